@@ -2355,6 +2355,26 @@ def pseq_result_seeds():
     return {'empty': head + be32(0) * 3, 'one': one, 'cut': one[:-5]}
 
 
+def i2c_ev_result_seeds():
+    # The I2C test's result blob in each version its reader takes, from the blob tests' writer,
+    # and one cut short.
+    import importlib.util
+    import tempfile
+    spec = importlib.util.spec_from_file_location(
+        'i2c_result_blob', os.path.join(ROOT, 'libs/scopeapi/ev/i2c/tests/i2c_result_blob.py'))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    seeds = {}
+    with tempfile.TemporaryDirectory() as folder:
+        for version in (20230201, 20230320, 20250917, 20260519):
+            path = os.path.join(folder, str(version))
+            module.make(version, path)
+            with open(path, 'rb') as f:
+                seeds['v%d' % version] = f.read()
+    seeds['cut'] = seeds['v20260519'][:len(seeds['v20260519']) // 2]
+    return seeds
+
+
 def scope_blob_seeds():
     # The acquisition streams of the stream tests' Python writer, and the EV and power-sequence
     # blobs in the form their readers take.
@@ -2995,6 +3015,7 @@ TARGETS = {
     'fuzz_remote_json': remote_json_seeds,
     'fuzz_scope_blobs': scope_blob_seeds,
     'fuzz_pseq_result': pseq_result_seeds,
+    'fuzz_i2c_ev_result': i2c_ev_result_seeds,
     'fuzz_ev_settings_file': ev_settings_file_seeds,
     'fuzz_ev_json': ev_json_seeds,
     'fuzz_capture_log': capture_log_seeds,

@@ -96,6 +96,7 @@ _Static_assert(offsetof(EV_SETTINGS_LINE, i64Threshold) == 8 && offsetof(EV_SETT
 #endif
 
 #ifdef __cplusplus
+struct EV_SETTINGS; /* the program's own settings record, of the same layout */
 extern "C" {
 #endif
 
@@ -142,6 +143,54 @@ SCOPEAPI_API bool STD_SetSampleRate(uint64_t rate);
 SCOPEAPI_API bool STD_SetTimeDiv(uint64_t timeDiv);
 SCOPEAPI_API bool STD_SetTrigWaitMode(int32_t mode);                    /* 0-3 */
 
+/* ---- Electrical validation (mode 1). EV_SetSettings chooses the test by its standard name
+ * ("I2C", "MIPI I3C", ...; a different name replaces the test, after a running pass has come to
+ * rest) and applies its set-up; error 9 for an unknown name, 6 for refused settings. The other
+ * EV_ functions answer error 1000 outside mode 1 or without a test; the results need status 7
+ * (error 1001 before). */
+SCOPEAPI_API bool EV_SetSettings(const char *standardName, const EV_SETTINGS *settings);
+SCOPEAPI_API bool EV_StartAnalysis(void);
+SCOPEAPI_API bool EV_StartFreeAcquisition(void);
+SCOPEAPI_API bool EV_ForceStop(void);
+/* True also in another mode (error 1000 then, and the thread stays). */
+SCOPEAPI_API bool EV_Terminate(int32_t wait);
+SCOPEAPI_API int32_t EV_GetAcquisitionStatus(void);
+/* Always 0: the outcome is the error code (0 ready, 1001 not ready, 1000 wrong mode). */
+SCOPEAPI_API int32_t EV_GetResult(void);
+SCOPEAPI_API int32_t EV_GetTestCount(void);
+SCOPEAPI_API int32_t EV_GetTestFailCount(void);
+SCOPEAPI_API int32_t EV_GetWaveformCount(int32_t channel);
+SCOPEAPI_API int32_t EV_GetWaveform_Dbl(int32_t channel, double *buffer, int32_t bufferBytes);
+SCOPEAPI_API int32_t EV_GetWaveform_Int(int32_t channel, int32_t *buffer, int32_t bufferBytes);
+SCOPEAPI_API int32_t EV_GetWaveform_Raw(int32_t channel, char *buffer, int32_t bufferBytes, double *zeroCode,
+                                        double *offset, double *gain);
+SCOPEAPI_API bool EV_SaveWaveformPicture(const char *path, int32_t width, int32_t height);
+SCOPEAPI_API bool EV_SaveHtmlReport(const char *path);
+SCOPEAPI_API bool EV_ClearResult(void);
+SCOPEAPI_API void EV_SetAcquisitionIdx(uint32_t index);
+SCOPEAPI_API void EV_ResetDerivedAggregates(void);
+SCOPEAPI_API void EV_TrimToAcqCount(uint32_t count);
+
+/* ---- Power sequence (mode 2). PS_SetSettings takes the program's list of power-sequence
+ * settings (a C++ list: C programs cannot build one) and creates the test when none exists. */
+SCOPEAPI_API bool PS_SetSettings(const void *settingsList);
+SCOPEAPI_API bool PS_StartAnalysis(void);
+SCOPEAPI_API bool PS_StartFreeAcquisition(void);
+SCOPEAPI_API bool PS_ForceStop(void);
+SCOPEAPI_API bool PS_Terminate(int32_t wait);
+SCOPEAPI_API int32_t PS_GetAcquisitionStatus(void);
+SCOPEAPI_API int32_t PS_GetResult(void);
+SCOPEAPI_API int32_t PS_GetTestCount(void);
+SCOPEAPI_API int32_t PS_GetTestFailCount(void);
+SCOPEAPI_API int32_t PS_GetWaveformCount(int32_t channel);
+SCOPEAPI_API int32_t PS_GetWaveform_Dbl(int32_t channel, double *buffer, int32_t bufferBytes);
+SCOPEAPI_API int32_t PS_GetWaveform_Int(int32_t channel, int32_t *buffer, int32_t bufferBytes);
+SCOPEAPI_API int32_t PS_GetWaveform_Raw(int32_t channel, char *buffer, int32_t bufferBytes, double *zeroCode,
+                                        double *offset, double *gain);
+SCOPEAPI_API bool PS_SaveWaveformPicture(const char *path, int32_t width, int32_t height);
+SCOPEAPI_API bool PS_SaveHtmlReport(const char *path);
+SCOPEAPI_API bool PS_ClearResult(void);
+
 /* ---- Functions without an implementation: they take no notice of their arguments, touch
  * neither the core nor the error code, and answer their constant. */
 SCOPEAPI_API bool EV_GetDetailReport(void);
@@ -167,6 +216,8 @@ SCOPEAPI_API double STD_GetMeasurementValue(void);
 
 #ifdef __cplusplus
 }
+/* The functions bound by ordinal number, which take the library's own C++ records. */
+#include "libs/scopeapi/ScopeApiOrdinals.h"
 #endif
 
 #endif

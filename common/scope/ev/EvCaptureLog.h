@@ -43,6 +43,8 @@ public:
     // new file. `testBlob`, when not empty, is the header's result blob.
     static void AppendIfEnabled(VirtualEV *test, const WAVE_DATA *waves, const CtrlPanelParam *settings,
                                 const QString &folder, const QByteArray &testBlob);
+    // True when the next append would begin the file (and write the header with its blob).
+    static bool StartsNewLog(const QString &folder);
     // Temp/EVWorkFile.bin below the folder (trailing separators removed).
     static QString DefaultLogPath(const QString &folder);
     static void DeleteLogFile(const QString &folder);

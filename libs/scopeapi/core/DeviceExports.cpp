@@ -10,6 +10,7 @@
 #include "core/seams/ProgramClock.h"
 #include "libs/scopeapi/core/DsoAPICore.h"
 #include "libs/scopeapi/core/DsoHwPort.h"
+#include "libs/scopeapi/core/ExportBodies.h"
 #include "libs/scopedraw/scopedraw.h"
 
 #include <QDir>
@@ -134,6 +135,131 @@ bool refuse(DsoAPICore *c)
 
 } // namespace
 
+namespace exports {
+
+int32_t WaveformCount(DsoAPICore *c, int32_t channel)
+{
+    WaveAccess w(c, channel);
+    return w.ok() ? w.count() : 0;
+}
+
+int32_t WaveformDbl(DsoAPICore *c, int32_t channel, double *buffer, int32_t bufferBytes)
+{
+    WaveAccess w(c, channel);
+    if (!w.ok())
+        return 0;
+    const WaveScaleRecord &s = w.scale();
+    const double f = w.probeFactor();
+    const int n = w.count();
+    const int room = buffer && bufferBytes > 0 ? bufferBytes / 8 : 0;
+    for (int i = 0; i < n && i < room; ++i)
+        buffer[i] = w.code(i) * (f * s.voltsPerCode) + (s.offset - s.voltsPerCode * s.zeroCode) * f;
+    return n;
+}
+
+int32_t WaveformInt(DsoAPICore *c, int32_t channel, int32_t *buffer, int32_t bufferBytes)
+{
+    WaveAccess w(c, channel);
+    if (!w.ok())
+        return 0;
+    const WaveScaleRecord &s = w.scale();
+    const double f = w.probeFactor();
+    const int n = w.count();
+    const int room = buffer && bufferBytes > 0 ? bufferBytes / 4 : 0;
+    for (int i = 0; i < n && i < room; ++i)
+        buffer[i] = int32_t(w.code(i) * (s.voltsPerCode * 1000000.0 * f) +
+                            (s.offset - s.voltsPerCode * s.zeroCode) * 1000000.0 * f);
+    return n;
+}
+
+int32_t WaveformRaw(DsoAPICore *c, int32_t channel, char *buffer, int32_t bufferBytes, double *zeroCode,
+                    double *offset, double *gain)
+{
+    WaveAccess w(c, channel);
+    if (!w.ok())
+        return 0;
+    const int width = bitsOfType(w.typeCode()) / 8;
+    if (width == 0) {
+        c->setError(ApiError::kSampleWidth);
+        return 0;
+    }
+    const int n = w.count();
+    const int room = buffer && bufferBytes > 0 ? bufferBytes / width : 0;
+    if (width == 1) {
+        for (int i = 0; i < n && i < room; ++i)
+            buffer[i] = char(uint8_t(w.code(i)));
+    } else if (width == 2) {
+        for (int i = 0; i < n && i < room; ++i) {
+            const uint16_t v = uint16_t(w.code(i));
+            std::memcpy(buffer + 2 * i, &v, 2);
+        }
+    } else {
+        c->setError(ApiError::kSampleWidth);
+    }
+    const WaveScaleRecord &s = w.scale();
+    if (zeroCode)
+        *zeroCode = s.zeroCode;
+    if (offset)
+        *offset = s.offset;
+    if (gain)
+        *gain = s.voltsPerCode;
+    return n;
+}
+
+bool WaveformPicture(DsoAPICore *c, const char *path, int32_t width, int32_t height)
+{
+    const QString file = QString::fromLatin1(path ? path : "");
+    const char *format = file.endsWith(QLatin1String(".bmp"))    ? "BMP"
+                         : file.endsWith(QLatin1String(".png"))  ? "PNG"
+                         : file.endsWith(QLatin1String(".jpg"))  ? "JPG"
+                         : file.endsWith(QLatin1String(".jpeg")) ? "JPEG"
+                                                                 : nullptr;
+    if (!format) {
+        c->setError(ApiError::kPictureType);
+        return false;
+    }
+    QPixmap picture;
+    {
+        std::unique_lock<std::mutex> data(c->dataMutex(), std::try_to_lock);
+        if (!data.owns_lock()) {
+            c->setError(ApiError::kDataBusy);
+            return false;
+        }
+        if (c->status() != ApiStatus::kDone) {
+            c->setError(ApiError::kStdNotReady);
+            return false;
+        }
+        WAVE_DATA *wave = c->hw()->ReadWaveform(false);
+        PAINT_SETTING paint;
+        {
+            std::lock_guard<std::mutex> lock(c->settingsMutex());
+            // A family text of its own: the font cache outlives the library when it is unloaded.
+            paint.screenFont = QFont(QString::fromLatin1("Arial"), 10);
+            paint.param = *c->settings();
+            paint.analogChannelCount = c->settings()->iChannelCount;
+            paint.acqTime = wave ? wave->i64Item32 : 0;
+            // A picture lays the screen out for its own size; the two flags a window derives
+            // from its state stay clear.
+            paint.imageFlags = PAINT_SETTING::kImageRelayout;
+            paint.altImageSet = false;
+            paint.showAcqTime = false;
+        }
+        if (c->display())
+            picture = c->display()->GetPixmap(width, height, wave, QList<REF_CH_INFO>(), paint);
+    }
+    // A picture that cannot be written is reported, so that a caller never looks for a file
+    // that is not there; it is written aside and put in place whole, so a failed write (a full
+    // disk) leaves no cut file and an older picture of that name as it was.
+    QSaveFile out(file);
+    if (picture.isNull() || !out.open(QIODevice::WriteOnly) || !picture.save(&out, format) || !out.commit()) {
+        c->setError(ApiError::kPictureNotWritten);
+        return false;
+    }
+    return true;
+}
+
+} // namespace exports
+
 extern "C" {
 
 int32_t ScanDeviceList(void)
@@ -252,8 +378,7 @@ int32_t STD_GetWaveformCount(int32_t channel)
     DsoAPICore *c = standard();
     if (!c)
         return 0;
-    WaveAccess w(c, channel);
-    return w.ok() ? w.count() : 0;
+    return exports::WaveformCount(c, channel);
 }
 
 int32_t STD_GetWaveform_Dbl(int32_t channel, double *buffer, int32_t bufferBytes)
@@ -261,16 +386,7 @@ int32_t STD_GetWaveform_Dbl(int32_t channel, double *buffer, int32_t bufferBytes
     DsoAPICore *c = standard();
     if (!c)
         return 0;
-    WaveAccess w(c, channel);
-    if (!w.ok())
-        return 0;
-    const WaveScaleRecord &s = w.scale();
-    const double f = w.probeFactor();
-    const int n = w.count();
-    const int room = buffer && bufferBytes > 0 ? bufferBytes / 8 : 0;
-    for (int i = 0; i < n && i < room; ++i)
-        buffer[i] = w.code(i) * (f * s.voltsPerCode) + (s.offset - s.voltsPerCode * s.zeroCode) * f;
-    return n;
+    return exports::WaveformDbl(c, channel, buffer, bufferBytes);
 }
 
 int32_t STD_GetWaveform_Int(int32_t channel, int32_t *buffer, int32_t bufferBytes)
@@ -278,17 +394,7 @@ int32_t STD_GetWaveform_Int(int32_t channel, int32_t *buffer, int32_t bufferByte
     DsoAPICore *c = standard();
     if (!c)
         return 0;
-    WaveAccess w(c, channel);
-    if (!w.ok())
-        return 0;
-    const WaveScaleRecord &s = w.scale();
-    const double f = w.probeFactor();
-    const int n = w.count();
-    const int room = buffer && bufferBytes > 0 ? bufferBytes / 4 : 0;
-    for (int i = 0; i < n && i < room; ++i)
-        buffer[i] = int32_t(w.code(i) * (s.voltsPerCode * 1000000.0 * f) +
-                            (s.offset - s.voltsPerCode * s.zeroCode) * 1000000.0 * f);
-    return n;
+    return exports::WaveformInt(c, channel, buffer, bufferBytes);
 }
 
 int32_t STD_GetWaveform_Raw(int32_t channel, char *buffer, int32_t bufferBytes, double *zeroCode, double *offset,
@@ -297,35 +403,7 @@ int32_t STD_GetWaveform_Raw(int32_t channel, char *buffer, int32_t bufferBytes, 
     DsoAPICore *c = standard();
     if (!c)
         return 0;
-    WaveAccess w(c, channel);
-    if (!w.ok())
-        return 0;
-    const int width = bitsOfType(w.typeCode()) / 8;
-    if (width == 0) {
-        c->setError(ApiError::kSampleWidth);
-        return 0;
-    }
-    const int n = w.count();
-    const int room = buffer && bufferBytes > 0 ? bufferBytes / width : 0;
-    if (width == 1) {
-        for (int i = 0; i < n && i < room; ++i)
-            buffer[i] = char(uint8_t(w.code(i)));
-    } else if (width == 2) {
-        for (int i = 0; i < n && i < room; ++i) {
-            const uint16_t v = uint16_t(w.code(i));
-            std::memcpy(buffer + 2 * i, &v, 2);
-        }
-    } else {
-        c->setError(ApiError::kSampleWidth);
-    }
-    const WaveScaleRecord &s = w.scale();
-    if (zeroCode)
-        *zeroCode = s.zeroCode;
-    if (offset)
-        *offset = s.offset;
-    if (gain)
-        *gain = s.voltsPerCode;
-    return n;
+    return exports::WaveformRaw(c, channel, buffer, bufferBytes, zeroCode, offset, gain);
 }
 
 bool STD_SaveWaveformPicture(const char *path, int32_t width, int32_t height)
@@ -333,53 +411,7 @@ bool STD_SaveWaveformPicture(const char *path, int32_t width, int32_t height)
     DsoAPICore *c = standard();
     if (!c)
         return false;
-    const QString file = QString::fromLatin1(path ? path : "");
-    const char *format = file.endsWith(QLatin1String(".bmp"))    ? "BMP"
-                         : file.endsWith(QLatin1String(".png"))  ? "PNG"
-                         : file.endsWith(QLatin1String(".jpg"))  ? "JPG"
-                         : file.endsWith(QLatin1String(".jpeg")) ? "JPEG"
-                                                                 : nullptr;
-    if (!format) {
-        c->setError(ApiError::kPictureType);
-        return false;
-    }
-    QPixmap picture;
-    {
-        std::unique_lock<std::mutex> data(c->dataMutex(), std::try_to_lock);
-        if (!data.owns_lock()) {
-            c->setError(ApiError::kDataBusy);
-            return false;
-        }
-        if (c->status() != ApiStatus::kDone) {
-            c->setError(ApiError::kStdNotReady);
-            return false;
-        }
-        WAVE_DATA *wave = c->hw()->ReadWaveform(false);
-        PAINT_SETTING paint;
-        {
-            std::lock_guard<std::mutex> lock(c->settingsMutex());
-            paint.screenFont = QFont(QStringLiteral("Arial"), 10);
-            paint.param = *c->settings();
-            paint.analogChannelCount = c->settings()->iChannelCount;
-            paint.acqTime = wave ? wave->i64Item32 : 0;
-            // A picture lays the screen out for its own size; the two flags a window derives
-            // from its state stay clear.
-            paint.imageFlags = PAINT_SETTING::kImageRelayout;
-            paint.altImageSet = false;
-            paint.showAcqTime = false;
-        }
-        if (c->display())
-            picture = c->display()->GetPixmap(width, height, wave, QList<REF_CH_INFO>(), paint);
-    }
-    // A picture that cannot be written is reported, so that a caller never looks for a file
-    // that is not there; it is written aside and put in place whole, so a failed write (a full
-    // disk) leaves no cut file and an older picture of that name as it was.
-    QSaveFile out(file);
-    if (picture.isNull() || !out.open(QIODevice::WriteOnly) || !picture.save(&out, format) || !out.commit()) {
-        c->setError(ApiError::kPictureNotWritten);
-        return false;
-    }
-    return true;
+    return exports::WaveformPicture(c, path, width, height);
 }
 
 bool STD_SetChOnOff(int32_t channel, int32_t on)

@@ -30,6 +30,7 @@ QString &libraryFolderText()
     return folder;
 }
 std::atomic<EvCaptureAppendFn> g_captureAppend{nullptr};
+std::atomic<EvCaptureStartsFn> g_captureStarts{nullptr};
 
 // The application object's arguments live as long as it does.
 int g_argc = 1;
@@ -78,6 +79,16 @@ void SetEvCaptureAppend(EvCaptureAppendFn fn)
 EvCaptureAppendFn EvCaptureAppend()
 {
     return g_captureAppend.load();
+}
+
+void SetEvCaptureStarts(EvCaptureStartsFn fn)
+{
+    g_captureStarts.store(fn);
+}
+
+EvCaptureStartsFn EvCaptureStarts()
+{
+    return g_captureStarts.load();
 }
 
 DsoAPICore_ThHelper::~DsoAPICore_ThHelper() = default;

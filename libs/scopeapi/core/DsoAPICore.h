@@ -66,6 +66,11 @@ using EvCaptureAppendFn = void (*)(VirtualEV *test, WAVE_DATA *wave, const CtrlP
                                    const QString &folder, const QByteArray &blob);
 void SetEvCaptureAppend(EvCaptureAppendFn fn);
 EvCaptureAppendFn EvCaptureAppend();
+// Whether the next append begins the log: only then does it need the blob from before the
+// acquisition (a run's blob carries every result file, so it is not made for each one).
+using EvCaptureStartsFn = bool (*)(const QString &folder);
+void SetEvCaptureStarts(EvCaptureStartsFn fn);
+EvCaptureStartsFn EvCaptureStarts();
 
 class DsoAPICore
 {

@@ -221,7 +221,9 @@ void DsoAPICore::analyseAcquisition(WAVE_DATA *wave)
             return;
         }
         // The blob as it stood before this acquisition, for the capture log.
-        const QByteArray blob = freeRun ? QByteArray() : test->SaveToMEVFile();
+        EvCaptureStartsFn starts = EvCaptureStarts();
+        const bool headerNext = EvCaptureAppend() && (!starts || starts(workFolder()));
+        const QByteArray blob = freeRun || !headerNext ? QByteArray() : test->SaveToMEVFile();
         bool ok = false;
         EvAnalysisInput *input = test->PrepareAnalysis(wave, m_settings);
         if (input) {

@@ -38,6 +38,7 @@ __attribute__((constructor)) void scopeapiLoaded()
     }
     RegisterI2CEV();
     SetEvCaptureAppend(&AppendToCaptureLog);
+    SetEvCaptureStarts(&EVCaptureLog::StartsNewLog);
 }
 
 __attribute__((destructor)) void scopeapiUnloaded()

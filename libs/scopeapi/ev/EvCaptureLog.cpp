@@ -61,6 +61,14 @@ QString EVCaptureLog::DefaultLogPath(const QString &folder)
     return base + QStringLiteral("/Temp/EVWorkFile.bin");
 }
 
+bool EVCaptureLog::StartsNewLog(const QString &folder)
+{
+    LogState &st = State();
+    std::lock_guard<std::mutex> guard(st.lock);
+    const QFileInfo file(DefaultLogPath(folder));
+    return st.freshStart || !file.exists() || file.size() == 0;
+}
+
 void EVCaptureLog::AppendIfEnabled(VirtualEV *test, const WAVE_DATA *waves, const CtrlPanelParam *settings,
                                    const QString &folder, const QByteArray &testBlob)
 {

@@ -25,7 +25,16 @@
     X(STD_GetAcquisitionStatus) X(STD_GetWaveformCount) X(STD_GetWaveform_Dbl) X(STD_GetWaveform_Int) \
     X(STD_GetWaveform_Raw) X(STD_SaveWaveformPicture) X(STD_SetChOnOff) X(STD_SetChBWL)             \
     X(STD_SetChCoupling) X(STD_SetChProbeAtten) X(STD_SetEdgeTrigger) X(STD_SetHwBit)               \
-    X(STD_SetRecordLength) X(STD_SetTrigWaitMode) X(STD_GetMeasurementValue)
+    X(STD_SetRecordLength) X(STD_SetTrigWaitMode) X(STD_GetMeasurementValue)                        \
+    X(EV_SetSettings) X(EV_StartAnalysis) X(EV_StartFreeAcquisition) X(EV_ForceStop) X(EV_Terminate)  \
+    X(EV_GetAcquisitionStatus) X(EV_GetResult) X(EV_GetTestCount) X(EV_GetTestFailCount)             \
+    X(EV_GetWaveformCount) X(EV_ClearResult) X(PS_StartAnalysis) X(PS_GetAcquisitionStatus)          \
+    X(PS_GetTestCount) X(PS_Terminate) X(PS_ClearResult)                                             \
+    X(EV_GetDetailReport) X(EV_GetOverviewReport) X(EV_GetOverviewReportIndex) X(EV_GetOverviewReportRow) \
+    X(PS_GetDetailReport) X(PS_GetOverviewReport) X(PS_GetOverviewReportIndex) X(PS_GetOverviewReportRow) \
+    X(STD_AddBusDecode) X(STD_ClearBusDecode) X(STD_ClearMeasurement) X(STD_GetBusDecodeReport)      \
+    X(STD_GetBusDecodeReportIndex) X(STD_GetBusDecodeReportRow) X(STD_GetMeasurementResult)          \
+    X(STD_AddMeasurement) X(STD_AddMeasurementEx) X(STD_GetMeasurementCount) X(STD_GetMeasurementType)
 API_LIST(API)
 
 static int failures = 0;
@@ -51,6 +60,76 @@ static int waitStatus(int want)
         nanosleep(&t, NULL);
     }
     return s;
+}
+
+/* The EV status once it rests (7, 8 or 9), polling every 50 ms as the oscilloscope program does,
+ * for at most 60 s. */
+static int waitEvRest(void)
+{
+    int s = -1;
+    for (int i = 0; i < 1200; ++i) {
+        s = p_EV_GetAcquisitionStatus();
+        if (s >= 7 && s <= 9)
+            return s;
+        struct timespec t = {0, 50000000};
+        nanosleep(&t, NULL);
+    }
+    return s;
+}
+
+static void putU16(uint8_t *at, uint16_t v)
+{
+    at[0] = (uint8_t)v;
+    at[1] = (uint8_t)(v >> 8);
+}
+
+static void putU64(uint8_t *at, uint64_t v)
+{
+    for (int i = 0; i < 8; ++i)
+        at[i] = (uint8_t)(v >> (8 * i));
+}
+
+/* The I2C settings of a bus at `kiloHertz`: SCL on channel 0 and SDA on channel 1, 3.3 V logic,
+ * f_SCL within [fMin, fMax] Hz and t_LOW enabled without limits. */
+static void fillI2c(EV_SETTINGS *s, int kiloHertz, uint64_t fMin, uint64_t fMax)
+{
+    memset(s, 0, sizeof *s);
+    s->iBusType = 0;
+    s->iLineCount = 2;
+    s->general.iClockCount = 80;
+    s->general.i64ClockPeriod = (uint64_t)(1e9 / kiloHertz);
+    s->general.iMinDivisions = 3;
+    s->general.iMaxDivisions = 7;
+    s->general.dbVerticalPosition = -3.0;
+    s->general.iTriggerPosition = 50;
+    for (int i = 0; i < 128; ++i)
+        s->lines[i].sSource = -1;
+    s->lines[0].sSource = 0;
+    s->lines[1].sSource = 1;
+    memcpy(s->limitBlock, "I2CV", 4);
+    putU64(s->limitBlock + 8, fMin);   /* f_SCL: both limits on (their "off" bits clear) */
+    putU64(s->limitBlock + 16, fMax);
+    s->limitBlock[26] = 1;
+    putU16(s->limitBlock + 384, 1 << 5); /* t_LOW: enabled, limits off */
+    putU16(s->limitBlock + 386, 1 << 5);
+    putU16(s->limitBlock + 388, 1 << 5);
+    putU64(s->busBlockA + 8, 3300000);  /* working voltage, µV */
+}
+
+/* One EV analysis on the traffic the scopes play; the test count and fail count after it. */
+static void evRun(int *count, int *failed)
+{
+    CHECK(p_EV_StartAnalysis());
+    /* Before the pass is done there are no results to read. */
+    const int n = p_EV_GetTestCount();
+    const int error = p_GetErrorCode();
+    if (p_EV_GetAcquisitionStatus() != 7)
+        CHECK(n == 0 && error == 1001);
+    CHECK(waitEvRest() == 7);
+    *count = p_EV_GetTestCount();
+    CHECK(p_GetErrorCode() == 0);
+    *failed = p_EV_GetTestFailCount();
+    CHECK(p_GetErrorCode() == 0);
 }
 
 struct GetterResult
@@ -84,6 +163,7 @@ int main(int argc, char **argv)
     }
     void (*setWaiting)(int) = (void (*)(int))dlsym(sims, "simscopes_set_waiting");
     int (*codeOf)(const char *, int, double) = (int (*)(const char *, int, double))dlsym(sims, "simscopes_code_of");
+    void (*playI2c)(int) = (void (*)(int))dlsym(sims, "simscopes_play_i2c");
 #define RESOLVE(name)                                                                               \
     *(void **)(&p_##name) = dlsym(lib, #name);                                                      \
     if (!p_##name) {                                                                                \
@@ -91,11 +171,23 @@ int main(int argc, char **argv)
         return 1;                                                                                   \
     }
     API_LIST(RESOLVE)
-    CHECK(setWaiting != NULL && codeOf != NULL);
+    CHECK(setWaiting != NULL && codeOf != NULL && playI2c != NULL);
 
-    /* No core yet; a stub answers its constant all the same. */
+    /* No core yet; the stubs answer their constants all the same, the others their failure. */
     CHECK(p_GetErrorCode() == 1);
     CHECK(p_STD_GetMeasurementValue() == 0.0);
+    CHECK(!p_EV_GetDetailReport() && !p_EV_GetOverviewReport() && !p_EV_GetOverviewReportIndex() &&
+          !p_EV_GetOverviewReportRow());
+    CHECK(!p_PS_GetDetailReport() && !p_PS_GetOverviewReport() && !p_PS_GetOverviewReportIndex() &&
+          !p_PS_GetOverviewReportRow());
+    CHECK(!p_STD_AddBusDecode() && !p_STD_ClearBusDecode() && !p_STD_ClearMeasurement() &&
+          !p_STD_GetBusDecodeReport() && !p_STD_GetBusDecodeReportIndex() && !p_STD_GetBusDecodeReportRow() &&
+          !p_STD_GetMeasurementResult());
+    CHECK(p_STD_AddMeasurement() == 0 && p_STD_AddMeasurementEx() == 0 && p_STD_GetMeasurementCount() == 0 &&
+          p_STD_GetMeasurementType() == 0);
+    CHECK(p_EV_Terminate(1) && p_PS_Terminate(1));
+    CHECK(p_EV_GetTestCount() == 0 && !p_EV_StartAnalysis() && !p_EV_SetSettings("I2C", NULL));
+    CHECK(p_GetErrorCode() == 1);
 
     char work[512];
     snprintf(work, sizeof work, "%s/work/", folder);
@@ -130,6 +222,13 @@ int main(int argc, char **argv)
     CHECK(!p_InitDevice("") && p_GetErrorCode() == 5);
     CHECK(p_InitDevice(names));
     CHECK(p_SetOPMode(0));
+
+    /* EV and power-sequence calls in standard mode. */
+    CHECK(!p_EV_StartAnalysis() && p_GetErrorCode() == 1000);
+    CHECK(p_EV_GetTestCount() == 0 && p_GetErrorCode() == 1000);
+    CHECK(p_EV_Terminate(1) && p_GetErrorCode() == 1000);
+    CHECK(!p_PS_StartAnalysis() && p_GetErrorCode() == 1000);
+    CHECK(p_PS_GetAcquisitionStatus() == 0 && p_GetErrorCode() == 1000);
 
     const int channels = 4 * scopes;
     CHECK(!p_STD_SetChOnOff(channels, 1) && p_GetErrorCode() == 10);
@@ -229,6 +328,53 @@ int main(int argc, char **argv)
     CHECK(p_STD_ForceStop());
     CHECK(p_STD_GetAcquisitionStatus() == 8);
     setWaiting(0);
+
+    /* An I2C EV run: settings filled here, 100 kHz traffic within its limits, 400 kHz traffic
+     * within and then outside the frequency limits. */
+    CHECK(p_SetOPMode(1));
+    playI2c(100);
+    static EV_SETTINGS settings;
+    fillI2c(&settings, 100, 90000, 110000);
+    CHECK(!p_EV_SetSettings("No Such Bus", &settings) && p_GetErrorCode() == 9);
+    CHECK(p_EV_GetTestCount() == 0 && p_GetErrorCode() == 1000); /* the unknown name left no test */
+    CHECK(p_EV_SetSettings("I2C", &settings) && p_GetErrorCode() == 0);
+    CHECK(p_EV_ClearResult());
+    int count = -1, failed = -1;
+    evRun(&count, &failed);
+    CHECK(count == 1 && failed == 0);
+    CHECK(p_EV_GetWaveformCount(0) > 0);
+    p_EV_GetResult();
+    CHECK(p_GetErrorCode() == 0);
+    playI2c(400);
+    fillI2c(&settings, 400, 390000, 410000);
+    CHECK(p_EV_SetSettings("I2C", &settings)); /* the same test: its results stay */
+    evRun(&count, &failed);
+    CHECK(count == 2 && failed == 0);
+    fillI2c(&settings, 400, 150000, 200000);
+    CHECK(p_EV_SetSettings("I2C", &settings));
+    evRun(&count, &failed);
+    CHECK(count == 3 && failed == 1);
+    if (count != 3 || failed != 1)
+        printf("EV counts %d, %d\n", count, failed);
+    CHECK(p_PS_GetTestCount() == 0 && p_GetErrorCode() == 1000);
+    /* The run's capture log: its header carries the I2C result blob as it stood before the first
+     * logged acquisition. */
+    char logPath[600];
+    snprintf(logPath, sizeof logPath, "%sTemp/EVWorkFile.bin", work);
+    FILE *log = fopen(logPath, "rb");
+    CHECK(log != NULL);
+    if (log) {
+        unsigned char head[44];
+        CHECK(fread(head, 1, sizeof head, log) == sizeof head);
+        fclose(log);
+        CHECK(memcmp(head, "CRVE", 4) == 0 && head[7] == 3);
+        const uint32_t type = (uint32_t)head[32] << 24 | head[33] << 16 | head[34] << 8 | head[35];
+        const uint32_t blob = (uint32_t)head[36] << 24 | head[37] << 16 | head[38] << 8 | head[39];
+        CHECK(type == 0 && blob > 12);
+        CHECK(head[40] == 0x00 && head[41] == 0x49 && head[42] == 0x32 && head[43] == 0x43);
+    }
+    CHECK(p_EV_Terminate(1) && p_GetErrorCode() == 0);
+    CHECK(p_SetOPMode(0));
 
     p_ShutdownDevice();
     CHECK(p_GetErrorCode() == 0);

@@ -147,6 +147,14 @@ bool RegisterI2CEV() { return VirtualEV::Register(VirtualEV::kI2C, MakeI2CEV); }
 I2C_EV::I2C_EV()
     : m_edgeTrigger(std::make_shared<TrigParam_Edge>()), m_protocolTrigger(std::make_shared<TrigParam_Protocol_RAW>())
 {
+    for (auto &e : m_extremeLocations)
+        e.fill(-1);
+    m_statMin.fill(int64_t(1e12));
+    m_statMax.fill(int64_t(-1e12));
+    m_statSum.fill(0);
+    m_statMean.fill(0);
+    m_statCount.fill(0);
+    m_statDev.fill(0);
 }
 
 I2C_EV::~I2C_EV()
@@ -592,8 +600,7 @@ bool I2C_EV::CommitAcquisition(WAVE_DATA *wave, CtrlPanelParam *param, bool free
         return true;
     }
     ++m_iAcquisitionIdx;
-    qWarning() << "[EV] I2C: acquisition" << m_iAcquisitionIdx << "not evaluated: the sample walk is not available";
-    return false;
+    return EvaluateAcquisition(wave, param);
 }
 
 void I2C_EV::SnapshotResults()

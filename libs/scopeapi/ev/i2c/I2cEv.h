@@ -113,32 +113,62 @@ public:
     void BuildWordLists(const uint32_t *words, const int64_t *positions, uint32_t count);
 
     // A free run keeps the decoder for display only; otherwise the acquisition is counted and
-    // evaluated. The sample walk is not built into this test yet, so an evaluation fails
-    // (logged) and records nothing.
+    // evaluated: one walk over the samples measures every enabled parameter in every packet,
+    // appends the records and writes the acquisition's result file.
     bool CommitAcquisition(WAVE_DATA *wave, CtrlPanelParam *param, bool freeRun) override;
     void SnapshotResults() override;
     void RestoreSnapshot() override;
     void SetAcquisitionIdx(int index) override { m_iAcquisitionIdx = index; }
     // True when some interval [starts[i], ends[i]] widened by 1.5 samples meets the span a..b.
     static bool OverlapsInterval(const QList<double> &starts, const QList<double> &ends, double a, double b);
+    // The result file of an acquisition in the work folder, and its contents now: the 4 x 128
+    // list sizes, then every record with its length, big-endian framing.
+    QString AcquisitionFilePath(int acquisition) const;
+    QByteArray SerializeResultLists() const;
 
-    // Views and files of the results are not built into this test yet: they answer empty.
-    int GetTestCount() override { return 0; }
-    int GetTestFailCount() override { return 0; }
-    QStandardItemModel *GetOverviewModel() override { return nullptr; }
-    QStandardItemModel *GetDetailModel(int) override { return nullptr; }
-    bool GetParamRecords(int, int, int, QList<EV_PARAM_RECORD> *) override { return false; }
-    bool GetParamIndices(int, int, int *, int *, int *) override { return false; }
+    // The highest acquisition number of the records (at least the acquisitions counted), and
+    // the number of acquisitions with a failed packet record.
+    int GetTestCount() override;
+    int GetTestFailCount() override;
+    // One row per enabled parameter (10 columns) with its statistics recomputed; one row per
+    // packet of the current acquisition for a shown row (12 columns). The caller owns them.
+    QStandardItemModel *GetOverviewModel() override;
+    QStandardItemModel *GetDetailModel(int shownRow) override;
+    // The records of a row's parameter in acquisition `acquisition`, read back from its result
+    // file, of one packet (-1: all).
+    bool GetParamRecords(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *out) override;
+    // Where a row's maximum (which 0) or minimum (1) was found, as the detail table noted it.
+    bool GetParamIndices(int which, int row, int *acquisition, int *packet, int *occurrence) override;
     bool SpareA() override { return false; }
     bool SpareB() override { return false; }
     QStringList GetReportList() override { return {}; }
     bool SaveHtmlReport(const QString &) override { return false; }
-    QByteArray SaveToMEVFile() override { return {}; }
-    bool LoadFromMEVFile(const QByteArray &) override { return false; }
-    void ClearResult() override { m_paramEnabled.fill(0); }
-    void ResetDerivedAggregates() override {}
-    void TrimToAcqCount(int) override {}
-    bool ReadAcquisitionRecords(int, QList<int> *, int, QList<double> *, QList<bool> *) override { return false; }
+    // The result blob of the whole run (tag 00 49 32 43, version 20260519) and its reading back:
+    // a blob of another standard or version, or a damaged one, is refused and changes nothing.
+    QByteArray SaveToMEVFile() override;
+    bool LoadFromMEVFile(const QByteArray &blob) override;
+    // Empties the result lists and the work folder and starts the acquisition count again.
+    void ClearResult() override;
+    void ResetDerivedAggregates() override;
+    void TrimToAcqCount(int visibleCount) override;
+    // A row's histogram over `binCount` bins of its parameter's range, every acquisition's
+    // records counted once, with the maximum, minimum and the two limits and their availability.
+    bool ReadAcquisitionRecords(int row, QList<int> *bins, int binCount, QList<double> *values,
+                                QList<bool> *flags) override;
+
+    static constexpr int32_t kResultTag = 0x00493243;
+    static constexpr int64_t kResultVersion = 20260519;
+    struct PacketStat
+    {
+        int64_t minimum = 0, mean = 0, maximum = 0;
+    };
+    static_assert(sizeof(PacketStat) == 24);
+    int64_t statMinimum(int group, int index) const { return m_statMin[size_t(group * kPerGroup + index)]; }
+    int64_t statMaximum(int group, int index) const { return m_statMax[size_t(group * kPerGroup + index)]; }
+    int64_t statCount(int group, int index) const { return m_statCount[size_t(group * kPerGroup + index)]; }
+    uint64_t resultVersion() const { return m_resultVersion; }
+    int groupCount() const { return m_groupCount; }
+    const QList<QPair<int32_t, int32_t>> &shownRows() const { return m_shownRows; }
 
     // The raw trigger program from the first 25 bytes of an I2C trigger block.
     static QByteArray BuildTriggerBlock(const uint8_t *trigger);
@@ -167,6 +197,12 @@ public:
 
 private:
     bool LookUpLimits(int group, int index, EV_MEASURE_DEF &def);
+    bool EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param);
+    bool WriteAcquisitionFile();
+    void RecomputeStatistics(size_t slot);
+    // The records of one result file into `lists` (the first G groups); false when unreadable.
+    bool ReadResultFile(int acquisition, std::array<QList<EV_PACKET_RESULT>, 512> &lists) const;
+    QString LimitText(size_t slot, bool maximum) const;
 
     QList<EV_MEASURE_DEF> m_measureDefs;
     std::array<QList<EV_MEASURE_DEF>, kGroups * kPerGroup> m_paramDefs;
@@ -194,6 +230,16 @@ private:
     bool m_snapshotTaken = false;
     bool m_freeRunCommit = true;
     int32_t m_iAcquisitionIdx = 0;
+    std::array<QList<EV_PACKET_RESULT>, kGroups * kPerGroup> m_detailRecords;
+    std::array<QList<EV_PACKET_RESULT>, kGroups * kPerGroup> m_histogramRecords;
+    std::array<QList<PacketStat>, kGroups * kPerGroup> m_packetStats;
+    std::array<std::array<int32_t, 6>, kGroups * kPerGroup> m_extremeLocations; // acq j0, j1, packet j0, j1, occ j0, j1
+    std::array<int64_t, kGroups * kPerGroup> m_statMin, m_statMax, m_statSum, m_statMean, m_statCount, m_statDev;
+    std::array<QList<int64_t>, kGroups * kPerGroup> m_statValues;
+    QList<Key> m_shownRows;
+    int32_t m_detailViewCount = 0;
+    uint64_t m_resultVersion = 20260519;
+    int32_t m_groupCount = kGroups;
     dso::LaDecodeHandler *m_pKeptDecoder = nullptr; // the result views' decoder
     std::shared_ptr<TrigParam_Edge> m_edgeTrigger;
     std::shared_ptr<TrigParam_Protocol_RAW> m_protocolTrigger;

@@ -48,7 +48,7 @@ TEST(I2cEvResults, AFreeRunCommitKeepsTheDecoderAndCountsNothing)
     EXPECT_TRUE(ev.CommitAcquisition(&w, &p, true));
     EXPECT_EQ(ev.acquisitionIdx(), 4);
     EXPECT_EQ(ev.keptDecoder(), ev.activeDecoder());
-    // Without the sample walk a counted acquisition is counted and reported as not evaluated.
+    // A counted acquisition without the lines' waveforms is counted and fails, recording nothing.
     EXPECT_FALSE(ev.CommitAcquisition(&w, &p, false));
     EXPECT_FALSE(ev.freeRunCommit());
     EXPECT_EQ(ev.acquisitionIdx(), 5);

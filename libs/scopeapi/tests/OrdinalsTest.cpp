@@ -1,0 +1,262 @@
+// The functions bound by ordinal, as the oscilloscope program binds them: the built library
+// loaded by hand, its ordinal table and plain exports resolved, an I2C EV acquisition of
+// simulated bus traffic analysed through them, and the result views, blob and histogram
+// picture read back (the picture checked by a Python reader with PIL).
+#include "libs/scopeapi/scopeapi.h"
+
+#include "common/scope/CtrlPanelParam.h"
+#include "common/scope/ev/EvSettings.h"
+#include "common/scope/ev/EvSettingsDefaults.h"
+#include "common/scope/wave/WaveRecords.h"
+#include "libs/scopeapi/powerseq/tests/PowerSeqFixtures.h"
+#include "plugins/dec_i2c/tests/I2cBusGenerator.h"
+#include "sim/scope/SignalModel.h"
+#include "testing/python/RunPython.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractItemModel>
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QLibrary>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+QStringList g_warnings;
+void collect(QtMsgType type, const QMessageLogContext &, const QString &text)
+{
+    if (type == QtWarningMsg)
+        g_warnings << text;
+}
+
+// The library's entries, typed from its headers.
+struct Library
+{
+    QLibrary lib{QStringLiteral(JX_BUILD_DIR "/lib/libscopeapi.so")};
+    void *(*ordinal)(int32_t) = nullptr;
+    template <typename F>
+    F entry(int number) const
+    {
+        return reinterpret_cast<F>(ordinal(number));
+    }
+    template <typename F>
+    F plain(const char *name)
+    {
+        return reinterpret_cast<F>(lib.resolve(name));
+    }
+};
+
+// 3.3 V I2C traffic at `rate`: two writes to 0x50 with 100 kHz clocks and linear edges.
+std::unique_ptr<WAVE_DATA> Traffic(int64_t rate)
+{
+    const double period = 1.0 / double(rate);
+    const int64_t half = int64_t(5e-6 / period);
+    I2cBusGenerator bus(0, 1, half, 2 * half);
+    bus.Start();
+    bus.Address7(0x50, false);
+    bus.Byte(0xA5);
+    bus.Stop();
+    bus.Idle(2 * half);
+    bus.Start();
+    bus.Address7(0x50, false);
+    bus.Byte(0x0F);
+    bus.Stop();
+    const QByteArray raw = bus.Raw(2 * half);
+    sim::SignalModel model;
+    for (int line = 0; line < 2; ++line) {
+        std::vector<sim::TablePoint> points;
+        bool level = (uint8_t(raw.at(0)) >> line) & 1;
+        points.push_back({0.0, level ? 3.3 : 0.0});
+        for (int i = 1; i < raw.size(); ++i) {
+            const bool now = (uint8_t(raw.at(i)) >> line) & 1;
+            if (now == level)
+                continue;
+            points.push_back({i * period, level ? 3.3 : 0.0});
+            points.push_back({i * period + (now ? 300e-9 : 20e-9), now ? 3.3 : 0.0});
+            level = now;
+        }
+        points.push_back({1.0, level ? 3.3 : 0.0});
+        model[line] = sim::TableWave(points);
+    }
+    sim::WaveFill fill;
+    fill.mask = 0x3;
+    fill.samples = raw.size();
+    fill.rate = rate;
+    for (int c = 0; c < 4; ++c) {
+        fill.voltDiv[c] = 500000;
+        fill.offsetDiv[c] = -3.0;
+    }
+    auto wave = std::make_unique<WAVE_DATA>();
+    sim::FillWaveData(*wave, model, fill);
+    return wave;
+}
+
+TEST(ScopeApiOrdinals, AnI2cRunThroughTheOrdinalsGivesItsViewsBlobAndHistogram)
+{
+    using namespace DsoAPIOrdinalNo;
+    // One simulated oscilloscope behind the USB layer, plugged by the stand-in the C program uses.
+    qputenv("JX_SIM_SCOPE", "1");
+    QLibrary sims(QStringLiteral(JX_BUILD_DIR "/tests/libscopeapi_simscopes.so"));
+    sims.setLoadHints(QLibrary::ExportExternalSymbolsHint);
+    ASSERT_TRUE(sims.load()) << sims.errorString().toStdString();
+    Library l;
+    ASSERT_TRUE(l.lib.load()) << l.lib.errorString().toStdString();
+    l.ordinal = reinterpret_cast<void *(*)(int32_t)>(l.lib.resolve("DsoAPIOrdinal"));
+    ASSERT_NE(l.ordinal, nullptr);
+    EXPECT_EQ(l.ordinal(0), nullptr);
+    EXPECT_EQ(l.ordinal(15), nullptr);
+    auto setWorkingDirectory = l.plain<decltype(&SetWorkingDirectory)>("SetWorkingDirectory");
+    auto setOpMode = l.plain<decltype(&SetOPMode)>("SetOPMode");
+    auto evSetSettings = l.plain<decltype(&EV_SetSettings)>("EV_SetSettings");
+    auto evGetTestCount = l.plain<decltype(&EV_GetTestCount)>("EV_GetTestCount");
+    auto psSetSettings = l.plain<decltype(&PS_SetSettings)>("PS_SetSettings");
+    auto getErrorCode = l.plain<decltype(&GetErrorCode)>("GetErrorCode");
+    auto scanDeviceList = l.plain<decltype(&ScanDeviceList)>("ScanDeviceList");
+    auto initDevice = l.plain<decltype(&InitDevice)>("InitDevice");
+    ASSERT_TRUE(setWorkingDirectory && setOpMode && evSetSettings && evGetTestCount && psSetSettings && getErrorCode &&
+                scanDeviceList && initDevice);
+
+    // Without a core.
+    EXPECT_TRUE(l.entry<GetWorkingDirectory>(kGetWorkingDirectory)().isEmpty());
+    EXPECT_FALSE(l.entry<SelectEVStandard>(kSelectEVStandard)(0));
+    EXPECT_EQ(l.entry<GetWaveData>(kGetWaveData)(), nullptr);
+    EXPECT_TRUE(l.entry<VaUtilSaveMEVBlob>(kVaUtilSaveMEVBlob)(-1).isEmpty());
+    g_warnings.clear();
+    QtMessageHandler previous = qInstallMessageHandler(collect);
+    EXPECT_FALSE(l.entry<VaUtilLoadMEVFile>(kVaUtilLoadMEVFile)(QByteArray("abc")));
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(g_warnings.size(), 2);
+    EXPECT_EQ(g_warnings[0], "[DsoAPI_VaUtilLoadMEVFile] core= false m_pVirtualEV= false vaUtilMode= -1 (EV= 0  PS= 1 ) "
+                             "blobBytes= 3");
+    EXPECT_EQ(g_warnings[1], "[DsoAPI_VaUtilLoadMEVFile] SKIPPED LoadFromMEVFile (guard failed) -> Overview will be EMPTY");
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(setWorkingDirectory(QString(dir.path() + "/work/").toLatin1().constData()));
+    EXPECT_EQ(l.entry<GetWorkingDirectory>(kGetWorkingDirectory)(), dir.path() + "/work/");
+    ASSERT_EQ(scanDeviceList(), 1);
+    ASSERT_TRUE(initDevice("ZS-SIM01"));
+    EXPECT_FALSE(l.entry<MarkEVRecord>(kMarkEVRecord)(0, 0, 0));
+    ASSERT_TRUE(setOpMode(1));
+
+    auto settings = std::make_unique<EV_SETTINGS>();
+    InitEVSettingsDefaults(settings.get());
+    settings->lines[0].sSource = 0;
+    settings->lines[1].sSource = 1;
+    settings->general.iClockCount = 100;
+    settings->general.i64ClockPeriod = 10000000;
+    std::memcpy(settings->limitBlock, "I2CV", 4);
+    std::memset(settings->limitBlock + 4, 0, sizeof settings->limitBlock - 4);
+    qToLittleEndian<int64_t>(90000, settings->limitBlock + 8); // f_SCL 90-110 kHz
+    qToLittleEndian<int64_t>(110000, settings->limitBlock + 16);
+    settings->limitBlock[26] = 1;
+    qToLittleEndian<uint16_t>(1 << 5, settings->limitBlock + 388); // t_LOW, no limits
+    qToLittleEndian<uint16_t>(1 << 5, settings->limitBlock + 384);
+    qToLittleEndian<uint16_t>(1 << 5, settings->limitBlock + 386);
+    qToLittleEndian<uint64_t>(3300000, settings->busBlockA + 8);
+    ASSERT_TRUE(evSetSettings("I2C", settings.get())) << getErrorCode();
+    CtrlPanelParam param = l.entry<GetCtrlPanelParam>(kGetCtrlPanelParam)();
+    ASSERT_GT(param.i64SampleRate, 0);
+    EXPECT_EQ(param.listBus.size(), 1);
+
+    // A replayed acquisition, analysed and kept.
+    std::unique_ptr<WAVE_DATA> wave = Traffic(param.i64SampleRate);
+    ASSERT_TRUE(l.entry<AnalyseWaveData>(kAnalyseWaveData)(wave.get(), true, true));
+    EXPECT_EQ(evGetTestCount(), 1);
+    EXPECT_EQ(getErrorCode(), 0);
+    // Setting the same standard again keeps the results.
+    ASSERT_TRUE(evSetSettings("I2C", settings.get()));
+    EXPECT_EQ(evGetTestCount(), 1);
+    EXPECT_TRUE(l.entry<VaUtilGetReportList>(kVaUtilGetReportList)().isEmpty());
+
+    std::unique_ptr<QAbstractItemModel> overview(l.entry<VaUtilGetReportModel>(kVaUtilGetReportModel)(0, 0));
+    ASSERT_NE(overview, nullptr);
+    ASSERT_EQ(overview->rowCount(), 2);
+    EXPECT_EQ(overview->index(0, 9).data().toString(), "Pass");
+    std::unique_ptr<QAbstractItemModel> detail(l.entry<VaUtilGetReportModel>(kVaUtilGetReportModel)(1, 0));
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->rowCount(), 2);
+    QList<EV_PARAM_RECORD> records;
+    ASSERT_TRUE(l.entry<VaUtilGetParamRecords>(kVaUtilGetParamRecords)(1, 0, -1, &records));
+    EXPECT_GT(records.size(), 10);
+    int a = -2, p = -2, o = -2;
+    EXPECT_TRUE(l.entry<VaUtilGetParamIndices>(kVaUtilGetParamIndices)(0, 0, &a, &p, &o));
+    EXPECT_EQ(a, 1);
+    EXPECT_GE(p, 0);
+
+    // All of the clock's values are equal: one bar, the full share.
+    EV_HISTOGRAM_INFO info;
+    const QStringList texts = {"100.0 kHz", "100.0 kHz", "110.0 kHz", "90.0 kHz"};
+    const QPixmap picture = l.entry<VaUtilGetHistogram>(kVaUtilGetHistogram)(0, 600, 400, texts, &info);
+    ASSERT_FALSE(picture.isNull());
+    EXPECT_EQ(info.bins.value(5), records.size());
+    EXPECT_EQ(info.maxMarginText, "-9.1%");
+    EXPECT_EQ(info.minMarginText, "11.1%");
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    ASSERT_TRUE(picture.toImage().save(&buffer, "PNG"));
+    if (qEnvironmentVariableIsSet("JX_KEEP_HISTOGRAM"))
+        picture.save(qEnvironmentVariable("JX_KEEP_HISTOGRAM"));
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(9);
+    const QFontMetrics fm(font);
+    const jxtest::PythonRun check = jxtest::RunPythonScriptOnFiles(
+        "libs/scopeapi/tests/ev_histogram.py",
+        {{"h.png", png},
+         {"geometry", QString("%1 %2 %3 %4 %5 10 5")
+                          .arg(600)
+                          .arg(400)
+                          .arg(fm.height())
+                          .arg(fm.horizontalAdvance("18.8"))
+                          .arg(fm.horizontalAdvance("Test Value"))
+                          .toLatin1()}});
+    EXPECT_TRUE(check.ok()) << check;
+
+    // The blob out and in again.
+    const QByteArray blob = l.entry<VaUtilSaveMEVBlob>(kVaUtilSaveMEVBlob)(-1);
+    EXPECT_GT(blob.size(), 1000);
+    EXPECT_TRUE(l.entry<VaUtilLoadMEVFile>(kVaUtilLoadMEVFile)(blob));
+    EXPECT_EQ(l.entry<VaUtilSaveMEVBlob>(kVaUtilSaveMEVBlob)(0), blob);
+    EXPECT_EQ(evGetTestCount(), 1);
+
+    EXPECT_FALSE(l.entry<SelectEVStandard>(kSelectEVStandard)(9));
+    EXPECT_TRUE(l.entry<SelectEVStandard>(kSelectEVStandard)(0)); // the current test's standard
+
+    // Power sequence from standard mode: the test is made and its settings applied.
+    ASSERT_TRUE(setOpMode(0));
+    QList<PowerSeqSetting> list;
+    list << pstest::Section(kPsSampleRate, 1, {qlonglong(1000000)});
+    list << pstest::Section(kPsAnalogChannel, 7,
+                            {8192, QStringLiteral("VCC1"), 500, -3.0, 1, 0, 0, 8193, QStringLiteral("VCC2"), 500, -3.0, 1, 0, 0});
+    list << pstest::Section(kPsTrigger, 4, {QStringLiteral("VCC1"), 6, 0, qlonglong(1650000)});
+    list << pstest::Section(kPsTimingCheck, 11, pstest::Spec("VCC2 after VCC1", "VCC1", "VCC2", 21, 1e9, 3e9));
+    EXPECT_TRUE(psSetSettings(&list));
+    EXPECT_EQ(getErrorCode(), 0);
+    CtrlPanelParam ps = l.entry<GetCtrlPanelParam>(kGetCtrlPanelParam)();
+    EXPECT_EQ(ps.iValidationMode, 1);
+    EXPECT_EQ(ps.i64SampleRate, 1000000);
+    EV_HISTOGRAM_INFO untouched;
+    untouched.maxMarginText = "kept";
+    EXPECT_TRUE(l.entry<VaUtilGetHistogram>(kVaUtilGetHistogram)(0, 600, 400, texts, &untouched).isNull());
+    EXPECT_EQ(untouched.maxMarginText, "kept");
+    EXPECT_TRUE(untouched.bins.isEmpty());
+    // The report models follow the validation-utility mode: now the power-sequence test's.
+    std::unique_ptr<QAbstractItemModel> psOverview(l.entry<VaUtilGetReportModel>(kVaUtilGetReportModel)(0, 0));
+    EXPECT_NE(psOverview, nullptr);
+    psOverview.reset();
+    overview.reset();
+    detail.reset();
+    // The copies share the library's trigger objects, which go with the library.
+    param = CtrlPanelParam();
+    ps = CtrlPanelParam();
+    // Unloaded here, as the program does before it exits: the library's unload hook ends its core.
+    EXPECT_TRUE(l.lib.unload());
+    sims.unload();
+}
+
+} // namespace
