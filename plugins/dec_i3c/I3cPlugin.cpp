@@ -144,6 +144,7 @@ int32_t DecoderAnalysis(PluginSettingsV2 *settings, int64_t **positions, uint32_
 void DecoderReport(PluginSettingsV2 *settings, const int64_t *, const uint32_t *, int32_t n)
 {
     I3cDecoder &d = decoder();
+    d.UseSettings(*settings);
     if (settings->dwFlags & kCfgNoReport) {
         // An SDK host reads its report back through the daziSDKRdRPT exports.
         if (d.Codes().Count() == 0)

@@ -143,6 +143,8 @@ public:
     // The report mapping the last report run returned (closed before a new one and at the end).
     ReportHandle &ReportKept() { return m_report; }
     void SetDdr5Lines(Ddr5Lines *lines) { m_ddr5 = lines; }
+    // The settings the report reads (a decode binds its own).
+    void UseSettings(const PluginSettingsV2 &settings) { m_settings = &settings; }
 
     // Decode-range start of the settings (for a caller's fallback record).
     static int64_t RangeStart(const PluginSettingsV2 &settings);

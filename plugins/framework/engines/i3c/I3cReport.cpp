@@ -177,7 +177,7 @@ void cJxI3CAnalysis::WriteCrcLines(uint32_t word, uint32_t expected)
 
 void cJxI3CAnalysis::BuildReport()
 {
-    if (m_codes.Count() == 0)
+    if (m_codes.Count() == 0 || !m_settings)
         return;
     for (int c = 0; c < 6; ++c)
         FwReportSetColumnName(c, kColumns[c]);
@@ -196,6 +196,8 @@ void cJxI3CAnalysis::BuildReport()
 
 void cJxI3CAnalysis::WalkReport(ReportOut &out)
 {
+    if (!m_settings)
+        return;
     ReportOut *before = m_out;
     m_out = &out;
     const PluginSettingsV2 &s = *m_settings;
