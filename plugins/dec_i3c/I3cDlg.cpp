@@ -79,7 +79,7 @@ JxI3CDeviceDlg::JxI3CDeviceDlg(I3CDeviceSetting *device, QWidget *parent)
     m_type->addItems({tr("I2C"), tr("SPD")});
     typeRow->addWidget(m_type);
     general->addLayout(typeRow);
-    QVBoxLayout *address = AddTitledGroup(grid, 1, 0, addressTitle);
+    QVBoxLayout *address = AddTitledGroup(grid, 2, 0, addressTitle);
     auto *rows = new QGridLayout;
     rows->addWidget(new QLabel(tr("Static Address (h)")), 0, 0);
     m_static = new QLineEdit;
@@ -161,11 +161,12 @@ cJxI3CDlg::cJxI3CDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     auto *deviceTitle = new QLabel(tr("Device Configuration"));
 
     auto *grid = new QGridLayout;
+    auto *right = new QGridLayout;
     QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle);
     m_channels = new ChannelRows(cfg, {tr("SCL"), tr("SDA")});
     channelBox->addWidget(m_channels);
 
-    QVBoxLayout *startupBox = AddTitledGroup(grid, 1, 0, startupTitle);
+    QVBoxLayout *startupBox = AddTitledGroup(grid, 2, 0, startupTitle);
     auto *modeRow = new QHBoxLayout;
     modeRow->addWidget(new QLabel(tr("Mode")));
     m_mode = new QComboBox;
@@ -174,27 +175,27 @@ cJxI3CDlg::cJxI3CDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     modeRow->addWidget(m_mode, 1);
     startupBox->addLayout(modeRow);
 
-    QVBoxLayout *extendedBox = AddTitledGroup(grid, 2, 0, extendedTitle);
+    QVBoxLayout *extendedBox = AddTitledGroup(grid, 4, 0, extendedTitle);
     m_debug = new QCheckBox(tr("MIPI Debug Over I3C"));
     extendedBox->addWidget(m_debug);
 
-    QVBoxLayout *reportBox = AddTitledGroup(grid, 3, 0, reportTitle);
+    QVBoxLayout *reportBox = AddTitledGroup(grid, 6, 0, reportTitle);
     m_detail = new QCheckBox(tr("Show CCC Detail"));
     m_ternary = new QCheckBox(tr("Show Tenary Symbol"));
     reportBox->addWidget(m_detail);
     reportBox->addWidget(m_ternary);
 
-    QVBoxLayout *rangeBox = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *rangeBox = AddTitledGroup(grid, 8, 0, rangeTitle);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     rangeBox->addWidget(m_range);
 
-    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colourBox = AddTitledGroup(right, 0, 0, colourTitle);
     m_colours = new ColourPickerGrid({tr("S / Sr / P"), tr("ACK / NACK"), tr("Address"), tr("Command"), tr("Data"),
                                       tr("RnW"), tr("T / PAR"), tr("HDR Restart"), tr("HDR Exit"), tr("HDR Flow Control")},
                                      2);
     colourBox->addWidget(m_colours);
 
-    QVBoxLayout *deviceBox = AddTitledGroup(grid, 1, 1, deviceTitle);
+    QVBoxLayout *deviceBox = AddTitledGroup(right, 2, 0, deviceTitle);
     m_spd = new QCheckBox(tr("DDR5 Serial Presence Detect (SPD)"));
     m_custom = new QCheckBox(tr("Custom Device Settings"));
     deviceBox->addWidget(m_spd);
@@ -208,6 +209,7 @@ cJxI3CDlg::cJxI3CDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     m_list->setColumnWidth(1, 100);
     m_list->setColumnWidth(2, 120);
     m_list->setColumnWidth(3, 120);
+    m_list->setMinimumSize(440, 150);
     m_list->setStyleSheet("QTreeWidget::item { border: 1px solid #d0d0d0; }"); // grid lines
     deviceBox->addWidget(m_list);
     auto *buttons = new QHBoxLayout;
@@ -230,10 +232,15 @@ cJxI3CDlg::cJxI3CDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
         deviceBox->addWidget(hidden);
         hidden->hide();
     }
-    grid->setRowStretch(5, 1);
+    grid->setRowStretch(10, 1);
+    right->setRowStretch(4, 1);
 
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(grid);
+    columns->addSpacing(12);
+    columns->addLayout(right, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(grid);
+    layout->addLayout(columns);
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
     SetGroupTitles({channelTitle, startupTitle, extendedTitle, reportTitle, rangeTitle, colourTitle, deviceTitle});
 
