@@ -631,3 +631,46 @@ TEST_F(I3cHostTest, HostStopKeepsWhatWasDecoded)
 }
 
 } // namespace
+
+namespace {
+
+// The same SDR traffic at 100 MS/s (4 samples a half period) and at 1 GS/s (40): the same
+// records, their positions ten times apart.
+TEST_F(I3cHostTest, SdrTrafficDecodesAlikeAt100MsAnd1Gs)
+{
+    const auto traffic = [](int64_t half) {
+        I3cBus b(0, 1, half);
+        b.Start();
+        b.Address(0x7E, 0);
+        b.Byte(0x87); // SETDASA
+        b.Restart();
+        b.Address(0x50, 0);
+        b.Byte(0x30 << 1);
+        b.Restart();
+        b.Address(0x7E, 0);
+        b.Byte(0x00);
+        b.Byte(0x08); // ENEC: Hot-Join
+        b.Stop();
+        b.Idle(4 * half);
+        b.Start();
+        b.Address(0x02, 0); // Hot-Join request
+        b.Stop();
+        return b;
+    };
+    SetLayout1(0);
+    const std::vector<I3cRecord> slow = Records(traffic(4), 100000000);
+    const std::vector<I3cRecord> fast = Records(traffic(40), 1000000000);
+    ASSERT_EQ(slow.size(), fast.size());
+    ASSERT_GT(slow.size(), 20u);
+    for (size_t k = 0; k < slow.size(); ++k) {
+        EXPECT_EQ(slow[k].type, fast[k].type) << k;
+        EXPECT_EQ(slow[k].values, fast[k].values) << k;
+        EXPECT_EQ(slow[k].error, fast[k].error) << k;
+        if (k > 0) { // the first idle record lies at the range start in both
+            EXPECT_EQ((slow[k].position - 16) * 10, fast[k].position - 16) << k << " " << slow[k];
+        }
+    }
+    EXPECT_EQ(OfType(slow, 13).size(), 1u);
+}
+
+} // namespace

@@ -29,6 +29,18 @@ std::string radixText(uint32_t v, uint32_t radix)
     return t;
 }
 
+// Two hexadecimal digits (and a blank when asked), without a formatter call: the report writes
+// one per data byte.
+char *hex2(uint32_t v, char *out, bool blank = false)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    out[0] = kDigits[(v >> 4) & 0xF];
+    out[1] = kDigits[v & 0xF];
+    out[2] = blank ? ' ' : 0;
+    out[3] = 0;
+    return out;
+}
+
 const char *kColumns[6] = {"S / Sr", "Address (h)", "Command", "Data (h)", "Error", "Information"};
 
 } // namespace
@@ -41,8 +53,19 @@ void cJxI3CAnalysis::Line(const char *text)
 
 void cJxI3CAnalysis::BitLine(const char *bits, const char *text)
 {
+    // "%-8s%s" without the formatter: the bit range padded to eight characters.
     char t[512];
-    std::snprintf(t, sizeof t, "%-8s%s", bits, text);
+    size_t n = std::strlen(bits);
+    if (n > sizeof t - 1)
+        n = sizeof t - 1;
+    std::memcpy(t, bits, n);
+    while (n < 8)
+        t[n++] = ' ';
+    size_t k = std::strlen(text);
+    if (k > sizeof t - 1 - n)
+        k = sizeof t - 1 - n;
+    std::memcpy(t + n, text, k);
+    t[n + k] = 0;
     Line(t);
 }
 
@@ -209,6 +232,14 @@ void cJxI3CAnalysis::WalkReport(ReportOut &out)
     if (m_ddr5)
         m_ddr5->Reset();
 
+    // The 256 values in the report's radix, made once a report.
+    std::string radixCache[256];
+    const auto inRadix = [&](uint32_t v) -> const std::string & {
+        std::string &c = radixCache[v & 0xFF];
+        if (c.empty())
+            c = radixText(v, radix);
+        return c;
+    };
     int type = -1, previousType = -1, sub = 0;
     int ccc = -1, definingByte = 0, pendingByte = -1, pendingIndex = 0, byteIndex = 0;
     std::string dataLine;
@@ -256,6 +287,8 @@ void cJxI3CAnalysis::WalkReport(ReportOut &out)
                 byteIndex = int(v);
             break;
         case 0x02: {
+            if ((v & 0x3F) == 0)
+                break;
             static const char *const kErrors[6] = {"Invalid Address(TE0)", "Parity Error(TE1)", "Parity Error(TE2)",
                                                    "Parity Error(TE3)", "Address Error(TE4)",
                                                    "Invalid Formatted CCC(TE5)"};
@@ -284,7 +317,7 @@ void cJxI3CAnalysis::WalkReport(ReportOut &out)
                 pendingByte = -1;
                 break;
             case kLegacyAddress: case kI3cAddress: case kBroadcast: case kHotJoin: {
-                const std::string a = radixText((v >> 1) & 0x7F, radix);
+                const std::string &a = inRadix((v >> 1) & 0x7F);
                 const char *rw = (v & 1) ? "Rd" : "Wr";
                 if (type == kBroadcast)
                     std::snprintf(t, sizeof t, "%s %s (Broadcast)", rw, a.c_str());
@@ -307,14 +340,12 @@ void cJxI3CAnalysis::WalkReport(ReportOut &out)
                 if (ccc >= 0) {
                     pendingByte = int(v & 0xFF);
                     pendingIndex = byteIndex;
-                    std::snprintf(t, sizeof t, "%02X", v & 0xFF);
-                    out.Column(3, t);
+                    out.Column(3, hex2(v, t));
                     out.Clock(p);
                 } else if ((s.wDecoderFlags & kFlagDdr5) && m_ddr5 && m_ddr5->Byte(int(v & 0xFF), p, out)) {
                 } else {
-                    std::snprintf(t, sizeof t, "%02X ", v & 0xFF);
                     if (dataLine.size() + 3 <= 256)
-                        dataLine += t;
+                        dataLine += hex2(v, t, true);
                     if (byteIndex % 8 == 0)
                         out.Clock(p);
                     out.Column(3, dataLine.c_str());
@@ -326,8 +357,7 @@ void cJxI3CAnalysis::WalkReport(ReportOut &out)
                 break;
             case kDefiningByte:
                 definingByte = int(v & 0xFF);
-                std::snprintf(t, sizeof t, "%02X", v & 0xFF);
-                out.Column(3, t);
+                out.Column(3, hex2(v, t));
                 out.Clock(p);
                 WriteDefiningByteLine(definingByte, ccc);
                 break;
@@ -346,7 +376,7 @@ void cJxI3CAnalysis::WalkReport(ReportOut &out)
                     for (int b = 5; b >= 0; --b) {
                         if (!bytes.empty())
                             bytes += " ";
-                        bytes += radixText(uint32_t(pid >> (8 * b)) & 0xFF, radix);
+                        bytes += inRadix(uint32_t(pid >> (8 * b)) & 0xFF);
                     }
                     dataLine += bytes;
                     out.Column(3, dataLine.c_str());
