@@ -273,6 +273,14 @@ TEST_F(I3cReportTest, Ddr5RegisterLines)
     bus.Address(0x48, 1);
     bus.ReadByte(0x24, 0);
     bus.Stop();
+    // A thermal sensor (TS0 at 0x10) takes the SPD hub's register names.
+    bus.Start();
+    bus.Address(0x10, 0);
+    bus.Byte(0x31);
+    bus.Restart();
+    bus.Address(0x10, 1);
+    bus.ReadByte(0x94, 0);
+    bus.Stop();
     // 0x28 names no device: plain data.
     bus.Start();
     bus.Address(0x28, 0);
@@ -290,6 +298,9 @@ TEST_F(I3cReportTest, Ddr5RegisterLines)
     EXPECT_TRUE(info.contains("EEPROM[108h..10Fh]"));
     EXPECT_TRUE(info.contains("          TEMP=85C(1), LDO_1.0V_PG=Good(1)"));
     EXPECT_TRUE(data.contains("11 "));
+    EXPECT_TRUE(addr.contains("Wr 10 (TS0)"));
+    EXPECT_TRUE(info.contains("MR49 (Temperature (Low))"));
+    EXPECT_TRUE(info.contains("MR49=94h Sensed Temp Low: 9.25 C"));
 }
 
 TEST_F(I3cReportTest, Ddr5ReadBeforeAnyPointerIsPlainData)
