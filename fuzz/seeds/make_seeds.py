@@ -366,6 +366,151 @@ def smbus_decoder_seeds():
     }
 
 
+def i3c_capture(steps, half=4):
+    """One byte per sample: bit 0 SCL, bit 1 SDA. Steps: ('S',) START, ('Sr',) repeated START,
+    ('P',) STOP, ('unit', nine) a 9-bit SDR unit, first bit highest, ('ddr', bits) HDR-DDR bits on
+    both SCL edges, ('burst', n) n SDA edges under a low SCL then SCL rising (4 HDR Restart,
+    7 HDR Exit, 14 Target Reset), ('sym', symbols) ternary symbols (0 both lines, 1 SCL, 2 SDA)."""
+    samples = []
+    line = {'scl': 1, 'sda': 1}
+
+    def hold(n):
+        samples.extend([line['scl'] | (line['sda'] << 1)] * n)
+
+    def bit(b):
+        line['sda'] = b
+        hold(half // 2)
+        line['scl'] = 1
+        hold(half)
+        line['scl'] = 0
+        hold(half - half // 2)
+
+    hold(8)
+    for step in steps:
+        kind = step[0]
+        if kind == 'S':
+            line['scl'], line['sda'] = 1, 1
+            hold(half)
+            line['sda'] = 0
+            hold(half)
+            line['scl'] = 0
+            hold(half)
+        elif kind == 'Sr':
+            line['sda'] = 1
+            hold(half // 2)
+            line['scl'] = 1
+            hold(half)
+            line['sda'] = 0
+            hold(half)
+            line['scl'] = 0
+            hold(half)
+        elif kind == 'P':
+            line['sda'] = 0
+            hold(half // 2)
+            line['scl'] = 1
+            hold(half)
+            line['sda'] = 1
+            hold(2 * half)
+        elif kind == 'unit':
+            for i in range(8, -1, -1):
+                bit((step[1] >> i) & 1)
+        elif kind == 'ddr':
+            for b in step[1]:
+                line['sda'] = b
+                hold(half // 2)
+                line['scl'] ^= 1
+                hold(half - half // 2)
+        elif kind == 'burst':
+            line['scl'] = 0
+            hold(half)
+            line['sda'] = 1
+            hold(half)
+            for _ in range(step[1]):
+                line['sda'] ^= 1
+                hold(half)
+            line['scl'] = 1
+            hold(half)
+            line['scl'] = 0
+            hold(half)
+        elif kind == 'sym':
+            for sym in step[1]:
+                if sym in (0, 1):
+                    line['scl'] ^= 1
+                if sym in (0, 2):
+                    line['sda'] ^= 1
+                hold(2 * half)
+    hold(4 * half)
+    return bytes(samples)
+
+
+def i3c_unit(byte, ninth=None):
+    """A byte with its T-bit of odd parity over the nine bits, or the ninth bit given."""
+    if ninth is None:
+        ninth = 0 if bin(byte).count('1') % 2 else 1
+    return ('unit', byte << 1 | ninth)
+
+
+def i3c_ddr_word(preamble, payload):
+    odd = even = 0
+    for b in range(15, 0, -2):
+        odd ^= (payload >> b) & 1
+    for b in range(14, -1, -2):
+        even ^= (payload >> b) & 1
+    word = payload << 2 | odd << 1 | (even ^ 1)
+    return ('ddr', [(preamble >> 1) & 1, preamble & 1] + [(word >> k) & 1 for k in range(17, -1, -1)])
+
+
+def i3c_decoder_seeds():
+    """dec_i3c: its DefaultSettings words (layout 0) and the dialog's (layout 1) over generated
+    I3C traffic: a private write and read, ENEC, GETSTATUS with its defining byte, ENTDAA with a
+    Provisioned ID, RSTDAA then a legacy transfer, ENTHDR0 with HDR-DDR words and a CRC word, HDR
+    Restart, HDR Exit, the Target Reset pattern, ternary symbols at the fast rate; device counts
+    of 8, 14 and 255."""
+    defaults = [0, 0x76543210, 0xD8]
+    sdr = i3c_capture([
+        ('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x00), i3c_unit(0x0B), ('Sr',), ('unit', 0x32 << 2 | 0),
+        i3c_unit(0x12), i3c_unit(0x34), ('Sr',), ('unit', 0x32 << 2 | 2), ('unit', 0xA5 << 1 | 0), ('P',),
+        ('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x90), i3c_unit(0x00), ('Sr',), ('unit', 0x30 << 2 | 2),
+        ('unit', 0x00 << 1 | 1), ('unit', 0x21 << 1 | 0), ('P',),
+        ('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x06), ('P',), ('S',), ('unit', 0x50 << 2 | 0),
+        ('unit', 0x11 << 1), ('P',)])
+    pid = 0x0123456789AB
+    daa = i3c_capture([
+        ('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x07), ('Sr',), ('unit', 0x7E << 2 | 2),
+        ('ddr', []), ('unit', (pid >> 39) & 0x1FF), ('unit', (pid >> 30) & 0x1FF), ('unit', (pid >> 21) & 0x1FF),
+        ('unit', (pid >> 12) & 0x1FF), ('unit', (pid >> 3) & 0x1FF), ('unit', (pid & 7) << 6 | 0x27 >> 2),
+        ('unit', (0x27 & 3) << 7 | 0x63 >> 1), ('unit', (0x63 & 1) << 8 | 0x0A << 1 | 1), ('Sr',),
+        ('unit', 0x7E << 2 | 3), ('P',)])
+    ddr = i3c_capture([
+        ('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x20), i3c_ddr_word(1, 0x0560), i3c_ddr_word(2, 0x1234),
+        ('ddr', [0, 1] + [1, 1, 0, 0, 0, 1, 0, 1, 1, 1]), ('burst', 4), i3c_ddr_word(1, 0x00FC),
+        i3c_ddr_word(2, 0x1F00), ('burst', 7), ('P',), ('S',), ('unit', 0x32 << 2 | 0), ('burst', 14), ('P',)])
+    ternary = i3c_capture([
+        ('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x21), ('sym', [1, 2, 0, 1, 1, 2, 0, 0, 1, 2, 1, 1, 2]),
+        ('burst', 4), ('sym', [0, 1, 2, 1, 0, 1, 2, 1, 0, 1, 2, 1, 1]), ('burst', 7), ('P',)], half=20)
+    dialog = [0xE0000000, 0x76543210, 0xD8, 0]
+    devices = [0xE0000000, 0x76543210, 0xD8, 0x080000 | 8 << 24]
+    for i in range(14):
+        devices += [0x70000, (i & 1) << 24 | (0x50 + i) << 16 | (0x10 + i) << 8]
+    many = list(devices)
+    many[3] = 0x180000 | 255 << 24
+    return {
+        'defaults-sdr': decoder_seed(sdr, settings=defaults, decoder_flags=0),
+        'dialog-daa': decoder_seed(daa, settings=dialog, decoder_flags=0x1001),
+        'dialog-ddr': decoder_seed(ddr, settings=dialog, decoder_flags=0x1003),
+        'hdr-start-ddr': decoder_seed(ddr, settings=dialog[:3] + [0x200000], decoder_flags=0x1001),
+        'ternary-fast': decoder_seed(ternary, settings=dialog[:3] + [0x300000], decoder_flags=0x1001, rate=5),
+        'tsl-start': decoder_seed(ternary, settings=dialog[:3] + [0x400000], decoder_flags=0x1001, rate=5),
+        'eight-devices': decoder_seed(sdr, settings=devices, decoder_flags=0x1001),
+        'fourteen-devices': decoder_seed(sdr, settings=devices[:3] + [0x080000 | 14 << 24] + devices[4:],
+                                         decoder_flags=0x1003),
+        'device-count-255': decoder_seed(sdr, settings=many, decoder_flags=0x1001),
+        'state-lane': decoder_seed(sdr, settings=dialog, decoder_flags=0x1501),
+        'direction-lane': decoder_seed(ddr, settings=dialog, decoder_flags=0x1201),
+        'old-layout-i2c': decoder_seed(sdr, settings=defaults, decoder_flags=0x0005),
+    }
+
+
 def dphy_capture(steps, lp=12, bit=4):
     """One byte per sample: bit 0 LP-Dp, bit 1 LP-Dn, bit 2 the HS clock, bit 3 HS lane 0. Steps:
     ('lp', state), ('esc', byte) (spaced-one-hot, first bit highest), ('lpdt', bytes) (each least
@@ -794,6 +939,7 @@ DECODER_SEEDS = {
     'dec_edid': edid_decoder_seeds,
     'dec_smbus': smbus_decoder_seeds,
     'dec_i80': i80_decoder_seeds,
+    'dec_i3c': i3c_decoder_seeds,
 }
 
 

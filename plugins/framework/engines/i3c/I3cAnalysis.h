@@ -1,0 +1,205 @@
+#pragma once
+// The MIPI I3C frame decoder that the I3C plug-ins share: walks SCL and SDA through the layer's
+// cursor and writes protocol records (bus conditions, SDR headers and data with T-bits, legacy
+// I2C transfers, CCCs, ENTDAA fields, HDR-DDR and HDR-Ternary words) into its two result stores,
+// or one of two line-state lanes instead. A derived decoder adds its own layer through the
+// virtual operations (a per-change hook, record texts of its own types, its own report).
+//
+// Record format: records of two to five entries, all at one position; the top byte of an entry
+// says what it is (kType, kError, kIndex, kValue), the low 24 bits carry it.
+
+#include "plugins/framework/export/ExportLayer.h"
+#include "plugins/framework/report/ReportMapping.h"
+#include "plugins/framework/samples/SampleStore.h"
+
+#include <cstdint>
+#include <string>
+
+namespace i3c {
+
+constexpr uint32_t kType = 0x01000000;
+constexpr uint32_t kError = 0x02000000;
+constexpr uint32_t kIndex = 0x04000000;
+constexpr uint32_t kValue = 0x08000000;
+constexpr uint32_t kLow24 = 0x00FFFFFF;
+
+enum RecordType : uint32_t {
+    kUnknown = 0, kIdle = 1, kStart = 2, kRestart = 3, kStop = 4, kHdrRestart = 5, kHdrExit = 6,
+    kRnw = 7, kTbit = 8, kAck = 9, kLegacyAddress = 10, kI3cAddress = 11, kBroadcast = 12, kHotJoin = 13,
+    kData = 14, kDefiningByte = 15, kCcc = 17, kPid = 18, kBcr = 19, kDcr = 20, kDynamicAddress = 21,
+    kDdrPreamble = 22, kDdrParity = 23, kDdrCommand = 24, kDdrData = 25, kDdrCrc = 26,
+    kDdrBroadcastCommand = 27, kDdrDirectCommand = 28, kDdrCccWord = 29, kDdrCccData = 30, kDdrCccCrc = 31,
+    kTerCommand = 33, kTerData = 34, kTerBroadcastCommand = 35, kTerDirectCommand = 36, kTerCccWord = 37,
+    kTerCccData = 38, kTargetReset = 39
+};
+
+constexpr uint32_t kTe0 = 0x01, kTe1 = 0x02, kTe2 = 0x04, kTe3 = 0x08, kTe4 = 0x10, kTe5 = 0x20;
+constexpr uint32_t kCrcError = 0x1000, kDdrParityError = 0x2000;
+
+// Bus modes.
+enum BusMode : int { kModeSdr = 0, kModeDaa = 1, kModeDdr = 2, kModeTsp = 3, kModeTsl = 4 };
+
+// Settings words of the frame decoder (decoder words of PluginSettingsV2::dwSettings and the
+// decoder flags halfword).
+constexpr uint16_t kFlagConfirmed = 0x0001;
+constexpr uint16_t kFlagDdr5 = 0x0002;
+constexpr uint16_t kFlagOldI2c = 0x0004;
+constexpr uint16_t kFlagMctp = 0x0008;
+constexpr uint16_t kFlagPec = 0x0010;
+constexpr uint16_t kFlagOldDdr = 0x0020;
+constexpr uint16_t kFlagPdt = 0x0040;
+constexpr uint16_t kFlagThermal = 0x0080;
+constexpr uint16_t kFlagDriveLane = 0x0100;
+constexpr uint16_t kFlagDirectionLane = 0x0200;
+constexpr uint16_t kFlagMarkActivity = 0x0400;
+inline int LayoutVersion(uint16_t flags) { return (flags >> 12) & 0xF; }
+
+constexpr uint32_t kWord0Dialog = 0x80000000u;
+constexpr uint32_t kWord0Ternary = 0x40000000u;
+constexpr uint32_t kWord0CccDetail = 0x20000000u;
+constexpr uint32_t kWord0MipiDebug = 0x10000000u;
+constexpr uint32_t kWord3Custom = 0x00080000u;
+// Device entries the settings block holds (decoder words 4 + 2i and 5 + 2i, i < 14).
+constexpr int kMaxDeviceEntries = 14;
+
+// The shared routines.
+bool IsReservedAddressByte(uint32_t addressByte);
+uint32_t DdrCrc5(uint32_t crc, uint32_t word16);
+// True when a direct CCC (0x80..0x9C) is sent in the wrong direction.
+bool IsCccDirectionError(int ccc, int rnw);
+bool HasDefiningByte(int ccc);
+// Six symbol pairs (2 bits a symbol, first symbol highest) into 18 bits; a pair (2, 2) or a
+// symbol 3 makes the whole word 0.
+uint32_t TernaryDecode(uint32_t symbols24);
+uint32_t TernaryEncode(uint32_t value18);
+// The 12 symbols of an 18-bit value as digits, the first symbol first.
+std::string TernaryToSymbolDigits(uint32_t value18);
+// Odd number of ones in the low `bits` bits.
+inline bool OddParity(uint64_t v) { return __builtin_popcountll(v) & 1; }
+
+// Where the report goes: the layer's report writer, or an SDK host's record report.
+class ReportOut
+{
+public:
+    virtual ~ReportOut() = default;
+    virtual void Clock(int64_t position) = 0;
+    virtual void Column(int column, const char *text) = 0;
+    virtual void Flush() = 0;
+};
+
+// The DDR5 sideband register lines a plug-in may add to the report: the report asks it about
+// every address header and every plain data byte.
+class Ddr5Lines
+{
+public:
+    virtual ~Ddr5Lines() = default;
+    virtual void Reset() = 0;
+    // An address header (7-bit address, RnW): the suffix of the address column (empty when the
+    // address names no DDR5 device).
+    virtual void Address(int address, int rnw, char *suffix, size_t size) = 0;
+    // A repeated START or STOP: no device is addressed until the next header.
+    virtual void Release() = 0;
+    // A data byte outside a CCC: true when it wrote its lines.
+    virtual bool Byte(int byte, int64_t position, ReportOut &out) = 0;
+};
+
+class cJxI3CAnalysis
+{
+public:
+    struct Device {
+        bool isI2c = false;
+        int dcr = 0;
+        int staticAddress = -1;
+        int dynamicAddress = -1;
+    };
+
+    cJxI3CAnalysis();
+    virtual ~cJxI3CAnalysis();
+    cJxI3CAnalysis(const cJxI3CAnalysis &) = delete;
+    cJxI3CAnalysis &operator=(const cJxI3CAnalysis &) = delete;
+
+    // The virtual operations, in slot order.
+    virtual void BuildReport();
+    // Called at every change of SCL or SDA and once after the walk with a 512-byte scratch area.
+    virtual void AfterDecode(uint8_t *scratch);
+    virtual void FormatOtherRecord(const PluginSettingsV2 &settings, const int32_t *record, char *text,
+                                   int32_t size, int32_t *colour);
+    virtual void WriteCccNameLine(int code, bool mipiDebug);
+    virtual void WriteActivityStateLine(int code);
+    virtual void WriteCccDataLines(int byte, int index, int code, int definingByte);
+    virtual bool GetDdr5DeviceName(int address, char *name);
+
+    // Decodes the settings' range into the stores; false when the host refused the data, the
+    // first sample could not be read, or the stores came out empty or uneven.
+    bool Decode(PluginSettingsV2 &settings);
+    // The label and colour of one record (count, then its entries).
+    int32_t FormatRecordLabel(const PluginSettingsV2 &settings, const int32_t *record, char *text, int32_t size,
+                              int32_t *colour);
+    // The report walk over the stores into an output (BuildReport gives it the layer's writer).
+    void WalkReport(ReportOut &out);
+
+    CodeStore &Codes() { return m_codes; }
+    PositionStore &Positions() { return m_positions; }
+    // The report mapping the last report run returned (closed before a new one and at the end).
+    ReportHandle &ReportKept() { return m_report; }
+    void SetDdr5Lines(Ddr5Lines *lines) { m_ddr5 = lines; }
+    // The settings the report reads (a decode binds its own).
+    void UseSettings(const PluginSettingsV2 &settings) { m_settings = &settings; }
+
+    // Decode-range start of the settings (for a caller's fallback record).
+    static int64_t RangeStart(const PluginSettingsV2 &settings);
+    static int64_t RangeEnd(const PluginSettingsV2 &settings);
+    static int StartMode(const PluginSettingsV2 &settings);
+    // The report options: CCC details, MIPI Debug names, ternary symbols.
+    static void ReportOptions(const PluginSettingsV2 &settings, bool *detail, bool *debug, bool *ternary);
+
+protected:
+    // The report line writers shared with derived reports; all write through Out().
+    ReportOut &Out() { return *m_out; }
+    void Line(const char *text);                         // column 5 and a flush
+    void BitLine(const char *bits, const char *text);     // "%-8s%s" and a flush
+    void WriteDefiningByteLine(int byte, int code);
+    void WriteBcrLines(int byte);
+    void WriteDcrLine(int byte);
+    void WriteDynamicAddressLine(int byte);
+    void WriteGroupAddressLine(int byte);
+    void WriteHdrCommandLines(uint32_t word);
+    void WriteHdrBroadcastCommandLines(uint32_t word);
+    void WriteHdrDirectCommandLines(uint32_t word);
+    void WriteHdrCccCodeLines(uint32_t word, bool mipiDebug);
+    void WriteCrcLines(uint32_t word, uint32_t expected);
+
+    const PluginSettingsV2 *m_settings = nullptr;
+
+private:
+    struct Walk;
+    bool runEventLoop();
+    int onSdrUnit(Walk &w, uint32_t unit);
+    void onEntdaaUnit(Walk &w, uint64_t bits);
+    void onDdrPreamble(Walk &w, uint32_t preamble);
+    void onDdrWord(Walk &w, uint32_t word);
+    void onTernaryWord(Walk &w, uint32_t symbols);
+    void event(uint32_t type, int64_t position);
+    void value(uint32_t type, uint32_t error, uint32_t index, uint32_t value, int64_t position);
+    void value2(uint32_t type, uint32_t error, uint32_t v1, uint32_t v2, int64_t position);
+    void drive(int64_t position, int phase, int mode, int rnw, bool legacy);
+    void direction(int64_t position, int rnw);
+    bool configuredI2c(int address) const;
+    bool mctpDynamic(int address) const;
+    void buildDevices();
+    void freeDevices();
+
+    CodeStore m_codes;
+    PositionStore m_positions;
+    ReportHandle m_report;
+    Ddr5Lines *m_ddr5 = nullptr;
+    ReportOut *m_out = nullptr;
+    int m_scl = 0, m_sda = 1;
+    bool m_driveLane = false, m_directionLane = false;
+    int64_t m_start = 0, m_end = 0;
+    Device *m_devices[128] = {};
+};
+
+} // namespace i3c
+
+using cJxI3CAnalysis = i3c::cJxI3CAnalysis;
