@@ -103,6 +103,20 @@ void ReadWindowSettingsRecord(CtrlPanelParam &param, jXDataStream &s, bool *ok)
         *ok = taken;
 }
 
+void SkipWindowSettingsRecords(jXDataStream &s, int count)
+{
+    for (int i = 0; i < count && s.status() == jXDataStream::Ok; ++i) {
+        QByteArray settings, reserved;
+        qint32 pairs = 0;
+        s >> settings >> reserved >> pairs;
+        for (qint32 k = 0; k < pairs && s.status() == jXDataStream::Ok; ++k) {
+            qint32 id = 0;
+            QByteArray trig;
+            s >> id >> trig;
+        }
+    }
+}
+
 std::unique_ptr<WAVE_DATA> ReadOptionalWaveData(jXDataStream &s)
 {
     bool present = false;

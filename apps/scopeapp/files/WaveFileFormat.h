@@ -67,6 +67,10 @@ bool PatchFileSize(int fd, int64_t size);
 // whether the settings bytes were taken.
 void ReadWindowSettingsRecord(CtrlPanelParam &param, jXDataStream &stream, bool *ok);
 
+// Reads past `count` window settings records (the windows after the first), stopping at the
+// end of the stream.
+void SkipWindowSettingsRecords(jXDataStream &stream, int count);
+
 // A presence flag, then the whole waveform (or only its description); null for a clear flag
 // or a waveform that does not read.
 std::unique_ptr<WAVE_DATA> ReadOptionalWaveData(jXDataStream &stream);

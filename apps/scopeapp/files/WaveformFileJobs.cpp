@@ -123,6 +123,9 @@ std::unique_ptr<QStandardItemModel> LoadMeasurementTable(jXDataStream &s, int ve
         if (namesOnly)
             for (int c = columns; c < n; ++c)
                 model->setData(model->index(r, c), kDashes, Qt::DisplayRole);
+        // The added column repeats the last stored one, for the conversion too.
+        if (n > columns && columns > 1)
+            texts.append(texts.last());
         kept.append(texts);
     }
     if (version >= 22)
@@ -302,7 +305,7 @@ bool SaveWaveformFile(WaveFileHost &host, const QString &path, int windowIndex, 
             for (WfmSubWnd *w : windows) {
                 if (!ok || cancel)
                     break;
-                const WAVE_DATA wave = w->waveData();
+                const WAVE_DATA wave = w->sharedWaveData();
                 const bool has = wave.dataPresent;
                 s << has;
                 if (has) {
@@ -352,12 +355,16 @@ bool LoadWaveformFile(WaveFileHost &host, const QString &path, _FILE_SAVE_PROGRE
     s >> count;
     if (ok && !cancel)
         ok = w->loadSettingsRecord(path, s);
+    // A file of several windows loads its first; the others' records are read past.
+    wavefile::SkipWindowSettingsRecords(s, count - 1);
     bool settingsOnly = false;
     s >> settingsOnly;
     if (ok && !cancel && !settingsOnly) {
         double percent = 0;
         ok = w->loadWaveData(s, &percent, &cancel);
         progress.dbPercent = 100.0;
+        for (qint32 i = 1; i < count && !cancel && s.status() == jXDataStream::Ok; ++i)
+            wavefile::ReadOptionalWaveData(s);
     }
     const QList<int32_t> types = measTypesOf(w->ctrlParam(WfmSubWnd::kScopeMode));
     if (version >= 15) {

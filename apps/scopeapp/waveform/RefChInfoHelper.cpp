@@ -86,6 +86,9 @@ bool RefChInfoHelper::readFile(const QString &path, WaveRead wave, FileRead &out
     bool accepted = false;
     if (code == wavefile::kFileOk)
         wavefile::ReadWindowSettingsRecord(out.settings, s, &accepted);
+    // The first window is the reference's; the waveforms follow every window's record.
+    if (code == wavefile::kFileOk && accepted)
+        wavefile::SkipWindowSettingsRecords(s, windows - 1);
     s >> out.settingsOnly;
     if (code != wavefile::kFileOk || !accepted)
         return false;

@@ -273,6 +273,9 @@ public:
     bool loadSettingsRecord(const QString &path, jXDataStream &stream);
     // A presence flag and the waveform; the shown data is replaced by what was read.
     bool loadWaveData(jXDataStream &stream, double *percent, const std::atomic<bool> *cancel);
+    // The shown acquisition with its sample buffers shared, not copied: a new acquisition
+    // replaces the buffers, it never writes into them.
+    WAVE_DATA sharedWaveData() const;
     QByteArray measResultArray() const { return measResult(); }
     void setMeasResultArray(const QByteArray &bytes) { setMeasResult(bytes); }
     // The measurement table the last waveform file held (owned by the window; null for none).

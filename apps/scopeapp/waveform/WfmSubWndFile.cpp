@@ -71,6 +71,12 @@ bool WfmSubWnd::loadWaveData(jXDataStream &s, double *percent, const std::atomic
     return true;
 }
 
+WAVE_DATA WfmSubWnd::sharedWaveData() const
+{
+    WfmLock::Holder hold(m_dataLock);
+    return m_wave;
+}
+
 void WfmSubWnd::setSavedMeasTable(std::shared_ptr<QAbstractItemModel> model)
 {
     std::lock_guard<std::mutex> guard(m_measMutex);
