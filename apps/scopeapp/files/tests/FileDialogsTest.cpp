@@ -5,6 +5,7 @@
 #include "apps/scopeapp/files/OpenRefChDlg.h"
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
+#include "common/pictures/Pictures.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 
@@ -31,6 +32,7 @@ namespace {
 // Pictures land beside the test program, where a person finds them after the run.
 QString PicturePath(const char *name)
 {
+    InitPictures(); // the buttons' icons
     return QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(name));
 }
 
