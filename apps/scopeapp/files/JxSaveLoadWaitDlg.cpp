@@ -1,5 +1,7 @@
 #include "apps/scopeapp/files/JxSaveLoadWaitDlg.h"
 
+#include <QCoreApplication>
+#include <QFutureWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -7,6 +9,7 @@
 #include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QtConcurrent>
 
 namespace {
 
@@ -124,4 +127,31 @@ void JxSaveLoadWaitDlg::on_bnCancel_clicked()
 {
     if (m_cancel)
         *m_cancel = true;
+}
+
+bool RunFileJobUnderWaitDialog(const QString &fileName, bool saving, const FileJob &job, bool *cancelled)
+{
+    _FILE_SAVE_PROGRESS progress;
+    FileJobCancel cancel{false};
+    auto *dlg = new JxSaveLoadWaitDlg(fileName, saving, &progress, &cancel);
+    dlg->setModal(true);
+    dlg->show();
+    dlg->raise();
+    dlg->activateWindow();
+    QCoreApplication::processEvents();
+    QFutureWatcher<bool> watcher;
+    bool finished = false;
+    QObject::connect(&watcher, &QFutureWatcher<bool>::finished, dlg, [&finished, dlg] {
+        finished = true;
+        dlg->close();
+    });
+    watcher.setFuture(QtConcurrent::run([&job, &progress, &cancel] { return job(progress, cancel); }));
+    // A close from the window system before the end is not the end: the loop runs again.
+    while (!finished)
+        dlg->exec();
+    watcher.waitForFinished();
+    delete dlg;
+    if (cancelled)
+        *cancelled = cancel.load();
+    return watcher.result();
 }

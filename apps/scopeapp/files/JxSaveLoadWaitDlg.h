@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
@@ -50,3 +52,10 @@ private:
     const _FILE_SAVE_PROGRESS *m_progress;
     FileJobCancel *m_cancel;
 };
+
+// How the save-as and open operations run a job: the dialog on the heap, modal, shown and
+// raised; the job started on a pool thread once the event loop has run; the job's watcher
+// closes the dialog when the job ends, whatever Cancel did; the dialog deleted afterwards.
+// *cancelled (when given) tells whether the user pressed Cancel. Returns the job's result.
+using FileJob = std::function<bool(_FILE_SAVE_PROGRESS &, FileJobCancel &)>;
+bool RunFileJobUnderWaitDialog(const QString &fileName, bool saving, const FileJob &job, bool *cancelled = nullptr);

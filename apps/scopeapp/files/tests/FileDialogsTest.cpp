@@ -22,7 +22,12 @@
 #include <QTest>
 #include <QtConcurrent>
 
+#include <QApplication>
+#include <QTimer>
+
+#include <chrono>
 #include <condition_variable>
+#include <thread>
 #include <mutex>
 
 using namespace wftest;
@@ -123,6 +128,34 @@ TEST(WaitDialog, CancelRaisesTheFlagAndTheDialogClosesWhenTheJobEnds)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isVisible(); }, 5000));
     EXPECT_TRUE(watcher.result());
     delete dlg;
+}
+
+// The caller's road: the job on a pool thread, Cancel pressed while it runs, the dialog gone
+// when the job has ended; the job's answer and the cancel come back.
+TEST(WaitDialog, AJobRunsUnderTheDialogUntilItEnds)
+{
+    QTimer::singleShot(0, [] {
+        auto *dlg = qobject_cast<JxSaveLoadWaitDlg *>(QApplication::activeModalWidget());
+        ASSERT_TRUE(dlg);
+        QTest::mouseClick(dlg->cancelButton(), Qt::LeftButton);
+    });
+    bool cancelled = false;
+    int seenTotal = -1;
+    const bool result = RunFileJobUnderWaitDialog(
+        QStringLiteral("run.MOW"), false,
+        [&](_FILE_SAVE_PROGRESS &progress, FileJobCancel &cancel) {
+            progress.start(1);
+            seenTotal = progress.iTotal;
+            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            while (!cancel && std::chrono::steady_clock::now() < until)
+                std::this_thread::yield();
+            return cancel.load();
+        },
+        &cancelled);
+    EXPECT_TRUE(result);
+    EXPECT_TRUE(cancelled);
+    EXPECT_EQ(seenTotal, 1);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 class RefDialog : public ::testing::Test

@@ -6,6 +6,7 @@
 
 #include "apps/scopeapp/files/FileJobs.h"
 #include "common/stream/jXDataStream.h"
+#include "libs/usbport/tests/ScopeBench.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -309,6 +310,46 @@ TEST_F(WaveFile, HeaderCodesComeFromRealFiles)
     EXPECT_EQ(version, 22); // stored before the size check
 }
 
+// The hardware road: a simulated instrument behind the USB layer takes the acquisition, the
+// window saves it, a new window loads it and holds the same samples.
+TEST_F(WaveFile, AnAcquisitionOfASimulatedScopeRoundTripsWithItsSamples)
+{
+    ScopeBench bench;
+    sim::SimScope::Options o = ScopeBench::scope(502, "ZS-MOW1");
+    o.controller.storeMode = 1;
+    o.sample = [](int c, int64_t k) { return uint8_t(c * 60 + k % 50); };
+    bench.plug(o);
+    DsoHwCtrl ctrl{QString()};
+    using namespace DsoHwOrdinal;
+    ASSERT_EQ(HwOrdinal<DevList>(kScanDevices)(&ctrl).size(), 1);
+    ASSERT_EQ(HwOrdinal<Open>(kOpenDevices)(&ctrl, {QStringLiteral("ZS-MOW1")}), 1);
+    CtrlPanelParam s;
+    s.SetDefault();
+    s.SetChannelLayout(1, 4);
+    s.i64RecordLength = 10000;
+    for (int k = 0; k < 4; ++k) {
+        s.i64ChannelWord[k] = k < 2 ? 0 : CtrlPanelParam::kChannelOff;
+        s.dbProbeFactor[k] = 1.0;
+        s.i64VoltDiv[k] = 200000;
+    }
+    ASSERT_TRUE(HwOrdinal<Apply>(kApplySettings)(&ctrl, s));
+    ASSERT_TRUE(HwOrdinal<RunFn>(kRun)(&ctrl, 1));
+    const WAVE_DATA *acquired = HwOrdinal<Read>(kReadWaveform)(&ctrl, 1);
+    ASSERT_TRUE(acquired && acquired->dataPresent);
+    WfmSubWnd wnd(4, &ctrl, &display, nullptr);
+    wnd.setWaveData(acquired);
+    host.windows = {&wnd};
+    host.current = &wnd;
+    const QString file = path("sim.MOW");
+    ASSERT_TRUE(save(file, false));
+    EXPECT_EQ(WalkFile(file)["buffer_bytes"], std::to_string(acquired->bufferSizes.value(0)));
+    host.windows.clear();
+    WfmSubWnd back(4, &ctrl, &display, nullptr);
+    ASSERT_TRUE(load(file, back));
+    EXPECT_TRUE(SameSamples(back.waveData(), *acquired));
+    HwOrdinal<Flag>(kCloseDevices)(&ctrl);
+}
+
 // Older files made by the Python writer around a settings record and an acquisition.
 class OldVersions : public WaveFile
 {
@@ -351,6 +392,8 @@ TEST_F(OldVersions, Version14LoadsSettingsAndWaveformAndNothingAfter)
     EXPECT_EQ(host.loadedVersion, 14);
     EXPECT_TRUE(SameSamples(back.waveData(), m_record));
     EXPECT_EQ(back.ctrlParam(0).dbPosition[2], -1.25);
+    // The file's trigger list is empty (T = 0): the window's objects stay as they were.
+    EXPECT_EQ(back.ctrlParam(0).listTrigType, back.trigTypeIds());
     EXPECT_FALSE(back.hasSavedMeas());
     EXPECT_FALSE(host.layoutLoaded);
     EXPECT_FALSE(host.rendererLoaded);
