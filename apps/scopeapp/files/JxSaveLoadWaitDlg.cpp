@@ -13,7 +13,7 @@
 
 namespace {
 
-QFont arial10()
+QFont waitDialogFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(10);
@@ -74,13 +74,13 @@ void JxSaveLoadWaitDlg::setupUi()
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
     lbFileProc = new QLabel(this);
     lbFileProc->setObjectName(QStringLiteral("lbFileProc"));
-    lbFileProc->setFont(arial10());
+    lbFileProc->setFont(waitDialogFont());
     horizontalLayout_2->addWidget(lbFileProc);
     horizontalLayout_2->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     verticalLayout->addLayout(horizontalLayout_2);
     pbProgress = new QProgressBar(this);
     pbProgress->setObjectName(QStringLiteral("pbProgress"));
-    pbProgress->setFont(arial10());
+    pbProgress->setFont(waitDialogFont());
     pbProgress->setValue(0);
     verticalLayout->addWidget(pbProgress);
     horizontalLayout = new QHBoxLayout();
@@ -90,7 +90,7 @@ void JxSaveLoadWaitDlg::setupUi()
     bnCancel->setObjectName(QStringLiteral("bnCancel"));
     bnCancel->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     bnCancel->setMinimumWidth(80);
-    bnCancel->setFont(arial10());
+    bnCancel->setFont(waitDialogFont());
     bnCancel->setCursor(Qt::PointingHandCursor);
     bnCancel->setFocusPolicy(Qt::ClickFocus);
     bnCancel->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnCancel.png")));

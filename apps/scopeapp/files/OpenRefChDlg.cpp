@@ -21,7 +21,7 @@
 
 namespace {
 
-QFont arial10()
+QFont refDialogFont()
 {
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(10);
@@ -45,7 +45,7 @@ void OpenRefChDlg::setupUi()
 {
     setObjectName(QStringLiteral("OpenRefChDlg"));
     resize(518, 371);
-    setFont(arial10());
+    setFont(refDialogFont());
     verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
@@ -128,7 +128,7 @@ void OpenRefChDlg::setupUi()
     verticalLayout->addLayout(row4);
 
     for (QWidget *w : findChildren<QWidget *>())
-        w->setFont(arial10());
+        w->setFont(refDialogFont());
     retranslateUi();
     QMetaObject::connectSlotsByName(this);
 }
