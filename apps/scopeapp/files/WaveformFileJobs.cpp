@@ -279,6 +279,9 @@ bool SaveWaveformFile(WaveFileHost &host, const QString &path, int windowIndex, 
     else if (windowIndex >= 0 && windowIndex < all.size())
         windows.append(all[windowIndex]);
     progress.start(windows.size());
+    // No window to save (an index the host does not have): nothing is written.
+    if (windows.isEmpty())
+        return false;
     SiblingFile sibling(path);
     if (sibling.fd() < 0)
         return false;

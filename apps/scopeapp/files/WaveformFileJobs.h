@@ -20,8 +20,9 @@ class QAbstractItemModel;
 class QStandardItemModel;
 class jXDataStream;
 
-// Window index -1: every window of the host; any other value that window. A cancelled save
-// keeps the old file and answers true when nothing failed before the cancel.
+// Window index -1: every window of the host; any other value that window (false, nothing
+// written, when the host has no such window). A cancelled save keeps the old file and answers
+// true when nothing failed before the cancel.
 bool SaveWaveformFile(WaveFileHost &host, const QString &path, int windowIndex, bool settingsOnly,
                       _FILE_SAVE_PROGRESS &progress, FileJobCancel &cancel);
 // Into the host's newest window. A cancelled load answers true; the caller discards the window.

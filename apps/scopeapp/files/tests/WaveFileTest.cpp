@@ -549,12 +549,17 @@ TEST_F(WaveFile, AWindowIndexOfMinusOneSavesEveryWindowAndTheReaderLoadsTheFirst
     EXPECT_TRUE(SameSamples(got, want));
 }
 
-TEST_F(WaveFile, ASaveIntoAMissingFolderFailsAndWritesNothing)
+TEST_F(WaveFile, ASaveIntoAMissingFolderOrWithoutItsWindowFailsAndWritesNothing)
 {
     WfmSubWnd wnd(4, nullptr, &display, nullptr);
     host.windows = {&wnd};
     host.current = &wnd;
     EXPECT_FALSE(save(path("no/such/folder/x.MOW"), true));
+    EXPECT_FALSE(save(path("index.MOW"), true, 1)); // the host has one window
+    EXPECT_FALSE(QFileInfo::exists(path("index.MOW")));
+    host.windows.clear();
+    EXPECT_FALSE(save(path("none.MOW"), true, -1));
+    EXPECT_TRUE(QDir(m_dir.path()).entryList(QDir::Files).isEmpty());
     WfmSubWnd back(4, nullptr, &display, nullptr);
     EXPECT_FALSE(load(path("missing.MOW"), back));
 }
