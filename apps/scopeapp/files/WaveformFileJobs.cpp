@@ -81,13 +81,12 @@ std::unique_ptr<QStandardItemModel> LoadMeasurementTable(jXDataStream &s, int ve
     qint32 storedRows = 0, columns = 0;
     s >> storedRows >> columns;
     const qint32 rows = storedRows - 1;
-    // Every cell takes at least four bytes: a table larger than the stream is cut short.
-    if (s.status() != jXDataStream::Ok || rows < 0 || columns < 0 || columns > 4096 || rows > (1 << 24) ||
-        (int64_t(rows) * columns) > (int64_t(1) << 26))
+    if (s.status() != jXDataStream::Ok || rows < 0 || columns < 0 || columns > 4096)
         return nullptr;
     const bool old = version < 18;
     const int n = old && columns < 8 ? columns + 1 : columns;
-    auto model = std::make_unique<QStandardItemModel>(rows, n);
+    // Rows are added as they are read: a count larger than the stream holds makes no room.
+    auto model = std::make_unique<QStandardItemModel>(0, n);
     if (!old) {
         for (int c = 0; c < columns; ++c) {
             QString header;
@@ -109,10 +108,18 @@ std::unique_ptr<QStandardItemModel> LoadMeasurementTable(jXDataStream &s, int ve
     }
     QList<QStringList> kept;
     for (int r = 0; r < rows && s.status() == jXDataStream::Ok; ++r) {
-        QStringList texts;
-        for (int c = 0; c < columns; ++c) {
+        QStringList stored;
+        for (int c = 0; c < columns && s.status() == jXDataStream::Ok; ++c) {
             QString text;
             s >> text;
+            stored.append(text);
+        }
+        if (s.status() != jXDataStream::Ok)
+            break;
+        model->insertRow(r);
+        QStringList texts;
+        for (int c = 0; c < columns; ++c) {
+            const QString &text = stored[c];
             if (c > 0)
                 texts.append(text);
             const QString shown = namesOnly && c > 0 ? kDashes : text;
@@ -129,7 +136,7 @@ std::unique_ptr<QStandardItemModel> LoadMeasurementTable(jXDataStream &s, int ve
         kept.append(texts);
     }
     if (version >= 22)
-        for (int r = 0; r < rows && s.status() == jXDataStream::Ok; ++r) {
+        for (int r = 0; r < model->rowCount() && s.status() == jXDataStream::Ok; ++r) {
             QByteArray key;
             s >> key;
             model->setData(model->index(r, 0), key, kUserRole);

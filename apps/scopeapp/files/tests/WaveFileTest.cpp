@@ -564,4 +564,29 @@ TEST_F(WaveFile, ASaveIntoAMissingFolderOrWithoutItsWindowFailsAndWritesNothing)
     EXPECT_FALSE(load(path("missing.MOW"), back));
 }
 
+// A table block whose counts claim more than the bytes hold keeps the rows that are there.
+TEST(WaveFileBlocks, ATableClaimingMoreRowsThanItHoldsKeepsTheRowsRead)
+{
+    QByteArray bytes;
+    {
+        jXDataStream w(&bytes, QIODevice::WriteOnly);
+        w << true << qint32(1 << 30) << qint32(2) << QStringLiteral("Type") << QStringLiteral("Current")
+          << QStringLiteral("a") << QStringLiteral("1") << QStringLiteral("b");
+    }
+    jXDataStream r(&bytes, QIODevice::ReadOnly);
+    std::unique_ptr<QStandardItemModel> model = wavefile::LoadMeasurementTable(r, 22, false, {}, nullptr);
+    ASSERT_TRUE(model);
+    EXPECT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("1"));
+    for (int columns : {-1, 5000}) {
+        QByteArray bad;
+        {
+            jXDataStream w(&bad, QIODevice::WriteOnly);
+            w << true << qint32(2) << qint32(columns);
+        }
+        jXDataStream rb(&bad, QIODevice::ReadOnly);
+        EXPECT_FALSE(wavefile::LoadMeasurementTable(rb, 22, false, {}, nullptr)) << columns;
+    }
+}
+
 } // namespace
