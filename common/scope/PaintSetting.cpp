@@ -47,9 +47,10 @@ REF_CH_INFO &REF_CH_INFO::operator=(const REF_CH_INFO &other)
     voltPerDiv = other.voltPerDiv;
     position = other.position;
     paneMask = other.paneMask;
-    reserved = other.reserved;
+    timePerDiv = other.timePerDiv;
     timeOffset = other.timeOffset;
     data = other.data;
+    keep = other.keep;
     settings = other.settings;
     return *this;
 }

@@ -6,6 +6,7 @@
 #include "common/scope/CtrlPanelParam.h"
 
 #include <QColor>
+#include <QSharedPointer>
 #include <QString>
 
 #include <cstdint>
@@ -36,8 +37,11 @@ struct REF_CH_INFO
     int64_t voltPerDiv = 0;         // µV per division
     double position = 0.0;          // divisions
     uint32_t paneMask = 0;          // bit p: drawn in pane p
-    int64_t reserved = 0;           // the store's, not read by the renderer
+    int64_t timePerDiv = 0;         // ps per division of the stored acquisition; not read by the renderer
     int64_t timeOffset = 0;         // ps added to the live horizontal position
     const WAVE_DATA *data = nullptr;// the store's loaded waveform, shared
+    // Holds `data` alive for as long as any copy of the record exists, so that a copy the
+    // renderer draws from never outlives its waveform when the store releases it.
+    QSharedPointer<const WAVE_DATA> keep;
     CtrlPanelParam settings;        // the settings stored with the waveform
 };

@@ -3144,6 +3144,79 @@ def ev_settings_file_seeds():
     }
 
 
+def mow_wave(samples=16, channels=2):
+    """An acquisition as its stream writes it: flag word with the version mark, the version, the
+    description items, then the buffers (one device per channel, 8-bit sample bytes)."""
+    b = struct.pack('>Ii', 0x8000, 0x20230831)
+    b += struct.pack('>6q', samples, samples, 1000000000, 1000000000, 1000000, 0)
+    b += struct.pack('>i', 0) + bytes(64) + bytes(64) + struct.pack('>ii', 0, 0) + bytes(8) + struct.pack('>q', 0)
+    b += bytes(512) + bytes(512) + struct.pack('>5q', 0, 0, 0, 0, 0) + struct.pack('>i', 0) + bytes(256)
+    b += struct.pack('>i', 0)                                   # 32-byte records
+    b += struct.pack('>i', 1)                                   # channels per device
+    b += struct.pack('>i', channels) + struct.pack('<%dq' % channels, *([samples] * channels))
+    b += struct.pack('>i', channels) + bytes(40 * channels)     # scale records
+    b += struct.pack('>i', channels) + struct.pack('<%di' % channels, *([50] * channels))
+    b += struct.pack('>i', 0) + struct.pack('>qqbb', 0, 0, 0, 0)
+    b += struct.pack('>i', channels) + bytes(range(samples)) * channels
+    return b
+
+
+def mow_file(version, settings=struct.pack('>iiq', 1024, 8, 100000000), wave=True, table=True, marks=False,
+             patch=True):
+    """A waveform file around a settings record of one setting (time per division)."""
+    def arr(x):
+        return struct.pack('>I', 0xFFFFFFFF) if x is None else struct.pack('>I', len(x)) + x
+
+    def qs(text):
+        return arr(text.encode('utf-16-be'))
+    b = bytearray(struct.pack('>iIqIi', version, 0x16178B13, 0, 0x0001094C, 1) + qs('SN1') + struct.pack('>q', 7))
+    b += struct.pack('>i', 1) + arr(settings) + arr(None) + struct.pack('>i', 1) + struct.pack('>i', 0) + arr(b'trig')
+    b += struct.pack('>?', not wave)
+    if wave:
+        b += struct.pack('>?', True) + mow_wave()
+    if version >= 15:
+        if table:
+            b += struct.pack('>?ii', True, 2, 2) + qs('Type') + qs('Current') + qs('Freq') + qs('1kHz')
+            if version >= 22:
+                b += arr(None)
+        else:
+            b += struct.pack('>?', False)
+        b += arr(b'result')
+    if version >= 16:
+        b += struct.pack('>ii', 800, 600) + struct.pack('>iii', 2, 1, 2) + struct.pack('>i', 0)
+        b += struct.pack('>ii', 1, 5) + struct.pack('>b', 1)
+    if version >= 17:
+        b += arr(b'')
+    if version >= 20:
+        if marks:
+            b += struct.pack('>bIibi', 1, 0x4D464C47, 1, 0, 1) + struct.pack('>4i', 1, 2, 3, 4) + arr(b'a') + arr(None)
+        else:
+            b += struct.pack('>b', 0)
+    if version >= 21:
+        b += struct.pack('>q', 3)
+    if patch:
+        struct.pack_into('<q', b, 8, len(b))
+    return bytes(b)
+
+
+def waveform_file_seeds():
+    whole = mow_file(22)
+    return {
+        'v22': whole,
+        'v22-settings-only': mow_file(22, wave=False),
+        'v14': mow_file(14),
+        'v16': mow_file(16),
+        'v17-no-table': mow_file(17, table=False),
+        'v20-marks': mow_file(20, marks=True),
+        'v21': mow_file(21),
+        'v23': mow_file(23),
+        'analyser': struct.pack('>iI', 22, 0x16118B03) + whole[8:],
+        'size-unpatched': mow_file(22, patch=False),
+        'cut': whole[:len(whole) // 2],
+        'tiny': whole[:6],
+    }
+
+
 TARGETS = {
     'fuzz_visa_framer': visa_framer_seeds,
     'fuzz_stackdso_replies': stackdso_reply_seeds,
@@ -3169,6 +3242,7 @@ TARGETS = {
     'fuzz_project_file': project_seeds,
     'fuzz_html_settings': html_settings_seeds,
     'fuzz_edid_walk': edid_seeds,
+    'fuzz_waveform_file': waveform_file_seeds,
     'fuzz_pa_settings_archive': pa_archive_seeds,
     'fuzz_chart_section': chart_seeds,
     'fuzz_jtag_device_file': jtag_file_seeds,

@@ -46,6 +46,12 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
 {
     ui = new WfmSubWndForm;
     ui->setupUi(this);
+    // The renderer draws from the window's copy of the reference entries, taken after every
+    // change of the store.
+    setRefsChangedHook([this] {
+        if (!m_syncingRefs)
+            setRefChannels(refList());
+    });
     m_reportSplit = ui->splitter;
     m_canvas = ui->wdWave;
     m_measPanel = ui->MeasWidget;

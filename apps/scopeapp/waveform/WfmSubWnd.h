@@ -16,6 +16,7 @@
 // a window (draw loop, workers) before it deletes the window.
 #pragma once
 
+#include "apps/scopeapp/waveform/RefChInfoHelper.h"
 #include "apps/scopeapp/waveform/WaveBufferStore.h"
 #include "apps/scopeapp/waveform/WfmLock.h"
 
@@ -38,10 +39,14 @@
 #include <QWidget>
 
 #include <array>
+#include <atomic>
 #include <functional>
+#include <memory>
 
 class DsoAnalysis;
 class DsoHwCtrl;
+class QAbstractItemModel;
+class jXDataStream;
 class DragTracker;
 class QSplitter;
 class QTabWidget;
@@ -51,7 +56,7 @@ struct WfmSubWndForm;
 struct ZONE_VIEW_SETTING;
 class WfmDisplayDlg;
 
-class WfmSubWnd : public QWidget
+class WfmSubWnd : public QWidget, public RefChInfoHelper
 {
     Q_OBJECT
 
@@ -79,6 +84,10 @@ public:
               QWidget *parent = nullptr);
     explicit WfmSubWnd(DsoDisplay *display, QWidget *parent = nullptr);
     ~WfmSubWnd() override;
+
+    // The widget's repaint and the reference store's entry change share the name.
+    using QWidget::update;
+    using RefChInfoHelper::update;
 
     // ---- Name, status text, splitter (GUI thread).
     QString windowName() const;
@@ -256,6 +265,27 @@ public:
     WfmDisplayDlg *zoneViewDialog() const { return pZoneViewDlg; }
     ZONE_VIEW_SETTING zoneViewSetting() const;
 
+    // ---- Waveform file (any thread: the file jobs run on a pool thread).
+    // The standard slot's settings, a null reserved array and the trigger objects' bytes.
+    bool saveSettingsRecord(jXDataStream &stream) const;
+    // Into the standard slot, stopped; the path becomes the loaded file and the window's name
+    // when the settings and every trigger object loaded.
+    bool loadSettingsRecord(const QString &path, jXDataStream &stream);
+    // A presence flag and the waveform; the shown data is replaced by what was read.
+    bool loadWaveData(jXDataStream &stream, double *percent, const std::atomic<bool> *cancel);
+    // The shown acquisition with its sample buffers shared, not copied: a new acquisition
+    // replaces the buffers, it never writes into them.
+    WAVE_DATA sharedWaveData() const;
+    QByteArray measResultArray() const { return measResult(); }
+    void setMeasResultArray(const QByteArray &bytes) { setMeasResult(bytes); }
+    // The measurement table the last waveform file held (owned by the window; null for none).
+    void setSavedMeasTable(std::shared_ptr<QAbstractItemModel> model);
+    std::shared_ptr<QAbstractItemModel> savedMeasTable() const;
+    bool hasSavedMeas() const;
+    // First and last sample index of a save range and the count of samples the writers take
+    // (SaveRange values; 0 without data or for another value).
+    int64_t sampleRange(int range, int64_t &first, int64_t &last) const;
+
 signals:
     // A mouse press on an analog channel's trace.
     void sig_AnalogChannelHit(int channel);
@@ -366,6 +396,9 @@ private:
     QList<WAVE_CAL_DATA> m_fft;
     mutable std::mutex m_measMutex;  // m_measResult
     QByteArray m_measResult;
+    std::shared_ptr<QAbstractItemModel> pSavedMeasModel; // under m_measMutex
+    bool fHasSavedMeas = false;                          // under m_measMutex
+    bool m_syncingRefs = false;      // the store's copy is being taken (GUI thread)
 
     // Widgets of the form (GUI thread), also held in `ui`.
     QSplitter *m_reportSplit = nullptr;   // "splitter": drawing row over the report tabs

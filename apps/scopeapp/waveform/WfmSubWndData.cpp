@@ -139,8 +139,19 @@ QList<REF_CH_INFO> WfmSubWnd::refChannels() const { return CopyUnder(m_dataLock,
 void WfmSubWnd::setRefChannels(const QList<REF_CH_INFO> &refs)
 {
     StoreUnder(m_dataLock, m_refs, refs);
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    m_paintRefs = refs;
+    {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        m_paintRefs = refs;
+    }
+    // A whole list edited in place (a drag or wheel step on a reference) goes back into the
+    // store, so that its next change starts from it.
+    if (refs.size() == kRefCount && !m_syncingRefs) {
+        m_syncingRefs = true;
+        for (int i = 0; i < kRefCount; ++i)
+            if (refs[i].fileName == at(i).fileName && !(refs[i].flags & REF_CH_INFO::kClear))
+                update(i, refs[i]);
+        m_syncingRefs = false;
+    }
 }
 
 QByteArray WfmSubWnd::measResult() const

@@ -2,6 +2,7 @@
 // acquisition-finished slot, and the remote host the interpreter drives.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/EnvValue.h"
@@ -377,13 +378,13 @@ QString MainWindow::sharedEnvFile()
 bool MainWindow::loadEnvironmentFile(const QString &path)
 {
     auto &hook = mainWindowHooks().loadEnvironmentFile;
-    return hook ? hook(*this, path) : false;
+    return hook ? hook(*this, path) : LoadLastSettingsFile(*this, path);
 }
 
 bool MainWindow::saveEnvironmentFile(const QString &path, int windowIndex)
 {
     auto &hook = mainWindowHooks().saveEnvironmentFile;
-    return hook ? hook(*this, path, windowIndex) : false;
+    return hook ? hook(*this, path, windowIndex) : SaveLastSettingsFile(*this, path, windowIndex);
 }
 
 void MainWindow::on_bnOpenFile_clicked()

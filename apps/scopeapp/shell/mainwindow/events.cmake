@@ -18,5 +18,5 @@ add_custom_target(scopeapp_events_test_qm DEPENDS ${EVENTS_TEST_QM})
 jx_add_test(test_scopeapp_event_handling
   SOURCES tests/EventHandlingTest.cpp
   DEPS scopeapp_mainwindow scopeapp_waveform scopeapp_acquisition scopeapp_app scopeapp_dialogs scopedraw platform_os
-       core_settings sim_scope jx_testing Qt5::Test)
+       core_settings sim_scope jx_testing jx_python Qt5::Test)
 add_dependencies(test_scopeapp_event_handling scopeapp_events_test_qm usbport)

@@ -31,6 +31,8 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "testing/python/RunPython.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -423,6 +425,34 @@ TEST_F(EventHandlingTest, TheCloseOfDemoSettingsWritesNoFile)
     ASSERT_TRUE(window->demoMode());
     EXPECT_TRUE(closeAnswering("Exit"));
     EXPECT_FALSE(saved);
+}
+
+TEST_F(EventHandlingTest, TheCloseWritesTheLastSettingsFileThatTheNextStartLoads)
+{
+    bench.plug(ScopeBench::scope(500, "ZS-LAST1"));
+    start();
+    ASSERT_FALSE(window->demoMode());
+    CtrlPanelParam p = window->ctrlParam();
+    p.dbPosition[1] = 2.5;
+    window->activeSubWindow()->setCtrlParam(p, WfmSubWnd::kScopeMode);
+    const QString file = window->instrumentEnvFile();
+    ASSERT_TRUE(file.endsWith("/Mirel/ZUV/Env_ZS-LAST1.MOW")) << file.toStdString();
+    EXPECT_TRUE(closeAnswering("Exit"));
+    ASSERT_TRUE(QFile::exists(file));
+    // A settings-only waveform file, walked by the independent reader.
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScript(QStringLiteral("apps/scopeapp/files/tests/mow_reader.py"), {file});
+    ASSERT_TRUE(run.ok()) << run;
+    EXPECT_TRUE(run.out.contains("settings_only=1\n"));
+    EXPECT_TRUE(run.out.contains("windows=1\n"));
+    EXPECT_TRUE(run.out.contains("trailing=0\n"));
+    window.reset();
+    clock.reset();
+
+    ASSERT_TRUE(SetEnvValue(kEnvLoadLastEnv, 0));
+    start();
+    EXPECT_EQ(window->ctrlParam().dbPosition[1], 2.5);
+    EXPECT_EQ(window->ctrlParam().iRunState, -1);
 }
 
 } // namespace

@@ -1,0 +1,154 @@
+#include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
+
+#include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "apps/scopeapp/files/WaveformFileJobs.h"
+#include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "libs/scopedraw/scopedraw.h"
+#include "libs/scopehw/scopehw.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSplitter>
+
+namespace {
+
+template <typename F> F HwEntry(int ordinal)
+{
+    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
+}
+
+QList<int32_t> Sizes(const QSplitter *splitter)
+{
+    QList<int32_t> sizes;
+    if (splitter)
+        for (int v : splitter->sizes())
+            sizes.append(v);
+    return sizes;
+}
+
+QList<int> IntSizes(const QList<int32_t> &sizes)
+{
+    QList<int> out;
+    for (int32_t v : sizes)
+        out.append(v);
+    return out;
+}
+
+} // namespace
+
+MainWindowFileHost::MainWindowFileHost(MainWindow &window) : m_window(window), m_current(window.activeSubWindow())
+{
+    for (const _DEV_INFO &info : window.deviceList())
+        m_serials.append(info.name);
+    const QRect r = window.rect();
+    m_layout.width = r.right() - r.left() + 1;
+    m_layout.height = r.bottom() - r.top() + 1;
+    if (Ui_MainWindow *ui = window.form()) {
+        m_layout.mainSplitter1 = Sizes(ui->splitterHorz);
+        m_layout.mainSplitter2 = Sizes(ui->splitterVert);
+    }
+    if (m_current) {
+        for (int v : m_current->splitterSizes())
+            m_layout.windowSplitter.append(v);
+        m_layout.measPanelVisible = m_current->isMeasPanelVisible();
+    }
+}
+
+int MainWindowFileHost::headerDeviceCount() const
+{
+    DsoHwCtrl *hw = m_window.hardware();
+    return hw ? HwEntry<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetDeviceCount)(hw) : 0;
+}
+
+QString MainWindowFileHost::headerDeviceSerial(int device) const
+{
+    return device >= 0 && device < m_serials.size() ? m_serials[device] : QStringLiteral("N/A");
+}
+
+int64_t MainWindowFileHost::headerDeviceParam(int device) const
+{
+    DsoHwCtrl *hw = m_window.hardware();
+    int64_t value = 0;
+    if (!hw || !HwEntry<DsoHwOrdinal::DevParam>(DsoHwOrdinal::kGetDeviceParam)(hw, device, wavefile::kDeviceParamId, &value))
+        return 0;
+    return value;
+}
+
+QList<WfmSubWnd *> MainWindowFileHost::fileWindows() const { return m_window.waveformWindows(); }
+
+QByteArray MainWindowFileHost::rendererState() const
+{
+    DsoDisplay *display = m_window.renderer();
+    return display ? display->Save() : QByteArray();
+}
+
+bool MainWindowFileHost::hasAcquisitionWorker() const { return m_window.acquisitionWorker() != nullptr; }
+
+uint64_t MainWindowFileHost::testCount() const
+{
+    DsoAcquisition *worker = m_window.acquisitionWorker();
+    return worker ? worker->testCount() : 0;
+}
+
+void MainWindowFileHost::setTestCount(uint64_t count)
+{
+    if (DsoAcquisition *worker = m_window.acquisitionWorker())
+        worker->setTestCount(count);
+}
+
+void MainWindowFileHost::setLoadedLayout(const WindowLayoutRecord &layout)
+{
+    m_loadedLayout = layout;
+    m_hasLayout = true;
+}
+
+void MainWindowFileHost::setLoadedRendererState(const QByteArray &state)
+{
+    m_loadedRenderer = state;
+    m_hasRenderer = true;
+}
+
+void MainWindowFileHost::applyLoadedState()
+{
+    if (m_hasLayout) {
+        if (m_loadedLayout.width > 0 && m_loadedLayout.height > 0)
+            m_window.resize(m_loadedLayout.width, m_loadedLayout.height);
+        if (Ui_MainWindow *ui = m_window.form()) {
+            if (ui->splitterHorz && !m_loadedLayout.mainSplitter1.isEmpty())
+                ui->splitterHorz->setSizes(IntSizes(m_loadedLayout.mainSplitter1));
+            if (ui->splitterVert && !m_loadedLayout.mainSplitter2.isEmpty())
+                ui->splitterVert->setSizes(IntSizes(m_loadedLayout.mainSplitter2));
+        }
+        const QList<WfmSubWnd *> windows = m_window.waveformWindows();
+        if (!windows.isEmpty()) {
+            windows.last()->setMeasPanelVisible(m_loadedLayout.measPanelVisible ? 1 : 0);
+            if (!m_loadedLayout.windowSplitter.isEmpty())
+                windows.last()->setSplitterSizes(IntSizes(m_loadedLayout.windowSplitter));
+        }
+    }
+    if (m_hasRenderer)
+        if (DsoDisplay *display = m_window.renderer())
+            display->Load(m_loadedRenderer);
+}
+
+bool SaveLastSettingsFile(MainWindow &window, const QString &path, int windowIndex)
+{
+    // The settings folder of a first run may not be there yet.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    MainWindowFileHost host(window);
+    _FILE_SAVE_PROGRESS progress;
+    FileJobCancel cancel{false};
+    return SaveWaveformFile(host, path, windowIndex, true, progress, cancel);
+}
+
+bool LoadLastSettingsFile(MainWindow &window, const QString &path)
+{
+    MainWindowFileHost host(window);
+    _FILE_SAVE_PROGRESS progress;
+    FileJobCancel cancel{false};
+    const bool ok = LoadWaveformFile(host, path, progress, cancel);
+    host.applyLoadedState();
+    return ok;
+}

@@ -1,0 +1,143 @@
+// The waveform window's part of the waveform file: its settings record, the waveform read
+// back, the saved measurement table and the sample range of a data export.
+#include "apps/scopeapp/waveform/WfmSubWnd.h"
+
+#include "common/scope/wave/WaveBase.h"
+#include "common/stream/jXDataStream.h"
+
+#include <QAbstractItemModel>
+
+#include <cmath>
+
+bool WfmSubWnd::saveSettingsRecord(jXDataStream &s) const
+{
+    // Always the standard slot: an EV or power-sequence window reopens as a standard one.
+    s << CtrlPanelParam::Save(ctrlParam(kScopeMode)) << QByteArray();
+    s << qint32(lstTrigParams.size());
+    for (int i = 0; i < lstTrigParams.size(); ++i)
+        s << qint32(lstTrigTypeIds.value(i)) << (lstTrigParams[i] ? lstTrigParams[i]->Save() : QByteArray());
+    return s.status() == jXDataStream::Ok;
+}
+
+bool WfmSubWnd::loadSettingsRecord(const QString &path, jXDataStream &s)
+{
+    CtrlPanelParam param = ctrlParam(kScopeMode);
+    QByteArray bytes, reserved;
+    s >> bytes;
+    bool ok = CtrlPanelParam::Load(param, bytes) && s.status() == jXDataStream::Ok;
+    s >> reserved;
+    qint32 pairs = 0;
+    s >> pairs;
+    for (qint32 i = 0; ok && i < pairs; ++i) {
+        qint32 id = 0;
+        QByteArray trig;
+        s >> id >> trig;
+        if (s.status() != jXDataStream::Ok) {
+            ok = false;
+            break;
+        }
+        const int at = lstTrigTypeIds.indexOf(id);
+        if (at >= 0 && lstTrigParams.value(at))
+            ok = lstTrigParams[at]->Load(trig) && ok;
+    }
+    param.SetTrigParams(lstTrigTypeIds, lstTrigParams);
+    param.iRunState = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        markDemo(param);
+        m_settings[kScopeMode] = param;
+        if (ok)
+            strLoadedFile = path;
+    }
+    if (ok)
+        strWndName = path;
+    return ok;
+}
+
+bool WfmSubWnd::loadWaveData(jXDataStream &s, double *percent, const std::atomic<bool> *cancel)
+{
+    bool present = false;
+    s >> present;
+    if (!present || s.status() != jXDataStream::Ok)
+        return true;
+    WAVE_DATA wave;
+    const bool read = wave.ReadFrom(s, percent, cancel);
+    {
+        WfmLock::Holder hold(m_dataLock);
+        m_wave = std::move(wave);
+        iWaveBufIdx = -1;
+    }
+    (void)read;
+    return true;
+}
+
+WAVE_DATA WfmSubWnd::sharedWaveData() const
+{
+    WfmLock::Holder hold(m_dataLock);
+    return m_wave;
+}
+
+void WfmSubWnd::setSavedMeasTable(std::shared_ptr<QAbstractItemModel> model)
+{
+    std::lock_guard<std::mutex> guard(m_measMutex);
+    fHasSavedMeas = model != nullptr;
+    pSavedMeasModel = std::move(model);
+}
+
+std::shared_ptr<QAbstractItemModel> WfmSubWnd::savedMeasTable() const
+{
+    std::lock_guard<std::mutex> guard(m_measMutex);
+    return pSavedMeasModel;
+}
+
+bool WfmSubWnd::hasSavedMeas() const
+{
+    std::lock_guard<std::mutex> guard(m_measMutex);
+    return fHasSavedMeas;
+}
+
+int64_t WfmSubWnd::sampleRange(int range, int64_t &first, int64_t &last) const
+{
+    first = 0;
+    last = 0;
+    WfmLock::Holder hold(m_dataLock);
+    if (!m_wave.dataPresent)
+        return 0;
+    int channel = 0;
+    for (int i = 0; i < m_wave.analogCodes.size(); ++i)
+        if (m_wave.analogCodes[i] > 0) {
+            channel = i;
+            break;
+        }
+    std::unique_ptr<WaveBase> wave(m_wave.CreateWave(channel));
+    if (!wave)
+        return 0;
+    const int64_t n = wave->GetLength();
+    // The data lock comes before the settings lock.
+    const CtrlPanelParam param = ctrlParam();
+    switch (range) {
+    case 0: // entire
+        first = 0;
+        last = n - 1;
+        return n;
+    case 1: { // screen: one sample before the left edge through the right edge
+        constexpr int kWidth = 1000;
+        first = int64_t(std::trunc(wave->PixelToIndex(param, 0, 0, kWidth)));
+        last = int64_t(std::trunc(wave->PixelToIndex(param, kWidth, 0, kWidth)));
+        first = first > 0 ? first - 1 : 0;
+        if (last < n - 1)
+            ++last;
+        return last - first;
+    }
+    case 2: { // between the vertical cursors, in their order
+        const int mode = param.wCursorFlags[0] & 0xF;
+        if (mode != 1 && mode != 3)
+            return 0;
+        first = int64_t(std::trunc(ClampIndex(wave->TimeToIndex(param.i64VBar1[0]), n)));
+        last = int64_t(std::trunc(ClampIndex(wave->TimeToIndex(param.i64VBar2[0]), n)));
+        return last - first;
+    }
+    default:
+        return 0;
+    }
+}
