@@ -1,9 +1,12 @@
-// The bus layer of the SMBus decoder: one pass over the changes of SMBCLK and SMBDATA, with a
-// cursor of its own per line to look past each edge for glitches.
+// The bus layer of the SMBus decoder: one pass over the changes of SMBCLK and SMBDATA, taken in
+// batches, with a cursor of its own per line (and a batch reader of its own) to look past each
+// edge for glitches.
 #include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smbus/frame/VoSMBus.h"
 
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
+#include "plugins/framework/samples/ChangeBatch.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <climits>
@@ -16,6 +19,7 @@ namespace {
 enum BitState : int { kIdleState = 0, kAddressState = 4, kRwState = 7, kAckState = 8, kDataState = 9 };
 constexpr int kClk = 0, kDat = 1;
 constexpr int kLookAhead = 10;
+constexpr int kBatch = 128;
 
 } // namespace
 
@@ -30,6 +34,7 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
 
     const int32_t channel[2] = {cfg->iChannelMap[0], cfg->iChannelMap[1]};
     const ChannelBit bit[2] = {ChannelBit(channel[0]), ChannelBit(channel[1])};
+    const ChangeBit changeBit[2] = {ChangeBit(channel[0]), ChangeBit(channel[1])};
     const bool eightBit = (rangeWord & kEightBitAddressing) != 0;
     const int64_t glitchWidth = (cfg->dwSettings[1] & kIgnoreGlitch) ? int64_t(cfg->dwSettings[2] >> 28) + 2 : 0;
     const bool measuring = MeasuresClockLow(cfg->wDecoderFlags);
@@ -61,6 +66,8 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
         line[i].AddChannel(channel[i]);
         line[i].Seek(start, w);
     }
+    // The look-ahead cursors are walked a change at a time, fetched a batch at a time.
+    ChangeBatch ahead[2] = {ChangeBatch(line[0]), ChangeBatch(line[1])};
     int64_t lastRise[2] = {0, 0};
 
     int state = kIdleState;
@@ -85,186 +92,189 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
         startStored = true;
     };
 
-    while (end != start && !PluginStopRequested(cfg)) {
-        if (!main.NextChangeMasked(&pos, word) || PluginStopRequested(cfg))
+    // The host's stop word and the progress are looked at once a batch.
+    ProgressGate progress = ProgressGate::Pass(cfg, start, end, 0);
+    CursorChange batch[kBatch];
+    for (int n; end != start && (n = main.NextChanges(batch, kBatch)) > 0;) {
+        if (!progress.Step(batch[n - 1].position))
             break;
-        const int32_t progress = int32_t((pos - start) * 500 / (end - start));
-        if (progress > PluginLoadProgress(cfg) && progress <= 1000)
-            PluginStoreProgress(cfg, progress);
+        for (int k = 0; k < n; ++k) {
+            pos = batch[k].position;
 
-        bool rise[2] = {false, false}, fall[2] = {false, false};
-        for (int i = 0; i < 2; ++i) {
-            const bool now = bit[i].In(word);
-            if (now == level[i])
-                continue;
-            if (glitchWidth > 0) {
-                for (int steps = 0; next[i] <= pos && steps < kLookAhead; ++steps) {
-                    uint8_t w[16] = {};
-                    int64_t p = next[i];
-                    if (!line[i].NextChangeMasked(&p, w)) {
-                        next[i] = INT64_MAX;
-                        break;
+            bool rise[2] = {false, false}, fall[2] = {false, false};
+            for (int i = 0; i < 2; ++i) {
+                const bool now = changeBit[i].In(batch[k]);
+                if (now == level[i])
+                    continue;
+                if (glitchWidth > 0) {
+                    for (int steps = 0; next[i] <= pos && steps < kLookAhead; ++steps) {
+                        int64_t p = next[i];
+                        const CursorChange *c = nullptr;
+                        if (!ahead[i].Next(&p, &c)) {
+                            next[i] = INT64_MAX;
+                            break;
+                        }
+                        next[i] = p;
                     }
-                    next[i] = p;
+                    if (next[i] > pos && next[i] - pos < glitchWidth)
+                        continue; // a glitch: the line keeps its level
                 }
-                if (next[i] > pos && next[i] - pos < glitchWidth)
-                    continue; // a glitch: the line keeps its level
+                level[i] = now;
+                if (now) {
+                    rise[i] = true;
+                    lastRise[i] = pos;
+                } else {
+                    fall[i] = true;
+                }
             }
-            level[i] = now;
-            if (now) {
-                rise[i] = true;
-                lastRise[i] = pos;
-            } else {
-                fall[i] = true;
+
+            if (fall[kClk] && pos - lastRise[kClk] > idleLimit) {
+                state = kIdleState;
+                stopPending = false;
+                byteAcked = false;
             }
-        }
 
-        if (fall[kClk] && pos - lastRise[kClk] > idleLimit) {
-            state = kIdleState;
-            stopPending = false;
-            byteAcked = false;
-        }
-
-        if (level[kClk] && !rise[kClk]) {
-            if (fall[kDat]) {
-                if (lastIdle != mark)
-                    storeAt(kRawIdle);
-                mark = pos;
-                startPending = true;
-            } else if (rise[kDat]) {
-                if (addrPhases > 0)
-                    storeAt(kRawStop);
-                mark = pos;
-                addrPhases = 0;
-                stopPending = true;
+            if (level[kClk] && !rise[kClk]) {
+                if (fall[kDat]) {
+                    if (lastIdle != mark)
+                        storeAt(kRawIdle);
+                    mark = pos;
+                    startPending = true;
+                } else if (rise[kDat]) {
+                    if (addrPhases > 0)
+                        storeAt(kRawStop);
+                    mark = pos;
+                    addrPhases = 0;
+                    stopPending = true;
+                }
             }
-        }
 
-        if (measuring) {
-            // The clock-low measurement: durations of SMBCLK low at or above the threshold.
-            if (startPending)
+            if (measuring) {
+                // The clock-low measurement: durations of SMBCLK low at or above the threshold.
+                if (startPending)
+                    inFrame = true;
+                else if (stopPending) {
+                    inFrame = false;
+                    byteAcked = false;
+                    stopPending = false;
+                }
+                if (inFrame && fall[kClk])
+                    lowStart = pos;
+                if (rise[kClk] && lowStart > 0 && pos - lowStart >= lowLimit) {
+                    const int64_t low = pos - lowStart;
+                    storeAt(low >= int64_t(0xFFFFFFFFu) ? 0xFFFFFFFFu : uint32_t(low));
+                }
+                continue;
+            }
+
+            if (startPending) {
                 inFrame = true;
-            else if (stopPending) {
+                if (rise[kClk]) {
+                    EndTransfer(cfg);
+                    pendingPos = mark;
+                    pendingCode = kRawStart | (byteAcked ? 1u : 0u);
+                    startStored = false;
+                    mark = pos;
+                    addrPhases = 0;
+                    startPending = false;
+                    state = kAddressState;
+                    addr = 0;
+                    addrBits = 0;
+                    tenBit = false;
+                    frameOpen = true;
+                    byteIndex = 0;
+                }
+            } else if (stopPending) {
                 inFrame = false;
+                if (frameOpen) {
+                    EndTransfer(cfg);
+                    storeAt(kRawIdle);
+                    mark = pos;
+                    lastIdle = pos;
+                    frameOpen = false;
+                    state = kIdleState;
+                }
                 byteAcked = false;
                 stopPending = false;
             }
-            if (inFrame && fall[kClk])
-                lowStart = pos;
-            if (rise[kClk] && lowStart > 0 && pos - lowStart >= lowLimit) {
-                const int64_t low = pos - lowStart;
-                storeAt(low >= int64_t(0xFFFFFFFFu) ? 0xFFFFFFFFu : uint32_t(low));
-            }
-            continue;
-        }
 
-        if (startPending) {
-            inFrame = true;
-            if (rise[kClk]) {
-                EndTransfer(cfg);
-                pendingPos = mark;
-                pendingCode = kRawStart | (byteAcked ? 1u : 0u);
-                startStored = false;
-                mark = pos;
-                addrPhases = 0;
-                startPending = false;
-                state = kAddressState;
-                addr = 0;
-                addrBits = 0;
-                tenBit = false;
-                frameOpen = true;
-                byteIndex = 0;
-            }
-        } else if (stopPending) {
-            inFrame = false;
-            if (frameOpen) {
-                EndTransfer(cfg);
-                storeAt(kRawIdle);
-                mark = pos;
-                lastIdle = pos;
-                frameOpen = false;
-                state = kIdleState;
-            }
-            byteAcked = false;
-            stopPending = false;
-        }
-
-        if (!rise[kClk])
-            continue;
-        const uint32_t sda = level[kDat] ? 1u : 0u;
-        switch (state) {
-        case kAddressState:
-            if (eightBit) {
-                if (addrBits < 8) {
-                    addr = ((addr << 1) | sda) & 0xFF;
-                    ++addrBits;
-                    break;
+            if (!rise[kClk])
+                continue;
+            const uint32_t sda = level[kDat] ? 1u : 0u;
+            switch (state) {
+            case kAddressState:
+                if (eightBit) {
+                    if (addrBits < 8) {
+                        addr = ((addr << 1) | sda) & 0xFF;
+                        ++addrBits;
+                        break;
+                    }
+                    storePendingStart();
+                    storeAt(kRawAddr8 | addr);
+                    kind = (addr & 1) ? kRawRead : kRawWrite;
+                    ++addrPhases;
+                    ack = sda;
+                    state = kAckState;
+                } else if (!tenBit) {
+                    if (addrBits < 7) {
+                        addr = ((addr << 1) | sda) & 0x7F;
+                        ++addrBits;
+                        break;
+                    }
+                    storePendingStart();
+                    if ((addr & 0x7C) == 0x78) {
+                        storeAt(kRawTenFirst | addr);
+                        ++addrPhases;
+                        addr = 0;
+                        addrBits = 0;
+                        tenBit = true;
+                    } else {
+                        storeAt(kRawAddr7 | addr);
+                    }
+                    rw = sda;
+                    state = kRwState;
+                } else {
+                    if (addrBits < 8) {
+                        addr = ((addr << 1) | sda) & 0xFF;
+                        ++addrBits;
+                        break;
+                    }
+                    storeAt(kRawTenSecond | addr);
+                    ack = sda;
+                    tenBit = false;
+                    state = kAckState;
                 }
-                storePendingStart();
-                storeAt(kRawAddr8 | addr);
-                kind = (addr & 1) ? kRawRead : kRawWrite;
+                break;
+            case kRwState:
+                storeAt(kRawRw | rw);
+                kind = rw ? kRawRead : kRawWrite;
                 ++addrPhases;
                 ack = sda;
                 state = kAckState;
-            } else if (!tenBit) {
-                if (addrBits < 7) {
-                    addr = ((addr << 1) | sda) & 0x7F;
-                    ++addrBits;
+                break;
+            case kAckState:
+                storeAt(kRawAck | ack);
+                state = (byteAcked || !tenBit) ? kDataState : kAddressState;
+                if (state == kDataState)
+                    tenBit = false;
+                byteAcked = true;
+                addr = data = sda;
+                addrBits = dataBits = 1;
+                break;
+            case kDataState:
+                if (dataBits < 8) {
+                    data = ((data << 1) | sda) & 0xFF;
+                    ++dataBits;
                     break;
                 }
-                storePendingStart();
-                if ((addr & 0x7C) == 0x78) {
-                    storeAt(kRawTenFirst | addr);
-                    ++addrPhases;
-                    addr = 0;
-                    addrBits = 0;
-                    tenBit = true;
-                } else {
-                    storeAt(kRawAddr7 | addr);
-                }
-                rw = sda;
-                state = kRwState;
-            } else {
-                if (addrBits < 8) {
-                    addr = ((addr << 1) | sda) & 0xFF;
-                    ++addrBits;
-                    break;
-                }
-                storeAt(kRawTenSecond | addr);
+                storeAt(kind | ((byteIndex & 0xFFFFF) << 8) | data);
+                ++byteIndex;
                 ack = sda;
-                tenBit = false;
                 state = kAckState;
-            }
-            break;
-        case kRwState:
-            storeAt(kRawRw | rw);
-            kind = rw ? kRawRead : kRawWrite;
-            ++addrPhases;
-            ack = sda;
-            state = kAckState;
-            break;
-        case kAckState:
-            storeAt(kRawAck | ack);
-            state = (byteAcked || !tenBit) ? kDataState : kAddressState;
-            if (state == kDataState)
-                tenBit = false;
-            byteAcked = true;
-            addr = data = sda;
-            addrBits = dataBits = 1;
-            break;
-        case kDataState:
-            if (dataBits < 8) {
-                data = ((data << 1) | sda) & 0xFF;
-                ++dataBits;
+                break;
+            default:
                 break;
             }
-            storeAt(kind | ((byteIndex & 0xFFFFF) << 8) | data);
-            ++byteIndex;
-            ack = sda;
-            state = kAckState;
-            break;
-        default:
-            break;
         }
     }
 
