@@ -280,14 +280,19 @@ int DphyLpDecoder::ReadLpState(int64_t &pos, int64_t &start, bool advance, int r
     }
     int state = lineState(m_word);
     if (m_cfg->u64SampleRate >= 100000000ull && m_state != 7) {
+        // Right after a step of the walk, the next sample differs from this one only where the
+        // capture's next stored change is: elsewhere it need not be asked for.
+        bool walked = advance;
         for (;;) {
             uint8_t next[16];
-            if (pos >= m_last || !m_cursor->Peek(pos + 1, next) || lineState(next) == state)
+            if (pos >= m_last || (walked && m_cursor->NextStored() != pos + 1) || !m_cursor->Peek(pos + 1, next) ||
+                lineState(next) == state)
                 break; // lasts more than a sample
             if (retries-- <= 0)
                 return 3; // a line that never settles counts as the stop state
             if (!m_cursor->NextChange(&pos, m_word))
                 return -1;
+            walked = true;
             state = lineState(m_word);
         }
     }
