@@ -1,16 +1,15 @@
 // The bus layer of the SMBus decoder: one pass over the changes of SMBCLK and SMBDATA, taken in
-// batches, with a cursor of its own per line (and a batch reader of its own) to look past each
-// edge for glitches.
+// batches, looking past each edge in the batch for glitches.
 #include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smbus/frame/VoSMBus.h"
 
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
-#include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 using namespace SMBus;
 
@@ -18,8 +17,8 @@ namespace {
 
 enum BitState : int { kIdleState = 0, kAddressState = 4, kRwState = 7, kAckState = 8, kDataState = 9 };
 constexpr int kClk = 0, kDat = 1;
-constexpr int kLookAhead = 10;
-constexpr int kBatch = 128;
+constexpr int kBatch = 256;
+constexpr int kAhead = 32; // more changes than the widest glitch (17 samples) can hold
 
 } // namespace
 
@@ -50,7 +49,6 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
     const int64_t idleLimit = rate ? int64_t(rate / 200) : INT64_MAX;
 
     SampleCursor main;
-    SampleCursor line[2];
     uint8_t word[16] = {};
     main.Init(cfg, start, end);
     main.ClearChannels();
@@ -58,16 +56,6 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
     main.AddChannel(channel[1]);
     main.Seek(start, word);
     bool level[2] = {bit[0].In(word), bit[1].In(word)};
-    int64_t next[2] = {start, start};
-    for (int i = 0; i < 2; ++i) {
-        uint8_t w[16] = {};
-        line[i].Init(cfg, start, end);
-        line[i].ClearChannels();
-        line[i].AddChannel(channel[i]);
-        line[i].Seek(start, w);
-    }
-    // The look-ahead cursors are walked a change at a time, fetched a batch at a time.
-    ChangeBatch ahead[2] = {ChangeBatch(line[0]), ChangeBatch(line[1])};
     int64_t lastRise[2] = {0, 0};
 
     int state = kIdleState;
@@ -92,196 +80,228 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
         startStored = true;
     };
 
-    // The host's stop word and the progress are looked at once a batch.
+    // One walk over both lines, a batch of changes at a time. The glitch test looks past a
+    // change for the line's next change, at most glitchWidth - 1 samples on: so many changes
+    // stay fetched ahead of the one being handled. The capture's last stored change, where the
+    // walk reports the last run, counts as a change of either line.
     ProgressGate progress = ProgressGate::Pass(cfg, start, end, 0);
-    CursorChange batch[kBatch];
-    for (int n; end != start && (n = main.NextChanges(batch, kBatch)) > 0;) {
-        if (!progress.Step(batch[n - 1].position))
-            break;
-        for (int k = 0; k < n; ++k) {
-            pos = batch[k].position;
-
-            bool rise[2] = {false, false}, fall[2] = {false, false};
-            for (int i = 0; i < 2; ++i) {
-                const bool now = changeBit[i].In(batch[k]);
-                if (now == level[i])
-                    continue;
-                if (glitchWidth > 0) {
-                    for (int steps = 0; next[i] <= pos && steps < kLookAhead; ++steps) {
-                        int64_t p = next[i];
-                        const CursorChange *c = nullptr;
-                        if (!ahead[i].Next(&p, &c)) {
-                            next[i] = INT64_MAX;
-                            break;
-                        }
-                        next[i] = p;
-                    }
-                    if (next[i] > pos && next[i] - pos < glitchWidth)
-                        continue; // a glitch: the line keeps its level
-                }
-                level[i] = now;
-                if (now) {
-                    rise[i] = true;
-                    lastRise[i] = pos;
-                } else {
-                    fall[i] = true;
-                }
-            }
-
-            if (fall[kClk] && pos - lastRise[kClk] > idleLimit) {
-                state = kIdleState;
-                stopPending = false;
-                byteAcked = false;
-            }
-
-            if (level[kClk] && !rise[kClk]) {
-                if (fall[kDat]) {
-                    if (lastIdle != mark)
-                        storeAt(kRawIdle);
-                    mark = pos;
-                    startPending = true;
-                } else if (rise[kDat]) {
-                    if (addrPhases > 0)
-                        storeAt(kRawStop);
-                    mark = pos;
-                    addrPhases = 0;
-                    stopPending = true;
-                }
-            }
-
-            if (measuring) {
-                // The clock-low measurement: durations of SMBCLK low at or above the threshold.
-                if (startPending)
-                    inFrame = true;
-                else if (stopPending) {
-                    inFrame = false;
-                    byteAcked = false;
-                    stopPending = false;
-                }
-                if (inFrame && fall[kClk])
-                    lowStart = pos;
-                if (rise[kClk] && lowStart > 0 && pos - lowStart >= lowLimit) {
-                    const int64_t low = pos - lowStart;
-                    storeAt(low >= int64_t(0xFFFFFFFFu) ? 0xFFFFFFFFu : uint32_t(low));
-                }
-                continue;
-            }
-
-            if (startPending) {
-                inFrame = true;
-                if (rise[kClk]) {
-                    EndTransfer(cfg);
-                    pendingPos = mark;
-                    pendingCode = kRawStart | (byteAcked ? 1u : 0u);
-                    startStored = false;
-                    mark = pos;
-                    addrPhases = 0;
-                    startPending = false;
-                    state = kAddressState;
-                    addr = 0;
-                    addrBits = 0;
-                    tenBit = false;
-                    frameOpen = true;
-                    byteIndex = 0;
-                }
-            } else if (stopPending) {
-                inFrame = false;
-                if (frameOpen) {
-                    EndTransfer(cfg);
-                    storeAt(kRawIdle);
-                    mark = pos;
-                    lastIdle = pos;
-                    frameOpen = false;
-                    state = kIdleState;
-                }
-                byteAcked = false;
-                stopPending = false;
-            }
-
-            if (!rise[kClk])
-                continue;
-            const uint32_t sda = level[kDat] ? 1u : 0u;
-            switch (state) {
-            case kAddressState:
-                if (eightBit) {
-                    if (addrBits < 8) {
-                        addr = ((addr << 1) | sda) & 0xFF;
-                        ++addrBits;
-                        break;
-                    }
-                    storePendingStart();
-                    storeAt(kRawAddr8 | addr);
-                    kind = (addr & 1) ? kRawRead : kRawWrite;
-                    ++addrPhases;
-                    ack = sda;
-                    state = kAckState;
-                } else if (!tenBit) {
-                    if (addrBits < 7) {
-                        addr = ((addr << 1) | sda) & 0x7F;
-                        ++addrBits;
-                        break;
-                    }
-                    storePendingStart();
-                    if ((addr & 0x7C) == 0x78) {
-                        storeAt(kRawTenFirst | addr);
-                        ++addrPhases;
-                        addr = 0;
-                        addrBits = 0;
-                        tenBit = true;
-                    } else {
-                        storeAt(kRawAddr7 | addr);
-                    }
-                    rw = sda;
-                    state = kRwState;
-                } else {
-                    if (addrBits < 8) {
-                        addr = ((addr << 1) | sda) & 0xFF;
-                        ++addrBits;
-                        break;
-                    }
-                    storeAt(kRawTenSecond | addr);
-                    ack = sda;
-                    tenBit = false;
-                    state = kAckState;
-                }
+    CursorChange changes[kBatch + kAhead];
+    int count = 0, k = 0;
+    bool walked = end == start; // the walk has nothing more to give
+    bool stopped = false;
+    auto fetch = [&] {
+        const int rest = count - k;
+        std::memmove(changes, changes + k, sizeof(CursorChange) * size_t(rest));
+        count = rest;
+        k = 0;
+        while (!walked && count < kBatch + kAhead) {
+            const int n = main.NextChanges(changes + count, kBatch + kAhead - count);
+            if (n == 0)
+                walked = true;
+            count += n;
+        }
+        // The host's stop word and the progress, once a batch.
+        if (count > 0 && !progress.Step(changes[count - 1].position))
+            stopped = true;
+    };
+    // The position of line i's first change after changes[from - 1], glitchWidth samples on at
+    // most; INT64_MAX when there is none so near.
+    auto nextChangeOf = [&](int i, int from) {
+        const int64_t at = changes[from - 1].position;
+        bool was = changeBit[i].In(changes[from - 1]);
+        const bool lastIsCaptureEnd = walked && main.Ended();
+        for (int j = from; j < count && changes[j].position - at < glitchWidth; ++j) {
+            const bool b = changeBit[i].In(changes[j]);
+            if (b != was || (lastIsCaptureEnd && j == count - 1))
+                return changes[j].position;
+            was = b;
+        }
+        return INT64_MAX;
+    };
+    for (;;) {
+        if (count - k < kAhead && !walked) {
+            fetch();
+            if (stopped)
                 break;
-            case kRwState:
-                storeAt(kRawRw | rw);
-                kind = rw ? kRawRead : kRawWrite;
+        }
+        if (k == count)
+            break;
+        const CursorChange &c = changes[k++];
+        pos = c.position;
+
+        bool rise[2] = {false, false}, fall[2] = {false, false};
+        for (int i = 0; i < 2; ++i) {
+            const bool now = changeBit[i].In(c);
+            if (now == level[i])
+                continue;
+            if (glitchWidth > 0 && nextChangeOf(i, k) - pos < glitchWidth)
+                continue; // a glitch: the line keeps its level
+            level[i] = now;
+            if (now) {
+                rise[i] = true;
+                lastRise[i] = pos;
+            } else {
+                fall[i] = true;
+            }
+        }
+
+        // SMBDATA moving while SMBCLK is low (or a glitch kept out) is no bus condition:
+        // nothing below acts on it (a pending START has already opened the frame, and a
+        // pending STOP is taken in the change that found it).
+        if (!rise[kClk] && !fall[kClk] && !(level[kClk] && (rise[kDat] || fall[kDat])))
+            continue;
+
+        if (fall[kClk] && pos - lastRise[kClk] > idleLimit) {
+            state = kIdleState;
+            stopPending = false;
+            byteAcked = false;
+        }
+
+        if (level[kClk] && !rise[kClk]) {
+            if (fall[kDat]) {
+                if (lastIdle != mark)
+                    storeAt(kRawIdle);
+                mark = pos;
+                startPending = true;
+            } else if (rise[kDat]) {
+                if (addrPhases > 0)
+                    storeAt(kRawStop);
+                mark = pos;
+                addrPhases = 0;
+                stopPending = true;
+            }
+        }
+
+        if (measuring) {
+            // The clock-low measurement: durations of SMBCLK low at or above the threshold.
+            if (startPending)
+                inFrame = true;
+            else if (stopPending) {
+                inFrame = false;
+                byteAcked = false;
+                stopPending = false;
+            }
+            if (inFrame && fall[kClk])
+                lowStart = pos;
+            if (rise[kClk] && lowStart > 0 && pos - lowStart >= lowLimit) {
+                const int64_t low = pos - lowStart;
+                storeAt(low >= int64_t(0xFFFFFFFFu) ? 0xFFFFFFFFu : uint32_t(low));
+            }
+            continue;
+        }
+
+        if (startPending) {
+            inFrame = true;
+            if (rise[kClk]) {
+                EndTransfer(cfg);
+                pendingPos = mark;
+                pendingCode = kRawStart | (byteAcked ? 1u : 0u);
+                startStored = false;
+                mark = pos;
+                addrPhases = 0;
+                startPending = false;
+                state = kAddressState;
+                addr = 0;
+                addrBits = 0;
+                tenBit = false;
+                frameOpen = true;
+                byteIndex = 0;
+            }
+        } else if (stopPending) {
+            inFrame = false;
+            if (frameOpen) {
+                EndTransfer(cfg);
+                storeAt(kRawIdle);
+                mark = pos;
+                lastIdle = pos;
+                frameOpen = false;
+                state = kIdleState;
+            }
+            byteAcked = false;
+            stopPending = false;
+        }
+
+        if (!rise[kClk])
+            continue;
+        const uint32_t sda = level[kDat] ? 1u : 0u;
+        switch (state) {
+        case kAddressState:
+            if (eightBit) {
+                if (addrBits < 8) {
+                    addr = ((addr << 1) | sda) & 0xFF;
+                    ++addrBits;
+                    break;
+                }
+                storePendingStart();
+                storeAt(kRawAddr8 | addr);
+                kind = (addr & 1) ? kRawRead : kRawWrite;
                 ++addrPhases;
                 ack = sda;
                 state = kAckState;
-                break;
-            case kAckState:
-                storeAt(kRawAck | ack);
-                state = (byteAcked || !tenBit) ? kDataState : kAddressState;
-                if (state == kDataState)
-                    tenBit = false;
-                byteAcked = true;
-                addr = data = sda;
-                addrBits = dataBits = 1;
-                break;
-            case kDataState:
-                if (dataBits < 8) {
-                    data = ((data << 1) | sda) & 0xFF;
-                    ++dataBits;
+            } else if (!tenBit) {
+                if (addrBits < 7) {
+                    addr = ((addr << 1) | sda) & 0x7F;
+                    ++addrBits;
                     break;
                 }
-                storeAt(kind | ((byteIndex & 0xFFFFF) << 8) | data);
-                ++byteIndex;
+                storePendingStart();
+                if ((addr & 0x7C) == 0x78) {
+                    storeAt(kRawTenFirst | addr);
+                    ++addrPhases;
+                    addr = 0;
+                    addrBits = 0;
+                    tenBit = true;
+                } else {
+                    storeAt(kRawAddr7 | addr);
+                }
+                rw = sda;
+                state = kRwState;
+            } else {
+                if (addrBits < 8) {
+                    addr = ((addr << 1) | sda) & 0xFF;
+                    ++addrBits;
+                    break;
+                }
+                storeAt(kRawTenSecond | addr);
                 ack = sda;
+                tenBit = false;
                 state = kAckState;
-                break;
-            default:
+            }
+            break;
+        case kRwState:
+            storeAt(kRawRw | rw);
+            kind = rw ? kRawRead : kRawWrite;
+            ++addrPhases;
+            ack = sda;
+            state = kAckState;
+            break;
+        case kAckState:
+            storeAt(kRawAck | ack);
+            state = (byteAcked || !tenBit) ? kDataState : kAddressState;
+            if (state == kDataState)
+                tenBit = false;
+            byteAcked = true;
+            addr = data = sda;
+            addrBits = dataBits = 1;
+            break;
+        case kDataState:
+            if (dataBits < 8) {
+                data = ((data << 1) | sda) & 0xFF;
+                ++dataBits;
                 break;
             }
+            storeAt(kind | ((byteIndex & 0xFFFFF) << 8) | data);
+            ++byteIndex;
+            ack = sda;
+            state = kAckState;
+            break;
+        default:
+            break;
         }
     }
 
     storeRaw(kRawIdle, end);
     EndTransfer(cfg);
     main.Destroy();
-    line[0].Destroy();
-    line[1].Destroy();
     return 0;
 }
