@@ -124,12 +124,12 @@ void DphyLpDecoder::LoadSettings(const _PLUGINCFG *cfg)
     // The one HS line of the single-line mode is the third slot; its own changes give the period.
     if (m_singleLine)
         m_lane[0] = m_clock;
-    m_dpBit = ChannelBit(m_dp);
-    m_dnBit = ChannelBit(m_dn);
     m_clockBit = ChannelBit(m_clock);
     m_clockChange = ChangeBit(m_clock);
+    m_dpChange = ChangeBit(m_dp);
+    m_dnChange = ChangeBit(m_dn);
     for (int j = 0; j < 4; ++j)
-        m_laneBit[j] = ChannelBit(m_lane[j]);
+        m_laneChange[j] = ChangeBit(m_lane[j]);
 }
 
 bool DphyLpDecoder::Decode(_PLUGINCFG *cfg)
@@ -221,19 +221,6 @@ void DphyLpDecoder::seekCursor(int64_t pos)
 {
     m_batch.next = m_batch.count = 0;
     m_cursor->Seek(pos, m_word);
-}
-
-bool DphyLpDecoder::nextHsChange(int64_t &pos)
-{
-    if (m_batch.next == m_batch.count && !fillHsBatch()) {
-        pos = m_cursor->Position(); // where NextChange leaves it at the walk's end
-        return false;
-    }
-    const CursorChange &c = m_batch.change[m_batch.next++];
-    pos = c.position;
-    std::memcpy(m_word, &c.low, 8);
-    std::memcpy(m_word + 8, &c.high, 8);
-    return true;
 }
 
 bool DphyLpDecoder::fillHsBatch()
@@ -417,49 +404,68 @@ int DphyLpDecoder::ReadHsBits(int64_t &pos, int64_t &start)
     start = pos;
     // The channels' bits, located when the settings were read; a level is a bit test against
     // the inversion.
-    const ChannelBit dp = m_dpBit, dn = m_dnBit, clk = m_clockBit;
-    const ChangeBit clockChange = m_clockChange;
     const bool inverted = m_inverted;
-    auto at = [inverted](const uint8_t *word, const ChannelBit &b) { return b.In(word) != inverted; };
-    uint8_t word[16];
     bool clock;
     // The clock's level where the last bit's edge was: the next bit starts there, so the
     // capture need not be asked again.
     if (pos == m_edgeAt) {
         clock = m_edgeLevel;
     } else {
+        uint8_t word[16];
         if (!m_cursor->Peek(pos, word))
             return -1;
-        clock = at(word, clk);
+        clock = m_clockBit.In(word) != inverted;
     }
     // The bursts' changes come a batch at a time (the walk runs ahead of pos: leaving HS
-    // seeks the cursor back, seekCursor).
+    // seeks the cursor back, seekCursor). m_word takes the word of the last change looked at.
+    const CursorChange *last = nullptr;
+    auto keepWord = [&] {
+        if (last) {
+            std::memcpy(m_word, &last->low, 8);
+            std::memcpy(m_word + 8, &last->high, 8);
+        }
+    };
     while (!PluginStopRequested(m_cfg)) {
-        if (!nextHsChange(pos))
+        if (m_batch.next == m_batch.count && !fillHsBatch()) {
+            keepWord();
+            pos = m_cursor->Position(); // where NextChange leaves it at the walk's end
             return -1;
-        if (at(m_word, dp) && at(m_word, dn))
+        }
+        const CursorChange &c = m_batch.change[m_batch.next++];
+        last = &c;
+        pos = c.position;
+        if ((m_dpChange.In(c) != inverted) && (m_dnChange.In(c) != inverted)) {
+            keepWord();
             return -2; // the stop state
-        const bool now = at(m_word, clk);
+        }
+        const bool now = m_clockChange.In(c) != inverted;
         if (now == clock)
             continue;
         // A clock level that does not hold on the next sample is a glitch, not an edge. The
         // next sample differs from this one only where the next change of the watched lines
         // is.
         if (pos < m_last) {
-            if (m_batch.next == m_batch.count)
+            if (m_batch.next == m_batch.count) {
+                // The batch is refilled: keep this change where the walk's word is read from.
+                const CursorChange held = c;
                 fillHsBatch();
+                m_heldChange = held;
+                last = &m_heldChange;
+            }
             const CursorChange *next = m_batch.next < m_batch.count ? &m_batch.change[m_batch.next] : nullptr;
-            if (next && next->position == pos + 1 && (clockChange.In(*next) != inverted) != now)
+            if (next && next->position == pos + 1 && (m_clockChange.In(*next) != inverted) != now)
                 continue;
         }
         int bits = 0;
         for (int j = 0; j < m_lanes; ++j)
-            if (at(m_word, m_laneBit[j]))
+            if (m_laneChange[j].In(*last) != inverted)
                 bits |= 1 << j;
+        keepWord();
         m_edgeAt = pos;
         m_edgeLevel = now;
         return bits;
     }
+    keepWord();
     return -1;
 }
 

@@ -126,9 +126,7 @@ private:
     void watchHs();
     // Seeks the cursor to pos (the word into m_word), forgetting the batch.
     void seekCursor(int64_t pos);
-    // The HS walk's next change (its word into m_word); false at the walk's end, pos then where
-    // the cursor stands.
-    bool nextHsChange(int64_t &pos);
+    // The next batch of the HS walk's changes; false at the walk's end.
     bool fillHsBatch();
     void appendIdle(int64_t pos);
     bool lastIsIdle();
@@ -155,8 +153,8 @@ private:
     int32_t m_dp = 0, m_dn = 1, m_clock = 2, m_lane[4] = {3, 4, 5, 6};
     int m_lanes = 1;
     // The channels' bits in a sample word and in a batched change, located with the settings.
-    ChannelBit m_dpBit, m_dnBit, m_clockBit, m_laneBit[4];
-    ChangeBit m_clockChange;
+    ChannelBit m_clockBit;
+    ChangeBit m_clockChange, m_dpChange, m_dnChange, m_laneChange[4];
     bool m_long = false;        // the packet has a word count, a payload and a checksum
     int m_payloadLength = 0;
     uint32_t m_header[3] = {};  // data identifier and the two following header bytes
@@ -175,6 +173,7 @@ private:
         int next = 0, count = 0;
     };
     HsBatch m_batch;
+    CursorChange m_heldChange = {}; // a batch's last change, kept while the next batch is read
     int64_t m_edgeAt = -1;      // the position of the last HS bit's clock edge (-1: none yet)
     bool m_edgeLevel = false;   // and the clock's level there
     std::vector<uint8_t> m_payload;
