@@ -80,6 +80,17 @@ void VoCBUS::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         }
         return it->second;
     };
+    // The header and packet-type names of every character, made once.
+    std::string headerName[4], packetName[2];
+    for (uint32_t k = 0; k < 4; ++k)
+        headerName[k] = RecordName(kHeader | k);
+    for (uint32_t k = 0; k < 2; ++k)
+        packetName[k] = RecordName(kPacketType | k);
+    auto putName = [&](int column, const std::string &name) {
+        // The names need no escaping.
+        if (!w.SetColumnPlain(column, name.data(), int(name.size())))
+            w.SetColumnText(column, name.c_str());
+    };
     // 750 + i / ProgressDivisor(records), stored while at most 1000.
     ProgressGate progress = ProgressGate::Records(cfg, Codes().Count(), 750, 1000);
     ReportWalk::ForEachRecord(cfg, 0, [&] { return Codes().Count(); }, [&](int64_t i) {
@@ -102,9 +113,9 @@ void VoCBUS::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             info.clear();
             infoHeld = false;
             break;
-        case kHeader: w.SetColumnText(kColHeader, RecordName(code).c_str()); break;
+        case kHeader: putName(kColHeader, headerName[code & 3]); break;
         case kPacketType:
-            w.SetColumnText(kColCtrl, RecordName(code).c_str());
+            putName(kColCtrl, packetName[code & 1]);
             w.SetColumnColor(kColCtrl, (code & 1) ? 2 : 3);
             break;
         case kParityError: addInfo(RecordName(code)); break;
