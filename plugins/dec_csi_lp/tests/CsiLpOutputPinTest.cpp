@@ -2,7 +2,7 @@
 // what the rows take).
 #include "plugins/framework/dphy/tests/DphyOutputPins.h"
 
-namespace {
+namespace CsiPin {
 
 using dphypin::PinRow;
 
@@ -38,4 +38,4 @@ TEST_P(CsiLpOutputPinTest, RecordsAndReportAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(Rows, CsiLpOutputPinTest, ::testing::ValuesIn(kRows), dphypin::RowName);
 
-} // namespace
+} // namespace CsiPin

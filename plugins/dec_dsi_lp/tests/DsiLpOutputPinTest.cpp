@@ -2,7 +2,7 @@
 // what the rows take).
 #include "plugins/framework/dphy/tests/DphyOutputPins.h"
 
-namespace {
+namespace DsiPin {
 
 using dphypin::PinRow;
 
@@ -38,4 +38,4 @@ TEST_P(DsiLpOutputPinTest, RecordsAndReportAsTheyWere)
 
 INSTANTIATE_TEST_SUITE_P(Rows, DsiLpOutputPinTest, ::testing::ValuesIn(kRows), dphypin::RowName);
 
-} // namespace
+} // namespace DsiPin
