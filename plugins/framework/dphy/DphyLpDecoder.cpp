@@ -426,10 +426,17 @@ int DphyLpDecoder::ReadHsBits(int64_t &pos, int64_t &start)
         }
     };
     while (!PluginStopRequested(m_cfg)) {
-        if (m_batch.next == m_batch.count && !fillHsBatch()) {
-            keepWord();
-            pos = m_cursor->Position(); // where NextChange leaves it at the walk's end
-            return -1;
+        if (m_batch.next == m_batch.count) {
+            // The next batch takes the array: the last change looked at is kept aside.
+            if (last) {
+                m_heldChange = *last;
+                last = &m_heldChange;
+            }
+            if (!fillHsBatch()) {
+                keepWord();
+                pos = m_cursor->Position(); // where NextChange leaves it at the walk's end
+                return -1;
+            }
         }
         const CursorChange &c = m_batch.change[m_batch.next++];
         last = &c;
@@ -446,11 +453,10 @@ int DphyLpDecoder::ReadHsBits(int64_t &pos, int64_t &start)
         // is.
         if (pos < m_last) {
             if (m_batch.next == m_batch.count) {
-                // The batch is refilled: keep this change where the walk's word is read from.
-                const CursorChange held = c;
-                fillHsBatch();
-                m_heldChange = held;
+                // The next batch takes the array: this change is kept aside.
+                m_heldChange = c;
                 last = &m_heldChange;
+                fillHsBatch();
             }
             const CursorChange *next = m_batch.next < m_batch.count ? &m_batch.change[m_batch.next] : nullptr;
             if (next && next->position == pos + 1 && (m_clockChange.In(*next) != inverted) != now)
