@@ -1,4 +1,5 @@
 #include "bench/decode/DecodeBench.h"
+#include "testing/decodehost/OutputDigests.h"
 
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -54,6 +56,14 @@ QString pluginPath(const char *plugin)
     if (dir && *dir)
         return QString::fromLocal8Bit(dir) + QLatin1Char('/') + QLatin1String(plugin) + QStringLiteral(".so");
     return DecodeHost::PluginPath(QLatin1String(plugin));
+}
+
+// JX_BENCH_DIGESTS=1 prints the digests of each case's records and report, so that a decoder made
+// faster can be shown to hand over the same output as the one before it (JX_BENCH_PLUGIN_DIR).
+bool digestsWanted()
+{
+    const char *v = std::getenv("JX_BENCH_DIGESTS");
+    return v && std::strcmp(v, "1") == 0;
 }
 
 bool sigrokWanted()
@@ -156,6 +166,12 @@ void runCase(benchmark::State &state, CaseRun &run)
         const auto t0 = Clock::now();
         benchmark::DoNotOptimize(records = host.Analysis());
         perDecode = std::min(perDecode, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    if (digestsWanted()) {
+        const size_t n = std::min(host.Codes().size(), host.Positions().size());
+        const OutputDigests d = DigestsOf(host, int(n));
+        std::fprintf(stderr, "digests Decode/%s/%s records %zu %016llx report %d %016llx\n", c.plugin, c.density, n,
+                     (unsigned long long)d.records, int(host.Report().size()), (unsigned long long)d.report);
     }
     const double rate = double(bus.samples) / perDecode;
     state.SetItemsProcessed(state.iterations() * bus.samples);

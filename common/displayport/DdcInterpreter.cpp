@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 namespace jx::edid {
 
@@ -13,6 +15,16 @@ namespace {
 
 std::string hex2(uint32_t v, const char *format = "%02X")
 {
+    // The usual forms without a formatted print.
+    static const char kDigits[] = "0123456789ABCDEF";
+    if (v <= 0xFF && (std::strcmp(format, "%02X") == 0 || std::strcmp(format, "0x%02X") == 0)) {
+        const bool prefix = format[0] == '0';
+        char text[5] = {'0', 'x'};
+        char *t = text + (prefix ? 2 : 0);
+        t[0] = kDigits[v >> 4];
+        t[1] = kDigits[v & 0xF];
+        return std::string(text, prefix ? 4 : 2);
+    }
     char text[32];
     std::snprintf(text, sizeof text, format, unsigned(v));
     return text;
@@ -41,7 +53,7 @@ private:
     void flush()
     {
         if (m_open)
-            m_rows.push_back(m_line);
+            m_rows.push_back(std::move(m_line));
         m_line = DdcRow{};
         m_open = false;
     }
@@ -245,7 +257,7 @@ private:
                 if (block >= 0 && block < 256)
                     m_tags[block] = m_bytes[at];
                 int last = -2;
-                for (const EdidRow &r : rows) {
+                for (EdidRow &r : rows) {
                     DdcRow row;
                     const size_t byte = at + size_t(r.offset >= 0 ? r.offset : 0);
                     row.clock = m_positions[byte < m_positions.size() ? byte : at];
@@ -253,10 +265,11 @@ private:
                         row.text[DdcRow::kAccess] = hex2(uint32_t(r.offset), "0x%02X");
                     row.group = r.offset;
                     last = r.offset;
-                    row.text[DdcRow::kName] = r.title;
-                    row.text[DdcRow::kValue] = r.value;
+                    // The walk's rows are let go after this: their texts move.
+                    row.text[DdcRow::kName] = std::move(r.title);
+                    row.text[DdcRow::kValue] = std::move(r.value);
                     row.faulty[DdcRow::kValue] = byte < m_faulty.size() && m_faulty[byte];
-                    m_rows.push_back(row);
+                    m_rows.push_back(std::move(row));
                 }
                 at += 128;
                 ++block;

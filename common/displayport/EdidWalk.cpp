@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace jx::edid {
 
@@ -398,6 +399,12 @@ int FmtLsLanguage(EdidDecoderState &state, char *text, const uint8_t *bytes, int
 
 void AppendFormatted(std::string &out, const char *format, const char *text)
 {
+    // Most fields show their text as it is ("%s"): appended without a formatted print, cut
+    // where the print's buffer would cut it.
+    if (format[0] == '%' && format[1] == 's' && format[2] == '\0') {
+        out.append(text, strnlen(text, 511));
+        return;
+    }
     char buffer[512];
     std::snprintf(buffer, sizeof buffer, format, text);
     out += buffer;
@@ -570,7 +577,7 @@ int WalkEdidFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const
         row.value += text;
         rowUsed = rowUsed || !text.empty();
         if (!(rec.flags & kSameRow)) {
-            rows.push_back(row);
+            rows.push_back(std::move(row));
             rows.back().offset = state.offset;
             row = EdidRow();
             rowUsed = false;
@@ -646,7 +653,7 @@ int WalkHdcpFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const
         row.value += text;
         rowUsed = rowUsed || !text.empty();
         if (!(rec->flags & kSameRow)) {
-            rows.push_back(row);
+            rows.push_back(std::move(row));
             row = EdidRow();
             rowUsed = false;
         }

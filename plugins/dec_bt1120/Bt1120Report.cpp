@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 namespace Bt1120 {
 
@@ -28,6 +29,35 @@ struct HexWords {
     }
 };
 const HexWords kHex;
+
+// The four digits of a value below 10000 ("%04u"), at `to`.
+void decimal4(char *to, uint32_t v)
+{
+    to[0] = char('0' + v / 1000);
+    to[1] = char('0' + v / 100 % 10);
+    to[2] = char('0' + v / 10 % 10);
+    to[3] = char('0' + v % 10);
+}
+
+// "%04X" of a 16-bit value, with its NUL.
+void hex4(char *to, uint32_t v)
+{
+    std::memcpy(to, kHex.text[(v >> 8) & 0xFF], 2);
+    std::memcpy(to + 2, kHex.text[v & 0xFF], 3);
+}
+
+// A word counter range "<prefix>[mmmm : nnnn]" (the counter has 12 bits: four digits each).
+int counterRange(char *text, const char *prefix, int prefixLength, uint32_t m)
+{
+    std::memcpy(text, prefix, size_t(prefixLength));
+    char *t = text + prefixLength;
+    *t++ = '[';
+    decimal4(t, m);
+    std::memcpy(t + 4, " : ", 3);
+    decimal4(t + 7, m > 7 ? m - 7 : 0);
+    std::memcpy(t + 11, "]", 2);
+    return prefixLength + 13;
+}
 
 } // namespace
 
@@ -60,16 +90,17 @@ void VoBT1120::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     bool newLine = true;
     uint32_t ln = 0, cr = 0, yaPhase = 0;
     char text[64];
-    auto dataColumnsPlain = [&] {
-        for (int c = kColD0; c < kColD0 + 8; ++c)
-            w.SetColumnColor(c, kPlainPair);
-    };
+    auto dataColumnsPlain = [&] { w.SetColumnsColor(kColD0, 8, kPlainPair); };
+    // The colour word is read once for the report.
+    int colour[8];
+    for (int k = 0; k < 8; ++k)
+        colour[k] = ColourIndex(cfg, k);
     auto put = [&](int column, int nibble, const char *t) {
-        w.SetColumnColor(column, ColourIndex(cfg, nibble));
+        w.SetColumnColor(column, colour[nibble]);
         w.SetColumnText(column, t);
     };
     auto data = [&](uint32_t word, int nibble) {
-        w.SetColumnColor(kColD0 + dataColumn, ColourIndex(cfg, nibble));
+        w.SetColumnColor(kColD0 + dataColumn, colour[nibble]);
         w.SetColumnPlain(kColD0 + dataColumn, kHex.text[word & 0xFF], 2);
     };
     auto dataDone = [&] {
@@ -100,14 +131,16 @@ void VoBT1120::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             }
             if (index == 0)
                 w.SetClock(position);
-            std::snprintf(text, sizeof text, sav ? "S:%02X " : "E:%02X ", word);
+            text[0] = sav ? 'S' : 'E';
+            text[1] = ':';
+            std::memcpy(text + 2, kHex.text[word], 2);
+            std::memcpy(text + 4, " ", 2);
             if (index <= kColRef3)
                 put(index, sav ? kColourSav : kColourEav, text);
             if (index == 3) {
                 newLine = true;
                 w.FlushLine();
-                for (int c = kColRef0; c <= kColRef3; ++c)
-                    w.SetColumnColor(c, kPlainPair);
+                w.SetColumnsColor(kColRef0, kColRef3 - kColRef0 + 1, kPlainPair);
                 if (!sav)
                     dataColumn = 0;
             }
@@ -123,13 +156,13 @@ void VoBT1120::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             break;
         case kLn1:
             ln += word;
-            std::snprintf(text, sizeof text, "%04X", ln);
+            hex4(text, ln);
             put(kColLn, kColourLn, text);
             break;
         case kCr0: cr = word * 256; break;
         case kCr1:
             cr += word;
-            std::snprintf(text, sizeof text, "%04X", cr);
+            hex4(text, cr);
             put(kColCrc, kColourCrc, text);
             w.FlushLine();
             w.SetColumnColor(kColLn, kPlainPair);
@@ -144,9 +177,9 @@ void VoBT1120::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             data(word, cb ? kColourCbd : kColourData);
             if (dataColumn == 0) {
                 if (KindOf(code) == kYd)
-                    std::snprintf(text, sizeof text, "YD[%04u : %04u]", m, m > 7 ? m - 7 : 0);
+                    counterRange(text, "YD", 2, m);
                 else
-                    std::snprintf(text, sizeof text, "CRD/CBD[%04u : %04u]", m, m > 7 ? m - 7 : 0);
+                    counterRange(text, "CRD/CBD", 7, m);
                 w.SetColumnText(kColRef3, text);
             }
             dataDone();
@@ -159,7 +192,7 @@ void VoBT1120::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             }
             data(word, kColourAncillary);
             if (dataColumn == 0) {
-                std::snprintf(text, sizeof text, cd ? "CA[%04u : %04u]" : "YA[%04u : %04u]", m, m > 7 ? m - 7 : 0);
+                counterRange(text, cd ? "CA" : "YA", 2, m);
                 w.SetColumnText(kColRef3, text);
             }
             dataDone();

@@ -33,11 +33,29 @@ int64_t CbusBitState::Ns(int64_t samples) const
     return ns > INT64_MAX ? INT64_MAX : ns < INT64_MIN ? INT64_MIN : int64_t(ns);
 }
 
+[[gnu::always_inline]] inline int64_t CbusBitState::halfBitsOf(int64_t w, int64_t u)
+{
+    // The widths of a character's parts (up to ten half bits) are read from a table made once
+    // for the unit; longer ones (the gaps between characters) are divided.
+    if (u != tableUnit) {
+        tableUnit = u;
+        halfBitTable.clear();
+        if (u <= kTableUnits) {
+            halfBitTable.resize(size_t(11 * u));
+            for (int64_t x = 0; x < 11 * u; ++x)
+                halfBitTable[size_t(x)] = uint8_t((10 * x / u + 5) / 10);
+        }
+    }
+    if (w >= 0 && w < int64_t(halfBitTable.size()))
+        return halfBitTable[size_t(w)];
+    return (10 * w / u + 5) / 10;
+}
+
 uint32_t CbusBitState::Step(int64_t a, int64_t b)
 {
     const int64_t w = b - a;
     const int64_t u = unit > 0 ? unit : 1;
-    const int64_t f = (10 * w / u + 5) / 10;
+    const int64_t f = halfBitsOf(w, u);
     // The width in nanoseconds, asked for only by the states that time pulses: the bits of a
     // character are counted in half bits alone.
     uint32_t event = kEvNone;

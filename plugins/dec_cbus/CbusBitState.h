@@ -8,6 +8,7 @@
 // control bit, 9-2 the data byte, 1 the parity bit, 0 the acknowledge bit (1 acknowledged).
 
 #include <cstdint>
+#include <vector>
 
 namespace Cbus {
 
@@ -34,6 +35,10 @@ struct CbusBitState {
     int64_t longWakeNs = 0;  // T2, the long wake interval
     int32_t pulses = 0;      // pulses of the train so far
     bool longLow = false;    // the line was low for 99.5 ms or more
+    // The rounded half bits of the widths below eleven units, for the unit they were made for.
+    static constexpr int64_t kTableUnits = 8192; // at most 90 KB of table
+    int64_t tableUnit = 0;
+    std::vector<uint8_t> halfBitTable;
 
     int64_t Pos(int k) const { return k >= 0 && k < 8 ? pos[k] : 0; }
     // A width in samples as nanoseconds at the rate.
@@ -44,6 +49,9 @@ struct CbusBitState {
     uint32_t Step(int64_t a, int64_t b);
 
 private:
+    // The interval's width in half bits, rounded as (10 w / u + 5) / 10 rounds it, without a
+    // division at every edge.
+    int64_t halfBitsOf(int64_t w, int64_t u);
     uint32_t fail(int64_t b);
     void shiftIn(uint32_t bit) { shift = shift << 1 | bit; }
 };

@@ -9,9 +9,11 @@
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/report/ReportWalk.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <string>
+#include <unordered_map>
 
 using namespace Cbus;
 
@@ -62,15 +64,42 @@ void VoCBUS::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         w.SetColumnText(kColInfo, info.c_str());
         infoHeld = true;
     };
-    const int32_t divisor = ProgressDivisor(Codes().Count());
+    // A value record's text (or that its code is none) is made once per code and report: the
+    // same bytes come back on most lines.
+    struct ValueCell {
+        bool value;
+        std::string text;
+    };
+    std::unordered_map<uint32_t, ValueCell> values;
+    auto valueCell = [&](uint32_t code) -> const ValueCell & {
+        auto it = values.find(code);
+        if (it == values.end()) {
+            const bool value = IsValueKind(code);
+            it = values.emplace(code, ValueCell{value, value ? ValueText(cfg, code, ReportCharNames()) : std::string()})
+                     .first;
+        }
+        return it->second;
+    };
+    // The header and packet-type names of every character, made once.
+    std::string headerName[4], packetName[2];
+    for (uint32_t k = 0; k < 4; ++k)
+        headerName[k] = RecordName(kHeader | k);
+    for (uint32_t k = 0; k < 2; ++k)
+        packetName[k] = RecordName(kPacketType | k);
+    auto putName = [&](int column, const std::string &name) {
+        // The names need no escaping.
+        if (!w.SetColumnPlain(column, name.data(), int(name.size())))
+            w.SetColumnText(column, name.c_str());
+    };
+    // 750 + i / ProgressDivisor(records), stored while at most 1000.
+    ProgressGate progress = ProgressGate::Records(cfg, Codes().Count(), 750, 1000);
     ReportWalk::ForEachRecord(cfg, 0, [&] { return Codes().Count(); }, [&](int64_t i) {
-        const int64_t p = 750 + i / divisor;
-        if (p > PluginLoadProgress(cfg) && p <= 1000)
-            PluginStoreProgress(cfg, int32_t(p));
+        progress.At(i);
         const uint32_t code = Codes().Get(i);
         const uint32_t kind = code & 0xFFFF0000u;
-        if (IsValueKind(code)) {
-            const std::string text = ValueText(cfg, code, ReportCharNames());
+        const ValueCell *cell = kind >= kFirstValueKind && kind <= kLastValueKind ? &valueCell(code) : nullptr;
+        if (cell && cell->value) {
+            const std::string &text = cell->text;
             const int here = source ? kColSource : kColSink, there = source ? kColSink : kColSource;
             w.SetColumnColor(here, 4);
             w.SetColumnText(here, text.c_str());
@@ -84,9 +113,9 @@ void VoCBUS::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             info.clear();
             infoHeld = false;
             break;
-        case kHeader: w.SetColumnText(kColHeader, RecordName(code).c_str()); break;
+        case kHeader: putName(kColHeader, headerName[code & 3]); break;
         case kPacketType:
-            w.SetColumnText(kColCtrl, RecordName(code).c_str());
+            putName(kColCtrl, packetName[code & 1]);
             w.SetColumnColor(kColCtrl, (code & 1) ? 2 : 3);
             break;
         case kParityError: addInfo(RecordName(code)); break;

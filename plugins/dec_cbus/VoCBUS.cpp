@@ -10,6 +10,12 @@
 
 using namespace Cbus;
 
+namespace {
+
+constexpr int kBatch = 128;
+
+} // namespace
+
 namespace Cbus {
 
 int64_t UnitOfWidths(const int64_t *widths, int count)
@@ -112,36 +118,46 @@ void VoCBUS::decodeEdges(SampleCursor &cursor)
     uint8_t word[16];
     cursor.Seek(m_range.start, word);
     const ChannelBit line(m_cfg->iChannelMap[0]);
+    const ChangeBit lineBit(m_cfg->iChannelMap[0]);
     bool level = line.In(word);
-    int64_t previous = m_range.start, at = 0;
+    int64_t previous = m_range.start;
     uint32_t steps = 0;
-    while (cursor.NextChange(&at, word)) {
-        const bool now = line.In(word);
-        if (now == level)
-            continue; // the capture's last run, reported as it is
-        level = now;
-        if ((++steps & 0x3FF) == 0 && !UpdateProgress(m_cfg, m_range.start, m_range.end, at, 0))
-            break;
-        m_bits.lineLow = !now;
-        const uint32_t event = m_bits.Step(previous, at);
-        switch (event) {
-        case kEvArbSink:
-        case kEvArbSource: emitArbitration(event); break;
-        case kEvCharacter: m_state = dispatchCharacter(m_state, m_bits.shift); break;
-        case kEvWake: emitPulse(kWake); break;
-        case kEvDiscovery: emitPulse(kDiscovery); break;
-        case kEvError: emitError(); break;
-        default: break;
-        }
-        previous = at;
-        // The newest records stay in the queues, where an error may still merge with them.
-        if (m_positionQueue.size() >= 20) {
-            Positions().Append(m_positionQueue.front());
-            m_positionQueue.pop_front();
-        }
-        if (m_codeQueue.size() >= 20) {
-            Codes().Append(m_codeQueue.front());
-            m_codeQueue.pop_front();
+    CursorChange batch[kBatch];
+    bool running = true;
+    for (int n; running && (n = cursor.NextChanges(batch, kBatch)) > 0;) {
+        for (int k = 0; k < n; ++k) {
+            const int64_t at = batch[k].position;
+            const bool now = lineBit.In(batch[k]);
+            if (now == level)
+                continue; // the capture's last run, reported as it is
+            level = now;
+            if ((++steps & 0x3FF) == 0 && !UpdateProgress(m_cfg, m_range.start, m_range.end, at, 0)) {
+                running = false;
+                break;
+            }
+            m_bits.lineLow = !now;
+            const uint32_t event = m_bits.Step(previous, at);
+            if (event != kEvNone) {
+                switch (event) {
+                case kEvArbSink:
+                case kEvArbSource: emitArbitration(event); break;
+                case kEvCharacter: m_state = dispatchCharacter(m_state, m_bits.shift); break;
+                case kEvWake: emitPulse(kWake); break;
+                case kEvDiscovery: emitPulse(kDiscovery); break;
+                case kEvError: emitError(); break;
+                default: break;
+                }
+            }
+            previous = at;
+            // The newest records stay in the queues, where an error may still merge with them.
+            if (m_positionQueue.size() >= 20) {
+                Positions().Append(m_positionQueue.front());
+                m_positionQueue.pop_front();
+            }
+            if (m_codeQueue.size() >= 20) {
+                Codes().Append(m_codeQueue.front());
+                m_codeQueue.pop_front();
+            }
         }
     }
     for (int i = 0; i < m_pending; ++i)

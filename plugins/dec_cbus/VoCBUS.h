@@ -18,12 +18,12 @@
 // A character is seven records: sync, header, packet type, value, parity, ACK or NACK, Idle.
 
 #include "plugins/dec_cbus/CbusBitState.h"
+#include "plugins/dec_cbus/CbusQueue.h"
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
 #include "plugins/framework/export/PluginDecoder.h"
 #include "plugins/framework/report/ReportWriter.h"
 
 #include <cstdint>
-#include <deque>
 
 class SampleCursor;
 
@@ -88,8 +88,8 @@ private:
     void writeReport(ReportWriter &w, _PLUGINCFG *cfg);
 
     _PLUGINCFG *m_cfg = nullptr;
-    std::deque<uint32_t> m_codeQueue;
-    std::deque<int64_t> m_positionQueue;
+    Cbus::HeldQueue<uint32_t> m_codeQueue;
+    Cbus::HeldQueue<int64_t> m_positionQueue;
     Cbus::CbusBitState m_bits;
     int m_state = 0;                  // transaction state 0..59
     uint32_t m_character = 0;         // the last character, raw

@@ -7,6 +7,7 @@
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportWalk.h"
 #include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 namespace Cc {
@@ -48,10 +49,14 @@ void VoCC::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
         return;
     int j = cfg->u64Continue != 0 ? 1 : 0;
     char buffer[2] = {0, 0};
+    // A character's text in the report's radix, made once for each of the 128.
+    char valueText[128][64];
+    for (int v = 0; v < 128; ++v)
+        FormatValueDefault(cfg->dwFlags, uint8_t(v), cfg->dwRadix, 7, valueText[v], sizeof valueText[v]);
+    // 750 + k / ProgressDivisor(n), stored when higher and at most 1000.
+    ProgressGate progress = ProgressGate::Records(cfg, n, 750, 1000);
     ReportWalk::ForEachRecord(cfg, 0, [&] { return positions.Count(); }, [&](int64_t k) {
-        const int32_t progress = int32_t(750 + k / ProgressDivisor(n));
-        if (progress > PluginLoadProgress(cfg) && progress <= 1000)
-            PluginStoreProgress(cfg, progress);
+        progress.At(k);
         const uint32_t code = codes.Get(k);
         const uint32_t value = code >> 16;
         switch (code & 0xFFFF) {
@@ -66,9 +71,7 @@ void VoCC::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
             break;
         case kParity:
             if (j < 2) {
-                char text[64];
-                FormatValueDefault(cfg->dwFlags, uint8_t(buffer[j]), cfg->dwRadix, 7, text, sizeof text);
-                w.SetColumnText(j, text);
+                w.SetColumnText(j, valueText[uint8_t(buffer[j]) & 0x7F]);
                 w.SetColumnColor(j, value != 0 ? j : kPairFailed);
                 if (++j == 2) {
                     // Exactly the two character bytes, whatever they are.

@@ -3,6 +3,7 @@
 #include "plugins/framework/samples/CaptureMarks.h"
 #include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/ChannelGuard.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <memory>
@@ -70,6 +71,11 @@ void VoCC::pulseMachine(SampleCursor &cursor)
     m_state = kStateIdle;
     m_lastIdle = false;
     const int64_t d = ((end - first) / 1000) * 2;
+    // (position - first) / d, stored when higher and at most 1000; the gate keeps the division
+    // off the walk.
+    ProgressGate progress(m_cfg, first, 1, d != 0 ? d : 1, 0, 1000);
+    // length / unit >= kLongPulseUnits, as a length.
+    const int64_t longPulse = m_unitSamples <= INT64_MAX / kLongPulseUnits ? kLongPulseUnits * m_unitSamples : INT64_MAX;
     const uint32_t *stop = m_cfg->pStopWord;
     const ChangeBit bit(m_channel);
     ChangeBatch batch(cursor);
@@ -78,18 +84,15 @@ void VoCC::pulseMachine(SampleCursor &cursor)
     while (batch.Next(&position, &c)) {
         if (PluginLoadStopWord(stop) != 0)
             return;
-        if (d != 0) {
-            const int64_t p = (position - first) / d;
-            if (p > PluginLoadProgress(m_cfg) && p <= 1000)
-                PluginStoreProgress(m_cfg, int32_t(p));
-        }
+        if (d != 0)
+            progress.At(position);
         const int64_t start = previous, length = position - previous;
         const bool pulseLevel = level;
         previous = position;
         level = bit.In(*c);
         if (length == 0)
             continue;
-        if (m_state != kStateData && m_state != kStateParity && length / m_unitSamples >= kLongPulseUnits) {
+        if (m_state != kStateData && m_state != kStateParity && length >= longPulse) {
             m_state = kStateIdle;
             if (!m_lastIdle)
                 Emit(kIdle, start);

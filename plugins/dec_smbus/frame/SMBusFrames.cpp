@@ -1,13 +1,15 @@
-// The bus layer of the SMBus decoder: one pass over the changes of SMBCLK and SMBDATA, with a
-// cursor of its own per line to look past each edge for glitches.
+// The bus layer of the SMBus decoder: one pass over the changes of SMBCLK and SMBDATA, taken in
+// batches, looking past each edge in the batch for glitches.
 #include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smbus/frame/VoSMBus.h"
 
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <climits>
 #include <cmath>
+#include <cstring>
 
 using namespace SMBus;
 
@@ -15,7 +17,8 @@ namespace {
 
 enum BitState : int { kIdleState = 0, kAddressState = 4, kRwState = 7, kAckState = 8, kDataState = 9 };
 constexpr int kClk = 0, kDat = 1;
-constexpr int kLookAhead = 10;
+constexpr int kBatch = 256;
+constexpr int kAhead = 32; // more changes than the widest glitch (17 samples) can hold
 
 } // namespace
 
@@ -30,6 +33,7 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
 
     const int32_t channel[2] = {cfg->iChannelMap[0], cfg->iChannelMap[1]};
     const ChannelBit bit[2] = {ChannelBit(channel[0]), ChannelBit(channel[1])};
+    const ChangeBit changeBit[2] = {ChangeBit(channel[0]), ChangeBit(channel[1])};
     const bool eightBit = (rangeWord & kEightBitAddressing) != 0;
     const int64_t glitchWidth = (cfg->dwSettings[1] & kIgnoreGlitch) ? int64_t(cfg->dwSettings[2] >> 28) + 2 : 0;
     const bool measuring = MeasuresClockLow(cfg->wDecoderFlags);
@@ -45,7 +49,6 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
     const int64_t idleLimit = rate ? int64_t(rate / 200) : INT64_MAX;
 
     SampleCursor main;
-    SampleCursor line[2];
     uint8_t word[16] = {};
     main.Init(cfg, start, end);
     main.ClearChannels();
@@ -53,14 +56,6 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
     main.AddChannel(channel[1]);
     main.Seek(start, word);
     bool level[2] = {bit[0].In(word), bit[1].In(word)};
-    int64_t next[2] = {start, start};
-    for (int i = 0; i < 2; ++i) {
-        uint8_t w[16] = {};
-        line[i].Init(cfg, start, end);
-        line[i].ClearChannels();
-        line[i].AddChannel(channel[i]);
-        line[i].Seek(start, w);
-    }
     int64_t lastRise[2] = {0, 0};
 
     int state = kIdleState;
@@ -85,31 +80,62 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
         startStored = true;
     };
 
-    while (end != start && !PluginStopRequested(cfg)) {
-        if (!main.NextChangeMasked(&pos, word) || PluginStopRequested(cfg))
+    // One walk over both lines, a batch of changes at a time. The glitch test looks past a
+    // change for the line's next change, at most glitchWidth - 1 samples on: so many changes
+    // stay fetched ahead of the one being handled. The capture's last stored change, where the
+    // walk reports the last run, counts as a change of either line.
+    ProgressGate progress = ProgressGate::Pass(cfg, start, end, 0);
+    CursorChange changes[kBatch + kAhead];
+    int count = 0, k = 0;
+    bool walked = end == start; // the walk has nothing more to give
+    bool stopped = false;
+    auto fetch = [&] {
+        const int rest = count - k;
+        std::memmove(changes, changes + k, sizeof(CursorChange) * size_t(rest));
+        count = rest;
+        k = 0;
+        while (!walked && count < kBatch + kAhead) {
+            const int n = main.NextChanges(changes + count, kBatch + kAhead - count);
+            if (n == 0)
+                walked = true;
+            count += n;
+        }
+        // The host's stop word and the progress, once a batch.
+        if (count > 0 && !progress.Step(changes[count - 1].position))
+            stopped = true;
+    };
+    // The position of line i's first change after changes[from - 1], glitchWidth samples on at
+    // most; INT64_MAX when there is none so near.
+    auto nextChangeOf = [&](int i, int from) {
+        const int64_t at = changes[from - 1].position;
+        bool was = changeBit[i].In(changes[from - 1]);
+        const bool lastIsCaptureEnd = walked && main.Ended();
+        for (int j = from; j < count && changes[j].position - at < glitchWidth; ++j) {
+            const bool b = changeBit[i].In(changes[j]);
+            if (b != was || (lastIsCaptureEnd && j == count - 1))
+                return changes[j].position;
+            was = b;
+        }
+        return INT64_MAX;
+    };
+    for (;;) {
+        if (count - k < kAhead && !walked) {
+            fetch();
+            if (stopped)
+                break;
+        }
+        if (k == count)
             break;
-        const int32_t progress = int32_t((pos - start) * 500 / (end - start));
-        if (progress > PluginLoadProgress(cfg) && progress <= 1000)
-            PluginStoreProgress(cfg, progress);
+        const CursorChange &c = changes[k++];
+        pos = c.position;
 
         bool rise[2] = {false, false}, fall[2] = {false, false};
         for (int i = 0; i < 2; ++i) {
-            const bool now = bit[i].In(word);
+            const bool now = changeBit[i].In(c);
             if (now == level[i])
                 continue;
-            if (glitchWidth > 0) {
-                for (int steps = 0; next[i] <= pos && steps < kLookAhead; ++steps) {
-                    uint8_t w[16] = {};
-                    int64_t p = next[i];
-                    if (!line[i].NextChangeMasked(&p, w)) {
-                        next[i] = INT64_MAX;
-                        break;
-                    }
-                    next[i] = p;
-                }
-                if (next[i] > pos && next[i] - pos < glitchWidth)
-                    continue; // a glitch: the line keeps its level
-            }
+            if (glitchWidth > 0 && nextChangeOf(i, k) - pos < glitchWidth)
+                continue; // a glitch: the line keeps its level
             level[i] = now;
             if (now) {
                 rise[i] = true;
@@ -118,6 +144,12 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
                 fall[i] = true;
             }
         }
+
+        // SMBDATA moving while SMBCLK is low (or a glitch kept out) is no bus condition:
+        // nothing below acts on it (a pending START has already opened the frame, and a
+        // pending STOP is taken in the change that found it).
+        if (!rise[kClk] && !fall[kClk] && !(level[kClk] && (rise[kDat] || fall[kDat])))
+            continue;
 
         if (fall[kClk] && pos - lastRise[kClk] > idleLimit) {
             state = kIdleState;
@@ -271,7 +303,5 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
     storeRaw(kRawIdle, end);
     EndTransfer(cfg);
     main.Destroy();
-    line[0].Destroy();
-    line[1].Destroy();
     return 0;
 }

@@ -67,6 +67,8 @@ bool VoSMBus::RunDecode(_PLUGINCFG *cfg)
 {
     ResetRaw();
     ResetStores();
+    // An outside host's streams may hold records already.
+    m_lastPublished = Positions().Count() ? Positions().Last() : 0;
     m_pecBytes.clear();
     DecodeFrames(cfg);
     return true;
@@ -74,14 +76,18 @@ bool VoSMBus::RunDecode(_PLUGINCFG *cfg)
 
 void VoSMBus::appendPublished(uint32_t code, int64_t position)
 {
-    AddRecord(code, position);
+    if (AddRecord(code, position))
+        m_lastPublished = position;
+    else // a store that refused: the newest record is what it holds
+        m_lastPublished = Positions().Count() ? Positions().Last() : 0;
 }
 
 bool VoSMBus::FindNextDataRecord(int64_t &index)
 {
-    const int64_t count = RawCodes().Count();
+    const std::vector<uint32_t> &codes = RawCodes();
+    const int64_t count = int64_t(codes.size());
     for (; index < count; ++index)
-        if (isData(RawCodes().Get(index)))
+        if (isData(codes[size_t(index)]))
             return true;
     return false;
 }
@@ -98,12 +104,11 @@ bool VoSMBus::CheckPec(int expected, uint8_t pec) const
 
 void VoSMBus::EndTransfer(_PLUGINCFG *cfg)
 {
-    CodeStore &codes = RawCodes();
-    PositionStore &positions = RawPositions();
-    const int64_t count = codes.Count();
+    const std::vector<uint32_t> &codes = RawCodes();
+    const std::vector<int64_t> &positions = RawPositions();
+    const int64_t count = int64_t(codes.size());
     if (count == 0) {
-        if (positions.Count() != 0)
-            positions.Reset();
+        ResetRaw();
         return;
     }
 
@@ -111,8 +116,8 @@ void VoSMBus::EndTransfer(_PLUGINCFG *cfg)
         // The clock-low measurement publishes its durations as the bus layer stored them; the
         // idle and STOP records between them become code 0 marks, which have no label.
         for (int64_t i = 0; i < count; ++i) {
-            const uint32_t c = codes.Get(i);
-            appendPublished(c == kRawIdle || c == kRawStop ? 0u : c, positions.Get(i));
+            const uint32_t c = codes[size_t(i)];
+            appendPublished(c == kRawIdle || c == kRawStop ? 0u : c, positions[size_t(i)]);
         }
         ResetRaw();
         return;
@@ -121,10 +126,11 @@ void VoSMBus::EndTransfer(_PLUGINCFG *cfg)
     int j = 0;
     bool stopSeen = false, repeated = false, writeOnly = true, emitting = true;
     int64_t lastRaw = 0;
-    std::vector<uint32_t> segmentBytes;
+    std::vector<uint32_t> &segmentBytes = m_segmentBytes;
+    segmentBytes.clear();
     for (int64_t i = 0; i < count; ++i) {
-        const uint32_t raw = codes.Get(i);
-        const int64_t at = positions.Get(i);
+        const uint32_t raw = codes[size_t(i)];
+        const int64_t at = positions[size_t(i)];
         lastRaw = at;
         uint32_t out = 0;
         switch (kindOf(raw)) {
@@ -151,7 +157,7 @@ void VoSMBus::EndTransfer(_PLUGINCFG *cfg)
             } else {
                 out = kWrite;
             }
-            if (i > 0 && kindOf(codes.Get(i - 1)) == kRawAddr7 && !segmentBytes.empty())
+            if (i > 0 && kindOf(codes[size_t(i - 1)]) == kRawAddr7 && !segmentBytes.empty())
                 segmentBytes.back() |= raw & 1;
             break;
         case kRawAck:
@@ -171,11 +177,8 @@ void VoSMBus::EndTransfer(_PLUGINCFG *cfg)
             out = kOther | (raw & 0xFF);
             break;
         }
-        if (emitting) {
-            const int64_t last = Positions().Count() ? Positions().Last() : 0;
-            if (at > last)
-                appendPublished(out, at);
-        }
+        if (emitting && at > m_lastPublished)
+            appendPublished(out, at);
     }
 
     // The transaction's bytes since its first START, for the PEC.
@@ -199,11 +202,11 @@ void VoSMBus::EndTransfer(_PLUGINCFG *cfg)
     for (int l = 0; l < j; ++l) {
         if (!FindNextDataRecord(index))
             break;
-        const uint32_t value = codes.Get(index) & 0xFF;
-        const int64_t at = positions.Get(index);
+        const uint32_t value = codes[size_t(index)] & 0xFF;
+        const int64_t at = positions[size_t(index)];
         const bool hasAck = index + 1 < count;
-        const uint32_t ackRaw = hasAck ? codes.Get(index + 1) : 0;
-        const int64_t ackAt = hasAck ? positions.Get(index + 1) : at;
+        const uint32_t ackRaw = hasAck ? codes[size_t(index + 1)] : 0;
+        const int64_t ackAt = hasAck ? positions[size_t(index + 1)] : at;
         ++index;
         uint32_t out = kData | value;
         if (pecInUse && l == j - 1) {

@@ -62,23 +62,25 @@ public:
     virtual void EndTransfer(_PLUGINCFG *cfg) { (void)cfg; }
 
 protected:
-    CodeStore &RawCodes() { return m_rawCodes; }
-    PositionStore &RawPositions() { return m_rawPositions; }
+    // A segment's raw records: a few dozen, read back at once by the transfer hook, so they live
+    // in plain arrays that keep their room from one segment (and decode) to the next.
+    const std::vector<uint32_t> &RawCodes() const { return m_rawCodes; }
+    const std::vector<int64_t> &RawPositions() const { return m_rawPositions; }
     void ResetRaw()
     {
-        m_rawCodes.Reset();
-        m_rawPositions.Reset();
+        m_rawCodes.clear();
+        m_rawPositions.clear();
     }
 
 private:
     void storeRaw(uint32_t code, int64_t position)
     {
-        m_rawCodes.Append(code);
-        m_rawPositions.Append(position);
+        m_rawCodes.push_back(code);
+        m_rawPositions.push_back(position);
     }
 
-    CodeStore m_rawCodes;
-    PositionStore m_rawPositions;
+    std::vector<uint32_t> m_rawCodes;
+    std::vector<int64_t> m_rawPositions;
 };
 
 class VoSMBus : public VoSMBusBus
@@ -100,4 +102,7 @@ private:
 
     // The bytes of the current transaction in bus order, for the PEC (at most 256).
     std::vector<uint32_t> m_pecBytes;
+    // The segment's address and data bytes, kept here so that a segment allocates nothing.
+    std::vector<uint32_t> m_segmentBytes;
+    int64_t m_lastPublished = 0; // the position of the newest published record (0: none yet)
 };

@@ -124,6 +124,12 @@ void DphyLpDecoder::LoadSettings(const _PLUGINCFG *cfg)
     // The one HS line of the single-line mode is the third slot; its own changes give the period.
     if (m_singleLine)
         m_lane[0] = m_clock;
+    m_clockBit = ChannelBit(m_clock);
+    m_clockChange = ChangeBit(m_clock);
+    m_dpChange = ChangeBit(m_dp);
+    m_dnChange = ChangeBit(m_dn);
+    for (int j = 0; j < 4; ++j)
+        m_laneChange[j] = ChangeBit(m_lane[j]);
 }
 
 bool DphyLpDecoder::Decode(_PLUGINCFG *cfg)
@@ -143,6 +149,8 @@ bool DphyLpDecoder::Decode(_PLUGINCFG *cfg)
     SampleCursor cursor;
     cursor.Init(cfg, range.start, range.end);
     m_cursor = &cursor;
+    m_edgeAt = -1;
+    m_batch.next = m_batch.count = 0;
     m_first = cursor.RangeStart();
     m_last = cursor.RangeEnd();
     runStateMachine();
@@ -174,7 +182,7 @@ bool DphyLpDecoder::runStateMachine()
     if (!lastIsIdle())
         AppendRecord(0, kIdle, 0, true, false);
     int64_t pos = m_first;
-    m_cursor->Seek(pos, m_word);
+    seekCursor(pos);
     m_state = 7;
     const int64_t span = (m_last - m_first) / 1000 * 2;
     for (;;) {
@@ -209,8 +217,22 @@ int DphyLpDecoder::lineState(const uint8_t *word) const
     return (level(word, m_dp) ? 2 : 0) | (level(word, m_dn) ? 1 : 0);
 }
 
+void DphyLpDecoder::seekCursor(int64_t pos)
+{
+    m_batch.next = m_batch.count = 0;
+    m_cursor->Seek(pos, m_word);
+}
+
+bool DphyLpDecoder::fillHsBatch()
+{
+    m_batch.next = 0;
+    m_batch.count = m_cursor->NextChanges(m_batch.change, HsBatch::kSize);
+    return m_batch.count > 0;
+}
+
 void DphyLpDecoder::watchLp()
 {
+    m_batch.next = m_batch.count = 0;
     if (!m_watchingHs)
         return;
     m_watchingHs = false;
@@ -221,6 +243,7 @@ void DphyLpDecoder::watchLp()
 
 void DphyLpDecoder::watchHs()
 {
+    m_batch.next = m_batch.count = 0;
     if (m_watchingHs)
         return;
     m_watchingHs = true;
@@ -233,7 +256,7 @@ int DphyLpDecoder::ReadLpState(int64_t &pos, int64_t &start, bool advance, int r
 {
     if (m_watchingHs) {
         watchLp();
-        m_cursor->Seek(pos, m_word); // the walk's last word is compared over the LP pair alone
+        seekCursor(pos); // the walk's last word is compared over the LP pair alone
     }
     start = pos;
     if (advance) {
@@ -244,14 +267,19 @@ int DphyLpDecoder::ReadLpState(int64_t &pos, int64_t &start, bool advance, int r
     }
     int state = lineState(m_word);
     if (m_cfg->u64SampleRate >= 100000000ull && m_state != 7) {
+        // Right after a step of the walk, the next sample differs from this one only where the
+        // capture's next stored change is: elsewhere it need not be asked for.
+        bool walked = advance;
         for (;;) {
             uint8_t next[16];
-            if (pos >= m_last || !m_cursor->Peek(pos + 1, next) || lineState(next) == state)
+            if (pos >= m_last || (walked && m_cursor->NextStored() != pos + 1) || !m_cursor->Peek(pos + 1, next) ||
+                lineState(next) == state)
                 break; // lasts more than a sample
             if (retries-- <= 0)
                 return 3; // a line that never settles counts as the stop state
             if (!m_cursor->NextChange(&pos, m_word))
                 return -1;
+            walked = true;
             state = lineState(m_word);
         }
     }
@@ -371,30 +399,79 @@ int DphyLpDecoder::ReadHsBits(int64_t &pos, int64_t &start)
         return sampleHsBit(pos);
     if (!m_watchingHs) {
         watchHs();
-        m_cursor->Seek(pos, m_word);
+        seekCursor(pos);
     }
     start = pos;
-    uint8_t word[16];
-    if (!m_cursor->Peek(pos, word))
-        return -1;
-    bool clock = level(word, m_clock);
-    while (!PluginStopRequested(m_cfg)) {
-        if (!m_cursor->NextChange(&pos, m_word))
+    // The channels' bits, located when the settings were read; a level is a bit test against
+    // the inversion.
+    const bool inverted = m_inverted;
+    bool clock;
+    // The clock's level where the last bit's edge was: the next bit starts there, so the
+    // capture need not be asked again.
+    if (pos == m_edgeAt) {
+        clock = m_edgeLevel;
+    } else {
+        uint8_t word[16];
+        if (!m_cursor->Peek(pos, word))
             return -1;
-        if (lineState(m_word) == 3)
-            return -2;
-        bool now = level(m_word, m_clock);
-        // A clock level that does not hold on the next sample is a glitch, not an edge.
-        if (now != clock && pos < m_last && m_cursor->Peek(pos + 1, word) && level(word, m_clock) != now)
-            continue;
-        if (now != clock) {
-            int bits = 0;
-            for (int j = 0; j < m_lanes; ++j)
-                if (level(m_word, m_lane[j]))
-                    bits |= 1 << j;
-            return bits;
-        }
+        clock = m_clockBit.In(word) != inverted;
     }
+    // The bursts' changes come a batch at a time (the walk runs ahead of pos: leaving HS
+    // seeks the cursor back, seekCursor). m_word takes the word of the last change looked at.
+    const CursorChange *last = nullptr;
+    auto keepWord = [&] {
+        if (last) {
+            std::memcpy(m_word, &last->low, 8);
+            std::memcpy(m_word + 8, &last->high, 8);
+        }
+    };
+    while (!PluginStopRequested(m_cfg)) {
+        if (m_batch.next == m_batch.count) {
+            // The next batch takes the array: the last change looked at is kept aside.
+            if (last) {
+                m_heldChange = *last;
+                last = &m_heldChange;
+            }
+            if (!fillHsBatch()) {
+                keepWord();
+                pos = m_cursor->Position(); // where NextChange leaves it at the walk's end
+                return -1;
+            }
+        }
+        const CursorChange &c = m_batch.change[m_batch.next++];
+        last = &c;
+        pos = c.position;
+        if ((m_dpChange.In(c) != inverted) && (m_dnChange.In(c) != inverted)) {
+            keepWord();
+            return -2; // the stop state
+        }
+        const bool now = m_clockChange.In(c) != inverted;
+        if (now == clock)
+            continue;
+        // A clock level that does not hold on the next sample is a glitch, not an edge. The
+        // next sample differs from this one only where the next change of the watched lines
+        // is.
+        if (pos < m_last) {
+            if (m_batch.next == m_batch.count) {
+                // The next batch takes the array: this change is kept aside.
+                m_heldChange = c;
+                last = &m_heldChange;
+                fillHsBatch();
+            }
+            const CursorChange *next = m_batch.next < m_batch.count ? &m_batch.change[m_batch.next] : nullptr;
+            if (next && next->position == pos + 1 && (m_clockChange.In(*next) != inverted) != now)
+                continue;
+        }
+        int bits = 0;
+        for (int j = 0; j < m_lanes; ++j)
+            if (m_laneChange[j].In(*last) != inverted)
+                bits |= 1 << j;
+        keepWord();
+        m_edgeAt = pos;
+        m_edgeLevel = now;
+        return bits;
+    }
+    keepWord();
     return -1;
 }
 
@@ -406,7 +483,7 @@ void DphyLpDecoder::estimateHsPeriod(int64_t &pos)
     m_cursor->AddChannel(m_dn);
     m_cursor->AddChannel(m_lane[0]);
     m_watchingHs = true;
-    m_cursor->Seek(pos, m_word);
+    seekCursor(pos);
     int64_t last = pos, total = 0;
     int intervals = 0;
     int64_t p = pos;
@@ -428,7 +505,7 @@ void DphyLpDecoder::estimateHsPeriod(int64_t &pos)
         ++q;
     pos = q - 1;
     m_hsNext = double(pos);
-    m_cursor->Seek(pos, m_word);
+    seekCursor(pos);
 }
 
 int DphyLpDecoder::sampleHsBit(int64_t &pos)

@@ -10,12 +10,12 @@
 
 #include "plugins/framework/dphy/DphySettings.h"
 #include "plugins/framework/export/PluginDecoder.h"
+#include "plugins/framework/samples/SampleCursor.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-class SampleCursor;
 class ReportWriter;
 
 namespace Dphy {
@@ -124,6 +124,10 @@ private:
     bool level(const uint8_t *word, int32_t channel) const;
     void watchLp();
     void watchHs();
+    // Seeks the cursor to pos (the word into m_word), forgetting the batch.
+    void seekCursor(int64_t pos);
+    // The next batch of the HS walk's changes; false at the walk's end.
+    bool fillHsBatch();
     void appendIdle(int64_t pos);
     bool lastIsIdle();
     void markNotCompleteTurnaround();
@@ -148,6 +152,9 @@ private:
     int m_state = 7;
     int32_t m_dp = 0, m_dn = 1, m_clock = 2, m_lane[4] = {3, 4, 5, 6};
     int m_lanes = 1;
+    // The channels' bits in a sample word and in a batched change, located with the settings.
+    ChannelBit m_clockBit;
+    ChangeBit m_clockChange, m_dpChange, m_dnChange, m_laneChange[4];
     bool m_long = false;        // the packet has a word count, a payload and a checksum
     int m_payloadLength = 0;
     uint32_t m_header[3] = {};  // data identifier and the two following header bytes
@@ -158,6 +165,17 @@ private:
     uint32_t m_packedKinds = 0; // kinds of the current HS byte time, lane k in bits 5k..5k+4
     int64_t m_byteTime = 0;     // position of the current HS byte time
     bool m_watchingHs = false;  // the cursor watches the clock and lanes as well
+    // The HS walk's changes, fetched a batch at a time: valid until the cursor seeks or
+    // watches other lines.
+    struct HsBatch {
+        static constexpr int kSize = 64;
+        CursorChange change[kSize];
+        int next = 0, count = 0;
+    };
+    HsBatch m_batch;
+    CursorChange m_heldChange = {}; // a batch's last change, kept while the next batch is read
+    int64_t m_edgeAt = -1;      // the position of the last HS bit's clock edge (-1: none yet)
+    bool m_edgeLevel = false;   // and the clock's level there
     std::vector<uint8_t> m_payload;
     uint8_t m_word[16] = {};
     SampleCursor *m_cursor = nullptr;

@@ -7,6 +7,7 @@
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/report/ReportWalk.h"
+#include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <string>
@@ -48,6 +49,21 @@ std::string value(const _PLUGINCFG *cfg, uint32_t v, int bits)
     FormatValueReport(cfg->dwFlags, v, cfg->dwRadix, bits, t, sizeof t);
     return t;
 }
+
+// value(cfg, v, 8) of the 256 bytes, made once a report: most cells show a byte.
+class ByteTexts
+{
+public:
+    explicit ByteTexts(const _PLUGINCFG *cfg)
+    {
+        for (uint32_t v = 0; v < 256; ++v)
+            m_text[v] = value(cfg, v, 8);
+    }
+    const std::string &operator[](uint32_t v) const { return m_text[v & 0xFF]; }
+
+private:
+    std::string m_text[256];
+};
 
 const char *directionText(uint32_t kindWord)
 {
@@ -119,15 +135,12 @@ template <typename Body>
 void walkRecords(DphyLpDecoder &d, const _PLUGINCFG *cfg, int lanes, Body body)
 {
     const int64_t total = d.Codes().Count();
-    const int32_t divisor = ProgressDivisor(total);
+    // 750 + (2 r) / ProgressDivisor(total), stored when higher and at most 1000.
+    ProgressGate progress = ProgressGate::Records(const_cast<_PLUGINCFG *>(cfg), total, 750, 1000);
     ReportWalk::ForEachRecord(
         cfg, 0, [&] { return d.Codes().Count() / 2; },
         [&](int64_t r) {
-            if (divisor > 0) {
-                const int64_t p = 750 + (2 * r) / divisor;
-                if (p > cfg->iProgress && p <= 1000)
-                    PluginStoreProgress(const_cast<_PLUGINCFG *>(cfg), int32_t(p));
-            }
+            progress.At(2 * r);
             const uint32_t kw = d.Codes().Get(2 * r), v = d.Codes().Get(2 * r + 1);
             const int64_t pos = d.Positions().Get(2 * r);
             const bool hs = kw & kHsBit;
@@ -150,6 +163,7 @@ void walkRecords(DphyLpDecoder &d, const _PLUGINCFG *cfg, int lanes, Body body)
 
 void DphyLpDecoder::writePacketReport(ReportWriter &w, const _PLUGINCFG *cfg)
 {
+    const ByteTexts byteText(cfg);
     const ReportRules rules = Rules();
     int frame = -1;          // the last of the kinds that open a transmission line
     bool lineHasDi = false;  // a packet header began on this line
@@ -206,7 +220,7 @@ void DphyLpDecoder::writePacketReport(ReportWriter &w, const _PLUGINCFG *cfg)
             lineHasDi = true;
             const uint32_t di = lane.value;
             w.SetColumnText(kRepVc, std::to_string(di >> 6).c_str());
-            const std::string dt = DataTypeName(di & 0x3F, kw & kDirectionBit) + " (" + value(cfg, di & 0x3F, 8) + ")";
+            const std::string dt = DataTypeName(di & 0x3F, kw & kDirectionBit) + " (" + byteText[di & 0x3F] + ")";
             w.SetColumnText(kRepDt, dt.c_str());
             break;
         }
@@ -217,7 +231,7 @@ void DphyLpDecoder::writePacketReport(ReportWriter &w, const _PLUGINCFG *cfg)
         }
         case kData:
             payloadSeen = true;
-            w.SetColumnText(dataColumn(kData, pos), value(cfg, lane.value, 8).c_str());
+            w.SetColumnText(dataColumn(kData, pos), byteText[lane.value].c_str());
             break;
         case kRawByte: {
             if (payloadSeen) {
@@ -227,18 +241,18 @@ void DphyLpDecoder::writePacketReport(ReportWriter &w, const _PLUGINCFG *cfg)
             }
             const int c = dataColumn(kRawByte, pos);
             w.SetColumnColor(c, 7);
-            w.SetColumnText(c, value(cfg, lane.value, 8).c_str());
+            w.SetColumnText(c, byteText[lane.value].c_str());
             break;
         }
         case kDcs: {
-            const std::string t = std::string(DcsName(lane.value)) + "(" + value(cfg, lane.value, 8) + ")";
+            const std::string t = std::string(DcsName(lane.value)) + "(" + byteText[lane.value] + ")";
             w.SetColumnText(kRepDcs, t.c_str());
             break;
         }
         case kEcc:
         case kEccError: {
             w.SetColumnColor(kRepEcc, kind == kEcc ? 6 : 7);
-            std::string t = value(cfg, lane.value, 8);
+            std::string t = byteText[lane.value];
             if (kind == kEccError && !hs)
                 t += " (Expect:" + value(cfg, (v >> 8) & 0xFF, 8) + ")";
             w.SetColumnText(kRepEcc, t.c_str());
@@ -272,7 +286,7 @@ void DphyLpDecoder::writePacketReport(ReportWriter &w, const _PLUGINCFG *cfg)
             break;
         case kUndefined:
         case 20:
-            w.SetColumnText(kRepAction, ("Undefined (" + value(cfg, lane.value, 8) + ")").c_str());
+            w.SetColumnText(kRepAction, ("Undefined (" + byteText[lane.value] + ")").c_str());
             break;
         default:
             break;
@@ -285,6 +299,7 @@ void DphyLpDecoder::writePacketReport(ReportWriter &w, const _PLUGINCFG *cfg)
 
 void DphyLpDecoder::writeByteReport(ReportWriter &w, const _PLUGINCFG *cfg)
 {
+    const ByteTexts byteText(cfg);
     int n = 0;
     auto newLine = [&](int64_t pos) {
         w.FlushLine();
@@ -308,7 +323,7 @@ void DphyLpDecoder::writeByteReport(ReportWriter &w, const _PLUGINCFG *cfg)
                 n = 0;
             }
             w.SetColumnColor(kByteD0 + n, 5);
-            w.SetColumnText(kByteD0 + n, value(cfg, lane.value & 0xFF, 8).c_str());
+            w.SetColumnText(kByteD0 + n, byteText[lane.value & 0xFF].c_str());
             ++n;
             break;
         case kSotHs:
