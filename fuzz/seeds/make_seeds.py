@@ -2954,6 +2954,11 @@ def ev_json_seeds():
     seeds['spi-3wire-sdo'] = b'{"protocol": "3-wire SPI", "channel": [{"label": "SDO", "source": 1, "probe": "x10"}]}'
     seeds['spi-wide-word'] = (b'{"protocol": "4-wire SPI", "decode": {"wordSize": 200}, '
                               b'"trigger": {"data": ["1Xh", "' + b'9' * 80 + b'", 3]}}')
+    seeds['uart-only'] = b'{"protocol": "UART"}'
+    seeds['uart-odd-format'] = (b'{"protocol": "UART", "decode": {"format": {"baudRate": "110", "dataBits": "8", '
+                                b'"stopBits": "9"}, "reportSize": 32.0}, "validation": {"general": {"voltageHigh": "5"}}}')
+    seeds['uart-unnamed-time'] = (b'{"protocol": "UART", "validation": {"specification": {"time": '
+                                  b'[{"name": "T_Bit", "minimum": 1e308}]}}}')
     seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
                               b'"dataAck": "0 Don\'t Care"}}')
     return seeds

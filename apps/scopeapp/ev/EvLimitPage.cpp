@@ -285,29 +285,38 @@ QList<EV_PARAM_SPEC> EvLimitPage::storedRows(VirtualEVStruct *data, int table) c
     return rows;
 }
 
-void EvLimitPage::fillTables(const QList<QList<EV_PARAM_SPEC>> &rows, VirtualEVStruct *stored)
+void EvLimitPage::setTableRows(int t, const QList<EV_PARAM_SPEC> &rows, VirtualEVStruct *stored)
 {
-    for (int t = 0; t < m_tables.size(); ++t) {
-        EVTable *table = m_tables[t].table;
-        table->setItems(lstHeader, rows.value(t), m_tables[t].type);
-        if (!stored)
+    EVTable *table = m_tables[t].table;
+    table->setItems(lstHeader, rows, m_tables[t].type);
+    if (!stored || !showsStoredLimits(stored, t))
+        return;
+    // A limit shown rounded keeps its stored value until the user edits it, so that Apply
+    // without an edit leaves the limit block as it was.
+    const QList<uint16_t> source = table->sourceRows();
+    for (int r = 0; r < source.size(); ++r) {
+        EvLimitSlot s;
+        if (!limitSlot(stored, t, slotOf(t, source[r]), s))
             continue;
-        // A limit shown rounded keeps its stored value until the user edits it, so that
-        // Apply without an edit leaves the limit block as it was.
-        const QList<uint16_t> source = table->sourceRows();
-        for (int r = 0; r < source.size(); ++r) {
-            EvLimitSlot s;
-            if (!limitSlot(stored, t, slotOf(t, source[r]), s))
-                continue;
-            table->setStoredLimits(r, *s.minimum, testBit(s.noMinimum, s.maskBytes, s.bit), *s.maximum,
-                                   testBit(s.noMaximum, s.maskBytes, s.bit));
-        }
+        table->setStoredLimits(r, *s.minimum, testBit(s.noMinimum, s.maskBytes, s.bit), *s.maximum,
+                               testBit(s.noMaximum, s.maskBytes, s.bit));
     }
+}
+
+void EvLimitPage::tablesChanged()
+{
     tablesFilled();
     for (const Group &g : m_groups)
         for (int t : g.tables)
             m_tables[t].table->setVisible(g.shown);
     resizeEvent(nullptr);
+}
+
+void EvLimitPage::fillTables(const QList<QList<EV_PARAM_SPEC>> &rows, VirtualEVStruct *stored)
+{
+    for (int t = 0; t < m_tables.size(); ++t)
+        setTableRows(t, rows.value(t), stored);
+    tablesChanged();
 }
 
 void EvLimitPage::fillDefaultTables()

@@ -106,6 +106,9 @@ protected:
     // The rows a table shows on the load path: the specification rows with enable state and
     // texts from the stored limits.
     virtual QList<EV_PARAM_SPEC> storedRows(VirtualEVStruct *data, int table) const;
+    // Whether a table's limits shown on the load path are the stored ones (their values kept
+    // behind texts shown rounded).
+    virtual bool showsStoredLimits(VirtualEVStruct *data, int table) const { (void)data, (void)table; return true; }
     // Called after the tables got their rows (the UART page numbers its measured-baud row).
     virtual void tablesFilled() {}
     // Called at the end of resizeEvent.
@@ -117,6 +120,10 @@ protected:
     // Every table gets its specification rows, every field copied.
     void fillDefaultTables();
     void fillTables(const QList<QList<EV_PARAM_SPEC>> &rows, VirtualEVStruct *stored);
+    // One table's rows; with stored data, the limits shown rounded keep their stored values.
+    void setTableRows(int table, const QList<EV_PARAM_SPEC> &rows, VirtualEVStruct *stored);
+    // After tables got rows: the bus's finishing touch, the groups' visibility and the sizes.
+    void tablesChanged();
     void toggleLimitGroup(int group);
     void selectLimitGroup(int group, bool checked);
 
