@@ -5,6 +5,7 @@
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+#include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
 #include "apps/scopeapp/shell/app/JxApplication.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
@@ -171,6 +172,7 @@ int main(int argc, char **argv)
         RegisterEVI3C();
         RegisterEVSPI();
         RegisterEVUART();
+        RegisterEVRFFE();
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
         RegisterSPITriggerDialog();

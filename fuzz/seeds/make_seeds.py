@@ -2959,6 +2959,13 @@ def ev_json_seeds():
                                 b'"stopBits": "9"}, "reportSize": 32.0}, "validation": {"general": {"voltageHigh": "5"}}}')
     seeds['uart-unnamed-time'] = (b'{"protocol": "UART", "validation": {"specification": {"time": '
                                   b'[{"name": "T_Bit", "minimum": 1e308}]}}}')
+    seeds['rffe-only'] = b'{"protocol": "MIPI RFFE"}'
+    seeds['rffe-register0'] = (b'{"protocol": "MIPI RFFE", "trigger": {"commandSequence": "Register 0 Write", '
+                               b'"slaveAddress": "1X0Xb", "data": ["12h", "7Fh", 5, "ZZ", "0", "1", "2", "3", "4"], '
+                               b'"fixedOffset": {"enable": true, "value": 300}}, "validation": {"general": '
+                               b'{"frequencyRange": "Extended Frequency Range", "testPoint": "non-BOM", '
+                               b'"readOperation": "sRead"}}}')
+    seeds['rffe-bad-address'] = b'{"protocol": "MIPI RFFE", "trigger": {"registerLowerAddress": 17}}'
     seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
                               b'"dataAck": "0 Don\'t Care"}}')
     return seeds
