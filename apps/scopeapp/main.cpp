@@ -3,6 +3,7 @@
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/dialogs/WorkDirSelDlg.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
+#include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
@@ -173,6 +174,7 @@ int main(int argc, char **argv)
         RegisterEVSPI();
         RegisterEVUART();
         RegisterEVRFFE();
+        RegisterEVI2S();
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
         RegisterSPITriggerDialog();

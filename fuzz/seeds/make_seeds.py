@@ -2966,6 +2966,10 @@ def ev_json_seeds():
                                b'{"frequencyRange": "Extended Frequency Range", "testPoint": "non-BOM", '
                                b'"readOperation": "sRead"}}}')
     seeds['rffe-bad-address'] = b'{"protocol": "MIPI RFFE", "trigger": {"registerLowerAddress": 17}}'
+    seeds['i2s-empty'] = b'{"protocol": "I2S"}'
+    seeds['i2s-range'] = (b'{"protocol": "I2S", "decode": {"dataBits": 40}, "trigger": {"method": "Mute", '
+                          b'"duration": 0, "pattern": {"compareMethod": "Out range", "lowerValue": "1Xh", '
+                          b'"upperValue": "' + b'F' * 70 + b'h"}}, "validation": {"general": {"dataRate": -1}}}')
     seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
                               b'"dataAck": "0 Don\'t Care"}}')
     return seeds

@@ -355,8 +355,13 @@ void EvLimitPage::StoreToStruct(VirtualEVStruct *data)
     // limits and no-limit bits.
     for (int t = 0; t < m_tables.size(); ++t) {
         EvLimitSlot s;
-        if (limitSlot(data, t, slotOf(t, 0), s))
-            EvLimitSetMask(s.enable, s.maskBytes, 0);
+        if (!limitSlot(data, t, slotOf(t, 0), s))
+            continue;
+        EvLimitSetMask(s.enable, s.maskBytes, 0);
+        if (storeClearsAllMasks()) {
+            EvLimitSetMask(s.noMinimum, s.maskBytes, 0);
+            EvLimitSetMask(s.noMaximum, s.maskBytes, 0);
+        }
     }
     for (int t = 0; t < m_tables.size(); ++t) {
         EVTable *table = m_tables[t].table;

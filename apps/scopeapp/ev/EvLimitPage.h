@@ -113,6 +113,9 @@ protected:
     virtual void tablesFilled() {}
     // Called at the end of resizeEvent.
     virtual void tablesFitted() {}
+    // Whether a store clears every mask of the groups first, so that rows the tables do not show
+    // end with all their bits cleared (the I2S family); otherwise they keep their no-limit bits.
+    virtual bool storeClearsAllMasks() const { return false; }
     // Whether the prompt is shown on the load path: the modified flag.
     virtual bool promptOnLoad(VirtualEVStruct *data) const;
 

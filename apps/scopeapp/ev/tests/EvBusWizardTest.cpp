@@ -1,4 +1,4 @@
-// The EV settings wizard over the SPI, UART and MIPI RFFE buses under QTest on the offscreen
+// The EV settings wizard over the SPI, UART, MIPI RFFE and I2S buses under QTest on the offscreen
 // platform: each is enabled in the bus list, walks its own steps to Apply, exports as JSON and
 // as .MEV, and both files imported into a fresh wizard give the same record back.
 #include "apps/scopeapp/ev/EVBusRegistry.h"
@@ -6,6 +6,7 @@
 #include "apps/scopeapp/ev/EVSettings_UI.h"
 #include "apps/scopeapp/ev/EvSettingsFile.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
+#include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
@@ -45,6 +46,8 @@ const BusWalk kWalks[] = {
      {"EVUART_General", "EVUART_Decode", "EVUART_EVParam", nullptr}},
     {5, "MIPI RFFE", {kEVPageGeneral, kEVPageTrigger, kEVPageValidation}, "spWorkVoltage", 1.25,
      {"EVRFFE_General", "EVRFFE_Trigger", "EVRFFE_EVParam", nullptr}},
+    {4, "I2S", {kEVPageGeneral, kEVPageDecode, kEVPageTrigger, kEVPageValidation}, "spWorkVoltage", 1.8,
+     {"EVI2S_General", "EVI2S_Decode", "EVI2S_Trigger", "EVI2S_EVParam"}},
 };
 
 class EvBusWizard : public ::testing::Test
@@ -55,6 +58,7 @@ protected:
         RegisterEVSPI();
         RegisterEVUART();
         RegisterEVRFFE();
+        RegisterEVI2S();
     }
 
     static void click(QWidget &w, const char *name)

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -327,4 +328,21 @@ TEST(EVUARTLimitPage, ErrorsPerTable)
     EXPECT_EQ(valid.last().at(0).toInt(), 2);
     page.on_EVItemsValid(3, 9);
     EXPECT_EQ(valid.last().at(0).toInt(), 2);
+}
+
+TEST(EVUARTLimitPage, ApplyWithoutEditKeepsEveryLimit)
+{
+    auto bus = uartDefaults();
+    bus->fSettingsDefault = 0;
+    bus->pLimits->ucCustomSpec = 1;
+    // Odd values that the page shows rounded to three digits.
+    bus->pLimits->i64TimeLimit[4][0] = 271234;
+    bus->pLimits->i64VoltLimit[1][1] = 5512345;
+    bus->pLimits->i64BaudLimit[1] = 3686400;
+    const EV_UART_LIMITS before = *bus->pLimits;
+    EVUART_EVParam page(bus.get());
+    page.LoadFromStruct(bus.get());
+    EXPECT_EQ(minText(page.limitTable(kTime), 4), QStringLiteral("271 ns"));
+    page.StoreToStruct(bus.get());
+    EXPECT_EQ(std::memcmp(&before, bus->pLimits.get(), sizeof before), 0);
 }
