@@ -1,10 +1,11 @@
-// The EV JSON settings text with the I2C, MIPI I3C, SPI, UART, MIPI RFFE and I2S sections registered. A refused text leaves
+// The EV JSON settings text with the I2C, MIPI I3C, SPI, UART, MIPI RFFE, I2S and PDM sections registered. A refused text leaves
 // the caller's record as it was; an accepted one is read the same way a second time, and its
 // export, when the record can be written, reads back.
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
+#include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
@@ -22,6 +23,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RegisterEVUART();
     RegisterEVRFFE();
     RegisterEVI2S();
+    RegisterEVPDM();
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
+#include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
@@ -175,6 +176,7 @@ int main(int argc, char **argv)
         RegisterEVUART();
         RegisterEVRFFE();
         RegisterEVI2S();
+        RegisterEVPDM();
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
         RegisterSPITriggerDialog();

@@ -2970,6 +2970,9 @@ def ev_json_seeds():
     seeds['i2s-range'] = (b'{"protocol": "I2S", "decode": {"dataBits": 40}, "trigger": {"method": "Mute", '
                           b'"duration": 0, "pattern": {"compareMethod": "Out range", "lowerValue": "1Xh", '
                           b'"upperValue": "' + b'F' * 70 + b'h"}}, "validation": {"general": {"dataRate": -1}}}')
+    seeds['pdm-empty'] = b'{"protocol": "PDM"}'
+    seeds['pdm-audio'] = (b'{"protocol": "PDM", "decode": {"audioSettings": {"frequency": "96", "decimationRate": "x7"}, '
+                          b'"mode": "Stereo"}, "validation": {"general": {"clockSpeed": "876", "workingVoltage": -1e300}}}')
     seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
                               b'"dataAck": "0 Don\'t Care"}}')
     return seeds

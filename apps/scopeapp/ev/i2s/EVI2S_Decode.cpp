@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QString text(const char *source)
+QString decodeText(const char *source)
 {
     return QCoreApplication::translate("EVI2S_Decode", source);
 }
@@ -24,7 +24,7 @@ EVI2S_Decode::EVI2S_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDeco
     setObjectName(QStringLiteral("EVI2S_Decode"));
     resize(620, 157);
     setFont(QFont(QStringLiteral("Arial")));
-    setWindowTitle(text("Form"));
+    setWindowTitle(decodeText("Form"));
     auto *top = new QVBoxLayout(this);
     // The form's overwrite row, which this page hides and gives no action.
     m_prompt = new QWidget(this);
@@ -32,37 +32,37 @@ EVI2S_Decode::EVI2S_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDeco
     auto *row = new QHBoxLayout(m_prompt);
     row->setContentsMargins(0, 0, 0, 0);
     auto *prompt = new QLabel(
-        text("The previous settings have been changed. \nDo you want to overwrite the settings to default?"), m_prompt);
+        decodeText("The previous settings have been changed. \nDo you want to overwrite the settings to default?"), m_prompt);
     prompt->setObjectName(QStringLiteral("lbOverwrite"));
     prompt->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
-    auto *overwrite = new QPushButton(text("Overwrite"), m_prompt);
+    auto *overwrite = new QPushButton(decodeText("Overwrite"), m_prompt);
     overwrite->setObjectName(QStringLiteral("btnOverwrite"));
-    auto *cancel = new QPushButton(text("Cancel"), m_prompt);
+    auto *cancel = new QPushButton(decodeText("Cancel"), m_prompt);
     cancel->setObjectName(QStringLiteral("btnCancel"));
     row->addWidget(prompt);
     row->addWidget(overwrite);
     row->addWidget(cancel);
     row->addStretch();
     top->addWidget(m_prompt);
-    auto *box = new QGroupBox(text("Data Format"), this);
+    auto *box = new QGroupBox(decodeText("Data Format"), this);
     box->setObjectName(QStringLiteral("gbDataFormat"));
     auto *grid = new QGridLayout(box);
-    auto *lbBitOrder = new QLabel(text("Bit Order"), box);
+    auto *lbBitOrder = new QLabel(decodeText("Bit Order"), box);
     lbBitOrder->setObjectName(QStringLiteral("lbBitOrder"));
     lbBitOrder->setFixedWidth(80);
     m_bitOrder = new QComboBox(box);
     m_bitOrder->setObjectName(QStringLiteral("cbBitOrder"));
     m_bitOrder->setMinimumWidth(100);
-    m_bitOrder->addItem(text("MSB First"), 0);
-    m_bitOrder->addItem(text("LSB First"), 1);
-    auto *lbDataBits = new QLabel(text("Data Bits"), box);
+    m_bitOrder->addItem(decodeText("MSB First"), 0);
+    m_bitOrder->addItem(decodeText("LSB First"), 1);
+    auto *lbDataBits = new QLabel(decodeText("Data Bits"), box);
     lbDataBits->setObjectName(QStringLiteral("lbDataBits"));
     lbDataBits->setFixedWidth(80);
     m_dataBits = new QSpinBox(box);
     m_dataBits->setObjectName(QStringLiteral("spDataBits"));
     m_dataBits->setRange(1, 32);
     m_dataBits->setValue(8);
-    m_dataBits->setSuffix(text(" bits"));
+    m_dataBits->setSuffix(decodeText(" bits"));
     m_dataBits->setMinimumWidth(100);
     grid->addWidget(lbBitOrder, 0, 0);
     grid->addWidget(m_bitOrder, 0, 1);

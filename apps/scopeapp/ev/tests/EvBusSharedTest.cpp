@@ -5,6 +5,7 @@
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
+#include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
@@ -88,6 +89,17 @@ const Bus kBuses[] = {
          s->pLimits->ucFlags = i2sev::kCustomLimits;
          s->stLines[2].sSource = 7;
      }},
+    {"PDM", "apps/scopeapp/ev/pdm/tests/pdm_fields.txt",
+     [](VirtualEVStruct *d) {
+         auto *s = static_cast<EVPDM_Struct *>(d);
+         s->pDecode->byAudioFrequency = 1;
+         s->pDecode->audioFrequency = 96;
+         s->pDecode->clockFrequency = 1536000;
+         s->pDecode->mode = 1;
+         s->pLimits->timeLimit[4][0] = 41234;
+         s->pLimits->customLimits = 1;
+         s->stLines[1].sSource = 2;
+     }},
 };
 
 void registerBuses()
@@ -96,6 +108,7 @@ void registerBuses()
     RegisterEVUART();
     RegisterEVRFFE();
     RegisterEVI2S();
+    RegisterEVPDM();
 }
 
 QByteArray recordBytes(const EV_SETTINGS &s)
