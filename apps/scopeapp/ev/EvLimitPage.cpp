@@ -385,6 +385,11 @@ void EvLimitPage::SetDefaults()
 {
     showOverwritePrompt(false);
     adaptSpecTables();
+    applyDefaultTexts();
+}
+
+void EvLimitPage::applyDefaultTexts()
+{
     for (int t = 0; t < m_tables.size(); ++t) {
         const QList<EV_PARAM_SPEC> rows = specRows(t);
         EVTable *table = m_tables[t].table;

@@ -120,6 +120,8 @@ protected:
     virtual bool promptOnLoad(VirtualEVStruct *data) const;
 
     void showOverwritePrompt(bool shown);
+    // Every shown row's limit edits get the texts of its specification row.
+    void applyDefaultTexts();
     // Every table gets its specification rows, every field copied.
     void fillDefaultTables();
     void fillTables(const QList<QList<EV_PARAM_SPEC>> &rows, VirtualEVStruct *stored);

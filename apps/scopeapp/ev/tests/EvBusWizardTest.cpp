@@ -1,4 +1,4 @@
-// The EV settings wizard over the SPI, UART, MIPI RFFE and I2S buses under QTest on the offscreen
+// The EV settings wizard over the SPI, UART, MIPI RFFE, I2S and PDM buses under QTest on the offscreen
 // platform: each is enabled in the bus list, walks its own steps to Apply, exports as JSON and
 // as .MEV, and both files imported into a fresh wizard give the same record back.
 #include "apps/scopeapp/ev/EVBusRegistry.h"
@@ -7,6 +7,7 @@
 #include "apps/scopeapp/ev/EvSettingsFile.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
+#include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
@@ -46,6 +47,8 @@ const BusWalk kWalks[] = {
      {"EVUART_General", "EVUART_Decode", "EVUART_EVParam", nullptr}},
     {5, "MIPI RFFE", {kEVPageGeneral, kEVPageTrigger, kEVPageValidation}, "spWorkVoltage", 1.25,
      {"EVRFFE_General", "EVRFFE_Trigger", "EVRFFE_EVParam", nullptr}},
+    {6, "PDM", {kEVPageGeneral, kEVPageDecode, kEVPageValidation}, "spWorkVoltage", 2.5,
+     {"EVPDM_General", "EVPDM_Decode", "EVPDM_EVParam", nullptr}},
     {4, "I2S", {kEVPageGeneral, kEVPageDecode, kEVPageTrigger, kEVPageValidation}, "spWorkVoltage", 1.8,
      {"EVI2S_General", "EVI2S_Decode", "EVI2S_Trigger", "EVI2S_EVParam"}},
 };
@@ -59,6 +62,7 @@ protected:
         RegisterEVUART();
         RegisterEVRFFE();
         RegisterEVI2S();
+        RegisterEVPDM();
     }
 
     static void click(QWidget &w, const char *name)
