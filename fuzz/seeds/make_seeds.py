@@ -2973,6 +2973,10 @@ def ev_json_seeds():
     seeds['pdm-empty'] = b'{"protocol": "PDM"}'
     seeds['pdm-audio'] = (b'{"protocol": "PDM", "decode": {"audioSettings": {"frequency": "96", "decimationRate": "x7"}, '
                           b'"mode": "Stereo"}, "validation": {"general": {"clockSpeed": "876", "workingVoltage": -1e300}}}')
+    seeds['spmi-empty'] = b'{"protocol": "MIPI SPMI"}'
+    seeds['spmi-filter'] = (b'{"protocol": "MIPI SPMI", "validation": {"general": {"addressFilterValue": 65535, '
+                            b'"testSignalMask": 2, "deviceType": "Low Speed Device"}}, "trigger": {"commandSequence": '
+                            b'"Register 0 Write", "data": ["7Fh", 1, "XX"], "registerAddress": "1X01b"}}')
     seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
                               b'"dataAck": "0 Don\'t Care"}}')
     return seeds

@@ -8,6 +8,7 @@
 #include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+#include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
 #include "testing/python/RunPython.h"
 
@@ -100,6 +101,21 @@ const Bus kBuses[] = {
          s->pLimits->customLimits = 1;
          s->stLines[1].sSource = 2;
      }},
+    {"MIPI SPMI", "apps/scopeapp/ev/spmi/tests/spmi_fields.txt",
+     [](VirtualEVStruct *d) {
+         auto *s = static_cast<EVSPMI_Struct *>(d);
+         s->pLimits->ucFlags = spmiev::kLowSpeedDevice | spmiev::kCustomLimits;
+         s->pDecode->addressFilterEnabled = 1;
+         s->pDecode->addressFilterValue = 0x2222;
+         s->pDecode->addressFilterType = 1;
+         s->pDecode->testSignalMask = 1;
+         s->pDecode->version = 0;
+         s->pTrigger->commandCode = 0x80;
+         s->pTrigger->commandMask = 0x80;
+         s->pTrigger->dataValue[0] = 0x12;
+         s->pTrigger->dataMask[0] = 0x7F;
+         s->pLimits->timeLimit[2][1] = 5301;
+     }},
 };
 
 void registerBuses()
@@ -109,6 +125,7 @@ void registerBuses()
     RegisterEVRFFE();
     RegisterEVI2S();
     RegisterEVPDM();
+    RegisterEVSPMI();
 }
 
 QByteArray recordBytes(const EV_SETTINGS &s)
