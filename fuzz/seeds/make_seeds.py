@@ -3120,6 +3120,29 @@ def ev_json_seeds():
     seeds['spi-3wire-sdo'] = b'{"protocol": "3-wire SPI", "channel": [{"label": "SDO", "source": 1, "probe": "x10"}]}'
     seeds['spi-wide-word'] = (b'{"protocol": "4-wire SPI", "decode": {"wordSize": 200}, '
                               b'"trigger": {"data": ["1Xh", "' + b'9' * 80 + b'", 3]}}')
+    seeds['uart-only'] = b'{"protocol": "UART"}'
+    seeds['uart-odd-format'] = (b'{"protocol": "UART", "decode": {"format": {"baudRate": "110", "dataBits": "8", '
+                                b'"stopBits": "9"}, "reportSize": 32.0}, "validation": {"general": {"voltageHigh": "5"}}}')
+    seeds['uart-unnamed-time'] = (b'{"protocol": "UART", "validation": {"specification": {"time": '
+                                  b'[{"name": "T_Bit", "minimum": 1e308}]}}}')
+    seeds['rffe-only'] = b'{"protocol": "MIPI RFFE"}'
+    seeds['rffe-register0'] = (b'{"protocol": "MIPI RFFE", "trigger": {"commandSequence": "Register 0 Write", '
+                               b'"slaveAddress": "1X0Xb", "data": ["12h", "7Fh", 5, "ZZ", "0", "1", "2", "3", "4"], '
+                               b'"fixedOffset": {"enable": true, "value": 300}}, "validation": {"general": '
+                               b'{"frequencyRange": "Extended Frequency Range", "testPoint": "non-BOM", '
+                               b'"readOperation": "sRead"}}}')
+    seeds['rffe-bad-address'] = b'{"protocol": "MIPI RFFE", "trigger": {"registerLowerAddress": 17}}'
+    seeds['i2s-empty'] = b'{"protocol": "I2S"}'
+    seeds['i2s-range'] = (b'{"protocol": "I2S", "decode": {"dataBits": 40}, "trigger": {"method": "Mute", '
+                          b'"duration": 0, "pattern": {"compareMethod": "Out range", "lowerValue": "1Xh", '
+                          b'"upperValue": "' + b'F' * 70 + b'h"}}, "validation": {"general": {"dataRate": -1}}}')
+    seeds['pdm-empty'] = b'{"protocol": "PDM"}'
+    seeds['pdm-audio'] = (b'{"protocol": "PDM", "decode": {"audioSettings": {"frequency": "96", "decimationRate": "x7"}, '
+                          b'"mode": "Stereo"}, "validation": {"general": {"clockSpeed": "876", "workingVoltage": -1e300}}}')
+    seeds['spmi-empty'] = b'{"protocol": "MIPI SPMI"}'
+    seeds['spmi-filter'] = (b'{"protocol": "MIPI SPMI", "validation": {"general": {"addressFilterValue": 65535, '
+                            b'"testSignalMask": 2, "deviceType": "Low Speed Device"}}, "trigger": {"commandSequence": '
+                            b'"Register 0 Write", "data": ["7Fh", 1, "XX"], "registerAddress": "1X01b"}}')
     seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
                               b'"dataAck": "0 Don\'t Care"}}')
     return seeds

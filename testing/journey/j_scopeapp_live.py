@@ -128,6 +128,63 @@ def ev_settings_wizard_demo(args):
     app.quit()
 
 
+@journey('scopeapp', timeout=300)
+def ev_wizard_spi_uart_rffe(args):
+    """The EV settings wizard reaches the SPI, UART, MIPI RFFE, PDM and I2S buses: a JSON file
+    naming each bus is imported through the file chooser, the wizard follows it and walks the
+    bus's own steps (SPI and I2S General-Decode-Trigger-Validation, UART and PDM
+    General-Decode-Validation, MIPI RFFE General-Trigger-Validation) with a picture of each, the limit page's timing group opened;
+    the set-up is exported as JSON and names the bus; the last is applied and shown again when
+    the wizard is opened anew."""
+    app, _ = launch(args, env={})
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Electrical Validation')
+    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    wizard = app.wait_modal(title='Electrical Validation')
+    folder = tempfile.mkdtemp(prefix='ev-buses-')
+    walks = (
+        ('4-wire SPI', 'spi', ('EVSPI_General', 'EVSPI_Decode', 'EVSPI_Trigger', 'EVSPI_EVParam'), 'Time'),
+        ('UART', 'uart', ('EVUART_General', 'EVUART_Decode', 'EVUART_EVParam'), 'Time'),
+        ('MIPI RFFE', 'rffe', ('EVRFFE_General', 'EVRFFE_Trigger', 'EVRFFE_EVParam'), 'Time_FS'),
+        ('PDM', 'pdm', ('EVPDM_General', 'EVPDM_Decode', 'EVPDM_EVParam'), 'Time'),
+        ('I2S', 'i2s', ('EVI2S_General', 'EVI2S_Decode', 'EVI2S_Trigger', 'EVI2S_EVParam'), 'Time'),
+    )
+    for word, label, pages, group in walks:
+        given = os.path.join(folder, label + '-given.json')
+        with open(given, 'w', encoding='utf-8') as f:
+            json.dump({'importSchema': 'Electrical Validation', 'protocol': word}, f)
+        app.click(app.wait_enabled(app.wait_for(name='btnImport', within=wizard['id'])))
+        app.choose_file(given)
+        for k, page in enumerate(pages):
+            app.wait_for(name=page, within=wizard['id'], visible=True)
+            last = k == len(pages) - 1
+            if last:
+                # The limits shown, and editable.
+                app.set(app.wait_for(name='ckCustomEnable', within=wizard['id'], visible=True), True)
+                app.click(app.wait_for(name='btn' + group, within=wizard['id'], visible=True))
+                app.wait_for(name='bnSelectAll' + group, within=wizard['id'], enabled=True)
+            check(app.shot('ev-%s-%d' % (label, k + 1), wizard), 'no picture of the %s page %s' % (word, page))
+            nxt = app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id']))
+            if not last:
+                app.click(nxt)
+        check(plain_text(app.get(nxt).get('text')) == 'Apply', '%s: the last page does not end with Apply' % word)
+        path = os.path.join(folder, label + '.json')
+        app.click(app.wait_enabled(app.wait_for(name='btnExport', within=wizard['id'])))
+        app.choose_file(path)
+        app.wait_until(lambda: os.path.exists(path), 'the exported %s file' % word)
+        with open(path, encoding='utf-8') as f:
+            document = json.load(f)
+        check(document.get('protocol') == word, 'the export names %r, not %s' % (document.get('protocol'), word))
+    app.click(nxt)
+    app.no_modal()
+    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    wizard = app.wait_modal(title='Electrical Validation')
+    app.wait_for(name='EVI2S_General', within=wizard['id'], visible=True)
+    app.keys(wizard, key='Escape')
+    app.no_modal()
+    app.quit()
+
+
 def plain_text(text):
     return (text or '').replace('&', '')
 
