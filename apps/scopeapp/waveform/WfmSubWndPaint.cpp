@@ -25,14 +25,6 @@ namespace {
 constexpr int kSlotPlotRole = CtrlRect::kPlot;
 } // namespace
 
-void WfmSubWnd::setMeasPanelVisible(int show)
-{
-    const bool visible = show < 0 ? m_measPanel->isHidden() : show != 0;
-    m_measPanel->setVisible(visible);
-}
-
-bool WfmSubWnd::isMeasPanelVisible() const { return !m_measPanel->isHidden(); }
-
 void WfmSubWnd::setReportAreaVisible(bool show)
 {
     m_reportTabs->setVisible(show);
