@@ -38,6 +38,25 @@ bool Flagged(const QAbstractItemModel *source, const QModelIndex &index)
     return (source->data(index, Qt::UserRole).toInt() & 0xff) != 0;
 }
 
+// Cell by cell a fill would tell the view of every role it sets; the view hears of the whole
+// range once at the end instead.
+class QuietFill
+{
+public:
+    explicit QuietFill(QStandardItemModel *model) : m_model(model), m_was(model->blockSignals(true)) {}
+    ~QuietFill()
+    {
+        m_model->blockSignals(m_was);
+        if (m_model->rowCount() > 0 && m_model->columnCount() > 0)
+            emit m_model->dataChanged(m_model->index(0, 0),
+                                      m_model->index(m_model->rowCount() - 1, m_model->columnCount() - 1));
+    }
+
+private:
+    QStandardItemModel *m_model;
+    bool m_was;
+};
+
 } // namespace
 
 void JxRichTextItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -201,6 +220,7 @@ void JxRichTextTable::loadModel(QAbstractItemModel *source, int resultColumn, bo
     const int width = ColumnWidth(m_font);
     m_tagRows = tagRows;
     QList<QString> mirror;
+    QuietFill quiet(m_model);
     for (int i = 0; i < rows; ++i) {
         EVRowValue tag;
         for (int j = 0; j < cols; ++j) {
@@ -226,6 +246,7 @@ void JxRichTextTable::updateModel(QStandardItemModel *source)
     m_passRows.clear();
     m_failRows.clear();
     QList<QString> mirror;
+    QuietFill quiet(m_model);
     for (int i = 0; i < source->rowCount(); ++i) {
         EVRowValue tag;
         for (int j = 0; j < source->columnCount(); ++j) {
@@ -249,6 +270,7 @@ void JxRichTextTable::appendModel(QStandardItemModel *source)
     for (int j = 0; j < cols; ++j)
         m_model->setHorizontalHeaderItem(j, new QStandardItem(source->headerData(j, Qt::Horizontal).toString()));
     QList<QString> mirror;
+    QuietFill quiet(m_model);
     for (int r = 0; r < m; ++r) {
         // The first appended row of an empty table starts a waveform's frames afresh, whatever
         // number was seen last.
@@ -281,6 +303,7 @@ void JxRichTextTable::copyModel(QAbstractItemModel *source, int resultColumn)
     m_lastWaveform = 0;
     for (int j = 0; j < cols; ++j)
         m_model->setHorizontalHeaderItem(j, new QStandardItem(source->headerData(j, Qt::Horizontal).toString()));
+    QuietFill quiet(m_model);
     if (auto *standard = qobject_cast<QStandardItemModel *>(source)) {
         for (int i = 0; i < rows; ++i) {
             for (int j = 0; j < cols; ++j)

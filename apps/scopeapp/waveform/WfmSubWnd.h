@@ -186,6 +186,8 @@ public:
     // ---- Lists, read by copy under their lock. The decode handlers and the references'
     // loaded waveforms are shared, not copied.
     QList<dso::LaDecodeHandler *> decodeHandlers() const;
+    // The window owns the handlers it holds: the next updateDecodeTabs or its destruction
+    // deletes them.
     void setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers);
     QList<WAVE_CAL_DATA> mathResults() const;
     void setMathResults(const QList<WAVE_CAL_DATA> &results);
