@@ -40,7 +40,7 @@ QString GrabPath(const QString &name)
     return dir + QLatin1Char('/') + name;
 }
 
-std::unique_ptr<QStandardItemModel> Table(const QStringList &headers, const QList<QStringList> &rows)
+std::unique_ptr<QStandardItemModel> EvTable(const QStringList &headers, const QList<QStringList> &rows)
 {
     auto m = std::make_unique<QStandardItemModel>(rows.size(), headers.size());
     m->setHorizontalHeaderLabels(headers);
@@ -62,7 +62,7 @@ struct EvWindow
         wnd->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
         wnd->setWorkMode(WfmSubWnd::kEvMode);
-        overview = Table({"Parameter", "Min", "Max", "Result"},
+        overview = EvTable({"Parameter", "Min", "Max", "Result"},
                          {{"t<sub>SU,STA</sub>", "1", "2", "PASS"}, {"tHD", "1", "2", "FAIL"}});
     }
     // Detail table 0 with the given results (waveform numbers 1, 1, 2, 2, ...; count 3).
@@ -71,7 +71,7 @@ struct EvWindow
         QList<QStringList> rows;
         for (int i = 0; i < results.size(); ++i)
             rows << QStringList{QString::number(1 + i / 2), QStringLiteral("%1").arg(i), QString::number(count), results[i]};
-        auto d = Table({"Waveform No.", "Value", "Count", "Result"}, rows);
+        auto d = EvTable({"Waveform No.", "Value", "Count", "Result"}, rows);
         wnd->showReport("EVOverview", overview.get(), 4, 0, nullptr);
         wnd->showReport("EVDetail-t<sub>SU,STA</sub>", d.get(), 5, 0, nullptr);
         wnd->selectDetailTab(0);
@@ -415,7 +415,7 @@ TEST(WfmReportPicture, AWindowWithMeasurementFftDecodeAndEvTabs)
     f.bPeakOn = true;
     s.listFftItem = {f};
     wnd.setCtrlParam(s, 0);
-    auto meas = Table({"Name", "Current", "Mean", "Min", "Max", "Std", "Count", "Unit"},
+    auto meas = EvTable({"Name", "Current", "Mean", "Min", "Max", "Std", "Count", "Unit"},
                       {{"CH1 Frequency", "1.000MHz", "1.000MHz", "0.999MHz", "1.001MHz", "1kHz", "12", "Hz"},
                        {"CH2 V p-p", "600.0mV", "600.1mV", "598mV", "602mV", "1mV", "12", "V"}});
     wnd.showReport("Measurement", meas.get(), 2, 0, nullptr);
@@ -427,12 +427,12 @@ TEST(WfmReportPicture, AWindowWithMeasurementFftDecodeAndEvTabs)
     fft.marks = {0.5, 0.25};
     wnd.setFFTResults({fft});
     QCoreApplication::processEvents();
-    auto dec = Table({"No.", "Time", "Data"}, {{"1", "1.2us", "0x50 W"}, {"2", "3.4us", "0xA5"}});
+    auto dec = EvTable({"No.", "Time", "Data"}, {{"1", "1.2us", "0x50 W"}, {"2", "3.4us", "0xA5"}});
     const int widths[] = {120, 200, 0};
     wnd.showReport("I2C", dec.get(), 1, 0, widths);
-    auto o = Table({"Parameter", "Min", "Max", "Result"}, {{"t<sub>SU,STA</sub>", "4.7us", "5.1us", "FAIL"}});
+    auto o = EvTable({"Parameter", "Min", "Max", "Result"}, {{"t<sub>SU,STA</sub>", "4.7us", "5.1us", "FAIL"}});
     wnd.showReport("EVOverview", o.get(), 4, 0, nullptr);
-    auto d = Table({"Waveform No.", "Value", "Count", "Result"},
+    auto d = EvTable({"Waveform No.", "Value", "Count", "Result"},
                    {{"1", "4.9us", "1", "PASS"}, {"1", "4.6us", "1", "FAIL"}, {"2", "4.8us", "1", "PASS"},
                     {"2", "4.5us", "1", "FAIL"}});
     wnd.showReport("EVDetail-t<sub>SU,STA</sub>", d.get(), 5, 0, nullptr);
