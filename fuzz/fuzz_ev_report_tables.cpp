@@ -39,8 +39,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A window of its own for each input: the held tables are the program's, emptied by stage 2.
     static DsoDisplay *display = new DsoDisplay;
     WfmSubWnd wnd(display);
-    if (wnd.loadReportTables(bytes, true) || true)
-        wnd.loadReportTables(QByteArray(), false);
+    // Stage 2 runs whatever stage 1 said: a refused block must have left nothing held.
+    const bool held = wnd.loadReportTables(bytes, true);
+    wnd.loadReportTables(QByteArray(), false);
+    if (!held && wnd.detailTableCount() > 0)
+        std::abort();
     if (wnd.detailTableCount() > 0 && !wnd.evOverviewTable())
         std::abort();
     return 0;
