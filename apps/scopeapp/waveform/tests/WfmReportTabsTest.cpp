@@ -591,3 +591,25 @@ TEST(WfmReportTables, ABlockWithThreeDetailsIsRestoredInTwoStages)
     EXPECT_TRUE(bad->loadReportTables(garbled, true));
     EXPECT_FALSE(bad->loadReportTables(QByteArray(), false));
 }
+
+TEST(WfmReportRows, TheMeasurementViewPassesTheSpaceKeyAndAPressOnTheScreenEndsItsChoice)
+{
+    Window w;
+    w->setCtrlParam(WithMeasItems(w->ctrlParam(), 2), 0);
+    auto meas = MeasModel(2);
+    w->showReport("Measurement", meas.get(), 2, 0, nullptr);
+    JxRptTableView *view = w->measRptView();
+    QSignalSpy keys(w.wnd.get(), &WfmSubWnd::sigKeyPress);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QKeyEvent space(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    EXPECT_TRUE(QCoreApplication::sendEvent(view, &space));
+    ASSERT_EQ(keys.count(), 1);
+    EXPECT_EQ(keys.at(0).at(0).toInt(), 0x20);
+    EXPECT_EQ(view->currentIndex().row(), 1);   // the view never saw the key
+
+    w->on_RptTableClicked(2, view->currentIndex());
+    EXPECT_TRUE(w->measButton(2)->isEnabled());
+    QTest::mouseClick(w->drawingWidget(), Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(w->measButton(2)->isEnabled());
+    EXPECT_FALSE(view->selectionModel()->hasSelection());
+}
