@@ -3240,6 +3240,31 @@ def waveform_file_seeds():
     }
 
 
+# ---- EV result tables of a project -------------------------------------------------------------
+
+
+def ev_table_bytes(headers, rows):
+    """A result table's byte form: rows + 1, columns, the header texts, the mirror of cell texts."""
+    mirror = b''.join(qs(cell) for row in rows for cell in row)
+    return be32(len(rows) + 1) + be32(len(headers)) + b''.join(qs(h) for h in headers) + qba(mirror)
+
+
+def ev_report_table_seeds():
+    detail = ev_table_bytes(['Waveform No.', 'Value', 'Count', 'Result'],
+                            [['1', '4.9us', '3', 'PASS'], ['1', '4.6us', '3', 'FAIL'], ['2', '4.8us', '3', 'PASS']])
+    overview = ev_table_bytes(['Parameter', 'Min', 'Max', 'Result'],
+                              [['t<sub>SU,STA</sub>', '1', '2', 'FAIL'], ['tHD', '1', '2', 'PASS']])
+    block = be32(3) + qba(overview) + qba(detail) + qba(b'')
+    return {
+        'table-detail': b'\x00' + detail,
+        'table-rich': b'\x02' + overview,
+        'table-no-mirror': b'\x00' + be32(4) + be32(2) + qs('a') + qs('b') + qba(b''),
+        'table-short': b'\x00' + detail[:-7],
+        'block-two-details': b'\x01' + block,
+        'block-short': b'\x01' + block[:-9],
+    }
+
+
 TARGETS = {
     'fuzz_visa_framer': visa_framer_seeds,
     'fuzz_stackdso_replies': stackdso_reply_seeds,
@@ -3268,6 +3293,7 @@ TARGETS = {
     'fuzz_waveform_file': waveform_file_seeds,
     'fuzz_pa_settings_archive': pa_archive_seeds,
     'fuzz_chart_section': chart_seeds,
+    'fuzz_ev_report_tables': ev_report_table_seeds,
     'fuzz_jtag_device_file': jtag_file_seeds,
     'fuzz_lpt_address_table': lpt_address_table_seeds,
     'fuzz_bsdl': bsdl_seeds,

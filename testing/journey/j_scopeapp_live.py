@@ -251,3 +251,46 @@ def waveform_window_demo(args):
     app.shot('window-main-after')
     app.quit()
 
+
+
+@journey('scopeapp', timeout=300)
+def waveform_reports_demo(args):
+    """The waveform window's measurement panel and report tabs in demo mode: a double click on
+    the "Frequency" icon of the time list adds the measurement, and the live analysis fills the
+    "Measurement" report tab under the traces with its reset, delete and edit buttons; the
+    panel's show/hide button collapses the icon lists and opens them again."""
+    app, _ = launch(args, env={})
+    check(app.wait_for(**{'class': 'WfmSubWnd'}), 'no waveform window')
+    times = app.wait_for(name='TimeMeasList', visible=True)
+    check(app.shot('reports-panel', app.wait_for(**{'class': 'WfmSubWnd'})), 'no picture of the window')
+    viewport = app.find_in(times, name='qt_scrollarea_viewport')[0]
+    # The first icon (90 x 90) is "Frequency"; the selected channel is CH1.
+    app.click(viewport, x=45, y=40, double=True)
+
+    def measured():
+        for view in app.find(**{'class': 'JxRptTableView'}):
+            if not view.get('visible'):
+                continue
+            table = app.get(view)
+            if 'Frequency(CH1' in json.dumps(table.get('rows') or []):
+                return table
+        return None
+    table = app.wait_until(measured, 'the "Measurement" tab with the frequency row')
+    check(table, 'no measurement rows')
+    report = app.wait_for(name='tabReport', visible=True)
+    check(report['geometry'][3] > 60, 'the report area has no height: %r' % (report['geometry'],))
+    buttons = [b for b in app.find(**{'class': 'QToolButton'}) if b.get('visible') and
+               b['geometry'][2] == 22 and b['geometry'][3] == 22]
+    check(len(buttons) >= 3, 'the reset, delete and edit buttons are not shown (%d)' % len(buttons))
+    check(app.shot('reports-measurement', app.wait_for(**{'class': 'WfmSubWnd'})), 'no picture of the reports')
+    check(app.shot('reports-table', report), 'no picture of the report tabs')
+
+    # The show/hide button (28 x 28) at the panel's lower right corner collapses the icon lists.
+    toggles = [b for b in app.find(**{'class': 'QToolButton'}) if b.get('visible') and b['geometry'][2] == 28]
+    check(toggles, 'no show/hide button')
+    app.click(toggles[0])
+    app.wait_until(lambda: not app.get(times).get('visible'), 'the time list to hide')
+    check(app.shot('reports-panel-collapsed', app.wait_for(**{'class': 'WfmSubWnd'})), 'no picture')
+    app.click(toggles[0])
+    app.wait_until(lambda: app.get(times).get('visible'), 'the time list to show again')
+    app.quit()

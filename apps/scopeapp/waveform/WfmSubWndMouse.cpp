@@ -5,11 +5,13 @@
 // and announced with sigUpdateData and the setter's change flags.
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
+#include "apps/scopeapp/reports/JxRptTableView.h"
 #include "apps/scopeapp/waveform/DragTracker.h"
 #include "apps/scopeapp/waveform/WfmSubWndForm.h"
 #include "apps/scopeapp/waveform/WfmZones.h"
 
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QSplitter>
 #include <QWheelEvent>
 
@@ -85,6 +87,12 @@ bool WfmSubWnd::waveformPaneCollapsed() const
 
 void WfmSubWnd::mousePressEvent(QMouseEvent *event)
 {
+    // A press on the screen ends the choice of a measurement row.
+    if (pMeasRptView) {
+        if (btnMeasEditData)
+            btnMeasEditData->setEnabled(false);
+        pMeasRptView->clearSelection();
+    }
     pDragTrackerA->setOrigin(surfaceOrigin());
     if (event->button() == Qt::LeftButton)
         leftPress(event);

@@ -352,7 +352,20 @@ void MainWindow::onAnalysisResultReady(int kind)
         setFlags(0, kMeasPending);
         if (analysis) {
             auto model = reinterpret_cast<DsoAnalysisOrdinalNo::Model>(DsoAnalysisOrdinal(DsoAnalysisOrdinalNo::kGetMeasModel));
-            emit sig_MeasurementUpdate(model(analysis), analysis->GetMeasResultArray());
+            // The analysis replaces (and deletes) its model at its next pass: the GUI thread gets a
+            // copy of its own, taken here while the model is the fresh one.
+            QStandardItemModel *copy = nullptr;
+            if (QStandardItemModel *source = model(analysis)) {
+                copy = new QStandardItemModel(source->rowCount(), source->columnCount());
+                for (int c = 0; c < source->columnCount(); ++c)
+                    copy->setHorizontalHeaderItem(c, new QStandardItem(source->headerData(c, Qt::Horizontal).toString()));
+                for (int r = 0; r < source->rowCount(); ++r)
+                    for (int c = 0; c < source->columnCount(); ++c)
+                        if (QStandardItem *item = source->item(r, c))
+                            copy->setItem(r, c, item->clone());
+                copy->moveToThread(thread());
+            }
+            emit sig_MeasurementUpdate(copy, analysis->GetMeasResultArray());
         }
         break;
     case 1:

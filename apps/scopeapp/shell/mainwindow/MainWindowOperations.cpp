@@ -28,6 +28,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -225,11 +226,21 @@ void MainWindow::onDecodeUpdate()
     setFlags(0, kDecodePosted);
 }
 
-void MainWindow::onMeasurementUpdate(QStandardItemModel *, QByteArray results)
+void MainWindow::onMeasurementUpdate(QStandardItemModel *model, QByteArray results)
 {
+    // The model is this slot's own copy.
+    std::unique_ptr<QStandardItemModel> owned(model);
     if (WfmSubWnd *sub = activeSubWindow()) {
-        QMutexLocker guard(&measResultLock);
-        sub->setMeasResult(results);
+        {
+            QMutexLocker guard(&measResultLock);
+            sub->setMeasResult(results);
+        }
+        if (sub->workMode() == WfmSubWnd::kScopeMode) {
+            if (model && model->rowCount() > 0)
+                sub->showReport(QStringLiteral("Measurement"), model, 2, 0, nullptr);
+            else
+                sub->removeReportTab(QStringLiteral("Measurement"));
+        }
     }
 }
 
