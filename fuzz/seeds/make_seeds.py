@@ -366,6 +366,20 @@ def smbus_decoder_seeds():
     }
 
 
+def pmbus_decoder_seeds():
+    """dec_pmbus: its DefaultSettings words over generated PMBus traffic (Write Word, a Read Word
+    with a repeated start, an extended command), Timeout Check with a threshold, and PEC with
+    8-bit addressing and a wide glitch filter."""
+    words = [0, 0x13210, 0xBAC65]
+    traffic = i2c_capture([(0x80, [0x21, 0x00, 0x0C, 0x5A]), (0x80, [0x8B]), (0x81, [0x00, 0x0C, 0x77]),
+                           (0x80, [0xFE, 0x10, 0x55])])
+    return {
+        'defaults': decoder_seed(traffic, settings=words, decoder_flags=0),
+        'timeout-check': decoder_seed(traffic, settings=[0, 0x13210, 0xBAC65, 0, 5, 1], decoder_flags=0x89),
+        'pec-eight-bit-glitch': decoder_seed(traffic, settings=[0x21, 0x13210, 0x600BAC65], decoder_flags=0x07),
+    }
+
+
 def dphy_capture(steps, lp=12, bit=4):
     """One byte per sample: bit 0 LP-Dp, bit 1 LP-Dn, bit 2 the HS clock, bit 3 HS lane 0. Steps:
     ('lp', state), ('esc', byte) (spaced-one-hot, first bit highest), ('lpdt', bytes) (each least
@@ -794,6 +808,7 @@ DECODER_SEEDS = {
     'dec_edid': edid_decoder_seeds,
     'dec_smbus': smbus_decoder_seeds,
     'dec_i80': i80_decoder_seeds,
+    'dec_pmbus': pmbus_decoder_seeds,
 }
 
 

@@ -85,5 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_dpaux", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_edid", QStringList{"GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_smbus", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_i80", {}}),
+                      ExportRow{"dec_i80", {}},
+                      ExportRow{"dec_pmbus", {"GetDisplayName", "GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
