@@ -8,6 +8,12 @@
 #include <cstdint>
 #include <vector>
 
+#include <QString>
+
+#include <ostream>
+
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+
 namespace avstest {
 
 constexpr uint64_t kRate = 10000000;
