@@ -17,11 +17,13 @@ Capture frames(bool v20, int64_t idle)
         if (v20) {
             g.Frames(G::Master48(3, 0, 0, 0, 0, value++ & 0xFFFF), G::Slave48(0, 0x1F, 0, false, 0));
             g.Frames(G::Master48(3, 3, 0, 0, 0, 0xFFFF), G::Slave48(0, 0x1F, 0, false, 0));
-            g.Frames(G::Master48(3, 1, 0, 0, 0, value++ & 0xFFFF), G::Slave48(0, 0x1F, 0, true, value & 0xFFFF));
+            const uint32_t data = value++ & 0xFFFF;
+            g.Frames(G::Master48(3, 1, 0, 0, 0, data), G::Slave48(0, 0x1F, 0, true, (data + 1) & 0xFFFF));
         } else {
             g.Frames(G::Master32(1, 0, 0, 0, 0, value++ & 0xFFFF), G::SlaveOther32(0, 0));
             g.Frames(G::Master32(1, 3, 0, 0, 0, 0xFFFF), G::SlaveOther32(0, 0));
-            g.Frames(G::Master32(1, 0, 0, 0, 0, value++ & 0xFFFF), G::SlaveRead32(0, 0, value & 0xFFFF));
+            const uint32_t data = value++ & 0xFFFF;
+            g.Frames(G::Master32(1, 0, 0, 0, 0, data), G::SlaveRead32(0, 0, (data + 1) & 0xFFFF));
         }
         g.Pause(idle);
     }

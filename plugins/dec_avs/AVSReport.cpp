@@ -77,11 +77,35 @@ void VoAVS::writeReportV1x(ReportWriter &w)
     auto reset = [&] { w.SetColumnsColor(0, columns, kPlain); };
     reset();
     const bool sdata = ShowsSData(cfg), detail = Detail(cfg);
-    auto cell = [&](int column, const std::string &text, int pair) {
-        w.SetColumnText(column, text.c_str());
+    // The texts of the short fields, made once a report.
+    std::string command[4], group[2], type[2][16], select[16], check[2][8], ack[4], status[32];
+    for (uint32_t v = 0; v < 4; ++v) {
+        command[v] = detail ? format("%s(%s)", CommandName(v), value(cfg, v, 2)) : value(cfg, v, 2);
+        ack[v] = value(cfg, v, 2);
+    }
+    for (uint32_t v = 0; v < 2; ++v)
+        group[v] = detail ? format("%s(%s)", GroupName(v), value(cfg, v, 1)) : value(cfg, v, 1);
+    for (uint32_t v = 0; v < 16; ++v) {
+        type[0][v] = detail ? format("%s(%s)", DataTypeName(v), value(cfg, v, 4)) : value(cfg, v, 4);
+        type[1][v] = value(cfg, v, 4);
+        select[v] = detail && v <= 1 ? format("%s(%s)", SelectName(v), value(cfg, v, 4)) : value(cfg, v, 4);
+    }
+    for (uint32_t v = 0; v < 8; ++v) {
+        check[0][v] = value(cfg, v, 3);
+        check[1][v] = format(sdata ? "ERROR(%s)" : "ERRO(%s)", check[0][v]);
+    }
+    for (uint32_t v = 0; v < 32; ++v)
+        status[v] = value(cfg, v, 5);
+    auto cell = [&](int column, const char *text, int pair) {
+        w.SetColumnText(column, text);
         w.SetColumnColor(column, pair);
     };
-    uint32_t group = 0;
+    auto data = [&](int column, uint32_t v) {
+        char text[64];
+        FormatValueDefault(cfg->dwFlags, v & 0xFFFF, cfg->dwRadix, 16, text, sizeof text);
+        cell(column, text, 5);
+    };
+    uint32_t kept = 0;
     ProgressGate progress = ProgressGate::Pass(cfg, m_firstSample, m_lastSample, 1);
     ReportWalk::ForEachRecord(cfg, 1, [&] { return Codes().Count(); }, [&](int64_t i) {
         const uint32_t code = Codes().Get(i);
@@ -94,12 +118,12 @@ void VoAVS::writeReportV1x(ReportWriter &w)
             switch (KindOf(code)) {
             case kSlaveAck:
                 w.SetClock(start);
-                cell(0, value(cfg, v, 2), 6);
+                cell(0, ack[v & 3].c_str(), 6);
                 break;
-            case kStatus: cell(1, value(cfg, v, 5), 7); break;
-            case kData: cell(2, value(cfg, v, 16), 5); break;
+            case kStatus: cell(1, status[v & 31].c_str(), 7); break;
+            case kData: data(2, v); break;
             case kCheck:
-                cell(3, wrong ? format("ERROR(%s)", value(cfg, v & 7, 3)) : value(cfg, v & 7, 3), wrong ? kError : kOk);
+                cell(3, check[wrong][v & 7].c_str(), wrong ? kError : kOk);
                 w.FlushLine();
                 reset();
                 break;
@@ -115,20 +139,16 @@ void VoAVS::writeReportV1x(ReportWriter &w)
             reset();
             break;
         case kStartCode: w.SetClock(start); break;
-        case kCommand: cell(0, detail ? format("%s(%s)", CommandName(v), value(cfg, v, 2)) : value(cfg, v, 2), 1); break;
+        case kCommand: cell(0, command[v & 3].c_str(), 1); break;
         case kGroup:
-            cell(1, detail && v <= 1 ? format("%s(%s)", GroupName(v), value(cfg, v, 1)) : value(cfg, v, 1), 2);
-            group = v;
+            cell(1, group[v & 1].c_str(), 2);
+            kept = v;
             break;
-        case kDataType:
-            cell(2, detail && group == 0 ? format("%s(%s)", DataTypeName(v), value(cfg, v, 4)) : value(cfg, v, 4), 3);
-            break;
-        case kSelect:
-            cell(3, detail && v <= 1 ? format("%s(%s)", SelectName(v), value(cfg, v, 4)) : value(cfg, v, 4), 4);
-            break;
-        case kData: cell(4, value(cfg, v, 16), 5); break;
+        case kDataType: cell(2, type[kept == 0 ? 0 : 1][v & 15].c_str(), 3); break;
+        case kSelect: cell(3, select[v & 15].c_str(), 4); break;
+        case kData: data(4, v); break;
         case kCheck:
-            cell(5, wrong ? format("ERRO(%s)", value(cfg, v & 7, 3)) : value(cfg, v & 7, 3), wrong ? kError : kOk);
+            cell(5, check[wrong][v & 7].c_str(), wrong ? kError : kOk);
             w.FlushLine();
             reset();
             break;

@@ -34,13 +34,21 @@ uint32_t ComputeFrameCheck(const uint8_t *bits, int n)
 
 namespace {
 
-// The value of `count` frame bits from `from`, the first the most significant.
-uint32_t field(const uint8_t *bits, int from, int count)
+// The frame check of a 32-bit frame held with its first bit highest: over bits 0-28.
+uint32_t FrameCheckOfWord(uint32_t word)
 {
-    uint32_t v = 0;
-    for (int i = 0; i < count; ++i)
-        v = v << 1 | bits[from + i];
-    return v;
+    uint32_t reg = 0;
+    for (int b = 31; b >= 3; --b) {
+        reg = reg << 1 | ((word >> b) & 1);
+        if (reg >= 8)
+            reg ^= 0xB;
+    }
+    for (int i = 0; i < 3; ++i) {
+        reg <<= 1;
+        if (reg >= 8)
+            reg ^= 0xB;
+    }
+    return reg & 7;
 }
 
 constexpr uint32_t kMaxChanges = 127;
@@ -100,15 +108,17 @@ bool VoAVS::DecodeV1x()
     const ChannelBit clockIn(cfg->iChannelMap[0]), mIn(cfg->iChannelMap[1]), sIn(cfg->iChannelMap[2]);
     bool clock = clockIn.In(word), mLevel = mIn.In(word), sLevel = sIn.In(word);
 
-    uint8_t mBits[32] = {}, sBits[32] = {};
+    // Each frame's bits in a shift register (bit 0, the first clocked, ends as bit 31), and the
+    // falling edge of each bit.
+    uint32_t mWord = 0, sWord = 0;
     int64_t mEdges[32] = {}, sEdges[32] = {};
     int mCount = 0, sCount = 0;
     uint32_t mChanges = 0, sChanges = 0;
-    bool mRestart = false, sRestart = false;
     bool allOnes = true;
     int64_t periodSum = 0, period = 0, previousFall = 0;
     int lastCommand = -1;   // of the master frame under way or just finished
     int expected = -1;      // the command the slave frame under way answers (-1 unknown)
+    auto bits = [](uint32_t w, int from, int count) { return (w >> (32 - from - count)) & ((1u << count) - 1); };
 
     ProgressGate progress = ProgressGate::Pass(cfg, m_firstSample, m_lastSample, 0);
     CursorChange batch[128];
@@ -117,38 +127,36 @@ bool VoAVS::DecodeV1x()
             return false;
         for (int i = 0; i < n; ++i) {
             const CursorChange &c = batch[i];
-            const int64_t now = c.position;
-            if (mRestart) {
-                mCount = 0;
+            if (__builtin_expect(mChanges >= kMaxChanges, 0)) {
+                mCount = 0; // a line this busy within one frame starts its frame again
                 mChanges = 0;
-                mRestart = false;
             }
-            if (sRestart) {
+            if (__builtin_expect(sChanges >= kMaxChanges, 0)) {
                 sCount = 0;
                 sChanges = 0;
-                sRestart = false;
             }
             const bool clk = clockBit.In(c), m = mBit.In(c), s = sBit.In(c);
-            if (m != mLevel && ++mChanges >= kMaxChanges)
-                mRestart = true; // a line this busy within one frame starts its frame again
-            if (s != sLevel && ++sChanges >= kMaxChanges)
-                sRestart = true;
+            mChanges += m != mLevel;
+            sChanges += s != sLevel;
             mLevel = m;
             sLevel = s;
             const bool fall = clock && !clk;
             clock = clk;
             if (!fall)
                 continue;
+            const int64_t now = c.position;
 
             // Master frame.
             bool masterDone = false, masterIdle = false;
-            if (mCount > 0 && allOnes && !m) {
-                if (!sdataMode)
-                    write(0x10000000u, now - 1);
-                mCount = 0;
-                sCount = 0;
-            } else if (mCount > 0) {
-                periodSum += now - previousFall;
+            if (mCount > 0) {
+                if (__builtin_expect(allOnes && !m, 0)) {
+                    if (!sdataMode)
+                        write(0x10000000u, now - 1);
+                    mCount = 0;
+                    sCount = 0;
+                } else {
+                    periodSum += now - previousFall;
+                }
             }
             if (mCount == 0) {
                 periodSum = 0;
@@ -157,13 +165,12 @@ bool VoAVS::DecodeV1x()
                 if (!sdataMode)
                     write(0xA0000000u, now);
             }
-            mBits[mCount] = m ? 1 : 0;
+            mWord = mWord << 1 | uint32_t(m);
             mEdges[mCount] = now;
-            if (!m)
-                allOnes = false;
+            allOnes = allOnes && m;
             ++mCount;
             if (mCount == 4)
-                lastCommand = int(field(mBits, 2, 2));
+                lastCommand = int(mWord & 3);
             if (mCount == 32) {
                 period = int64_t(double(periodSum) / 31.0);
                 const int64_t tail = mEdges[31] + period / 2;
@@ -173,15 +180,14 @@ bool VoAVS::DecodeV1x()
                     if (allOnes) {
                         write(0x10000000u, tail);
                     } else {
-                        const uint32_t command = field(mBits, 2, 2);
-                        const uint32_t check = field(mBits, 29, 3);
-                        write(0x40000000u | field(mBits, 0, 2), mEdges[2]);
+                        const uint32_t command = bits(mWord, 2, 2), check = mWord & 7;
+                        write(0x40000000u | bits(mWord, 0, 2), mEdges[2]);
                         write(0xF0000000u | command, mEdges[4]);
-                        write(0xC0000000u | field(mBits, 4, 1), mEdges[5]);
-                        write(0xD0000000u | field(mBits, 5, 4), mEdges[9]);
-                        write(0x60000000u | field(mBits, 9, 4), mEdges[13]);
-                        write((command == 3 ? 0x80000000u : 0xE0000000u) | field(mBits, 13, 16), mEdges[29]);
-                        write(0xB0000000u | check | (ComputeFrameCheck(mBits, 29) != check ? kMismatch : 0), tail);
+                        write(0xC0000000u | bits(mWord, 4, 1), mEdges[5]);
+                        write(0xD0000000u | bits(mWord, 5, 4), mEdges[9]);
+                        write(0x60000000u | bits(mWord, 9, 4), mEdges[13]);
+                        write((command == 3 ? 0x80000000u : 0xE0000000u) | bits(mWord, 13, 16), mEdges[29]);
+                        write(0xB0000000u | check | (FrameCheckOfWord(mWord) != check ? kMismatch : 0), tail);
                     }
                 }
                 mCount = 0;
@@ -194,33 +200,27 @@ bool VoAVS::DecodeV1x()
                 if (sdataMode)
                     write(0xA0000000u, now - 1);
             }
-            sBits[sCount] = s ? 1 : 0;
+            sWord = sWord << 1 | uint32_t(s);
             sEdges[sCount] = now;
             ++sCount;
             if (sCount == 32) {
                 const int64_t tail = sEdges[31] + period / 2;
-                bool readAnswer = expected == 3;
-                if (expected < 0)
-                    for (int b = 8; b <= 28 && !readAnswer; ++b)
-                        readAnswer = sBits[b] == 0;
+                const bool readAnswer = expected == 3 || (expected < 0 && bits(sWord, 8, 21) != 0x1FFFFF);
                 if (sdataMode) {
-                    bool ones = true;
-                    for (int b = 0; b < 32 && ones; ++b)
-                        ones = sBits[b] == 1;
-                    if (ones) {
+                    if (sWord == 0xFFFFFFFFu) {
                         write(0x10000000u, tail);
                     } else {
-                        const uint32_t check = field(sBits, 29, 3);
-                        write(0x50000000u | field(sBits, 0, 2), sEdges[2]);
-                        write(0x20000000u | sBits[2], sEdges[3]);
-                        write(0x30000000u | field(sBits, 3, 5), sEdges[8]);
+                        const uint32_t check = sWord & 7;
+                        write(0x50000000u | bits(sWord, 0, 2), sEdges[2]);
+                        write(0x20000000u | bits(sWord, 2, 1), sEdges[3]);
+                        write(0x30000000u | bits(sWord, 3, 5), sEdges[8]);
                         if (readAnswer) {
-                            write(0xE0000000u | field(sBits, 8, 16), sEdges[24]);
-                            write(0x90000000u | field(sBits, 24, 5), sEdges[29]);
+                            write(0xE0000000u | bits(sWord, 8, 16), sEdges[24]);
+                            write(0x90000000u | bits(sWord, 24, 5), sEdges[29]);
                         } else {
-                            write(0x70000000u | field(sBits, 8, 21), sEdges[29]);
+                            write(0x70000000u | bits(sWord, 8, 21), sEdges[29]);
                         }
-                        write(0xB0000000u | check | (ComputeFrameCheck(sBits, 29) != check ? kMismatch : 0), tail);
+                        write(0xB0000000u | check | (FrameCheckOfWord(sWord) != check ? kMismatch : 0), tail);
                     }
                 }
                 expected = (masterDone && masterIdle) ? 0 : lastCommand;
