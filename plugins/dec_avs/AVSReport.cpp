@@ -175,6 +175,19 @@ void VoAVS::writeReportV20(ReportWriter &w)
         w.SetColumnColor(column, pair);
     };
     const bool sdata = ShowsSData(cfg);
+    // The texts of the short fields, made once a report.
+    std::string check[2][8], status[32], response[4];
+    for (uint32_t v = 0; v < 8; ++v) {
+        check[0][v] = format("%s %s", value(cfg, v, 3), "OK");
+        check[1][v] = format("%s %s", value(cfg, v, 3), "ERR");
+    }
+    for (uint32_t v = 0; v < 32; ++v)
+        status[v] = value(cfg, v, 5);
+    for (uint32_t v = 0; v < 4; ++v) {
+        char text[64];
+        std::snprintf(text, sizeof text, "Resp:%s(%d)", ResponseName(v), int(v));
+        response[v] = text;
+    }
     int frames = 0;
     std::string violation, markers;
     bool checkSeen = false, r27Ones = true, r11Ones = true, r16Ones = true, manufacturer = false;
@@ -202,9 +215,12 @@ void VoAVS::writeReportV20(ReportWriter &w)
         }
         if (!right)
             append(violation, "Marker_violation ");
-        const std::string shown = markers.empty() ? std::string("-----") : markers;
         const bool ok = violation.empty();
-        cell(9, ok ? format("M:%s OK", shown) : format("M:%s | %s", shown, violation), ok ? kOk : kError);
+        char text[kViolationRoom + 32];
+        std::snprintf(text, sizeof text, ok ? "M:%s OK" : "M:%s | %s", markers.empty() ? "-----" : markers.c_str(),
+                      violation.c_str());
+        w.SetColumnText(9, text);
+        w.SetColumnColor(9, ok ? kOk : kError);
         w.FlushLine();
         reset();
         checkSeen = false;
@@ -219,7 +235,7 @@ void VoAVS::writeReportV20(ReportWriter &w)
         const uint32_t v = ValueOf(code), piece = PieceOf(code), kind = KindOf(code);
         if (kind == kCheck) {
             const bool wrong = (code & kMismatch) != 0;
-            cell(8, format("%s %s", value(cfg, v & 7, 3), wrong ? "ERR" : "OK"), wrong ? kError : kOk);
+            cell(8, check[wrong][v & 7], wrong ? kError : kOk);
             if (wrong)
                 append(violation, "CRC ");
             checkSeen = true;
@@ -239,16 +255,14 @@ void VoAVS::writeReportV20(ReportWriter &w)
                 if (code & kPrefix) {
                     cell(6, format("SRF:PFX=%s", value(cfg, v & 0x7F, 7)), 6);
                 } else {
-                    char text[64];
-                    std::snprintf(text, sizeof text, "Resp:%s(%d)", ResponseName(v & 3), int(v & 3));
-                    cell(6, text, (v & 3) == 0 ? kOk : (v & 3) == 2 ? kError : 6);
+                    cell(6, response[v & 3], (v & 3) == 0 ? kOk : (v & 3) == 2 ? kError : 6);
                 }
                 break;
             case kSingleBit:
                 if (v & 1)
                     append(violation, "0b=1 ");
                 break;
-            case kStatus: cell(7, value(cfg, v, 5), 7); break;
+            case kStatus: cell(7, status[v & 31], 7); break;
             case kReserved:
                 switch (SubKindOf(code)) {
                 case kR5:
@@ -260,7 +274,7 @@ void VoAVS::writeReportV20(ReportWriter &w)
                     if (piece >= 1 && piece <= 5 && v != (1u << widths[piece]) - 1)
                         r27Ones = false;
                     if (piece == 5) {
-                        cell(5, format("R27 %s", r27Ones ? "OK" : "ERR"), r27Ones ? kPlain : kError);
+                        cell(5, r27Ones ? "R27 OK" : "R27 ERR", r27Ones ? kPlain : kError);
                         if (!r27Ones)
                             append(violation, "R27!=all1 ");
                     }
