@@ -6,7 +6,7 @@ import os
 
 import bus_traffic
 from j_mixscope_bus_decode import add_decode, capture_project
-from journeys import check, journey, launch, open_project, table_rows
+from journeys import check, journey, launch, open_label_menu, open_project, table_rows
 
 HALF = 10  # SCL half period in samples at 1 MHz: 50 kHz
 
@@ -135,7 +135,17 @@ def avs_decode_lists_the_frames(args):
     app, main = launch(args)
     open_project(app, project)
     app.shot('avs-capture')
-    add_decode(app, 'AVSBus', 0)
+    # The defaults keep the channels the host gave the block: the user picks CH-01 and CH-02.
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', 'AVSBus')
+    dialog = app.wait_modal()
+    spins = app.find_in(dialog, visible=True, **{'class': 'QSpinBox'})
+    check(len(spins) == 3, 'the AVSBus dialog has %d channel spins' % len(spins))
+    app.set(spins[1], 1)
+    app.set(spins[2], 2)
+    app.shot('avsbus-settings', dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
     headers, rows = report(app, 'AVSBus', 3)
     check(headers[-7:] == ['Cmd', 'CmdGroup', 'CmdDataType', 'Select', 'CmdData', 'CRC', 'Information'],
           'the AVSBus report columns are %r' % headers)
