@@ -25,12 +25,6 @@ std::string hex(const std::vector<uint32_t> &codes)
     return s.str();
 }
 
-AvsBits ones(int n) { return AvsBits(size_t(n), 1); }
-AvsBits cat(AvsBits a, const AvsBits &b)
-{
-    a.insert(a.end(), b.begin(), b.end());
-    return a;
-}
 
 // The records of a 32-bit master frame.
 std::vector<uint32_t> master32(uint32_t start, uint32_t cmd, uint32_t group, uint32_t type, uint32_t select,
@@ -55,7 +49,7 @@ TEST_F(AvsDecodeTest, IdleOnesThenAFrame)
     Settings(2, false);
     G g;
     g.Idle(40);
-    g.Frames(G::Master32(1, 0, 0, 0, 5, 0x1234), ones(32));
+    g.Frames(G::Master32(1, 0, 0, 0, 5, 0x1234), Ones(32));
     const std::vector<Record> r = Labelled(g);
     const std::vector<int64_t> &f = g.Falls();
     ASSERT_EQ(r.size(), 9u);
@@ -80,10 +74,10 @@ TEST_F(AvsDecodeTest, Frames32)
     const AvsBits otherAnswer = G::SlaveOther32(0, 0x11);
     const AvsBits cutFrame = G::Master32(1, 0, 0, 0, 0, 1);
     const std::vector<Case> cases = {
-        {"a read command's data is reserved", false, {{G::Master32(1, 3, 0, 2, 1, 0xFFFF), ones(32)}},
+        {"a read command's data is reserved", false, {{G::Master32(1, 3, 0, 2, 1, 0xFFFF), Ones(32)}},
          master32(1, 3, 0, 2, 1, 0xFFFF)},
-        {"a write", false, {{G::Master32(1, 0, 0, 0, 0, 0x0280), ones(32)}}, master32(1, 0, 0, 0, 0, 0x0280)},
-        {"a wrong CRC sets bit 27 only", false, {{G::Master32(1, 1, 1, 14, 0, 0x00AA, 1), ones(32)}},
+        {"a write", false, {{G::Master32(1, 0, 0, 0, 0, 0x0280), Ones(32)}}, master32(1, 0, 0, 0, 0, 0x0280)},
+        {"a wrong CRC sets bit 27 only", false, {{G::Master32(1, 1, 1, 14, 0, 0x00AA, 1), Ones(32)}},
          master32(1, 1, 1, 14, 0, 0x00AA, true)},
         {"the answer to a read carries data and five reserved bits, to a write 21 reserved bits", true,
          {{G::Master32(1, 3, 0, 0, 0, 0xFFFF), otherAnswer},
@@ -95,9 +89,9 @@ TEST_F(AvsDecodeTest, Frames32)
         {"the first slave frame is a read answer when one of its bits 8-28 is 0", true,
          {{G::Master32(1, 0, 0, 0, 0, 0), readAnswer}},
          {0x50000000u, 0x20000000u, 0x30000004u, 0xE000BEEFu, 0x9000001Fu, 0xB0000000u | crcOf(readAnswer, 29)}},
-        {"a slave frame of ones is idle", true, {{G::Master32(1, 0, 0, 0, 0, 0), ones(32)}}, {0x10000000u}},
+        {"a slave frame of ones is idle", true, {{G::Master32(1, 0, 0, 0, 0, 0), Ones(32)}}, {0x10000000u}},
         {"a frame cut by the capture's end writes nothing", false,
-         {{G::Master32(1, 0, 0, 0, 0, 0x0007), ones(32)}, {AvsBits(cutFrame.begin(), cutFrame.begin() + 20), ones(20)}},
+         {{G::Master32(1, 0, 0, 0, 0, 0x0007), Ones(32)}, {AvsBits(cutFrame.begin(), cutFrame.begin() + 20), Ones(20)}},
          master32(1, 0, 0, 0, 0, 0x0007)},
     };
     for (const Case &c : cases) {
@@ -113,8 +107,8 @@ TEST_F(AvsDecodeTest, StoresOpenWithPositionZeroAndCloseAtTheRangeEnd)
 {
     Settings(2, false);
     G g;
-    g.Frames(G::Master32(1, 0, 0, 0, 0, 0), ones(32));
-    g.Frames(AvsBits(10, 0), ones(10));
+    g.Frames(G::Master32(1, 0, 0, 0, 0, 0), Ones(32));
+    g.Frames(AvsBits(10, 0), Ones(10));
     const int n = Run(g.Build(), kRate);
     const _PLUGINCFG &cfg = host.Cfg();
     ASSERT_GE(n, 3);
@@ -129,11 +123,11 @@ TEST_F(AvsDecodeTest, StoresOpenWithPositionZeroAndCloseAtTheRangeEnd)
 TEST_F(AvsDecodeTest, FromLaterThanToIsSwapped)
 {
     G g;
-    g.Frames(G::Master32(1, 0, 0, 0, 0, 0x0011), ones(32));
+    g.Frames(G::Master32(1, 0, 0, 0, 0, 0x0011), Ones(32));
     const int64_t between = g.Now();
-    g.Frames(G::Master32(1, 1, 0, 0, 0, 0x0022), ones(32));
+    g.Frames(G::Master32(1, 1, 0, 0, 0, 0x0022), Ones(32));
     const int64_t after = g.Now();
-    g.Frames(G::Master32(1, 0, 0, 0, 0, 0x0033), ones(32));
+    g.Frames(G::Master32(1, 0, 0, 0, 0, 0x0033), Ones(32));
     host.Cfg().i64Marks[2] = after;   // cursor A
     host.Cfg().i64Marks[3] = between; // cursor B
     Settings(2, false);
@@ -204,9 +198,9 @@ TEST_F(AvsDecodeTest, Frames48)
     };
     const std::vector<uint32_t> cut13 = {0x50000000u, 0x9000001Fu, 0x20000000u, 0x30000001u, 0xB8000000u, 0x94000000u};
     const std::vector<Case> cases = {
-        {"a read frame: its command data is reserved", false, [&](G &g) { g.Idle(3); g.Frames(read, ones(48)); },
+        {"a read frame: its command data is reserved", false, [&](G &g) { g.Idle(3); g.Frames(read, Ones(48)); },
          masterCodes(read, 5, 3, 0, 0xFFFF)},
-        {"a broadcast write", false, [&](G &g) { g.Idle(3); g.Frames(write, ones(48)); },
+        {"a broadcast write", false, [&](G &g) { g.Idle(3); g.Frames(write, Ones(48)); },
          masterCodes(write, 15, 1, 2, 0x1234)},
         {"the first frame's slave part is a prefix frame", true, [&](G &g) { g.Frames(read, other); },
          prefixed(other, false)},
@@ -220,16 +214,16 @@ TEST_F(AvsDecodeTest, Frames48)
          [&](G &g) { g.Frames(write, other); g.Pause(10); g.Frames(read, other); },
          withHead(prefixed(other, false), acked(other, false))},
         {"MData idle for 48 edges after a read: an answer frame of its own", true,
-         [&](G &g) { g.Frames(read, other); g.Frames(ones(48), readAnswer); },
+         [&](G &g) { g.Frames(read, other); g.Frames(Ones(48), readAnswer); },
          withHead(prefixed(other, false), acked(readAnswer, true))},
         {"an answer of 13 bits cut by a new start field", true,
          [&](G &g) {
              g.Frames(write, other);
-             g.Frames(cat(ones(13), write), cat(AvsBits(other.begin(), other.begin() + 13), ones(56)));
+             g.Frames(Cat(Ones(13), write), Cat(AvsBits(other.begin(), other.begin() + 13), Ones(56)));
          },
          withHead(prefixed(other, false), cut13), true},
         {"a wrong CRC", false,
-         [&](G &g) { g.Idle(2); g.Frames(G::Master48(1, 0, 0, 0, 0, 0x0042, 0x1F, 1, 3), ones(48)); },
+         [&](G &g) { g.Idle(2); g.Frames(G::Master48(1, 0, 0, 0, 0, 0x0042, 0x1F, 1, 3), Ones(48)); },
          [&] {
              const AvsBits b = G::Master48(1, 0, 0, 0, 0, 0x0042, 0x1F, 1, 3);
              std::vector<uint32_t> c = masterCodes(b, 1, 0, 0, 0x0042);
@@ -253,7 +247,7 @@ TEST_F(AvsDecodeTest, Frame48FieldsEndAtTheNextFieldsFirstBit)
     Settings(3, false);
     G g;
     g.Idle(3);
-    g.Frames(G::Master48(5, 1, 0, 0, 0, 0x1234), ones(48));
+    g.Frames(G::Master48(5, 1, 0, 0, 0, 0x1234), Ones(48));
     g.Idle(4);
     const std::vector<Record> all = Ends(g);
     const std::vector<int64_t> &f = g.Falls();

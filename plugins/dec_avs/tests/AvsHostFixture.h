@@ -20,6 +20,13 @@ constexpr uint64_t kRate = 10000000;
 constexpr uint32_t kVersionSet = 1u << 11, kV20Bit = 1u << 24, kDetail = 1u << 25, kSData = 1u << 26,
                    kValid = 1u << 27;
 inline uint32_t KindOf(uint32_t code) { return code >> 28; }
+// n bits of ones, and two bit lists one after the other.
+inline AvsBits Ones(int n) { return AvsBits(size_t(n), 1); }
+inline AvsBits Cat(AvsBits a, const AvsBits &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
 } // namespace avstest
 

@@ -9,12 +9,6 @@
 using namespace avstest;
 using G = AvsBusGenerator;
 
-namespace {
-
-AvsBits ones(int n) { return AvsBits(size_t(n), 1); }
-
-} // namespace
-
 class AvsLabelReportTest : public AvsHostFixture
 {
 protected:
@@ -102,10 +96,10 @@ TEST_F(AvsLabelReportTest, Report1xMData)
 {
     Settings(2, false, true);
     G g;
-    g.Frames(G::Master32(1, 0, 0, 0, 0, 0x0280), ones(32));
-    g.Frames(G::Master32(1, 3, 0, 15, 1, 0xFFFF), ones(32));
-    g.Frames(G::Master32(1, 1, 1, 3, 4, 0x0010, 2), ones(32));
-    g.Frames(ones(32), ones(32));
+    g.Frames(G::Master32(1, 0, 0, 0, 0, 0x0280), Ones(32));
+    g.Frames(G::Master32(1, 3, 0, 15, 1, 0xFFFF), Ones(32));
+    g.Frames(G::Master32(1, 1, 1, 3, 4, 0x0010, 2), Ones(32));
+    g.Frames(Ones(32), Ones(32));
     const ReportTable t = Report(g);
     ASSERT_TRUE(t.ok);
     EXPECT_EQ(host.ReportColumns(), "Clock,Cmd,CmdGroup,CmdDataType,Select,CmdData,CRC,Information");
@@ -200,7 +194,7 @@ TEST_F(AvsLabelReportTest, Exports)
 TEST_F(AvsLabelReportTest, RefusedDecodeCountsMinusOne)
 {
     G g;
-    g.Frames(G::Master32(1, 0, 0, 0, 0, 0), ones(32));
+    g.Frames(G::Master32(1, 0, 0, 0, 0, 0), Ones(32));
     host.Cfg().iChannelMap[0] = 200; // no such channel
     Run(g.Build(), kRate);
     EXPECT_EQ(host.RawCount(), -1);

@@ -254,8 +254,9 @@ TEST_F(PMBusDecodeTest, TimeoutCheckStoresClockLowDurations)
         expected.push_back(kIdle);
         for (size_t i = 0; i < r.size(); ++i) {
             codes.push_back(r[i].first);
-            if (r[i].first != kIdle)
+            if (r[i].first != kIdle) {
                 EXPECT_EQ(r[i].second - r[i - 1].second, int64_t(r[i].first)) << row.name;
+            }
         }
         EXPECT_EQ(hex(codes), hex(expected)) << row.name;
     }
