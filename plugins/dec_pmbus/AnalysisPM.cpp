@@ -163,7 +163,10 @@ void AnalysisPM::decodeFrames(_PLUGINCFG *cfg)
                     addresses = 0;
                 }
                 startSinceStop = true;
-                ++segments;
+                // Under Timeout Check the START stays pending and comes back at every rise: the
+                // count of segments means nothing there, and is left alone so it cannot run over.
+                if (!timeout)
+                    ++segments;
                 frameOpen = true;
                 state = Frame::kAddress;
                 bits = 0;
