@@ -511,6 +511,73 @@ def i3c_decoder_seeds():
     }
 
 
+def pmbus_decoder_seeds():
+    """dec_pmbus: its DefaultSettings words over generated PMBus traffic (Write Word, a Read Word
+    with a repeated start, an extended command), Timeout Check with a threshold, and PEC with
+    8-bit addressing and a wide glitch filter."""
+    words = [0, 0x13210, 0xBAC65]
+    traffic = i2c_capture([(0x80, [0x21, 0x00, 0x0C, 0x5A]), (0x80, [0x8B]), (0x81, [0x00, 0x0C, 0x77]),
+                           (0x80, [0xFE, 0x10, 0x55])])
+    return {
+        'defaults': decoder_seed(traffic, settings=words, decoder_flags=0),
+        'timeout-check': decoder_seed(traffic, settings=[0, 0x13210, 0xBAC65, 0, 5, 1], decoder_flags=0x89),
+        'pec-eight-bit-glitch': decoder_seed(traffic, settings=[0x21, 0x13210, 0x600BAC65], decoder_flags=0x07),
+    }
+
+
+def avs_capture(frames, half=2):
+    """One byte per sample: bit 0 the clock, bit 1 MData, bit 2 SData; each frame a pair of bit
+    lists (MData, SData) clocked side by side, a bit taken at each falling clock edge."""
+    samples = [0b110] * 8
+    for mdata, sdata in frames:
+        for i in range(max(len(mdata), len(sdata))):
+            m = mdata[i] if i < len(mdata) else 1
+            d = sdata[i] if i < len(sdata) else 1
+            samples += [1 | m << 1 | d << 2] * half + [m << 1 | d << 2] * half
+    return bytes(samples + [0b110] * 8)
+
+
+def avs_bits(fields):
+    """The bits of (value, width) fields, each most significant first, and their CRC-3
+    (x^3 + x + 1 over the bits and three zeros) appended as a 3-bit field."""
+    bits = [(v >> i) & 1 for v, w in fields for i in range(w - 1, -1, -1)]
+    reg = 0
+    for b in bits + [0, 0, 0]:
+        reg = reg << 1 | b
+        if reg & 8:
+            reg ^= 0xB
+    return bits + [(reg >> 2) & 1, (reg >> 1) & 1, reg & 1]
+
+
+def avs_decoder_seeds():
+    """dec_avs: its DefaultSettings words (1.4, MData, detail) over 32-bit frames (a read, a
+    write, idle ones), the SData line, and version 2.0 over 48-bit frames (a broadcast commit,
+    a read with its answer, a clock pause)."""
+    read32 = avs_bits([(1, 2), (3, 2), (0, 1), (0, 4), (0, 4), (0xFFFF, 16)])
+    write32 = avs_bits([(1, 2), (0, 2), (0, 1), (0, 4), (0, 4), (0x0280, 16)])
+    answer32 = avs_bits([(0, 2), (0, 1), (4, 5), (0xBEEF, 16), (0x1F, 5)])
+    frames32 = avs_capture([(read32, [1] * 32), (write32, answer32), ([1] * 40, [1] * 40), (write32, [1] * 32)])
+
+    def frame48(target, command, data):
+        bits = avs_bits([(0, 8), (1, 1), (target, 4), (command, 2), (1, 1), (0, 1), (0, 4), (0, 2), (1, 1),
+                         (0, 2), (data >> 11, 5), (1, 1), ((data >> 4) & 0x7F, 7), (1, 1), (data & 0xF, 4)])
+        return bits + [1]
+    answer48 = [0, 0] + [1] * 5 + [0] + [0] * 5 + [1] * 34 + [1]
+    frames48 = avs_capture([(frame48(15, 2, 0xFFFF), answer48), (frame48(3, 3, 0xFFFF), answer48),
+                            ([1] * 48, answer48), (frame48(3, 0, 0x0280), answer48[:20])])
+    words = [0x0A000000, 0, 0xDC153028]
+    v20 = 0x0A000000 | 3 << 8 | 1 << 11 | 1 << 24
+    return {
+        'defaults': decoder_seed(frames32, settings=words, decoder_flags=0, inputs=3, channel_map=(0, 1, 2, 3)),
+        'sdata': decoder_seed(frames32, settings=[words[0] | 1 << 26, 0, words[2]], decoder_flags=1, inputs=3,
+                              channel_map=(0, 1, 2, 3)),
+        'version-2': decoder_seed(frames48, settings=[v20, 0, words[2]], decoder_flags=1, inputs=3,
+                                  channel_map=(0, 1, 2, 3)),
+        'version-2-sdata': decoder_seed(frames48, settings=[v20 | 1 << 26, 0, words[2]], decoder_flags=1, inputs=3,
+                                        channel_map=(0, 1, 2, 3)),
+    }
+
+
 def dphy_capture(steps, lp=12, bit=4):
     """One byte per sample: bit 0 LP-Dp, bit 1 LP-Dn, bit 2 the HS clock, bit 3 HS lane 0. Steps:
     ('lp', state), ('esc', byte) (spaced-one-hot, first bit highest), ('lpdt', bytes) (each least
@@ -940,6 +1007,8 @@ DECODER_SEEDS = {
     'dec_smbus': smbus_decoder_seeds,
     'dec_i80': i80_decoder_seeds,
     'dec_i3c': i3c_decoder_seeds,
+    'dec_pmbus': pmbus_decoder_seeds,
+    'dec_avs': avs_decoder_seeds,
 }
 
 
