@@ -46,7 +46,9 @@
 class DsoAnalysis;
 class DsoHwCtrl;
 class QAbstractItemModel;
+class QTextStream;
 class jXDataStream;
+struct SAVEAS_SETTING;
 class DragTracker;
 class QSplitter;
 class QTabWidget;
@@ -285,6 +287,20 @@ public:
     // First and last sample index of a save range and the count of samples the writers take
     // (SaveRange values; 0 without data or for another value).
     int64_t sampleRange(int range, int64_t &first, int64_t &last) const;
+
+    // ---- Data exports (any thread; the save-as and auto-save callers pause the acquisition).
+    // The sample table of the channels `settings` selects, separated by `separator` ("," for
+    // CSV, a tab for text); `percent` grows by 8 per tenth of the rows. False without an
+    // acquisition or without channels; a raised `cancel` stops after the current row.
+    bool saveSampleTable(const SAVEAS_SETTING &settings, QTextStream &stream, std::atomic<double> &percent,
+                         const std::atomic<bool> &cancel, QChar separator = QLatin1Char(','));
+    // One array per channel (and the time stamps) as a script MATLAB and Octave run.
+    bool saveMatlabFile(const SAVEAS_SETTING &settings, QTextStream &stream, std::atomic<double> &percent,
+                        const std::atomic<bool> &cancel);
+    // Renders the waveforms into `picture` at its size (the window's own renderer); true.
+    bool renderPicture(const SAVEAS_SETTING &settings, QPixmap &picture);
+    // The label of channel `channel` (0-based) in the standard slot, empty for none.
+    QString channelLabel(int channel) const;
 
 signals:
     // A mouse press on an analog channel's trace.
