@@ -47,6 +47,8 @@ class DsoAnalysis;
 class DsoHwCtrl;
 class QAbstractItemModel;
 class QTextStream;
+class QMenu;
+class QAction;
 class jXDataStream;
 struct SAVEAS_SETTING;
 class DragTracker;
@@ -302,6 +304,32 @@ public:
     // The label of channel `channel` (0-based) in the standard slot, empty for none.
     QString channelLabel(int channel) const;
 
+    // ---- The right-button menu that ends a rubber band, and its two quick saves (GUI thread).
+    // The menu's entries: "Zoom in Zone View", a separator, "Save as CSV", "Save as Image",
+    // each action carrying its id (3, 4, 5) as data.
+    static constexpr int kMenuZoneView = 3;
+    static constexpr int kMenuSaveCsv = 4;
+    static constexpr int kMenuSaveImage = 5;
+    // Runs the menu at `pos` (window coordinates) through the dialogs seam and the chosen
+    // entry's action; the band ends when the menu closes.
+    void showContextMenu(QPoint pos);
+    QMenu *contextMenu() const { return pRBtnMenu; }
+    // The whole waveform as CSV (time in ns, values in mV, header and units) under a name the
+    // user chooses; false without an acquisition (no chooser then), on a cancelled chooser or
+    // when the file cannot be written.
+    bool saveWaveformCsv();
+    // The waveforms at the drawing's size as a PNG, BMP or JPEG picture by the name's ending
+    // (".png" appended to another); false on a cancelled chooser or a failed save.
+    bool saveWaveformImage();
+    // The settings both quick saves start from.
+    static SAVEAS_SETTING quickSaveSetting();
+
+public slots:
+    void onRBtnMenuClicked(QAction *action);
+    void onRBtnMenuClose();
+
+public:
+
 signals:
     // A mouse press on an analog channel's trace.
     void sig_AnalogChannelHit(int channel);
@@ -422,6 +450,7 @@ private:
     QWidget *m_measPanel = nullptr;       // "MeasWidget"
     QTabWidget *m_reportTabs = nullptr;   // "tabReport"
     QPointer<QWidget> m_fftArea;          // the FFT report's drawing area
+    QMenu *pRBtnMenu = nullptr;           // the right-button menu, made on first use
 };
 
 // A deep copy of an acquisition: the sample buffers are copied, not shared.
