@@ -7,6 +7,7 @@
 
 #include <QTextStream>
 
+#include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -92,8 +93,10 @@ double sampleTime(const ExportPlan &plan, const WaveBase &wave, int64_t index)
 // The C library's "%.Ng" without the process locale's decimal mark.
 inline QLatin1String number(QByteArray &buffer, double value, int digits)
 {
-    buffer.setNum(value, 'g', digits);
-    return QLatin1String(buffer);
+    if (buffer.size() < 64)
+        buffer.resize(64);
+    const auto r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits);
+    return QLatin1String(buffer.constData(), int(r.ptr - buffer.constData()));
 }
 
 // An identifier Octave and MATLAB accept: other characters become "_", a leading digit gets a
@@ -151,21 +154,28 @@ bool WfmSubWnd::saveSampleTable(const SAVEAS_SETTING &settings, QTextStream &str
     if (!planned)
         return false;
     const int64_t tenth = plan.count >= 10 ? plan.count / 10 : 0;
+    // Each row is made in one buffer and handed to the stream once: the stream's cost per call
+    // outweighs the formatting.
     QByteArray buffer;
+    QString row;
+    const bool leadFirst = settings.fIncludeTime;
     for (int64_t k = 0; k < plan.count && !cancel; ++k) {
         const int64_t index = plan.first + k;
+        row.clear();
         if (settings.fIncludeTime && plan.timeWave) {
-            stream << number(buffer, sampleTime(plan, *plan.timeWave, index), 12);
+            row += number(buffer, sampleTime(plan, *plan.timeWave, index), 12);
             if (settings.fIncludeUnit)
-                stream << timeUnit;
+                row += timeUnit;
         }
         for (const ExportChannel &ch : plan.channels) {
-            lead(ch);
-            stream << number(buffer, sampleValue(plan, ch, index), 9);
+            if (leadFirst || ch.channel != 0)
+                row += separator;
+            row += number(buffer, sampleValue(plan, ch, index), 9);
             if (settings.fIncludeUnit)
-                stream << voltUnit;
+                row += voltUnit;
         }
-        stream << "\r\n";
+        row += QLatin1String("\r\n");
+        stream << row;
         if (tenth > 0 && (k + 1) % tenth == 0)
             percent = percent + 8.0;
     }
