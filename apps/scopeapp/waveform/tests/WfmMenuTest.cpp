@@ -11,8 +11,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QImage>
 #include <QMenu>
+#include <QSet>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +28,30 @@ template <typename F> F HwOrdinal(int n)
 }
 
 const QString kReader = QStringLiteral("apps/scopeapp/files/tests/export_reader.py");
+
+// The renderer's host: the callbacks answer for one window, as the main window's do for its
+// active one (a picture paints with the host's paint settings at hand).
+WfmSubWnd *g_window = nullptr;
+
+void BindHost(DsoDisplay &display, WfmSubWnd *window)
+{
+    g_window = window;
+    auto bind = reinterpret_cast<DsoOrdinal::SetHostCallbacks>(DsoDisplayOrdinal(DsoOrdinal::kSetHostCallbacks));
+    bind(
+        &display, [] { return int(DsoStatus::kWaveform | DsoStatus::kRedraw); },
+        [](bool l) { return g_window && g_window->lockData(l); },
+        [](bool l) { return g_window && g_window->lockDecodeList(l); },
+        [](bool l) { return g_window && g_window->lockMathList(l); },
+        [](bool l) { return g_window && g_window->lockFFTList(l); },
+        [] { return g_window ? g_window->waveData() : WAVE_DATA(); },
+        [] { return g_window ? g_window->refChannels() : QList<REF_CH_INFO>(); },
+        [] { return g_window ? g_window->decodeHandlers() : QList<dso::LaDecodeHandler *>(); },
+        [] { return g_window ? g_window->mathResults() : QList<WAVE_CAL_DATA>(); },
+        [] { return g_window ? g_window->fftResults() : QList<WAVE_CAL_DATA>(); },
+        [] { return g_window ? g_window->paintSetting() : PAINT_SETTING(); },
+        [] { return g_window ? g_window->evSettings() : EV_SETTINGS(); }, [] { return 1; },
+        [](int) { return QVariant(); });
+}
 
 class WfmMenu : public ::testing::Test
 {
@@ -47,9 +74,11 @@ protected:
         wnd->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
         wnd->relayout();
+        BindHost(display, wnd.get());
     }
     void TearDown() override
     {
+        g_window = nullptr;
         wnd.reset();
         HwOrdinal<DsoHwOrdinal::Flag>(DsoHwOrdinal::kCloseDevices)(&ctrl);
     }
@@ -137,6 +166,19 @@ TEST_F(WfmMenu, QuickSavesKeepOrAddTheExtensionAndWriteWhatItNames)
         ASSERT_TRUE(ok);
         const QString saved = dir.filePath(QString::fromLatin1(c.saved));
         ASSERT_TRUE(QFile::exists(saved));
+        // The PNG kept beside the test program, for a person to look at after the run.
+        if (saved.endsWith(QLatin1String(".png"))) {
+            const QString kept = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("quick_save_image.png"));
+            QFile::remove(kept);
+            QFile::copy(saved, kept);
+            // Traces were drawn: more than one colour.
+            const QImage image(saved);
+            QSet<QRgb> colours;
+            for (int y = 0; y < image.height() && colours.size() < 3; y += 7)
+                for (int x = 0; x < image.width(); x += 7)
+                    colours.insert(image.pixel(x, y));
+            EXPECT_GE(colours.size(), 3);
+        }
         const jxtest::PythonRun run = jxtest::RunPythonScript(
             kReader, {c.format ? QStringLiteral("picture") : QStringLiteral("table"), saved, QStringLiteral(",")});
         ASSERT_TRUE(run.ok()) << run;
