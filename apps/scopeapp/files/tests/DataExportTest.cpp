@@ -195,6 +195,7 @@ TEST_F(DataExport, TablesReadByCsvHoldTheChosenColumnsAndTheSamplesVolts)
                 }
                 EXPECT_TRUE(Near(t.toDouble(), ExpectedPs(record, k) / std::pow(10.0, 3 * c.timeUnit), 1e-11))
                     << t.toStdString();
+                EXPECT_EQ(t, QString::asprintf("%.12g", t.toDouble()));   // the C library's form
             } else if (emptyFirst) {
                 EXPECT_EQ(fields[at++].toString(), QString());
             }
@@ -206,6 +207,7 @@ TEST_F(DataExport, TablesReadByCsvHoldTheChosenColumnsAndTheSamplesVolts)
                 }
                 const double want = ExpectedMicrovolts(record, ch, k) * std::pow(10.0, -3 * c.voltUnit);
                 EXPECT_TRUE(Near(v.toDouble(), want)) << "channel " << ch + 1 << " row " << k << ": " << v.toStdString();
+                EXPECT_EQ(v, QString::asprintf("%.9g", v.toDouble()));
             }
         }
     }
