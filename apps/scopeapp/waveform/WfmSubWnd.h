@@ -48,7 +48,11 @@
 class DsoAnalysis;
 class DsoHwCtrl;
 class QAbstractItemModel;
+class QTextStream;
+class QMenu;
+class QAction;
 class jXDataStream;
+struct SAVEAS_SETTING;
 class DragTracker;
 class FFTReport;
 class JxRichTextTable;
@@ -414,6 +418,46 @@ public:
     // (SaveRange values; 0 without data or for another value).
     int64_t sampleRange(int range, int64_t &first, int64_t &last) const;
 
+    // ---- Data exports (any thread; the save-as and auto-save callers pause the acquisition).
+    // The sample table of the channels `settings` selects, separated by `separator` ("," for
+    // CSV, a tab for text); `percent` grows by 8 per tenth of the rows. False without an
+    // acquisition or without channels; a raised `cancel` stops after the current row.
+    bool saveSampleTable(const SAVEAS_SETTING &settings, QTextStream &stream, std::atomic<double> &percent,
+                         const std::atomic<bool> &cancel, QChar separator = QLatin1Char(','));
+    // One array per channel (and the time stamps) as a script MATLAB and Octave run.
+    bool saveMatlabFile(const SAVEAS_SETTING &settings, QTextStream &stream, std::atomic<double> &percent,
+                        const std::atomic<bool> &cancel);
+    // Renders the waveforms into `picture` at its size (the window's own renderer); true.
+    bool renderPicture(const SAVEAS_SETTING &settings, QPixmap &picture);
+    // The label of channel `channel` (0-based) in the standard slot, empty for none.
+    QString channelLabel(int channel) const;
+
+    // ---- The right-button menu that ends a rubber band, and its two quick saves (GUI thread).
+    // The menu's entries: "Zoom in Zone View", a separator, "Save as CSV", "Save as Image",
+    // each action carrying its id (3, 4, 5) as data.
+    static constexpr int kMenuZoneView = 3;
+    static constexpr int kMenuSaveCsv = 4;
+    static constexpr int kMenuSaveImage = 5;
+    // Runs the menu at `pos` (window coordinates) through the dialogs seam and the chosen
+    // entry's action; the band ends when the menu closes.
+    void showContextMenu(QPoint pos);
+    QMenu *contextMenu() const { return pRBtnMenu; }
+    // The whole waveform as CSV (time in ns, values in mV, header and units) under a name the
+    // user chooses; false without an acquisition (no chooser then), on a cancelled chooser or
+    // when the file cannot be written.
+    bool saveWaveformCsv();
+    // The waveforms at the drawing's size as a PNG, BMP or JPEG picture by the name's ending
+    // (".png" appended to another); false on a cancelled chooser or a failed save.
+    bool saveWaveformImage();
+    // The settings both quick saves start from.
+    static SAVEAS_SETTING quickSaveSetting();
+
+public slots:
+    void onRBtnMenuClicked(QAction *action);
+    void onRBtnMenuClose();
+
+public:
+
 signals:
     // A mouse press on an analog channel's trace.
     void sig_AnalogChannelHit(int channel);
@@ -584,6 +628,8 @@ private:
     QLabel *lbEvNavTotal = nullptr;
     QList<EVExclusionMark> lstExclusionMarks;
     bool fCsvCancelled = false;                // the last CSV export ended in the file dialog
+
+    QMenu *pRBtnMenu = nullptr;           // the right-button menu, made on first use
 };
 
 // A deep copy of an acquisition: the sample buffers are copied, not shared.

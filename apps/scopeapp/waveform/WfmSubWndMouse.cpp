@@ -375,9 +375,8 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
 void WfmSubWnd::mouseReleaseEvent(QMouseEvent *event)
 {
     if (fBandActive) {
-        // The context menu that ends the band comes with the menu's own code; until then the
-        // band ends with the release.
-        fBandActive = false;
+        // The band stays drawn while its menu is open; the menu ends it.
+        showContextMenu(event->pos());
         return;
     }
     const QPoint p = event->pos() + pDragTrackerA->origin();
