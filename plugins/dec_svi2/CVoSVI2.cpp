@@ -428,9 +428,9 @@ bool CVoSVI2::decodeSvi1(SampleCursor &cursor)
                     // acknowledge.
                     if (field == kVidF && vidBits >= 1 && vidBits <= 6) {
                         both(k1Unknown, at);
-                        both(bytes == 0 ? kIdle : k1Stop, svdFall);
+                        both(bytes == 0 ? uint32_t(kIdle) : uint32_t(k1Stop), svdFall);
                     } else {
-                        both(bytes == 0 ? kIdle : k1Stop, at);
+                        both(bytes == 0 ? uint32_t(kIdle) : uint32_t(k1Stop), at);
                     }
                     open = false;
                     next = svdRise;
