@@ -265,3 +265,145 @@ TEST_F(Duz3DecodeTest, InitCountAndTelemetryHeaders)
     // Header 0 after header 2 is refused.
     EXPECT_TRUE(has({0x00100000, r[tlm + 52]})) << dump(got);
 }
+
+// The ACK window counts from the end of an SVD frame; with a target count of 2 the ACK start's
+// second bit must be its 6th cycle (2 x 2 + the two start bits). The 7th gives the wrong count
+// (minus the start bits) at the window's first counted cycle.
+TEST_F(Duz3DecodeTest, AckWaitWindow)
+{
+    for (int wait : {4, 5}) {
+        host.Cfg().wDecoderFlags = uint16_t(kVersion2 | 1 | kAck); // SVT shown
+        host.Cfg().dwSettings[0] = (host.Cfg().dwSettings[0] & ~0x3F00u) | (2u << 8);
+        host.Cfg().dwSettings[3] |= 4; // target count in force
+        Writer w(kRate, 100, 50);
+        w.Idle(5);
+        const Bits frame = VidFrame(1, 0x40, false);
+        w.Svd(frame);
+        const size_t end = w.Rises().size() - 1; // the frame's last bit
+        w.Idle(wait);
+        w.Svt(AckPacket(1));
+        w.Idle(10);
+        const auto &r = w.Rises();
+        const std::vector<Record> got = Decode(w.Finish());
+        bool wrong = false, ack = false;
+        for (const Record &g : got) {
+            wrong = wrong || g == Record(0x06000005, r[end + 1]);
+            ack = ack || g.first == 0x00700001u;
+        }
+        EXPECT_EQ(wrong, wait == 5) << dump(got);
+        EXPECT_TRUE(ack) << dump(got);
+    }
+    host.Cfg().dwSettings[3] &= ~4u;
+}
+
+// At the end of the capture, with the TLM-wait check on and TLM REQ the last global command, a
+// TLM window that counted exactly 8 cycles leaves an Idle at its first cycle; another count
+// leaves the count itself.
+TEST_F(Duz3DecodeTest, TlmWindowAtTheEndOfTheCapture)
+{
+    for (int cycles : {8, 6}) {
+        host.Cfg().wDecoderFlags = uint16_t(kVersion2 | 1 | kTlm);
+        Writer w(kRate, 100, 50);
+        w.Idle(5);
+        w.Svd(GlobalCommand(1, false));
+        w.Idle(2);
+        w.Svt(AckPacket(0));
+        const size_t ackEnd = w.Rises().size() - 1;
+        w.Idle(cycles + 1); // the last rising edge is never taken: no change follows it
+        const auto &r = w.Rises();
+        const std::vector<Record> got = Decode(w.Finish());
+        ASSERT_GE(got.size(), 2u);
+        const Record last = got[got.size() - 2];
+        if (cycles == 8)
+            EXPECT_EQ(last, Record(0x00200000, r[ackEnd + 1])) << dump(got);
+        else
+            EXPECT_EQ(last, Record(0x05000000u | uint32_t(cycles), r[ackEnd + 1])) << dump(got);
+    }
+}
+
+// Init check with SvcTimeout 1 (500 ns): an SVC high phase of 600 ns, then 6 cycles up to the
+// second start bit of an SVD frame give the short count at the window's first cycle; 8 give none.
+TEST_F(Duz3DecodeTest, InitCyclesAfterAnInterfaceDisableTimeout)
+{
+    for (int idle : {4, 6}) {
+        SetFlags(kShowSvd | kInit);
+        host.Cfg().dwSettings[3] = (host.Cfg().dwSettings[3] & ~3u) | 1;
+        Writer w(kRate, 100, 50);
+        w.Idle(5);
+        w.HighPause(600);
+        const size_t first = w.Rises().size();
+        w.Idle(idle);
+        w.Svd(VidFrame(1, 0x12, false));
+        w.Idle(5);
+        const auto &r = w.Rises();
+        const std::vector<Record> got = Decode(w.Finish());
+        bool shortCount = false;
+        for (const Record &g : got)
+            shortCount = shortCount || (g.first >> 24) == 0xC0;
+        if (idle == 4) {
+            bool found = false;
+            for (const Record &g : got)
+                found = found || g == Record(0xC0000006, r[first]);
+            EXPECT_TRUE(found) << dump(got);
+        } else {
+            EXPECT_FALSE(shortCount) << dump(got);
+        }
+    }
+    host.Cfg().dwSettings[3] &= ~3u;
+}
+
+// Auto-detection: three frames whose CRC field matches make CRC in use for the pass; a frame that
+// ends with 1, 0 right after its payload turns it off at once.
+TEST_F(Duz3DecodeTest, CrcAutoDetection)
+{
+    for (bool withCrc : {true, false}) {
+        SetFlags(kShowSvd | kAuto);
+        Writer w(kRate, 100, 50);
+        w.Idle(5);
+        for (uint32_t vid : {0x11u, 0x22u, 0x33u, 0x44u}) {
+            w.Svd(VidFrame(1, vid, withCrc));
+            w.Idle(3);
+            w.Pause(500); // a gap in the clock between frames
+            w.Idle(3);
+        }
+        int crcRecords = 0, vids = 0;
+        for (const Record &g : Decode(w.Finish())) {
+            crcRecords += (g.first >> 24) == 0x0B || (g.first >> 24) == 0x0A;
+            vids += (g.first >> 28) == 0x5;
+        }
+        EXPECT_EQ(vids, 4);
+        EXPECT_EQ(crcRecords, withCrc ? 4 : 0);
+    }
+}
+
+// A telemetry sequence of 3000 bits before its CRC field: the CRC buffer is not overrun; the
+// sequence is closed as broken where its buffer began and the decode goes on.
+TEST_F(Duz3DecodeTest, LongTelemetrySequenceDoesNotOverrun)
+{
+    host.Cfg().wDecoderFlags = uint16_t(kVersion2 | 1 | kCrc);
+    Writer w(kRate, 100, 50);
+    w.Idle(5);
+    w.Svd(GlobalCommand(1, true));
+    w.Idle(3);
+    const size_t start = w.Rises().size();
+    Bits svt = {0, 1};
+    svt = Join({svt, Header(3)});
+    while (svt.size() < 3000)
+        svt = Join({svt, Telemetry(1, 0x100)});
+    w.Svt(svt);
+    w.Idle(10);
+    const auto &r = w.Rises();
+    const std::vector<Record> got = Decode(w.Finish());
+    bool broken = false;
+    for (const Record &g : got)
+        broken = broken || g == Record(0x00300000, r[start + 2]);
+    EXPECT_TRUE(broken) << got.size();
+}
+
+TEST_F(Duz3DecodeTest, CaptureWithoutClockEdges)
+{
+    SetFlags(kShowSvd);
+    const Capture quiet = Capture::FromLevels({{100, 1, false}, {200, 1, true}}, 1000);
+    const std::vector<Record> got = Decode(quiet);
+    EXPECT_EQ(got, (std::vector<Record>{{0x07000000, 0}, {0x07000000, 999}})) << dump(got);
+}
