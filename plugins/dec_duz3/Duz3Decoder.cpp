@@ -58,11 +58,8 @@ bool Duz3::Crc3(const uint8_t *bits, int count, uint32_t received)
 
 Duz3Decoder::Duz3Decoder() : m_svdCrc(new CrcBuffer), m_svtCrc(new CrcBuffer) {}
 
-Duz3Decoder::~Duz3Decoder()
-{
-    m_combinedCodes.Release();
-    m_combinedPositions.Release();
-}
+// The stores release themselves; one bound to an outside host's stream is left to the host.
+Duz3Decoder::~Duz3Decoder() = default;
 
 void Duz3Decoder::BindHostStreams(const HostStreams *streams)
 {

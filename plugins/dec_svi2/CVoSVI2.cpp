@@ -10,11 +10,8 @@ namespace {
 constexpr int kBatch = 128;
 }
 
-CVoSVI2::~CVoSVI2()
-{
-    m_reportCodes.Release();
-    m_reportPositions.Release();
-}
+// The stores release themselves; one bound to an outside host's stream is left to the host.
+CVoSVI2::~CVoSVI2() = default;
 
 void CVoSVI2::BindHostStreams(const HostStreams *streams)
 {
