@@ -192,8 +192,13 @@ cJxDUZ3Dlg::cJxDUZ3Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
         auto *p = new QListWidget(m_table->viewport());
         p->setObjectName(QLatin1String(name));
         p->hide();
-        connect(p, &QListWidget::itemClicked, this, [this, p] { picked(p); });
-        connect(p, &QListWidget::itemActivated, this, [this, p] { picked(p); });
+        auto pick = [this, p](QListWidgetItem *item) {
+            if (item)
+                p->setCurrentItem(item);
+            picked(p);
+        };
+        connect(p, &QListWidget::itemClicked, this, pick);
+        connect(p, &QListWidget::itemActivated, this, pick);
         return p;
     };
     m_typePicker = makePicker("typePicker");
