@@ -396,7 +396,6 @@ bool CVoSVI2::decodeSvi1(SampleCursor &cursor)
             if (dFall) svdFall = p;
             svcLevel = svc;
             svdLevel = svd;
-            (void)svcRise;
             if (svc && !rise) {
                 if (dFall)
                     startPending = true;
@@ -416,8 +415,15 @@ bool CVoSVI2::decodeSvi1(SampleCursor &cursor)
                 stopPending = false;
             } else if (stopPending && !startPending) {
                 if (open) {
-                    const int64_t at = bits > 0 ? fieldStart : svdRise;
-                    if (bits == 0 && pending) {
+                    // The field whose first bit the stop's own clock gave is the field in
+                    // progress: it has no record, and the stop begins where it began.
+                    int64_t at = svdRise;
+                    if (bits > 0) {
+                        at = fieldStart;
+                    } else if (pending && pendingAt == svcRise) {
+                        at = pendingAt;
+                        pending = false;
+                    } else if (pending) {
                         both(pendingCode, pendingAt);
                         pending = false;
                     }
