@@ -1,5 +1,6 @@
 #include "plugins/dec_duz3/Duz3Decoder.h"
 
+#include "plugins/framework/dialog/DecodeRangeChoice.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
@@ -121,13 +122,14 @@ bool Duz3Decoder::Decode(_PLUGINCFG *cfg)
     LoadScaleTable(m_settings.SettingsVersion(), &m_settings.ScaleTable(), nullptr);
     if (DataCheckRefuses(nullptr, cfg))
         return false;
-    const int from = m_settings.RangeFrom(), to = m_settings.RangeTo();
-    const int64_t end = cfg->i64Marks[0];
-    m_first = from == 0 ? 0 : (from < 7 ? cfg->i64Marks[from] : 0);
-    m_last = to == 0 ? end - 1 : (to < 7 ? cfg->i64Marks[to] : end - 1);
-    m_markFrom = m_first;
-    if (m_last < m_first)
-        std::swap(m_first, m_last);
+    // The markers are read inside the capture: a host may leave any value in them.
+    const int from = m_settings.RangeFrom();
+    DecodeRangeRule rule;
+    rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
+    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, rule);
+    m_first = range.start;
+    m_last = range.end;
+    m_markFrom = from == 0 ? 0 : SampleInfoWord(cfg, uint32_t(from));
     ResetStores();
     m_combinedCodes.Reset();
     m_combinedPositions.Reset();

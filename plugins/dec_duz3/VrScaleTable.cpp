@@ -189,6 +189,7 @@ bool ParseScaleFile(const uint8_t *bytes, size_t size, int settingsVersion, VrSc
         if (size - at < sizeof(VrScaleEntry))
             return fail(code, i < amount ? kVrElementFlag : kVrEnd);
         std::memcpy(&table->slot[i], bytes + at, sizeof(VrScaleEntry));
+        table->slot[i].reserved = 0; // not looked at: kept as it is written
         at += sizeof(VrScaleEntry);
     }
     if (!wordAt(bytes, size, at, &w) || w != 0x40000000u)

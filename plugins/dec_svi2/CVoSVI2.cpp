@@ -1,5 +1,6 @@
 #include "plugins/dec_svi2/CVoSVI2.h"
 
+#include "plugins/framework/dialog/DecodeRangeChoice.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
@@ -55,11 +56,10 @@ int32_t CVoSVI2::Decode(_PLUGINCFG *cfg)
     m_reportCodes.Reset();
     m_reportPositions.Reset();
     m_lastDisplay = m_lastReport = 0;
-    const uint32_t from = cfg->dwSettings[0] & 0xF, to = (cfg->dwSettings[0] >> 4) & 0xF;
-    m_first = from != 0 && from < 7 ? cfg->i64Marks[from] : 0;
-    m_last = to != 0 && to < 7 ? cfg->i64Marks[to] : cfg->i64Marks[0];
-    if (m_last < m_first)
-        std::swap(m_first, m_last);
+    // The markers are read inside the capture: a host may leave any value in them.
+    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, DecodeRangeRule());
+    m_first = range.start;
+    m_last = range.end;
     for (int i = 0; i < 3; ++i)
         m_channels[i] = cfg->iChannelMap[i];
     m_showSvt = (cfg->wDecoderFlags & kShowSvt) != 0;

@@ -85,5 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_dpaux", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_edid", QStringList{"GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_smbus", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_i80", {}}),
+                      ExportRow{"dec_i80", {}},
+                      ExportRow{"dec_duz3", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_svi2", QStringList{"GetDisplayName", "GetQuickSetInfo", "SearchPattern"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
