@@ -53,6 +53,12 @@ enum SvtKind : uint32_t {
 constexpr uint32_t kKindMask = 0xFFF00000u;
 constexpr int kCrcBits = 2048;
 
+// The number of bits up to a value's highest set bit (0 for 0).
+inline int BitLength(uint32_t v)
+{
+    return v == 0 ? 0 : 32 - __builtin_clz(v);
+}
+
 // The 3-bit CRC (x^3 + x + 1) of the stored bits compared with the received value.
 uint32_t Crc3Of(const uint8_t *bits, int count);
 bool Crc3(const uint8_t *bits, int count, uint32_t received);

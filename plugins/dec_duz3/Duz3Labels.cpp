@@ -11,11 +11,6 @@ using namespace Duz3;
 
 namespace {
 
-int bitLength(uint32_t v)
-{
-    return v == 0 ? 0 : 32 - __builtin_clz(v);
-}
-
 struct LabelCtx {
     const _PLUGINCFG *cfg;
     bool shortForm;
@@ -128,7 +123,7 @@ Duz3Label svtLabel(const LabelCtx &x, const Duz3Settings &s, uint32_t code)
         break;
     }
     case kSvtMfg: x.value("Mfg: %s", value, 1); l.colour = 12; break;
-    case kSvtReserved: x.value("Reserve: %s", value, bitLength(value)); l.colour = 15; break;
+    case kSvtReserved: x.value("Reserve: %s", value, BitLength(value)); l.colour = 15; break;
     case kSvtRdOffset: x.value("Reg Ofs: %s", value, 8); l.colour = s.Colour(5); break;
     case kSvtRdData: x.value("Reg Data: %s", value, 8); l.colour = s.Colour(10); break;
     case kSvtAck: {
@@ -144,11 +139,11 @@ Duz3Label svtLabel(const LabelCtx &x, const Duz3Settings &s, uint32_t code)
     case kSvtIdle: x.put("Idle"); l.idle = true; break;
     case kSvtAddrError: x.value("Addr Err(%s)", value, 6); l.colour = 14; break;
     case kSvtUnknownData: x.value("Unknown Data: %s", value, 19); l.colour = 14; break;
-    case kSvtTlmWait: x.value("TLM Wait CLK cycles(%s) != 8", value, bitLength(value)); l.colour = 14; break;
+    case kSvtTlmWait: x.value("TLM Wait CLK cycles(%s) != 8", value, BitLength(value)); l.colour = 14; break;
     case kSvtAckWait: {
         char format[96];
         std::snprintf(format, sizeof format, "Invalid ACK CLK cycles (%%s) != %d", 2 * s.TargetCount());
-        x.value(format, value, bitLength(value));
+        x.value(format, value, BitLength(value));
         l.colour = 14;
         break;
     }

@@ -38,11 +38,6 @@ const ScaleRow kScaleRows[8][4] = {
     {{0, 2048, 0}, {0, 256, 2}, {512, 1024, 5}, {0, 2048, 0}},
 };
 
-int bitLength(uint32_t v)
-{
-    return v == 0 ? 0 : 32 - __builtin_clz(v);
-}
-
 bool isSvtKind(uint32_t kind)
 {
     return (kind >= kSvtAddrError && kind <= kSvtAckWait) || kind == kSvtInitShort;
@@ -296,7 +291,7 @@ void Duz3Decoder::writeSvdLine(ReportWriter &w, uint32_t code, int64_t position)
         break;
     case kSvdInitShort: {
         char count[32];
-        FormatValueDefault(m_cfg->dwFlags, value, 1, bitLength(value) < 1 ? 1 : bitLength(value), count, sizeof count);
+        FormatValueDefault(m_cfg->dwFlags, value, 1, BitLength(value) < 1 ? 1 : BitLength(value), count, sizeof count);
         std::snprintf(text, 128, "N SVC_INIT CLK cycles(%s) != 8", count);
         m_r.svcInit = text;
         m_r.svcInitPending = true;
@@ -375,7 +370,7 @@ void Duz3Decoder::writeSvtLine(ReportWriter &w, uint32_t code, int64_t position)
     case kSvtAckStart: startReportLine(w, position, false); break;
     case kSvtTlmWait: {
         char line[128];
-        std::snprintf(line, sizeof line, "TLM wait CLK cycles(%s) != 8", field(value & 0xFFFFF, bitLength(value & 0xFFFFF)).c_str());
+        std::snprintf(line, sizeof line, "TLM wait CLK cycles(%s) != 8", field(value & 0xFFFFF, BitLength(value & 0xFFFFF)).c_str());
         addWait(line);
         m_r.lineState = 9;
         break;
@@ -383,14 +378,14 @@ void Duz3Decoder::writeSvtLine(ReportWriter &w, uint32_t code, int64_t position)
     case kSvtAckWait: {
         char line[128];
         std::snprintf(line, sizeof line, "ACK wait CLK cycles(%s) != %d",
-                      field(value & 0xFFFFF, bitLength(value & 0xFFFFF)).c_str(), 2 * m_settings.TargetCount());
+                      field(value & 0xFFFFF, BitLength(value & 0xFFFFF)).c_str(), 2 * m_settings.TargetCount());
         addWait(line);
         m_r.lineState = 9;
         break;
     }
     case kSvtInitShort: {
         char count[32];
-        FormatValueDefault(m_cfg->dwFlags, value, 1, bitLength(value) < 1 ? 1 : bitLength(value), count, sizeof count);
+        FormatValueDefault(m_cfg->dwFlags, value, 1, BitLength(value) < 1 ? 1 : BitLength(value), count, sizeof count);
         std::snprintf(text, 128, "N SVT_INIT CLK cycles(%s) != 8", count);
         m_r.svtInit = text;
         m_r.svtInitPending = true;

@@ -35,6 +35,9 @@ enum : uint32_t {
 };
 constexpr uint32_t kShowSvt = 0x4000, kDialogWritten = 0x8000, kCurrentLayout = 0x1000;
 
+// The colour rows of the dialog, the labels and the report's colour pairs.
+enum Row { kStartRow, kVdd1Row, kVdd2Row, kAckRow, kPsiRow, kVidRow, kTfnRow, kLlRow, kOtRow, kSvtRow, kVc1Row, kVc2Row, kVddnbRow };
+
 inline bool Svi1Mode(const _PLUGINCFG *cfg) { return (cfg->dwSettings[0] & 0x100) != 0; }
 // The colour index of row r (0 Start / Stop .. 12 VDDNB) in the layout the flags name.
 int ColourOf(const _PLUGINCFG *cfg, int row);

@@ -19,7 +19,7 @@ namespace {
 
 // The Default button's colours by row (Start / Stop .. VDDNB).
 const int kDefaultColours[SVI2Dlg::kPickers] = {0, 1, 2, 3, 4, 6, 9, 10, 11, 12, 5, 13, 8};
-enum { kVdd2Row = 2, kPsiRow = 4, kTfnRow = 6, kSvtRow = 9, kVc1Row = 10, kVc2Row = 11, kVddnbRow = 12 };
+using namespace Svi2;
 
 } // namespace
 

@@ -10,9 +10,7 @@ using namespace Svi2;
 
 namespace {
 
-enum Row { kStartRow, kVdd1Row, kVdd2Row, kAckRow, kPsiRow, kVidRow, kTfnRow, kLlRow, kOtRow, kSvtRow, kVc1Row, kVc2Row, kVddnbRow };
-
-std::string v(const _PLUGINCFG *cfg, uint32_t value, int bits)
+std::string labelValue(const _PLUGINCFG *cfg, uint32_t value, int bits)
 {
     char t[64];
     FormatValueDefault(cfg->dwFlags, value, cfg->dwRadix == 4 ? 0 : cfg->dwRadix, bits, t, sizeof t);
@@ -50,7 +48,7 @@ bool Svi2::Svi2LabelText(const _PLUGINCFG *cfg, uint32_t code, char *text, int32
     const bool shortForm = (cfg->dwFlags & kCfgValueOnly) != 0;
     const uint32_t kind = code & 0xFFFFF000u, value = code & 0xFFF;
     auto prefixed = [&](const char *longPrefix, const char *shortPrefix, int bits, int c) {
-        const std::string t = v(cfg, value, bits);
+        const std::string t = labelValue(cfg, value, bits);
         put(text, size, shortForm ? (shortPrefix ? shortPrefix + t : t) : longPrefix + t);
         *colour = c;
         return true;
@@ -106,7 +104,7 @@ bool Svi2::Svi1LabelText(const _PLUGINCFG *cfg, uint32_t code, char *text, int32
     const bool shortForm = (cfg->dwFlags & kCfgValueOnly) != 0;
     const uint32_t kind = code & 0xFFFFFF00u, value = code & 0xFF;
     auto prefixed = [&](const char *longPrefix, const char *shortPrefix, int bits, int c) {
-        const std::string t = v(cfg, value, bits);
+        const std::string t = labelValue(cfg, value, bits);
         put(text, size, shortForm ? (shortPrefix ? shortPrefix + t : t) : longPrefix + t);
         *colour = c;
         return true;

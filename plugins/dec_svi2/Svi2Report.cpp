@@ -25,7 +25,7 @@ const char *const kLlNames[8] = {"Remove all LL droop",   "Initial LL Slope -40%
 const char *const kOffsetNames[4] = {"Remove all Offset", "Initial Offset -25 mV", "Use Initial Offset",
                                      "Initial Offset +25 mV"};
 
-std::string v(const _PLUGINCFG *cfg, uint32_t value, int bits)
+std::string reportValue(const _PLUGINCFG *cfg, uint32_t value, int bits)
 {
     char t[64];
     FormatValueDefault(cfg->dwFlags, value, cfg->dwRadix == 4 ? 0 : cfg->dwRadix, bits, t, sizeof t);
@@ -194,19 +194,19 @@ void CVoSVI2::reportSvdField(ReportWriter &w, uint32_t code, int64_t position)
         w.SetClock(position);
         cell(0, 5, "SVD");
         break;
-    case kVdd1Sel: m_vdd1 = int(value & 1); cell(1, 1, v(m_cfg, value, 1)); break;
-    case kVdd2Sel: m_vdd2 = int(value & 1); cell(2, 2, v(m_cfg, value, 1)); break;
-    case kPsi0: cell(3, 4, v(m_cfg, value, 1)); break;
-    case kPsi1: cell(4, 4, v(m_cfg, value, 1)); break;
+    case kVdd1Sel: m_vdd1 = int(value & 1); cell(1, 1, reportValue(m_cfg, value, 1)); break;
+    case kVdd2Sel: m_vdd2 = int(value & 1); cell(2, 2, reportValue(m_cfg, value, 1)); break;
+    case kPsi0: cell(3, 4, reportValue(m_cfg, value, 1)); break;
+    case kPsi1: cell(4, 4, reportValue(m_cfg, value, 1)); break;
     case kVid: {
         const uint32_t vid = value & 0xFF;
-        const std::string t = v(m_cfg, vid, 8);
+        const std::string t = reportValue(m_cfg, vid, 8);
         cell(5, 5, vid >= 248 ? "OFF (" + t + ")" : fmt("%1.05fV (%s)", 1.55 - 0.00625 * vid, t));
         break;
     }
-    case kTfn: m_tfn = int(value & 1); cell(6, 6, v(m_cfg, value, 1)); break;
-    case kLlTrim: cell(7, 7, std::string(kLlNames[value & 7]) + " (" + v(m_cfg, value, 3) + ")"); break;
-    case kOffsetTrim: cell(8, 8, std::string(kOffsetNames[value & 3]) + " (" + v(m_cfg, value, 2) + ")"); break;
+    case kTfn: m_tfn = int(value & 1); cell(6, 6, reportValue(m_cfg, value, 1)); break;
+    case kLlTrim: cell(7, 7, std::string(kLlNames[value & 7]) + " (" + reportValue(m_cfg, value, 3) + ")"); break;
+    case kOffsetTrim: cell(8, 8, std::string(kOffsetNames[value & 3]) + " (" + reportValue(m_cfg, value, 2) + ")"); break;
     case kSvdUnknown:
         cell(15, 14, "Invalid Frame Bit Amount");
         m_svdInvalid = true;
@@ -224,7 +224,7 @@ void CVoSVI2::reportSvtField(ReportWriter &w, uint32_t code, int64_t position)
         w.SetColumnText(column, text.c_str());
     };
     auto voltage = [&](uint32_t c) {
-        const std::string t = v(m_cfg, c, 9);
+        const std::string t = reportValue(m_cfg, c, 9);
         return c >= 504 ? "OFF (" + t + ")" : fmt("%.5fV (%s)", 3.15 - 0.00625 * c, t);
     };
     auto current = [&](int column, int pair, uint32_t c) {
@@ -232,7 +232,7 @@ void CVoSVI2::reportSvtField(ReportWriter &w, uint32_t code, int64_t position)
             cell(column, 14, "Illegal Current Value");
             return;
         }
-        const std::string t = v(m_cfg, c, 9);
+        const std::string t = reportValue(m_cfg, c, 9);
         const char *format = c == 0 ? "%.2fA (%s)-IDDSpike" : c == 255 ? "%.2fA (%s)s-OCPSpike" : "%.2fA (%s)";
         cell(column, pair, fmt(format, 0.39 * c, t));
     };
@@ -241,8 +241,8 @@ void CVoSVI2::reportSvtField(ReportWriter &w, uint32_t code, int64_t position)
         w.SetClock(position);
         cell(0, 9, "SVT");
         break;
-    case kSvt1: m_latchSvt1 = int(value & 1); cell(9, 9, v(m_cfg, value, 1)); break;
-    case kSvt0: m_latchSvt0 = int(value & 1); cell(10, 9, v(m_cfg, value, 1)); break;
+    case kSvt1: m_latchSvt1 = int(value & 1); cell(9, 9, reportValue(m_cfg, value, 1)); break;
+    case kSvt0: m_latchSvt0 = int(value & 1); cell(10, 9, reportValue(m_cfg, value, 1)); break;
     case kVdd1Volt: cell(11, 10, voltage(value & 0x1FF)); break;
     case kVdd1Curr: current(12, 10, value & 0x1FF); break;
     case kVdd2Volt: cell(13, 11, voltage(value & 0x1FF)); break;
@@ -322,14 +322,14 @@ void CVoSVI2::reportSvi1(ReportWriter &w)
                 return true;
             switch (code & 0xFFFFFF00u) {
             case k1Start: w.SetClock(pos); break;
-            case k1Const: cell(0, 13, v(m_cfg, value, 3)); break;
-            case k1Vdd1: cell(1, 1, v(m_cfg, value, 1)); break;
-            case k1Vdd0: cell(2, 2, v(m_cfg, value, 1)); break;
-            case k1Vddnb: cell(3, 12, v(m_cfg, value, 1)); break;
-            case k1PsiL: cell(4, 4, v(m_cfg, value, 1)); break;
+            case k1Const: cell(0, 13, reportValue(m_cfg, value, 3)); break;
+            case k1Vdd1: cell(1, 1, reportValue(m_cfg, value, 1)); break;
+            case k1Vdd0: cell(2, 2, reportValue(m_cfg, value, 1)); break;
+            case k1Vddnb: cell(3, 12, reportValue(m_cfg, value, 1)); break;
+            case k1PsiL: cell(4, 4, reportValue(m_cfg, value, 1)); break;
             case k1Vid: {
                 const uint32_t vid = value & 0x7F;
-                const std::string t = v(m_cfg, vid, 7);
+                const std::string t = reportValue(m_cfg, vid, 7);
                 cell(5, 5, vid >= 124 ? "OFF (" + t + ")" : fmt("%.4fV (%s)", 1.55 - 0.0125 * vid, t));
                 break;
             }

@@ -16,8 +16,8 @@ using namespace Duz3Bus;
 
 namespace {
 
-constexpr uint64_t kRate = 1000000000;
-constexpr uint16_t kShowSvd = 1u << 5, kVersion2 = 0x2000;
+constexpr uint64_t kPluginRate = 1000000000;
+constexpr uint16_t kSvdShown = 1u << 5, kSettingsVersion2 = 0x2000;
 
 QByteArray g_lines;
 bool collect(const char *line, uint32_t length)
@@ -31,7 +31,7 @@ bool collect(const char *line, uint32_t length)
 class Duz3PluginTest : public PluginHostFixture
 {
 protected:
-    Duz3PluginTest() : PluginHostFixture("dec_duz3", kRate) {}
+    Duz3PluginTest() : PluginHostFixture("dec_duz3", kPluginRate) {}
 };
 
 TEST_F(Duz3PluginTest, IdentityQuickSetAndNames)
@@ -112,7 +112,7 @@ TEST_F(Duz3PluginTest, LabelsAsATable)
         {false, 0x00200000, "Idle", "Idle", -1},
     };
     for (const Case &c : cases) {
-        host.Cfg().wDecoderFlags = uint16_t((host.Cfg().wDecoderFlags & ~kShowSvd) | (c.svd ? kShowSvd : 0));
+        host.Cfg().wDecoderFlags = uint16_t((host.Cfg().wDecoderFlags & ~kSvdShown) | (c.svd ? kSvdShown : 0));
         for (bool valueOnly : {false, true}) {
             const DecodeLabel l = host.Label(c.code, valueOnly);
             EXPECT_EQ(l.text, QString::fromLatin1(valueOnly ? c.shortText : c.text)) << std::hex << c.code;
@@ -125,9 +125,9 @@ TEST_F(Duz3PluginTest, LabelsAsATable)
 
 TEST_F(Duz3PluginTest, ReportBlocksAsThePythonReaderReadsThem)
 {
-    host.Cfg().wDecoderFlags = uint16_t(kVersion2 | 1 | kShowSvd);
+    host.Cfg().wDecoderFlags = uint16_t(kSettingsVersion2 | 1 | kSvdShown);
     host.Cfg().dwSettings[3] = (host.Cfg().dwSettings[3] & ~0x18u); // Revision 1 register set
-    Writer w(kRate, 100, 50);
+    Writer w(kPluginRate, 100, 50);
     w.Idle(5);
     w.Svd(RegisterReset(7, false));
     w.Idle(3);
@@ -137,7 +137,7 @@ TEST_F(Duz3PluginTest, ReportBlocksAsThePythonReaderReadsThem)
     w.Idle(3);
     w.Svd(RegisterWrite(0x21, 0x0A, false));
     w.Idle(3);
-    ASSERT_GT(Run(w.Finish(), kRate), 2);
+    ASSERT_GT(Run(w.Finish(), kPluginRate), 2);
     const ReportTable t = ReadReport(host.Report());
     ASSERT_TRUE(t.ok);
     ASSERT_EQ(t.columns.size(), 10) << t.columns.join('|').toStdString();
@@ -166,15 +166,15 @@ TEST_F(Duz3PluginTest, ReportBlocksAsThePythonReaderReadsThem)
 
 TEST_F(Duz3PluginTest, StreamEntriesGiveTheRecordsOfAnalysis)
 {
-    host.Cfg().wDecoderFlags = uint16_t(kVersion2 | 1 | kShowSvd);
-    Writer w(kRate, 100, 50);
+    host.Cfg().wDecoderFlags = uint16_t(kSettingsVersion2 | 1 | kSvdShown);
+    Writer w(kPluginRate, 100, 50);
     w.Idle(5);
     w.Svd(VidFrame(1, 0x44, false));
     w.Idle(2);
     w.Svt(AckPacket(1));
     w.Idle(5);
     const Capture capture = w.Finish();
-    const int n = Run(capture, kRate);
+    const int n = Run(capture, kPluginRate);
     ASSERT_GT(n, 4);
     std::vector<uint32_t> codes(host.Cfg().pCodes, host.Cfg().pCodes + n);
     const ReportTable viaAnalysis = ReadReport(host.Report());
