@@ -102,10 +102,6 @@ void Writer::Frames(const Bits *svd, const Bits *svt, int svtDelay)
                   ta = level(svt, svtDelay, svt ? int(svt->size()) : 0, k, true);
         cycle(d, t, da, ta);
     }
-    if (svt && svtDelay + int(svt->size()) >= n + 1) {
-        const int k = svtDelay + int(svt->size());
-        (void)k;
-    }
 }
 
 Capture Writer::Finish(int64_t tail)
