@@ -989,6 +989,136 @@ def edid_decoder_seeds():
     }
 
 
+def duz3_bits(value, n):
+    return [(value >> i) & 1 for i in range(n - 1, -1, -1)]
+
+
+def duz3_crc(bits):
+    work = list(bits) + [0, 0, 0]
+    for i in range(len(work) - 3):
+        if work[i]:
+            work[i] ^= 1
+            work[i + 2] ^= 1
+            work[i + 3] ^= 1
+    return work[-3:]
+
+
+def duz3_capture(svd, svt, period=10, high=4, idle=6):
+    """One byte per sample: bit 0 SVC (a free-running clock), bit 1 SVD, bit 2 SVT; the data
+    lines change while SVC is low and are taken at its rising edge."""
+    samples = []
+    n = max(len(svd), len(svt)) + 2 * idle
+    for k in range(n):
+        d = svd[k - idle] if idle <= k < idle + len(svd) else 1
+        t = svt[k - idle] if idle <= k < idle + len(svt) else 1
+        base = d << 1 | t << 2
+        samples += [base] * (period - high) + [base | 1] * high
+    return bytes(samples)
+
+
+def duz3_frame(payload, crc):
+    return [0, 1] + payload + (duz3_crc(payload) if crc else []) + [1, 0]
+
+
+def duz3_decoder_seeds():
+    """dec_duz3: its DefaultSettings block (CRC auto-detection, SVD shown, settings version 2) and
+    a version-1 block with every check on, over VID, global-command, register and power-state
+    frames with SVT acknowledges and a telemetry sequence, at 500 MS/s (20 ns clock cycles)."""
+    vid = duz3_frame([1] + duz3_bits(3, 6) + duz3_bits(0xC9, 9), True)
+    init = duz3_frame([0, 0] + duz3_bits(7, 3) + duz3_bits(0, 3), True)
+    tlm = duz3_frame([0, 0] + duz3_bits(7, 3) + duz3_bits(1, 3), True)
+    write = duz3_frame([0, 0, 0, 1, 0, 0, 0, 0] + duz3_bits(0x21, 8) + duz3_bits(0x0A, 8), True)
+    psi = duz3_frame([0, 0, 0, 0, 1] + duz3_bits(3, 3), True)
+    svd = vid + [1] * 12 + init + [1] * 12 + tlm + [1] * 40 + write + [1] * 12 + psi
+    ack = [1] * (len(vid) + 4) + [0, 0, 0, 1]
+    count = [1] * (len(vid) + 12 + len(init) + 3) + [0, 1, 0, 0, 1]
+    header = [1, 1] + duz3_bits(2, 6)
+    telemetry = [1, 0, 0] + duz3_bits(1, 3) + duz3_bits(0x155, 10)
+    sequence = [0, 1] + header + telemetry + [1, 1] + duz3_bits(1, 6) + duz3_crc(header + telemetry)
+    svt = [min(a, b) for a, b in zip(ack + [1] * len(count), count + [1] * len(ack))]
+    svt += [1] * 12 + sequence
+    traffic = duz3_capture(svd, svt)
+    defaults = [0x100, 0x76543210, 0xBA9D, 0x8]
+    three = dict(inputs=3, channel_map=(0, 1, 2, 3), rate=4)
+    return {
+        'defaults': decoder_seed(traffic, settings=defaults, decoder_flags=0x2438, **three),
+        'version1-checks': decoder_seed(traffic, settings=[0x232, 0x76543210, 0xC0BA9D, 0x4], decoder_flags=0x15E5,
+                                        **three),
+        'svt-shown-no-clock-check': decoder_seed(traffic, settings=defaults[:3] + [0, 0, 0, 1],
+                                                 decoder_flags=0x2404, **three),
+        'cut-frame': decoder_seed(traffic[:900], settings=defaults, decoder_flags=0x2424, **three),
+    }
+
+
+def svi2_capture(svd, svt, quarter=2, idle=4):
+    """One byte per sample: bit 0 SVC, bit 1 SVD, bit 2 SVT. A frame starts with its line falling
+    and stops with it rising while SVC is high; bits change while SVC is low."""
+    samples = []
+
+    def cycle(d, t, da, ta):
+        samples.extend([d << 1 | t << 2] * quarter + [1 | d << 1 | t << 2] * quarter +
+                       [1 | da << 1 | ta << 2] * quarter + [da << 1 | ta << 2] * quarter)
+
+    for _ in range(idle):
+        cycle(1, 1, 1, 1)
+    n = max(len(svd), len(svt))
+    for k in range(-1, n + 1):
+        def level(bits, after):
+            if not bits:
+                return 1
+            if k == -1:
+                return 0 if after else 1
+            if k < len(bits):
+                return bits[k]
+            if k == len(bits):
+                return 1 if after else 0
+            return 1
+        cycle(level(svd, False), level(svt, False), level(svd, True), level(svt, True))
+    for _ in range(idle):
+        cycle(1, 1, 1, 1)
+    return bytes(samples)
+
+
+def svi2_decoder_seeds():
+    """dec_svi2: its DefaultSettings block (older colour layout, SVT shown) and the dialog's SVI2.x
+    and SVI1.x blocks, over an SVD command with an overlapping telemetry frame and an SVI1.x
+    write, at 10 MS/s."""
+    svd = [1, 1, 0, 0, 0, 1, 0, 0, 0, 1] + duz3_bits(0x2D, 7) + [0, 1, 0, 1, 0, 1, 1, 1, 0, 0]
+    svt = [0, 0] + duz3_bits(0x100, 9) + duz3_bits(0x50, 9)
+    svi1 = [1, 1, 0, 0, 0, 1, 0, 0, 0, 1] + duz3_bits(0x12, 7) + [0]
+    three = dict(inputs=3, channel_map=(0, 1, 2, 3), rate=2)
+    return {
+        'defaults': decoder_seed(svi2_capture(svd, svt), settings=[0, 0xA9643210, 0x5454D5CB], decoder_flags=0x4000,
+                                 **three),
+        'dialog-svi2': decoder_seed(svi2_capture(svd, svt), settings=[0x10, 0xA9643210, 0x5454D5CB],
+                                    decoder_flags=0x9000, **three),
+        'dialog-svi1': decoder_seed(svi2_capture(svi1, []), settings=[0x100, 0xA9643210, 0x5454D5CB],
+                                    decoder_flags=0x9000, **three),
+    }
+
+
+def duz3_scale_file_seeds():
+    # A saved binary file (version word, header, amount, six elements, end marker), its edges,
+    # and legacy text files; the target reads each as both forms.
+    def entry(vr_type=0, iout=1, iin=1, vin=2, pwr=1, custom=(32.0, 4.0, 0.0, 32.0, 32.0)):
+        return struct.pack('<5iI5d', vr_type, iout, iin, vin, pwr, 0, *custom)
+
+    saved = struct.pack('<III', 0xA0000002, 0x80000000, 0x20000006)
+    for i in range(1, 7):
+        saved += struct.pack('<I', 0x10000000 + i) + entry(i % 2, i, 7 - i, 2 + i % 2, i)
+    saved += struct.pack('<I', 0x40000000)
+    group = b'10.5\n2.25\nskipped\nScale 3\nScale 4\nScale 3\n'
+    return {
+        'saved': saved,
+        'amount-zero': struct.pack('<IIII', 0xA0000002, 0x80000000, 0x20000000, 0x40000000),
+        'amount-63': struct.pack('<III', 0xA0000002, 0x80000000, 0x2000003F) + saved[12:],
+        'cut': saved[:200],
+        'legacy-two': group + b'1\n2\n\nCUSTOM\nScale 7\nCUSTOM\n',
+        'legacy-crlf': group.replace(b'\n', b'\r\n'),
+        'legacy-long': group * 8,
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
@@ -1009,6 +1139,8 @@ DECODER_SEEDS = {
     'dec_i3c': i3c_decoder_seeds,
     'dec_pmbus': pmbus_decoder_seeds,
     'dec_avs': avs_decoder_seeds,
+    'dec_duz3': duz3_decoder_seeds,
+    'dec_svi2': svi2_decoder_seeds,
 }
 
 
@@ -3367,6 +3499,7 @@ TARGETS = {
     'fuzz_lpt_address_table': lpt_address_table_seeds,
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
+    'fuzz_duz3_scale_file': duz3_scale_file_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_pa_i2s_module': pa_i2s_module_seeds,
     'fuzz_pa_lin_module': pa_lin_module_seeds,

@@ -88,5 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_i80", {}},
                       ExportRow{"dec_i3c", QStringList{"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"} + kSpiScopeAndSdk.mid(6)},
                       ExportRow{"dec_pmbus", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_avs", {"GetDisplayName", "GetQuickSetInfo"}}),
+                      ExportRow{"dec_avs", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_duz3", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_svi2", QStringList{"GetDisplayName", "GetQuickSetInfo", "SearchPattern"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
