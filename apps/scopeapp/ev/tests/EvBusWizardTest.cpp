@@ -1,5 +1,5 @@
-// The EV settings wizard over the SPI, UART, MIPI RFFE, I2S and PDM buses under QTest on the offscreen
-// platform: each is enabled in the bus list, walks its own steps to Apply, exports as JSON and
+// The EV settings wizard over the SPI, UART, MIPI RFFE, I2S, PDM and MIPI SPMI buses under QTest
+// on the offscreen platform: each is enabled in the bus list, walks its own steps to Apply, exports as JSON and
 // as .MEV, and both files imported into a fresh wizard give the same record back.
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/EVSettingsPages.h"
@@ -10,6 +10,7 @@
 #include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+#include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
 #include "common/tables/ScopeTables.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -51,6 +52,8 @@ const BusWalk kWalks[] = {
      {"EVPDM_General", "EVPDM_Decode", "EVPDM_EVParam", nullptr}},
     {4, "I2S", {kEVPageGeneral, kEVPageDecode, kEVPageTrigger, kEVPageValidation}, "spWorkVoltage", 1.8,
      {"EVI2S_General", "EVI2S_Decode", "EVI2S_Trigger", "EVI2S_EVParam"}},
+    {7, "MIPI SPMI", {kEVPageGeneral, kEVPageTrigger, kEVPageValidation}, "spWorkVoltage", 1.2,
+     {"EVSPMI_General", "EVSPMI_Trigger", "EVSPMI_EVParam", nullptr}},
 };
 
 class EvBusWizard : public ::testing::Test
@@ -63,6 +66,7 @@ protected:
         RegisterEVRFFE();
         RegisterEVI2S();
         RegisterEVPDM();
+        RegisterEVSPMI();
     }
 
     static void click(QWidget &w, const char *name)
