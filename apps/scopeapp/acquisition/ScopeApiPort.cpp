@@ -5,13 +5,13 @@
 
 namespace {
 
-template <typename F> F bound(int n)
+template <typename F> F apiEntry(int n)
 {
     return reinterpret_cast<F>(DsoAPIOrdinal(n));
 }
 
 // The library counts in 32 bits and answers a negative count only for a call it refused.
-uint64_t count(int32_t n)
+uint64_t counted(int32_t n)
 {
     return n > 0 ? static_cast<uint64_t>(n) : 0;
 }
@@ -26,8 +26,8 @@ bool ScopeApiPort::CreateCore(AcqHardware *hw, DsoDisplay *display, AcqAnalysis 
     if (!real || !real->controller())
         return false;
     DsoAnalysis *facade = analysis ? analysis->facade() : nullptr;
-    return bound<DsoAPIOrdinalNo::CreateCore>(DsoAPIOrdinalNo::kCreateCore)(real->controller(), display, facade,
-                                                                            folder) != nullptr;
+    const auto create = apiEntry<DsoAPIOrdinalNo::CreateCore>(DsoAPIOrdinalNo::kCreateCore);
+    return create(real->controller(), display, facade, folder) != nullptr;
 }
 
 bool ScopeApiPort::SetOPMode(int mode) { return ::SetOPMode(mode); }
@@ -40,15 +40,18 @@ void ScopeApiPort::EV_StartFreeAcquisition() { ::EV_StartFreeAcquisition(); }
 void ScopeApiPort::EV_ForceStop() { ::EV_ForceStop(); }
 void ScopeApiPort::EV_ClearResult() { ::EV_ClearResult(); }
 int ScopeApiPort::EV_GetAcquisitionStatus() { return ::EV_GetAcquisitionStatus(); }
-uint64_t ScopeApiPort::EV_GetTestCount() { return count(::EV_GetTestCount()); }
-uint64_t ScopeApiPort::EV_GetTestFailCount() { return count(::EV_GetTestFailCount()); }
+uint64_t ScopeApiPort::EV_GetTestCount() { return counted(::EV_GetTestCount()); }
+uint64_t ScopeApiPort::EV_GetTestFailCount() { return counted(::EV_GetTestFailCount()); }
 bool ScopeApiPort::PS_SetSettings(const QList<PowerSeqItem> &list) { return ::PS_SetSettings(&list); }
 void ScopeApiPort::PS_StartAnalysis() { ::PS_StartAnalysis(); }
 void ScopeApiPort::PS_StartFreeAcquisition() { ::PS_StartFreeAcquisition(); }
 void ScopeApiPort::PS_ForceStop() { ::PS_ForceStop(); }
 void ScopeApiPort::PS_ClearResult() { ::PS_ClearResult(); }
 int ScopeApiPort::PS_GetAcquisitionStatus() { return ::PS_GetAcquisitionStatus(); }
-uint64_t ScopeApiPort::PS_GetTestCount() { return count(::PS_GetTestCount()); }
-uint64_t ScopeApiPort::PS_GetTestFailCount() { return count(::PS_GetTestFailCount()); }
-WAVE_DATA *ScopeApiPort::GetWaveData() { return bound<DsoAPIOrdinalNo::GetWaveData>(DsoAPIOrdinalNo::kGetWaveData)(); }
+uint64_t ScopeApiPort::PS_GetTestCount() { return counted(::PS_GetTestCount()); }
+uint64_t ScopeApiPort::PS_GetTestFailCount() { return counted(::PS_GetTestFailCount()); }
+WAVE_DATA *ScopeApiPort::GetWaveData()
+{
+    return apiEntry<DsoAPIOrdinalNo::GetWaveData>(DsoAPIOrdinalNo::kGetWaveData)();
+}
 void ScopeApiPort::ShutdownDevice() { ::ShutdownDevice(); }
