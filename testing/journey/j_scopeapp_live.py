@@ -279,6 +279,19 @@ def waveform_reports_demo(args):
         return None
     table = app.wait_until(measured, 'the "Measurement" tab with the frequency row')
     check(table, 'no measurement rows')
+    # The demo sine takes the whole record for one period, so its frequency stays "---"; the
+    # fifth icon, "+Width", gets a value from the live acquisitions.
+    app.click(viewport, x=45, y=420, double=True)
+
+    def width_value():
+        for view in app.find(**{'class': 'JxRptTableView'}):
+            for row in app.get(view).get('rows') or []:
+                cells = row.get('cells') or []
+                if cells and cells[0].startswith('High Period(CH1') and cells[1] != '---':
+                    return cells
+        return None
+    cells = app.wait_until(width_value, 'a measured value in the "High Period" row')
+    check(cells[1].endswith('s'), 'the width reads %r' % (cells[1],))
     report = app.wait_for(name='tabReport', visible=True)
     check(report['geometry'][3] > 60, 'the report area has no height: %r' % (report['geometry'],))
     buttons = [b for b in app.find(**{'class': 'QToolButton'}) if b.get('visible') and

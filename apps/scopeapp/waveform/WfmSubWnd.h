@@ -55,7 +55,9 @@ class jXDataStream;
 struct SAVEAS_SETTING;
 class DragTracker;
 class FFTReport;
+class JxEVDetailDialog;
 class JxRichTextTable;
+struct EVParamRecord;
 class JxRptTableView;
 class QAbstractItemModel;
 class QFrame;
@@ -346,6 +348,11 @@ public:
     QAbstractItemModel *reportModel(int n) const;
     QAbstractItemModel *detailReportModel(int n, bool plainText) const;
     JxRichTextTable *detailTable(int n) const;
+    JxEVDetailDialog *evDetailDialog() const { return pEvDetailDlg; }
+    // The detail dialog of one EV detail row: the parameter name of overview row iItemIdx, the
+    // first five header/cell pairs of row iRowIdx of detail table iItemIdx and the row's
+    // occurrences (the caller's records, which must outlive the dialog's showing of them).
+    void showEvDetailRow(int iItemIdx, int iRowIdx, const QList<const EVParamRecord *> &records);
     QString detailTabName(int n) const;
     int currentDetailTab() const;
     void selectDetailTab(int n);
@@ -612,6 +619,7 @@ private:
     bool fMeasSelReset = false;
     FFTReport *pFFTReport = nullptr;
     JxRichTextTable *pEvOverviewTable = nullptr;
+    JxEVDetailDialog *pEvDetailDlg = nullptr;   // replaced with each new overview tab
     JxRichTextTable *pEvOverviewModTable = nullptr;
     QTabWidget *pEvDetailTabs = nullptr;
     QTabWidget *pEvDetailModTabs = nullptr;

@@ -4,6 +4,7 @@
 // and the remote commands read the reports through.
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
+#include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "common/stream/jXDataStream.h"
 #include "core/decode/LaDecodeReport.h"
@@ -287,6 +288,37 @@ QAbstractItemModel *WfmSubWnd::modOverviewReportModel() const
 int WfmSubWnd::detailTableCount() const { return lstEvDetailTables.size(); }
 
 JxRichTextTable *WfmSubWnd::detailTable(int n) const { return n >= 0 && n < lstEvDetailTables.size() ? lstEvDetailTables[n] : nullptr; }
+
+void WfmSubWnd::showEvDetailRow(int iItemIdx, int iRowIdx, const QList<const EVParamRecord *> &records)
+{
+    if (!pEvDetailDlg)
+        return;
+    constexpr int kPairs = 5;
+    QString name;
+    if (pEvOverviewTable) {
+        const QAbstractItemModel *m = pEvOverviewTable->tableModel();
+        if (m && iItemIdx >= 0 && iItemIdx < m->rowCount())
+            name = m->data(m->index(iItemIdx, 0)).toString();
+    }
+    QStringList headers, cells;
+    if (const JxRichTextTable *t = detailTable(iItemIdx)) {
+        const QAbstractItemModel *m = t->tableModel();
+        for (int c = 0; m && c < kPairs && c < m->columnCount(); ++c) {
+            headers << m->headerData(c, Qt::Horizontal).toString();
+            cells << (iRowIdx >= 0 && iRowIdx < m->rowCount() ? m->data(m->index(iRowIdx, c)).toString() : QString());
+        }
+    }
+    // A window without a waveform shows times at the instrument's top rate.
+    int64_t rate = 250000000;
+    {
+        WfmLock::Holder hold(m_dataLock);
+        if (m_wave.dataPresent && m_wave.analogSampleRate > 0)
+            rate = int64_t(m_wave.analogSampleRate);
+    }
+    if (pEvDetailDlg->isHidden())
+        pEvDetailDlg->show();
+    pEvDetailDlg->setDetailData(name, headers, cells, kPairs, records, rate);
+}
 
 JxRichTextTable *WfmSubWnd::modDetailTable(int n) const
 {

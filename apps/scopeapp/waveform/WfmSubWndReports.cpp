@@ -5,6 +5,7 @@
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
 #include "apps/scopeapp/dialogs/UserFont.h"
+#include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/waveform/FFTReport.h"
 
@@ -205,6 +206,12 @@ void WfmSubWnd::showReport(const QString &strRptTitle, QAbstractItemModel *pMode
         } else if (strRptTitle.startsWith(QLatin1String("EVOverview"))) {
             JxRichTextTable *t = newEvTable(true, iRptType, false);
             pEvOverviewTable = t;
+            // The dialog of the last overview serves the new one; the old one goes with its rows.
+            if (pEvDetailDlg) {
+                pEvDetailDlg->hide();
+                pEvDetailDlg->deleteLater();
+            }
+            pEvDetailDlg = new JxEVDetailDialog(UserFont(2), this);
             t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, false);
             t->resizeColumnToContents(1);
             enableEvReportMenu(t);

@@ -236,6 +236,7 @@ public slots:
 
     void onAcquisitionNotifyFinished();
     void onMeasurementUpdate(QStandardItemModel *model, QByteArray results);
+    void showAcquiredMeasurement();
     void onDecodeUpdate();
     void onFFTUpdate();
     void onMathUpdate();

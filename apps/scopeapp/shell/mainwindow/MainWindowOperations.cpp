@@ -198,6 +198,7 @@ void MainWindow::onAcquisitionNotifyFinished()
             sub->setWaveData(*frame);
             ++framesShown;
         }
+        showAcquiredMeasurement();
         setFlags(kWaveform | kRedraw | kUnsaved, kAcqFinished);
     } else {
         setFlags(0, kAcqFinished);
