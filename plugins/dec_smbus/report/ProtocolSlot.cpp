@@ -30,12 +30,11 @@ void ProtocolSlot::Run(bool read, bool pec, ReportWriter &w, int column, int mem
         InterpretCall call;
         call.index = i;
         call.value = bytes[i];
-        call.state = &state;
         call.read = read;
         call.pec = pec;
         call.count = count;
         call.memoryType = kind == kSlotSpd ? memoryType : -1;
-        state = interpreter->Interpret(call, *this);
+        state = interpreter->Interpret(call, state, lines);
         for (const std::string &line : lines) {
             w.SetColumnText(column, line.c_str());
             w.FlushLine();

@@ -3,6 +3,7 @@
 // and the slot each is kept in. A slot collects a transfer's bytes; at the transfer's end the
 // report runs the slot, which hands every byte to its interpreter and writes the text lines the
 // interpreter left in the slot as report lines.
+#include "plugins/dec_smbus/interp/I2CBasedRptDetail.h"
 #include "plugins/framework/report/ReportWriter.h"
 
 #include <array>
@@ -12,38 +13,6 @@
 #include <vector>
 
 namespace SMBus {
-
-struct ProtocolSlot;
-
-// One byte handed to an interpreter.
-struct InterpretCall {
-    int index = 0;      // the byte's index in the transfer
-    int value = 0;      // the byte
-    int *state = nullptr; // the slot's state word
-    bool read = false;  // the R/W bit of the transfer's address
-    bool pec = false;   // PEC checking is on
-    int count = 0;      // bytes collected in the transfer
-    int memoryType = -1; // SPD memory type for the SPD interpreter, else -1
-};
-
-// The interpreter base: the transfer's bytes (at most 128) and the three operations every
-// interpreter gives.
-class cI2CBasedRptDetail
-{
-public:
-    static constexpr int kBytes = 128;
-    virtual ~cI2CBasedRptDetail() = default;
-    // Whether the interpreter takes the number (a command or register).
-    virtual bool Accepts(int number) const = 0;
-    // Interprets one byte; returns the new state word. Text lines go into slot.lines.
-    virtual int Interpret(const InterpretCall &call, ProtocolSlot &slot) = 0;
-    // Clears the decoding state.
-    virtual void Reset() {}
-    // The saved word of the SPD5 hub interpreter (its register pointer across transfers).
-    virtual int SavedWord() const { return 0; }
-
-    int bytes[kBytes] = {};
-};
 
 enum SlotKind : int { kSlotSpd5 = 0, kSlotMctp = 1, kSlotSbs = 2, kSlotSpd = 3, kSlotCount = 8 };
 
