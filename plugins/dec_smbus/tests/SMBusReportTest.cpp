@@ -16,7 +16,7 @@
 
 namespace {
 
-enum Col { kState, kAddress, kCommand, kCount, kD0, kAscii = 12 };
+enum Col { kState, kAddress, kCommand, kCountColumn, kD0, kAscii = 12 };
 constexpr int kInfo = 13, kPecCol = 13, kPecInfo = 14;
 
 void writeByte(I2cBusGenerator &g, uint8_t address, uint8_t command, uint8_t data, int pec = -1)
@@ -95,7 +95,7 @@ TEST_F(SMBusReportTest, BlockReadOfTwelveBytesTakesTwoDataLines)
     EXPECT_EQ(t.rows[0].cells.mid(0, 3), QStringList({"S Wr", "0B", "20"}));
     const QStringList &first = t.rows[1].cells, &second = t.rows[2].cells;
     EXPECT_EQ(first[kState], "Sr Rd");
-    EXPECT_EQ(first[kCount], "0C");
+    EXPECT_EQ(first[kCountColumn], "0C");
     EXPECT_EQ(first.mid(kD0, 8), QStringList({"48", "65", "6C", "6C", "6F", "20", "77", "6F"}));
     EXPECT_EQ(first[kAscii], "Hello wo");
     EXPECT_EQ(first[kInfo], "");
