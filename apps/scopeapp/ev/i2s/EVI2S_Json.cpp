@@ -73,28 +73,6 @@ rapidjson::Value textValue(const std::string &s, Alloc &a)
     return rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a);
 }
 
-rapidjson::Value limitItem(const char *name, bool enabled, bool noMin, bool noMax, int64_t minimum, int64_t maximum,
-                           int64_t scale, Alloc &a)
-{
-    rapidjson::Value item(rapidjson::kObjectType);
-    item.AddMember("name", rapidjson::StringRef(name), a);
-    item.AddMember("enable", enabled, a);
-    // Frequencies as whole hertz; times (ns) and voltages (mV) as reals.
-    if (!noMin) {
-        if (scale == 1)
-            item.AddMember("minimum", minimum, a);
-        else
-            item.AddMember("minimum", EVJsonLimitFromBase(minimum, scale), a);
-    }
-    if (!noMax) {
-        if (scale == 1)
-            item.AddMember("maximum", maximum, a);
-        else
-            item.AddMember("maximum", EVJsonLimitFromBase(maximum, scale), a);
-    }
-    return item;
-}
-
 // A section key whose value is no object counts as absent.
 const rapidjson::Value *section(const rapidjson::Value *parent, const char *key)
 {
@@ -322,14 +300,14 @@ bool EVI2S_Struct::writeJson(rapidjson::Document &document)
     }
     rapidjson::Value spec(rapidjson::kObjectType);
     rapidjson::Value freq(rapidjson::kArrayType);
-    freq.PushBack(limitItem("f_SCK", l.freqEnabled & 1, l.freqMinUnlimited & 1, l.freqMaxUnlimited & 1, l.freqLimit[0],
+    freq.PushBack(EVJsonLimitItem("f_SCK", l.freqEnabled & 1, l.freqMinUnlimited & 1, l.freqMaxUnlimited & 1, l.freqLimit[0],
                             l.freqLimit[1], 1, a),
                   a);
     spec.AddMember("frequency", freq, a);
     rapidjson::Value time(rapidjson::kArrayType);
     for (const EVWord &w : kTimeNames) {
         const int r = int(w.code);
-        time.PushBack(limitItem(w.word, (l.timeEnabled >> r) & 1, (l.timeMinUnlimited >> r) & 1,
+        time.PushBack(EVJsonLimitItem(w.word, (l.timeEnabled >> r) & 1, (l.timeMinUnlimited >> r) & 1,
                                 (l.timeMaxUnlimited >> r) & 1, l.timeLimit[r][0], l.timeLimit[r][1], 1000, a),
                       a);
     }
@@ -337,7 +315,7 @@ bool EVI2S_Struct::writeJson(rapidjson::Document &document)
     rapidjson::Value volt(rapidjson::kArrayType);
     for (const EVWord &w : kVoltNames) {
         const int r = int(w.code);
-        volt.PushBack(limitItem(w.word, (l.voltEnabled >> r) & 1, (l.voltMinUnlimited >> r) & 1,
+        volt.PushBack(EVJsonLimitItem(w.word, (l.voltEnabled >> r) & 1, (l.voltMinUnlimited >> r) & 1,
                                 (l.voltMaxUnlimited >> r) & 1, l.voltLimit[r][0], l.voltLimit[r][1], 1000, a),
                       a);
     }

@@ -99,28 +99,6 @@ rapidjson::Value textValue(const std::string &s, Alloc &a)
     return rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a);
 }
 
-rapidjson::Value limitItem(const char *name, bool enabled, bool noMin, bool noMax, int64_t minimum, int64_t maximum,
-                           int64_t scale, Alloc &a)
-{
-    rapidjson::Value item(rapidjson::kObjectType);
-    item.AddMember("name", rapidjson::StringRef(name), a);
-    item.AddMember("enable", enabled, a);
-    // Frequencies as whole hertz; times (ns) and voltages (mV) as reals.
-    if (!noMin) {
-        if (scale == 1)
-            item.AddMember("minimum", minimum, a);
-        else
-            item.AddMember("minimum", EVJsonLimitFromBase(minimum, scale), a);
-    }
-    if (!noMax) {
-        if (scale == 1)
-            item.AddMember("maximum", maximum, a);
-        else
-            item.AddMember("maximum", EVJsonLimitFromBase(maximum, scale), a);
-    }
-    return item;
-}
-
 } // namespace
 
 bool EVRFFE_Struct::readJson(const rapidjson::Value &root)
@@ -333,7 +311,7 @@ bool EVRFFE_Struct::writeJson(rapidjson::Document &document)
     }
     rapidjson::Value spec(rapidjson::kObjectType);
     rapidjson::Value freq(rapidjson::kArrayType);
-    freq.PushBack(limitItem("f_SCLK", l.freqEnabled & 1, l.freqMinUnlimited & 1, l.freqMaxUnlimited & 1,
+    freq.PushBack(EVJsonLimitItem("f_SCLK", l.freqEnabled & 1, l.freqMinUnlimited & 1, l.freqMaxUnlimited & 1,
                             l.i64FreqLimit[0], l.i64FreqLimit[1], 1, a),
                   a);
     spec.AddMember("frequency", freq, a);
@@ -341,7 +319,7 @@ bool EVRFFE_Struct::writeJson(rapidjson::Document &document)
     for (const int r : kTimeOrder) {
         if (!TimeRowApplies(r, bom, sync, l.frequencyRange))
             continue;
-        time.PushBack(limitItem(kTimeNames[r].word, (l.timeEnabled >> r) & 1, (l.timeMinUnlimited >> r) & 1,
+        time.PushBack(EVJsonLimitItem(kTimeNames[r].word, (l.timeEnabled >> r) & 1, (l.timeMinUnlimited >> r) & 1,
                                 (l.timeMaxUnlimited >> r) & 1, l.i64TimeLimit[r][0], l.i64TimeLimit[r][1], 1000, a),
                       a);
     }
@@ -349,7 +327,7 @@ bool EVRFFE_Struct::writeJson(rapidjson::Document &document)
     rapidjson::Value volt(rapidjson::kArrayType);
     for (const EVWord &w : kVoltNames) {
         const int r = int(w.code);
-        volt.PushBack(limitItem(w.word, (l.voltEnabled >> r) & 1, (l.voltMinUnlimited >> r) & 1,
+        volt.PushBack(EVJsonLimitItem(w.word, (l.voltEnabled >> r) & 1, (l.voltMinUnlimited >> r) & 1,
                                 (l.voltMaxUnlimited >> r) & 1, l.i64VoltLimit[r][0], l.i64VoltLimit[r][1], 1000, a),
                       a);
     }

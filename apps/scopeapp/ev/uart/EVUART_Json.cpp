@@ -56,28 +56,6 @@ bool baudOfText(const char *text, size_t length, int64_t &out)
     return true;
 }
 
-rapidjson::Value limitItem(const char *name, bool enabled, bool noMin, bool noMax, int64_t minimum, int64_t maximum,
-                           int64_t scale, Alloc &a)
-{
-    rapidjson::Value item(rapidjson::kObjectType);
-    item.AddMember("name", rapidjson::StringRef(name), a);
-    item.AddMember("enable", enabled, a);
-    // Tolerances as whole tenths of a percent; times (ns) and voltages (mV) as reals.
-    if (!noMin) {
-        if (scale == 1)
-            item.AddMember("minimum", minimum, a);
-        else
-            item.AddMember("minimum", EVJsonLimitFromBase(minimum, scale), a);
-    }
-    if (!noMax) {
-        if (scale == 1)
-            item.AddMember("maximum", maximum, a);
-        else
-            item.AddMember("maximum", EVJsonLimitFromBase(maximum, scale), a);
-    }
-    return item;
-}
-
 } // namespace
 
 const EVWordMap &UartBaudWords()
@@ -278,14 +256,14 @@ bool EVUART_Struct::writeJson(rapidjson::Document &document)
     }
     rapidjson::Value spec(rapidjson::kObjectType);
     rapidjson::Value freq(rapidjson::kArrayType);
-    freq.PushBack(limitItem("f_UART", l.iTolEnable & 1, l.iTolNoMin & 1, l.iTolNoMax & 1, l.i64TolLimit[0],
+    freq.PushBack(EVJsonLimitItem("f_UART", l.iTolEnable & 1, l.iTolNoMin & 1, l.iTolNoMax & 1, l.i64TolLimit[0],
                             l.i64TolLimit[1], 1, a),
                   a);
     spec.AddMember("frequency", freq, a);
     rapidjson::Value time(rapidjson::kArrayType);
     for (const EVWord &w : kTimeNames) {
         const int r = int(w.code);
-        time.PushBack(limitItem(w.word, (l.iTimeEnable >> r) & 1, (l.iTimeNoMin >> r) & 1, (l.iTimeNoMax >> r) & 1,
+        time.PushBack(EVJsonLimitItem(w.word, (l.iTimeEnable >> r) & 1, (l.iTimeNoMin >> r) & 1, (l.iTimeNoMax >> r) & 1,
                                 l.i64TimeLimit[r][0], l.i64TimeLimit[r][1], 1000, a),
                       a);
     }
@@ -293,7 +271,7 @@ bool EVUART_Struct::writeJson(rapidjson::Document &document)
     rapidjson::Value volt(rapidjson::kArrayType);
     for (const EVWord &w : kVoltNames) {
         const int r = int(w.code);
-        volt.PushBack(limitItem(w.word, (l.iVoltEnable >> r) & 1, (l.iVoltNoMin >> r) & 1, (l.iVoltNoMax >> r) & 1,
+        volt.PushBack(EVJsonLimitItem(w.word, (l.iVoltEnable >> r) & 1, (l.iVoltNoMin >> r) & 1, (l.iVoltNoMax >> r) & 1,
                                 l.i64VoltLimit[r][0], l.i64VoltLimit[r][1], 1000, a),
                       a);
     }
