@@ -109,7 +109,9 @@ std::unique_ptr<QStandardItemModel> LoadMeasurementTable(jXDataStream &s, int ve
             model->setHeaderData(c, Qt::Horizontal, kFixed[c], Qt::DisplayRole);
     }
     QList<QStringList> kept;
-    for (int r = 0; r < rows && s.status() == jXDataStream::Ok; ++r) {
+    // A row is only there when its cells are: without columns a claimed row count reads no
+    // bytes, so it would make rows without end.
+    for (int r = 0; r < rows && columns > 0 && s.status() == jXDataStream::Ok; ++r) {
         QStringList stored;
         for (int c = 0; c < columns && s.status() == jXDataStream::Ok; ++c) {
             QString text;
