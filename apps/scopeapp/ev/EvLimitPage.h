@@ -1,7 +1,7 @@
 // The parameter-limit page that the SPI, UART and MIPI RFFE buses (and the buses after them)
 // share: the overwrite prompt, the "Customized EV Parameter:" box and a scroll area of
 // collapsible groups, each with its select-all and deselect-all buttons over one or more limit
-// tables. The page keeps its own copy of the bus's specification rows, adapts the defaults to
+// tables. The page keeps its own copy of the bus's standard limit rows, adapts the defaults to
 // the bus parameters through its bus's adaptSpecTables, moves limits between its tables and the
 // bus's limit block through the bus's slot map, and reports the sum of its tables' invalid edits.
 #pragma once
@@ -94,7 +94,7 @@ protected:
     // Whether LoadFromStruct adapts the defaults on the load path as well (the default path
     // always does).
     virtual bool adaptOnLoad() const { return false; }
-    // The rows of the page's own specification instance that a table shows, for the current mode.
+    // The rows of the page's own copy of the standard limits that a table shows, for the current mode.
     virtual QList<EV_PARAM_SPEC> specRows(int table) const = 0;
     // The slot of a table's list position in its group of the limit block.
     virtual int slotOf(int /*table*/, int position) const { return position; }
@@ -103,7 +103,7 @@ protected:
     virtual int storedKind(int table, const EV_PARAM_SPEC &row) const { (void)table; return row.iValueKind; }
     virtual bool customSpec(VirtualEVStruct *data) const = 0;
     virtual void setCustomSpec(VirtualEVStruct *data, bool custom) = 0;
-    // The rows a table shows on the load path: the specification rows with enable state and
+    // The rows a table shows on the load path: the standard limit rows with enable state and
     // texts from the stored limits.
     virtual QList<EV_PARAM_SPEC> storedRows(VirtualEVStruct *data, int table) const;
     // Whether a table's limits shown on the load path are the stored ones (their values kept
