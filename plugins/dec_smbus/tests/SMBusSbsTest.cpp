@@ -72,8 +72,8 @@ TEST(SMBusSbsTest, TransfersMakeTheirLines)
         EXPECT_EQ(interpret(sbs, c.bytes), c.lines) << c.name;
 }
 
-// A block longer than the rows collects its first fifteen bytes (the count and fourteen characters); a shorter one after it
-// starts from an empty block.
+// A block longer than the rows collects its first fifteen bytes (the count and fourteen
+// characters); a shorter one after it starts from an empty block.
 TEST(SMBusSbsTest, LongBlocksAndTheResetBetweenTransfers)
 {
     VoSBS sbs;
