@@ -353,8 +353,13 @@ def i2c_decoder_seeds():
 def smbus_decoder_seeds():
     """dec_smbus: its DefaultSettings words over generated SMBus traffic (Write Byte, a Block
     Write, a Read Word with a repeated start), a block with every interpreter bit, PEC and Timeout
-    Check with a threshold, and 8-bit addressing with a wide glitch filter."""
+    Check with a threshold, and 8-bit addressing with a wide glitch filter; Smart Battery alone
+    (its own report) over battery words, flag words, a text block and other addresses, once with
+    the battery filter, PEC and 8-bit addressing."""
     words = [0, 0x101BA5, 0x643DC]
+    battery = i2c_capture([(0x16, [0x16, 0xC0, 0x10]), (0x16, [0x03, 0x81, 0x02]), (0x16, [0x21]),
+                           (0x17, [3, 0x41, 0x42, 0x43]), (0x16, [0x45, 1, 2]), (0xA0, [0x09, 1, 2]),
+                           (0x16, [0x1A, 0x31, 0x00, 0x5C])])
     traffic = i2c_capture([(0x16, [0x21, 0x5A]), (0x16, [0x40, 0x03, 0xA1, 0xA2, 0xA3, 0x77]),
                            (0x16, [0x09]), (0x17, [0x34, 0x12, 0x9C])])
     return {
@@ -363,6 +368,9 @@ def smbus_decoder_seeds():
                                      decoder_flags=0x30FF),
         'eight-bit-glitch': decoder_seed(traffic, settings=[0x1000, 0x101BA5, 0xF00643DC],
                                          decoder_flags=0x0004),
+        'battery': decoder_seed(battery, settings=words, decoder_flags=0x0020),
+        'battery-filter-pec-8bit': decoder_seed(battery, settings=[0x101000, 0x101BA5, 0x643DC],
+                                                decoder_flags=0x0024),
     }
 
 
