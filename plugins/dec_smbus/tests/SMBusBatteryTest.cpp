@@ -2,13 +2,19 @@
 // Smart Battery the only interpreter, the Smart Battery report (a line per transfer with the
 // command's name, its value and unit, the transfer's duration; flag lines after Battery Mode and
 // Battery Status) against a Python model of the Smart Battery Data commands; with SPD asked as
-// well, the transaction report with the interpreter's lines; and the report's edge cases.
+// well, the transaction report with the interpreter's lines; sigrok-cli's i2c decoder as a second
+// reader of the bus bytes under the battery lines; and the report's edge cases.
+#include "plugins/dec_smbus/tests/SMBusBusEvents.h"
 #include "plugins/dec_smbus/tests/SMBusHostFixture.h"
+#include "testing/RequireOrSkip.h"
 #include "testing/python/RunPython.h"
 #include "testing/report/ReportReader.h"
+#include "testing/sigrok/SigrokCli.h"
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -151,6 +157,41 @@ TEST_F(SMBusBatteryTest, BatteryReportShowsEachWordInItsUnit)
         EXPECT_EQ(c[kDuration], micros(spans[i], rate)) << kWords[i].function;
         EXPECT_EQ(c[kInformation], "") << kWords[i].function;
         EXPECT_EQ(t.rows[i].clock, spans[i].from) << kWords[i].function;
+    }
+}
+
+// The commands and words sigrok-cli reads off the same samples, through the model, give the
+// battery report's lines.
+TEST_F(SMBusBatteryTest, SigrokReadsTheBytesUnderTheBatteryLines)
+{
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    Options(0x0020);
+    I2cBusGenerator g;
+    for (const Word &w : kWords)
+        readWord(g, w.command, w.word);
+    const ReportTable t = Report(g);
+    ASSERT_TRUE(t.ok);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("battery.bin");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(g.Raw());
+    f.close();
+    const std::vector<BusEvent> bytes =
+        OnlyEvents(SigrokEvents(SigrokRawInput(path, 1000000), I2cSigrokDecoder("0", "1")), {"DW", "DR"}, false);
+    ASSERT_EQ(bytes.size(), 3 * kWords.size());
+    std::vector<Word> read;
+    for (size_t i = 0; i + 2 < bytes.size(); i += 3) {
+        EXPECT_EQ(bytes[i].kind, "DW");
+        read.push_back({uint8_t(bytes[i].value), uint16_t(bytes[i + 1].value | bytes[i + 2].value << 8), ""});
+    }
+    const std::vector<QStringList> want = modelOf(read);
+    ASSERT_EQ(t.rows.size(), read.size());
+    for (size_t i = 0; i < read.size(); ++i) {
+        EXPECT_EQ(t.rows[i].cells[kFunction], kWords[i].function);
+        EXPECT_EQ(t.rows[i].cells[kContent], want[i][0]) << kWords[i].function;
+        EXPECT_EQ(t.rows[i].cells[kUnit], want[i][1]) << kWords[i].function;
     }
 }
 
