@@ -15,7 +15,8 @@ namespace SMBus {
 
 namespace {
 
-enum Col { kAddressCol = 0, kFunction = 1, kContent = 2, kUnit = 3, kDuration = 4, kInformation = 5 };
+// The report columns (after the clock).
+enum SbsColumn { kSbsAddress = 0, kSbsFunction, kSbsContent, kSbsUnit, kSbsDuration, kSbsInformation };
 constexpr int kAlertPair = 6;
 
 enum class Block { kNone, kFlags, kText, kRaw };
@@ -43,7 +44,7 @@ struct Transfer {
     }
 };
 
-int nibble(uint32_t word, int shift) { return int((word >> shift) & 0xF); }
+int sbsNibble(uint32_t word, int shift) { return int((word >> shift) & 0xF); }
 
 } // namespace
 
@@ -63,9 +64,9 @@ std::vector<int32_t> JxSBSRptCls::Widths(size_t entries)
 
 void JxSBSRptCls::LoadColours()
 {
-    m_colours[0] = nibble(m_cfg->dwSettings[1], 4);
+    m_colours[0] = sbsNibble(m_cfg->dwSettings[1], 4);
     m_colours[1] = 3;
-    m_colours[2] = nibble(m_cfg->dwSettings[2], 12);
+    m_colours[2] = sbsNibble(m_cfg->dwSettings[2], 12);
     m_colours[3] = 6;
     m_colours[4] = 7;
     m_colours[5] = 7;
@@ -92,7 +93,7 @@ void JxSBSRptCls::WriteReport(SlotArray &)
         w.SetColumnColor(c, c);
 
     const bool eightBit = (cfg->dwSettings[0] & kEightBitAddressing) != 0;
-    const int filter = nibble(cfg->dwSettings[0], 20);
+    const int filter = sbsNibble(cfg->dwSettings[0], 20);
     const uint32_t radix = cfg->dwRadix == 4 ? 0 : cfg->dwRadix;
     const uint64_t rate = cfg->u64SampleRate;
     auto byteText = [&](uint32_t v, int bits) {
@@ -105,7 +106,7 @@ void JxSBSRptCls::WriteReport(SlotArray &)
         FormatValueDefault(cfg->dwFlags, v, base, 16, text, sizeof text);
         return std::string(text);
     };
-    auto content = [&](const std::string &text) { w.SetColumnText(kContent, text.c_str()); };
+    auto content = [&](const std::string &text) { w.SetColumnText(kSbsContent, text.c_str()); };
     auto contentLine = [&](const std::string &text) {
         content(text);
         w.FlushLine();
@@ -139,7 +140,7 @@ void JxSBSRptCls::WriteReport(SlotArray &)
         case 12: content(wordText(v, 0)); break;
         default: content(wordText(v, 1)); break;
         }
-        w.SetColumnText(kUnit, Sbs::KindUnit(kind, command));
+        w.SetColumnText(kSbsUnit, Sbs::KindUnit(kind, command));
         if (kind == 3)
             t.block = Block::kFlags;
         t.contentWritten = true;
@@ -175,7 +176,7 @@ void JxSBSRptCls::WriteReport(SlotArray &)
                                   (x >> 12) & 0xF);
                 } else {
                     std::snprintf(text, sizeof text, "%d/%d/%d", x & 0x1F, (x >> 5) & 0xF, (x >> 9) & 0x7F);
-                    w.SetColumnText(kUnit, "D/M/Y");
+                    w.SetColumnText(kSbsUnit, "D/M/Y");
                 }
                 content(text);
                 t.contentWritten = true;
@@ -235,7 +236,7 @@ void JxSBSRptCls::WriteReport(SlotArray &)
         if (code & kStart) {
             if (t.seen) { // the previous transfer had no STOP
                 t.Clear();
-                w.SetColumnText(kInformation, "None Stop!");
+                w.SetColumnText(kSbsInformation, "None Stop!");
                 w.FlushLine();
             }
             t.start = m_decoder->Positions().Get(i);
@@ -245,13 +246,13 @@ void JxSBSRptCls::WriteReport(SlotArray &)
                 return true;
             }
             const int64_t end = i + 1 < m_decoder->Positions().Count() ? m_decoder->Positions().Get(i + 1) : t.start;
-            w.SetColumnText(kDuration, duration(t.start, end).c_str());
-            w.SetColumnColor(kInformation, t.information.empty() ? 5 : kAlertPair);
-            w.SetColumnText(kInformation, t.information.c_str());
+            w.SetColumnText(kSbsDuration, duration(t.start, end).c_str());
+            w.SetColumnColor(kSbsInformation, t.information.empty() ? 5 : kAlertPair);
+            w.SetColumnText(kSbsInformation, t.information.c_str());
             if (t.block == Block::kText || t.block == Block::kRaw) {
                 content(t.blockText);
                 if (t.block == Block::kText)
-                    w.SetColumnText(kUnit, "string");
+                    w.SetColumnText(kSbsUnit, "string");
                 t.contentWritten = true;
             } else if (!t.contentWritten && t.dataCount != 0) {
                 content(byteText(t.lastData, 8));
@@ -274,7 +275,7 @@ void JxSBSRptCls::WriteReport(SlotArray &)
             }
             t.filtered = false;
             w.SetClock(t.start);
-            w.SetColumnText(kAddressCol, byteText(v, eightBit ? 8 : 7).c_str());
+            w.SetColumnText(kSbsAddress, byteText(v, eightBit ? 8 : 7).c_str());
         } else if (code & kCommand) {
             if (t.filtered)
                 return true;
@@ -286,7 +287,7 @@ void JxSBSRptCls::WriteReport(SlotArray &)
                 t.command = -1;
                 std::snprintf(text, sizeof text, "Undefined Cmd(%s)", byteText(v, 8).c_str());
             }
-            w.SetColumnText(kFunction, text);
+            w.SetColumnText(kSbsFunction, text);
             t.seen = true;
         } else if (code & (kData | 0x00010000u)) {
             if (t.filtered || t.contentWritten)
@@ -314,8 +315,8 @@ void JxSBSRptCls::WriteReport(SlotArray &)
                 t.information.clear();
             }
         } else if (code == kRepeatedStart || code == kOther) {
-            w.SetColumnColor(kInformation, 5);
-            WriteExtraLines(kInformation);
+            w.SetColumnColor(kSbsInformation, 5);
+            WriteExtraLines(kSbsInformation);
         }
         return true;
     });

@@ -25,7 +25,8 @@
 
 namespace {
 
-enum Col { kAddress, kFunction, kContent, kUnit, kDuration, kInformation };
+// The battery report's columns after the clock.
+enum BatteryColumn { kBatAddress, kBatFunction, kBatContent, kBatUnit, kBatDuration, kBatInformation };
 
 struct Span {
     int64_t from, to; // the START's SDA fall, the STOP's SDA rise
@@ -150,12 +151,12 @@ TEST_F(SMBusBatteryTest, BatteryReportShowsEachWordInItsUnit)
     ASSERT_EQ(t.rows.size(), kWords.size());
     for (size_t i = 0; i < kWords.size(); ++i) {
         const QStringList &c = t.rows[i].cells;
-        EXPECT_EQ(c[kAddress], "0B") << i;
-        EXPECT_EQ(c[kFunction], kWords[i].function) << i;
-        EXPECT_EQ(c[kContent], want[i][0]) << kWords[i].function;
-        EXPECT_EQ(c[kUnit], want[i][1]) << kWords[i].function;
-        EXPECT_EQ(c[kDuration], micros(spans[i], rate)) << kWords[i].function;
-        EXPECT_EQ(c[kInformation], "") << kWords[i].function;
+        EXPECT_EQ(c[kBatAddress], "0B") << i;
+        EXPECT_EQ(c[kBatFunction], kWords[i].function) << i;
+        EXPECT_EQ(c[kBatContent], want[i][0]) << kWords[i].function;
+        EXPECT_EQ(c[kBatUnit], want[i][1]) << kWords[i].function;
+        EXPECT_EQ(c[kBatDuration], micros(spans[i], rate)) << kWords[i].function;
+        EXPECT_EQ(c[kBatInformation], "") << kWords[i].function;
         EXPECT_EQ(t.rows[i].clock, spans[i].from) << kWords[i].function;
     }
 }
@@ -189,9 +190,9 @@ TEST_F(SMBusBatteryTest, SigrokReadsTheBytesUnderTheBatteryLines)
     const std::vector<QStringList> want = modelOf(read);
     ASSERT_EQ(t.rows.size(), read.size());
     for (size_t i = 0; i < read.size(); ++i) {
-        EXPECT_EQ(t.rows[i].cells[kFunction], kWords[i].function);
-        EXPECT_EQ(t.rows[i].cells[kContent], want[i][0]) << kWords[i].function;
-        EXPECT_EQ(t.rows[i].cells[kUnit], want[i][1]) << kWords[i].function;
+        EXPECT_EQ(t.rows[i].cells[kBatFunction], kWords[i].function);
+        EXPECT_EQ(t.rows[i].cells[kBatContent], want[i][0]) << kWords[i].function;
+        EXPECT_EQ(t.rows[i].cells[kBatUnit], want[i][1]) << kWords[i].function;
     }
 }
 
@@ -206,7 +207,7 @@ TEST_F(SMBusBatteryTest, FlagWordsAndTextsInTheBatteryReport)
     ASSERT_TRUE(t.ok);
     QStringList got;
     for (const ReportRow &r : t.rows)
-        got << (r.cells[kFunction] + "|" + r.cells[kContent] + "|" + r.cells[kUnit]);
+        got << (r.cells[kBatFunction] + "|" + r.cells[kBatContent] + "|" + r.cells[kBatUnit]);
     EXPECT_EQ(got, QStringList({"BatteryStatus(16)|10C0h|bit flags", "|Alarms{OVER_TEMP_ALARM}|", "|Status{INITIALIZED|",
                                 "|DISCHARGING}|", "|Error{None}|", "BatteryMode(03)|0281h|bit flags",
                                 "|Int_Chg_Ctrller_Supt|", "|Cond_Cyc_Request|", "|Pri_role|", "DeviceName(21)|ABC|string"}))
@@ -269,10 +270,10 @@ TEST_F(SMBusBatteryTest, BatteryReportEdgeCases)
         const ReportTable t = Report(g);
         ASSERT_TRUE(t.ok);
         ASSERT_EQ(t.rows.size(), 2u);
-        EXPECT_EQ(t.rows[0].cells[kFunction], "Voltage(09)");
-        EXPECT_EQ(t.rows[0].cells[kInformation], "None Stop!");
-        EXPECT_EQ(t.rows[1].cells[kContent], "50");
-        EXPECT_EQ(t.rows[1].cells[kUnit], "%");
+        EXPECT_EQ(t.rows[0].cells[kBatFunction], "Voltage(09)");
+        EXPECT_EQ(t.rows[0].cells[kBatInformation], "None Stop!");
+        EXPECT_EQ(t.rows[1].cells[kBatContent], "50");
+        EXPECT_EQ(t.rows[1].cells[kBatUnit], "%");
     }
     {
         SCOPED_TRACE("the battery filter");
@@ -284,8 +285,8 @@ TEST_F(SMBusBatteryTest, BatteryReportEdgeCases)
         const ReportTable t = Report(g);
         ASSERT_TRUE(t.ok);
         ASSERT_EQ(t.rows.size(), 1u);
-        EXPECT_EQ(t.rows[0].cells[kAddress], "0B");
-        EXPECT_EQ(t.rows[0].cells[kInformation], "");
+        EXPECT_EQ(t.rows[0].cells[kBatAddress], "0B");
+        EXPECT_EQ(t.rows[0].cells[kBatInformation], "");
         host.Cfg().dwSettings[0] = 0;
     }
     {
@@ -299,13 +300,13 @@ TEST_F(SMBusBatteryTest, BatteryReportEdgeCases)
         ASSERT_TRUE(t.ok);
         QStringList got;
         for (const ReportRow &r : t.rows)
-            got << (r.cells[kAddress] + "|" + r.cells[kFunction] + "|" + r.cells[kContent] + "|" + r.cells[kUnit]);
+            got << (r.cells[kBatAddress] + "|" + r.cells[kBatFunction] + "|" + r.cells[kBatContent] + "|" + r.cells[kBatUnit]);
         EXPECT_EQ(got, QStringList({"50|Undefined Cmd(09)|1234h|word", "0B|Undefined Cmd(45)|1234h|word",
                                     "0B|ManufacturerData(23)|41 42|"}))
             << got.join("\n").toStdString();
         // Colour pair 5 ("CD") for an empty Information.
         ASSERT_EQ(t.rows.size(), 3u);
-        EXPECT_EQ(t.rows[0].Code(kInformation).toStdString(), "CD");
+        EXPECT_EQ(t.rows[0].Code(kBatInformation).toStdString(), "CD");
     }
     {
         SCOPED_TRACE("a wrong PEC");
@@ -315,10 +316,10 @@ TEST_F(SMBusBatteryTest, BatteryReportEdgeCases)
         const ReportTable t = Report(g);
         ASSERT_TRUE(t.ok);
         ASSERT_EQ(t.rows.size(), 1u);
-        EXPECT_EQ(t.rows[0].cells[kContent], "3500");
-        EXPECT_EQ(t.rows[0].cells[kInformation], "Invalid PEC");
+        EXPECT_EQ(t.rows[0].cells[kBatContent], "3500");
+        EXPECT_EQ(t.rows[0].cells[kBatInformation], "Invalid PEC");
         // The alert colour pair 6 ("EF") marks it.
-        EXPECT_EQ(t.rows[0].Code(kInformation).toStdString(), "EF");
+        EXPECT_EQ(t.rows[0].Code(kBatInformation).toStdString(), "EF");
     }
     {
         SCOPED_TRACE("8-bit addressing");
@@ -328,10 +329,10 @@ TEST_F(SMBusBatteryTest, BatteryReportEdgeCases)
         writeWord(g, 0x0B, 0x09, 3500);
         const ReportTable t = Report(g);
         ASSERT_TRUE(t.ok);
-        EXPECT_EQ(t.columns[kAddress], "Address(7b)");
+        EXPECT_EQ(t.columns[kBatAddress], "Address(7b)");
         ASSERT_EQ(t.rows.size(), 1u);
-        EXPECT_EQ(t.rows[0].cells[kAddress], "16");
-        EXPECT_EQ(t.rows[0].cells[kContent], "3500");
+        EXPECT_EQ(t.rows[0].cells[kBatAddress], "16");
+        EXPECT_EQ(t.rows[0].cells[kBatContent], "3500");
         EightBit(false);
     }
     {
