@@ -42,7 +42,7 @@ bool isTrue(const rapidjson::Value *v)
     return v && v->IsBool() && v->GetBool();
 }
 
-template <typename M> void putBit(M &mask, int bit, bool on)
+template <typename M> void setRowBit(M &mask, int bit, bool on)
 {
     mask = M(on ? mask | (1u << bit) : mask & ~(1u << bit));
 }
@@ -137,16 +137,16 @@ bool EVSMBUS_Struct::readJson(const rapidjson::Value &root)
             const int64_t low = noMin ? 0 : mn, high = noMax ? 0 : mx;
             if (g == 0) {
                 l.freqMin = low, l.freqMax = high;
-                putBit(l.freqMinUnlimited, 0, noMin), putBit(l.freqMaxUnlimited, 0, noMax);
-                putBit(l.freqEnabled, 0, enable);
+                setRowBit(l.freqMinUnlimited, 0, noMin), setRowBit(l.freqMaxUnlimited, 0, noMax);
+                setRowBit(l.freqEnabled, 0, enable);
             } else if (g == 1) {
                 l.timeLimit[row][0] = low, l.timeLimit[row][1] = high;
-                putBit(l.timeMinUnlimited, row, noMin), putBit(l.timeMaxUnlimited, row, noMax);
-                putBit(l.timeEnabled, row, enable);
+                setRowBit(l.timeMinUnlimited, row, noMin), setRowBit(l.timeMaxUnlimited, row, noMax);
+                setRowBit(l.timeEnabled, row, enable);
             } else {
                 l.voltLimit[row][0] = low, l.voltLimit[row][1] = high;
-                putBit(l.voltMinUnlimited, row, noMin), putBit(l.voltMaxUnlimited, row, noMax);
-                putBit(l.voltEnabled, row, enable);
+                setRowBit(l.voltMinUnlimited, row, noMin), setRowBit(l.voltMaxUnlimited, row, noMax);
+                setRowBit(l.voltEnabled, row, enable);
             }
         }
         // Rows the test does not measure may be named, never ticked.

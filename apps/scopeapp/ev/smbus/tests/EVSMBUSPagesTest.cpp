@@ -385,6 +385,15 @@ TEST(EVSMBUSLimitPage, StoreLoadedLimitsAndThePrompt)
     page.LoadFromStruct(bus.get());
     EXPECT_TRUE(page.overwritePromptShown());
 
+    // Cancel keeps the shown limits and ends the question, as on the other buses' pages.
+    QTest::mouseClick(child<QPushButton>(page, "btnCancel"), Qt::LeftButton);
+    EXPECT_FALSE(page.overwritePromptShown());
+    EXPECT_EQ(bus->fGeneralChanged, 0);
+    EXPECT_EQ(maxText(page.limitTable(kTime), 7), "900 ns");
+    bus->fGeneralChanged = 1;
+    page.LoadFromStruct(bus.get());
+    EXPECT_TRUE(page.overwritePromptShown());
+
     // Defaults rewrite the texts only.
     page.limitTable(kTime)->setItemEnabled(0, false);
     page.SetDefaults();

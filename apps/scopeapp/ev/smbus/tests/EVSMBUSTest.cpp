@@ -208,6 +208,8 @@ TEST(EvSMBUSSettings, StoreChangesOnlyTheBusFieldsAndLoadGivesThemBack)
     };
     for (const Case &c : cases)
         EXPECT_EQ(f[c.field], c.value) << c.field;
+    // The cumulative clock-low extend limit of the target, row 14's maximum, in picoseconds.
+    EXPECT_EQ(QByteArray::fromStdString(f["time"]).split(',').value(29), "25000000000");
     // Bit 0 of the option byte stays the record's (0xAA has it clear).
     EXPECT_EQ(s.busBlockA[27] & 1, 0);
     EXPECT_EQ(s.busBlockB[0], 0xAA);
