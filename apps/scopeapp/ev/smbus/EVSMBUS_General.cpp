@@ -141,6 +141,19 @@ public:
         column->addLayout(custom);
         top->addWidget(speed);
         top->addStretch();
+
+        // The fixed lists belong to the form: filling them runs no slot.
+        for (QComboBox *probe : {cbProbe_SCL, cbProbe_SDA}) {
+            probe->addItem(QStringLiteral("x10"));
+            probe->addItem(QStringLiteral("Direct-in"));
+            probe->setCurrentIndex(0);
+        }
+        for (const char *word : {"SMBus 2.0", "SMBus 3.0", "SMBus 3.1 / 3.2", "SMBus 3.3 / 3.3.1"})
+            cbSpecVersion->addItem(QLatin1String(word));
+        cbSpecVersion->setCurrentIndex(3);
+        cbCB->addItem(QStringLiteral("100pf (Max.)"));
+        cbCB->addItem(QStringLiteral("400pf"));
+        cbCB->setCurrentIndex(0);
     }
 
     static QString tr(const char *text) { return QCoreApplication::translate("EVSMBUS_General", text); }
@@ -158,17 +171,6 @@ EVSMBUS_General::EVSMBUS_General(VirtualEVStruct *data, int channelCount, int re
     ui->cbCB->hide();
     fillChannelItems(ui->cbSCL);
     fillChannelItems(ui->cbSDA);
-    for (QComboBox *probe : {ui->cbProbe_SCL, ui->cbProbe_SDA}) {
-        probe->addItem(QStringLiteral("x10"));
-        probe->addItem(QStringLiteral("Direct-in"));
-        probe->setCurrentIndex(0);
-    }
-    for (const char *word : {"SMBus 2.0", "SMBus 3.0", "SMBus 3.1 / 3.2", "SMBus 3.3 / 3.3.1"})
-        ui->cbSpecVersion->addItem(QLatin1String(word));
-    ui->cbSpecVersion->setCurrentIndex(3);
-    ui->cbCB->addItem(QStringLiteral("100pf (Max.)"));
-    ui->cbCB->addItem(QStringLiteral("400pf"));
-    ui->cbCB->setCurrentIndex(0);
     ui->cbSCL->setCurrentIndex(0);
     // An instrument of one channel leaves SDA without a channel.
     ui->cbSDA->setCurrentIndex(1);

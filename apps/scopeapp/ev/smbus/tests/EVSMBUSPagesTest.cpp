@@ -77,6 +77,10 @@ TEST(EVSMBUSGeneral, VersionRuleAndSpeedModes)
 {
     auto bus = smbusDefaults();
     EVSMBUS_General page(bus.get(), 4, 0);
+    // As the form leaves it until the wizard loads the page.
+    EXPECT_TRUE(child<QRadioButton>(page, "raFastMode")->isChecked());
+    EXPECT_EQ(child<QComboBox>(page, "cbSpecVersion")->currentIndex(), 3);
+    EXPECT_EQ(child<QComboBox>(page, "cbSDA")->currentIndex(), 1);
     page.LoadFromStruct(bus.get());
     grabPage(page, "smbus_general", QSize(730, 340));
     auto *version = child<QComboBox>(page, "cbSpecVersion");
