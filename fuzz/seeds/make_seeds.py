@@ -3352,6 +3352,15 @@ def ev_json_seeds():
     seeds['spmi-filter'] = (b'{"protocol": "MIPI SPMI", "validation": {"general": {"addressFilterValue": 65535, '
                             b'"testSignalMask": 2, "deviceType": "Low Speed Device"}}, "trigger": {"commandSequence": '
                             b'"Register 0 Write", "data": ["7Fh", 1, "XX"], "registerAddress": "1X01b"}}')
+    seeds['smbus-empty'] = b'{"protocol": "SMBUS"}'
+    seeds['smbus-custom'] = (b'{"protocol": "SMBUS", "channel": [{"label": "SDA", "source": 3, "probe": "direct-in"}], '
+                             b'"decode": {"addressMode": "8-bit", "selectSPDMode": "SPD SDRAM", "enablePEC": true}, '
+                             b'"validation": {"general": {"specVersion": "SMBus 2.0", "speedMode": "Customized Speed", '
+                             b'"customSpeedBps": 100000.9, "workingVoltage": 5000}, "advanced": {"clockCount": 7}}}')
+    seeds['smbus-items'] = (b'{"protocol": "SMBUS", "validation": {"general": {"speedMode": "High Speed Mode"}, '
+                            b'"specification": {"time": [{"name": "t_VD_DAT", "enable": true, "maximum": 1e300}, '
+                            b'{"name": "t_rCL", "enable": true, "maximum": 300}], "voltage": [{"name": "V_Min", '
+                            b'"minimum": -330}], "frequency": [{"name": "f_SCL", "enable": 1, "minimum": 10000}]}}}')
     seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
                               b'"dataAck": "0 Don\'t Care"}}')
     return seeds
