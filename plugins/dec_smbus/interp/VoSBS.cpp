@@ -1,6 +1,8 @@
 #include "plugins/dec_smbus/interp/VoSBS.h"
 #include "plugins/dec_smbus/interp/SbsTables.h"
 
+#include "plugins/framework/format/ValueFormat.h"
+
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -116,7 +118,8 @@ std::string VoSBS::WordText(int command, uint16_t w)
         std::snprintf(text, sizeof text, "*01 [15:0] %s", w ? "TRUE" : "FALSE");
         break;
     case Sbs::WordFormat::kTemperature:
-        std::snprintf(text, sizeof text, "*01 [15:0] %.1f degree K", w * 0.1);
+        // In the C locale whatever the desktop's: the report reads "298.2", never "298,2".
+        std::snprintf(text, sizeof text, "*01 [15:0] %s degree K", FormatFixed(w * 0.1, 1).c_str());
         break;
     case Sbs::WordFormat::kModeFlags: {
         std::string names;

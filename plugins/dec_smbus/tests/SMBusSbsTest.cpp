@@ -1,11 +1,12 @@
 // The Smart Battery interpreter over whole transfers as the transaction report hands them to it
 // (command byte, then the word low byte first or a block's count and characters): the lines it
 // answers with, the command line alone for a command without data, nothing for a code past the
-// table, and a reset between transfers.
+// table, a reset between transfers, and the temperature's decimal point under a comma locale.
 #include "plugins/dec_smbus/interp/VoSBS.h"
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <string>
 #include <vector>
 
@@ -87,4 +88,15 @@ TEST(SMBusSbsTest, LongBlocksAndTheResetBetweenTransfers)
               std::vector<std::string>({"00 [7:0] DeviceChemistry(22)", "03 [7:0]   = 69 \x02Li"}));
     // The rows the long block flagged print nothing for a short one of another command.
     EXPECT_EQ(interpret(sbs, {0x20, 1, 'X'}), std::vector<std::string>({"00 [7:0] ManufacturerName(20)", "02 [7:0]   = 58 \x01X"}));
+}
+
+// The temperature's decimal point under a comma locale, where one is installed.
+TEST(SMBusSbsTest, TemperatureKeepsItsPointUnderACommaLocale)
+{
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        GTEST_SKIP() << "no comma locale installed";
+    VoSBS sbs;
+    const std::vector<std::string> lines = interpret(sbs, {0x08, 0xA6, 0x0B});
+    std::setlocale(LC_NUMERIC, "C");
+    EXPECT_EQ(lines, std::vector<std::string>({"00 [7:0] Temperature(08)", "01 [15:0] 298.2 degree K"}));
 }
