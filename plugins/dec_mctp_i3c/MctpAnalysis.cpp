@@ -1,0 +1,464 @@
+#include "plugins/dec_mctp_i3c/MctpAnalysis.h"
+
+#include "common/crc/Crc8.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace mctp {
+
+using namespace i3c;
+
+namespace {
+
+// The built-in address list: control, PLDM, NC-SI, Ethernet, NVMe-MI and SPDM endpoints from
+// 0x2C to 0x4B, the vendor-defined ones at 0x7C..0x7F.
+int defaultType(int a)
+{
+    if (a >= 0x2C && a <= 0x2F) return 0;
+    if (a >= 0x30 && a <= 0x37) return 1;
+    if (a >= 0x38 && a <= 0x3B) return 2;
+    if (a >= 0x3C && a <= 0x3F) return 3;
+    if (a >= 0x40 && a <= 0x47) return 4;
+    if (a >= 0x48 && a <= 0x4B) return 5;
+    if (a == 0x7C || a == 0x7D) return 6;
+    if (a == 0x7E || a == 0x7F) return 7;
+    return kNoEndpoint;
+}
+
+constexpr int kAddressWord = 7; // decoder words 7..22 hold the packed list
+
+uint8_t pecStep(uint8_t pec, uint32_t byte)
+{
+    const uint8_t b = uint8_t(byte);
+    return Crc8::Espi(&b, 1, pec);
+}
+
+bool acceptedType(uint32_t t) { return t <= 9 || t == 0x7E || t == 0x7F; }
+
+} // namespace
+
+cJxMCTPAnalysis::cJxMCTPAnalysis() { std::fill(std::begin(m_endpointTypes), std::end(m_endpointTypes), kNoEndpoint); }
+
+cJxMCTPAnalysis::~cJxMCTPAnalysis() { ReleaseStores(); }
+
+void cJxMCTPAnalysis::ReleaseStores()
+{
+    Codes().Release();
+    Positions().Release();
+    m_mctpCodes.Release();
+    m_mctpPositions.Release();
+}
+
+void cJxMCTPAnalysis::LoadEndpointTable(const PluginSettingsV2 &s)
+{
+    std::fill(std::begin(m_endpointTypes), std::end(m_endpointTypes), kNoEndpoint);
+    bool stored = false;
+    for (int w = 0; w < 16; ++w)
+        stored |= s.dwSettings[kAddressWord + w] != 0;
+    for (int a = 0; a < 128; ++a) {
+        int type = defaultType(a);
+        if (stored) {
+            const uint32_t nibble = (s.dwSettings[kAddressWord + a / 8] >> (4 * (a % 8))) & 0xF;
+            type = nibble == 0 ? kNoEndpoint : int(nibble) - 1;
+        }
+        // Only real device types make an address an endpoint.
+        if (type >= 0 && type <= 7)
+            m_endpointTypes[a] = type;
+    }
+}
+
+bool cJxMCTPAnalysis::DecodeMctp(PluginSettingsV2 &settings)
+{
+    Codes().Reset();
+    Positions().Reset();
+    m_mctpCodes.Reset();
+    m_mctpPositions.Reset();
+    LoadEndpointTable(settings);
+    m_state = MctpPacketState();
+    m_saved = MctpPacketState();
+    m_savedExists = false;
+    m_currentType = kIdle;
+    m_cccPending = false;
+    // The frame decoder's own result check counts I3C records, which this layer drops at every
+    // hand-over: the walk's outcome is what this layer stored.
+    Decode(settings);
+    // The records of the last line change are handed over after the walk.
+    AfterDecode(nullptr);
+    Codes().Reset();
+    Positions().Reset();
+    return m_mctpPositions.Count() > 0 && m_mctpPositions.Count() == m_mctpCodes.Count();
+}
+
+void cJxMCTPAnalysis::EmitMctpRecord(int64_t position, uint32_t code, uint32_t error, uint32_t value,
+                                     uint32_t byteIndex)
+{
+    if (position == -1)
+        return;
+    const uint32_t codes[4] = {kType | (code & kLow24), kError | (error & kLow24), kIndex | (byteIndex & kLow24),
+                               kValue | (value & kLow24)};
+    m_mctpCodes.AppendEach(codes, 4);
+    m_mctpPositions.AppendCopies(position, 4);
+}
+
+void cJxMCTPAnalysis::clearCounters(MctpPacketState &s)
+{
+    s.continues = 0;
+    s.tagSeen = 0;
+    s.payload = 0;
+}
+
+void cJxMCTPAnalysis::startTransfer()
+{
+    m_state.mode = 0;
+    m_state.key = kHeaderKey;
+    m_state.byteCount = 0;
+    m_state.pec = 0;
+    m_state.hasPending = false;
+    clearCounters(m_state);
+}
+
+void cJxMCTPAnalysis::showRaw()
+{
+    m_state.mode = kRaw;
+    m_state.key = kUnknownTypeKey;
+}
+
+void cJxMCTPAnalysis::AfterDecode(uint8_t *)
+{
+    CodeStore &codes = Codes();
+    PositionStore &positions = Positions();
+    const int64_t n = std::min(codes.Count(), positions.Count());
+    // A CCC holds off MCTP decoding until the next repeated START or STOP, so its data bytes are
+    // never read as MCTP bytes; the type of the record being read carries over between calls.
+    static_assert(kType == 0x01000000u, "entry kinds");
+    MctpPacketState &st = m_state;
+    for (int64_t i = 0; i < n; ++i) {
+        const uint32_t c = codes.Get(i);
+        const int64_t pos = positions.Get(i);
+        if (c & kType) {
+            const uint32_t k = c & kLow24;
+            if (k == kStart) {
+                startTransfer();
+                m_cccPending = false;
+            } else if (k == kRestart || k == kStop) {
+                endTransfer(k, pos);
+                if (k == kRestart)
+                    st.pec = 0;
+                m_cccPending = false;
+            } else if (k == kHdrExit) {
+                if (isEndpoint(st.target) && st.byteCount > 0 && st.mode == 0 && st.hasPending) {
+                    st.hasPending = false;
+                    WalkPacketByte(kPecCheck, st.pendingPosition - 1, st.pendingValue, 1);
+                }
+                WalkPacketByte(kPacketEnd, pos, k, 0);
+                // The STOP after the exit pattern ends no second packet.
+                st.byteCount = 0;
+            }
+            m_currentType = k;
+            continue;
+        }
+        if (c & (kError | kIndex))
+            continue;
+        if (!(c & kValue))
+            continue;
+        const uint32_t v = c & kLow24;
+        switch (m_currentType) {
+        case kLegacyAddress:
+        case kI3cAddress:
+            st.target = int((v >> 1) & 0x7F);
+            st.rnw = int(v & 1);
+            st.pec = pecStep(st.pec, v);
+            EmitMctpRecord(pos, isEndpoint(st.target) ? kEndpointAddress : m_currentType, 0, v & 0xFF,
+                           uint32_t(st.byteCount));
+            break;
+        case kHotJoin:
+            st.target = int((v >> 1) & 0x7F);
+            break;
+        case kCcc:
+            m_cccPending = true;
+            break;
+        case kData:
+            if (m_cccPending)
+                break;
+            if (!isEndpoint(st.target)) {
+                ++st.byteCount;
+                st.mode = kRaw;
+                WalkPacketByte(kRaw, pos, v, 1);
+                st.hasPending = true;
+                st.pendingPosition = pos;
+                st.pendingValue = v;
+                break;
+            }
+            if (st.hasPending) {
+                WalkPacketByte(st.mode, st.pendingPosition, st.pendingValue, 1);
+                if ((st.mode == 0 || st.mode == 1) && st.byteCount - 1 >= 4)
+                    ++st.payload;
+            }
+            st.hasPending = true;
+            st.pendingPosition = pos;
+            st.pendingValue = v;
+            ++st.byteCount;
+            if (st.mode != kRaw)
+                st.mode = 0;
+            break;
+        case kDdrData:
+            if (!isEndpoint(st.target))
+                break;
+            st.mode = 1;
+            WalkPacketByte(kDdr, pos, (v >> 8) & 0xFF, 0);
+            // Without the clock-edge list the second byte sits at the word's position.
+            ++st.byteCount;
+            WalkPacketByte(kDdr, pos, v & 0xFF, 0);
+            ++st.byteCount;
+            break;
+        case kTerCommand:
+        case kTerData:
+            if (!isEndpoint(st.target))
+                break;
+            st.mode = 2;
+            WalkPacketByte(kTernary, pos, (v >> 10) & 0xFF, 0);
+            WalkPacketByte(kTernary, pos, (v >> 2) & 0xFF, 0);
+            st.byteCount += 2;
+            break;
+        default:
+            break;
+        }
+    }
+    // The I3C records are this layer's input only.
+    codes.Reset();
+    positions.Reset();
+}
+
+void cJxMCTPAnalysis::endTransfer(uint32_t condition, int64_t position)
+{
+    MctpPacketState &st = m_state;
+    if (st.byteCount == 0)
+        return;
+    if ((st.mode == 0 || st.mode == kRaw) && st.hasPending) {
+        st.hasPending = false;
+        if (st.byteCount == 1 && st.pendingValue == 0xAE && st.rnw == 1 && isEndpoint(st.target))
+            WalkPacketByte(kIbi, st.pendingPosition, st.pendingValue, 1);
+        else if (st.byteCount > 4)
+            WalkPacketByte(kPecCheck, st.pendingPosition, st.pendingValue, 1);
+    }
+    WalkPacketByte(kPacketEnd, position, condition, 0);
+    st.target = 0;
+    st.byteCount = 0;
+    if (condition == kRestart) {
+        st.mode = 0;
+        st.key = kHeaderKey;
+        clearCounters(st);
+    }
+}
+
+void cJxMCTPAnalysis::WalkPacketByte(int kind, int64_t position, uint32_t value, int delayed)
+{
+    MctpPacketState &st = m_state;
+    const uint32_t index = uint32_t(std::max(st.byteCount - delayed, 0));
+    switch (kind) {
+    case kRaw:
+        st.pec = pecStep(st.pec, value);
+        EmitMctpRecord(position, kRawByte, 0, value & 0xFF, index);
+        break;
+    case kIbi: EmitMctpRecord(position, kIbiByte, 0, 0xAE, index); break;
+    case kPecCheck: {
+        if (st.mode == kRaw && !isEndpoint(st.target))
+            break; // already shown raw
+        const uint32_t computed = st.pec, received = value & 0xFF;
+        if (received == computed)
+            EmitMctpRecord(position, kPecMatch, 0, computed, index);
+        else
+            EmitMctpRecord(position, kPecMismatch, 0, computed | received << 8, index);
+        break;
+    }
+    case kPacketEnd: endOfPacket(position, value); break;
+    case kTernary: {
+        st.pec = pecStep(st.pec, value);
+        const int wordIndex = st.byteCount;
+        if (wordIndex < 5)
+            EmitMctpRecord(position, kTernaryByte + uint32_t(wordIndex), 0, value & 0xFF, uint32_t(wordIndex));
+        break;
+    }
+    default: walkTable(position, value & 0xFF, delayed); break;
+    }
+}
+
+void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
+{
+    MctpPacketState &pkt = m_state;
+    pkt.pec = pecStep(pkt.pec, byte);
+    const int index = pkt.byteCount - delayed;
+    MctpPacketState *s = &pkt;
+    int messageIndex = index;
+    if (m_savedExists && !pkt.som && pkt.messageInProgress && pkt.continues && index >= 4) {
+        s = &m_saved;
+        messageIndex = index + m_saved.messageLength - 4;
+    }
+    bool matched = false;
+    const MctpFieldRow *rows = FieldRows();
+    const int count = FieldRowCount();
+    for (int r = 0; r < count && rows[r].id != 0; ++r) {
+        const MctpFieldRow &row = rows[r];
+        if (row.layoutKey != s->key || row.offset + s->offsetAdjust + s->repeatIndex != messageIndex)
+            continue;
+        matched = true;
+        const int width = row.highBit - row.lowBit + 1;
+        uint32_t value = (byte >> row.lowBit) & ((1u << width) - 1);
+        const uint32_t cls = row.id & 0xFF;
+        if (row.layoutKey == kHeaderKey && cls == kClassSequence) {
+            if (s->som) {
+                s->lastSequence = int(value);
+                s->sequenceKnown = 1;
+            } else if (pkt.messageInProgress) {
+                // Tag owner (bit 3) and tag (bits 0-2) sit in the same header byte.
+                const int owner = int((byte >> 3) & 1), tag = int(byte & 7);
+                pkt.continues = m_savedExists && m_saved.sourceEid == pkt.sourceEid && m_saved.tagOwner == owner &&
+                                m_saved.tag == tag;
+                if (pkt.continues) {
+                    if (m_saved.sequenceKnown) {
+                        const uint32_t expected = uint32_t(m_saved.lastSequence + 1) & 3;
+                        if (value != expected)
+                            value = value | kSequenceOutOfOrder | expected << 9;
+                    }
+                    m_saved.lastSequence = int(value & 3);
+                    pkt.lastSequence = int(value & 3);
+                }
+            }
+        }
+        EmitMctpRecord(position, row.id, 0, value, uint32_t(pkt.byteCount));
+        if (IsRestOfMessage(row))
+            ++s->offsetAdjust;
+        if (row.layoutKey != kHeaderKey)
+            continue;
+        switch (cls) {
+        case kClassSourceEid: s->sourceEid = int(value); break;
+        case kClassSom:
+            s->som = int(value);
+            if (value) {
+                s->messageLength = 4;
+                s->messageInProgress = 1;
+            }
+            break;
+        case kClassEom:
+            s->eom = int(value);
+            if (!s->messageInProgress)
+                showRaw();
+            break;
+        case kClassTagOwner: s->tagOwner = int(value); break;
+        case kClassTag:
+            s->tag = int(value);
+            pkt.tagSeen = 1;
+            if (!pkt.som && pkt.messageInProgress && m_savedExists) {
+                if (pkt.continues) {
+                    m_saved.tagOwner = pkt.tagOwner;
+                    m_saved.som = pkt.som;
+                    m_saved.eom = pkt.eom;
+                    s = &m_saved;
+                } else {
+                    showRaw();
+                }
+            }
+            break;
+        case kClassIc: s->ic = int(value); break;
+        case kClassType:
+            if (s->som && s->messageInProgress)
+                s->integrityCheck = value == 4 && s->ic;
+            if (acceptedType(value) && s->som)
+                s->key = value;
+            else
+                showRaw();
+            break;
+        default: break;
+        }
+    }
+    if (!matched) {
+        EmitMctpRecord(position, kRawByte, 0, byte, uint32_t(pkt.byteCount));
+        showRaw();
+    }
+}
+
+void cJxMCTPAnalysis::endOfPacket(int64_t position, uint32_t value)
+{
+    MctpPacketState &pkt = m_state;
+    const bool same = pkt.tagSeen && m_saved.messageInProgress && m_saved.sourceEid == pkt.sourceEid &&
+                      m_saved.tagOwner == pkt.tagOwner && m_saved.tag == pkt.tag;
+    const bool another = pkt.tagSeen && pkt.som && pkt.eom && m_saved.messageInProgress && !same;
+    if (pkt.tagSeen && pkt.eom && !another && (pkt.som || pkt.continues))
+        pkt.messageInProgress = 0;
+    EmitMctpRecord(position, kEndOfPacket, 0, value, uint32_t(pkt.byteCount));
+    pkt.endByteCount = pkt.byteCount;
+    if (pkt.tagSeen && !another) {
+        if (pkt.som) {
+            if (!m_saved.messageInProgress || same) {
+                pkt.messageLength += pkt.payload;
+                m_saved = pkt;
+                m_savedExists = true;
+            }
+        } else if (pkt.continues) {
+            m_saved.messageLength += pkt.payload;
+            if (pkt.eom)
+                m_saved.messageInProgress = 0;
+        }
+    }
+    pkt.mode = 0;
+    pkt.key = kHeaderKey;
+    pkt.offsetAdjust = 0;
+    pkt.repeatIndex = 0;
+}
+
+void cJxMCTPAnalysis::FormatOtherRecord(const PluginSettingsV2 &s, const int32_t *record, char *text, int32_t size,
+                                        int32_t *colour)
+{
+    if (!record || size <= 0)
+        return;
+    const int32_t n = record[0];
+    const auto word = [&](int k) -> uint32_t { return (k >= 1 && k <= n) ? uint32_t(record[k]) & kLow24 : 0u; };
+    const uint32_t code = word(1), v = word(4);
+    const bool shortForm = s.dwFlags & kCfgValueOnly;
+    const size_t cap = size_t(size);
+    const auto slot = [&](int k) { *colour = int((k < 8 ? s.dwSettings[1] >> (4 * k) : s.dwSettings[2] >> (4 * (k - 8))) & 0xF); };
+    switch (code) {
+    case kEndpointAddress:
+        std::snprintf(text, cap, shortForm ? "%02X" : "Slave Addr: %02X", v >> 1);
+        slot(0);
+        return;
+    case kPecMatch:
+        std::snprintf(text, cap, shortForm ? "%02X" : "PEC: %02X", v & 0xFF);
+        slot(1);
+        return;
+    case kPecMismatch:
+        std::snprintf(text, cap, shortForm ? "%02X" : "PEC: %02X (exp %02X)", (v >> 8) & 0xFF, v & 0xFF);
+        *colour = 14;
+        return;
+    case kIbiByte:
+        std::snprintf(text, cap, shortForm ? "AE" : "IBI: AE");
+        slot(1);
+        return;
+    case kRawByte:
+        std::snprintf(text, cap, "%02X", v & 0xFF);
+        slot(11);
+        return;
+    default: break;
+    }
+    if (code >= kTernaryByte && code <= kTernaryByte + 4) {
+        std::snprintf(text, cap, "%02X", v & 0xFF);
+        slot(1);
+        return;
+    }
+    if (const MctpFieldRow *row = FindRowById(code)) {
+        const int width = row->highBit - row->lowBit + 1;
+        if (code == 0x47 && (v & kSequenceOutOfOrder))
+            std::snprintf(text, cap, shortForm ? "%X" : "Pkt.Seq: %X (OoS, exp %X)", v & 3, (v >> 9) & 3);
+        else if (shortForm)
+            std::snprintf(text, cap, width < 4 ? "%X" : "%02X", v);
+        else
+            std::snprintf(text, cap, width < 4 ? "%s: %X" : "%s: %02X", row->name, v);
+        slot(row->layoutKey == kHeaderKey ? 1 : 2);
+        if (code == 0x47 && (v & kSequenceOutOfOrder))
+            *colour = 14;
+    }
+}
+
+} // namespace mctp

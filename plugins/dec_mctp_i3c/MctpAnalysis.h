@@ -1,0 +1,103 @@
+#pragma once
+// The MCTP-over-I3C decoder: the shared I3C frame decoder with an MCTP layer that takes the I3C
+// records at every line change, assembles MCTP packets from the private transfers to MCTP
+// endpoints, checks their PEC, follows multi-packet messages by source EID, tag owner and tag,
+// and interprets the message bytes against the message description table. It writes MCTP
+// records (four entries each: code, empty error, byte index, value) into stores of its own and
+// drops the I3C records after each hand-over, so the host sees MCTP records only.
+
+#include "plugins/dec_mctp_i3c/MctpFieldTable.h"
+#include "plugins/framework/engines/i3c/I3cAnalysis.h"
+
+#include <cstdint>
+
+namespace mctp {
+
+// Record codes of the packet layer; field records carry their row id.
+enum MctpCode : uint32_t {
+    kEndOfPacket = 1, kLegacyTarget = 10, kI3cTarget = 11, kEndpointAddress = 64, kPecMatch = 77,
+    kPecMismatch = 78, kIbiByte = 79, kTernaryByte = 80, kRawByte = 255
+};
+constexpr uint32_t kSequenceOutOfOrder = 0x100;
+constexpr int kNoEndpoint = 8;
+
+// Byte kinds of WalkPacketByte.
+enum ByteKind : int { kSdr = 0, kDdr = 1, kTernary = 2, kRaw = 3, kPecCheck = 4, kIbi = 5, kPacketEnd = 6 };
+
+// The state of the current transfer and packet, and (as the saved copy) of the message being
+// reassembled.
+struct MctpPacketState {
+    int mode = 0;               // 0 SDR interpreted, 1 HDR-DDR bytes, 2 HDR-Ternary bytes, 3 raw
+    int target = 0;             // 7-bit target address
+    int byteCount = 0;          // data bytes of the transfer so far
+    int som = 0, eom = 0;
+    uint32_t key = kHeaderKey;  // layout key; kHeaderKey while the header is read
+    bool hasPending = false;    // a byte held back (the last one is the PEC)
+    int64_t pendingPosition = 0;
+    uint32_t pendingValue = 0;
+    uint8_t pec = 0;            // CRC-8 since the START or repeated START
+    int tagOwner = 0;
+    int offsetAdjust = 0;
+    int repeatIndex = 0;
+    int endByteCount = 0;       // byte count at the end of the packet
+    int messageInProgress = 0;
+    int lastSequence = 0;
+    int sequenceKnown = 0;
+    int integrityCheck = 0;     // NVMe-MI message with the IC bit
+    int ic = 0;
+    int messageLength = 0;      // 4 plus the bytes from the message-type byte on
+    int payload = 0;            // bytes of this packet from the message-type byte on
+    int sourceEid = 0;
+    int tag = 0;
+    int continues = 0;          // this packet continues the saved message
+    int rnw = 0;
+    int tagSeen = 0;
+};
+
+class cJxMCTPAnalysis : public cJxI3CAnalysis
+{
+public:
+    cJxMCTPAnalysis();
+    ~cJxMCTPAnalysis() override;
+
+    // The hand-over: every I3C record since the last call, then the I3C stores emptied.
+    void AfterDecode(uint8_t *scratch) override;
+    // Texts of the MCTP record codes that the I3C record text leaves to this layer.
+    void FormatOtherRecord(const PluginSettingsV2 &settings, const int32_t *record, char *text, int32_t size,
+                           int32_t *colour) override;
+
+    // One decode: the endpoint table from the settings, the saved message zeroed, the I3C walk
+    // with the hand-overs, the last records handed over. False when nothing was decoded.
+    bool DecodeMctp(PluginSettingsV2 &settings);
+
+    CodeStore &MctpCodes() { return m_mctpCodes; }
+    PositionStore &MctpPositions() { return m_mctpPositions; }
+    // Device types by address (kNoEndpoint: not an MCTP endpoint).
+    int EndpointType(int address) const { return m_endpointTypes[address & 0x7F]; }
+    void SetEndpointType(int address, int type) { m_endpointTypes[address & 0x7F] = type; }
+    void LoadEndpointTable(const PluginSettingsV2 &settings);
+    void ReleaseStores();
+
+    void WalkPacketByte(int kind, int64_t position, uint32_t value, int delayed);
+    void EmitMctpRecord(int64_t position, uint32_t code, uint32_t error, uint32_t value, uint32_t byteIndex);
+
+private:
+    bool isEndpoint(int address) const { return m_endpointTypes[address & 0x7F] != kNoEndpoint; }
+    void startTransfer();
+    void endTransfer(uint32_t condition, int64_t position);
+    void clearCounters(MctpPacketState &s);
+    void walkTable(int64_t position, uint32_t byte, int delayed);
+    void endOfPacket(int64_t position, uint32_t value);
+    void showRaw();
+
+    CodeStore m_mctpCodes;
+    PositionStore m_mctpPositions;
+    MctpPacketState m_state;
+    MctpPacketState m_saved;
+    bool m_savedExists = false;
+    int m_endpointTypes[128];
+    uint32_t m_currentType = 1;
+    bool m_cccPending = false;
+};
+
+} // namespace mctp

@@ -1,0 +1,49 @@
+#pragma once
+// The MCTP message description table: one row per bit field of the transport header and of the
+// message layouts the decoder knows. The byte interpreter walks it under a layout key; record
+// texts take a field's name from it by the row id, which is also the record code of the field.
+
+#include <cstdint>
+
+namespace mctp {
+
+struct MctpValueName {
+    uint64_t value;
+    const char *shortName;
+    const char *longName;
+};
+
+struct MctpFieldRow {
+    uint32_t id;        // byte 0 field class, byte 1 message code, byte 2 index in its layout
+    int32_t offset;     // byte of the packet (0 header version .. 5 first message byte); -4 the PEC
+    int32_t lowBit;     // lowest bit of the field in its byte
+    int32_t highBit;    // highest bit
+    const char *name;   // the field name of record texts and the report
+    uint32_t layoutKey; // 0xFFFFFFFF for the transport header rows
+    uint8_t endMark;    // last row of its layout
+    uint8_t spare[3];
+    const MctpValueName *values; // value names, or none
+    int32_t length;     // bytes a multi-byte field covers; 0 within one byte
+    uint32_t spareWord;
+};
+static_assert(sizeof(MctpFieldRow) == 48, "row layout");
+static_assert(sizeof(MctpValueName) == 24, "value-name layout");
+
+constexpr uint32_t kHeaderKey = 0xFFFFFFFFu;
+constexpr uint32_t kUnknownTypeKey = 0x00A2;
+constexpr int32_t kAbsent = 0x7FFFFF;
+
+// Field classes the walk acts on.
+constexpr uint32_t kClassSourceEid = 0x44, kClassSom = 0x45, kClassEom = 0x46, kClassSequence = 0x47,
+                   kClassTagOwner = 0x48, kClassTag = 0x49, kClassIc = 0x4A, kClassType = 0x4B,
+                   kClassData = 0x4C, kClassPec = 0x4D, kClassControlData = 0x66;
+
+// The rows as built, in table order.
+const MctpFieldRow *FieldRows();
+int FieldRowCount();
+// The first row whose id equals a record code, or none.
+const MctpFieldRow *FindRowById(uint32_t id);
+// Rows that take every following byte of the message (the offset adjust steps after each).
+bool IsRestOfMessage(const MctpFieldRow &row);
+
+} // namespace mctp

@@ -1,0 +1,271 @@
+// MCTP packets over I3C through the plug-in as a host loads it: the packet layer's cases as one
+// table (endpoint check, PEC, IBI, sequence and tag tracking, raw bytes), and the PEC of every
+// generated packet checked by crcmod.
+#include "plugins/dec_i3c/tests/I3cHostFixture.h"
+#include "plugins/dec_mctp_i3c/tests/MctpTraffic.h"
+
+#include "testing/python/RunPython.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+constexpr uint32_t kAddr = 64, kPecOk = 77, kPecBad = 78, kIbi = 79, kRaw = 255, kEnd = 1;
+constexpr uint32_t kSeq = 0x47, kMessageData = 0x66;
+
+class MctpPacketTest : public PluginHostFixture
+{
+protected:
+    MctpPacketTest() : PluginHostFixture("dec_mctp_i3c", 100000000) {}
+
+    std::vector<I3cRecord> Records(const I3cBus &bus)
+    {
+        Run(bus.Build(), 100000000);
+        return ParseI3cRecords(host.Codes(), host.Positions());
+    }
+};
+
+std::vector<uint32_t> Types(const std::vector<I3cRecord> &records)
+{
+    std::vector<uint32_t> out;
+    for (const I3cRecord &r : records)
+        out.push_back(r.type);
+    return out;
+}
+
+std::vector<uint32_t> Join(std::vector<uint32_t> a, const std::vector<uint32_t> &b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+const std::vector<uint32_t> kHeaderRecords = {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75};
+
+// A control request: Rq set, GetEndpointID.
+std::vector<uint8_t> ControlRequest(MctpHeader h = {})
+{
+    std::vector<uint8_t> b = MctpHeaderBytes(h, true);
+    b.push_back(0x80);
+    b.push_back(0x02);
+    return b;
+}
+
+struct PacketCase {
+    const char *name;
+    std::function<void(I3cBus &)> write;
+    std::function<void(const std::vector<I3cRecord> &)> check;
+};
+
+std::vector<PacketCase> Cases()
+{
+    std::vector<PacketCase> cases;
+    cases.push_back({"CleanControlRequest", [](I3cBus &b) { WriteMctpPacket(b, 0x30, ControlRequest()); },
+                     [](const std::vector<I3cRecord> &r) {
+                         EXPECT_EQ(Types(r), Join(Join({kAddr}, kHeaderRecords), {96, 97, 98, 99, 100, kPecOk, kEnd}));
+                         EXPECT_EQ(r[0].Value(), 0x60u);
+                         EXPECT_EQ(r[3].Value(), 0x08u); // destination EID
+                         EXPECT_EQ(r[11].Value(), 0x00u); // message type
+                         EXPECT_EQ(r[16].Value(), 0x02u); // command code
+                         EXPECT_EQ(r[17].Value(), uint32_t(ModelPec({0x60, 0x01, 0x08, 0x09, 0xC8, 0x00, 0x80, 0x02})));
+                         EXPECT_EQ(r.back().Value(), 4u); // ended by a STOP
+                     }});
+    cases.push_back({"WrongPecCarriesBoth", [](I3cBus &b) { WriteMctpPacket(b, 0x30, ControlRequest(), 0x5A); },
+                     [](const std::vector<I3cRecord> &r) {
+                         const uint32_t computed = ModelPec({0x60, 0x01, 0x08, 0x09, 0xC8, 0x00, 0x80, 0x02});
+                         ASSERT_GE(r.size(), 2u);
+                         const I3cRecord &pec = r[r.size() - 2];
+                         EXPECT_EQ(pec.type, kPecBad);
+                         EXPECT_EQ(pec.Value(), computed | 0x5Au << 8);
+                         EXPECT_EQ(OfType(r, 100).size(), 1u); // the bytes before it stay
+                     }});
+    cases.push_back({"SequenceOneTwoZero",
+                     [](I3cBus &b) {
+                         MctpHeader h;
+                         h.eom = 0;
+                         h.sequence = 1;
+                         std::vector<uint8_t> first = MctpHeaderBytes(h, true);
+                         first.insert(first.end(), {0x80, 0x05, 0x00, 0x11});
+                         WriteMctpPacket(b, 0x30, first);
+                         h.som = 0;
+                         h.sequence = 2;
+                         std::vector<uint8_t> middle = MctpHeaderBytes(h, false);
+                         middle.insert(middle.end(), {0x21, 0x22});
+                         WriteMctpPacket(b, 0x30, middle);
+                         h.eom = 1;
+                         h.sequence = 0;
+                         std::vector<uint8_t> last = MctpHeaderBytes(h, false);
+                         last.insert(last.end(), {0x31, 0x32});
+                         WriteMctpPacket(b, 0x30, last);
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         const std::vector<I3cRecord> seq = OfType(r, kSeq);
+                         ASSERT_EQ(seq.size(), 3u);
+                         EXPECT_EQ(seq[0].Value(), 1u);
+                         EXPECT_EQ(seq[1].Value(), 2u);
+                         EXPECT_EQ(seq[2].Value(), 0x100u | 3u << 9);
+                         // The later packets' bytes go on as the first packet's message data.
+                         const std::vector<I3cRecord> data = OfType(r, kMessageData);
+                         ASSERT_EQ(data.size(), 5u);
+                         EXPECT_EQ(data[1].Value(), 0x21u);
+                         EXPECT_EQ(data[4].Value(), 0x32u);
+                         EXPECT_TRUE(OfType(r, kRaw).empty());
+                         EXPECT_EQ(OfType(r, kPecOk).size(), 3u);
+                     }});
+    cases.push_back({"MiddlePacketWithoutStartIsRaw",
+                     [](I3cBus &b) {
+                         MctpHeader h;
+                         h.som = 0;
+                         h.eom = 0;
+                         h.sequence = 2;
+                         std::vector<uint8_t> bytes = MctpHeaderBytes(h, false);
+                         bytes.insert(bytes.end(), {0x21, 0x22});
+                         WriteMctpPacket(b, 0x30, bytes);
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         EXPECT_EQ(Types(r), (std::vector<uint32_t>{kAddr, 65, 66, 67, 68, 69, 70, kRaw, kRaw, kPecOk, kEnd}));
+                     }});
+    cases.push_back({"IbiMandatoryByte",
+                     [](I3cBus &b) {
+                         b.Start();
+                         b.Address(0x30, 1);
+                         b.ReadByte(0xAE, 0);
+                         b.Stop();
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         EXPECT_EQ(Types(r), (std::vector<uint32_t>{kAddr, kIbi, kEnd}));
+                         EXPECT_EQ(r[1].Value(), 0xAEu);
+                     }});
+    cases.push_back({"NoEndpointShownRaw",
+                     [](I3cBus &b) {
+                         b.Start();
+                         b.Address(0x10, 0);
+                         b.Byte(0x12);
+                         b.Byte(0x34);
+                         b.Stop();
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         EXPECT_EQ(Types(r), (std::vector<uint32_t>{11, kRaw, kRaw, kEnd}));
+                         EXPECT_EQ(r[0].Value(), 0x20u);
+                         EXPECT_EQ(r[2].Value(), 0x34u);
+                     }});
+    cases.push_back({"UnknownMessageTypeRawUntilPec",
+                     [](I3cBus &b) {
+                         MctpHeader h;
+                         h.type = 0x20;
+                         std::vector<uint8_t> bytes = MctpHeaderBytes(h, true);
+                         bytes.insert(bytes.end(), {0x01, 0x02, 0x03});
+                         WriteMctpPacket(b, 0x30, bytes);
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         EXPECT_EQ(Types(r), Join(Join({kAddr}, kHeaderRecords), {kRaw, kRaw, kRaw, kPecOk, kEnd}));
+                     }});
+    cases.push_back({"CccBeforePacketIsNotMctp",
+                     [](I3cBus &b) {
+                         b.Start();
+                         b.Address(0x7E, 0);
+                         b.Byte(0x80); // ENEC, direct: the data bytes until the next repeated START are its own
+                         b.Byte(0x01);
+                         WriteMctpPacket(b, 0x30, ControlRequest(), -1, true);
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         EXPECT_EQ(Types(r), Join(Join({kAddr}, kHeaderRecords), {96, 97, 98, 99, 100, kPecOk, kEnd}));
+                     }});
+    cases.push_back({"ShortTransferHasNoPec",
+                     [](I3cBus &b) {
+                         b.Start();
+                         b.Address(0x30, 0);
+                         for (int v : {0x01, 0x08, 0x09, 0xC8})
+                             b.Byte(v);
+                         b.Stop();
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         EXPECT_TRUE(OfType(r, kPecOk).empty());
+                         EXPECT_TRUE(OfType(r, kPecBad).empty());
+                         EXPECT_EQ(r.back().type, kEnd);
+                     }});
+    cases.push_back({"SinglePacketBetweenPacketsOfAPendingMessage",
+                     [](I3cBus &b) {
+                         MctpHeader h;
+                         h.eom = 0;
+                         h.tag = 3;
+                         std::vector<uint8_t> first = MctpHeaderBytes(h, true);
+                         first.insert(first.end(), {0x80, 0x05, 0x00, 0x11});
+                         WriteMctpPacket(b, 0x30, first);
+                         MctpHeader other;
+                         other.source = 0x0A;
+                         WriteMctpPacket(b, 0x31, ControlRequest(other));
+                         h.som = 0;
+                         h.eom = 1;
+                         h.sequence = 1;
+                         std::vector<uint8_t> last = MctpHeaderBytes(h, false);
+                         last.insert(last.end(), {0x41, 0x42});
+                         WriteMctpPacket(b, 0x30, last);
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         EXPECT_TRUE(OfType(r, kRaw).empty());
+                         const std::vector<I3cRecord> seq = OfType(r, kSeq);
+                         ASSERT_EQ(seq.size(), 3u);
+                         EXPECT_EQ(seq[2].Value(), 1u);
+                         EXPECT_EQ(OfType(r, kMessageData).size(), 3u);
+                     }});
+    return cases;
+}
+
+TEST_F(MctpPacketTest, PacketLayerCases)
+{
+    for (const PacketCase &c : Cases()) {
+        SCOPED_TRACE(c.name);
+        I3cBus bus;
+        c.write(bus);
+        bus.Idle(40);
+        const std::vector<I3cRecord> records = Records(bus);
+        c.check(records);
+        // Positions never decrease.
+        for (size_t i = 1; i < records.size(); ++i)
+            EXPECT_LE(records[i - 1].position, records[i].position) << i;
+    }
+}
+
+TEST_F(MctpPacketTest, RecordsAreFourEntriesEach)
+{
+    I3cBus bus;
+    WriteMctpPacket(bus, 0x30, ControlRequest());
+    const int n = Run(bus.Build(), 100000000);
+    ASSERT_GT(n, 0);
+    EXPECT_EQ(n % 4, 0);
+    for (int i = 0; i < n; ++i)
+        EXPECT_EQ(host.Codes()[size_t(i)] >> 24, 1u << (i % 4)) << i;
+}
+
+TEST_F(MctpPacketTest, GeneratedPecsMatchCrcmod)
+{
+    QStringList packets;
+    I3cBus bus;
+    for (int k = 0; k < 24; ++k) {
+        MctpHeader h;
+        h.destination = 0x10 + k;
+        h.source = 0x80 + 3 * k;
+        h.tag = k & 7;
+        h.type = k % 10;
+        std::vector<uint8_t> bytes = MctpHeaderBytes(h, true);
+        for (int i = 0; i < k; ++i)
+            bytes.push_back(uint8_t(i * 37 + k));
+        std::vector<uint8_t> sent;
+        WriteMctpPacket(bus, 0x2C + (k % 32), bytes, -1, false, true, &sent);
+        packets << QByteArray(reinterpret_cast<const char *>(sent.data()), int(sent.size())).toHex();
+    }
+    const jxtest::PythonRun run = jxtest::RunPythonScript("plugins/dec_mctp_i3c/tests/mctp_pec_check.py", packets);
+    ASSERT_TRUE(run.ok()) << run;
+    const auto values = jxtest::NameValueLines<int64_t>(run.out);
+    EXPECT_EQ(values.at("check"), 0xF4);
+    EXPECT_EQ(values.at("ok"), 24) << run.out.constData();
+    // The decoder agrees: every packet's PEC record is a match.
+    const std::vector<I3cRecord> records = Records(bus);
+    EXPECT_EQ(OfType(records, kPecOk).size(), 24u);
+    EXPECT_TRUE(OfType(records, kPecBad).empty());
+}
+
+} // namespace
