@@ -1,6 +1,8 @@
 #include "plugins/dec_mctp_i3c/MctpAnalysis.h"
 
 #include "common/crc/Crc8.h"
+#include "common/mctp/MctpAddressList.h"
+#include "plugins/framework/export/MsgStore.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,21 +13,6 @@ namespace mctp {
 using namespace i3c;
 
 namespace {
-
-// The built-in address list: control, PLDM, NC-SI, Ethernet, NVMe-MI and SPDM endpoints from
-// 0x2C to 0x4B, the vendor-defined ones at 0x7C..0x7F.
-int defaultType(int a)
-{
-    if (a >= 0x2C && a <= 0x2F) return 0;
-    if (a >= 0x30 && a <= 0x37) return 1;
-    if (a >= 0x38 && a <= 0x3B) return 2;
-    if (a >= 0x3C && a <= 0x3F) return 3;
-    if (a >= 0x40 && a <= 0x47) return 4;
-    if (a >= 0x48 && a <= 0x4B) return 5;
-    if (a == 0x7C || a == 0x7D) return 6;
-    if (a == 0x7E || a == 0x7F) return 7;
-    return kNoEndpoint;
-}
 
 constexpr int kAddressWord = 7; // decoder words 7..22 hold the packed list
 
@@ -54,19 +41,27 @@ void cJxMCTPAnalysis::ReleaseStores()
 void cJxMCTPAnalysis::LoadEndpointTable(const PluginSettingsV2 &s)
 {
     std::fill(std::begin(m_endpointTypes), std::end(m_endpointTypes), kNoEndpoint);
-    bool stored = false;
-    for (int w = 0; w < 16; ++w)
-        stored |= s.dwSettings[kAddressWord + w] != 0;
-    for (int a = 0; a < 128; ++a) {
-        int type = defaultType(a);
-        if (stored) {
-            const uint32_t nibble = (s.dwSettings[kAddressWord + a / 8] >> (4 * (a % 8))) & 0xF;
-            type = nibble == 0 ? kNoEndpoint : int(nibble) - 1;
+    // The settings words first, then the data folder's file, then the built-in list.
+    std::vector<MctpAddressEntry> entries;
+    if (!UnpackAddressWords(s.dwSettings, kAddressWord, &entries)) {
+        char folder[261] = {};
+        if (!GetMsgInfo(0, folder))
+            folder[0] = 0;
+        folder[260] = 0;
+        MctpAddressList list;
+        if (folder[0] && list.ReadAddressFile(AddressFilePath(folder))) {
+            for (int a = 0; a < 128; ++a)
+                if (const MctpAddressEntry *e = list.Find(a))
+                    entries.push_back(*e);
+        } else {
+            list.LoadDefaults();
+            entries = list.entries;
         }
-        // Only real device types make an address an endpoint.
-        if (type >= 0 && type <= 7)
-            m_endpointTypes[a] = type;
     }
+    // Only real device types make an address an endpoint.
+    for (const MctpAddressEntry &e : entries)
+        if (e.address < 0x80 && e.type >= 0 && e.type <= 7)
+            m_endpointTypes[e.address] = e.type;
 }
 
 bool cJxMCTPAnalysis::DecodeMctp(PluginSettingsV2 &settings)

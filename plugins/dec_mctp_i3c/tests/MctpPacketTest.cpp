@@ -6,6 +6,8 @@
 
 #include "testing/python/RunPython.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -266,6 +268,36 @@ TEST_F(MctpPacketTest, GeneratedPecsMatchCrcmod)
     const std::vector<I3cRecord> records = Records(bus);
     EXPECT_EQ(OfType(records, kPecOk).size(), 24u);
     EXPECT_TRUE(OfType(records, kPecBad).empty());
+}
+
+// The endpoints come from the settings words, else the data folder's file, else the built-in list.
+TEST_F(MctpPacketTest, EndpointListSources)
+{
+    I3cBus bus;
+    WriteMctpPacket(bus, 0x10, ControlRequest());
+    WriteMctpPacket(bus, 0x30, ControlRequest());
+    const auto targets = [&]() {
+        const std::vector<I3cRecord> r = Records(bus);
+        std::vector<uint32_t> out;
+        for (const I3cRecord &x : r)
+            if (x.type == kAddr || x.type == 11)
+                out.push_back(x.type);
+        return out;
+    };
+    EXPECT_EQ(targets(), (std::vector<uint32_t>{11, kAddr}));
+
+    QFile file(host.DataFolder() + "mctp_address.txt");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("0x10,PLDM\n0x30,Reserved\n");
+    file.close();
+    EXPECT_EQ(targets(), (std::vector<uint32_t>{kAddr, 11}));
+
+    // Words holding only 0x30 as SPDM win over the file.
+    _PLUGINCFG &c = host.Cfg();
+    for (int w = 7; w < 23; ++w)
+        c.dwSettings[w] = 0x99999999u;
+    c.dwSettings[7 + 0x30 / 8] = 0x99999996u;
+    EXPECT_EQ(targets(), (std::vector<uint32_t>{11, kAddr}));
 }
 
 } // namespace
