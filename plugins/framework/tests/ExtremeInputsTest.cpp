@@ -170,7 +170,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_dpaux", 0, 0, 4}, PluginRow{"dec_edid", 0, 0, 4},
                                            PluginRow{"dec_smbus", 0, 0, 4},
                                            PluginRow{"dec_i80", 0, 0, 4},
-                                           PluginRow{"dec_i3c", 0, 0, 4}),
+                                           PluginRow{"dec_i3c", 0, 0, 4},
+                                           PluginRow{"dec_mctp_i3c", 0, 0, 4}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

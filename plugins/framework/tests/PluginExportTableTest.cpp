@@ -86,5 +86,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_edid", QStringList{"GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_smbus", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_i80", {}},
-                      ExportRow{"dec_i3c", QStringList{"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"} + kSpiScopeAndSdk.mid(6)}),
+                      ExportRow{"dec_i3c", QStringList{"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"} + kSpiScopeAndSdk.mid(6)},
+                      ExportRow{"dec_mctp_i3c", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
