@@ -511,6 +511,55 @@ def i3c_decoder_seeds():
     }
 
 
+def mctp_pec(data):
+    """CRC-8, polynomial 07h, initial 0 (the SMBus PEC) over the address byte and packet bytes."""
+    crc = 0
+    for b in data:
+        crc ^= b
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x07) & 0xFF if crc & 0x80 else (crc << 1) & 0xFF
+    return crc
+
+
+def mctp_i3c_packet(address, packet, pec=None, restart=False):
+    """One MCTP packet in an I3C private write: START (or Sr), the address, the bytes, the PEC."""
+    steps = [('Sr',) if restart else ('S',), ('unit', address << 2 | 0)]
+    steps += [i3c_unit(b) for b in packet]
+    steps.append(i3c_unit(mctp_pec([address << 1] + packet) if pec is None else pec))
+    return steps
+
+
+def mctp_i3c_decoder_seeds():
+    """dec_mctp_i3c: its DefaultSettings words over MCTP packets on I3C: a control request, a
+    three-packet message with an out-of-order sequence, a wrong PEC, an IBI with 0xAE, a transfer
+    to a non-endpoint, a CCC before a packet; address lists in the settings words (all endpoints,
+    none, nibbles 10..15)."""
+    defaults = [0, 0x76543210, 0xBA98, 256, 32, 1, 1]
+    control = [0x01, 0x08, 0x09, 0xC8, 0x00, 0x80, 0x02]
+    steps = mctp_i3c_packet(0x30, control) + [('P',)]
+    steps += mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0x98, 0x00, 0x80, 0x05, 0x00, 0x11]) + [('P',)]
+    steps += mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0x28, 0x21, 0x22]) + [('P',)]
+    steps += mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0x48, 0x31, 0x32]) + [('P',)]
+    steps += mctp_i3c_packet(0x31, control, pec=0x5A) + [('P',)]
+    steps += [('S',), ('unit', 0x30 << 2 | 2), ('unit', 0xAE << 1 | 0), ('P',)]
+    steps += [('S',), ('unit', 0x10 << 2 | 0), i3c_unit(0x12), i3c_unit(0x34), ('P',)]
+    steps += [('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x80), i3c_unit(0x01)]
+    steps += mctp_i3c_packet(0x2C, [0x01, 0x08, 0x09, 0xC8, 0x20, 0x01, 0x02]) + [('P',)]
+    capture = i3c_capture(steps)
+    ddr = i3c_capture([('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x20), i3c_ddr_word(1, 0x3000),
+                       i3c_ddr_word(2, 0x0108), i3c_ddr_word(2, 0x09C8), ('burst', 7), ('P',)])
+    all_endpoints = defaults + [0x11111111] * 16
+    no_endpoints = defaults + [0x99999999] * 16
+    high_nibbles = defaults + [0xFEDCBA98] * 16
+    return {
+        'defaults': decoder_seed(capture, settings=defaults, decoder_flags=0),
+        'ddr-words': decoder_seed(ddr, settings=defaults, decoder_flags=0),
+        'all-endpoints': decoder_seed(capture, settings=all_endpoints, decoder_flags=0),
+        'no-endpoints': decoder_seed(capture, settings=no_endpoints, decoder_flags=0),
+        'high-nibbles': decoder_seed(capture, settings=high_nibbles, decoder_flags=0),
+    }
+
+
 def dphy_capture(steps, lp=12, bit=4):
     """One byte per sample: bit 0 LP-Dp, bit 1 LP-Dn, bit 2 the HS clock, bit 3 HS lane 0. Steps:
     ('lp', state), ('esc', byte) (spaced-one-hot, first bit highest), ('lpdt', bytes) (each least
@@ -940,6 +989,7 @@ DECODER_SEEDS = {
     'dec_smbus': smbus_decoder_seeds,
     'dec_i80': i80_decoder_seeds,
     'dec_i3c': i3c_decoder_seeds,
+    'dec_mctp_i3c': mctp_i3c_decoder_seeds,
 }
 
 
