@@ -403,6 +403,35 @@ void cJxMCTPAnalysis::endOfPacket(int64_t position, uint32_t value)
     pkt.repeatIndex = 0;
 }
 
+namespace {
+
+const char *eidNote(uint32_t b, bool destination)
+{
+    if (b == 0)
+        return "Null EID";
+    if (b <= 7)
+        return "Reserved";
+    if (destination && b == 0xFF)
+        return "Broadcast";
+    return nullptr;
+}
+
+const char *messageTypeText(uint32_t t)
+{
+    static const char *const names[10] = {"MCTP Control(%02X)", "PLDM(%02X)", "NC-SI(%02X)", "Ethernet(%02X)",
+                                          "NVMe Management(%02X)", "SPDM(%02X)", "Secured Messages(%02X)",
+                                          "CXL FM API(%02X)", "CXL CCI(%02X)", "PCIe-MI(%02X)"};
+    if (t <= 9)
+        return names[t];
+    if (t == 0x7E)
+        return "Vendor PCI(%02X)";
+    if (t == 0x7F)
+        return "Vendor IANA(%02X)";
+    return "Reserved(%02X)";
+}
+
+} // namespace
+
 void cJxMCTPAnalysis::FormatOtherRecord(const PluginSettingsV2 &s, const int32_t *record, char *text, int32_t size,
                                         int32_t *colour)
 {
@@ -410,50 +439,97 @@ void cJxMCTPAnalysis::FormatOtherRecord(const PluginSettingsV2 &s, const int32_t
         return;
     const int32_t n = record[0];
     const auto word = [&](int k) -> uint32_t { return (k >= 1 && k <= n) ? uint32_t(record[k]) & kLow24 : 0u; };
-    const uint32_t code = word(1), v = word(4);
-    const bool shortForm = s.dwFlags & kCfgValueOnly;
+    const uint32_t code = word(1), v = word(4), b = v & 0xFF;
     const size_t cap = size_t(size);
-    const auto slot = [&](int k) { *colour = int((k < 8 ? s.dwSettings[1] >> (4 * k) : s.dwSettings[2] >> (4 * (k - 8))) & 0xF); };
-    switch (code) {
-    case kEndpointAddress:
-        std::snprintf(text, cap, shortForm ? "%02X" : "Slave Addr: %02X", v >> 1);
-        slot(0);
-        return;
-    case kPecMatch:
-        std::snprintf(text, cap, shortForm ? "%02X" : "PEC: %02X", v & 0xFF);
-        slot(1);
-        return;
-    case kPecMismatch:
-        std::snprintf(text, cap, shortForm ? "%02X" : "PEC: %02X (exp %02X)", (v >> 8) & 0xFF, v & 0xFF);
+    const auto slotColour = [&](int k) {
+        return int((k < 8 ? s.dwSettings[1] >> (4 * k) : s.dwSettings[2] >> (4 * (k - 8))) & 0xF);
+    };
+    *colour = slotColour(code <= 64 ? 0 : code <= 95 ? 1 : code <= 111 ? 2 : code <= 127 ? 3 : 4);
+    if (code == kRawByte)
+        *colour = 7;
+    else if (code == 76 || code == kPecMatch)
+        *colour = 11;
+    else if (code == kPecMismatch)
         *colour = 14;
+
+    const MctpFieldRow *row = code >= 96 && code != kRawByte ? FindRowById(code) : nullptr;
+    const int width = row ? row->highBit - row->lowBit + 1 : 8;
+    if (s.dwFlags & kCfgValueOnly) {
+        const bool two = code == 76 || code == kPecMatch || code == kPecMismatch || code == kRawByte ||
+                         (code >= 128 && width >= 4);
+        if (code == 71 && (v & kSequenceOutOfOrder))
+            std::snprintf(text, cap, "%01X!", b & 3);
+        else
+            std::snprintf(text, cap, two ? "%02X" : "%01X", b);
         return;
-    case kIbiByte:
-        std::snprintf(text, cap, shortForm ? "AE" : "IBI: AE");
-        slot(1);
+    }
+    switch (code) {
+    case kRawByte: std::snprintf(text, cap, "%02X", b); return;
+    case kEndpointAddress: std::snprintf(text, cap, "%s %02X (%02X)", (b & 1) ? "RD" : "WR", b >> 1, b); return;
+    case 65: case 98: case 114: std::snprintf(text, cap, "Reserved: %01X", b); return;
+    case 66: std::snprintf(text, cap, (b & 0xF) == 1 ? "Ver: %01X" : "Ver: %01X (invalid!)", b); return;
+    case 67: case 68: {
+        const char *note = eidNote(b, code == 67);
+        const char *label = code == 67 ? "Dest EID" : "Src EID";
+        if (note)
+            std::snprintf(text, cap, "%s: %02X (%s)", label, b, note);
+        else
+            std::snprintf(text, cap, "%s: %02X", label, b);
         return;
-    case kRawByte:
-        std::snprintf(text, cap, "%02X", v & 0xFF);
-        slot(11);
+    }
+    case 69: std::snprintf(text, cap, "%s(%01X)", b ? "Start" : "Continue", b); return;
+    case 70: std::snprintf(text, cap, "%s(%01X)", b ? "End" : "Middle", b); return;
+    case 71:
+        if (v & kSequenceOutOfOrder)
+            std::snprintf(text, cap, "Pkt.Seq: %01X (OoS, exp %01X)", b & 3, (v >> 9) & 3);
+        else
+            std::snprintf(text, cap, "Pkt.Seq: %01X", b);
         return;
+    case 72: std::snprintf(text, cap, "TO:%s(%01X)", b ? "Requester" : "Responder", b); return;
+    case 73: std::snprintf(text, cap, "MsgTag: %01X", b); return;
+    case 74: std::snprintf(text, cap, "IC: %01X", b); return;
+    case 75: std::snprintf(text, cap, messageTypeText(b), b); return;
+    case 76: case 80: case 81: case 82: case 83: case 84: case 85: std::snprintf(text, cap, "Data: %02X", b); return;
+    case kPecMatch: std::snprintf(text, cap, "PEC:%02X", b); return;
+    case kPecMismatch: std::snprintf(text, cap, "PEC_ERR:%02X", (v >> 8) & 0xFF); return;
+    case kIbiByte: std::snprintf(text, cap, "IBI:%02X", b); return;
+    case 96: case 112: std::snprintf(text, cap, "%s(%01X)", b ? "Request" : "Response", b); return;
+    case 97: case 113: std::snprintf(text, cap, "%s(%01X)", b ? "Datagram" : "Non-datagram", b); return;
+    case 99: case 115: std::snprintf(text, cap, "Instance: %01X", b); return;
+    case 100:
+        if (b <= 20)
+            std::snprintf(text, cap, "%s(%02X)", ValueShortName(kControlCommandNames, b), b);
+        else
+            std::snprintf(text, cap, b >= 240 ? "Transport Specific(%02X)" : "Reserved(%02X)", b);
+        return;
+    case 101: {
+        const uint32_t command = (v >> 8) & 0xFF;
+        if (b <= 5)
+            std::snprintf(text, cap, "%s: %02X", ValueShortName(kControlCompletionNames, b), b);
+        else if (b <= 0x7F)
+            std::snprintf(text, cap, "Reserved: %02X", b);
+        else if (b == 0x80 && command == 4)
+            std::snprintf(text, cap, "%s: %02X", "message type number not supported", b);
+        else if (b == 0x80 && command == 9)
+            std::snprintf(text, cap, "%s: %02X", "insufficient space in routing table", b);
+        else
+            std::snprintf(text, cap, "COMMAND_SPECIFIC: %02X", b);
+        return;
+    }
+    case 102: std::snprintf(text, cap, "Ctrl Data: %02X", b); return;
     default: break;
     }
-    if (code >= kTernaryByte && code <= kTernaryByte + 4) {
-        std::snprintf(text, cap, "%02X", v & 0xFF);
-        slot(1);
+    if (code >= 128 && row) {
+        const char *name = ValueShortName(row->values, b);
+        if (name)
+            std::snprintf(text, cap, width < 4 ? "%s: %01X" : "%s: %02X", name, b);
+        else if (row->values)
+            std::snprintf(text, cap, width < 4 ? "%s: %01X(Not in table)" : "%s: %02X(Not in table)", row->name, b);
+        else
+            std::snprintf(text, cap, width < 4 ? "%s: %01X" : "%s: %02X", row->name, b);
         return;
     }
-    if (const MctpFieldRow *row = FindRowById(code)) {
-        const int width = row->highBit - row->lowBit + 1;
-        if (code == 0x47 && (v & kSequenceOutOfOrder))
-            std::snprintf(text, cap, shortForm ? "%X" : "Pkt.Seq: %X (OoS, exp %X)", v & 3, (v >> 9) & 3);
-        else if (shortForm)
-            std::snprintf(text, cap, width < 4 ? "%X" : "%02X", v);
-        else
-            std::snprintf(text, cap, width < 4 ? "%s: %X" : "%s: %02X", row->name, v);
-        slot(row->layoutKey == kHeaderKey ? 1 : 2);
-        if (code == 0x47 && (v & kSequenceOutOfOrder))
-            *colour = 14;
-    }
+    std::snprintf(text, cap, "%02X", b);
 }
 
 } // namespace mctp

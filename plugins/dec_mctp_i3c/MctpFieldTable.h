@@ -38,6 +38,12 @@ constexpr uint32_t kClassSourceEid = 0x44, kClassSom = 0x45, kClassEom = 0x46, k
                    kClassTagOwner = 0x48, kClassTag = 0x49, kClassIc = 0x4A, kClassType = 0x4B,
                    kClassData = 0x4C, kClassPec = 0x4D, kClassControlData = 0x66;
 
+// Value names of the MCTP control Command Code and Completion Code rows.
+extern const MctpValueName kControlCommandNames[];
+extern const MctpValueName kControlCompletionNames[];
+// The short name of a value in a table, or none.
+const char *ValueShortName(const MctpValueName *table, uint32_t value);
+
 // The rows as built, in table order.
 const MctpFieldRow *FieldRows();
 int FieldRowCount();
