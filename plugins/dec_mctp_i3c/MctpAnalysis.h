@@ -62,6 +62,8 @@ public:
 
     // The hand-over: every I3C record since the last call, then the I3C stores emptied.
     void AfterDecode(uint8_t *scratch) override;
+    // The MCTP report from the MCTP stores (the settings of the last UseSettings).
+    void BuildReport() override;
     // Texts of the MCTP record codes that the I3C record text leaves to this layer.
     void FormatOtherRecord(const PluginSettingsV2 &settings, const int32_t *record, char *text, int32_t size,
                            int32_t *colour) override;

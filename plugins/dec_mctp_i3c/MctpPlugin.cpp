@@ -84,7 +84,18 @@ int32_t DecoderAnalysis(PluginSettingsV2 *settings, int64_t **positions, uint32_
     return int32_t(d.MctpPositions().Count());
 }
 
-void DecoderReport(PluginSettingsV2 *, const int64_t *, const uint32_t *, int32_t) {}
+void DecoderReport(PluginSettingsV2 *settings, const int64_t *, const uint32_t *, int32_t n)
+{
+    cJxMCTPAnalysis &d = decoder();
+    d.UseSettings(*settings);
+    if (settings->dwFlags & kCfgNoReport)
+        return;
+    d.ReportKept().reset();
+    if (d.MctpCodes().Count() == 0 || !FwReportOpen(n, true))
+        return;
+    d.BuildReport();
+    d.ReportKept() = FwReportFinish();
+}
 
 int32_t DecoderDataConv(PluginSettingsV2 *settings, const int32_t *list, char *text, int32_t size, int32_t *colour)
 {

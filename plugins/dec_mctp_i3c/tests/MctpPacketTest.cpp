@@ -5,6 +5,7 @@
 #include "plugins/dec_mctp_i3c/tests/MctpTraffic.h"
 
 #include "testing/python/RunPython.h"
+#include "testing/report/ReportReader.h"
 
 #include <QFile>
 
@@ -268,6 +269,51 @@ TEST_F(MctpPacketTest, GeneratedPecsMatchCrcmod)
     const std::vector<I3cRecord> records = Records(bus);
     EXPECT_EQ(OfType(records, kPecOk).size(), 24u);
     EXPECT_TRUE(OfType(records, kPecBad).empty());
+}
+
+TEST_F(MctpPacketTest, ColumnTitles)
+{
+    const std::string titles = host.ReportColumns().toStdString();
+    EXPECT_EQ(titles, "Clock,SlaveAddr,HeaderVer,DEID,SEID,SOM,EOM,PktSeq.,TO,MsgTag,IC,MsgType,MsgBody,PEC");
+    EXPECT_EQ(titles.size(), 84u);
+}
+
+// A packet of 40 body bytes: MsgBody lines of 16, 16 and 8 bytes, the last with the PEC.
+TEST_F(MctpPacketTest, ReportOfFortyBodyBytes)
+{
+    I3cBus bus;
+    MctpHeader h;
+    h.destination = 0xFF;
+    std::vector<uint8_t> bytes = MctpHeaderBytes(h, true);
+    std::vector<uint8_t> body{0x80, 0x02};
+    for (int i = 2; i < 40; ++i)
+        body.push_back(uint8_t(0xA0 + i));
+    bytes.insert(bytes.end(), body.begin(), body.end());
+    std::vector<uint8_t> sent;
+    WriteMctpPacket(bus, 0x30, bytes, -1, false, true, &sent);
+    ASSERT_GT(Run(bus.Build(), 100000000), 0);
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    ASSERT_EQ(t.columns.size(), 13);
+    EXPECT_EQ(t.columns[11], "MsgBody");
+    ASSERT_EQ(t.rows.size(), 3u);
+    const auto hex = [&](size_t from, size_t to) {
+        QStringList out;
+        for (size_t k = from; k < to; ++k)
+            out << QString::asprintf("%02X", body[k]);
+        return out.join(' ');
+    };
+    EXPECT_EQ(t.rows[0].cells.value(11), hex(0, 16));
+    EXPECT_EQ(t.rows[1].cells.value(11), hex(16, 32));
+    EXPECT_EQ(t.rows[2].cells.value(11), hex(32, 40));
+    EXPECT_TRUE(t.rows[0].cells.value(0).startsWith("30")) << t.rows[0].cells.value(0).toStdString();
+    EXPECT_TRUE(t.rows[0].cells.value(0).endsWith("(WR)"));
+    EXPECT_TRUE(t.rows[0].cells.value(2).endsWith("(Broadcast)")) << t.rows[0].cells.value(2).toStdString();
+    EXPECT_TRUE(t.rows[0].cells.value(10).startsWith("MCTP Control(0)-Request"))
+        << t.rows[0].cells.value(10).toStdString();
+    EXPECT_TRUE(t.rows[2].cells.value(12).contains(QString::asprintf("%02X", sent.back())))
+        << t.rows[2].cells.value(12).toStdString();
+    EXPECT_TRUE(t.rows[1].cells.value(12).isEmpty());
 }
 
 // The endpoints come from the settings words, else the data folder's file, else the built-in list.

@@ -1,0 +1,196 @@
+// The MCTP report: one group of lines per packet in 13 columns (the target address, the
+// transport header fields, the message type, the body bytes 16 to a line, the PEC).
+#include "plugins/dec_mctp_i3c/MctpAnalysis.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace mctp {
+
+using namespace i3c;
+
+namespace {
+
+const char *const kColumns[13] = {"SlaveAddr", "HeaderVer", "DEID", "SEID", "SOM", "EOM", "PktSeq.",
+                                  "TO", "MsgTag", "IC", "MsgType", "MsgBody", "PEC"};
+
+const char *reportTypeName(uint32_t t)
+{
+    static const char *const names[10] = {"MCTP Control", "PLDM", "NC-SI", "Ethernet", "NVMe",
+                                          "SPDM", "Secured-SPDM", "CXL FM API", "CXL Type3 CCI", "PCIe-MI"};
+    if (t <= 9)
+        return names[t];
+    if (t == 0x7E)
+        return "Vendor PCI";
+    if (t == 0x7F)
+        return "Vendor IANA";
+    return "Reserved";
+}
+
+std::string formatted(uint32_t v, uint32_t radix, int bits)
+{
+    char t[64] = {};
+    if (FwFormatValue(v, radix, bits, t, sizeof t) < 0)
+        std::snprintf(t, sizeof t, bits <= 4 ? "%X" : "%02X", v);
+    return t;
+}
+
+constexpr size_t kBodyBytes = 1088;
+
+} // namespace
+
+void cJxMCTPAnalysis::BuildReport()
+{
+    if (!m_settings || m_mctpCodes.Count() == 0)
+        return;
+    const PluginSettingsV2 &s = *m_settings;
+    m_mctpCodes.Finish();
+    m_mctpPositions.Finish();
+    for (int c = 0; c < 13; ++c)
+        FwReportSetColumnName(c, kColumns[c]);
+    for (int p = 0; p < 16; ++p)
+        FwReportSetColorPair(p, CColorPicker::GetTextColor(p), CColorPicker::GetColor(p));
+    FwReportWriteHeader();
+    const uint32_t radix = s.dwRadix;
+    const auto slot = [&](int k) {
+        return int((k < 8 ? s.dwSettings[1] >> (4 * k) : s.dwSettings[2] >> (4 * (k - 8))) & 0xF);
+    };
+    const auto allColours = [&](int pair) { FwReportSetColumnsColor(0, 13, pair); };
+    const auto packetColours = [&]() {
+        FwReportSetColumnColor(0, slot(0));
+        FwReportSetColumnsColor(1, 8, slot(1));
+        FwReportSetColumnsColor(9, 3, 7);
+        FwReportSetColumnColor(12, slot(7));
+    };
+    const int64_t count = m_mctpCodes.Count();
+    FwSetProgressRange(800, 1000, count > 0 ? count : 1);
+    uint32_t code = 0, lastCode = 0, requestBit = 0;
+    bool pending = false;
+    std::vector<uint8_t> body;
+    uint32_t partial = 0;
+    const auto flush = [&]() {
+        if (pending)
+            FwReportFlushLine();
+        pending = false;
+    };
+    for (int64_t i = 0; i < count; ++i) {
+        if ((i & 1023) == 0) {
+            if (FwCheckStop() & 2)
+                break;
+            FwUpdateProgress(i);
+        }
+        const uint32_t entry = m_mctpCodes.Get(i);
+        if (entry & kType) {
+            lastCode = code;
+            code = entry & kLow24;
+            continue;
+        }
+        if (!(entry & kValue))
+            continue;
+        const uint32_t v = entry & kLow24, b = v & 0xFF;
+        const int64_t position = m_mctpPositions.Get(i);
+        switch (code) {
+        case kEndpointAddress: {
+            flush();
+            allColours(7);
+            packetColours();
+            FwReportSetClock(position);
+            const std::string text = formatted(b >> 1, radix, 7) + ((b & 1) ? "(RD)" : "(WR)");
+            FwReportSetColumnText(0, text.c_str());
+            pending = true;
+            body.clear();
+            break;
+        }
+        case 66: case 67: case 68: case 69: case 70: case 71: case 72: case 73: {
+            std::string text = formatted(code == 71 ? (b & 3) : b, radix, (code == 67 || code == 68) ? 8 : 4);
+            if (code == 66 && (b & 0xF) != 1)
+                text += " (invalid!)";
+            if ((code == 67 || code == 68) && b == 0)
+                text += " (Null EID)";
+            else if ((code == 67 || code == 68) && b <= 7)
+                text += " (Reserved)";
+            else if (code == 67 && b == 0xFF)
+                text += " (Broadcast)";
+            if (code == 71 && (v & kSequenceOutOfOrder)) {
+                char extra[32];
+                std::snprintf(extra, sizeof extra, " (OoS, exp %X)", (v >> 9) & 3);
+                text += extra;
+            }
+            FwReportSetColumnText(int(code - 65), text.c_str());
+            pending = true;
+            break;
+        }
+        case 74: FwReportSetColumnText(9, formatted(b, radix, 4).c_str()); break;
+        case 75: {
+            const std::string text = std::string(reportTypeName(b)) + "(" + formatted(b, radix, 8) + ")";
+            FwReportSetColumnText(10, text.c_str());
+            FwReportSetColumnsColor(9, 3, b <= 8 ? slot(int(b) + 2) : slot(7));
+            body.clear();
+            break;
+        }
+        case kIbiByte: {
+            const std::string text = "IBI(" + formatted(b, radix, 8) + ")";
+            FwReportSetColumnText(10, text.c_str());
+            FwReportSetColumnsColor(9, 3, 2);
+            pending = true;
+            flush();
+            allColours(7);
+            break;
+        }
+        case kPecMatch:
+        case kPecMismatch: {
+            // The body 16 bytes a line; the last group stays on the line with the PEC.
+            size_t at = 0;
+            while (at < body.size()) {
+                std::string line;
+                const size_t end = std::min(body.size(), at + 16);
+                for (size_t k = at; k < end; ++k) {
+                    char t[4];
+                    std::snprintf(t, sizeof t, k == at ? "%02X" : " %02X", body[k]);
+                    line += t;
+                }
+                FwReportSetColumnText(11, line.c_str());
+                at = end;
+                if (at < body.size())
+                    FwReportFlushLine();
+            }
+            std::string text = formatted(code == kPecMatch ? b : (v >> 8) & 0xFF, radix, 8);
+            if (code == kPecMismatch)
+                text += "(expect:" + formatted(b, radix, 8) + ")";
+            FwReportSetColumnText(12, text.c_str());
+            FwReportSetColumnColor(12, code == kPecMatch ? 11 : 14);
+            pending = true;
+            flush();
+            body.clear();
+            allColours(7);
+            break;
+        }
+        default:
+            if (code == 97 && lastCode == 96) {
+                FwReportSetColumnText(10, requestBit ? "MCTP Control(0)-Request" : "MCTP Control(0)-Response");
+            }
+            if (code == 96)
+                requestBit = b;
+            if (code == 76 || code == kRawByte) {
+                if (body.size() < kBodyBytes)
+                    body.push_back(uint8_t(b));
+            } else if (code >= 96) {
+                if (const MctpFieldRow *row = FindRowById(code)) {
+                    // Bit fields of one byte come back together into the byte.
+                    if (row->highBit == 7)
+                        partial = 0;
+                    const uint32_t width = uint32_t(row->highBit - row->lowBit + 1);
+                    partial |= (b & ((1u << width) - 1)) << row->lowBit;
+                    if (row->lowBit == 0 && body.size() < kBodyBytes)
+                        body.push_back(uint8_t(partial));
+                }
+            }
+            break;
+        }
+    }
+    flush();
+}
+
+} // namespace mctp
