@@ -322,9 +322,21 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
                 }
             }
         }
-        EmitMctpRecord(position, row.id, 0, value, uint32_t(pkt.byteCount));
+        uint32_t code = row.id;
+        if (row.id == 0x65) {
+            // A request has no completion code: the byte is message data.
+            if (s->request)
+                code = 0x66;
+            if (value >= 0x80)
+                value |= (s->controlCommand & 0xFF) << 8;
+        }
+        EmitMctpRecord(position, code, 0, value, uint32_t(pkt.byteCount));
         if (IsRestOfMessage(row))
             ++s->offsetAdjust;
+        if (row.layoutKey == 0x0000) {
+            controlRule(*s, row.id, value);
+            continue;
+        }
         if (row.layoutKey != kHeaderKey)
             continue;
         switch (cls) {
@@ -371,6 +383,34 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
     if (!matched) {
         EmitMctpRecord(position, kRawByte, 0, byte, uint32_t(pkt.byteCount));
         showRaw();
+    }
+}
+
+void cJxMCTPAnalysis::controlRule(MctpPacketState &s, uint32_t id, uint32_t value)
+{
+    switch (id) {
+    case 0x60: s.controlRq = int(value); break;
+    case 0x61: s.controlD = int(value); break;
+    case 0x64:
+        s.controlCommand = value;
+        s.request = s.controlRq;
+        // A request takes its command's layout; a response reads the completion code first.
+        if (s.request) {
+            if (value <= 0x14)
+                s.key = value << 8 | 0x80;
+            else if (value >= 0xF0)
+                s.key = 0xF080;
+        }
+        break;
+    case 0x65: {
+        const uint32_t command = s.controlCommand;
+        if (command <= 0x14)
+            s.key = command << 8 | 0x81;
+        else if (command >= 0xF0)
+            s.key = 0xF081;
+        break;
+    }
+    default: break;
     }
 }
 

@@ -52,6 +52,10 @@ struct MctpPacketState {
     int continues = 0;          // this packet continues the saved message
     int rnw = 0;
     int tagSeen = 0;
+    int controlRq = 0;          // MCTP control: Rq and D bits, command code, request flag
+    int controlD = 0;
+    uint32_t controlCommand = 0;
+    int request = 0;
 };
 
 class cJxMCTPAnalysis : public cJxI3CAnalysis
@@ -90,6 +94,7 @@ private:
     void clearCounters(MctpPacketState &s);
     void walkTable(int64_t position, uint32_t byte, int delayed);
     void endOfPacket(int64_t position, uint32_t value);
+    void controlRule(MctpPacketState &s, uint32_t id, uint32_t value);
     void showRaw();
 
     CodeStore m_mctpCodes;

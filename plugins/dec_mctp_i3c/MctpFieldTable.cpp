@@ -1,5 +1,7 @@
 #include "plugins/dec_mctp_i3c/MctpFieldTable.h"
 
+#include <cstring>
+
 namespace mctp {
 
 const MctpValueName kControlCommandNames[] = {
@@ -68,6 +70,14 @@ const MctpFieldRow kRows[] = {
     named(0x000064, 6, "Command Code", 0x0000, kControlCommandNames),
     named(0x000065, 7, "Completion Code", 0x0000, kControlCompletionNames),
     row(0x000066, 8, 7, 0, "Message Data", 0x0000, 1),
+    row(0x000164, 7, 1, 0, "Operation", 0x0180),
+    row(0x010164, 8, 7, 0, "Endpoint ID", 0x0180),
+    row(0x020164, 9, 7, 0, "Message Data", 0x0180, 1),
+    row(0x000165, 8, 5, 4, "EID assignment status", 0x0181),
+    row(0x010165, 8, 1, 0, "Endpoint ID allocation status", 0x0181),
+    row(0x020165, 9, 7, 0, "EID Setting", 0x0181),
+    row(0x030165, 10, 7, 0, "EID Pool Size", 0x0181),
+    row(0x040165, 11, 7, 0, "Message Data", 0x0181, 1),
 };
 
 } // namespace
@@ -85,8 +95,10 @@ const MctpFieldRow *FindRowById(uint32_t id)
 
 bool IsRestOfMessage(const MctpFieldRow &row)
 {
+    // The message-data rows of a layout take every byte after them.
     const uint32_t cls = row.id & 0xFF;
-    return row.layoutKey != kHeaderKey && (cls == kClassData || cls == kClassControlData);
+    return row.layoutKey != kHeaderKey &&
+           (cls == kClassData || cls == kClassControlData || std::strcmp(row.name, "Message Data") == 0);
 }
 
 } // namespace mctp

@@ -90,7 +90,7 @@ std::vector<PacketCase> Cases()
                          h.eom = 0;
                          h.sequence = 1;
                          std::vector<uint8_t> first = MctpHeaderBytes(h, true);
-                         first.insert(first.end(), {0x80, 0x05, 0x00, 0x11});
+                         first.insert(first.end(), {0x80, 0x30, 0x00, 0x11});
                          WriteMctpPacket(b, 0x30, first);
                          h.som = 0;
                          h.sequence = 2;
@@ -111,9 +111,9 @@ std::vector<PacketCase> Cases()
                          EXPECT_EQ(seq[2].Value(), 0x100u | 3u << 9);
                          // The later packets' bytes go on as the first packet's message data.
                          const std::vector<I3cRecord> data = OfType(r, kMessageData);
-                         ASSERT_EQ(data.size(), 5u);
-                         EXPECT_EQ(data[1].Value(), 0x21u);
-                         EXPECT_EQ(data[4].Value(), 0x32u);
+                         ASSERT_EQ(data.size(), 6u);
+                         EXPECT_EQ(data[2].Value(), 0x21u);
+                         EXPECT_EQ(data[5].Value(), 0x32u);
                          EXPECT_TRUE(OfType(r, kRaw).empty());
                          EXPECT_EQ(OfType(r, kPecOk).size(), 3u);
                      }});
@@ -176,6 +176,24 @@ std::vector<PacketCase> Cases()
                      [](const std::vector<I3cRecord> &r) {
                          EXPECT_EQ(Types(r), Join(Join({kAddr}, kHeaderRecords), {96, 97, 98, 99, 100, kPecOk, kEnd}));
                      }});
+    // A request takes its command's layout; a command without rows leaves the rest raw.
+    cases.push_back({"SetEndpointIdRequestLayout",
+                     [](I3cBus &b) {
+                         std::vector<uint8_t> bytes = MctpHeaderBytes({}, true);
+                         bytes.insert(bytes.end(), {0x80, 0x01, 0x00, 0x0A, 0x55});
+                         WriteMctpPacket(b, 0x30, bytes);
+                         bytes = MctpHeaderBytes({}, true);
+                         bytes.insert(bytes.end(), {0x80, 0x05, 0x01});
+                         WriteMctpPacket(b, 0x30, bytes);
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         const std::vector<uint32_t> types = Types(r);
+                         const std::vector<uint32_t> first(types.begin() + 12, types.begin() + 22);
+                         EXPECT_EQ(first, (std::vector<uint32_t>{96, 97, 98, 99, 100, 0x164, 0x10164, 0x20164, kPecOk, kEnd}));
+                         EXPECT_EQ(First(r, 0x10164)->Value(), 0x0Au);
+                         const std::vector<uint32_t> second(types.end() - 3, types.end());
+                         EXPECT_EQ(second, (std::vector<uint32_t>{kRaw, kPecOk, kEnd}));
+                     }});
     cases.push_back({"ShortTransferHasNoPec",
                      [](I3cBus &b) {
                          b.Start();
@@ -195,7 +213,7 @@ std::vector<PacketCase> Cases()
                          h.eom = 0;
                          h.tag = 3;
                          std::vector<uint8_t> first = MctpHeaderBytes(h, true);
-                         first.insert(first.end(), {0x80, 0x05, 0x00, 0x11});
+                         first.insert(first.end(), {0x80, 0x30, 0x00, 0x11});
                          WriteMctpPacket(b, 0x30, first);
                          MctpHeader other;
                          other.source = 0x0A;
@@ -212,7 +230,7 @@ std::vector<PacketCase> Cases()
                          const std::vector<I3cRecord> seq = OfType(r, kSeq);
                          ASSERT_EQ(seq.size(), 3u);
                          EXPECT_EQ(seq[2].Value(), 1u);
-                         EXPECT_EQ(OfType(r, kMessageData).size(), 3u);
+                         EXPECT_EQ(OfType(r, kMessageData).size(), 4u);
                      }});
     return cases;
 }
