@@ -42,12 +42,17 @@ void cJxMCTPAnalysis::LoadEndpointTable(const PluginSettingsV2 &s)
 {
     std::fill(std::begin(m_endpointTypes), std::end(m_endpointTypes), kNoEndpoint);
     // The settings words first, then the data folder's file, then the built-in list.
+    char folder[261] = {};
+    if (!GetMsgInfo(0, folder))
+        folder[0] = 0;
+    folder[260] = 0;
+    // Without a data folder there is no file to read or write.
+    if (folder[0])
+        m_oem.Load(OemFilePath(folder));
+    else
+        m_oem = OemFieldMap();
     std::vector<MctpAddressEntry> entries;
     if (!UnpackAddressWords(s.dwSettings, kAddressWord, &entries)) {
-        char folder[261] = {};
-        if (!GetMsgInfo(0, folder))
-            folder[0] = 0;
-        folder[260] = 0;
         MctpAddressList list;
         if (folder[0] && list.ReadAddressFile(AddressFilePath(folder))) {
             for (int a = 0; a < 128; ++a)

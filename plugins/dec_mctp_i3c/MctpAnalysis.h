@@ -6,6 +6,7 @@
 // records (four entries each: code, empty error, byte index, value) into stores of its own and
 // drops the I3C records after each hand-over, so the host sees MCTP records only.
 
+#include "common/mctp/MctpOemFields.h"
 #include "plugins/dec_mctp_i3c/MctpFieldTable.h"
 #include "plugins/framework/engines/i3c/I3cAnalysis.h"
 
@@ -97,6 +98,7 @@ private:
     void controlRule(MctpPacketState &s, uint32_t id, uint32_t value);
     void showRaw();
 
+    OemFieldMap m_oem; // this decoder's OEM field definitions, read at every decode
     CodeStore m_mctpCodes;
     PositionStore m_mctpPositions;
     MctpPacketState m_state;

@@ -66,7 +66,7 @@ void cJxMCTPAnalysis::BuildReport()
     };
     const int64_t count = m_mctpCodes.Count();
     FwSetProgressRange(800, 1000, count > 0 ? count : 1);
-    uint32_t code = 0, lastCode = 0, requestBit = 0;
+    uint32_t code = 0, lastCode = 0, requestBit = 0, messageType = 0xFFFFFFFFu;
     bool pending = false;
     std::vector<uint8_t> body;
     uint32_t partial = 0;
@@ -101,6 +101,7 @@ void cJxMCTPAnalysis::BuildReport()
             FwReportSetColumnText(0, text.c_str());
             pending = true;
             body.clear();
+            messageType = 0xFFFFFFFFu;
             break;
         }
         case 66: case 67: case 68: case 69: case 70: case 71: case 72: case 73: {
@@ -124,6 +125,7 @@ void cJxMCTPAnalysis::BuildReport()
         }
         case 74: FwReportSetColumnText(9, formatted(b, radix, 4).c_str()); break;
         case 75: {
+            messageType = b;
             const std::string text = std::string(reportTypeName(b)) + "(" + formatted(b, radix, 8) + ")";
             FwReportSetColumnText(10, text.c_str());
             FwReportSetColumnsColor(9, 3, b <= 8 ? slot(int(b) + 2) : slot(7));
@@ -163,6 +165,13 @@ void cJxMCTPAnalysis::BuildReport()
             FwReportSetColumnColor(12, code == kPecMatch ? 11 : 14);
             pending = true;
             flush();
+            // The user's OEM fields of a vendor-defined message, one more line.
+            std::vector<uint32_t> bodySlots(body.begin(), body.end());
+            const std::string overlay = m_oem.OverlayText(messageType, bodySlots.data(), int(bodySlots.size()));
+            if (!overlay.empty()) {
+                FwReportSetColumnText(11, overlay.c_str());
+                FwReportFlushLine();
+            }
             body.clear();
             allColours(7);
             break;

@@ -334,6 +334,31 @@ TEST_F(MctpPacketTest, ReportOfFortyBodyBytes)
     EXPECT_TRUE(t.rows[1].cells.value(12).isEmpty());
 }
 
+// A vendor PCI message with the data folder's OEM definition: one more report line; a decode
+// without the file writes the default file.
+TEST_F(MctpPacketTest, OemOverlayLineInTheReport)
+{
+    I3cBus bus;
+    MctpHeader h;
+    h.type = 0x7E;
+    std::vector<uint8_t> bytes = MctpHeaderBytes(h, true);
+    bytes.insert(bytes.end(), {0x80, 0x86, 0x2A});
+    WriteMctpPacket(bus, 0x7C, bytes);
+    ASSERT_GT(Run(bus.Build(), 100000000), 0);
+    QFile file(host.DataFolder() + "mctp_oem.txt");
+    ASSERT_TRUE(file.exists());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("VPCI:0x8086, Flags, 2, 4, 4, LE\n");
+    file.close();
+    ASSERT_GT(Run(bus.Build(), 100000000), 0);
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0].cells.value(11), "80 86 2A");
+    EXPECT_TRUE(t.rows[0].cells.value(10).startsWith("Vendor PCI"));
+    EXPECT_EQ(t.rows[1].cells.value(11), "OEM[ Flags:2 ]");
+}
+
 // The endpoints come from the settings words, else the data folder's file, else the built-in list.
 TEST_F(MctpPacketTest, EndpointListSources)
 {
