@@ -3155,6 +3155,25 @@ def mctp_decoders_seeds():
     }
 
 
+def mctp_side_files_seeds():
+    """The MCTP side files: the address file as written (128 lines), lines a later one overrides,
+    names in the wrong case, no comma, non-hexadecimal and wide addresses, CRLF ends; the default
+    OEM file and definitions with wildcard, IANA, big-endian, clamped and malformed lines."""
+    names = ['Control', 'PLDM', 'NCSI', 'ETHERNET', 'NVME', 'SPDM', 'VENDOR_PCI', 'VENDOR_IANA', 'Reserved']
+    full = ''.join('0x%02X,%s\n' % (a, names[(a // 4) % 9]) for a in range(128)).encode()
+    seeds = {
+        'address-file': full,
+        'address-overrides': b'0x31,PLDM\n0x31,SPDM\n0x32,pldm\n33,NCSI\r\nzz,PLDM\n0x1B6,NVME\n0x34 NVME\n,\n0x,\n',
+        'oem-lines': (b'VPCI:0x8086, Flags, 2, 4, 4, LE\nVPCI:*, Op, 2, 0, 8\n'
+                      b'VIANA:0x0000A015, Cmd, 4, 0, 8, LE\nVIANA:0xA015, X, 4, 9, 40, be\n'
+                      b'VPCI:zz, F, 2, 4, 4\nVPCI:0x8086, , 2, 4, 4\nVPCI:0x8086, F, -1, 4, 4\n'
+                      b'VPCI:0x8086, F, 99999999999, 0, 8\n  # comment\nNOCOLON, F, 1, 2, 3\n'),
+    }
+    with open(os.path.join(ROOT, 'common/mctp/tests/mctp_oem_default.txt'), 'rb') as f:
+        seeds['oem-default'] = f.read()
+    return seeds
+
+
 def ev_json_seeds():
     # EV JSON files as the program writes them for the buses (the fixtures its tests pin), and
     # a few documents the frame must refuse.
@@ -3337,6 +3356,7 @@ TARGETS = {
     'fuzz_pa_espi_module': pa_espi_module_seeds,
     'fuzz_pa_svid_module': pa_svid_module_seeds,
     'fuzz_mctp_decoders': mctp_decoders_seeds,
+    'fuzz_mctp_side_files': mctp_side_files_seeds,
 }
 
 
