@@ -14,7 +14,7 @@ using namespace mctp;
 
 namespace {
 
-std::string ReadAll(const std::string &path)
+std::string ReadOemFile(const std::string &path)
 {
     std::ifstream in(path, std::ios::binary);
     std::stringstream s;
@@ -84,8 +84,8 @@ TEST(MctpOemFields, MissingFileGetsTheDefaultText)
     map.Load(path);
     EXPECT_TRUE(map.Loaded());
     EXPECT_TRUE(map.Keys().empty());
-    const std::string written = ReadAll(path);
-    EXPECT_EQ(written, ReadAll(MCTP_OEM_DEFAULT_FIXTURE));
+    const std::string written = ReadOemFile(path);
+    EXPECT_EQ(written, ReadOemFile(MCTP_OEM_DEFAULT_FIXTURE));
     EXPECT_EQ(std::count(written.begin(), written.end(), '\n'), 56);
     // Every example is commented out: reading the default back gives no definitions.
     map.Load(path);
