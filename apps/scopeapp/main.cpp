@@ -3,8 +3,13 @@
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/dialogs/WorkDirSelDlg.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
+#include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
+#include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+#include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
+#include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
+#include "apps/scopeapp/ev/uart/EVUART_Struct.h"
 #include "apps/scopeapp/shell/app/JxApplication.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
@@ -169,6 +174,11 @@ int main(int argc, char **argv)
         RegisterEVI2C();
         RegisterEVI3C();
         RegisterEVSPI();
+        RegisterEVUART();
+        RegisterEVRFFE();
+        RegisterEVI2S();
+        RegisterEVPDM();
+        RegisterEVSPMI();
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
         RegisterSPITriggerDialog();

@@ -511,6 +511,73 @@ def i3c_decoder_seeds():
     }
 
 
+def pmbus_decoder_seeds():
+    """dec_pmbus: its DefaultSettings words over generated PMBus traffic (Write Word, a Read Word
+    with a repeated start, an extended command), Timeout Check with a threshold, and PEC with
+    8-bit addressing and a wide glitch filter."""
+    words = [0, 0x13210, 0xBAC65]
+    traffic = i2c_capture([(0x80, [0x21, 0x00, 0x0C, 0x5A]), (0x80, [0x8B]), (0x81, [0x00, 0x0C, 0x77]),
+                           (0x80, [0xFE, 0x10, 0x55])])
+    return {
+        'defaults': decoder_seed(traffic, settings=words, decoder_flags=0),
+        'timeout-check': decoder_seed(traffic, settings=[0, 0x13210, 0xBAC65, 0, 5, 1], decoder_flags=0x89),
+        'pec-eight-bit-glitch': decoder_seed(traffic, settings=[0x21, 0x13210, 0x600BAC65], decoder_flags=0x07),
+    }
+
+
+def avs_capture(frames, half=2):
+    """One byte per sample: bit 0 the clock, bit 1 MData, bit 2 SData; each frame a pair of bit
+    lists (MData, SData) clocked side by side, a bit taken at each falling clock edge."""
+    samples = [0b110] * 8
+    for mdata, sdata in frames:
+        for i in range(max(len(mdata), len(sdata))):
+            m = mdata[i] if i < len(mdata) else 1
+            d = sdata[i] if i < len(sdata) else 1
+            samples += [1 | m << 1 | d << 2] * half + [m << 1 | d << 2] * half
+    return bytes(samples + [0b110] * 8)
+
+
+def avs_bits(fields):
+    """The bits of (value, width) fields, each most significant first, and their CRC-3
+    (x^3 + x + 1 over the bits and three zeros) appended as a 3-bit field."""
+    bits = [(v >> i) & 1 for v, w in fields for i in range(w - 1, -1, -1)]
+    reg = 0
+    for b in bits + [0, 0, 0]:
+        reg = reg << 1 | b
+        if reg & 8:
+            reg ^= 0xB
+    return bits + [(reg >> 2) & 1, (reg >> 1) & 1, reg & 1]
+
+
+def avs_decoder_seeds():
+    """dec_avs: its DefaultSettings words (1.4, MData, detail) over 32-bit frames (a read, a
+    write, idle ones), the SData line, and version 2.0 over 48-bit frames (a broadcast commit,
+    a read with its answer, a clock pause)."""
+    read32 = avs_bits([(1, 2), (3, 2), (0, 1), (0, 4), (0, 4), (0xFFFF, 16)])
+    write32 = avs_bits([(1, 2), (0, 2), (0, 1), (0, 4), (0, 4), (0x0280, 16)])
+    answer32 = avs_bits([(0, 2), (0, 1), (4, 5), (0xBEEF, 16), (0x1F, 5)])
+    frames32 = avs_capture([(read32, [1] * 32), (write32, answer32), ([1] * 40, [1] * 40), (write32, [1] * 32)])
+
+    def frame48(target, command, data):
+        bits = avs_bits([(0, 8), (1, 1), (target, 4), (command, 2), (1, 1), (0, 1), (0, 4), (0, 2), (1, 1),
+                         (0, 2), (data >> 11, 5), (1, 1), ((data >> 4) & 0x7F, 7), (1, 1), (data & 0xF, 4)])
+        return bits + [1]
+    answer48 = [0, 0] + [1] * 5 + [0] + [0] * 5 + [1] * 34 + [1]
+    frames48 = avs_capture([(frame48(15, 2, 0xFFFF), answer48), (frame48(3, 3, 0xFFFF), answer48),
+                            ([1] * 48, answer48), (frame48(3, 0, 0x0280), answer48[:20])])
+    words = [0x0A000000, 0, 0xDC153028]
+    v20 = 0x0A000000 | 3 << 8 | 1 << 11 | 1 << 24
+    return {
+        'defaults': decoder_seed(frames32, settings=words, decoder_flags=0, inputs=3, channel_map=(0, 1, 2, 3)),
+        'sdata': decoder_seed(frames32, settings=[words[0] | 1 << 26, 0, words[2]], decoder_flags=1, inputs=3,
+                              channel_map=(0, 1, 2, 3)),
+        'version-2': decoder_seed(frames48, settings=[v20, 0, words[2]], decoder_flags=1, inputs=3,
+                                  channel_map=(0, 1, 2, 3)),
+        'version-2-sdata': decoder_seed(frames48, settings=[v20 | 1 << 26, 0, words[2]], decoder_flags=1, inputs=3,
+                                        channel_map=(0, 1, 2, 3)),
+    }
+
+
 def mctp_pec(data):
     """CRC-8, polynomial 07h, initial 0 (the SMBus PEC) over the address byte and packet bytes."""
     crc = 0
@@ -971,6 +1038,136 @@ def edid_decoder_seeds():
     }
 
 
+def duz3_bits(value, n):
+    return [(value >> i) & 1 for i in range(n - 1, -1, -1)]
+
+
+def duz3_crc(bits):
+    work = list(bits) + [0, 0, 0]
+    for i in range(len(work) - 3):
+        if work[i]:
+            work[i] ^= 1
+            work[i + 2] ^= 1
+            work[i + 3] ^= 1
+    return work[-3:]
+
+
+def duz3_capture(svd, svt, period=10, high=4, idle=6):
+    """One byte per sample: bit 0 SVC (a free-running clock), bit 1 SVD, bit 2 SVT; the data
+    lines change while SVC is low and are taken at its rising edge."""
+    samples = []
+    n = max(len(svd), len(svt)) + 2 * idle
+    for k in range(n):
+        d = svd[k - idle] if idle <= k < idle + len(svd) else 1
+        t = svt[k - idle] if idle <= k < idle + len(svt) else 1
+        base = d << 1 | t << 2
+        samples += [base] * (period - high) + [base | 1] * high
+    return bytes(samples)
+
+
+def duz3_frame(payload, crc):
+    return [0, 1] + payload + (duz3_crc(payload) if crc else []) + [1, 0]
+
+
+def duz3_decoder_seeds():
+    """dec_duz3: its DefaultSettings block (CRC auto-detection, SVD shown, settings version 2) and
+    a version-1 block with every check on, over VID, global-command, register and power-state
+    frames with SVT acknowledges and a telemetry sequence, at 500 MS/s (20 ns clock cycles)."""
+    vid = duz3_frame([1] + duz3_bits(3, 6) + duz3_bits(0xC9, 9), True)
+    init = duz3_frame([0, 0] + duz3_bits(7, 3) + duz3_bits(0, 3), True)
+    tlm = duz3_frame([0, 0] + duz3_bits(7, 3) + duz3_bits(1, 3), True)
+    write = duz3_frame([0, 0, 0, 1, 0, 0, 0, 0] + duz3_bits(0x21, 8) + duz3_bits(0x0A, 8), True)
+    psi = duz3_frame([0, 0, 0, 0, 1] + duz3_bits(3, 3), True)
+    svd = vid + [1] * 12 + init + [1] * 12 + tlm + [1] * 40 + write + [1] * 12 + psi
+    ack = [1] * (len(vid) + 4) + [0, 0, 0, 1]
+    count = [1] * (len(vid) + 12 + len(init) + 3) + [0, 1, 0, 0, 1]
+    header = [1, 1] + duz3_bits(2, 6)
+    telemetry = [1, 0, 0] + duz3_bits(1, 3) + duz3_bits(0x155, 10)
+    sequence = [0, 1] + header + telemetry + [1, 1] + duz3_bits(1, 6) + duz3_crc(header + telemetry)
+    svt = [min(a, b) for a, b in zip(ack + [1] * len(count), count + [1] * len(ack))]
+    svt += [1] * 12 + sequence
+    traffic = duz3_capture(svd, svt)
+    defaults = [0x100, 0x76543210, 0xBA9D, 0x8]
+    three = dict(inputs=3, channel_map=(0, 1, 2, 3), rate=4)
+    return {
+        'defaults': decoder_seed(traffic, settings=defaults, decoder_flags=0x2438, **three),
+        'version1-checks': decoder_seed(traffic, settings=[0x232, 0x76543210, 0xC0BA9D, 0x4], decoder_flags=0x15E5,
+                                        **three),
+        'svt-shown-no-clock-check': decoder_seed(traffic, settings=defaults[:3] + [0, 0, 0, 1],
+                                                 decoder_flags=0x2404, **three),
+        'cut-frame': decoder_seed(traffic[:900], settings=defaults, decoder_flags=0x2424, **three),
+    }
+
+
+def svi2_capture(svd, svt, quarter=2, idle=4):
+    """One byte per sample: bit 0 SVC, bit 1 SVD, bit 2 SVT. A frame starts with its line falling
+    and stops with it rising while SVC is high; bits change while SVC is low."""
+    samples = []
+
+    def cycle(d, t, da, ta):
+        samples.extend([d << 1 | t << 2] * quarter + [1 | d << 1 | t << 2] * quarter +
+                       [1 | da << 1 | ta << 2] * quarter + [da << 1 | ta << 2] * quarter)
+
+    for _ in range(idle):
+        cycle(1, 1, 1, 1)
+    n = max(len(svd), len(svt))
+    for k in range(-1, n + 1):
+        def level(bits, after):
+            if not bits:
+                return 1
+            if k == -1:
+                return 0 if after else 1
+            if k < len(bits):
+                return bits[k]
+            if k == len(bits):
+                return 1 if after else 0
+            return 1
+        cycle(level(svd, False), level(svt, False), level(svd, True), level(svt, True))
+    for _ in range(idle):
+        cycle(1, 1, 1, 1)
+    return bytes(samples)
+
+
+def svi2_decoder_seeds():
+    """dec_svi2: its DefaultSettings block (older colour layout, SVT shown) and the dialog's SVI2.x
+    and SVI1.x blocks, over an SVD command with an overlapping telemetry frame and an SVI1.x
+    write, at 10 MS/s."""
+    svd = [1, 1, 0, 0, 0, 1, 0, 0, 0, 1] + duz3_bits(0x2D, 7) + [0, 1, 0, 1, 0, 1, 1, 1, 0, 0]
+    svt = [0, 0] + duz3_bits(0x100, 9) + duz3_bits(0x50, 9)
+    svi1 = [1, 1, 0, 0, 0, 1, 0, 0, 0, 1] + duz3_bits(0x12, 7) + [0]
+    three = dict(inputs=3, channel_map=(0, 1, 2, 3), rate=2)
+    return {
+        'defaults': decoder_seed(svi2_capture(svd, svt), settings=[0, 0xA9643210, 0x5454D5CB], decoder_flags=0x4000,
+                                 **three),
+        'dialog-svi2': decoder_seed(svi2_capture(svd, svt), settings=[0x10, 0xA9643210, 0x5454D5CB],
+                                    decoder_flags=0x9000, **three),
+        'dialog-svi1': decoder_seed(svi2_capture(svi1, []), settings=[0x100, 0xA9643210, 0x5454D5CB],
+                                    decoder_flags=0x9000, **three),
+    }
+
+
+def duz3_scale_file_seeds():
+    # A saved binary file (version word, header, amount, six elements, end marker), its edges,
+    # and legacy text files; the target reads each as both forms.
+    def entry(vr_type=0, iout=1, iin=1, vin=2, pwr=1, custom=(32.0, 4.0, 0.0, 32.0, 32.0)):
+        return struct.pack('<5iI5d', vr_type, iout, iin, vin, pwr, 0, *custom)
+
+    saved = struct.pack('<III', 0xA0000002, 0x80000000, 0x20000006)
+    for i in range(1, 7):
+        saved += struct.pack('<I', 0x10000000 + i) + entry(i % 2, i, 7 - i, 2 + i % 2, i)
+    saved += struct.pack('<I', 0x40000000)
+    group = b'10.5\n2.25\nskipped\nScale 3\nScale 4\nScale 3\n'
+    return {
+        'saved': saved,
+        'amount-zero': struct.pack('<IIII', 0xA0000002, 0x80000000, 0x20000000, 0x40000000),
+        'amount-63': struct.pack('<III', 0xA0000002, 0x80000000, 0x2000003F) + saved[12:],
+        'cut': saved[:200],
+        'legacy-two': group + b'1\n2\n\nCUSTOM\nScale 7\nCUSTOM\n',
+        'legacy-crlf': group.replace(b'\n', b'\r\n'),
+        'legacy-long': group * 8,
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
@@ -989,6 +1186,10 @@ DECODER_SEEDS = {
     'dec_smbus': smbus_decoder_seeds,
     'dec_i80': i80_decoder_seeds,
     'dec_i3c': i3c_decoder_seeds,
+    'dec_pmbus': pmbus_decoder_seeds,
+    'dec_avs': avs_decoder_seeds,
+    'dec_duz3': duz3_decoder_seeds,
+    'dec_svi2': svi2_decoder_seeds,
     'dec_mctp_i3c': mctp_i3c_decoder_seeds,
 }
 
@@ -3189,6 +3390,29 @@ def ev_json_seeds():
     seeds['spi-3wire-sdo'] = b'{"protocol": "3-wire SPI", "channel": [{"label": "SDO", "source": 1, "probe": "x10"}]}'
     seeds['spi-wide-word'] = (b'{"protocol": "4-wire SPI", "decode": {"wordSize": 200}, '
                               b'"trigger": {"data": ["1Xh", "' + b'9' * 80 + b'", 3]}}')
+    seeds['uart-only'] = b'{"protocol": "UART"}'
+    seeds['uart-odd-format'] = (b'{"protocol": "UART", "decode": {"format": {"baudRate": "110", "dataBits": "8", '
+                                b'"stopBits": "9"}, "reportSize": 32.0}, "validation": {"general": {"voltageHigh": "5"}}}')
+    seeds['uart-unnamed-time'] = (b'{"protocol": "UART", "validation": {"specification": {"time": '
+                                  b'[{"name": "T_Bit", "minimum": 1e308}]}}}')
+    seeds['rffe-only'] = b'{"protocol": "MIPI RFFE"}'
+    seeds['rffe-register0'] = (b'{"protocol": "MIPI RFFE", "trigger": {"commandSequence": "Register 0 Write", '
+                               b'"slaveAddress": "1X0Xb", "data": ["12h", "7Fh", 5, "ZZ", "0", "1", "2", "3", "4"], '
+                               b'"fixedOffset": {"enable": true, "value": 300}}, "validation": {"general": '
+                               b'{"frequencyRange": "Extended Frequency Range", "testPoint": "non-BOM", '
+                               b'"readOperation": "sRead"}}}')
+    seeds['rffe-bad-address'] = b'{"protocol": "MIPI RFFE", "trigger": {"registerLowerAddress": 17}}'
+    seeds['i2s-empty'] = b'{"protocol": "I2S"}'
+    seeds['i2s-range'] = (b'{"protocol": "I2S", "decode": {"dataBits": 40}, "trigger": {"method": "Mute", '
+                          b'"duration": 0, "pattern": {"compareMethod": "Out range", "lowerValue": "1Xh", '
+                          b'"upperValue": "' + b'F' * 70 + b'h"}}, "validation": {"general": {"dataRate": -1}}}')
+    seeds['pdm-empty'] = b'{"protocol": "PDM"}'
+    seeds['pdm-audio'] = (b'{"protocol": "PDM", "decode": {"audioSettings": {"frequency": "96", "decimationRate": "x7"}, '
+                          b'"mode": "Stereo"}, "validation": {"general": {"clockSpeed": "876", "workingVoltage": -1e300}}}')
+    seeds['spmi-empty'] = b'{"protocol": "MIPI SPMI"}'
+    seeds['spmi-filter'] = (b'{"protocol": "MIPI SPMI", "validation": {"general": {"addressFilterValue": 65535, '
+                            b'"testSignalMask": 2, "deviceType": "Low Speed Device"}}, "trigger": {"commandSequence": '
+                            b'"Register 0 Write", "data": ["7Fh", 1, "XX"], "registerAddress": "1X01b"}}')
     seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
                               b'"dataAck": "0 Don\'t Care"}}')
     return seeds
@@ -3286,6 +3510,31 @@ def waveform_file_seeds():
     }
 
 
+# ---- EV result tables of a project -------------------------------------------------------------
+
+
+def ev_table_bytes(headers, rows):
+    """A result table's byte form: rows + 1, columns, the header texts, the mirror of cell texts."""
+    mirror = b''.join(qs(cell) for row in rows for cell in row)
+    return be32(len(rows) + 1) + be32(len(headers)) + b''.join(qs(h) for h in headers) + qba(mirror)
+
+
+def ev_report_table_seeds():
+    detail = ev_table_bytes(['Waveform No.', 'Value', 'Count', 'Result'],
+                            [['1', '4.9us', '3', 'PASS'], ['1', '4.6us', '3', 'FAIL'], ['2', '4.8us', '3', 'PASS']])
+    overview = ev_table_bytes(['Parameter', 'Min', 'Max', 'Result'],
+                              [['t<sub>SU,STA</sub>', '1', '2', 'FAIL'], ['tHD', '1', '2', 'PASS']])
+    block = be32(3) + qba(overview) + qba(detail) + qba(b'')
+    return {
+        'table-detail': b'\x00' + detail,
+        'table-rich': b'\x02' + overview,
+        'table-no-mirror': b'\x00' + be32(4) + be32(2) + qs('a') + qs('b') + qba(b''),
+        'table-short': b'\x00' + detail[:-7],
+        'block-two-details': b'\x01' + block,
+        'block-short': b'\x01' + block[:-9],
+    }
+
+
 TARGETS = {
     'fuzz_visa_framer': visa_framer_seeds,
     'fuzz_stackdso_replies': stackdso_reply_seeds,
@@ -3314,10 +3563,12 @@ TARGETS = {
     'fuzz_waveform_file': waveform_file_seeds,
     'fuzz_pa_settings_archive': pa_archive_seeds,
     'fuzz_chart_section': chart_seeds,
+    'fuzz_ev_report_tables': ev_report_table_seeds,
     'fuzz_jtag_device_file': jtag_file_seeds,
     'fuzz_lpt_address_table': lpt_address_table_seeds,
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
+    'fuzz_duz3_scale_file': duz3_scale_file_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_pa_i2s_module': pa_i2s_module_seeds,
     'fuzz_pa_lin_module': pa_lin_module_seeds,

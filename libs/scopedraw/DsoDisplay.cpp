@@ -177,11 +177,16 @@ void DsoDisplay::UpdateThDraw()
 
     CalcCursorAndWaveIntcPosAndValue(&data, setting);
 
-    *drawnParam = setting.param;
-    *drawnWaveHead = data;
-    drawnWaveHead->buffers.clear();
-    drawnWaveHead->bufferSizes.clear();
-    drawnOnce = true;
+    // The painting reads what was drawn last (the trigger box's sample rates) under its own lock.
+    WAVE_DATA head = data;
+    head.buffers.clear();
+    head.bufferSizes.clear();
+    {
+        std::lock_guard<std::mutex> locker(paintMutex);
+        *drawnParam = setting.param;
+        *drawnWaveHead = std::move(head);
+        drawnOnce = true;
+    }
 
     if (lockDecoders)
         lockDecoders(false);

@@ -3,6 +3,7 @@
 #include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smbus/dialog/CSMBusDlg.h"
 #include "plugins/dec_smbus/frame/VoSMBus.h"
+#include "plugins/dec_smbus/report/SMBusReport.h"
 
 #include "plugins/framework/export/ConfigDialogShell.h"
 
@@ -31,13 +32,6 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
     return true;
 }
 
-std::vector<int32_t> columnWidths(const _PLUGINCFG *cfg)
-{
-    if (cfg && (cfg->wDecoderFlags & SMBus::kOptPec))
-        return {60, 80, 80, 120, 40, 40, 40, 40, 40, 40, 40, 40, 80, 100, 100, 350};
-    return {60, 80, 80, 120, 40, 40, 40, 40, 40, 40, 40, 40, 80, 100, 350};
-}
-
 PluginDescriptor describe()
 {
     PluginDescriptor d;
@@ -49,7 +43,8 @@ PluginDescriptor describe()
     d.quickSetChannels = 2;
     d.quickSetThreshold = 1600;
     d.quickSetSampleRate = 50000000;
-    d.columnWidths = &columnWidths;
+    d.columnTitles = &SMBus::ReportTitles;
+    d.columnWidths = &SMBus::ReportWidths;
     d.writeDefaults = &SMBus::WriteDefaults;
     d.channelName = &channelName;
     d.dataConv = &dataConv;

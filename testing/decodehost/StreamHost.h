@@ -20,9 +20,9 @@ public:
         std::vector<uint8_t> bytes;
         int64_t Count() const { return elemSize ? int64_t(bytes.size()) / elemSize : 0; }
     };
-    const Stream &At(int32_t stream) const { return m_data[stream & 1]; }
-    std::vector<int64_t> Positions() const;
-    std::vector<uint32_t> Codes() const;
+    const Stream &At(int32_t stream) const { return m_data[stream & 7]; }
+    std::vector<int64_t> Positions(int32_t stream = kHostStreamPositions) const;
+    std::vector<uint32_t> Codes(int32_t stream = kHostStreamCodes) const;
     // Every callback as "declare 0 8", "clear 1", "append 0", ...
     const std::vector<std::string> &Calls() const { return m_calls; }
     void ClearCalls() { m_calls.clear(); }
@@ -30,6 +30,6 @@ public:
 private:
     static StreamHost *self(uint64_t user) { return reinterpret_cast<StreamHost *>(user); }
     HostStreams m_streams{};
-    Stream m_data[2];
+    Stream m_data[8]; // streams 0..7 (the plug-ins declare 0, 1 and some also 3, 4)
     std::vector<std::string> m_calls;
 };

@@ -128,6 +128,65 @@ def ev_settings_wizard_demo(args):
     app.quit()
 
 
+@journey('scopeapp', timeout=300)
+def ev_wizard_spi_uart_rffe(args):
+    """The EV settings wizard reaches the SPI, UART, MIPI RFFE, PDM, MIPI SPMI and I2S buses: a
+    JSON file naming each bus is imported through the file chooser, the wizard follows it and
+    walks the bus's own steps (SPI and I2S General-Decode-Trigger-Validation, UART and PDM
+    General-Decode-Validation, MIPI RFFE and MIPI SPMI General-Trigger-Validation) with a picture
+    of each, the limit page's timing group opened;
+    the set-up is exported as JSON and names the bus; the last is applied and shown again when
+    the wizard is opened anew."""
+    app, _ = launch(args, env={})
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Electrical Validation')
+    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    wizard = app.wait_modal(title='Electrical Validation')
+    folder = tempfile.mkdtemp(prefix='ev-buses-')
+    walks = (
+        ('4-wire SPI', 'spi', ('EVSPI_General', 'EVSPI_Decode', 'EVSPI_Trigger', 'EVSPI_EVParam'), 'Time'),
+        ('UART', 'uart', ('EVUART_General', 'EVUART_Decode', 'EVUART_EVParam'), 'Time'),
+        ('MIPI RFFE', 'rffe', ('EVRFFE_General', 'EVRFFE_Trigger', 'EVRFFE_EVParam'), 'Time_FS'),
+        ('PDM', 'pdm', ('EVPDM_General', 'EVPDM_Decode', 'EVPDM_EVParam'), 'Time'),
+        ('MIPI SPMI', 'spmi', ('EVSPMI_General', 'EVSPMI_Trigger', 'EVSPMI_EVParam'), 'Time'),
+        ('I2S', 'i2s', ('EVI2S_General', 'EVI2S_Decode', 'EVI2S_Trigger', 'EVI2S_EVParam'), 'Time'),
+    )
+    for word, label, pages, group in walks:
+        given = os.path.join(folder, label + '-given.json')
+        with open(given, 'w', encoding='utf-8') as f:
+            json.dump({'importSchema': 'Electrical Validation', 'protocol': word}, f)
+        app.click(app.wait_enabled(app.wait_for(name='btnImport', within=wizard['id'])))
+        app.choose_file(given)
+        for k, page in enumerate(pages):
+            app.wait_for(name=page, within=wizard['id'], visible=True)
+            last = k == len(pages) - 1
+            if last:
+                # The limits shown, and editable.
+                app.set(app.wait_for(name='ckCustomEnable', within=wizard['id'], visible=True), True)
+                app.click(app.wait_for(name='btn' + group, within=wizard['id'], visible=True))
+                app.wait_for(name='bnSelectAll' + group, within=wizard['id'], enabled=True)
+            check(app.shot('ev-%s-%d' % (label, k + 1), wizard), 'no picture of the %s page %s' % (word, page))
+            nxt = app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id']))
+            if not last:
+                app.click(nxt)
+        check(plain_text(app.get(nxt).get('text')) == 'Apply', '%s: the last page does not end with Apply' % word)
+        path = os.path.join(folder, label + '.json')
+        app.click(app.wait_enabled(app.wait_for(name='btnExport', within=wizard['id'])))
+        app.choose_file(path)
+        app.wait_until(lambda: os.path.exists(path), 'the exported %s file' % word)
+        with open(path, encoding='utf-8') as f:
+            document = json.load(f)
+        check(document.get('protocol') == word, 'the export names %r, not %s' % (document.get('protocol'), word))
+    app.click(nxt)
+    app.no_modal()
+    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    wizard = app.wait_modal(title='Electrical Validation')
+    app.wait_for(name='EVI2S_General', within=wizard['id'], visible=True)
+    app.keys(wizard, key='Escape')
+    app.no_modal()
+    app.quit()
+
+
 def plain_text(text):
     return (text or '').replace('&', '')
 
@@ -194,3 +253,59 @@ def waveform_window_demo(args):
     app.shot('window-main-after')
     app.quit()
 
+
+
+@journey('scopeapp', timeout=300)
+def waveform_reports_demo(args):
+    """The waveform window's measurement panel and report tabs in demo mode: a double click on
+    the "Frequency" icon of the time list adds the measurement, and the live analysis fills the
+    "Measurement" report tab under the traces with its reset, delete and edit buttons; the
+    panel's show/hide button collapses the icon lists and opens them again."""
+    app, _ = launch(args, env={})
+    check(app.wait_for(**{'class': 'WfmSubWnd'}), 'no waveform window')
+    times = app.wait_for(name='TimeMeasList', visible=True)
+    check(app.shot('reports-panel', app.wait_for(**{'class': 'WfmSubWnd'})), 'no picture of the window')
+    viewport = app.find_in(times, name='qt_scrollarea_viewport')[0]
+    # The first icon (90 x 90) is "Frequency"; the selected channel is CH1.
+    app.click(viewport, x=45, y=40, double=True)
+
+    def measured():
+        for view in app.find(**{'class': 'JxRptTableView'}):
+            if not view.get('visible'):
+                continue
+            table = app.get(view)
+            if 'Frequency(CH1' in json.dumps(table.get('rows') or []):
+                return table
+        return None
+    table = app.wait_until(measured, 'the "Measurement" tab with the frequency row')
+    check(table, 'no measurement rows')
+    # The demo sine takes the whole record for one period, so its frequency stays "---"; the
+    # fifth icon, "+Width", gets a value from the live acquisitions.
+    app.click(viewport, x=45, y=420, double=True)
+
+    def width_value():
+        for view in app.find(**{'class': 'JxRptTableView'}):
+            for row in app.get(view).get('rows') or []:
+                cells = row.get('cells') or []
+                if cells and cells[0].startswith('High Period(CH1') and cells[1] != '---':
+                    return cells
+        return None
+    cells = app.wait_until(width_value, 'a measured value in the "High Period" row')
+    check(cells[1].endswith('s'), 'the width reads %r' % (cells[1],))
+    report = app.wait_for(name='tabReport', visible=True)
+    check(report['geometry'][3] > 60, 'the report area has no height: %r' % (report['geometry'],))
+    buttons = [b for b in app.find(**{'class': 'QToolButton'}) if b.get('visible') and
+               b['geometry'][2] == 22 and b['geometry'][3] == 22]
+    check(len(buttons) >= 3, 'the reset, delete and edit buttons are not shown (%d)' % len(buttons))
+    check(app.shot('reports-measurement', app.wait_for(**{'class': 'WfmSubWnd'})), 'no picture of the reports')
+    check(app.shot('reports-table', report), 'no picture of the report tabs')
+
+    # The show/hide button (28 x 28) at the panel's lower right corner collapses the icon lists.
+    toggles = [b for b in app.find(**{'class': 'QToolButton'}) if b.get('visible') and b['geometry'][2] == 28]
+    check(toggles, 'no show/hide button')
+    app.click(toggles[0])
+    app.wait_until(lambda: not app.get(times).get('visible'), 'the time list to hide')
+    check(app.shot('reports-panel-collapsed', app.wait_for(**{'class': 'WfmSubWnd'})), 'no picture')
+    app.click(toggles[0])
+    app.wait_until(lambda: app.get(times).get('visible'), 'the time list to show again')
+    app.quit()

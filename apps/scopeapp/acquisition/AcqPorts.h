@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class CtrlPanelParam;
+class DsoAnalysis;
 class DsoHwCtrl;
 struct EV_SETTINGS;
 struct WAVE_DATA;
@@ -77,6 +78,9 @@ public:
     virtual ~AcqAnalysis() = default;
     virtual void Run_Single(const CtrlPanelParam &p, WAVE_DATA *w, bool stored, QByteArray extra, bool edit) = 0;
     virtual void StopAllThreads(bool wait) = 0;
+    // The program's analysis facade behind this port, handed to the automation library's core;
+    // null for a test double.
+    virtual DsoAnalysis *facade() const { return nullptr; }
 };
 
 class DsoDisplay;

@@ -130,7 +130,8 @@ void VirtualEVSettings_EV::fitTable(EVTable *table)
     int width = table->verticalHeader()->isHidden() ? 0 : table->verticalHeader()->width();
     for (int c = 0; c < table->columnCount(); ++c)
         width += table->columnWidth(c);
-    int height = table->horizontalHeader()->height() + 4;
+    // A hidden header (the UART measured-baud table's) takes no room.
+    int height = (table->horizontalHeader()->isHidden() ? 0 : table->horizontalHeader()->height()) + 4;
     for (int r = 0; r < table->rowCount(); ++r)
         height += table->rowHeight(r);
     table->setMinimumSize(width, height);

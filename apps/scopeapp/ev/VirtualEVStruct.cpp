@@ -220,6 +220,25 @@ double EVJsonLimitFromBase(int64_t value, int64_t scale)
     return double(value) / double(scale);
 }
 
+rapidjson::Value EVJsonLimitItem(const char *name, bool enabled, bool noMin, bool noMax, int64_t minimum,
+                                 int64_t maximum, int64_t scale, rapidjson::Document::AllocatorType &alloc)
+{
+    rapidjson::Value item(rapidjson::kObjectType);
+    item.AddMember("name", rapidjson::StringRef(name), alloc);
+    item.AddMember("enable", enabled, alloc);
+    const auto side = [&](const char *key, bool absent, int64_t value) {
+        if (absent)
+            return;
+        if (scale == 1)
+            item.AddMember(rapidjson::StringRef(key), value, alloc);
+        else
+            item.AddMember(rapidjson::StringRef(key), EVJsonLimitFromBase(value, scale), alloc);
+    };
+    side("minimum", noMin, minimum);
+    side("maximum", noMax, maximum);
+    return item;
+}
+
 bool VirtualEVStruct::readChannels(const rapidjson::Value &root, const EVWordMap &labels, EV_SETTINGS_LINE *lines,
                                    int64_t threshold)
 {

@@ -133,3 +133,7 @@ const rapidjson::Value *EVJsonMember(const rapidjson::Value &object, const char 
 bool EVJsonLimitToBase(double value, int64_t scale, int64_t &out);
 // The record's integer as the text's real: value / scale.
 double EVJsonLimitFromBase(int64_t value, int64_t scale);
+// One limit item of a document's "validation" section: "name", "enable" and the sides that have a limit, as whole
+// units with scale 1 (hertz) or as reals of value / scale (ns or mV from ps or uV).
+rapidjson::Value EVJsonLimitItem(const char *name, bool enabled, bool noMin, bool noMax, int64_t minimum,
+                                 int64_t maximum, int64_t scale, rapidjson::Document::AllocatorType &alloc);

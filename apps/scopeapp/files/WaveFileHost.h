@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPixmap>
+#include <QSize>
 
 #include <cstdint>
 
@@ -47,6 +49,17 @@ public:
     // The table of the window's "Measurement" report tab (its title compared without regard to
     // case), null without one. The default looks for the item view on that tab.
     virtual QAbstractItemModel *measurementTable(WfmSubWnd *window) const;
+
+    // ---- The picture exports.
+    // The configured picture size; 0 in a dimension for its default.
+    virtual QSize pictureSize() const { return QSize(); }
+    // An auto-save pass is running (its pictures are 800 x 600).
+    virtual bool isAutoSaving() const { return false; }
+    // The inverted-background flag the renderer's callbacks read while a picture is drawn.
+    virtual void setInvertedBackground(bool inverted) { (void)inverted; }
+    // The whole display area as shown, after the renderer refreshed it; the main window grabs it
+    // on the GUI thread. The default draws the window at its drawing widget's size.
+    virtual QPixmap grabDisplayArea(WfmSubWnd *window);
 };
 
 // The model of the item view on the window's report tab titled "Measurement" (any case).

@@ -1,5 +1,7 @@
 #include "apps/scopeapp/files/WaveformFileJobs.h"
 
+#include "apps/scopeapp/files/SiblingFile.h"
+
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeFormat.h"
 #include "common/scope/wave/WaveRecords.h"
@@ -107,7 +109,9 @@ std::unique_ptr<QStandardItemModel> LoadMeasurementTable(jXDataStream &s, int ve
             model->setHeaderData(c, Qt::Horizontal, kFixed[c], Qt::DisplayRole);
     }
     QList<QStringList> kept;
-    for (int r = 0; r < rows && s.status() == jXDataStream::Ok; ++r) {
+    // A row is only there when its cells are: without columns a claimed row count reads no
+    // bytes, so it would make rows without end.
+    for (int r = 0; r < rows && columns > 0 && s.status() == jXDataStream::Ok; ++r) {
         QStringList stored;
         for (int c = 0; c < columns && s.status() == jXDataStream::Ok; ++c) {
             QString text;
@@ -245,34 +249,6 @@ QList<int32_t> measTypesOf(const CtrlPanelParam &param)
     return types;
 }
 
-// The sibling a save writes; removed unless it was put in place.
-class SiblingFile
-{
-public:
-    explicit SiblingFile(const QString &target) : m_target(target.toStdString())
-    {
-        m_fd = jxfiles::createSibling(m_target, m_sibling);
-    }
-    ~SiblingFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_placed && !m_sibling.empty())
-            ::unlink(m_sibling.c_str());
-    }
-    int fd() const { return m_fd; }
-    bool place()
-    {
-        std::string error;
-        m_placed = jxfiles::placeFile(m_fd, m_sibling, m_target, jxfiles::Place::Replace, error);
-        return m_placed;
-    }
-
-private:
-    std::string m_target, m_sibling;
-    int m_fd = -1;
-    bool m_placed = false;
-};
 
 } // namespace
 

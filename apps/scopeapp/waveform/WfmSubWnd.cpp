@@ -18,6 +18,7 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QThread>
+#include <QToolButton>
 
 #include <new>
 
@@ -62,8 +63,6 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
     // The window itself takes the drawing's mouse events: its handlers hit-test the zones.
     m_canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_reportTabs->hide();
-    // The measurement panel is built by its own code; until then the column stays hidden.
-    m_measPanel->hide();
     m_reportSplit->setChildrenCollapsible(false);
 
     iChCount = channelCount;
@@ -87,6 +86,10 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
     ui->TimeMeasList->setDragDropMode(QAbstractItemView::NoDragDrop);
     ui->VerticalMeasList->setDragDropMode(QAbstractItemView::NoDragDrop);
     ui->TimeMeasList->installEventFilter(this);
+    buildMeasPanel();
+    // The FFT tabs follow the results from whichever thread stores them.
+    connect(this, &WfmSubWnd::sig_FFTSetReport, this, &WfmSubWnd::onFFTSetReport);
+    connect(this, &WfmSubWnd::sig_FFTRemoveReport, this, &WfmSubWnd::onFFTRemoveReport);
 }
 
 WfmSubWnd::~WfmSubWnd()
@@ -99,6 +102,7 @@ WfmSubWnd::~WfmSubWnd()
         m_wave = WAVE_DATA();
     }
     removeReportTab(QStringLiteral("Measurement"));
+    updateDecodeTabs({});
     {
         std::lock_guard<std::mutex> guard(m_stateMutex);
         for (CtrlPanelParam &slot : m_settings)
@@ -258,21 +262,6 @@ int WfmSubWnd::lastSelectedChannel() const
     return iLastSelCh;
 }
 
-void WfmSubWnd::removeReportTab(const QString &title)
-{
-    if (!m_reportTabs)
-        return;
-    for (int i = m_reportTabs->count() - 1; i >= 0; --i) {
-        if (m_reportTabs->tabText(i) != title)
-            continue;
-        QWidget *page = m_reportTabs->widget(i);
-        m_reportTabs->removeTab(i);
-        delete page;
-    }
-    if (m_reportTabs->count() == 0)
-        m_reportTabs->hide();
-}
-
 void WfmSubWnd::retranslateUi()
 {
     ui->retranslateUi(this);
@@ -388,24 +377,27 @@ bool WfmSubWnd::setCtrlParam(const CtrlPanelParam &settings, int mode)
 {
     if (mode < 0 || mode >= kWorkModes)
         return false;
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    if (mode != 0)
-        m_workMode = mode;
-    CtrlPanelParam &slot = slotOf(m_workMode);
-    // A decoder the record no longer holds loses its report tab. The tab removal takes no
-    // settings lock, and report tabs live on the GUI thread only.
-    const QSet<QString> kept = DecoderNames(settings);
     QStringList gone;
-    for (const QString &name : DecoderNames(slot))
-        if (!kept.contains(name))
-            gone << name;
+    {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        if (mode != 0)
+            m_workMode = mode;
+        CtrlPanelParam &slot = slotOf(m_workMode);
+        // A decoder the record no longer holds loses its report tab.
+        const QSet<QString> kept = DecoderNames(settings);
+        for (const QString &name : DecoderNames(slot))
+            if (!kept.contains(name))
+                gone << name;
+        if (settings.iCurChannel != -1)
+            iLastSelCh = settings.iCurChannel;
+        slot = settings;
+        markDemo(slot);
+    }
+    // Report tabs live on the GUI thread only, and their removal reads the settings: after the
+    // lock is released.
     if (!gone.isEmpty() && QThread::currentThread() == thread())
         for (const QString &name : gone)
             removeReportTab(name);
-    if (settings.iCurChannel != -1)
-        iLastSelCh = settings.iCurChannel;
-    slot = settings;
-    markDemo(slot);
     return true;
 }
 
@@ -431,9 +423,19 @@ bool WfmSubWnd::setWorkMode(int workMode)
         std::lock_guard<std::mutex> guard(m_stateMutex);
         m_workMode = workMode;
     }
-    // The measurement column belongs to the standard mode only.
-    if (QThread::currentThread() == thread() && m_measPanel)
+    // The measurement column and its overlay buttons belong to the standard mode only.
+    if (QThread::currentThread() == thread() && m_measPanel) {
         m_measPanel->setVisible(workMode == kScopeMode);
+        if (workMode != kScopeMode) {
+            for (QToolButton *b : {btnShowMeas, btnScrollTimeUp, btnScrollTimeDown, btnScrollVerticalUp,
+                                   btnScrollVerticalDown, btnMeasClrStatic, btnMeasClrData, btnMeasEditData})
+                if (b)
+                    b->hide();
+        } else if (btnShowMeas) {
+            btnShowMeas->show();
+        }
+        on_MeasUIResize();
+    }
     return true;
 }
 

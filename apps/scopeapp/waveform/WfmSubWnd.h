@@ -17,6 +17,8 @@
 #pragma once
 
 #include "apps/scopeapp/waveform/RefChInfoHelper.h"
+#include "apps/scopeapp/reports/EVExclusionMark.h"
+#include "apps/scopeapp/reports/EVRowValue.h"
 #include "apps/scopeapp/waveform/WaveBufferStore.h"
 #include "apps/scopeapp/waveform/WfmLock.h"
 
@@ -46,10 +48,29 @@
 class DsoAnalysis;
 class DsoHwCtrl;
 class QAbstractItemModel;
+class QTextStream;
+class QMenu;
+class QAction;
 class jXDataStream;
+struct SAVEAS_SETTING;
 class DragTracker;
+class FFTReport;
+class JxEVDetailDialog;
+class JxRichTextTable;
+struct EVParamRecord;
+class JxRptTableView;
+class QAbstractItemModel;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QModelIndex;
+class QPushButton;
+class QStandardItemModel;
+class QToolButton;
+class QTableView;
 class QSplitter;
 class QTabWidget;
+class QListView;
 class QMouseEvent;
 class QWheelEvent;
 struct WfmSubWndForm;
@@ -106,7 +127,8 @@ public:
     // Reads the device tables of device 0 into the standard slot and copies it to the others.
     void fillDeviceTables();
     void initEvSettings();
-    // Removes the report tab of that title (GUI thread); the report tabs' own Parts fill it.
+    // Removes the report tab of that title and destroys its page (GUI thread); a title starting
+    // with "EV" (any case) resets every EV report instead.
     void removeReportTab(const QString &title);
     // The user's language changed.
     void retranslateUi();
@@ -179,6 +201,8 @@ public:
     // ---- Lists, read by copy under their lock. The decode handlers and the references'
     // loaded waveforms are shared, not copied.
     QList<dso::LaDecodeHandler *> decodeHandlers() const;
+    // The window owns the handlers it holds: the next updateDecodeTabs or its destruction
+    // deletes them.
     void setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers);
     QList<WAVE_CAL_DATA> mathResults() const;
     void setMathResults(const QList<WAVE_CAL_DATA> &results);
@@ -259,6 +283,121 @@ public:
     void setFftDrawingArea(QWidget *area);
     QWidget *fftDrawingArea() const { return m_fftArea; }
 
+    // ---- Measurement panel (GUI thread; WfmSubWndMeasPanel.cpp). The icon lists beside the
+    // drawing add a measurement of the selected channel; the overlay buttons show and hide the
+    // panel, scroll the lists and act on the rows of the "Measurement" tab.
+    void buildMeasPanel();
+    void addMeasurement(int channel, int id);
+    void on_btnShowMeasClicked();
+    void on_MeasTabWidgetCurrentChanged(int tab);
+    void on_MeasTabWidgetClicked(int tab);
+    void on_MeasUIResize();
+    void on_MeasBtnShow(bool fShow);
+    void on_splitterMoved(int pos, int index);
+    void on_TimelistScrollChange(int value);
+    void on_VerticallistScrollChange(int value);
+    void on_btnScrollTimeUpClicked();
+    void on_btnScrollTimeDownClicked();
+    void on_btnScrollVerticalUpClicked();
+    void on_btnScrollVerticalDownClicked();
+    void on_TimelistDoubleClicked(const QModelIndex &index);
+    void on_VerticallistDoubleClicked(const QModelIndex &index);
+    void on_btnMeasClrStaticClicked(bool checked = false);
+    void on_btnMeasClrDataClicked(bool checked = false);
+    void on_btnMeasEditDataClicked(bool checked = false);
+    QToolButton *btnShowMeasButton() const { return btnShowMeas; }
+    QToolButton *measButton(int which) const;   // 0 reset statistics, 1 delete, 2 edit
+    // 0 time up, 1 time down, 2 vertical up, 3 vertical down
+    QToolButton *scrollButton(int which) const;
+    QStandardItemModel *measListModel(bool vertical) const { return vertical ? pVerticalMeasModel : pTimeMeasModel; }
+
+    // ---- Report tabs (GUI thread; WfmSubWndReports.cpp). Creates the tab the title names, or
+    // refreshes it; the model stays the caller's. `pRptColWidth` is null or widths ended by 0.
+    void showReport(const QString &strRptTitle, QAbstractItemModel *pModel, int iRptType, int iRptFlag,
+                    const int *pRptColWidth);
+    void clearModifiedTabSuffix();
+    void onFFTSetReport(const QString &strRptTitle);
+    void onFFTRemoveReport(const QString &strRptTitle);
+    void on_ReportTabSelectChanged(int index);
+    JxRptTableView *measRptView() const { return pMeasRptView; }
+    FFTReport *fftReport() const { return pFFTReport; }
+    // The FFT page of tab "FFT k" (k from 1), null when there is none.
+    FFTReport *fftReportPage(int k) const;
+    bool measSelReset() const { return fMeasSelReset; }
+    // Highlight records (48 bytes each) from a measurement row's double click.
+    void setHighlights(const QList<QByteArray> &records);
+    QList<QByteArray> highlights() const;
+
+    // ---- Decode tabs, row actions, EV tables and accessors (WfmSubWndReportRows.cpp).
+    void removeDecodeReportTabs();
+    // Takes ownership of the handlers: the held ones are destroyed.
+    void updateDecodeTabs(const QList<dso::LaDecodeHandler *> &handlers);
+    // Stage true keeps the block's tables; stage false builds the EV tabs from them. False for
+    // a block that does not read whole (the held tables are then dropped).
+    bool loadReportTables(const QByteArray &bytes, bool stage);
+    QByteArray saveReportTables() const;
+    void on_RptTableClicked(int iRptType, const QModelIndex &index);
+    void on_RptTableDbClicked(int iRptType, const QModelIndex &index);
+    int currentReportTab() const;
+    int decodeReportCount() const;
+    QAbstractItemModel *findReportModel(int n) const;
+    void selectDecodeReport(int n);
+    QAbstractItemModel *overviewReportModel(bool plainText) const;
+    QAbstractItemModel *modOverviewReportModel() const;
+    int detailTableCount() const;
+    QAbstractItemModel *reportModel(int n) const;
+    QAbstractItemModel *detailReportModel(int n, bool plainText) const;
+    JxRichTextTable *detailTable(int n) const;
+    JxEVDetailDialog *evDetailDialog() const { return pEvDetailDlg; }
+    // The detail dialog of one EV detail row: the parameter name of overview row iItemIdx, the
+    // first five header/cell pairs of row iRowIdx of detail table iItemIdx and the row's
+    // occurrences (the caller's records, which must outlive the dialog's showing of them).
+    void showEvDetailRow(int iItemIdx, int iRowIdx, const QList<const EVParamRecord *> &records);
+    QString detailTabName(int n) const;
+    int currentDetailTab() const;
+    void selectDetailTab(int n);
+    EVRowValue detailRowValue(int n, int row) const;
+    int detailRowRefCount(int n, int row) const;
+    int findDetailRow(int n, int acquisition, int frame) const;
+    QList<int> detailFailRows(int n) const;
+    QList<int> detailPassRows(int n) const;
+    int modDetailTableCount() const;
+    QAbstractItemModel *modDetailReportModel(int n) const;
+    int modDetailRowFrame(int n, int row) const;
+    int modDetailRowWave(int n, int row) const;
+    JxRichTextTable *evOverviewTable() const { return pEvOverviewTable; }
+    JxRichTextTable *evOverviewModTable() const { return pEvOverviewModTable; }
+    QTabWidget *evDetailTabs() const { return pEvDetailTabs; }
+    QTabWidget *evDetailModTabs() const { return pEvDetailModTabs; }
+    JxRichTextTable *modDetailTable(int n) const;
+
+    // ---- EV navigation and exclusion marks (WfmSubWndEvNav.cpp).
+    void setExclusionMarks(const QList<EVExclusionMark> &marks) { lstExclusionMarks = marks; }
+    QList<EVExclusionMark> exclusionMarks() const { return lstExclusionMarks; }
+    void buildEvNavBar();
+    void updateEvNavKindButton();
+    JxRichTextTable *currentEvDetailTable() const;
+    void evNavStep(bool next);
+    void updateEvNavCounter();
+    void enableEvReportMenu(JxRichTextTable *table);
+    void setDetailRowMarkState(int detailIdx, int row, int state);
+    bool isDetailRowExcluded(int detailIdx, int row, JxRichTextTable *table) const;
+    // False when nothing was written; csvCancelled() tells a cancelled file dialog from a failure.
+    bool saveEvReportCsv(JxRichTextTable *table);
+    bool csvCancelled() const { return fCsvCancelled; }
+    QString evReportCsvFileName(JxRichTextTable *table) const;
+    void onEVNavPrev();
+    void onEVNavNext();
+    void onEVNavToggleKind();
+    void onEVNavJump();
+    void onEVDetailSubTabChanged(int iIdx);
+    void OnEVReportContextMenuRequested(const QPoint &pos);
+    int evNavKind() const { return iEvNavKind; }
+    QWidget *evNavBar() const { return wdEvNav; }
+    QLineEdit *evNavPos() const { return edEvNavPos; }
+    QLabel *evNavTotal() const { return lbEvNavTotal; }
+    QPushButton *evNavButton(int which) const;   // 0 previous, 1 kind, 2 next
+
     // ---- Zone view (GUI thread shows it; the paint settings bring it in step).
     // Shows the part x0..x1, y0..y1 (fractions of zone `zone`'s plot area) in the zone view.
     void showZoneView(int zone, double x0, double x1, double y0, double y1);
@@ -286,6 +425,46 @@ public:
     // (SaveRange values; 0 without data or for another value).
     int64_t sampleRange(int range, int64_t &first, int64_t &last) const;
 
+    // ---- Data exports (any thread; the save-as and auto-save callers pause the acquisition).
+    // The sample table of the channels `settings` selects, separated by `separator` ("," for
+    // CSV, a tab for text); `percent` grows by 8 per tenth of the rows. False without an
+    // acquisition or without channels; a raised `cancel` stops after the current row.
+    bool saveSampleTable(const SAVEAS_SETTING &settings, QTextStream &stream, std::atomic<double> &percent,
+                         const std::atomic<bool> &cancel, QChar separator = QLatin1Char(','));
+    // One array per channel (and the time stamps) as a script MATLAB and Octave run.
+    bool saveMatlabFile(const SAVEAS_SETTING &settings, QTextStream &stream, std::atomic<double> &percent,
+                        const std::atomic<bool> &cancel);
+    // Renders the waveforms into `picture` at its size (the window's own renderer); true.
+    bool renderPicture(const SAVEAS_SETTING &settings, QPixmap &picture);
+    // The label of channel `channel` (0-based) in the standard slot, empty for none.
+    QString channelLabel(int channel) const;
+
+    // ---- The right-button menu that ends a rubber band, and its two quick saves (GUI thread).
+    // The menu's entries: "Zoom in Zone View", a separator, "Save as CSV", "Save as Image",
+    // each action carrying its id (3, 4, 5) as data.
+    static constexpr int kMenuZoneView = 3;
+    static constexpr int kMenuSaveCsv = 4;
+    static constexpr int kMenuSaveImage = 5;
+    // Runs the menu at `pos` (window coordinates) through the dialogs seam and the chosen
+    // entry's action; the band ends when the menu closes.
+    void showContextMenu(QPoint pos);
+    QMenu *contextMenu() const { return pRBtnMenu; }
+    // The whole waveform as CSV (time in ns, values in mV, header and units) under a name the
+    // user chooses; false without an acquisition (no chooser then), on a cancelled chooser or
+    // when the file cannot be written.
+    bool saveWaveformCsv();
+    // The waveforms at the drawing's size as a PNG, BMP or JPEG picture by the name's ending
+    // (".png" appended to another); false on a cancelled chooser or a failed save.
+    bool saveWaveformImage();
+    // The settings both quick saves start from.
+    static SAVEAS_SETTING quickSaveSetting();
+
+public slots:
+    void onRBtnMenuClicked(QAction *action);
+    void onRBtnMenuClose();
+
+public:
+
 signals:
     // A mouse press on an analog channel's trace.
     void sig_AnalogChannelHit(int channel);
@@ -298,6 +477,11 @@ signals:
     void sigKeyPress(int iKey);
     void sig_FFTSetReport(QString strRptTitle);
     void sig_FFTRemoveReport(QString strRptTitle);
+    void sigEVDetailReportClicked(int iItemIdx, int iRowIdx, int iNo, int iTestIdx);
+    void sigPSTestOverviewReportClicked(int iWavIdx);
+    void sigPSDetailReportClicked(int iRowIdx, int iWfmIdx);
+    void sig_EVDetailBulkMarkChanged(int iDetailTabIdx, int iRowIdx, int iWavIdx, int iFrameIdx, int iRefCount,
+                                     bool fMark);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -389,6 +573,7 @@ private:
     WaveBufferStore m_waveBuffers;   // under m_dataLock
     QList<REF_CH_INFO> m_refs;
     mutable WfmLock m_decodeLock;    // m_decoders
+    // The last analysis' handlers: owned once handed over through updateDecodeTabs.
     QList<dso::LaDecodeHandler *> m_decoders;
     mutable WfmLock m_mathLock;      // m_math
     QList<WAVE_CAL_DATA> m_math;
@@ -406,6 +591,53 @@ private:
     QWidget *m_measPanel = nullptr;       // "MeasWidget"
     QTabWidget *m_reportTabs = nullptr;   // "tabReport"
     QPointer<QWidget> m_fftArea;          // the FFT report's drawing area
+
+    // Measurement panel (GUI thread).
+    void placeMeasButtons();
+    void scrollList(QListView *list, bool down);
+    void scrollButtonsFor(QListView *list, QToolButton *up, QToolButton *down);
+    QListView *timeList() const;
+    QListView *verticalList() const;
+    QStandardItemModel *pTimeMeasModel = nullptr;
+    QStandardItemModel *pVerticalMeasModel = nullptr;
+    QToolButton *btnShowMeas = nullptr;
+    QToolButton *btnScrollTimeUp = nullptr, *btnScrollTimeDown = nullptr;
+    QToolButton *btnScrollVerticalUp = nullptr, *btnScrollVerticalDown = nullptr;
+    QToolButton *btnMeasClrStatic = nullptr, *btnMeasClrData = nullptr, *btnMeasEditData = nullptr;
+
+    // Report tabs (GUI thread).
+    int findReportTab(const QString &title) const;
+    int measurementTab() const;
+    void refreshMeasurement(JxRptTableView *view, QAbstractItemModel *source, const CtrlPanelParam &settings);
+    void refreshFftTab(int index, const CtrlPanelParam &settings);
+    JxRichTextTable *newEvTable(bool richText, int iRptType, bool detail);
+    void connectTable(JxRptTableView *view);
+    QLabel *nameLabel(const QString &title) const;
+    void resetEvReports();
+    static bool isDecodeTabText(const QString &text);
+    JxRptTableView *pMeasRptView = nullptr;
+    bool fMeasSelReset = false;
+    FFTReport *pFFTReport = nullptr;
+    JxRichTextTable *pEvOverviewTable = nullptr;
+    JxEVDetailDialog *pEvDetailDlg = nullptr;   // replaced with each new overview tab
+    JxRichTextTable *pEvOverviewModTable = nullptr;
+    QTabWidget *pEvDetailTabs = nullptr;
+    QTabWidget *pEvDetailModTabs = nullptr;
+    QList<JxRichTextTable *> lstEvDetailTables;
+    QList<JxRichTextTable *> lstEvDetailModTables;
+    mutable std::mutex mtxHighlights;
+    QList<QByteArray> lstHighlights;           // under mtxHighlights
+
+    // EV navigation and marks (GUI thread).
+    int iEvNavKind = 1;                        // 1 FAIL, 0 PASS; kept across EV resets
+    QWidget *wdEvNav = nullptr;
+    QPushButton *btnEvNavPrev = nullptr, *btnEvNavKind = nullptr, *btnEvNavNext = nullptr;
+    QLineEdit *edEvNavPos = nullptr;
+    QLabel *lbEvNavTotal = nullptr;
+    QList<EVExclusionMark> lstExclusionMarks;
+    bool fCsvCancelled = false;                // the last CSV export ended in the file dialog
+
+    QMenu *pRBtnMenu = nullptr;           // the right-button menu, made on first use
 };
 
 // A deep copy of an acquisition: the sample buffers are copied, not shared.

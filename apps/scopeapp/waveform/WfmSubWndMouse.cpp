@@ -5,11 +5,13 @@
 // and announced with sigUpdateData and the setter's change flags.
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
+#include "apps/scopeapp/reports/JxRptTableView.h"
 #include "apps/scopeapp/waveform/DragTracker.h"
 #include "apps/scopeapp/waveform/WfmSubWndForm.h"
 #include "apps/scopeapp/waveform/WfmZones.h"
 
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QSplitter>
 #include <QWheelEvent>
 
@@ -85,6 +87,12 @@ bool WfmSubWnd::waveformPaneCollapsed() const
 
 void WfmSubWnd::mousePressEvent(QMouseEvent *event)
 {
+    // A press on the screen ends the choice of a measurement row.
+    if (pMeasRptView) {
+        if (btnMeasEditData)
+            btnMeasEditData->setEnabled(false);
+        pMeasRptView->clearSelection();
+    }
     pDragTrackerA->setOrigin(surfaceOrigin());
     if (event->button() == Qt::LeftButton)
         leftPress(event);
@@ -367,9 +375,8 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
 void WfmSubWnd::mouseReleaseEvent(QMouseEvent *event)
 {
     if (fBandActive) {
-        // The context menu that ends the band comes with the menu's own code; until then the
-        // band ends with the release.
-        fBandActive = false;
+        // The band stays drawn while its menu is open; the menu ends it.
+        showContextMenu(event->pos());
         return;
     }
     const QPoint p = event->pos() + pDragTrackerA->origin();

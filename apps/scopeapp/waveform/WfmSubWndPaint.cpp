@@ -9,6 +9,7 @@
 #include "apps/scopeapp/waveform/WfmCursorReadouts.h"
 #include "apps/scopeapp/waveform/WfmZoneView.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QListView>
@@ -18,20 +19,13 @@
 #include <QResizeEvent>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QToolButton>
 
 #include <cmath>
 
 namespace {
 constexpr int kSlotPlotRole = CtrlRect::kPlot;
 } // namespace
-
-void WfmSubWnd::setMeasPanelVisible(int show)
-{
-    const bool visible = show < 0 ? m_measPanel->isHidden() : show != 0;
-    m_measPanel->setVisible(visible);
-}
-
-bool WfmSubWnd::isMeasPanelVisible() const { return !m_measPanel->isHidden(); }
 
 void WfmSubWnd::setReportAreaVisible(bool show)
 {
@@ -262,11 +256,20 @@ QRect WfmSubWnd::statusBoxRect() const
 
 bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->TimeMeasList) {
+    // The time list and the report table views with their viewports: a resize hides the
+    // scroll buttons until the panel places them again, and the space key is the window's.
+    const bool reportView = qobject_cast<QAbstractItemView *>(watched) ||
+                            (watched->parent() && qobject_cast<QAbstractItemView *>(watched->parent()) &&
+                             watched->objectName() == QLatin1String("qt_scrollarea_viewport"));
+    if (watched == ui->TimeMeasList || (reportView && watched != m_canvas)) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
             emit sigKeyPress(0x20);
             return true;
         }
+        if (event->type() == QEvent::Resize)
+            for (QToolButton *b : {btnScrollTimeUp, btnScrollTimeDown, btnScrollVerticalUp, btnScrollVerticalDown})
+                if (b)
+                    b->hide();
         return QWidget::eventFilter(watched, event);
     }
     if (pZoneViewDlg && watched == pZoneViewDlg) {

@@ -16,6 +16,7 @@
 #include <QGuiApplication>
 
 #include <clocale>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -23,6 +24,16 @@ namespace {
 
 std::atomic<DsoAPICore *> g_core{nullptr};
 std::mutex g_createMutex;
+std::once_flag g_endAtExitOnce;
+
+// A core still alive when the program exits ends here, while the libraries it uses are intact:
+// later, in this library's unload hook, the USB layer and the platform plug-in the application
+// object loaded have already ended, and closing the instruments or the application object
+// through them would hang or crash the exit.
+void EndCoreAtExit()
+{
+    DsoAPICore::destroy();
+}
 // Set by the load hook, which may run before this file's static objects are made.
 QString &libraryFolderText()
 {
@@ -206,6 +217,9 @@ DsoAPICore::DsoAPICore(DsoHwCtrl *hw, DsoHwPort *port, DsoDisplay *display, DsoA
     m_freeRun = false;
     setStatus(ApiStatus::kIdle);
     m_progress = 0;
+    // Registered once everything this core loads is loaded: exit handlers run newest first, so
+    // this one runs before those libraries' own.
+    std::call_once(g_endAtExitOnce, [] { std::atexit(&EndCoreAtExit); });
 }
 
 DsoAPICore::~DsoAPICore()

@@ -96,7 +96,9 @@ StatusText AcquisitionStatus(int32_t acqStatus, bool fileReview, int64_t nowMs, 
         previous = s.text;
         return s;
     }
-    const int high = (acqStatus >> 24) & 0xFF, low = acqStatus & 0xFF;
+    // The acquisition worker's word: its state in the byte above the hardware's low byte
+    // (0x100 armed, 0x200 fetching, 0x300 analysed, 0x400 idle, 0x500 roll).
+    const int high = (acqStatus >> 8) & 0xFF, low = acqStatus & 0xFF;
     bool held = false;
     switch (high) {
     case 0x01:

@@ -318,7 +318,7 @@ TEST_F(Overlays, AWholeScreenWithChannelsCursorsTriggerAndScales)
     s.param.iTrigType = 0;
     s.param.cCursorSource[0] = 0;
     s.param.cCursorSource[1] = 2;
-    s.acqStatus = 0x03000001;
+    s.acqStatus = 0x0301;   // triggered, as the acquisition worker writes it
     s.analogChannelCount = 4;
     display.RecalculateCtrlRect(&s, s.param, QSize(1000, 640), s.screenFont);
     const QRect plot = s.Rect(0, CtrlRect::kPlot);

@@ -110,14 +110,16 @@ TEST(OverlayRules, AcquisitionStatus)
         bool stop, progress;
     };
     const Case cases[] = {
-        {0x01000003, false, 20000, "Armed", false, false},  {0x01000005, false, 20000, "Auto", false, false},
-        {0x01000001, false, 20000, "Ready", false, false},  {0x01000002, false, 20000, "before", false, false},
-        {0x02000000, false, 20000, "Xferring", false, true}, {0x03000005, false, 20000, "Auto", false, false},
-        {0x03000001, false, 20000, "Trig'd", false, false}, {0x05000000, false, 20000, "Roll", false, false},
-        {0x06000000, false, 20000, "Processing", false, false}, {0x00000000, false, 20000, "Stop", true, false},
+        {0x0103, false, 20000, "Armed", false, false},  {0x0105, false, 20000, "Auto", false, false},
+        {0x0101, false, 20000, "Ready", false, false},  {0x0102, false, 20000, "before", false, false},
+        {0x0200, false, 20000, "Xferring", false, true}, {0x0305, false, 20000, "Auto", false, false},
+        {0x0301, false, 20000, "Trig'd", false, false}, {0x0500, false, 20000, "Roll", false, false},
+        {0x0600, false, 20000, "Processing", false, false}, {0x00000000, false, 20000, "Stop", true, false},
+        // Idle as the worker writes it, and a word with only the top byte set.
+        {0x0400, false, 20000, "Stop", true, false}, {0x03000005, false, 20000, "Stop", true, false},
         // Within 400 ms of the acquisition a held state shows the text before it, without a bar.
-        {0x01000003, false, 10399, "before", false, false}, {0x02000000, false, 10100, "before", false, false},
-        {0x03000001, false, 10100, "Trig'd", false, false}, {0x02000000, false, 10400, "Xferring", false, true},
+        {0x0103, false, 10399, "before", false, false}, {0x0200, false, 10100, "before", false, false},
+        {0x0301, false, 10100, "Trig'd", false, false}, {0x0200, false, 10400, "Xferring", false, true},
         {0x00000000, true, 20000, "File Review", false, false},
     };
     for (const Case &c : cases) {

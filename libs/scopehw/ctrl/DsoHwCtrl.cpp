@@ -10,13 +10,11 @@
 #include "libs/scopehw/post/PersistenceAccumulator.h"
 #include "libs/scopehw/post/PostProcessors.h"
 
-#include <QRunnable>
-#include <QSemaphore>
-#include <QThreadPool>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <thread>
+#include <vector>
 
 using scopehw::AbstractDsoHW;
 using scopehw::ZD5T_HW;
@@ -130,13 +128,15 @@ int DsoHwCtrl::OpenDevices(QList<QString> names)
 bool DsoHwCtrl::CloseDevices()
 {
     const QList<AbstractDsoHW *> all = active_ + found_;
-    QSemaphore done;
+    // The instruments close at once, each on a thread of its own that is joined: a pool task
+    // that only signalled its end would still be running this library's code when a host
+    // unloads the library right after the close, and crash there.
+    std::vector<std::thread> closers;
+    closers.reserve(static_cast<size_t>(all.size()));
     for (AbstractDsoHW *d : all)
-        QThreadPool::globalInstance()->start(QRunnable::create([d, &done] {
-            d->Close();
-            done.release();
-        }));
-    done.acquire(all.size());
+        closers.emplace_back([d] { d->Close(); });
+    for (std::thread &t : closers)
+        t.join();
     while (!active_.isEmpty())
         delete active_.takeLast();
     qDeleteAll(found_);

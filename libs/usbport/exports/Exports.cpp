@@ -14,14 +14,47 @@ namespace {
 
 using namespace usbport;
 
-std::mutex g_managerMutex;
-std::unique_ptr<UsbManager> g_manager;
-
-UsbManager *manager()
+// The process's manager and what guards it. They are made once and never destroyed, so that a
+// call arriving while the program ends (another library's unload hook closing its instruments,
+// or a thread still running) finds them intact: a static destroyed before its last caller would
+// leave that caller locking a mutex that no longer exists, which hangs or aborts the exit.
+struct Process
 {
-    std::lock_guard<std::mutex> lock(g_managerMutex);
-    return g_manager.get();
+    std::mutex mutex;
+    // Each call holds its own reference, so closing never frees a manager a call is still in.
+    std::shared_ptr<UsbManager> manager;
+    bool ended = false;   // the library is being unloaded: no manager is made again
+};
+
+Process &process()
+{
+    static Process *const p = new Process;
+    return *p;
 }
+
+std::shared_ptr<UsbManager> manager()
+{
+    Process &p = process();
+    std::lock_guard<std::mutex> lock(p.mutex);
+    return p.manager;
+}
+
+// When the library is unloaded (or the process exits) with the manager still open, the process
+// leaves the registry and its devices are closed here; calls after it fail as before InitUSBMng.
+struct CloseAtUnload
+{
+    ~CloseAtUnload()
+    {
+        std::shared_ptr<UsbManager> last;
+        {
+            Process &p = process();
+            std::lock_guard<std::mutex> lock(p.mutex);
+            p.ended = true;
+            last.swap(p.manager);
+        }
+        last.reset();
+    }
+} g_closeAtUnload;
 
 // Check I, C and (with `identified`) M; the connected entry or null.
 DeviceEntry *connected(UsbManager *m, uint32_t n, bool identified)
@@ -70,26 +103,36 @@ extern "C" {
 USBPORT_API bool InitUSBMng(void)
 {
     return guarded(false, [] {
-        std::lock_guard<std::mutex> lock(g_managerMutex);
-        if (g_manager)
+        Process &p = process();
+        std::lock_guard<std::mutex> lock(p.mutex);
+        if (p.manager)
             return true;
-        g_manager = std::make_unique<UsbManager>();
-        return g_manager->RegisterProcess();
+        if (p.ended)
+            return false;
+        p.manager = std::make_shared<UsbManager>();
+        return p.manager->RegisterProcess();
     });
 }
 
 USBPORT_API bool CloseUSBMng(void)
 {
     return guarded(true, [] {
-        std::lock_guard<std::mutex> lock(g_managerMutex);
-        g_manager.reset();
+        std::shared_ptr<UsbManager> last;
+        {
+            Process &p = process();
+            std::lock_guard<std::mutex> lock(p.mutex);
+            last.swap(p.manager);
+        }
+        // Destroyed outside the lock: the last call still using it may end it instead.
+        last.reset();
         return true;
     });
 }
 
 USBPORT_API bool RegProductID(uint32_t group)
 {
-    UsbManager *m = manager();
+    const std::shared_ptr<UsbManager> held = manager();
+    UsbManager *m = held.get();
     if (!m)
         return false;
     std::lock_guard<std::recursive_mutex> lock(m->listMutex());
@@ -98,25 +141,29 @@ USBPORT_API bool RegProductID(uint32_t group)
 
 USBPORT_API uint32_t GetRegProductID(void)
 {
-    UsbManager *m = manager();
+    const std::shared_ptr<UsbManager> held = manager();
+    UsbManager *m = held.get();
     return m ? m->scanner().RegisteredGroup() : 0xFFFFFFFFu;
 }
 
 USBPORT_API int32_t GetDeviceCnt(void)
 {
-    UsbManager *m = manager();
+    const std::shared_ptr<UsbManager> held = manager();
+    UsbManager *m = held.get();
     return m ? guarded(0, [m] { return m->DeviceCount(); }) : 0;
 }
 
 USBPORT_API uint32_t GetDeviceInfo(void *out)
 {
-    UsbManager *m = manager();
+    const std::shared_ptr<UsbManager> held = manager();
+    UsbManager *m = held.get();
     return m ? guarded(0xFFFFFFFFu, [m, out] { return m->DeviceInfo(out); }) : 0xFFFFFFFFu;
 }
 
 USBPORT_API int32_t GetProcessIDCnt(void)
 {
-    UsbManager *m = manager();
+    const std::shared_ptr<UsbManager> held = manager();
+    UsbManager *m = held.get();
     if (!m)
         return 0;
     return guarded(0, [m] {
@@ -127,13 +174,15 @@ USBPORT_API int32_t GetProcessIDCnt(void)
 
 USBPORT_API bool ConnectDev(uint32_t n, uint8_t open)
 {
-    UsbManager *m = manager();
+    const std::shared_ptr<UsbManager> held = manager();
+    UsbManager *m = held.get();
     return m && guarded(false, [m, n, open] { return m->Connect(n, open != 0); });
 }
 
 USBPORT_API bool IsConnect(uint32_t n)
 {
-    DeviceEntry *e = connected(manager(), n, false);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, false);
     if (!e)
         return false;
     const uint32_t code = e->channel->device().speedCode();
@@ -142,13 +191,15 @@ USBPORT_API bool IsConnect(uint32_t n)
 
 USBPORT_API uint32_t GetUSBType(uint32_t n)
 {
-    DeviceEntry *e = connected(manager(), n, false);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, false);
     return e ? e->record.usbType : 0;
 }
 
 USBPORT_API uint32_t GetTestCode(uint32_t n, uint32_t type, void *buffer)
 {
-    UsbManager *m = manager();
+    const std::shared_ptr<UsbManager> held = manager();
+    UsbManager *m = held.get();
     switch (type) {
     case 23: {
         DeviceEntry *e = connected(m, n, true);
@@ -183,7 +234,8 @@ USBPORT_API uint32_t GetTestCode(uint32_t n, uint32_t type, void *buffer)
 
 USBPORT_API bool SetTestCode(uint32_t n, uint32_t type, uint32_t *value)
 {
-    UsbManager *m = manager();
+    const std::shared_ptr<UsbManager> held = manager();
+    UsbManager *m = held.get();
     return guarded(false, [&] {
         switch (type) {
         case 23:
@@ -229,7 +281,8 @@ USBPORT_API bool SetTestCode(uint32_t n, uint32_t type, uint32_t *value)
 
 USBPORT_API bool WriteCmd(uint32_t n, uint32_t command, uint32_t parameter)
 {
-    DeviceEntry *e = connected(manager(), n, true);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, true);
     if (!e)
         return false;
     e->channel->SendCommand(command, parameter);
@@ -238,13 +291,15 @@ USBPORT_API bool WriteCmd(uint32_t n, uint32_t command, uint32_t parameter)
 
 USBPORT_API bool WriteData(uint32_t n, const void *buffer, uint32_t length)
 {
-    DeviceEntry *e = connected(manager(), n, true);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, true);
     return e && (buffer || length == 0) && e->channel->WriteBulk(static_cast<const uint8_t *>(buffer), length);
 }
 
 USBPORT_API bool ReadData(uint32_t n, void *buffer, uint32_t *length)
 {
-    DeviceEntry *e = connected(manager(), n, true);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, true);
     if (!e || !buffer || !length) {
         if (length)
             *length = 0;
@@ -255,20 +310,23 @@ USBPORT_API bool ReadData(uint32_t n, void *buffer, uint32_t *length)
 
 USBPORT_API void ClearLeakData(uint32_t n)
 {
-    if (DeviceEntry *e = connected(manager(), n, true))
+    const std::shared_ptr<UsbManager> held = manager();
+    if (DeviceEntry *e = connected(held.get(), n, true))
         e->channel->DrainInput();
 }
 
 USBPORT_API void SetWaitTimeOut(uint32_t n, uint32_t ms)
 {
-    if (DeviceEntry *e = connected(manager(), n, true))
+    const std::shared_ptr<UsbManager> held = manager();
+    if (DeviceEntry *e = connected(held.get(), n, true))
         e->channel->SetReadTimeout(ms);
 }
 
 USBPORT_API bool ReadFromCtrlEndPoint(uint32_t n, uint8_t request, uint16_t index, uint16_t value, void *buffer,
                                       uint32_t *length)
 {
-    DeviceEntry *e = connected(manager(), n, true);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, true);
     if (!e || !length || (!buffer && *length))
         return false;
     return e->channel->ControlIn(request, index, value, static_cast<uint8_t *>(buffer), *length);
@@ -277,7 +335,8 @@ USBPORT_API bool ReadFromCtrlEndPoint(uint32_t n, uint8_t request, uint16_t inde
 USBPORT_API bool WriteToCtrlEndPoint(uint32_t n, uint8_t request, uint16_t index, uint16_t value, void *buffer,
                                      uint32_t length)
 {
-    DeviceEntry *e = connected(manager(), n, true);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, true);
     if (!e || (!buffer && length))
         return false;
     return e->channel->ControlOut(request, index, value, static_cast<const uint8_t *>(buffer), length);
@@ -285,20 +344,23 @@ USBPORT_API bool WriteToCtrlEndPoint(uint32_t n, uint8_t request, uint16_t index
 
 USBPORT_API bool RW_TCA(uint32_t n, uint8_t *buffer, int32_t length, uint8_t channel, uint8_t address, uint8_t write)
 {
-    DeviceEntry *e = connected(manager(), n, true);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, true);
     return e && e->channel->BridgeTransfer(buffer, length, channel, address, write != 0);
 }
 
 USBPORT_API bool ReadEeprom(uint32_t n, uint32_t address, void *buffer, uint32_t length)
 {
-    DeviceEntry *e = connected(manager(), n, true);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, true);
     return e && buffer
            && EepromAccess(e->channel->device(), static_cast<uint8_t *>(buffer), length, false, address) == 0;
 }
 
 USBPORT_API bool WriteEeprom(uint32_t n, uint32_t address, const void *buffer, uint32_t length)
 {
-    DeviceEntry *e = connected(manager(), n, true);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, true);
     if (!e || !buffer)
         return false;
     std::unique_ptr<uint8_t[]> copy(new uint8_t[length ? length : 1]);
@@ -308,7 +370,8 @@ USBPORT_API bool WriteEeprom(uint32_t n, uint32_t address, const void *buffer, u
 
 USBPORT_API bool ReadEepromEx(uint32_t n, void *record)
 {
-    DeviceEntry *e = connected(manager(), n, true);
+    const std::shared_ptr<UsbManager> held = manager();
+    DeviceEntry *e = connected(held.get(), n, true);
     if (!e || !record)
         return false;
     DeviceIdentity id;
@@ -322,7 +385,8 @@ USBPORT_API bool ReadEepromEx(uint32_t n, void *record)
 
 USBPORT_API bool SetFPGAMasterEnd(uint32_t n)
 {
-    UsbManager *m = manager();
+    const std::shared_ptr<UsbManager> held = manager();
+    UsbManager *m = held.get();
     if (!m)
         return true;
     DeviceEntry *e = connected(m, n, true);
@@ -331,7 +395,8 @@ USBPORT_API bool SetFPGAMasterEnd(uint32_t n)
 
 USBPORT_API bool LoadFpgaFw(uint32_t n, const uint8_t *stream, uint32_t size)
 {
-    UsbManager *m = manager();
+    const std::shared_ptr<UsbManager> held = manager();
+    UsbManager *m = held.get();
     DeviceEntry *e = connected(m, n, false);
     return e && e->channel->LoadFpga(stream, size, m->fpgaSelector != 0);
 }

@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 using sim::SimController;
@@ -319,4 +321,38 @@ TEST(UsbportExports, UnpluggedInstrumentKeepsItsIndexAndIsNotConnected)
     EXPECT_FALSE(WriteData(0, "abcd", 4));
     EXPECT_EQ(GetDeviceCnt(), 1);
     EXPECT_TRUE(ConnectDev(0, 0));
+}
+
+TEST(UsbportExports, ClosingTheManagerWhileAnotherThreadSendsCommandsEndsEveryCallSoundly)
+{
+    // A thread still sending when the manager closes (the way a program's acquisition thread
+    // is when the program ends) finishes its call on the manager it started with, and the next
+    // call fails as without a manager; run under ThreadSanitizer, a call on a freed manager shows.
+    ScopeBench bench;
+    auto dev = bench.plug(ScopeBench::scope(502, "ZS-LATE"));
+    ASSERT_TRUE(InitUSBMng());
+    ASSERT_EQ(GetDeviceCnt(), 1);
+    ASSERT_TRUE(ConnectDev(0, 1));
+    std::atomic<int> sent{0};
+    std::atomic<bool> failed{false};
+    std::thread sender([&] {
+        while (!failed.load()) {
+            if (WriteCmd(0, 2, 0))
+                ++sent;
+            else
+                failed = true;
+        }
+    });
+    while (sent.load() < 20 && !failed.load())
+        std::this_thread::yield();
+    EXPECT_FALSE(failed.load());
+    EXPECT_TRUE(CloseUSBMng());
+    sender.join();
+    EXPECT_TRUE(failed.load());
+    EXPECT_FALSE(WriteCmd(0, 2, 0));
+    EXPECT_GE(dev->transfersOf(SimTransfer::BulkOut).size(), static_cast<size_t>(sent.load()));
+    // The manager can be made again afterwards.
+    ASSERT_TRUE(InitUSBMng());
+    EXPECT_EQ(GetDeviceCnt(), 1);
+    EXPECT_TRUE(CloseUSBMng());
 }

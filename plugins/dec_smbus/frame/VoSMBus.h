@@ -17,6 +17,8 @@
 //   0x04000000 + PEC (+0x100 wrong), 0x80000000 + transfer format id (STOP),
 //   0x00000200 + low byte (idle and raw kinds without a published form).
 
+#include "plugins/dec_smbus/report/ProtocolSlot.h"
+
 #include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
@@ -87,8 +89,15 @@ class VoSMBus : public VoSMBusBus
 {
 public:
     bool RunDecode(_PLUGINCFG *cfg) override;
-    void BuildReport(_PLUGINCFG *cfg) override { (void)cfg; }
-    bool WantsReport(const _PLUGINCFG *, int64_t) const override { return false; }
+    // The byte-level report under Timeout Check, else the transaction report with the
+    // interpreters the settings ask for.
+    void BuildReport(_PLUGINCFG *cfg) override;
+    // A report whenever the host names one: without records it is the header alone.
+    bool WantsReport(const _PLUGINCFG *cfg, int64_t) const override { return cfg->szReportName[0] != 0; }
+    // Report lines the interpreters add: "<clock>,<text>".
+    std::vector<std::string> &ExtraLines() { return m_extraLines; }
+    // The interpreter slots, created by the first report that asks for them.
+    const SMBus::SlotArray &Slots() const { return m_slots; }
 
     void EndTransfer(_PLUGINCFG *cfg) override;
     // Whether the received PEC byte matches the CRC of the transaction's bytes before it; the
@@ -105,4 +114,6 @@ private:
     // The segment's address and data bytes, kept here so that a segment allocates nothing.
     std::vector<uint32_t> m_segmentBytes;
     int64_t m_lastPublished = 0; // the position of the newest published record (0: none yet)
+    SMBus::SlotArray m_slots;
+    std::vector<std::string> m_extraLines;
 };

@@ -87,5 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_smbus", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_i80", {}},
                       ExportRow{"dec_i3c", QStringList{"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"} + kSpiScopeAndSdk.mid(6)},
+                      ExportRow{"dec_pmbus", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_avs", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_duz3", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_svi2", QStringList{"GetDisplayName", "GetQuickSetInfo", "SearchPattern"} + kStreams},
                       ExportRow{"dec_mctp_i3c", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

@@ -90,28 +90,6 @@ bool indexAndRest(const rapidjson::Value &v, int &index, QByteArray &rest)
     return ok && index >= 0 && index <= 3 && !rest.isEmpty();
 }
 
-rapidjson::Value limitItem(const char *name, bool enabled, bool noMin, bool noMax, int64_t minimum, int64_t maximum,
-                           bool whole, Alloc &a)
-{
-    rapidjson::Value item(rapidjson::kObjectType);
-    item.AddMember("name", rapidjson::StringRef(name), a);
-    item.AddMember("enable", enabled, a);
-    // Frequencies in whole hertz; times in ns and voltages in mV as reals.
-    if (!noMin) {
-        if (whole)
-            item.AddMember("minimum", minimum, a);
-        else
-            item.AddMember("minimum", EVJsonLimitFromBase(minimum, 1000), a);
-    }
-    if (!noMax) {
-        if (whole)
-            item.AddMember("maximum", maximum, a);
-        else
-            item.AddMember("maximum", EVJsonLimitFromBase(maximum, 1000), a);
-    }
-    return item;
-}
-
 } // namespace
 
 bool EVI2C_Struct::writeJson(rapidjson::Document &document)
@@ -176,8 +154,8 @@ bool EVI2C_Struct::writeJson(rapidjson::Document &document)
     }
     rapidjson::Value spec(rapidjson::kObjectType);
     rapidjson::Value freq(rapidjson::kArrayType);
-    freq.PushBack(limitItem("f_SCL", l[kFreqEnabled] & 1, l[kFreqNoMin] & 1, l[kFreqNoMax] & 1, limitMin(0, 0),
-                            limitMax(0, 0), true, a),
+    freq.PushBack(EVJsonLimitItem("f_SCL", l[kFreqEnabled] & 1, l[kFreqNoMin] & 1, l[kFreqNoMax] & 1, limitMin(0, 0),
+                            limitMax(0, 0), 1, a),
                   a);
     spec.AddMember("frequency", freq, a);
     rapidjson::Value time(rapidjson::kArrayType);
@@ -185,15 +163,15 @@ bool EVI2C_Struct::writeJson(rapidjson::Document &document)
                    tEnabled = get<uint16_t>(l, kTimeEnabled);
     for (const EVWord &w : kTimeNames) {
         const int s = int(w.code);
-        time.PushBack(limitItem(w.word, (tEnabled >> s) & 1, (tNoMin >> s) & 1, (tNoMax >> s) & 1, limitMin(1, s),
-                                limitMax(1, s), false, a),
+        time.PushBack(EVJsonLimitItem(w.word, (tEnabled >> s) & 1, (tNoMin >> s) & 1, (tNoMax >> s) & 1, limitMin(1, s),
+                                limitMax(1, s), 1000, a),
                       a);
     }
     spec.AddMember("time", time, a);
     rapidjson::Value volt(rapidjson::kArrayType);
     for (int s = 0; s < 8; ++s)
-        volt.PushBack(limitItem(kVoltWritten[s], (l[kVoltEnabled] >> s) & 1, (l[kVoltNoMin] >> s) & 1,
-                                (l[kVoltNoMax] >> s) & 1, limitMin(2, s), limitMax(2, s), false, a),
+        volt.PushBack(EVJsonLimitItem(kVoltWritten[s], (l[kVoltEnabled] >> s) & 1, (l[kVoltNoMin] >> s) & 1,
+                                (l[kVoltNoMax] >> s) & 1, limitMin(2, s), limitMax(2, s), 1000, a),
                       a);
     spec.AddMember("voltage", volt, a);
     validation.AddMember("specification", spec, a);

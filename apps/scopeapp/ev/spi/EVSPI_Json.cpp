@@ -111,28 +111,6 @@ int64_t integerOf(const rapidjson::Value &v)
     return 0;
 }
 
-rapidjson::Value limitItem(const char *name, bool enabled, bool noMin, bool noMax, int64_t minimum, int64_t maximum,
-                           int64_t scale, Alloc &a)
-{
-    rapidjson::Value item(rapidjson::kObjectType);
-    item.AddMember("name", rapidjson::StringRef(name), a);
-    item.AddMember("enable", enabled, a);
-    // Frequencies as whole hertz; times (ns), t_DUTY (%) and voltages (mV) as reals.
-    if (!noMin) {
-        if (scale == 1)
-            item.AddMember("minimum", minimum, a);
-        else
-            item.AddMember("minimum", EVJsonLimitFromBase(minimum, scale), a);
-    }
-    if (!noMax) {
-        if (scale == 1)
-            item.AddMember("maximum", maximum, a);
-        else
-            item.AddMember("maximum", EVJsonLimitFromBase(maximum, scale), a);
-    }
-    return item;
-}
-
 } // namespace
 
 bool EVSPI_Struct::readJson(const rapidjson::Value &root)
@@ -365,7 +343,7 @@ bool EVSPI_Struct::writeJson(rapidjson::Document &document)
     }
     rapidjson::Value spec(rapidjson::kObjectType);
     rapidjson::Value freq(rapidjson::kArrayType);
-    freq.PushBack(limitItem("f_SCLK", l.iFreqEnable & 1, l.iFreqNoMin & 1, l.iFreqNoMax & 1, l.i64FreqLimit[0][0],
+    freq.PushBack(EVJsonLimitItem("f_SCLK", l.iFreqEnable & 1, l.iFreqNoMin & 1, l.iFreqNoMax & 1, l.i64FreqLimit[0][0],
                             l.i64FreqLimit[0][1], 1, a),
                   a);
     spec.AddMember("frequency", freq, a);
@@ -373,7 +351,7 @@ bool EVSPI_Struct::writeJson(rapidjson::Document &document)
     const EVWordMap timeNames = threeWire ? EVWordMap(kTimeNames3) : EVWordMap(kTimeNames4);
     for (size_t i = 0; i < timeNames.count; ++i) {
         const int r = int(timeNames.words[i].code);
-        time.PushBack(limitItem(timeNames.words[i].word, (l.iTimeEnable >> r) & 1, (l.iTimeNoMin >> r) & 1,
+        time.PushBack(EVJsonLimitItem(timeNames.words[i].word, (l.iTimeEnable >> r) & 1, (l.iTimeNoMin >> r) & 1,
                                 (l.iTimeNoMax >> r) & 1, l.i64TimeLimit[r][0], l.i64TimeLimit[r][1],
                                 r == kDutyRow ? 10 : 1000, a),
                       a);
@@ -382,7 +360,7 @@ bool EVSPI_Struct::writeJson(rapidjson::Document &document)
     rapidjson::Value volt(rapidjson::kArrayType);
     for (const EVWord &w : kVoltNames) {
         const int r = int(w.code);
-        volt.PushBack(limitItem(w.word, (l.iVoltEnable >> r) & 1, (l.iVoltNoMin >> r) & 1, (l.iVoltNoMax >> r) & 1,
+        volt.PushBack(EVJsonLimitItem(w.word, (l.iVoltEnable >> r) & 1, (l.iVoltNoMin >> r) & 1, (l.iVoltNoMax >> r) & 1,
                                 l.i64VoltLimit[r][0], l.i64VoltLimit[r][1], 1000, a),
                       a);
     }

@@ -2,6 +2,7 @@
 // entry is the one an export of bus type 2 finds; the object's SPI type picks the section.
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Decode.h"
+#include "apps/scopeapp/ev/spi/EVSPI_EVParam.h"
 #include "apps/scopeapp/ev/spi/EVSPI_General.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Trigger.h"
@@ -23,6 +24,9 @@ void RegisterEVSPI()
     };
     four.createTriggerPage = [](VirtualEVStruct *data, QWidget *parent) -> VirtualTriggerSettings_EV * {
         return new EVSPI_Trigger(data, parent);
+    };
+    four.createValidationPage = [](VirtualEVStruct *data, QWidget *parent) -> VirtualEVSettings_EV * {
+        return new EVSPI_EVParam(data, parent);
     };
     four.triggerPageValidity = true;
     RegisterEVBus(four);

@@ -578,6 +578,18 @@ TEST(WaveFileBlocks, ATableClaimingMoreRowsThanItHoldsKeepsTheRowsRead)
     ASSERT_TRUE(model);
     EXPECT_EQ(model->rowCount(), 1);
     EXPECT_EQ(model->index(0, 1).data().toString(), QStringLiteral("1"));
+    // No columns: a claimed row count has no cells to hold, so no rows, whatever the count.
+    for (int version : {17, 22}) {
+        QByteArray empty;
+        {
+            jXDataStream w(&empty, QIODevice::WriteOnly);
+            w << true << qint32(0x7FFFFFFF) << qint32(0);
+        }
+        jXDataStream re(&empty, QIODevice::ReadOnly);
+        std::unique_ptr<QStandardItemModel> none = wavefile::LoadMeasurementTable(re, version, false, {}, nullptr);
+        ASSERT_TRUE(none) << version;
+        EXPECT_EQ(none->rowCount(), 0) << version;
+    }
     for (int columns : {-1, 5000}) {
         QByteArray bad;
         {

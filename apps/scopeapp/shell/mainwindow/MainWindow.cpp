@@ -4,6 +4,7 @@
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "apps/scopeapp/acquisition/ScopeApiPort.h"
 #include "apps/scopeapp/acquisition/cMultiDevDlg.h"
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
@@ -63,6 +64,7 @@ public:
         reinterpret_cast<DsoAnalysisOrdinalNo::Stop>(DsoAnalysisOrdinal(DsoAnalysisOrdinalNo::kStopAllThreads))(m_analysis,
                                                                                                                wait);
     }
+    DsoAnalysis *facade() const override { return m_analysis; }
 
 private:
     DsoAnalysis *m_analysis;
@@ -359,7 +361,9 @@ void MainWindow::createLibraryObjects()
                                &MainWindow::envPropertyCallback, &MainWindow::measResultCallback);
     analysisPort = std::make_unique<AnalysisPort>(analysis);
 
-    acquisition = new DsoAcquisition(hwPort.get(), display, analysisPort.get());
+    // The validation runs go through the automation library, over this program's own objects.
+    automationPort = std::make_unique<ScopeApiPort>();
+    acquisition = new DsoAcquisition(hwPort.get(), display, analysisPort.get(), automationPort.get());
     DsoAcquisition::Callbacks cb;
     cb.ctrlParam = &MainWindow::ctrlParamCallback;
     cb.finished = [] { MainWindow::acquisitionFinishedCallback(); };

@@ -55,6 +55,7 @@ namespace scopeapp {
 class RemoteInterpreter;
 }
 class AcqAnalysis;
+class AcqAutomation;
 class AcqHardware;
 
 class MainWindow;
@@ -235,6 +236,7 @@ public slots:
 
     void onAcquisitionNotifyFinished();
     void onMeasurementUpdate(QStandardItemModel *model, QByteArray results);
+    void showAcquiredMeasurement();
     void onDecodeUpdate();
     void onFFTUpdate();
     void onMathUpdate();
@@ -412,6 +414,7 @@ private:
     DsoAcquisition *acquisition = nullptr;
     std::unique_ptr<AcqHardware> hwPort;
     std::unique_ptr<AcqAnalysis> analysisPort;
+    std::unique_ptr<AcqAutomation> automationPort;
     QList<_DEV_INFO> devices;
     bool inDemoMode = false;
 

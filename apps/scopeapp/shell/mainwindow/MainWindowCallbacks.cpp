@@ -344,16 +344,45 @@ void MainWindow::setFFTSettings(const _FFT_SETTINGS &settings)
     QMetaObject::invokeMethod(sub, "update", Qt::QueuedConnection);
 }
 
+namespace {
+
+// The analysis replaces (and deletes) its model at its next pass: the GUI thread gets a copy of
+// its own, taken while the model is the fresh one.
+QStandardItemModel *CopyMeasModel(DsoAnalysis *analysis, QThread *target)
+{
+    auto model = reinterpret_cast<DsoAnalysisOrdinalNo::Model>(DsoAnalysisOrdinal(DsoAnalysisOrdinalNo::kGetMeasModel));
+    QStandardItemModel *source = model(analysis);
+    if (!source)
+        return nullptr;
+    auto *copy = new QStandardItemModel(source->rowCount(), source->columnCount());
+    for (int c = 0; c < source->columnCount(); ++c)
+        copy->setHorizontalHeaderItem(c, new QStandardItem(source->headerData(c, Qt::Horizontal).toString()));
+    for (int r = 0; r < source->rowCount(); ++r)
+        for (int c = 0; c < source->columnCount(); ++c)
+            if (QStandardItem *item = source->item(r, c))
+                copy->setItem(r, c, item->clone());
+    copy->moveToThread(target);
+    return copy;
+}
+
+} // namespace
+
+void MainWindow::showAcquiredMeasurement()
+{
+    // An acquisition's pass reports nothing itself: its measurement rows are read here, while the
+    // worker waits for this window to take the frame, before the next pass replaces them.
+    if (analysis)
+        onMeasurementUpdate(CopyMeasModel(analysis, thread()), analysis->GetMeasResultArray());
+}
+
 void MainWindow::onAnalysisResultReady(int kind)
 {
     WfmSubWnd *sub = workerWindow();
     switch (kind) {
     case 0:
         setFlags(0, kMeasPending);
-        if (analysis) {
-            auto model = reinterpret_cast<DsoAnalysisOrdinalNo::Model>(DsoAnalysisOrdinal(DsoAnalysisOrdinalNo::kGetMeasModel));
-            emit sig_MeasurementUpdate(model(analysis), analysis->GetMeasResultArray());
-        }
+        if (analysis)
+            emit sig_MeasurementUpdate(CopyMeasModel(analysis, thread()), analysis->GetMeasResultArray());
         break;
     case 1:
         setFlags(0, kMathPending);

@@ -28,6 +28,7 @@
 #include <QtConcurrent>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -197,6 +198,7 @@ void MainWindow::onAcquisitionNotifyFinished()
             sub->setWaveData(*frame);
             ++framesShown;
         }
+        showAcquiredMeasurement();
         setFlags(kWaveform | kRedraw | kUnsaved, kAcqFinished);
     } else {
         setFlags(0, kAcqFinished);
@@ -225,11 +227,21 @@ void MainWindow::onDecodeUpdate()
     setFlags(0, kDecodePosted);
 }
 
-void MainWindow::onMeasurementUpdate(QStandardItemModel *, QByteArray results)
+void MainWindow::onMeasurementUpdate(QStandardItemModel *model, QByteArray results)
 {
+    // The model is this slot's own copy.
+    std::unique_ptr<QStandardItemModel> owned(model);
     if (WfmSubWnd *sub = activeSubWindow()) {
-        QMutexLocker guard(&measResultLock);
-        sub->setMeasResult(results);
+        {
+            QMutexLocker guard(&measResultLock);
+            sub->setMeasResult(results);
+        }
+        if (sub->workMode() == WfmSubWnd::kScopeMode) {
+            if (model && model->rowCount() > 0)
+                sub->showReport(QStringLiteral("Measurement"), model, 2, 0, nullptr);
+            else
+                sub->removeReportTab(QStringLiteral("Measurement"));
+        }
     }
 }
 

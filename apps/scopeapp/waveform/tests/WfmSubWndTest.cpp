@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QListView>
+
 #include <QDir>
 #include <QSignalSpy>
 #include <QSplitter>
@@ -387,17 +389,21 @@ TEST(WfmSubWndPanels, TheMeasurementPanelShowsHidesAndToggles)
     DsoDisplay display;
     WfmSubWnd wnd(&display);
     wnd.show();
-    EXPECT_FALSE(wnd.isMeasPanelVisible());
+    // The panel starts open; hidden, its column keeps only the tab bar.
+    EXPECT_TRUE(wnd.isMeasPanelVisible());
+    const QListView *times = wnd.findChild<QListView *>(QStringLiteral("TimeMeasList"));
+    ASSERT_NE(times, nullptr);
     struct Step
     {
         int show;
         bool visible;
     };
-    for (const Step &step : {Step{-1, true}, Step{-1, false}, Step{1, true}, Step{1, true}, Step{0, false},
+    for (const Step &step : {Step{-1, false}, Step{-1, true}, Step{1, true}, Step{1, true}, Step{0, false},
                              Step{true, true}, Step{false, false}}) {
         wnd.setMeasPanelVisible(step.show);
         EXPECT_EQ(wnd.isMeasPanelVisible(), step.visible) << step.show;
-        EXPECT_EQ(wnd.measPanel()->isVisible(), step.visible) << step.show;
+        EXPECT_EQ(times->isVisible(), step.visible) << step.show;
+        EXPECT_TRUE(wnd.measPanel()->isVisible()) << step.show;
     }
 }
 

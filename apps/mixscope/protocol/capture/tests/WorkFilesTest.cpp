@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 #include <thread>
 
 namespace pacapture_test {
@@ -134,13 +135,12 @@ TEST_F(WorkFiles, OneWriterThreadAndTheDecodeThreadShareARealFile)
     paFileShare f(path("PAWorkfile.bin"));
     const int slotList[2] = {0, -1};
     paFileShareCommon *files[1] = {&f};
-    auto *ui = new PACaptureUI(slotList, &session, PACaptureUI::kChunkSize, files, 0);
+    // The decode worker on a thread joined in the open: a QThread ends through Qt's own futex
+    // waits, which the thread checker cannot see, so the events its end leaves behind would
+    // read as a race with the test's thread.
+    auto ui = std::make_unique<PACaptureUI>(slotList, &session, PACaptureUI::kChunkSize, files, 0);
     std::shared_ptr<PADecodeControl> control = ui->Control();
-    QThread decodeThread;
-    ui->moveToThread(&decodeThread);
-    QObject::connect(&decodeThread, &QThread::started, ui, &PACaptureUI::processReadAndUI);
-    QObject::connect(ui, &PACaptureUI::finished, ui, &QObject::deleteLater);
-    decodeThread.start();
+    std::thread decodeThread([&] { ui->processReadAndUI(); });
 
     std::vector<uint8_t> want;
     std::thread writer([&] {
@@ -161,7 +161,7 @@ TEST_F(WorkFiles, OneWriterThreadAndTheDecodeThreadShareARealFile)
     control->endOfData.store(true);
     control->stop.store(true);
     control->Wake();
-    ASSERT_TRUE(decodeThread.wait(60000));
+    decodeThread.join();
     EXPECT_TRUE(control->finished.load());
     EXPECT_EQ(moduleRecord().bytes(), want);
     const auto calls = moduleRecord().take();

@@ -1,0 +1,32 @@
+// The automation library itself behind the acquisition worker's interface: the core is made by
+// ordinal over the program's own controller, renderer and analysis facade (so the library drives
+// the instruments the program has open instead of opening them again), and the validation
+// calls are the library's plain exports.
+#pragma once
+
+#include "apps/scopeapp/acquisition/AcqPorts.h"
+
+class ScopeApiPort final : public AcqAutomation
+{
+public:
+    bool CreateCore(AcqHardware *hw, DsoDisplay *display, AcqAnalysis *analysis, const QString &folder) override;
+    bool SetOPMode(int mode) override;
+    bool EV_SetSettings(const char *standard, const EV_SETTINGS *settings) override;
+    void EV_StartAnalysis() override;
+    void EV_StartFreeAcquisition() override;
+    void EV_ForceStop() override;
+    void EV_ClearResult() override;
+    int EV_GetAcquisitionStatus() override;
+    uint64_t EV_GetTestCount() override;
+    uint64_t EV_GetTestFailCount() override;
+    bool PS_SetSettings(const QList<PowerSeqItem> &list) override;
+    void PS_StartAnalysis() override;
+    void PS_StartFreeAcquisition() override;
+    void PS_ForceStop() override;
+    void PS_ClearResult() override;
+    int PS_GetAcquisitionStatus() override;
+    uint64_t PS_GetTestCount() override;
+    uint64_t PS_GetTestFailCount() override;
+    WAVE_DATA *GetWaveData() override;
+    void ShutdownDevice() override;
+};

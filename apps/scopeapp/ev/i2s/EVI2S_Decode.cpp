@@ -1,0 +1,102 @@
+#include "apps/scopeapp/ev/i2s/EVI2S_Decode.h"
+
+#include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace {
+QString decodeText(const char *source)
+{
+    return QCoreApplication::translate("EVI2S_Decode", source);
+}
+} // namespace
+
+EVI2S_Decode::EVI2S_Decode(VirtualEVStruct *data, QWidget *parent) : VirtualDecodeSettings_EV(data, parent)
+{
+    setObjectName(QStringLiteral("EVI2S_Decode"));
+    resize(620, 157);
+    setFont(QFont(QStringLiteral("Arial")));
+    setWindowTitle(decodeText("Form"));
+    auto *top = new QVBoxLayout(this);
+    // The form's overwrite row, which this page hides and gives no action.
+    m_prompt = new QWidget(this);
+    m_prompt->setObjectName(QStringLiteral("wdOverwrite"));
+    auto *row = new QHBoxLayout(m_prompt);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *prompt = new QLabel(
+        decodeText("The previous settings have been changed. \nDo you want to overwrite the settings to default?"), m_prompt);
+    prompt->setObjectName(QStringLiteral("lbOverwrite"));
+    prompt->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    auto *overwrite = new QPushButton(decodeText("Overwrite"), m_prompt);
+    overwrite->setObjectName(QStringLiteral("btnOverwrite"));
+    auto *cancel = new QPushButton(decodeText("Cancel"), m_prompt);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    row->addWidget(prompt);
+    row->addWidget(overwrite);
+    row->addWidget(cancel);
+    row->addStretch();
+    top->addWidget(m_prompt);
+    auto *box = new QGroupBox(decodeText("Data Format"), this);
+    box->setObjectName(QStringLiteral("gbDataFormat"));
+    auto *grid = new QGridLayout(box);
+    auto *lbBitOrder = new QLabel(decodeText("Bit Order"), box);
+    lbBitOrder->setObjectName(QStringLiteral("lbBitOrder"));
+    lbBitOrder->setFixedWidth(80);
+    m_bitOrder = new QComboBox(box);
+    m_bitOrder->setObjectName(QStringLiteral("cbBitOrder"));
+    m_bitOrder->setMinimumWidth(100);
+    m_bitOrder->addItem(decodeText("MSB First"), 0);
+    m_bitOrder->addItem(decodeText("LSB First"), 1);
+    auto *lbDataBits = new QLabel(decodeText("Data Bits"), box);
+    lbDataBits->setObjectName(QStringLiteral("lbDataBits"));
+    lbDataBits->setFixedWidth(80);
+    m_dataBits = new QSpinBox(box);
+    m_dataBits->setObjectName(QStringLiteral("spDataBits"));
+    m_dataBits->setRange(1, 32);
+    m_dataBits->setValue(8);
+    m_dataBits->setSuffix(decodeText(" bits"));
+    m_dataBits->setMinimumWidth(100);
+    grid->addWidget(lbBitOrder, 0, 0);
+    grid->addWidget(m_bitOrder, 0, 1);
+    grid->addWidget(lbDataBits, 1, 0);
+    grid->addWidget(m_dataBits, 1, 1);
+    grid->setColumnStretch(2, 1);
+    top->addWidget(box);
+    top->addStretch();
+}
+
+void EVI2S_Decode::on_DefaultClicked()
+{
+    SetDefaults();
+}
+
+void EVI2S_Decode::LoadFromStruct(VirtualEVStruct *data)
+{
+    const EV_I2S_DECODE &d = *static_cast<EVI2S_Struct *>(data)->pDecode;
+    m_prompt->hide();
+    m_bitOrder->setCurrentIndex((d.ucFlags & i2sev::kLsbFirst) ? 1 : 0);
+    // The spin box holds 1 to 32 bits: a wider count from a file shows as 32.
+    m_dataBits->setValue(int(d.dataBitsMinus1) + 1);
+}
+
+void EVI2S_Decode::StoreToStruct(VirtualEVStruct *data)
+{
+    EV_I2S_DECODE &d = *static_cast<EVI2S_Struct *>(data)->pDecode;
+    const bool lsb = m_bitOrder->currentIndex() & 1;
+    d.ucFlags = uint8_t((d.ucFlags & ~i2sev::kLsbFirst) | (lsb ? i2sev::kLsbFirst : 0));
+    d.dataBitsMinus1 = uint8_t(m_dataBits->value() - 1);
+}
+
+void EVI2S_Decode::SetDefaults()
+{
+    m_bitOrder->setCurrentIndex(0);
+    m_dataBits->setValue(16);
+}

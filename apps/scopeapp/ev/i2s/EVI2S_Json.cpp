@@ -1,0 +1,327 @@
+// The "I2S" section of the EV JSON file: what EVI2S_Struct writes into the root object and how it
+// reads it back. Patterns are as wide as the data words, held to the 32 bits of the record.
+#include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
+
+#include "common/triggers/BitPattern.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+using jx::triggers::BitPattern;
+using namespace i2sev;
+
+namespace {
+
+const EVWord kLabels[] = {{"SCK", 0}, {"WS", 1}, {"SD", 2}};
+const EVWord kModes[] = {{"I2S", 0}, {"Left Justified", 1}, {"PCM", 2}, {"TDM", 3}};
+const EVWord kBitOrders[] = {{"MSB first", 0}, {"LSB first", 1}};
+const EVWord kMethods[] = {{"Data Match", 0}, {"Rising", 1}, {"Falling", 2}, {"Glitch", 3}, {"Mute", 4}, {"Clip", 5}};
+const EVWord kChannels[] = {{"Both", 2}, {"Left", 0}, {"Right", 3}};
+const EVWord kCompares[] = {{"Equal", 0},     {"Not equal", 1}, {"Greater than", 2},
+                            {"Less than", 3}, {"In range", 4},  {"Out range", 5}};
+const EVWord kFreqNames[] = {{"f_SCK", 0}};
+const EVWord kTimeNames[] = {{"t_HC", 0},       {"t_LC", 1},       {"t_R", 2},     {"t_F", 3},
+                             {"t_d_SCKWS", 4},  {"t_d_SCKSD", 5},  {"t_duty_SCK", 6}, {"t_s_WS", 7},
+                             {"t_h_WS", 8},     {"t_duty_WS", 9},  {"t_s_SD", 10}, {"t_h_SD", 11}};
+const EVWord kVoltNames[] = {{"V_Low", 0}, {"V_High", 1}};
+
+using Alloc = rapidjson::Document::AllocatorType;
+
+bool isInteger(const rapidjson::Value &v)
+{
+    return v.IsInt64() || v.IsUint64();
+}
+
+uint64_t integerBits(const rapidjson::Value &v)
+{
+    return v.IsInt64() ? uint64_t(v.GetInt64()) : v.GetUint64();
+}
+
+void readPattern(const char *text, int width, uint32_t &value, uint32_t &mask)
+{
+    value = mask = 0;
+    if (width <= 0)
+        return;
+    BitPattern p;
+    p.length = width;
+    std::memset(p.characters, 'X', sizeof p.characters);
+    p.fromText(text); // a rejected text leaves the pattern all don't-care
+    for (int i = 0; i < width; ++i) {
+        const char c = p.characters[i];
+        value = value << 1 | (c == '1' ? 1u : 0u);
+        mask = mask << 1 | (c == 'X' ? 0u : 1u);
+    }
+}
+
+std::string patternText(uint32_t value, uint32_t mask, int width)
+{
+    BitPattern p;
+    p.length = width;
+    for (int i = 0; i < width; ++i) {
+        const int bit = width - 1 - i;
+        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
+    }
+    char out[BitPattern::kMaxLength + 2] = {};
+    p.toText(out, 16);
+    return out;
+}
+
+rapidjson::Value textValue(const std::string &s, Alloc &a)
+{
+    return rapidjson::Value(s.c_str(), rapidjson::SizeType(s.size()), a);
+}
+
+// A section key whose value is no object counts as absent.
+const rapidjson::Value *section(const rapidjson::Value *parent, const char *key)
+{
+    const rapidjson::Value *v = parent ? EVJsonMember(*parent, key) : nullptr;
+    return v && v->IsObject() ? v : nullptr;
+}
+
+} // namespace
+
+bool EVI2S_Struct::readJson(const rapidjson::Value &root)
+{
+    SetDefaults();
+    EV_I2S_LIMITS &l = *pLimits;
+    EV_I2S_DECODE &d = *pDecode;
+    EV_I2S_TRIGGER &t = *pTrigger;
+    const rapidjson::Value *validation = section(&root, "validation");
+    const rapidjson::Value *generalObj = section(validation, "general");
+    const auto general = [generalObj](const char *key) { return generalObj ? EVJsonMember(*generalObj, key) : nullptr; };
+
+    int64_t voltage = 3300000;
+    if (const rapidjson::Value *wv = general("workingVoltage")) {
+        voltage = 0;
+        if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
+            iLastError = kEVJsonBadSpecItem;
+            return false;
+        }
+    }
+    d.workingVoltage = voltage;
+    const int64_t threshold = voltage / 2;
+    const rapidjson::Value *rate = general("dataRate");
+    d.dataRate = !rate ? 2500000 : isInteger(*rate) ? int64_t(int32_t(uint32_t(integerBits(*rate)))) : 0;
+    uint8_t mode = 0;
+    if (!readEnumByte(general("mode"), kModes, mode, false))
+        return false;
+    d.mode = mode;
+    d.ucFlags = uint8_t((d.ucFlags & ~kFrameMode) | (mode == 2 || mode == 3 ? kFrameMode : 0));
+
+    const rapidjson::Value *spec = section(validation, "specification");
+    const char *const groups[3] = {"frequency", "time", "voltage"};
+    const rapidjson::Value *arrays[3] = {};
+    size_t items = 0;
+    for (int g = 0; g < 3; ++g) {
+        const rapidjson::Value *v = spec ? EVJsonMember(*spec, groups[g]) : nullptr;
+        arrays[g] = v && v->IsArray() ? v : nullptr;
+        items += arrays[g] ? arrays[g]->Size() : 0;
+    }
+    if (items > 0)
+        l.ucFlags |= kCustomLimits;
+    // Every row starts without limits, a side without a limit holding 0, so that an export,
+    // which leaves such sides out, imports to the same bytes.
+    std::memset(l.freqLimit, 0, sizeof l.freqLimit);
+    std::memset(l.timeLimit, 0, sizeof l.timeLimit);
+    std::memset(l.voltLimit, 0, sizeof l.voltLimit);
+    l.freqMinUnlimited = l.freqMaxUnlimited = 0xFF;
+    l.timeMinUnlimited = l.timeMaxUnlimited = 0xFFFFFFFFu;
+    l.voltMinUnlimited = l.voltMaxUnlimited = 0xFF;
+    l.freqEnabled = 0;
+    l.timeEnabled = 0;
+    l.voltEnabled = 0;
+    const EVWordMap names[3] = {kFreqNames, kTimeNames, kVoltNames};
+    for (int g = 0; g < 3; ++g) {
+        if (!arrays[g])
+            continue;
+        for (const rapidjson::Value &item : arrays[g]->GetArray()) {
+            int row = 0;
+            bool enable = false, noMin = true, noMax = true;
+            double minimum = 0, maximum = 0;
+            if (!readSpecItem(item, names[g], row, enable, noMin, noMax, minimum, maximum))
+                return false;
+            const int64_t scale = g == 0 ? 1 : 1000;
+            int64_t mn = 0, mx = 0;
+            if (!EVJsonLimitToBase(minimum, scale, mn) || !EVJsonLimitToBase(maximum, scale, mx)) {
+                iLastError = kEVJsonBadSpecItem;
+                return false;
+            }
+            const uint32_t bit = 1u << row;
+            const auto put = [bit](auto &mask, bool on) {
+                using M = std::remove_reference_t<decltype(mask)>;
+                mask = M(on ? mask | bit : mask & ~bit);
+            };
+            int64_t *pair = g == 0 ? l.freqLimit : g == 1 ? l.timeLimit[row] : l.voltLimit[row];
+            pair[0] = noMin ? 0 : mn;
+            pair[1] = noMax ? 0 : mx;
+            if (g == 0)
+                put(l.freqMinUnlimited, noMin), put(l.freqMaxUnlimited, noMax), put(l.freqEnabled, enable);
+            else if (g == 1)
+                put(l.timeMinUnlimited, noMin), put(l.timeMaxUnlimited, noMax), put(l.timeEnabled, enable);
+            else
+                put(l.voltMinUnlimited, noMin), put(l.voltMaxUnlimited, noMax), put(l.voltEnabled, enable);
+        }
+    }
+
+    const rapidjson::Value *decode = section(&root, "decode");
+    uint8_t order = 0;
+    if (!readEnumByte(decode ? EVJsonMember(*decode, "bitOrder") : nullptr, kBitOrders, order, false))
+        return false;
+    d.ucFlags = uint8_t((d.ucFlags & ~kLsbFirst) | (order ? kLsbFirst : 0));
+    // A count of 0 or no whole number reads as one data bit.
+    const rapidjson::Value *bits = decode ? EVJsonMember(*decode, "dataBits") : nullptr;
+    uint8_t dataBits = 15;
+    if (bits)
+        dataBits = isInteger(*bits) ? uint8_t(integerBits(*bits)) : 0;
+    if (dataBits == 0)
+        dataBits = 1;
+    d.dataBitsMinus1 = uint8_t(dataBits - 1);
+    const int width = patternWidth(d.dataBitsMinus1);
+
+    const rapidjson::Value *trigger = section(&root, "trigger");
+    const auto member = [](const rapidjson::Value *o, const char *key) { return o ? EVJsonMember(*o, key) : nullptr; };
+    uint8_t method = 0, channel = 2, compare = 0;
+    if (!readEnumByte(member(trigger, "method"), kMethods, method, false) ||
+        !readEnumByte(member(trigger, "channel"), kChannels, channel, false))
+        return false;
+    const rapidjson::Value *duration = member(trigger, "duration");
+    t.durationMinus1 = duration && isInteger(*duration) ? uint16_t(integerBits(*duration) - 1) : 0xFFFF;
+    const rapidjson::Value *pattern = section(trigger, "pattern");
+    if (pattern && !readEnumByte(EVJsonMember(*pattern, "compareMethod"), kCompares, compare, false))
+        return false;
+    const auto text = [&](const char *key, uint32_t &value, uint32_t &mask) {
+        const rapidjson::Value *v = member(pattern, key);
+        if (!v)
+            return false;
+        readPattern(v->IsString() ? v->GetString() : "", width, value, mask);
+        return true;
+    };
+    t.value = t.upperValue = 0;
+    t.valueMask = t.upperMask = 0xFFFFFFFFu;
+    if (pattern && compare <= 3) {
+        uint32_t value = 0, mask = 0;
+        if (text("value", value, mask)) {
+            t.value = t.upperValue = value;
+            t.valueMask = t.upperMask = mask;
+        }
+    } else if (pattern) {
+        uint32_t value = 0, mask = 0;
+        if (text("lowerValue", value, mask))
+            t.value = value;
+        if (text("upperValue", value, mask)) {
+            t.upperValue = value;
+            t.valueMask = t.upperMask = mask;
+        }
+    }
+    t.ucMethod = methodByte(method, channel, compare);
+
+    if (!readChannels(root, kLabels, stLines, threshold))
+        return false;
+
+    const rapidjson::Value *advanced = section(validation, "advanced");
+    const rapidjson::Value *count = advanced ? EVJsonMember(*advanced, "clockCount") : nullptr;
+    if (count) {
+        this->general.fDefaultClockCount = 0;
+        this->general.iClockCount = isInteger(*count) ? uint32_t(integerBits(*count)) : 0;
+    } else {
+        this->general.fDefaultClockCount = 1;
+        this->general.iClockCount = 500;
+    }
+    this->general.iDefaultClockCount = 500;
+    // A data rate of 0 has no bit period; 0 marks it.
+    this->general.i64ClockPeriod = d.dataRate > 0 ? uint64_t(1e12 / double(d.dataRate)) : 0;
+    this->general.i64SampleRate = 250000000;
+    this->general.iMinDivisions = 3;
+    this->general.iMaxDivisions = 7;
+    this->general.i64ReservedB = 1000000;
+    this->general.dbVerticalPosition = -3.5;
+    this->general.iTriggerPosition = -40;
+    listSourceChannels.clear();
+    for (const EV_SETTINGS_LINE &line : stLines)
+        listSourceChannels << line.sSource;
+    iLastError = kEVJsonOk;
+    return true;
+}
+
+bool EVI2S_Struct::writeJson(rapidjson::Document &document)
+{
+    const EV_I2S_LIMITS &l = *pLimits;
+    const EV_I2S_DECODE &d = *pDecode;
+    const EV_I2S_TRIGGER &t = *pTrigger;
+    const char *modeWord = EVWordMap(kModes).word(d.mode);
+    const char *methodWord = EVWordMap(kMethods).word(method(t.ucMethod));
+    const char *channelWord = EVWordMap(kChannels).word(channel(t.ucMethod));
+    const char *compareWord = EVWordMap(kCompares).word(compare(t.ucMethod));
+    // A code without a word would not read back.
+    if (!modeWord || !methodWord || !channelWord || !compareWord) {
+        iLastError = kEVJsonNoWord;
+        return false;
+    }
+    Alloc &a = document.GetAllocator();
+    document.AddMember("protocol", "I2S", a);
+    if (!writeChannels(document, kLabels, stLines, 3))
+        return false;
+
+    rapidjson::Value decode(rapidjson::kObjectType);
+    decode.AddMember("bitOrder", rapidjson::StringRef((d.ucFlags & kLsbFirst) ? "LSB first" : "MSB first"), a);
+    decode.AddMember("dataBits", int(d.dataBitsMinus1) + 1, a);
+    document.AddMember("decode", decode, a);
+
+    rapidjson::Value trigger(rapidjson::kObjectType);
+    trigger.AddMember("method", rapidjson::StringRef(methodWord), a);
+    trigger.AddMember("channel", rapidjson::StringRef(channelWord), a);
+    const int m = method(t.ucMethod);
+    if (m == 0 || m == 4 || m == 5)
+        trigger.AddMember("duration", unsigned(t.durationMinus1) + 1, a);
+    rapidjson::Value pattern(rapidjson::kObjectType);
+    pattern.AddMember("compareMethod", rapidjson::StringRef(compareWord), a);
+    const int width = patternWidth(d.dataBitsMinus1);
+    if (compare(t.ucMethod) >= 4) {
+        pattern.AddMember("lowerValue", textValue(patternText(t.value, t.valueMask, width), a), a);
+        pattern.AddMember("upperValue", textValue(patternText(t.upperValue, t.upperMask, width), a), a);
+    } else {
+        pattern.AddMember("value", textValue(patternText(t.value, t.valueMask, width), a), a);
+    }
+    trigger.AddMember("pattern", pattern, a);
+    document.AddMember("trigger", trigger, a);
+
+    rapidjson::Value validation(rapidjson::kObjectType);
+    rapidjson::Value generalObj(rapidjson::kObjectType);
+    generalObj.AddMember("workingVoltage", EVJsonLimitFromBase(d.workingVoltage, 1000), a);
+    generalObj.AddMember("dataRate", d.dataRate, a);
+    generalObj.AddMember("mode", rapidjson::StringRef(modeWord), a);
+    validation.AddMember("general", generalObj, a);
+    if (general.fDefaultClockCount == 0) {
+        rapidjson::Value advanced(rapidjson::kObjectType);
+        advanced.AddMember("clockCount", int64_t(general.iClockCount), a);
+        validation.AddMember("advanced", advanced, a);
+    }
+    rapidjson::Value spec(rapidjson::kObjectType);
+    rapidjson::Value freq(rapidjson::kArrayType);
+    freq.PushBack(EVJsonLimitItem("f_SCK", l.freqEnabled & 1, l.freqMinUnlimited & 1, l.freqMaxUnlimited & 1, l.freqLimit[0],
+                            l.freqLimit[1], 1, a),
+                  a);
+    spec.AddMember("frequency", freq, a);
+    rapidjson::Value time(rapidjson::kArrayType);
+    for (const EVWord &w : kTimeNames) {
+        const int r = int(w.code);
+        time.PushBack(EVJsonLimitItem(w.word, (l.timeEnabled >> r) & 1, (l.timeMinUnlimited >> r) & 1,
+                                (l.timeMaxUnlimited >> r) & 1, l.timeLimit[r][0], l.timeLimit[r][1], 1000, a),
+                      a);
+    }
+    spec.AddMember("time", time, a);
+    rapidjson::Value volt(rapidjson::kArrayType);
+    for (const EVWord &w : kVoltNames) {
+        const int r = int(w.code);
+        volt.PushBack(EVJsonLimitItem(w.word, (l.voltEnabled >> r) & 1, (l.voltMinUnlimited >> r) & 1,
+                                (l.voltMaxUnlimited >> r) & 1, l.voltLimit[r][0], l.voltLimit[r][1], 1000, a),
+                      a);
+    }
+    spec.AddMember("voltage", volt, a);
+    validation.AddMember("specification", spec, a);
+    document.AddMember("validation", validation, a);
+    iLastError = kEVJsonOk;
+    return true;
+}

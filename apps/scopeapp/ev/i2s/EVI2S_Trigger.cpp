@@ -1,0 +1,222 @@
+#include "apps/scopeapp/ev/i2s/EVI2S_Trigger.h"
+
+#include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
+#include "common/triggers/BitPattern.h"
+#include "core/triggers/clause/cEditValueChecker.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cstring>
+
+using jx::triggers::BitPattern;
+
+namespace {
+
+QString triggerText(const char *source)
+{
+    return QCoreApplication::translate("EVI2S_Trigger", source);
+}
+
+QString entryText(uint32_t value, uint32_t mask, int width)
+{
+    BitPattern p;
+    p.length = width;
+    for (int i = 0; i < width; ++i) {
+        const int bit = width - 1 - i;
+        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
+    }
+    char out[BitPattern::kMaxLength + 2] = {};
+    p.toText(out, 16);
+    return QLatin1String(out);
+}
+
+void readEntry(const QLineEdit *edit, int width, uint32_t &value, uint32_t &mask)
+{
+    BitPattern p;
+    p.length = width;
+    std::memset(p.characters, 'X', sizeof p.characters);
+    const QByteArray t = edit->text().toLatin1();
+    if (!t.isEmpty())
+        p.fromText(t.constData());
+    value = mask = 0;
+    for (int i = 0; i < width; ++i) {
+        const char c = p.characters[i];
+        value = value << 1 | (c == '1' ? 1u : 0u);
+        mask = mask << 1 | (c == 'X' ? 0u : 1u);
+    }
+}
+
+} // namespace
+
+EVI2S_Trigger::EVI2S_Trigger(VirtualEVStruct *data, QWidget *parent)
+    : VirtualTriggerSettings_EV(data, parent), m_checker(new cEditValueChecker)
+{
+    setObjectName(QStringLiteral("EVI2S_Trigger"));
+    resize(690, 236);
+    setFont(QFont(QStringLiteral("Arial")));
+    setWindowTitle(triggerText("Form"));
+    auto *top = new QVBoxLayout(this);
+    auto *box = new QGroupBox(triggerText("Data"), this);
+    box->setObjectName(QStringLiteral("gbData"));
+    auto *rows = new QVBoxLayout(box);
+    const auto row = [box, rows](const char *name) {
+        auto *w = new QWidget(box);
+        w->setObjectName(QLatin1String(name));
+        auto *h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        rows->addWidget(w);
+        return std::make_pair(w, h);
+    };
+    const auto label = [](QWidget *parent, const char *name, const QString &t) {
+        auto *l = new QLabel(t, parent);
+        l->setObjectName(QLatin1String(name));
+        return l;
+    };
+    row("wdMethod");
+    auto ch = row("wdChannel");
+    QLabel *lbCh = label(ch.first, "lbCh", triggerText("Channel"));
+    lbCh->setMinimumWidth(80);
+    m_channel = new QComboBox(ch.first);
+    m_channel->setObjectName(QStringLiteral("cbCh"));
+    m_channel->setMinimumWidth(120);
+    ch.second->addWidget(lbCh);
+    ch.second->addWidget(m_channel);
+    ch.second->addStretch();
+    auto pattern = row("wdPattern");
+    QLabel *lbPattern = label(pattern.first, "lbPattern", triggerText("Pattern"));
+    lbPattern->setMinimumWidth(80);
+    lbPattern->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_match = new QComboBox(pattern.first);
+    m_match->setObjectName(QStringLiteral("cbMatch"));
+    m_match->setMinimumWidth(120);
+    m_match->setMaximumWidth(140);
+    pattern.second->addWidget(lbPattern);
+    pattern.second->addWidget(m_match);
+    pattern.second->addStretch();
+    auto values = row("wdPatternValue");
+    values.second->addSpacing(86);
+    m_outLow = label(values.first, "lbOutRangeLow", triggerText("Value <"));
+    const auto entry = [](QWidget *parent, const char *name) {
+        auto *e = new QLineEdit(parent);
+        e->setObjectName(QLatin1String(name));
+        e->setMinimumWidth(120);
+        e->setMaximumWidth(140);
+        return e;
+    };
+    m_low = entry(values.first, "lePtnLow");
+    m_inRange = label(values.first, "lbInRange", triggerText("< Value <"));
+    m_outHigh = label(values.first, "lbOutRangeHigh", triggerText(" OR  Value >"));
+    m_high = entry(values.first, "lePtnHigh");
+    for (QWidget *w : {static_cast<QWidget *>(m_outLow), static_cast<QWidget *>(m_low),
+                       static_cast<QWidget *>(m_inRange), static_cast<QWidget *>(m_outHigh),
+                       static_cast<QWidget *>(m_high)})
+        values.second->addWidget(w);
+    values.second->addStretch();
+    auto duration = row("wdDuration");
+    QLabel *lbDuration = label(duration.first, "lbDuration", triggerText("Duration"));
+    lbDuration->setMinimumWidth(80);
+    m_duration = new QSpinBox(duration.first);
+    m_duration->setObjectName(QStringLiteral("spDuration"));
+    m_duration->setRange(1, 65536);
+    m_duration->setSuffix(triggerText(" frame(s)"));
+    m_duration->setMinimumWidth(120);
+    duration.second->addWidget(lbDuration);
+    duration.second->addWidget(m_duration);
+    duration.second->addStretch();
+    top->addWidget(box);
+    top->addStretch();
+
+    QMetaObject::connectSlotsByName(this);
+    connect(m_checker.get(), &cEditValueChecker::sig_EditValueErr, this, &EVI2S_Trigger::on_EditValueErr);
+    m_channel->addItem(triggerText("Both"), 2);
+    m_channel->addItem(triggerText("Left"), 0);
+    m_channel->addItem(triggerText("Right"), 3);
+    const char *const matches[] = {"=", "!=", ">=", "<=", "In Range", "Out Range"};
+    for (int i = 0; i < 6; ++i)
+        m_match->addItem(triggerText(matches[i]), i);
+}
+
+EVI2S_Trigger::~EVI2S_Trigger()
+{
+    // The checker watches the page's edits: it goes before they do.
+    m_checker.reset();
+}
+
+void EVI2S_Trigger::on_DefaultClicked()
+{
+    SetDefaults();
+}
+
+void EVI2S_Trigger::on_cbMatch_currentIndexChanged(int iIndex)
+{
+    m_outLow->setVisible(iIndex == 5);
+    m_inRange->setVisible(iIndex == 4);
+    m_outHigh->setVisible(iIndex == 5);
+    m_high->setVisible(iIndex == 4 || iIndex == 5);
+}
+
+void EVI2S_Trigger::on_EditValueErr(QObject *edit, bool error)
+{
+    const int bit = edit == m_low ? 0 : edit == m_high ? 1 : -1;
+    if (bit < 0)
+        return;
+    m_errorBits = error ? m_errorBits | (1u << bit) : m_errorBits & ~(1u << bit);
+    emit sig_Valid(int(m_errorBits));
+}
+
+void EVI2S_Trigger::LoadFromStruct(VirtualEVStruct *data)
+{
+    auto *s = static_cast<EVI2S_Struct *>(data);
+    EV_I2S_TRIGGER &t = *s->pTrigger;
+    // The page offers data-match triggers only.
+    t.ucMethod = uint8_t(t.ucMethod & ~7u);
+    const int channel = m_channel->findData(i2sev::channel(t.ucMethod));
+    if (channel >= 0)
+        m_channel->setCurrentIndex(channel);
+    const int match = m_match->findData(i2sev::compare(t.ucMethod));
+    if (match >= 0)
+        m_match->setCurrentIndex(match);
+    m_width = i2sev::patternWidth(s->pDecode->dataBitsMinus1);
+    m_low->setText(entryText(t.value, t.valueMask, m_width));
+    m_high->setText(entryText(t.upperValue, t.upperMask, m_width));
+    m_checker->RemoveAll();
+    m_checker->AddEdit(m_low, uint8_t(m_width));
+    m_checker->AddEdit(m_high, uint8_t(m_width));
+    m_checker->CheckAll();
+    m_duration->setValue(int(t.durationMinus1) + 1);
+}
+
+void EVI2S_Trigger::StoreToStruct(VirtualEVStruct *data)
+{
+    EV_I2S_TRIGGER &t = *static_cast<EVI2S_Struct *>(data)->pTrigger;
+    const int channel = m_channel->currentData().toInt() & 3;
+    const int compare = m_match->currentIndex() >= 0 ? m_match->currentData().toInt() : 0;
+    t.ucMethod = i2sev::methodByte(0, channel, compare);
+    readEntry(m_low, m_width, t.value, t.valueMask);
+    if (compare == 4 || compare == 5) {
+        // An empty upper entry is a bound of all don't-care bits.
+        readEntry(m_high, m_width, t.upperValue, t.upperMask);
+    } else {
+        t.upperValue = t.value;
+        t.upperMask = t.valueMask;
+    }
+    t.durationMinus1 = uint16_t(m_duration->value() - 1);
+}
+
+void EVI2S_Trigger::SetDefaults()
+{
+    m_channel->setCurrentIndex(0);
+    m_match->setCurrentIndex(0);
+    const QString any = entryText(0, 0, m_width);
+    m_low->setText(any);
+    m_high->setText(any);
+    m_checker->CheckAll();
+    m_duration->setValue(1);
+}

@@ -1,0 +1,422 @@
+// The I2S bus's EV settings data and JSON section: defaults, the bytes it may change in
+// EV_SETTINGS (read back by a Python struct reader from the block layout), the readers' cases,
+// and exports read by Python's json and imported back.
+#include "apps/scopeapp/ev/EVBusRegistry.h"
+#include "apps/scopeapp/ev/JsonEVSettings.h"
+#include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
+#include "testing/python/RunPython.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+QByteArray recordBytes(const EV_SETTINGS &s)
+{
+    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
+}
+
+std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
+{
+    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/i2s/tests/i2s_fields.txt"));
+    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
+    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
+        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
+    EXPECT_TRUE(run.ok()) << run;
+    std::map<std::string, std::string> out;
+    for (const QByteArray &line : run.out.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
+    }
+    return out;
+}
+
+struct Leaf
+{
+    std::string path, type, value;
+};
+
+std::vector<Leaf> pythonLeaves(const QByteArray &json)
+{
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
+    EXPECT_TRUE(run.ok()) << run;
+    std::vector<Leaf> leaves;
+    for (const QByteArray &line : run.out.split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 3)
+            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
+    }
+    return leaves;
+}
+
+std::string leafValue(const std::vector<Leaf> &leaves, const std::string &path)
+{
+    for (const Leaf &l : leaves)
+        if (l.path == path)
+            return l.type + ":" + l.value;
+    return "absent";
+}
+
+struct Imported
+{
+    bool ok = false;
+    int32_t error = -1;
+    EV_SETTINGS settings;
+    std::unique_ptr<EVI2S_Struct> data{new EVI2S_Struct};
+};
+
+std::unique_ptr<Imported> import(const QByteArray &json)
+{
+    RegisterEVI2S();
+    std::unique_ptr<Imported> r(new Imported);
+    r->ok = LoadEVSettingsJson(json, r->settings, &r->error);
+    r->data->LoadFromSettings(r->settings);
+    r->data->LoadGeneral(r->settings.general);
+    return r;
+}
+
+QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
+{
+    RegisterEVI2S();
+    size_t written = 0;
+    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
+    if (ok)
+        *ok = !text.isEmpty();
+    return text;
+}
+
+QByteArray doc(const char *rest)
+{
+    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"I2S\"") + (rest[0] ? ", " : "") +
+           rest + "}";
+}
+
+EV_SETTINGS record(EVI2S_Struct &d)
+{
+    EV_SETTINGS s;
+    d.StoreToSettings(s);
+    d.StoreGeneral(s.general);
+    s.iBusType = 4;
+    s.iLineCount = 3;
+    s.fDefault = 0;
+    return s;
+}
+
+std::unique_ptr<EVI2S_Struct> defaults()
+{
+    auto d = std::make_unique<EVI2S_Struct>();
+    d->SetDefaults();
+    d->SetGeneralDefaults(500, 250000000, 3, 7, -40);
+    return d;
+}
+
+} // namespace
+
+TEST(EvI2SSettings, ConstructedAndDefaults)
+{
+    EVI2S_Struct d;
+    for (int k : {kEVPageGeneral, kEVPageDecode, kEVPageTrigger, kEVPageValidation})
+        EXPECT_TRUE(d.hasPage(k));
+    EXPECT_EQ(d.pDecode->dataRate, 2500000);
+    EXPECT_EQ(d.pDecode->dataBitsMinus1, 15);
+    EXPECT_EQ(d.pTrigger->ucMethod, 16);
+    EXPECT_EQ(d.stLines[0].sSource, -1);
+    d.fGeneralChanged = 1;
+    d.pDecode->workingVoltage = 1;
+    d.SetDefaults();
+    const EV_I2S_LIMITS &l = *d.pLimits;
+    EXPECT_EQ(l.freqLimit[0], 2250000);
+    EXPECT_EQ(l.freqLimit[1], 2750000);
+    EXPECT_EQ(l.freqEnabled, 1);
+    EXPECT_EQ(l.freqMinUnlimited | l.freqMaxUnlimited, 0);
+    EXPECT_EQ(l.timeEnabled, 3519u);
+    EXPECT_EQ(l.timeMinUnlimited, 1788u);
+    EXPECT_EQ(l.timeMaxUnlimited, 2883u);
+    EXPECT_EQ(l.voltEnabled, 3);
+    EXPECT_EQ(l.voltMinUnlimited, 1);
+    EXPECT_EQ(l.voltMaxUnlimited, 2);
+    const int64_t times[12][2] = {{140000, 0}, {140000, 0}, {0, 60000}, {0, 60000}, {0, 320000}, {0, 320000},
+                                  {0, 0},      {0, 80000},  {0, 0},     {0, 0},     {0, 80000},  {0, 0}};
+    for (int r = 0; r < 12; ++r) {
+        EXPECT_EQ(l.timeLimit[r][0], times[r][0]) << r;
+        EXPECT_EQ(l.timeLimit[r][1], times[r][1]) << r;
+    }
+    EXPECT_EQ(l.voltLimit[0][1], 400000);
+    EXPECT_EQ(l.voltLimit[1][0], 2400000);
+    EXPECT_EQ(d.pDecode->workingVoltage, 3300000);
+    EXPECT_EQ(d.stLines[2].sSource, 2);
+    EXPECT_EQ(d.stLines[2].ucReserved, 1);
+    EXPECT_EQ(d.fGeneralChanged, 0);
+    EXPECT_EQ(d.fSettingsDefault, 1);
+}
+
+// Filled with 0xAA, then stored: only the fields of the layout change; the record's default
+// flag is not written.
+TEST(EvI2SSettings, StoreChangesOnlyTheBusFields)
+{
+    auto d = defaults();
+    d->pDecode->ucFlags = i2sev::kLsbFirst;
+    d->pTrigger->value = 0x1234;
+    d->pTrigger->durationMinus1 = 9;
+    EV_SETTINGS s;
+    std::memset(static_cast<void *>(&s), 0xAA, sizeof s);
+    d->StoreToSettings(s);
+    std::map<std::string, std::string> f = pythonFields(s);
+    struct Case
+    {
+        const char *field, *value;
+    };
+    const Case cases[] = {
+        {"outside", "0"},
+        {"line2", "2,0,10,1,1600000,50"},
+        {"freq", "2250000,2750000"},
+        {"timeEnable", "3519"},
+        {"timeNoMin", "1788"},
+        {"timeNoMax", "2883"},
+        {"voltNoMin", "1"},
+        {"voltNoMax", "2"},
+        {"customLimits", "170"},  // bit 0 clear, the fill's other bits
+        {"workingVoltage", "3300000"},
+        {"dataRate", "2500000"},
+        {"mode", "0"},
+        {"decodeFlags", "170"},   // 0xAA: LSB first set, frame mode clear
+        {"dataBitsMinus1", "15"},
+        {"method", "16"},
+        {"value", "4660"},
+        {"durationMinus1", "9"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(f[c.field], c.value) << c.field;
+    EXPECT_EQ(s.fDefault, 0xAA);
+    EXPECT_EQ(s.lines[0].ucReserved, 1);
+    EXPECT_EQ(reinterpret_cast<const uint8_t *>(&s.lines[0])[5], 0xAA);
+
+    // Into a fresh object: every field back; the record's default flag taken.
+    EVI2S_Struct back;
+    s.fDefault = 0;
+    back.LoadFromSettings(s);
+    EXPECT_EQ(back.fSettingsDefault, 0);
+    EXPECT_EQ(std::memcmp(back.pLimits.get(), d->pLimits.get(), 267), 0);
+    EXPECT_EQ(back.pLimits->ucFlags, 0);
+    EXPECT_EQ(back.pDecode->ucFlags, i2sev::kLsbFirst);
+    EXPECT_EQ(std::memcmp(back.pDecode.get(), d->pDecode.get(), 19), 0);
+    EXPECT_EQ(std::memcmp(back.pTrigger.get(), d->pTrigger.get(), 22), 0);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(back.stLines[i].sSource, d->stLines[i].sSource);
+        EXPECT_EQ(back.stLines[i].i64Threshold, d->stLines[i].i64Threshold);
+    }
+}
+
+TEST(EvI2SJson, ReaderCases)
+{
+    struct Case
+    {
+        const char *body;
+        int32_t error;
+        const char *what;
+    };
+    const Case cases[] = {
+        {"", 0, "empty"},
+        {"\"validation\": {\"general\": {\"workingVoltage\": 1800, \"dataRate\": 3072000, \"mode\": \"TDM\"}}, "
+         "\"channel\": [{\"label\": \"WS\", \"source\": 1, \"probe\": \"direct-in\"}]",
+         0, "general"},
+        {"\"validation\": {\"specification\": {\"time\": [{\"name\": \"t_d_SCKSD\", \"enable\": true, "
+         "\"maximum\": 250}], \"frequency\": [{\"name\": \"f_SCK\", \"minimum\": 2250000}]}}",
+         0, "items"},
+        {"\"validation\": {\"specification\": {\"time\": [{\"name\": \"f_SCK\"}]}}", 9, ""},
+        {"\"validation\": {\"specification\": {\"frequency\": [{\"name\": \"t_HC\"}]}}", 9, ""},
+        {"\"validation\": {\"general\": {\"mode\": 2}}", 10, ""},
+        {"\"decode\": {\"bitOrder\": 1}", 10, ""},
+        {"\"trigger\": {\"method\": true}", 10, ""},
+        {"\"trigger\": {\"channel\": 3}", 10, ""},
+        {"\"trigger\": {\"pattern\": {\"compareMethod\": 4}}", 10, ""},
+        {"\"channel\": [{\"label\": \"SD\", \"source\": 0, \"probe\": \"x10\"}]", 8, ""},
+        {"\"channel\": [{\"label\": \"SD\", \"source\": 1, \"probe\": \"X10\"}]", 7, ""},
+        {"\"decode\": {\"dataBits\": 8}, \"trigger\": {\"method\": \"Rising\", \"channel\": \"Right\", \"pattern\": "
+         "{\"compareMethod\": \"In range\", \"lowerValue\": \"1Xh\", \"upperValue\": \"F0h\"}, \"duration\": 3}",
+         0, "range"},
+        {"\"decode\": {\"dataBits\": 40}, \"trigger\": {\"pattern\": {\"compareMethod\": \"Not equal\", "
+         "\"value\": \"XXXXXXX5h\"}}",
+         0, "wide"},
+        {"\"decode\": {\"dataBits\": \"16\"}, \"trigger\": {\"pattern\": {\"value\": \"1b\"}}", 0, "bitsText"},
+        {"\"validation\": {\"advanced\": {\"clockCount\": 64}, \"general\": {\"dataRate\": 0}}", 0, "count"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        std::unique_ptr<Imported> r = import(doc(c.body));
+        EXPECT_EQ(r->ok, c.error == 0);
+        EXPECT_EQ(r->error, c.error);
+        if (!r->ok)
+            continue;
+        const EVI2S_Struct &d = *r->data;
+        const EV_I2S_LIMITS &l = *d.pLimits;
+        const EV_I2S_DECODE &dec = *d.pDecode;
+        const EV_I2S_TRIGGER &t = *d.pTrigger;
+        const std::string what = c.what;
+        EXPECT_EQ(r->settings.iBusType, 4u);
+        EXPECT_EQ(r->settings.iLineCount, 3u);
+        EXPECT_EQ(r->settings.fDefault, 0);
+        if (what == "empty") {
+            EXPECT_EQ(dec.workingVoltage, 3300000);
+            EXPECT_EQ(dec.dataRate, 2500000);
+            EXPECT_EQ(dec.mode, 0);
+            EXPECT_EQ(dec.ucFlags, 0);
+            EXPECT_EQ(dec.dataBitsMinus1, 14);
+            EXPECT_EQ(t.ucMethod, 16);
+            EXPECT_EQ(t.value, 0u);
+            EXPECT_EQ(t.valueMask, 0xFFFFFFFFu);
+            EXPECT_EQ(t.upperMask, 0xFFFFFFFFu);
+            EXPECT_EQ(t.durationMinus1, 65535);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(d.stLines[i].sSource, i);
+                EXPECT_EQ(d.stLines[i].i64Threshold, 1600000);
+            }
+            EXPECT_EQ(l.timeEnabled | l.freqEnabled | l.voltEnabled, 0u);
+            EXPECT_EQ(l.timeMinUnlimited & 0xFFF, 0xFFFu);
+            EXPECT_EQ(l.ucFlags, 0);
+            EXPECT_EQ(r->settings.general.fDefaultClockCount, 1);
+            EXPECT_EQ(r->settings.general.iClockCount, 500u);
+            EXPECT_EQ(r->settings.general.i64ClockPeriod, 400000u);
+        } else if (what == "general") {
+            EXPECT_EQ(dec.workingVoltage, 1800000);
+            EXPECT_EQ(dec.dataRate, 3072000);
+            EXPECT_EQ(dec.mode, 3);
+            EXPECT_EQ(dec.ucFlags & i2sev::kFrameMode, i2sev::kFrameMode);
+            EXPECT_EQ(d.stLines[1].sSource, 0);
+            EXPECT_EQ(d.stLines[1].i64Threshold, 900000);
+            EXPECT_EQ(d.stLines[1].ucProbeAtten, 0);
+            EXPECT_EQ(d.stLines[0].i64Threshold, 1600000);
+        } else if (what == "items") {
+            EXPECT_EQ(l.ucFlags & i2sev::kCustomLimits, 1);
+            EXPECT_EQ(l.timeEnabled, 1u << 5);
+            EXPECT_EQ(l.timeLimit[5][1], 250000);
+            EXPECT_EQ((l.timeMinUnlimited >> 5) & 1, 1u);
+            EXPECT_EQ((l.timeMaxUnlimited >> 5) & 1, 0u);
+            EXPECT_EQ(l.freqLimit[0], 2250000);
+            EXPECT_EQ(l.freqEnabled, 0);
+        } else if (what == "range") {
+            EXPECT_EQ(dec.dataBitsMinus1, 7);
+            EXPECT_EQ(i2sev::method(t.ucMethod), 1);
+            EXPECT_EQ(i2sev::channel(t.ucMethod), 3);
+            EXPECT_EQ(i2sev::compare(t.ucMethod), 4);
+            EXPECT_EQ(t.value, 0x10u);
+            EXPECT_EQ(t.upperValue, 0xF0u);
+            EXPECT_EQ(t.valueMask, 0xFFu);
+            EXPECT_EQ(t.upperMask, 0xFFu);
+            EXPECT_EQ(t.durationMinus1, 2);
+        } else if (what == "wide") {
+            EXPECT_EQ(dec.dataBitsMinus1, 39);
+            EXPECT_EQ(t.value, 0x5u);
+            EXPECT_EQ(t.valueMask, 0xFu);
+            EXPECT_EQ(i2sev::compare(t.ucMethod), 1);
+        } else if (what == "bitsText") {
+            EXPECT_EQ(dec.dataBitsMinus1, 0);
+            EXPECT_EQ(t.value, 1u);
+            EXPECT_EQ(t.valueMask, 1u);
+        } else if (what == "count") {
+            EXPECT_EQ(r->settings.general.fDefaultClockCount, 0);
+            EXPECT_EQ(r->settings.general.iClockCount, 64u);
+            EXPECT_EQ(r->settings.general.i64ClockPeriod, 0u);
+        }
+    }
+}
+
+TEST(EvI2SJson, ExportOfTheDefaultsAndBack)
+{
+    auto d = defaults();
+    bool ok = false;
+    const QByteArray text = exported(record(*d), &ok);
+    ASSERT_TRUE(ok);
+    const std::vector<Leaf> leaves = pythonLeaves(text);
+    struct Case
+    {
+        const char *path, *value;
+    };
+    const Case cases[] = {
+        {"/protocol", "str:I2S"},
+        {"/channel[2]/label", "str:SD"},
+        {"/channel[2]/source", "int:3"},
+        {"/decode/bitOrder", "str:MSB first"},
+        {"/decode/dataBits", "int:16"},
+        {"/trigger/method", "str:Data Match"},
+        {"/trigger/channel", "str:Both"},
+        {"/trigger/duration", "int:1"},
+        {"/trigger/pattern/compareMethod", "str:Equal"},
+        {"/trigger/pattern/value", "str:XXXXh"},
+        {"/validation/general/workingVoltage", "float:3300.0"},
+        {"/validation/general/dataRate", "int:2500000"},
+        {"/validation/general/mode", "str:I2S"},
+        {"/validation/advanced", "absent"},
+        {"/validation/specification/frequency[0]/minimum", "int:2250000"},
+        {"/validation/specification/time", "array:12"},
+        {"/validation/specification/time[0]/minimum", "float:140.0"},
+        {"/validation/specification/time[6]/enable", "bool:false"},
+        {"/validation/specification/voltage[1]/maximum", "absent"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
+
+    // Customised and back: the record comes back in every field the section carries.
+    d->pDecode->dataBitsMinus1 = 7;
+    d->pDecode->ucFlags = i2sev::kLsbFirst;
+    d->pDecode->mode = 1;
+    d->pTrigger->ucMethod = i2sev::methodByte(2, 0, 5);
+    d->pTrigger->value = 0x10;
+    d->pTrigger->valueMask = 0xF0;
+    d->pTrigger->upperValue = 0x9A;
+    d->pTrigger->upperMask = 0xF0;
+    d->pLimits->timeLimit[4][1] = 606550;
+    d->general.fDefaultClockCount = 0;
+    d->general.iClockCount = 42;
+    const EV_SETTINGS s = record(*d);
+    const QByteArray custom = exported(s, &ok);
+    ASSERT_TRUE(ok);
+    const std::vector<Leaf> more = pythonLeaves(custom);
+    EXPECT_EQ(leafValue(more, "/trigger/duration"), "absent");
+    EXPECT_EQ(leafValue(more, "/trigger/pattern/lowerValue"), "str:1Xh");
+    EXPECT_EQ(leafValue(more, "/trigger/pattern/upperValue"), "str:9Xh");
+    EXPECT_EQ(leafValue(more, "/validation/advanced/clockCount"), "int:42");
+    std::unique_ptr<Imported> r = import(custom);
+    ASSERT_TRUE(r->ok) << r->error;
+    const EVI2S_Struct &b = *r->data;
+    EXPECT_EQ(std::memcmp(b.pLimits->timeLimit, d->pLimits->timeLimit, sizeof d->pLimits->timeLimit), 0);
+    EXPECT_EQ(b.pLimits->timeEnabled, d->pLimits->timeEnabled);
+    EXPECT_EQ(b.pLimits->timeMinUnlimited & 0xFFF, d->pLimits->timeMinUnlimited);
+    EXPECT_EQ(b.pLimits->ucFlags, i2sev::kCustomLimits);
+    EXPECT_EQ(b.pDecode->dataBitsMinus1, 7);
+    EXPECT_EQ(b.pDecode->mode, 1);
+    EXPECT_EQ(b.pDecode->ucFlags, i2sev::kLsbFirst);
+    EXPECT_EQ(b.pTrigger->ucMethod, d->pTrigger->ucMethod);
+    EXPECT_EQ(b.pTrigger->value, 0x10u);
+    EXPECT_EQ(b.pTrigger->upperValue, 0x90u);
+    EXPECT_EQ(b.pTrigger->upperMask, 0xF0u);
+    EXPECT_EQ(r->settings.general.iClockCount, 42u);
+    EXPECT_EQ(exported(r->settings), custom);
+}
+
+TEST(EvI2SJson, WriterRefusesCodesWithoutAWord)
+{
+    for (int field = 0; field < 4; ++field) {
+        auto d = defaults();
+        switch (field) {
+        case 0: d->pDecode->mode = 4; break;
+        case 1: d->pTrigger->ucMethod = i2sev::methodByte(6, 2, 0); break;
+        case 2: d->pTrigger->ucMethod = i2sev::methodByte(0, 1, 0); break;
+        case 3: d->pTrigger->ucMethod = i2sev::methodByte(0, 2, 7); break;
+        }
+        bool ok = true;
+        int32_t error = 0;
+        exported(record(*d), &ok, &error);
+        EXPECT_FALSE(ok) << field;
+        EXPECT_EQ(error, kEVJsonNoWord) << field;
+    }
+}

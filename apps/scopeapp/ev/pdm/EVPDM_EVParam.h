@@ -1,0 +1,51 @@
+// The PDM Validation page: the clock-frequency row, the timing rows of the latch mode and the
+// four voltage rows, written into the PDM limit block. The defaults follow the working voltage,
+// the clock and the mode of the General and Decode pages.
+#pragma once
+
+#include "apps/scopeapp/ev/EvLimitPage.h"
+#include "common/tables/ev/EvParamSpec.h"
+
+#include <cstdint>
+
+class EVPDM_EVParam : public EvLimitPage
+{
+    Q_OBJECT
+public:
+    EVPDM_EVParam(VirtualEVStruct *data, QWidget *parent = nullptr);
+
+    void StoreToStruct(VirtualEVStruct *data) override;
+    void SetDefaults() override;
+
+    // Rewrites the page's own rows for a working voltage (µV, 0 or less: 3.3 V) and a clock
+    // (Hz) in the timing set of the mode. A clock of 0 has no period: the timing texts stay.
+    void adaptSpecTables(int64_t voltage, int64_t clock);
+    QList<EV_PARAM_SPEC> timingRows() const { return m_time.block(set()); }
+    QList<EV_PARAM_SPEC> voltageRows() const { return m_volt.block(0); }
+
+    int64_t workingVoltage = 0;
+    int64_t busClock = 0;
+    uint8_t timeSet = 0;
+
+public slots:
+    void on_btnOverwrite_clicked() override;
+
+protected:
+    void readBusParameters(VirtualEVStruct *data) override;
+    void adaptSpecTables() override { adaptSpecTables(workingVoltage, busClock); }
+    bool adaptOnLoad() const override { return true; }
+    QList<EV_PARAM_SPEC> specRows(int table) const override;
+    bool limitSlot(VirtualEVStruct *data, int table, int slot, EvLimitSlot &out) const override;
+    int storedKind(int table, const EV_PARAM_SPEC &row) const override;
+    bool customSpec(VirtualEVStruct *data) const override;
+    void setCustomSpec(VirtualEVStruct *data, bool custom) override;
+    bool storeClearsAllMasks() const override { return true; }
+
+private:
+    // A mode without a set (a file may carry one) shows the latch-on-rise set.
+    int set() const { return timeSet < 3 ? timeSet : 0; }
+
+    EVSpecWorkingTable m_freq;
+    EVSpecWorkingTable m_time;
+    EVSpecWorkingTable m_volt;
+};

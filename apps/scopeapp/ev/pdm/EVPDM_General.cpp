@@ -1,0 +1,207 @@
+#include "apps/scopeapp/ev/pdm/EVPDM_General.h"
+
+#include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDoubleSpinBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace Ui {
+
+class EVPDM_General
+{
+public:
+    QComboBox *cbSCL, *cbSDA, *cbProbe_SCL, *cbProbe_SDA, *cbPDMSampleRate;
+    QLabel *lbSCLPic, *lbSDAPic;
+    QDoubleSpinBox *spWorkVoltage;
+
+    void setupUi(QWidget *page)
+    {
+        page->setObjectName(QStringLiteral("EVPDM_General"));
+        page->resize(730, 340);
+        page->setFont(QFont(QStringLiteral("Arial")));
+        page->setWindowTitle(tr("Form"));
+        auto *top = new QVBoxLayout(page);
+        auto *group = new QGroupBox(tr("Channel Settings"), page);
+        group->setObjectName(QStringLiteral("groupBox_2"));
+        auto *grid = new QGridLayout(group);
+        grid->setObjectName(QStringLiteral("gridLayout"));
+        const auto label = [group](const char *name, const QString &text) {
+            auto *l = new QLabel(text, group);
+            l->setObjectName(QLatin1String(name));
+            return l;
+        };
+        const auto combo = [group](const char *name, int width) {
+            auto *c = new QComboBox(group);
+            c->setObjectName(QLatin1String(name));
+            c->setMinimumWidth(width);
+            c->setIconSize(QSize(16, 16));
+            return c;
+        };
+        struct Line { const char *label, *text, *list, *probeLabel, *probe, *pic; };
+        const Line lines[2] = {{"lbSCL", "CLK:", "cbSCL", "label_2", "cbProbe_SCL", "lbSCLPic"},
+                               {"lbSDA", "DATA:", "cbSDA", "label_3", "cbProbe_SDA", "lbSDAPic"}};
+        QComboBox **lists[2] = {&cbSCL, &cbSDA};
+        QComboBox **probes[2] = {&cbProbe_SCL, &cbProbe_SDA};
+        QLabel **pics[2] = {&lbSCLPic, &lbSDAPic};
+        for (int k = 0; k < 2; ++k) {
+            grid->addWidget(label(lines[k].label, QLatin1String(lines[k].text)), k, 0);
+            *lists[k] = combo(lines[k].list, 140);
+            grid->addWidget(*lists[k], k, 1);
+            auto *row = new QHBoxLayout;
+            row->addWidget(label(lines[k].probeLabel, tr("Probe Settings:")));
+            *probes[k] = combo(lines[k].probe, 80);
+            (*probes[k])->addItem(QStringLiteral("x10"));
+            (*probes[k])->addItem(QStringLiteral("Direct-in"));
+            row->addWidget(*probes[k]);
+            *pics[k] = label(lines[k].pic, QString());
+            row->addWidget(*pics[k]);
+            row->addStretch();
+            grid->addLayout(row, k, 2);
+        }
+        top->addWidget(group);
+        auto *volt = new QHBoxLayout;
+        volt->setContentsMargins(9, 0, 0, 0);
+        auto *lbVoltage = new QLabel(tr("Working Voltage(V<sub>DD</sub>):"), page);
+        lbVoltage->setObjectName(QStringLiteral("lbVoltage"));
+        spWorkVoltage = new QDoubleSpinBox(page);
+        spWorkVoltage->setObjectName(QStringLiteral("spWorkVoltage"));
+        spWorkVoltage->setRange(0.5, 24);
+        spWorkVoltage->setSingleStep(0.1);
+        spWorkVoltage->setValue(3.3);
+        spWorkVoltage->setSuffix(QStringLiteral(" V"));
+        spWorkVoltage->setMinimumWidth(80);
+        volt->addWidget(lbVoltage);
+        volt->addWidget(spWorkVoltage);
+        volt->addStretch();
+        top->addLayout(volt);
+        auto *clock = new QHBoxLayout;
+        clock->setContentsMargins(9, 0, 0, 0);
+        auto *lbClock = new QLabel(tr("PDM Clock Speed: "), page);
+        lbClock->setObjectName(QStringLiteral("label"));
+        cbPDMSampleRate = new QComboBox(page);
+        cbPDMSampleRate->setObjectName(QStringLiteral("cbPDMSampleRate"));
+        cbPDMSampleRate->setMinimumWidth(80);
+        for (const char *khz : {"256", "384", "512", "876", "768", "1024", "1152", "1536", "2048", "2304", "3072",
+                                "4096", "4608", "6144", "8192", "9216", "12288", "16384", "18432", "24576"})
+            cbPDMSampleRate->addItem(QLatin1String(khz));
+        auto *unit = new QLabel(tr("KHz"), page);
+        unit->setObjectName(QStringLiteral("label_4"));
+        clock->addWidget(lbClock);
+        clock->addWidget(cbPDMSampleRate);
+        clock->addWidget(unit);
+        clock->addStretch();
+        top->addLayout(clock);
+        top->addStretch();
+    }
+
+private:
+    static QString tr(const char *text) { return QCoreApplication::translate("EVPDM_General", text); }
+};
+
+} // namespace Ui
+
+EVPDM_General::EVPDM_General(VirtualEVStruct *data, int channelCount, int reserved, QWidget *parent)
+    : VirtualGeneralSettings_EV(data, channelCount, reserved, parent), ui(new Ui::EVPDM_General)
+{
+    ui->setupUi(this);
+    QMetaObject::connectSlotsByName(this);
+    fillChannelItems(ui->cbSCL);
+    fillChannelItems(ui->cbSDA);
+    ui->cbSCL->setCurrentIndex(0);
+    ui->cbSDA->setCurrentIndex(channelCount > 1 ? 1 : 0);
+    showProbeHint(ui->lbSCLPic, 0);
+    showProbeHint(ui->lbSDAPic, 0);
+}
+
+EVPDM_General::~EVPDM_General() = default;
+
+void EVPDM_General::on_DefaultClicked()
+{
+    SetDefaults();
+}
+
+void EVPDM_General::on_cbProbe_SCL_currentIndexChanged(int index) { showProbeHint(ui->lbSCLPic, index); }
+void EVPDM_General::on_cbProbe_SDA_currentIndexChanged(int index) { showProbeHint(ui->lbSDAPic, index); }
+
+void EVPDM_General::on_cbSCL_currentIndexChanged(int index)
+{
+    emit sig_Valid((index == channelCount() ? 1 : 0) + (ui->cbSDA->currentIndex() == channelCount() ? 1 : 0));
+}
+
+void EVPDM_General::on_cbSDA_currentIndexChanged(int index)
+{
+    emit sig_Valid((index == channelCount() ? 1 : 0) + (ui->cbSCL->currentIndex() == channelCount() ? 1 : 0));
+}
+
+void EVPDM_General::LoadFromStruct(VirtualEVStruct *data)
+{
+    auto *s = static_cast<EVPDM_Struct *>(data);
+    const EV_PDM_DECODE &d = *s->pDecode;
+    ui->cbPDMSampleRate->setCurrentIndex(ui->cbPDMSampleRate->findText(QString::number(d.clockFrequency / 1000)));
+    ui->spWorkVoltage->setValue(double(d.workingVoltage) / 1000000.0);
+    QComboBox *lists[2] = {ui->cbSCL, ui->cbSDA};
+    QComboBox *probes[2] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
+    QLabel *pics[2] = {ui->lbSCLPic, ui->lbSDAPic};
+    for (int i = 0; i < 2; ++i) {
+        const EV_SETTINGS_LINE &line = s->stLines[i];
+        if (setChannelItems(line.sSource, lists[i]))
+            lists[i]->setCurrentIndex(line.sSource);
+        else
+            lists[i]->setCurrentIndex(lists[i]->count() - 1);
+        probes[i]->setCurrentIndex(line.ucProbeKind);
+        showProbeHint(pics[i], line.ucProbeKind);
+    }
+    on_cbSCL_currentIndexChanged(ui->cbSCL->currentIndex());
+}
+
+void EVPDM_General::StoreToStruct(VirtualEVStruct *data)
+{
+    auto *s = static_cast<EVPDM_Struct *>(data);
+    EV_PDM_DECODE &d = *s->pDecode;
+    const int64_t oldVoltage = d.workingVoltage;
+    // No entry stores no clock.
+    d.clockFrequency = int64_t(ui->cbPDMSampleRate->currentText().toULongLong() * 1000);
+    // Hundredths of a volt to the nearest, so 2.01 V is 2,010,000 µV and not one less.
+    d.workingVoltage = int64_t(std::llround(ui->spWorkVoltage->value() * 100)) * 10000;
+    s->fGeneralChanged = d.workingVoltage != oldVoltage ? 1 : 0;
+    QComboBox *lists[2] = {ui->cbSCL, ui->cbSDA};
+    QComboBox *probes[2] = {ui->cbProbe_SCL, ui->cbProbe_SDA};
+    for (int i = 0; i < 2; ++i) {
+        EV_SETTINGS_LINE &line = s->stLines[i];
+        line.ucReserved = 0;
+        line.sSource = int16_t(lists[i]->currentIndex());
+        line.i64Threshold = d.workingVoltage / 2;
+        line.ucHysteresis = 50;
+        line.ucProbeKind = uint8_t(probes[i]->currentIndex() < 0 ? 0 : probes[i]->currentIndex());
+        line.ucProbeAtten = line.ucProbeKind == 0 ? 10 : 0;
+    }
+    // A clock of 0 has no period; 0 marks it.
+    const int32_t clock = int32_t(d.clockFrequency);
+    s->general.i64ClockPeriod = clock > 0 ? uint64_t(1e12 / double(clock)) : 0;
+    s->general.i64SampleRate = 500000000;
+    s->general.iMinDivisions = 3;
+    s->general.iMaxDivisions = 7;
+    s->general.i64ReservedB = 1000000;
+    s->general.dbVerticalPosition = -3.5;
+    s->general.iTriggerPosition = -40;
+    s->listSourceChannels.clear();
+    s->listSourceChannels << s->stLines[0].sSource << s->stLines[1].sSource;
+}
+
+void EVPDM_General::SetDefaults()
+{
+    ui->cbSCL->setCurrentIndex(0);
+    ui->cbSDA->setCurrentIndex(1);
+    ui->cbProbe_SCL->setCurrentIndex(0);
+    ui->cbProbe_SDA->setCurrentIndex(0);
+    ui->spWorkVoltage->setValue(3.3);
+    ui->cbPDMSampleRate->setCurrentIndex(10);
+}

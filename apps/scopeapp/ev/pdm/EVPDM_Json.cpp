@@ -1,0 +1,244 @@
+// The "PDM" section of the EV JSON file: what EVPDM_Struct writes into the root object and how it
+// reads it back. The clock travels as its kilohertz text, the audio output as a decimation rate
+// or an audio frequency.
+#include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
+
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+namespace {
+
+const EVWord kLabels[] = {{"CLK", 0}, {"DATA", 1}};
+const EVWord kClocks[] = {{"256", 256000},     {"384", 384000},     {"512", 512000},     {"768", 768000},
+                          {"876", 876000},     {"1024", 1024000},   {"1152", 1152000},   {"1536", 1536000},
+                          {"2048", 2048000},   {"2304", 2304000},   {"3072", 3072000},   {"4096", 4096000},
+                          {"4608", 4608000},   {"6144", 6144000},   {"8192", 8192000},   {"9216", 9216000},
+                          {"12288", 12288000}, {"16384", 16384000}, {"18432", 18432000}, {"24576", 24576000}};
+const EVWord kDecimations[] = {{"x16", 0},  {"x24", 1},  {"x32", 2},  {"x48", 3},   {"x64", 4},
+                               {"x96", 5},  {"x128", 6}, {"x192", 7}, {"x256", 8},  {"x384", 9},
+                               {"x512", 10}, {"x1024", 11}, {"x2048", 12}};
+const EVWord kAudio[] = {{"8", 8}, {"16", 16}, {"24", 24}, {"32", 32}, {"48", 48}, {"96", 96}, {"192", 192}};
+const EVWord kModes[] = {{"Latch On Rise Only", 0}, {"Latch On Fall Only", 1}, {"Stereo", 2}};
+const EVWord kFreqNames[] = {{"f_CLK", 0}};
+const EVWord kTimeNames[] = {{"t_LOW", 0}, {"t_HIGH", 1}, {"t_rCL", 2}, {"t_fCL", 3},
+                             {"t_rDD", 4}, {"t_fDD", 5},  {"t_rDV", 6}, {"t_fDV", 7}};
+const EVWord kVoltNames[] = {{"V_ClkLow", 0}, {"V_ClkHigh", 1}, {"V_DataLow", 2}, {"V_DataHigh", 3}};
+
+using Alloc = rapidjson::Document::AllocatorType;
+
+bool isInteger(const rapidjson::Value &v)
+{
+    return v.IsInt64() || v.IsUint64();
+}
+
+const rapidjson::Value *member(const rapidjson::Value *o, const char *key)
+{
+    return o ? EVJsonMember(*o, key) : nullptr;
+}
+
+} // namespace
+
+const EVWordMap &PdmClockWords()
+{
+    static const EVWordMap words(kClocks);
+    return words;
+}
+
+bool EVPDM_Struct::readJson(const rapidjson::Value &root)
+{
+    SetDefaults();
+    EV_PDM_LIMITS &l = *pLimits;
+    EV_PDM_DECODE &d = *pDecode;
+    const rapidjson::Value *validation = EVJsonMember(root, "validation");
+    const rapidjson::Value *generalObj = member(validation, "general");
+
+    int64_t voltage = 3300000;
+    if (const rapidjson::Value *wv = member(generalObj, "workingVoltage")) {
+        voltage = 0;
+        if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
+            iLastError = kEVJsonBadSpecItem;
+            return false;
+        }
+    }
+    d.workingVoltage = voltage;
+    const int64_t threshold = voltage / 2;
+    int64_t clock = 3072000;
+    if (!readEnumWide(member(generalObj, "clockSpeed"), kClocks, clock, false))
+        return false;
+    d.clockFrequency = clock;
+
+    const rapidjson::Value *spec = member(validation, "specification");
+    const char *const groups[3] = {"frequency", "time", "voltage"};
+    const rapidjson::Value *arrays[3] = {};
+    size_t items = 0;
+    for (int g = 0; g < 3; ++g) {
+        const rapidjson::Value *v = member(spec, groups[g]);
+        arrays[g] = v && v->IsArray() ? v : nullptr;
+        items += arrays[g] ? arrays[g]->Size() : 0;
+    }
+    if (items > 0)
+        l.customLimits = 1;
+    // Every row starts without limits, a side without a limit holding 0, so that an export,
+    // which leaves such sides out, imports to the same bytes.
+    std::memset(l.freqLimit, 0, sizeof l.freqLimit);
+    std::memset(l.timeLimit, 0, sizeof l.timeLimit);
+    std::memset(l.voltLimit, 0, sizeof l.voltLimit);
+    l.freqMinUnlimited = l.freqMaxUnlimited = 0xFF;
+    l.timeMinUnlimited = l.timeMaxUnlimited = 0xFFFF;
+    l.voltMinUnlimited = l.voltMaxUnlimited = 0xFF;
+    l.freqEnabled = 0;
+    l.timeEnabled = 0;
+    l.voltEnabled = 0;
+    const EVWordMap names[3] = {kFreqNames, kTimeNames, kVoltNames};
+    for (int g = 0; g < 3; ++g) {
+        if (!arrays[g])
+            continue;
+        for (const rapidjson::Value &item : arrays[g]->GetArray()) {
+            int row = 0;
+            bool enable = false, noMin = true, noMax = true;
+            double minimum = 0, maximum = 0;
+            if (!readSpecItem(item, names[g], row, enable, noMin, noMax, minimum, maximum))
+                return false;
+            const int64_t scale = g == 0 ? 1 : 1000;
+            int64_t mn = 0, mx = 0;
+            if (!EVJsonLimitToBase(minimum, scale, mn) || !EVJsonLimitToBase(maximum, scale, mx)) {
+                iLastError = kEVJsonBadSpecItem;
+                return false;
+            }
+            const unsigned bit = 1u << row;
+            const auto put = [bit](auto &mask, bool on) {
+                using M = std::remove_reference_t<decltype(mask)>;
+                mask = M(on ? mask | bit : mask & ~bit);
+            };
+            int64_t *pair = g == 0 ? l.freqLimit : g == 1 ? l.timeLimit[row] : l.voltLimit[row];
+            pair[0] = noMin ? 0 : mn;
+            pair[1] = noMax ? 0 : mx;
+            if (g == 0)
+                put(l.freqMinUnlimited, noMin), put(l.freqMaxUnlimited, noMax), put(l.freqEnabled, enable);
+            else if (g == 1)
+                put(l.timeMinUnlimited, noMin), put(l.timeMaxUnlimited, noMax), put(l.timeEnabled, enable);
+            else
+                put(l.voltMinUnlimited, noMin), put(l.voltMaxUnlimited, noMax), put(l.voltEnabled, enable);
+        }
+    }
+
+    const rapidjson::Value *decode = EVJsonMember(root, "decode");
+    const rapidjson::Value *audio = member(decode, "audioSettings");
+    const rapidjson::Value *rate = member(audio, "decimationRate");
+    const rapidjson::Value *frequency = member(audio, "frequency");
+    if (rate) {
+        uint8_t index = 4;
+        if (!readEnumByte(rate, kDecimations, index, false))
+            return false;
+        d.decimationIndex = index;
+        d.byAudioFrequency = 0;
+    } else if (frequency) {
+        uint8_t khz = 48;
+        if (!readEnumByte(frequency, kAudio, khz, false))
+            return false;
+        d.audioFrequency = khz;
+        d.byAudioFrequency = 1;
+    } else {
+        d.decimationIndex = 0;
+        d.byAudioFrequency = 0;
+    }
+    uint8_t mode = 2;
+    if (!readEnumByte(member(decode, "mode"), kModes, mode, false))
+        return false;
+    d.mode = mode;
+
+    if (!readChannels(root, kLabels, stLines, threshold))
+        return false;
+
+    const rapidjson::Value *count = member(member(validation, "advanced"), "clockCount");
+    if (count) {
+        general.fDefaultClockCount = 0;
+        general.iClockCount = isInteger(*count) ? uint32_t(count->IsInt64() ? uint64_t(count->GetInt64())
+                                                                            : count->GetUint64())
+                                                : 0;
+    } else {
+        general.fDefaultClockCount = 1;
+        general.iClockCount = 500;
+    }
+    general.iDefaultClockCount = 500;
+    general.i64ClockPeriod = d.clockFrequency > 0 ? uint64_t(1e12 / double(d.clockFrequency)) : 0;
+    general.i64SampleRate = 500000000;
+    general.iMinDivisions = 3;
+    general.iMaxDivisions = 7;
+    general.i64ReservedB = 1000000;
+    general.dbVerticalPosition = -3.5;
+    general.iTriggerPosition = -40;
+    listSourceChannels.clear();
+    listSourceChannels << stLines[0].sSource << stLines[1].sSource;
+    iLastError = kEVJsonOk;
+    return true;
+}
+
+bool EVPDM_Struct::writeJson(rapidjson::Document &document)
+{
+    const EV_PDM_LIMITS &l = *pLimits;
+    const EV_PDM_DECODE &d = *pDecode;
+    const char *modeWord = EVWordMap(kModes).word(d.mode);
+    const char *rateWord = EVWordMap(kDecimations).word(d.decimationIndex);
+    const char *audioWord = EVWordMap(kAudio).word(d.audioFrequency);
+    const char *clockWord = PdmClockWords().word(d.clockFrequency);
+    // A code without a word would not read back.
+    if (!modeWord || !clockWord || (d.byAudioFrequency == 0 && !rateWord) || (d.byAudioFrequency == 1 && !audioWord)) {
+        iLastError = kEVJsonNoWord;
+        return false;
+    }
+    Alloc &a = document.GetAllocator();
+    document.AddMember("protocol", "PDM", a);
+    if (!writeChannels(document, kLabels, stLines, 2))
+        return false;
+
+    rapidjson::Value decode(rapidjson::kObjectType);
+    decode.AddMember("mode", rapidjson::StringRef(modeWord), a);
+    if (d.byAudioFrequency <= 1) {
+        rapidjson::Value audio(rapidjson::kObjectType);
+        if (d.byAudioFrequency == 0)
+            audio.AddMember("decimationRate", rapidjson::StringRef(rateWord), a);
+        else
+            audio.AddMember("frequency", rapidjson::StringRef(audioWord), a);
+        decode.AddMember("audioSettings", audio, a);
+    }
+    document.AddMember("decode", decode, a);
+
+    rapidjson::Value validation(rapidjson::kObjectType);
+    rapidjson::Value generalObj(rapidjson::kObjectType);
+    generalObj.AddMember("workingVoltage", EVJsonLimitFromBase(d.workingVoltage, 1000), a);
+    generalObj.AddMember("clockSpeed", rapidjson::StringRef(clockWord), a);
+    validation.AddMember("general", generalObj, a);
+    if (general.fDefaultClockCount == 0) {
+        rapidjson::Value advanced(rapidjson::kObjectType);
+        advanced.AddMember("clockCount", int64_t(general.iClockCount), a);
+        validation.AddMember("advanced", advanced, a);
+    }
+    rapidjson::Value spec(rapidjson::kObjectType);
+    rapidjson::Value freq(rapidjson::kArrayType);
+    freq.PushBack(EVJsonLimitItem("f_CLK", l.freqEnabled & 1, l.freqMinUnlimited & 1, l.freqMaxUnlimited & 1, l.freqLimit[0],
+                            l.freqLimit[1], 1, a),
+                  a);
+    spec.AddMember("frequency", freq, a);
+    rapidjson::Value time(rapidjson::kArrayType);
+    for (const EVWord &w : kTimeNames) {
+        const int r = int(w.code);
+        time.PushBack(EVJsonLimitItem(w.word, (l.timeEnabled >> r) & 1, (l.timeMinUnlimited >> r) & 1,
+                                (l.timeMaxUnlimited >> r) & 1, l.timeLimit[r][0], l.timeLimit[r][1], 1000, a),
+                      a);
+    }
+    spec.AddMember("time", time, a);
+    rapidjson::Value volt(rapidjson::kArrayType);
+    for (const EVWord &w : kVoltNames) {
+        const int r = int(w.code);
+        volt.PushBack(EVJsonLimitItem(w.word, (l.voltEnabled >> r) & 1, (l.voltMinUnlimited >> r) & 1,
+                                (l.voltMaxUnlimited >> r) & 1, l.voltLimit[r][0], l.voltLimit[r][1], 1000, a),
+                      a);
+    }
+    spec.AddMember("voltage", volt, a);
+    validation.AddMember("specification", spec, a);
+    document.AddMember("validation", validation, a);
+    iLastError = kEVJsonOk;
+    return true;
+}

@@ -1,0 +1,365 @@
+// The PDM bus's EV settings data and JSON section: defaults, the bytes it may change in
+// EV_SETTINGS (read back by a Python struct reader from the block layout), the readers' cases,
+// and exports read by Python's json and imported back.
+#include "apps/scopeapp/ev/EVBusRegistry.h"
+#include "apps/scopeapp/ev/JsonEVSettings.h"
+#include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
+#include "testing/python/RunPython.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+QByteArray recordBytes(const EV_SETTINGS &s)
+{
+    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
+}
+
+std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
+{
+    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/pdm/tests/pdm_fields.txt"));
+    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
+    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
+        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
+    EXPECT_TRUE(run.ok()) << run;
+    std::map<std::string, std::string> out;
+    for (const QByteArray &line : run.out.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
+    }
+    return out;
+}
+
+struct Leaf
+{
+    std::string path, type, value;
+};
+
+std::vector<Leaf> pythonLeaves(const QByteArray &json)
+{
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
+    EXPECT_TRUE(run.ok()) << run;
+    std::vector<Leaf> leaves;
+    for (const QByteArray &line : run.out.split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 3)
+            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
+    }
+    return leaves;
+}
+
+std::string leafValue(const std::vector<Leaf> &leaves, const std::string &path)
+{
+    for (const Leaf &l : leaves)
+        if (l.path == path)
+            return l.type + ":" + l.value;
+    return "absent";
+}
+
+struct Imported
+{
+    bool ok = false;
+    int32_t error = -1;
+    EV_SETTINGS settings;
+    std::unique_ptr<EVPDM_Struct> data{new EVPDM_Struct};
+};
+
+std::unique_ptr<Imported> import(const QByteArray &json)
+{
+    RegisterEVPDM();
+    std::unique_ptr<Imported> r(new Imported);
+    r->ok = LoadEVSettingsJson(json, r->settings, &r->error);
+    r->data->LoadFromSettings(r->settings);
+    r->data->LoadGeneral(r->settings.general);
+    return r;
+}
+
+QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
+{
+    RegisterEVPDM();
+    size_t written = 0;
+    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
+    if (ok)
+        *ok = !text.isEmpty();
+    return text;
+}
+
+QByteArray doc(const char *rest)
+{
+    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"PDM\"") + (rest[0] ? ", " : "") +
+           rest + "}";
+}
+
+EV_SETTINGS record(EVPDM_Struct &d)
+{
+    EV_SETTINGS s;
+    d.StoreToSettings(s);
+    d.StoreGeneral(s.general);
+    s.iBusType = 6;
+    s.iLineCount = 2;
+    s.fDefault = 0;
+    return s;
+}
+
+std::unique_ptr<EVPDM_Struct> defaults()
+{
+    auto d = std::make_unique<EVPDM_Struct>();
+    d->SetDefaults();
+    d->SetGeneralDefaults(500, 500000000, 3, 7, -40);
+    return d;
+}
+
+} // namespace
+
+TEST(EvPDMSettings, ConstructedAndDefaults)
+{
+    EVPDM_Struct d;
+    EXPECT_TRUE(d.hasPage(kEVPageGeneral));
+    EXPECT_TRUE(d.hasPage(kEVPageDecode));
+    EXPECT_FALSE(d.hasPage(kEVPageTrigger));
+    EXPECT_TRUE(d.hasPage(kEVPageValidation));
+    EXPECT_EQ(d.pDecode->clockFrequency, 300000);
+    EXPECT_EQ(d.pDecode->decimationIndex, 5);
+    EXPECT_EQ(d.pDecode->workingVoltage, 3300000);
+    d.fGeneralChanged = 1;
+    d.SetDefaults();
+    const EV_PDM_LIMITS &l = *d.pLimits;
+    EXPECT_EQ(l.freqLimit[0], 0);
+    EXPECT_EQ(l.freqLimit[1], 3072000);
+    const int64_t times[8][2] = {{130000, 196000}, {130000, 196000}, {0, 13000}, {0, 13000},
+                                 {40000, 80000},   {0, 0},           {0, 100000}, {0, 0}};
+    for (int r = 0; r < 8; ++r) {
+        EXPECT_EQ(l.timeLimit[r][0], times[r][0]) << r;
+        EXPECT_EQ(l.timeLimit[r][1], times[r][1]) << r;
+    }
+    EXPECT_EQ(l.timeMinUnlimited, 0xECu); // rows 2, 3, 5, 6, 7
+    EXPECT_EQ(l.timeMaxUnlimited, 0xA0u); // rows 5, 7
+    EXPECT_EQ(l.timeEnabled, 0xFFu);
+    EXPECT_EQ(l.voltLimit[0][0], -300000);
+    EXPECT_EQ(l.voltLimit[3][1], 2310000);
+    EXPECT_EQ(l.voltEnabled, 0xF);
+    EXPECT_EQ(l.freqEnabled, 1);
+    const EV_PDM_DECODE &dec = *d.pDecode;
+    EXPECT_EQ(dec.sampleRate, 50000000);
+    EXPECT_EQ(dec.workingVoltage, 1800000);
+    EXPECT_EQ(dec.clockFrequency, 3072000);
+    EXPECT_EQ(dec.decimationIndex, 4);
+    EXPECT_EQ(dec.audioFrequency, 48);
+    EXPECT_EQ(dec.byAudioFrequency, 0);
+    EXPECT_EQ(dec.mode, 2);
+    EXPECT_EQ(d.stLines[1].sSource, 1);
+    EXPECT_EQ(d.stLines[1].ucReserved, 1);
+    EXPECT_EQ(d.fGeneralChanged, 0);
+    EXPECT_EQ(d.fSettingsDefault, 1);
+}
+
+// Filled with 0xAA, then stored: only the fields of the layout change, the record's default flag
+// becomes 1, the trigger block is not written.
+TEST(EvPDMSettings, StoreChangesOnlyTheBusFields)
+{
+    auto d = defaults();
+    d->pTrigger[5] = 0x11;
+    EV_SETTINGS s;
+    std::memset(static_cast<void *>(&s), 0xAA, sizeof s);
+    d->StoreToSettings(s);
+    std::map<std::string, std::string> f = pythonFields(s);
+    struct Case
+    {
+        const char *field, *value;
+    };
+    const Case cases[] = {
+        {"outside", "0"},       {"default", "1"},          {"line1", "1,0,10,1,1600000,50"},
+        {"customLimits", "0"},  {"freq", "0,3072000"},     {"timeEnable", "255"},
+        {"timeNoMin", "236"},   {"voltEnable", "15"},      {"sampleRate", "50000000"},
+        {"workingVoltage", "1800000"}, {"clockFrequency", "3072000"}, {"decimationIndex", "4"},
+        {"mode", "2"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(f[c.field], c.value) << c.field;
+    EXPECT_EQ(s.busBlockB[5], 0xAA);
+
+    EVPDM_Struct back;
+    s.fDefault = 0;
+    back.LoadFromSettings(s);
+    EXPECT_EQ(back.fSettingsDefault, 0);
+    EXPECT_EQ(std::memcmp(back.pLimits.get(), d->pLimits.get(), 235), 0);
+    EXPECT_EQ(std::memcmp(back.pDecode.get(), d->pDecode.get(), 28), 0);
+    EXPECT_EQ(back.stLines[1].sSource, 1);
+}
+
+TEST(EvPDMJson, ReaderCases)
+{
+    struct Case
+    {
+        const char *body;
+        int32_t error;
+        const char *what;
+    };
+    const Case cases[] = {
+        {"", 0, "empty"},
+        {"\"validation\": {\"general\": {\"clockSpeed\": \"876\"}}", 0, "clock876"},
+        {"\"validation\": {\"general\": {\"clockSpeed\": \"3000\"}}", 0, "clock3000"},
+        {"\"validation\": {\"general\": {\"clockSpeed\": 3072}}", 10, ""},
+        {"\"channel\": [{\"label\": \"CLK\", \"source\": 0, \"probe\": \"x10\"}]", 8, ""},
+        {"\"channel\": [{\"label\": \"DATA\", \"source\": 3, \"probe\": \"direct-in\"}], "
+         "\"validation\": {\"general\": {\"workingVoltage\": 1200}}",
+         0, "channel"},
+        {"\"validation\": {\"specification\": {\"time\": [{\"name\": \"t_rCL\", \"enable\": true, \"maximum\": 13}]}}",
+         0, "item"},
+        {"\"validation\": {\"specification\": {\"voltage\": [{\"name\": \"V_Low\"}]}}", 9, ""},
+        {"\"decode\": {\"audioSettings\": {\"frequency\": \"96\", \"decimationRate\": \"x256\"}, \"mode\": "
+         "\"Latch On Fall Only\"}",
+         0, "both"},
+        {"\"decode\": {\"audioSettings\": {\"frequency\": \"96\"}}", 0, "audio"},
+        {"\"decode\": {\"audioSettings\": {\"frequency\": \"44.1\"}}", 0, "audioUnknown"},
+        {"\"decode\": {\"audioSettings\": {\"decimationRate\": 64}}", 10, ""},
+        {"\"decode\": {\"mode\": 1}", 10, ""},
+        {"\"validation\": {\"advanced\": {\"clockCount\": 1000}}", 0, "count"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        std::unique_ptr<Imported> r = import(doc(c.body));
+        EXPECT_EQ(r->ok, c.error == 0);
+        EXPECT_EQ(r->error, c.error);
+        if (!r->ok)
+            continue;
+        const EVPDM_Struct &d = *r->data;
+        const EV_PDM_LIMITS &l = *d.pLimits;
+        const EV_PDM_DECODE &dec = *d.pDecode;
+        const std::string what = c.what;
+        EXPECT_EQ(r->settings.iBusType, 6u);
+        EXPECT_EQ(r->settings.iLineCount, 2u);
+        EXPECT_EQ(r->settings.fDefault, 0);
+        if (what == "empty") {
+            EXPECT_EQ(dec.workingVoltage, 3300000);
+            EXPECT_EQ(dec.clockFrequency, 3072000);
+            EXPECT_EQ(dec.decimationIndex, 0);
+            EXPECT_EQ(dec.byAudioFrequency, 0);
+            EXPECT_EQ(dec.mode, 2);
+            EXPECT_EQ(d.stLines[0].sSource, 0);
+            EXPECT_EQ(d.stLines[1].sSource, 1);
+            EXPECT_EQ(l.timeEnabled | l.freqEnabled | l.voltEnabled, 0);
+            EXPECT_EQ(l.customLimits, 0);
+            EXPECT_EQ(r->settings.general.fDefaultClockCount, 1);
+            EXPECT_EQ(r->settings.general.iClockCount, 500u);
+            EXPECT_EQ(r->settings.general.i64ClockPeriod, 325520u);
+            EXPECT_EQ(r->settings.general.i64SampleRate, 500000000u);
+        } else if (what == "clock876") {
+            EXPECT_EQ(dec.clockFrequency, 876000);
+        } else if (what == "clock3000") {
+            EXPECT_EQ(dec.clockFrequency, 3072000);
+        } else if (what == "channel") {
+            EXPECT_EQ(d.stLines[1].sSource, 2);
+            EXPECT_EQ(d.stLines[1].ucProbeAtten, 0);
+            EXPECT_EQ(d.stLines[1].i64Threshold, 600000);
+            EXPECT_EQ(d.stLines[0].i64Threshold, 1600000);
+        } else if (what == "item") {
+            EXPECT_EQ(l.customLimits, 1);
+            EXPECT_EQ(l.timeEnabled, 1u << 2);
+            EXPECT_EQ(l.timeLimit[2][1], 13000);
+            EXPECT_EQ((l.timeMinUnlimited >> 2) & 1, 1);
+            EXPECT_EQ((l.timeMaxUnlimited >> 2) & 1, 0);
+        } else if (what == "both") {
+            EXPECT_EQ(dec.decimationIndex, 8);
+            EXPECT_EQ(dec.byAudioFrequency, 0);
+            EXPECT_EQ(dec.audioFrequency, 48);
+            EXPECT_EQ(dec.mode, 1);
+        } else if (what == "audio") {
+            EXPECT_EQ(dec.audioFrequency, 96);
+            EXPECT_EQ(dec.byAudioFrequency, 1);
+        } else if (what == "audioUnknown") {
+            EXPECT_EQ(dec.audioFrequency, 48);
+            EXPECT_EQ(dec.byAudioFrequency, 1);
+        } else if (what == "count") {
+            EXPECT_EQ(r->settings.general.fDefaultClockCount, 0);
+            EXPECT_EQ(r->settings.general.iClockCount, 1000u);
+        }
+    }
+}
+
+TEST(EvPDMJson, ExportOfTheDefaultsAndBack)
+{
+    auto d = defaults();
+    bool ok = false;
+    const QByteArray text = exported(record(*d), &ok);
+    ASSERT_TRUE(ok);
+    const std::vector<Leaf> leaves = pythonLeaves(text);
+    struct Case
+    {
+        const char *path, *value;
+    };
+    const Case cases[] = {
+        {"/protocol", "str:PDM"},
+        {"/channel[0]/source", "int:1"},
+        {"/channel[1]/source", "int:2"},
+        {"/decode/mode", "str:Stereo"},
+        {"/decode/audioSettings/decimationRate", "str:x64"},
+        {"/decode/audioSettings/frequency", "absent"},
+        {"/trigger", "absent"},
+        {"/validation/general/workingVoltage", "float:1800.0"},
+        {"/validation/general/clockSpeed", "str:3072"},
+        {"/validation/advanced", "absent"},
+        {"/validation/specification/frequency[0]/maximum", "int:3072000"},
+        {"/validation/specification/time", "array:8"},
+        {"/validation/specification/time[2]/minimum", "absent"},
+        {"/validation/specification/time[2]/maximum", "float:13.0"},
+        {"/validation/specification/voltage", "array:4"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
+
+    d->pDecode->byAudioFrequency = 1;
+    d->pDecode->audioFrequency = 192;
+    d->pDecode->mode = 0;
+    d->pDecode->clockFrequency = 876000;
+    d->pLimits->timeLimit[1][1] = 195312;
+    d->general.fDefaultClockCount = 0;
+    d->general.iClockCount = 77;
+    const EV_SETTINGS s = record(*d);
+    const QByteArray custom = exported(s, &ok);
+    ASSERT_TRUE(ok);
+    const std::vector<Leaf> more = pythonLeaves(custom);
+    EXPECT_EQ(leafValue(more, "/decode/audioSettings/frequency"), "str:192");
+    EXPECT_EQ(leafValue(more, "/validation/general/clockSpeed"), "str:876");
+    EXPECT_EQ(leafValue(more, "/validation/advanced/clockCount"), "int:77");
+    std::unique_ptr<Imported> r = import(custom);
+    ASSERT_TRUE(r->ok) << r->error;
+    const EVPDM_Struct &b = *r->data;
+    EXPECT_EQ(std::memcmp(b.pLimits->timeLimit, d->pLimits->timeLimit, sizeof d->pLimits->timeLimit), 0);
+    EXPECT_EQ(b.pLimits->timeEnabled, d->pLimits->timeEnabled);
+    EXPECT_EQ(b.pLimits->customLimits, 1);
+    EXPECT_EQ(b.pDecode->clockFrequency, 876000);
+    EXPECT_EQ(b.pDecode->audioFrequency, 192);
+    EXPECT_EQ(b.pDecode->byAudioFrequency, 1);
+    EXPECT_EQ(b.pDecode->mode, 0);
+    EXPECT_EQ(exported(r->settings), custom);
+}
+
+TEST(EvPDMJson, WriterRefusesCodesWithoutAWord)
+{
+    for (int field = 0; field < 5; ++field) {
+        auto d = defaults();
+        switch (field) {
+        case 0: d->pDecode->mode = 3; break;
+        case 1: d->pDecode->decimationIndex = 13; break;
+        case 2: d->pDecode->byAudioFrequency = 1, d->pDecode->audioFrequency = 44; break;
+        case 3: d->pDecode->clockFrequency = 3000000; break;
+        case 4: d->stLines[0].ucProbeKind = 2; break;
+        }
+        bool ok = true;
+        int32_t error = 0;
+        exported(record(*d), &ok, &error);
+        EXPECT_FALSE(ok) << field;
+        EXPECT_EQ(error, kEVJsonNoWord) << field;
+    }
+}

@@ -1,0 +1,322 @@
+// The "MIPI SPMI" section of the EV JSON file: what EVSPMI_Struct writes into the root object and
+// how it reads it back.
+#include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
+
+#include "common/triggers/BitPattern.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <type_traits>
+
+using jx::triggers::BitPattern;
+using namespace spmiev;
+
+namespace {
+
+const EVWord kLabels[] = {{"SCLK", 0}, {"SDATA", 1}};
+const EVWord kVersions[] = {{"1.0", 0}, {"2.0", 1}};
+const EVWord kDeviceTypes[] = {{"High Speed Device", 0}, {"Low Speed Device", 1}};
+const EVWord kFreqNames[] = {{"f_SCLK", 0}};
+const EVWord kTimeNames[] = {{"t_SCLKOH", 0}, {"t_SCLKOL", 1}, {"t_SCLKOTR", 2}, {"t_SDATAOTR", 3},
+                             {"t_D", 4},      {"t_S", 5},      {"t_H", 6}};
+const EVWord kVoltNames[] = {{"V_L", 0}, {"V_H", 1}};
+
+using Alloc = rapidjson::Document::AllocatorType;
+
+const EVWordMap &commandWords()
+{
+    static const EVWord *words = [] {
+        static EVWord w[kCommandTypes];
+        for (int i = 0; i < kCommandTypes; ++i)
+            w[i] = {CommandTypes()[i].name, i};
+        return w;
+    }();
+    static const EVWordMap map = [] {
+        EVWordMap m;
+        m.words = words;
+        m.count = kCommandTypes;
+        return m;
+    }();
+    return map;
+}
+
+const rapidjson::Value *member(const rapidjson::Value *o, const char *key)
+{
+    return o ? EVJsonMember(*o, key) : nullptr;
+}
+
+template <typename T> void readPattern(const char *text, int width, T &value, T &mask)
+{
+    BitPattern p;
+    p.length = width;
+    std::memset(p.characters, 'X', sizeof p.characters);
+    p.fromText(text); // a rejected text leaves the pattern all don't-care
+    uint32_t v = 0, m = 0;
+    for (int i = 0; i < width; ++i) {
+        const char c = p.characters[i];
+        v = v << 1 | (c == '1' ? 1u : 0u);
+        m = m << 1 | (c == 'X' ? 0u : 1u);
+    }
+    value = T(v);
+    mask = T(m);
+}
+
+rapidjson::Value patternValue(uint32_t value, uint32_t mask, int width, Alloc &a)
+{
+    BitPattern p;
+    p.length = width;
+    for (int i = 0; i < width; ++i) {
+        const int bit = width - 1 - i;
+        p.characters[i] = !((mask >> bit) & 1) ? 'X' : ((value >> bit) & 1) ? '1' : '0';
+    }
+    char out[BitPattern::kMaxLength + 2] = {};
+    p.toText(out, 16);
+    return rapidjson::Value(out, rapidjson::SizeType(std::strlen(out)), a);
+}
+
+// A whole number of the range, or nothing: false for a number outside it (or another value when
+// only numbers are taken).
+bool wholeInRange(const rapidjson::Value &v, int64_t lo, int64_t hi, int64_t &out)
+{
+    if (v.IsInt64()) {
+        out = v.GetInt64();
+        return out >= lo && out <= hi;
+    }
+    return !v.IsUint64() ? (out = 0, true) : false;
+}
+
+} // namespace
+
+bool EVSPMI_Struct::readJson(const rapidjson::Value &root)
+{
+    SetDefaults();
+    EV_SPMI_LIMITS &l = *pLimits;
+    EV_SPMI_DECODE &d = *pDecode;
+    EV_SPMI_TRIGGER &t = *pTrigger;
+    const rapidjson::Value *validation = EVJsonMember(root, "validation");
+    const rapidjson::Value *generalObj = member(validation, "general");
+
+    int64_t voltage = 1800000;
+    if (const rapidjson::Value *wv = member(generalObj, "workingVoltage")) {
+        voltage = 0;
+        if (wv->IsNumber() && !EVJsonLimitToBase(wv->GetDouble(), 1000, voltage)) {
+            iLastError = kEVJsonBadSpecItem;
+            return false;
+        }
+    }
+    d.workingVoltage = voltage;
+    const int64_t threshold = voltage / 2;
+    const rapidjson::Value *filterOn = member(generalObj, "addressFilterEnabled");
+    d.addressFilterEnabled = filterOn && filterOn->IsBool() && filterOn->GetBool() ? 1 : 0;
+    // A value out of its range fails the read with the code of a bad word.
+    int64_t v = 0;
+    if (const rapidjson::Value *type = member(generalObj, "addressFilterType")) {
+        if (!wholeInRange(*type, 0, 1, v)) {
+            iLastError = kEVJsonBadWord;
+            return false;
+        }
+        d.addressFilterType = uint8_t(v);
+    }
+    if (const rapidjson::Value *value = member(generalObj, "addressFilterValue")) {
+        if (!value->IsInt64() || value->GetInt64() < 0 || value->GetInt64() > 65535) {
+            iLastError = kEVJsonBadWord;
+            return false;
+        }
+        d.addressFilterValue = uint16_t(value->GetInt64());
+    }
+    d.decodeTag = kDecodeTag;
+    if (const rapidjson::Value *mask = member(generalObj, "testSignalMask")) {
+        if (!mask->IsInt64() || mask->GetInt64() < 1 || mask->GetInt64() > 3) {
+            iLastError = kEVJsonBadWord;
+            return false;
+        }
+        d.testSignalMask = uint8_t(mask->GetInt64());
+    }
+    uint8_t lowSpeed = 0;
+    if (!readEnumByte(member(generalObj, "deviceType"), kDeviceTypes, lowSpeed, false))
+        return false;
+    l.ucFlags = uint8_t((l.ucFlags & ~kLowSpeedDevice) | (lowSpeed ? kLowSpeedDevice : 0));
+
+    const rapidjson::Value *spec = member(validation, "specification");
+    const char *const groups[3] = {"frequency", "time", "voltage"};
+    const rapidjson::Value *arrays[3] = {};
+    size_t items = 0;
+    for (int g = 0; g < 3; ++g) {
+        const rapidjson::Value *a = member(spec, groups[g]);
+        arrays[g] = a && a->IsArray() ? a : nullptr;
+        items += arrays[g] ? arrays[g]->Size() : 0;
+    }
+    if (items > 0)
+        l.ucFlags |= kCustomLimits;
+    // Every row starts without limits, a side without a limit holding 0, so that an export,
+    // which leaves such sides out, imports to the same bytes.
+    std::memset(l.freqLimit, 0, sizeof l.freqLimit);
+    std::memset(l.timeLimit, 0, sizeof l.timeLimit);
+    std::memset(l.voltLimit, 0, sizeof l.voltLimit);
+    l.freqMinUnlimited = l.freqMaxUnlimited = 0xFF;
+    l.timeMinUnlimited = l.timeMaxUnlimited = 0xFFFFFFFFu;
+    l.voltMinUnlimited = l.voltMaxUnlimited = 0xFF;
+    l.freqEnabled = 0;
+    l.timeEnabled = 0;
+    l.voltEnabled = 0;
+    const EVWordMap names[3] = {kFreqNames, kTimeNames, kVoltNames};
+    for (int g = 0; g < 3; ++g) {
+        if (!arrays[g])
+            continue;
+        for (const rapidjson::Value &item : arrays[g]->GetArray()) {
+            int row = 0;
+            bool enable = false, noMin = true, noMax = true;
+            double minimum = 0, maximum = 0;
+            if (!readSpecItem(item, names[g], row, enable, noMin, noMax, minimum, maximum))
+                return false;
+            const int64_t scale = g == 0 ? 1 : 1000;
+            int64_t mn = 0, mx = 0;
+            if (!EVJsonLimitToBase(minimum, scale, mn) || !EVJsonLimitToBase(maximum, scale, mx)) {
+                iLastError = kEVJsonBadSpecItem;
+                return false;
+            }
+            const uint32_t bit = 1u << row;
+            const auto put = [bit](auto &mask, bool on) {
+                using M = std::remove_reference_t<decltype(mask)>;
+                mask = M(on ? mask | bit : mask & ~bit);
+            };
+            int64_t *pair = g == 0 ? l.freqLimit : g == 1 ? l.timeLimit[row] : l.voltLimit[row];
+            pair[0] = noMin ? 0 : mn;
+            pair[1] = noMax ? 0 : mx;
+            if (g == 0)
+                put(l.freqMinUnlimited, noMin), put(l.freqMaxUnlimited, noMax), put(l.freqEnabled, enable);
+            else if (g == 1)
+                put(l.timeMinUnlimited, noMin), put(l.timeMaxUnlimited, noMax), put(l.timeEnabled, enable);
+            else
+                put(l.voltMinUnlimited, noMin), put(l.voltMaxUnlimited, noMax), put(l.voltEnabled, enable);
+        }
+    }
+
+    uint8_t version = 1;
+    if (!readEnumByte(member(EVJsonMember(root, "decode"), "version"), kVersions, version, false))
+        return false;
+    d.version = version;
+
+    const rapidjson::Value *trigger = EVJsonMember(root, "trigger");
+    int32_t type = 0;
+    if (!readEnumInt(member(trigger, "commandSequence"), commandWords(), type, false))
+        return false;
+    t.commandCode = CommandTypes()[type].code;
+    t.commandMask = CommandTypes()[type].mask;
+    if (const rapidjson::Value *s = member(trigger, "slaveAddress"))
+        if (s->IsString())
+            readPattern(s->GetString(), 4, t.slaveAddressValue, t.slaveAddressMask);
+    if (const rapidjson::Value *s = member(trigger, "registerAddress"))
+        if (s->IsString())
+            readPattern(s->GetString(), 16, t.registerAddressValue, t.registerAddressMask);
+    if (const rapidjson::Value *data = member(trigger, "data")) {
+        if (data->IsArray()) {
+            const int width = t.commandCode == 0x80 ? 7 : 8;
+            for (rapidjson::SizeType i = 0; i < data->Size() && i < 16; ++i)
+                if ((*data)[i].IsString())
+                    readPattern((*data)[i].GetString(), width, t.dataValue[i], t.dataMask[i]);
+        }
+    }
+
+    if (!readChannels(root, kLabels, stLines, threshold))
+        return false;
+
+    const rapidjson::Value *count = member(member(validation, "advanced"), "clockCount");
+    if (count) {
+        general.fDefaultClockCount = 0;
+        general.iClockCount = count->IsInt64() ? uint32_t(count->GetInt64())
+                              : count->IsUint64() ? uint32_t(count->GetUint64())
+                                                  : 0;
+    } else {
+        general.fDefaultClockCount = 1;
+        general.iClockCount = 1000;
+    }
+    general.iDefaultClockCount = 1000;
+    general.i64ClockPeriod = 1000000000000ull / (lowSpeed ? 15000000ull : 26000000ull);
+    general.i64SampleRate = 500000000;
+    general.iMinDivisions = 3;
+    general.iMaxDivisions = 7;
+    general.i64ReservedB = 1000000;
+    general.dbVerticalPosition = -3.5;
+    general.iTriggerPosition = 40;
+    listSourceChannels.clear();
+    listSourceChannels << stLines[0].sSource << stLines[1].sSource;
+    iLastError = kEVJsonOk;
+    return true;
+}
+
+bool EVSPMI_Struct::writeJson(rapidjson::Document &document)
+{
+    const EV_SPMI_LIMITS &l = *pLimits;
+    const EV_SPMI_DECODE &d = *pDecode;
+    const EV_SPMI_TRIGGER &t = *pTrigger;
+    const char *version = EVWordMap(kVersions).word(d.version);
+    if (!version) {
+        iLastError = kEVJsonNoWord;
+        return false;
+    }
+    Alloc &a = document.GetAllocator();
+    document.AddMember("protocol", "MIPI SPMI", a);
+    if (!writeChannels(document, kLabels, stLines, 2))
+        return false;
+    rapidjson::Value decode(rapidjson::kObjectType);
+    decode.AddMember("version", rapidjson::StringRef(version), a);
+    document.AddMember("decode", decode, a);
+
+    rapidjson::Value trigger(rapidjson::kObjectType);
+    const int type = CommandTypeOf(t.commandCode, t.commandMask);
+    if (type >= 0)
+        trigger.AddMember("commandSequence", rapidjson::StringRef(CommandTypes()[type].name), a);
+    trigger.AddMember("slaveAddress", patternValue(t.slaveAddressValue, t.slaveAddressMask, 4, a), a);
+    trigger.AddMember("registerAddress", patternValue(t.registerAddressValue, t.registerAddressMask, 16, a), a);
+    rapidjson::Value data(rapidjson::kArrayType);
+    const int width = type == kCommandTypes - 1 ? 7 : 8;
+    for (int i = 0; i < 16; ++i)
+        data.PushBack(patternValue(t.dataValue[i], t.dataMask[i], width, a), a);
+    trigger.AddMember("data", data, a);
+    document.AddMember("trigger", trigger, a);
+
+    rapidjson::Value validation(rapidjson::kObjectType);
+    rapidjson::Value generalObj(rapidjson::kObjectType);
+    generalObj.AddMember("workingVoltage", EVJsonLimitFromBase(d.workingVoltage, 1000), a);
+    generalObj.AddMember("deviceType",
+                         rapidjson::StringRef((l.ucFlags & kLowSpeedDevice) ? "Low Speed Device" : "High Speed Device"),
+                         a);
+    generalObj.AddMember("addressFilterEnabled", d.addressFilterEnabled != 0, a);
+    generalObj.AddMember("addressFilterType", int(d.addressFilterType), a);
+    generalObj.AddMember("addressFilterValue", int(d.addressFilterValue), a);
+    generalObj.AddMember("testSignalMask", int(d.testSignalMask), a);
+    validation.AddMember("general", generalObj, a);
+    if (general.fDefaultClockCount == 0) {
+        rapidjson::Value advanced(rapidjson::kObjectType);
+        advanced.AddMember("clockCount", int64_t(general.iClockCount), a);
+        validation.AddMember("advanced", advanced, a);
+    }
+    rapidjson::Value spec(rapidjson::kObjectType);
+    rapidjson::Value freq(rapidjson::kArrayType);
+    freq.PushBack(EVJsonLimitItem("f_SCLK", l.freqEnabled & 1, l.freqMinUnlimited & 1, l.freqMaxUnlimited & 1,
+                            l.freqLimit[0], l.freqLimit[1], 1, a),
+                  a);
+    spec.AddMember("frequency", freq, a);
+    rapidjson::Value time(rapidjson::kArrayType);
+    for (const EVWord &w : kTimeNames) {
+        const int r = int(w.code);
+        time.PushBack(EVJsonLimitItem(w.word, (l.timeEnabled >> r) & 1, (l.timeMinUnlimited >> r) & 1,
+                                (l.timeMaxUnlimited >> r) & 1, l.timeLimit[r][0], l.timeLimit[r][1], 1000, a),
+                      a);
+    }
+    spec.AddMember("time", time, a);
+    rapidjson::Value volt(rapidjson::kArrayType);
+    for (const EVWord &w : kVoltNames) {
+        const int r = int(w.code);
+        volt.PushBack(EVJsonLimitItem(w.word, (l.voltEnabled >> r) & 1, (l.voltMinUnlimited >> r) & 1,
+                                (l.voltMaxUnlimited >> r) & 1, l.voltLimit[r][0], l.voltLimit[r][1], 1000, a),
+                      a);
+    }
+    spec.AddMember("voltage", volt, a);
+    validation.AddMember("specification", spec, a);
+    document.AddMember("validation", validation, a);
+    iLastError = kEVJsonOk;
+    return true;
+}

@@ -1,0 +1,383 @@
+// The MIPI SPMI bus's EV settings data and JSON section: defaults, the bytes it may change in
+// EV_SETTINGS (read back by a Python struct reader from the block layout), the readers' cases,
+// and exports read by Python's json and imported back.
+#include "apps/scopeapp/ev/EVBusRegistry.h"
+#include "apps/scopeapp/ev/JsonEVSettings.h"
+#include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
+#include "testing/python/RunPython.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+QByteArray recordBytes(const EV_SETTINGS &s)
+{
+    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
+}
+
+std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
+{
+    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/spmi/tests/spmi_fields.txt"));
+    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
+    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
+        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
+    EXPECT_TRUE(run.ok()) << run;
+    std::map<std::string, std::string> out;
+    for (const QByteArray &line : run.out.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
+    }
+    return out;
+}
+
+struct Leaf
+{
+    std::string path, type, value;
+};
+
+std::vector<Leaf> pythonLeaves(const QByteArray &json)
+{
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
+    EXPECT_TRUE(run.ok()) << run;
+    std::vector<Leaf> leaves;
+    for (const QByteArray &line : run.out.split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 3)
+            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
+    }
+    return leaves;
+}
+
+std::string leafValue(const std::vector<Leaf> &leaves, const std::string &path)
+{
+    for (const Leaf &l : leaves)
+        if (l.path == path)
+            return l.type + ":" + l.value;
+    return "absent";
+}
+
+struct Imported
+{
+    bool ok = false;
+    int32_t error = -1;
+    EV_SETTINGS settings;
+    std::unique_ptr<EVSPMI_Struct> data{new EVSPMI_Struct};
+};
+
+std::unique_ptr<Imported> import(const QByteArray &json)
+{
+    RegisterEVSPMI();
+    std::unique_ptr<Imported> r(new Imported);
+    r->ok = LoadEVSettingsJson(json, r->settings, &r->error);
+    r->data->LoadFromSettings(r->settings);
+    r->data->LoadGeneral(r->settings.general);
+    return r;
+}
+
+QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
+{
+    RegisterEVSPMI();
+    size_t written = 0;
+    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
+    if (ok)
+        *ok = !text.isEmpty();
+    return text;
+}
+
+QByteArray doc(const char *rest)
+{
+    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"MIPI SPMI\"") + (rest[0] ? ", " : "") +
+           rest + "}";
+}
+
+EV_SETTINGS record(EVSPMI_Struct &d)
+{
+    EV_SETTINGS s;
+    d.StoreToSettings(s);
+    d.StoreGeneral(s.general);
+    s.iBusType = 7;
+    s.iLineCount = 2;
+    s.fDefault = 0;
+    return s;
+}
+
+std::unique_ptr<EVSPMI_Struct> defaults()
+{
+    auto d = std::make_unique<EVSPMI_Struct>();
+    d->SetDefaults();
+    d->SetGeneralDefaults(1000, 500000000, 3, 7, 40);
+    return d;
+}
+
+} // namespace
+
+TEST(EvSPMISettings, ConstructedAndDefaults)
+{
+    EVSPMI_Struct d;
+    EXPECT_TRUE(d.hasPage(kEVPageGeneral));
+    EXPECT_FALSE(d.hasPage(kEVPageDecode));
+    EXPECT_TRUE(d.hasPage(kEVPageTrigger));
+    EXPECT_TRUE(d.hasPage(kEVPageValidation));
+    EXPECT_EQ(d.pDecode->decodeTag, spmiev::kDecodeTag);
+    EXPECT_EQ(d.pDecode->testSignalMask, 3);
+    d.pLimits->ucFlags = spmiev::kLowSpeedDevice | spmiev::kCustomLimits;
+    d.pTrigger->commandCode = 0x40;
+    d.SetDefaults();
+    const EV_SPMI_LIMITS &l = *d.pLimits;
+    EXPECT_EQ(l.freqLimit[0], 32000);
+    EXPECT_EQ(l.freqLimit[1], 26000000);
+    const int64_t times[7][2] = {{12000, 0}, {12000, 0}, {2100, 5300}, {2100, 5300}, {0, 11000}, {1000, 0}, {5000, 0}};
+    for (int r = 0; r < 7; ++r) {
+        EXPECT_EQ(l.timeLimit[r][0], times[r][0]) << r;
+        EXPECT_EQ(l.timeLimit[r][1], times[r][1]) << r;
+    }
+    EXPECT_EQ(l.timeEnabled, 0x7Fu);
+    EXPECT_EQ(l.timeMaxUnlimited, 0x63u); // rows 0, 1, 5, 6
+    EXPECT_EQ(l.timeMinUnlimited, 0u);
+    EXPECT_EQ(l.voltLimit[1][0], 1440000);
+    EXPECT_EQ(l.voltEnabled, 3);
+    EXPECT_EQ(l.ucFlags, spmiev::kLowSpeedDevice);
+    EXPECT_EQ(d.pTrigger->commandCode, 0x40);
+    EXPECT_EQ(d.stLines[1].i64Threshold, 900000);
+    EXPECT_EQ(d.pDecode->version, 1);
+}
+
+TEST(EvSPMISettings, StoreChangesOnlyTheBusFieldsAndLoadRepairs)
+{
+    auto d = defaults();
+    d->pDecode->addressFilterEnabled = 1;
+    d->pDecode->addressFilterValue = 0x1234;
+    d->pDecode->addressFilterType = 1;
+    d->pTrigger->dataMask[15] = 0xF0;
+    EV_SETTINGS s;
+    std::memset(static_cast<void *>(&s), 0xAA, sizeof s);
+    d->StoreToSettings(s);
+    std::map<std::string, std::string> f = pythonFields(s);
+    struct Case
+    {
+        const char *field, *value;
+    };
+    const Case cases[] = {
+        {"outside", "0"},        {"line1", "1,0,10,1,900000,50"}, {"timeEnable", "127"},
+        {"limitFlags", "168"},   {"workingVoltage", "1800000"},   {"version", "1"},
+        {"filterEnabled", "1"},  {"filterValue", "4660"},         {"tag", "b'1FAS'"},
+        {"filterType", "1"},     {"signalMask", "3"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(f[c.field], c.value) << c.field;
+    EXPECT_EQ(s.busBlockB[24 + 15], 0xF0);
+    EXPECT_EQ(s.busBlockA[11 + 7], 0xAA);
+
+    struct Repair
+    {
+        bool tag;
+        uint8_t type, mask;
+        uint8_t wantType, wantMask, wantEnabled;
+    };
+    const Repair repairs[] = {{true, 5, 0, 0, 3, 1}, {true, 1, 6, 1, 2, 1}, {false, 1, 1, 0, 3, 0}};
+    for (const Repair &r : repairs) {
+        EV_SETTINGS t = s;
+        t.busBlockA[16] = r.type;
+        t.busBlockA[17] = r.mask;
+        if (!r.tag)
+            std::memset(t.busBlockA + 12, 0, 4);
+        t.fDefault = 0;
+        EVSPMI_Struct back;
+        back.LoadFromSettings(t);
+        EXPECT_EQ(back.pDecode->addressFilterType, r.wantType);
+        EXPECT_EQ(back.pDecode->testSignalMask, r.wantMask);
+        EXPECT_EQ(back.pDecode->addressFilterEnabled, r.wantEnabled);
+        EXPECT_EQ(back.pDecode->decodeTag, spmiev::kDecodeTag);
+        EXPECT_EQ(back.pDecode->workingVoltage, 1800000);
+        EXPECT_EQ(back.fSettingsDefault, 0);
+    }
+}
+
+TEST(EvSPMIJson, ReaderCases)
+{
+    struct Case
+    {
+        const char *body;
+        int32_t error;
+        const char *what;
+    };
+    const Case cases[] = {
+        {"", 0, "empty"},
+        {"\"validation\": {\"specification\": {\"time\": [{\"name\": \"t_S\", \"enable\": true, \"minimum\": 1}]}}", 0,
+         "item"},
+        {"\"validation\": {\"general\": {\"deviceType\": \"Low Speed Device\"}}", 0, "low"},
+        {"\"validation\": {\"general\": {\"deviceType\": \"Medium\"}}", 0, "unknownType"},
+        {"\"validation\": {\"general\": {\"deviceType\": 1}}", 10, ""},
+        {"\"validation\": {\"general\": {\"testSignalMask\": 0}}", 10, ""},
+        {"\"validation\": {\"general\": {\"testSignalMask\": 4}}", 10, ""},
+        {"\"validation\": {\"general\": {\"addressFilterType\": 2}}", 10, ""},
+        {"\"validation\": {\"general\": {\"addressFilterValue\": 65536}}", 10, ""},
+        {"\"validation\": {\"general\": {\"addressFilterValue\": 65535, \"addressFilterEnabled\": true, "
+         "\"addressFilterType\": 1, \"testSignalMask\": 2, \"workingVoltage\": 1234}}",
+         0, "filter"},
+        {"\"decode\": {\"version\": \"1.0\"}", 0, "version"},
+        {"\"decode\": {\"version\": 1}", 10, ""},
+        {"\"trigger\": {\"commandSequence\": \"Register 0 Write\", \"data\": [\"7Fh\", \"1Xh\"], \"slaveAddress\": "
+         "\"01X1b\", \"registerAddress\": \"12XXh\"}",
+         0, "register0"},
+        {"\"trigger\": {\"data\": [\"1\", \"2\", \"3\", \"4\", \"5\", \"6\", \"7\", \"8\", \"9\", \"10\", \"11\", "
+         "\"12\", \"13\", \"14\", \"15\", \"16\", \"17\", \"18\", \"19\", \"20\"]}",
+         0, "twenty"},
+        {"\"channel\": [{\"label\": \"SDATA\", \"source\": 0, \"probe\": \"x10\"}]", 8, ""},
+        {"\"validation\": {\"specification\": {\"voltage\": [{\"name\": \"V_Low\"}]}}", 9, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        std::unique_ptr<Imported> r = import(doc(c.body));
+        EXPECT_EQ(r->ok, c.error == 0);
+        EXPECT_EQ(r->error, c.error);
+        if (!r->ok)
+            continue;
+        const EVSPMI_Struct &d = *r->data;
+        const EV_SPMI_LIMITS &l = *d.pLimits;
+        const EV_SPMI_DECODE &dec = *d.pDecode;
+        const EV_SPMI_TRIGGER &t = *d.pTrigger;
+        const std::string what = c.what;
+        EXPECT_EQ(r->settings.iBusType, 7u);
+        EXPECT_EQ(r->settings.iLineCount, 2u);
+        EXPECT_EQ(r->settings.general.iTriggerPosition, 40);
+        if (what == "empty") {
+            EXPECT_EQ(l.timeEnabled | l.freqEnabled | l.voltEnabled, 0u);
+            EXPECT_EQ(l.ucFlags, 0);
+            EXPECT_EQ(dec.workingVoltage, 1800000);
+            EXPECT_EQ(dec.version, 1);
+            EXPECT_EQ(dec.testSignalMask, 3);
+            EXPECT_EQ(t.commandCode | t.commandMask, 0);
+            EXPECT_EQ(r->settings.general.i64ClockPeriod, 38461u);
+            EXPECT_EQ(r->settings.general.iClockCount, 1000u);
+            EXPECT_EQ(r->settings.general.fDefaultClockCount, 1);
+        } else if (what == "item") {
+            EXPECT_EQ(l.timeLimit[5][0], 1000);
+            EXPECT_EQ(l.timeEnabled, 1u << 5);
+            EXPECT_EQ((l.timeMaxUnlimited >> 5) & 1, 1u);
+            EXPECT_EQ(l.ucFlags & spmiev::kCustomLimits, spmiev::kCustomLimits);
+        } else if (what == "low") {
+            EXPECT_EQ(l.ucFlags & spmiev::kLowSpeedDevice, spmiev::kLowSpeedDevice);
+            EXPECT_EQ(r->settings.general.i64ClockPeriod, 66666u);
+        } else if (what == "unknownType") {
+            EXPECT_EQ(r->settings.general.i64ClockPeriod, 38461u);
+        } else if (what == "filter") {
+            EXPECT_EQ(dec.addressFilterValue, 65535);
+            EXPECT_EQ(dec.addressFilterEnabled, 1);
+            EXPECT_EQ(dec.addressFilterType, 1);
+            EXPECT_EQ(dec.testSignalMask, 2);
+            EXPECT_EQ(dec.workingVoltage, 1234000);
+        } else if (what == "version") {
+            EXPECT_EQ(dec.version, 0);
+        } else if (what == "register0") {
+            EXPECT_EQ(t.commandCode, 0x80);
+            EXPECT_EQ(t.commandMask, 0x80);
+            EXPECT_EQ(t.dataValue[0], 0x7F);
+            EXPECT_EQ(t.dataMask[0], 0x7F);
+            EXPECT_EQ(t.dataMask[1], 0x70);
+            EXPECT_EQ(t.slaveAddressValue, 0x5);
+            EXPECT_EQ(t.slaveAddressMask, 0xD);
+            EXPECT_EQ(t.registerAddressValue, 0x1200);
+            EXPECT_EQ(t.registerAddressMask, 0xFF00);
+        } else if (what == "twenty") {
+            EXPECT_EQ(t.dataValue[15], 16);
+            EXPECT_EQ(t.dataMask[15], 0xFF);
+        }
+    }
+}
+
+TEST(EvSPMIJson, ExportOfTheDefaultsAndBack)
+{
+    auto d = defaults();
+    bool ok = false;
+    const QByteArray text = exported(record(*d), &ok);
+    ASSERT_TRUE(ok);
+    const std::vector<Leaf> leaves = pythonLeaves(text);
+    struct Case
+    {
+        const char *path, *value;
+    };
+    const Case cases[] = {
+        {"/protocol", "str:MIPI SPMI"},
+        {"/decode/version", "str:2.0"},
+        {"/trigger/commandSequence", "str:Any Command"},
+        {"/trigger/slaveAddress", "str:Xh"},
+        {"/trigger/registerAddress", "str:XXXXh"},
+        {"/trigger/data", "array:16"},
+        {"/trigger/data[15]", "str:XXh"},
+        {"/validation/general/workingVoltage", "float:1800.0"},
+        {"/validation/general/deviceType", "str:High Speed Device"},
+        {"/validation/general/addressFilterEnabled", "bool:false"},
+        {"/validation/general/testSignalMask", "int:3"},
+        {"/validation/advanced", "absent"},
+        {"/validation/specification/time", "array:7"},
+        {"/validation/specification/time[5]/name", "str:t_S"},
+        {"/validation/specification/voltage[1]/name", "str:V_H"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
+
+    d->pTrigger->commandCode = 0x00;
+    d->pTrigger->commandMask = 0xF0;
+    d->pTrigger->slaveAddressValue = 0x5;
+    d->pTrigger->slaveAddressMask = 0xD;
+    d->pTrigger->registerAddressValue = 0x001F;
+    d->pTrigger->registerAddressMask = 0xFFFF;
+    d->pTrigger->dataValue[3] = 0xA5;
+    d->pTrigger->dataMask[3] = 0xFF;
+    d->pLimits->ucFlags = spmiev::kLowSpeedDevice;
+    d->pLimits->timeLimit[2][1] = 5301;
+    d->pDecode->addressFilterValue = 9;
+    d->general.fDefaultClockCount = 0;
+    d->general.iClockCount = 33;
+    const QByteArray custom = exported(record(*d), &ok);
+    ASSERT_TRUE(ok);
+    const std::vector<Leaf> more = pythonLeaves(custom);
+    EXPECT_EQ(leafValue(more, "/trigger/commandSequence"), "str:Extended Register Write");
+    EXPECT_EQ(leafValue(more, "/trigger/slaveAddress"), "str:01X1b");
+    EXPECT_EQ(leafValue(more, "/trigger/registerAddress"), "str:001Fh");
+    EXPECT_EQ(leafValue(more, "/validation/advanced/clockCount"), "int:33");
+    std::unique_ptr<Imported> r = import(custom);
+    ASSERT_TRUE(r->ok) << r->error;
+    const EVSPMI_Struct &b = *r->data;
+    EXPECT_EQ(std::memcmp(b.pTrigger.get(), d->pTrigger.get(), 40), 0);
+    EXPECT_EQ(std::memcmp(b.pLimits->timeLimit, d->pLimits->timeLimit, sizeof d->pLimits->timeLimit), 0);
+    EXPECT_EQ(b.pLimits->ucFlags, spmiev::kLowSpeedDevice | spmiev::kCustomLimits);
+    EXPECT_EQ(b.pDecode->addressFilterValue, 9);
+    EXPECT_EQ(r->settings.general.iClockCount, 33u);
+    EXPECT_EQ(exported(r->settings), custom);
+
+    // A code and mask of no row: no "commandSequence", read back as Any Command.
+    d->pTrigger->commandCode = 0x41;
+    const QByteArray odd = exported(record(*d), &ok);
+    EXPECT_EQ(leafValue(pythonLeaves(odd), "/trigger/commandSequence"), "absent");
+    std::unique_ptr<Imported> back = import(odd);
+    ASSERT_TRUE(back->ok);
+    EXPECT_EQ(back->data->pTrigger->commandCode | back->data->pTrigger->commandMask, 0);
+}
+
+TEST(EvSPMIJson, WriterRefusesCodesWithoutAWord)
+{
+    for (int field = 0; field < 2; ++field) {
+        auto d = defaults();
+        if (field == 0)
+            d->pDecode->version = 2;
+        else
+            d->stLines[1].ucProbeKind = 3;
+        bool ok = true;
+        int32_t error = 0;
+        exported(record(*d), &ok, &error);
+        EXPECT_FALSE(ok) << field;
+        EXPECT_EQ(error, kEVJsonNoWord) << field;
+    }
+}

@@ -1,0 +1,59 @@
+#include "apps/scopeapp/ev/uart/EVUART_Trigger.h"
+
+#include "apps/scopeapp/ev/uart/EVUART_Struct.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString text(const char *source)
+{
+    return QCoreApplication::translate("EVUART_Trigger", source);
+}
+} // namespace
+
+EVUART_Trigger::EVUART_Trigger(VirtualEVStruct *data, QWidget *parent) : VirtualTriggerSettings_EV(data, parent)
+{
+    setObjectName(QStringLiteral("EVUART_Trigger"));
+    resize(643, 200);
+    setFont(QFont(QStringLiteral("Arial")));
+    setWindowTitle(text("Form"));
+    auto *top = new QVBoxLayout(this);
+    auto *prompt = new QWidget(this);
+    prompt->setObjectName(QStringLiteral("wdOverwrite"));
+    auto *row = new QHBoxLayout(prompt);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto *promptText = new QLabel(
+        text("The previous settings have been changed. \nDo you want to overwrite the settings to default?"), prompt);
+    promptText->setObjectName(QStringLiteral("lbOverwrite"));
+    promptText->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    auto *overwrite = new QPushButton(text("Overwrite"), prompt);
+    overwrite->setObjectName(QStringLiteral("btnOverwrite"));
+    auto *cancel = new QPushButton(text("Cancel"), prompt);
+    cancel->setObjectName(QStringLiteral("btnCancel"));
+    row->addWidget(promptText);
+    row->addWidget(overwrite);
+    row->addWidget(cancel);
+    row->addStretch();
+    top->addWidget(prompt);
+    m_triggerOff = new QLabel(text("Packet Trigger is only for CH1~CH4(Main Device)"), this);
+    m_triggerOff->setObjectName(QStringLiteral("lbTriggerOff"));
+    m_triggerOff->setStyleSheet(QStringLiteral("color: rgb(255, 0, 0);"));
+    top->addWidget(m_triggerOff);
+    top->addStretch();
+}
+
+void EVUART_Trigger::on_DefaultClicked()
+{
+    SetDefaults();
+}
+
+void EVUART_Trigger::LoadFromStruct(VirtualEVStruct *data)
+{
+    const bool seen = static_cast<EVUART_Struct *>(data)->stLine.sSource <= 3;
+    m_triggerOff->setVisible(!seen);
+    setEnabled(seen);
+}

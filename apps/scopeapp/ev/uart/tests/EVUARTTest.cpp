@@ -1,0 +1,539 @@
+// The UART bus's EV settings data and JSON section: defaults, the bytes it may change in
+// EV_SETTINGS (read back by a Python struct reader from the block layout), the readers' cases,
+// and exports read by Python's json and imported back.
+#include "apps/scopeapp/ev/EVBusRegistry.h"
+#include "apps/scopeapp/ev/JsonEVSettings.h"
+#include "apps/scopeapp/ev/uart/EVUART_Struct.h"
+#include "testing/python/RunPython.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+QByteArray recordBytes(const EV_SETTINGS &s)
+{
+    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
+}
+
+EV_SETTINGS filled(uint8_t byte)
+{
+    EV_SETTINGS s;
+    std::memset(static_cast<void *>(&s), byte, sizeof s);
+    return s;
+}
+
+std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
+{
+    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/uart/tests/uart_fields.txt"));
+    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
+    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
+        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
+    EXPECT_TRUE(run.ok()) << run;
+    std::map<std::string, std::string> out;
+    for (const QByteArray &line : run.out.split('\n')) {
+        const int eq = line.indexOf('=');
+        if (eq > 0)
+            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
+    }
+    return out;
+}
+
+struct Leaf
+{
+    std::string path, type, value;
+};
+
+std::vector<Leaf> pythonLeaves(const QByteArray &json)
+{
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
+    EXPECT_TRUE(run.ok()) << run;
+    std::vector<Leaf> leaves;
+    for (const QByteArray &line : run.out.split('\n')) {
+        const QList<QByteArray> f = line.split('\t');
+        if (f.size() == 3)
+            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
+    }
+    return leaves;
+}
+
+std::string leafValue(const std::vector<Leaf> &leaves, const std::string &path)
+{
+    for (const Leaf &l : leaves)
+        if (l.path == path)
+            return l.type + ":" + l.value;
+    return "absent";
+}
+
+struct Imported
+{
+    bool ok = false;
+    int32_t error = -1;
+    EV_SETTINGS settings;
+    std::unique_ptr<EVUART_Struct> data{new EVUART_Struct};
+};
+
+std::unique_ptr<Imported> import(const QByteArray &json)
+{
+    RegisterEVUART();
+    std::unique_ptr<Imported> r(new Imported);
+    r->ok = LoadEVSettingsJson(json, r->settings, &r->error);
+    r->data->LoadFromSettings(r->settings);
+    r->data->LoadGeneral(r->settings.general);
+    return r;
+}
+
+QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
+{
+    RegisterEVUART();
+    size_t written = 0;
+    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
+    if (ok)
+        *ok = !text.isEmpty();
+    return text;
+}
+
+QByteArray doc(const char *rest)
+{
+    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"UART\"") + (rest[0] ? ", " : "") +
+           rest + "}";
+}
+
+EV_SETTINGS record(const EVUART_Struct &d)
+{
+    EV_SETTINGS s;
+    const_cast<EVUART_Struct &>(d).StoreToSettings(s);
+    d.StoreGeneral(s.general);
+    s.iBusType = 3;
+    s.iLineCount = 1;
+    s.fDefault = 0;
+    return s;
+}
+
+// A record holding UART settings of every kind the document carries.
+EV_SETTINGS customised()
+{
+    EVUART_Struct d;
+    d.SetDefaults();
+    EV_UART_LIMITS &l = *d.pLimits;
+    l.i64TimeLimit[0][1] = 606550; // shown rounded on the page, exact in the file
+    l.iTimeNoMax = uint8_t(l.iTimeNoMax & ~1u);
+    l.iTimeEnable |= 1;
+    l.i64TolLimit[0] = -12;
+    l.i64VoltLimit[1][0] = 3123456;
+    l.ucCustomSpec = 1;
+    EV_UART_BUS &b = *d.pBus;
+    b.i64VoltHigh = b.i64RefVoltHigh = 3300000;
+    b.i64VoltLow = -1200000;
+    b.i64BaudRate = 115200;
+    b.iDataBits = 3;
+    b.iParity = 2;
+    b.iPolarity = 1;
+    b.iStopBits = 5;
+    b.iReportSize = 1;
+    b.iFlags = uartev::kMsbFirst | uartev::kInvertBits;
+    d.stLine.sSource = 6;
+    d.stLine.ucProbeKind = 1;
+    d.stLine.ucProbeAtten = 0;
+    d.stLine.i64Threshold = 1050000;
+    d.SetGeneralDefaults(500, 1000000000, 1, 4, -40);
+    d.general.fDefaultClockCount = 0;
+    d.general.iClockCount = 321;
+    d.general.i64ClockPeriod = 8680555;
+    d.general.i64ReservedB = 5000000;
+    return record(d);
+}
+
+// The bytes the UART section carries: the line's source and probe, the tolerance, the four
+// named timing rows, the two named voltage rows, the bus block's named fields and the clock count.
+QByteArray carriedBytes(const EV_SETTINGS &s)
+{
+    EVUART_Struct d;
+    d.LoadFromSettings(s);
+    const EV_UART_LIMITS &l = *d.pLimits;
+    const EV_UART_BUS &b = *d.pBus;
+    QByteArray out = QByteArray::number(d.stLine.sSource) + "," + QByteArray::number(d.stLine.ucProbeKind) + "," +
+                     QByteArray::number(d.stLine.ucProbeAtten) + "," + QByteArray::number(qlonglong(d.stLine.i64Threshold)) + ";";
+    out += QByteArray(reinterpret_cast<const char *>(l.i64TolLimit), 16).toHex() + ";";
+    out += QByteArray::number(l.iTolNoMin & 1) + QByteArray::number(l.iTolNoMax & 1) +
+           QByteArray::number(l.iTolEnable & 1) + ";";
+    out += QByteArray(reinterpret_cast<const char *>(l.i64TimeLimit), 64).toHex() + ";";
+    out += QByteArray::number(l.iTimeNoMin & 0xF) + "," + QByteArray::number(l.iTimeNoMax & 0xF) + "," +
+           QByteArray::number(l.iTimeEnable & 0xF) + ";";
+    out += QByteArray(reinterpret_cast<const char *>(l.i64VoltLimit), 32).toHex() + ";";
+    out += QByteArray::number(l.iVoltNoMin & 3) + "," + QByteArray::number(l.iVoltNoMax & 3) + "," +
+           QByteArray::number(l.iVoltEnable & 3) + ";";
+    out += QByteArray(reinterpret_cast<const char *>(&b.i64RefVoltHigh), 32).toHex() + ";";
+    out += QByteArray(reinterpret_cast<const char *>(&b.iDataBits), 5).toHex() + QByteArray::number(b.iFlags & 7) + ";";
+    out += QByteArray::number(s.general.fDefaultClockCount) + "," + QByteArray::number(s.general.iClockCount) + "," +
+           QByteArray::number(qulonglong(s.general.i64ClockPeriod));
+    return out;
+}
+
+} // namespace
+
+TEST(EvUARTSettings, DefaultsAsTheStandardGives)
+{
+    EVUART_Struct d;
+    EXPECT_TRUE(d.hasPage(kEVPageGeneral));
+    EXPECT_TRUE(d.hasPage(kEVPageDecode));
+    EXPECT_FALSE(d.hasPage(kEVPageTrigger));
+    EXPECT_TRUE(d.hasPage(kEVPageValidation));
+    EXPECT_EQ(d.pBus->i64BaudRate, 96000);
+    EXPECT_EQ(d.pBus->i64VoltHigh, 8000000);
+    d.fGeneralChanged = 1;
+    d.SetDefaults();
+    const EV_UART_LIMITS &l = *d.pLimits;
+    EXPECT_EQ(std::memcmp(l.szTag, "UART", 4), 0);
+    EXPECT_EQ(l.i64TimeLimit[4][0], 271000);
+    EXPECT_EQ(l.iTimeNoMin, 0x0F);
+    EXPECT_EQ(l.iTimeNoMax, 0x1F);
+    EXPECT_EQ(l.iTimeEnable, 0x10);
+    EXPECT_EQ(l.i64TolLimit[0], -5);
+    EXPECT_EQ(l.i64TolLimit[1], 5);
+    EXPECT_EQ(l.iTolEnable, 1);
+    const int64_t volts[4][2] = {{-5500000, -4500000}, {4500000, 5500000}, {0, 5500000}, {-5500000, 0}};
+    for (int r = 0; r < 4; ++r) {
+        EXPECT_EQ(l.i64VoltLimit[r][0], volts[r][0]) << r;
+        EXPECT_EQ(l.i64VoltLimit[r][1], volts[r][1]) << r;
+    }
+    EXPECT_EQ(l.iVoltEnable, 0x0F);
+    EXPECT_EQ(l.i64BaudLimit[1], 3686400);
+    EXPECT_EQ(d.pBus->i64SampleRate, 200000000);
+    EXPECT_EQ(d.pBus->i64BaudRate, 9600);
+    EXPECT_EQ(d.stLine.sSource, 0);
+    EXPECT_EQ(d.stLine.i64Threshold, 0);
+    EXPECT_EQ(d.fGeneralChanged, 0);
+    EXPECT_EQ(d.fSettingsDefault, 1);
+}
+
+// Filled with 0xAA, then stored: Python's struct reader finds the defaults in the fields, and no
+// byte outside them (limit-block bytes 91-95, 115-119, 187-191, 211 on included) changed.
+TEST(EvUARTSettings, StoreChangesOnlyTheBusFields)
+{
+    EVUART_Struct d;
+    d.SetDefaults();
+    d.pBlockB[7] = 0x42;
+    EV_SETTINGS s = filled(0xAA);
+    d.StoreToSettings(s);
+    std::map<std::string, std::string> f = pythonFields(s);
+    struct Case
+    {
+        const char *field, *value;
+    };
+    const Case cases[] = {
+        {"outside", "0"},
+        {"default", "1"},
+        {"line0", "0,0,10,0,0,50"},
+        {"tag", "b'UART'"},
+        {"customSpec", "0"},
+        {"time", "0,0,0,0,0,0,0,0,271000,0"},
+        {"timeNoMin", "15"},
+        {"timeNoMax", "31"},
+        {"timeEnable", "16"},
+        {"tol", "-5,5"},
+        {"tolEnable", "1"},
+        {"volt", "-5500000,-4500000,4500000,5500000,0,5500000,-5500000,0"},
+        {"voltEnable", "15"},
+        {"baud", "0,3686400"},
+        {"baudEnable", "1"},
+        {"sampleRate", "200000000"},
+        {"refVoltHigh", "0"},
+        {"voltHigh", "5000000"},
+        {"voltLow", "-5000000"},
+        {"baudRate", "9600"},
+        {"dataBits", "4"},
+        {"parity", "0"},
+        {"flags", "168"}, // 0xA8: bits 0-2 cleared, the fill's upper bits kept
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(f[c.field], c.value) << c.field;
+    EXPECT_EQ(s.busBlockB[7], 0x42);
+    EXPECT_EQ(s.busBlockB[8], 0);
+    EXPECT_EQ(s.limitBlock[91], 0xAA);
+    EXPECT_EQ(s.limitBlock[211], 0xAA);
+    EXPECT_EQ(s.lines[1].ucHysteresis, 0xAA);
+
+    // Loaded back: the same fields, the record's default flag, and the foreign bits of byte 45
+    // stay the object's.
+    EVUART_Struct back;
+    back.pBus->iFlags = 0x80;
+    s.fDefault = 0;
+    back.LoadFromSettings(s);
+    EXPECT_EQ(back.fSettingsDefault, 0);
+    EXPECT_EQ(back.pBus->iFlags, 0x80);
+    EXPECT_EQ(back.pLimits->i64TimeLimit[4][0], 271000);
+    EXPECT_EQ(back.pLimits->ucUnused91[0], 0);
+    EXPECT_EQ(back.pBus->i64VoltLow, -5000000);
+}
+
+// The readers' cases: a document and what its import gives (or the error it fails with).
+TEST(EvUARTJson, ReaderCases)
+{
+    struct Case
+    {
+        const char *body;
+        int32_t error;
+        const char *what;
+    };
+    const Case cases[] = {
+        {"", 0, "alone"},
+        {"\"decode\": {\"format\": {\"dataBits\": 8}}", 0, "bits8"},
+        {"\"decode\": {\"format\": {\"dataBits\": \"8\"}}", 0, "bitsText"},
+        {"\"decode\": {\"format\": {\"baudRate\": \"600\", \"parity\": \"Mark\", \"polarity\": \"Idle low\", "
+         "\"stopBits\": \"2.5\"}}",
+         0, "baud600"},
+        {"\"decode\": {\"format\": {\"baudRate\": \"110\"}}", 0, "baud110"},
+        {"\"decode\": {\"format\": {\"baudRate\": \"fast\"}}", 0, "baudWordless"},
+        {"\"decode\": {\"format\": {\"baudRate\": 600}}", 10, ""},
+        {"\"decode\": {\"format\": {\"parity\": 1}}", 10, ""},
+        {"\"decode\": {\"bitOrder\": true}", 10, ""},
+        {"\"decode\": {\"format\": 5, \"bitOrder\": \"MSB first\", \"invertBits\": true, \"reportSize\": 32}", 0,
+         "formatNotObject"},
+        {"\"validation\": {\"specification\": {\"time\": [{\"name\": \"T_Bit\"}]}}", 9, ""},
+        {"\"channel\": [{\"label\": \"Data\", \"source\": 0, \"probe\": \"x10\"}]", 8, ""},
+        {"\"channel\": [{\"label\": \"TX\", \"source\": 1, \"probe\": \"x10\"}]", 6, ""},
+        {"\"validation\": {\"general\": {\"voltageHigh\": \"5\", \"voltageLow\": -3300}}, "
+         "\"channel\": [{\"label\": \"Data\", \"source\": 3, \"probe\": \"direct-in\"}]",
+         0, "voltText"},
+        {"\"validation\": {\"specification\": {\"frequency\": [{\"name\": \"f_UART\", \"enable\": true, "
+         "\"minimum\": -7.9, \"maximum\": 6}], \"voltage\": [{\"name\": \"V_High\", \"enable\": false, "
+         "\"minimum\": 4500.0004}]}, \"advanced\": {\"clockCount\": 42}}",
+         0, "limits"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.body);
+        std::unique_ptr<Imported> r = import(doc(c.body));
+        EXPECT_EQ(r->ok, c.error == 0);
+        EXPECT_EQ(r->error, c.error);
+        if (!r->ok)
+            continue;
+        const EVUART_Struct &d = *r->data;
+        const EV_UART_LIMITS &l = *d.pLimits;
+        const EV_UART_BUS &b = *d.pBus;
+        const std::string what = c.what;
+        EXPECT_EQ(r->settings.iBusType, 3u);
+        EXPECT_EQ(r->settings.iLineCount, 1u);
+        EXPECT_EQ(r->settings.fDefault, 0);
+        if (what == "alone") {
+            EXPECT_EQ(b.iFlags & 7, uartev::kAutoDetect);
+            EXPECT_EQ(l.iTimeEnable | l.iTolEnable | l.iVoltEnable, 0);
+            EXPECT_EQ(l.iTimeNoMin & l.iTolNoMin & l.iVoltNoMin, 0xFF);
+            EXPECT_EQ(l.ucCustomSpec, 0);
+            EXPECT_EQ(l.i64BaudLimit[1], 3686400);
+            EXPECT_EQ(b.i64VoltHigh, 5000000);
+            EXPECT_EQ(b.i64VoltLow, -5000000);
+            EXPECT_EQ(r->settings.general.i64ClockPeriod, 104166666u);
+            EXPECT_EQ(r->settings.general.iClockCount, 500u);
+            EXPECT_EQ(r->settings.general.fDefaultClockCount, 1);
+            EXPECT_EQ(r->settings.general.iTriggerPosition, -40);
+            EXPECT_EQ(r->settings.general.i64SampleRate, 1000000000u);
+            EXPECT_EQ(d.stLine.sSource, 0);
+            EXPECT_EQ(d.stLine.i64Threshold, 0);
+        } else if (what == "bits8") {
+            EXPECT_EQ(b.iDataBits, 4);
+            EXPECT_EQ(b.iFlags & uartev::kAutoDetect, 0);
+            EXPECT_EQ(b.i64BaudRate, 9600);
+        } else if (what == "bitsText") {
+            EXPECT_EQ(b.iDataBits, 252);
+        } else if (what == "baud600") {
+            EXPECT_EQ(b.i64BaudRate, 600);
+            EXPECT_EQ(b.iParity, 3);
+            EXPECT_EQ(b.iPolarity, 1);
+            EXPECT_EQ(b.iStopBits, 3);
+            EXPECT_EQ(r->settings.general.i64ClockPeriod, 1666666666u);
+        } else if (what == "baud110") {
+            EXPECT_EQ(b.i64BaudRate, 110);
+        } else if (what == "baudWordless") {
+            EXPECT_EQ(b.i64BaudRate, 9600);
+        } else if (what == "formatNotObject") {
+            EXPECT_EQ(b.iFlags & 7, uartev::kMsbFirst | uartev::kInvertBits);
+            EXPECT_EQ(b.iReportSize, 1);
+            EXPECT_EQ(b.iDataBits, 4);
+        } else if (what == "voltText") {
+            EXPECT_EQ(b.i64VoltHigh, 0);
+            EXPECT_EQ(b.i64RefVoltHigh, 0);
+            EXPECT_EQ(b.i64VoltLow, -3300000);
+            EXPECT_EQ(d.stLine.sSource, 2);
+            EXPECT_EQ(d.stLine.ucProbeKind, 1);
+            EXPECT_EQ(d.stLine.ucProbeAtten, 0);
+            EXPECT_EQ(d.stLine.i64Threshold, -1650000);
+        } else if (what == "limits") {
+            EXPECT_EQ(l.ucCustomSpec, 1);
+            EXPECT_EQ(l.i64TolLimit[0], -7);
+            EXPECT_EQ(l.i64TolLimit[1], 6);
+            EXPECT_EQ(l.iTolNoMin | l.iTolNoMax, 0xFE);
+            EXPECT_EQ(l.iTolEnable, 1);
+            EXPECT_EQ(l.i64VoltLimit[1][0], 4500000);
+            EXPECT_EQ(l.i64VoltLimit[1][1], 0);
+            EXPECT_EQ(l.iVoltNoMin, 0xFD);
+            EXPECT_EQ(l.iVoltNoMax, 0xFF);
+            EXPECT_EQ(l.iVoltEnable, 0);
+            EXPECT_EQ(r->settings.general.fDefaultClockCount, 0);
+            EXPECT_EQ(r->settings.general.iClockCount, 42u);
+        }
+    }
+}
+
+// The defaults' export as Python's json reads it: the keys in order with their types.
+TEST(EvUARTJson, ExportOfTheDefaults)
+{
+    EVUART_Struct d;
+    d.SetDefaults();
+    d.SetGeneralDefaults(500, 1000000000, 1, 4, -40);
+    bool ok = false;
+    const QByteArray text = exported(record(d), &ok);
+    ASSERT_TRUE(ok);
+    const std::vector<Leaf> leaves = pythonLeaves(text);
+    std::string order;
+    for (const Leaf &l : leaves)
+        if (l.path.find('/', 1) == std::string::npos && l.path.size() > 1 && l.path.find('[') == std::string::npos)
+            order += l.path.substr(1) + " ";
+    EXPECT_EQ(order, "importSchema reportModified protocol channel decode validation ");
+    struct Case
+    {
+        const char *path, *value;
+    };
+    const Case cases[] = {
+        {"/protocol", "str:UART"},
+        {"/channel", "array:1"},
+        {"/channel[0]/label", "str:Data"},
+        {"/channel[0]/source", "int:1"},
+        {"/channel[0]/probe", "str:x10"},
+        {"/decode/bitOrder", "str:LSB first"},
+        {"/decode/invertBits", "bool:false"},
+        {"/decode/reportSize", "int:16"},
+        {"/decode/format/baudRate", "str:9600"},
+        {"/decode/format/dataBits", "int:8"},
+        {"/decode/format/parity", "str:None"},
+        {"/decode/format/polarity", "str:Idle high"},
+        {"/decode/format/stopBits", "str:1"},
+        {"/validation/general/voltageHigh", "float:5000.0"},
+        {"/validation/general/voltageLow", "float:-5000.0"},
+        {"/validation/advanced", "absent"},
+        {"/validation/specification/frequency[0]/name", "str:f_UART"},
+        {"/validation/specification/frequency[0]/enable", "bool:true"},
+        {"/validation/specification/frequency[0]/minimum", "int:-5"},
+        {"/validation/specification/frequency[0]/maximum", "int:5"},
+        {"/validation/specification/time", "array:4"},
+        {"/validation/specification/time[3]/name", "str:t_low"},
+        {"/validation/specification/time[0]/enable", "bool:false"},
+        {"/validation/specification/time[0]/minimum", "absent"},
+        {"/validation/specification/voltage", "array:2"},
+        {"/validation/specification/voltage[0]/minimum", "float:-5500.0"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
+    // The members of the items in order.
+    std::string items;
+    for (const Leaf &l : leaves)
+        if (l.path.rfind("/validation/specification/frequency[0]/", 0) == 0)
+            items += l.path.substr(39) + " ";
+    EXPECT_EQ(items, "name enable minimum maximum ");
+
+    // Auto-detect: no "format".
+    d.pBus->iFlags |= uartev::kAutoDetect;
+    const std::vector<Leaf> detected = pythonLeaves(exported(record(d)));
+    EXPECT_EQ(leafValue(detected, "/decode/format"), "absent");
+}
+
+TEST(EvUARTJson, ExportImportsBackTheCarriedFields)
+{
+    const EV_SETTINGS s = customised();
+    bool ok = false;
+    int32_t error = -1;
+    const QByteArray text = exported(s, &ok, &error);
+    ASSERT_TRUE(ok) << error;
+    const std::vector<Leaf> leaves = pythonLeaves(text);
+    EXPECT_EQ(leafValue(leaves, "/decode/format/baudRate"), "str:115200");
+    EXPECT_EQ(leafValue(leaves, "/decode/format/stopBits"), "str:3.5");
+    EXPECT_EQ(leafValue(leaves, "/validation/specification/time[0]/maximum"), "float:606.55");
+    EXPECT_EQ(leafValue(leaves, "/validation/advanced/clockCount"), "int:321");
+    std::unique_ptr<Imported> r = import(text);
+    ASSERT_TRUE(r->ok) << r->error;
+    EXPECT_EQ(carriedBytes(r->settings).toStdString(), carriedBytes(s).toStdString());
+    // What the file does not name: the bit time and peak voltages untested, the measured baud
+    // rate and the sample rate at their defaults, the user's limits applying.
+    const EV_UART_LIMITS &l = *r->data->pLimits;
+    EXPECT_EQ(l.iTimeEnable & 0x10, 0);
+    EXPECT_EQ(l.iVoltEnable & 0x0C, 0);
+    EXPECT_EQ(l.i64BaudLimit[1], 3686400);
+    EXPECT_EQ(l.ucCustomSpec, 1);
+    EXPECT_EQ(r->data->pBus->i64SampleRate, 200000000);
+    EXPECT_EQ(r->settings.general.i64SampleRate, 1000000000u);
+    // A second export is the same text.
+    EXPECT_EQ(exported(r->settings), text);
+}
+
+TEST(EvUARTJson, BaudRatesBothWays)
+{
+    for (const int64_t baud : {int64_t(600), int64_t(921600), int64_t(110), int64_t(250000)}) {
+        EVUART_Struct d;
+        d.SetDefaults();
+        d.pBus->i64BaudRate = baud;
+        bool ok = false;
+        const QByteArray text = exported(record(d), &ok);
+        ASSERT_TRUE(ok);
+        EXPECT_EQ(leafValue(pythonLeaves(text), "/decode/format/baudRate"), "str:" + std::to_string(baud));
+        std::unique_ptr<Imported> r = import(text);
+        ASSERT_TRUE(r->ok);
+        EXPECT_EQ(r->data->pBus->i64BaudRate, baud);
+    }
+}
+
+// Codes without a word would not read back: the export fails with code 1 and writes nothing.
+TEST(EvUARTJson, WriterRefusesCodesWithoutAWord)
+{
+    struct Case
+    {
+        int field, value;
+    };
+    const Case cases[] = {{0, 5}, {1, 2}, {2, 8}, {3, 0}, {4, -1}, {5, 2}};
+    for (const Case &c : cases) {
+        EVUART_Struct d;
+        d.SetDefaults();
+        switch (c.field) {
+        case 0: d.pBus->iParity = uint8_t(c.value); break;
+        case 1: d.pBus->iPolarity = uint8_t(c.value); break;
+        case 2: d.pBus->iStopBits = uint8_t(c.value); break;
+        case 3: d.pBus->i64BaudRate = c.value; break;
+        case 4: d.pBus->i64BaudRate = c.value; break;
+        case 5: d.stLine.ucProbeKind = uint8_t(c.value); break;
+        }
+        bool ok = true;
+        int32_t error = 0;
+        exported(record(d), &ok, &error);
+        EXPECT_FALSE(ok) << c.field;
+        EXPECT_EQ(error, kEVJsonNoWord) << c.field;
+    }
+    // With auto-detect on, the frame codes are not written and cannot fail.
+    EVUART_Struct d;
+    d.SetDefaults();
+    d.pBus->iParity = 9;
+    d.pBus->iFlags |= uartev::kAutoDetect;
+    bool ok = false;
+    exported(record(d), &ok);
+    EXPECT_TRUE(ok);
+}
+
+TEST(EvUARTJson, FixtureImportsAndReadsBack)
+{
+    QFile f(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/tests/fixtures/ev_uart.json"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray fixture = f.readAll();
+    std::unique_ptr<Imported> r = import(fixture);
+    ASSERT_TRUE(r->ok) << r->error;
+    EXPECT_EQ(r->data->pBus->i64BaudRate, 115200);
+    EXPECT_EQ(r->data->stLine.sSource, 6);
+    EXPECT_EQ(exported(r->settings), fixture);
+    // The fixture is the export of the customised record.
+    EXPECT_EQ(exported(customised()), fixture);
+}

@@ -1,0 +1,528 @@
+// The report tabs under a waveform window's drawing: one entry point creates or refreshes the
+// tab a title names (measurement table, FFT pages, decode and power-sequence tables, the EV
+// overview and detail tables with their modified copies), and one removes a tab or resets all
+// EV reports.
+#include "apps/scopeapp/waveform/WfmSubWnd.h"
+
+#include "apps/scopeapp/dialogs/UserFont.h"
+#include "apps/scopeapp/ev/JxEVDetailDialog.h"
+#include "apps/scopeapp/reports/JxRichTextTable.h"
+#include "apps/scopeapp/waveform/FFTReport.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+const QString kMeasurement = QStringLiteral("Measurement");
+const QString kModifiedSuffix = QStringLiteral(" [Modified]");
+constexpr int kMeasValueRole = Qt::UserRole + 10;   // 266
+constexpr int kMeasHighlightRole = Qt::UserRole + 11; // 267
+
+QString WithoutSuffix(const QString &text)
+{
+    return text.endsWith(kModifiedSuffix) ? text.left(text.size() - kModifiedSuffix.size()) : text;
+}
+
+// The second word of an FFT title: the FFT's number from 1, 0 when there is none.
+int FftNumber(const QString &title) { return title.split(QLatin1Char(' ')).value(1).toInt(); }
+
+// The icon and tool tips of a row of an item that measures the entire waveform, and the
+// alignment of every value cell.
+void Decorate(QStandardItemModel *model, int row, const CtrlPanelParam &settings)
+{
+    for (int c = 1; c < model->columnCount(); ++c)
+        if (QStandardItem *item = model->item(row, c))
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (row >= settings.listMeasItem.size())
+        return;
+    QStandardItem *one = model->item(row, 1);
+    QStandardItem *two = model->item(row, 2);
+    if (settings.listMeasItem[row].allEdges == 1) {
+        if (one) {
+            one->setIcon(QIcon(QStringLiteral(":/Pic/res/Info.png")));
+            one->setToolTip(QCoreApplication::translate("WfmSubWnd", "Average Value of Entire Waveform"));
+        }
+        if (two)
+            two->setToolTip(QCoreApplication::translate("WfmSubWnd", "Average Value of All Waveform"));
+    } else {
+        if (one)
+            one->setToolTip(QString());
+        if (two)
+            two->setToolTip(QString());
+    }
+}
+
+void RewriteCell(QStandardItemModel *d, QAbstractItemModel *s, int r, int c)
+{
+    auto *item = new QStandardItem(s->data(s->index(r, c)).toString());
+    if (c == 0)
+        item->setData(s->data(s->index(r, 0), kMeasValueRole), Qt::UserRole + 1);
+    d->setItem(r, c, item);
+}
+
+void CopyMeasRoles(QStandardItemModel *d, QAbstractItemModel *s)
+{
+    for (int r = 0; r < s->rowCount() && r < d->rowCount(); ++r)
+        for (int c = 0; c < s->columnCount() && c < d->columnCount(); ++c) {
+            const QModelIndex at = d->index(r, c);
+            d->setData(at, s->data(s->index(r, c), kMeasValueRole), kMeasValueRole);
+            d->setData(at, s->data(s->index(r, c), kMeasHighlightRole), kMeasHighlightRole);
+        }
+    QFont bold = UserFont(2);
+    bold.setWeight(75);
+    for (int c = 0; c < d->columnCount(); ++c) {
+        QStandardItem *h = d->horizontalHeaderItem(c);
+        if (!h) {
+            h = new QStandardItem(s->headerData(c, Qt::Horizontal).toString());
+            d->setHorizontalHeaderItem(c, h);
+        }
+        h->setFont(bold);
+    }
+}
+
+} // namespace
+
+bool WfmSubWnd::isDecodeTabText(const QString &text)
+{
+    return text != kMeasurement && !text.startsWith(QLatin1String("FFT")) &&
+           !text.startsWith(QLatin1String("Overview"), Qt::CaseInsensitive) &&
+           !text.startsWith(QLatin1String("Detail"), Qt::CaseInsensitive);
+}
+
+int WfmSubWnd::findReportTab(const QString &title) const
+{
+    const bool overviewMod = title == QLatin1String("EVOverviewModified");
+    const bool detailMod = title.startsWith(QLatin1String("EVDetailModified"));
+    QString bare = title;
+    bare.remove(QStringLiteral("EV"), Qt::CaseInsensitive);
+    for (int i = 0; i < m_reportTabs->count(); ++i) {
+        const QString t = WithoutSuffix(m_reportTabs->tabText(i));
+        if (overviewMod && t == QLatin1String("Overview[Modified]"))
+            return i;
+        if (detailMod && t == QLatin1String("Detail[Modified]"))
+            return i;
+        if (t == title)
+            return i;
+        if (!title.startsWith(QLatin1String("EVOverviewModified")) && !detailMod &&
+            title.startsWith(QLatin1String("EV"), Qt::CaseInsensitive) && bare.startsWith(t, Qt::CaseInsensitive))
+            return i;
+    }
+    return -1;
+}
+
+void WfmSubWnd::connectTable(JxRptTableView *view)
+{
+    connect(view, &JxRptTableView::sig_clicked, this, &WfmSubWnd::on_RptTableClicked);
+    connect(view, &JxRptTableView::sig_doubleClicked, this, &WfmSubWnd::on_RptTableDbClicked);
+}
+
+QLabel *WfmSubWnd::nameLabel(const QString &title) const
+{
+    // The name is the title's second part: rich text such as "t<sub>SU,STA</sub>" shows formatted.
+    const QStringList parts = title.split(QLatin1Char('-'));
+    auto *label = new QLabel(parts.size() > 1 ? parts[1] : QString());
+    label->setFont(UserFont(2));
+    return label;
+}
+
+JxRichTextTable *WfmSubWnd::newEvTable(bool richText, int iRptType, bool detail)
+{
+    auto *table = new JxRichTextTable(UserFont(2), richText, iRptType, m_reportTabs);
+    table->setFont(UserFont(2));
+    if (detail)
+        table->setObjectName(QStringLiteral("EvDetailTable"));
+    return table;
+}
+
+FFTReport *WfmSubWnd::fftReportPage(int k) const
+{
+    const int i = [&] {
+        for (int t = 0; t < m_reportTabs->count(); ++t)
+            if (m_reportTabs->tabText(t) == QStringLiteral("FFT %1").arg(k))
+                return t;
+        return -1;
+    }();
+    return i < 0 ? nullptr : qobject_cast<FFTReport *>(m_reportTabs->widget(i));
+}
+
+void WfmSubWnd::showReport(const QString &strRptTitle, QAbstractItemModel *pModel, int iRptType, int iRptFlag,
+                           const int *pRptColWidth)
+{
+    if (strRptTitle == kMeasurement && workMode() != kScopeMode)
+        return;
+    const bool hadTabs = m_reportTabs->count() > 0;
+    const CtrlPanelParam settings = ctrlParam();
+    const int found = findReportTab(strRptTitle);
+    const QFont font2 = UserFont(2);
+    QList<JxRptTableView *> created;
+
+    if (found < 0) {
+        if (strRptTitle == kMeasurement) {
+            auto *view = new JxRptTableView(iRptType, m_reportTabs);
+            view->installEventFilter(this);
+            view->viewport()->installEventFilter(this);
+            view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            view->setFont(font2);
+            view->setSelectionBehavior(QAbstractItemView::SelectRows);
+            view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+            m_reportTabs->addTab(view, kMeasurement);
+            pMeasRptView = view;
+            // The view shows a model of the window's own: the analysis replaces (and deletes)
+            // its models on its workers while the view still paints.
+            refreshMeasurement(view, pModel, settings);
+            view->clearSelection();
+            view->setCurrentIndex(QModelIndex());
+            if (btnMeasEditData)
+                btnMeasEditData->setEnabled(false);
+            created << view;
+        } else if (strRptTitle.startsWith(QLatin1String("FFT"))) {
+            const int k = FftNumber(strRptTitle);
+            const QList<WAVE_CAL_DATA> results = fftResults();
+            if (k < 1 || k > results.size() || results[k - 1].values.isEmpty())
+                return;
+            auto *page = new FFTReport(m_reportTabs);
+            if (k == 1)
+                setFftDrawingArea(page->drawingArea());
+            else
+                page->drawingArea()->installEventFilter(this);
+            m_reportTabs->addTab(page, strRptTitle);
+            pFFTReport = page;
+        } else if (strRptTitle.startsWith(QLatin1String("EVOverviewModified"))) {
+            JxRichTextTable *t = newEvTable(true, iRptType, false);
+            pEvOverviewModTable = t;
+            t->copyModel(pModel, -1);
+            t->resizeColumnToContents(1);
+            enableEvReportMenu(t);
+            m_reportTabs->addTab(t, QStringLiteral("Overview[Modified]"));
+            created << t;
+        } else if (strRptTitle.startsWith(QLatin1String("EVOverview"))) {
+            JxRichTextTable *t = newEvTable(true, iRptType, false);
+            pEvOverviewTable = t;
+            // The dialog of the last overview serves the new one; the old one goes with its rows.
+            if (pEvDetailDlg) {
+                pEvDetailDlg->hide();
+                pEvDetailDlg->deleteLater();
+            }
+            pEvDetailDlg = new JxEVDetailDialog(UserFont(2), this);
+            t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, false);
+            t->resizeColumnToContents(1);
+            enableEvReportMenu(t);
+            m_reportTabs->insertTab(0, t, QStringLiteral("Overview"));
+            created << t;
+        } else if (strRptTitle.startsWith(QLatin1String("EVDetailModified"))) {
+            JxRichTextTable *t = newEvTable(false, iRptType, true);
+            t->copyModel(pModel, -1);
+            t->clearStrikeOut();
+            enableEvReportMenu(t);
+            lstEvDetailModTables << t;
+            if (!pEvDetailModTabs) {
+                pEvDetailModTabs = new QTabWidget(m_reportTabs);
+                pEvDetailModTabs->setFont(font2);
+                m_reportTabs->addTab(pEvDetailModTabs, QStringLiteral("Detail[Modified]"));
+            }
+            const int sub = pEvDetailModTabs->addTab(t, QString());
+            pEvDetailModTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
+            created << t;
+        } else if (strRptTitle.startsWith(QLatin1String("EVDetail"))) {
+            JxRichTextTable *t = newEvTable(false, iRptType, true);
+            t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, true);
+            lstEvDetailTables << t;
+            enableEvReportMenu(t);
+            pEvDetailTabs = new QTabWidget(m_reportTabs);
+            pEvDetailTabs->setFont(font2);
+            buildEvNavBar();
+            pEvDetailTabs->setCornerWidget(wdEvNav, Qt::TopRightCorner);
+            wdEvNav->show();
+            connect(pEvDetailTabs, &QTabWidget::currentChanged, this, &WfmSubWnd::onEVDetailSubTabChanged,
+                    Qt::UniqueConnection);
+            m_reportTabs->insertTab(1, pEvDetailTabs, QStringLiteral("Detail"));
+            const int sub = pEvDetailTabs->addTab(t, QString());
+            pEvDetailTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
+            created << t;
+        } else {
+            auto *view = new JxRptTableView(iRptType, m_reportTabs);
+            view->installEventFilter(this);
+            view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+            view->setFont(font2);
+            view->setModel(pModel);
+            m_reportTabs->addTab(view, strRptTitle);
+            if (pRptColWidth && pModel) {
+                QList<int> widths;
+                if (iRptFlag != 4)
+                    widths << 100;
+                for (const int *w = pRptColWidth; *w != 0; ++w)
+                    widths << *w;
+                for (int j = 0; j < pModel->columnCount() && j < widths.size(); ++j)
+                    view->setColumnWidth(j, widths[j]);
+            }
+            created << view;
+        }
+        m_reportTabs->setCurrentIndex(m_reportTabs->count() - 1);
+        for (JxRptTableView *view : created)
+            connectTable(view);
+    } else {
+        QWidget *page = m_reportTabs->widget(found);
+        const QString text = m_reportTabs->tabText(found);
+        if (strRptTitle == kMeasurement) {
+            if (auto *view = qobject_cast<JxRptTableView *>(page)) {
+                pMeasRptView = view;
+                refreshMeasurement(view, pModel, settings);
+            }
+        } else if (strRptTitle.startsWith(QLatin1String("EVOverviewModified"))) {
+            if (pEvOverviewModTable)
+                pEvOverviewModTable->copyModel(pModel, -1);
+        } else if (strRptTitle.startsWith(QLatin1String("EVDetailModified"))) {
+            const int n = iRptFlag;
+            if (n >= 0 && n < lstEvDetailModTables.size()) {
+                lstEvDetailModTables[n]->copyModel(pModel, -1);
+                lstEvDetailModTables[n]->clearStrikeOut();
+            } else if (pEvDetailModTabs) {
+                JxRichTextTable *t = newEvTable(false, iRptType, true);
+                t->copyModel(pModel, -1);
+                t->clearStrikeOut();
+                enableEvReportMenu(t);
+                connectTable(t);
+                lstEvDetailModTables << t;
+                const int sub = pEvDetailModTabs->addTab(t, QString());
+                pEvDetailModTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
+            }
+        } else if (strRptTitle.startsWith(QLatin1String("EVOverview"))) {
+            if (pEvOverviewTable)
+                pEvOverviewTable->updateModel(qobject_cast<QStandardItemModel *>(pModel));
+        } else if (strRptTitle.startsWith(QLatin1String("EVDetail"))) {
+            const int n = iRptFlag;
+            if (pEvDetailTabs && n >= 0 && pEvDetailTabs->count() > n && n < lstEvDetailTables.size()) {
+                JxRichTextTable *t = lstEvDetailTables[n];
+                auto *standard = qobject_cast<QStandardItemModel *>(pModel);
+                // The rows keep their labels and tags: in place when the shape holds, else reloaded
+                // as detail rows.
+                if (standard && standard->rowCount() == t->tableModel()->rowCount() &&
+                    standard->columnCount() == t->tableModel()->columnCount())
+                    t->updateModel(standard);
+                else
+                    t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, true);
+            } else if (pEvDetailTabs) {
+                JxRichTextTable *t = newEvTable(false, iRptType, true);
+                connectTable(t);
+                lstEvDetailTables << t;
+                t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, true);
+                enableEvReportMenu(t);
+                const int sub = pEvDetailTabs->addTab(t, QString());
+                pEvDetailTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
+            }
+        } else if (text.startsWith(QLatin1String("FFT"))) {
+            refreshFftTab(found, settings);
+        } else if (auto *view = qobject_cast<QAbstractItemView *>(page)) {
+            view->setModel(pModel);
+        }
+    }
+
+    m_reportTabs->setVisible(m_reportTabs->count() > 0);
+    if (!hadTabs && m_reportTabs->count() > 0) {
+        const int h = height();
+        m_reportSplit->setSizes({int(0.8 * h), int(0.2 * h)});
+    }
+    if (m_reportTabs->count() > 0 && m_reportTabs->tabText(m_reportTabs->currentIndex()) == kMeasurement) {
+        on_MeasBtnShow(true);
+    } else if (btnMeasClrStatic) {
+        btnMeasClrStatic->hide();
+        btnMeasClrData->hide();
+        btnMeasEditData->hide();
+    }
+}
+
+void WfmSubWnd::refreshFftTab(int index, const CtrlPanelParam &settings)
+{
+    // Each FFT tab keeps its own page: FFT k's peaks go to tab k.
+    auto *page = qobject_cast<FFTReport *>(m_reportTabs->widget(index));
+    const int k = FftNumber(m_reportTabs->tabText(index));
+    if (!page || k < 1 || k > settings.listFftItem.size())
+        return;
+    const CtrlPanelSubItem &s = settings.listFftItem[k - 1];
+    page->setPeakTableVisible(s.bPeakOn);
+    if (!s.bPeakOn)
+        return;
+    const QList<WAVE_CAL_DATA> results = fftResults();
+    const WAVE_CAL_DATA r = results.value(k - 1);
+    const int points = r.values.size();
+    if (points < 2) {
+        // No spacing between bins to tell: the table shows its headers only.
+        page->updatePeakTable(0, {}, {}, s.iPeakUnit, s.iVertUnit);
+        return;
+    }
+    const int64_t binWidth = int64_t(double(settings.i64SampleRate) * 1000 * 0.5) / int64_t(points - 1);
+    page->updatePeakTable(binWidth, r.markIndices, r.marks, s.iPeakUnit, s.iVertUnit);
+}
+
+void WfmSubWnd::refreshMeasurement(JxRptTableView *view, QAbstractItemModel *source, const CtrlPanelParam &settings)
+{
+    if (!source)
+        return;
+    const QModelIndex current = view->currentIndex();
+    const int scroll = view->verticalScrollBar()->value();
+    if (fMeasSelReset && current.isValid())
+        view->clearSelection();
+    const int rows = source->rowCount();
+    const int cols = source->columnCount();
+    auto *d = qobject_cast<QStandardItemModel *>(view->model());
+    if (d) {
+        auto rewriteRow = [&](int r) {
+            for (int c = 0; c < cols && c < d->columnCount(); ++c)
+                RewriteCell(d, source, r, c);
+            Decorate(d, r, settings);
+        };
+        if (rows > d->rowCount()) {
+            d->insertRows(0, rows - d->rowCount());
+            for (int r = 0; r < rows; ++r)
+                rewriteRow(r);
+            m_reportTabs->setCurrentIndex(measurementTab());
+        } else if (rows < d->rowCount()) {
+            d->removeRows(0, d->rowCount() - rows);
+            for (int r = 0; r < rows; ++r)
+                rewriteRow(r);
+        } else {
+            for (int r = 0; r < rows && r < settings.listMeasItem.size(); ++r)
+                rewriteRow(r);
+        }
+        CopyMeasRoles(d, source);
+    } else {
+        d = new QStandardItemModel(rows, cols, view);
+        for (int c = 0; c < cols; ++c)
+            d->setHorizontalHeaderItem(c, new QStandardItem(source->headerData(c, Qt::Horizontal).toString()));
+        for (int r = 0; r < rows; ++r) {
+            for (int c = 0; c < cols; ++c)
+                RewriteCell(d, source, r, c);
+            Decorate(d, r, settings);
+        }
+        CopyMeasRoles(d, source);
+        view->setModel(d);
+        view->setSelectionBehavior(QAbstractItemView::SelectRows);
+        view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+        view->setColumnWidth(0, 200);
+    }
+    if (fMeasSelReset) {
+        fMeasSelReset = false;
+    } else if (current.isValid()) {
+        view->setCurrentIndex(d->index(current.row(), current.column()));
+    }
+    if (btnMeasEditData)
+        btnMeasEditData->setEnabled(view->currentIndex().isValid());
+    view->verticalScrollBar()->setValue(scroll);
+}
+
+void WfmSubWnd::resetEvReports()
+{
+    delete pEvOverviewTable;
+    pEvOverviewTable = nullptr;
+    if (pEvDetailTabs) {
+        while (pEvDetailTabs->count() > 0)
+            pEvDetailTabs->removeTab(0);
+        qDeleteAll(lstEvDetailTables);
+    }
+    lstEvDetailTables.clear();
+    // The navigation bar goes with the detail tabs; its kind stays for the next run.
+    delete pEvDetailTabs;
+    pEvDetailTabs = nullptr;
+    wdEvNav = nullptr;
+    btnEvNavPrev = btnEvNavKind = btnEvNavNext = nullptr;
+    edEvNavPos = nullptr;
+    lbEvNavTotal = nullptr;
+    delete pEvOverviewModTable;
+    pEvOverviewModTable = nullptr;
+    lstEvDetailModTables.clear();
+    delete pEvDetailModTabs;
+    pEvDetailModTabs = nullptr;
+    // The other tabs go as well, with their pages.
+    while (m_reportTabs->count() > 0) {
+        QWidget *page = m_reportTabs->widget(0);
+        m_reportTabs->removeTab(0);
+        delete page;
+    }
+    pMeasRptView = nullptr;
+    pFFTReport = nullptr;
+    if (btnMeasClrStatic) {
+        btnMeasClrStatic->hide();
+        btnMeasClrData->hide();
+        btnMeasEditData->hide();
+    }
+}
+
+void WfmSubWnd::removeReportTab(const QString &title)
+{
+    if (!m_reportTabs)
+        return;
+    if (title.startsWith(QLatin1String("EV"), Qt::CaseInsensitive)) {
+        resetEvReports();
+    } else {
+        int found = -1;
+        for (int i = 0; i < m_reportTabs->count() && found < 0; ++i)
+            if (m_reportTabs->tabText(i) == title)
+                found = i;
+        if (found >= 0) {
+            QWidget *page = m_reportTabs->widget(found);
+            if (title == kMeasurement) {
+                if (btnMeasClrStatic) {
+                    btnMeasClrStatic->hide();
+                    btnMeasClrData->hide();
+                    btnMeasEditData->hide();
+                }
+                pMeasRptView = nullptr;
+            } else if (title.startsWith(QLatin1String("FFT")) && pFFTReport == page) {
+                pFFTReport = nullptr;
+            }
+            if (QWidget *current = m_reportTabs->currentWidget()) {
+                const QSize size = current->size();
+                layoutFFTScreen(size);
+                emit sigResizeMeasUi();
+                emit sigRepaintRequire();
+            }
+            m_reportTabs->removeTab(found);
+            delete page;
+        }
+    }
+    m_reportTabs->setVisible(m_reportTabs->count() > 0);
+}
+
+void WfmSubWnd::clearModifiedTabSuffix()
+{
+    for (int i = 0; i < m_reportTabs->count(); ++i) {
+        const QString t = m_reportTabs->tabText(i);
+        if (t == QLatin1String("Overview") + kModifiedSuffix || t == QLatin1String("Detail") + kModifiedSuffix)
+            m_reportTabs->setTabText(i, WithoutSuffix(t));
+    }
+}
+
+void WfmSubWnd::onFFTSetReport(const QString &strRptTitle) { showReport(strRptTitle, nullptr, 0, 0, nullptr); }
+
+void WfmSubWnd::onFFTRemoveReport(const QString &strRptTitle) { removeReportTab(strRptTitle); }
+
+void WfmSubWnd::on_ReportTabSelectChanged(int index)
+{
+    if (index >= 0 && m_reportTabs->tabText(index).compare(kMeasurement, Qt::CaseInsensitive) == 0) {
+        on_MeasBtnShow(true);
+    } else if (btnMeasClrStatic) {
+        btnMeasClrStatic->hide();
+        btnMeasClrData->hide();
+        btnMeasEditData->hide();
+    }
+}
+
+void WfmSubWnd::setHighlights(const QList<QByteArray> &records)
+{
+    std::lock_guard<std::mutex> guard(mtxHighlights);
+    lstHighlights = records;
+}
+
+QList<QByteArray> WfmSubWnd::highlights() const
+{
+    std::lock_guard<std::mutex> guard(mtxHighlights);
+    return lstHighlights;
+}

@@ -1,0 +1,101 @@
+#include "plugins/dec_avs/AVSDlg.h"
+
+#include "plugins/dec_avs/AVSSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace AVS;
+
+AVSDlg::AVSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("AVS Settings"));
+    auto *parameterTitle = new QLabel(tr("Parameter"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *parameter = AddTitledGroup(grid, 0, 0, parameterTitle);
+    auto *channelGroup = new QGroupBox(tr("Channel"));
+    auto *channelBox = new QVBoxLayout(channelGroup);
+    m_channels = new ChannelRows(cfg, {tr("CLK"), tr("MOSI"), tr("MISO")});
+    channelBox->addWidget(m_channels);
+    parameter->addWidget(channelGroup);
+    auto *form = new QFormLayout;
+    m_line = new QComboBox;
+    m_line->addItems({tr("MData"), tr("SData")});
+    m_version = new QComboBox;
+    m_version->addItems({tr("1.3"), tr("1.3.1"), tr("1.4"), tr("2.0")});
+    m_detail = new QCheckBox(tr("Detail Report"));
+    form->addRow(tr("AVSBus"), m_line);
+    form->addRow(tr("Spec Ver"), m_version);
+    form->addRow(m_detail);
+    parameter->addLayout(form);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    m_colours = new ColourPickerGrid({tr("Start Code"), tr("CMD"), tr("CMD Group"), tr("CMD Data Type"), tr("Select"),
+                                      tr("CMD Data"), tr("Slave Ack"), tr("Status Response")},
+                                     2);
+    colours->addWidget(m_colours);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    m_range = new DecodeRangeBox;
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    cfg->dwInputCount = 3;
+    m_colours->InitItems();
+    m_channels->Load(cfg);
+    const uint32_t word = cfg->dwSettings[0];
+    if (!WordValid(word)) {
+        OnDefault();
+        return;
+    }
+    m_line->setCurrentIndex((word & kSData) ? 1 : 0);
+    m_version->setCurrentIndex(VersionOf(word));
+    m_detail->setChecked(word & kDetail);
+    for (int p = 0; p < 8; ++p)
+        m_colours->SetIndex(p, ColourIndex(cfg, Colour(p)));
+    m_range->SetIndexes((word >> 16) & 0xF, (word >> 20) & 0xF);
+}
+
+void AVSDlg::OnDefault()
+{
+    for (int k = 0; k < 3; ++k)
+        m_channels->SetValue(k, k);
+    m_line->setCurrentIndex(0);
+    m_version->setCurrentIndex(kV14);
+    m_detail->setChecked(true);
+    for (int p = 0; p < 8; ++p)
+        m_colours->SetIndex(p, int((kDefaultColours >> (4 * p)) & 0xF));
+    m_range->SetIndexes(0, 0);
+}
+
+bool AVSDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    for (int k = 0; k < 3; ++k)
+        cfg->iChannelMap[k] = m_channels->Value(k);
+    const uint32_t version = uint32_t(m_version->currentIndex());
+    cfg->dwSettings[0] = m_range->FromIndex() << 16 | m_range->ToIndex() << 20 | (m_detail->isChecked() ? kDetail : 0) |
+                         (m_line->currentIndex() == 1 ? kSData : 0) | version << 8 | kVersionSet |
+                         (version == kV20 ? kV20Bit : 0) | kValid;
+    uint32_t colours = 0;
+    for (int p = 0; p < 8; ++p)
+        colours |= uint32_t(m_colours->Index(p) & 0xF) << (4 * p);
+    cfg->dwSettings[2] = colours;
+    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    return true;
+}

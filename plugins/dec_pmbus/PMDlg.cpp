@@ -1,0 +1,196 @@
+#include "plugins/dec_pmbus/PMDlg.h"
+
+#include "plugins/dec_pmbus/PMBusSettings.h"
+
+#include "plugins/framework/dialog/ChannelEdit.h"
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <cstdlib>
+
+using namespace PMBus;
+
+namespace {
+
+// The dialog's default colours in picker order.
+const int kDefaultIndexes[9] = {0, 1, 2, 3, 5, 6, 10, 11, 12};
+// Each picker's word (1 or 2) and shift.
+const int kWord[9] = {1, 1, 1, 1, 2, 2, 2, 2, 2};
+const int kShift[9] = {0, 4, 8, 12, 0, 4, 12, 16, 8};
+
+QString thresholdText(const _PLUGINCFG *cfg)
+{
+    const int32_t digits = int32_t(cfg->dwSettings[5]);
+    const double value = double(int32_t(cfg->dwSettings[3])) +
+                         double(int32_t(cfg->dwSettings[4])) / std::pow(10.0, digits < -9 ? -9 : (digits > 9 ? 9 : digits));
+    if (value == 0)
+        return QString();
+    QString text = QString::number(value, 'f', 9);
+    while (text.endsWith('0'))
+        text.chop(1);
+    if (text.endsWith('.'))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
+PMDlg::PMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("PMBus Rev. 1.3.1 Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle);
+    m_channels = new ChannelRows(cfg, {tr("Clock Channel (SCK)"), tr("Data Channel (SDA)")});
+    channel->addWidget(m_channels);
+    m_pec = new QCheckBox(tr("Decode With PEC"));
+    m_eightBit = new QCheckBox(tr("8-bit addressing (Include R/W in Address)"));
+    channel->addWidget(m_pec);
+    channel->addWidget(m_eightBit);
+    auto *timing = new QGridLayout;
+    m_stretch = new QCheckBox(tr("Clock Stretching"));
+    m_timeout = new QCheckBox(tr("Timeout Check"));
+    m_threshold = new cDoubleInputEdit;
+    m_unit = new QLabel(tr("us"));
+    timing->addWidget(m_stretch, 0, 0);
+    timing->addWidget(m_timeout, 1, 0);
+    timing->addWidget(m_threshold, 1, 1);
+    timing->addWidget(m_unit, 1, 2);
+    m_glitch = new QCheckBox(tr("Ignore glitch"));
+    timing->addWidget(m_glitch, 2, 0);
+    auto *filterRow = new QHBoxLayout;
+    filterRow->addWidget(new QLabel(tr("Filter pulses with <")));
+    m_filterValue = new QLabel;
+    m_filter = new QSpinBox;
+    m_filter->setRange(2, 7);
+    filterRow->addWidget(m_filterValue);
+    filterRow->addWidget(m_filter);
+    filterRow->addWidget(new QLabel(tr("sample points")));
+    timing->addLayout(filterRow, 2, 1, 1, 2);
+    channel->addLayout(timing);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    m_colours = new ColourPickerGrid({tr("Start"), tr("Address"), tr("Write"), tr("Read"), tr("Command"), tr("Data"),
+                                      tr("ACK"), tr("Stop")},
+                                     2, 1);
+    colours->addWidget(m_colours);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    m_range = new DecodeRangeBox;
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    connect(m_timeout, &QCheckBox::toggled, this, [this](bool on) {
+        m_threshold->setEnabled(on);
+        m_unit->setEnabled(on);
+    });
+    connect(m_stretch, &QCheckBox::toggled, this, &PMDlg::onStretching);
+    connect(m_filter, QOverload<int>::of(&QSpinBox::valueChanged), this,
+            [this](int value) { m_filterValue->setText(QString::number(value)); });
+
+    m_colours->InitItems();
+    const uint16_t options = cfg->wDecoderFlags;
+    if (options & kOptDialog) {
+        m_channels->Load(cfg);
+        m_pec->setChecked(options & kOptPec);
+        m_eightBit->setChecked(options & kOptEightBit);
+        const uint32_t w1 = cfg->dwSettings[1], w2 = cfg->dwSettings[2];
+        m_glitch->setChecked((w1 >> 16) & 0xF);
+        {
+            const QSignalBlocker quiet(m_filter);
+            m_filter->setValue(w2 < 0x10000000u ? 2 : int(w2 >> 28) + 1);
+        }
+        // The label shows the stored field until the spin moves.
+        m_filterValue->setText(QString::number((w2 >> 28) + 1));
+        const uint32_t from = cfg->dwSettings[0] & 0xF, to = (cfg->dwSettings[0] >> 4) & 0xF;
+        m_range->SetIndexesOrFirst(from, to);
+        for (int p = 0; p < 9; ++p)
+            m_colours->SetIndex(p, int((cfg->dwSettings[kWord[p]] >> kShift[p]) & 0xF));
+    } else {
+        OnDefault();
+    }
+
+    m_threshold->setText(QStringLiteral("35000"));
+    m_stretch->setChecked(options & kOptClockStretch);
+    onStretching(m_stretch->isChecked());
+    m_timeout->setChecked(options & kOptTimeout);
+    if (m_timeout->isChecked())
+        m_threshold->setText(thresholdText(cfg));
+    m_threshold->setEnabled(m_timeout->isChecked());
+    m_unit->setEnabled(m_timeout->isChecked());
+}
+
+void PMDlg::onStretching(bool on)
+{
+    m_timeout->setEnabled(on);
+    if (!on) {
+        m_timeout->setChecked(false);
+        m_threshold->setEnabled(false);
+        m_unit->setEnabled(false);
+    }
+}
+
+void PMDlg::OnDefault()
+{
+    m_channels->SetValue(0, 0);
+    m_channels->SetValue(1, 1);
+    m_pec->setChecked(false);
+    m_eightBit->setChecked(false);
+    m_glitch->setChecked(true);
+    for (int p = 0; p < 9; ++p)
+        m_colours->SetIndex(p, kDefaultIndexes[p]);
+    m_range->SetIndexes(0, 0);
+    m_filter->setValue(2);
+    m_filterValue->setText(QStringLiteral("2"));
+}
+
+bool PMDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    uint16_t options = kOptDialog;
+    if (m_pec->isChecked())
+        options |= kOptPec;
+    if (m_eightBit->isChecked())
+        options |= kOptEightBit;
+    if (m_timeout->isChecked())
+        options |= kOptTimeout;
+    if (m_stretch->isChecked())
+        options |= kOptClockStretch;
+    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & 0xFF00) | options);
+    cfg->iChannelMap[0] = m_channels->Value(0);
+    cfg->iChannelMap[1] = m_channels->Value(1);
+    cfg->dwSettings[0] = m_range->ToIndex() * 16 + m_range->FromIndex();
+    auto colour = [&](int p) { return uint32_t(m_colours->Index(p) & 0xF); };
+    cfg->dwSettings[1] = colour(kStart) + colour(kAddress) * 16 + colour(kWrite) * 256 + colour(kRead) * 4096 +
+                         (m_glitch->isChecked() ? 0x10000u : 0);
+    cfg->dwSettings[2] = colour(kCommand) + colour(kData) * 16 + colour(kPec) * 256 + colour(kAck) * 4096 +
+                         colour(kStop) * 0x10000u + uint32_t(m_filter->value() - 1) * 0x10000000u;
+    if (m_timeout->isChecked()) {
+        const QString text = m_threshold->text().left(31);
+        const int dot = text.indexOf('.');
+        const int digits = dot >= 0 ? text.size() - dot : text.size();
+        const double value = std::strtod(text.toLatin1().constData(), nullptr);
+        const double whole = std::trunc(value);
+        cfg->dwSettings[3] = uint32_t(int32_t(whole));
+        cfg->dwSettings[4] = uint32_t(int32_t(std::trunc((value - whole) * std::pow(10.0, digits) + 1e-6)));
+        cfg->dwSettings[5] = uint32_t(digits);
+    }
+    cfg->dwInputCount = 2;
+    return true;
+}

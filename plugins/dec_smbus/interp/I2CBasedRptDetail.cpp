@@ -1,0 +1,128 @@
+#include "plugins/dec_smbus/interp/I2CBasedRptDetail.h"
+
+#include <cstdio>
+
+namespace SMBus {
+
+int ExtractField(int value, int high, int low)
+{
+    if (high > 30 && low == 0)
+        return value;
+    if (high < 0 || low < 0)
+        return -1;
+    if (low > high) {
+        const int t = low;
+        low = high;
+        high = t;
+    }
+    const int width = high - low + 1;
+    const uint32_t mask = width >= 32 ? 0xFFFFFFFFu : ((1u << width) - 1);
+    return int((uint32_t(value) >> low) & mask);
+}
+
+std::string cI2CBasedRptDetail::Body(const DescRow &row, int field, int table) const
+{
+    (void)table;
+    char text[kLineChars + 1];
+    std::snprintf(text, sizeof text, "%s = %X %s", row.name, unsigned(field), row.text);
+    return text;
+}
+
+int cI2CBasedRptDetail::Walk(DescRow *const *tables, int tableCount, const InterpretCall &call, int state,
+                             std::vector<std::string> &lines)
+{
+    m_runFlag = 1;
+    m_pecFlag = call.pec ? 1 : 0;
+    m_count = call.count;
+    m_lastIndex = call.index;
+    const int i = call.index, v = call.value;
+    int s = state;
+    for (int t = 0; t < tableCount; ++t) {
+        DescRow *rows = tables[t];
+        if (!rows || rows[0].key < 0)
+            continue;
+        for (int r = 0; rows[r].key != -1; ++r) {
+            DescRow &row = rows[r];
+            if (m_pending)
+                s = m_pending;
+            const bool range = row.key <= i && (s & kRangeState) && (row.state & kRangeState);
+            if (row.key != i && !range)
+                continue;
+            const int saved = s;
+            if (m_pending)
+                s = m_pending;
+            else if (row.handler)
+                s = row.handler(*this, ExtractField(v, row.high, row.low), r, t);
+            if (s == 0 && s != row.state)
+                s = saved;
+            else if (s != 0 && saved > s)
+                s = saved;
+            if (!Accepts(t))
+                continue;
+            if (row.detail >= call.detail && call.countLimit >= row.countThreshold && (s == row.state || range)) {
+                const int x = ExtractField(v, row.high, row.low);
+                char prefix[48] = "";
+                if (row.showBits) {
+                    if (row.high == row.low)
+                        std::snprintf(prefix, sizeof prefix, "%02d [%d] ", i, row.high);
+                    else
+                        std::snprintf(prefix, sizeof prefix, "%02d [%d:%d] ", i, row.high, row.low);
+                }
+                std::string body;
+                if (row.values) {
+                    const ValueName *pair = row.values;
+                    while (pair->value != -1 && pair->value != x)
+                        ++pair;
+                    char text[kLineChars + 1];
+                    if (!pair->text)
+                        std::snprintf(text, sizeof text, "%s = %X %s", row.name, unsigned(x), row.text);
+                    else
+                        std::snprintf(text, sizeof text, "%s = %s(%X) %s", row.name, pair->text, unsigned(x), row.text);
+                    body = text;
+                } else {
+                    body = Body(row, x, t);
+                }
+                std::string line = prefix + body;
+                if (line.size() > kLineChars)
+                    line.resize(kLineChars); // the line's length limit; none of the tables reach it
+                if (row.pushed) {
+                    const size_t star = line.find('*');
+                    if (star == std::string::npos || !Splits() || !SplitMarkedLine(line.substr(star + 1), lines))
+                        lines.push_back(star == std::string::npos ? line : line.substr(star + 1));
+                }
+                if (m_pending == s)
+                    m_pending = 0;
+                if (row.low == 0)
+                    return s;
+            }
+        }
+    }
+    return s;
+}
+
+bool SplitMarkedLine(const std::string &text, std::vector<std::string> &lines)
+{
+    size_t hash = text.find('#');
+    if (hash == std::string::npos)
+        return false;
+    const std::string head = hash >= 2 ? text.substr(0, hash - 2) : std::string();
+    if (head.size() >= 256)
+        return false;
+    lines.push_back(head);
+    int pieces = 0;
+    for (;;) {
+        const size_t next = text.find('#', hash + 1);
+        if (next == std::string::npos)
+            break;
+        const std::string piece = text.substr(hash + 1, next - hash - 1);
+        if (pieces < 64 && piece.size() < 1024) {
+            lines.push_back(piece);
+            ++pieces;
+        }
+        hash = next;
+    }
+    lines.push_back(text.substr(hash + 1));
+    return true;
+}
+
+} // namespace SMBus

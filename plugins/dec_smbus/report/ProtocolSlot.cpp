@@ -1,0 +1,81 @@
+#include "plugins/dec_smbus/report/ProtocolSlot.h"
+#include "plugins/dec_smbus/SMBusSettings.h"
+
+namespace SMBus {
+
+void ProtocolSlot::Reset()
+{
+    lines.clear();
+    count = second = state = 0;
+    if (interpreter)
+        interpreter->Reset();
+}
+
+void ProtocolSlot::AddByte(int value)
+{
+    if (count < cI2CBasedRptDetail::kBytes) {
+        bytes[count] = value;
+        if (interpreter)
+            interpreter->bytes[count] = value;
+    }
+    ++count;
+}
+
+void ProtocolSlot::Run(bool read, bool pec, ReportWriter &w, int column, int memoryType)
+{
+    if (!interpreter)
+        return;
+    const int n = count < cI2CBasedRptDetail::kBytes ? count : cI2CBasedRptDetail::kBytes;
+    auto one = [&](int i) {
+        InterpretCall call;
+        call.index = i;
+        call.value = bytes[i];
+        call.read = read;
+        call.pec = pec;
+        call.count = count;
+        call.memoryType = kind == kSlotSpd ? memoryType : -1;
+        state = interpreter->Interpret(call, state, lines);
+        for (const std::string &line : lines) {
+            w.SetColumnText(column, line.c_str());
+            w.FlushLine();
+        }
+        lines.clear();
+    };
+    if (kind == kSlotSpd5) {
+        if (second <= 0 || count >= cI2CBasedRptDetail::kBytes)
+            return;
+        one(0);
+        if (read)
+            saved = interpreter->SavedWord();
+        for (int i = 1; i < n; ++i)
+            one(i);
+        return;
+    }
+    for (int i = 0; i < n; ++i)
+        one(i);
+}
+
+std::unique_ptr<cI2CBasedRptDetail> MakeInterpreter(int kind)
+{
+    (void)kind; // the Smart Battery, SPD, SPD5 hub and MCTP interpreters are not part of this build yet
+    return nullptr;
+}
+
+void CreateSlots(SlotArray &slotTable, uint16_t options)
+{
+    static const struct {
+        uint16_t mask;
+        int kind;
+    } kTable[] = {{kOptSpd, 0}, {kOptMctp, 1}, {kOptSbs, 2}, {kOptSpd, 3}, {kOptSpd, 4}, {kOptSpd, 5}, {kOptSpd, 6}};
+    for (const auto &row : kTable) {
+        if (!(options & row.mask) || slotTable[size_t(row.kind)])
+            continue;
+        auto slot = std::make_unique<ProtocolSlot>();
+        slot->kind = row.kind;
+        slot->pec = (options & kOptPec) != 0;
+        slot->interpreter = MakeInterpreter(row.kind);
+        slotTable[size_t(row.kind)] = std::move(slot);
+    }
+}
+
+} // namespace SMBus

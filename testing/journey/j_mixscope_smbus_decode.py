@@ -1,0 +1,109 @@
+"""Journey: an SMBus capture decoded in the analyser program through the label menu's Add
+Protocol Decode, SMBCLK and SMBDATA picked in the settings dialog; the SMBus report has a line per
+transfer with its state, address, command and data bytes (those sigrok-cli's i2c decoder reads
+from the same samples) and names each transfer's format."""
+import os
+
+import bus_traffic
+from j_mixscope_bus_decode import capture_project
+from j_mixscope_pmbus_avs_decode import report
+from journeys import check, journey, launch, open_label_menu, open_project
+
+HALF = 10  # SMBCLK half period in samples at 1 MHz: 50 kHz
+
+
+def smbus_samples():
+    """CH-00 SMBCLK, CH-01 SMBDATA: Write Byte 0x41 to command 0x21 of the battery (0x0B), then
+    Read Word of command 0x09 (a repeated start, 0x1234 read low byte first, the last byte not
+    acknowledged), idle high around them."""
+    words = []
+    scl, sda = 1, 1
+
+    def hold(n):
+        words.extend([scl | sda << 1] * n)
+
+    def byte(value, ack=True):
+        nonlocal scl, sda
+        for bit in [(value >> (7 - k)) & 1 for k in range(8)] + [0 if ack else 1]:
+            hold(HALF // 2)
+            sda = bit
+            hold(HALF - HALF // 2)
+            scl = 1
+            hold(HALF)
+            scl = 0
+
+    def start():
+        nonlocal scl, sda
+        sda = 0
+        hold(HALF)
+        scl = 0
+
+    def repeated_start():
+        nonlocal scl, sda
+        hold(HALF // 2)
+        sda = 1
+        hold(HALF - HALF // 2)
+        scl = 1
+        hold(HALF)
+        start()
+
+    def stop():
+        nonlocal scl, sda
+        hold(HALF // 2)
+        sda = 0
+        hold(HALF - HALF // 2)
+        scl = 1
+        hold(HALF)
+        sda = 1
+        hold(HALF)
+
+    hold(100)
+    start(); byte(0x16); byte(0x21); byte(0x41); stop()
+    hold(200)
+    start(); byte(0x16); byte(0x09); repeated_start(); byte(0x17); byte(0x34); byte(0x12, False); stop()
+    hold(3000 - len(words))
+    return words
+
+
+@journey('mixscope', timeout=300)
+def smbus_decode_lists_the_transfers(args):
+    """SMBus on CH-00/CH-01: the report lists Write Byte and Read Word with their addresses,
+    commands and the bytes sigrok-cli's i2c decoder reads."""
+    words = smbus_samples()
+    raw = os.path.join(args.out, 'smbus.bin')
+    bus_traffic.write_raw(raw, words)
+    ref = bus_traffic.sigrok(raw, 'i2c:scl=0:sda=1', 'i2c=data-write:data-read')
+    want = [int(t.rsplit(': ', 1)[-1], 16) for _, _, _, t in sorted(ref)]
+    check(want == [0x21, 0x41, 0x09, 0x34, 0x12], 'sigrok-cli reads the SMBus traffic as %r' % want)
+    project = capture_project(args, 'smbus.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    app.shot('smbus-capture')
+    # A new decode's dialog starts with both inputs on the label's channel: the user picks
+    # SMBCLK on CH-00 and SMBDATA on CH-01.
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', 'SMBus (SBS SPD)')
+    dialog = app.wait_modal()
+    spins = app.find_in(dialog, visible=True, **{'class': 'QSpinBox'})
+    check(len(spins) >= 2, 'the SMBus dialog has %d spins' % len(spins))
+    app.set(spins[0], 0)
+    app.set(spins[1], 1)
+    app.shot('smbus-settings', dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
+    headers, rows = report(app, 'SMBus', 3)
+    check(headers[-2:] == ['ASCII(D0-D7)', 'Information'], 'the SMBus report columns are %r' % headers)
+    state, address, command, d0, d1, info = (
+        headers.index(h) for h in ('State', 'Address(7b)', 'Command(h)', 'D0', 'D1', 'Information'))
+    got = [(r[state].strip(), r[address].strip(), r[command].strip()) for r in rows]
+    check(got[:3] == [('S Wr', '0B', '21'), ('S Wr', '0B', '09'), ('Sr Rd', '0B', '')],
+          'the SMBus report lines read %r' % got)
+    data = [0x21, 0x09]
+    for r in rows:
+        data += [int(r[c].strip(), 16) for c in (d0, d1) if r[c].strip()]
+    check(sorted(data) == sorted(want), 'the SMBus report shows the bytes %r, sigrok-cli %r' % (data, want))
+    infos = [r[info].strip() for r in rows if r[info].strip()]
+    # The read's last byte is not acknowledged, so its format name follows "NACK ;".
+    check(len(infos) == 2 and infos[0] == 'Write Byte' and infos[1].startswith('NACK ;'),
+          'the SMBus Information texts are %r' % infos)
+    app.quit()
