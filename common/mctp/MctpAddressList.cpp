@@ -192,4 +192,31 @@ bool WriteAddressFile(const MctpAddressList &list, const std::string &path)
 
 std::string AddressFilePath(const std::string &dataFolder) { return dataFolder + kAddressFileName; }
 
+std::vector<MctpAddressEntry> LoadAddressListForDialog(const uint32_t *words, int first, const std::string &path)
+{
+    std::vector<MctpAddressEntry> source;
+    if (!UnpackAddressWords(words, first, &source)) {
+        MctpAddressList list;
+        if (path.empty() || !list.ReadAddressFile(path))
+            list.LoadDefaults();
+        source = list.entries;
+    }
+    std::vector<MctpAddressEntry> out;
+    for (const MctpAddressEntry &e : source)
+        if (e.type != kReservedType)
+            out.push_back(e);
+    return out;
+}
+
+bool SaveAddressList(uint32_t *words, int first, const MctpAddressList &list, const std::string &path)
+{
+    list.PackToWords(words, first);
+    if (path.empty())
+        return true;
+    MctpAddressList copy;
+    copy.entries = list.entries;
+    copy.RebuildIndex();
+    return WriteAddressFile(copy, path);
+}
+
 } // namespace mctp

@@ -66,4 +66,13 @@ std::string AddressFilePath(const std::string &dataFolder);
 // The built-in type of an address.
 MctpDeviceType DefaultDeviceType(int address);
 
+// The list a settings dialog opens with, from the same sources the decoder reads: the settings
+// words when any of the sixteen is non-zero, else the file at `path` (an empty path: no file),
+// else the built-in list; of these only the endpoints (type other than 8), in list order.
+std::vector<MctpAddressEntry> LoadAddressListForDialog(const uint32_t *words, int first, const std::string &path);
+// What confirming the settings does with the list: packed into words[first .. first + 15], and
+// the file at `path` rewritten from it (an empty path: the words only). False when the file
+// could not be written; the words are written in any case.
+bool SaveAddressList(uint32_t *words, int first, const MctpAddressList &list, const std::string &path);
+
 } // namespace mctp

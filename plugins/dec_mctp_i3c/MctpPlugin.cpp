@@ -2,6 +2,7 @@
 // analysis over the shared I3C frame decoder with the MCTP layer on top, record texts and
 // ClearDataArray.
 #include "plugins/dec_mctp_i3c/MctpAnalysis.h"
+#include "plugins/dec_mctp_i3c/MctpDlg.h"
 #include "plugins/dec_mctp_i3c/MctpSettings.h"
 #include "plugins/framework/export/MsgStore.h"
 
@@ -129,9 +130,7 @@ bool DecoderReportColumns(PluginSettingsV2 *, char *text)
     return true;
 }
 
-// The settings dialog is not built yet: the block stays as it is and the result word says "not
-// accepted".
-void DecoderConfigDialog(PluginSettingsV2 *) {}
+void DecoderConfigDialog(PluginSettingsV2 *settings) { RunMctpDialog(settings); }
 
 JX_EXPORT_LAYER_PLUGIN()
 

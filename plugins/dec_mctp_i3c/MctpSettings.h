@@ -4,6 +4,8 @@
 
 #include "plugins/framework/export/ExportLayer.h"
 
+#include <string>
+
 namespace mctp {
 
 constexpr uint32_t kDefaultColours1 = 0x76543210u; // colour slots 0..7
@@ -15,5 +17,9 @@ constexpr int kAddressListWord = 7; // words 7..22: the packed address list
 // SCL on 0, SDA on 1, the decode range of the whole buffer (the other bits of word 0 kept), the
 // colours and the SPDM sizes; the option word, the address list and words 23..31 stay.
 void ApplyMctpDefaults(PluginSettingsV2 *settings);
+
+// "mctp_address.txt" in the data folder the host gave with SetMsgInfo; empty when it gave none
+// (then there is no file to read or write).
+std::string HostAddressFilePath();
 
 } // namespace mctp

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -178,3 +180,43 @@ TEST(MctpAddressList, TypeNames)
 }
 
 } // namespace
+
+TEST(MctpAddressList, DialogSourcesInOrderOfPrecedence)
+{
+    QTemporaryDir dir;
+    const std::string path = dir.path().toStdString() + "/" + kAddressFileName;
+    uint32_t words[32] = {};
+    const auto addresses = [](const std::vector<MctpAddressEntry> &list) {
+        std::vector<int> out;
+        for (const MctpAddressEntry &e : list)
+            out.push_back(e.address << 4 | e.type);
+        return out;
+    };
+    // No words, no file: the built-in endpoints only, 0x2C..0x4B and 0x7C..0x7F.
+    std::vector<MctpAddressEntry> list = LoadAddressListForDialog(words, 7, path);
+    ASSERT_EQ(list.size(), 36u);
+    EXPECT_EQ(list.front().address, 0x2C);
+    EXPECT_EQ(list.front().type, 0);
+    EXPECT_EQ(list.back().address, 0x7F);
+    EXPECT_EQ(list.back().type, 7);
+    // A file: its endpoints in file order, "Reserved" lines left out.
+    WriteAll(path, "0x31,SPDM\n0x10,Reserved\n0x05,NCSI\n");
+    EXPECT_EQ(addresses(LoadAddressListForDialog(words, 7, path)), (std::vector<int>{0x315, 0x052}));
+    // Words win over the file, in address order.
+    MctpAddressList saved;
+    saved.entries = {{0x40, 4}, {0x2C, 0}};
+    EXPECT_TRUE(SaveAddressList(words, 7, saved, path));
+    EXPECT_EQ(addresses(LoadAddressListForDialog(words, 7, path)), (std::vector<int>{0x2C0, 0x404}));
+    EXPECT_EQ(words[6], 0u);
+    EXPECT_EQ(words[23], 0u);
+    // The file was rewritten from the same list: 128 lines.
+    const std::string text = ReadAll(path);
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 128);
+    EXPECT_NE(text.find("0x2C,Control\n"), std::string::npos);
+    EXPECT_NE(text.find("0x40,NVME\n"), std::string::npos);
+    EXPECT_NE(text.find("0x31,Reserved\n"), std::string::npos);
+    // Without a data folder only the words are written.
+    uint32_t other[32] = {};
+    EXPECT_TRUE(SaveAddressList(other, 7, saved, std::string()));
+    EXPECT_EQ(std::memcmp(other, words, sizeof other), 0);
+}
