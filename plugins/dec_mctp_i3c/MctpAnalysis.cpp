@@ -298,10 +298,11 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
     }
     bool matched = false;
     const MctpFieldRow *rows = FieldRows();
-    const int count = FieldRowCount();
-    for (int r = 0; r < count && rows[r].id != 0; ++r) {
+    // The rows in table order, of the key in force: a rule that switches the key lets the later
+    // rows of the new layout take the same byte.
+    for (int r = NextRowOfKey(s->key, -1); r >= 0; r = NextRowOfKey(s->key, r)) {
         const MctpFieldRow &row = rows[r];
-        if (row.layoutKey != s->key || row.offset + s->offsetAdjust + s->repeatIndex != messageIndex)
+        if (row.offset + s->offsetAdjust + s->repeatIndex != messageIndex)
             continue;
         matched = true;
         const int width = row.highBit - row.lowBit + 1;

@@ -38,17 +38,28 @@ constexpr uint32_t kClassSourceEid = 0x44, kClassSom = 0x45, kClassEom = 0x46, k
                    kClassTagOwner = 0x48, kClassTag = 0x49, kClassIc = 0x4A, kClassType = 0x4B,
                    kClassData = 0x4C, kClassPec = 0x4D, kClassControlData = 0x66;
 
-// Value names of the MCTP control Command Code and Completion Code rows.
-extern const MctpValueName kControlCommandNames[];
-extern const MctpValueName kControlCompletionNames[];
-// The short name of a value in a table, or none.
+// The value-name tables (generated from tables/mctp_value_names.txt), each closed by an entry
+// without names.
+extern const MctpValueName kMctpMessageTypeNames[], kControlCommandNames[], kControlCompletionNames[],
+    kSpdmCodeNames[], kSpdmErrorNames[], kSpdmStandardIdNames[], kSpdmVersionNames[], kSpdmAlgTypeNames[],
+    kPldmTypeNames[], kPldmCommandNames[], kPldmCompletionNames[], kSetEidOperationNames[], kEidAssignmentNames[],
+    kEidAllocationNames[], kEndpointTypeNames[], kEndpointIdTypeNames[], kAllocateOperationNames[],
+    kAllocationStatusNames[], kRoutingEntryTypeNames[], kVendorIdFormatNames[], kRateLimitNames[],
+    kNcsiResponseNames[], kNcsiReasonNames[], kNcsiAenTypeNames[], kNcsiPacketTypeNames[], kNvmeMessageTypeNames[],
+    kNvmeSlotNames[], kNvmeMebNames[], kNvmeOpcodeNames[], kNvmeControlPrimitiveNames[], kNvmePcieOpcodeNames[],
+    kNvmeAdminOpcodeNames[], kNvmeStatusNames[], kCxlFmApiCommandNames[], kCxlCciCommandNames[],
+    kCxlReturnCodeNames[], kCxlCategoryNames[];
+// The short name of a value in a table (its low byte compared), or none.
 const char *ValueShortName(const MctpValueName *table, uint32_t value);
 
-// The rows as built, in table order.
+// The rows as built (generated from tables/mctp_field_rows.txt), in table order.
 const MctpFieldRow *FieldRows();
 int FieldRowCount();
-// The first row whose id equals a record code, or none.
+// The row whose id equals a record code (of rows with the same id the last), or none.
 const MctpFieldRow *FindRowById(uint32_t id);
+// The first row after row `after` (-1: from the start) whose layout key is `key`, or -1. The
+// byte walk visits a layout's rows in table order through it instead of trying every row.
+int NextRowOfKey(uint32_t key, int after);
 // Rows that take every following byte of the message (the offset adjust steps after each).
 bool IsRestOfMessage(const MctpFieldRow &row);
 

@@ -185,14 +185,20 @@ std::vector<PacketCase> Cases()
                          bytes = MctpHeaderBytes({}, true);
                          bytes.insert(bytes.end(), {0x80, 0x05, 0x01});
                          WriteMctpPacket(b, 0x30, bytes);
+                         bytes = MctpHeaderBytes({}, true);
+                         bytes.insert(bytes.end(), {0x80, 0x00, 0x01});
+                         WriteMctpPacket(b, 0x30, bytes);
                      },
                      [](const std::vector<I3cRecord> &r) {
                          const std::vector<uint32_t> types = Types(r);
                          const std::vector<uint32_t> first(types.begin() + 12, types.begin() + 22);
                          EXPECT_EQ(first, (std::vector<uint32_t>{96, 97, 98, 99, 100, 0x164, 0x10164, 0x20164, kPecOk, kEnd}));
                          EXPECT_EQ(First(r, 0x10164)->Value(), 0x0Au);
-                         const std::vector<uint32_t> second(types.end() - 3, types.end());
-                         EXPECT_EQ(second, (std::vector<uint32_t>{kRaw, kPecOk, kEnd}));
+                         // GetMessageTypeSupport: its request's one field; command 0 has no layout.
+                         const std::vector<uint32_t> second(types.end() - 23, types.end() - 20);
+                         EXPECT_EQ(second, (std::vector<uint32_t>{0x564, kPecOk, kEnd}));
+                         const std::vector<uint32_t> third(types.end() - 3, types.end());
+                         EXPECT_EQ(third, (std::vector<uint32_t>{kRaw, kPecOk, kEnd}));
                      }});
     cases.push_back({"ShortTransferHasNoPec",
                      [](I3cBus &b) {
