@@ -107,6 +107,9 @@ void cJxMCTPAnalysis::clearCounters(MctpPacketState &s)
     s.continues = 0;
     s.tagSeen = 0;
     s.payload = 0;
+    s.itemCount = 0;
+    s.itemCounter = 0;
+    s.addressSize = 1;
 }
 
 void cJxMCTPAnalysis::startTransfer()
@@ -305,6 +308,8 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
         if (row.offset + s->offsetAdjust + s->repeatIndex != messageIndex)
             continue;
         matched = true;
+        // A row of N bytes matches N consecutive bytes: the repeat index walks it.
+        s->repeatIndex = s->repeatIndex < rowLength(*s, row) - 1 ? s->repeatIndex + 1 : 0;
         const int width = row.highBit - row.lowBit + 1;
         uint32_t value = (byte >> row.lowBit) & ((1u << width) - 1);
         const uint32_t cls = row.id & 0xFF;
@@ -339,7 +344,8 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
         EmitMctpRecord(position, code, 0, value, uint32_t(pkt.byteCount));
         if (IsRestOfMessage(row))
             ++s->offsetAdjust;
-        if (row.layoutKey == 0x0000) {
+        const uint32_t family = row.layoutKey & 0xFF;
+        if (row.layoutKey == 0x0000 || (row.layoutKey != kHeaderKey && (family == 0x80 || family == 0x81))) {
             controlRule(*s, row.id, value);
             continue;
         }
@@ -416,8 +422,47 @@ void cJxMCTPAnalysis::controlRule(MctpPacketState &s, uint32_t id, uint32_t valu
             s.key = 0xF081;
         break;
     }
+    case 0x010665:
+        // Get Vendor Defined Message Support: an IANA enterprise number in place of a PCI id.
+        if (value != 0)
+            s.key = 0x8681;
+        break;
     default: break;
     }
+    // Counted lists: a count field announces the items; the last field of an item counts it and,
+    // below the count, moves the same rows over the next item; at the count the list ends and
+    // the rest of the message matches no row.
+    struct List {
+        uint32_t count, item;
+        int size; // 0: the physical address size plus `extra`
+        int extra;
+        uint32_t end;
+    };
+    static const List kLists[] = {{0x000465, 0x040465, 4, 0, 0x800481}, {0x000565, 0x010565, 1, 0, 0x800581},
+                                  {0x000964, 0x040964, 4, 0, 0x800980}, {0x010A65, 0x0A0A65, 0, 6, 0x800A81},
+                                  {0x011065, 0x061065, 0, 4, 0x801081}, {0x001465, 0x021465, 2, 0, 0x801481}};
+    if (id == 0x090A65 || id == 0x051065)
+        s.addressSize = value == 0 ? 1 : int(value);
+    for (const List &l : kLists) {
+        if (id == l.count) {
+            s.itemCount = int(value);
+            s.itemCounter = 0;
+        } else if (id == l.item && s.repeatIndex == 0) {
+            ++s.itemCounter;
+            if (s.itemCounter < s.itemCount)
+                s.offsetAdjust += l.size ? l.size : s.addressSize + l.extra;
+            else
+                s.key = l.end;
+        }
+    }
+}
+
+int cJxMCTPAnalysis::rowLength(const MctpPacketState &s, const MctpFieldRow &row)
+{
+    // The physical address of a routing or UUID entry is as long as its size field says.
+    if (row.id == 0x0A0A65 || row.id == 0x061065)
+        return s.addressSize;
+    return row.length;
 }
 
 void cJxMCTPAnalysis::endOfPacket(int64_t position, uint32_t value)

@@ -57,6 +57,9 @@ struct MctpPacketState {
     int controlD = 0;
     uint32_t controlCommand = 0;
     int request = 0;
+    int itemCount = 0;          // counted lists: items announced and items seen
+    int itemCounter = 0;
+    int addressSize = 1;        // bytes of the list items' physical address (0 counts as 1)
 };
 
 class cJxMCTPAnalysis : public cJxI3CAnalysis
@@ -96,6 +99,7 @@ private:
     void walkTable(int64_t position, uint32_t byte, int delayed);
     void endOfPacket(int64_t position, uint32_t value);
     void controlRule(MctpPacketState &s, uint32_t id, uint32_t value);
+    static int rowLength(const MctpPacketState &s, const MctpFieldRow &row);
     void showRaw();
 
     OemFieldMap m_oem; // this decoder's OEM field definitions, read at every decode

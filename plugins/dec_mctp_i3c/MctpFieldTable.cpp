@@ -62,12 +62,6 @@ int NextRowOfKey(uint32_t key, int after)
     return next == it->second.end() ? -1 : *next;
 }
 
-bool IsRestOfMessage(const MctpFieldRow &row)
-{
-    // The message-data rows of a layout take every byte after them.
-    const uint32_t cls = row.id & 0xFF;
-    return row.layoutKey != kHeaderKey &&
-           (cls == kClassData || cls == kClassControlData || std::strcmp(row.name, "Message Data") == 0);
-}
+bool IsRestOfMessage(const MctpFieldRow &row) { return row.spare[0] != 0; }
 
 } // namespace mctp

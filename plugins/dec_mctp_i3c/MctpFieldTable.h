@@ -21,7 +21,7 @@ struct MctpFieldRow {
     const char *name;   // the field name of record texts and the report
     uint32_t layoutKey; // 0xFFFFFFFF for the transport header rows
     uint8_t endMark;    // last row of its layout
-    uint8_t spare[3];
+    uint8_t spare[3];   // [0]: the field takes every byte after it (the walk's rest-of-message rows)
     const MctpValueName *values; // value names, or none
     int32_t length;     // bytes a multi-byte field covers; 0 within one byte
     uint32_t spareWord;

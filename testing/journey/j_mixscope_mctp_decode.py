@@ -73,7 +73,7 @@ def mctp_i3c_decode(args):
     """MCTP over I3C on CH-00/CH-01: the decoder is offered in the label menu, its settings dialog
     opens, its address dialog adds 7Bh as a PLDM endpoint to the built-in list, the dialog's OK
     starts the decode, and the report lists both packets with their endpoint ids, message types
-    and correct PECs beside the plain write to 10h."""
+    and correct PECs; the plain write to 10h after them is no packet."""
     project = capture_project(args, 'mctp.MSW', mctp_samples())
     app, main = launch(args)
     open_project(app, project)
@@ -110,10 +110,10 @@ def mctp_i3c_decode(args):
         seen['headers'], seen['rows'] = headers, rows
         if not rows or 'SlaveAddr' not in headers or 'PEC' not in headers:
             return False
-        a = headers.index('SlaveAddr')
-        return sum(1 for cells in rows if cells[a].strip()) >= 3
+        a, p = headers.index('SlaveAddr'), headers.index('PEC')
+        return sum(1 for cells in rows if cells[a].strip()) >= 2 and sum(1 for cells in rows if cells[p].strip()) >= 2
     try:
-        app.wait_until(listed, 'three transfers in the MCTP report')
+        app.wait_until(listed, 'two packets in the MCTP report')
     finally:
         app.shot('mctp-report')
     headers, rows = seen['headers'], seen['rows']

@@ -11,7 +11,7 @@ import sys
 ABSENT = 0x7FFFFF
 FIELD = re.compile(r'^"(?P<name>[^"]*)"(?: \.\. "(?P<last>[^"]*)")?(?: x(?P<times>\d+))?'
                    r' (?P<off>[+-]\d+(?:\.\.\d+)?|absent)(?: \[(?P<hi>\d):(?P<lo>\d)\])?(?: L(?P<len>\d+))?'
-                   r'(?P<flags>(?: \([VR]\))*)$')
+                   r'(?P<flags>(?: \([VRM]\))*)$')
 
 
 class DataError(Exception):
@@ -77,6 +77,7 @@ def expand_field(field):
             'length': int(d['len']) if d['len'] else 0,
             'named': '(V)' in flags,
             'end': '(R)' in flags and j == len(names) - 1,
+            'rest': '(M)' in flags,
         })
     return rows
 
@@ -175,9 +176,9 @@ def main(out, rows_path, values_path):
     lines.append('extern const int kFieldRowCount;')
     lines.append('const MctpFieldRow kFieldRows[] = {')
     for r in rows:
-        lines.append('    {0x%06X, %d, %d, %d, %s, 0x%X, %d, {0, 0, 0}, %s, %d, 0},' % (
+        lines.append('    {0x%06X, %d, %d, %d, %s, 0x%X, %d, {%d, 0, 0}, %s, %d, 0},' % (
             r['id'], r['offset'], r['low'], r['high'], c_text(r['name']), r['key'], 1 if r['end'] else 0,
-            table_of[r['id']] if r['named'] else 'nullptr', r['length']))
+            1 if r['rest'] else 0, table_of[r['id']] if r['named'] else 'nullptr', r['length']))
     lines.append('};')
     lines.append('const int kFieldRowCount = %d;' % len(rows))
     lines.append('static_assert(sizeof(kFieldRows) / sizeof(kFieldRows[0]) == %d, "row count");' % len(rows))

@@ -200,6 +200,68 @@ std::vector<PacketCase> Cases()
                          const std::vector<uint32_t> third(types.end() - 3, types.end());
                          EXPECT_EQ(third, (std::vector<uint32_t>{kRaw, kPecOk, kEnd}));
                      }});
+    // Counted lists: each item decoded by the same rows, the list's end leaving the rest raw.
+    cases.push_back({"MessageTypeSupportListsItsCount",
+                     [](I3cBus &b) {
+                         std::vector<uint8_t> bytes = MctpHeaderBytes({}, true);
+                         bytes.insert(bytes.end(), {0x00, 0x05, 0x00, 0x03, 0x00, 0x01, 0x05, 0xEE});
+                         WriteMctpPacket(b, 0x30, bytes);
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         const std::vector<uint32_t> types = Types(r);
+                         const std::vector<uint32_t> body(types.begin() + 12, types.end());
+                         EXPECT_EQ(body, (std::vector<uint32_t>{96, 97, 98, 99, 100, 0x65, 0x565, 0x10565, 0x10565,
+                                                                0x10565, kRaw, kPecOk, kEnd}));
+                         EXPECT_EQ(r[19].Value(), 0x00u);
+                         EXPECT_EQ(r[20].Value(), 0x01u);
+                         EXPECT_EQ(r[21].Value(), 0x05u);
+                     }});
+    cases.push_back({"VersionSupportItemsOfFourBytes",
+                     [](I3cBus &b) {
+                         std::vector<uint8_t> bytes = MctpHeaderBytes({}, true);
+                         bytes.insert(bytes.end(), {0x00, 0x04, 0x00, 0x02, 0xF1, 0xF3, 0xF1, 0x00, 0xF1, 0xF2, 0xF0, 0x41});
+                         WriteMctpPacket(b, 0x30, bytes);
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         const std::vector<uint32_t> types = Types(r);
+                         const std::vector<uint32_t> body(types.begin() + 18, types.end());
+                         EXPECT_EQ(body, (std::vector<uint32_t>{0x465, 0x10465, 0x20465, 0x30465, 0x40465, 0x10465,
+                                                                0x20465, 0x30465, 0x40465, kPecOk, kEnd}));
+                         EXPECT_EQ(r[26].Value(), 0x41u); // the second entry's alpha byte
+                     }});
+    // Get Vendor Defined Message Support: format 1 switches to the IANA layout, whose own format
+    // row reads the same byte.
+    cases.push_back({"VendorSupportIanaForm",
+                     [](I3cBus &b) {
+                         std::vector<uint8_t> bytes = MctpHeaderBytes({}, true);
+                         bytes.insert(bytes.end(), {0x00, 0x06, 0x00, 0x00, 0x01, 0x00, 0x00, 0x01, 0x57, 0x12, 0x34, 0x99});
+                         WriteMctpPacket(b, 0x30, bytes);
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         const std::vector<uint32_t> types = Types(r);
+                         const std::vector<uint32_t> body(types.begin() + 18, types.end());
+                         EXPECT_EQ(body, (std::vector<uint32_t>{0x665, 0x10665, 0x18665, 0x28665, 0x38665, 0x48665,
+                                                                0x58665, 0x68665, 0x78665, 0x88665, kPecOk, kEnd}));
+                     }});
+    // Routing table entries: the physical address is as long as its size field says.
+    cases.push_back({"RoutingEntriesWithTwoByteAddresses",
+                     [](I3cBus &b) {
+                         std::vector<uint8_t> bytes = MctpHeaderBytes({}, true);
+                         bytes.insert(bytes.end(), {0x00, 0x0A, 0x00, 0xFF, 0x02});
+                         for (int k = 0; k < 2; ++k)
+                             bytes.insert(bytes.end(), {0x01, uint8_t(0x10 + k), 0x00, 0x01, 0x02, 0x02, 0x30, uint8_t(0x31 + k)});
+                         bytes.push_back(0x77);
+                         WriteMctpPacket(b, 0x30, bytes);
+                     },
+                     [](const std::vector<I3cRecord> &r) {
+                         const std::vector<uint32_t> types = Types(r);
+                         const std::vector<uint32_t> entry = {0x20A65, 0x30A65, 0x40A65, 0x50A65, 0x60A65,
+                                                              0x70A65, 0x80A65, 0x90A65, 0xA0A65, 0xA0A65};
+                         std::vector<uint32_t> want = {0xA65, 0x10A65};
+                         want = Join(Join(want, entry), entry);
+                         want = Join(want, {kRaw, kPecOk, kEnd});
+                         EXPECT_EQ(std::vector<uint32_t>(types.begin() + 18, types.end()), want);
+                     }});
     cases.push_back({"ShortTransferHasNoPec",
                      [](I3cBus &b) {
                          b.Start();
