@@ -38,6 +38,96 @@ std::string formatted(uint32_t v, uint32_t radix, int bits)
 }
 
 constexpr size_t kBodyBytes = 1088;
+constexpr size_t kFieldLines = 64;
+
+// The long name of the first entry with the value (the low byte compared), or none.
+const char *valueLongName(const MctpValueName *table, uint32_t value)
+{
+    for (const MctpValueName *e = table; e && e->shortName; ++e)
+        if (uint8_t(e->value) == uint8_t(value))
+            return e->longName ? e->longName : e->shortName;
+    return nullptr;
+}
+
+// A PLDM command is named by its type and code together.
+const char *pldmCommandName(uint32_t type, uint32_t command)
+{
+    for (const MctpValueName *e = kPldmCommandNames; e->shortName; ++e)
+        if (e->value == (command << 8 | type))
+            return e->longName ? e->longName : e->shortName;
+    return "Unknown";
+}
+
+const char *pldmCompletionName(uint32_t command, uint32_t code)
+{
+    if (code < 0x80)
+        return valueLongName(kPldmCompletionNames, code);
+    if (command == 3 && code == 0x80)
+        return "INVALID_DATA_TRANSFER_HANDLE";
+    if (command == 3 && code == 0x81)
+        return "INVALID_TRANSFER_OPERATION_FLAG";
+    if ((command == 3 || command == 5) && code == 0x83)
+        return "INVALID_PLDM_TYPE_IN_REQUEST_DATA";
+    if (command == 5 && code == 0x84)
+        return "INVALID_PLDM_VERSION_IN_REQUEST_DATA";
+    return nullptr;
+}
+
+// A response takes its command's text when it has none of its own.
+const char *ncsiPacketTypeText(uint32_t type)
+{
+    if (type == 0x7F)
+        return nullptr;
+    if (const char *t = valueLongName(kNcsiPacketTypeNames, type))
+        return t;
+    return (type & 0x80) ? valueLongName(kNcsiPacketTypeNames, type & 0x7F) : nullptr;
+}
+
+// Whether the report breaks a message type down field by field.
+bool showsFields(const PluginSettingsV2 &s, uint32_t type)
+{
+    if (type == 7 || type == 8)
+        return true;
+    if (type <= 5)
+        return (s.dwSettings[2] >> (16 + type)) & 1;
+    if (type == 0x7E)
+        return (s.dwSettings[2] >> 22) & 1;
+    if (type == 0x7F)
+        return (s.dwSettings[2] >> 23) & 1;
+    return false;
+}
+
+// One field of a message broken down: "index[bit]: name = value (text)".
+std::string fieldLine(const MctpFieldRow &row, uint32_t code, uint32_t v, int index, uint32_t radix,
+                      uint32_t &pldmType, uint32_t &pldmCommand)
+{
+    const int width = row.highBit - row.lowBit + 1;
+    const uint32_t b = v & ((1u << width) - 1) & 0xFF;
+    char label[32];
+    if (width == 1)
+        std::snprintf(label, sizeof label, "%d[%d]", index, row.lowBit);
+    else
+        std::snprintf(label, sizeof label, "%d[%d-%d]", index, row.highBit, row.lowBit);
+    const char *note = nullptr;
+    switch (code) {
+    case 0x75: pldmType = b; break;
+    case 0x76: pldmCommand = b; note = pldmCommandName(pldmType, b); break;
+    case 0x77: note = pldmCompletionName(pldmCommand, v & 0xFF); break;
+    case 0x84: note = ncsiPacketTypeText(b); break;
+    case 0x9A: note = (v & 0x8000) ? "OEM/Vendor Response" : valueLongName(kNcsiResponseNames, v); break;
+    default: break;
+    }
+    if (!note && code != 0x76 && row.values)
+        note = valueLongName(row.values, b);
+    if (!note && code == 0x64)
+        note = b >= 240 ? "Transport Specific" : b >= 21 ? "Reserved" : nullptr;
+    if (!note && code == 0x65)
+        note = (v & 0xFF) >= 0x80 ? "COMMAND_SPECIFIC" : (v & 0xFF) >= 6 ? "Reserved" : nullptr;
+    std::string line = std::string(label) + ": " + row.name + " = " + formatted(b, radix, width);
+    if (note)
+        line += std::string(" (") + note + ")";
+    return line;
+}
 
 } // namespace
 
@@ -67,8 +157,11 @@ void cJxMCTPAnalysis::BuildReport()
     const int64_t count = m_mctpCodes.Count();
     FwSetProgressRange(800, 1000, count > 0 ? count : 1);
     uint32_t code = 0, lastCode = 0, requestBit = 0, messageType = 0xFFFFFFFFu;
+    uint32_t pldmType = 0, pldmCommand = 0;
+    int bodyIndex = 0;
     bool pending = false;
     std::vector<uint8_t> body;
+    std::vector<std::string> fieldLines;
     uint32_t partial = 0;
     const auto flush = [&]() {
         if (pending)
@@ -85,6 +178,10 @@ void cJxMCTPAnalysis::BuildReport()
         if (entry & kType) {
             lastCode = code;
             code = entry & kLow24;
+            continue;
+        }
+        if (entry & kIndex) {
+            bodyIndex = int(entry & kLow24) - 6;
             continue;
         }
         if (!(entry & kValue))
@@ -130,6 +227,7 @@ void cJxMCTPAnalysis::BuildReport()
             FwReportSetColumnText(10, text.c_str());
             FwReportSetColumnsColor(9, 3, b <= 8 ? slot(int(b) + 2) : slot(7));
             body.clear();
+            fieldLines.clear();
             break;
         }
         case kIbiByte: {
@@ -165,6 +263,12 @@ void cJxMCTPAnalysis::BuildReport()
             FwReportSetColumnColor(12, code == kPecMatch ? 11 : 14);
             pending = true;
             flush();
+            // The fields of a message type broken down, a line each.
+            for (const std::string &line : fieldLines) {
+                FwReportSetColumnText(11, line.c_str());
+                FwReportFlushLine();
+            }
+            fieldLines.clear();
             // The user's OEM fields of a vendor-defined message, one more line.
             std::vector<uint32_t> bodySlots(body.begin(), body.end());
             const std::string overlay = m_oem.OverlayText(messageType, bodySlots.data(), int(bodySlots.size()));
@@ -177,10 +281,11 @@ void cJxMCTPAnalysis::BuildReport()
             break;
         }
         default:
-            if (code == 97 && lastCode == 96) {
+            if (code == 97 && lastCode == 96)
                 FwReportSetColumnText(10, requestBit ? "MCTP Control(0)-Request" : "MCTP Control(0)-Response");
-            }
-            if (code == 96)
+            if (code == 113 && lastCode == 112)
+                FwReportSetColumnText(10, requestBit ? "PLDM(1)-Request" : "PLDM(1)-Response");
+            if (code == 96 || code == 112)
                 requestBit = b;
             if (code == 76 || code == kRawByte) {
                 if (body.size() < kBodyBytes)
@@ -194,6 +299,8 @@ void cJxMCTPAnalysis::BuildReport()
                     partial |= (b & ((1u << width) - 1)) << row->lowBit;
                     if (row->lowBit == 0 && body.size() < kBodyBytes)
                         body.push_back(uint8_t(partial));
+                    if (showsFields(s, messageType) && fieldLines.size() < kFieldLines)
+                        fieldLines.push_back(fieldLine(*row, code, v, bodyIndex, radix, pldmType, pldmCommand));
                 }
             }
             break;

@@ -427,6 +427,57 @@ TEST_F(MctpPacketTest, OemOverlayLineInTheReport)
     EXPECT_EQ(t.rows[1].cells.value(11), "OEM[ Flags:2 ]");
 }
 
+// Advanced decoding: a message type whose flag is set gets a line per field after its packet
+// line; with the flag clear the report shows the header columns, body bytes and PEC only.
+TEST_F(MctpPacketTest, FieldLinesOfMessageTypesBrokenDown)
+{
+    I3cBus bus;
+    MctpHeader h;
+    h.type = 1;
+    std::vector<uint8_t> bytes = MctpHeaderBytes(h, true);
+    bytes.insert(bytes.end(), {0x80, 0x00, 0x02}); // PLDM GetTID request
+    WriteMctpPacket(bus, 0x30, bytes);
+    bytes = MctpHeaderBytes({}, true);
+    bytes.insert(bytes.end(), {0x00, 0x05, 0x00, 0x02, 0x00, 0x01}); // control GetMessageTypeSupport response
+    WriteMctpPacket(bus, 0x2C, bytes);
+
+    ASSERT_GT(Run(bus.Build(), 100000000), 0);
+    ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    ASSERT_EQ(t.rows.size(), 2u);
+    EXPECT_EQ(t.rows[0].cells.value(11), "80 00 02");
+    EXPECT_TRUE(t.rows[0].cells.value(10).startsWith("PLDM(1)-Request")) << t.rows[0].cells.value(10).toStdString();
+
+    host.Cfg().dwSettings[2] |= 1u << 17 | 1u << 16; // PLDM and control broken down
+    ASSERT_GT(Run(bus.Build(), 100000000), 0);
+    t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    QStringList lines;
+    for (const auto &row : t.rows)
+        lines << row.cells.value(11);
+    const QStringList want = {
+        "80 00 02",
+        "0[7]: rq = 1",
+        "0[6]: D = 0",
+        "0[5]: rsvd = 0",
+        "0[4-0]: Instance ID = 00",
+        "1[7-6]: Header Version = 0",
+        "1[5-0]: PLDM Type = 00 (PLDM Message Control and Discovery)",
+        "2[7-0]: Command Code = 02 (Get Terminus ID)",
+        "00 05 00 02 00 01",
+        "0[7]: Request = 0",
+        "0[6]: Datagram = 0",
+        "0[5]: Reserved = 0",
+        "0[4-0]: Instance ID = 00",
+        "1[7-0]: Command Code = 05 (Get Message Type Support)",
+        "2[7-0]: Completion Code = 00 (Command completed successfully)",
+        "3[7-0]: MCTP Message Type Count = 02",
+        "4[7-0]: List of Message Type numbers = 00 (MCTP Control Message)",
+        "5[7-0]: List of Message Type numbers = 01 (PLDM over MCTP)",
+    };
+    EXPECT_EQ(lines, want) << lines.join('\n').toStdString();
+}
+
 // The endpoints come from the settings words, else the data folder's file, else the built-in list.
 TEST_F(MctpPacketTest, EndpointListSources)
 {
