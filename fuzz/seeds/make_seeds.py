@@ -615,11 +615,22 @@ def mctp_i3c_decoder_seeds():
     capture = i3c_capture(steps)
     ddr = i3c_capture([('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x20), i3c_ddr_word(1, 0x3000),
                        i3c_ddr_word(2, 0x0108), i3c_ddr_word(2, 0x09C8), ('burst', 7), ('P',)])
+    # PLDM (a GetPDR response with its record transfer), NC-SI (a padded request, a response with
+    # its codes) and a control list, broken down field by field in the report.
+    families = mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0xC8, 0x01, 0x00, 0x02, 0x51, 0x00] + list(range(8)) +
+                               [0x04, 0x02, 0x00, 0xAA, 0xBB, 0xCC]) + [('P',)]
+    families += mctp_i3c_packet(0x38, [0x01, 0x08, 0x09, 0xC8, 0x02, 0x00, 0x01, 0x00, 0x07, 0x09, 0x00, 0x00, 0x02] +
+                                [0] * 8 + [0x12, 0x34, 0, 0, 0xC1, 0xC2, 0xC3, 0xC4, 0]) + [('P',)]
+    families += mctp_i3c_packet(0x38, [0x01, 0x08, 0x09, 0xC8, 0x02, 0x00, 0x01, 0x00, 0x07, 0x80, 0x00, 0x00, 0x04] +
+                                [0] * 8 + [0x00, 0x01, 0x4D, 0x02, 0xC1, 0xC2, 0xC3, 0xC4, 0]) + [('P',)]
+    families += mctp_i3c_packet(0x2C, [0x01, 0x08, 0x09, 0xC8, 0x00, 0x00, 0x05, 0x00, 0x03, 0x00, 0x01, 0x05]) + [('P',)]
+    broken_down = [0, 0x76543210, 0xBA98 | 0x3F << 16, 256, 32, 1, 1]
     all_endpoints = defaults + [0x11111111] * 16
     no_endpoints = defaults + [0x99999999] * 16
     high_nibbles = defaults + [0xFEDCBA98] * 16
     return {
         'defaults': decoder_seed(capture, settings=defaults, decoder_flags=0),
+        'families-broken-down': decoder_seed(i3c_capture(families), settings=broken_down, decoder_flags=1),
         'ddr-words': decoder_seed(ddr, settings=defaults, decoder_flags=0),
         'all-endpoints': decoder_seed(capture, settings=all_endpoints, decoder_flags=0),
         'no-endpoints': decoder_seed(capture, settings=no_endpoints, decoder_flags=0),

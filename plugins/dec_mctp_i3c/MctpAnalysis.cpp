@@ -110,6 +110,13 @@ void cJxMCTPAnalysis::clearCounters(MctpPacketState &s)
     s.itemCount = 0;
     s.itemCounter = 0;
     s.addressSize = 1;
+    s.pldmRq = 0;
+    s.pldmType = 0;
+    s.pldmCommand = 0;
+    s.pldmTransferFlag = 0;
+    s.messageType = 0;
+    s.etherTypeHigh = 0;
+    s.vlanTags = 0;
 }
 
 void cJxMCTPAnalysis::startTransfer()
@@ -269,6 +276,8 @@ void cJxMCTPAnalysis::WalkPacketByte(int kind, int64_t position, uint32_t value,
     case kPecCheck: {
         if (st.mode == kRaw && !isEndpoint(st.target))
             break; // already shown raw
+        if (st.mode != kRaw && st.eom && (st.continues && m_savedExists ? m_saved.integrityCheck : st.integrityCheck))
+            markIntegrityCheck();
         const uint32_t computed = st.pec, received = value & 0xFF;
         if (received == computed)
             EmitMctpRecord(position, kPecMatch, 0, computed, index);
@@ -340,6 +349,15 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
                 code = 0x66;
             if (value >= 0x80)
                 value |= (s->controlCommand & 0xFF) << 8;
+        } else if (s->messageType == 2 && row.layoutKey != kHeaderKey && (row.id == 0x9A || row.id == 0x9C)) {
+            // NC-SI response and reason codes are 16 bits, their high byte read first.
+            value |= (row.id == 0x9A ? s->ncsiResponseHigh : s->ncsiReasonHigh) << 8;
+        } else if (row.id == 0x77) {
+            // The same for PLDM: a request's byte after the command is payload.
+            if (s->pldmRq)
+                code = 0x78;
+            if (value >= 0x80 && s->pldmType == 0)
+                value |= (s->pldmCommand & 0xFF) << 8;
         }
         EmitMctpRecord(position, code, 0, value, uint32_t(pkt.byteCount));
         if (IsRestOfMessage(row))
@@ -347,6 +365,22 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
         const uint32_t family = row.layoutKey & 0xFF;
         if (row.layoutKey == 0x0000 || (row.layoutKey != kHeaderKey && (family == 0x80 || family == 0x81))) {
             controlRule(*s, row.id, value);
+            continue;
+        }
+        if (row.layoutKey == 0x0001 || (row.layoutKey != kHeaderKey && (family == 0x82 || family == 0x83))) {
+            pldmRule(*s, row.id, value);
+            continue;
+        }
+        if (s->messageType == 2 && row.layoutKey != kHeaderKey) {
+            ncsiRule(*s, row, value);
+            continue;
+        }
+        if (s->messageType == 3 && row.layoutKey != kHeaderKey) {
+            ethernetRule(*s, row.id, value);
+            continue;
+        }
+        if (s->messageType == 4 && row.layoutKey != kHeaderKey) {
+            nvmeRule(*s, row.id, value, byte);
             continue;
         }
         if (row.layoutKey != kHeaderKey)
@@ -382,10 +416,15 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
             break;
         case kClassIc: s->ic = int(value); break;
         case kClassType:
-            if (s->som && s->messageInProgress)
+            if (s->som && s->messageInProgress) {
                 s->integrityCheck = value == 4 && s->ic;
-            if (acceptedType(value) && s->som)
+                s->etherTypeHigh = 0;
+                s->vlanTags = 0;
+            }
+            if (acceptedType(value) && s->som) {
                 s->key = value;
+                s->messageType = value;
+            }
             else
                 showRaw();
             break;
@@ -455,6 +494,201 @@ void cJxMCTPAnalysis::controlRule(MctpPacketState &s, uint32_t id, uint32_t valu
                 s.key = l.end;
         }
     }
+}
+
+void cJxMCTPAnalysis::pldmRule(MctpPacketState &s, uint32_t id, uint32_t value)
+{
+    // The layout of a command: type 0 for its commands 1..5, types 2, 4 and 5 where the table
+    // describes the command; 0 when there is none.
+    const auto commandKey = [&](uint32_t low) -> uint32_t {
+        const uint32_t command = s.pldmCommand & 0xFF;
+        if (s.pldmType == 0)
+            return command >= 1 && command <= 5 ? (command << 8 | low) : 0;
+        if (s.pldmType == 2 || s.pldmType == 4 || s.pldmType == 5) {
+            const uint32_t key = s.pldmType << 16 | command << 8 | low;
+            return NextRowOfKey(key, -1) >= 0 ? key : 0;
+        }
+        return 0;
+    };
+    switch (id) {
+    case 0x70: s.pldmRq = int(value); break;
+    case 0x75: s.pldmType = value & 0x3F; break;
+    case 0x76:
+        s.pldmCommand = value;
+        if (s.pldmRq)
+            if (const uint32_t key = commandKey(0x82))
+                s.key = key;
+        break;
+    case 0x77:
+        if (const uint32_t key = commandKey(0x83))
+            s.key = key;
+        break;
+    default: break;
+    }
+    // Lists of sensor and effecter states; a record transfer counted over its response count.
+    struct List {
+        uint32_t count, item;
+        int size;
+        uint32_t end;
+    };
+    static const List kLists[] = {{0x002177, 0x042177, 4, 0x802183}, {0x023976, 0x043976, 2, 0x803982}};
+    for (const List &l : kLists) {
+        if (id == l.count) {
+            s.itemCount = int(value);
+            s.itemCounter = 0;
+        } else if (id == l.item) {
+            ++s.itemCounter;
+            if (s.itemCounter < s.itemCount)
+                s.offsetAdjust += l.size;
+            else
+                s.key = l.end;
+        }
+    }
+    const auto transferEnd = [&]() { s.key = s.pldmTransferFlag == 4 ? 0x115183u : 0x805183u; };
+    switch (id) {
+    case 0x085177: s.pldmTransferFlag = value; break;
+    case 0x095177:
+        s.itemCount = int(value);
+        s.itemCounter = 0;
+        break;
+    case 0x0A5177:
+        s.itemCount |= int(value) << 8;
+        if (s.itemCount == 0)
+            transferEnd();
+        break;
+    case 0x0B5177:
+        if (++s.itemCounter >= s.itemCount)
+            transferEnd();
+        break;
+    default: break;
+    }
+}
+
+void cJxMCTPAnalysis::ncsiRule(MctpPacketState &s, const MctpFieldRow &row, uint32_t value)
+{
+    const uint32_t id = row.id, low = id & 0xFF;
+    switch (id) {
+    case 0x84:
+        s.ncsiPacketType = value;
+        s.ncsiPayloadCount = 0;
+        s.ncsiPadding = 0;
+        s.ncsiResponseHigh = s.ncsiReasonHigh = 0;
+        s.itemCount = s.itemCounter = 0;
+        s.key = 2;
+        return;
+    case 0x87: s.ncsiPayloadLength = int(value & 0xF) << 8 | (s.ncsiPayloadLength & 0xFF); return;
+    case 0x88: s.ncsiPayloadLength = (s.ncsiPayloadLength & 0xF00) | int(value & 0xFF); return;
+    case 0x90:
+        // The last header byte: the checksum follows at once, or the payload's layout.
+        if (s.ncsiPayloadLength == 0)
+            s.key = 0x84;
+        else if (s.ncsiPacketType == 0xFF)
+            s.key = 0xFF86;
+        else if (s.ncsiPacketType & 0x80)
+            s.key = 0x86;
+        else if (s.ncsiPacketType == 0x50)
+            s.key = 0x5002;
+        return;
+    case 0x99: s.ncsiResponseHigh = value & 0xFF; break;
+    case 0x9B: s.ncsiReasonHigh = value & 0xFF; break;
+    case 0xD3:
+        if (--s.ncsiPadding <= 0)
+            s.key = 0xA1;
+        return;
+    default: break;
+    }
+    const bool payload = id == 0x91 || id == 0x92 ||
+                         (low >= 0x99 && low <= 0x9F && (row.layoutKey & 0xFF) == 0x86) || row.layoutKey == 0x5002;
+    if (id == 0x9C) {
+        if (s.ncsiPacketType == 0x8A)
+            s.key = 0x8A86;
+        else if (s.ncsiPacketType == 0xD0)
+            s.key = 0xD086;
+    }
+    if (!payload)
+        return;
+    // The payload counted to its length; then the padding to a 32-bit boundary, and the checksum.
+    if (++s.ncsiPayloadCount >= s.ncsiPayloadLength) {
+        s.offsetAdjust = s.ncsiPayloadLength;
+        s.repeatIndex = 0;
+        s.ncsiPadding = (-s.ncsiPayloadLength) & 3;
+        s.key = s.ncsiPadding ? 0xA0 : 0xA1;
+    }
+}
+
+void cJxMCTPAnalysis::ethernetRule(MctpPacketState &s, uint32_t id, uint32_t value)
+{
+    switch (id) {
+    case 0xB0: s.etherTypeHigh = value & 0xFF; break;
+    case 0xB1: {
+        // A VLAN tag (at most two): the two bytes just read were its TPID, the tag follows.
+        const uint32_t etherType = s.etherTypeHigh << 8 | (value & 0xFF);
+        if ((etherType == 0x8100 || etherType == 0x88A8) && s.vlanTags < 2) {
+            s.key = 0x103;
+            ++s.vlanTags;
+            const int64_t n = m_mctpCodes.Count();
+            if (n >= 8 && m_mctpCodes.Get(n - 4) == (kType | 0xB1) && m_mctpCodes.Get(n - 8) == (kType | 0xB0)) {
+                m_mctpCodes.Set(n - 4, kType | 0xE6);
+                m_mctpCodes.Set(n - 8, kType | 0xE5);
+            }
+        }
+        break;
+    }
+    case 0xAF:
+        // After the tag the untagged layout goes on, four bytes later.
+        s.offsetAdjust += 4;
+        s.key = 3;
+        break;
+    default: break;
+    }
+}
+
+void cJxMCTPAnalysis::nvmeRule(MctpPacketState &s, uint32_t id, uint32_t, uint32_t byte)
+{
+    if (id == 0xBC) {
+        // The first byte picks the layout: response or request, and the NVMe-MI message type.
+        const uint32_t nmimt = (byte >> 3) & 0xF;
+        if (byte & 0x80)
+            s.key = nmimt == 0 ? 0x8504 : nmimt == 1 ? 0x8104 : nmimt == 2 ? 0x8204 : nmimt == 4 ? 0x8404 : 0x8004;
+        else if (nmimt != 1)
+            s.key = nmimt == 0 ? 0x504 : nmimt == 2 ? 0x204 : nmimt == 4 ? 0x404 : 0x604;
+        return;
+    }
+    if (id == 0xBE || id == 0x81BE || id == 0x82BE || id == 0x84BE || id == 0x85BE) {
+        if (byte == 4)
+            s.key = 0x8704;
+        else if (byte >= 0xE0)
+            s.key = 0x8004;
+        else if (byte != 0)
+            s.key = 0x8604;
+    }
+}
+
+void cJxMCTPAnalysis::markIntegrityCheck()
+{
+    static const uint32_t kDataFields[] = {0xBF,   0x80BF,  0x2BF,   0x4BF,   0x85BF,  0x6BF,  0x81BF, 0x82BF,
+                                           0x84BF, 0x86BF,  0x87BF,  0x2D9,   0x2DA,   0x2DB,  0x102BB, 0x2DC,
+                                           0x82DD, 0x82DE,  0x82DF,  0x182BB, 0x184BB, 0x4E0,  0x4E1,  0x4E2};
+    const int64_t n = m_mctpCodes.Count();
+    if (n < 16)
+        return;
+    int64_t taken[4];
+    int count = 0;
+    for (int64_t at = n - 4; at >= 0 && at >= n - 256 && count < 4; at -= 4) {
+        const uint32_t entry = m_mctpCodes.Get(at);
+        if (!(entry & kType))
+            return;
+        const uint32_t code = entry & kLow24;
+        if (std::find(std::begin(kDataFields), std::end(kDataFields), code) != std::end(kDataFields))
+            taken[count++] = at;
+        else if (!(code == 1 || (code >= 0x40 && code <= 0x49) || code == 0x4D || code == 0x4E ||
+                   (code >= 0x58 && code <= 0x5A)))
+            break;
+    }
+    if (count != 4)
+        return;
+    for (int64_t at : taken)
+        m_mctpCodes.Set(at, kType | 0x5C3);
 }
 
 int cJxMCTPAnalysis::rowLength(const MctpPacketState &s, const MctpFieldRow &row)

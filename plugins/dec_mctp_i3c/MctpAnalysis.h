@@ -60,6 +60,19 @@ struct MctpPacketState {
     int itemCount = 0;          // counted lists: items announced and items seen
     int itemCounter = 0;
     int addressSize = 1;        // bytes of the list items' physical address (0 counts as 1)
+    int pldmRq = 0;             // PLDM: rq bit, type, command code, transfer flag of a record transfer
+    uint32_t pldmType = 0;
+    uint32_t pldmCommand = 0;
+    uint32_t pldmTransferFlag = 0;
+    uint32_t messageType = 0;   // the message's type byte
+    uint32_t ncsiPacketType = 0; // NC-SI: packet type, payload length and bytes seen, padding due,
+    int ncsiPayloadLength = 0;   // the high bytes of the response and reason codes
+    int ncsiPayloadCount = 0;
+    int ncsiPadding = 0;
+    uint32_t ncsiResponseHigh = 0;
+    uint32_t ncsiReasonHigh = 0;
+    uint32_t etherTypeHigh = 0; // Ethernet: the Ethertype's high byte, VLAN tags seen
+    int vlanTags = 0;
 };
 
 class cJxMCTPAnalysis : public cJxI3CAnalysis
@@ -100,6 +113,12 @@ private:
     void endOfPacket(int64_t position, uint32_t value);
     void controlRule(MctpPacketState &s, uint32_t id, uint32_t value);
     static int rowLength(const MctpPacketState &s, const MctpFieldRow &row);
+    void pldmRule(MctpPacketState &s, uint32_t id, uint32_t value);
+    static void ncsiRule(MctpPacketState &s, const MctpFieldRow &row, uint32_t value);
+    void ethernetRule(MctpPacketState &s, uint32_t id, uint32_t value);
+    static void nvmeRule(MctpPacketState &s, uint32_t id, uint32_t value, uint32_t byte);
+    // The last four data bytes of an NVMe-MI message with the integrity bit: shown as its MIC.
+    void markIntegrityCheck();
     void showRaw();
 
     OemFieldMap m_oem; // this decoder's OEM field definitions, read at every decode

@@ -262,6 +262,83 @@ std::vector<PacketCase> Cases()
                          want = Join(want, {kRaw, kPecOk, kEnd});
                          EXPECT_EQ(std::vector<uint32_t>(types.begin() + 18, types.end()), want);
                      }});
+    // PLDM: a command's layout by type and code, for requests and responses; lists of sensor
+    // states; a record transfer over its response count, with the CRC rows after flag 4.
+    struct PldmCase {
+        const char *name;
+        std::vector<uint8_t> body;
+        std::vector<uint32_t> records; // from the rq bit on
+    };
+    const std::vector<uint32_t> pldmHeader = {0x70, 0x71, 0x72, 0x73, 0x74, 0x75, 0x76};
+    const PldmCase pldm[] = {
+        {"PldmGetTidRequest", {0x80, 0x00, 0x02, 0x11}, Join(pldmHeader, {0x000276})},
+        {"PldmGetTidResponse", {0x00, 0x00, 0x02, 0x00, 0x05}, Join(pldmHeader, {0x77, 0x000277})},
+        {"PldmRequestWithoutLayout", {0x80, 0x00, 0x09, 0x11, 0x22}, Join(pldmHeader, {0x78, 0x78})},
+        {"PldmStateSensorList",
+         {0x00, 0x02, 0x21, 0x00, 0x02, 0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0xEE},
+         Join(pldmHeader, {0x77, 0x002177, 0x012177, 0x022177, 0x032177, 0x042177, 0x012177, 0x022177, 0x032177,
+                           0x042177, kRaw})},
+        {"PldmPdrTransferWithCrc",
+         {0x00, 0x02, 0x51, 0x00, 1, 2, 3, 4, 5, 6, 7, 8, 0x04, 0x02, 0x00, 0xAA, 0xBB, 0xCC},
+         Join(pldmHeader, {0x77, 0x005177, 0x015177, 0x025177, 0x035177, 0x045177, 0x055177, 0x065177, 0x075177,
+                           0x085177, 0x095177, 0x0A5177, 0x0B5177, 0x0B5177, 0x0C5177})},
+    };
+    for (const PldmCase &p : pldm)
+        cases.push_back({p.name,
+                         [p](I3cBus &b) {
+                             MctpHeader h;
+                             h.type = 1;
+                             std::vector<uint8_t> bytes = MctpHeaderBytes(h, true);
+                             bytes.insert(bytes.end(), p.body.begin(), p.body.end());
+                             WriteMctpPacket(b, 0x30, bytes);
+                         },
+                         [p](const std::vector<I3cRecord> &r) {
+                             const std::vector<uint32_t> types = Types(r);
+                             ASSERT_GE(types.size(), 14u);
+                             EXPECT_EQ(std::vector<uint32_t>(types.begin() + 12, types.end() - 2), p.records);
+                             EXPECT_EQ(std::vector<uint32_t>(types.end() - 2, types.end()),
+                                       (std::vector<uint32_t>{kPecOk, kEnd}));
+                         }});
+    // NC-SI: the header's payload length leads to the payload's layout, then to the padding to
+    // a 32-bit boundary and the checksum; response and reason codes carry their high byte.
+    struct NcsiCase {
+        const char *name;
+        uint8_t type;
+        std::vector<uint8_t> payload;
+        std::vector<uint32_t> records; // after the header's 17 records
+    };
+    const NcsiCase ncsi[] = {
+        {"NcsiRequestWithoutPayload", 0x00, {}, {0x93, 0x94, 0x95, 0x96, 0x97}},
+        {"NcsiResponseCodes", 0x80, {0x00, 0x01, 0x4D, 0x02}, {0x99, 0x9A, 0x9B, 0x9C, 0xD4, 0xD5, 0xD6, 0xD7, 0xD8}},
+        {"NcsiRequestPadded", 0x09, {0x12, 0x34}, {0x91, 0x91, 0xD3, 0xD3, 0xD4, 0xD5, 0xD6, 0xD7, 0xD8}},
+    };
+    std::vector<uint32_t> ncsiHeader;
+    for (uint32_t id = 0x80; id <= 0x90; ++id)
+        ncsiHeader.push_back(id);
+    for (const NcsiCase &n : ncsi)
+        cases.push_back({n.name,
+                         [n](I3cBus &b) {
+                             MctpHeader h;
+                             h.type = 2;
+                             std::vector<uint8_t> bytes = MctpHeaderBytes(h, true);
+                             const size_t length = n.payload.size();
+                             bytes.insert(bytes.end(), {0x00, 0x01, 0x00, 0x07, n.type, 0x00, uint8_t(length >> 8),
+                                                        uint8_t(length)});
+                             bytes.insert(bytes.end(), 8, 0x00);
+                             bytes.insert(bytes.end(), n.payload.begin(), n.payload.end());
+                             bytes.insert(bytes.end(), (4 - length % 4) % 4, 0x00);
+                             bytes.insert(bytes.end(), {0xC1, 0xC2, 0xC3, 0xC4, 0x00});
+                             WriteMctpPacket(b, 0x38, bytes);
+                         },
+                         [n, ncsiHeader](const std::vector<I3cRecord> &r) {
+                             const std::vector<uint32_t> types = Types(r);
+                             ASSERT_GE(types.size(), 31u);
+                             EXPECT_EQ(std::vector<uint32_t>(types.begin() + 12, types.begin() + 29), ncsiHeader);
+                             EXPECT_EQ(std::vector<uint32_t>(types.begin() + 29, types.end() - 2), n.records);
+                             if (n.type == 0x80) {
+                                 EXPECT_EQ(First(r, 0x9C)->Value(), 0x4D02u);
+                             }
+                         }});
     cases.push_back({"ShortTransferHasNoPec",
                      [](I3cBus &b) {
                          b.Start();
