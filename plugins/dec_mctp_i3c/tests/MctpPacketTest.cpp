@@ -339,6 +339,61 @@ std::vector<PacketCase> Cases()
                                  EXPECT_EQ(First(r, 0x9C)->Value(), 0x4D02u);
                              }
                          }});
+    // Ethernet, NVMe-MI: a VLAN tag relabels the Ethertype bytes as its TPID and shifts the
+    // untagged layout by four; the first NVMe-MI byte picks the layout, a response's status
+    // another, and a message with the integrity bit shows its last four data bytes as the MIC.
+    struct BodyCase {
+        const char *name;
+        int type, ic;
+        std::vector<uint8_t> body;
+        std::vector<uint32_t> records;
+    };
+    std::vector<uint32_t> macs;
+    for (uint32_t id = 0xA0; id <= 0xAB; ++id)
+        macs.push_back(id);
+    const std::vector<uint8_t> addresses = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    const auto withMacs = [&](std::vector<uint8_t> rest) {
+        std::vector<uint8_t> b = addresses;
+        b.insert(b.end(), rest.begin(), rest.end());
+        return b;
+    };
+    const std::vector<uint32_t> nvmeCommand = {0xB9, 0xBA, 0xBB, 0xBC, 0xC5, 0xC4, 0xBB, 0xBD, 0x0100BB, 0x0100BB,
+                                               0x0100BB, 0xC0, 0xC0, 0xC0, 0xC0, 0xC1, 0xC1, 0xC1, 0xC1};
+    const BodyCase bodies[] = {
+        {"EthernetUntagged", 3, 0, withMacs({0x08, 0x00, 0x45, 0x00}), Join(macs, {0xB0, 0xB1, 0xB2, 0xB2})},
+        {"EthernetVlanTag", 3, 0, withMacs({0x81, 0x00, 0x20, 0x05, 0x08, 0x00, 0x45}),
+         Join(macs, {0xE5, 0xE6, 0xAE, 0xAF, 0xB0, 0xB1, 0xB2})},
+        {"EthernetTwoTagsAtMost", 3, 0, withMacs({0x88, 0xA8, 0x00, 0x01, 0x81, 0x00, 0x00, 0x02, 0x81, 0x00, 0x45}),
+         Join(macs, {0xE5, 0xE6, 0xAE, 0xAF, 0xE5, 0xE6, 0xAE, 0xAF, 0xB0, 0xB1, 0xB2})},
+        {"NvmeMiCommandWithMic", 4, 1,
+         {0x08, 0x00, 0x00, 0x01, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 0x55, 0x66, 0xD1, 0xD2, 0xD3, 0xD4},
+         Join(nvmeCommand, {0xBF, 0xBF, 0x5C3, 0x5C3, 0x5C3, 0x5C3})},
+        {"NvmeMiCommandWithoutIcHasNoMic", 4, 0,
+         {0x08, 0x00, 0x00, 0x01, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 0x55, 0x66, 0xD1, 0xD2, 0xD3, 0xD4},
+         Join(nvmeCommand, {0xBF, 0xBF, 0xBF, 0xBF, 0xBF, 0xBF})},
+        {"NvmeAdminResponse", 4, 0, {0x90, 0x00, 0x00, 0x00, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0x77},
+         {0xB9, 0xBA, 0xBB, 0xBC, 0x82C5, 0x82C4, 0x82BB, 0x82BE, 0x0182BB, 0x0182BB, 0x0182BB, 0x82DD, 0x82DD, 0x82DD,
+          0x82DD, 0x82DE, 0x82DE, 0x82DE, 0x82DE, 0x82DF, 0x82DF, 0x82DF, 0x82DF, 0x82BF}},
+        {"NvmeStatusErrorLayout", 4, 0, {0x88, 0x00, 0x00, 0x02, 0, 0, 0, 0x99},
+         {0xB9, 0xBA, 0xBB, 0xBC, 0x81C5, 0x81C4, 0x81BB, 0x81BE, 0x0086BB, 0x0086BB, 0x0086BB, 0x0086BF}},
+    };
+    for (const BodyCase &c : bodies)
+        cases.push_back({c.name,
+                         [c](I3cBus &b) {
+                             MctpHeader h;
+                             h.type = c.type;
+                             h.ic = c.ic;
+                             std::vector<uint8_t> bytes = MctpHeaderBytes(h, true);
+                             bytes.insert(bytes.end(), c.body.begin(), c.body.end());
+                             WriteMctpPacket(b, c.type == 3 ? 0x3C : 0x40, bytes);
+                         },
+                         [c](const std::vector<I3cRecord> &r) {
+                             const std::vector<uint32_t> types = Types(r);
+                             ASSERT_GE(types.size(), 14u);
+                             EXPECT_EQ(std::vector<uint32_t>(types.begin() + 12, types.end() - 2), c.records);
+                             EXPECT_EQ(std::vector<uint32_t>(types.end() - 2, types.end()),
+                                       (std::vector<uint32_t>{kPecOk, kEnd}));
+                         }});
     cases.push_back({"ShortTransferHasNoPec",
                      [](I3cBus &b) {
                          b.Start();
