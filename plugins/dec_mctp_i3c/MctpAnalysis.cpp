@@ -76,6 +76,17 @@ bool cJxMCTPAnalysis::DecodeMctp(PluginSettingsV2 &settings)
     m_mctpCodes.Reset();
     m_mctpPositions.Reset();
     LoadEndpointTable(settings);
+    // Each decode sizes the SPDM rows from its own settings, starting from the rows as built.
+    m_rows.assign(FieldRows(), FieldRows() + FieldRowCount());
+    m_spdm = SpdmSessionSizes();
+    const uint32_t sig = settings.dwSettings[3], hash = settings.dwSettings[4];
+    m_spdm.signature = sig >= 1 && sig <= 512 ? sig : 256;
+    m_spdm.hash = hash == 32 || hash == 48 || hash == 64 ? hash : 32;
+    m_spdm.extAsym = settings.dwSettings[5];
+    m_spdm.extHash = settings.dwSettings[6];
+    m_spdmSnapshot.clear();
+    m_snapshotTaken = false;
+    ResizeSpdmRows();
     m_state = MctpPacketState();
     m_saved = MctpPacketState();
     m_savedExists = false;
@@ -309,7 +320,8 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
         messageIndex = index + m_saved.messageLength - 4;
     }
     bool matched = false;
-    const MctpFieldRow *rows = FieldRows();
+    const MctpFieldRow *rows = m_rows.empty() ? FieldRows() : m_rows.data();
+    m_spdmChanged = false;
     // The rows in table order, of the key in force: a rule that switches the key lets the later
     // rows of the new layout take the same byte.
     for (int r = NextRowOfKey(s->key, -1); r >= 0; r = NextRowOfKey(s->key, r)) {
@@ -352,6 +364,16 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
         } else if (s->messageType == 2 && row.layoutKey != kHeaderKey && (row.id == 0x9A || row.id == 0x9C)) {
             // NC-SI response and reason codes are 16 bits, their high byte read first.
             value |= (row.id == 0x9A ? s->ncsiResponseHigh : s->ncsiReasonHigh) << 8;
+        } else if ((s->messageType == 7 || s->messageType == 8) && row.layoutKey != kHeaderKey) {
+            // CXL: a command set and a return code's high byte carry the byte before them.
+            if ((row.id & 0xFF) == 0xCC)
+                s->cxlFirst = value & 0xFF;
+            else if ((row.id & 0xFF) == 0xCD)
+                value |= s->cxlFirst << 8;
+            else if ((row.id & 0xFF) == 0xD0 && ((row.id >> 16) & 0xFF) == 0)
+                s->cxlFirst = value & 0xFF;
+            else if ((row.id & 0xFF) == 0xD0 && ((row.id >> 16) & 0xFF) == 1)
+                value |= s->cxlFirst << 8;
         } else if (row.id == 0x77) {
             // The same for PLDM: a request's byte after the command is payload.
             if (s->pldmRq)
@@ -383,6 +405,12 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
             nvmeRule(*s, row.id, value, byte);
             continue;
         }
+        if (s->messageType == 5 && row.layoutKey != kHeaderKey) {
+            spdmRule(*s, row.id, value, byte, messageIndex);
+            continue;
+        }
+        if ((s->messageType == 7 || s->messageType == 8) && (row.id & 0xFF) == 0xC9 && (value & 1))
+            s->key |= 0x8000;
         if (row.layoutKey != kHeaderKey)
             continue;
         switch (cls) {
@@ -431,6 +459,8 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
         default: break;
         }
     }
+    if (m_spdmChanged)
+        ResizeSpdmRows();
     if (!matched) {
         EmitMctpRecord(position, kRawByte, 0, byte, uint32_t(pkt.byteCount));
         showRaw();
@@ -691,6 +721,245 @@ void cJxMCTPAnalysis::markIntegrityCheck()
         m_mctpCodes.Set(at, kType | 0x5C3);
 }
 
+MctpFieldRow *cJxMCTPAnalysis::sizedRow(uint32_t id)
+{
+    const MctpFieldRow *row = FindRowById(id);
+    if (!row || m_rows.empty())
+        return nullptr;
+    return &m_rows[size_t(row - FieldRows())];
+}
+
+void cJxMCTPAnalysis::place(uint32_t id, int32_t offset, int32_t length)
+{
+    if (MctpFieldRow *row = sizedRow(id)) {
+        row->offset = offset;
+        row->length = length;
+    }
+}
+
+void cJxMCTPAnalysis::ResizeSpdmRows()
+{
+    const int32_t S = int32_t(m_spdm.signature), H = int32_t(m_spdm.hash);
+    const int32_t A4 = int32_t(4 * m_spdm.extAsym), E4 = int32_t(4 * m_spdm.extHash);
+    // The extended algorithm lists of NEGOTIATE_ALGORITHMS and ALGORITHMS, hidden when empty.
+    place(0x2DE3B8, A4 ? 37 : kAbsent, A4);
+    place(0x2EE3B8, E4 ? 37 + A4 : kAbsent, E4);
+    place(0x2A63B8, A4 ? 41 : kAbsent, A4);
+    place(0x2B63B8, E4 ? 41 + A4 : kAbsent, E4);
+    // CHALLENGE_AUTH: the hash, the nonce and the summary hash by H, then the opaque data and
+    // the signature.
+    place(0x0303B8, 9, H);
+    for (uint32_t index = 4; index <= 0x23; ++index)
+        if (MctpFieldRow *row = sizedRow(index << 16 | 0x03B8))
+            row->offset = H + int32_t(index) + 5;
+    int32_t at = H + 41;
+    place(0x2403B8, m_spdm.summary ? at : kAbsent, H);
+    if (m_spdm.summary)
+        at += H;
+    place(0x2503B8, at, 0);
+    place(0x2603B8, at + 1, 0);
+    at += 2;
+    place(0x2703B8, m_spdm.opaque ? at : kAbsent, int32_t(m_spdm.opaque));
+    at += int32_t(m_spdm.opaque);
+    place(0x2803B8, at, S);
+    // MEASUREMENTS: the record by its length W, then the nonce, the opaque data, the signature.
+    const int32_t W = int32_t(m_spdm.measurement);
+    place(0x0760B8, 13, W);
+    for (uint32_t index = 8; index <= 0x27; ++index)
+        if (MctpFieldRow *row = sizedRow(index << 16 | 0x60B8))
+            row->offset = W + int32_t(index) + 5;
+    place(0x2860B8, W + 45, 0);
+    place(0x2960B8, W + 46, 0);
+    place(0x2A60B8, m_spdm.opaque ? W + 47 : kAbsent, int32_t(m_spdm.opaque));
+    place(0x2B60B8, W + 47 + int32_t(m_spdm.opaque), S);
+    // DIGESTS: one digest of H bytes.
+    place(0x0301B8, 9, H);
+}
+
+void cJxMCTPAnalysis::endSpdmMessage()
+{
+    m_spdm.opaque = 4;
+    m_spdm.measurement = 4;
+    m_spdm.signatureRequested = 1;
+    m_spdm.version = 0x12;
+    m_spdm.vendorIdLength = 4;
+    m_spdm.vendorPayload = 4;
+    if (m_rows.empty())
+        return;
+    if (!m_snapshotTaken) {
+        for (size_t r = 0; r < m_rows.size(); ++r)
+            if ((m_rows[r].layoutKey & 0xFF) == 0x05 && m_rows[r].layoutKey != kHeaderKey)
+                m_spdmSnapshot.push_back({int(r), {m_rows[r].offset, m_rows[r].length}});
+        m_snapshotTaken = true;
+    } else {
+        for (const auto &saved : m_spdmSnapshot) {
+            m_rows[size_t(saved.first)].offset = saved.second.first;
+            m_rows[size_t(saved.first)].length = saved.second.second;
+        }
+    }
+    ResizeSpdmRows();
+}
+
+void cJxMCTPAnalysis::spdmRule(MctpPacketState &s, uint32_t id, uint32_t value, uint32_t byte, int messageIndex)
+{
+    const auto changed = [&](uint32_t &field, uint32_t v) {
+        if (field != v) {
+            field = v;
+            m_spdmChanged = true;
+        }
+    };
+    const auto rowsOfIndex = [&](uint32_t key, uint32_t first, uint32_t last, bool shown, int32_t shift) {
+        for (int r = NextRowOfKey(key, -1); r >= 0; r = NextRowOfKey(key, r)) {
+            const uint32_t index = (m_rows[size_t(r)].id >> 16) & 0xFF;
+            if (index >= first && index <= last)
+                m_rows[size_t(r)].offset = shown ? int32_t(index) + shift : kAbsent;
+        }
+    };
+    // The algorithm structures start after the last extension field of the (NEGOTIATE_)ALGORITHMS.
+    const auto startStructures = [&](uint32_t key) {
+        if (s.structures < 1)
+            return;
+        s.key = key;
+        s.repeatIndex = 0;
+        s.itemCounter = 0;
+        s.offsetAdjust = messageIndex + 1;
+    };
+    static const uint32_t kAsymSizes[8] = {96, 512, 512, 64, 384, 384, 256, 256}; // bits 7..0 in row order
+    static const uint32_t kHashSizes[6] = {32, 48, 64, 32, 48, 64};                // bits 0..5
+    const uint32_t index = (id >> 16) & 0xFF, layout = id & 0xFFFF;
+    switch (id) {
+    case 0xB3: m_spdm.version = byte; return;
+    case 0xB5:
+        s.key = value << 8 | 0x05;
+        // DataTransferSize and MaxSPDMmsgSize exist from version 1.2 on.
+        if (value == 0xE1 || value == 0x61)
+            rowsOfIndex(s.key, 11, 18, m_spdm.version >= 0x12, 6);
+        return;
+    case 0x017FB8:
+        if (value == 0x42)
+            s.key = 0x9F;
+        return;
+    case 0x01E0B8:
+        m_spdm.signatureRequested = int(value & 1);
+        rowsOfIndex(0xE005, 3, 0x23, value & 1, 6);
+        return;
+    case 0x0283B8: {
+        uint32_t summary = uint32_t(m_spdm.summary);
+        changed(summary, value != 0);
+        m_spdm.summary = int(summary);
+        return;
+    }
+    case 0x0201B8:
+        s.itemCount = __builtin_popcount(value & 0xFF);
+        s.itemCounter = 0;
+        return;
+    case 0x0301B8:
+        if (s.repeatIndex == 0) {
+            if (++s.itemCounter < s.itemCount)
+                s.offsetAdjust += int(m_spdm.hash);
+            else
+                s.key = 0x185;
+        }
+        return;
+    case 0x0404B8:
+        s.itemCount = int(value);
+        s.itemCounter = 0;
+        return;
+    case 0x0604B8:
+        if (++s.itemCounter < s.itemCount)
+            s.offsetAdjust += 2;
+        else
+            s.key = 0x485;
+        return;
+    case 0x01E3B8: case 0x0163B8: s.structures = int(value); return;
+    case 0x29E3B8: case 0x2663B8: changed(m_spdm.extAsym, value); return;
+    case 0x2AE3B8: case 0x2763B8:
+        changed(m_spdm.extHash, value);
+        ResizeSpdmRows();
+        return;
+    case 0x1263B8:
+        if (value & 0x03)
+            changed(m_spdm.signature, 256);
+        else if (value & 0x0C)
+            changed(m_spdm.signature, 384);
+        else if (value & 0x10)
+            changed(m_spdm.signature, 64);
+        else if (value & 0x60)
+            changed(m_spdm.signature, 512);
+        else if (value & 0x80)
+            changed(m_spdm.signature, 96);
+        return;
+    case 0x1363B8:
+        if (value & 1)
+            changed(m_spdm.signature, 132);
+        return;
+    case 0x1663B8:
+        for (int bit = 0; bit < 6; ++bit)
+            if (value & (1u << bit)) {
+                changed(m_spdm.hash, kHashSizes[bit]);
+                break;
+            }
+        return;
+    case 0x2503B8: case 0x2860B8: changed(m_spdm.opaque, (m_spdm.opaque & 0xFF00) | (value & 0xFF)); return;
+    case 0x2603B8: case 0x2960B8: changed(m_spdm.opaque, (m_spdm.opaque & 0xFF) | (value & 0xFF) << 8); return;
+    case 0x0460B8: changed(m_spdm.measurement, (m_spdm.measurement & 0xFFFF00) | (value & 0xFF)); return;
+    case 0x0560B8: changed(m_spdm.measurement, (m_spdm.measurement & 0xFF00FF) | (value & 0xFF) << 8); return;
+    case 0x0660B8: changed(m_spdm.measurement, (m_spdm.measurement & 0x00FFFF) | (value & 0xFF) << 16); return;
+    default: break;
+    }
+    // NEGOTIATE_ALGORITHMS: BaseAsymAlgo and BaseHashAlgo bits, the last set one winning.
+    if (layout == 0xE3B8 && index >= 7 && index <= 14 && (value & 1))
+        changed(m_spdm.signature, kAsymSizes[index - 7]);
+    if (id == 0x10E3B8 && (value & 1))
+        changed(m_spdm.signature, 132);
+    if (layout == 0xE3B8 && index >= 20 && index <= 25 && (value & 1))
+        changed(m_spdm.hash, kHashSizes[index - 20]);
+    // Where the algorithm structures begin.
+    if ((id == 0x2CE3B8 && m_spdm.extAsym == 0 && m_spdm.extHash == 0) ||
+        (id == 0x2DE3B8 && s.repeatIndex == 0 && m_spdm.extHash == 0 && m_spdm.extAsym != 0) ||
+        (id == 0x2EE3B8 && s.repeatIndex == 0 && m_spdm.extHash != 0))
+        startStructures(0xE345);
+    if ((id == 0x2963B8 && m_spdm.extAsym == 0 && m_spdm.extHash == 0) ||
+        (id == 0x2A63B8 && s.repeatIndex == 0 && m_spdm.extHash == 0 && m_spdm.extAsym != 0) ||
+        (id == 0x2B63B8 && s.repeatIndex == 0 && m_spdm.extHash != 0))
+        startStructures(0x6345);
+    // In a structure: its counts size it; its last field counts it.
+    if (id == 0x02E3F8 || id == 0x0263F8) {
+        const uint32_t low = id & 0xFFFF;
+        s.fixedAlgCount = (byte >> 4) ? int(byte >> 4) : 2;
+        s.extAlgCount = int(byte & 0xF);
+        s.structureSize = 4 * s.extAlgCount + 2 + s.fixedAlgCount;
+        place(0x040000 | low, 2, s.fixedAlgCount);
+        place(0x050000 | low, s.extAlgCount ? s.fixedAlgCount + 2 : kAbsent, 4 * s.extAlgCount);
+    }
+    const bool structureEnd = s.repeatIndex == 0 && (((id == 0x04E3F8 || id == 0x0463F8) && s.extAlgCount == 0) ||
+                                                     ((id == 0x05E3F8 || id == 0x0563F8) && s.extAlgCount != 0));
+    if (structureEnd) {
+        if (++s.itemCounter < s.structures)
+            s.offsetAdjust += s.structureSize;
+        else
+            s.key = (id & 0xFFFF) == 0xE3F8 ? 0xE3C5 : 0x63C5;
+    }
+    // VENDOR_DEFINED_REQUEST and _RESPONSE: the vendor id and the payload by their lengths.
+    if (id == 0x04FEB8 || id == 0x047EB8) {
+        const uint32_t low = id & 0xFFFF;
+        m_spdm.vendorIdLength = value & 0xFF;
+        const int32_t len = int32_t(m_spdm.vendorIdLength);
+        place(0x050000 | low, len ? 12 : kAbsent, len);
+        place(0x060000 | low, len + 12, 0);
+        place(0x090000 | low, len + 13, 0);
+        if (MctpFieldRow *payload = sizedRow(0x070000 | low))
+            payload->offset = len + 14;
+    }
+    if (id == 0x06FEB8 || id == 0x067EB8 || id == 0x09FEB8 || id == 0x097EB8) {
+        const bool high = index == 9;
+        m_spdm.vendorPayload = high ? (m_spdm.vendorPayload & 0xFF) | (value & 0xFF) << 8
+                                    : (m_spdm.vendorPayload & 0xFF00) | (value & 0xFF);
+        if (MctpFieldRow *payload = sizedRow(0x070000 | (id & 0xFFFF)))
+            payload->length = int32_t(m_spdm.vendorPayload);
+    }
+}
+
 int cJxMCTPAnalysis::rowLength(const MctpPacketState &s, const MctpFieldRow &row)
 {
     // The physical address of a routing or UUID entry is as long as its size field says.
@@ -722,6 +991,9 @@ void cJxMCTPAnalysis::endOfPacket(int64_t position, uint32_t value)
                 m_saved.messageInProgress = 0;
         }
     }
+    // A complete message: the per-message SPDM sizes start again; negotiated ones stay.
+    if (pkt.tagSeen && pkt.eom && !another)
+        endSpdmMessage();
     pkt.mode = 0;
     pkt.key = kHeaderKey;
     pkt.offsetAdjust = 0;

@@ -11,6 +11,8 @@
 #include "plugins/framework/engines/i3c/I3cAnalysis.h"
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace mctp {
 
@@ -73,6 +75,19 @@ struct MctpPacketState {
     uint32_t ncsiReasonHigh = 0;
     uint32_t etherTypeHigh = 0; // Ethernet: the Ethertype's high byte, VLAN tags seen
     int vlanTags = 0;
+    int structures = 0;         // SPDM: algorithm structures announced; this one's fixed and
+    int fixedAlgCount = 0;      // extended algorithm counts and bytes
+    int extAlgCount = 0;
+    int structureSize = 0;
+    uint32_t cxlFirst = 0;      // CXL: the first byte of a two-byte field
+};
+
+// The SPDM sizes a decode starts with (from the settings) and the ones the messages negotiate.
+struct SpdmSessionSizes {
+    uint32_t signature = 256, hash = 32, extAsym = 1, extHash = 1;
+    uint32_t opaque = 4, measurement = 4;
+    int summary = 1, signatureRequested = 1;
+    uint32_t version = 0x12, vendorIdLength = 4, vendorPayload = 4;
 };
 
 class cJxMCTPAnalysis : public cJxI3CAnalysis
@@ -119,6 +134,16 @@ private:
     static void nvmeRule(MctpPacketState &s, uint32_t id, uint32_t value, uint32_t byte);
     // The last four data bytes of an NVMe-MI message with the integrity bit: shown as its MIC.
     void markIntegrityCheck();
+    void spdmRule(MctpPacketState &s, uint32_t id, uint32_t value, uint32_t byte, int messageIndex);
+    static void cxlRule(MctpPacketState &s, uint32_t id, uint32_t value);
+    // The row of an id in this decode's sized table, or none.
+    MctpFieldRow *sizedRow(uint32_t id);
+    void place(uint32_t id, int32_t offset, int32_t length);
+    // The SPDM rows placed and sized for the sizes in force.
+    void ResizeSpdmRows();
+    // At the end of a complete message: the per-message sizes back to their start values, the
+    // SPDM rows as the first complete message left them, then sized again.
+    void endSpdmMessage();
     void showRaw();
 
     OemFieldMap m_oem; // this decoder's OEM field definitions, read at every decode
@@ -128,6 +153,12 @@ private:
     MctpPacketState m_saved;
     bool m_savedExists = false;
     int m_endpointTypes[128];
+    // The table as this decode sizes it: every decode starts from the rows as built.
+    std::vector<MctpFieldRow> m_rows;
+    SpdmSessionSizes m_spdm;
+    bool m_spdmChanged = false;
+    std::vector<std::pair<int, std::pair<int32_t, int32_t>>> m_spdmSnapshot; // row, offset, length
+    bool m_snapshotTaken = false;
     uint32_t m_currentType = 1;
     bool m_cccPending = false;
 };

@@ -559,6 +559,115 @@ TEST_F(MctpPacketTest, OemOverlayLineInTheReport)
     EXPECT_EQ(t.rows[1].cells.value(11), "OEM[ Flags:2 ]");
 }
 
+// SPDM: the sizes in force place and size the rows. The settings give the start; NEGOTIATE_
+// ALGORITHMS, ALGORITHMS, CHALLENGE and the opaque lengths change them as the messages go.
+class MctpSpdmTest : public MctpPacketTest
+{
+protected:
+    // The records of the last packet written, from its first SPDM field on, without PEC and end.
+    std::vector<uint32_t> lastBody(const I3cBus &bus)
+    {
+        const std::vector<uint32_t> types = Types(Records(bus));
+        size_t start = 0;
+        for (size_t k = 0; k + 1 < types.size(); ++k)
+            if (types[k] == kAddr)
+                start = k + 12;
+        return std::vector<uint32_t>(types.begin() + long(start), types.end() - 2);
+    }
+    void spdm(I3cBus &bus, uint8_t code, std::vector<uint8_t> body, uint8_t version = 0x12)
+    {
+        MctpHeader h;
+        h.type = 5;
+        std::vector<uint8_t> bytes = MctpHeaderBytes(h, true);
+        bytes.push_back(version);
+        bytes.push_back(code);
+        bytes.insert(bytes.end(), body.begin(), body.end());
+        WriteMctpPacket(bus, 0x48, bytes);
+    }
+    void sizes(uint32_t s, uint32_t h, uint32_t a, uint32_t e)
+    {
+        host.Cfg().dwSettings[3] = s;
+        host.Cfg().dwSettings[4] = h;
+        host.Cfg().dwSettings[5] = a;
+        host.Cfg().dwSettings[6] = e;
+    }
+};
+
+std::vector<uint32_t> Repeat(uint32_t code, int n) { return std::vector<uint32_t>(size_t(n), code); }
+
+std::vector<uint32_t> Ids(uint32_t first, int n, uint32_t step = 0x10000)
+{
+    std::vector<uint32_t> out;
+    for (int k = 0; k < n; ++k)
+        out.push_back(first + uint32_t(k) * step);
+    return out;
+}
+
+TEST_F(MctpSpdmTest, NegotiatedP384AndSha384SizeTheChallengeAuth)
+{
+    sizes(256, 32, 1, 1);
+    I3cBus bus;
+    std::vector<uint8_t> negotiate = {0x00, 0x00, 0x20, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x02, 0, 0, 0};
+    negotiate.insert(negotiate.end(), 12, 0x00);
+    negotiate.insert(negotiate.end(), {0x00, 0x00, 0x00, 0x00}); // ExtAsymCount, ExtHashCount 0
+    spdm(bus, 0xE3, negotiate);
+    std::vector<uint8_t> auth = {0x00, 0x00};
+    auth.insert(auth.end(), 48 + 32 + 48, 0x5A);
+    auth.insert(auth.end(), {0x00, 0x00}); // no opaque data
+    auth.insert(auth.end(), 96, 0xA5);
+    spdm(bus, 0x03, auth);
+    std::vector<uint32_t> want = {0xB3, 0xB4, 0xB5, 0x0103B8, 0x0203B8};
+    want = Join(want, Repeat(0x0303B8, 48));
+    want = Join(want, Ids(0x0403B8, 32));
+    want = Join(want, Repeat(0x2403B8, 48));
+    want = Join(want, {0x2503B8, 0x2603B8});
+    want = Join(want, Repeat(0x2803B8, 96));
+    EXPECT_EQ(lastBody(bus), want);
+}
+
+TEST_F(MctpSpdmTest, DigestsOfTheSlotMaskThenRaw)
+{
+    sizes(256, 48, 1, 1);
+    I3cBus bus;
+    std::vector<uint8_t> digests = {0x00, 0x03};
+    digests.insert(digests.end(), 96, 0x11);
+    digests.push_back(0x99);
+    spdm(bus, 0x01, digests);
+    EXPECT_EQ(lastBody(bus), Join(Join({0xB3, 0xB4, 0xB5, 0x0101B8, 0x0201B8}, Repeat(0x0301B8, 96)), {kRaw}));
+}
+
+TEST_F(MctpSpdmTest, CapabilitiesSizesFromVersionOneTwo)
+{
+    std::vector<uint8_t> body(18, 0x01);
+    for (const uint8_t version : {0x11, 0x12}) {
+        I3cBus bus;
+        spdm(bus, 0x61, body, version);
+        std::vector<uint32_t> want = Join({0xB3, 0xB4, 0xB5}, Ids(0x0161B8, version >= 0x12 ? 18 : 10));
+        if (version < 0x12)
+            want = Join(want, Repeat(kRaw, 8));
+        EXPECT_EQ(lastBody(bus), want) << int(version);
+    }
+}
+
+// A second decode starts from the rows as built: the sizes of the first one's conversation are
+// gone, the settings' are in force.
+TEST_F(MctpSpdmTest, ASecondDecodeStartsFromTheSettings)
+{
+    sizes(256, 32, 1, 1);
+    I3cBus first;
+    std::vector<uint8_t> negotiate = {0x00, 0x00, 0x20, 0x00, 0x01, 0x00, 0x80, 0x00, 0x00, 0x00, 0x02, 0, 0, 0};
+    negotiate.insert(negotiate.end(), 12, 0x00);
+    negotiate.insert(negotiate.end(), {0x00, 0x00, 0x00, 0x00});
+    spdm(first, 0xE3, negotiate);
+    std::vector<uint8_t> digests = {0x00, 0x01};
+    digests.insert(digests.end(), 48, 0x11);
+    spdm(first, 0x01, digests);
+    EXPECT_EQ(lastBody(first), Join({0xB3, 0xB4, 0xB5, 0x0101B8, 0x0201B8}, Repeat(0x0301B8, 48)));
+    I3cBus second;
+    spdm(second, 0x01, digests);
+    EXPECT_EQ(lastBody(second), Join(Join({0xB3, 0xB4, 0xB5, 0x0101B8, 0x0201B8}, Repeat(0x0301B8, 32)), Repeat(kRaw, 16)));
+}
+
 // Advanced decoding: a message type whose flag is set gets a line per field after its packet
 // line; with the flag clear the report shows the header columns, body bytes and PEC only.
 TEST_F(MctpPacketTest, FieldLinesOfMessageTypesBrokenDown)
