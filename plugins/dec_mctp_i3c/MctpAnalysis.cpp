@@ -1114,16 +1114,63 @@ void cJxMCTPAnalysis::FormatOtherRecord(const PluginSettingsV2 &s, const int32_t
         return;
     }
     case 102: std::snprintf(text, cap, "Ctrl Data: %02X", b); return;
+    case 116: std::snprintf(text, cap, "HDR Ver: %01X", b); return;
+    case 117: {
+        static const char *const types[7] = {"Messaging Control", "SMBIOS", "Platform Monitoring", "BIOS Control",
+                                             "FRU Data", "Firmware Update", "RDE"};
+        std::snprintf(text, cap, "%s(%02X)", b <= 6 ? types[b] : b == 63 ? "OEM" : "PLDM Type", b);
+        return;
+    }
+    case 118: std::snprintf(text, cap, "PLDM CMD: %02X", b); return;
+    case 119:
+        if (const char *name = PldmCompletionName((v >> 8) & 0xFF, b))
+            std::snprintf(text, cap, "Complete: %02X (%s)", b, name);
+        else
+            std::snprintf(text, cap, "Complete: %02X", b);
+        return;
+    case 120: std::snprintf(text, cap, "Payload: %02X", b); return;
     default: break;
     }
     if (code >= 128 && row) {
-        const char *name = ValueShortName(row->values, b);
-        if (name)
-            std::snprintf(text, cap, width < 4 ? "%s: %01X" : "%s: %02X", name, b);
-        else if (row->values)
-            std::snprintf(text, cap, width < 4 ? "%s: %01X(Not in table)" : "%s: %02X(Not in table)", row->name, b);
-        else
-            std::snprintf(text, cap, width < 4 ? "%s: %01X" : "%s: %02X", row->name, b);
+        const char *f2 = width < 4 ? "%s: %01X" : "%s: %02X";
+        const char *missing = width < 4 ? "%s: %01X(Not in table)" : "%s: %02X(Not in table)";
+        const uint32_t low = code & 0xFF, swapped = (v & 0xFF) << 8 | ((v >> 8) & 0xFF);
+        if (code == 0x84) {
+            const char *name = (b & 0x7F) == 0x7F ? nullptr : ValueShortName(kNcsiPacketTypeNames, b & 0x7F);
+            if (name)
+                std::snprintf(text, cap, "%s: %02X%s", name, b, (b & 0x80) && b != 0xFF ? " (Rsp)" : "");
+            else
+                std::snprintf(text, cap, "%s: %02X(Not in table)", row->name, b);
+        } else if (code == 0x9C) {
+            if (const char *name = NcsiReasonName(v, false))
+                std::snprintf(text, cap, "%s: %02X", name, b);
+            else
+                std::snprintf(text, cap, "%s: %02X(Not in table)", row->name, b);
+        } else if (code == 0x9A) {
+            if (v & 0x8000)
+                std::snprintf(text, cap, "%s: %02X", "OEM/Vendor Response", b);
+            else if (const char *name = (v >> 8) & 0xFF ? nullptr : ValueShortName(kNcsiResponseNames, b))
+                std::snprintf(text, cap, "%s: %02X", name, b);
+            else
+                std::snprintf(text, cap, "%s: %02X(Not in table)", row->name, b);
+        } else if (low == 0xCD || (low == 0xD0 && ((code >> 16) & 0xFF) == 1)) {
+            const MctpValueName *table = low == 0xD0                   ? kCxlReturnCodeNames
+                                         : ((code >> 8) & 0x7F) == 0x07 ? kCxlFmApiCommandNames
+                                                                        : kCxlCciCommandNames;
+            const MctpValueName *e = FindWholeValue(table, swapped);
+            std::snprintf(text, cap, "%s: %02X", e ? e->shortName : row->name, b);
+        } else if (row->values) {
+            if (const char *name = ValueShortName(row->values, b))
+                std::snprintf(text, cap, f2, name, b);
+            else if (const char *range = ReservedRangeName(row->values, b))
+                std::snprintf(text, cap, width < 4 ? "%s: %01X(%s)" : "%s: %02X(%s)", row->name, b, range);
+            else
+                std::snprintf(text, cap, missing, row->name, b);
+        } else if (code == 0x10164 && (b == 0 || b == 0xFF)) {
+            std::snprintf(text, cap, "%s: %02X (illegal)", row->name, b);
+        } else {
+            std::snprintf(text, cap, f2, row->name, b);
+        }
         return;
     }
     std::snprintf(text, cap, "%02X", b);

@@ -15,6 +15,59 @@ const char *ValueShortName(const MctpValueName *table, uint32_t value)
     return nullptr;
 }
 
+const MctpValueName *FindWholeValue(const MctpValueName *table, uint64_t value)
+{
+    for (const MctpValueName *e = table; e && e->shortName; ++e)
+        if (e->value == value)
+            return e;
+    return nullptr;
+}
+
+const char *ReservedRangeName(const MctpValueName *table, uint32_t v)
+{
+    if (table == kNvmeMessageTypeNames)
+        return v == 3 || (v >= 5 && v <= 15) ? "Reserved" : nullptr;
+    if (table == kNvmeOpcodeNames)
+        return v >= 0x0C && v <= 0xBF ? "Reserved" : v >= 0xC0 && v <= 0xFF ? "Vendor Specific" : nullptr;
+    if (table == kNvmeControlPrimitiveNames)
+        return v >= 0x05 && v <= 0xEF ? "Reserved" : v >= 0xF0 && v <= 0xFF ? "Vendor Specific" : nullptr;
+    if (table == kNvmePcieOpcodeNames)
+        return v >= 6 ? "Reserved" : nullptr;
+    if (table == kNvmeStatusNames)
+        return (v >= 0x08 && v <= 0x1F) || (v >= 0x2B && v <= 0xDF) ? "Reserved"
+               : v >= 0xE0 && v <= 0xFF                           ? "Vendor Specific"
+                                                                   : nullptr;
+    if (table == kNcsiAenTypeNames)
+        return v >= 0x70 && v <= 0x7F ? "Transport-specific AEN" : v >= 0x80 && v <= 0xFF ? "OEM AEN" : nullptr;
+    return nullptr;
+}
+
+const char *PldmCompletionName(uint32_t command, uint32_t code)
+{
+    if (command == 3 && code == 0x80)
+        return "INVALID_DATA_TRANSFER_HANDLE";
+    if (command == 3 && code == 0x81)
+        return "INVALID_TRANSFER_OPERATION_FLAG";
+    if ((command == 3 || command == 5) && code == 0x83)
+        return "INVALID_PLDM_TYPE_IN_REQUEST_DATA";
+    if (command == 5 && code == 0x84)
+        return "INVALID_PLDM_VERSION_IN_REQUEST_DATA";
+    return nullptr;
+}
+
+const char *NcsiReasonName(uint32_t code, bool longText)
+{
+    code &= 0xFFFF;
+    if (code == 0x7FFF)
+        return "Unknown/Unsupported Command Type";
+    if (code & 0x8000)
+        return "OEM/Vendor Reason";
+    const MctpValueName *e = code <= 0xFF ? FindWholeValue(kNcsiReasonNames, code) : FindWholeValue(kNcsiCommandReasonNames, code);
+    if (!e)
+        return nullptr;
+    return longText && e->longName ? e->longName : e->shortName;
+}
+
 extern const MctpFieldRow kFieldRows[];
 extern const int kFieldRowCount;
 

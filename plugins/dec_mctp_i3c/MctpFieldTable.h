@@ -48,9 +48,19 @@ extern const MctpValueName kMctpMessageTypeNames[], kControlCommandNames[], kCon
     kNcsiResponseNames[], kNcsiReasonNames[], kNcsiAenTypeNames[], kNcsiPacketTypeNames[], kNvmeMessageTypeNames[],
     kNvmeSlotNames[], kNvmeMebNames[], kNvmeOpcodeNames[], kNvmeControlPrimitiveNames[], kNvmePcieOpcodeNames[],
     kNvmeAdminOpcodeNames[], kNvmeStatusNames[], kCxlFmApiCommandNames[], kCxlCciCommandNames[],
-    kCxlReturnCodeNames[], kCxlCategoryNames[];
+    kCxlReturnCodeNames[], kCxlCategoryNames[], kNcsiCommandReasonNames[];
 // The short name of a value in a table (its low byte compared), or none.
 const char *ValueShortName(const MctpValueName *table, uint32_t value);
+// The entry whose value equals `value` whole (16-bit codes and opcodes), or none.
+const MctpValueName *FindWholeValue(const MctpValueName *table, uint64_t value);
+// The name of a value that a few tables give to whole ranges ("Reserved", "Vendor Specific"),
+// or none.
+const char *ReservedRangeName(const MctpValueName *table, uint32_t value);
+// The name of a PLDM completion code that only some commands give (GetPLDMVersion,
+// GetPLDMCommands), or none.
+const char *PldmCompletionName(uint32_t command, uint32_t code);
+// The name (or the long text) of a 16-bit NC-SI reason code, or none.
+const char *NcsiReasonName(uint32_t code, bool longText);
 
 // The rows as built (generated from tables/mctp_field_rows.txt), in table order.
 const MctpFieldRow *FieldRows();

@@ -58,21 +58,6 @@ const char *pldmCommandName(uint32_t type, uint32_t command)
     return "Unknown";
 }
 
-const char *pldmCompletionName(uint32_t command, uint32_t code)
-{
-    if (code < 0x80)
-        return valueLongName(kPldmCompletionNames, code);
-    if (command == 3 && code == 0x80)
-        return "INVALID_DATA_TRANSFER_HANDLE";
-    if (command == 3 && code == 0x81)
-        return "INVALID_TRANSFER_OPERATION_FLAG";
-    if ((command == 3 || command == 5) && code == 0x83)
-        return "INVALID_PLDM_TYPE_IN_REQUEST_DATA";
-    if (command == 5 && code == 0x84)
-        return "INVALID_PLDM_VERSION_IN_REQUEST_DATA";
-    return nullptr;
-}
-
 // A response takes its command's text when it has none of its own.
 const char *ncsiPacketTypeText(uint32_t type)
 {
@@ -112,13 +97,24 @@ std::string fieldLine(const MctpFieldRow &row, uint32_t code, uint32_t v, int in
     switch (code) {
     case 0x75: pldmType = b; break;
     case 0x76: pldmCommand = b; note = pldmCommandName(pldmType, b); break;
-    case 0x77: note = pldmCompletionName(pldmCommand, v & 0xFF); break;
+    case 0x77: note = PldmCompletionName(pldmCommand, v & 0xFF); break;
+    case 0x9C: note = NcsiReasonName(v, true); break;
     case 0x84: note = ncsiPacketTypeText(b); break;
     case 0x9A: note = (v & 0x8000) ? "OEM/Vendor Response" : valueLongName(kNcsiResponseNames, v); break;
     default: break;
     }
-    if (!note && code != 0x76 && row.values)
+    const uint32_t low = code & 0xFF;
+    if (low == 0xCD || (low == 0xD0 && ((code >> 16) & 0xFF) == 1)) {
+        const MctpValueName *table = low == 0xD0 ? kCxlReturnCodeNames
+                                     : ((code >> 8) & 0x7F) == 0x07 ? kCxlFmApiCommandNames
+                                                                    : kCxlCciCommandNames;
+        if (const MctpValueName *e = FindWholeValue(table, (v & 0xFF) << 8 | ((v >> 8) & 0xFF)))
+            note = e->longName ? e->longName : e->shortName;
+    }
+    if (!note && code != 0x76 && code != 0x77 && code != 0x9C && code != 0x84 && code != 0x9A && row.values)
         note = valueLongName(row.values, b);
+    if (!note && row.values)
+        note = ReservedRangeName(row.values, b);
     if (!note && code == 0x64)
         note = b >= 240 ? "Transport Specific" : b >= 21 ? "Reserved" : nullptr;
     if (!note && code == 0x65)
