@@ -827,6 +827,17 @@ void cJxMCTPAnalysis::spdmRule(MctpPacketState &s, uint32_t id, uint32_t value, 
     static const uint32_t kAsymSizes[8] = {96, 512, 512, 64, 384, 384, 256, 256}; // bits 7..0 in row order
     static const uint32_t kHashSizes[6] = {32, 48, 64, 32, 48, 64};                // bits 0..5
     const uint32_t index = (id >> 16) & 0xFF, layout = id & 0xFFFF;
+    // A packet of another message while an SPDM message is being reassembled only finds its
+    // layout: the sizes and rows stay the reassembled message's.
+    const MctpPacketState &pkt = m_state;
+    const bool foreign = m_savedExists && m_saved.messageInProgress && m_saved.key != kHeaderKey &&
+                         (m_saved.key & 0xFF) == 0x05 && pkt.tagSeen &&
+                         (m_saved.sourceEid != pkt.sourceEid || m_saved.tagOwner != pkt.tagOwner || m_saved.tag != pkt.tag);
+    if (foreign) {
+        if (id == 0xB5)
+            s.key = value << 8 | 0x05;
+        return;
+    }
     switch (id) {
     case 0xB3: m_spdm.version = byte; return;
     case 0xB5:

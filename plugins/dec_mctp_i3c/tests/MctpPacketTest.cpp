@@ -649,6 +649,40 @@ TEST_F(MctpSpdmTest, CapabilitiesSizesFromVersionOneTwo)
     }
 }
 
+// A packet of another message between the packets of an SPDM message leaves the sizes alone:
+// its ALGORITHMS would have made the digest 48 bytes long.
+TEST_F(MctpSpdmTest, AForeignPacketDoesNotResizeTheReassembledMessage)
+{
+    sizes(256, 32, 1, 1);
+    I3cBus bus;
+    MctpHeader first;
+    first.type = 5;
+    first.eom = 0;
+    first.tag = 1;
+    std::vector<uint8_t> bytes = MctpHeaderBytes(first, true);
+    bytes.insert(bytes.end(), {0x12, 0x01, 0x00, 0x01});
+    bytes.insert(bytes.end(), 10, 0x11);
+    WriteMctpPacket(bus, 0x48, bytes);
+    MctpHeader other;
+    other.type = 5;
+    other.source = 0x0A;
+    other.tag = 2;
+    bytes = MctpHeaderBytes(other, true);
+    std::vector<uint8_t> algorithms = {0x12, 0x63, 0x00, 0x00, 0x20, 0x00, 0x01, 0x00, 0x01, 0, 0, 0, 0x80, 0, 0, 0, 0x02};
+    bytes.insert(bytes.end(), algorithms.begin(), algorithms.end());
+    WriteMctpPacket(bus, 0x48, bytes);
+    MctpHeader last;
+    last.som = 0;
+    last.sequence = 1;
+    last.tag = 1;
+    bytes = MctpHeaderBytes(last, false);
+    bytes.insert(bytes.end(), 22, 0x22);
+    bytes.push_back(0x99);
+    WriteMctpPacket(bus, 0x48, bytes);
+    const std::vector<uint32_t> types = Types(Records(bus));
+    EXPECT_EQ(std::vector<uint32_t>(types.end() - 25, types.end() - 2), Join(Repeat(0x0301B8, 22), {kRaw}));
+}
+
 // A second decode starts from the rows as built: the sizes of the first one's conversation are
 // gone, the settings' are in force.
 TEST_F(MctpSpdmTest, ASecondDecodeStartsFromTheSettings)
