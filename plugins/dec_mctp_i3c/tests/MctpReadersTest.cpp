@@ -1,6 +1,8 @@
-// NC-SI and Ethernet messages over MCTP read by the plug-in as a host loads it and, as Ethernet
-// frames, by tshark: the header fields, the payload length, the response and reason codes, the
-// addresses, the Ethertype and a VLAN tag agree.
+// Messages over MCTP read by the plug-in as a host loads it and by independent readers: NC-SI
+// and Ethernet as Ethernet frames by tshark (header fields, payload length, response and reason
+// codes, addresses, Ethertype, VLAN tag); PLDM and SPDM, which tshark does not dissect, by a
+// Python struct model of their layouts (header fields, type and command, version and code, the
+// negotiated sizes).
 #include "plugins/dec_i3c/tests/I3cHostFixture.h"
 #include "plugins/dec_mctp_i3c/tests/MctpTraffic.h"
 
@@ -8,15 +10,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 
 namespace {
 
-class MctpTsharkTest : public PluginHostFixture
+class MctpReadersTest : public PluginHostFixture
 {
 protected:
-    MctpTsharkTest() : PluginHostFixture("dec_mctp_i3c", 100000000) {}
+    MctpReadersTest() : PluginHostFixture("dec_mctp_i3c", 100000000) {}
 };
 
 // The value of the record with a code; several records with one code (bytes of one field) go
@@ -49,7 +52,7 @@ QString Frame(const Message &m)
 
 } // namespace
 
-TEST_F(MctpTsharkTest, NcsiAndEthernetFieldsAgree)
+TEST_F(MctpReadersTest, NcsiAndEthernetFieldsAgree)
 {
     const std::vector<uint8_t> zeros(8, 0);
     std::vector<Message> messages;
@@ -113,4 +116,71 @@ TEST_F(MctpTsharkTest, NcsiAndEthernetFieldsAgree)
         }
     }
     EXPECT_EQ(theirs.count("3.vlan_id"), 1u);
+}
+
+TEST_F(MctpReadersTest, PldmAndSpdmAgreeWithAStructModel)
+{
+    host.Cfg().dwSettings[3] = 256;
+    host.Cfg().dwSettings[4] = 32;
+    std::vector<std::vector<uint8_t>> messages;
+    messages.push_back({0x01, 0x85, 0x00, 0x04});             // PLDM GetPLDMTypes request
+    messages.push_back({0x01, 0x05, 0x02, 0x51, 0x00});       // PLDM GetPDR response, success
+    std::vector<uint8_t> negotiate = {0x05, 0x12, 0xE3, 0x00, 0x00, 0x20, 0x00, 0x01, 0x00,
+                                      0x80, 0x00, 0x00, 0x00, 0x02, 0x00, 0x00, 0x00};
+    negotiate.insert(negotiate.end(), 16, 0x00); // reserved, no extended algorithms
+    messages.push_back(negotiate);
+    std::vector<uint8_t> auth = {0x05, 0x12, 0x03, 0x00, 0x00};
+    auth.insert(auth.end(), 48 + 32 + 48, 0x5A);
+    auth.insert(auth.end(), {0x02, 0x00, 0xEE, 0xEE});
+    auth.insert(auth.end(), 96, 0xA5);
+    messages.push_back(auth);
+    QStringList hex;
+    for (const auto &m : messages)
+        hex << QString::fromLatin1(QByteArray(reinterpret_cast<const char *>(m.data()), int(m.size())).toHex());
+    const jxtest::PythonRun run = jxtest::RunPythonScript("plugins/dec_mctp_i3c/tests/mctp_dsp_model.py", hex);
+    ASSERT_TRUE(run.ok()) << run;
+    const auto model = jxtest::NameValueLines<uint64_t>(run.out);
+    EXPECT_EQ(model.count("3.signature_mismatch"), 0u) << run.out.constData();
+
+    I3cBus bus;
+    for (const auto &m : messages) {
+        MctpHeader h;
+        h.type = m[0];
+        std::vector<uint8_t> bytes = MctpHeaderBytes(h, true);
+        bytes.insert(bytes.end(), m.begin() + 1, m.end());
+        WriteMctpPacket(bus, m[0] == 1 ? 0x30 : 0x48, bytes);
+    }
+    Run(bus.Build(), 100000000);
+    const std::vector<I3cRecord> all = ParseI3cRecords(host.Codes(), host.Positions());
+    // The records of each message, from its endpoint address to its end.
+    std::vector<std::vector<I3cRecord>> perMessage;
+    for (const I3cRecord &r : all) {
+        if (r.type == 64)
+            perMessage.emplace_back();
+        if (!perMessage.empty())
+            perMessage.back().push_back(r);
+    }
+    ASSERT_EQ(perMessage.size(), messages.size());
+    const auto count = [](const std::vector<I3cRecord> &r, uint32_t code) {
+        return uint64_t(std::count_if(r.begin(), r.end(), [code](const I3cRecord &x) { return x.type == code; }));
+    };
+    const auto at = [&](int k, const char *name) { return model.at(std::to_string(k) + "." + name); };
+    for (int k : {0, 1}) {
+        const auto &r = perMessage[size_t(k)];
+        EXPECT_EQ(Field(r, {0x70}), at(k, "rq"));
+        EXPECT_EQ(Field(r, {0x71}), at(k, "d"));
+        EXPECT_EQ(Field(r, {0x73}), at(k, "iid"));
+        EXPECT_EQ(Field(r, {0x74}), at(k, "hdr_ver"));
+        EXPECT_EQ(Field(r, {0x75}), at(k, "pldm_type"));
+        EXPECT_EQ(Field(r, {0x76}), at(k, "command"));
+    }
+    EXPECT_EQ(Field(perMessage[1], {0x77}), at(1, "completion"));
+    for (int k : {2, 3}) {
+        EXPECT_EQ(Field(perMessage[size_t(k)], {0xB3}), at(k, "version"));
+        EXPECT_EQ(Field(perMessage[size_t(k)], {0xB5}), at(k, "code"));
+    }
+    EXPECT_EQ(count(perMessage[3], 0x0303B8), at(3, "cert_hash"));
+    EXPECT_EQ(count(perMessage[3], 0x2403B8), at(3, "summary_hash"));
+    EXPECT_EQ(count(perMessage[3], 0x2703B8), at(3, "opaque"));
+    EXPECT_EQ(count(perMessage[3], 0x2803B8), at(3, "signature"));
 }
