@@ -99,6 +99,13 @@ std::string fieldLine(const MctpFieldRow &row, uint32_t code, uint32_t v, int in
     case 0x76: pldmCommand = b; note = pldmCommandName(pldmType, b); break;
     case 0x77: note = PldmCompletionName(pldmCommand, v & 0xFF); break;
     case 0x9C: note = NcsiReasonName(v, true); break;
+    case 0x65:
+        // Two completion codes that only one command each gives.
+        if ((v & 0xFF) == 0x80 && ((v >> 8) & 0xFF) == 4)
+            note = "message type number not supported";
+        else if ((v & 0xFF) == 0x80 && ((v >> 8) & 0xFF) == 9)
+            note = "insufficient space in routing table";
+        break;
     case 0x84: note = ncsiPacketTypeText(b); break;
     case 0x9A: note = (v & 0x8000) ? "OEM/Vendor Response" : valueLongName(kNcsiResponseNames, v); break;
     default: break;
