@@ -71,9 +71,10 @@ def mctp_samples():
 @journey('mixscope', timeout=300)
 def mctp_i3c_decode(args):
     """MCTP over I3C on CH-00/CH-01: the decoder is offered in the label menu, its settings dialog
-    opens, its address dialog adds 7Bh as a PLDM endpoint to the built-in list, the dialog's OK
-    starts the decode, and the report lists both packets with their endpoint ids, message types
-    and correct PECs; the plain write to 10h after them is no packet."""
+    opens, its address dialog adds 7Bh as a PLDM endpoint to the built-in list, control and PLDM
+    messages are set to be broken down, the dialog's OK starts the decode, and the report lists
+    both packets with their endpoint ids, message types and correct PECs and their fields line by
+    line; the plain write to 10h after them is no packet."""
     project = capture_project(args, 'mctp.MSW', mctp_samples())
     app, main = launch(args)
     open_project(app, project)
@@ -99,6 +100,12 @@ def mctp_i3c_decode(args):
     app.shot('mctp-addresses', addresses)
     app.press(addresses, 'OK')
     dialog = app.wait_modal(title='MCTP over I3C Settings')
+    # Advanced decoding of control and PLDM messages: the report breaks them down field by field.
+    for name in ('Control', 'PLDM'):
+        boxes = app.find_in(dialog, visible=True, **{'class': 'QCheckBox', 'text': name})
+        check(boxes, 'the settings dialog has no %r check box' % name)
+        app.click(boxes[0])
+    app.shot('mctp-settings-advanced', dialog)
     app.press(dialog, 'OK')
     app.no_modal()
 
@@ -127,4 +134,7 @@ def mctp_i3c_decode(args):
         value = '%02X' % mctp_pec([address << 1] + packet)
         check(any(value in p for p in pecs), 'PEC %s of the packet to %02Xh not in %r' % (value, address, pecs))
     check(not any('Err' in p or 'exp' in p.lower() for p in pecs), 'a PEC is reported wrong: %r' % pecs)
+    for line in ['Command Code = 02 (Get Endpoint ID)', 'Command Code = 02 (Get Terminus ID)',
+                 'PLDM Type = 00 (PLDM Message Control and Discovery)']:
+        check(line in text, 'the field line %r is not in the MCTP report:\n%s' % (line, text))
     app.quit()
