@@ -324,7 +324,20 @@ void cJxMCTPAnalysis::walkTable(int64_t position, uint32_t byte, int delayed)
     m_spdmChanged = false;
     // The rows in table order, of the key in force: a rule that switches the key lets the later
     // rows of the new layout take the same byte.
-    for (int r = NextRowOfKey(s->key, -1); r >= 0; r = NextRowOfKey(s->key, r)) {
+    uint32_t listKey = s->key;
+    const std::vector<int> *list = &RowsOfKey(listKey);
+    size_t at = 0;
+    for (;;) {
+        // A rule switched the key (or the state): go on with the new layout's rows after this one.
+        if (s->key != listKey) {
+            const int last = at > 0 ? (*list)[at - 1] : -1;
+            listKey = s->key;
+            list = &RowsOfKey(listKey);
+            at = size_t(std::upper_bound(list->begin(), list->end(), last) - list->begin());
+        }
+        if (at >= list->size())
+            break;
+        const int r = (*list)[at++];
         const MctpFieldRow &row = rows[r];
         if (row.offset + s->offsetAdjust + s->repeatIndex != messageIndex)
             continue;

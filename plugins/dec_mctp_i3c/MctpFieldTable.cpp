@@ -105,6 +105,14 @@ const MctpFieldRow *FindRowById(uint32_t id)
     return it == index.byId.end() ? nullptr : &kFieldRows[it->second];
 }
 
+const std::vector<int> &RowsOfKey(uint32_t key)
+{
+    static const std::vector<int> none;
+    const RowIndex &index = rowIndex();
+    const auto it = index.byKey.find(key);
+    return it == index.byKey.end() ? none : it->second;
+}
+
 int NextRowOfKey(uint32_t key, int after)
 {
     const RowIndex &index = rowIndex();

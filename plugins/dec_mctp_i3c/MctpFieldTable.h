@@ -4,6 +4,7 @@
 // texts take a field's name from it by the row id, which is also the record code of the field.
 
 #include <cstdint>
+#include <vector>
 
 namespace mctp {
 
@@ -70,6 +71,8 @@ const MctpFieldRow *FindRowById(uint32_t id);
 // The first row after row `after` (-1: from the start) whose layout key is `key`, or -1. The
 // byte walk visits a layout's rows in table order through it instead of trying every row.
 int NextRowOfKey(uint32_t key, int after);
+// The rows of a layout key in table order (none: empty).
+const std::vector<int> &RowsOfKey(uint32_t key);
 // Rows that take every following byte of the message (the offset adjust steps after each).
 bool IsRestOfMessage(const MctpFieldRow &row);
 
