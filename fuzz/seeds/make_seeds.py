@@ -586,6 +586,66 @@ def avs_decoder_seeds():
     }
 
 
+def mctp_pec(data):
+    """CRC-8, polynomial 07h, initial 0 (the SMBus PEC) over the address byte and packet bytes."""
+    crc = 0
+    for b in data:
+        crc ^= b
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x07) & 0xFF if crc & 0x80 else (crc << 1) & 0xFF
+    return crc
+
+
+def mctp_i3c_packet(address, packet, pec=None, restart=False):
+    """One MCTP packet in an I3C private write: START (or Sr), the address, the bytes, the PEC."""
+    steps = [('Sr',) if restart else ('S',), ('unit', address << 2 | 0)]
+    steps += [i3c_unit(b) for b in packet]
+    steps.append(i3c_unit(mctp_pec([address << 1] + packet) if pec is None else pec))
+    return steps
+
+
+def mctp_i3c_decoder_seeds():
+    """dec_mctp_i3c: its DefaultSettings words over MCTP packets on I3C: a control request, a
+    three-packet message with an out-of-order sequence, a wrong PEC, an IBI with 0xAE, a transfer
+    to a non-endpoint, a CCC before a packet; address lists in the settings words (all endpoints,
+    none, nibbles 10..15)."""
+    defaults = [0, 0x76543210, 0xBA98, 256, 32, 1, 1]
+    control = [0x01, 0x08, 0x09, 0xC8, 0x00, 0x80, 0x02]
+    steps = mctp_i3c_packet(0x30, control) + [('P',)]
+    steps += mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0x98, 0x00, 0x80, 0x05, 0x00, 0x11]) + [('P',)]
+    steps += mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0x28, 0x21, 0x22]) + [('P',)]
+    steps += mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0x48, 0x31, 0x32]) + [('P',)]
+    steps += mctp_i3c_packet(0x31, control, pec=0x5A) + [('P',)]
+    steps += [('S',), ('unit', 0x30 << 2 | 2), ('unit', 0xAE << 1 | 0), ('P',)]
+    steps += [('S',), ('unit', 0x10 << 2 | 0), i3c_unit(0x12), i3c_unit(0x34), ('P',)]
+    steps += [('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x80), i3c_unit(0x01)]
+    steps += mctp_i3c_packet(0x2C, [0x01, 0x08, 0x09, 0xC8, 0x20, 0x01, 0x02]) + [('P',)]
+    capture = i3c_capture(steps)
+    ddr = i3c_capture([('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x20), i3c_ddr_word(1, 0x3000),
+                       i3c_ddr_word(2, 0x0108), i3c_ddr_word(2, 0x09C8), ('burst', 7), ('P',)])
+    # PLDM (a GetPDR response with its record transfer), NC-SI (a padded request, a response with
+    # its codes) and a control list, broken down field by field in the report.
+    families = mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0xC8, 0x01, 0x00, 0x02, 0x51, 0x00] + list(range(8)) +
+                               [0x04, 0x02, 0x00, 0xAA, 0xBB, 0xCC]) + [('P',)]
+    families += mctp_i3c_packet(0x38, [0x01, 0x08, 0x09, 0xC8, 0x02, 0x00, 0x01, 0x00, 0x07, 0x09, 0x00, 0x00, 0x02] +
+                                [0] * 8 + [0x12, 0x34, 0, 0, 0xC1, 0xC2, 0xC3, 0xC4, 0]) + [('P',)]
+    families += mctp_i3c_packet(0x38, [0x01, 0x08, 0x09, 0xC8, 0x02, 0x00, 0x01, 0x00, 0x07, 0x80, 0x00, 0x00, 0x04] +
+                                [0] * 8 + [0x00, 0x01, 0x4D, 0x02, 0xC1, 0xC2, 0xC3, 0xC4, 0]) + [('P',)]
+    families += mctp_i3c_packet(0x2C, [0x01, 0x08, 0x09, 0xC8, 0x00, 0x00, 0x05, 0x00, 0x03, 0x00, 0x01, 0x05]) + [('P',)]
+    broken_down = [0, 0x76543210, 0xBA98 | 0x3F << 16, 256, 32, 1, 1]
+    all_endpoints = defaults + [0x11111111] * 16
+    no_endpoints = defaults + [0x99999999] * 16
+    high_nibbles = defaults + [0xFEDCBA98] * 16
+    return {
+        'defaults': decoder_seed(capture, settings=defaults, decoder_flags=0),
+        'families-broken-down': decoder_seed(i3c_capture(families), settings=broken_down, decoder_flags=1),
+        'ddr-words': decoder_seed(ddr, settings=defaults, decoder_flags=0),
+        'all-endpoints': decoder_seed(capture, settings=all_endpoints, decoder_flags=0),
+        'no-endpoints': decoder_seed(capture, settings=no_endpoints, decoder_flags=0),
+        'high-nibbles': decoder_seed(capture, settings=high_nibbles, decoder_flags=0),
+    }
+
+
 def dphy_capture(steps, lp=12, bit=4):
     """One byte per sample: bit 0 LP-Dp, bit 1 LP-Dn, bit 2 the HS clock, bit 3 HS lane 0. Steps:
     ('lp', state), ('esc', byte) (spaced-one-hot, first bit highest), ('lpdt', bytes) (each least
@@ -1149,6 +1209,7 @@ DECODER_SEEDS = {
     'dec_avs': avs_decoder_seeds,
     'dec_duz3': duz3_decoder_seeds,
     'dec_svi2': svi2_decoder_seeds,
+    'dec_mctp_i3c': mctp_i3c_decoder_seeds,
 }
 
 
@@ -3314,6 +3375,25 @@ def mctp_decoders_seeds():
     }
 
 
+def mctp_side_files_seeds():
+    """The MCTP side files: the address file as written (128 lines), lines a later one overrides,
+    names in the wrong case, no comma, non-hexadecimal and wide addresses, CRLF ends; the default
+    OEM file and definitions with wildcard, IANA, big-endian, clamped and malformed lines."""
+    names = ['Control', 'PLDM', 'NCSI', 'ETHERNET', 'NVME', 'SPDM', 'VENDOR_PCI', 'VENDOR_IANA', 'Reserved']
+    full = ''.join('0x%02X,%s\n' % (a, names[(a // 4) % 9]) for a in range(128)).encode()
+    seeds = {
+        'address-file': full,
+        'address-overrides': b'0x31,PLDM\n0x31,SPDM\n0x32,pldm\n33,NCSI\r\nzz,PLDM\n0x1B6,NVME\n0x34 NVME\n,\n0x,\n',
+        'oem-lines': (b'VPCI:0x8086, Flags, 2, 4, 4, LE\nVPCI:*, Op, 2, 0, 8\n'
+                      b'VIANA:0x0000A015, Cmd, 4, 0, 8, LE\nVIANA:0xA015, X, 4, 9, 40, be\n'
+                      b'VPCI:zz, F, 2, 4, 4\nVPCI:0x8086, , 2, 4, 4\nVPCI:0x8086, F, -1, 4, 4\n'
+                      b'VPCI:0x8086, F, 99999999999, 0, 8\n  # comment\nNOCOLON, F, 1, 2, 3\n'),
+    }
+    with open(os.path.join(ROOT, 'common/mctp/tests/mctp_oem_default.txt'), 'rb') as f:
+        seeds['oem-default'] = f.read()
+    return seeds
+
+
 def ev_json_seeds():
     # EV JSON files as the program writes them for the buses (the fixtures its tests pin), and
     # a few documents the frame must refuse.
@@ -3555,6 +3635,7 @@ TARGETS = {
     'fuzz_pa_espi_module': pa_espi_module_seeds,
     'fuzz_pa_svid_module': pa_svid_module_seeds,
     'fuzz_mctp_decoders': mctp_decoders_seeds,
+    'fuzz_mctp_side_files': mctp_side_files_seeds,
 }
 
 
