@@ -88,9 +88,9 @@ SAVEAS_SETTING loadAutoSaveType(int row)
     return setting;
 }
 
-bool storeAutoSaveType(const SAVEAS_SETTING &setting)
+bool storeAutoSaveType(int row, const SAVEAS_SETTING &setting)
 {
     ScopeSettingsFile file;
     const QByteArray block = saveopt::valueBlock(setting);
-    return openUserEnv(file) && file.WriteData(autosave::typeKey(setting.iFileType), block.constData(), block.size()) == 0;
+    return openUserEnv(file) && file.WriteData(autosave::typeKey(row), block.constData(), block.size()) == 0;
 }

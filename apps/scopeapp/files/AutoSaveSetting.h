@@ -50,5 +50,5 @@ bool storeAutoSaveSetting(const AUTOSAVE_SETTING &setting);
 // A row's save request: an empty path and the value block stored under the row's key (zeros
 // when absent or unreadable).
 SAVEAS_SETTING loadAutoSaveType(int row);
-// The value block of `setting` under the key of its own file type.
-bool storeAutoSaveType(const SAVEAS_SETTING &setting);
+// The value block of `setting` under the key of `row`.
+bool storeAutoSaveType(int row, const SAVEAS_SETTING &setting);

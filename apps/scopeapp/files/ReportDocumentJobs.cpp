@@ -4,6 +4,7 @@
 #include "apps/scopeapp/files/WaveReportWriter.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
+#include <QDateTime>
 #include <QLocale>
 
 void FillReportInfo(ReportInfo &info, const QDate &date)
@@ -41,7 +42,9 @@ bool SaveReportDocument(WaveFileHost &host, const SAVEAS_SETTING &setting, int w
         if (!ok || cancel)
             break;
         ReportInfo info;
-        FillReportInfo(info, QDate::currentDate());
+        // The acquisition's own time stamp; a record without one (a loaded settings file) is dated today.
+        const int64_t stamp = w->sharedWaveData().i64Item32;
+        FillReportInfo(info, stamp > 0 ? QDateTime::fromMSecsSinceEpoch(stamp).date() : QDate::currentDate());
         WaveReportWriter &writer = w->reportWriter();
         if (type == FILE_ODT)
             writer.prepareOdt(info);
