@@ -56,11 +56,11 @@ bool openUserEnv(ScopeSettingsFile &file)
 
 } // namespace
 
-AUTOSAVE_SETTING loadAutoSaveSetting()
+AUTOSAVE_SETTING loadAutoSaveSettingFrom(const QString &path)
 {
     AUTOSAVE_SETTING setting;
     ScopeSettingsFile file;
-    if (openUserEnv(file)) {
+    if (!path.isEmpty() && file.Open(path) == 0) {
         AUTOSAVE_SETTING read;
         if (file.ReadData(kSettingKey, &read, int(sizeof read)) == 0)
             setting = read;
@@ -70,23 +70,27 @@ AUTOSAVE_SETTING loadAutoSaveSetting()
     return setting;
 }
 
+AUTOSAVE_SETTING loadAutoSaveSetting() { return loadAutoSaveSettingFrom(UserEnvPath()); }
+
 bool storeAutoSaveSetting(const AUTOSAVE_SETTING &setting)
 {
     ScopeSettingsFile file;
     return openUserEnv(file) && file.WriteData(kSettingKey, &setting, int(sizeof setting)) == 0;
 }
 
-SAVEAS_SETTING loadAutoSaveType(int row)
+SAVEAS_SETTING loadAutoSaveTypeFrom(const QString &path, int row)
 {
     SAVEAS_SETTING setting;
     ScopeSettingsFile file;
-    if (!openUserEnv(file))
+    if (path.isEmpty() || file.Open(path) != 0)
         return setting;
     char block[saveopt::kValueBlockSize] = {};
     if (file.ReadData(autosave::typeKey(row), block, int(sizeof block)) == 0)
         saveopt::readValueBlock(setting, QByteArray(block, int(sizeof block)));
     return setting;
 }
+
+SAVEAS_SETTING loadAutoSaveType(int row) { return loadAutoSaveTypeFrom(UserEnvPath(), row); }
 
 bool storeAutoSaveType(int row, const SAVEAS_SETTING &setting)
 {

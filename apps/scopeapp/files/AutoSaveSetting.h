@@ -47,6 +47,9 @@ QString rowLabel(int row);
 // file cannot be opened or the key is absent.
 AUTOSAVE_SETTING loadAutoSaveSetting();
 bool storeAutoSaveSetting(const AUTOSAVE_SETTING &setting);
+// The same from the settings file at `path` (the readers of outside bytes).
+AUTOSAVE_SETTING loadAutoSaveSettingFrom(const QString &path);
+SAVEAS_SETTING loadAutoSaveTypeFrom(const QString &path, int row);
 // A row's save request: an empty path and the value block stored under the row's key (zeros
 // when absent or unreadable).
 SAVEAS_SETTING loadAutoSaveType(int row);
