@@ -99,6 +99,7 @@ void WfmSubWnd::setAutoSaveSetting(const AUTOSAVE_SETTING &setting, const QList<
 {
     *pAutoSaveSetting = setting;
     lstAutoSaveTypes = types;
+    m_autoSaveStarted = setting.fStart != 0;
 }
 
 WfmSubWnd::~WfmSubWnd()

@@ -461,7 +461,11 @@ public:
     // The record and the nine rows' save requests that the auto-save dialog gave back.
     void setAutoSaveSetting(const AUTOSAVE_SETTING &setting, const QList<SAVEAS_SETTING> &types);
     QList<SAVEAS_SETTING> autoSaveTypes() const { return lstAutoSaveTypes; }
-    void stopAutoSave() { pAutoSaveSetting->fStart = 0; }
+    void stopAutoSave()
+    {
+        pAutoSaveSetting->fStart = 0;
+        m_autoSaveStarted = false;
+    }
 
     // ---- The right-button menu that ends a rubber band, and its two quick saves (GUI thread).
     // The menu's entries: "Zoom in Zone View", a separator, "Save as CSV", "Save as Image",
@@ -666,6 +670,7 @@ private:
     WaveReportWriter stReportDoc;                       // the report being written, if any
     std::unique_ptr<AUTOSAVE_SETTING> pAutoSaveSetting; // loaded at construction, never started
     QList<SAVEAS_SETTING> lstAutoSaveTypes;             // the rows of the last accepted dialog
+    std::atomic<bool> m_autoSaveStarted{false};         // fStart, for the draw thread's saving icon
 };
 
 // A deep copy of an acquisition: the sample buffers are copied, not shared.

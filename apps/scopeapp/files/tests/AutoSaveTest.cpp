@@ -176,6 +176,29 @@ TEST_F(AutoSaveDialog, AnEmptyTooLongOrInaccessibleFolderKeepsTheDialogOpen)
     }
 }
 
+TEST_F(AutoSaveDialog, TheWindowAsksForTheSavingIconWhileItsAutoSaveRuns)
+{
+    EXPECT_FALSE(wnd->paintSetting(false).blinkIcon);   // a new window never starts saving
+    AUTOSAVE_SETTING started;
+    started.fStart = 1;
+    wnd->setAutoSaveSetting(started, {});
+    CtrlPanelParam p = wnd->ctrlParam();
+    p.iRunState = -1;
+    ASSERT_TRUE(wnd->setCtrlParam(p, 0));
+    EXPECT_TRUE(wnd->paintSetting(false).blinkIcon);
+    p.SetRollMode(true);
+    ASSERT_TRUE(wnd->setCtrlParam(p, 0));
+    EXPECT_FALSE(wnd->paintSetting(false).blinkIcon);
+    p.SetRollMode(false);
+    p.iRunState = 0;
+    ASSERT_TRUE(wnd->setCtrlParam(p, 0));
+    EXPECT_FALSE(wnd->paintSetting(false).blinkIcon);
+    p.iRunState = -1;
+    ASSERT_TRUE(wnd->setCtrlParam(p, 0));
+    wnd->stopAutoSave();
+    EXPECT_FALSE(wnd->paintSetting(false).blinkIcon);
+}
+
 // ---- The pass.
 
 class PassHost : public AutoSaveHost
