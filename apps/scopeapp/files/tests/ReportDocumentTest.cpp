@@ -18,6 +18,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <cstring>
@@ -416,6 +417,35 @@ TEST_F(Summaries, MathFftAndDecodeKeepTheirPlacesWhenEmpty)
     EXPECT_TRUE(info.slSectionTitle[6].isEmpty());
     EXPECT_TRUE(info.slSectionTitle[7].isEmpty());
     EXPECT_EQ(info.iSectionMask, 0x01 | 0x02 | 0x04 | 0x08 | 0x20);
+}
+
+// The renderer paints a picture only with the host's paint-settings callback in place, as the
+// main window installs it.
+WfmSubWnd *g_paintWindow = nullptr;
+PAINT_SETTING PaintSettingOfWindow() { return g_paintWindow->paintSetting(); }
+
+TEST_F(Summaries, TheReportPictureShowsTheScreen)
+{
+    g_paintWindow = &wnd;
+    reinterpret_cast<DsoOrdinal::SetHostCallbacks>(DsoDisplayOrdinal(DsoOrdinal::kSetHostCallbacks))(
+        &display, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        PaintSettingOfWindow, nullptr, nullptr, nullptr);
+    wnd.setWaveData(PatternRecord(4, 2000));
+    SAVEAS_SETTING s;
+    QPixmap picture(800, 600);
+    picture.fill(Qt::transparent);
+    ASSERT_TRUE(wnd.renderPicture(s, picture));
+    const QImage image = picture.toImage();
+    QSet<QRgb> colours;
+    int opaque = 0;
+    for (int y = 0; y < image.height(); y += 4)
+        for (int x = 0; x < image.width(); x += 4) {
+            colours.insert(image.pixel(x, y));
+            opaque += qAlpha(image.pixel(x, y)) == 255 ? 1 : 0;
+        }
+    EXPECT_GT(colours.size(), 2);
+    EXPECT_GT(opaque, 100);
+    image.save(QStringLiteral(JX_REPORT_SHOT_DIR "/report_picture.png"));
 }
 
 TEST_F(Summaries, AnHtmlReportOfAWindowOpensInChromiumWithItsSectionsAndPicture)

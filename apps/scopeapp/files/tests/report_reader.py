@@ -1,7 +1,9 @@
 """Reads a waveform report the way its users' tools do and prints what it holds as JSON.
 
 Usage:
-  report_reader.py html REPORT.html        tables (rows of cell texts) and images, by html.parser
+  report_reader.py html REPORT.html [PICTURE.png]
+                                           tables (rows of cell texts) and images, by html.parser;
+                                           the first embedded picture kept when a path is given
   report_reader.py browser REPORT.html SHOT.png
                                            the same page in headless Chromium, with a screenshot
   report_reader.py odt REPORT.odt          the package's entries and the tables of content.xml
@@ -27,8 +29,9 @@ def png_size(data):
 
 
 class Tables(HTMLParser):
-    def __init__(self):
+    def __init__(self, keep=None):
         super().__init__(convert_charrefs=True)
+        self.keep = keep
         self.tables = []      # per table: rows, each a list of [text, bold, align]
         self.stack = []
         self.images = []
@@ -55,7 +58,11 @@ class Tables(HTMLParser):
             src = a.get("src", "")
             entry = {"alt": a.get("alt"), "prefix": src[:22]}
             if src.startswith("data:image/png;base64,"):
-                entry["size"] = png_size(base64.b64decode(src[22:]))
+                data = base64.b64decode(src[22:])
+                entry["size"] = png_size(data)
+                if self.keep and len(self.images) == 0:
+                    with open(self.keep, "wb") as f:
+                        f.write(data)
             self.images.append(entry)
         elif tag == "p":
             self.in_p = True
@@ -78,8 +85,8 @@ class Tables(HTMLParser):
             self.text.append(data)
 
 
-def read_html(path):
-    parser = Tables()
+def read_html(path, keep=None):
+    parser = Tables(keep)
     with open(path, encoding="utf-8") as f:
         parser.feed(f.read())
     # The picture sits in a table of its own: one cell, no text.
@@ -159,7 +166,7 @@ def read_pdf(path):
 def main():
     kind, path = sys.argv[1], sys.argv[2]
     if kind == "html":
-        out = read_html(path)
+        out = read_html(path, sys.argv[3] if len(sys.argv) > 3 else None)
     elif kind == "browser":
         out = read_browser(path, sys.argv[3])
     elif kind == "odt":

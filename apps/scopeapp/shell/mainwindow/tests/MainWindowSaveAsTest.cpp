@@ -15,6 +15,9 @@
 #include "testing/python/RunPython.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QImage>
 #include <QDoubleSpinBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -60,6 +63,11 @@ protected:
 
 TEST_F(MainWindowSaveAs, SaveAsAnHtmlReportThroughTheMainWindowShowsTheSavedFilesFolder)
 {
+    // The demo instrument's first acquisition, so that the report's picture shows a screen.
+    QDeadlineTimer deadline(20000);
+    while (!window->activeSubWindow()->hasWaveData() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(window->activeSubWindow()->hasWaveData());
     dialogs.actOnNextDialog([this](QDialog &d) {
         auto &dlg = static_cast<SaveAsSettingDlg &>(d);
         dlg.cbFileType->setCurrentIndex(FILE_HTML);
@@ -75,11 +83,18 @@ TEST_F(MainWindowSaveAs, SaveAsAnHtmlReportThroughTheMainWindowShowsTheSavedFile
     EXPECT_EQ(desktop.shownInFolder(), QStringList{file});
     EXPECT_EQ(window->lastSaveAsSetting().iFileType, FILE_HTML);
     const jxtest::PythonRun run =
-        jxtest::RunPythonScript(QStringLiteral("apps/scopeapp/files/tests/report_reader.py"), {QStringLiteral("html"), file});
+        jxtest::RunPythonScript(QStringLiteral("apps/scopeapp/files/tests/report_reader.py"),
+                                {QStringLiteral("html"), file, QStringLiteral(JX_SHOT_DIR "/main_window_report_picture.png")});
     ASSERT_TRUE(run.ok()) << run;
     const QJsonObject back = QJsonDocument::fromJson(run.out).object();
     EXPECT_GE(back["tables"].toArray().size(), 4);
     EXPECT_EQ(back["images"].toArray().first().toObject()["size"].toArray(), (QJsonArray{1280, 720}));
+    const QImage picture(QStringLiteral(JX_SHOT_DIR "/main_window_report_picture.png"));
+    int opaque = 0;
+    for (int y = 0; y < picture.height(); y += 8)
+        for (int x = 0; x < picture.width(); x += 8)
+            opaque += qAlpha(picture.pixel(x, y)) == 255 ? 1 : 0;
+    EXPECT_GT(opaque, 1000);
 
     // A cancelled dialog saves nothing and shows nothing.
     window->form()->bnSaveAs->click();
