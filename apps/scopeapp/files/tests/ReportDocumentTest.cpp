@@ -1,6 +1,7 @@
 // The waveform reports written into real files and read back by their users' tools: the HTML by
 // Python's html.parser and by headless Chromium, the ODT by zipfile and an XML parser of its
-// content, the PDF by a reader of its page objects; and the settings summaries they are made of.
+// content, the PDF by a reader of its page objects and their texts; and the settings summaries
+// they are made of.
 #include "apps/scopeapp/files/DataExportJobs.h"
 #include "apps/scopeapp/files/ReportDocumentJobs.h"
 #include "apps/scopeapp/files/WaveReportWriter.h"
@@ -214,7 +215,48 @@ TEST_F(ReportDocument, PdfPutsThePictureFirstThenTheSectionsThenEachDecodeTableO
         ASSERT_EQ(box.size(), 4);
         EXPECT_NEAR(box[2].toDouble(), 842, 1);
         EXPECT_NEAR(box[3].toDouble(), 595, 1);
+        // What the pages say, text object by text object.
+        QList<QStringList> pageTexts;
+        for (const QJsonValue &page : back["texts"].toArray()) {
+            QStringList texts;
+            for (const QJsonValue &t : page.toArray())
+                texts << t.toString();
+            pageTexts << texts;
+        }
+        ASSERT_EQ(pageTexts.size(), pages);
+        EXPECT_EQ(pageTexts[0], (QStringList{"DSO Report", "Dec 31, 2026 ", "DSO Version: 1.9.76"}));
+        EXPECT_EQ(pageTexts[1].value(0), QStringLiteral("Section 0"));
+        QList<int> decodePages;
+        for (int i = 0; i < pageTexts.size(); ++i)
+            if (!pageTexts[i].isEmpty() && pageTexts[i].first().startsWith(QLatin1String("Decode (")))
+                decodePages << i;
+        EXPECT_EQ(decodePages.size(), c.decodeTables);   // each decode table starts a page
+        if (c.decodeColumns == 25) {
+            // Three blocks of ten columns, the first heading repeated at the left of the later two.
+            QStringList headings;
+            for (const QString &t : pageTexts[decodePages[0]])
+                if (t.startsWith(QLatin1Char('H')))
+                    headings << t;
+            QStringList want = Words(QStringLiteral("H"), 10);
+            want << QStringLiteral("H1") << Words(QStringLiteral("H"), 9, 11);
+            want << QStringLiteral("H1") << Words(QStringLiteral("H"), 6, 20);
+            EXPECT_EQ(headings, want);
+        }
+        if (c.decodeRows == 400) {
+            // Continued on further pages without the title row again.
+            ASSERT_EQ(decodePages.size(), 1);
+            QStringList all;
+            for (int i = decodePages[0]; i < pageTexts.size(); ++i)
+                all << pageTexts[i];
+            EXPECT_EQ(all.count(QStringLiteral("H1")), 1);
+            EXPECT_TRUE(pageTexts.last().contains(QStringLiteral("r399c4")));
+            ASSERT_GT(pageTexts.size(), decodePages[0] + 1);
+            EXPECT_TRUE(pageTexts[decodePages[0] + 1].value(0).endsWith(QLatin1String("c1")))
+                << pageTexts[decodePages[0] + 1].value(0).toStdString();
+        }
         EXPECT_FALSE(writer.writePdf(pdf, info));   // consumed
+        QFile::remove(QStringLiteral(JX_REPORT_SHOT_DIR "/report_%1.pdf").arg(c.decodeTables));
+        QFile::copy(pdf, QStringLiteral(JX_REPORT_SHOT_DIR "/report_%1.pdf").arg(c.decodeTables));
     }
     expectNoSiblings();
 }

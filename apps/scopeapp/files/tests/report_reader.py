@@ -7,7 +7,8 @@ Usage:
   report_reader.py browser REPORT.html SHOT.png
                                            the same page in headless Chromium, with a screenshot
   report_reader.py odt REPORT.odt          the package's entries and the tables of content.xml
-  report_reader.py pdf REPORT.pdf          the page count and the media box of the first page
+  report_reader.py pdf REPORT.pdf          the page count, the media box of the first page and
+                                           per page the texts drawn, one per text object, in order
 """
 import base64
 import io
@@ -17,6 +18,7 @@ import re
 import struct
 import sys
 import zipfile
+import zlib
 import xml.etree.ElementTree as ET
 from html.parser import HTMLParser
 
@@ -153,6 +155,79 @@ def read_odt(path):
     return out
 
 
+def pdf_objects(data):
+    return {int(m.group(1)): m.group(2) for m in re.finditer(rb"(\d+) 0 obj(.*?)endobj", data, re.S)}
+
+
+def pdf_stream(body):
+    m = re.search(rb"stream\r?\n(.*?)\r?\nendstream", body, re.S)
+    if not m:
+        return b""
+    raw = m.group(1)
+    return zlib.decompress(raw) if b"/FlateDecode" in body else raw
+
+
+def pdf_cmap(text):
+    """A ToUnicode CMap's glyph -> text table (bfchar entries and bfrange runs)."""
+    table = {}
+    for block in re.findall(rb"beginbfchar(.*?)endbfchar", text, re.S):
+        for g, u in re.findall(rb"<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>", block):
+            table[int(g, 16)] = bytes.fromhex(u.decode()).decode("utf-16-be")
+    for block in re.findall(rb"beginbfrange(.*?)endbfrange", text, re.S):
+        for a, b, u, listed in re.findall(
+                rb"<([0-9A-Fa-f]+)>\s*<([0-9A-Fa-f]+)>\s*(?:<([0-9A-Fa-f]+)>|\[([^\]]*)\])", block):
+            first, last = int(a, 16), int(b, 16)
+            if u:
+                for k, g in enumerate(range(first, last + 1)):
+                    table[g] = chr(int(u, 16) + k)
+            else:
+                for g, v in zip(range(first, last + 1), re.findall(rb"<([0-9A-Fa-f]+)>", listed)):
+                    table[g] = bytes.fromhex(v.decode()).decode("utf-16-be")
+    return table
+
+
+def pdf_page_texts(data):
+    """Per page, the text of each BT ... ET object, as the writer draws one per call."""
+    objs = pdf_objects(data)
+    fonts = {}
+    for body in objs.values():
+        m = re.search(rb"/ToUnicode (\d+) 0 R", body)
+        if m and b"/Type /Font" in body:
+            fonts[body] = pdf_cmap(pdf_stream(objs[int(m.group(1))]))
+    by_number = {n: fonts[b] for n, b in objs.items() if b in fonts}
+    root = next(b for b in objs.values() if b"/Type /Pages" in b)
+    kids = [int(k) for k in re.findall(rb"(\d+) 0 R", re.search(rb"/Kids\s*\[(.*?)\]", root, re.S).group(1))]
+    pages = []
+    for kid in kids:
+        page = objs[kid]
+        resources = page
+        m = re.search(rb"/Resources (\d+) 0 R", page)
+        if m:
+            resources = objs[int(m.group(1))]
+        names = {name.decode(): by_number.get(int(num), {})
+                 for name, num in re.findall(rb"/(F\d+) (\d+) 0 R", resources)}
+        contents = [int(c) for c in re.findall(rb"/Contents (\d+) 0 R", page)]
+        texts, current, cmap = [], None, {}
+        for c in contents:
+            for tok in re.finditer(rb"/(F\d+) [\d.]+ Tf|<([0-9A-Fa-f]+)> Tj|\bBT\b|\bET\b", pdf_stream(objs[c])):
+                t = tok.group(0)
+                if tok.group(1):
+                    cmap = names.get(tok.group(1).decode(), {})
+                elif tok.group(2):
+                    h = tok.group(2).decode()
+                    for i in range(0, len(h), 4):
+                        current = (current or "") + cmap.get(int(h[i:i + 4], 16), "?")
+                elif t == b"BT":
+                    current = ""
+                elif t == b"ET":
+                    if current:
+                        # The embedded faces map the blank to a tab.
+                        texts.append(current.replace("\t", " "))
+                    current = None
+        pages.append(texts)
+    return pages
+
+
 def read_pdf(path):
     with open(path, "rb") as f:
         data = f.read()
@@ -160,7 +235,7 @@ def read_pdf(path):
     box = re.search(rb"/MediaBox\s*\[\s*([\d.]+)\s+([\d.]+)\s+([\d.]+)\s+([\d.]+)\s*\]", data)
     return {"header": data[:5].decode("latin-1"), "pages": len(pages),
             "mediabox": [float(v) for v in box.groups()] if box else None,
-            "eof": data.rstrip().endswith(b"%%EOF")}
+            "eof": data.rstrip().endswith(b"%%EOF"), "texts": pdf_page_texts(data)}
 
 
 def main():
