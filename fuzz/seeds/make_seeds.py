@@ -97,6 +97,20 @@ def kzr_seeds():
         seeds[name] = data + b' ' * (len(steer) - len(data)) + steer
     return seeds
 
+def autosave_seeds():
+    # The record: started, by interval, 2.5 s, rows 0, 2 and 8, the folder "/auto".
+    record = (struct.pack('<HHiQ', 1, 1, 1, 2500000000000) + bytes([0x05, 0x01]) + bytes(14) +
+              b'/auto'.ljust(260, b'\0') + bytes(4))
+    row = struct.pack('<IIi4BII4BII4x', 2, 3, 1, 1, 1, 1, 0, 3, 1, 1, 0, 0, 0, 1, 0)
+    long_dir = bytes(32) + b'x' * 300
+    return {
+        'record': ('[DSO_AUTO_SAVE_SETTING]' + kzr_block(record) + ';\r\n[DSO_AUTO_SAVE_TYPE2]' +
+                   kzr_block(row) + ';\r\n').encode(),
+        'short': ('[DSO_AUTO_SAVE_SETTING]' + kzr_block(record[:40]) + ';\r\n').encode(),
+        'unterminated': ('[DSO_AUTO_SAVE_SETTING]' + kzr_block(long_dir) + ';\r\n').encode(),
+        'empty': b'',
+    }
+
 # ---- firmware packs and the patch list --------------------------------------------------------
 
 
@@ -3569,6 +3583,7 @@ TARGETS = {
     'fuzz_json': lambda: text_seeds(JSON_SEEDS),
     'fuzz_powerseq': powerseq_seeds,
     'fuzz_kzr_store': kzr_seeds,
+    'fuzz_autosave_settings': autosave_seeds,
     'fuzz_fwpack': fwpack_seeds,
     'fuzz_fwpatchlist': lambda: PATCH_SEEDS,
     'fuzz_logger_file': logger_seeds,

@@ -1,5 +1,6 @@
 #include "apps/scopeapp/files/DataExportJobs.h"
 
+#include "apps/scopeapp/files/ReportDocumentJobs.h"
 #include "apps/scopeapp/files/SiblingFile.h"
 #include "apps/scopeapp/files/WaveFileHost.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
@@ -178,5 +179,6 @@ SaveJobTable ExportJobTable(SaveJobTable jobs)
 {
     jobs.dataExport = SaveDataExport;
     jobs.picture = SaveWaveformPicture;
+    jobs.reportDocument = SaveReportDocument;
     return jobs;
 }

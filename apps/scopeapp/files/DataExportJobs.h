@@ -39,5 +39,5 @@ QString PictureFormatOf(int fileType);
 // auto saving.
 QSize ExportPictureSize(const QSize &configured, bool autoSaving);
 
-// The job table with the data-export and picture jobs filled in.
+// The job table with the data-export, picture and report-document jobs filled in.
 SaveJobTable ExportJobTable(SaveJobTable jobs = SaveJobTable());

@@ -25,6 +25,8 @@ public:
             ::unlink(m_sibling.c_str());
     }
     int fd() const { return m_fd; }
+    // For writers that open the file by name (the PDF printer); the same file as fd().
+    QString siblingPath() const { return QString::fromStdString(m_sibling); }
     bool place()
     {
         std::string error;

@@ -82,6 +82,9 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
     pDragTrackerA = new DragTracker;
     pDragTrackerB = new DragTracker;
     initEvSettings();
+    // The last applied auto-save settings, but never started in a new window.
+    pAutoSaveSetting = std::make_unique<AUTOSAVE_SETTING>(loadAutoSaveSetting());
+    pAutoSaveSetting->fStart = 0;
 
     ui->TimeMeasList->setDragDropMode(QAbstractItemView::NoDragDrop);
     ui->VerticalMeasList->setDragDropMode(QAbstractItemView::NoDragDrop);
@@ -90,6 +93,13 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
     // The FFT tabs follow the results from whichever thread stores them.
     connect(this, &WfmSubWnd::sig_FFTSetReport, this, &WfmSubWnd::onFFTSetReport);
     connect(this, &WfmSubWnd::sig_FFTRemoveReport, this, &WfmSubWnd::onFFTRemoveReport);
+}
+
+void WfmSubWnd::setAutoSaveSetting(const AUTOSAVE_SETTING &setting, const QList<SAVEAS_SETTING> &types)
+{
+    *pAutoSaveSetting = setting;
+    lstAutoSaveTypes = types;
+    m_autoSaveStarted = setting.fStart != 0;
 }
 
 WfmSubWnd::~WfmSubWnd()

@@ -17,6 +17,8 @@
 #pragma once
 
 #include "apps/scopeapp/waveform/RefChInfoHelper.h"
+#include "apps/scopeapp/files/AutoSaveSetting.h"
+#include "apps/scopeapp/files/WaveReportWriter.h"
 #include "apps/scopeapp/reports/EVExclusionMark.h"
 #include "apps/scopeapp/reports/EVRowValue.h"
 #include "apps/scopeapp/waveform/WaveBufferStore.h"
@@ -439,6 +441,32 @@ public:
     // The label of channel `channel` (0-based) in the standard slot, empty for none.
     QString channelLabel(int channel) const;
 
+    // ---- Waveform reports (any thread: the report job runs on a pool thread).
+    // Each appends one section to `info` (a placeholder when it has nothing to report) and sets
+    // its mask bit; the report job calls them in this order. The decode summary appends one
+    // section per decode table. All answer true.
+    bool summarizeHorizontal(ReportInfo &info) const;
+    bool summarizeAcquire(ReportInfo &info) const;
+    bool summarizeTrigger(ReportInfo &info) const;
+    bool summarizeChannels(ReportInfo &info) const;
+    bool summarizeMath(ReportInfo &info) const;
+    bool summarizeFFT(ReportInfo &info) const;
+    bool summarizeMeasurements(ReportInfo &info) const;
+    bool summarizeDecode(ReportInfo &info) const;
+    // The window's report writer: one report at a time, prepared and written by the job.
+    WaveReportWriter &reportWriter() { return stReportDoc; }
+
+    // ---- Auto save (GUI thread).
+    AUTOSAVE_SETTING autoSaveSetting() const { return *pAutoSaveSetting; }
+    // The record and the nine rows' save requests that the auto-save dialog gave back.
+    void setAutoSaveSetting(const AUTOSAVE_SETTING &setting, const QList<SAVEAS_SETTING> &types);
+    QList<SAVEAS_SETTING> autoSaveTypes() const { return lstAutoSaveTypes; }
+    void stopAutoSave()
+    {
+        pAutoSaveSetting->fStart = 0;
+        m_autoSaveStarted = false;
+    }
+
     // ---- The right-button menu that ends a rubber band, and its two quick saves (GUI thread).
     // The menu's entries: "Zoom in Zone View", a separator, "Save as CSV", "Save as Image",
     // each action carrying its id (3, 4, 5) as data.
@@ -638,6 +666,11 @@ private:
     bool fCsvCancelled = false;                // the last CSV export ended in the file dialog
 
     QMenu *pRBtnMenu = nullptr;           // the right-button menu, made on first use
+
+    WaveReportWriter stReportDoc;                       // the report being written, if any
+    std::unique_ptr<AUTOSAVE_SETTING> pAutoSaveSetting; // loaded at construction, never started
+    QList<SAVEAS_SETTING> lstAutoSaveTypes;             // the rows of the last accepted dialog
+    std::atomic<bool> m_autoSaveStarted{false};         // fStart, for the draw thread's saving icon
 };
 
 // A deep copy of an acquisition: the sample buffers are copied, not shared.

@@ -12,6 +12,7 @@
 #include "common/pictures/Pictures.h"
 #include "libs/scopecalc/DsoAnalysis.h"
 
+#include <QCoreApplication>
 #include <QLayout>
 #include <QListView>
 #include <QScrollBar>

@@ -71,6 +71,7 @@ PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
     // The saving icon the renderer blinks while the window saves automatically.
     static const QImage savingIcon(QStringLiteral(":/Pic/res/Save_speed.png"));
     s.icons = {savingIcon};
+    s.blinkIcon = m_autoSaveStarted && s.param.iRunState == -1 && !s.param.IsRollMode() && !s.param.IsStreamMode();
     s.imageFlags = kImageFlags;
     s.altImageSet = picture;
     s.showAcqTime = env ? env(kEnvShowAcqTime).toBool() : false;

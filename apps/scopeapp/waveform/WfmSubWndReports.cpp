@@ -9,6 +9,7 @@
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/waveform/FFTReport.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QRegularExpression>

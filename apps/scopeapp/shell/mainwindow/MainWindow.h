@@ -5,6 +5,7 @@
 // threads reach it only through the static host callbacks, which answer for the active waveform
 // window and give neutral values while there is no main window.
 
+#include "apps/scopeapp/files/AutoSaveSetting.h"
 #include "apps/scopeapp/remote/RemoteHost.h"
 #include "common/scope/AnalysisSettings.h"
 #include "common/scope/CtrlPanelParam.h"
@@ -21,6 +22,7 @@
 #include <QMainWindow>
 #include <QMutex>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -172,6 +174,21 @@ public:
     bool saveEnvironmentFile(const QString &path, int windowIndex);
     bool loadTranslation(const QString &file);
     void setLanguage(const QString &code);
+
+    // ---- Save as and auto save (GUI thread; MainWindowSaveAs.cpp).
+    // The save-as dialog for the current window, then the job of the chosen type under the wait
+    // dialog; the saved file is shown in the desktop's file browser. False when nothing was saved.
+    bool saveAsCurrentWindow();
+    // The auto-save pass over the current window: kind 0 after an acquisition, 1 on the timer.
+    void runAutoSave(const AUTOSAVE_SETTING &setting, const QList<SAVEAS_SETTING> &types, int kind);
+    // The save-as record kept from one dialog to the next while the program runs.
+    SAVEAS_SETTING lastSaveAsSetting() const { return stSaveAsSetting; }
+    // The configured size of exported pictures (0 in a dimension: its default).
+    QSize pictureSize() const { return szPicture; }
+    void setPictureSize(const QSize &size) { szPicture = size; }
+    // An auto-save pass is writing (its pictures are 800 x 600).
+    bool isSaving() const { return fSaving.load(); }
+    bool isAutoSaveTimerActive() const { return autoSaveTimer.isActive(); }
 
     // The instrument file of the last user settings, and the older shared one.
     QString instrumentEnvFile() const;
@@ -443,6 +460,10 @@ private:
     QTimer selfTestTimer;
     QTimer repaintTimer;
     QTimer autoSaveTimer;
+    SAVEAS_SETTING stSaveAsSetting;           // empty at start: FILE_WFM, nothing chosen
+    QSize szPicture;                          // configured picture size
+    std::atomic<bool> fSaving{false};         // an auto-save pass is writing
+    uint64_t u64LastAutoSaveMs = 0;           // the last auto-save pass, ms since the epoch
     QTimer watchdogTimer;
     std::atomic<uint8_t> analysisRequest{0};
     QStringList pendingOpenFiles;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSplitter>
+#include <QThread>
 
 namespace {
 
@@ -131,6 +132,26 @@ void MainWindowFileHost::applyLoadedState()
     if (m_hasRenderer)
         if (DsoDisplay *display = m_window.renderer())
             display->Load(m_loadedRenderer);
+}
+
+QSize MainWindowFileHost::pictureSize() const { return m_window.pictureSize(); }
+
+bool MainWindowFileHost::isAutoSaving() const { return m_window.isSaving(); }
+
+QPixmap MainWindowFileHost::grabDisplayArea(WfmSubWnd *window)
+{
+    QPixmap picture;
+    auto grab = [&] {
+        if (DsoDisplay *display = m_window.renderer())
+            display->UpdateThDraw();
+        QWidget *area = window ? window->drawingWidget() : nullptr;
+        picture = area ? area->grab() : QPixmap();
+    };
+    if (QThread::currentThread() == m_window.thread())
+        grab();
+    else
+        QMetaObject::invokeMethod(&m_window, grab, Qt::BlockingQueuedConnection);
+    return picture;
 }
 
 bool SaveLastSettingsFile(MainWindow &window, const QString &path, int windowIndex)

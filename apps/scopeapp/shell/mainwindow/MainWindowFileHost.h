@@ -28,6 +28,11 @@ public:
     void setLoadedLayout(const WindowLayoutRecord &layout) override;
     void setLoadedRendererState(const QByteArray &state) override;
     void clearExclusionMarks() override {}
+    QSize pictureSize() const override;
+    bool isAutoSaving() const override;
+    // The current window's drawing as shown, after the renderer refreshed it; from a pool thread
+    // the grab is made on the GUI thread, which waits in the wait dialog meanwhile.
+    QPixmap grabDisplayArea(WfmSubWnd *window) override;
 
     // Applies what a load left on the GUI thread: the main window's size, its splitters, the
     // window's splitter and measurement panel, then the renderer's state.

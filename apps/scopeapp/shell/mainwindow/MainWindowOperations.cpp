@@ -203,6 +203,8 @@ void MainWindow::onAcquisitionNotifyFinished()
     } else {
         setFlags(0, kAcqFinished);
     }
+    if (sub)
+        runAutoSave(sub->autoSaveSetting(), sub->autoSaveTypes(), 0);
     if (acquisition)
         acquisition->WakeUp();
 }
@@ -413,8 +415,11 @@ void MainWindow::on_bnOpenFile_clicked()
 
 void MainWindow::on_bnSaveAs_clicked()
 {
-    if (mainWindowHooks().saveAs)
+    if (mainWindowHooks().saveAs) {
         mainWindowHooks().saveAs(*this);
+        return;
+    }
+    saveAsCurrentWindow();
 }
 
 // ---- RemoteHost.

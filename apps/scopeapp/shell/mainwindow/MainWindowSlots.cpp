@@ -4,6 +4,9 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
 #include "apps/scopeapp/dialogs/DvmDlg.h"
+#include "apps/scopeapp/files/AutoSavePass.h"
+#include "apps/scopeapp/files/AutoSaveSettingDlg.h"
+#include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "apps/scopeapp/dialogs/EnvSettingDlg.h"
 #include "apps/scopeapp/dialogs/FontSettingDlg.h"
 #include "apps/scopeapp/dialogs/JxAbout.h"
@@ -40,6 +43,10 @@ void MainWindow::on_ChBtnClicked()
 void MainWindow::onAutoSaveTimer()
 {
     NoteOperation("onAutoSaveTimer", 0, 0);
+    WfmSubWnd *sub = activeSubWindow();
+    if ((flags() & kClosing) || !sub)
+        return;
+    runAutoSave(sub->autoSaveSetting(), sub->autoSaveTypes(), kAutoSaveOnTimer);
 }
 void MainWindow::onWatchDogTimer()
 {
@@ -108,6 +115,21 @@ void MainWindow::on_bnRefChClicked()
 void MainWindow::on_bnAutoSave_clicked()
 {
     NoteOperation("on_bnAutoSave_clicked", 0, 0);
+    WfmSubWnd *sub = activeSubWindow();
+    if (!sub)
+        return;
+    // Every press stops a running auto save, whatever the dialog's answer.
+    sub->stopAutoSave();
+    const CtrlPanelParam p = ctrlParam();
+    AutoSaveSettingDlg dialog(sub->autoSaveSetting(), sub, (p.IsRollMode() || p.IsStreamMode()) ? 1 : 0, this);
+    if (modalDialogs().execDialog(dialog) == QDialog::Accepted)
+        sub->setAutoSaveSetting(dialog.autoSaveSetting(), dialog.typeSettings());
+    const AUTOSAVE_SETTING now = sub->autoSaveSetting();
+    // An interval of at least a millisecond runs the timer; the pass decides what to save.
+    if (now.iSaveMode == 1 && now.ui64Interval / 1000000000ull > 0)
+        autoSaveTimer.start(100);
+    else
+        autoSaveTimer.stop();
 }
 void MainWindow::on_bnEnvSetting_clicked()
 {
