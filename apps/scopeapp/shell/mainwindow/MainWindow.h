@@ -552,6 +552,8 @@ private:
     QPointer<QWidget> visaMonitorDlg;
     QPointer<QWidget> channelPopup;
     QList<QMenu *> demoSubMenus;
+    // Set by the trigger panel once it shows only the current type's rows.
+    bool fitTriggerHeights = false;
 
     friend class MainWindowTestAccess;
 };

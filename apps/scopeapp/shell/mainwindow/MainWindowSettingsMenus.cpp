@@ -23,6 +23,7 @@
 #include <QUrl>
 #include <QWidgetAction>
 
+
 namespace {
 
 void NoteOperation(const char *name, int a, int b)
@@ -191,6 +192,10 @@ void MainWindow::FitTriggerPanel()
     if (!page || !ui->swTrigger)
         return;
     ui->swTrigger->setCurrentWidget(page);
+    // The page's rows for other trigger types are still shown until the trigger panel hides
+    // them; a height fixed to all of them would push the group over the measure group below.
+    if (!fitTriggerHeights)
+        return;
     ui->swTrigger->setFixedHeight(page->minimumSizeHint().height());
     ui->gbTrigger->setFixedHeight(ui->gbTrigger->minimumSizeHint().height());
 }
