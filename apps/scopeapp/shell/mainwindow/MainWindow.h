@@ -20,6 +20,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMutex>
+#include <QReadWriteLock>
 #include <QPixmap>
 #include <QPointer>
 #include <QRect>
@@ -268,6 +269,18 @@ public:
     // The window the library threads see: written by the GUI thread whenever the current tab,
     // the forced index or the window list changes, so that no worker reads the tab widget.
     WfmSubWnd *activeWindowForWorkers() const { return activeWindow.load(); }
+    // A library thread's use of the published window: a closing tab waits for every use to end
+    // before its window goes, so a copy is never made from a deleted window.
+    class WindowUse
+    {
+    public:
+        explicit WindowUse(const MainWindow &w) : guard(&w.windowsGuard), window(w.activeWindow.load()) {}
+        WfmSubWnd *get() const { return window; }
+
+    private:
+        QReadLocker guard;
+        WfmSubWnd *window;
+    };
     // Drawn passes since start (each completed draw-finished call).
     uint64_t drawnPasses() const { return drawPasses.load(); }
     // Acquisitions handed to a waveform window since start.
@@ -488,6 +501,7 @@ private:
     QTranslator translator;
     int forcedWindowIndex = -1;
     std::atomic<WfmSubWnd *> activeWindow{nullptr};
+    mutable QReadWriteLock windowsGuard{QReadWriteLock::Recursive};
     PinnedLock pinnedLocks[kLockKinds];
     std::atomic<uint64_t> drawPasses{0};
     std::atomic<int> channelsPerDevice{0};

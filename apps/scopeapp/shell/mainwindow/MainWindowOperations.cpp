@@ -93,19 +93,22 @@ void MainWindow::setForcedWindowIndex(int index)
 
 CtrlPanelParam MainWindow::ctrlParam() const
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     return sub ? sub->ctrlParam() : CtrlPanelParam();
 }
 
 WAVE_DATA MainWindow::waveData() const
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     return sub ? sub->waveData() : WAVE_DATA();
 }
 
 PAINT_SETTING MainWindow::paintSetting() const
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     if (!sub)
         return PAINT_SETTING();
     PAINT_SETTING s = sub->paintSetting(false);

@@ -338,9 +338,15 @@ void MainWindow::on_tbWaveWnd_tabCloseRequested(int index)
     if (acquisition)
         acquisition->SetPause(true);
     closingTab = true;
-    WfmSubWnd *sub = waveWindows.takeAt(index);
+    WfmSubWnd *sub = nullptr;
+    {
+        // Every library thread's use of the window ends before it leaves the list.
+        QWriteLocker guard(&windowsGuard);
+        sub = waveWindows.takeAt(index);
+        forcedWindowIndex = -1;
+        activeWindow.store(nullptr);
+    }
     ui->tbWaveWnd->removeTab(index);
-    forcedWindowIndex = -1;
     publishActiveWindow();
     const int next = forced >= index && forced != 0 ? forced - 1 : forced;
     SelectWaveWindow(std::max(0, next), forced, index);

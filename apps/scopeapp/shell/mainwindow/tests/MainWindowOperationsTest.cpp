@@ -39,7 +39,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <thread>
 
 namespace {
 
@@ -195,6 +197,53 @@ TEST_F(MainWindowOperationsTest, AFinishedAcquisitionIsTakenOnceAndRaisesThePend
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->flags() & MainWindow::kAcqFinished);
     window->setFlags(0, MainWindow::kClosing | MainWindow::kAcqFinished);
+}
+
+// ---- The callbacks on a library thread while the tabs change.
+
+TEST_F(MainWindowOperationsTest, CallbacksOnAWorkerThreadSurviveTabSwitchesClosesAndNewLists)
+{
+    quiet();
+    std::atomic<bool> stop{false};
+    std::atomic<int> rounds{0};
+    std::thread worker([&] {
+        while (!stop.load()) {
+            (void)MainWindow::waveDataCallback();
+            (void)MainWindow::ctrlParamCallback();
+            (void)MainWindow::fftResultsCallback();
+            (void)MainWindow::mathResultsCallback();
+            (void)MainWindow::refChannelsCallback();
+            (void)MainWindow::measSettingsCallback();
+            (void)MainWindow::fftSettingsCallback();
+            (void)MainWindow::mathSettingsCallback();
+            (void)MainWindow::measResultCallback();
+            (void)MainWindow::paintSettingCallback();
+            (void)MainWindow::evSettingsCallback();
+            (void)MainWindow::flagsCallback();
+            ++rounds;
+        }
+    });
+    for (int i = 0; i < 12; ++i) {
+        window->addWaveWindow(QString());
+        QTabWidget *tabs = window->form()->tbWaveWnd;
+        tabs->setCurrentIndex(tabs->count() - 1);
+        if (WfmSubWnd *sub = window->activeSubWindow()) {
+            WAVE_CAL_DATA result;
+            sub->setFFTResults({result});
+            sub->setMathResults({result});
+            sub->setMeasResult(QByteArray(64, char(i)));
+        }
+        tabs->setCurrentIndex(0);
+        if (i % 2 == 1)
+            window->on_tbWaveWnd_tabCloseRequested(tabs->count() - 1);
+        QCoreApplication::processEvents();
+    }
+    while (window->waveformWindows().size() > 1)
+        window->on_tbWaveWnd_tabCloseRequested(0);
+    stop = true;
+    worker.join();
+    EXPECT_GT(rounds.load(), 0);
+    EXPECT_EQ(window->waveformWindows().size(), 1);
 }
 
 // ---- Tabs.
