@@ -10,6 +10,7 @@
 #include "apps/scopeapp/files/SettingsFiles.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "core/remote/JxVISAMonitorDlg.h"
 #include "core/seams/Desktop.h"
 
 #include <QAction>
@@ -200,7 +201,30 @@ void MainWindow::FitTriggerPanel()
     ui->gbTrigger->setFixedHeight(ui->gbTrigger->minimumSizeHint().height());
 }
 
-// ---- Remote-control monitor settings.
+// ---- Remote-control monitor.
+
+void MainWindow::on_btnVISAMonitor_clicked()
+{
+    NoteOperation("on_btnVISAMonitor_clicked", 0, 0);
+    if (visaMonitorDlg) {
+        visaMonitorDlg->raise();
+        visaMonitorDlg->activateWindow();
+        return;
+    }
+    auto *monitor = new JxVISAMonitorDlg(this);
+    visaMonitorDlg = monitor;
+    int host = 0;
+    QString address;
+    ushort port = 0;
+    LoadRemoteMonitorConfig(host, address, port);
+    monitor->setConfig(uint(host), address, port);
+    const QStringList templates = LoadRemoteCommandTemplates();
+    if (!templates.isEmpty())
+        monitor->appendCommands(templates);
+    connect(monitor, &JxVISAMonitorDlg::saveCommand, this, &MainWindow::on_VISAMonitorSaveCommand);
+    connect(monitor, &JxVISAMonitorDlg::saveConfig, this, &MainWindow::on_VISAMonitorSaveConfigSlot);
+    monitor->show();
+}
 
 bool MainWindow::LoadRemoteMonitorConfig(int &hostType, QString &address, ushort &port)
 {

@@ -216,10 +216,6 @@ void MainWindow::on_btnReplayEVCaptureLog_clicked()
 {
     NoteOperation("on_btnReplayEVCaptureLog_clicked", 0, 0);
 }
-void MainWindow::on_btnVISAMonitor_clicked()
-{
-    NoteOperation("on_btnVISAMonitor_clicked", 0, 0);
-}
 void MainWindow::on_bnEVBrowseFirst_clicked()
 {
     NoteOperation("on_bnEVBrowseFirst_clicked", 0, 0);

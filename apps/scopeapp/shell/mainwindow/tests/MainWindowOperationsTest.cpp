@@ -16,6 +16,7 @@
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeNames.h"
 #include "core/remote/JxVISA.h"
+#include "core/remote/JxVISAMonitorDlg.h"
 #include "core/remote/JxVISAPrivate.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "libs/scopedraw/scopedraw.h"
@@ -23,6 +24,9 @@
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -692,6 +696,25 @@ TEST_F(MainWindowOperationsTest, TheMonitorSettingsLiveInTheUserEnvironmentFile)
     EXPECT_EQ(window->LoadRemoteCommandTemplates().size(), 5);
     window->on_VISAMonitorSaveCommand({"CH3:ON?", "*NUMCHS?"});
     EXPECT_EQ(window->LoadRemoteCommandTemplates(), (QStringList{"CH3:ON?", "*NUMCHS?"}));
+
+    // The monitor window shows the stored settings: a port of 6000 clamped to 5050, TCP for the
+    // first start (the stored host is gRPC now, so switch back to TCP first).
+    window->on_VISAMonitorSaveConfigSlot(4, QStringLiteral("0.0.0.0"), 6000);
+    window->form()->btnVISAMonitor->click();
+    window->form()->btnVISAMonitor->click();
+    const QList<JxVISAMonitorDlg *> monitors = window->findChildren<JxVISAMonitorDlg *>();
+    ASSERT_EQ(monitors.size(), 1);
+    auto *portBox = monitors.first()->findChild<QSpinBox *>(QStringLiteral("spPort"));
+    auto *tcp = monitors.first()->findChild<QRadioButton *>(QStringLiteral("raTcpServer"));
+    ASSERT_TRUE(portBox && tcp);
+    EXPECT_EQ(portBox->value(), 5050);
+    EXPECT_TRUE(tcp->isChecked());
+    auto *commands = monitors.first()->findChild<QComboBox *>(QStringLiteral("cbCommand"));
+    ASSERT_NE(commands, nullptr);
+    EXPECT_GE(commands->count(), 2);
+    monitors.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->findChildren<JxVISAMonitorDlg *>().isEmpty());
 
     // A host text in another letter case leaves the starting value.
     ASSERT_TRUE(SaveUserEnv(QStringLiteral("DSO_JXVISA_HOST"), QStringLiteral("tcp")));
