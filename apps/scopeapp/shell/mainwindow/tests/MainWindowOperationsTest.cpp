@@ -451,6 +451,63 @@ TEST_F(MainWindowOperationsTest, TheThresholdEditorTakes250mV)
     EXPECT_EQ(window->ctrlParam().GetTrigParam()->GetLevel(0), 250000);
 }
 
+TEST_F(MainWindowOperationsTest, DigitalDecodeCalibrationAndSelfTestButtons)
+{
+    quiet();
+    // The digital/decode dialog: made for the call, gone after it.
+    dialogs.rejectNextDialog();
+    window->form()->bnDigital->click();
+    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(dialogs.shownDialogs().last().className, QStringLiteral("AdditionalChSetting"));
+    int left = 0;
+    for (QDialog *d : window->findChildren<QDialog *>())
+        left += QString::fromLatin1(d->metaObject()->className()) == QLatin1String("AdditionalChSetting");
+    EXPECT_EQ(left, 0);
+    dialogs.rejectNextDialog();
+    window->on_btnDecode_clicked();
+    EXPECT_EQ(dialogs.shownDialogs().last().className, QStringLiteral("AdditionalChSetting"));
+
+    // Restore to factory settings: asked, then the outcome is told.
+    QMenu *calibration = window->form()->bnCalibration->menu();
+    ASSERT_NE(calibration, nullptr);
+    const int before = dialogs.shownDialogs().size();
+    dialogs.rejectNextDialog(); // "No"
+    actionWithData(calibration, 2)->trigger();
+    ASSERT_EQ(dialogs.shownDialogs().size(), before + 1);
+    EXPECT_EQ(dialogs.shownDialogs().last().title, QStringLiteral("Restore Factory Settings"));
+    dialogs.acceptNextDialog(); // "Yes"
+    dialogs.acceptNextDialog(); // the outcome's OK
+    actionWithData(calibration, 2)->trigger();
+    ASSERT_EQ(dialogs.shownDialogs().size(), before + 3);
+    EXPECT_TRUE(dialogs.shownDialogs().last().title.startsWith(QStringLiteral("Factory settings")))
+        << dialogs.shownDialogs().last().title.toStdString();
+
+    // The self test: the first press starts it at 1, the second stops it.
+    window->on_bnSelfTest_clicked();
+    EXPECT_EQ(window->selfTestCounter(), 1);
+    window->on_bnSelfTest_clicked();
+    EXPECT_EQ(window->selfTestCounter(), 0);
+    window->on_bnSelfTest_clicked();
+    EXPECT_EQ(window->selfTestCounter(), 1);
+    window->on_bnSelfTest_clicked();
+
+    // The voltmeter is raised while it exists and made again after it was closed.
+    window->form()->btnDVM->click();
+    QList<QDialog *> meters;
+    for (QDialog *d : window->findChildren<QDialog *>())
+        if (QString::fromLatin1(d->metaObject()->className()) == QLatin1String("DvmDlg"))
+            meters << d;
+    ASSERT_EQ(meters.size(), 1);
+    meters.first()->setAttribute(Qt::WA_DeleteOnClose);
+    meters.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window->form()->btnDVM->click();
+    int again = 0;
+    for (QDialog *d : window->findChildren<QDialog *>())
+        again += QString::fromLatin1(d->metaObject()->className()) == QLatin1String("DvmDlg");
+    EXPECT_EQ(again, 1);
+}
+
 // ---- Display and cursor menus.
 
 TEST_F(MainWindowOperationsTest, HighUpdateRateAndPersistence)
