@@ -138,6 +138,7 @@ public:
     int64_t i64VBar1[kPanels];          // 1044 time bar 1, ps
     int64_t i64VBar2[kPanels];          // 1045
     int8_t cCursorSource[kPanels];      // 1080 -1: the current channel
+    int8_t cCursorGroup = 0;            // the cursor tab's current group 0-3 (not saved)
 
     // ---- Digital channels and buses.
     uint8_t bDigitalOn = 0;             // 1050

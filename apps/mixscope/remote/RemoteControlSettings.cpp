@@ -1,6 +1,6 @@
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 
-#include "apps/mixscope/remote/JxVISAMonitorDlg.h"
+#include "core/remote/JxVISAMonitorDlg.h"
 #include "apps/mixscope/remote/RemoteCommandTree.h"
 #include "common/text/PathText.h"
 #include "core/remote/JsonSchemaTable.h"

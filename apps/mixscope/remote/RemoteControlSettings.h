@@ -3,6 +3,8 @@
 // command monitor it opens, and the monitor's settings in "UserEnv_LA.kzr" (host kind, address,
 // port and the monitor's command lines). The main window's slots forward here.
 
+#include "core/remote/JxVISAMonitorDlg.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -10,7 +12,6 @@
 
 class JsonSchemaTable;
 class JxVISA;
-class JxVISAMonitorDlg;
 class QWidget;
 
 // The command line's choice of server: "host" (type) and "port".

@@ -174,6 +174,8 @@ public:
     void setWaveData(const WAVE_DATA *data);
     void setWaveData(const WAVE_DATA &frame);
     WAVE_DATA waveData() const;
+    // Empties the samples of the window's acquisition copy (the Clear button); the settings stay.
+    void clearWaveData();
     bool hasWaveData() const;
     QString loadedFile() const;
     void setLoadedFile(const QString &path);

@@ -38,6 +38,18 @@ int WfmSubWnd::lockWaiters() const
 
 void WfmSubWnd::setWaveData(const WAVE_DATA &frame) { setWaveData(&frame); }
 
+void WfmSubWnd::clearWaveData()
+{
+    WAVE_DATA empty;
+    {
+        WfmLock::Holder hold(m_dataLock);
+        // The old samples are freed outside the lock.
+        std::swap(m_wave, empty);
+        iWaveBufIdx = -1;
+    }
+    update();
+}
+
 void WfmSubWnd::setWaveData(const WAVE_DATA *data)
 {
     {

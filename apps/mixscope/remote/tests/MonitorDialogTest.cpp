@@ -1,6 +1,6 @@
 // The command monitor as a user meets it: templates, the command box, the history, and
 // switching hosts, with the server behind it and an interpreter that answers at once.
-#include "apps/mixscope/remote/JxVISAMonitorDlg.h"
+#include "core/remote/JxVISAMonitorDlg.h"
 #include "apps/mixscope/remote/RemoteCommandTree.h"
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 #include "core/remote/JxVISA.h"

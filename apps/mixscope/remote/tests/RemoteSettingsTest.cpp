@@ -1,6 +1,6 @@
 // The monitor's settings in "UserEnv_LA.kzr", read back by the store and by the independent
 // Python reader of .kzr files; and the server as the main window prepares it.
-#include "apps/mixscope/remote/JxVISAMonitorDlg.h"
+#include "core/remote/JxVISAMonitorDlg.h"
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 #include "core/remote/JsonSchemaTable.h"
 #include "core/remote/JxVISA.h"

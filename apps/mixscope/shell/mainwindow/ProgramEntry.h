@@ -3,7 +3,7 @@
 // start file, the binding of the run time, the hand-over to the main window's device start-up and
 // the event loop. main() runs it; tests run it in process with an event loop of their own.
 
-#include "apps/mixscope/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
+#include "core/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 #include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
 

@@ -22,7 +22,7 @@
 #include "apps/mixscope/services/startup/StartupTrace.h"
 #include "apps/mixscope/services/system/StandardMessages.h"
 #include "common/text/TextElide.h"
-#include "apps/mixscope/remote/JxVISAMonitorDlg.h"
+#include "core/remote/JxVISAMonitorDlg.h"
 #include "core/remote/JxVISA.h"
 #include "core/seams/Desktop.h"
 #include "core/seams/ModalDialogs.h"

@@ -9,7 +9,7 @@
 #include "apps/mixscope/subwindow/MainWindowDoor.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
-#include "apps/mixscope/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
+#include "core/remote/JxVISAMonitorDlg.h"   // completes RemoteControlSettings.h
 #include "apps/mixscope/remote/RemoteControlSettings.h"
 #include "apps/mixscope/shell/mainwindow/cSysEnv.h"
 #include "apps/mixscope/services/project/SAVE_AS_OPTION.h"

@@ -24,6 +24,7 @@
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/scopehw/scopehw.h"
 
+#include <QStandardItemModel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -152,6 +153,9 @@ MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *optio
     connect(this, &MainWindow::sig_MathUpdate, this, &MainWindow::onMathUpdate, Qt::QueuedConnection);
     connect(this, &MainWindow::sig_VisaUpdate, this, &MainWindow::onVisaUpdate, Qt::QueuedConnection);
     connect(this, &MainWindow::sig_VisaOpenFile, this, &MainWindow::on_bnOpenFile_clicked, Qt::QueuedConnection);
+    qRegisterMetaType<int *>("int*");
+    qRegisterMetaType<QStandardItemModel *>("QStandardItemModel*");
+    connect(this, &MainWindow::sig_FFTReportUpdate, this, &MainWindow::onFFTReportUpdate, Qt::QueuedConnection);
     connect(this, &MainWindow::sig_VisaSaveFile, this, &MainWindow::on_bnSaveAs_clicked, Qt::QueuedConnection);
 
     // 7. Hardware control.

@@ -21,8 +21,11 @@
 #include <QList>
 #include <QMainWindow>
 #include <QMutex>
+#include <QReadWriteLock>
+#include <QPixmap>
 #include <QPointer>
 #include <QSize>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -82,6 +85,8 @@ struct MainWindowHooks
     std::function<void(const char *step)> teardownStep;
     // Called by the operations that come with later parts of the program (name, integer arguments).
     std::function<void(const char *name, int a, int b)> operationCalled;
+    // Called by the change-mask dispatcher and each panel builder it runs (name, mask or update type).
+    std::function<void(const char *name, int a, int b)> panelBuilt;
 };
 MainWindowHooks &mainWindowHooks();
 
@@ -189,6 +194,61 @@ public:
     // An auto-save pass is writing (its pictures are 800 x 600).
     bool isSaving() const { return fSaving.load(); }
     bool isAutoSaveTimerActive() const { return autoSaveTimer.isActive(); }
+    // ---- Control-panel state: every control-panel operation changes a copy of the active
+    // window's settings, stores it back and hands the setter's change mask here.
+    void ApplyChangeFlags(int iUpdateItem, int iUpdateType);
+    void UpdateRunStopButtons();
+    void EnableControlsForRollMode();
+    void UpdateEvSidePanel();
+    void SelectWaveWindow(int index, int previousIndex, int closedIndex);
+    void SetStateFlags(int mask, bool set) { setFlags(set ? uint32_t(mask) : 0, set ? 0 : uint32_t(mask)); }
+    static QAction *NextMenuAction(QMenu *menu, bool &passedChecked);
+    // The tab text of a window showing `fileName` (folder and ".MOW" dropped, cut at 32).
+    static QString WaveTabText(const QString &fileName);
+    bool hasRealDevice() const;
+
+    // The group builders ApplyChangeFlags runs, in its order (iUpdateType: 1 value lists,
+    // 2 texts and states, 4 fixed menus).
+    void RefreshTimeDivPanel(int iUpdateType);
+    void RefreshHorzPosPanel(int iUpdateType);
+    void RefreshSampleRatePanel(int iUpdateType);
+    void RefreshHorzInfo(int iUpdateType);
+    void RefreshRecordLengthPanel(int iUpdateType);
+    void RefreshChannelButtons(int iUpdateType);
+    void RefreshDemoSignalPanel(int iUpdateType);
+    void RefreshMathSettings(int iUpdateType);
+    void RefreshTriggerTypePanel(int iUpdateType);
+    void RefreshTriggerPanel(int iUpdateType);
+    void RefreshAcquirePanel(int iUpdateType);
+    void RefreshDisplayPanel(int iUpdateType);
+    void RefreshCursorPanel(int iUpdateType);
+    void RefreshRefChButtons();
+    void SetupButtonMenus();
+
+    // ---- Vertical side.
+    static QPixmap MakeChannelButtonIcon(int index, const QColor &colour, bool bandwidthLimited, bool acCoupled,
+                                         bool on, bool enabled);
+    static QPixmap MakeChannelMenuIcon(int index, const QColor &colour, bool on);
+    static QPixmap RefChButtonIcon(int slot, const QColor &colour, bool shown, bool loaded);
+    void OpenAdditionalChannelSettings(int page);
+    // The High Update Rate report: one line per listed setting that differs.
+    static QString DescribeHURChanges(const CtrlPanelParam &before, const CtrlPanelParam &after);
+    // Picks the trigger page of the current record and fits the trigger group to it.
+    void FitTriggerPanel();
+    // Opens online document 1-4 of the help menu in the current language's set.
+    void openHelpDocument(int document);
+
+    // ---- Remote-control monitor settings in the user environment file.
+    bool LoadRemoteMonitorConfig(int &hostType, QString &address, ushort &port);
+    QStringList LoadRemoteCommandTemplates();
+    bool remoteCommandRunning() const { return inRemoteCommand; }
+    void setRemoteCommandRunning(bool on) { inRemoteCommand = on; }
+
+    // The title state that the validation operations set.
+    void setReAnalysisMode(bool on) { reAnalysisMode = on; }
+    void setReportModified(bool on) { evReportModified = on; }
+    int selfTestCounter() const { return selfTestCount; }
+    QList<QToolButton *> refChannelButtons() const { return refButtons; }
 
     // The instrument file of the last user settings, and the older shared one.
     QString instrumentEnvFile() const;
@@ -225,12 +285,27 @@ public:
     // The window the library threads see: written by the GUI thread whenever the current tab,
     // the forced index or the window list changes, so that no worker reads the tab widget.
     WfmSubWnd *activeWindowForWorkers() const { return activeWindow.load(); }
+    // A library thread's use of the published window: a closing tab waits for every use to end
+    // before its window goes, so a copy is never made from a deleted window.
+    class WindowUse
+    {
+    public:
+        explicit WindowUse(const MainWindow &w) : guard(&w.windowsGuard), window(w.activeWindow.load()) {}
+        WfmSubWnd *get() const { return window; }
+
+    private:
+        QReadLocker guard;
+        WfmSubWnd *window;
+    };
     // Drawn passes since start (each completed draw-finished call).
     uint64_t drawnPasses() const { return drawPasses.load(); }
     // Acquisitions handed to a waveform window since start.
     uint64_t shownFrames() const { return framesShown; }
 
 signals:
+    void sig_CloseChSetting();
+    void sig_UpdateCtrlParamToChSetting(CtrlPanelParam *param);
+    void sig_UpdateCtrlParamToDataGenSetting(CtrlPanelParam *param);
     void sig_AcquisitionFinished();
     void sig_MeasurementUpdate(QStandardItemModel *model, QByteArray results);
     void sig_DecodeUpdate();
@@ -281,6 +356,29 @@ public slots:
     void on_TrigTypeMenuTriggered(QAction *action);
     void on_PatternMainTriggered(QAction *action);
     void on_bnRefChClicked();
+    void on_RefChInfoUpdated(REF_CH_INFO cRefChInfo, int iRefIdx);
+    void onWfmSubNotifyRepaint();
+    void onTimer_SelfTest();
+    void on_WfmWndKeyPress(int iKey);
+    void on_WfmWndVoltDivClicked(int iCh, QRect rect, bool fSwitchOnOff);
+    void on_ThresClickLineEditUpdated(int iCustData, QString strText);
+    void on_ChSettingChanged(CtrlPanelParam *pCtrlParam, int iChangeItem);
+    void on_TrigAdvSettingChanged(CtrlPanelParam *pCtrlParam, int iChangeItem);
+    void on_DataGenSettingChanged(CtrlPanelParam *pCtrlParam, int iChangeItem);
+    void on_DisplayIntpMenuTriggered(QAction *action);
+    void on_DisplayDrawTypeMenuTriggered(QAction *action);
+    void on_DisplayPersistMenuTriggered(QAction *action);
+    void on_DisplaypZoomViewMenuTriggered(QAction *action);
+    void on_CursorIdxMenuTriggered(QAction *action);
+    void on_CursorMenuTriggered(QAction *action);
+    void on_HCsrInfoMenuTriggered(QAction *action);
+    void on_VCsrInfoMenuTriggered(QAction *action);
+    void on_CsrTrackMenuTriggered(QAction *action);
+    void on_CsrTargetMenuTriggered(QAction *action);
+    void on_bnLangMenuTriggered(QAction *action);
+    void on_FontSettingAccepted();
+    void on_VISAMonitorSaveCommand(QStringList strCommands);
+    void on_VISAMonitorSaveConfigSlot(uint uiHostType, QString strIP, ushort uiPort);
 
     // Connected by object name by the form.
     void on_bnOpenFile_clicked();
@@ -419,6 +517,7 @@ private:
     QTranslator translator;
     int forcedWindowIndex = -1;
     std::atomic<WfmSubWnd *> activeWindow{nullptr};
+    mutable QReadWriteLock windowsGuard{QReadWriteLock::Recursive};
     PinnedLock pinnedLocks[kLockKinds];
     std::atomic<uint64_t> drawPasses{0};
     std::atomic<int> channelsPerDevice{0};
@@ -470,6 +569,25 @@ private:
     bool openingPendingFile = false;
 
     std::unique_ptr<scopeapp::RemoteInterpreter> interpreter;
+
+    // Control-panel state.
+    bool closingTab = false;         // a tab is being removed: current-tab notices are ignored
+    bool inRemoteCommand = false;    // a remote command runs: no confirmation questions
+    bool reAnalysisMode = false;     // title part " - Re-Analysis Mode"
+    bool evReportModified = false;   // title part " [Modified - not original]"
+    QString evCaptureLogPath;        // the validation capture log being replayed
+    int exclusionMarkCount = 0;      // exclusion marks of the current tab
+    bool exclusionPanelVisible = false;
+    // The self test: 0 off, odd values set up a step, even ones check it.
+    int selfTestCount = 0;
+    uint64_t selfTestAcquisition = 0;
+    bool selfTestConnected = false;
+    QList<QToolButton *> refButtons; // the four reference buttons, made on first refresh
+    QPointer<QWidget> visaMonitorDlg;
+    QPointer<QWidget> channelPopup;
+    QList<QMenu *> demoSubMenus;
+    // Set by the trigger panel once it shows only the current type's rows.
+    bool fitTriggerHeights = false;
 
     friend class MainWindowTestAccess;
 };

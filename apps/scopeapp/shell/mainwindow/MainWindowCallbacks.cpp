@@ -21,7 +21,10 @@ MainWindow *Window() { return g_pMainWindow.load(); }
 template <typename R, typename F> R FromActiveWindow(F read)
 {
     MainWindow *w = Window();
-    WfmSubWnd *sub = w ? w->activeWindowForWorkers() : nullptr;
+    if (!w)
+        return R();
+    const MainWindow::WindowUse use(*w);
+    WfmSubWnd *sub = use.get();
     return sub ? R(read(*sub)) : R();
 }
 
@@ -204,8 +207,11 @@ MEAS_SETTINGS MainWindow::measSettingsCallback()
 _FFT_SETTINGS MainWindow::fftSettingsCallback()
 {
     MainWindow *w = Window();
-    WfmSubWnd *sub = w ? w->workerWindow() : nullptr;
     _FFT_SETTINGS out;
+    if (!w)
+        return out;
+    const WindowUse use(*w);
+    WfmSubWnd *sub = use.get();
     if (sub) {
         QMutexLocker guard(&w->fftSettingsLock);
         out.listFftCh = sub->ctrlParam().listFftItem;
@@ -219,7 +225,8 @@ _MATH_SETTINGS MainWindow::mathSettingsCallback()
     _MATH_SETTINGS out;
     if (!w)
         return out;
-    WfmSubWnd *sub = w->workerWindow();
+    const WindowUse use(*w);
+    WfmSubWnd *sub = use.get();
     if (!sub) {
         out.listMathCh = {MathItem()};
         return out;
@@ -259,7 +266,10 @@ void MainWindow::setFFTSettingsCallback(const _FFT_SETTINGS &settings)
 QByteArray MainWindow::measResultCallback()
 {
     MainWindow *w = Window();
-    WfmSubWnd *sub = w ? w->workerWindow() : nullptr;
+    if (!w)
+        return {};
+    const WindowUse use(*w);
+    WfmSubWnd *sub = use.get();
     if (!sub)
         return {};
     QMutexLocker guard(&w->measResultLock);
@@ -292,7 +302,8 @@ void MainWindow::ignoreCountCallback(uint32_t) {}
 
 MEAS_SETTINGS MainWindow::measSettings() const
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     if (!sub)
         return MEAS_SETTINGS();
     QMutexLocker guard(&measSettingsLock);
@@ -301,7 +312,8 @@ MEAS_SETTINGS MainWindow::measSettings() const
 
 void MainWindow::setMeasSettings(const MEAS_SETTINGS &settings)
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     if (!sub)
         return;
     QMutexLocker guard(&measSettingsLock);
@@ -313,7 +325,8 @@ void MainWindow::setMeasSettings(const MEAS_SETTINGS &settings)
 
 void MainWindow::setMathSettings(const _MATH_SETTINGS &settings)
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     if (!sub)
         return;
     CtrlPanelParam p;
@@ -331,7 +344,8 @@ void MainWindow::setMathSettings(const _MATH_SETTINGS &settings)
 
 void MainWindow::setFFTSettings(const _FFT_SETTINGS &settings)
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     if (!sub)
         return;
     {
@@ -377,7 +391,8 @@ void MainWindow::showAcquiredMeasurement()
 
 void MainWindow::onAnalysisResultReady(int kind)
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     switch (kind) {
     case 0:
         setFlags(0, kMeasPending);

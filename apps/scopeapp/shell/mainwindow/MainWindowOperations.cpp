@@ -12,6 +12,8 @@
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "core/settings/ScopePaths.h"
 #include "core/seams/ModalDialogs.h"
+#include "libs/scopecalc/DsoAnalysis.h"
+#include "libs/scopedraw/scopedraw.h"
 #include "libs/scopehw/scopehw.h"
 
 #include <QEventLoop>
@@ -68,13 +70,6 @@ int MainWindow::openDevices(const QList<QString> &names, bool onPool)
     return HwEntry<DsoHwOrdinal::Open>(DsoHwOrdinal::kOpenDevices)(hwCtrl, names);
 }
 
-void MainWindow::on_VISAMonitorSaveConfig(int hostKind, const QString &address, int port)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled("on_VISAMonitorSaveConfig", hostKind, port);
-    Q_UNUSED(address);
-}
-
 // ---- The active window.
 
 WfmSubWnd *MainWindow::activeSubWindow() const
@@ -98,19 +93,22 @@ void MainWindow::setForcedWindowIndex(int index)
 
 CtrlPanelParam MainWindow::ctrlParam() const
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     return sub ? sub->ctrlParam() : CtrlPanelParam();
 }
 
 WAVE_DATA MainWindow::waveData() const
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     return sub ? sub->waveData() : WAVE_DATA();
 }
 
 PAINT_SETTING MainWindow::paintSetting() const
 {
-    WfmSubWnd *sub = workerWindow();
+    const WindowUse use(*this);
+    WfmSubWnd *sub = use.get();
     if (!sub)
         return PAINT_SETTING();
     PAINT_SETTING s = sub->paintSetting(false);
@@ -136,77 +134,93 @@ WfmSubWnd *MainWindow::addWaveWindow(const QString &name)
     p.SetDefault();
     p.SetChannelLayout(std::max(1, int(devices.size())), hardwareChannelCount());
     sub->setCtrlParam(p, WfmSubWnd::kScopeMode);
-    waveWindows.append(sub);
     // Windows without a file are numbered over the whole run of the program.
-    const QString title = name.isEmpty() ? tr("untitled%1").arg(++untitledWindows) : name;
-    sub->setWindowName(title);
-    connect(sub, &WfmSubWnd::sigUpdateData, this, &MainWindow::on_UpdateWfm);
-    connect(sub, &WfmSubWnd::sigRepaintRequire, this, &MainWindow::on_RefreshWaveformArea);
+    QString title;
+    if (name.isEmpty()) {
+        title = tr("untitled") + QString::number(++untitledWindows);
+        sub->setWindowName(title);
+    } else {
+        ++untitledWindows;
+        title = WaveTabText(name);
+        sub->setWindowName(name);
+    }
     const int index = ui->tbWaveWnd->addTab(sub, title);
+    waveWindows.append(sub);
+    ui->tbWaveWnd->setTabText(ui->tbWaveWnd->count() - 1, title);
     ui->tbWaveWnd->setTabToolTip(index, sub->windowName());
+    connect(sub, &WfmSubWnd::sigRepaintRequire, this, &MainWindow::onWfmSubNotifyRepaint);
+    connect(sub, &WfmSubWnd::sigUpdateData, this, &MainWindow::on_UpdateWfm);
+    connect(sub, &WfmSubWnd::sigVoltDivClicked, this, &MainWindow::on_WfmWndVoltDivClicked, Qt::QueuedConnection);
     ui->tbWaveWnd->setTabsClosable(ui->tbWaveWnd->count() > 1);
     publishActiveWindow();
     return sub;
 }
 
-// A settings edit made in a waveform window: repaint, and re-arm when the flags ask for it.
+// A settings edit made in a waveform window.
 void MainWindow::on_UpdateWfm(int iUpdateItem)
 {
     if (mainWindowHooks().operationCalled)
         mainWindowHooks().operationCalled("on_UpdateWfm", iUpdateItem, 0);
-    if (WfmSubWnd *sub = activeSubWindow())
-        sub->relayout();
-    requestRedraw();
-    if (acquisition && (uint32_t(iUpdateItem) & ChangeFlag::kRearm))
-        acquisition->RequestRearm();
+    ApplyChangeFlags(iUpdateItem, 3);
 }
 
-void MainWindow::on_tbWaveWnd_currentChanged(int)
+void MainWindow::onWfmSubNotifyRepaint()
 {
-    publishActiveWindow();
     requestRedraw();
-}
-
-void MainWindow::on_tbWaveWnd_tabCloseRequested(int index)
-{
-    if (index < 0 || index >= waveWindows.size() || waveWindows.size() < 2)
-        return;
-    // No draw pass may hold the window while it goes.
-    if (display)
-        display->SetSuspend(true);
-    WfmSubWnd *sub = waveWindows.takeAt(index);
-    ui->tbWaveWnd->removeTab(index);
-    if (forcedWindowIndex >= waveWindows.size())
-        forcedWindowIndex = -1;
-    publishActiveWindow();
-    if (display)
-        display->SetSuspend(false);
-    sub->close();
-    delete sub;
-    ui->tbWaveWnd->setTabsClosable(ui->tbWaveWnd->count() > 1);
+    on_RefreshWaveformArea();
 }
 
 // ---- The acquisition worker's frame: into the active window, then a redraw.
 
 void MainWindow::onAcquisitionNotifyFinished()
 {
+    {
+        QMutexLocker guard(&stateMutex);
+        // A second notice for one acquisition, or one queued while the window closes, takes nothing.
+        if (stateFlags & kClosing)
+            return;
+        if (!(stateFlags & kAcqFinished))
+            return;
+        stateFlags &= ~kAcqFinished;
+    }
     WfmSubWnd *sub = activeSubWindow();
-    if (acquisition && sub) {
+    if (sub) {
         // The controller's current acquisition (the roll buffer in roll mode); the window copies it.
-        WAVE_DATA *frame = acquisition->rollActive() ? acquisition->rollBuffer() : hwPort->ReadWaveform(false);
+        WAVE_DATA *frame = nullptr;
+        if (acquisition && acquisition->rollActive())
+            frame = acquisition->rollBuffer();
+        else if (hwPort)
+            frame = hwPort->ReadWaveform(false);
         if (frame && frame->dataPresent) {
             sub->setWaveData(*frame);
             ++framesShown;
         }
-        showAcquiredMeasurement();
-        setFlags(kWaveform | kRedraw | kUnsaved, kAcqFinished);
-    } else {
-        setFlags(0, kAcqFinished);
+        if (!acquisition || !acquisition->validationActive()) {
+            setFlags(kUnsaved, 0);
+            showAcquiredMeasurement();
+            if (analysis) {
+                QList<dso::LaDecodeHandler *> handlers = analysis->GetLaDecodeHandler();
+                if (!sub->hasLoadedFile() && !decodeCapable) {
+                    while (!handlers.isEmpty())
+                        delete handlers.takeLast();
+                }
+                if (!handlers.isEmpty() || !sub->decodeHandlers().isEmpty())
+                    sub->updateDecodeTabs(handlers);
+                sub->setFFTResults(analysis->GetFFTWaveResult());
+                sub->setMathResults(analysis->GetMathWaveResult());
+            }
+        }
+        setFlags(0, kMeasPending | kMathPending | kFFTPending | kDecodePending);
     }
     if (sub)
         runAutoSave(sub->autoSaveSetting(), sub->autoSaveTypes(), 0);
+    // The worker is released in every case, also when the acquisition had no window to go to.
     if (acquisition)
         acquisition->WakeUp();
+    setFlags(kWaveform | kRedraw | kMeasPending | kMathPending | kFFTPending | kDecodePending, 0);
+    if (display)
+        reinterpret_cast<DsoOrdinal::WakeDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kWakeDrawThread))(display);
+    UpdateRunStopButtons();
 }
 
 void MainWindow::on_RefreshWaveformArea()
@@ -226,7 +240,19 @@ void MainWindow::onRepaintTimer()
 
 void MainWindow::onDecodeUpdate()
 {
-    setFlags(0, kDecodePosted);
+    if (flags() & kClosing)
+        return;
+    WfmSubWnd *sub = activeSubWindow();
+    if (sub && analysis) {
+        QList<dso::LaDecodeHandler *> handlers = analysis->GetLaDecodeHandler();
+        if (!handlers.isEmpty() || !sub->decodeHandlers().isEmpty())
+            sub->updateDecodeTabs(handlers);
+    }
+    setFlags(0, kDecodePosted | kDecodePending);
+    if (ctrlParam().iRunState == 0)
+        setFlags(kRedraw, 0);
+    if (display)
+        reinterpret_cast<DsoOrdinal::WakeDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kWakeDrawThread))(display);
 }
 
 void MainWindow::onMeasurementUpdate(QStandardItemModel *model, QByteArray results)
@@ -234,29 +260,41 @@ void MainWindow::onMeasurementUpdate(QStandardItemModel *model, QByteArray resul
     // The model is this slot's own copy.
     std::unique_ptr<QStandardItemModel> owned(model);
     if (WfmSubWnd *sub = activeSubWindow()) {
-        {
-            QMutexLocker guard(&measResultLock);
-            sub->setMeasResult(results);
-        }
-        if (sub->workMode() == WfmSubWnd::kScopeMode) {
-            if (model && model->rowCount() > 0)
+        if (model && model->rowCount() > 0) {
+            {
+                QMutexLocker guard(&measResultLock);
+                sub->setMeasResult(results);
+            }
+            if (sub->workMode() == WfmSubWnd::kScopeMode)
                 sub->showReport(QStringLiteral("Measurement"), model, 2, 0, nullptr);
-            else
-                sub->removeReportTab(QStringLiteral("Measurement"));
+        } else if (model) {
+            sub->removeReportTab(QStringLiteral("Measurement"));
         }
     }
+    setFlags(0, kMeasPending);
 }
 
-void MainWindow::onFFTUpdate() { requestRedraw(); }
-void MainWindow::onMathUpdate() { requestRedraw(); }
+void MainWindow::onFFTUpdate()
+{
+    setFlags(0, kFFTPending);
+    if (ctrlParam().iRunState == 0)
+        requestRedraw();
+    emit sig_FFTReportUpdate(QStringLiteral("FFT 1"), nullptr, 0, 0, nullptr);
+}
+
+void MainWindow::onMathUpdate()
+{
+    setFlags(0, kMathPending);
+    if (ctrlParam().iRunState == 0)
+        requestRedraw();
+}
 
 void MainWindow::onVisaUpdate(int item, int type)
 {
     if (mainWindowHooks().operationCalled)
         mainWindowHooks().operationCalled("onVisaUpdate", item, type);
-    requestRedraw();
-    if (acquisition)
-        acquisition->RequestRearm();
+    ApplyChangeFlags(item, type);
+    EnableControlsForRollMode();
 }
 
 // ---- Form wiring.
@@ -286,64 +324,10 @@ void MainWindow::installPanelEventFilters()
             w->installEventFilter(this);
 }
 
-void MainWindow::buildMenus()
-{
-    if (!trigTypeMenu)
-        trigTypeMenu = new QMenu(this);
-}
-
 QAction *MainWindow::currentTrigTypeAction(QMenu *menu) const
 {
     Q_UNUSED(menu);
     return nullptr;
-}
-
-void MainWindow::updateTriggerPanel(int, int, int) {}
-void MainWindow::connectRefButtons() {}
-void MainWindow::refreshPanels(int, int) { update(); }
-namespace {
-
-// The button's own menu, made on first use and connected once to the slot.
-template <typename Slot> QMenu *ButtonMenu(QToolButton *button, MainWindow *window, Slot slot)
-{
-    QMenu *menu = button->menu();
-    if (!menu) {
-        menu = new QMenu(button);
-        button->setMenu(menu);
-        QObject::connect(menu, &QMenu::triggered, window, slot);
-    }
-    menu->clear();
-    return menu;
-}
-
-} // namespace
-
-void MainWindow::buildCalibrationMenu()
-{
-    QMenu *menu = ButtonMenu(ui->bnCalibration, this, &MainWindow::on_CabMenuTriggered);
-    menu->addAction(tr("Signal path compensation (SPC)"))->setData(1);
-    menu->addAction(tr("ADC Fine Gain compensation"))->setData(3);
-    menu->addAction(tr("Restore to factory settings"))->setData(2);
-}
-
-void MainWindow::buildHelpMenu()
-{
-    QMenu *menu = ButtonMenu(ui->bnHelp, this, &MainWindow::on_FileInformationMenuTriggered);
-    menu->addAction(tr("About"))->setData(0);
-    menu->addSeparator();
-    menu->addAction(tr("DSO User Manual"))->setData(1);
-    menu->addAction(tr("Decode / Trigger Manual"))->setData(2);
-    menu->addAction(tr("Electrical Validation Manual"))->setData(3);
-    menu->addAction(tr("Power on Timing Sequence Manual"))->setData(4);
-}
-void MainWindow::applyUserFont() {}
-
-void MainWindow::UpdateTitle()
-{
-    QString title = QStringLiteral("Mirel DSO");
-    if (ctrlParam().IsDemo())
-        title += QStringLiteral(" - ") + tr("Demo Mode");
-    setWindowTitle(title);
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)

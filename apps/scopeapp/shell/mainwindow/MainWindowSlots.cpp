@@ -1,5 +1,6 @@
-// The main window's slots whose operations come with later parts of the program: the form and
-// the construction connect them already, and until then they do nothing.
+// The main window's slots whose operations come with later parts of the program (the form and
+// the construction connect them already; until then they are only recorded), and the small
+// windows of the ribbon: options, fonts, about and the voltmeter.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
@@ -10,7 +11,7 @@
 #include "apps/scopeapp/dialogs/EnvSettingDlg.h"
 #include "apps/scopeapp/dialogs/FontSettingDlg.h"
 #include "apps/scopeapp/dialogs/JxAbout.h"
-#include "apps/scopeapp/dialogs/SPCSetupDlg.h"
+#include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "core/seams/ModalDialogs.h"
 #include "libs/scopehw/core/DevInfo.h"
 #include "libs/scopehw/scopehw.h"
@@ -20,6 +21,12 @@
 
 namespace {
 
+void NotePanel(const char *name, int a, int b)
+{
+    if (mainWindowHooks().panelBuilt)
+        mainWindowHooks().panelBuilt(name, a, b);
+}
+
 void NoteOperation(const char *name, int a, int b)
 {
     if (mainWindowHooks().operationCalled)
@@ -28,18 +35,33 @@ void NoteOperation(const char *name, int a, int b)
 
 } // namespace
 
-void MainWindow::onFFTReportUpdate(QString, QStandardItemModel *, int v2, int v3, int *)
+// The FFT notice: "FFT 1" follows the first FFT entry's switch; the tabs with results are the
+// window's own (its FFT results fill them).
+void MainWindow::onFFTReportUpdate(QString title, QStandardItemModel *model, int v2, int v3, int *widths)
 {
-    NoteOperation("onFFTReportUpdate", v2, v3);
+    WfmSubWnd *sub = activeSubWindow();
+    if (!sub)
+        return;
+    const QList<CtrlPanelSubItem> fft = ctrlParam().listFftItem;
+    if (!fft.isEmpty() && fft.first().bOn) {
+        if (model)
+            sub->showReport(title, model, v2, v3, widths);
+    } else {
+        sub->removeReportTab(title);
+    }
 }
-void MainWindow::on_ThresBtnClicked()
-{
-    NoteOperation("on_ThresBtnClicked", 0, 0);
-}
-void MainWindow::on_ChBtnClicked()
-{
-    NoteOperation("on_ChBtnClicked", 0, 0);
-}
+
+// The group builders of the horizontal, acquisition and trigger panels: they come with those
+// panels; until then the dispatcher's calls are only recorded.
+void MainWindow::RefreshTimeDivPanel(int t) { NotePanel("RefreshTimeDivPanel", t, 0); }
+void MainWindow::RefreshHorzPosPanel(int t) { NotePanel("RefreshHorzPosPanel", t, 0); }
+void MainWindow::RefreshSampleRatePanel(int t) { NotePanel("RefreshSampleRatePanel", t, 0); }
+void MainWindow::RefreshHorzInfo(int t) { NotePanel("RefreshHorzInfo", t, 0); }
+void MainWindow::RefreshRecordLengthPanel(int t) { NotePanel("RefreshRecordLengthPanel", t, 0); }
+void MainWindow::RefreshTriggerTypePanel(int t) { NotePanel("RefreshTriggerTypePanel", t, 0); }
+void MainWindow::RefreshTriggerPanel(int t) { NotePanel("RefreshTriggerPanel", t, 0); }
+void MainWindow::RefreshAcquirePanel(int t) { NotePanel("RefreshAcquirePanel", t, 0); }
+
 void MainWindow::onAutoSaveTimer()
 {
     NoteOperation("onAutoSaveTimer", 0, 0);
@@ -47,10 +69,6 @@ void MainWindow::onAutoSaveTimer()
     if ((flags() & kClosing) || !sub)
         return;
     runAutoSave(sub->autoSaveSetting(), sub->autoSaveTypes(), kAutoSaveOnTimer);
-}
-void MainWindow::onWatchDogTimer()
-{
-    NoteOperation("onWatchDogTimer", 0, 0);
 }
 void MainWindow::on_ThresBtnMouseWheel(int v0, int v1)
 {
@@ -92,14 +110,6 @@ void MainWindow::on_bnTrigWidthTypeWheel2(int v0)
 {
     NoteOperation("on_bnTrigWidthTypeWheel2", v0, 0);
 }
-void MainWindow::on_ChBtnMouseWheel(int v0, int v1)
-{
-    NoteOperation("on_ChBtnMouseWheel", v0, v1);
-}
-void MainWindow::on_ChBtnMouseRClick(int v0)
-{
-    NoteOperation("on_ChBtnMouseRClick", v0, 0);
-}
 void MainWindow::on_TrigTypeMenuTriggered(QAction *)
 {
     NoteOperation("on_TrigTypeMenuTriggered", 0, 0);
@@ -107,10 +117,6 @@ void MainWindow::on_TrigTypeMenuTriggered(QAction *)
 void MainWindow::on_PatternMainTriggered(QAction *)
 {
     NoteOperation("on_PatternMainTriggered", 0, 0);
-}
-void MainWindow::on_bnRefChClicked()
-{
-    NoteOperation("on_bnRefChClicked", 0, 0);
 }
 void MainWindow::on_bnAutoSave_clicked()
 {
@@ -152,15 +158,8 @@ void MainWindow::on_bnFontSetting_clicked()
         return;
     }
     fontSettingDlg = new FontSettingDlg(this);
+    connect(fontSettingDlg, &QDialog::accepted, this, &MainWindow::on_FontSettingAccepted);
     fontSettingDlg->show();
-}
-void MainWindow::on_bnPersistenceClear_clicked()
-{
-    NoteOperation("on_bnPersistenceClear_clicked", 0, 0);
-}
-void MainWindow::on_bnOpenREF_clicked()
-{
-    NoteOperation("on_bnOpenREF_clicked", 0, 0);
 }
 void MainWindow::on_btnDVM_clicked()
 {
@@ -212,8 +211,12 @@ void MainWindow::on_FileInformationMenuTriggered(QAction *action)
 {
     const int entry = action ? action->data().toInt() : -1;
     NoteOperation("on_FileInformationMenuTriggered", entry, 0);
+    if (entry >= 1 && entry <= 4) {
+        openHelpDocument(entry);
+        return;
+    }
     if (entry != 0)
-        return; // the manuals' addresses come with the help documents
+        return;
     if (aboutDlg) {
         aboutDlg->raise();
         aboutDlg->activateWindow();
@@ -223,22 +226,6 @@ void MainWindow::on_FileInformationMenuTriggered(QAction *action)
     aboutDlg->show();
 }
 
-void MainWindow::on_CabMenuTriggered(QAction *action)
-{
-    const int entry = action ? action->data().toInt() : -1;
-    NoteOperation("on_CabMenuTriggered", entry, 0);
-    if (entry != 1 && entry != 3)
-        return;
-    SPCSetupDlg setup(this);
-    if (modalDialogs().execDialog(setup) != QDialog::Accepted)
-        return;
-    // The compensation itself runs on the acquisition worker.
-    NoteOperation("StartCalibration", entry, 0);
-}
-void MainWindow::on_btnDecode_clicked()
-{
-    NoteOperation("on_btnDecode_clicked", 0, 0);
-}
 void MainWindow::on_bnTimingSeq_clicked()
 {
     NoteOperation("on_bnTimingSeq_clicked", 0, 0);
@@ -250,38 +237,6 @@ void MainWindow::on_bnOpenMEVFile_clicked()
 void MainWindow::on_btnReplayEVCaptureLog_clicked()
 {
     NoteOperation("on_btnReplayEVCaptureLog_clicked", 0, 0);
-}
-void MainWindow::on_bnRollMode_clicked()
-{
-    NoteOperation("on_bnRollMode_clicked", 0, 0);
-}
-void MainWindow::on_bnSelfTest_clicked()
-{
-    NoteOperation("on_bnSelfTest_clicked", 0, 0);
-}
-void MainWindow::on_btnVISAMonitor_clicked()
-{
-    NoteOperation("on_btnVISAMonitor_clicked", 0, 0);
-}
-void MainWindow::on_bnAutoset_clicked()
-{
-    NoteOperation("on_bnAutoset_clicked", 0, 0);
-}
-void MainWindow::on_bnClear_clicked()
-{
-    NoteOperation("on_bnClear_clicked", 0, 0);
-}
-void MainWindow::on_bnDecode_clicked()
-{
-    NoteOperation("on_bnDecode_clicked", 0, 0);
-}
-void MainWindow::on_bnDefault_clicked()
-{
-    NoteOperation("on_bnDefault_clicked", 0, 0);
-}
-void MainWindow::on_bnDigital_clicked()
-{
-    NoteOperation("on_bnDigital_clicked", 0, 0);
 }
 void MainWindow::on_bnEVBrowseFirst_clicked()
 {
@@ -306,10 +261,6 @@ void MainWindow::on_bnEVClear_clicked()
 void MainWindow::on_bnExitEV_clicked()
 {
     NoteOperation("on_bnExitEV_clicked", 0, 0);
-}
-void MainWindow::on_bnForceTrig_clicked()
-{
-    NoteOperation("on_bnForceTrig_clicked", 0, 0);
 }
 void MainWindow::on_bnFreeRunEV_clicked()
 {
@@ -339,49 +290,9 @@ void MainWindow::on_bnRunStopEV_clicked()
 {
     NoteOperation("on_bnRunStopEV_clicked", 0, 0);
 }
-void MainWindow::on_bnRunStop_clicked()
-{
-    NoteOperation("on_bnRunStop_clicked", 0, 0);
-}
-void MainWindow::on_bnScrnType1x1_clicked()
-{
-    NoteOperation("on_bnScrnType1x1_clicked", 0, 0);
-}
-void MainWindow::on_bnScrnType1x2_clicked()
-{
-    NoteOperation("on_bnScrnType1x2_clicked", 0, 0);
-}
-void MainWindow::on_bnScrnType1x3_clicked()
-{
-    NoteOperation("on_bnScrnType1x3_clicked", 0, 0);
-}
-void MainWindow::on_bnScrnType1x4_clicked()
-{
-    NoteOperation("on_bnScrnType1x4_clicked", 0, 0);
-}
-void MainWindow::on_bnScrnType2x1_clicked()
-{
-    NoteOperation("on_bnScrnType2x1_clicked", 0, 0);
-}
-void MainWindow::on_bnScrnType2x2_clicked()
-{
-    NoteOperation("on_bnScrnType2x2_clicked", 0, 0);
-}
-void MainWindow::on_bnScrnType3x1_clicked()
-{
-    NoteOperation("on_bnScrnType3x1_clicked", 0, 0);
-}
-void MainWindow::on_bnScrnType4x1_clicked()
-{
-    NoteOperation("on_bnScrnType4x1_clicked", 0, 0);
-}
 void MainWindow::on_bnSingleEV_clicked()
 {
     NoteOperation("on_bnSingleEV_clicked", 0, 0);
-}
-void MainWindow::on_bnSingle_clicked()
-{
-    NoteOperation("on_bnSingle_clicked", 0, 0);
 }
 void MainWindow::on_bnStopEV_clicked()
 {

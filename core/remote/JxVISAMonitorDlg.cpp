@@ -1,12 +1,13 @@
-#include "apps/mixscope/remote/JxVISAMonitorDlg.h"
+#include "core/remote/JxVISAMonitorDlg.h"
 
 #include "ui_JxVISAMonitorDlg.h"
 
-#include "apps/mixscope/services/system/StandardMessages.h"
+#include "core/seams/ModalDialogs.h"
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAPrivate.h"
 #include "core/remote/RemoteCommandTree.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QNetworkInterface>
@@ -156,7 +157,8 @@ void JxVISAMonitorDlg::warnStartFailed(const QString &detail)
     if (!detail.isEmpty())
         text += QLatin1Char(' ') + detail;
     QMessageBox box(QMessageBox::Warning, tr("JxVISA Error"), text, QMessageBox::Ok, this);
-    ExecMessageBox(box);
+    box.setFont(QFont(QStringLiteral("Arial"), 10));
+    modalDialogs().execMessageBox(box);
 }
 
 void JxVISAMonitorDlg::on_btnStartStop_clicked()

@@ -1,0 +1,784 @@
+// The main window's control-panel operations on a simulated scope behind the USB layer, under
+// the offscreen platform: the change-mask dispatcher and its builders, the state word of one
+// acquisition, the tab rules, the run controls, the channel buttons, the display and cursor
+// menus, the reference buttons, the screen layouts, the title, the EV side panel, the help menu
+// after a language change and the remote monitor's settings in the user environment file. The
+// settings are read back through the remote command tree where it answers for them.
+#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+
+#include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "apps/scopeapp/dialogs/JxClickLineEditor.h"
+#include "apps/scopeapp/files/SettingsFiles.h"
+#include "apps/scopeapp/files/UserEnv.h"
+#include "apps/scopeapp/remote/RemoteCommandTree.h"
+#include "apps/scopeapp/shell/app/StartupOptions.h"
+#include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "common/format/ScopeNames.h"
+#include "core/remote/JxVISA.h"
+#include "core/remote/JxVISAMonitorDlg.h"
+#include "core/remote/JxVISAPrivate.h"
+#include "core/settings/tests/ShellFolderFixture.h"
+#include "libs/scopedraw/scopedraw.h"
+#include "libs/usbport/tests/ScopeBench.h"
+#include "testing/ScriptedModalDialogs.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+
+template <typename F> F DisplayEntry(int ordinal)
+{
+    return reinterpret_cast<F>(DsoDisplayOrdinal(ordinal));
+}
+
+class MainWindowOperationsTest : public ShellFolderTest
+{
+protected:
+    void SetUp() override
+    {
+        ShellFolderTest::SetUp();
+        useDocumentFolder();
+        mainWindowHooks() = MainWindowHooks();
+        mainWindowHooks().exitProcess = [](int) {};
+        mainWindowHooks().panelBuilt = [this](const char *name, int a, int) {
+            built << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(a);
+        };
+        bench.plug(ScopeBench::scope(500, "ZS-OP01"));
+        options.primaryInstance = true;
+        window = std::make_unique<MainWindow>(nullptr, &options);
+        window->resize(1280, 800);
+        visa = std::make_unique<JxVISA>();
+        visa->setCommandTable(scopeapp::RemoteCommandTree, scopeapp::RemoteCommandTreeRows);
+        QObject::connect(visa.get(), &JxVISA::receivedCommand, window.get(), &MainWindow::receivedCommand);
+        QObject::connect(window.get(), &MainWindow::storeResponse, visa.get(), &JxVISA::storeResponse);
+    }
+    void TearDown() override
+    {
+        visa.reset();
+        window.reset();
+        mainWindowHooks() = MainWindowHooks();
+        ShellFolderTest::TearDown();
+    }
+
+    // Only the test drives the window: the worker and the draw loop stand still.
+    void quiet()
+    {
+        window->acquisitionWorker()->Stop(true);
+        DisplayEntry<DsoOrdinal::StopDrawThread>(DsoOrdinal::kStopDrawThread)(window->renderer(), true);
+        QCoreApplication::processEvents();
+    }
+
+    // The remote client's answer to a query.
+    QString ask(const char *command)
+    {
+        QSignalSpy answers(window.get(), &MainWindow::storeResponse);
+        uint32_t job = 0;
+        JxVISAPrivate::writeCommand(&job, command);
+        if (answers.isEmpty())
+            return QStringLiteral("<no answer>");
+        return QString::fromUtf8(answers.last().at(3).toByteArray()).trimmed();
+    }
+
+    void store(const CtrlPanelParam &p) { window->activeSubWindow()->setCtrlParam(p, 0); }
+
+    static QAction *actionWithData(QMenu *menu, qlonglong data)
+    {
+        for (QAction *a : menu->actions())
+            if (!a->isSeparator() && a->data().toLongLong() == data)
+                return a;
+        return nullptr;
+    }
+
+    ScopeBench bench;
+    ScriptedModalDialogs dialogs;
+    StartupOptions options;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<JxVISA> visa;
+    QStringList built;
+};
+
+// ---- The change-mask dispatcher.
+
+TEST_F(MainWindowOperationsTest, EachMaskBitRunsItsBuildersInTheDispatchersOrder)
+{
+    quiet();
+    struct Row
+    {
+        int mask;
+        QStringList builders;
+    } rows[] = {
+        {0, {}},
+        {0x40, {}},
+        {0x1, {"RefreshTimeDivPanel 4"}},
+        {0x2, {"RefreshSampleRatePanel 4", "RefreshHorzInfo 4"}},
+        {0x8, {"RefreshHorzPosPanel 4"}},
+        {0x4, {"RefreshRecordLengthPanel 4"}},
+        {0x10, {"RefreshChannelButtons 4"}},
+        {0x120, {"RefreshChannelButtons 4"}},
+        {0x800, {"RefreshDemoSignalPanel 4"}},
+        {0x8000, {"RefreshMathSettings 4"}},
+        {0x1000, {"RefreshTriggerTypePanel 4"}},
+        {0x2000, {"RefreshTriggerPanel 4"}},
+        {0x80, {"RefreshAcquirePanel 4"}},
+        {0x200, {"RefreshDisplayPanel 4"}},
+        {0x400, {"RefreshCursorPanel 4"}},
+        {0x7fffffff,
+         {"RefreshTimeDivPanel 4", "RefreshHorzPosPanel 4", "RefreshSampleRatePanel 4", "RefreshHorzInfo 4",
+          "RefreshRecordLengthPanel 4", "RefreshChannelButtons 4", "RefreshDemoSignalPanel 4", "RefreshMathSettings 4",
+          "RefreshTriggerTypePanel 4", "RefreshTriggerPanel 4", "RefreshAcquirePanel 4", "RefreshDisplayPanel 4",
+          "RefreshCursorPanel 4"}},
+    };
+    for (const Row &row : rows) {
+        built.clear();
+        window->setFlags(0, MainWindow::kRedraw);
+        window->ApplyChangeFlags(row.mask, 4);
+        QStringList expected = QStringList{QStringLiteral("ApplyChangeFlags %1").arg(row.mask)} + row.builders;
+        EXPECT_EQ(built, expected) << std::hex << row.mask;
+        // 0x40 (picture only), 0x400, 0x2000, 0x1 and 0x200 ask for a picture, and so do the
+        // channel and math builders themselves; 0 does not.
+        const bool picture = row.mask & (0x40 | 0x400 | 0x2000 | 0x1 | 0x200 | 0x130 | 0xC000);
+        EXPECT_EQ(bool(window->flags() & MainWindow::kRedraw), picture) << std::hex << row.mask;
+    }
+}
+
+TEST_F(MainWindowOperationsTest, TheRearmBitTakesAWaitingAcquisitionAway)
+{
+    quiet();
+    window->setFlags(MainWindow::kAcqFinished, 0);
+    window->ApplyChangeFlags(0x10, 2);
+    EXPECT_TRUE(window->flags() & MainWindow::kAcqFinished);
+    window->ApplyChangeFlags(int(0x80000000u), 0);
+    EXPECT_FALSE(window->flags() & MainWindow::kAcqFinished);
+}
+
+// ---- One acquisition's state word, and the decode notice.
+
+TEST_F(MainWindowOperationsTest, AFinishedAcquisitionIsTakenOnceAndRaisesThePendingBits)
+{
+    quiet();
+    window->setFlags(0, 0xFFFFFFFFu);
+    EXPECT_EQ(MainWindow::acquisitionFinishedCallback(), 1);
+    EXPECT_EQ(window->flags(), MainWindow::kAcqFinished);
+    QCoreApplication::processEvents();
+    const uint32_t after = window->flags();
+    EXPECT_FALSE(after & MainWindow::kAcqFinished);
+    for (uint32_t bit : {MainWindow::kWaveform, MainWindow::kRedraw, MainWindow::kMeasPending, MainWindow::kMathPending,
+                         MainWindow::kFFTPending, MainWindow::kDecodePending, MainWindow::kUnsaved})
+        EXPECT_TRUE(after & bit) << std::hex << bit;
+    // A second notice for the same acquisition finds nothing to take.
+    const uint64_t frames = window->shownFrames();
+    window->setFlags(0, MainWindow::kWaveform);
+    emit window->sig_AcquisitionFinished();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->flags() & MainWindow::kWaveform);
+    EXPECT_EQ(window->shownFrames(), frames);
+    // Closing: a queued notice returns at once.
+    window->setFlags(MainWindow::kAcqFinished | MainWindow::kClosing, 0);
+    emit window->sig_AcquisitionFinished();
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(window->flags() & MainWindow::kAcqFinished);
+    window->setFlags(0, MainWindow::kClosing | MainWindow::kAcqFinished);
+}
+
+// ---- The callbacks on a library thread while the tabs change.
+
+TEST_F(MainWindowOperationsTest, CallbacksOnAWorkerThreadSurviveTabSwitchesClosesAndNewLists)
+{
+    quiet();
+    std::atomic<bool> stop{false};
+    std::atomic<int> rounds{0};
+    std::thread worker([&] {
+        while (!stop.load()) {
+            (void)MainWindow::waveDataCallback();
+            (void)MainWindow::ctrlParamCallback();
+            (void)MainWindow::fftResultsCallback();
+            (void)MainWindow::mathResultsCallback();
+            (void)MainWindow::refChannelsCallback();
+            (void)MainWindow::measSettingsCallback();
+            (void)MainWindow::fftSettingsCallback();
+            (void)MainWindow::mathSettingsCallback();
+            (void)MainWindow::measResultCallback();
+            (void)MainWindow::paintSettingCallback();
+            (void)MainWindow::evSettingsCallback();
+            (void)MainWindow::flagsCallback();
+            ++rounds;
+        }
+    });
+    for (int i = 0; i < 12; ++i) {
+        window->addWaveWindow(QString());
+        QTabWidget *tabs = window->form()->tbWaveWnd;
+        tabs->setCurrentIndex(tabs->count() - 1);
+        if (WfmSubWnd *sub = window->activeSubWindow()) {
+            WAVE_CAL_DATA result;
+            sub->setFFTResults({result});
+            sub->setMathResults({result});
+            sub->setMeasResult(QByteArray(64, char(i)));
+        }
+        tabs->setCurrentIndex(0);
+        if (i % 2 == 1)
+            window->on_tbWaveWnd_tabCloseRequested(tabs->count() - 1);
+        QCoreApplication::processEvents();
+    }
+    while (window->waveformWindows().size() > 1)
+        window->on_tbWaveWnd_tabCloseRequested(0);
+    stop = true;
+    worker.join();
+    EXPECT_GT(rounds.load(), 0);
+    EXPECT_EQ(window->waveformWindows().size(), 1);
+}
+
+// ---- Tabs.
+
+TEST_F(MainWindowOperationsTest, TabTextsAndTheSelectionAfterAClose)
+{
+    quiet();
+    const QString forty = QStringLiteral("/tmp/some folder/") + QString(40, QLatin1Char('w')) + QStringLiteral(".MOW");
+    WfmSubWnd *named = window->addWaveWindow(forty);
+    ASSERT_NE(named, nullptr);
+    EXPECT_EQ(window->form()->tbWaveWnd->tabText(1), QString(32, QLatin1Char('w')) + QStringLiteral("..."));
+    EXPECT_EQ(window->form()->tbWaveWnd->tabToolTip(1), forty);
+    EXPECT_EQ(MainWindow::WaveTabText(QStringLiteral("a/short.MOW")), QStringLiteral("short"));
+    window->addWaveWindow(QString());
+    ASSERT_EQ(window->waveformWindows().size(), 3);
+    EXPECT_TRUE(window->form()->tbWaveWnd->tabsClosable());
+
+    // Forced at 2, tab 1 closes: the selection moves to 1 (the same window).
+    WfmSubWnd *third = window->waveformWindows().at(2);
+    window->form()->tbWaveWnd->setCurrentIndex(2);
+    EXPECT_EQ(window->forcedIndex(), 2);
+    window->on_tbWaveWnd_tabCloseRequested(1);
+    EXPECT_EQ(window->forcedIndex(), 1);
+    EXPECT_EQ(window->activeSubWindow(), third);
+    // Forced at 0, tab 0 closes: the selection stays 0.
+    window->form()->tbWaveWnd->setCurrentIndex(0);
+    EXPECT_EQ(window->forcedIndex(), 0);
+    window->on_tbWaveWnd_tabCloseRequested(0);
+    EXPECT_EQ(window->forcedIndex(), 0);
+    EXPECT_EQ(window->activeSubWindow(), third);
+    EXPECT_FALSE(window->form()->tbWaveWnd->tabsClosable());
+    // The last window stays.
+    window->on_tbWaveWnd_tabCloseRequested(0);
+    EXPECT_EQ(window->waveformWindows().size(), 1);
+}
+
+// ---- Run controls.
+
+TEST_F(MainWindowOperationsTest, RunStopAndSingleMoveTheRunStateAndTheIcons)
+{
+    quiet();
+    struct Row
+    {
+        const char *name;
+        int before;
+        bool roll;
+        bool single;  // press Single instead of Run/Stop
+        int after;
+        const char *runIcon;
+        const char *singleIcon;
+    } rows[] = {
+        {"running", -1, false, false, 0, ":/Pic/res/STOP.png", ":/Pic/res/Single.png"},
+        {"stopped", 0, false, false, -1, ":/Pic/res/run_G.png", ":/Pic/res/Single.png"},
+        {"single armed", 1, false, false, 0, ":/Pic/res/STOP.png", ":/Pic/res/Single.png"},
+        {"roll stopped", 0, true, false, -1, ":/Pic/res/run_G.png", ":/Pic/res/Single.png"},
+        {"single", -1, false, true, 1, ":/Pic/res/run_Gray.png", ":/Pic/res/Single_G.png"},
+    };
+    for (const Row &row : rows) {
+        CtrlPanelParam p = window->ctrlParam();
+        p.SetRollMode(row.roll);
+        p.i64HorzPos = row.roll ? 0 : p.i64HorzPos;
+        if (row.roll)
+            p.i64HorzPos = 123000; // to be reset when the run starts
+        p.iRunState = row.before;
+        store(p);
+        if (row.single)
+            window->form()->bnSingle->click();
+        else
+            window->form()->bnRunStop->click();
+        const CtrlPanelParam q = window->ctrlParam();
+        EXPECT_EQ(q.iRunState, row.after) << row.name;
+        EXPECT_EQ(window->form()->bnRunStop->property("iconPath").toString(), QLatin1String(row.runIcon)) << row.name;
+        EXPECT_EQ(window->form()->bnSingle->property("iconPath").toString(), QLatin1String(row.singleIcon)) << row.name;
+        if (row.roll) {
+            EXPECT_EQ(q.i64HorzPos, 0) << row.name;
+        }
+    }
+    // The remote client reads the toggle it makes itself.
+    CtrlPanelParam p = window->ctrlParam();
+    p.SetRollMode(false);
+    p.iRunState = -1;
+    store(p);
+    EXPECT_EQ(ask("RUNSTOP"), QString());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->ctrlParam().iRunState, 0);
+    EXPECT_EQ(window->form()->bnRunStop->property("iconPath").toString(), QStringLiteral(":/Pic/res/STOP.png"));
+}
+
+TEST_F(MainWindowOperationsTest, DefaultAsksUnlessARemoteCommandRunsAndClearDropsTheWaveform)
+{
+    quiet();
+    CtrlPanelParam p = window->ctrlParam();
+    p.SetVoltDivValue(0, p.listVoltDiv.first());
+    store(p);
+    const int64_t changed = window->ctrlParam().i64VoltDiv[0];
+    dialogs.rejectNextDialog(); // "No"
+    window->form()->bnDefault->click();
+    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(dialogs.shownDialogs().last().title, QStringLiteral("Restore Default Settings"));
+    EXPECT_EQ(window->ctrlParam().i64VoltDiv[0], changed);
+    dialogs.acceptNextDialog(); // "Yes"
+    window->form()->bnDefault->click();
+    CtrlPanelParam defaults = window->ctrlParam();
+    defaults.SetDefault();
+    EXPECT_EQ(window->ctrlParam().i64VoltDiv[0], defaults.i64VoltDiv[0]);
+    EXPECT_EQ(ask("CH1:VOLTS?"), ask("CH2:VOLTS?"));
+    // From a remote command nothing is asked.
+    store(p);
+    const int shown = dialogs.shownDialogs().size();
+    window->setRemoteCommandRunning(true);
+    window->on_bnDefault_clicked();
+    window->setRemoteCommandRunning(false);
+    EXPECT_EQ(dialogs.shownDialogs().size(), shown);
+    EXPECT_EQ(window->ctrlParam().i64VoltDiv[0], defaults.i64VoltDiv[0]);
+    ASSERT_NE(window->ctrlParam().GetTrigParam(), nullptr);
+    EXPECT_EQ(window->ctrlParam().GetTrigParam()->GetLevel(0), 1600000);
+
+    window->setFlags(MainWindow::kWaveform, MainWindow::kRedraw);
+    window->form()->bnClear->click();
+    EXPECT_FALSE(window->flags() & MainWindow::kWaveform);
+    EXPECT_TRUE(window->flags() & MainWindow::kRedraw);
+    EXPECT_FALSE(window->activeSubWindow()->hasWaveData());
+    window->setFlags(0, MainWindow::kRedraw);
+    window->form()->bnPersistenceClear->click();
+    EXPECT_TRUE(window->flags() & MainWindow::kRedraw);
+}
+
+TEST_F(MainWindowOperationsTest, RollModeSwitchesTheTriggerControlsOff)
+{
+    quiet();
+    window->on_bnRollMode_clicked();
+    EXPECT_TRUE(window->ctrlParam().IsRollMode());
+    EXPECT_FALSE(window->form()->gbTrigger->isEnabled());
+    EXPECT_FALSE(window->form()->bnAutoset->isEnabled());
+    EXPECT_LE(window->ctrlParam().i64SampleRate, 1000000);
+    window->on_bnRollMode_clicked();
+    EXPECT_FALSE(window->ctrlParam().IsRollMode());
+    EXPECT_TRUE(window->form()->gbTrigger->isEnabled());
+}
+
+// ---- Channel buttons and thresholds.
+
+TEST_F(MainWindowOperationsTest, ChannelButtonsSwitchScaleAndPaint)
+{
+    quiet();
+    CtrlPanelParam p = window->ctrlParam();
+    p.SetChannelOn(1, false);
+    store(p);
+    window->ApplyChangeFlags(0x100, 3);
+    EXPECT_EQ(ask("CH2:ON?"), QStringLiteral("OFF"));
+    window->on_ChBtnMouseRClick(1);
+    EXPECT_EQ(ask("CH2:ON?"), QStringLiteral("ON"));
+
+    // One step along the volt/div list; an unlisted value stays.
+    p = window->ctrlParam();
+    const int at = p.listVoltDiv.indexOf(p.RawVoltDiv(0));
+    ASSERT_GE(at, 0);
+    const QString before = ask("CH1:VOLTS?");
+    window->on_ChBtnMouseWheel(0, at + 1 < p.listVoltDiv.size() ? 120 : -120);
+    EXPECT_NE(ask("CH1:VOLTS?"), before);
+    p = window->ctrlParam();
+    p.i64VoltDiv[0] = 1234567;
+    store(p);
+    window->on_ChBtnMouseWheel(0, 120);
+    EXPECT_EQ(window->ctrlParam().i64VoltDiv[0], 1234567);
+
+    // A channel beyond the instrument's count is disabled and painted dark gray.
+    EXPECT_FALSE(window->form()->bnCh5->isEnabled());
+    auto count = [](const QImage &image, const QColor &colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < 31; ++x)
+                n += image.pixelColor(x, y) == colour;
+        return n;
+    };
+    const QImage off = MainWindow::MakeChannelButtonIcon(4, dso::ChannelColor(4), false, false, true, false).toImage();
+    EXPECT_GT(count(off, QColor(Qt::darkGray)), 50);
+    EXPECT_EQ(count(off, dso::ChannelColor(4)), 0);
+    const QImage on = MainWindow::MakeChannelButtonIcon(0, dso::ChannelColor(0), false, false, true, true).toImage();
+    EXPECT_GT(count(on, dso::ChannelColor(0)), 50);
+
+    // Clicking the selected channel's button opens the pop-up and keeps the selection.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    window->form()->bnCh1->click();
+    EXPECT_EQ(window->ctrlParam().iCurChannel, 0);
+    EXPECT_TRUE(window->form()->bnCh1->isChecked());
+}
+
+TEST_F(MainWindowOperationsTest, TheThresholdEditorTakes250mV)
+{
+    quiet();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QPushButton *thres = window->form()->bnStdTrigThresA;
+    thres->click();
+    JxClickLineEditor *editor = thres->findChild<JxClickLineEditor *>();
+    ASSERT_NE(editor, nullptr);
+    emit editor->sig_TextEditFinished(0, QStringLiteral("250mV"));
+    ASSERT_NE(window->ctrlParam().GetTrigParam(), nullptr);
+    EXPECT_EQ(window->ctrlParam().GetTrigParam()->GetLevel(0), 250000);
+}
+
+TEST_F(MainWindowOperationsTest, DigitalDecodeCalibrationAndSelfTestButtons)
+{
+    quiet();
+    // The digital/decode dialog: made for the call, gone after it.
+    dialogs.rejectNextDialog();
+    window->form()->bnDigital->click();
+    ASSERT_FALSE(dialogs.shownDialogs().isEmpty());
+    EXPECT_EQ(dialogs.shownDialogs().last().className, QStringLiteral("AdditionalChSetting"));
+    int left = 0;
+    for (QDialog *d : window->findChildren<QDialog *>())
+        left += QString::fromLatin1(d->metaObject()->className()) == QLatin1String("AdditionalChSetting");
+    EXPECT_EQ(left, 0);
+    dialogs.rejectNextDialog();
+    window->on_btnDecode_clicked();
+    EXPECT_EQ(dialogs.shownDialogs().last().className, QStringLiteral("AdditionalChSetting"));
+
+    // Restore to factory settings: asked, then the outcome is told.
+    QMenu *calibration = window->form()->bnCalibration->menu();
+    ASSERT_NE(calibration, nullptr);
+    const int before = dialogs.shownDialogs().size();
+    dialogs.rejectNextDialog(); // "No"
+    actionWithData(calibration, 2)->trigger();
+    ASSERT_EQ(dialogs.shownDialogs().size(), before + 1);
+    EXPECT_EQ(dialogs.shownDialogs().last().title, QStringLiteral("Restore Factory Settings"));
+    dialogs.acceptNextDialog(); // "Yes"
+    dialogs.acceptNextDialog(); // the outcome's OK
+    actionWithData(calibration, 2)->trigger();
+    ASSERT_EQ(dialogs.shownDialogs().size(), before + 3);
+    EXPECT_TRUE(dialogs.shownDialogs().last().title.startsWith(QStringLiteral("Factory settings")))
+        << dialogs.shownDialogs().last().title.toStdString();
+
+    // The self test: the first press starts it at 1, the second stops it.
+    window->on_bnSelfTest_clicked();
+    EXPECT_EQ(window->selfTestCounter(), 1);
+    window->on_bnSelfTest_clicked();
+    EXPECT_EQ(window->selfTestCounter(), 0);
+    window->on_bnSelfTest_clicked();
+    EXPECT_EQ(window->selfTestCounter(), 1);
+    window->on_bnSelfTest_clicked();
+
+    // The voltmeter is raised while it exists and made again after it was closed.
+    window->form()->btnDVM->click();
+    QList<QDialog *> meters;
+    for (QDialog *d : window->findChildren<QDialog *>())
+        if (QString::fromLatin1(d->metaObject()->className()) == QLatin1String("DvmDlg"))
+            meters << d;
+    ASSERT_EQ(meters.size(), 1);
+    meters.first()->setAttribute(Qt::WA_DeleteOnClose);
+    meters.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    window->form()->btnDVM->click();
+    int again = 0;
+    for (QDialog *d : window->findChildren<QDialog *>())
+        again += QString::fromLatin1(d->metaObject()->className()) == QLatin1String("DvmDlg");
+    EXPECT_EQ(again, 1);
+}
+
+// ---- Display and cursor menus.
+
+TEST_F(MainWindowOperationsTest, HighUpdateRateAndPersistence)
+{
+    quiet();
+    QMenu *menu = window->form()->bnPersistence->menu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->actions().size(), 23); // HUR, a separator, 21 times
+    QAction *hur = actionWithData(menu, -2);
+    ASSERT_NE(hur, nullptr);
+    struct Row
+    {
+        int persistence;
+        int expected;
+    } rows[] = {{0, 100}, {-1, -1}, {500, 500}};
+    for (const Row &row : rows) {
+        CtrlPanelParam p = window->ctrlParam();
+        p.SetPersistence(row.persistence, false);
+        store(p);
+        window->ApplyChangeFlags(0x200, 2);
+        hur->setChecked(false);
+        hur->trigger(); // checks it: HUR on
+        EXPECT_TRUE(window->ctrlParam().uModeFlags & ModeFlag::kPersistence) << row.persistence;
+        EXPECT_EQ(window->ctrlParam().iPersistLevel, row.expected) << row.persistence;
+        EXPECT_TRUE(window->form()->bnPersistence->text().endsWith(QStringLiteral(" (HUR)")));
+        // A persistence time keeps HUR; OFF leaves it.
+        actionWithData(menu, 200)->trigger();
+        EXPECT_TRUE(window->ctrlParam().uModeFlags & ModeFlag::kPersistence);
+        actionWithData(menu, 0)->trigger();
+        EXPECT_FALSE(window->ctrlParam().uModeFlags & ModeFlag::kPersistence);
+        EXPECT_EQ(window->form()->bnPersistence->text(), QStringLiteral("OFF"));
+    }
+    QMenu *zoom = window->form()->bnZoomView->menu();
+    ASSERT_EQ(zoom->actions().size(), 3);
+    EXPECT_EQ(zoom->actions().at(2)->text(), QStringLiteral("ON( Bottom)"));
+    zoom->actions().at(2)->trigger();
+    EXPECT_EQ(window->form()->bnZoomView->text(), QStringLiteral("ON (Bottom)"));
+    EXPECT_EQ(window->ctrlParam().iZoomView, 2);
+    window->form()->bnDrawType->menu()->actions().at(1)->trigger();
+    const CtrlPanelParam p = window->ctrlParam();
+    EXPECT_TRUE(p.i64ChannelWord[255] & 0x2000); // every channel, also those switched off
+    EXPECT_EQ(window->form()->bnDrawType->text(), QStringLiteral("Dot"));
+}
+
+TEST_F(MainWindowOperationsTest, CursorGroupsReadoutsAndTracking)
+{
+    quiet();
+    QMenu *groups = window->form()->bnCursorGrpIdx->menu();
+    QMenu *mode = window->form()->bnCursor->menu();
+    QMenu *track = window->form()->bnCursorTrack->menu();
+    QMenu *vinfo = window->form()->bnVCursorInfo->menu();
+    QMenu *target = window->form()->bnCursorTargetCh->menu();
+    ASSERT_TRUE(groups && mode && track && vinfo && target);
+    actionWithData(mode, 1)->trigger(); // group 1 vertical
+    EXPECT_EQ(groups->actions().at(0)->text(), QStringLiteral("#1 (Vert.)"));
+    EXPECT_EQ(window->form()->bnCursor->text(), QStringLiteral("Vertical"));
+    EXPECT_TRUE(window->form()->bnVCursorInfo->isEnabled());
+    EXPECT_FALSE(window->form()->bnHCursorInfo->isEnabled());
+    // Track ON per group.
+    actionWithData(track, 0x1000)->trigger();
+    EXPECT_TRUE(window->ctrlParam().wCursorFlags[0] & 0x1000);
+    actionWithData(groups, 1)->trigger();
+    EXPECT_EQ(window->form()->bnCursorGrpIdx->text(), QStringLiteral("#2"));
+    EXPECT_EQ(window->form()->bnCursorTrack->text(), QStringLiteral("OFF"));
+    actionWithData(track, 0x1000)->trigger();
+    EXPECT_TRUE(window->ctrlParam().wCursorFlags[1] & 0x1000);
+    // A readout switches tracking off in all groups.
+    actionWithData(vinfo, 0x10)->trigger();
+    for (int g = 0; g < 4; ++g) {
+        EXPECT_FALSE(window->ctrlParam().wCursorFlags[g] & 0x1000) << g;
+        EXPECT_EQ(window->ctrlParam().wCursorFlags[g] & 0xF0, 0x10) << g;
+    }
+    EXPECT_EQ(window->form()->bnCursorTrack->text(), QStringLiteral("OFF"));
+    // The target menu: Default and one entry per channel; a record without channels only Default.
+    EXPECT_EQ(target->actions().size(), 1 + window->ctrlParam().iChannelCount);
+    CtrlPanelParam none = window->ctrlParam();
+    none.iChannelCount = 0;
+    store(none);
+    window->ApplyChangeFlags(0x400, 4);
+    EXPECT_EQ(target->actions().size(), 1);
+    EXPECT_EQ(target->actions().at(0)->text(), QStringLiteral("Default"));
+}
+
+// ---- Reference buttons and screen layouts.
+
+TEST_F(MainWindowOperationsTest, ReferenceButtonsShowTheirSlots)
+{
+    quiet();
+    const QList<QToolButton *> refs = window->refChannelButtons();
+    ASSERT_EQ(refs.size(), 4);
+    for (QToolButton *b : refs)
+        EXPECT_FALSE(b->isEnabled()); // empty slots: faint and disabled
+    const QColor colour(200, 40, 40);
+    const QImage shown = MainWindow::RefChButtonIcon(0, colour, true, true).toImage();
+    const QImage hidden = MainWindow::RefChButtonIcon(0, colour, false, true).toImage();
+    const QImage faint = MainWindow::RefChButtonIcon(0, colour, true, false).toImage();
+    EXPECT_EQ(shown.pixelColor(28, 28), colour);
+    EXPECT_EQ(hidden.pixelColor(28, 28).alpha(), 0);
+    EXPECT_LT(faint.pixelColor(28, 28).alpha(), 60);
+    // An entry with bit 3 empties the slot; the buttons stay faint.
+    REF_CH_INFO clear;
+    clear.flags = REF_CH_INFO::kClear;
+    window->on_RefChInfoUpdated(clear, 2);
+    EXPECT_FALSE(refs.at(2)->isEnabled());
+    // A cancelled open leaves the Display tab alone.
+    window->form()->tabWidget->setCurrentIndex(0);
+    dialogs.rejectNextDialog();
+    window->on_bnOpenREF_clicked();
+    EXPECT_EQ(window->form()->tabWidget->currentIndex(), 0);
+}
+
+TEST_F(MainWindowOperationsTest, TheEightLayoutsSetCodesPanesAndMasks)
+{
+    quiet();
+    struct Row
+    {
+        QToolButton *button;
+        int code;
+        int panes;
+    };
+    Ui_MainWindow *ui = window->form();
+    const Row rows[] = {{ui->bnScrnType1x1, 0, 1}, {ui->bnScrnType2x1, 1, 2}, {ui->bnScrnType1x2, 2, 2},
+                        {ui->bnScrnType2x2, 3, 4}, {ui->bnScrnType3x1, 4, 3}, {ui->bnScrnType1x3, 5, 3},
+                        {ui->bnScrnType4x1, 6, 4}, {ui->bnScrnType1x4, 7, 4}};
+    CtrlPanelParam p = window->ctrlParam();
+    ASSERT_GE(p.iChannelCount, 4);
+    p.SetChannelOn(1, false);
+    store(p);
+    for (const Row &row : rows) {
+        row.button->click();
+        const CtrlPanelParam q = window->ctrlParam();
+        EXPECT_EQ(q.iDisplayLayout, row.code);
+        EXPECT_EQ(q.iPanelCount, row.panes);
+        for (int ch = 0; ch < 4; ++ch)
+            EXPECT_EQ(q.iPanelMask[ch], ch == 1 ? 0 : 1 << (ch % row.panes)) << row.code << " ch " << ch;
+    }
+    ui->bnScrnType2x2->click();
+    const CtrlPanelParam q = window->ctrlParam();
+    EXPECT_EQ((QList<int>{q.iPanelMask[0], q.iPanelMask[1], q.iPanelMask[2], q.iPanelMask[3]}), (QList<int>{1, 0, 4, 8}));
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QCoreApplication::processEvents();
+    QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/test-output"));
+    ASSERT_TRUE(window->grab().save(QStringLiteral(JX_BUILD_DIR "/test-output/scopeapp-operations-2x2.png")));
+}
+
+// ---- Title, EV side panel, help menu, monitor settings.
+
+TEST_F(MainWindowOperationsTest, TheTitleCarriesItsParts)
+{
+    quiet();
+    const QString name = QCoreApplication::applicationName();
+    window->UpdateTitle();
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("%1 (ver1.9.76)").arg(name));
+    CtrlPanelParam p = window->ctrlParam();
+    p.SetDemo(true);
+    store(p);
+    window->setReAnalysisMode(true);
+    window->setReportModified(true);
+    window->UpdateTitle();
+    EXPECT_EQ(window->windowTitle(),
+              QStringLiteral("%1 (ver1.9.76, Demo Mode) - Re-Analysis Mode [Modified - not original]").arg(name));
+}
+
+TEST_F(MainWindowOperationsTest, TheEVSidePanelFollowsTheValidationBits)
+{
+    quiet();
+    Ui_MainWindow *ui = window->form();
+    struct Row
+    {
+        uint32_t flags;
+        int validation;
+        int run;
+        int page;
+        bool ev2Visible, stopEnabled, freeRunVisible, stopCondEnabled;
+    } rows[] = {
+        {0, 0, -1, 0, false, true, true, false},
+        {ModeFlag::kValidation, 0, 0, 1, true, false, true, true},
+        {ModeFlag::kValidation | ModeFlag::kValidationFreeRun, 0, -1, 1, true, true, false, true},
+        {ModeFlag::kValidation | ModeFlag::kValidationPaused, 1, -1, 1, false, false, true, false},
+    };
+    window->show();
+    for (const Row &row : rows) {
+        CtrlPanelParam p = window->ctrlParam();
+        p.uModeFlags = (p.uModeFlags & ~(ModeFlag::kValidation | ModeFlag::kValidationFreeRun | ModeFlag::kValidationPaused)) | row.flags;
+        p.iValidationMode = row.validation;
+        p.iRunState = row.run;
+        store(p);
+        window->ApplyChangeFlags(0, 2);
+        EXPECT_EQ(ui->wdCtrlPanel->currentIndex(), row.page) << row.flags;
+        EXPECT_EQ(ui->btnEV_2->isVisibleTo(ui->btnEV_2->parentWidget()), row.ev2Visible) << row.flags;
+        EXPECT_EQ(ui->bnStopEV->isEnabled(), row.stopEnabled) << row.flags;
+        EXPECT_EQ(ui->bnFreeRunEV->isVisibleTo(ui->bnFreeRunEV->parentWidget()), row.freeRunVisible) << row.flags;
+        EXPECT_EQ(ui->gbEVStopCond->isEnabled(), row.stopCondEnabled) << row.flags;
+        EXPECT_FALSE(ui->btnSaveEVPrj->isEnabled()) << row.flags; // no test counted
+    }
+}
+
+TEST_F(MainWindowOperationsTest, TheHelpMenuIsRebuiltOnceAfterALanguageChange)
+{
+    quiet();
+    window->setLanguage(QStringLiteral("zh_CN"));
+    window->setLanguage(QStringLiteral("en"));
+    QMenu *help = window->form()->bnHelp->menu();
+    int separators = 0, entries = 0;
+    for (QAction *a : help->actions())
+        a->isSeparator() ? ++separators : ++entries;
+    EXPECT_EQ(entries, 5);
+    EXPECT_EQ(separators, 1);
+    // Without a document address kept in the settings a manual entry is disabled.
+    EXPECT_FALSE(help->actions().at(2)->isEnabled());
+    // The demo-signal menu reaches no slot.
+    QMenu *demo = window->form()->bnDemoSignals->menu();
+    ASSERT_NE(demo, nullptr);
+    EXPECT_FALSE(QObject::disconnect(demo, SIGNAL(triggered(QAction *)), window.get(), nullptr));
+    EXPECT_EQ(window->form()->bnLang->menu()->actions().size(), 3);
+}
+
+TEST_F(MainWindowOperationsTest, TheMonitorSettingsLiveInTheUserEnvironmentFile)
+{
+    quiet();
+    int host = 0;
+    QString address;
+    ushort port = 0;
+    ASSERT_TRUE(window->LoadRemoteMonitorConfig(host, address, port));
+    EXPECT_EQ(host, 4);
+    EXPECT_EQ(address, QStringLiteral("0.0.0.0"));
+    EXPECT_EQ(port, 5025);
+    EXPECT_TRUE(window->LoadRemoteCommandTemplates().isEmpty());
+
+    window->on_VISAMonitorSaveConfigSlot(8, QStringLiteral("127.0.0.1"), 6000);
+    host = 0;
+    window->LoadRemoteMonitorConfig(host, address, port);
+    EXPECT_EQ(host, 8);
+    EXPECT_EQ(address, QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(port, 6000); // the monitor shows it clamped to 5050
+    // An unknown server kind stores nothing.
+    window->on_VISAMonitorSaveConfigSlot(5, QStringLiteral("10.0.0.1"), 5030);
+    window->LoadRemoteMonitorConfig(host, address, port);
+    EXPECT_EQ(address, QStringLiteral("127.0.0.1"));
+
+    window->on_VISAMonitorSaveCommand({"*IDN?", "RUNSTOP", "CH1:VOLTS?", "CH2:ON?", "*STB?"});
+    EXPECT_EQ(window->LoadRemoteCommandTemplates().size(), 5);
+    window->on_VISAMonitorSaveCommand({"CH3:ON?", "*NUMCHS?"});
+    EXPECT_EQ(window->LoadRemoteCommandTemplates(), (QStringList{"CH3:ON?", "*NUMCHS?"}));
+
+    // The monitor window shows the stored settings: a port of 6000 clamped to 5050, TCP for the
+    // first start (the stored host is gRPC now, so switch back to TCP first).
+    window->on_VISAMonitorSaveConfigSlot(4, QStringLiteral("0.0.0.0"), 6000);
+    window->form()->btnVISAMonitor->click();
+    window->form()->btnVISAMonitor->click();
+    const QList<JxVISAMonitorDlg *> monitors = window->findChildren<JxVISAMonitorDlg *>();
+    ASSERT_EQ(monitors.size(), 1);
+    auto *portBox = monitors.first()->findChild<QSpinBox *>(QStringLiteral("spPort"));
+    auto *tcp = monitors.first()->findChild<QRadioButton *>(QStringLiteral("raTcpServer"));
+    ASSERT_TRUE(portBox && tcp);
+    EXPECT_EQ(portBox->value(), 5050);
+    EXPECT_TRUE(tcp->isChecked());
+    auto *commands = monitors.first()->findChild<QComboBox *>(QStringLiteral("cbCommand"));
+    ASSERT_NE(commands, nullptr);
+    EXPECT_GE(commands->count(), 2);
+    monitors.first()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->findChildren<JxVISAMonitorDlg *>().isEmpty());
+
+    // A host text in another letter case leaves the starting value.
+    ASSERT_TRUE(SaveUserEnv(QStringLiteral("DSO_JXVISA_HOST"), QStringLiteral("tcp")));
+    host = 0;
+    window->LoadRemoteMonitorConfig(host, address, port);
+    EXPECT_EQ(host, 0);
+    EXPECT_TRUE(QFile::exists(UserEnvPath()));
+}
+
+} // namespace

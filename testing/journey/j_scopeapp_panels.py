@@ -1,0 +1,57 @@
+"""Journeys of the oscilloscope's control panel on two simulated scopes: Run/Stop, a persistence
+choice and a cursor mode chosen by hand change what the window shows, and a remote-control client
+on the program's local socket toggles the run state back."""
+import os
+import sys
+
+from journeys import check, journey, launch
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
+from remote_frames import RemoteClient  # noqa: E402
+
+SIM = {'JX_SIM_SCOPE': '2'}
+
+
+def icon(app, button):
+    return app.get(button, property='iconPath').get('property')
+
+
+@journey('scopeapp', timeout=300)
+def panels_on_simulated_scopes(args):
+    """Run/Stop shows the stop icon and the remote RUNSTOP the run icon again; choosing
+    "Infinite" persistence and the "Vertical" cursor mode shows them on their buttons, and the
+    cursor group menu names the first group's mode."""
+    app, _ = launch(args, env=SIM)
+    app.shot('panels-start')
+    run = app.wait_for(name='bnRunStop')
+    app.wait_until(lambda: icon(app, run) == ':/Pic/res/run_G.png', 'the run icon')
+    app.click(run)
+    app.wait_until(lambda: icon(app, run) == ':/Pic/res/STOP.png', 'the stop icon after Run/Stop')
+
+    client = RemoteClient.unix(os.path.join(app.out, 'tmp', 'Mirel_ZD5T'))
+    got = client.ask('RUNSTOP')
+    check(got[0] == 0, 'RUNSTOP answered %r' % (got,))
+    app.wait_until(lambda: icon(app, run) == ':/Pic/res/run_G.png', 'the run icon after the remote RUNSTOP')
+    volts = client.ask('CH1:VOLTS?')
+    check(volts[0] == 1 and volts[2], 'CH1:VOLTS? answered %r' % (volts,))
+
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Display')
+    persistence = app.wait_for(name='bnPersistence')
+    app.click(persistence)
+    app.pick('Infinite')
+    app.wait_until(lambda: app.get(persistence).get('text') == 'Infinite', 'the persistence button to say Infinite')
+
+    app.set(tabs, 'Cursor')
+    mode = app.wait_for(name='bnCursor')
+    app.click(mode)
+    app.pick('Vertical')
+    app.wait_until(lambda: app.get(mode).get('text') == 'Vertical', 'the cursor button to say Vertical')
+    group = app.wait_for(name='bnCursorGrpIdx')
+    app.click(group)
+    items = app.menu_items()
+    texts = [i.get('text') for i in items]
+    check('#1 (Vert.)' in texts, 'the group menu holds %r' % (texts,))
+    app.pick('#1 (Vert.)')
+    app.shot('panels-after')
+    app.quit()
