@@ -81,6 +81,7 @@ void WriteDefaults(_PLUGINCFG *cfg)
     // address "VR12.0 IMVP7".
     cfg->dwSettings[2] = 0x98u;
     cfg->dwSettings[0] = 0;
+    cfg->dwSettings[3] = 0; // no marked PWM-spec words either
     cfg->iDlgResult = 1;
 }
 

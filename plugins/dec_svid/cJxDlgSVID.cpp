@@ -91,6 +91,8 @@ cJxDlgSVID::cJxDlgSVID(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_addressList = new QTableWidget(kAddresses, 2);
     m_addressList->setHorizontalHeaderLabels({tr("Address"), tr("PWM Spec.")});
     m_addressList->verticalHeader()->hide();
+    m_addressList->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
+    m_addressList->horizontalHeader()->setFont(font());
     m_addressList->setColumnWidth(0, 80);
     m_addressList->setColumnWidth(1, 130);
     m_addressList->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -102,7 +104,7 @@ cJxDlgSVID::cJxDlgSVID(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_addressList->setMinimumHeight(180);
     m_addressList->hide();
     setting->addWidget(m_addressList);
-    m_chooser = new QListWidget(m_addressList->viewport());
+    m_chooser = new QListWidget(this);
     for (const char *name : kPwmSpecNames)
         m_chooser->addItem(QString::fromLatin1(name));
     m_chooser->hide();
@@ -260,9 +262,11 @@ void cJxDlgSVID::showChooser(bool open)
         m_editRow = -1;
         return;
     }
+    m_addressList->scrollToItem(m_addressList->item(m_editRow, 1));
     const QRect cell = m_addressList->visualRect(m_addressList->model()->index(m_editRow, 1));
     const int height = int(0.9 * m_chooser->count() * m_chooser->fontMetrics().height());
-    m_chooser->setGeometry(cell.left(), cell.top(), std::max(cell.width(), 130), height);
+    const QPoint at = m_addressList->viewport()->mapTo(this, cell.topLeft());
+    m_chooser->setGeometry(at.x(), at.y(), std::max(cell.width(), 130), height);
     m_chooser->setCurrentRow(m_specs[m_editRow]);
     m_chooser->show();
     m_chooser->raise();
