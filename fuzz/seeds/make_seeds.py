@@ -1119,6 +1119,58 @@ def duz3_scale_file_seeds():
     }
 
 
+def svid_capture(frames, bit=4, gap=40, preamble=8):
+    """One byte per sample: bit 0 SClk, bit 1 SData, bit 2 Alert#. Each frame a (master bits,
+    regulator bits) pair after a preamble of high bits; data change in the clock's low phase,
+    SClk is high for the middle half of a bit; a quiet bus of `gap` samples between frames."""
+    samples = []
+    alert = 4
+    q = bit // 4
+
+    def cycle(b):
+        samples.extend([b << 1 | alert] * q + [1 | b << 1 | alert] * (2 * q) + [b << 1 | alert] * (bit - 3 * q))
+
+    samples.extend([2 | alert] * gap)
+    for master, vr in frames:
+        for _ in range(preamble):
+            cycle(1)
+        for b in master + vr:
+            cycle(b)
+        samples.extend([2 | alert] * gap)
+        alert = 0 if alert else 4
+    return bytes(samples)
+
+
+def svid_frame(address, command, payload, ack=2, vr_payload=0, end=3):
+    def bits(v, n):
+        return [(v >> i) & 1 for i in range(n - 1, -1, -1)]
+    parity = (bin(address).count('1') + bin(command).count('1') + bin(payload).count('1')) & 1
+    master = [0, 1, 0] + bits(address, 4) + bits(command, 5) + bits(payload, 8) + [parity] + bits(end, 3) + [0, 1]
+    vr = bits(ack, 2) + bits(vr_payload, 8) + [bin(vr_payload).count('1') & 1] + [1, 0]
+    return master, vr
+
+
+def svid_decoder_seeds():
+    """dec_svid: its DefaultSettings block, a dialog block with the marked PWM-spec words and the
+    frame checks, the older per-address PWM layout, and the SDK host's record report (display
+    bit 9), over SetVID, GetReg and SetRegDAT frames with Alert# edges, at 100 MS/s."""
+    traffic = svid_capture([svid_frame(0, 1, 0x40), svid_frame(1, 7, 0x10, 2, 0x06), svid_frame(2, 5, 0x33),
+                            svid_frame(2, 6, 0x02), svid_frame(3, 1, 0x01, 2, 0, 2), svid_frame(0, 7, 0x05, 2, 0x02)])
+    three = dict(inputs=3, channel_map=(0, 1, 2, 3), rate=3)
+    colours = [0, 0x76543210, 0x98]
+    marked = [0x21, 0x76543210, 0x98, 0xF3A7, 0x02108421, 0x04210842, 0]
+    legacy = [0x00000900, 0x76543210, 0x00001198]
+    sdk = bytearray(decoder_seed(traffic, settings=colours, decoder_flags=0x1001, **three))
+    sdk[6:10] = struct.pack('<I', 0x200)
+    return {
+        'defaults': decoder_seed(traffic, settings=colours, decoder_flags=0x1001, **three),
+        'dialog-multiple': decoder_seed(traffic, settings=marked, decoder_flags=0xB185 | 0x2000, **three),
+        'legacy-pwm': decoder_seed(traffic, settings=legacy, decoder_flags=0x5001, **three),
+        'no-alert': decoder_seed(traffic, settings=colours, decoder_flags=0x1003, **three),
+        'sdk-records': bytes(sdk),
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
@@ -1141,6 +1193,7 @@ DECODER_SEEDS = {
     'dec_avs': avs_decoder_seeds,
     'dec_duz3': duz3_decoder_seeds,
     'dec_svi2': svi2_decoder_seeds,
+    'dec_svid': svid_decoder_seeds,
 }
 
 

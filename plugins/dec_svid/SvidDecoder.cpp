@@ -6,6 +6,7 @@
 #include "plugins/framework/samples/SamplesToNanoseconds.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 
 using namespace Svid;
@@ -93,6 +94,10 @@ void SvidDecoder::decodeFrames(SampleCursor &cursor)
     // The time from the range start to the first change counts as bus time like any other gap:
     // a capture that opens on a quiet bus is not taken for one that opens inside traffic.
     m_previousChange = m_lastChange = m_first;
+    // The shortest gap whose time, counted as samples x 10^9 / rate in whole nanoseconds,
+    // exceeds 200 ns (at any rate: a per-sample nanosecond count would be 0 above 1 GS/s).
+    const uint64_t rate = m_cfg->u64SampleRate;
+    m_idleSamples = rate ? int64_t((__int128(kIdleNs + 1) * rate + 999999999) / 1000000000) : INT64_MAX;
 
     const ChangeBit clock(m_clock), data(m_data), alert(m_alertChannel);
     // (end - start) / 1000 x 2 per mille; a range too short for a step shows no steps.
@@ -192,7 +197,7 @@ void SvidDecoder::noteTargetVoltage(uint32_t command, uint32_t vid)
 void SvidDecoder::onChange(int64_t position, bool clockLevel, bool dataLevel, int alertLevel)
 {
     // An idle bus ends whatever frame was open; one waiting only for its final turnaround is kept.
-    if (int64_t(SamplesToNanoseconds(m_cfg, position - m_previousChange, nullptr, 0, false)) > kIdleNs) {
+    if (position - m_previousChange >= m_idleSamples) {
         if (m_f.state == 10 && m_f.synced) {
             const int64_t turnStart = m_f.bitsLeft < m_f.fieldBits ? m_f.fieldStart : m_previousChange;
             storePending();

@@ -155,6 +155,7 @@ private:
     int64_t m_edges[10] = {};
     int64_t m_previousChange = 0;
     int64_t m_lastChange = 0;
+    int64_t m_idleSamples = 0; // a gap of this many samples is an idle bus
 
     // Report walk.
     int m_vidOffset = 0;
