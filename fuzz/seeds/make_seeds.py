@@ -1171,6 +1171,56 @@ def svid_decoder_seeds():
     }
 
 
+def peci_capture(frames, bit=40, idle=20):
+    """One byte per sample: bit 0 the PECI line, idle low. Each frame a list of bits: a rising
+    edge each, high for a quarter (0) or three quarters (1) of `bit` samples."""
+    samples = [0] * (idle * bit)
+    for bits in frames:
+        for b in bits:
+            high = 3 * bit // 4 if b else bit // 4
+            samples.extend([1] * high + [0] * (bit - high))
+        samples.extend([0] * (idle * bit))
+    return bytes(samples)
+
+
+def peci_frame(address, write, read, silent=False):
+    def crc8(data):
+        crc = 0
+        for byte in data:
+            crc ^= byte
+            for _ in range(8):
+                crc = ((crc << 1) ^ 0x07) & 0xFF if crc & 0x80 else (crc << 1) & 0xFF
+        return crc
+
+    def bits(v):
+        return [(v >> i) & 1 for i in range(7, -1, -1)]
+    head = [address, len(write), len(read)] + write
+    out = [0, 0] + bits(address) + [0] + bits(len(write)) + bits(len(read))
+    for b in write + [crc8(head)]:
+        out += bits(b)
+    if not silent and write:
+        for b in read + [crc8(read)]:
+            out += bits(b)
+    return out
+
+
+def peci_decoder_seeds():
+    """dec_peci: its DefaultSettings block, the dialog's Advance layout, and SYNC detection off,
+    over Ping, GetTemp, RdPkgConfig, RdIAMSR, WrPkgConfig and a silent client at 2.5 Mbit/s
+    sampled at 100 MS/s."""
+    traffic = peci_capture([peci_frame(0x30, [], []), peci_frame(0x30, [0x01], [0x80, 0xF3]),
+                            peci_frame(0x30, [0xA1, 0x01, 16, 0, 0], [0x40, 0, 0, 0x5F, 0]),
+                            peci_frame(0x30, [0xB1, 0x01, 0, 0x01, 0x04], [0x40, 1, 2, 3, 4, 5, 6, 7, 8]),
+                            peci_frame(0x30, [0xA5, 0x01, 20, 0, 0, 0x15, 0, 0, 0, 0x77], [0x40]),
+                            peci_frame(0x31, [0x01], [0, 0], silent=True)])
+    one = dict(inputs=1, channel_map=(0, 1, 2, 3), rate=3)
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, 0x43208, 0], decoder_flags=0x0001, **one),
+        'advance': decoder_seed(traffic, settings=[0x100, 0x43208, 0], decoder_flags=0x0001, **one),
+        'no-sync': decoder_seed(traffic, settings=[0x732, 0x43208, 0], decoder_flags=0x0001, **one),
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
@@ -1194,6 +1244,7 @@ DECODER_SEEDS = {
     'dec_duz3': duz3_decoder_seeds,
     'dec_svi2': svi2_decoder_seeds,
     'dec_svid': svid_decoder_seeds,
+    'dec_peci': peci_decoder_seeds,
 }
 
 
