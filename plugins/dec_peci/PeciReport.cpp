@@ -281,7 +281,9 @@ void VoPECI::writeFieldReport(ReportWriter &w)
     };
     auto addByte = [&](uint32_t v) {
         field.data = hexByte(m_cfg, v) + field.data;
-        field.value |= v << (8 * field.bytes);
+        // The value keeps the first four bytes (an RdIAMSR answer carries eight).
+        if (field.bytes < 4)
+            field.value |= v << (8 * field.bytes);
         ++field.bytes;
     };
     auto isPci = [](uint32_t c) { return c == 0x61 || c == 0x62 || c == 0xE1 || c == 0xE2 || c == 0xE5 || c == 0xE6; };

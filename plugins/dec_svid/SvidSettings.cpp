@@ -37,9 +37,10 @@ void LoadPwmSpecs(const _PLUGINCFG *cfg, int specs[kAddresses], bool *multiple)
     } else {
         const int width = (options & kOptLegacyWide) ? 4 : 3;
         const uint32_t mask = (1u << width) - 1;
+        // Four-bit fields of addresses 6 and 7 would lie past the 32-bit word: they read 0.
         for (int a = 0; a < 8; ++a) {
-            specs[a] = int((cfg->dwSettings[0] >> (8 + width * a)) & mask);
-            specs[8 + a] = int((cfg->dwSettings[2] >> (8 + width * a)) & mask);
+            specs[a] = int((uint64_t(cfg->dwSettings[0]) >> (8 + width * a)) & mask);
+            specs[8 + a] = int((uint64_t(cfg->dwSettings[2]) >> (8 + width * a)) & mask);
         }
         if (!many)
             for (int a = 1; a < kAddresses; ++a)

@@ -188,6 +188,22 @@ TEST_F(SvidReportTest, ReportCellsTable)
     }
 }
 
+TEST_F(SvidReportTest, OlderPerAddressPwmLayout)
+{
+    // Four-bit fields from bit 8 of the words at 1688 (addresses 0-7) and 1696 (8-15): address 1
+    // "VR12.5", address 9 "VR12.5"; the fields of addresses 6 and 7 would lie past the word and
+    // read 0 ("VR12.0 IMVP7").
+    host.Cfg().wDecoderFlags = 0x1001 | 0x2000 | 0x4000;
+    host.Cfg().dwSettings[0] = 0xFF000000u | (1u << 12);
+    host.Cfg().dwSettings[2] = (host.Cfg().dwSettings[2] & 0xFFu) | (1u << 12);
+    const ReportTable t = Report({frame(1, 0x01, 1), frame(1, 0x01, 9), frame(1, 0x01, 7), frame(1, 0x01, 0)});
+    ASSERT_EQ(t.rows.size(), 4u);
+    EXPECT_EQ(t.rows[0].cells[2], QStringLiteral("0.5V (01h)"));
+    EXPECT_EQ(t.rows[1].cells[2], QStringLiteral("0.5V (01h)"));
+    EXPECT_EQ(t.rows[2].cells[2], QStringLiteral("0.25V (01h)"));
+    EXPECT_EQ(t.rows[3].cells[2], QStringLiteral("0.25V (01h)"));
+}
+
 TEST_F(SvidReportTest, ColumnsAndFrameClock)
 {
     EXPECT_EQ(host.ReportColumns(), QStringLiteral("Clock,Address(h),Command,MA. Payload,SL. Payload,ACK,Error,Information"));
