@@ -456,7 +456,7 @@ int32_t SampleCursor::SetupPulseBits(int32_t channel, int32_t dutyPercent, uint8
     uint8_t word[16];
     if (!Seek(m_first, word))
         return 0;
-    // From the start level the next change is the edge every bit begins with.
+    // Past a start-level line's first change, the next change is the edge every bit begins with.
     int64_t edge = 0;
     if (Bit(word, m_dataChannel) == bool(m_idle) && !nextDataEdge(&edge))
         return 0;
@@ -467,8 +467,8 @@ int32_t SampleCursor::SetupPulseBits(int32_t channel, int32_t dutyPercent, uint8
         int64_t e = 0;
         if (!nextDataEdge(&e))
             break;
-        if (Bit(lastWord(), m_dataChannel) == bool(m_idle))
-            continue; // the edge back to the start level
+        if (Bit(lastWord(), m_dataChannel) != bool(m_idle))
+            continue; // the edge inside a bit
         const int64_t length = e - previous;
         previous = e;
         ++n;

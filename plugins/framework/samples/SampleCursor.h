@@ -128,8 +128,8 @@ public:
     // it; returned in samples, 0 when the channel has no such distance. The walk is left anywhere
     // past the range start (seek before walking on).
     int32_t SetupBitTiming(int32_t channel, int32_t thresholdPercent, uint8_t idleLevel, uint8_t polarity);
-    // The same reader for lines whose every bit begins with an edge away from the start level
-    // (PECI: a rising edge): the period is the most frequent distance between such edges among
+    // The same reader for lines whose every bit begins with an edge to the start level (PECI:
+    // start level 1, a rising edge): the period is the most frequent distance between such edges among
     // the first 501 (the first counted from the range start; the first length found wins a
     // tie), averaged, rounded down, over the distances strictly between 0.7 and 1.3 times it
     // (both truncated). FirstBit and NextBit then read the bits. 0 when no distance was measured.
