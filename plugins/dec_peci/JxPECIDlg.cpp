@@ -17,7 +17,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const int kDefaultColours[JxPECIDlg::kPickers] = {8, 0, 2, 3, 4};
+const int kDialogColours[JxPECIDlg::kPickers] = {8, 0, 2, 3, 4};
 }
 
 JxPECIDlg::JxPECIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
@@ -89,7 +89,7 @@ void JxPECIDlg::OnDefault()
     m_noSync->setChecked(false);
     m_noCompare->setChecked(false);
     for (int i = 0; i < kPickers; ++i)
-        m_pickers[i]->setCurrentIndex(kDefaultColours[i]);
+        m_pickers[i]->setCurrentIndex(kDialogColours[i]);
     m_range->SetIndexes(0, 0);
     m_normal->setChecked(true);
 }

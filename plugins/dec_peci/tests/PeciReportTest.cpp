@@ -17,7 +17,7 @@ using namespace PeciBus;
 
 namespace {
 
-constexpr uint64_t kRate = 100000000;
+constexpr uint64_t kReportRate = 100000000;
 
 Frame frame(std::vector<uint8_t> write, std::vector<uint8_t> read)
 {
@@ -39,10 +39,10 @@ bool collect(const char *line, uint32_t length)
 class PeciReportTest : public PluginHostFixture
 {
 protected:
-    PeciReportTest() : PluginHostFixture("dec_peci", kRate) {}
+    PeciReportTest() : PluginHostFixture("dec_peci", kReportRate) {}
     Capture Traffic(const std::vector<Frame> &frames, uint64_t bps = 1000000)
     {
-        Writer w(kRate, bps);
+        Writer w(kReportRate, bps);
         w.Idle(10);
         for (const Frame &f : frames) {
             w.Write(f);
@@ -53,7 +53,7 @@ protected:
     ReportTable Report(const std::vector<Frame> &frames, bool advance = false, uint64_t bps = 1000000)
     {
         host.Cfg().dwSettings[0] = advance ? 0x100 : 0;
-        EXPECT_GT(Run(Traffic(frames, bps), kRate), 0);
+        EXPECT_GT(Run(Traffic(frames, bps), kReportRate), 0);
         return ReadReport(host.Report(), ReportCells::Trimmed);
     }
     // The rows' cells joined, one row a line.
@@ -195,17 +195,17 @@ TEST_F(PeciReportTest, DataRateTextsAndSlowCapture)
     // 1000 bit/s: the report has no lines.
     SetUp();
     host.Cfg().dwSettings[0] = 0;
-    Writer w(kRate / 1000, 1000);
+    Writer w(kReportRate / 1000, 1000);
     w.Idle(10);
     w.Write(frame({0x01}, {0x80, 0xF3}));
-    ASSERT_GT(Run(w.Finish(), kRate / 1000), 0);
+    ASSERT_GT(Run(w.Finish(), kReportRate / 1000), 0);
     EXPECT_TRUE(ReadReport(host.Report(), ReportCells::Trimmed).rows.empty());
 }
 
 TEST_F(PeciReportTest, StreamEntriesGiveTheLinesOfAnalysis)
 {
     const Capture capture = Traffic({frame({0x01}, {0x80, 0xF3}), frame({0xF7}, {1, 2, 3, 4, 5, 6, 7, 8})});
-    const int n = Run(capture, kRate);
+    const int n = Run(capture, kReportRate);
     ASSERT_GT(n, 20);
     const ReportTable viaAnalysis = ReadReport(host.Report());
     static const Capture *served = nullptr;

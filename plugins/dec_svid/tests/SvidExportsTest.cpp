@@ -17,11 +17,11 @@ using namespace SvidBus;
 
 namespace {
 
-constexpr uint64_t kRate = 100000000;
+constexpr uint64_t kExportsRate = 100000000;
 
 Capture twoFrames(std::vector<int64_t> *starts = nullptr)
 {
-    Writer w(kRate);
+    Writer w(kExportsRate);
     w.Gap(500);
     Frame set;
     set.command = 1;
@@ -65,7 +65,7 @@ DaziSdkHost sdkHost()
 class SvidExportsTest : public PluginHostFixture
 {
 protected:
-    SvidExportsTest() : PluginHostFixture("dec_svid", kRate) {}
+    SvidExportsTest() : PluginHostFixture("dec_svid", kExportsRate) {}
     template <typename F>
     F fn(const char *name)
     {
@@ -128,14 +128,14 @@ TEST_F(SvidExportsTest, DefaultsAsStored)
 TEST_F(SvidExportsTest, StoppedDecodeGivesNothingAndClearDataReleases)
 {
     const Capture capture = twoFrames();
-    EXPECT_GT(Run(capture, kRate), 20);
+    EXPECT_GT(Run(capture, kExportsRate), 20);
     host.StopAfterSamples(3);
-    EXPECT_EQ(Run(capture, kRate), 0);
+    EXPECT_EQ(Run(capture, kExportsRate), 0);
     host.StopAfterSamples(0);
-    EXPECT_GT(Run(capture, kRate), 20);
+    EXPECT_GT(Run(capture, kExportsRate), 20);
     ASSERT_NE(host.Bind().ClearDataArray, nullptr);
     host.Bind().ClearDataArray();
-    EXPECT_GT(Run(capture, kRate), 20); // decodes again after the release
+    EXPECT_GT(Run(capture, kExportsRate), 20); // decodes again after the release
 }
 
 TEST_F(SvidExportsTest, SdkCaptureRefusesAnotherDecoderName)
@@ -156,7 +156,7 @@ TEST_F(SvidExportsTest, RecordReportHoldsTheFrameFields)
     std::vector<int64_t> starts;
     const Capture capture = twoFrames(&starts);
     host.Cfg().dwFlags |= kCfgNoReport;
-    ASSERT_GT(Run(capture, kRate), 20);
+    ASSERT_GT(Run(capture, kExportsRate), 20);
     EXPECT_TRUE(host.Report().isEmpty());
     ASSERT_EQ(QDir(host.DataFolder()).entryList({"JxSVID_*.bin"}, QDir::Files).size(), 1);
 

@@ -17,9 +17,9 @@ using namespace SvidBus;
 
 namespace {
 
-constexpr uint64_t kRate = 100000000;
+constexpr uint64_t kReportRate = 100000000;
 
-uint32_t code(uint32_t kind, uint32_t value = 0) { return value << 16 | kind; }
+uint32_t recordCode(uint32_t kind, uint32_t value = 0) { return value << 16 | kind; }
 
 Frame frame(uint32_t command, uint32_t payload, uint32_t address = 0, uint32_t vrPayload = 0, uint32_t ack = 2)
 {
@@ -44,7 +44,7 @@ bool collect(const char *line, uint32_t length)
 class SvidReportTest : public PluginHostFixture
 {
 protected:
-    SvidReportTest() : PluginHostFixture("dec_svid", kRate) {}
+    SvidReportTest() : PluginHostFixture("dec_svid", kReportRate) {}
     // Every address takes `spec` (the marked PWM-spec words).
     void AllAddresses(uint32_t spec)
     {
@@ -57,7 +57,7 @@ protected:
     }
     ReportTable Report(const std::vector<Frame> &frames, bool alertLow = false)
     {
-        Writer w(kRate);
+        Writer w(kReportRate);
         w.Gap(500);
         if (alertLow)
             w.Alert(false);
@@ -65,7 +65,7 @@ protected:
             w.Write(f);
             w.Gap(500);
         }
-        EXPECT_GT(Run(w.Finish(), kRate), 0);
+        EXPECT_GT(Run(w.Finish(), kReportRate), 0);
         return ReadReport(host.Report(), ReportCells::Trimmed);
     }
 };
@@ -77,21 +77,21 @@ TEST_F(SvidReportTest, FieldLabelsLongAndShort)
         const char *longText, *shortText;
         int colourIndex; // the default colour rows: row n = palette index n
     } cases[] = {
-        {code(0, 0xA), "Start", "S", 0},
-        {code(0, 0x100A), "Start", "S", 14},
-        {code(1, 0xB), "Addr:B", "B", 1},
-        {code(2, 7), "Cmd:GetReg(07h)", "GetReg(07h)", 2},
-        {code(2, 0x15), "Cmd:15", "15h", 2},
-        {code(3, 0x5A), "MA.Payload:5Ah", "5Ah", 3},
-        {code(8, 0x8006), "SL.Payload:06h", "06h", 5},
-        {code(4, 0x4001), "P:1", "1", 14},
-        {code(9, 0), "P:0", "0", 4},
-        {code(7, 3), "Reject(3)", "Reject(3)", 7},
-        {code(5, 0x8002), "End", "End", 8},
-        {code(6, 1), "Turn", "Turn", 6},
-        {code(10, 2), "Turn", "Turn", 6},
-        {code(11, 0), "Frame fill", "Frame fill", 9},
-        {code(14), "Unknown", "Unknown", 14},
+        {recordCode(0, 0xA), "Start", "S", 0},
+        {recordCode(0, 0x100A), "Start", "S", 14},
+        {recordCode(1, 0xB), "Addr:B", "B", 1},
+        {recordCode(2, 7), "Cmd:GetReg(07h)", "GetReg(07h)", 2},
+        {recordCode(2, 0x15), "Cmd:15", "15h", 2},
+        {recordCode(3, 0x5A), "MA.Payload:5Ah", "5Ah", 3},
+        {recordCode(8, 0x8006), "SL.Payload:06h", "06h", 5},
+        {recordCode(4, 0x4001), "P:1", "1", 14},
+        {recordCode(9, 0), "P:0", "0", 4},
+        {recordCode(7, 3), "Reject(3)", "Reject(3)", 7},
+        {recordCode(5, 0x8002), "End", "End", 8},
+        {recordCode(6, 1), "Turn", "Turn", 6},
+        {recordCode(10, 2), "Turn", "Turn", 6},
+        {recordCode(11, 0), "Frame fill", "Frame fill", 9},
+        {recordCode(14), "Unknown", "Unknown", 14},
     };
     for (const Case &c : cases) {
         const DecodeLabel l = host.Label(c.code);
@@ -101,18 +101,18 @@ TEST_F(SvidReportTest, FieldLabelsLongAndShort)
         EXPECT_EQ(host.Label(c.code, true).text, QString::fromLatin1(c.shortText));
         (void)c.colourIndex;
     }
-    for (uint32_t none : {code(12), code(13), code(13, 0xA), code(15, 1), code(16, 1), code(17), code(18), code(31)}) {
+    for (uint32_t none : {recordCode(12), recordCode(13), recordCode(13, 0xA), recordCode(15, 1), recordCode(16, 1), recordCode(17), recordCode(18), recordCode(31)}) {
         const DecodeLabel l = host.Label(none);
         EXPECT_FALSE(l.has) << std::hex << none;
         EXPECT_EQ(host.Cfg().dwLabelStyle, 0u);
     }
     // Start's colour is row 0's, its error form the error colour.
-    EXPECT_NE(host.Label(code(0, 0xA)).fillColor, host.Label(code(0, 0x100A)).fillColor);
+    EXPECT_NE(host.Label(recordCode(0, 0xA)).fillColor, host.Label(recordCode(0, 0x100A)).fillColor);
 }
 
 TEST_F(SvidReportTest, GroupedLabelsNameRegisters)
 {
-    Writer w(kRate);
+    Writer w(kReportRate);
     w.Gap(500);
     w.Write(frame(7, 0x05, 0, 0x35));  // GetReg PROTOCOL_ID: register name of the master payload
     w.Gap(500);
@@ -122,7 +122,7 @@ TEST_F(SvidReportTest, GroupedLabelsNameRegisters)
     w.Gap(500);
     w.Write(frame(1, 0x40));
     w.Gap(500);
-    ASSERT_GT(Run(w.Finish(), kRate), 0);
+    ASSERT_GT(Run(w.Finish(), kReportRate), 0);
     QStringList texts;
     for (const DecodeLabel &l : host.GroupedLabels())
         if (l.has)
@@ -207,12 +207,12 @@ TEST_F(SvidReportTest, OlderPerAddressPwmLayout)
 TEST_F(SvidReportTest, ColumnsAndFrameClock)
 {
     EXPECT_EQ(host.ReportColumns(), QStringLiteral("Clock,Address(h),Command,MA. Payload,SL. Payload,ACK,Error,Information"));
-    Writer w(kRate);
+    Writer w(kReportRate);
     w.Gap(500);
     w.Write(frame(1, 0x20));
     const int64_t start = w.Edges()[0];
     w.Gap(500);
-    ASSERT_GT(Run(w.Finish(), kRate), 0);
+    ASSERT_GT(Run(w.Finish(), kReportRate), 0);
     const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_EQ(t.rows.size(), 1u);
     EXPECT_EQ(t.rows[0].clock, start);
@@ -225,7 +225,7 @@ TEST_F(SvidReportTest, AlertTimingLine)
     // the fast rate of 10 mV/us takes 20 us, so 2 us is in time and 30 us is late.
     for (int64_t lateNs : {2000, 30000}) {
         SetUp();
-        Writer w(kRate);
+        Writer w(kReportRate);
         w.Gap(500);
         w.Write(frame(1, 0x01));
         w.Gap(500);
@@ -235,7 +235,7 @@ TEST_F(SvidReportTest, AlertTimingLine)
         w.Alert(false);
         w.Gap(500);
         w.Alert(true);
-        ASSERT_GT(Run(w.Finish(), kRate), 0);
+        ASSERT_GT(Run(w.Finish(), kReportRate), 0);
         const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
         ASSERT_EQ(t.rows.size(), 3u);
         EXPECT_EQ(t.rows[2].cells[6], QString("T_Alert= %1 us; Fast SR 10 mV/us").arg(lateNs / 1000)) << lateNs;
@@ -245,14 +245,14 @@ TEST_F(SvidReportTest, AlertTimingLine)
 
 TEST_F(SvidReportTest, StreamEntriesGiveTheLinesOfAnalysis)
 {
-    Writer w(kRate);
+    Writer w(kReportRate);
     w.Gap(500);
     w.Write(frame(1, 0x30));
     w.Gap(500);
     w.Write(frame(7, 0x10, 0, 0x01));
     w.Gap(500);
     const Capture capture = w.Finish();
-    const int n = Run(capture, kRate);
+    const int n = Run(capture, kReportRate);
     ASSERT_GT(n, 20);
     const std::vector<uint32_t> codes(host.Cfg().pCodes, host.Cfg().pCodes + n);
     const ReportTable viaAnalysis = ReadReport(host.Report());
