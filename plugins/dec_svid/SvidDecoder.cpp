@@ -81,6 +81,9 @@ void SvidDecoder::decodeFrames(SampleCursor &cursor)
         } else {
             m_fastRate = fast == 9 ? 480 : (fast + 4) * 25;
             m_divider = (m_pwm[0] == 4 || (m_pwm[0] >= 14 && m_pwm[0] <= 19)) ? 2 : 4;
+            // "IMVP9 VR or Psys dev" offers the slow choice in the dialog too: it is used.
+            if (m_pwm[0] == 7)
+                m_divider = 2 << SlowChoice(m_options);
         }
     }
     m_prevTarget = m_newTarget = -1;

@@ -328,3 +328,39 @@ TEST_P(SvidTest, RecordsEqualPythonModel)
     EXPECT_GT(model.size(), 50u);
     EXPECT_EQ(ours, model);
 }
+
+TEST_P(SvidTest, SlowRateChoiceTimesTheAlertOfImvp9)
+{
+    // Two SetVID-slow frames 0.1 V apart under "IMVP9 VR or Psys dev" (fast 10 mV/us) and Alert#
+    // 50 us after the second's regulator payload: at Fast /16 the ramp takes 160 us (in time), at
+    // Fast /2 20 us (late). The verdict is the kind-16 record beside the Alert record.
+    for (int slow : {3, 0}) {
+        SetUp();
+        _PLUGINCFG &cfg = host.Cfg();
+        cfg.dwFlags |= kCfgNoReport;
+        cfg.wDecoderFlags = uint16_t(0x1001 | slow << 10);
+        cfg.dwSettings[3] = 0xF3A7;
+        cfg.dwSettings[4] = cfg.dwSettings[5] = cfg.dwSettings[6] = 7u * 0x2108421u; // spec 7 everywhere
+        Writer w(Rate());
+        w.Gap(500);
+        Frame a;
+        a.command = 2;
+        a.payload = 0x01;
+        w.Write(a);
+        w.Gap(500);
+        Frame b = a;
+        b.payload = 0x0B;
+        w.Write(b);
+        const int64_t payload = w.Edges()[28];
+        w.Gap(50000 - (w.Now() - payload) * 1000000000 / int64_t(Rate()));
+        w.Alert(false);
+        w.Gap(500);
+        w.Alert(true);
+        const std::vector<Record> got = DecodeAt(w.Finish());
+        std::vector<uint32_t> verdicts;
+        for (const Record &r : got)
+            if (kindOf(r.first) == 16)
+                verdicts.push_back(r.first >> 16);
+        EXPECT_EQ(verdicts, std::vector<uint32_t>{slow == 3 ? 0u : 1u}) << slow << "\n" << dump(got);
+    }
+}
