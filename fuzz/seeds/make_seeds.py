@@ -1201,6 +1201,108 @@ def duz3_scale_file_seeds():
     }
 
 
+def svid_capture(frames, bit=4, gap=40, preamble=8):
+    """One byte per sample: bit 0 SClk, bit 1 SData, bit 2 Alert#. Each frame a (master bits,
+    regulator bits) pair after a preamble of high bits; data change in the clock's low phase,
+    SClk is high for the middle half of a bit; a quiet bus of `gap` samples between frames."""
+    samples = []
+    alert = 4
+    q = bit // 4
+
+    def cycle(b):
+        samples.extend([b << 1 | alert] * q + [1 | b << 1 | alert] * (2 * q) + [b << 1 | alert] * (bit - 3 * q))
+
+    samples.extend([2 | alert] * gap)
+    for master, vr in frames:
+        for _ in range(preamble):
+            cycle(1)
+        for b in master + vr:
+            cycle(b)
+        samples.extend([2 | alert] * gap)
+        alert = 0 if alert else 4
+    return bytes(samples)
+
+
+def svid_frame(address, command, payload, ack=2, vr_payload=0, end=3):
+    def bits(v, n):
+        return [(v >> i) & 1 for i in range(n - 1, -1, -1)]
+    parity = (bin(address).count('1') + bin(command).count('1') + bin(payload).count('1')) & 1
+    master = [0, 1, 0] + bits(address, 4) + bits(command, 5) + bits(payload, 8) + [parity] + bits(end, 3) + [0, 1]
+    vr = bits(ack, 2) + bits(vr_payload, 8) + [bin(vr_payload).count('1') & 1] + [1, 0]
+    return master, vr
+
+
+def svid_decoder_seeds():
+    """dec_svid: its DefaultSettings block, a dialog block with the marked PWM-spec words and the
+    frame checks, the older per-address PWM layout, and the SDK host's record report (display
+    bit 9), over SetVID, GetReg and SetRegDAT frames with Alert# edges, at 100 MS/s."""
+    traffic = svid_capture([svid_frame(0, 1, 0x40), svid_frame(1, 7, 0x10, 2, 0x06), svid_frame(2, 5, 0x33),
+                            svid_frame(2, 6, 0x02), svid_frame(3, 1, 0x01, 2, 0, 2), svid_frame(0, 7, 0x05, 2, 0x02)])
+    three = dict(inputs=3, channel_map=(0, 1, 2, 3), rate=3)
+    colours = [0, 0x76543210, 0x98]
+    marked = [0x21, 0x76543210, 0x98, 0xF3A7, 0x02108421, 0x04210842, 0]
+    legacy = [0x00000900, 0x76543210, 0x00001198]
+    sdk = bytearray(decoder_seed(traffic, settings=colours, decoder_flags=0x1001, **three))
+    sdk[6:10] = struct.pack('<I', 0x200)
+    return {
+        'defaults': decoder_seed(traffic, settings=colours, decoder_flags=0x1001, **three),
+        'dialog-multiple': decoder_seed(traffic, settings=marked, decoder_flags=0xB185 | 0x2000, **three),
+        'legacy-pwm': decoder_seed(traffic, settings=legacy, decoder_flags=0x5001, **three),
+        'no-alert': decoder_seed(traffic, settings=colours, decoder_flags=0x1003, **three),
+        'sdk-records': bytes(sdk),
+    }
+
+
+def peci_capture(frames, bit=40, idle=20):
+    """One byte per sample: bit 0 the PECI line, idle low. Each frame a list of bits: a rising
+    edge each, high for a quarter (0) or three quarters (1) of `bit` samples."""
+    samples = [0] * (idle * bit)
+    for bits in frames:
+        for b in bits:
+            high = 3 * bit // 4 if b else bit // 4
+            samples.extend([1] * high + [0] * (bit - high))
+        samples.extend([0] * (idle * bit))
+    return bytes(samples)
+
+
+def peci_frame(address, write, read, silent=False):
+    def crc8(data):
+        crc = 0
+        for byte in data:
+            crc ^= byte
+            for _ in range(8):
+                crc = ((crc << 1) ^ 0x07) & 0xFF if crc & 0x80 else (crc << 1) & 0xFF
+        return crc
+
+    def bits(v):
+        return [(v >> i) & 1 for i in range(7, -1, -1)]
+    head = [address, len(write), len(read)] + write
+    out = [0, 0] + bits(address) + [0] + bits(len(write)) + bits(len(read))
+    for b in write + [crc8(head)]:
+        out += bits(b)
+    if not silent and write:
+        for b in read + [crc8(read)]:
+            out += bits(b)
+    return out
+
+
+def peci_decoder_seeds():
+    """dec_peci: its DefaultSettings block, the dialog's Advance layout, and SYNC detection off,
+    over Ping, GetTemp, RdPkgConfig, RdIAMSR, WrPkgConfig and a silent client at 2.5 Mbit/s
+    sampled at 100 MS/s."""
+    traffic = peci_capture([peci_frame(0x30, [], []), peci_frame(0x30, [0x01], [0x80, 0xF3]),
+                            peci_frame(0x30, [0xA1, 0x01, 16, 0, 0], [0x40, 0, 0, 0x5F, 0]),
+                            peci_frame(0x30, [0xB1, 0x01, 0, 0x01, 0x04], [0x40, 1, 2, 3, 4, 5, 6, 7, 8]),
+                            peci_frame(0x30, [0xA5, 0x01, 20, 0, 0, 0x15, 0, 0, 0, 0x77], [0x40]),
+                            peci_frame(0x31, [0x01], [0, 0], silent=True)])
+    one = dict(inputs=1, channel_map=(0, 1, 2, 3), rate=3)
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, 0x43208, 0], decoder_flags=0x0001, **one),
+        'advance': decoder_seed(traffic, settings=[0x100, 0x43208, 0], decoder_flags=0x0001, **one),
+        'no-sync': decoder_seed(traffic, settings=[0x732, 0x43208, 0], decoder_flags=0x0001, **one),
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
@@ -1224,6 +1326,8 @@ DECODER_SEEDS = {
     'dec_duz3': duz3_decoder_seeds,
     'dec_svi2': svi2_decoder_seeds,
     'dec_mctp_i3c': mctp_i3c_decoder_seeds,
+    'dec_svid': svid_decoder_seeds,
+    'dec_peci': peci_decoder_seeds,
 }
 
 

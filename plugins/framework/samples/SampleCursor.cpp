@@ -447,6 +447,61 @@ int32_t SampleCursor::SetupBitTiming(int32_t channel, int32_t thresholdPercent, 
     return m_bitPeriod;
 }
 
+int32_t SampleCursor::SetupPulseBits(int32_t channel, int32_t dutyPercent, uint8_t startLevel, uint8_t polarity)
+{
+    const int32_t duty = dutyPercent >= 1 && dutyPercent <= 99 ? dutyPercent : 50;
+    SetBitReader(duty, 0, channel, startLevel, polarity ? 0 : 1);
+    if (!m_cfg)
+        return 0;
+    uint8_t word[16];
+    if (!Seek(m_first, word))
+        return 0;
+    // Past a start-level line's first change, the next change is the edge every bit begins with.
+    int64_t edge = 0;
+    if (Bit(word, m_dataChannel) == bool(m_idle) && !nextDataEdge(&edge))
+        return 0;
+    constexpr int kIntervals = 501;
+    std::vector<std::pair<int64_t, int64_t>> histogram; // length, count, in the order first seen
+    int64_t previous = m_first;
+    for (int n = 0; n < kIntervals;) {
+        int64_t e = 0;
+        if (!nextDataEdge(&e))
+            break;
+        if (Bit(lastWord(), m_dataChannel) != bool(m_idle))
+            continue; // the edge inside a bit
+        const int64_t length = e - previous;
+        previous = e;
+        ++n;
+        auto it = std::find_if(histogram.begin(), histogram.end(), [&](const auto &h) { return h.first == length; });
+        if (it == histogram.end())
+            histogram.emplace_back(length, 1);
+        else
+            ++it->second;
+    }
+    if (histogram.empty())
+        return 0;
+    int64_t mode = histogram[0].first, best = histogram[0].second;
+    for (const auto &h : histogram)
+        if (h.second > best) {
+            best = h.second;
+            mode = h.first;
+        }
+    int64_t upper = int64_t(double(mode) * 1.3);
+    if (upper == mode)
+        ++upper;
+    const int64_t lower = int64_t(double(mode) * 0.7);
+    __int128 sum = 0;
+    int64_t count = 0;
+    for (const auto &h : histogram)
+        if (h.first > lower && h.first < upper) {
+            sum += __int128(h.first) * h.second;
+            count += h.second;
+        }
+    const int64_t period = count ? int64_t(sum / count) : 0;
+    m_bitPeriod = period > INT32_MAX ? INT32_MAX : int32_t(period);
+    return m_bitPeriod;
+}
+
 bool SampleCursor::plausible(int64_t length) const
 {
     return double(length) >= 0.6 * m_bitPeriod && double(length) <= 1.4 * m_bitPeriod;

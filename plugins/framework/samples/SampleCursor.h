@@ -128,6 +128,12 @@ public:
     // it; returned in samples, 0 when the channel has no such distance. The walk is left anywhere
     // past the range start (seek before walking on).
     int32_t SetupBitTiming(int32_t channel, int32_t thresholdPercent, uint8_t idleLevel, uint8_t polarity);
+    // The same reader for lines whose every bit begins with an edge to the start level (PECI:
+    // start level 1, a rising edge): the period is the most frequent distance between such edges among
+    // the first 501 (the first counted from the range start; the first length found wins a
+    // tie), averaged, rounded down, over the distances strictly between 0.7 and 1.3 times it
+    // (both truncated). FirstBit and NextBit then read the bits. 0 when no distance was measured.
+    int32_t SetupPulseBits(int32_t channel, int32_t dutyPercent, uint8_t startLevel, uint8_t polarity);
 
     // Saves the walk (current and next stored change, the last word, the bit reader's position)
     // before a look-ahead; PopState goes back to the last one saved and forgets it, false when

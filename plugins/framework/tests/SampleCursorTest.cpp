@@ -519,3 +519,48 @@ TEST_F(SampleCursorTest, ChangeBatchGivesThePerChangeWalk)
         EXPECT_EQ(walk(true), reference) << last;
     }
 }
+
+// The pulse-bit period of lines whose bits begin with a rising edge: the most frequent distance
+// between rising edges (the first counted from the range start), averaged, rounded down, over
+// the distances strictly between its truncated 0.7 and 1.3 multiples; a line that starts high
+// first steps to its falling edge. No rising edge: no period.
+TEST_F(SampleCursorTest, PulseBitsPeriodFromRisingEdges)
+{
+    // Rises at 10, 110, 210, 310, 411, 512, 700: distances 10 (from the start), 100 x 3, 101 x 2,
+    // 188; the mode 100 bounds (70, 130): (3 x 100 + 2 x 101) / 5 = 100.4, rounded down.
+    std::vector<LevelChange> changes;
+    for (int64_t r : {10, 110, 210, 310, 411, 512, 700}) {
+        changes.push_back({r, 0, true});
+        changes.push_back({r + 30, 0, false});
+    }
+    Use(Capture::FromLevels(changes, 900));
+    SampleCursor c;
+    c.Init(&cfg, 0, 900);
+    c.ClearChannels();
+    c.AddChannel(0);
+    EXPECT_EQ(c.SetupPulseBits(0, 50, 1, 1), 100);
+    int64_t at = -1;
+    EXPECT_EQ(c.FirstBit(0, &at), 2); // high 30 of 100: a 0
+    EXPECT_EQ(at, 10);
+
+    // Starting high: the first falling edge is passed over, the first distance runs from the
+    // range start to the next rise.
+    std::vector<LevelChange> high = {{0, 0, true}, {5, 0, false}};
+    for (int64_t r : {50, 150, 250}) {
+        high.push_back({r, 0, true});
+        high.push_back({r + 70, 0, false});
+    }
+    Use(Capture::FromLevels(high, 400));
+    SampleCursor h;
+    h.Init(&cfg, 0, 400);
+    h.ClearChannels();
+    h.AddChannel(0);
+    EXPECT_EQ(h.SetupPulseBits(0, 50, 1, 1), 100);
+
+    Use(Capture::FromLevels({{0, 0, false}}, 400));
+    SampleCursor quiet;
+    quiet.Init(&cfg, 0, 400);
+    quiet.ClearChannels();
+    quiet.AddChannel(0);
+    EXPECT_EQ(quiet.SetupPulseBits(0, 50, 1, 1), 0);
+}

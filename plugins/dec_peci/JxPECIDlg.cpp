@@ -1,0 +1,109 @@
+#include "plugins/dec_peci/JxPECIDlg.h"
+
+#include "plugins/dec_peci/PeciSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const int kDialogColours[JxPECIDlg::kPickers] = {8, 0, 2, 3, 4};
+}
+
+JxPECIDlg::JxPECIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("PECI Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle);
+    auto *channelBox = new QGroupBox(tr("Channel"));
+    auto *channelRows = new QVBoxLayout(channelBox);
+    m_channels = new ChannelRows(cfg, {tr("Data")});
+    channelRows->addWidget(m_channels);
+    channel->addWidget(channelBox);
+    auto *modeBox = new QGroupBox(tr("Report mode"));
+    auto *modeRow = new QHBoxLayout(modeBox);
+    m_normal = new QRadioButton(tr("Normal"));
+    m_advance = new QRadioButton(tr("Advance"));
+    auto *modes = new QButtonGroup(this);
+    modes->addButton(m_normal);
+    modes->addButton(m_advance);
+    modeRow->addWidget(m_normal);
+    modeRow->addWidget(m_advance);
+    channel->addWidget(modeBox);
+    m_noSync = new QCheckBox(tr("Do not detect SYNC frame"));
+    m_noCompare = new QCheckBox(tr("Do not compare SYNC packets"));
+    channel->addWidget(m_noSync);
+    channel->addWidget(m_noCompare);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    const QString names[kPickers] = {tr("Sync"), tr("Address"), tr("WL / RL"), tr("FCS"), tr("Data")};
+    auto *pickerGrid = new QGridLayout;
+    for (int i = 0; i < kPickers; ++i) {
+        m_pickers[i] = new CColorPicker;
+        m_pickers[i]->InitItems();
+        pickerGrid->addWidget(new QLabel(names[i]), i / 2, (i % 2) * 2);
+        pickerGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
+    }
+    colours->addLayout(pickerGrid);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    m_range = new DecodeRangeBox({tr("Decode range"), tr("From"), tr("To")});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    if ((cfg->wDecoderFlags & 1) == 0) {
+        OnDefault();
+        return;
+    }
+    m_channels->Load(cfg);
+    const uint32_t word0 = cfg->dwSettings[0];
+    m_range->SetIndexes(word0 & 0xF, (word0 >> 4) & 0xF);
+    (word0 & Peci::kAdvance ? m_advance : m_normal)->setChecked(true);
+    m_noSync->setChecked((word0 & Peci::kNoSync) != 0);
+    m_noCompare->setChecked((word0 & Peci::kNoSyncCompare) != 0);
+    for (int i = 0; i < kPickers; ++i)
+        m_pickers[i]->setCurrentIndex(int((cfg->dwSettings[1] >> (4 * i)) & 0xF));
+}
+
+void JxPECIDlg::OnDefault()
+{
+    m_channels->SetValue(0, 0);
+    m_noSync->setChecked(false);
+    m_noCompare->setChecked(false);
+    for (int i = 0; i < kPickers; ++i)
+        m_pickers[i]->setCurrentIndex(kDialogColours[i]);
+    m_range->SetIndexes(0, 0);
+    m_normal->setChecked(true);
+}
+
+bool JxPECIDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    m_channels->Store(cfg);
+    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
+                         (m_advance->isChecked() ? Peci::kAdvance : 0) | (m_noSync->isChecked() ? Peci::kNoSync : 0) |
+                         (m_noCompare->isChecked() ? Peci::kNoSyncCompare : 0);
+    uint32_t colours = 0;
+    for (int i = 0; i < kPickers; ++i)
+        colours |= (uint32_t(std::max(0, m_pickers[i]->currentIndex())) & 0xF) << (4 * i);
+    cfg->dwSettings[1] = colours;
+    return true;
+}
