@@ -149,7 +149,9 @@ void SflashBusEngine::ResetFrame()
     m_framePos = m_extensionBits = m_dataUnits = 0;
     if (m_quadEnableTracking)
         m_quadEnableState = 0;
-    m_readDirection = m_unknownAsRead;
+    // The command byte always comes from the host; the unknown-command direction is taken once a
+    // command is found unknown.
+    m_readDirection = false;
     if (!(m_continuousRead || m_continuousReadAlways || m_octalMode))
         m_doubleTransfer = false;
     if (m_doubleTransferAtFrameStart)
@@ -343,8 +345,10 @@ void SflashBusEngine::widenAddress()
 void SflashBusEngine::command(uint8_t byte)
 {
     const bool found = Lookup(m_part, byte, m_laneMode == kX4, &m_current, &m_lastIndex);
-    if (!found)
+    if (!found) {
         m_commandArmed = false;
+        m_readDirection = m_unknownAsRead;
+    }
     m_framePos = 8;
     m_lastOpcode = byte;
     widenAddress();

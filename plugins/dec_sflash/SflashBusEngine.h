@@ -47,7 +47,7 @@ public:
     void SetContinuousReadAlways(bool on);
     void SetSkipReadData(bool on) { m_skipReadData = on; }
     void SetSingleLaneOnly(bool on) { m_singleLaneOnly = on; }
-    void SetUnknownAsRead(bool on) { m_unknownAsRead = m_readDirection = on; }
+    void SetUnknownAsRead(bool on) { m_unknownAsRead = on; }
     void SetDummyOverride(bool enable, int code);
     void SetWrap(bool enable, int code)
     {
