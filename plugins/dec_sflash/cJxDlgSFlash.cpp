@@ -46,6 +46,7 @@ cJxDlgSFlash::cJxDlgSFlash(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     channels->addWidget(m_channels);
     m_boxes[kDqs] = new QCheckBox(tr("DQS"));
     channels->addWidget(m_boxes[kDqs]);
+    channels->addStretch(1);
 
     auto *right = new QVBoxLayout;
     auto *partRow = new QGridLayout;
@@ -147,7 +148,8 @@ cJxDlgSFlash::cJxDlgSFlash(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     timing->addWidget(m_tshsl, 1, 0);
     timing->addWidget(m_tshslText, 1, 1);
     right->addLayout(timing);
-    grid->addLayout(right, 0, 1, 3, 1);
+    grid->addLayout(right, 1, 1);
+    grid->setColumnStretch(1, 1);
 
     QVBoxLayout *range = AddTitledGroup(grid, 2, 0, rangeTitle);
     m_range = new DecodeRangeBox;

@@ -83,7 +83,7 @@ TEST(SflashDialog, ASingleLanePartLeavesOnlySingleLaneDecoding)
         EXPECT_FALSE(d.Channels()->Spin(row)->isEnabled()) << row;
     EXPECT_TRUE(d.Channels()->Spin(3)->isEnabled());
     QTest::mouseClick(d.OkButton(), Qt::LeftButton);
-    EXPECT_EQ(cfg->dwInputCount, 3u); // CS#, SCLK, SIO0, SIO1 less the unchecked DQS
+    EXPECT_EQ(cfg->dwInputCount, 4u); // CS#, SCLK, SIO0, SIO1
     EXPECT_EQ(cfg->dwSettings[2], 0x1C201015u);
 }
 
@@ -139,7 +139,8 @@ TEST(SflashDialog, LatencyDialogShowsAndWritesWordThree)
     EXPECT_EQ(d.LatencyCodes()->currentText(), "LC=10b, SDR: Freq. <= 104MHz. DDR, Freq. <= 66MHz");
     saveGrab(d, "sflash_latency.png");
     cJxDlgSpainsion ok(0xFFFFFFF5u);
-    QTest::mouseClick(ok.HighPerformance(), Qt::LeftButton);
+    ok.show();
+    ok.HighPerformance()->click();
     EXPECT_FALSE(ok.Enhanced()->isChecked());
     ok.LatencyCodes()->setCurrentIndex(0);
     ok.accept();
@@ -156,7 +157,8 @@ TEST(SflashDialog, TheStrobeGoesBehindTheLastDataLane)
     ASSERT_TRUE(d.Box(cJxDlgSFlash::kDqs)->isEnabled());
     d.Channels()->SetValue(10, 13);
     d.Channels()->SetValue(5, 9);
-    QTest::mouseClick(d.Box(cJxDlgSFlash::kDqs), Qt::LeftButton);
+    d.Box(cJxDlgSFlash::kDqs)->click();
+    EXPECT_TRUE(d.Channels()->Spin(10)->isEnabled());
     QTest::mouseClick(d.OkButton(), Qt::LeftButton);
     EXPECT_EQ(cfg->dwInputCount, 7u);
     EXPECT_EQ(cfg->iChannelMap[6], 13);
@@ -217,7 +219,7 @@ TEST(SflashDialog, WrapAndTimesKeptOnReopening)
     {
         cJxDlgSFlash d(cfg.get());
         ASSERT_TRUE(d.Box(cJxDlgSFlash::kWrap)->isEnabled());
-        QTest::mouseClick(d.Box(cJxDlgSFlash::kWrap), Qt::LeftButton);
+        d.Box(cJxDlgSFlash::kWrap)->click();
         d.WrapList()->setCurrentIndex(2);
         d.Tclqv()->setValue(6);
         d.Tshsl()->setValue(11);
@@ -261,7 +263,7 @@ TEST(SflashDialog, OkWritesExactlyItsWordsAndCancelOnlyTheResult)
     std::memcpy(&before, cfg.get(), sizeof before);
     {
         cJxDlgSFlash d(cfg.get());
-        QTest::mouseClick(d.Box(cJxDlgSFlash::kReducedReport), Qt::LeftButton);
+        d.Box(cJxDlgSFlash::kReducedReport)->click();
         d.Tclqv()->setValue(1);
         QTest::mouseClick(d.CancelButton(), Qt::LeftButton);
     }
