@@ -34,10 +34,14 @@ TEST_P(SflashModelTest, UnitsAsTheModelLaysThemOut)
     ASSERT_TRUE(c.ok) << c.error.toStdString();
     if (name == QLatin1String("dtr"))
         host.Cfg().dwSettings[1] |= 1u << 8; // "Startup in DTR mode"
+    if (name == QLatin1String("octal_dqs"))
+        host.Cfg().dwSettings[1] |= 0x1 | 0x4; // "Startup in Octal mode" at DTR, "DQS"
+    if (name == QLatin1String("continuous"))
+        host.Cfg().wDecoderFlags |= 1 << 5; // "Startup in PEM mode"
     EXPECT_EQ(Units(c.capture), c.units);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SflashModelTest, ::testing::Values("x1", "dual_quad", "dtr", "limits"));
+INSTANTIATE_TEST_SUITE_P(Cases, SflashModelTest, ::testing::Values("x1", "dual_quad", "dtr", "limits", "octal_dqs", "continuous"));
 
 TEST_F(SflashHostTest, LabelsOfASingleLaneRead)
 {

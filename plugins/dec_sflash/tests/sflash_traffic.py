@@ -22,8 +22,9 @@ GAP = 20        # chip select high between frames (above the part's tSHSL of 4 s
 # Table positions of the built-in commands the cases use (its documented order).
 INDEX = {0x03: 0, 0x0B: 1, 0xBB: 2, 0x3B: 3, 0xEB: 4, 0x6B: 5, 0x20: 6, 0xD8: 8, 0x60: 9, 0xC7: 10,
          0x02: 11, 0x06: 12, 0x05: 14, 0x9F: 16}
-LANES = {1: [2], 2: [3, 2], 4: [5, 4, 3, 2]}   # channels, most significant bit first
-KIND = {'cmd': 0, 'adr': 1, 'di': 2, 'do': 3, 'pem': 4, 'dmy': 5}
+LANES = {1: [2], 2: [3, 2], 4: [5, 4, 3, 2], 8: [9, 8, 7, 6, 5, 4, 3, 2]}   # most significant bit first
+DQS = 10
+KIND = {'cmd': 0, 'adr': 1, 'di': 2, 'do': 3, 'pem': 4, 'dmy': 5, 'ext': 6}
 
 
 class Bus:
@@ -50,10 +51,11 @@ class Bus:
         for ch, b in zip([3] if flash and lanes == 1 else LANES[lanes], bits):
             self.set(ch, b)
 
-    def frame(self, phases, dtr=False, cut_bits=None):
+    def frame(self, phases, dtr=False, cut_bits=None, dqs=False):
         """phases: (kind, bytes, lanes[, unit code fields]); cut_bits ends the frame after that
         many bits of the last phase's last byte."""
         self.set(0, 0)
+        self.strobing = False
         self.idle(6)
         edges = []          # (sample, level) of every clock edge
         reading = False
@@ -67,13 +69,16 @@ class Bus:
                 last = cut_bits is not None and ph is phases[-1] and k == len(data) - 1
                 if last:
                     groups = groups[:cut_bits // lanes]
-                if kind in ('do', 'over'):
+                if kind in ('do', 'over') and dqs:
+                    start = self.strobe_bits(groups, lanes)
+                elif kind in ('do', 'over'):
                     start = self.flash_bits(groups, lanes, dtr)
                 else:
                     start = self.host_bits(groups, lanes, dtr)
                 if not last:
                     out_units.append((ph, byte, start))
-        # the clock ends low; chip select rises after the gap
+        # the clock (and the strobe) end low; chip select rises after the gap
+        self.set(DQS, 0)
         if self.level & 2:
             self.idle(HALF)
             self.set(1, 0)
@@ -110,6 +115,24 @@ class Bus:
                 self.set(1, 0 if self.level & 2 else 1)
                 if start is None:
                     start = self.now()
+        return start
+
+    def strobe_bits(self, groups, lanes):
+        """Octal double-rate data clocked by the flash's strobe: each bit launched by a DQS edge
+        (SCLK switching with it), driven a sample later, taken at the next DQS edge."""
+        start = None
+        if not self.strobing:
+            self.idle(HALF)  # the first strobe edge half a clock after the header's last edge
+            self.strobing = True
+        for g in groups:
+            self.set(DQS, 0 if self.level >> DQS & 1 else 1)
+            self.set(1, 0 if self.level & 2 else 1)
+            launch = self.now()
+            self.idle(1)
+            self.put(lanes, g, True)
+            self.idle(HALF - 1)
+            if start is None:
+                start = launch + TCLQV
         return start
 
     def flash_bits(self, groups, lanes, dtr):
@@ -212,7 +235,23 @@ def case_wrap(bus):
                ('do', list(range(0x30, 0x30 + 16)), 1)])
 
 
-CASES = {'report': case_report, 'wrap': case_wrap, 'x1': case_x1, 'dual_quad': case_dual_quad, 'dtr': case_dtr, 'limits': case_limits}
+def case_octal_dqs(bus):
+    # octal double rate from the start with the strobe: command, its extension byte, address,
+    # dummy byte, then data clocked by DQS
+    oct_cmd = {'lane': 2, 'index': 1}
+    for data in ([0xA1, 0xB2, 0xC3, 0xD4], [0x0F, 0xF0]):
+        bus.frame([('cmd', [0x0B], 8, oct_cmd), ('ext', [0xF4], 8), adr(0x00ABCD, 3, 8), ('dmy', [0x00], 8),
+                   ('do', data, 8)], dtr=True, dqs=True)
+
+
+def case_continuous(bus):
+    # started in continuous read of 0xEB: frames begin with their address on four lanes
+    for address, data in ((0x000100, [0x12, 0x34]), (0x000200, [0x56])):
+        bus.frame([adr(address, 3, 4), ('pem', [0x00], 4, {'cont': 1}), ('dmy', [0x00, 0x00], 4),
+                   ('do', data, 4, {'cont': 1})])
+
+
+CASES = {'octal_dqs': case_octal_dqs, 'continuous': case_continuous, 'report': case_report, 'wrap': case_wrap, 'x1': case_x1, 'dual_quad': case_dual_quad, 'dtr': case_dtr, 'limits': case_limits}
 
 
 def main():
