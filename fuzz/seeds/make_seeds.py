@@ -1097,6 +1097,18 @@ def svi2_decoder_seeds():
     }
 
 
+def sflash_compare_config_seeds():
+    """SFCmp.cfg: a compare run with a reference image, a write-only run, keys in capitals with a
+    separated opcode list, a name reaching out of the folder, an overlong opcode list."""
+    return {
+        'compare': b'orgfile=ref.bin\r\noutfile=out.bin\r\noutlstfile=diff.lst\r\ncheckcmd=03,0B 3b6BEB\r\n',
+        'write-only': b'outfile=out.bin\n',
+        'capitals': b'ORGFILE=ref.BIN OUTFILE=Out.Bin OUTLSTFILE=D.LST CHECKCMD=0b, 3b ,x',
+        'escape': b'orgfile=../ref.bin\noutfile=/tmp/out.bin\noutlstfile=..\\d.lst\ncheckcmd=03\n',
+        'many-opcodes': b'outfile=o.bin orgfile=ref.bin outlstfile=l.lst checkcmd=' + b'0B' * 300,
+    }
+
+
 def duz3_scale_file_seeds():
     # A saved binary file (version word, header, amount, six elements, end marker), its edges,
     # and legacy text files; the target reads each as both forms.
@@ -3548,6 +3560,7 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_duz3_scale_file': duz3_scale_file_seeds,
+    'fuzz_sflash_compare_config': sflash_compare_config_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_pa_i2s_module': pa_i2s_module_seeds,
     'fuzz_pa_lin_module': pa_lin_module_seeds,

@@ -2,9 +2,11 @@
 // reads start a new line at the window's end), the RPMC packets read out under their frame,
 // repeated status reads collapsed on request, and the command count at the end.
 #include "plugins/dec_sflash/RpmcInterpreter.h"
+#include "plugins/dec_sflash/SflashCompare.h"
 #include "plugins/dec_sflash/SflashDecoder.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/CommandCountTable.h"
 #include "plugins/framework/report/ReportRun.h"
@@ -40,6 +42,14 @@ void SflashDecoder::BuildReport(_PLUGINCFG *cfg)
 
 void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
 {
+    // The read-compare run the data folder's "SFCmp.cfg" sets up (none without it).
+    char folder[261] = "";
+    if (!GetMsgInfo(0, folder))
+        folder[0] = 0;
+    folder[260] = 0;
+    SflashCompare compare;
+    if (folder[0]) // no data folder sent: no files to read or write
+        compare.Open(folder);
     const std::vector<std::string> titles = ColumnTitles(cfg);
     for (int c = 0; c < kColumns; ++c)
         w.SetColumnName(c, titles[size_t(c)].c_str());
@@ -168,6 +178,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.ClearColumns();
             w.SetClock(position);
             rpmc.OnCommand(uint8_t(v));
+            compare.Command(uint8_t(v));
             char text[96];
             FormatCommandLong(uint8_t(b1), uint8_t(v), text, sizeof text);
             w.SetColumnText(kColCommand, text);
@@ -196,6 +207,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             ++addressCount;
             if (addressCount == int(b1)) {
                 addressBytes = addressCount;
+                compare.Address(accumulator, addressCount == 4);
                 addressText(accumulator, addressCount);
                 --phase;
                 if (b3 >= 1 && b3 <= 5) {
@@ -238,6 +250,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             dataKind = kind;
             dataColours(w, kind == kDataIn ? kPairDataIn : kPairDataOut);
             rpmc.OnData(uint8_t(v));
+            compare.Data(uint8_t(v));
             pending[count] = uint8_t(v);
             char text[64];
             FormatValueDefault(cfg->dwFlags, v, radix, 8, text, sizeof text);
@@ -306,5 +319,6 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     else
         w.FlushLine();
     w.ClearColumns();
+    compare.Close();
     counts.WriteSummary(w, kColInfo);
 }
