@@ -38,6 +38,9 @@ void SflashDecoder::setUpEngine(const _PLUGINCFG *cfg, bool sclk)
     m_engine.SetDoubleTransferAtFrameStart(w1 & w1::kDtrStart);
     m_engine.SetSettingsVariant(words && (cfg->dwSettings[3] & 1));
     m_reducedStatus = w1 & w1::kReducedStatus;
+    const uint32_t partFlags = ActivePart().flags;
+    m_secure.SetEnabled(partFlags & 0x9000, partFlags & 0x8000);
+    m_secure.SetActive(w1 & w1::kSecurity);
     m_engine.SetReadOnRisingEdge(w1 & w1::kRisingEdge);
     m_engine.SetStrobeForced(w1 & w1::kStrobeCopied);
     m_engine.SetCommandDualStart(w1 & w1::kDualStart);

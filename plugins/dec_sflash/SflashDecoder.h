@@ -3,6 +3,7 @@
 // tracking (one unit code and start position per decoded unit in the two stores), and the decode
 // report of those units.
 
+#include "plugins/dec_sflash/SecureMailboxDecoder.h"
 #include "plugins/dec_sflash/SflashBusEngine.h"
 #include "plugins/dec_sflash/SflashSettings.h"
 
@@ -32,6 +33,7 @@ private:
     void writeReport(ReportWriter &w, _PLUGINCFG *cfg);
 
     sflash::SflashBusEngine m_engine;
+    sflash::SecureMailboxDecoder m_secure;
     int32_t m_slots[sflash::kSlots] = {};
     bool m_reducedStatus = false;
 };

@@ -50,6 +50,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     SflashCompare compare;
     if (folder[0]) // no data folder sent: no files to read or write
         compare.Open(folder);
+    m_secure.Reset(folder);
     const std::vector<std::string> titles = ColumnTitles(cfg);
     for (int c = 0; c < kColumns; ++c)
         w.SetColumnName(c, titles[size_t(c)].c_str());
@@ -179,6 +180,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetClock(position);
             rpmc.OnCommand(uint8_t(v));
             compare.Command(uint8_t(v));
+            m_secure.OnCommand(uint8_t(v));
             char text[96];
             FormatCommandLong(uint8_t(b1), uint8_t(v), text, sizeof text);
             w.SetColumnText(kColCommand, text);
@@ -208,6 +210,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             if (addressCount == int(b1)) {
                 addressBytes = addressCount;
                 compare.Address(accumulator, addressCount == 4);
+                m_secure.OnAddress(accumulator);
                 addressText(accumulator, addressCount);
                 --phase;
                 if (b3 >= 1 && b3 <= 5) {
@@ -251,6 +254,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             dataColours(w, kind == kDataIn ? kPairDataIn : kPairDataOut);
             rpmc.OnData(uint8_t(v));
             compare.Data(uint8_t(v));
+            m_secure.OnData(uint8_t(v));
             pending[count] = uint8_t(v);
             char text[64];
             FormatValueDefault(cfg->dwFlags, v, radix, 8, text, sizeof text);
@@ -296,6 +300,15 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
                     w.SetColumnText(kColD0 + k, "");
                 count = 0;
             }
+            if (m_secure.OnFrameEnd()) {
+                w.FlushLine();
+                w.ClearColumns();
+                for (int k = 0; k < m_secure.LineCount(); ++k) {
+                    w.SetColumnText(kColInfo, m_secure.Line(k));
+                    w.FlushLine();
+                }
+                w.ClearColumns();
+            }
             if (rpmc.Interpret()) {
                 w.FlushLine();
                 w.ClearColumns();
@@ -319,6 +332,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     else
         w.FlushLine();
     w.ClearColumns();
+    m_secure.Save();
     compare.Close();
     counts.WriteSummary(w, kColInfo);
 }

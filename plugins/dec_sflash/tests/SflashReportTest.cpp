@@ -80,3 +80,28 @@ TEST_F(SflashHostTest, ReadsWrapInsideTheirWindow)
                                               "|001FF8||34|35|36|37|38|39|3A|3B|456789:;|",
                                               "|001FF8||3C|3D|3E|3F|||||<=>?|"}));
 }
+
+TEST_F(SflashHostTest, SecureMailboxPacketsUnderTheirFrames)
+{
+    const SflashTrafficCase c = SflashTraffic(QStringLiteral("secure"));
+    ASSERT_TRUE(c.ok) << c.error.toStdString();
+    host.Cfg().dwSettings[2] = 0x1C303116; // a part with the secure mailbox
+    host.Cfg().dwSettings[1] |= 1u << 5;   // "Security Field"
+    ASSERT_GT(Run(c.capture, kSflashRate), 0);
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    QStringList info;
+    for (const ReportRow &r : t.rows)
+        info << r.cells.value(12);
+    EXPECT_TRUE(info.contains("[0]Count= 0A")) << info.join("\n").toStdString();
+    EXPECT_TRUE(info.contains("[1][Input] KGEN(04)"));
+    EXPECT_TRUE(info.contains("[6:7]Usage= 12 34"));
+    EXPECT_TRUE(info.contains("[Output] KGEN(04)"));
+    EXPECT_TRUE(info.contains("[1]ERR= Pass(00)"));
+    // Without the switch the same frames are plain reads and writes.
+    host.Cfg().dwSettings[1] &= ~(1u << 5);
+    ASSERT_GT(Run(c.capture, kSflashRate), 0);
+    const ReportTable plain = ReadReport(host.Report(), ReportCells::Trimmed);
+    for (const ReportRow &r : plain.rows)
+        EXPECT_FALSE(r.cells.value(12).startsWith("[")) << r.cells.value(12).toStdString();
+}

@@ -251,7 +251,14 @@ def case_continuous(bus):
                    ('do', data, 4, {'cont': 1})])
 
 
-CASES = {'octal_dqs': case_octal_dqs, 'continuous': case_continuous, 'report': case_report, 'wrap': case_wrap, 'x1': case_x1, 'dual_quad': case_dual_quad, 'dtr': case_dtr, 'limits': case_limits}
+def case_secure(bus):
+    # a KGEN input packet written into the secure window after Write Enable, its output read back
+    bus.frame([('cmd', [0x06], 1)])
+    bus.frame([('cmd', [0x02], 1), adr(0x7FF000), ('di', [10, 0x04, 0x21, 0, 0, 0, 0x12, 0x34, 0xAB, 0xCD], 1)])
+    bus.frame([('cmd', [0x03], 1), adr(0x7FF000), ('do', [52, 0x00] + [0x33] * 50, 1)])
+
+
+CASES = {'secure': case_secure, 'octal_dqs': case_octal_dqs, 'continuous': case_continuous, 'report': case_report, 'wrap': case_wrap, 'x1': case_x1, 'dual_quad': case_dual_quad, 'dtr': case_dtr, 'limits': case_limits}
 
 
 def main():

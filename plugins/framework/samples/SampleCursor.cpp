@@ -73,8 +73,14 @@ int32_t SampleCursor::chipSelectChanged(const uint8_t *word, int64_t pos)
         m_csState = kCsBecameActive;
         return m_csState;
     }
-    if (!chipSelectStaysInactive(pos, bit))
+    if (!chipSelectStaysInactive(pos, bit)) {
+        // A glitch of the line: the selection goes on, settled.
+        if (m_csState == kCsBecameActive)
+            m_csState = kCsActive;
+        else if (m_csState == kCsBecameInactive)
+            m_csState = kCsInactive;
         return m_csState;
+    }
     m_csActivation = pos;
     m_csLastLevel = bit;
     m_csState = m_csState == kCsUnknown ? kCsInactive : kCsBecameInactive;
