@@ -47,7 +47,7 @@ const NameList kNone{nullptr, 0};
 
 // One field row: command, direction (1 input), the variants it applies to (bit per variant),
 // bytes, bits, the value range printed, its value names and its name.
-struct Row {
+struct FieldRow {
     uint8_t command;
     uint8_t input;
     uint8_t variants;
@@ -60,14 +60,14 @@ struct Row {
 
 constexpr uint8_t V0 = 1, V1 = 2, V2 = 4, V01 = 3, V12 = 6, VALL = 7;
 // A field of whole bytes, of bits, and a one-bit flag shown only when set.
-#define BYTES(c, in, v, a, b, n) Row{c, in, v, a, b, 0, 7, 0, 255, kNone, n}
-#define BITS(c, in, v, a, lo, hi, n) Row{c, in, v, a, a, lo, hi, 0, 255, kNone, n}
-#define NAMED(c, in, v, a, lo, hi, list, n) Row{c, in, v, a, a, lo, hi, 0, 255, LIST(list), n}
-#define SET(c, in, v, a, bit, list, n) Row{c, in, v, a, a, bit, bit, 1, 1, LIST(list), n}
+#define BYTES(c, in, v, a, b, n) FieldRow{c, in, v, a, b, 0, 7, 0, 255, kNone, n}
+#define BITS(c, in, v, a, lo, hi, n) FieldRow{c, in, v, a, a, lo, hi, 0, 255, kNone, n}
+#define NAMED(c, in, v, a, lo, hi, list, n) FieldRow{c, in, v, a, a, lo, hi, 0, 255, LIST(list), n}
+#define SET(c, in, v, a, bit, list, n) FieldRow{c, in, v, a, a, bit, bit, 1, 1, LIST(list), n}
 #define OPTIONS(c, v) SET(c, 1, v, 2, 5, kN1, "OP"), SET(c, 1, v, 2, 6, kN2, "OP"), SET(c, 1, v, 2, 7, kN3, "OP")
 #define ERR(c, v) NAMED(c, 0, v, 1, 0, 7, kE1, "ERR")
 
-const Row kRows[] = {
+const FieldRow kRows[] = {
     // KGEN
     BITS(0x04, 1, V01, 2, 0, 0, "OP(Must be 1)"), BITS(0x04, 1, V01, 2, 1, 4, "OP(Must be 0)"), OPTIONS(0x04, V01),
     BYTES(0x04, 1, V01, 3, 3, "KID_H"), BYTES(0x04, 1, V01, 4, 4, "KID_L"), BYTES(0x04, 1, V01, 5, 5, "Reserved"),
@@ -115,7 +115,7 @@ const Row kRows[] = {
     BYTES(0x13, 0, V0, 6, 7, "OCRC"), BYTES(0x13, 0, V2, 2, 17, "OMAC"), BYTES(0x13, 0, V12, 18, 21, "OCNT"),
     BYTES(0x13, 0, V12, 22, 23, "OCRC"),
     // LKD
-    Row{0x14, 1, V01, 2, 2, 0, 3, 1, 1, LIST(kN8), "OP"}, BITS(0x14, 1, V01, 2, 4, 4, "OP(Must be 0)"),
+    FieldRow{0x14, 1, V01, 2, 2, 0, 3, 1, 1, LIST(kN8), "OP"}, BITS(0x14, 1, V01, 2, 4, 4, "OP(Must be 0)"),
     OPTIONS(0x14, V01), BYTES(0x14, 1, V01, 3, 3, "DataZone/KID_H"), BYTES(0x14, 1, V01, 4, 4, "DataZone/KID_L"),
     BYTES(0x14, 1, V01, 5, 5, "Reserved"), BYTES(0x14, 1, V01, 6, 7, "Reserved"), BYTES(0x14, 1, V0, 8, 9, "ICRC"),
     BYTES(0x14, 1, V1, 8, 23, "IMAC"), BYTES(0x14, 1, V1, 24, 25, "ICRC"), ERR(0x14, V01),
@@ -130,6 +130,14 @@ const Row kRows[] = {
     BYTES(0x1B, 1, V0, 5, 5, "Reserved"), BYTES(0x1B, 1, V0, 6, 7, "Reserved"), BYTES(0x1B, 1, V0, 8, 9, "ICRC"),
     ERR(0x1B, V0), BYTES(0x1B, 0, V0, 2, 3, "OCRC"),
 };
+
+#undef LIST
+#undef BYTES
+#undef BITS
+#undef NAMED
+#undef SET
+#undef OPTIONS
+#undef ERR
 
 const struct {
     uint8_t code;
@@ -386,7 +394,7 @@ void SecureMailboxDecoder::plainWrite(const uint8_t *p, int length, uint32_t off
 
 void SecureMailboxDecoder::fields(uint8_t command, bool input, const uint8_t *p, int length)
 {
-    for (const Row &r : kRows) {
+    for (const FieldRow &r : kRows) {
         if (r.command != command || bool(r.input) != input || !(r.variants >> m_variant & 1))
             continue;
         if (r.first <= 0 || r.last >= length)

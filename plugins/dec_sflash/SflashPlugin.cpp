@@ -8,6 +8,7 @@
 
 #include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
+#include "plugins/framework/export/RecordList.h"
 #include "plugins/framework/format/LabelText.h"
 #include "plugins/framework/format/ValueFormat.h"
 
@@ -18,10 +19,19 @@ using namespace sflash;
 
 namespace {
 
-// The unit argument is the unit code itself: the record-list flag of other plug-ins is not read.
+// The unit argument is one unit code, or with the record-list flag a group of them, whose first
+// code is labelled.
 int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 {
-    const uint32_t code = uint32_t(value);
+    uint32_t code = uint32_t(value);
+    if (cfg->dwFlags & kCfgRecordList) {
+        const LabelCode listed = LabelCodeOf(cfg, value);
+        if (!listed.valid) {
+            cfg->dwLabelStyle = 0;
+            return NoLabel(text, size);
+        }
+        code = RecordListOf<uint32_t>(cfg, value)[1];
+    }
     const uint32_t kind = code & 0xFF;
     if (kind >= kIdle) {
         cfg->dwLabelStyle = 0;

@@ -85,12 +85,15 @@ TEST_F(SflashHostTest, LabelsByUnitKind)
     }
 }
 
-TEST_F(SflashHostTest, DataConvReadsTheCodeEvenWithTheRecordListFlag)
+TEST_F(SflashHostTest, DataConvLabelsTheFirstCodeOfARecordGroup)
 {
-    // The unit argument is the code itself: bit 1 of the display flags does not make it a list.
+    // With the record-list flag the argument is a group: word 0 the count, then its codes.
     host.Cfg().dwFlags = 0x2;
+    const uint32_t group[3] = {2, 0x005A0002, 0x00A50003};
     char text[64] = {};
-    const int32_t made = host.Bind().DataConv(&host.Cfg(), 0x005A0002, text, sizeof text);
-    EXPECT_EQ(made, 1);
+    EXPECT_EQ(host.Bind().DataConv(&host.Cfg(), reinterpret_cast<uint64_t>(group), text, sizeof text), 1);
     EXPECT_STREQ(text, "DI:5A");
+    const uint32_t empty[1] = {0};
+    EXPECT_EQ(host.Bind().DataConv(&host.Cfg(), reinterpret_cast<uint64_t>(empty), text, sizeof text), 0);
+    EXPECT_STREQ(text, "");
 }

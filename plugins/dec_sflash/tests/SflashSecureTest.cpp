@@ -20,20 +20,20 @@ using namespace sflash;
 
 namespace {
 
-QByteArray get(const QString &path)
+QByteArray readSide(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void put(const QString &path, const QByteArray &bytes)
+void writeSide(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(bytes);
 }
 
-std::string folderOf(const QTemporaryDir &dir)
+std::string sideFolder(const QTemporaryDir &dir)
 {
     return QDir(dir.path()).absolutePath().toStdString() + "/";
 }
@@ -93,11 +93,11 @@ TEST(SflashSecureCrypto, CounterBlocksAgreeWithPythonCryptography)
     for (int i = 0; i < 32; ++i)
         key[size_t(i)] = uint8_t(0xA0 + i * 7);
     QString config = keyConfig(2, key) + "[Nonce]\n01,02,03,04,05,06,07,08,09,0A,0B,0C,\n\n[MACount]\n2A,\n";
-    put(dir.filePath("SFConfig.txt"), config.toLatin1());
+    writeSide(dir.filePath("SFConfig.txt"), config.toLatin1());
     SecureMailboxDecoder m;
     m.SetEnabled(true, false);
     m.SetActive(true);
-    m.Reset(folderOf(dir));
+    m.Reset(sideFolder(dir));
     EXPECT_EQ(m.MacCount(), 0x2Au);
     uint8_t data[16], out[16];
     for (int i = 0; i < 16; ++i)
@@ -156,7 +156,7 @@ TEST(SflashSecureMailbox, APlainKeyWriteNeedsWriteEnable)
         SecureMailboxDecoder m;
         m.SetEnabled(true, false);
         m.SetActive(true);
-        m.Reset(folderOf(dir));
+        m.Reset(sideFolder(dir));
         frame(m, 0x02, 0x7FF600, key); // no Write Enable before it
         EXPECT_FALSE(m.OnFrameEnd());
         EXPECT_EQ(m.Key(0)[1], 0xFF);
@@ -165,13 +165,13 @@ TEST(SflashSecureMailbox, APlainKeyWriteNeedsWriteEnable)
     SecureMailboxDecoder m;
     m.SetEnabled(true, false);
     m.SetActive(true);
-    m.Reset(folderOf(dir));
+    m.Reset(sideFolder(dir));
     frame(m, 0x06, 0, {});
     frame(m, 0x02, 0x7FF600, key);
     EXPECT_FALSE(m.OnFrameEnd());
     EXPECT_EQ(std::memcmp(m.Key(0), key.data(), 32), 0);
     EXPECT_EQ(m.Key(1)[0], 0xFF);
-    const QByteArray image = get(dir.filePath("SFMemory.bin"));
+    const QByteArray image = readSide(dir.filePath("SFMemory.bin"));
     ASSERT_EQ(image.size(), 4096);
     EXPECT_EQ(uint8_t(image[0x601]), 0x5A);
     EXPECT_EQ(uint8_t(image[0x80]), 0x3F); // the DataConfig defaults around it
@@ -185,11 +185,11 @@ TEST(SflashSecureMailbox, AKgenInputWithoutMacAndTheOutputReadAfterIt)
     QByteArray image(4096, char(0xFF));
     image[0xC0] = char(0xF0);
     image[0xC1] = char(0x01);
-    put(dir.filePath("SFMemory.bin"), image);
+    writeSide(dir.filePath("SFMemory.bin"), image);
     SecureMailboxDecoder m;
     m.SetEnabled(true, false);
     m.SetActive(true);
-    m.Reset(folderOf(dir));
+    m.Reset(sideFolder(dir));
     frame(m, 0x06, 0, {});
     frame(m, 0x02, 0x7FF000, {10, 0x04, 0x21, 0x00, 0x00, 0x00, 0x12, 0x34, 0xAB, 0xCD});
     ASSERT_TRUE(m.OnFrameEnd());
@@ -213,23 +213,23 @@ TEST(SflashSecureFiles, ConfigurationWrittenAndReadBack)
     std::vector<uint8_t> key(32);
     for (int i = 0; i < 32; ++i)
         key[size_t(i)] = uint8_t(i);
-    put(dir.filePath("SFConfig.txt"), (QString("[OverWrite]\n1,\n\n") + keyConfig(3, key) + "[MACount]\n10,\n\n").toLatin1());
+    writeSide(dir.filePath("SFConfig.txt"), (QString("[OverWrite]\n1,\n\n") + keyConfig(3, key) + "[MACount]\n10,\n\n").toLatin1());
     SecureMailboxDecoder m;
     m.SetEnabled(true, false);
     m.SetActive(true);
-    m.Reset(folderOf(dir));
+    m.Reset(sideFolder(dir));
     EXPECT_EQ(m.MacCount(), 0x10u);
     frame(m, 0x06, 0, {});
     frame(m, 0x02, 0x7FF100, {1, 2, 3});
     m.OnFrameEnd();
     m.Save();
-    const QString text = QString::fromLatin1(get(dir.filePath("SFConfig.txt")));
+    const QString text = QString::fromLatin1(readSide(dir.filePath("SFConfig.txt")));
     EXPECT_TRUE(text.startsWith("[OverWrite]\n1,\n\n[Read to Replace Memory]\n1,\n\n[Key0]\nFF,")) << text.toStdString();
     EXPECT_TRUE(text.contains("[Key3]\n00,01,02,03,04,05,06,07,08,09,0A,0B,0C,0D,0E,0F,10,11,12,13,14,15,16,17,18,19,"
                               "1A,1B,1C,1D,1E,1F,\n\n"));
     EXPECT_TRUE(text.endsWith("[Nonce]\nFF,FF,FF,FF,FF,FF,FF,FF,FF,FF,FF,FF,\n\n[MACount]\n10,\n\n")) << text.toStdString();
     SecureMailboxDecoder again;
-    again.Reset(folderOf(dir));
+    again.Reset(sideFolder(dir));
     EXPECT_EQ(again.MacCount(), 0x10u);
     EXPECT_EQ(again.Key(3)[31], 0x1F);
     EXPECT_EQ(again.Image()[0x101], 2);
@@ -239,19 +239,19 @@ TEST(SflashSecureFiles, OverwriteZeroTouchesNeitherFile)
 {
     QTemporaryDir dir;
     const QByteArray config = "[OverWrite]\n0,\n\n[Read to Replace Memory]\n1,\n\n";
-    put(dir.filePath("SFConfig.txt"), config);
-    put(dir.filePath("SFMemory.bin"), QByteArray(4096, char(0xFF)));
+    writeSide(dir.filePath("SFConfig.txt"), config);
+    writeSide(dir.filePath("SFMemory.bin"), QByteArray(4096, char(0xFF)));
     SecureMailboxDecoder m;
     m.SetEnabled(true, false);
     m.SetActive(true);
-    m.Reset(folderOf(dir));
+    m.Reset(sideFolder(dir));
     EXPECT_FALSE(m.Overwrite());
     frame(m, 0x06, 0, {});
     frame(m, 0x02, 0x7FF010, {9, 9});
     m.OnFrameEnd();
     m.Save();
-    EXPECT_EQ(get(dir.filePath("SFConfig.txt")), config);
-    EXPECT_EQ(get(dir.filePath("SFMemory.bin")), QByteArray(4096, char(0xFF)));
-    EXPECT_TRUE(get(dir.filePath("SFConfigOut.txt")).startsWith("[OverWrite]\n0,"));
-    EXPECT_EQ(uint8_t(get(dir.filePath("SFMemoryOut.bin"))[0x10]), 9);
+    EXPECT_EQ(readSide(dir.filePath("SFConfig.txt")), config);
+    EXPECT_EQ(readSide(dir.filePath("SFMemory.bin")), QByteArray(4096, char(0xFF)));
+    EXPECT_TRUE(readSide(dir.filePath("SFConfigOut.txt")).startsWith("[OverWrite]\n0,"));
+    EXPECT_EQ(uint8_t(readSide(dir.filePath("SFMemoryOut.bin"))[0x10]), 9);
 }
