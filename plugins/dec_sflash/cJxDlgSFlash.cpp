@@ -24,6 +24,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 using namespace sflash;
 
@@ -190,6 +191,26 @@ cJxDlgSFlash::cJxDlgSFlash(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     connect(m_tclqv, &QSlider::valueChanged, this, [this] { updateTimingTexts(); });
     connect(m_tshsl, &QSlider::valueChanged, this, [this] { updateTimingTexts(); });
     connect(m_latency, &QPushButton::clicked, this, &cJxDlgSFlash::OnLatencySettings);
+
+    // The resource's control ids as object names, by which scripted users find the controls.
+    static const int kSpinIds[kChannelSlots] = {7004, 7003, 7006, 7012, 7014, 7016, 7018, 7020, 7022, 7024, 7026};
+    for (int s = 0; s < kChannelSlots; ++s)
+        m_channels->Spin(s)->setObjectName(QStringLiteral("id%1").arg(kSpinIds[s]));
+    const std::pair<int, int> kBoxIds[] = {{kDqs, 15038},       {kQuadStart, 15006}, {kDualStart, 15008},
+                                           {kFourByteStart, 15015}, {kPemStart, 15011}, {kOctalStart, 15030},
+                                           {kDtrStart, 15044},  {kDummy, 15022},     {kWrap, 15023},
+                                           {kQe, 15025},        {kSecurity, 15041},  {kSiOnly, 15012},
+                                           {kSingleOnly, 15013}, {kAlwaysPem, 15014}, {kReducedReport, 29095},
+                                           {kReducedStatus, 29096}, {kRisingEdge, 29097}};
+    for (const auto &b : kBoxIds)
+        m_boxes[b.first]->setObjectName(QStringLiteral("id%1").arg(b.second));
+    m_maker->setObjectName(QStringLiteral("id15009"));
+    m_device->setObjectName(QStringLiteral("id15010"));
+    m_dummyList->setObjectName(QStringLiteral("id15020"));
+    m_wrapList->setObjectName(QStringLiteral("id15024"));
+    m_latency->setObjectName(QStringLiteral("id15042"));
+    m_tclqv->setObjectName(QStringLiteral("id15026"));
+    m_tshsl->setObjectName(QStringLiteral("id15028"));
 
     const uint16_t o = cfg->wDecoderFlags;
     const uint32_t w0 = cfg->dwSettings[0], w1 = cfg->dwSettings[1];

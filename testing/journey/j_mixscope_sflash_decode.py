@@ -58,7 +58,9 @@ def sflash_decode_matches_sigrok(args):
     app, main = launch(args)
     open_project(app, project)
     app.shot('sflash-capture')
-    add_decode(app, 'Serial Flash', 0)
+    # CS#, SCLK, SI and SO on CH-00 to CH-03 (the spins of the dialog's channel rows)
+    add_decode(app, 'Serial Flash', 0, settings=[({'name': 'id7004'}, 0), ({'name': 'id7003'}, 1),
+                                                  ({'name': 'id7006'}, 2), ({'name': 'id7012'}, 3)])
     table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
     seen = {}
 
