@@ -1,4 +1,4 @@
-// The EV JSON settings text with the I2C, MIPI I3C, SPI, UART, MIPI RFFE, I2S, PDM and MIPI SPMI sections registered. A refused text leaves
+// The EV JSON settings text with the I2C, MIPI I3C, SPI, UART, MIPI RFFE, I2S, PDM, MIPI SPMI and SMBus sections registered. A refused text leaves
 // the caller's record as it was; an accepted one is read the same way a second time, and its
 // export, when the record can be written, reads back.
 #include "apps/scopeapp/ev/JsonEVSettings.h"
@@ -6,6 +6,7 @@
 #include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
 #include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
+#include "apps/scopeapp/ev/smbus/EVSMBUS_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
@@ -26,6 +27,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RegisterEVI2S();
     RegisterEVPDM();
     RegisterEVSPMI();
+    RegisterEVSMBUS();
     return 0;
 }
 

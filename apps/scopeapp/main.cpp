@@ -7,6 +7,7 @@
 #include "apps/scopeapp/ev/i3c/EVI3C_Struct.h"
 #include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+#include "apps/scopeapp/ev/smbus/EVSMBUS_Struct.h"
 #include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
@@ -179,6 +180,7 @@ int main(int argc, char **argv)
         RegisterEVI2S();
         RegisterEVPDM();
         RegisterEVSPMI();
+        RegisterEVSMBUS();
         RegisterBissCTriggerDialog();
         RegisterCANTriggerDialog();
         RegisterSPITriggerDialog();

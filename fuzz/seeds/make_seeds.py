@@ -353,8 +353,13 @@ def i2c_decoder_seeds():
 def smbus_decoder_seeds():
     """dec_smbus: its DefaultSettings words over generated SMBus traffic (Write Byte, a Block
     Write, a Read Word with a repeated start), a block with every interpreter bit, PEC and Timeout
-    Check with a threshold, and 8-bit addressing with a wide glitch filter."""
+    Check with a threshold, and 8-bit addressing with a wide glitch filter; Smart Battery alone
+    (its own report) over battery words, flag words, a text block and other addresses, once with
+    the battery filter, PEC and 8-bit addressing."""
     words = [0, 0x101BA5, 0x643DC]
+    battery = i2c_capture([(0x16, [0x16, 0xC0, 0x10]), (0x16, [0x03, 0x81, 0x02]), (0x16, [0x21]),
+                           (0x17, [3, 0x41, 0x42, 0x43]), (0x16, [0x45, 1, 2]), (0xA0, [0x09, 1, 2]),
+                           (0x16, [0x1A, 0x31, 0x00, 0x5C])])
     traffic = i2c_capture([(0x16, [0x21, 0x5A]), (0x16, [0x40, 0x03, 0xA1, 0xA2, 0xA3, 0x77]),
                            (0x16, [0x09]), (0x17, [0x34, 0x12, 0x9C])])
     return {
@@ -363,6 +368,9 @@ def smbus_decoder_seeds():
                                      decoder_flags=0x30FF),
         'eight-bit-glitch': decoder_seed(traffic, settings=[0x1000, 0x101BA5, 0xF00643DC],
                                          decoder_flags=0x0004),
+        'battery': decoder_seed(battery, settings=words, decoder_flags=0x0020),
+        'battery-filter-pec-8bit': decoder_seed(battery, settings=[0x101000, 0x101BA5, 0x643DC],
+                                                decoder_flags=0x0024),
     }
 
 
@@ -575,6 +583,66 @@ def avs_decoder_seeds():
                                   channel_map=(0, 1, 2, 3)),
         'version-2-sdata': decoder_seed(frames48, settings=[v20 | 1 << 26, 0, words[2]], decoder_flags=1, inputs=3,
                                         channel_map=(0, 1, 2, 3)),
+    }
+
+
+def mctp_pec(data):
+    """CRC-8, polynomial 07h, initial 0 (the SMBus PEC) over the address byte and packet bytes."""
+    crc = 0
+    for b in data:
+        crc ^= b
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x07) & 0xFF if crc & 0x80 else (crc << 1) & 0xFF
+    return crc
+
+
+def mctp_i3c_packet(address, packet, pec=None, restart=False):
+    """One MCTP packet in an I3C private write: START (or Sr), the address, the bytes, the PEC."""
+    steps = [('Sr',) if restart else ('S',), ('unit', address << 2 | 0)]
+    steps += [i3c_unit(b) for b in packet]
+    steps.append(i3c_unit(mctp_pec([address << 1] + packet) if pec is None else pec))
+    return steps
+
+
+def mctp_i3c_decoder_seeds():
+    """dec_mctp_i3c: its DefaultSettings words over MCTP packets on I3C: a control request, a
+    three-packet message with an out-of-order sequence, a wrong PEC, an IBI with 0xAE, a transfer
+    to a non-endpoint, a CCC before a packet; address lists in the settings words (all endpoints,
+    none, nibbles 10..15)."""
+    defaults = [0, 0x76543210, 0xBA98, 256, 32, 1, 1]
+    control = [0x01, 0x08, 0x09, 0xC8, 0x00, 0x80, 0x02]
+    steps = mctp_i3c_packet(0x30, control) + [('P',)]
+    steps += mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0x98, 0x00, 0x80, 0x05, 0x00, 0x11]) + [('P',)]
+    steps += mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0x28, 0x21, 0x22]) + [('P',)]
+    steps += mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0x48, 0x31, 0x32]) + [('P',)]
+    steps += mctp_i3c_packet(0x31, control, pec=0x5A) + [('P',)]
+    steps += [('S',), ('unit', 0x30 << 2 | 2), ('unit', 0xAE << 1 | 0), ('P',)]
+    steps += [('S',), ('unit', 0x10 << 2 | 0), i3c_unit(0x12), i3c_unit(0x34), ('P',)]
+    steps += [('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x80), i3c_unit(0x01)]
+    steps += mctp_i3c_packet(0x2C, [0x01, 0x08, 0x09, 0xC8, 0x20, 0x01, 0x02]) + [('P',)]
+    capture = i3c_capture(steps)
+    ddr = i3c_capture([('S',), ('unit', 0x7E << 2 | 0), i3c_unit(0x20), i3c_ddr_word(1, 0x3000),
+                       i3c_ddr_word(2, 0x0108), i3c_ddr_word(2, 0x09C8), ('burst', 7), ('P',)])
+    # PLDM (a GetPDR response with its record transfer), NC-SI (a padded request, a response with
+    # its codes) and a control list, broken down field by field in the report.
+    families = mctp_i3c_packet(0x30, [0x01, 0x08, 0x09, 0xC8, 0x01, 0x00, 0x02, 0x51, 0x00] + list(range(8)) +
+                               [0x04, 0x02, 0x00, 0xAA, 0xBB, 0xCC]) + [('P',)]
+    families += mctp_i3c_packet(0x38, [0x01, 0x08, 0x09, 0xC8, 0x02, 0x00, 0x01, 0x00, 0x07, 0x09, 0x00, 0x00, 0x02] +
+                                [0] * 8 + [0x12, 0x34, 0, 0, 0xC1, 0xC2, 0xC3, 0xC4, 0]) + [('P',)]
+    families += mctp_i3c_packet(0x38, [0x01, 0x08, 0x09, 0xC8, 0x02, 0x00, 0x01, 0x00, 0x07, 0x80, 0x00, 0x00, 0x04] +
+                                [0] * 8 + [0x00, 0x01, 0x4D, 0x02, 0xC1, 0xC2, 0xC3, 0xC4, 0]) + [('P',)]
+    families += mctp_i3c_packet(0x2C, [0x01, 0x08, 0x09, 0xC8, 0x00, 0x00, 0x05, 0x00, 0x03, 0x00, 0x01, 0x05]) + [('P',)]
+    broken_down = [0, 0x76543210, 0xBA98 | 0x3F << 16, 256, 32, 1, 1]
+    all_endpoints = defaults + [0x11111111] * 16
+    no_endpoints = defaults + [0x99999999] * 16
+    high_nibbles = defaults + [0xFEDCBA98] * 16
+    return {
+        'defaults': decoder_seed(capture, settings=defaults, decoder_flags=0),
+        'families-broken-down': decoder_seed(i3c_capture(families), settings=broken_down, decoder_flags=1),
+        'ddr-words': decoder_seed(ddr, settings=defaults, decoder_flags=0),
+        'all-endpoints': decoder_seed(capture, settings=all_endpoints, decoder_flags=0),
+        'no-endpoints': decoder_seed(capture, settings=no_endpoints, decoder_flags=0),
+        'high-nibbles': decoder_seed(capture, settings=high_nibbles, decoder_flags=0),
     }
 
 
@@ -1200,6 +1268,7 @@ DECODER_SEEDS = {
     'dec_avs': avs_decoder_seeds,
     'dec_duz3': duz3_decoder_seeds,
     'dec_svi2': svi2_decoder_seeds,
+    'dec_mctp_i3c': mctp_i3c_decoder_seeds,
     'dec_sflash': sflash_decoder_seeds,
 }
 
@@ -3366,6 +3435,25 @@ def mctp_decoders_seeds():
     }
 
 
+def mctp_side_files_seeds():
+    """The MCTP side files: the address file as written (128 lines), lines a later one overrides,
+    names in the wrong case, no comma, non-hexadecimal and wide addresses, CRLF ends; the default
+    OEM file and definitions with wildcard, IANA, big-endian, clamped and malformed lines."""
+    names = ['Control', 'PLDM', 'NCSI', 'ETHERNET', 'NVME', 'SPDM', 'VENDOR_PCI', 'VENDOR_IANA', 'Reserved']
+    full = ''.join('0x%02X,%s\n' % (a, names[(a // 4) % 9]) for a in range(128)).encode()
+    seeds = {
+        'address-file': full,
+        'address-overrides': b'0x31,PLDM\n0x31,SPDM\n0x32,pldm\n33,NCSI\r\nzz,PLDM\n0x1B6,NVME\n0x34 NVME\n,\n0x,\n',
+        'oem-lines': (b'VPCI:0x8086, Flags, 2, 4, 4, LE\nVPCI:*, Op, 2, 0, 8\n'
+                      b'VIANA:0x0000A015, Cmd, 4, 0, 8, LE\nVIANA:0xA015, X, 4, 9, 40, be\n'
+                      b'VPCI:zz, F, 2, 4, 4\nVPCI:0x8086, , 2, 4, 4\nVPCI:0x8086, F, -1, 4, 4\n'
+                      b'VPCI:0x8086, F, 99999999999, 0, 8\n  # comment\nNOCOLON, F, 1, 2, 3\n'),
+    }
+    with open(os.path.join(ROOT, 'common/mctp/tests/mctp_oem_default.txt'), 'rb') as f:
+        seeds['oem-default'] = f.read()
+    return seeds
+
+
 def ev_json_seeds():
     # EV JSON files as the program writes them for the buses (the fixtures its tests pin), and
     # a few documents the frame must refuse.
@@ -3404,6 +3492,15 @@ def ev_json_seeds():
     seeds['spmi-filter'] = (b'{"protocol": "MIPI SPMI", "validation": {"general": {"addressFilterValue": 65535, '
                             b'"testSignalMask": 2, "deviceType": "Low Speed Device"}}, "trigger": {"commandSequence": '
                             b'"Register 0 Write", "data": ["7Fh", 1, "XX"], "registerAddress": "1X01b"}}')
+    seeds['smbus-empty'] = b'{"protocol": "SMBUS"}'
+    seeds['smbus-custom'] = (b'{"protocol": "SMBUS", "channel": [{"label": "SDA", "source": 3, "probe": "direct-in"}], '
+                             b'"decode": {"addressMode": "8-bit", "selectSPDMode": "SPD SDRAM", "enablePEC": true}, '
+                             b'"validation": {"general": {"specVersion": "SMBus 2.0", "speedMode": "Customized Speed", '
+                             b'"customSpeedBps": 100000.9, "workingVoltage": 5000}, "advanced": {"clockCount": 7}}}')
+    seeds['smbus-items'] = (b'{"protocol": "SMBUS", "validation": {"general": {"speedMode": "High Speed Mode"}, '
+                            b'"specification": {"time": [{"name": "t_VD_DAT", "enable": true, "maximum": 1e300}, '
+                            b'{"name": "t_rCL", "enable": true, "maximum": 300}], "voltage": [{"name": "V_Min", '
+                            b'"minimum": -330}], "frequency": [{"name": "f_SCL", "enable": 1, "minimum": 10000}]}}}')
     seeds['repeated-keys'] = (b'{"protocol": "I2C", "trigger": {"dataByte": "0 1Xh", "dataByte": "9 00h", '
                               b'"dataAck": "0 Don\'t Care"}}')
     return seeds
@@ -3599,6 +3696,7 @@ TARGETS = {
     'fuzz_pa_espi_module': pa_espi_module_seeds,
     'fuzz_pa_svid_module': pa_svid_module_seeds,
     'fuzz_mctp_decoders': mctp_decoders_seeds,
+    'fuzz_mctp_side_files': mctp_side_files_seeds,
 }
 
 

@@ -45,6 +45,8 @@ PluginDescriptor describe()
     d.quickSetSampleRate = 50000000;
     d.columnTitles = &SMBus::ReportTitles;
     d.columnWidths = &SMBus::ReportWidths;
+    // Before the first decode the list holds the byte-level report's widths without PEC.
+    d.widths = {60, 80, 80, 120, 40, 40, 40, 40, 40, 40, 40, 40, 80, 100, 350};
     d.writeDefaults = &SMBus::WriteDefaults;
     d.channelName = &channelName;
     d.dataConv = &dataConv;

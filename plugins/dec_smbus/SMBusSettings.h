@@ -29,6 +29,26 @@ constexpr uint32_t kDefaultColours2 = 0x643DC;
 
 void WriteDefaults(_PLUGINCFG *cfg);
 
+// The option word a report reads: the hidden show-Smart-Battery and show-SPD choices of older
+// settings ask for their interpreters as the check boxes do.
+inline uint16_t ReportOptions(const _PLUGINCFG *cfg)
+{
+    uint16_t options = cfg->wDecoderFlags;
+    if ((cfg->dwSettings[0] >> 16) & 0xF)
+        options |= kOptSbs;
+    if ((cfg->dwSettings[1] >> 16) & 0xF)
+        options |= kOptSpd;
+    return options;
+}
+
+// The Smart Battery report of its own: Smart Battery is the only interpreter asked for (and the
+// byte-level report of Timeout Check is not).
+inline bool SbsReportOnly(const _PLUGINCFG *cfg)
+{
+    const uint16_t options = ReportOptions(cfg);
+    return !(options & kOptTimeoutCheck) && (options & (kOptSbs | kOptSpd | kOptMctp)) == kOptSbs;
+}
+
 // Timeout Check asks for the clock-low measurement as bit 0x0008 does.
 inline bool MeasuresClockLow(uint16_t options) { return (options & (kOptClockLow | kOptTimeoutCheck)) != 0; }
 

@@ -107,3 +107,39 @@ def smbus_decode_lists_the_transfers(args):
     check(len(infos) == 2 and infos[0] == 'Write Byte' and infos[1].startswith('NACK ;'),
           'the SMBus Information texts are %r' % infos)
     app.quit()
+
+
+@journey('mixscope', timeout=300)
+def smbus_battery_report_names_the_commands(args):
+    """The same SMBus capture with "SBS(Smart Battery System)" ticked in the settings dialog:
+    the report is the Smart Battery one, a line per battery transfer naming the command, its
+    value and unit (Read Word of Voltage: 0x1234 is 4660 mV)."""
+    words = smbus_samples()
+    project = capture_project(args, 'smbus-battery.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', 'SMBus (SBS SPD)')
+    dialog = app.wait_modal()
+    spins = app.find_in(dialog, visible=True, **{'class': 'QSpinBox'})
+    check(len(spins) >= 2, 'the SMBus dialog has %d spins' % len(spins))
+    app.set(spins[0], 0)
+    app.set(spins[1], 1)
+    boxes = [b for b in app.find_in(dialog, visible=True, **{'class': 'QCheckBox'})
+             if b.get('text') == 'SBS(Smart Battery System)']
+    check(len(boxes) == 1, 'the SMBus dialog has one Smart Battery check box')
+    app.click(boxes[0])
+    app.shot('smbus-battery-settings', dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
+    headers, rows = report(app, 'SMBus', 2)
+    check(headers[-6:] == ['Address(7b)', 'Function', 'Content', 'Unit', 'Duration', 'Information'],
+          'the Smart Battery report columns are %r' % headers)
+    cells = [tuple(r[headers.index(h)].strip() for h in ('Address(7b)', 'Function', 'Content', 'Unit'))
+             for r in rows]
+    check(cells[:2] == [('0B', 'DeviceName(21)', 'A', 'string'), ('0B', 'Voltage(09)', '4660', 'mV')],
+          'the Smart Battery report lines read %r' % cells)
+    durations = [r[headers.index('Duration')].strip() for r in rows[:2]]
+    check(all(d.endswith(' us') and int(d[:-3]) > 0 for d in durations),
+          'the Smart Battery transfers last %r' % durations)
+    app.quit()

@@ -130,9 +130,9 @@ def ev_settings_wizard_demo(args):
 
 @journey('scopeapp', timeout=300)
 def ev_wizard_spi_uart_rffe(args):
-    """The EV settings wizard reaches the SPI, UART, MIPI RFFE, PDM, MIPI SPMI and I2S buses: a
+    """The EV settings wizard reaches the SPI, UART, MIPI RFFE, PDM, MIPI SPMI, SMBus and I2S buses: a
     JSON file naming each bus is imported through the file chooser, the wizard follows it and
-    walks the bus's own steps (SPI and I2S General-Decode-Trigger-Validation, UART and PDM
+    walks the bus's own steps (SPI and I2S General-Decode-Trigger-Validation, UART, PDM and SMBus
     General-Decode-Validation, MIPI RFFE and MIPI SPMI General-Trigger-Validation) with a picture
     of each, the limit page's timing group opened;
     the set-up is exported as JSON and names the bus; the last is applied and shown again when
@@ -149,6 +149,7 @@ def ev_wizard_spi_uart_rffe(args):
         ('MIPI RFFE', 'rffe', ('EVRFFE_General', 'EVRFFE_Trigger', 'EVRFFE_EVParam'), 'Time_FS'),
         ('PDM', 'pdm', ('EVPDM_General', 'EVPDM_Decode', 'EVPDM_EVParam'), 'Time'),
         ('MIPI SPMI', 'spmi', ('EVSPMI_General', 'EVSPMI_Trigger', 'EVSPMI_EVParam'), 'Time'),
+        ('SMBUS', 'smbus', ('EVSMBUS_General', 'EVSMBUS_Decode', 'EVSMBUS_EVParam'), 'Time'),
         ('I2S', 'i2s', ('EVI2S_General', 'EVI2S_Decode', 'EVI2S_Trigger', 'EVI2S_EVParam'), 'Time'),
     )
     for word, label, pages, group in walks:

@@ -175,7 +175,7 @@ void EVSettings_UI::setupBus(int code)
         if (m_bus->hasPage(kind))
             m_pageList.append(kind);
     if (m_loadFromEdit) {
-        m_bus->LoadFromSettings(m_editSettings);
+        m_bus->LoadAndRepairSettings(m_editSettings);
         m_bus->LoadGeneral(m_editSettings.general);
     }
     for (QWidget *container :

@@ -77,6 +77,9 @@ public:
     // The bus's lines and blocks; neither writes iBusType, iLineCount nor the general block.
     virtual void StoreToSettings(EV_SETTINGS &settings) = 0;
     virtual void LoadFromSettings(const EV_SETTINGS &settings) = 0;
+    // LoadFromSettings for a record the caller keeps: a bus that repairs values it cannot take
+    // writes the repaired values back into the record (SMBus's decode block); the others only read.
+    virtual void LoadAndRepairSettings(EV_SETTINGS &settings) { LoadFromSettings(settings); }
 
     // The bus's section of the EV JSON file. The reader works on an object set to its
     // defaults and reports its failure in iLastError; the writer adds the bus's keys to the

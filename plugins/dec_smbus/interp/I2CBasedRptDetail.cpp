@@ -23,7 +23,7 @@ int ExtractField(int value, int high, int low)
 std::string cI2CBasedRptDetail::Body(const DescRow &row, int field, int table) const
 {
     (void)table;
-    char text[kLineChars + 1];
+    char text[kRowText + 64]; // the walk cuts the whole line to its limit
     std::snprintf(text, sizeof text, "%s = %X %s", row.name, unsigned(field), row.text);
     return text;
 }

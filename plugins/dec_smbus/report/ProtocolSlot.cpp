@@ -1,5 +1,6 @@
 #include "plugins/dec_smbus/report/ProtocolSlot.h"
 #include "plugins/dec_smbus/SMBusSettings.h"
+#include "plugins/dec_smbus/interp/VoSBS.h"
 
 namespace SMBus {
 
@@ -57,7 +58,9 @@ void ProtocolSlot::Run(bool read, bool pec, ReportWriter &w, int column, int mem
 
 std::unique_ptr<cI2CBasedRptDetail> MakeInterpreter(int kind)
 {
-    (void)kind; // the Smart Battery, SPD, SPD5 hub and MCTP interpreters are not part of this build yet
+    // The SPD, SPD5 hub and MCTP slots keep no interpreter in this plug-in yet.
+    if (kind == kSlotSbs)
+        return std::make_unique<VoSBS>();
     return nullptr;
 }
 

@@ -1,4 +1,5 @@
 #include "plugins/dec_smbus/report/SMBusReport.h"
+#include "plugins/dec_smbus/report/JxSBSRptCls.h"
 #include "plugins/dec_smbus/SMBusLabels.h"
 #include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smbus/frame/VoSMBus.h"
@@ -39,6 +40,8 @@ std::vector<std::string> ReportTitles(const _PLUGINCFG *cfg)
         t.push_back("Information");
         return t;
     }
+    if (SbsReportOnly(cfg))
+        return JxSBSRptCls::Titles();
     t = {"State", (cfg->dwSettings[0] & kEightBitAddressing) ? "Address(8b)" : "Address(7b)", "Command(h)",
          "Byte Count"};
     for (int i = 0; i < 8; ++i)
@@ -57,6 +60,8 @@ std::vector<int32_t> ReportWidths(const _PLUGINCFG *cfg)
             return {60, 80, 80, 120, 40, 40, 40, 40, 40, 40, 40, 40, 80, 100, 100, 350};
         return {60, 80, 80, 120, 40, 40, 40, 40, 40, 40, 40, 40, 80, 100, 350};
     }
+    if (SbsReportOnly(cfg)) // the Smart Battery widths over the list the byte-level set made
+        return JxSBSRptCls::Widths(withPec(cfg) ? 16 : 15);
     std::vector<int32_t> w = {60, 90, 90, 90, 35, 40, 40, 40, 40, 40, 40, 40, 100};
     if (withPec(cfg))
         w.push_back(100);
@@ -98,10 +103,9 @@ void SMBusBasedProtocolCls::LoadColours()
     m_colours[6] = 14;
 }
 
-void JxSMBusRptCls::writeExtraLines(int column)
+void SMBusBasedProtocolCls::WriteExtraLines(int column, void (*after)(ReportWriter &))
 {
     ReportWriter &w = *m_w;
-    w.SetColumnColor(14, 5);
     std::vector<std::string> &extra = m_decoder->ExtraLines();
     for (const std::string &line : extra) {
         const size_t comma = line.find(',');
@@ -110,8 +114,8 @@ void JxSMBusRptCls::writeExtraLines(int column)
         w.SetClock(std::strtoll(line.substr(0, comma).c_str(), nullptr, 10));
         w.SetColumnText(column, line.c_str() + comma + 1);
         w.FlushLine();
-        w.SetColumnColor(13, 3);
-        w.SetColumnColor(3, 3);
+        if (after)
+            after(w);
     }
     extra.clear();
 }
@@ -122,7 +126,7 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
     ReportWriter &w = *m_w;
     const bool pec = withPec(cfg);
     const bool eightBit = (cfg->dwSettings[0] & kEightBitAddressing) != 0;
-    const uint16_t options = cfg->wDecoderFlags;
+    const uint16_t options = ReportOptions(cfg);
     bool active[kSlotCount] = {};
     const bool mctp = (options & kOptMctp) != 0;
     bool sbs = (options & kOptSbs) != 0, spd = (options & kOptSpd) != 0;
@@ -132,8 +136,6 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
         spd = true;
         memoryType = (w2 & (1u << 24)) ? 0 : (w2 & (1u << 23)) ? 4 : (w2 & (1u << 22)) ? 3 : (w2 & (1u << 21)) ? 2 : 1;
     }
-    if (nibble(cfg->dwSettings[0], 16))
-        sbs = true;
     active[kSlotMctp] = mctp;
     active[kSlotSbs] = sbs;
     active[kSlotSpd] = spd;
@@ -189,6 +191,13 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
         QuoteText(quoted, ascii, length, false);
         w.SetColumnText(kAsciiCol, quoted);
     };
+    auto writeExtraLines = [&] {
+        w.SetColumnColor(14, 5);
+        WriteExtraLines(infoCol, [](ReportWriter &writer) {
+            writer.SetColumnColor(13, 3);
+            writer.SetColumnColor(3, 3);
+        });
+    };
     auto addByte = [&](int value) { forActive([&](ProtocolSlot &s) { s.AddByte(value); }); };
 
     ProgressGate progress = ProgressGate::Records(cfg, records, 500);
@@ -228,7 +237,7 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
                 if (dataCount % 8)
                     asciiCell();
                 flush();
-                writeExtraLines(infoCol);
+                writeExtraLines();
                 w.SetClock(m_decoder->Positions().Get(i));
                 w.SetColumnColor(14, 5);
                 seenS = false;
@@ -289,7 +298,7 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
                 s.Run(read, pec, w, infoCol, memoryType);
                 s.Reset();
             });
-            writeExtraLines(infoCol);
+            writeExtraLines();
         }
         return true;
     });

@@ -36,22 +36,24 @@ public:
     virtual void LoadColours();
 
 protected:
+    // The decoder's "<clock>,<text>" lines, each written into `column` at its clock and flushed
+    // (then `after` runs); lines without a comma are dropped. The list is emptied.
+    void WriteExtraLines(int column, void (*after)(ReportWriter &) = nullptr);
+
     VoSMBus *m_decoder = nullptr;
     _PLUGINCFG *m_cfg = nullptr;
     int m_ran = 0;
     ReportWriter *m_w = nullptr;
     std::vector<int32_t> *m_widths = nullptr;
-    // Write / Read, Address, Command, PEC / Word / Byte Count, Data / Content, 7, 14.
+    // The colour indices of the report's colour pairs 0 to 6 (LoadColours).
     int m_colours[7] = {};
 };
 
 class JxSMBusRptCls : public SMBusBasedProtocolCls
 {
 public:
+    // Write / Read, Address, Command, PEC / Word / Byte Count, Data / Content, 7, 14.
     void WriteReport(SlotArray &slotTable) override;
-
-private:
-    void writeExtraLines(int column);
 };
 
 // The byte-level report of Timeout Check: a line per clock-low duration.

@@ -1,6 +1,7 @@
 // The report step of the SMBus pipeline: which report, which interpreter slotTable.
 #include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smbus/frame/VoSMBus.h"
+#include "plugins/dec_smbus/report/JxSBSRptCls.h"
 #include "plugins/dec_smbus/report/SMBusReport.h"
 
 #include "plugins/framework/report/ReportRun.h"
@@ -12,14 +13,12 @@ void VoSMBus::BuildReport(_PLUGINCFG *cfg)
         return;
     }
     // The hidden show-Smart-Battery and show-SPD choices ask for their interpreters.
-    if ((cfg->dwSettings[0] >> 16) & 0xF)
-        cfg->wDecoderFlags |= SMBus::kOptSbs;
-    if ((cfg->dwSettings[1] >> 16) & 0xF)
-        cfg->wDecoderFlags |= SMBus::kOptSpd;
+    cfg->wDecoderFlags = SMBus::ReportOptions(cfg);
     SMBus::CreateSlots(m_slots, cfg->wDecoderFlags);
-    // The Smart Battery report of its own is not part of this build: the transaction report
-    // serves every choice.
-    SMBus::JxSMBusRptCls report;
+    SMBus::JxSMBusRptCls transfers;
+    SMBus::JxSBSRptCls battery;
+    SMBus::SMBusBasedProtocolCls &report = SMBus::SbsReportOnly(cfg) ? static_cast<SMBus::SMBusBasedProtocolCls &>(battery)
+                                                                     : transfers;
     std::vector<int32_t> widths = SMBus::ReportWidths(cfg);
     RunReport(*this, cfg, false, [&](ReportWriter &w) {
         report.SetDecoder(this);

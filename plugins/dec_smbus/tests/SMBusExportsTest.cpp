@@ -1,8 +1,10 @@
 // The SMBus plug-in's exports as a host calls them: identity, display name, quick set, channel
-// names, the defaults DefaultSettings writes, and a decode without a report name.
+// names, the column widths before the first decode, the defaults DefaultSettings writes, and a
+// decode without a report name.
 #include "plugins/dec_smbus/tests/SMBusHostFixture.h"
 
 #include <cstring>
+#include <vector>
 
 class SMBusExportsTest : public SMBusHostFixture
 {
@@ -23,6 +25,11 @@ TEST_F(SMBusExportsTest, IdentityAndQuickSet)
     EXPECT_EQ(quick.dwChannels, 2u);
     EXPECT_EQ(quick.dwThreshold, 1600u);
     EXPECT_EQ(quick.u64SampleRate, 50000000u);
+    // Before any decode the column widths are the byte-level report's without PEC.
+    const int32_t *widths = reinterpret_cast<const int32_t *>(info.u64Identity);
+    ASSERT_NE(widths, nullptr);
+    EXPECT_EQ(std::vector<int32_t>(widths, widths + 16),
+              std::vector<int32_t>({60, 80, 80, 120, 40, 40, 40, 40, 40, 40, 40, 40, 80, 100, 350, 0}));
 }
 
 TEST_F(SMBusExportsTest, ChannelNamesAndDefaults)

@@ -5,7 +5,9 @@
 // the clock-low measurement and Timeout Check, a range inside the capture), each decoded by the
 // plug-in as the host loads it. The records the host reads are hashed and compared with the
 // digest of the decoder as it was; a change is a change of behaviour. A row without a digest
-// prints it.
+// prints it. A second table pins the reports the interpreters' settings give: the Smart Battery
+// report alone, with PEC and 8-bit addressing, and the transaction report with the battery
+// interpreter's lines.
 #include "plugins/dec_smbus/tests/SMBusHostFixture.h"
 #include "testing/decodehost/OutputDigests.h"
 
@@ -58,7 +60,30 @@ const PinRow kRows[] = {
     {"eight-bit PEC mid range pairs", kPec, true, false, kMidRange | kPairs | kTenBit, 11, 0x9ae17102faaeba7eull},
 };
 
+struct ReportPinRow {
+    PinRow bus;
+    uint64_t report; // digest of the report text
+};
+
+void PrintTo(const ReportPinRow &row, std::ostream *out)
+{
+    *out << row.bus.name;
+}
+
+constexpr uint16_t kSbs = 0x0020, kSpd = 0x0040;
+
+const ReportPinRow kReportRows[] = {
+    {{"Smart Battery report", kSbs, false, false, kStretch, 12, 0}, 0x4e1f922a4a38d9d9ull},
+    {{"Smart Battery report PEC eight-bit", kSbs | kPec, true, false, kPairs, 13, 0}, 0x59e65a06ffc57de3ull},
+    {{"transaction report with battery lines", kSbs | kSpd | kPec, false, false, kLongHigh, 14, 0},
+     0x54c1d731e7e86285ull},
+};
+
 class SMBusOutputPinTest : public SMBusHostFixture, public ::testing::WithParamInterface<PinRow>
+{
+};
+
+class SMBusReportPinTest : public SMBusHostFixture, public ::testing::WithParamInterface<ReportPinRow>
 {
 };
 
@@ -188,5 +213,35 @@ std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SMBusOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+TEST_P(SMBusReportPinTest, ReportAsItWas)
+{
+    const ReportPinRow &row = GetParam();
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.wDecoderFlags = row.bus.options;
+    EightBit(row.bus.eightBit);
+    IgnoreGlitch(row.bus.ignoreGlitch);
+    int64_t midA = 0, midB = 0;
+    m_capture = traffic(row.bus, &midA, &midB);
+    host.SetCapture(&m_capture, 1000000);
+    const int n = host.Analysis();
+    const OutputDigests d = DigestsOf(host, n);
+    EXPECT_FALSE(host.Report().isEmpty());
+    if (row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull (%d report bytes)\n", row.bus.name, (unsigned long long)d.report,
+                    int(host.Report().size()));
+        ADD_FAILURE() << "no digest for this row yet";
+        return;
+    }
+    EXPECT_EQ(d.report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string reportRowName(const ::testing::TestParamInfo<ReportPinRow> &info)
+{
+    ::testing::TestParamInfo<PinRow> bus(info.param.bus, info.index);
+    return rowName(bus);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SMBusReportPinTest, ::testing::ValuesIn(kReportRows), reportRowName);
 
 } // namespace SMBusPin

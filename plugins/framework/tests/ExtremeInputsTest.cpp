@@ -183,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_pmbus", 0, 0, 4},
                                            PluginRow{"dec_avs", 0, 16, 20},
                                            PluginRow{"dec_duz3", 0, 0, 4}, PluginRow{"dec_svi2", 0, 0, 4},
+                                           PluginRow{"dec_mctp_i3c", 0, 0, 4},
                                            PluginRow{"dec_sflash", 0, 0, 4, sflashQuadDtr}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 

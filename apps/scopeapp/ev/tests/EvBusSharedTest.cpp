@@ -7,6 +7,7 @@
 #include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
 #include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
+#include "apps/scopeapp/ev/smbus/EVSMBUS_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
@@ -116,6 +117,23 @@ const Bus kBuses[] = {
          s->pTrigger->dataMask[0] = 0x7F;
          s->pLimits->timeLimit[2][1] = 5301;
      }},
+    {"SMBUS", "apps/scopeapp/ev/smbus/tests/smbus_fields.txt",
+     [](VirtualEVStruct *d) {
+         auto *s = static_cast<EVSMBUS_Struct *>(d);
+         s->pLimits->customLimits = 1;
+         s->pLimits->timeLimit[3][0] = 123456;
+         s->pLimits->voltLimit[1][1] = 4900000;
+         s->pLimits->timeEnabled = 0x0F0F;
+         s->pDecode->speedMode = smbusev::kCustomized;
+         s->pDecode->sampleRate = 250000000;
+         s->pDecode->clockFrequency = 333000;
+         s->pDecode->workingVoltage = 5000000;
+         s->pDecode->addressMode = 1;
+         s->pDecode->specVersion = 1;
+         s->pDecode->protocolFlags = uint8_t(smbusev::kPEC | smbusev::kMCTP | smbusev::kSPD | 2u << smbusev::kSpdShift);
+         s->stLines[1].sSource = 3;
+         s->stLines[0].ucProbeKind = 1;
+     }},
 };
 
 void registerBuses()
@@ -126,6 +144,7 @@ void registerBuses()
     RegisterEVI2S();
     RegisterEVPDM();
     RegisterEVSPMI();
+    RegisterEVSMBUS();
 }
 
 QByteArray recordBytes(const EV_SETTINGS &s)

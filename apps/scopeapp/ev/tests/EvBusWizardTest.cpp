@@ -1,4 +1,4 @@
-// The EV settings wizard over the SPI, UART, MIPI RFFE, I2S, PDM and MIPI SPMI buses under QTest
+// The EV settings wizard over the SPI, UART, MIPI RFFE, I2S, PDM, MIPI SPMI and SMBus buses under QTest
 // on the offscreen platform: each is enabled in the bus list, walks its own steps to Apply, exports as JSON and
 // as .MEV, and both files imported into a fresh wizard give the same record back.
 #include "apps/scopeapp/ev/EVBusRegistry.h"
@@ -9,6 +9,7 @@
 #include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
 #include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
+#include "apps/scopeapp/ev/smbus/EVSMBUS_Struct.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
 #include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
@@ -54,6 +55,8 @@ const BusWalk kWalks[] = {
      {"EVI2S_General", "EVI2S_Decode", "EVI2S_Trigger", "EVI2S_EVParam"}},
     {7, "MIPI SPMI", {kEVPageGeneral, kEVPageTrigger, kEVPageValidation}, "spWorkVoltage", 1.2,
      {"EVSPMI_General", "EVSPMI_Trigger", "EVSPMI_EVParam", nullptr}},
+    {8, "SMBus", {kEVPageGeneral, kEVPageDecode, kEVPageValidation}, "spWorkVoltage", 5.0,
+     {"EVSMBUS_General", "EVSMBUS_Decode", "EVSMBUS_EVParam", nullptr}},
 };
 
 class EvBusWizard : public ::testing::Test
@@ -67,6 +70,7 @@ protected:
         RegisterEVI2S();
         RegisterEVPDM();
         RegisterEVSPMI();
+        RegisterEVSMBUS();
     }
 
     static void click(QWidget &w, const char *name)

@@ -49,7 +49,7 @@ protected:
     }
     void Apply()
     {
-        QEvent e(QEvent::Type(LaSubWindow::kEventRestoreLayout));
+        QEvent e(static_cast<QEvent::Type>(LaSubWindow::kEventRestoreLayout));
         QCoreApplication::sendEvent(window, &e);
     }
 

@@ -1,0 +1,143 @@
+// The MCTP-over-I3C plug-in on the generic export layer: identity, quick set, channel names, the
+// analysis over the shared I3C frame decoder with the MCTP layer on top, record texts and
+// ClearDataArray.
+#include "plugins/dec_mctp_i3c/MctpAnalysis.h"
+#include "plugins/dec_mctp_i3c/MctpDlg.h"
+#include "plugins/dec_mctp_i3c/MctpSettings.h"
+#include "plugins/framework/export/MsgStore.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+using namespace mctp;
+
+namespace {
+
+// Report column titles and widths after the clock column; each list ends in an empty entry.
+const char *const kColumnTitles[] = {"SlaveAddr", "HeaderVer", "DEID", "SEID", "SOM", "EOM", "PktSeq.",
+                                     "TO", "MsgTag", "IC", "MsgType", "MsgBody", "PEC", ""};
+int32_t g_widths[14] = {60, 70, 40, 40, 40, 40, 50, 40, 50, 40, 170, 410, 100, 0};
+
+cJxMCTPAnalysis *&decoderSlot()
+{
+    static cJxMCTPAnalysis *d = nullptr;
+    return d;
+}
+
+// The module's one decoder, made at the first export that needs it; ClearDataArray before any
+// decode finds none.
+cJxMCTPAnalysis &decoder()
+{
+    cJxMCTPAnalysis *&d = decoderSlot();
+    if (!d) {
+        static std::unique_ptr<cJxMCTPAnalysis> owner(new cJxMCTPAnalysis);
+        d = owner.get();
+    }
+    return *d;
+}
+
+} // namespace
+
+int32_t DecoderInfo(int32_t *secondary, char *shortName, int32_t size, uint64_t *columnWidths)
+{
+    *secondary = -1;
+    std::snprintf(shortName, size_t(size), "MCTPoverI3C");
+    *columnWidths = reinterpret_cast<uint64_t>(g_widths);
+    return 2;
+}
+
+int32_t DecoderDisplayName(char *text)
+{
+    std::snprintf(text, 32, "MCTP over I3C");
+    return 1;
+}
+
+int32_t DecoderQuickSet(uint32_t *channels, uint32_t *threshold, uint64_t *rate)
+{
+    *channels = 2;
+    *threshold = 900;
+    *rate = 100000000;
+    return 1;
+}
+
+bool DecoderQuickSetRails(int32_t *, uint32_t *) { return false; }
+void DecoderQuickSetRailName(int32_t, char *name) { name[0] = 0; }
+
+void DecoderDefaults(PluginSettingsV2 *settings) { ApplyMctpDefaults(settings); }
+
+int32_t DecoderAnalysis(PluginSettingsV2 *settings, int64_t **positions, uint32_t **codes)
+{
+    cJxMCTPAnalysis &d = decoder();
+    if (!d.DecodeMctp(*settings)) {
+        // A capture without MCTP records still gives the host one record to draw.
+        d.MctpCodes().Reset();
+        d.MctpPositions().Reset();
+        d.EmitMctpRecord(std::max<int64_t>(cJxI3CAnalysis::RangeStart(*settings), 0), kEndOfPacket, 0, 0, 0);
+    }
+    d.MctpPositions().Finish();
+    d.MctpCodes().Finish();
+    *positions = d.MctpPositions().View();
+    *codes = d.MctpCodes().View();
+    if (!*positions || !*codes)
+        return 0;
+    return int32_t(d.MctpPositions().Count());
+}
+
+void DecoderReport(PluginSettingsV2 *settings, const int64_t *, const uint32_t *, int32_t n)
+{
+    cJxMCTPAnalysis &d = decoder();
+    d.UseSettings(*settings);
+    if (settings->dwFlags & kCfgNoReport)
+        return;
+    d.ReportKept().reset();
+    if (d.MctpCodes().Count() == 0 || !FwReportOpen(n, true))
+        return;
+    d.BuildReport();
+    d.ReportKept() = FwReportFinish();
+}
+
+int32_t DecoderDataConv(PluginSettingsV2 *settings, const int32_t *list, char *text, int32_t size, int32_t *colour)
+{
+    if (size > 0)
+        text[0] = 0;
+    decoder().FormatRecordLabel(*settings, list, text, size, colour);
+    return 1;
+}
+
+int32_t DecoderChannelName(const int32_t *settings, int32_t index, char *text, int32_t size)
+{
+    const auto *s = reinterpret_cast<const PluginSettingsV2 *>(settings);
+    if (index == 0)
+        std::snprintf(text, size_t(size), "SCL");
+    else if (index == 1)
+        std::snprintf(text, size_t(size), "SDA");
+    else if (index >= 0 && index < 256)
+        std::snprintf(text, size_t(size), "%d", s->iChannelMap[index]);
+    else if (size > 0)
+        text[0] = 0;
+    return 1;
+}
+
+bool DecoderReportColumns(PluginSettingsV2 *, char *text)
+{
+    char joined[4096] = {};
+    size_t used = 0;
+    for (int k = 0; kColumnTitles[k][0] != 0; ++k)
+        used += size_t(std::snprintf(joined + used, sizeof joined - used, k ? ",%s" : "%s", kColumnTitles[k]));
+    std::strcpy(text, joined);
+    return true;
+}
+
+void DecoderConfigDialog(PluginSettingsV2 *settings) { RunMctpDialog(settings); }
+
+JX_EXPORT_LAYER_PLUGIN()
+
+JX_PLUGIN_EXPORT void ClearDataArray()
+{
+    GuardedExportVoid([] {
+        if (cJxMCTPAnalysis *d = decoderSlot())
+            d->ReleaseStores();
+    });
+}

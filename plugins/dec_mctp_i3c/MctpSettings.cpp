@@ -1,0 +1,30 @@
+#include "plugins/dec_mctp_i3c/MctpSettings.h"
+
+#include "common/mctp/MctpAddressList.h"
+#include "plugins/framework/export/MsgStore.h"
+
+namespace mctp {
+
+void ApplyMctpDefaults(PluginSettingsV2 *s)
+{
+    s->iChannelMap[0] = 0;
+    s->iChannelMap[1] = 1;
+    s->dwSettings[0] &= ~0xFFu;
+    s->dwSettings[1] = kDefaultColours1;
+    s->dwSettings[2] = kDefaultColours2;
+    s->dwSettings[3] = kDefaultSignatureSize;
+    s->dwSettings[4] = kDefaultHashSize;
+    s->dwSettings[5] = kDefaultExtAsymCount;
+    s->dwSettings[6] = kDefaultExtHashCount;
+}
+
+std::string HostAddressFilePath()
+{
+    char folder[261] = {};
+    if (!GetMsgInfo(0, folder))
+        return std::string();
+    folder[260] = 0;
+    return folder[0] ? AddressFilePath(folder) : std::string();
+}
+
+} // namespace mctp
