@@ -1179,6 +1179,18 @@ def svi2_decoder_seeds():
     }
 
 
+def sflash_compare_config_seeds():
+    """SFCmp.cfg: a compare run with a reference image, a write-only run, keys in capitals with a
+    separated opcode list, a name reaching out of the folder, an overlong opcode list."""
+    return {
+        'compare': b'orgfile=ref.bin\r\noutfile=out.bin\r\noutlstfile=diff.lst\r\ncheckcmd=03,0B 3b6BEB\r\n',
+        'write-only': b'outfile=out.bin\n',
+        'capitals': b'ORGFILE=ref.BIN OUTFILE=Out.Bin OUTLSTFILE=D.LST CHECKCMD=0b, 3b ,x',
+        'escape': b'orgfile=../ref.bin\noutfile=/tmp/out.bin\noutlstfile=..\\d.lst\ncheckcmd=03\n',
+        'many-opcodes': b'outfile=o.bin orgfile=ref.bin outlstfile=l.lst checkcmd=' + b'0B' * 300,
+    }
+
+
 def duz3_scale_file_seeds():
     # A saved binary file (version word, header, amount, six elements, end marker), its edges,
     # and legacy text files; the target reads each as both forms.
@@ -1306,6 +1318,53 @@ def peci_decoder_seeds():
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
+def sflash_capture(frames, half=4):
+    """One byte per sample: bit 0 CS#, bit 1 SCLK, bit 2 SIO0 (to the flash), bit 3 SIO1 (from
+    it). Each frame a list of bytes, the host's first (count of them), then the flash's."""
+    samples = []
+    line = {'cs': 1, 'clk': 0, 'si': 0, 'so': 0}
+
+    def hold(n):
+        samples.extend([line['cs'] | line['clk'] << 1 | line['si'] << 2 | line['so'] << 3] * n)
+
+    hold(16)
+    for sent, returned in frames:
+        line['cs'] = 0
+        hold(half)
+        for k, byte in enumerate(sent + returned):
+            for i in range(7, -1, -1):
+                line['si' if k < len(sent) else 'so'] = (byte >> i) & 1
+                hold(half)
+                line['clk'] = 1
+                hold(half)
+                line['clk'] = 0
+        hold(half)
+        line['cs'] = 1
+        hold(4 * half)
+    return bytes(samples)
+
+
+def sflash_decoder_seeds():
+    """dec_sflash: its DefaultSettings words over single-lane traffic (WREN, a status read, RDID,
+    READ, FAST_READ with its dummy byte, a page program, an unknown command, a frame cut short),
+    then quad and double-rate start, wrap with the reduced report and status collapse, and octal
+    start with the strobe and a dummy override."""
+    traffic = sflash_capture([([0x06], []), ([0x05], [0x03]), ([0x9F], [0xC2, 0x20, 0x18]),
+                              ([0x03, 0x00, 0x10, 0x00], [0x41, 0x42, 0x43]),
+                              ([0x0B, 0x00, 0x00, 0x20, 0x00], [0x5A] * 9),
+                              ([0x02, 0x00, 0x01, 0x00, 0xDE, 0xAD], []), ([0x77, 0x12], []),
+                              ([0x9B, 0x00, 0x01], [])])
+    defaults = [0x80000000, 0, 0x1C103111]
+    return {
+        'defaults': decoder_seed(traffic, settings=defaults, decoder_flags=0x01, inputs=4),
+        'quad-dtr': decoder_seed(traffic, settings=[0x80000000, 0x100, 0x1C103111], decoder_flags=0x33, inputs=4),
+        'wrap-reduced': decoder_seed(traffic, settings=[0x88040000, 0x40, 0x1C103111], decoder_flags=0x8C01,
+                                     inputs=4),
+        'octal-dqs': decoder_seed(traffic, settings=[0x80000000, 0x17, 0xC2853900, 0x5], decoder_flags=0x0381,
+                                  inputs=4),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -1328,6 +1387,7 @@ DECODER_SEEDS = {
     'dec_mctp_i3c': mctp_i3c_decoder_seeds,
     'dec_svid': svid_decoder_seeds,
     'dec_peci': peci_decoder_seeds,
+    'dec_sflash': sflash_decoder_seeds,
 }
 
 
@@ -3716,6 +3776,7 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_duz3_scale_file': duz3_scale_file_seeds,
+    'fuzz_sflash_compare_config': sflash_compare_config_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_pa_i2s_module': pa_i2s_module_seeds,
     'fuzz_pa_lin_module': pa_lin_module_seeds,

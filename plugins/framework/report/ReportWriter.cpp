@@ -513,6 +513,40 @@ void ReportWriter::ClearColumns()
     m_linePending = false;
 }
 
+bool ReportWriter::GetColumnText(int column, char *buffer) const
+{
+    if (column < 0 || column >= m_columns || !buffer)
+        return false;
+    if (m_runColumns >> column & 1) {
+        const LineCell &kept = *m_run[column - m_runFirst];
+        const size_t n = size_t(kept.length) - 3; // less the two quotes and the separator
+        std::memcpy(buffer, kept.form + 1, n);
+        buffer[n] = 0;
+    } else if ((m_setColumns | m_countColumns) >> column & 1) {
+        const char *text = cell(column);
+        const size_t n = m_byteCount[column] > 0 ? size_t(std::min(m_byteCount[column], kCell - 1))
+                                                 : strnlen(text, kCell - 1);
+        std::memcpy(buffer, text, n);
+        buffer[n] = 0;
+    } else {
+        buffer[0] = 0; // not set since the last line: the cell reads empty
+    }
+    return true;
+}
+
+void ReportWriter::AssignPending(const ReportWriter &other)
+{
+    ClearColumns();
+    m_columns = std::max(m_columns, other.m_columns);
+    std::memcpy(m_codes, other.m_codes, sizeof m_codes);
+    m_clock = other.m_clock;
+    char text[kCell];
+    for (int c = 0; c < other.m_columns; ++c)
+        if (other.GetColumnText(c, text) && text[0])
+            SetColumnText(c, text);
+    m_linePending = other.m_linePending;
+}
+
 [[gnu::always_inline]] inline char *ReportWriter::quoted(char *out, int column) const
 {
     const char *text = cell(column);

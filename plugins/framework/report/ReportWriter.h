@@ -106,6 +106,13 @@ public:
     bool SetColumnByteCount(int column, int count);
     void ClearColumns();
     void FlushLine();
+    // The pending text of a column (at most kCell - 1 bytes and a NUL into a buffer of kCell);
+    // false for a negative or unknown column or a null buffer.
+    bool GetColumnText(int column, char *buffer) const;
+    // Takes over another writer's pending line: its clock, pending mark, column texts and colour
+    // choices (and its column count), never its output, so a line kept aside in an unopened
+    // writer can later be written by this one as often as wanted.
+    void AssignPending(const ReportWriter &other);
     // Ends the report; the handle keeps the named memory alive (null in callback mode or when
     // nothing was opened).
     ReportHandle Finish();

@@ -31,6 +31,7 @@ bool SampleCursor::Init(_PLUGINCFG *cfg, int64_t first, int64_t last, uint8_t de
     m_saved.clear();
     m_csActivation = -1;
     m_csLastLevel = false;
+    m_csGap = 1;
     return true;
 }
 
@@ -39,9 +40,6 @@ bool SampleCursor::ReadChipSelect(const uint8_t *word)
     m_csLastLevel = word && Bit(word, m_decoderValue);
     return m_csLastLevel;
 }
-
-// Shortest chip-select state that counts, in samples.
-static constexpr int64_t kChipSelectMinWidth = 1;
 
 bool SampleCursor::chipSelectStaysInactive(int64_t pos, bool level) const
 {
@@ -52,12 +50,12 @@ bool SampleCursor::chipSelectStaysInactive(int64_t pos, bool level) const
     int64_t index = m_pos == -1 ? m_last : m_pos;
     bool first = true;
     while (index != -1 && index <= m_last) {
-        if (index - pos >= kChipSelectMinWidth)
+        if (index - pos >= m_csGap)
             return true;
         const int64_t next = first ? fetchAhead(index, word) : fetch(index, word);
         first = false;
         if (Bit(word, m_decoderValue) != level)
-            return index - pos >= kChipSelectMinWidth;
+            return index - pos >= m_csGap;
         index = next;
     }
     return true; // inactive up to the end of the range
@@ -68,15 +66,21 @@ int32_t SampleCursor::chipSelectChanged(const uint8_t *word, int64_t pos)
     const bool bit = word && Bit(word, m_decoderValue);
     const bool active = bit == (m_decoderByte != 0);
     if (active) {
-        if (pos - m_csActivation < kChipSelectMinWidth)
+        if (pos - m_csActivation < m_csGap)
             return m_csState;
         m_csActivation = pos;
         m_csLastLevel = bit;
         m_csState = kCsBecameActive;
         return m_csState;
     }
-    if (!chipSelectStaysInactive(pos, bit))
+    if (!chipSelectStaysInactive(pos, bit)) {
+        // A glitch of the line: the selection goes on, settled.
+        if (m_csState == kCsBecameActive)
+            m_csState = kCsActive;
+        else if (m_csState == kCsBecameInactive)
+            m_csState = kCsInactive;
         return m_csState;
+    }
     m_csActivation = pos;
     m_csLastLevel = bit;
     m_csState = m_csState == kCsUnknown ? kCsInactive : kCsBecameInactive;

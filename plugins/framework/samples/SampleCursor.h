@@ -115,6 +115,9 @@ public:
         }
         return chipSelectChanged(word, pos);
     }
+    // The shortest chip-select state that counts, in samples (1 after Init): a deselection or a
+    // new selection closer than this to the last accepted change is a glitch of the line.
+    void SetChipSelectGap(int64_t samples) { m_csGap = samples < 1 ? 1 : samples; }
     enum ChipSelect : int32_t { kCsActive = 0, kCsInactive = 1, kCsBecameActive = 2, kCsBecameInactive = 3, kCsUnknown = 4 };
 
     // Pulse-width bit reader of the single-wire decoders.
@@ -230,6 +233,7 @@ private:
     int64_t m_bitPos = 0;
     int32_t m_csState = kCsUnknown;
     int64_t m_csActivation = -1; // position of the last accepted chip-select change
+    int64_t m_csGap = 1;         // shortest chip-select state that counts, in samples
     bool m_csLastLevel = false;
     struct SavedState {
         int64_t pos, mark, bitPos;

@@ -28,6 +28,15 @@ void irdaSir(_PLUGINCFG *cfg)
     cfg->dwSettings[3] = 9600;
 }
 
+// The serial flash's short frames of this capture hold too few clocks for a byte on one lane:
+// four lanes at double rate ("Startup in QPI/Quad SPI mode", "Startup in DTR mode") take a byte
+// in two clock changes.
+void sflashQuadDtr(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags |= 0x2;
+    cfg->dwSettings[1] |= 0x100;
+}
+
 // Four channels changing at pseudo-random times, channel 0 in pulses a bit time (104 samples)
 // apart: every decoder finds edges, and some of them frames, in it.
 Capture busyCapture()
@@ -174,7 +183,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_pmbus", 0, 0, 4},
                                            PluginRow{"dec_avs", 0, 16, 20},
                                            PluginRow{"dec_duz3", 0, 0, 4}, PluginRow{"dec_svi2", 0, 0, 4},
-                                           PluginRow{"dec_mctp_i3c", 0, 0, 4}),
+                                           PluginRow{"dec_mctp_i3c", 0, 0, 4},
+                                           PluginRow{"dec_sflash", 0, 0, 4, sflashQuadDtr}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

@@ -91,5 +91,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_avs", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_duz3", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_svi2", QStringList{"GetDisplayName", "GetQuickSetInfo", "SearchPattern"} + kStreams},
-                      ExportRow{"dec_mctp_i3c", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}}),
+                      ExportRow{"dec_mctp_i3c", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_sflash", {"GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

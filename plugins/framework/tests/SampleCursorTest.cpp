@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -563,4 +565,26 @@ TEST_F(SampleCursorTest, PulseBitsPeriodFromRisingEdges)
     quiet.ClearChannels();
     quiet.AddChannel(0);
     EXPECT_EQ(quiet.SetupPulseBits(0, 50, 1, 1), 0);
+// The chip-select tracker with a gap of 5 samples: a deselection shorter than that is a glitch
+// inside the frame; a longer one ends it. Channel 0 is chip select (active low).
+TEST_F(SampleCursorTest, ChipSelectGlitchesShorterThanTheGapAreIgnored)
+{
+    Use(Capture::FromLevels({{0, 0, true}, {10, 0, false}, {20, 0, true}, {22, 0, false}, {40, 0, true},
+                             {50, 0, false}, {60, 1, true}},
+                            80));
+    SampleCursor cursor;
+    ASSERT_TRUE(cursor.Init(&cfg, 0, 80, 0, 0));
+    cursor.SetChipSelectGap(5);
+    uint8_t word[16] = {};
+    ASSERT_TRUE(cursor.Seek(0, word));
+    cursor.ReadChipSelect(word);
+    std::vector<std::pair<int64_t, int32_t>> states;
+    int64_t p = 0;
+    while (cursor.NextChange(&p, word))
+        states.emplace_back(p, cursor.ChipSelectState(word, p));
+    // 10 selected; the 2-sample rise at 20 is a glitch (state stays); 40 deselected for 10 samples.
+    ASSERT_GE(states.size(), 4u);
+    EXPECT_EQ(states[0], std::make_pair(int64_t(10), int32_t(SampleCursor::kCsBecameActive)));
+    EXPECT_EQ(states[1], std::make_pair(int64_t(20), int32_t(SampleCursor::kCsActive))); // a glitch: still selected
+    EXPECT_EQ(states[3], std::make_pair(int64_t(40), int32_t(SampleCursor::kCsBecameInactive)));
 }

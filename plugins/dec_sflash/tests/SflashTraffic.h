@@ -1,0 +1,31 @@
+#pragma once
+// Serial NOR flash traffic from the Python model of the command phases (sflash_traffic.py): the
+// capture (CS# channel 0, SCLK 1, SIO0-SIO3 2-5) and the units the model expects, and a
+// builder of octal traffic with a data strobe for the cases the model leaves out.
+
+#include "testing/decodehost/Capture.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
+
+constexpr uint64_t kSflashRate = 200000000;
+
+struct SflashUnit {
+    uint32_t code;
+    int64_t position;
+    bool operator==(const SflashUnit &o) const { return code == o.code && position == o.position; }
+};
+
+struct SflashTrafficCase {
+    bool ok = false;
+    QString error;
+    Capture capture;
+    QByteArray raw; // two bytes per sample
+    std::vector<SflashUnit> units;
+};
+
+// Runs the model for one of its cases ("x1", "dual_quad", "dtr", "limits").
+SflashTrafficCase SflashTraffic(const QString &name);
