@@ -565,6 +565,8 @@ TEST_F(SampleCursorTest, PulseBitsPeriodFromRisingEdges)
     quiet.ClearChannels();
     quiet.AddChannel(0);
     EXPECT_EQ(quiet.SetupPulseBits(0, 50, 1, 1), 0);
+}
+
 // The chip-select tracker with a gap of 5 samples: a deselection shorter than that is a glitch
 // inside the frame; a longer one ends it. Channel 0 is chip select (active low).
 TEST_F(SampleCursorTest, ChipSelectGlitchesShorterThanTheGapAreIgnored)
