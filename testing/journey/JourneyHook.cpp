@@ -474,8 +474,11 @@ private:
                     c->menu()->popup(m->mapToGlobal(m->actionGeometry(c).topRight()));
                     return;
                 }
+                // A menu taller than the screen scrolls: the item is brought into view first, as
+                // a person scrolls to it.
+                m->setActiveAction(c);
                 const QRect r = m->actionGeometry(c);
-                if (r.isValid())
+                if (r.isValid() && m->rect().contains(r.center()))
                     QTest::mouseClick(m, Qt::LeftButton, Qt::NoModifier, r.center());
                 else
                     c->trigger();
