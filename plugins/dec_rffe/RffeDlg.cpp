@@ -88,7 +88,6 @@ cJxMipiRffeDlg::cJxMipiRffeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     connect(m_userIds, &QCheckBox::toggled, this, [this](bool on) { enableTable(on); });
     connect(m_import, &QPushButton::clicked, this, &cJxMipiRffeDlg::OnImport);
 
-    cfg->dwInputCount = 2;
     m_colours->InitItems();
     m_channels->Load(cfg);
     m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
@@ -157,6 +156,7 @@ void cJxMipiRffeDlg::OnDefault()
 
 bool cJxMipiRffeDlg::StoreSettings(_PLUGINCFG *cfg)
 {
+    cfg->dwInputCount = 2;
     cfg->iChannelMap[0] = m_channels->Value(0);
     cfg->iChannelMap[1] = m_channels->Value(1);
     cfg->dwSettings[0] = (cfg->dwSettings[0] & ~0xFFu) | (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
