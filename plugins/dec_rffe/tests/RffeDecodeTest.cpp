@@ -79,6 +79,7 @@ TEST_F(RffeModelTest, RecordsEqualThePythonFrameModel)
                 expected.push_back(code);
             }
         }
+        EXPECT_GT(expected.size(), 600u);
         // A last frame closes the one before (a frame ends at the next start).
         bus.Frame(RffeBus::CommandFrame(7, 0xD5) + "0");
         Options(road.sRead ? kSRead : 0);
