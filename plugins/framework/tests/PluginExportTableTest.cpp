@@ -90,5 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_pmbus", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_avs", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_duz3", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_svi2", QStringList{"GetDisplayName", "GetQuickSetInfo", "SearchPattern"} + kStreams}),
+                      ExportRow{"dec_svi2", QStringList{"GetDisplayName", "GetQuickSetInfo", "SearchPattern"} + kStreams},
+                      ExportRow{"dec_rffe", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_spmi", {}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
