@@ -135,14 +135,14 @@ TEST_F(RffeReportTest, ErrorsInTheInformationColumn)
 // The user's table, written into the data folder as the import writes it, names the slave.
 TEST_F(RffeReportTest, UserSlaveNamesFromTheTableFile)
 {
-    QByteArray bytes(1092, '\0');
+    std::vector<char> bytes(1092, '\0');
     const uint32_t id = 5, count = 1;
     std::memcpy(bytes.data(), &id, 4);
     std::memcpy(bytes.data() + 64, "My PA", 5);
     std::memcpy(bytes.data() + 1088, &count, 4);
     QFile f(host.DataFolder() + "UserDefinedSlaveID_RFFE.bin");
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    f.write(bytes.data(), qint64(bytes.size()));
     f.close();
     RffeBus bus;
     bus.Frame(regWrite(5, 1, 0x11));
