@@ -1202,22 +1202,29 @@ def spmi_decoder_seeds():
     }
 
 
-def mipi_side_file_seeds():
-    """fuzz_mipi_side_files: byte 0 picks the RFFE slave-ID table file (0), the slave-ID import
-    text (1) or the SPMI column file (2)."""
+def rffe_side_file_seeds():
+    """fuzz_rffe_side_files: byte 0 picks the slave-ID table file (even) or the slave-ID import
+    text (odd)."""
     table = struct.pack('<16I', 3, 15, *([0] * 14)) + b'LNA'.ljust(64, b'\0') + b'PA'.ljust(64, b'\0') + \
         b'\0' * (64 * 14) + struct.pack('<I', 2)
     assert len(table) == 1092
-    columns = (b'# layout\n[SummaryArbitration_SingleAddress]\nRPT_COLUMN_DATA, Payload, 250\nArb,0\nCmd\nA\nR\nB\n'
-               b'K\nE,77\n[DetailedArbitration_SplitAddress]\n' + b'X,10\n' * 11)
     return {
         'table': b'\0' + table,
         'table-count-17': b'\0' + table[:1088] + struct.pack('<I', 17),
         'table-short': b'\0' + table[:500],
         'import': b'\1' + b'RFFE\nTABLE\n3, LNA\nF,Main PA\r\n A , tuner\n',
         'import-bad-id': b'\1' + b'TABLE\n10,Sixteen\n',
-        'columns': b'\2' + columns,
-        'columns-seven': b'\2' + b'[SummaryArbitration_SingleAddress]\n' + b'T,1\n' * 7,
+    }
+
+
+def spmi_column_file_seeds():
+    """fuzz_spmi_column_file: column files for the summary single-address and the detailed
+    split-address layouts, and one a line short."""
+    return {
+        'columns': b'# layout\n[SummaryArbitration_SingleAddress]\nRPT_COLUMN_DATA, Payload, 250\nArb,0\nCmd\nA\n'
+                   b'R\nB\nK\nE,77\n[DetailedArbitration_SplitAddress]\n' + b'X,10\n' * 11,
+        'keys-moved': b'[SummaryArbitration_SplitAddress]\nRPT_COLUMN_ERROR,Err,50\nRPT_COLUMN_CMD,C,1\n' + b'T\n' * 7,
+        'seven-lines': b'[SummaryArbitration_SingleAddress]\n' + b'T,1\n' * 7,
     }
 
 
@@ -3604,7 +3611,8 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_duz3_scale_file': duz3_scale_file_seeds,
-    'fuzz_mipi_side_files': mipi_side_file_seeds,
+    'fuzz_rffe_side_files': rffe_side_file_seeds,
+    'fuzz_spmi_column_file': spmi_column_file_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_pa_i2s_module': pa_i2s_module_seeds,
     'fuzz_pa_lin_module': pa_lin_module_seeds,
