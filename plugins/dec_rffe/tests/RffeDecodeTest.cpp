@@ -223,3 +223,41 @@ TEST_F(RffeEdgeTest, EmptyRangeRefusesWithoutRecords)
     host.Cfg().dwSettings[0] = 2 | 3 << 4; // cursor A to cursor B, both at 500
     EXPECT_EQ(Run(bus.Build(), kRate), 0);
 }
+
+// The interrupt summary: the bus park after the command parity, the summary slot (ISI, BRC) and
+// sixteen interrupt slots, each followed by its bus park; the seventeenth closes the frame.
+TEST_F(RffeEdgeTest, InterruptSummarySlots)
+{
+    RffeBus bus;
+    std::string bits = RffeBus::CommandFrame(0, 0x1F) + "0" + "100" + "10";
+    for (int s = 0; s < 15; ++s)
+        bits += s == 4 ? "10" : "00";
+    bus.Frame(bits);
+    std::vector<uint32_t> expected = {kSsc, kSlaveAddress | 0, kCommand | kInterruptSummary,
+                                      kCommandParity | uint32_t(bits[12] - '0'), kBusParkLow,
+                                      kData | kInterruptSlot | 2, kBusParkLow, kData | kInterruptSlot | 2, kBusParkLow};
+    for (int s = 0; s < 15; ++s) {
+        expected.push_back(kData | kInterruptSlot | (s == 4 ? 2u : 0u));
+        expected.push_back(kBusParkLow);
+    }
+    expected.push_back(kFrameEndCode);
+    EXPECT_EQ(hexCodes(Codes(bus)), hexCodes(expected));
+}
+
+// A write whose master leaves out the bus park: the last field's nine bits stand as they came,
+// then the bus park loss record, and no frame end.
+TEST_F(RffeEdgeTest, BusParkLoss)
+{
+    RffeBus bus;
+    bus.Frame(RffeBus::CommandFrame(3, 0x00) + RffeBus::Field(0x10) + RffeBus::Field(0x5A));
+    bus.Frame(RffeBus::CommandFrame(7, 0xD5) + "0");
+    const std::vector<uint32_t> codes = Codes(bus);
+    const std::string field = RffeBus::Field(0x5A);
+    const uint32_t nine = uint32_t(std::stoul(field, nullptr, 2));
+    const std::vector<uint32_t> head = {kSsc, kSlaveAddress | 3, kCommand | kExtWrite, kByteCount | 0,
+                                        kCommandParity | uint32_t(RffeBus::CommandFrame(3, 0)[12] - '0'),
+                                        kAddress | 0x10, kAddressParity | uint32_t(RffeBus::Field(0x10)[8] - '0'),
+                                        kData | nine, kBusParkLoss, kSsc};
+    ASSERT_GE(codes.size(), head.size());
+    EXPECT_EQ(hexCodes(std::vector<uint32_t>(codes.begin(), codes.begin() + long(head.size()))), hexCodes(head));
+}

@@ -219,3 +219,25 @@ TEST_F(RffeReportTest, Exports)
     EXPECT_EQ(c.wDecoderFlags, 1u);
     EXPECT_EQ(c.iDlgResult, 1);
 }
+
+TEST_F(RffeReportTest, InterruptSlotsAndBusParkLoss)
+{
+    RffeBus bus;
+    std::string bits = RffeBus::CommandFrame(0, 0x1F) + "0" + "100" + "10";
+    for (int s = 0; s < 15; ++s)
+        bits += s == 0 ? "10" : "00";
+    bus.Frame(bits);
+    bus.Frame(RffeBus::CommandFrame(3, 0x00) + RffeBus::Field(0x10) + RffeBus::Field(0x5A));
+    bus.Frame(RffeBus::CommandFrame(7, 0xD5) + "0");
+    clockPulse(bus);
+    const ReportTable t = Report(bus);
+    ASSERT_TRUE(t.ok);
+    ASSERT_GE(t.rows.size(), 19u);
+    EXPECT_EQ(t.rows[0].cells[1], "Interrupt Summary & Identification Command");
+    EXPECT_EQ(t.rows[0].cells[5], "ISI(1)/BRC(0)");
+    EXPECT_EQ(t.rows[1].cells[5], "INT15(1)");
+    EXPECT_EQ(t.rows[2].cells[5], "INT14(1)");
+    EXPECT_EQ(t.rows[16].cells[5], "INT0(0)");
+    EXPECT_EQ(t.rows[17].cells[1], "Extended Register Write Command");
+    EXPECT_EQ(t.rows[17].cells[6], "Bus Park Loss");
+}
