@@ -1315,6 +1315,115 @@ def peci_decoder_seeds():
     }
 
 
+def rffe_capture(frames, half=4, idle=40):
+    """One byte per sample: bit 0 SCLK, bit 1 SDATA. Each frame: an SSC (SDATA high two half
+    periods with SCLK low), its bits driven at the SCLK rising edge ('0'/'1'), then an idle gap."""
+    samples = [0] * idle
+    for bits in frames:
+        samples += [2] * (2 * half) + [0] * half
+        level = 0
+        for b in bits:
+            samples += [level << 1] * half
+            level = int(b)
+            samples += [1 | level << 1] * half
+        samples += [0] * idle
+    return bytes(samples)
+
+
+def rffe_bits(sa, command, fields=()):
+    """The bits of an RFFE frame: SA, command byte and fields, each with its odd parity, then the
+    bus park bit."""
+    def with_parity(v, n):
+        b = format(v, '0%db' % n)
+        return b + ('0' if b.count('1') % 2 else '1')
+    head = format(sa, '04b') + format(command, '08b')
+    return head + ('0' if head.count('1') % 2 else '1') + ''.join(with_parity(f, 8) for f in fields) + '0'
+
+
+def rffe_decoder_seeds():
+    """dec_rffe: its DefaultSettings block (option word 1) over a register 0 write, a register
+    write, an extended read with a high bus park and an interrupt summary; with sRead, the user
+    slave-ID table, raw data and the data-generator file; and a frame cut by the capture's end."""
+    frames = [rffe_bits(7, 0xD5), rffe_bits(3, 0x45, [0x5A]), rffe_bits(3, 0x21, [0x2B, 0x01, 0x02]),
+              rffe_bits(0, 0x1F) + '0' * 40, rffe_bits(2, 0x12)]
+    traffic = rffe_capture(frames)
+    words = [0, 0x76543210]
+    return {
+        'defaults': decoder_seed(traffic, settings=words, decoder_flags=0x01, rate=3),
+        'sread-user-ids-raw': decoder_seed(traffic, settings=words, decoder_flags=0x1D, rate=3),
+        'data-generator': decoder_seed(traffic, settings=[0x21, 0x01234567], decoder_flags=0x03, rate=5),
+        'cut-frame': decoder_seed(traffic[:len(traffic) // 2], settings=words, decoder_flags=0x01, rate=3),
+    }
+
+
+def spmi_capture(clocks, half=3, idle=30):
+    """One byte per sample: bit 0 SCLK, bit 1 SDATA. 'S' an SSC (SDATA pulse with SCLK low), '0'
+    and '1' clocks with SDATA driven at the rising edge, '_' an idle gap."""
+    samples = [0] * idle
+    level = 0
+    for c in clocks:
+        if c == 'S':
+            samples += [0] * half + [2] * (2 * half) + [0] * half
+            level = 0
+        elif c == '_':
+            samples += [0] * idle
+            level = 0
+        else:
+            level = int(c)
+            samples += [1 | level << 1] * half + [level << 1] * half
+    return bytes(samples)
+
+
+def spmi_bits(sa, command, fields=(), tail=''):
+    def with_parity(v, n):
+        b = format(v, '0%db' % n)
+        return b + ('0' if b.count('1') % 2 else '1')
+    return 'S' + with_parity(sa << 8 | command, 12) + ''.join(with_parity(f, 8) for f in fields) + tail + '_'
+
+
+def spmi_decoder_seeds():
+    """dec_spmi: its DefaultSettings block (v2.0, arbitration on) over an A-bit arbitration and a
+    register write, an extended register write long, a bus ownership transfer and a reserved
+    command; v1.0 with arbitration off and the detailed split report; compatibility mode; and old
+    settings with colour scheme 0."""
+    clocks = ('_1001000100010' + spmi_bits(3, 0x4A, [0x11], '010') + spmi_bits(5, 0x31, [0x12, 0x34, 0xAA, 0xBB], '010')
+              + spmi_bits(0, 0x1A, [], '0' + '0100000000') + spmi_bits(1, 0x17, [], '0'))
+    traffic = spmi_capture(clocks)
+    colours = [0x326591A0, 0x00ED8C74]
+    return {
+        'defaults': decoder_seed(traffic, settings=[0x10100] + colours, decoder_flags=0x01, rate=3),
+        'v10-detailed-split': decoder_seed(traffic, settings=[0x311000] + colours, decoder_flags=0x01, rate=3),
+        'compatibility': decoder_seed(traffic, settings=[0x11F00] + colours, decoder_flags=0x01, rate=2),
+        'old-colours': decoder_seed(traffic, settings=[0x100, 0, 0], decoder_flags=0x01, rate=3),
+    }
+
+
+def rffe_side_file_seeds():
+    """fuzz_rffe_side_files: byte 0 picks the slave-ID table file (even) or the slave-ID import
+    text (odd)."""
+    table = struct.pack('<16I', 3, 15, *([0] * 14)) + b'LNA'.ljust(64, b'\0') + b'PA'.ljust(64, b'\0') + \
+        b'\0' * (64 * 14) + struct.pack('<I', 2)
+    assert len(table) == 1092
+    return {
+        'table': b'\0' + table,
+        'table-count-17': b'\0' + table[:1088] + struct.pack('<I', 17),
+        'table-short': b'\0' + table[:500],
+        'import': b'\1' + b'RFFE\nTABLE\n3, LNA\nF,Main PA\r\n A , tuner\n',
+        'import-bad-id': b'\1' + b'TABLE\n10,Sixteen\n',
+    }
+
+
+def spmi_column_file_seeds():
+    """fuzz_spmi_column_file: column files for the summary single-address and the detailed
+    split-address layouts, and one a line short."""
+    return {
+        'columns': b'# layout\n[SummaryArbitration_SingleAddress]\nRPT_COLUMN_DATA, Payload, 250\nArb,0\nCmd\nA\n'
+                   b'R\nB\nK\nE,77\n[DetailedArbitration_SplitAddress]\n' + b'X,10\n' * 11,
+        'keys-moved': b'[SummaryArbitration_SplitAddress]\nRPT_COLUMN_ERROR,Err,50\nRPT_COLUMN_CMD,C,1\n' + b'T\n' * 7,
+        'seven-lines': b'[SummaryArbitration_SingleAddress]\n' + b'T,1\n' * 7,
+    }
+
+
 # Each decoder plug-in's seeds for fuzz_decoder_block: settings blocks as its DefaultSettings and
 # its dialog write them, over small captures of its bus. A plug-in without an entry still gets
 # the empty capture.
@@ -1388,6 +1497,8 @@ DECODER_SEEDS = {
     'dec_svid': svid_decoder_seeds,
     'dec_peci': peci_decoder_seeds,
     'dec_sflash': sflash_decoder_seeds,
+    'dec_rffe': rffe_decoder_seeds,
+    'dec_spmi': spmi_decoder_seeds,
 }
 
 
@@ -3777,6 +3888,8 @@ TARGETS = {
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_duz3_scale_file': duz3_scale_file_seeds,
     'fuzz_sflash_compare_config': sflash_compare_config_seeds,
+    'fuzz_rffe_side_files': rffe_side_file_seeds,
+    'fuzz_spmi_column_file': spmi_column_file_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
     'fuzz_pa_i2s_module': pa_i2s_module_seeds,
     'fuzz_pa_lin_module': pa_lin_module_seeds,

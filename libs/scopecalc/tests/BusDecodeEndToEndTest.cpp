@@ -8,7 +8,11 @@
 #include "libs/scopehw/core/DemoSignalSource.h"
 #include "libs/scopecalc/tests/ScopeDecodeRuns.h"
 
+#include "common/scope/ev/RffeRecords.h"
+#include "common/scope/ev/SpmiRecords.h"
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
+#include "plugins/dec_rffe/tests/RffeTraffic.h"
+#include "plugins/dec_spmi/tests/SpmiTraffic.h"
 #include "plugins/dec_i2c/tests/I2cSigrokEvents.h"
 #include "plugins/dec_spi/tests/SpiHostFixture.h"
 #include "plugins/dec_spi/tests/SpiSigrokEvents.h"
@@ -309,6 +313,61 @@ TEST_F(BusDecodeEndToEnd, MipiLowPowerDecodesAsTheTestHostDoes)
                      {}};
         Run(mipi);
     }
+}
+
+// The MIPI RFFE and SPMI plug-ins as the oscilloscope's validation tests run them (no sigrok
+// decoder reads either bus): the worker's records equal the test host's, and read through the
+// record layouts the validation tests share they give its packets: RFFE packets start at SSC
+// records, read commands carry their read kind and slowly clocked read data the slow-read bit;
+// SPMI packets start at SSC, bus park or handover records, with acknowledges and idle records.
+TEST_F(BusDecodeEndToEnd, MipiRffeAndSpmiGiveTheValidationTestsPackets)
+{
+    for (const char *name : {"dec_rffe", "dec_spmi"})
+        Install(ShippedPlugin(name), name);
+    StartWorker();
+
+    RffeBus rffe(0, 1, 10);
+    rffe.Frame(RffeBus::CommandFrame(3, 0x45) + RffeBus::Field(0x5A) + "0");
+    std::string read = RffeBus::CommandFrame(3, 0x21) + RffeBus::Field(0x2B) + "a";
+    for (char c : RffeBus::Field(0x11) + RffeBus::Field(0x22))
+        read += c == '1' ? 'b' : 'a';
+    rffe.Frame(read + "0", 0, 20);
+    rffe.Frame(RffeBus::CommandFrame(3, 0x62) + "a" + "aaabaaabb" + "0");
+    rffe.Frame(RffeBus::CommandFrame(7, 0xD5) + "0");
+    BusCase rffeCase{"dec_rffe", rffe.Build(), 2, [](_PLUGINCFG &) {},
+                     [](const QString &, const std::vector<uint32_t> &codes, const std::vector<int64_t> &) {
+                         int packets = 0, reads = 0, slow = 0;
+                         for (uint32_t c : codes) {
+                             packets += (c & rffe::kSsc) != 0;
+                             if (c & rffe::kCommand)
+                                 reads += rffe::IsReadKind(c & rffe::kCommandKindMask);
+                             if ((c & rffe::kData) && !(c & 0xFFE00000u))
+                                 slow += (c & rffe::kSlowRead) != 0;
+                         }
+                         EXPECT_EQ(packets, 4);
+                         EXPECT_EQ(reads, 2); // the extended read (kind 2) and the register read (32)
+                         EXPECT_EQ(slow, 2);  // the extended read's two bytes at twice the half period
+                     },
+                     {}};
+    Run(rffeCase);
+
+    SpmiBus spmi(0, 1, 5);
+    spmi.Clock("_" + SpmiBus::Command(3, 0x4A) + SpmiBus::Byte(0x11) + "010_");
+    spmi.Clock(SpmiBus::Command(3, 0x60) + "0" + SpmiBus::Byte(0x22) + "0_");
+    BusCase spmiCase{"dec_spmi", spmi.Build(), 2, [](_PLUGINCFG &cfg) { cfg.dwSettings[0] |= 1u << 12; },
+                     [](const QString &, const std::vector<uint32_t> &codes, const std::vector<int64_t> &) {
+                         int boundaries = 0, acks = 0, idles = 0;
+                         for (uint32_t c : codes) {
+                             boundaries += spmi::IsPacketBoundary(spmi::TypeOf(c));
+                             acks += spmi::TypeOf(c) == spmi::kAcknowledge && spmi::ValueOf(c) == 1;
+                             idles += spmi::TypeOf(c) == spmi::kIdle;
+                         }
+                         EXPECT_EQ(boundaries, 2 + 4); // two SSCs and four bus parks
+                         EXPECT_EQ(acks, 1);
+                         EXPECT_GE(idles, 3);
+                     },
+                     {}};
+    Run(spmiCase);
 }
 
 } // namespace

@@ -92,5 +92,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_duz3", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_svi2", QStringList{"GetDisplayName", "GetQuickSetInfo", "SearchPattern"} + kStreams},
                       ExportRow{"dec_mctp_i3c", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_sflash", {"GetQuickSetInfo"}}),
+                      ExportRow{"dec_sflash", {"GetQuickSetInfo"}},
+                      ExportRow{"dec_rffe", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_spmi", {}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

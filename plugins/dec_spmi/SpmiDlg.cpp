@@ -1,0 +1,119 @@
+#include "plugins/dec_spmi/SpmiDlg.h"
+
+#include "plugins/dec_spmi/SpmiSettings.h"
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace spmi;
+
+cJxMipiSpmiDlg::cJxMipiSpmiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("MIPI SPMI Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *optionTitle = new QLabel(tr("Protocol"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    m_channels = new ChannelRows(cfg, {tr("SCLK"), tr("SDATA")});
+    channels->addWidget(m_channels);
+    DecodeRangeBox::Texts rangeTexts;
+    rangeTexts.heading = tr("Decoded Range");
+    rangeTexts.from = tr("From");
+    rangeTexts.to = tr("To");
+    m_range = new DecodeRangeBox(rangeTexts);
+    channels->addWidget(m_range);
+
+    QVBoxLayout *options = AddTitledGroup(grid, 2, 0, optionTitle);
+    auto *form = new QFormLayout;
+    m_version = new QComboBox;
+    m_version->addItems({tr("v1.0"), tr("v2.0"), tr("Compatibility Mode")});
+    form->addRow(tr("Version"), m_version);
+    options->addLayout(form);
+    m_arbitrationOff = new QCheckBox(tr("Arbitration OFF "));
+    m_detailed = new QCheckBox(tr("Detailed Arbitration"));
+    m_split = new QCheckBox(tr("Split register address into higher / lower address"));
+    m_advanced = new QCheckBox(tr("Adv. Report"));
+    m_advanced->hide();
+    options->addWidget(m_arbitrationOff);
+    options->addWidget(m_detailed);
+    options->addWidget(m_split);
+    options->addWidget(m_advanced);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    m_colours = new ColourPickerGrid({tr("Start"), tr("C-bit"), tr("A-bit"), tr("SR-bit"), tr("Arbitration"),
+                                      tr("SSC"), tr("Command"), tr("Address"), tr("Byte Count / Data"),
+                                      tr("No Response Frame"), tr("Parity"), tr("Bus Park / Handover"), tr("ACK"),
+                                      tr("Error")},
+                                     2);
+    colours->addWidget(m_colours);
+    grid->setRowStretch(4, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, optionTitle, colourTitle});
+
+    m_colours->InitItems();
+    m_channels->Load(cfg);
+    const uint32_t word = cfg->dwSettings[0];
+    m_range->SetIndexes(word & 0xF, (word >> 4) & 0xF);
+    const uint32_t version = (word >> 8) & 0xF;
+    m_version->setCurrentIndex(version == 0 ? 0 : version == 1 ? 1 : 2);
+    m_arbitrationOff->setChecked(word & kArbitrationOff);
+    m_detailed->setChecked(word & kDetailedArbitration);
+    m_split->setChecked(word & kSplitAddress);
+    for (int g = 0; g < kColourGroups; ++g)
+        m_colours->SetIndex(g, GroupColour(cfg, g));
+    if (!(cfg->wDecoderFlags & 1))
+        OnDefault();
+}
+
+void cJxMipiSpmiDlg::OnDefault()
+{
+    // The controls only: the block takes the defaults when the user confirms them with OK.
+    m_channels->SetValue(0, 0);
+    m_channels->SetValue(1, 1);
+    m_range->SetIndexes(0, 0);
+    m_version->setCurrentIndex(1);
+    m_arbitrationOff->setChecked(false);
+    m_detailed->setChecked(false);
+    m_split->setChecked(false);
+    for (int g = 0; g < kColourGroups; ++g) {
+        const uint32_t word = g < 8 ? kDefaultColours0 : kDefaultColours1;
+        m_colours->SetIndex(g, int((word >> (4 * (g & 7))) & 0xF));
+    }
+}
+
+bool cJxMipiSpmiDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->iChannelMap[0] = m_channels->Value(0);
+    cfg->iChannelMap[1] = m_channels->Value(1);
+    const int item = m_version->currentIndex();
+    const uint32_t version = item == 2 ? kVersionCompatibility : uint32_t(std::max(item, 0));
+    uint32_t word = cfg->dwSettings[0] & ~(0xFFFu | kArbitrationOff | 0xF0000u | kSplitAddress | kDetailedArbitration);
+    word |= (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 | version << 8 | 1u << 16;
+    if (m_arbitrationOff->isChecked())
+        word |= kArbitrationOff;
+    if (m_split->isChecked())
+        word |= kSplitAddress;
+    if (m_detailed->isChecked())
+        word |= kDetailedArbitration;
+    cfg->dwSettings[0] = word;
+    uint32_t colours[2] = {0, cfg->dwSettings[2] & 0xFF000000u};
+    for (int g = 0; g < kColourGroups; ++g)
+        colours[g / 8] |= uint32_t(m_colours->Index(g) & 0xF) << (4 * (g & 7));
+    cfg->dwSettings[1] = colours[0];
+    cfg->dwSettings[2] = colours[1];
+    cfg->wDecoderFlags = 1;
+    return true;
+}
