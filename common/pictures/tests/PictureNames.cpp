@@ -43,6 +43,10 @@ const std::vector<BuiltName> &BuiltNames()
         {QStringLiteral(":/image/res/PA_LA_D%02d.png"), Numbered(":/image/res/PA_LA_D%02d.png", 0, 15)},
         {QStringLiteral(":/image/res/PA_LA_R%02d.png"), Numbered(":/image/res/PA_LA_R%02d.png", 0, 15)},
         {QStringLiteral(":/ChButton/res/ChBtn/WavePos_%1_%2.png"), WavePositions()},
+        // The oscilloscope's channel buttons and menu entries, channels 1 to 16, and its four
+        // reference buttons.
+        {QStringLiteral(":/ChButton/res/ChBtn/CH_%1.png"), Numbered(":/ChButton/res/ChBtn/CH_%d.png", 1, 16)},
+        {QStringLiteral(":/ChButton/res/ChBtn/Ref_CH_%1.png"), Numbered(":/ChButton/res/ChBtn/Ref_CH_%d.png", 1, 4)},
     };
     return table;
 }

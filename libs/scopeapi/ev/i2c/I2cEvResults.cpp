@@ -4,6 +4,8 @@
 // of a run's results.
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
 
+#include "common/text/WholePart.h"
+
 #include "common/stream/jXDataStream.h"
 #include "common/tables/ev/EvParamSpec.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
@@ -156,8 +158,9 @@ void I2C_EV::RecomputeStatistics(size_t k)
     int64_t count = 0;
     for (const EV_PACKET_RESULT &r : list) {
         const double v = r.value;
+        // A value read back from a result file may be anything: it saturates, NaN as 0.
         if (collect)
-            m_statValues[k].append(int64_t(v));
+            m_statValues[k].append(WholePart64(v));
         sum += v;
         ++count;
         if (UsesPhaseExtremes(group, index)) {
