@@ -1,8 +1,10 @@
 #pragma once
 // The group decorations of a settings dialog: beside each group title an etched line at the
 // title's vertical middle, from 5 pixels right of the title to 5 pixels short of the dialog's
-// right edge, and the etched rule 10 pixels above the button row. The group icons' places are
-// left empty: the plug-ins carry no pictures.
+// right edge, and the etched rule 10 pixels above the button row. Each group's picture
+// (SectionPicture.h) stands in the group's indent, under the left end of its title.
+
+#include "plugins/framework/dialog/SectionPicture.h"
 
 #include <QPainter>
 
@@ -18,5 +20,7 @@ class QLabel;
 class QVBoxLayout;
 
 // A group of a dialog's grid: its title at (row, column) and, below it, the rows of the group,
-// indented where the group's icon would stand. Returns the layout the rows go into.
-QVBoxLayout *AddTitledGroup(QGridLayout *grid, int row, int column, QLabel *title);
+// indented where the group's picture stands (left empty for SectionPicture::None). Returns the
+// layout the rows go into. The picture is a QLabel named "sectionPicture".
+QVBoxLayout *AddTitledGroup(QGridLayout *grid, int row, int column, QLabel *title,
+                            SectionPicture picture = SectionPicture::None);
