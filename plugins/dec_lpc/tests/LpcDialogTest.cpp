@@ -166,6 +166,6 @@ TEST(LpcDialog, ConfigDialogExportRunsTheDialogModally)
 TEST(LpcDialog, EachSectionShowsItsPictureUnderItsTitle)
 {
     auto cfg = FreshBlock();
-    LpcDlg dialog(cfg.get());
+    cJxDlgLPC dialog(cfg.get());
     ExpectSectionPicturesAtTitles(dialog, {"Channel", "Color", "Range"});
 }

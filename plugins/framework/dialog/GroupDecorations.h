@@ -16,8 +16,14 @@ void PaintGroupDecorations(QPainter &painter, const QWidget &dialog, const std::
                            const QWidget *button);
 
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
+
+// The indent of a group's rows, with the group's picture standing in it (empty for
+// SectionPicture::None): the caller adds the rows after it. For dialogs that lay their groups
+// out themselves; AddTitledGroup uses it.
+QHBoxLayout *SectionIndent(SectionPicture picture);
 
 // A group of a dialog's grid: its title at (row, column) and, below it, the rows of the group,
 // indented where the group's picture stands (left empty for SectionPicture::None). Returns the
