@@ -25,7 +25,7 @@ AVSDlg::AVSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *parameter = AddTitledGroup(grid, 0, 0, parameterTitle);
+    QVBoxLayout *parameter = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
     auto *channelGroup = new QGroupBox(tr("Channel"));
     auto *channelBox = new QVBoxLayout(channelGroup);
     m_channels = new ChannelRows(cfg, {tr("CLK"), tr("MOSI"), tr("MISO")});
@@ -42,12 +42,12 @@ AVSDlg::AVSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     form->addRow(m_detail);
     parameter->addLayout(form);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Start Code"), tr("CMD"), tr("CMD Group"), tr("CMD Data Type"), tr("Select"),
                                       tr("CMD Data"), tr("Slave Ack"), tr("Status Response")},
                                      2);
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox;
     range->addWidget(m_range);
 

@@ -37,7 +37,7 @@ BT1120Dlg::BT1120Dlg(_PLUGINCFG *cfg, QWidget *parent)
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle);
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
     auto *channelGroup = new QGroupBox(tr("Channel"));
     auto *rows = new QGridLayout(channelGroup);
     QStringList names{tr("CLK")};
@@ -60,11 +60,11 @@ BT1120Dlg::BT1120Dlg(_PLUGINCFG *cfg, QWidget *parent)
     streamRow->addWidget(m_stream, 1);
     parameters->addLayout(streamRow);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("SAV"), tr("YA/CA"), tr("YD/CRD"), tr("CBD"), tr("YCR/CCR"), tr("LN"), tr("EAV")}, 1);
     colours->addWidget(m_colours);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox;
     range->addWidget(m_range);
 

@@ -33,7 +33,7 @@ CBUSDlg::CBUSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     auto *channelGroup = new QGroupBox(tr("Channel"));
     auto *channelRow = new QHBoxLayout(channelGroup);
     channelRow->addWidget(new QLabel(tr("CBUS")));
@@ -44,13 +44,13 @@ CBUSDlg::CBUSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     channelRow->addWidget(m_channel, 1);
     channel->addWidget(channelGroup);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("SYNC"), tr("HEADER"), tr("cPacket"), tr("dPacket"), tr("CMD / DATA"),
                                       tr("PARITY"), tr("ACK"), tr("Arbitration")},
                                      4);
     colours->addWidget(m_colours);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), QString(), QString()});
     range->addWidget(m_range);
 

@@ -21,15 +21,15 @@ cJxDlgCC::cJxDlgCC(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channel = new ChannelRows(cfg, {tr("LA Channcel")});
     channel->addWidget(m_channel);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Clock run-in"), tr("Start"), tr("Data"), tr("Parity")}, 2);
     colours->addWidget(m_colours);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), QString(), QString()});
     range->addWidget(m_range);
 

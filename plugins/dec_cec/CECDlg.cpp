@@ -33,7 +33,7 @@ CECDlg::CECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channel = new ChannelRows(cfg, {tr("Setting the channel of LA of CEC")});
     channel->addWidget(m_channel);
     auto *formatGroup = new QGroupBox(tr("Report Format"));
@@ -48,13 +48,13 @@ CECDlg::CECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     formatRow->addStretch(1);
     channel->addWidget(formatGroup);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Start Bit"), tr("Header Block"), tr("Data Block"), tr("EOM Bit"),
                                       tr("ACK Bit"), tr("OPCode Block")},
                                      2);
     colours->addWidget(m_colours);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox;
     range->addWidget(m_range);
 

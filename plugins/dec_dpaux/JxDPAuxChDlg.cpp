@@ -57,7 +57,7 @@ JxDPAuxChDlg::JxDPAuxChDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     auto *rangeTitle = new QLabel(tr("Range"));
 
     auto *grid = new QGridLayout;
-    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle);
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
     auto *channelBox = new QLabel(tr("Channel setting"));
     parameters->addWidget(channelBox);
     m_channels = new ChannelRows(cfg, {tr("Channel")});
@@ -111,11 +111,11 @@ JxDPAuxChDlg::JxDPAuxChDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     parameters->addLayout(options);
     parameters->addStretch(1);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Request"), tr("Reply"), tr("CMD"), tr("Address"), tr("Data"), tr("Stop")}, 1);
     colours->addWidget(m_colours);
     colours->addStretch(1);
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({QString(), tr("From"), tr("To")});
     range->addWidget(m_range);
     grid->setRowStretch(1, 1);

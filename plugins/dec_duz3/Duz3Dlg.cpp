@@ -123,7 +123,7 @@ cJxDUZ3Dlg::cJxDUZ3Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *settings = AddTitledGroup(grid, 0, 0, settingsTitle);
+    QVBoxLayout *settings = AddTitledGroup(grid, 0, 0, settingsTitle, SectionPicture::Parameter);
     auto *top = new QHBoxLayout;
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelGrid = new QGridLayout(channelBox);
@@ -225,7 +225,7 @@ cJxDUZ3Dlg::cJxDUZ3Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
                             .append(QStringLiteral(",\n this settings must be with the waveform file, please copy it "
                                                    "into the path above when loading file")));
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("VID/ADDR SEL"), tr("Address(Offset)"), tr("VID"), tr("Command Type"), tr("PSI"),
                                       tr("Register Offset"), tr("Global Command/Register Type"), tr("Packet Type"),
                                       tr("Exp./Exp. Tel Type"), tr("Telemetry Reg. Index"),
@@ -233,7 +233,7 @@ cJxDUZ3Dlg::cJxDUZ3Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
                                      4);
     colours->addWidget(m_colours);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     range->addWidget(m_range);
 

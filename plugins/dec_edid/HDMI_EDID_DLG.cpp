@@ -22,7 +22,7 @@ HDMI_EDID_DLG::HDMI_EDID_DLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsD
     auto *rangeTitle = new QLabel(tr("Range"));
 
     auto *grid = new QGridLayout;
-    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle);
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
     parameters->addWidget(new QLabel(tr("Channel Setting")));
     m_channels = new ChannelRows(cfg, {tr("SCL"), tr("SDA")});
     parameters->addWidget(m_channels);
@@ -40,12 +40,12 @@ HDMI_EDID_DLG::HDMI_EDID_DLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsD
     parameters->addWidget(m_statistics);
     parameters->addStretch(1);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid(
         {tr("Start"), tr("Stop"), tr("Address"), tr("Data"), tr("Read/Write"), tr("ACK"), tr("NACK")}, 1);
     colours->addWidget(m_colours);
     colours->addStretch(1);
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("to")});
     m_range->From()->setItemText(1, tr("Cursor Trigger (T)"));
     m_range->To()->setItemText(1, tr("Cursor Trigger (T)"));

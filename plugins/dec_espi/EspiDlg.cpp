@@ -42,7 +42,7 @@ cJxeSPIDLG::cJxeSPIDLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("CS#"), tr("SCK"), tr("I/O 0"), tr("I/O 1"), tr("I/O 2"), tr("I/O 3"),
                                        tr("Alert"), tr("Reset #")});
     channels->addWidget(m_channels);
@@ -123,13 +123,13 @@ cJxeSPIDLG::cJxeSPIDLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     channels->addWidget(filter);
 
     auto *right = new QGridLayout;
-    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("OpCode"), tr("Cycle Type"), tr("Tag"), tr("Length"), tr("Address"),
                                       tr("Data"), tr("Response"), tr("Status")},
                                      1);
     m_colours->InitItems();
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox;
     range->addWidget(m_range);
     right->setRowStretch(4, 1);

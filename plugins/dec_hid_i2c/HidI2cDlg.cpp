@@ -33,7 +33,7 @@ cJxHIDoverI2CDlg::cJxHIDoverI2CDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSet
     auto *rangeTitle = new QLabel(tr("Range"));
 
     auto *grid = new QGridLayout;
-    QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("Clock Channel (SCL)"), tr("Data Channel (SDA)"), tr("ATTN/Interrupt")});
     channelBox->addWidget(m_channels);
     auto *customRow = new QHBoxLayout;
@@ -62,11 +62,11 @@ cJxHIDoverI2CDlg::cJxHIDoverI2CDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSet
     glitchRow->addStretch(1);
     channelBox->addLayout(glitchRow);
 
-    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid(
         {tr("Start"), tr("Re-Start"), tr("Address"), tr("Data Write"), tr("Data Read"), tr("Stop")}, 1);
     colourBox->addWidget(m_colours);
-    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 0, rangeTitle);
+    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     rangeBox->addWidget(m_range);
     grid->setRowStretch(1, 1);

@@ -31,7 +31,7 @@ cJxHIDoverSPIDlg::cJxHIDoverSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSet
     auto *rangeTitle = new QLabel(tr("Range"));
 
     auto *grid = new QGridLayout;
-    QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("CS"), tr("CLK"), tr("MOSI"), tr("MISO")});
     channelBox->addWidget(m_channels);
     auto *customRow = new QHBoxLayout;
@@ -44,12 +44,12 @@ cJxHIDoverSPIDlg::cJxHIDoverSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSet
     m_customLabel->hide();
     m_settings->hide();
 
-    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Input Report"), tr("Output Report"), tr("HID Descriptor"),
                                       tr("Report Descriptor")},
                                      1);
     colourBox->addWidget(m_colours);
-    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 0, rangeTitle);
+    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     rangeBox->addWidget(m_range);
     grid->setRowStretch(1, 1);

@@ -27,7 +27,7 @@ JxI80Dlg::JxI80Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     QStringList names{tr("WR"), tr("RD"), tr("CS")};
     for (int i = 0; i < 24; ++i)
         names << tr("D%1").arg(i);
@@ -62,11 +62,11 @@ JxI80Dlg::JxI80Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
 
     // The colours and the range stand in a column of their own beside the tall channel list.
     auto *side = new QGridLayout;
-    QVBoxLayout *colours = AddTitledGroup(side, 0, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(side, 0, 0, colourTitle, SectionPicture::Color);
     colours->addWidget(new QLabel(tr("Setting Color")));
     m_colours = new ColourPickerGrid({tr("Command"), tr("Data"), tr("Read"), tr("Write")}, 1);
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(side, 2, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(side, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), QString(), QString()});
     range->addWidget(m_range);
     side->setRowStretch(4, 1);

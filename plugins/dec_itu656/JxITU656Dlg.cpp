@@ -24,7 +24,7 @@ JxITU656Dlg::JxITU656Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     QStringList names{tr("Clk")};
     for (int i = 0; i < 10; ++i)
         names << tr("Data %1").arg(i);
@@ -49,11 +49,11 @@ JxITU656Dlg::JxITU656Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     m_saveRaw = new QCheckBox(tr("Save RAW Data"));
     channels->addWidget(m_saveRaw);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("SAV"), tr("EAV"), tr("Blanking"), tr("CR"), tr("CB"), tr("Y")}, 3);
     colours->addWidget(m_colours);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), QString(), QString()});
     range->addWidget(m_range);
 

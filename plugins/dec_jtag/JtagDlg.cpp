@@ -48,12 +48,12 @@ cJxJtagDlg::cJxJtagDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_tabs->addTab(reportPage(), tr("Report"));
 
     auto *grid = new QGridLayout;
-    QVBoxLayout *settingBox = AddTitledGroup(grid, 0, 0, settingTitle);
+    QVBoxLayout *settingBox = AddTitledGroup(grid, 0, 0, settingTitle, SectionPicture::Parameter);
     settingBox->addWidget(m_tabs);
-    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 0, rangeTitle);
+    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("to")});
     rangeBox->addWidget(m_range);
-    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("TEST_LOGIC_RESET"), tr("RUN_TEST_IDLE"), tr("SELECT_DR"), tr("SELECT_IR"),
                                       tr("CAPTURE_DR"), tr("CAPTURE_IR"), tr("SHIFT_IR  SHIFT_DR"), tr("EXIT1_DR"),
                                       tr("EXIT1_IR"), tr("PAUSE_DR"), tr("PAUSE_IR"), tr("EXIT2_DR"), tr("EXIT2_IR"),

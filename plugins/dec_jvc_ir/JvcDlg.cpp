@@ -3,9 +3,11 @@
 #include "plugins/dec_jvc_ir/JvcSettings.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
 
 #include <QComboBox>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -16,14 +18,11 @@ namespace {
 // Start, Address, Command, Stop.
 constexpr int kDefaultColours[JVCDlg::kPickerCount] = {3, 5, 10, 9};
 constexpr Jvc::Colour kColourBits[JVCDlg::kPickerCount] = {Jvc::kStart, Jvc::kAddress, Jvc::kCommand, Jvc::kStop};
-// Left indent of a group's rows, where its icon would stand.
-constexpr int kGroupIndent = 40;
-
-QWidget *indented(QWidget *content)
+QWidget *indented(QWidget *content, SectionPicture picture)
 {
     auto *holder = new QWidget;
-    auto *row = new QHBoxLayout(holder);
-    row->setContentsMargins(kGroupIndent, 0, 0, 0);
+    QHBoxLayout *row = SectionIndent(picture);
+    holder->setLayout(row);
     row->addWidget(content);
     row->addStretch(1);
     return holder;
@@ -60,11 +59,11 @@ JVCDlg::JVCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_titles[0]);
-    layout->addWidget(indented(parameters));
+    layout->addWidget(indented(parameters, SectionPicture::Parameter));
     layout->addWidget(m_titles[1]);
-    layout->addWidget(indented(m_colours));
+    layout->addWidget(indented(m_colours, SectionPicture::Color));
     layout->addWidget(m_titles[2]);
-    layout->addWidget(indented(m_range));
+    layout->addWidget(indented(m_range, SectionPicture::Range));
     AddButtonRow(layout, tr("Default"), tr("Confirm"), tr("Cancel"));
     SetGroupTitles({m_titles[0], m_titles[1], m_titles[2]});
 

@@ -34,7 +34,7 @@ cJxDlgLPC::cJxDlgLPC(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("LCLK"), tr("LFRAME#"), tr("LAD[0]"), tr("LAD[1]"), tr("LAD[2]"),
                                        tr("LAD[3]")});
     channels->addWidget(m_channels);

@@ -32,7 +32,7 @@ cJxDlgLPT::cJxDlgLPT(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     auto *grid = new QGridLayout;
 
     auto *left = new QGridLayout;
-    QVBoxLayout *channels = AddTitledGroup(left, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(left, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("Data0(LSB)"), tr("/nWrite"), tr("/nWait"), tr("/nDStrb"), tr("/nAStrb"),
                                        tr("/nInit"), tr("/nIntr")});
     // Data0 leaves room for the seven data lines above it.

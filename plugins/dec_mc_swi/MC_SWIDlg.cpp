@@ -27,7 +27,7 @@ MC_SWIDlg::MC_SWIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle);
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
     auto *channelGroup = new QGroupBox(tr("Channel"));
     auto *channelBox = new QVBoxLayout(channelGroup);
     m_channel = new ChannelRows(cfg, {QStringLiteral("SWI")});
@@ -40,11 +40,11 @@ MC_SWIDlg::MC_SWIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     sheetRow->addWidget(m_dataSheet, 1);
     parameters->addLayout(sheetRow);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("From Crypto Device"), tr("To Crypto Device")}, 1);
     colours->addWidget(m_colours);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox;
     range->addWidget(m_range);
 

@@ -58,7 +58,7 @@ cJxMCTPDlg::cJxMCTPDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
 
     // Channels and the address list on the left, the advanced decoding on the right.
     auto *top = new QGridLayout;
-    QVBoxLayout *channelBox = AddTitledGroup(top, 0, 0, channelTitle);
+    QVBoxLayout *channelBox = AddTitledGroup(top, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("SCL"), tr("SDA")});
     channelBox->addWidget(m_channels);
     auto *addressRow = new QHBoxLayout;
@@ -126,9 +126,9 @@ cJxMCTPDlg::cJxMCTPDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     colours->setColumnMinimumWidth(1, 90);
     colours->setColumnMinimumWidth(3, 90);
     auto *bottom = new QGridLayout;
-    QVBoxLayout *colourBox = AddTitledGroup(bottom, 0, 0, colourTitle);
+    QVBoxLayout *colourBox = AddTitledGroup(bottom, 0, 0, colourTitle, SectionPicture::Color);
     colourBox->addLayout(colours);
-    QVBoxLayout *rangeBox = AddTitledGroup(bottom, 2, 0, rangeTitle);
+    QVBoxLayout *rangeBox = AddTitledGroup(bottom, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     rangeBox->addWidget(m_range);
 

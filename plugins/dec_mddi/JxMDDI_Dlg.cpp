@@ -23,7 +23,7 @@ JxMDDI_Dlg::JxMDDI_Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("MDDI STB"), tr("MDDI D0")});
     channels->addWidget(m_channels);
     auto *wires = new QHBoxLayout;
@@ -34,11 +34,11 @@ JxMDDI_Dlg::JxMDDI_Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     wires->addStretch(1);
     channels->addLayout(wires);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Packet Length"), tr("Packet Header"), tr("Packet Data")}, 3);
     colours->addWidget(m_colours);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox;
     range->addWidget(m_range);
 

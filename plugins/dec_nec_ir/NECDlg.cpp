@@ -28,7 +28,7 @@ NECDlg::NECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     auto *rangeTitle = new QLabel(tr("Range"));
 
     auto *grid = new QGridLayout;
-    QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channel = new ChannelRows(cfg, {tr("NEC Channel")});
     channelBox->addWidget(m_channel);
     const QString optionTexts[kOptionCount] = {tr("Extended Mode"), tr("Display without idle in report"),
@@ -39,13 +39,13 @@ NECDlg::NECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     }
     channelBox->addStretch(1);
 
-    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Leader"), tr("Address"), tr("/Address"), tr("Command"), tr("/Command"),
                                       tr("Repeat"), tr("Stop")},
                                      1);
     colourBox->addWidget(m_colours);
 
-    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 0, rangeTitle);
+    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decoded Range"), tr("From"), tr("To")});
     rangeBox->addWidget(m_range);
 

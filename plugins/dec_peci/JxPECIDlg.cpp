@@ -28,7 +28,7 @@ JxPECIDlg::JxPECIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelRows = new QVBoxLayout(channelBox);
     m_channels = new ChannelRows(cfg, {tr("Data")});
@@ -49,7 +49,7 @@ JxPECIDlg::JxPECIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     channel->addWidget(m_noSync);
     channel->addWidget(m_noCompare);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     const QString names[kPickers] = {tr("Sync"), tr("Address"), tr("WL / RL"), tr("FCS"), tr("Data")};
     auto *pickerGrid = new QGridLayout;
     for (int i = 0; i < kPickers; ++i) {
@@ -60,7 +60,7 @@ JxPECIDlg::JxPECIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     }
     colours->addLayout(pickerGrid);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode range"), tr("From"), tr("To")});
     range->addWidget(m_range);
 

@@ -54,7 +54,7 @@ PMDlg::PMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, paren
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("Clock Channel (SCK)"), tr("Data Channel (SDA)")});
     channel->addWidget(m_channels);
     m_pec = new QCheckBox(tr("Decode With PEC"));
@@ -83,12 +83,12 @@ PMDlg::PMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, paren
     timing->addLayout(filterRow, 2, 1, 1, 2);
     channel->addLayout(timing);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Start"), tr("Address"), tr("Write"), tr("Read"), tr("Command"), tr("Data"),
                                       tr("ACK"), tr("Stop")},
                                      2, 1);
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox;
     range->addWidget(m_range);
 

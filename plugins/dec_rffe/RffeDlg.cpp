@@ -34,10 +34,10 @@ cJxMipiRffeDlg::cJxMipiRffeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     auto *optionTitle = new QLabel(tr("Option"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("SCLK"), tr("SDATA")});
     channels->addWidget(m_channels);
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox;
     range->addWidget(m_range);
     auto *operation = new QGroupBox(tr("Operation"));
@@ -51,7 +51,7 @@ cJxMipiRffeDlg::cJxMipiRffeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     operationRow->addWidget(m_sRead);
     range->addWidget(operation);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("SSC"), tr("SA/MID"), tr("Command"), tr("BC"), tr("Address/Mask"), tr("Data"),
                                       tr("P"), tr("BP")},
                                      2);

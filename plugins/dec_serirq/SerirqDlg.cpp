@@ -26,7 +26,7 @@ CJxSerIRQDlg::CJxSerIRQDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
 
     // Each column stacks its groups from the top on its own.
     auto *left = new QGridLayout;
-    QVBoxLayout *channels = AddTitledGroup(left, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(left, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("CLOCK"), tr("IRQSER")});
     channels->addWidget(m_channels);
     m_highActive = new QCheckBox(tr("High Active"));

@@ -41,7 +41,7 @@ cJxDlgSFlash::cJxDlgSFlash(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("CS#"), tr("SCLK"), tr("SI/SIO0"), tr("SO/SIO1"), tr("WP#/SIO2"),
                                        tr("Hold#/SIO3"), tr("SIO4"), tr("SIO5"), tr("SIO6"), tr("SIO7"), tr("DQS")});
     channels->addWidget(m_channels);
@@ -152,7 +152,7 @@ cJxDlgSFlash::cJxDlgSFlash(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     grid->addLayout(right, 1, 1);
     grid->setColumnStretch(1, 1);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox;
     range->addWidget(m_range);
 

@@ -90,14 +90,18 @@ SmartCardDlg::SmartCardDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_titles[0]);
-    auto *row = new QHBoxLayout;
+    QHBoxLayout *row = SectionIndent(SectionPicture::Parameter);
     row->addWidget(channelBox);
     row->addWidget(protocolBox);
     layout->addLayout(row);
     layout->addWidget(m_titles[1]);
-    layout->addWidget(m_colours);
+    QHBoxLayout *colourRow = SectionIndent(SectionPicture::Color);
+    colourRow->addWidget(m_colours);
+    layout->addLayout(colourRow);
     layout->addWidget(m_titles[2]);
-    layout->addWidget(m_range);
+    QHBoxLayout *rangeRow = SectionIndent(SectionPicture::Range);
+    rangeRow->addWidget(m_range);
+    layout->addLayout(rangeRow);
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
     SetGroupTitles({m_titles[0], m_titles[1], m_titles[2]});
 

@@ -23,7 +23,7 @@ cJxMipiSpmiDlg::cJxMipiSpmiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     auto *colourTitle = new QLabel(tr("Color"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channels = new ChannelRows(cfg, {tr("SCLK"), tr("SDATA")});
     channels->addWidget(m_channels);
     DecodeRangeBox::Texts rangeTexts;
@@ -33,7 +33,7 @@ cJxMipiSpmiDlg::cJxMipiSpmiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     m_range = new DecodeRangeBox(rangeTexts);
     channels->addWidget(m_range);
 
-    QVBoxLayout *options = AddTitledGroup(grid, 2, 0, optionTitle);
+    QVBoxLayout *options = AddTitledGroup(grid, 2, 0, optionTitle, SectionPicture::Parameter);
     auto *form = new QFormLayout;
     m_version = new QComboBox;
     m_version->addItems({tr("v1.0"), tr("v2.0"), tr("Compatibility Mode")});
@@ -49,7 +49,7 @@ cJxMipiSpmiDlg::cJxMipiSpmiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     options->addWidget(m_split);
     options->addWidget(m_advanced);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Start"), tr("C-bit"), tr("A-bit"), tr("SR-bit"), tr("Arbitration"),
                                       tr("SSC"), tr("Command"), tr("Address"), tr("Byte Count / Data"),
                                       tr("No Response Frame"), tr("Parity"), tr("Bus Park / Handover"), tr("ACK"),

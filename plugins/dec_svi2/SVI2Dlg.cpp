@@ -44,7 +44,7 @@ SVI2Dlg::SVI2Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *setting = AddTitledGroup(grid, 0, 0, settingTitle);
+    QVBoxLayout *setting = AddTitledGroup(grid, 0, 0, settingTitle, SectionPicture::Parameter);
     auto *row = new QHBoxLayout;
     auto *modeBox = new QGroupBox(tr("Analysis Mode"));
     auto *modeRow = new QHBoxLayout(modeBox);
@@ -70,7 +70,7 @@ SVI2Dlg::SVI2Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     m_channels = new ChannelRows(cfg, {tr("SVC"), tr("SVD"), tr("SVT")});
     setting->addWidget(m_channels);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     const QString names[kPickers] = {tr("Start / Stop"), tr("VDD1"), tr("VDD2"), tr("ACK"), tr("PSI0_L"),
                                      tr("VID Code"), tr("TFN"), tr("Load Line Slope Trim"), tr("Offset Trim"),
                                      tr("SVT0 / SVT1"), tr("VDD1 Voltage/Current"), tr("VDD2 Voltage/Current"),
@@ -84,7 +84,7 @@ SVI2Dlg::SVI2Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     }
     colours->addLayout(pickerGrid);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     range->addWidget(m_range);
 

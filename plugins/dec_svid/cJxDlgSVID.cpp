@@ -38,7 +38,7 @@ cJxDlgSVID::cJxDlgSVID(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *setting = AddTitledGroup(grid, 0, 0, settingTitle);
+    QVBoxLayout *setting = AddTitledGroup(grid, 0, 0, settingTitle, SectionPicture::Parameter);
     m_channels = new ChannelRows(cfg, {tr("SClk"), tr("SData"), tr("Alert")});
     m_alert = m_channels->AddSwitch(2);
     m_alert->setText(tr("Alert"));
@@ -109,7 +109,7 @@ cJxDlgSVID::cJxDlgSVID(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
         m_chooser->addItem(QString::fromLatin1(name));
     m_chooser->hide();
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     // Left column Start .. Parity, right column End .. Frame fill, as the rows' slots name them.
     const QString names[kColourRows] = {tr("Start"), tr("Address"), tr("Command"), tr("MA. Payload"),
                                         tr("Parity"), tr("SL. Payload"), tr("Turn around"), tr("ACK"),
@@ -125,7 +125,7 @@ cJxDlgSVID::cJxDlgSVID(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     }
     colours->addLayout(pickerGrid);
 
-    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({QString(), tr("From"), tr("To")});
     range->addWidget(m_range);
 

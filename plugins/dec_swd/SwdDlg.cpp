@@ -183,7 +183,7 @@ cJxDlgSWD::cJxDlgSWD(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
-    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle);
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
 
     auto *channelGroup = new QGroupBox(tr("Channel Setting"));
     auto *channelBox = new QVBoxLayout(channelGroup);
@@ -229,12 +229,12 @@ cJxDlgSWD::cJxDlgSWD(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
 
     // The right column stacks its two groups on its own, whatever the height of the left one.
     auto *right = new QGridLayout;
-    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Start"), tr("DP / AP"), tr("RnW"), tr("Addr"), tr("Stop"), tr("Park"),
                                       tr("Turn"), tr("ACK"), tr("Data"), tr("Parity")},
                                      1);
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     range->addWidget(m_range);
     right->setRowStretch(4, 1);

@@ -37,7 +37,7 @@ CCUnioDlg::CCUnioDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
 
     // Each column stacks its groups from the top, whatever the other column's height.
     auto *left = new QGridLayout;
-    QVBoxLayout *parameters = AddTitledGroup(left, 0, 0, parameterTitle);
+    QVBoxLayout *parameters = AddTitledGroup(left, 0, 0, parameterTitle, SectionPicture::Parameter);
     parameters->addWidget(new QLabel(tr("Channel")));
     m_channel = new ChannelRows(cfg, {QStringLiteral("SCIO")});
     parameters->addWidget(m_channel);
@@ -71,7 +71,7 @@ CCUnioDlg::CCUnioDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     grid->addLayout(left, 0, 0);
 
     auto *right = new QGridLayout;
-    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({QStringLiteral("Start Header"), QStringLiteral("MAK/NoMAK"),
                                       QStringLiteral("SAK/NoSAK"), QStringLiteral("Unknown"),
                                       QStringLiteral("Device Address"), QStringLiteral("Command"),
@@ -79,7 +79,7 @@ CCUnioDlg::CCUnioDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
                                       QStringLiteral("Standby Pulse ")},
                                      1);
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     range->addWidget(m_range);
     right->setRowStretch(4, 1);

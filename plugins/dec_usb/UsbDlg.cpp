@@ -33,7 +33,7 @@ CUsbDlg::CUsbDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
-    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle);
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
 
     auto *channelGroup = new QGroupBox(tr("Channel"));
     auto *channelBox = new QVBoxLayout(channelGroup);
@@ -81,14 +81,14 @@ CUsbDlg::CUsbDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     parameters->addStretch(1);
 
     auto *right = new QGridLayout;
-    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(right, 0, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Sync"), tr("Packet ID"), tr("Frame No. / Address / Endpoint/ Data"),
                                       tr("CRC5/CRC16"), tr("EOP"), tr("Host To Device / Device To Host"), tr("Type"),
                                       tr("Recipient"), tr("bRequest"), tr("wValue"), tr("wIndex"), tr("wLength"),
                                       tr("Descriptor")},
                                      1);
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(right, 2, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     range->addWidget(m_range);
     right->setRowStretch(4, 1);

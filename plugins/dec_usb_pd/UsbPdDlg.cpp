@@ -35,7 +35,7 @@ cJxUSB_PDDlg::cJxUSB_PDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     auto *rangeTitle = new QLabel(tr("Range"));
 
     auto *grid = new QGridLayout;
-    QVBoxLayout *settings = AddTitledGroup(grid, 0, 0, settingTitle);
+    QVBoxLayout *settings = AddTitledGroup(grid, 0, 0, settingTitle, SectionPicture::Parameter);
     settings->addWidget(new QLabel(tr("Configuration Channel (CC)")));
     m_channels = new ChannelRows(cfg, {tr("CC1"), tr("CC2")});
     settings->addWidget(m_channels);
@@ -65,13 +65,13 @@ cJxUSB_PDDlg::cJxUSB_PDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     settings->addWidget(m_symbols);
     settings->addWidget(m_strict);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Preamble"), tr("SOP / EOP"), tr("Header"), tr("Extended Header"),
                                       tr("Data Object(s)"), tr("CRC")},
                                      1);
     colours->addWidget(m_colours);
     colours->addStretch(1);
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     range->addWidget(m_range);
     grid->setRowStretch(1, 1);

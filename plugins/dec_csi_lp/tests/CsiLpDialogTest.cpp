@@ -3,6 +3,7 @@
 #include "plugins/dec_csi_lp/cMipiCSIDlg.h"
 
 #include "plugins/framework/dphy/tests/DphyDialogCases.h"
+#include "testing/SectionPictureCheck.h"
 
 using namespace dphytest;
 
@@ -19,4 +20,11 @@ TEST(CsiLpDialog, ShowDcsIsNotOffered)
     dialog.show();
     EXPECT_FALSE(dialog.ShowDcs()->isVisible());
     EXPECT_FALSE(dialog.Colours()->Picker(5)->isEnabled());
+}
+
+TEST(CsiLpDialog, EachSectionShowsItsPictureUnderItsTitle)
+{
+    auto cfg = DefaultBlock();
+    cMipiCSIDlg dialog(cfg.get());
+    ExpectSectionPicturesAtTitles(dialog, {"Channel ", "Color", "Range"});
 }

@@ -4,6 +4,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/FreshBlock.h"
+#include "testing/SectionPictureCheck.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -103,4 +104,11 @@ TEST(JvcDialog, GrabShowsTheGroupLines)
         EXPECT_EQ(image.pixelColor(x, at.y()), QColor(128, 128, 128)) << i;
         EXPECT_EQ(image.pixelColor(x, at.y() + 1), QColor(Qt::white)) << i;
     }
+}
+
+TEST(JvcDialog, EachSectionShowsItsPictureUnderItsTitle)
+{
+    auto cfg = FreshBlock();
+    JVCDlg dialog(cfg.get());
+    ExpectSectionPicturesAtTitles(dialog, {"Parameters", "Color", "Range"});
 }

@@ -6,6 +6,7 @@
 #include "plugins/framework/dialog/ColorPicker.h"
 
 #include "testing/decodehost/FreshBlock.h"
+#include "testing/SectionPictureCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -160,4 +161,11 @@ TEST(LpcDialog, ConfigDialogExportRunsTheDialogModally)
     EXPECT_FALSE(driver.isActive());
     EXPECT_EQ(cfg->iDlgResult, 1);
     EXPECT_EQ(cfg->wDecoderFlags, Lpc::kStored | Lpc::kFalling);
+}
+
+TEST(LpcDialog, EachSectionShowsItsPictureUnderItsTitle)
+{
+    auto cfg = FreshBlock();
+    cJxDlgLPC dialog(cfg.get());
+    ExpectSectionPicturesAtTitles(dialog, {"Channel", "Color", "Range"});
 }

@@ -4,6 +4,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/FreshBlock.h"
+#include "testing/SectionPictureCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -100,4 +101,11 @@ TEST(NecDialog, Grab)
     const QDir out(QDir::temp().filePath("jx_dialog_grabs"));
     QDir().mkpath(out.path());
     EXPECT_TRUE(image.save(out.filePath("nec_settings.png")));
+}
+
+TEST(NecDialog, EachSectionShowsItsPictureUnderItsTitle)
+{
+    auto cfg = FreshBlock();
+    NECDlg dialog(cfg.get());
+    ExpectSectionPicturesAtTitles(dialog, {"Channel", "Color", "Range"});
 }

@@ -11,6 +11,7 @@
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/decodehost/FreshBlock.h"
+#include "testing/SectionPictureCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -282,4 +283,11 @@ TEST(SflashDialog, ABlockWithoutItsSettingsOpensAsTheDefaultButtonLeavesIt)
     EXPECT_EQ(d.Device()->currentIndex(), 0);
     for (int s = 0; s < 11; ++s)
         EXPECT_EQ(d.Channels()->Value(s), s);
+}
+
+TEST(SflashDialog, ChannelAndRangeShowTheirPicturesUnderTheirTitles)
+{
+    auto cfg = FreshBlock();
+    cJxDlgSFlash dialog(cfg.get());
+    ExpectSectionPicturesAtTitles(dialog, {"Channel", "Range"});
 }

@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/FreshBlock.h"
+#include "testing/SectionPictureCheck.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -199,4 +200,11 @@ TEST(SmartCardDialog, DefaultButtonAndAFreshBlock)
     // Grabbed for a look (JX_GRAB_DIR names the folder).
     if (qEnvironmentVariableIsSet("JX_GRAB_DIR"))
         second.grab().save(QDir(qEnvironmentVariable("JX_GRAB_DIR")).filePath("smartcard_settings.png"));
+}
+
+TEST(SmartCardDialog, EachSectionShowsItsPictureUnderItsTitle)
+{
+    auto cfg = defaultsBlock();
+    SmartCardDlg dialog(cfg.get());
+    ExpectSectionPicturesAtTitles(dialog, {"Parameter", "Color", "Range"});
 }

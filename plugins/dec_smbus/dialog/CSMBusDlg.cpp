@@ -52,7 +52,7 @@ CSMBusDlg::CSMBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *parameter = AddTitledGroup(grid, 0, 0, parameterTitle);
+    QVBoxLayout *parameter = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
     auto *channelGroup = new QGroupBox(tr("Channel"));
     auto *channelBox = new QVBoxLayout(channelGroup);
     m_channels = new ChannelRows(cfg, {tr("SMBCLK"), tr("SMBDATA")});
@@ -103,13 +103,13 @@ CSMBusDlg::CSMBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     timing->addLayout(filterRow, 2, 1, 1, 2);
     parameter->addLayout(timing);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Command"), tr("Address"), tr("Write / Read"), tr("Start / Stop / Sr"),
                                       tr("ACK / NACK"), tr("PEC / Word / Byte Count"), tr("Data / Content"),
                                       tr("Word Address")},
                                      1);
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox;
     range->addWidget(m_range);
 

@@ -8,6 +8,7 @@
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/ColourPickerGrid.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/SectionPictureCheck.h"
 #include "testing/decodehost/FreshBlock.h"
 
 #include <QCheckBox>
@@ -141,4 +142,11 @@ TEST(SMBusDialog, DefaultSettingsBlockOpensWithTheDefaults)
     const QString grab = QDir::temp().filePath("smbus_dialog.png");
     dialog.show();
     EXPECT_TRUE(dialog.grab().save(grab));
+}
+
+TEST(SMBusDialog, EachSectionShowsItsPictureUnderItsTitle)
+{
+    auto cfg = storedBlock();
+    CSMBusDlg dialog(cfg.get());
+    ExpectSectionPicturesAtTitles(dialog, {"Parameter", "Color", "Range"});
 }

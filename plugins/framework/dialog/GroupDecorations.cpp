@@ -3,6 +3,7 @@
 #include "plugins/framework/dialog/DialogButtonRow.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -49,12 +50,34 @@ void PaintGroupDecorations(QPainter &painter, const QWidget &dialog, const std::
         DrawEtchedRule(painter, dialog, 5, button->mapTo(&dialog, QPoint(0, 0)).y() - 10);
 }
 
-QVBoxLayout *AddTitledGroup(QGridLayout *grid, int row, int column, QLabel *title)
+QHBoxLayout *SectionIndent(SectionPicture picture)
 {
     constexpr int kGroupIndent = 40;
+    constexpr int kPictureLeft = 2;
+    auto *frame = new QHBoxLayout;
+    frame->setSpacing(0);
+    if (picture == SectionPicture::None) {
+        frame->setContentsMargins(kGroupIndent, 0, 0, 0);
+        return frame;
+    }
+    // The picture takes the indent; the rows keep the same left edge as in a group without one.
+    frame->setContentsMargins(kPictureLeft, 0, 0, 0);
+    auto *label = new QLabel;
+    label->setObjectName(QStringLiteral("sectionPicture"));
+    label->setPixmap(QPixmap::fromImage(SectionPictureImage(picture)));
+    label->setFixedSize(kSectionPictureSize, kSectionPictureSize);
+    frame->addWidget(label, 0, Qt::AlignTop);
+    frame->addSpacing(kGroupIndent - kPictureLeft - kSectionPictureSize);
+    return frame;
+}
+
+QVBoxLayout *AddTitledGroup(QGridLayout *grid, int row, int column, QLabel *title, SectionPicture picture)
+{
     auto *box = new QVBoxLayout;
-    box->setContentsMargins(kGroupIndent, 0, 0, 0);
+    box->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(title, row, column);
-    grid->addLayout(box, row + 1, column);
+    QHBoxLayout *frame = SectionIndent(picture);
+    frame->addLayout(box, 1);
+    grid->addLayout(frame, row + 1, column);
     return box;
 }

@@ -16,16 +16,16 @@ IrSettingsDialog::IrSettingsDialog(_PLUGINCFG *cfg, QWidget *parent, const QStri
     m_titles = {channelTitle, colourTitle, rangeTitle};
 
     auto *grid = new QGridLayout;
-    m_options = AddTitledGroup(grid, 0, 0, channelTitle);
+    m_options = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     m_channel = new ChannelRows(cfg, {channelName});
     m_options->addWidget(m_channel);
     m_method = new EncodingMethodBox;
     grid->addWidget(m_method, 2, 0, 3, 1);
 
-    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colourBox = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid(colourNames, 1);
     colourBox->addWidget(m_colours);
-    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 1, rangeTitle);
+    QVBoxLayout *rangeBox = AddTitledGroup(grid, 2, 1, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
     rangeBox->addWidget(m_range);
     rangeBox->addStretch(1);

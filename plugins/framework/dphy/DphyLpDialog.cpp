@@ -32,7 +32,7 @@ DphyLpDialog::DphyLpDialog(_PLUGINCFG *cfg, const QString &title, bool showDcsOf
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *grid = new QGridLayout;
 
-    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle);
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     auto *lpGroup = new QGroupBox(tr("LP Mode Channel"));
     auto *lpBox = new QVBoxLayout(lpGroup);
     m_lpRows = new ChannelRows(cfg, {tr("Dp"), tr("Dn")});
@@ -72,13 +72,13 @@ DphyLpDialog::DphyLpDialog(_PLUGINCFG *cfg, const QString &title, bool showDcsOf
     channels->addWidget(m_alwaysHs);
     channels->addWidget(m_invert);
 
-    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle);
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("Start of Transmission"), tr("Transmission Mode"), tr("Escape Mode Action"),
                                       tr("Data Identifier"), tr("Word Count"), tr("DCS Command"), tr("Data Frame"),
                                       tr("End of Transmittion")},
                                      1);
     colours->addWidget(m_colours);
-    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle);
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("From"), tr("To")});
     range->addWidget(m_range);
 
