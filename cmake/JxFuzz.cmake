@@ -7,10 +7,11 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "JX_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang")
 endif()
 add_compile_options(-fsanitize=fuzzer-no-link)
-# libFuzzer brings the C++ library into a fuzz program's link ahead of the sanitizer's shared run
-# time, whose own operator new and delete must come first: the run time is named first.
-execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.asan-${CMAKE_SYSTEM_PROCESSOR}.so
-  OUTPUT_VARIABLE JX_FUZZ_ASAN_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
+# libFuzzer's run time, linked by name: with the sanitizers' shared run time, clang's
+# -fsanitize=fuzzer puts the C++ library ahead of that run time among a program's libraries,
+# whose own operator new and delete must come first.
+execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=libclang_rt.fuzzer-${CMAKE_SYSTEM_PROCESSOR}.a
+  OUTPUT_VARIABLE JX_FUZZER_RUNTIME OUTPUT_STRIP_TRAILING_WHITESPACE)
 # A libFuzzer target in <tree>/fuzz/: one reader of outside input behind
 # LLVMFuzzerTestOneInput.
 #   jx_add_fuzzer(name SOURCES ... [DEPS ...])
@@ -22,8 +23,8 @@ function(jx_add_fuzzer name)
   # Qt Core for fuzz/FuzzSupport.h.
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} Qt5::Core)
   # The program's dlclose is the one every library it loads calls (KeepLibrariesLoaded.cpp).
-  target_link_options(${name} BEFORE PRIVATE ${JX_FUZZ_ASAN_RUNTIME})
-  target_link_options(${name} PRIVATE -fsanitize=fuzzer -Wl,--export-dynamic-symbol=dlclose)
+  target_link_options(${name} PRIVATE "SHELL:-Wl,--whole-archive ${JX_FUZZER_RUNTIME} -Wl,--no-whole-archive"
+                      -Wl,--export-dynamic-symbol=dlclose)
   target_compile_definitions(${name} PRIVATE JX_SOURCE_DIR="${CMAKE_SOURCE_DIR}" JX_BUILD_DIR="${CMAKE_BINARY_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
   set_property(GLOBAL APPEND PROPERTY JX_FUZZ_TARGETS ${name})
