@@ -6,11 +6,11 @@
 #   plain   builds the tree but its test programs (BUILD_DIR, build/, without debug information)
 #           and runs only the cases that check what an instrumented build cannot show (CTest
 #           label "plain")
-#   asan    the whole suite under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/),
-#           each test program as one CTest test
+#   asan    the whole suite under AddressSanitizer + UndefinedBehaviorSanitizer (build-asan/,
+#           clang), each test program as one CTest test; the tree also builds the fuzz targets
 #   tsan    the thread tests (CTest label "thread") under ThreadSanitizer (build-tsan/, only
 #           what they need is built)
-#   fuzz    scripts/fuzz_smoke.sh, when the tree has it (build-fuzz/, clang)
+#   fuzz    scripts/fuzz_smoke.sh on the asan pass's tree: every fuzz target briefly
 # Each pass prints its wall and CPU time; README.md gives the budget they are held to.
 # Without CI it builds the plain tree and runs the suite there. A person runs one sanitizer
 # pass with JX_SANITIZE=address,undefined or JX_SANITIZE=thread.
@@ -38,16 +38,19 @@ pass_plain() {
   fi
 }
 # Under CI each test program runs as one process: a case's own process start, sanitizer set-up
-# and leak check at exit cost more than many a case.
+# and leak check at exit cost more than many a case. The tree is clang's, which compiles it in
+# less time than GCC and can fuzz: under CI it also builds the fuzz targets, so that the fuzz pass
+# runs them without an instrumented build of its own.
 pass_asan() {
-  local per_program=OFF
-  [ "${CI:-}" = true ] && per_program=ON
-  JX_TEST_PER_PROGRAM="${JX_TEST_PER_PROGRAM:-$per_program}" timed_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"
+  local per_program=OFF fuzz=OFF
+  [ "${CI:-}" = true ] && per_program=ON && fuzz=ON
+  JX_COMPILER=clang JX_FUZZ="$fuzz" JX_TEST_PER_PROGRAM="${JX_TEST_PER_PROGRAM:-$per_program}" \
+    timed_build "$ASAN_DIR" address,undefined && run_ctest "$ASAN_DIR" "$@"
 }
 pass_tsan() { timed_build "$TSAN_DIR" thread jx_thread_tests && run_ctest "$TSAN_DIR" -L thread "$@"; }
 # Each target runs 20,000 inputs or half a minute: the slow protocol-module targets spend the
 # whole time, and half a minute each is what the pass's budget holds.
-pass_fuzz() { FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-${BUILD_DIR}-fuzz}" FUZZ_JOBS="${FUZZ_JOBS:-$JOBS}" FUZZ_MAX_TIME="${FUZZ_MAX_TIME:-30}" bash "$ROOT_DIR/scripts/fuzz_smoke.sh"; }
+pass_fuzz() { FUZZ_BUILD_DIR="${FUZZ_BUILD_DIR:-$ASAN_DIR}" FUZZ_JOBS="${FUZZ_JOBS:-$JOBS}" FUZZ_MAX_TIME="${FUZZ_MAX_TIME:-30}" bash "$ROOT_DIR/scripts/fuzz_smoke.sh"; }
 
 # CPU seconds of this shell's finished children (user + system), from /proc.
 children_cpu() {

@@ -92,6 +92,13 @@ function(jx_assign_precompiled_headers)
     else()
       set(kind std)
     endif()
+    # Clang refuses a header set compiled at another optimisation level, and in an instrumented
+    # tree only the test set has the test programs' options: a test program that cannot take it
+    # compiles without one there.
+    if(test_program AND NOT kind STREQUAL "test" AND JX_TEST_SANITIZE_OPTIONS
+       AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+      continue()
+    endif()
     target_precompile_headers(${target} REUSE_FROM jx_pch_${kind})
   endforeach()
 endfunction()

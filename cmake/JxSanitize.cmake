@@ -74,6 +74,8 @@ elseif(JX_SANITIZE STREQUAL "address,undefined" OR JX_SANITIZE STREQUAL "thread"
     message(FATAL_ERROR "JX_SANITIZE=thread needs GCC (Clang: use address,undefined)")
   endif()
   if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    # Checks left out in code that is not ours (the file gives each with its reason).
+    add_compile_options(-fsanitize-ignorelist=${CMAKE_CURRENT_LIST_DIR}/sanitize/ignorelist.txt)
     # GCC links the sanitizer run time into shared objects; Clang only does with the shared
     # run time, without which -Wl,--no-undefined refuses every library and plug-in. One shared
     # run time also keeps the host and the plug-ins it loads on the same allocator.
@@ -103,8 +105,14 @@ if(JX_SANITIZE STREQUAL "address,undefined")
   _jx_suppressions(asan_supp asan)
   _jx_suppressions(lsan_supp lsan)
   _jx_suppressions(ubsan_supp ubsan)
+  # Clang's shared run time wants to come first among a program's libraries; the journeys preload
+  # their hook library in front of it, which works, so the order is not checked.
+  set(_jx_asan_link_order "")
+  if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    set(_jx_asan_link_order ":verify_asan_link_order=0")
+  endif()
   list(APPEND _jx_sanitize_env
-    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1${asan_supp}"
+    "ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1${_jx_asan_link_order}${asan_supp}"
     "LSAN_OPTIONS=print_suppressions=0${lsan_supp}"
     "UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1:report_error_type=1${ubsan_supp}")
 elseif(JX_SANITIZE STREQUAL "thread")

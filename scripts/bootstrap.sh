@@ -61,23 +61,37 @@ install_missing_packages() {
 # a sanitizer tree (JX_SANITIZE) in a folder of its own, built whole or only for one target.
 # JX_UNITY_BUILD=ON compiles each target in batches (./test.sh sets it under CI=true);
 # JX_DEBUG_INFO (full, lines, none) is the plain tree's debug information; JX_TEST_PER_PROGRAM=ON
-# registers each test program as one CTest test.
-# Every tree compiles through the same ccache.
+# registers each test program as one CTest test; JX_COMPILER=clang builds with clang (the
+# compiler's default otherwise); JX_FUZZ=ON adds the fuzz targets (a clang address,undefined tree).
+# A tree whose settings differ from what is asked is configured again, one of another compiler
+# from scratch. Every tree compiles through the same ccache.
 configure_and_build() {
-  local dir="${1:-$BUILD_DIR}" sanitize="${2:-}" target="${3:-}" unity="${JX_UNITY_BUILD:-OFF}"
-  local debug="${JX_DEBUG_INFO:-full}" per_program="${JX_TEST_PER_PROGRAM:-OFF}"
-  local launcher=() cached="" cached_unity="" cached_debug="" cached_per_program=""
+  local dir="${1:-$BUILD_DIR}" sanitize="${2:-}" target="${3:-}"
+  local settings=(
+    "JX_SANITIZE:STRING=$sanitize"
+    "JX_UNITY_BUILD:BOOL=${JX_UNITY_BUILD:-OFF}"
+    "JX_DEBUG_INFO:STRING=${JX_DEBUG_INFO:-full}"
+    "JX_TEST_PER_PROGRAM:BOOL=${JX_TEST_PER_PROGRAM:-OFF}"
+    "JX_FUZZ:BOOL=${JX_FUZZ:-OFF}")
+  local launcher=() compiler=() defines=() setting configure=false
   command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  [ "${JX_COMPILER:-}" = clang ] && compiler=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++)
+  for setting in "${settings[@]}"; do
+    defines+=("-D$setting")
+    [ -f "$dir/CMakeCache.txt" ] && grep -qxF "$setting" "$dir/CMakeCache.txt" || configure=true
+  done
+  [ -f "$dir/build.ninja" ] || configure=true
   if [ -f "$dir/CMakeCache.txt" ]; then
-    cached="$(sed -n 's/^JX_SANITIZE:STRING=//p' "$dir/CMakeCache.txt")"
-    cached_unity="$(sed -n 's/^JX_UNITY_BUILD:BOOL=//p' "$dir/CMakeCache.txt")"
-    cached_debug="$(sed -n 's/^JX_DEBUG_INFO:STRING=//p' "$dir/CMakeCache.txt")"
-    cached_per_program="$(sed -n 's/^JX_TEST_PER_PROGRAM:BOOL=//p' "$dir/CMakeCache.txt")"
+    local cached_compiler
+    cached_compiler="$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$dir/CMakeCache.txt")"
+    if [ "$([[ "$cached_compiler" == *clang* ]] && echo clang)" != "${JX_COMPILER:-}" ]; then
+      rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+      configure=true
+    fi
   fi
-  if [ ! -f "$dir/build.ninja" ] || [ "$cached" != "$sanitize" ] || [ "$cached_unity" != "$unity" ] \
-     || [ "${cached_debug:-full}" != "$debug" ] || [ "${cached_per_program:-OFF}" != "$per_program" ]; then
-    cmake -S "$ROOT_DIR" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${launcher[@]}" \
-      -DJX_SANITIZE="$sanitize" -DJX_UNITY_BUILD="$unity" -DJX_DEBUG_INFO="$debug" -DJX_TEST_PER_PROGRAM="$per_program"
+  if [ "$configure" = true ]; then
+    cmake -S "$ROOT_DIR" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" \
+      "${launcher[@]}" "${compiler[@]}" "${defines[@]}"
   fi
   cmake --build "$dir" --parallel "$JOBS" ${target:+--target "$target"}
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets of fuzz/ in a clang tree of their own (build-fuzz/) and runs each
-# for a fixed number of inputs on its seed corpus. Exits non-zero when a target fails to build
-# or any input crashes, leaks, hangs or runs out of memory; the failing input is kept in
-# build-fuzz/fuzz-artifacts/. No time is asserted.
+# Builds the libFuzzer targets of fuzz/ in a clang address,undefined tree with the fuzzer's
+# coverage hooks (build-fuzz/ unless FUZZ_BUILD_DIR names another; CI's asan tree is one) and runs
+# each for a fixed number of inputs on its seed corpus. Exits non-zero when a target fails to
+# build or any input crashes, leaks, hangs or runs out of memory; the failing input is kept in
+# <tree>/fuzz-artifacts/. No time is asserted.
 #
 #   scripts/fuzz_smoke.sh [TARGET ...]
 #
@@ -11,7 +12,8 @@
 #                dialog stops there with fewer inputs, so the pass grows with the number of
 #                targets, not with the slowest of them
 # FUZZ_JOBS      targets run side by side, and build jobs (default 4)
-# FUZZ_BUILD_DIR the tree (default build-fuzz/ beside build/)
+# FUZZ_BUILD_DIR the tree (default build-fuzz/ beside build/): made when missing, used as it is
+#                when it is a fuzzing tree (JX_FUZZ=ON)
 # JX_UNITY_BUILD ON: a unity build (scripts/bootstrap.sh)
 set -euo pipefail
 
@@ -41,8 +43,11 @@ if [ ! -f "$FUZZ_BUILD_DIR/build.ninja" ]; then
   launcher=()
   command -v ccache >/dev/null && launcher=(-DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake -S "$ROOT_DIR" -B "$FUZZ_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DJX_FUZZ=ON -DJX_UNITY_BUILD="${JX_UNITY_BUILD:-OFF}" \
-        "${launcher[@]}"
+        -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DJX_SANITIZE=address,undefined -DJX_FUZZ=ON \
+        -DJX_UNITY_BUILD="${JX_UNITY_BUILD:-OFF}" "${launcher[@]}"
+elif ! grep -qx 'JX_FUZZ:BOOL=ON' "$FUZZ_BUILD_DIR/CMakeCache.txt"; then
+  echo "fuzz_smoke: $FUZZ_BUILD_DIR is not a fuzzing tree (configured without -DJX_FUZZ=ON)" >&2
+  exit 1
 fi
 cmake --build "$FUZZ_BUILD_DIR" --target "${TARGETS[@]}" --parallel "$FUZZ_JOBS"
 # The CPU seconds of configuring and building (this shell's finished children so far), so that a

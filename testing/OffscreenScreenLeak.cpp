@@ -3,12 +3,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "testing/SanitizerBuild.h"
+
+#if JX_ADDRESS_SANITIZER
 #define JX_LEAK_CHECKS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define JX_LEAK_CHECKS 1
-#endif
 #endif
 #ifdef JX_LEAK_CHECKS
 #include <sanitizer/lsan_interface.h>

@@ -149,7 +149,8 @@ int EspiDecoder::readField(bool rising, bool response, int edges, uint32_t &valu
         const bool sck = SampleCursor::Bit(w, r.ch[kSlotSck]);
         if (sck == previousSck)
             continue;
-        const int64_t sinceChange = p - r.lastSckChange;
+        // Before the first clock change there is no interval to measure: it counts as long.
+        const int64_t sinceChange = r.lastSckChange == INT64_MIN ? INT64_MAX : p - r.lastSckChange;
         r.lastSckChange = p;
         if (sck != rising)
             continue;

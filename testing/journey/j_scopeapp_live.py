@@ -20,7 +20,8 @@ def instrumented(args):
         ldd = subprocess.run(['ldd', args.bin], capture_output=True, text=True, timeout=60).stdout
     except (OSError, subprocess.SubprocessError):
         return False
-    return bool(re.search(r'\blib(asan|tsan|ubsan)\.so', ldd))
+    # GCC's run times are libasan.so and the like, clang's shared ones libclang_rt.asan-<arch>.so.
+    return bool(re.search(r'\blib(asan|tsan|ubsan)\.so|\blibclang_rt\.(asan|tsan|ubsan)', ldd))
 
 
 def canvas_pictures(app, label, count=3, apart=1.0):

@@ -6,6 +6,7 @@
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAPrivate.h"
 #include "core/remote/RemoteFrames.h"
+#include "testing/SanitizerBuild.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
@@ -106,7 +107,7 @@ qint64 residentBytes()
     return fields.size() > 1 ? fields[1].toLongLong() * sysconf(_SC_PAGESIZE) : -1;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
+#if JX_ADDRESS_SANITIZER
 extern "C" size_t __sanitizer_get_current_allocated_bytes();
 // AddressSanitizer keeps freed blocks resident in its quarantine (256 MiB unless set otherwise):
 // the bound on the resident size grows by that much and the quarantine's shadow and the

@@ -33,12 +33,18 @@ void *allocate(size_t size)
 
 } // namespace
 
-void *operator new(size_t size) { return allocate(size); }
-void *operator new[](size_t size) { return allocate(size); }
-void operator delete(void *p) noexcept { std::free(p); }
-void operator delete[](void *p) noexcept { std::free(p); }
-void operator delete(void *p, size_t) noexcept { std::free(p); }
-void operator delete[](void *p, size_t) noexcept { std::free(p); }
+// Every replacement is exported by name: the tree builds with hidden visibility, and where
+// <new> does not declare the sized forms (sized deallocation off) they would stay hidden, so
+// that the Qt libraries' sized deletes reached the run time's own operator delete with memory
+// that came from malloc here.
+#define JX_REPLACED __attribute__((visibility("default")))
+JX_REPLACED void *operator new(size_t size) { return allocate(size); }
+JX_REPLACED void *operator new[](size_t size) { return allocate(size); }
+JX_REPLACED void operator delete(void *p) noexcept { std::free(p); }
+JX_REPLACED void operator delete[](void *p) noexcept { std::free(p); }
+JX_REPLACED void operator delete(void *p, size_t) noexcept { std::free(p); }
+JX_REPLACED void operator delete[](void *p, size_t) noexcept { std::free(p); }
+#undef JX_REPLACED
 
 TEST(HostilePack, Format2000BlockLengthsBeyondTheFileAllocateNothing)
 {

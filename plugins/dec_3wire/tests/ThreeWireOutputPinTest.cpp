@@ -81,9 +81,11 @@ Capture ledTraffic(const PinRow &row, ThreeWireBusGenerator &g, Random &random)
                 g.Nibble(random.Next() & 0xF);
             }
             break;
-        default: // stray bits
-            g.Bits(random.Next(), 1 + int(random.Below(8)));
+        default: { // stray bits; drawn last argument first: the order the pinned rows were recorded with
+            const int n = 1 + int(random.Below(8));
+            g.Bits(random.Next(), n);
             break;
+        }
         }
         g.Release();
         g.Gap(random.Below(3) * 7 + random.Below(100));
@@ -119,9 +121,11 @@ Capture eepromTraffic(const PinRow &row, ThreeWireBusGenerator &g, Random &rando
             if (random.Below(2))
                 g.Bits(random.Next() & dataMask, dataBits);
             break;
-        default: // cut short
-            g.Bits(random.Next(), 1 + int(random.Below(addressBits + 2)));
+        default: { // cut short; drawn last argument first: the order the pinned rows were recorded with
+            const int n = 1 + int(random.Below(addressBits + 2));
+            g.Bits(random.Next(), n);
             break;
+        }
         }
         g.Release();
         g.Gap(random.Below(3) * 7 + random.Below(100));

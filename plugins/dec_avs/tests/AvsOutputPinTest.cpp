@@ -20,11 +20,16 @@ Capture traffic(bool v20)
     for (int f = 0; f < 60; ++f) {
         const uint32_t flip = random() % 6 == 0 ? 1 + random() % 7 : 0;
         const uint32_t cmd = random() % 4, data = random() & 0xFFFF;
+        // The values are drawn into names, last argument first: that is the order the pinned
+        // rows were recorded with, and a call's arguments have no order of their own.
         if (v20) {
-            g.Frames(G::Master48(random() % 16, cmd, random() % 2, random() % 16, random() % 16, data, random() % 32,
-                                 random() % 2, flip),
-                     G::Slave48(random() % 4, random() % 32, random() % 32, random() % 2, random() & 0xFFFF,
-                                random() % 32, random(), random() % 5 == 0 ? 3 : 0));
+            const uint32_t sCrcFlip = random() % 5 == 0 ? 3 : 0, sReserved = random(), sMarkers = random() % 32;
+            const uint32_t sData = random() & 0xFFFF, sRead = random() % 2, sStatus = random() % 32;
+            const uint32_t sR5 = random() % 32, sAck = random() % 4;
+            const AvsBits slave = G::Slave48(sAck, sR5, sStatus, sRead, sData, sMarkers, sReserved, sCrcFlip);
+            const uint32_t mR1 = random() % 2, mMarkers = random() % 32, mSelect = random() % 16;
+            const uint32_t mType = random() % 16, mGroup = random() % 2, mTarget = random() % 16;
+            g.Frames(G::Master48(mTarget, cmd, mGroup, mType, mSelect, data, mMarkers, mR1, flip), slave);
             if (f % 9 == 4)
                 g.Frames(AvsBits(48, 1), G::Slave48(0, 0x1F, 1, cmd == 3, data, 1));
             if (f % 11 == 6)
@@ -32,9 +37,17 @@ Capture traffic(bool v20)
             if (f % 13 == 7)
                 g.Frames(AvsBits(17, 1), AvsBits(17, 0));
         } else {
-            g.Frames(G::Master32(1, cmd, random() % 2, random() % 16, random() % 16, data, flip),
-                     random() % 2 ? G::SlaveRead32(random() % 4, random() % 32, random() & 0xFFFF, random() % 32, flip)
-                                  : G::SlaveOther32(random() % 4, random() % 32, random() & 0x1FFFFF, flip));
+            AvsBits slave;
+            if (random() % 2) {
+                const uint32_t r5 = random() % 32, sData = random() & 0xFFFF, status = random() % 32;
+                const uint32_t ack = random() % 4;
+                slave = G::SlaveRead32(ack, status, sData, r5, flip);
+            } else {
+                const uint32_t r21 = random() & 0x1FFFFF, status = random() % 32, ack = random() % 4;
+                slave = G::SlaveOther32(ack, status, r21, flip);
+            }
+            const uint32_t select = random() % 16, type = random() % 16, group = random() % 2;
+            g.Frames(G::Master32(1, cmd, group, type, select, data, flip), slave);
             if (f % 7 == 3)
                 g.Idle(int(random() % 50));
         }

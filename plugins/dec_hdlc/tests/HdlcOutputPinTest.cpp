@@ -84,7 +84,9 @@ Capture line(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
             g.BrokenCharacter(uint8_t(random.Next()));
             g.RawBytes({uint8_t(random.Next()), 0x7E});
         } else {
-            g.Frame(frame, 1 + int(random.Below(3)), random.Below(10) == 0 ? 0x7F : 0x7E);
+            // drawn last argument first: the order the pinned rows were recorded with
+            const uint8_t closing = random.Below(10) == 0 ? 0x7F : 0x7E;
+            g.Frame(frame, 1 + int(random.Below(3)), closing);
         }
         g.Idle(random.Below(4) == 0 ? 8 + random.Below(200) : 2);
     }

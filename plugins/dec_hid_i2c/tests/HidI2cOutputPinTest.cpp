@@ -63,13 +63,22 @@ Capture traffic(const PinRow &row)
     HidI2cTraffic hid(bus, 0x2C, (row.flags & 4) ? HidI2cTraffic::Addressing::Bits10 : HidI2cTraffic::Addressing::Bits7);
     Random random{row.seed};
     for (int k = 0; k < 24; ++k) {
-        if (row.glitches && random.Below(2) == 0)
-            bus.Glitch(int32_t(random.Below(2)), 5 + random.Below(400), 1 + random.Below(5));
+        if (row.glitches && random.Below(2) == 0) {
+            // drawn last argument first: the order the pinned rows were recorded with
+            const auto width = 1 + random.Below(5);
+            const auto at = 5 + random.Below(400);
+            bus.Glitch(int32_t(random.Below(2)), at, width);
+        }
         if (random.Below(5) == 0)
             bus.StretchNext(100 + random.Below(900));
         switch (random.Below(6)) {
         case 0: hid.ReadHidDescriptor(hidtest::HidDescriptor(uint16_t(0x20 + random.Below(64)))); break;
-        case 1: hid.GetReport(uint8_t(random.Below(16)), bytes(random, 1 + random.Below(6))); break;
+        case 1: {
+            // drawn last argument first: the order the pinned rows were recorded with
+            const std::vector<uint8_t> report = bytes(random, 1 + random.Below(6));
+            hid.GetReport(uint8_t(random.Below(16)), report);
+            break;
+        }
         case 2: {
             std::vector<uint8_t> input = bytes(random, 2 + random.Below(10));
             input[0] = uint8_t(input.size());
@@ -79,7 +88,12 @@ Capture traffic(const PinRow &row)
         }
         case 3: hid.SetPower(uint8_t(random.Below(2))); break;
         case 4: hid.Write(bytes(random, 1 + random.Below(5))); break;
-        default: hid.WriteRead(bytes(random, 2), bytes(random, 1 + random.Below(8))); break;
+        default: {
+            // drawn last argument first: the order the pinned rows were recorded with
+            const std::vector<uint8_t> answer = bytes(random, 1 + random.Below(8));
+            hid.WriteRead(bytes(random, 2), answer);
+            break;
+        }
         }
         bus.Idle(20 + random.Below(500));
     }

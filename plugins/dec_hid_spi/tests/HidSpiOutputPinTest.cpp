@@ -64,17 +64,35 @@ Capture traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
             *cursorB = bus.Now() + 9 * row.half + 1;
         switch (random.Below(6)) {
         case 0: {
-            const std::vector<uint8_t> body =
-                HidSpiTraffic::Body(uint8_t(1 + random.Below(3)), uint8_t(random.Below(8)), bytes(random, 1 + random.Below(12)));
+            // drawn last argument first: the order the pinned rows were recorded with
+            const std::vector<uint8_t> content = bytes(random, 1 + random.Below(12));
+            const uint8_t id = uint8_t(random.Below(8));
+            const std::vector<uint8_t> body = HidSpiTraffic::Body(uint8_t(1 + random.Below(3)), id, content);
             hid.ReadApproval(0x001000, HidSpiTraffic::Header(uint16_t(body.size()), random.Below(4) != 0));
             hid.ReadApproval(0x001000, body);
             break;
         }
-        case 1: hid.OutputReport(0x002000, uint8_t(random.Below(8)), uint8_t(random.Below(8)), bytes(random, random.Below(10))); break;
+        case 1: {
+            // drawn last argument first: the order the pinned rows were recorded with
+            const std::vector<uint8_t> content = bytes(random, random.Below(10));
+            const uint8_t second = uint8_t(random.Below(8));
+            hid.OutputReport(0x002000, uint8_t(random.Below(8)), second, content);
+            break;
+        }
         case 2: hid.SetPower(0x002000, uint8_t(random.Below(2))); break;
         case 3: hid.Frame(bytes(random, 1 + random.Below(4))); break; // a selection cut short
-        case 4: hid.ReadApproval(0x001000 + random.Below(4) * 0x100, bytes(random, random.Below(20))); break;
-        default: hid.Frame(bytes(random, 2 + random.Below(8)), bytes(random, 2 + random.Below(8))); break;
+        case 4: {
+            // drawn last argument first: the order the pinned rows were recorded with
+            const std::vector<uint8_t> content = bytes(random, random.Below(20));
+            hid.ReadApproval(0x001000 + random.Below(4) * 0x100, content);
+            break;
+        }
+        default: {
+            // drawn last argument first: the order the pinned rows were recorded with
+            const std::vector<uint8_t> second = bytes(random, 2 + random.Below(8));
+            hid.Frame(bytes(random, 2 + random.Below(8)), second);
+            break;
+        }
         }
         bus.Idle(10 + random.Below(200));
     }

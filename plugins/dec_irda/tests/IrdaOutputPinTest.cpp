@@ -76,7 +76,9 @@ Capture pulses(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
             for (uint32_t i = 1 + random.Below(8); i > 0; --i) {
                 const uint32_t width = random.Below(10);
                 const double fraction = width == 0 ? 3.0 / 32 : width == 1 ? 1.6e-6 * row.bitRate : 3.0 / 16;
-                g.SirChar(uint8_t(random.Next()), fraction, random.Below(3) ? 1 : 1 + random.Below(20));
+                // drawn last argument first: the order the pinned rows were recorded with
+                const uint32_t stop = random.Below(3) ? 1 : 1 + random.Below(20);
+                g.SirChar(uint8_t(random.Next()), fraction, stop);
             }
             continue;
         }

@@ -83,7 +83,12 @@ Capture fourWire(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
                 g.Reset();
             g.Idle(1);
             break;
-        case 2: g.Scan(random.Below(2), tdi, tdo, size_t(random.Below(uint32_t(n)))); break;
+        case 2: {
+            // drawn last argument first: the order the pinned rows were recorded with
+            const size_t cut = size_t(random.Below(uint32_t(n)));
+            g.Scan(random.Below(2), tdi, tdo, cut);
+            break;
+        }
         default: g.Scan(random.Below(2), tdi, tdo); break;
         }
         g.Idle(int(random.Below(3)));
@@ -97,8 +102,11 @@ Capture twoWire(const PinRow &row)
     Random random{row.seed};
     CJtagSignal two;
     two.Activate();
-    for (int i = 0; i < 3000; ++i)
-        two.Cycle(random.Below(10) < 3, int(random.Below(2)), int(random.Below(2)));
+    for (int i = 0; i < 3000; ++i) {
+        // drawn last argument first: the order the pinned rows were recorded with
+        const int tdo = int(random.Below(2)), tdi = int(random.Below(2));
+        two.Cycle(random.Below(10) < 3, tdi, tdo);
+    }
     two.Bit(0);
     return two.ToCapture();
 }

@@ -70,8 +70,10 @@ Capture traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
         std::vector<uint8_t> data(random.Below(3) * 16 + random.Below(5));
         for (uint8_t &b : data)
             b = random.Byte();
-        std::vector<uint8_t> command =
-            SwiCommand(kOpcodes[random.Below(sizeof kOpcodes)], random.Byte(), uint16_t(random.Next()), data);
+        // drawn last argument first: the order the pinned rows were recorded with
+        const uint16_t address = uint16_t(random.Next());
+        const uint8_t parameter = random.Byte();
+        std::vector<uint8_t> command = SwiCommand(kOpcodes[random.Below(sizeof kOpcodes)], parameter, address, data);
         if (random.Below(6) == 0)
             command.back() ^= 0x10; // a wrong checksum
         SwiPacket(t, command, kSwiToDevice);

@@ -101,11 +101,13 @@ Capture traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
             g.Do(data, 1 + int(random.Below(uint32_t(db - 1))));
             g.Release();
             break;
-        default: // stray bits
+        default: { // stray bits; drawn last argument first: the order the pinned rows were recorded with
             g.Select();
-            g.Di(random.Next(), 1 + int(random.Below(6)));
+            const int n = 1 + int(random.Below(6));
+            g.Di(random.Next(), n);
             g.Release();
             break;
+        }
         }
         g.Gap(random.Below(3) * 7 + random.Below(200));
     }

@@ -63,9 +63,10 @@ Capture traffic(const PinRow &row, int64_t *cursorA)
         if (k == 3)
             *cursorA = t.SampleAt(t.Duration()) + 1234;
         const uint8_t a = uint8_t(random.Next()), c = uint8_t(random.Next());
-        if (random.Below(3) == 0)
-            AppendNecFrame(t, a, uint8_t(random.Next()), c, uint8_t(random.Next())); // extended or broken
-        else
+        if (random.Below(3) == 0) { // extended or broken; drawn last argument first: the order the pinned rows were recorded with
+            const uint8_t invCommand = uint8_t(random.Next()), invAddress = uint8_t(random.Next());
+            AppendNecFrame(t, a, invAddress, c, invCommand);
+        } else
             AppendNecFrame(t, a, c);
         if (row.spikes && random.Below(2) == 0)
             spikes.push_back(t.Duration() - 3000000 - random.Below(2000) * 1000);

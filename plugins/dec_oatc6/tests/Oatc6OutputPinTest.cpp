@@ -59,7 +59,9 @@ Capture link(const PinRow &row)
             std::vector<uint32_t> words(1 + random.Below(4));
             for (uint32_t &w : words)
                 w = random.Next();
-            g.ControlRead(random.Below(2) ? 0 : 4, random.Below(0x40), words, row.protectedWrites);
+            // drawn last argument first: the order the pinned rows were recorded with
+            const uint32_t address = random.Below(0x40);
+            g.ControlRead(random.Below(2) ? 0 : 4, address, words, row.protectedWrites);
             break;
         }
         case 1: g.ControlWrite(1, 0x0010 + (value & 0xF), {value}, row.protectedWrites); break;

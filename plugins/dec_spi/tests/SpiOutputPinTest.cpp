@@ -128,8 +128,11 @@ Capture busOf(const PinCase &c)
             const uint64_t mosi = v.next(bits), miso = v.next(bits);
             g.Word(mosi, miso, bits, c.msbFirst);
         }
-        if (c.partialBits)
-            g.Bits(v.next(bits), v.next(bits), bits, c.partialBits, c.msbFirst);
+        if (c.partialBits) {
+            // drawn last argument first: the order the pinned rows were recorded with
+            const uint64_t miso = v.next(bits), mosi = v.next(bits);
+            g.Bits(mosi, miso, bits, c.partialBits, c.msbFirst);
+        }
         g.Deselect();
         g.Idle(c.idle);
         if (c.emptyFrame) {
@@ -140,8 +143,11 @@ Capture busOf(const PinCase &c)
     }
     if (c.endMidFrame) {
         g.Select();
-        g.Word(v.next(bits), v.next(bits), bits, c.msbFirst);
-        g.Bits(v.next(bits), v.next(bits), bits, bits / 2 + 1, c.msbFirst);
+        // drawn last argument first: the order the pinned rows were recorded with
+        const uint64_t miso = v.next(bits), mosi = v.next(bits);
+        g.Word(mosi, miso, bits, c.msbFirst);
+        const uint64_t misoBits = v.next(bits), mosiBits = v.next(bits);
+        g.Bits(mosiBits, misoBits, bits, bits / 2 + 1, c.msbFirst);
         return g.Build(1);
     }
     return g.Build();

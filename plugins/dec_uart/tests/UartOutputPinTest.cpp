@@ -278,7 +278,9 @@ UartLineGenerator line(const PinRow &row, int32_t channel, uint64_t seed, std::v
         c.badParity = row.parity && random.Below(7) == 0;
         c.badStop = (row.roads & kFraming) && random.Below(6) == 0;
         if ((row.roads & kBreaks) && random.Below(12) == 0) {
-            gen.AddBreak(12 + double(random.Below(20)), 1 + double(random.Below(3)));
+            // drawn last argument first: the order the pinned rows were recorded with
+            const double after = 1 + double(random.Below(3));
+            gen.AddBreak(12 + double(random.Below(20)), after);
             c.gapBits = std::max(c.gapBits, 1.0);
         }
         if ((row.roads & kGlitches) && c.gapBits * samplesPerBit > 10 && random.Below(3) == 0) {

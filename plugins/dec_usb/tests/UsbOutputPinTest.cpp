@@ -79,7 +79,13 @@ QString script(const PinRow &row)
             add("[\"idle\",2]");
             add("[\"handshake\",\"" + std::string(random.Below(2) ? "ACK" : "NAK") + "\"]");
             break;
-        case 3: add("[\"data\",\"DATA0\"," + bytes(random, 4) + ",{\"crc\":" + std::to_string(random.Below(65536)) + "}]"); break;
+        case 3: {
+            // The text's parts are drawn into names, the last first: the order the pinned rows
+            // were recorded with (the operands of + have no order of their own).
+            const std::string crc = std::to_string(random.Below(65536));
+            add("[\"data\",\"DATA0\"," + bytes(random, 4) + ",{\"crc\":" + crc + "}]");
+            break;
+        }
         case 4: add("[\"token\",\"OUT\"," + address + "," + endpoint + ",{\"crc\":" + std::to_string(random.Below(32)) + "}]"); break;
         case 5: add(row.low ? "[\"keepalive\"]" : "[\"handshake\",\"STALL\"]"); break;
         case 6: add("[\"reset\"," + std::to_string(2 + random.Below(8)) + "]"); break;

@@ -108,7 +108,9 @@ Capture traffic(const PinRow &row)
             for (uint8_t kc : {S1, S1, S1, S2})
                 PdSignal::Push(bits, kc, 5);
             PdSignal::PushNibbles(bits, 0x1161, 4);
-            PdSignal::PushNibbles(bits, random.Next(), int(random.Below(4)));
+            // drawn last argument first: the order the pinned rows were recorded with
+            const int nibbles = int(random.Below(4));
+            PdSignal::PushNibbles(bits, random.Next(), nibbles);
             s.Bits(p.line, bits);
             s.Quiet(60);
             continue;

@@ -27,7 +27,11 @@ public:
             m_values[c].resize(size_t(points));
             for (double &v : m_values[c])
                 v = double(int(rng() % 256) - (type == SampleType::kInt16 ? 128 : type == SampleType::kDouble ? 128 : 0));
-            m_i8[c].assign(m_values[c].begin(), m_values[c].end());
+            // 8-bit samples are the stored bytes 0..255, read back as signed: wrapped as
+            // integers, since a double above 127 has no signed char value.
+            m_i8[c].clear();
+            for (double v : m_values[c])
+                m_i8[c].push_back(int8_t(uint8_t(int(v))));
             m_i16[c].assign(m_values[c].begin(), m_values[c].end());
         }
     }
@@ -50,7 +54,7 @@ public:
     {
         std::string s = "[";
         for (double v : m_values[c])
-            s += std::to_string(m_type == SampleType::kInt8 ? int(uint8_t(int8_t(v))) : int(v)) + ",";
+            s += std::to_string(m_type == SampleType::kInt8 ? int(uint8_t(int(v))) : int(v)) + ",";
         return s + "]";
     }
 

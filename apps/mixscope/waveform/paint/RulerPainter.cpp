@@ -108,11 +108,11 @@ void DrawCursorBar(QPainter &A, QPainter &B, const WaveformScene &scene, const W
     for (int c = 0; c < kCursorCount; ++c) {
         const uint64_t tc = uint64_t(ci.i64Position[c]);
         const double d = (double(tc) - double(window.start)) * Ww / double(window.span) + 0.99 + wf.left();
-        int x = int(d);
-        if (tc < window.start || x < wf.left())
-            x = wf.left();
-        if (x > wf.right())
-            x = wf.right();
+        // A cursor far beyond the view (or a view of no span) is held to its edge before the
+        // conversion: the quotient may exceed int.
+        int x = wf.left();
+        if (tc >= window.start && d >= double(wf.left()))
+            x = d > double(wf.right()) ? wf.right() : int(d);
         xc[c] = x;
     }
     const QImage &tags = scene.cursorTags.isNull() ? CursorTagImage() : scene.cursorTags;

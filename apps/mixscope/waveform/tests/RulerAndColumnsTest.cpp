@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -190,6 +191,21 @@ TEST_F(RulerAndColumns, StackedFlagsAreShorterTheLowerTheirLetter)
             EXPECT_EQ(image.at.x(), X(400) - 4);
         }
     }
+}
+
+TEST_F(RulerAndColumns, ACursorFarBeyondTheViewStandsAtItsRightEdge)
+{
+    // Its place in pixels is far beyond what an int holds: it is held to the edge, not wrapped.
+    Append(0, 0);
+    Append(T(2000), 1);
+    CURSOR_INFO &ci = m_view->CursorInfo();
+    std::memset(ci.fShow, 0, sizeof ci.fShow);
+    ci.fShow[0] = 1;
+    ci.i64Position[0] = INT64_MAX / 4;
+    Prepare();
+    const PaintRecording r = CursorBar();
+    ASSERT_EQ(r.images.size(), 1u);
+    EXPECT_EQ(r.images[0].at.x(), m_view->WaveformRect().right() - 4);
 }
 
 TEST_F(RulerAndColumns, NineFlagsAtMostAtOneColumn)

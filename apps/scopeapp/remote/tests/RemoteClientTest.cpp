@@ -11,6 +11,7 @@
 #include "core/remote/JxVISAPrivate.h"
 
 #include "testing/python/RunPython.h"
+#include "testing/SanitizerBuild.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -138,7 +139,7 @@ TEST_P(RemoteClient, AnswersWellFormedAndSurvivesHostileClients)
     // 64 MiB of garbage went in twice; nothing near that was ever held. Under AddressSanitizer
     // the peak says nothing of that: its quarantine keeps up to 256 MiB of freed blocks resident.
     ASSERT_GT(before, 0);
-#if !defined(__SANITIZE_ADDRESS__)
+#if !JX_ADDRESS_SANITIZER
     EXPECT_LT(after - before, 24 * 1024) << "peak grew by " << (after - before) << " KiB";
 #else
     (void)after;

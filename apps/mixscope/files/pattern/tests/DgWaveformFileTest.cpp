@@ -108,7 +108,9 @@ TEST(DgWaveformFile, HalvedRateHeaderRateBlockAndPackedBits)
     // Line 8: steps 16 and 17: 0x01 then 0x02: bit 0 (ch 0, step 0), bit 3 (ch 1, step 1).
     EXPECT_EQ(lines[8].toString(), "09000000000000000000000000000000");
     EXPECT_EQ(lines[9].toString(), "0c000000000000000000000000000000"); // 0x02 held, then completed
-    EXPECT_EQ(f["commands"].toArray(), QJsonArray({Record(9, 3, 8)}));
+    // One record in the list: the element is named a value, since a braced array of one array
+    // may also be read as a copy of it.
+    EXPECT_EQ(f["commands"].toArray(), QJsonArray{QJsonValue(Record(9, 3, 8))});
     EXPECT_EQ(f["signals"].toArray(), QJsonArray({QJsonArray{0, "D_0", 2}, QJsonArray{1, "D_1", 9999}}));
     EXPECT_EQ(result.u64LastIndex, 2u);
 }

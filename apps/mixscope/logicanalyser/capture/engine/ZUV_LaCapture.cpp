@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace RL = RuntimeLibraryLoader;
@@ -246,9 +247,28 @@ void ZUV_LaCapture::setVMIndex(int *pVMIdx, int iDevCnt)
 }
 
 
+namespace {
+
+// A channel's µV per division at the tip: its volts/div over its probe factor. A channel with
+// no probe factor (0) has no such value: 0 µV, which matches no step and falls below them all;
+// a finite quotient beyond 64 bits is held to the range.
+int64_t TipMicrovolts(int64_t voltDiv, double probeFactor)
+{
+    const double q = static_cast<double>(voltDiv) / probeFactor;
+    if (!std::isfinite(q))
+        return 0;
+    if (q >= 9223372036854775807.0)
+        return INT64_MAX;
+    if (q <= -9223372036854775808.0)
+        return INT64_MIN;
+    return static_cast<int64_t>(q);
+}
+
+} // namespace
+
 int ZUV_LaCapture::SeriesBlockStep(int ch) const
 {
-    const int64_t r = static_cast<int64_t>(static_cast<double>(m_ZD5TChCfg.i64VoltDiv[ch]) / m_ZD5TChCfg.dbProbeFactor[ch]);
+    const int64_t r = TipMicrovolts(m_ZD5TChCfg.i64VoltDiv[ch], m_ZD5TChCfg.dbProbeFactor[ch]);
     if (r > 10000000)
         return 0;
     if (r < 2000)
@@ -346,7 +366,7 @@ const uint8_t *ZUV_LaCapture::SeriesCalEntry(int ch, int64_t *r) const
     if (ch < 0 || ch >= kLp4wDsoChannels)
         return nullptr;
     const int d = ch / 4, c = ch % 4;
-    *r = static_cast<int64_t>(static_cast<double>(m_ZD5TChCfg.i64VoltDiv[ch]) / m_ZD5TChCfg.dbProbeFactor[ch]);
+    *r = TipMicrovolts(m_ZD5TChCfg.i64VoltDiv[ch], m_ZD5TChCfg.dbProbeFactor[ch]);
     int s = -1;
     for (int i = 0; i < 12; ++i)
         if (kVoltDivSteps[i].microvolts == *r)

@@ -247,7 +247,7 @@ TEST_F(WindowSection, ARoundTripGivesTheSameBytesAndThePythonReaderFindsWhatTheW
         EXPECT_EQ(marks[0].toArray()[0].toArray(), QJsonArray({1, 3}));
         EXPECT_EQ(marks[0].toArray()[1].toArray(), QJsonArray({3}));
         if (two) {
-            EXPECT_EQ(marks[1].toArray()[0].toArray(), QJsonArray({0}));
+            EXPECT_EQ(marks[1].toArray()[0].toArray(), QJsonArray({QJsonValue(0)}));
         }
         EXPECT_EQ(doc[QStringLiteral("sideBookmarks")].toArray()[0].toArray(), QJsonArray({1, 3}));
         EXPECT_EQ(doc[QStringLiteral("endTag")].toInt(), 1000);

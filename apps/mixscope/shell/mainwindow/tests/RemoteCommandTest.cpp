@@ -486,11 +486,11 @@ TEST_F(RemoteCommand, SaveAnalogHandsTheExportItsRecord)
     EXPECT_EQ(uint8_t(record[24]), 0xFF);   // a 16-bit -1 at byte 24
     EXPECT_EQ(uint8_t(record[25]), 0xFF);
     EXPECT_EQ(QString::fromUtf8(record.constData() + 26), name);   // UTF-8, NUL-terminated
-    EXPECT_EQ(record[286], 0);   // one file per channel
-    EXPECT_EQ(record[287], 1);   // with time stamps
-    EXPECT_EQ(record[288], 1);
+    EXPECT_EQ(record.at(286), 0);   // one file per channel
+    EXPECT_EQ(record.at(287), 1);   // with time stamps
+    EXPECT_EQ(record.at(288), 1);
     for (int i = 289; i < 305; ++i)
-        EXPECT_EQ(record[i], 0) << i;
+        EXPECT_EQ(record.at(i), 0) << i;
 
     // -SAVEEACHFILE is read only as the second argument; -NOTS from the third on.
     EXPECT_EQ(run(0x1009, {name, QStringLiteral("-NOTS"), QStringLiteral("-SAVEEACHFILE"),
