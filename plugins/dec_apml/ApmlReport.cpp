@@ -56,9 +56,9 @@ std::string coreList(uint32_t x, int first)
 class ApmlReportWalk
 {
 public:
-    ApmlReportWalk(_PLUGINCFG *cfg, ReportWriter &w) : m_cfg(cfg), m_w(w) {}
+    ApmlReportWalk(_PLUGINCFG *cfg, ReportWriter &w, CodeStore &codes) : m_cfg(cfg), m_w(w), m_codes(codes) {}
 
-    void Record(uint32_t code, int64_t position);
+    void Record(int64_t index, uint32_t code, int64_t position);
 
 private:
     void writeLine()
@@ -92,6 +92,7 @@ private:
 
     _PLUGINCFG *m_cfg;
     ReportWriter &m_w;
+    CodeStore &m_codes;
     int64_t m_clock = 0;
     Apml::Device m_device = Apml::kOther;
     uint32_t m_c = 0, m_g = 0;
@@ -100,6 +101,7 @@ private:
     int m_selected = -1;
     bool m_commandSeen = false, m_gKept = false;
     bool m_tsiPecOff = false;
+    bool m_rmiAddressPending = false;
     int m_tsiRevision = -1;
 };
 
@@ -320,10 +322,17 @@ Described ApmlReportWalk::describeMailbox(uint32_t x)
     return d;
 }
 
-void ApmlReportWalk::Record(uint32_t code, int64_t position)
+void ApmlReportWalk::Record(int64_t index, uint32_t code, int64_t position)
 {
     const uint32_t b = code & 0xFF;
     const std::string v = Apml::ByteText(m_cfg, b);
+    if ((code == kWrite || code == kRead) && m_rmiAddressPending) {
+        // 7-bit addressing: the direction comes with its own record after the address.
+        m_rmiAddressPending = false;
+        m_w.SetColumnText(kDescriptionColumn, code == kRead ? "Read Address" : "Write Address");
+        writeLine();
+        return;
+    }
     if (code == kUnknown || code == kIdle || code == kGap || code == kRepeatedStart || code == kWrite ||
         code == kRead || code == kAck || code == kNack)
         return;
@@ -380,8 +389,12 @@ void ApmlReportWalk::Record(uint32_t code, int64_t position)
             m_w.SetClock(position);
             m_w.SetColumnText(kAddressColumn, ("SB-RMI(" + a + ")").c_str());
             m_w.SetColumnColor(kValueColumn, 1);
-            m_w.SetColumnText(kDescriptionColumn, (b & 1) ? "Read Address" : "Write Address");
-            writeLine();
+            if (eightBit) {
+                m_w.SetColumnText(kDescriptionColumn, (b & 1) ? "Read Address" : "Write Address");
+                writeLine();
+            } else {
+                m_rmiAddressPending = true;
+            }
         }
         return;
     }
@@ -447,6 +460,9 @@ void ApmlReportWalk::Record(uint32_t code, int64_t position)
             m_w.SetClock(position);
             m_clock = position;
             const Described d = m_registerMode ? describeRmi(m_c, b, m_i) : describeMailbox(b);
+            // The waveform then labels a byte of the banked registers by its index.
+            if (m_registerMode && m_c >= 0x10 && m_c <= 0x3F)
+                m_codes.Set(index, (code & ~0xFF00u) | (uint32_t(m_i & 0xFF) << 8));
             if (m_registerMode && m_c == 0x01)
                 m_w.SetColumnText(kValueColumn, d.value.c_str());
             put(d);
@@ -482,12 +498,12 @@ void JxAPMLAnalysis::WriteReport(_PLUGINCFG *cfg)
         PositionStore &positions = Positions();
         const int64_t records = codes.Count();
         const int64_t step = std::max<int64_t>(1, (records / 1000) * 4);
-        ApmlReportWalk walk(cfg, w);
+        ApmlReportWalk walk(cfg, w, codes);
         ReportWalk::ForEachRecord(
             cfg, 0, [&] { return std::min(codes.Count(), positions.Count() - 1); },
             [&](int64_t i) {
                 PluginStoreProgress(cfg, int32_t(750 + i / step));
-                walk.Record(codes.Get(i), positions.Get(i));
+                walk.Record(i, codes.Get(i), positions.Get(i));
                 return true;
             });
     }

@@ -235,6 +235,8 @@ TEST_F(ApmlTest, MixedTrafficAgreesWithThePythonModel)
         g.Start();                                 // quick read
         g.Address7(0x4D, true, false);
         g.Stop();
+        // Without a report: the report renumbers banked register bytes in the code store.
+        host.SetWantReport(false);
         const std::vector<uint32_t> ours = withoutIdle(Codes(g, word2));
         QTemporaryFile raw;
         ASSERT_TRUE(raw.open());
@@ -250,4 +252,32 @@ TEST_F(ApmlTest, MixedTrafficAgreesWithThePythonModel)
         EXPECT_GT(model.size(), 60u);
         EXPECT_EQ(ours, model) << "word 2 = " << word2;
     }
+}
+
+TEST_F(ApmlTest, ReportIndexesBankedRmiRegisterBytes)
+{
+    // A read of the alert status registers from 10h: each byte is named by its index, and the
+    // record code takes the index so that the waveform labels it alike.
+    I2cBusGenerator g;
+    g.Start();
+    g.Address7(0x3C, false);
+    g.Byte(0x10);
+    g.RepeatedStart();
+    g.Address7(0x3C, true);
+    g.Byte(0x01, false);
+    g.Stop();
+    g.Idle(100);
+    host.SetWantReport(true);
+    const int n = Run(g.Build(), kRate);
+    ASSERT_GT(n, 0);
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    QStringList rows;
+    for (const ReportRow &r : t.rows)
+        rows << r.cells.join('|');
+    const QString text = rows.join('\n');
+    EXPECT_TRUE(text.contains("|x10 Alert Stat Reg.(10)|SB-RMI 10 Alert Status Register")) << text.toStdString();
+    EXPECT_TRUE(text.contains("|Data Byte1(01)|MceStat:MCE occurred on core 0")) << text.toStdString();
+    EXPECT_TRUE(text.contains("SB-RMI(3C)||Read Address")) << text.toStdString();
+    EXPECT_EQ(host.Label(0x00220201).text, "Data Byte2(01)");
 }
