@@ -12,7 +12,7 @@ struct TsiRegister {
     const char *longName;
 };
 
-constexpr TsiRegister kTsi[] = {
+constexpr TsiRegister kTsiRegisters[] = {
     {0x01, "SBTSI_x01", "CPU Temperature High Byte Register"},
     {0x02, "SBTSI_x02", "Status Register"},
     {0x03, "SBTSI_x03", "Configuration Register"},
@@ -35,7 +35,7 @@ constexpr TsiRegister kTsi[] = {
 
 const TsiRegister *tsi(uint32_t reg)
 {
-    for (const TsiRegister &r : kTsi)
+    for (const TsiRegister &r : kTsiRegisters)
         if (r.reg == reg)
             return &r;
     return nullptr;

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr uint64_t kRate = 10000000;
+constexpr uint64_t kSigrokRate = 10000000;
 
 // The APML records in the terms of sigrok's events: S (also Sr), P, A, N, the address with its
 // direction, and every other byte as written or read by the segment's direction.
-std::vector<std::string> ours(const std::vector<uint32_t> &codes, bool eightBit)
+std::vector<std::string> ourEvents(const std::vector<uint32_t> &codes, bool eightBit)
 {
     std::vector<std::string> out;
     bool read = false;
@@ -55,7 +55,7 @@ std::vector<std::string> ours(const std::vector<uint32_t> &codes, bool eightBit)
     return out;
 }
 
-std::vector<std::string> theirs(const std::vector<BusEvent> &events)
+std::vector<std::string> sigrokEvents(const std::vector<BusEvent> &events)
 {
     std::vector<std::string> out;
     for (const BusEvent &e : events) {
@@ -78,7 +78,7 @@ std::vector<std::string> theirs(const std::vector<BusEvent> &events)
 class ApmlSigrokTest : public PluginHostFixture
 {
 protected:
-    ApmlSigrokTest() : PluginHostFixture("dec_apml", kRate) {}
+    ApmlSigrokTest() : PluginHostFixture("dec_apml", kSigrokRate) {}
 };
 
 TEST_F(ApmlSigrokTest, BusRecordsAgreeWithSigrokI2c)
@@ -116,13 +116,13 @@ TEST_F(ApmlSigrokTest, BusRecordsAgreeWithSigrokI2c)
     f.write(g.Raw());
     f.close();
     const std::vector<std::string> sigrok =
-        theirs(SigrokEvents(SigrokRawInput(path, kRate), I2cSigrokDecoder("0", "1")));
+        sigrokEvents(SigrokEvents(SigrokRawInput(path, kSigrokRate), I2cSigrokDecoder("0", "1")));
     ASSERT_GT(sigrok.size(), 40u);
     for (uint32_t word2 : {0u, 1u, 2u}) {
         host.Cfg().dwSettings[2] = word2;
-        const int n = Run(g.Build(), kRate);
+        const int n = Run(g.Build(), kSigrokRate);
         ASSERT_GT(n, 0);
         const std::vector<uint32_t> codes(host.Cfg().pCodes, host.Cfg().pCodes + n);
-        EXPECT_EQ(ours(codes, word2 & 1), sigrok) << "word 2 = " << word2;
+        EXPECT_EQ(ourEvents(codes, word2 & 1), sigrok) << "word 2 = " << word2;
     }
 }
