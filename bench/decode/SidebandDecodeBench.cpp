@@ -1,8 +1,10 @@
 // The processor sideband plug-ins: SVID at 100 MS/s (25 MHz SClk), SetVID and GetReg frames
 // back to back (dense) and one every 20 us (sparse); PECI at 2 Mbit/s sampled at 100 MS/s,
 // GetTemp and RdPkgConfig frames back to back and one every 50 us. No sigrok decoder reads
-// either bus.
+// either bus. APML at 10 MS/s on a 400 kHz bus: SB-TSI register reads and SB-RMI block writes
+// back to back (dense) and one every 10 ms (sparse), beside sigrok-cli's i2c decoder.
 #include "bench/decode/DecodeBench.h"
+#include "plugins/dec_i2c/tests/I2cBusGenerator.h"
 #include "plugins/dec_peci/tests/PeciBus.h"
 #include "plugins/dec_svid/tests/SvidBus.h"
 
@@ -54,12 +56,39 @@ Capture peciTraffic(int idleBits)
     return w.Finish(20);
 }
 
+Capture apmlTraffic(int64_t idle)
+{
+    I2cBusGenerator g(0, 1, 12, 100);
+    uint8_t value = 0;
+    while (g.Now() < kBenchSamples - idle - 4000) {
+        g.Start();
+        g.Address7(0x4C, false);
+        g.Byte(0x01);
+        g.RepeatedStart();
+        g.Address7(0x4C, true);
+        g.Byte(value++, false);
+        g.Stop();
+        g.Start();
+        g.Address7(0x3C, false);
+        for (uint8_t b : {uint8_t(0x73), uint8_t(0x03), uint8_t(0x08), uint8_t(0x86), value})
+            g.Byte(b);
+        g.Stop();
+        g.Idle(idle);
+    }
+    return g.Build(kBenchSamples - 1 - g.Now());
+}
+
+const QStringList kI2cSigrok{"-P", "i2c:scl=0:sda=1", "-A", "i2c=address-write:data-write"};
+
 void configure(DecodeHost &host) { host.DefaultSettings(); }
 
 const bool registered =
     RegisterDecodeCase({"dec_svid", "dense", kSvidRate, 0x07, [] { return svidTraffic(0); }, configure, {}}) &&
     RegisterDecodeCase({"dec_svid", "sparse", kSvidRate, 0x07, [] { return svidTraffic(20000); }, configure, {}}) &&
     RegisterDecodeCase({"dec_peci", "dense", kSvidRate, 0x01, [] { return peciTraffic(3); }, configure, {}}) &&
-    RegisterDecodeCase({"dec_peci", "sparse", kSvidRate, 0x01, [] { return peciTraffic(100); }, configure, {}});
+    RegisterDecodeCase({"dec_peci", "sparse", kSvidRate, 0x01, [] { return peciTraffic(100); }, configure, {}}) &&
+    RegisterDecodeCase({"dec_apml", "dense", 10000000, 0x03, [] { return apmlTraffic(50); }, configure, kI2cSigrok}) &&
+    RegisterDecodeCase({"dec_apml", "sparse", 10000000, 0x03, [] { return apmlTraffic(100000); }, configure,
+                        kI2cSigrok});
 
 } // namespace

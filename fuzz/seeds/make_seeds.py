@@ -1315,6 +1315,20 @@ def peci_decoder_seeds():
     }
 
 
+
+def apml_decoder_seeds():
+    """dec_apml: its DefaultSettings block, 8-bit addressing with PEC, and PEC with the glitch
+    filter, over SB-TSI register traffic, an SB-RMI mailbox block write with PEC and a write to
+    another address."""
+    traffic = i2c_capture([(0x98, [0x01]), (0x99, [0x2D]), (0x98, [0x09, 0x40, 0x3B]),
+                           (0x78, [0x73, 0x03, 0x08, 0x86, 0x02, 0x11]), (0x78, [0x01, 0x80]),
+                           (0xA0, [0x12, 0x34, 0x56, 0x78])])
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, 0xA654321, 0], decoder_flags=0),
+        'eight-bit-pec': decoder_seed(traffic, settings=[0, 0xA654321, 3], decoder_flags=0x1000),
+        'pec-glitch': decoder_seed(traffic, settings=[0, 0xA654321, 6], decoder_flags=0x1000),
+    }
+
 def rffe_capture(frames, half=4, idle=40):
     """One byte per sample: bit 0 SCLK, bit 1 SDATA. Each frame: an SSC (SDATA high two half
     periods with SCLK low), its bits driven at the SCLK rising edge ('0'/'1'), then an idle gap."""
@@ -1499,6 +1513,7 @@ DECODER_SEEDS = {
     'dec_sflash': sflash_decoder_seeds,
     'dec_rffe': rffe_decoder_seeds,
     'dec_spmi': spmi_decoder_seeds,
+    'dec_apml': apml_decoder_seeds,
 }
 
 

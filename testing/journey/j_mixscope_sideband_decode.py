@@ -3,7 +3,9 @@ menu's Add Protocol Decode. PECI on CH-00 at 20 kbit/s: the report lists the fra
 temperature read by GetTemp and the measured data rate. SVID on CH-00 SClk, CH-01 SData and
 CH-02 Alert#: the plug-in is found, its settings dialog opens with the PWM spec and slew-rate
 choices, and the decode row is made (at the demo capture's 1 MS/s every change is further apart
-than the bus's 200 ns idle time, so its records are the bus's Idle ones)."""
+than the bus's 200 ns idle time, so its records are the bus's Idle ones). APML on CH-00 SCL and
+CH-01 SDA: an SB-TSI temperature read and an SB-RMI mailbox write; the report names the register,
+the temperature and the mailbox command."""
 from j_mixscope_bus_decode import capture_project
 from j_mixscope_video_decode import add_decode_on_channels
 from journeys import check, journey, launch, open_label_menu, open_project, table_rows
@@ -97,4 +99,72 @@ def svid_decode_found_and_configured(args):
     app.press(dialog, 'OK')
     app.no_modal()
     app.shot('svid-decode-row')
+    app.quit()
+
+
+def i2c_words(transactions, half=10):
+    """Words (bit 0 SCL, bit 1 SDA, idle high) of I2C transactions: each a list of segments
+    (address byte, [bytes]); a segment after the first begins with a repeated START, the last
+    byte of a read segment is not acknowledged."""
+    words = []
+    scl, sda = 1, 1
+
+    def hold(n):
+        words.extend([scl | (sda << 1)] * n)
+
+    hold(20 * half)
+    for segments in transactions:
+        for k, (address, data) in enumerate(segments):
+            if k:
+                sda = 1
+                hold(half)
+                scl = 1
+                hold(half)
+            sda = 0
+            hold(half)
+            scl = 0
+            hold(half)
+            read = address & 1
+            for j, byte in enumerate([address] + data):
+                nack = read and j == len(data)
+                for bit in [(byte >> i) & 1 for i in range(7, -1, -1)] + [1 if nack else 0]:
+                    sda = bit
+                    hold(half)
+                    scl = 1
+                    hold(half)
+                    scl = 0
+        sda = 0
+        hold(half)
+        scl = 1
+        hold(half)
+        sda = 1
+        hold(20 * half)
+    return words
+
+
+@journey('mixscope', timeout=300)
+def apml_decode_report(args):
+    """An SB-TSI read of register 01h (45 degrees) and an SB-RMI read-register mailbox write: the
+    report names the register, the temperature and the mailbox command."""
+    words = i2c_words([[(0x98, [0x01]), (0x99, [0x2D])], [(0x78, [0x73, 0x03, 0x08, 0x86, 0x02])]])
+    project = capture_project(args, 'apml.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    add_decode_on_channels(app, 'APML', 0, [0, 1])
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def enough():
+        seen['headers'], seen['rows'] = table_rows(app, table)
+        return len(seen['rows']) >= 5
+    try:
+        app.wait_until(enough, 'the APML report')
+    finally:
+        app.shot('apml-report')
+    headers, rows = seen['headers'], seen['rows']
+    check('Description' in headers and 'Value' in headers, 'the APML report columns are %r' % headers)
+    texts = ' | '.join(' '.join(c.strip() for c in r) for r in rows)
+    for want in ('SBTSI_x01', 'CPU Integer temp. 45', 'SB-RMI', 'Read CPUID/Read Register Command Format',
+                 'Read Register Command'):
+        check(want in texts, 'the APML report does not show %r: %s' % (want, texts[:800]))
     app.quit()

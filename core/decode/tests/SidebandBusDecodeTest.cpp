@@ -1,10 +1,11 @@
-// The SVID and PECI plug-ins as the analyser finds and runs them: the decoder catalogue lists
+// The SVID, PECI and APML plug-ins as the analyser finds and runs them: the decoder catalogue lists
 // both from the shipped plug-in folder, and a decode through LaDecodeHandler gives the records
 // the test host gets from the same samples and settings.
 #include "core/decode/tests/DecodeHostFixture.h"
 
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
+#include "plugins/dec_i2c/tests/I2cBusGenerator.h"
 #include "plugins/dec_peci/tests/PeciBus.h"
 #include "plugins/dec_svid/tests/SvidBus.h"
 #include "testing/decodehost/DecodeHost.h"
@@ -53,11 +54,26 @@ QByteArray peciTraffic()
     return w.Finish().ToRaw(1);
 }
 
+QByteArray apmlTraffic()
+{
+    I2cBusGenerator g;
+    g.Start();
+    g.Address7(0x4C, false);
+    g.Byte(0x01);
+    g.RepeatedStart();
+    g.Address7(0x4C, true);
+    g.Byte(0x2D, false);
+    g.Stop();
+    g.Idle(100);
+    return g.Raw();
+}
+
 TEST_F(SidebandBusDecodeTest, CatalogueListsThemAndTheHandlerDecodesAsTheTestHost)
 {
     EnvSettingsFile cache;
     ScanAllDecodeDLL(cache);
-    const Case cases[] = {{"dec_svid", "SVID", svidTraffic(), 20}, {"dec_peci", "PECI", peciTraffic(), 15}};
+    const Case cases[] = {{"dec_svid", "SVID", svidTraffic(), 20}, {"dec_peci", "PECI", peciTraffic(), 15},
+                          {"dec_apml", "APML", apmlTraffic(), 15}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.plugin);
         const int index = DllPaths().indexOf(ShippedPluginPath(c.plugin));

@@ -1,0 +1,108 @@
+#include "plugins/dec_apml/JxAPMLDlg.h"
+
+#include "plugins/dec_apml/ApmlSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMessageBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+JxAPMLDlg::JxAPMLDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("APML Rev. 1.06 Settings"));
+    auto *parameterTitle = new QLabel(tr("Parameter"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *parameter = AddTitledGroup(grid, 0, 0, parameterTitle);
+    auto *channelBox = new QGroupBox(tr("Channel"));
+    auto *channelRows = new QVBoxLayout(channelBox);
+    m_channels = new ChannelRows(cfg, {tr("SCL"), tr("SDA")});
+    channelRows->addWidget(m_channels);
+    parameter->addWidget(channelBox);
+    auto *addressBox = new QGroupBox(tr("Address"));
+    auto *addressRows = new QVBoxLayout(addressBox);
+    m_eightBit = new QCheckBox(tr("8-bit addressing (Include R/W in Address)"));
+    m_pec = new QCheckBox(tr("PEC"));
+    m_glitch = new QCheckBox(tr("Ignore glitch"));
+    addressRows->addWidget(m_eightBit);
+    addressRows->addWidget(m_pec);
+    addressRows->addWidget(m_glitch);
+    parameter->addWidget(addressBox);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle);
+    const QString names[kPickers] = {tr("Command"),    tr("Address"),    tr("Write / Read"),
+                                     tr("Start / Stop / Sr"), tr("ACK / NACK"), tr("PEC / Byte Count /Word"),
+                                     tr("Data ")};
+    auto *pickerGrid = new QGridLayout;
+    for (int i = 0; i < kPickers; ++i) {
+        m_pickers[i] = new CColorPicker;
+        m_pickers[i]->InitItems();
+        pickerGrid->addWidget(new QLabel(names[i]), i / 2, (i % 2) * 2);
+        pickerGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
+    }
+    colours->addLayout(pickerGrid);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle);
+    m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    if (cfg->dwSize != kPluginCfgSize) {
+        ShowPluginMessage(this, QMessageBox::NoIcon, windowTitle(), tr("Plugin Version Incompatible!"));
+        LeaveResultWordOnClose();
+        return;
+    }
+    if ((cfg->wDecoderFlags & Apml::kSettingsValid) == 0)
+        Apml::WriteDialogDefaults(cfg);
+    load(cfg);
+}
+
+void JxAPMLDlg::load(const _PLUGINCFG *cfg)
+{
+    m_channels->Load(cfg);
+    const uint32_t word0 = cfg->dwSettings[0];
+    m_range->SetIndexes(word0 & 0xF, (word0 >> 4) & 0xF);
+    const uint32_t word2 = cfg->dwSettings[2];
+    m_eightBit->setChecked((word2 & Apml::kEightBit) != 0);
+    m_pec->setChecked((word2 & Apml::kPec) != 0);
+    m_glitch->setChecked((word2 & Apml::kIgnoreGlitch) != 0);
+    for (int i = 0; i < kPickers; ++i)
+        m_pickers[i]->setCurrentIndex(int((cfg->dwSettings[1] >> (4 * i)) & 0xF));
+}
+
+void JxAPMLDlg::OnDefault()
+{
+    // "Default" writes the defaults into the block at once.
+    Apml::WriteDialogDefaults(Cfg());
+    load(Cfg());
+}
+
+bool JxAPMLDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    m_channels->Store(cfg);
+    cfg->wDecoderFlags = Apml::kSettingsValid;
+    cfg->dwSettings[0] = (uint32_t(m_range->FromIndex()) & 0xF) | (uint32_t(m_range->ToIndex()) & 0xF) << 4;
+    uint32_t colours = 0;
+    for (int i = 0; i < kPickers; ++i)
+        colours |= (uint32_t(std::max(0, m_pickers[i]->currentIndex())) & 0xF) << (4 * i);
+    cfg->dwSettings[1] = colours;
+    cfg->dwSettings[2] = (m_eightBit->isChecked() ? Apml::kEightBit : 0) | (m_pec->isChecked() ? Apml::kPec : 0) |
+                         (m_glitch->isChecked() ? Apml::kIgnoreGlitch : 0);
+    return true;
+}
