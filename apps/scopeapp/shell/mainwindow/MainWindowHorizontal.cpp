@@ -99,6 +99,8 @@ void MainWindow::RefreshTimeDivPanel(int iUpdateType)
     emit sig_UpdateCtrlParamToDataGenSetting(&p);
     if (iUpdateType & 2) {
         ui->bnTimeDiv->setText(TimeText(p.i64TimeDiv));
+        // The position menu's entries are divisions: a new time/div renames them.
+        RefreshHorzPosPanel(2);
         if (WfmSubWnd *sub = activeSubWindow()) {
             sub->relayout();
             sub->update();
