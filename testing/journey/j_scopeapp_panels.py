@@ -20,7 +20,8 @@ def icon(app, button):
 def panels_on_simulated_scopes(args):
     """Run/Stop shows the stop icon and the remote RUNSTOP the run icon again; choosing
     "Infinite" persistence and the "Vertical" cursor mode shows them on their buttons, and the
-    cursor group menu names the first group's mode."""
+    cursor group menu names the first group's mode; a time/div and a position chosen from the
+    horizontal menus show on their buttons."""
     app, _ = launch(args, env=SIM)
     app.shot('panels-start')
     run = app.wait_for(name='bnRunStop')
@@ -36,6 +37,15 @@ def panels_on_simulated_scopes(args):
     check(volts[0] == 1 and volts[2], 'CH1:VOLTS? answered %r' % (volts,))
 
     tabs = app.wait_for(name='tabWidget')
+    timediv = app.wait_for(name='bnTimeDiv')
+    app.click(timediv)
+    app.pick('2 ms')
+    app.wait_until(lambda: app.get(timediv).get('text') == '2 ms', 'the time/div button to say 2 ms')
+    position = app.wait_for(name='bnTimeOfs')
+    app.click(position)
+    app.pick('+1 Div (+2 ms)')
+    app.wait_until(lambda: app.get(position).get('text') == '+2 ms', 'the position button to say +2 ms')
+
     app.set(tabs, 'Display')
     persistence = app.wait_for(name='bnPersistence')
     app.click(persistence)

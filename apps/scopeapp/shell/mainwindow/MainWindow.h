@@ -354,6 +354,14 @@ public slots:
     void on_ChBtnMouseWheel(int channel, int delta);
     void on_ChBtnMouseRClick(int channel);
     void on_TrigTypeMenuTriggered(QAction *action);
+    void on_AcquireMenuTriggered(QAction *action);
+    void on_ADCBitMenuTriggered(QAction *action);
+    void on_SampleRateMenuTriggered(QAction *action);
+    void on_RecLenMenuTriggered(QAction *action);
+    void on_TimeDivMenuTriggered(QAction *action);
+    void on_TimeOfsMenuTriggered(QAction *action);
+    void on_WfmWndHorzInfoClicked(QRect rcHorzInfo);
+    void on_WfmWndTrigInfoClicked(QRect rcTrigInfo);
     void on_PatternMainTriggered(QAction *action);
     void on_bnRefChClicked();
     void on_RefChInfoUpdated(REF_CH_INFO cRefChInfo, int iRefIdx);
@@ -549,6 +557,13 @@ private:
     MEAS_SETTINGS *ownMeasSettings = nullptr;
     JxMeasurement *measurement = nullptr;
     bool panelUpdating = true;
+    // The time resolution of trigger widths and of hold times, in ns, set by the ADC mode.
+    int trigWidthGranularity = 1;
+    int holdGranularity = 1;
+    // The horizontal group's typed entries: the text typed (false when cancelled) and the
+    // warning for a value the lists do not hold.
+    bool askHorizontalValue(const QString &title, const QString &prompt, const QString &current, QString *typed);
+    void warnInvalidHorizontal(const QString &text);
     QList<QWidget *> thresholdButtons;
     QList<int> thresholdButtonChannels;
     QList<QWidget *> patternButtons;

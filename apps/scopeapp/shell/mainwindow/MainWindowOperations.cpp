@@ -151,6 +151,8 @@ WfmSubWnd *MainWindow::addWaveWindow(const QString &name)
     connect(sub, &WfmSubWnd::sigRepaintRequire, this, &MainWindow::onWfmSubNotifyRepaint);
     connect(sub, &WfmSubWnd::sigUpdateData, this, &MainWindow::on_UpdateWfm);
     connect(sub, &WfmSubWnd::sigVoltDivClicked, this, &MainWindow::on_WfmWndVoltDivClicked, Qt::QueuedConnection);
+    connect(sub, &WfmSubWnd::sigHorzInfoClicked, this, &MainWindow::on_WfmWndHorzInfoClicked, Qt::QueuedConnection);
+    connect(sub, &WfmSubWnd::sigTrigInfoClicked, this, &MainWindow::on_WfmWndTrigInfoClicked, Qt::QueuedConnection);
     ui->tbWaveWnd->setTabsClosable(ui->tbWaveWnd->count() > 1);
     publishActiveWindow();
     return sub;

@@ -88,17 +88,18 @@ void MainWindow::SetupButtonMenus()
     MenuTo(ui->bnVCursorInfo, this, &MainWindow::on_VCsrInfoMenuTriggered);
     MenuTo(ui->bnCursorTrack, this, &MainWindow::on_CsrTrackMenuTriggered);
     MenuTo(ui->bnCursorTargetCh, this, &MainWindow::on_CsrTargetMenuTriggered);
-    OwnMenu(ui->bnADCBit);      // filled and connected by the acquisition panel
-    OwnMenu(ui->bnAcquireMode); // likewise
+    MenuTo(ui->bnADCBit, this, &MainWindow::on_ADCBitMenuTriggered);      // filled by the acquisition panel
+    MenuTo(ui->bnAcquireMode, this, &MainWindow::on_AcquireMenuTriggered); // likewise
     MenuTo(ui->bnCalibration, this, &MainWindow::on_CabMenuTriggered);
     // The demo signals are edited inside their submenus: the menu itself reaches no slot.
     if (QMenu *demo = OwnMenu(ui->bnDemoSignals))
         demo->setFocusPolicy(Qt::NoFocus);
-    OwnMenu(ui->bnSampleRate);
+    MenuTo(ui->bnSampleRate, this, &MainWindow::on_SampleRateMenuTriggered);
+    MenuTo(ui->bnTimeDiv, this, &MainWindow::on_TimeDivMenuTriggered);
     if (QMenu *timeDiv = OwnMenu(ui->bnTimeDiv))
         timeDiv->setStyleSheet(QStringLiteral("QMenu { menu-scrollable: 1; }"));
-    OwnMenu(ui->bnTimeOfs);
-    OwnMenu(ui->bnRecordLength);
+    MenuTo(ui->bnTimeOfs, this, &MainWindow::on_TimeOfsMenuTriggered);
+    MenuTo(ui->bnRecordLength, this, &MainWindow::on_RecLenMenuTriggered);
 }
 
 void MainWindow::buildMenus()

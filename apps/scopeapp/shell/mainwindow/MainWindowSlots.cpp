@@ -51,16 +51,10 @@ void MainWindow::onFFTReportUpdate(QString title, QStandardItemModel *model, int
     }
 }
 
-// The group builders of the horizontal, acquisition and trigger panels: they come with those
-// panels; until then the dispatcher's calls are only recorded.
-void MainWindow::RefreshTimeDivPanel(int t) { NotePanel("RefreshTimeDivPanel", t, 0); }
-void MainWindow::RefreshHorzPosPanel(int t) { NotePanel("RefreshHorzPosPanel", t, 0); }
-void MainWindow::RefreshSampleRatePanel(int t) { NotePanel("RefreshSampleRatePanel", t, 0); }
-void MainWindow::RefreshHorzInfo(int t) { NotePanel("RefreshHorzInfo", t, 0); }
-void MainWindow::RefreshRecordLengthPanel(int t) { NotePanel("RefreshRecordLengthPanel", t, 0); }
+// The group builders of the trigger panels: they come with those panels; until then the
+// dispatcher's calls are only recorded.
 void MainWindow::RefreshTriggerTypePanel(int t) { NotePanel("RefreshTriggerTypePanel", t, 0); }
 void MainWindow::RefreshTriggerPanel(int t) { NotePanel("RefreshTriggerPanel", t, 0); }
-void MainWindow::RefreshAcquirePanel(int t) { NotePanel("RefreshAcquirePanel", t, 0); }
 
 void MainWindow::onAutoSaveTimer()
 {
@@ -73,18 +67,6 @@ void MainWindow::onAutoSaveTimer()
 void MainWindow::on_ThresBtnMouseWheel(int v0, int v1)
 {
     NoteOperation("on_ThresBtnMouseWheel", v0, v1);
-}
-void MainWindow::on_SampleRateMouseWheel(int v0)
-{
-    NoteOperation("on_SampleRateMouseWheel", v0, 0);
-}
-void MainWindow::on_TimeScaleMouseWheel(int v0)
-{
-    NoteOperation("on_TimeScaleMouseWheel", v0, 0);
-}
-void MainWindow::on_TimeOfsMouseWheel(int v0)
-{
-    NoteOperation("on_TimeOfsMouseWheel", v0, 0);
 }
 void MainWindow::on_WidthSettingMouseWheelPre(int v0)
 {

@@ -14,6 +14,7 @@
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAMonitorDlg.h"
@@ -31,6 +32,7 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -782,3 +784,198 @@ TEST_F(MainWindowOperationsTest, TheMonitorSettingsLiveInTheUserEnvironmentFile)
 }
 
 } // namespace
+
+// ---- The horizontal group and the acquisition tab.
+
+namespace {
+
+QList<QAction *> Entries(QMenu *menu)
+{
+    QList<QAction *> out;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator())
+            out << a;
+    return out;
+}
+
+} // namespace
+
+TEST_F(MainWindowOperationsTest, HorizontalMenusListTheirValuesWithCustomizeAtTheCap)
+{
+    quiet();
+    CtrlPanelParam p = window->ctrlParam();
+    QList<int64_t> thirty;
+    for (int i = 0; i < 30; ++i)
+        thirty << int64_t(1000) * (i + 1);
+    p.listTimeDiv = thirty;
+    p.listSampleRate = thirty;
+    p.i64TimeDiv = 1000000;
+    store(p);
+    window->ApplyChangeFlags(0x1 | 0x2 | 0x8, 3);
+    struct Row
+    {
+        QPushButton *button;
+        int entries;
+        qlonglong firstData;
+    } rows[] = {
+        {window->form()->bnTimeDiv, 26, 0},
+        {window->form()->bnSampleRate, 21, 29},
+        {window->form()->bnTimeOfs, 12, -5000000},
+    };
+    for (const Row &row : rows) {
+        const QList<QAction *> entries = Entries(row.button->menu());
+        ASSERT_EQ(entries.size(), row.entries) << row.button->objectName().toStdString();
+        EXPECT_EQ(entries.first()->data().toLongLong(), row.firstData) << row.button->objectName().toStdString();
+        EXPECT_EQ(entries.last()->data().toLongLong(), -1) << row.button->objectName().toStdString();
+        EXPECT_EQ(entries.last()->text(), QStringLiteral("Customize..."));
+    }
+    const QList<QAction *> position = Entries(window->form()->bnTimeOfs->menu());
+    EXPECT_EQ(position.at(5)->text(), QStringLiteral("To Center"));
+    EXPECT_TRUE(position.at(7)->text().startsWith(QStringLiteral("+2 Div (+"))) << position.at(7)->text().toStdString();
+    EXPECT_EQ(position.at(7)->data().toLongLong(), 2000000);
+    EXPECT_TRUE(position.at(0)->text().startsWith(QStringLiteral("-5 Div ("))) << position.at(0)->text().toStdString();
+    // The sample-rate list runs from its highest entry down.
+    EXPECT_EQ(Entries(window->form()->bnSampleRate->menu()).at(1)->data().toLongLong(), 28);
+    EXPECT_TRUE(window->form()->lbHorzInfo->text().startsWith(QStringLiteral("(8 bits @ ")))
+        << window->form()->lbHorzInfo->text().toStdString();
+}
+
+TEST_F(MainWindowOperationsTest, HorizontalChoicesWheelsAndTypedValuesReachTheRecord)
+{
+    quiet();
+    window->ApplyChangeFlags(0x7fffffff, 7);
+    QMenu *timeDiv = window->form()->bnTimeDiv->menu();
+    ASSERT_GT(Entries(timeDiv).size(), 3);
+    Entries(timeDiv).at(2)->trigger();
+    EXPECT_EQ(window->ctrlParam().i64TimeDiv, window->ctrlParam().listTimeDiv.at(2));
+    EXPECT_EQ(window->form()->bnTimeDiv->text(), dso::FormatTimeValue(double(window->ctrlParam().i64TimeDiv), 3, false));
+
+    // The position wheel moves a tenth of a division a notch; a positive delta moves left.
+    CtrlPanelParam p = window->ctrlParam();
+    const int at = p.listTimeDiv.indexOf(1000000);
+    ASSERT_GE(at, 0);
+    p.SetTimeDivByIndex(at);
+    p.SetHorzPos(0);
+    store(p);
+    struct Wheel
+    {
+        int delta;
+        int64_t position;
+    } wheels[] = {{-120, 100000}, {-120, 200000}, {120, 100000}, {0, 100000}};
+    for (const Wheel &w : wheels) {
+        window->on_TimeOfsMouseWheel(w.delta);
+        EXPECT_EQ(window->ctrlParam().i64HorzPos, w.position) << w.delta;
+    }
+    EXPECT_EQ(window->form()->bnTimeOfs->text().left(1), QStringLiteral("+"));
+
+    // The time/div wheel stops at the list's ends.
+    p = window->ctrlParam();
+    p.SetTimeDivByIndex(0);
+    store(p);
+    window->on_TimeScaleMouseWheel(120);
+    EXPECT_EQ(window->ctrlParam().i64TimeDiv, window->ctrlParam().listTimeDiv.first());
+    window->on_TimeScaleMouseWheel(-120);
+    EXPECT_EQ(window->ctrlParam().i64TimeDiv, window->ctrlParam().listTimeDiv.at(1));
+
+    // Typed record lengths: samples as prompted, bytes one sample each; anything else is refused.
+    p = window->ctrlParam();
+    const QList<int64_t> lengths = p.GetRecordLengthList();
+    ASSERT_GE(lengths.size(), 2);
+    QAction custom(QStringLiteral("Customize..."), nullptr);
+    custom.setData(qlonglong(-1));
+    struct Typed
+    {
+        QString text;
+        int64_t expected; // 0: refused
+    } typed[] = {
+        {dso::FormatRecordLength(double(lengths.last()), 0, 4, -1), lengths.last()},
+        {QString::number(lengths.at(0)) + QStringLiteral("B"), lengths.at(0)},
+        {QString::number(lengths.at(1) * 8) + QStringLiteral("b"), lengths.at(1)},
+        {QStringLiteral("3S"), 0},
+    };
+    for (const Typed &t : typed) {
+        const int64_t before = window->ctrlParam().i64RecordLength;
+        dialogs.actOnNextDialog([&](QDialog &d) {
+            static_cast<QInputDialog &>(d).setTextValue(t.text);
+            d.accept();
+        });
+        window->on_RecLenMenuTriggered(&custom);
+        EXPECT_EQ(window->ctrlParam().i64RecordLength, t.expected ? t.expected : before) << t.text.toStdString();
+    }
+    // A cancelled entry changes nothing.
+    const int64_t kept = window->ctrlParam().i64RecordLength;
+    dialogs.actOnNextDialog([](QDialog &d) { d.reject(); });
+    window->on_RecLenMenuTriggered(&custom);
+    EXPECT_EQ(window->ctrlParam().i64RecordLength, kept);
+
+    // HUR disables the record length.
+    p = window->ctrlParam();
+    p.uModeFlags |= ModeFlag::kPersistence;
+    store(p);
+    window->ApplyChangeFlags(0x4, 2);
+    EXPECT_FALSE(window->form()->bnRecordLength->isEnabled());
+    p.uModeFlags &= ~ModeFlag::kPersistence;
+    store(p);
+    window->ApplyChangeFlags(0x4, 2);
+    EXPECT_TRUE(window->form()->bnRecordLength->isEnabled());
+}
+
+TEST_F(MainWindowOperationsTest, TheAdcResolutionKeepsItsLimits)
+{
+    quiet();
+    CtrlPanelParam p = window->ctrlParam();
+    QAction bits(QStringLiteral("bits"), nullptr);
+    struct Row
+    {
+        bool digital;
+        bool hur;
+        int bits;
+        bool accepted;
+    } rows[] = {
+        {true, false, 12, true},
+        {true, false, 14, false},
+        {false, true, 12, false},
+        {false, false, 8, true},
+    };
+    for (const Row &row : rows) {
+        p = window->ctrlParam();
+        p.SetResolution(8);
+        p.bDigitalOn = row.digital ? 1 : 0;
+        if (row.hur)
+            p.uModeFlags |= ModeFlag::kPersistence;
+        else
+            p.uModeFlags &= ~ModeFlag::kPersistence;
+        store(p);
+        const int before = window->ctrlParam().iAdcBits;
+        const int shown = dialogs.shownDialogs().size();
+        bits.setData(row.bits);
+        window->on_ADCBitMenuTriggered(&bits);
+        EXPECT_EQ(dialogs.shownDialogs().size(), shown + (row.accepted ? 0 : 1)) << row.bits;
+        if (row.accepted)
+            EXPECT_EQ(window->form()->bnADCBit->text(), QStringLiteral("%1 bits").arg(window->ctrlParam().iAdcBits));
+        else
+            EXPECT_EQ(window->ctrlParam().iAdcBits, before) << row.bits;
+    }
+    // The acquire-mode menu's choices.
+    window->ApplyChangeFlags(0x80, 7);
+    QAction mode(QStringLiteral("mode"), nullptr);
+    mode.setData(512 + 16);
+    window->on_AcquireMenuTriggered(&mode);
+    EXPECT_EQ(window->ctrlParam().iAcqMode & 0xff00, 512);
+    EXPECT_EQ(window->ctrlParam().iAvgCount, 16);
+    EXPECT_EQ(window->form()->bnAcquireMode->text(), QStringLiteral("Average (16) "));
+}
+
+TEST_F(MainWindowOperationsTest, TheTriggerQuickMenuStaysShutInValidationMode)
+{
+    quiet();
+    window->ApplyChangeFlags(0x7fffffff, 7);
+    CtrlPanelParam p = window->ctrlParam();
+    p.uModeFlags |= ModeFlag::kValidation;
+    store(p);
+    const int menus = dialogs.shownMenus().size();
+    window->on_WfmWndTrigInfoClicked(QRect(10, 10, 40, 20));
+    EXPECT_EQ(dialogs.shownMenus().size(), menus);
+    window->on_WfmWndHorzInfoClicked(QRect(10, 10, 40, 20));
+    EXPECT_EQ(dialogs.shownMenus().size(), menus + 1);
+}
