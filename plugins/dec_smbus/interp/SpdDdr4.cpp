@@ -7,6 +7,7 @@
 
 namespace SMBus {
 
+namespace spd_ddr4 {
 namespace {
 
 void put(char *text, size_t size, const char *format, ...) __attribute__((format(printf, 3, 4)));
@@ -42,13 +43,15 @@ const char *lookup(const Pair (&pairs)[N], int v, const char *other = "--")
 void ns125(char *t, size_t n, int counts) { put(t, n, "%.3f ns", counts * 0.125); }
 
 } // namespace
+} // namespace spd_ddr4
 
 bool SpdPlain(VoSPD &, int v, char *t, size_t n)
 {
-    put(t, n, "%02X", unsigned(v));
+    spd_ddr4::put(t, n, "%02X", unsigned(v));
     return true;
 }
 
+namespace spd_ddr4 {
 namespace {
 
 bool plain(VoSPD &spd, int v, char *t, size_t n) { return SpdPlain(spd, v, t, n); }
@@ -762,12 +765,13 @@ struct DecoderTables {
 };
 
 } // namespace
+} // namespace spd_ddr4
 
 SpdDecoder SpdDecoderTable(int type, int byte)
 {
-    static const DecoderTables tables;
+    static const spd_ddr4::DecoderTables tables;
     if (type < 0 || type >= VoSPD::kNameTables || byte < 0 || byte > 255)
-        return &plain;
+        return &SpdPlain;
     return tables.table[type][byte];
 }
 

@@ -7,6 +7,7 @@
 
 namespace SMBus {
 
+namespace spd_older {
 namespace {
 
 void put(char *text, size_t size, const char *format, ...) __attribute__((format(printf, 3, 4)));
@@ -807,9 +808,11 @@ void fillShared(SpdDecoder *d)
 }
 
 } // namespace
+} // namespace spd_older
 
 void FillOlderSpdDecoders(SpdDecoder (&table)[5][266])
 {
+    using namespace spd_older;
     SpdDecoder *d = table[1];
     d[0] = e0, d[1] = e1, d[2] = e2, d[3] = e3, d[4] = e4, d[5] = e5, d[6] = e6, d[7] = e7, d[8] = e8, d[9] = e9;
     d[10] = e10, d[11] = e11, d[12] = e12, d[13] = reserved, d[14] = e14, d[15] = e15;

@@ -8,6 +8,7 @@
 
 namespace SMBus {
 
+namespace spd_walk {
 namespace {
 
 constexpr int kTypeBits = 0x1000 | 0x2000 | 0x4000 | 0x10000 | 0x20000;
@@ -52,8 +53,9 @@ Tables &tables()
 }
 
 } // namespace
+} // namespace spd_walk
 
-VoSPD::VoSPD() { tables(); }
+VoSPD::VoSPD() { spd_walk::tables(); }
 
 int VoSPD::TypeBase(int memoryType)
 {
@@ -61,7 +63,7 @@ int VoSPD::TypeBase(int memoryType)
     return memoryType >= 0 && memoryType < kNameTables ? kBase[memoryType] : 0;
 }
 
-bool VoSPD::Accepts(int table) const { return table <= kTables && (m_offsetKey & kTypeBits) != 0; }
+bool VoSPD::Accepts(int table) const { return table <= kTables && (m_offsetKey & spd_walk::kTypeBits) != 0; }
 
 int VoSPD::Interpret(const InterpretCall &call, int state, std::vector<std::string> &lines)
 {
@@ -69,7 +71,7 @@ int VoSPD::Interpret(const InterpretCall &call, int state, std::vector<std::stri
     // Only the five memory types have tables; another index in the option word gives no lines.
     if (TypeBase(m_memoryType) == 0)
         return state;
-    return Walk(tables().table, kTables, call, state, lines);
+    return Walk(spd_walk::tables().table, kTables, call, state, lines);
 }
 
 void VoSPD::Reset()
@@ -100,8 +102,8 @@ int VoSPD::DispatchSpdByte(cI2CBasedRptDetail &self, int value, int row, int tab
     if (spd.m_offsetKey != TypeBase(spd.m_memoryType) + n)
         return 0;
     SpdDecoderTable(spd.m_memoryType, n)(spd, value, spd.m_text, sizeof spd.m_text);
-    if (spd.m_offsetKey & kTypeBits) {
-        DescRow &r = tables().table[table][row];
+    if (spd.m_offsetKey & spd_walk::kTypeBits) {
+        DescRow &r = spd_walk::tables().table[table][row];
         // Cut to the row; the line is cut at 255 characters anyway.
         const size_t n = std::min(std::strlen(spd.m_text), sizeof r.text - 1);
         std::memcpy(r.text, spd.m_text, n);

@@ -16,7 +16,7 @@ namespace {
 
 enum : int { kDdr4 = 0, kDdr3 = 1, kDdr2 = 2, kDdr = 3, kSdram = 4 };
 
-std::vector<std::string> interpret(VoSPD &spd, int memoryType, const std::vector<int> &bytes)
+std::vector<std::string> spdLines(VoSPD &spd, int memoryType, const std::vector<int> &bytes)
 {
     spd.Reset();
     std::vector<std::string> lines;
@@ -35,7 +35,7 @@ std::vector<std::string> interpret(VoSPD &spd, int memoryType, const std::vector
 // The decoded line of one byte (the second line of a two-byte transfer).
 std::string decoded(VoSPD &spd, int memoryType, int byte, int value)
 {
-    const std::vector<std::string> lines = interpret(spd, memoryType, {byte, value});
+    const std::vector<std::string> lines = spdLines(spd, memoryType, {byte, value});
     return lines.size() == 2 ? lines[1] : "(" + std::to_string(lines.size()) + " lines)";
 }
 
@@ -44,25 +44,25 @@ std::string decoded(VoSPD &spd, int memoryType, int byte, int value)
 TEST(SMBusSpdTest, TransfersMakeANameLineAndOneDecodedLine)
 {
     VoSPD spd;
-    EXPECT_EQ(interpret(spd, kDdr4, {0x01, 0x11}),
+    EXPECT_EQ(spdLines(spd, kDdr4, {0x01, 0x11}),
               (std::vector<std::string>{"00 [7:0] SPD Revision(01)", "01 [7:0] Revsion 1.1"}));
-    EXPECT_EQ(interpret(spd, kSdram, {0x01, 0x08}),
+    EXPECT_EQ(spdLines(spd, kSdram, {0x01, 0x08}),
               (std::vector<std::string>{"00 [7:0] Total number of Bytes in SPD device(01)", "01 [7:0] 256 Bytes"}));
     // An address-setting write: the name only.
-    EXPECT_EQ(interpret(spd, kDdr4, {0x12}), (std::vector<std::string>{"00 [7:0] SDRAM Minimum Cycle Time(tCKAVGmin)(12)"}));
+    EXPECT_EQ(spdLines(spd, kDdr4, {0x12}), (std::vector<std::string>{"00 [7:0] SDRAM Minimum Cycle Time(tCKAVGmin)(12)"}));
     // A sequential read: only the first data byte is decoded.
-    EXPECT_EQ(interpret(spd, kDdr4, {0x12, 0x0A, 0x0D, 0xF8, 0x0F, 0x00, 0x00, 0x6E, 0x6E}),
+    EXPECT_EQ(spdLines(spd, kDdr4, {0x12, 0x0A, 0x0D, 0xF8, 0x0F, 0x00, 0x00, 0x6E, 0x6E}),
               (std::vector<std::string>{"00 [7:0] SDRAM Minimum Cycle Time(tCKAVGmin)(12)", "01 [7:0] 1.25 ns (DDR4-1600)"}));
     // A current-address read: the first data byte is taken as the byte number.
-    EXPECT_EQ(interpret(spd, kDdr4, {0x02, 0x0C}),
+    EXPECT_EQ(spdLines(spd, kDdr4, {0x02, 0x0C}),
               (std::vector<std::string>{"00 [7:0] Key Byte/DRAM Device Type(02)", "01 [7:0] DDR4 SDRAM"}));
-    EXPECT_EQ(interpret(spd, kDdr4, {0xFF}), (std::vector<std::string>{"00 [7:0] Reserved/CRC for SPD Block 1, MSB(FF)"}));
+    EXPECT_EQ(spdLines(spd, kDdr4, {0xFF}), (std::vector<std::string>{"00 [7:0] Reserved/CRC for SPD Block 1, MSB(FF)"}));
     // The selection decides, never the data: DDR3 contents with DDR4 chosen read as DDR4.
     EXPECT_EQ(decoded(spd, kDdr4, 0x02, 0x0B), "01 [7:0] DDR3 SDRAM");
     EXPECT_EQ(decoded(spd, kDdr4, 0x03, 0x02), "01 [7:0] UDIMM/Not hybrid/Not hybrid");
     // Memory-type indexes without tables give no lines.
-    EXPECT_TRUE(interpret(spd, 5, {0x01, 0x11}).empty());
-    EXPECT_TRUE(interpret(spd, 15, {0x01, 0x11}).empty());
+    EXPECT_TRUE(spdLines(spd, 5, {0x01, 0x11}).empty());
+    EXPECT_TRUE(spdLines(spd, 15, {0x01, 0x11}).empty());
 }
 
 TEST(SMBusSpdTest, ByteDecodersOfEachMemoryType)
