@@ -369,13 +369,16 @@ def smbus_decoder_seeds():
     Write, a Read Word with a repeated start), a block with every interpreter bit, PEC and Timeout
     Check with a threshold, and 8-bit addressing with a wide glitch filter; Smart Battery alone
     (its own report) over battery words, flag words, a text block and other addresses, once with
-    the battery filter, PEC and 8-bit addressing."""
+    the battery filter, PEC and 8-bit addressing; SPD reads under every memory-type index."""
     words = [0, 0x101BA5, 0x643DC]
     battery = i2c_capture([(0x16, [0x16, 0xC0, 0x10]), (0x16, [0x03, 0x81, 0x02]), (0x16, [0x21]),
                            (0x17, [3, 0x41, 0x42, 0x43]), (0x16, [0x45, 1, 2]), (0xA0, [0x09, 1, 2]),
                            (0x16, [0x1A, 0x31, 0x00, 0x5C])])
     traffic = i2c_capture([(0x16, [0x21, 0x5A]), (0x16, [0x40, 0x03, 0xA1, 0xA2, 0xA3, 0x77]),
                            (0x16, [0x09]), (0x17, [0x34, 0x12, 0x9C])])
+    spd = i2c_capture([(0xA0, [0x02, 0x0C]), (0xA0, [0x03, 0x01]), (0xA0, [0x1E, 0x30]), (0xA0, [0x1F, 0x11]),
+                       (0xA0, [0x83, 0x05]), (0xA0, [0x0A, 0x01]), (0xA0, [0x0B, 0x08]), (0xA0, [0x10, 0x69]),
+                       (0xA0, [0x31, 0x85]), (0xA1, [0xFF, 0x12, 0x34]), (0xA0, [0x3C])])
     return {
         'defaults': decoder_seed(traffic, settings=words, decoder_flags=0),
         'every-option': decoder_seed(traffic, settings=[0x00110000, 0x00111BA5, 0x643DC, 2, 5, 1],
@@ -385,6 +388,9 @@ def smbus_decoder_seeds():
         'battery': decoder_seed(battery, settings=words, decoder_flags=0x0020),
         'battery-filter-pec-8bit': decoder_seed(battery, settings=[0x101000, 0x101BA5, 0x643DC],
                                                 decoder_flags=0x0024),
+        # SPD reads (the byte number, then its contents) under every memory-type index.
+        **{'spd-type-%d' % t: decoder_seed(spd, settings=words, decoder_flags=0x0040 | (t << 8))
+           for t in range(16)},
     }
 
 

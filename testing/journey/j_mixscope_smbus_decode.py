@@ -12,10 +12,11 @@ from journeys import check, journey, launch, open_label_menu, open_project
 HALF = 10  # SMBCLK half period in samples at 1 MHz: 50 kHz
 
 
-def smbus_samples():
+def smbus_samples(spd=False):
     """CH-00 SMBCLK, CH-01 SMBDATA: Write Byte 0x41 to command 0x21 of the battery (0x0B), then
     Read Word of command 0x09 (a repeated start, 0x1234 read low byte first, the last byte not
-    acknowledged), idle high around them."""
+    acknowledged), idle high around them. With `spd`, two reads of a DDR4 module's SPD memory
+    (0x50) instead: byte 0x02 (0x0C, a DDR4 device) and byte 0x12 (0x0A, tCKmin 1.25 ns)."""
     words = []
     scl, sda = 1, 1
 
@@ -58,6 +59,12 @@ def smbus_samples():
         hold(HALF)
 
     hold(100)
+    if spd:
+        for number, value in ((0x02, 0x0C), (0x12, 0x0A)):
+            start(); byte(0xA0); byte(number); repeated_start(); byte(0xA1); byte(value, False); stop()
+            hold(200)
+        hold(3000 - len(words))
+        return words
     start(); byte(0x16); byte(0x21); byte(0x41); stop()
     hold(200)
     start(); byte(0x16); byte(0x09); repeated_start(); byte(0x17); byte(0x34); byte(0x12, False); stop()
@@ -142,4 +149,37 @@ def smbus_battery_report_names_the_commands(args):
     durations = [r[headers.index('Duration')].strip() for r in rows[:2]]
     check(all(d.endswith(' us') and int(d[:-3]) > 0 for d in durations),
           'the Smart Battery transfers last %r' % durations)
+    app.quit()
+
+
+@journey('mixscope', timeout=300)
+def smbus_spd_report_decodes_the_bytes(args):
+    """Reads of a DDR4 module's SPD memory with "SPD(Serial Presence Detect)" ticked in the
+    settings dialog (memory type DDR4): the transaction report's Information lines name each SPD
+    byte read and decode its contents."""
+    words = smbus_samples(spd=True)
+    project = capture_project(args, 'smbus-spd.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', 'SMBus (SBS SPD)')
+    dialog = app.wait_modal()
+    spins = app.find_in(dialog, visible=True, **{'class': 'QSpinBox'})
+    check(len(spins) >= 2, 'the SMBus dialog has %d spins' % len(spins))
+    app.set(spins[0], 0)
+    app.set(spins[1], 1)
+    boxes = [b for b in app.find_in(dialog, visible=True, **{'class': 'QCheckBox'})
+             if b.get('text') == 'SPD(Serial Presence Detect)']
+    check(len(boxes) == 1, 'the SMBus dialog has one SPD check box')
+    app.click(boxes[0])
+    app.shot('smbus-spd-settings', dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
+    headers, rows = report(app, 'SMBus', 4)
+    info = headers.index('Information')
+    lines = [r[info].strip() for r in rows if r[info].strip()]
+    want = ['00 [7:0] Key Byte/DRAM Device Type(02)', '01 [7:0] DDR4 SDRAM',
+            '00 [7:0] SDRAM Minimum Cycle Time(tCKAVGmin)(12)', '01 [7:0] 1.25 ns (DDR4-1600)']
+    got = [l for l in lines if l[:3] in ('00 ', '01 ')]
+    check(got == want, 'the SPD lines read %r' % lines)
     app.quit()

@@ -1,6 +1,7 @@
 #include "plugins/dec_smbus/report/ProtocolSlot.h"
 #include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smbus/interp/VoSBS.h"
+#include "plugins/dec_smbus/interp/VoSPD.h"
 
 namespace SMBus {
 
@@ -58,9 +59,11 @@ void ProtocolSlot::Run(bool read, bool pec, ReportWriter &w, int column, int mem
 
 std::unique_ptr<cI2CBasedRptDetail> MakeInterpreter(int kind)
 {
-    // The SPD, SPD5 hub and MCTP slots keep no interpreter in this plug-in yet.
+    // The SPD5 hub and MCTP slots keep no interpreter in this plug-in yet.
     if (kind == kSlotSbs)
         return std::make_unique<VoSBS>();
+    if (kind == kSlotSpd)
+        return std::make_unique<VoSPD>();
     return nullptr;
 }
 

@@ -1,0 +1,187 @@
+// SPD images written by a Python script from the JEDEC layouts, read over generated SMBus traffic
+// byte by byte (the byte number written, then one byte read after a repeated START) and decoded
+// by the plug-in as a host loads it: the transaction report carries the SPD interpreter's lines,
+// which agree with Debian's decode-dimms on the same image for the fields both read.
+#include "plugins/dec_smbus/tests/SMBusBusEvents.h"
+#include "plugins/dec_smbus/tests/SMBusHostFixture.h"
+#include "testing/RequireOrSkip.h"
+#include "testing/python/RunPython.h"
+#include "testing/report/ReportReader.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <vector>
+
+namespace {
+
+// The image's bytes, read back from the script's hex dump.
+std::vector<int> writeImage(const QString &kind, const QString &path)
+{
+    const jxtest::PythonRun run = jxtest::RunPythonScript("plugins/dec_smbus/tests/spd_image.py", {kind, path});
+    EXPECT_TRUE(run.ok()) << run;
+    std::vector<int> bytes;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return bytes;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.simplified().split(' ');
+        for (int i = 1; i < parts.size(); ++i)
+            bytes.push_back(parts[i].toInt(nullptr, 16));
+    }
+    return bytes;
+}
+
+// decode-dimms' "name   value" lines by name.
+std::map<QString, QString> decodeDimms(const QString &path)
+{
+    std::map<QString, QString> fields;
+    QProcess p;
+    p.start("decode-dimms", {"-x", path});
+    if (!p.waitForFinished(60000))
+        return fields;
+    const QRegularExpression re("^(\\S.*\\S)\\s{2,}(\\S.*)$");
+    for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {
+        const QRegularExpressionMatch m = re.match(line.trimmed());
+        if (m.hasMatch())
+            fields.emplace(m.captured(1), m.captured(2).trimmed());
+    }
+    return fields;
+}
+
+} // namespace
+
+class SMBusSpdReportTest : public SMBusHostFixture
+{
+protected:
+    // The interpreter's lines of each byte read, by byte number: its name line and decoded line.
+    std::map<int, QStringList> ReadBytes(const std::vector<int> &image, const std::vector<int> &numbers, int memoryType,
+                                         bool spd = true)
+    {
+        I2cBusGenerator g;
+        for (int n : numbers) {
+            g.Start();
+            g.Address7(0x50, false);
+            g.Byte(uint8_t(n));
+            g.RepeatedStart();
+            g.Address7(0x50, true);
+            g.Byte(uint8_t(image[size_t(n)]), false);
+            g.Stop();
+            g.Idle(300);
+        }
+        Options(uint16_t((spd ? 0x0040 : 0) | (memoryType << 8)));
+        Run(g.Build(), 1000000);
+        const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+        EXPECT_TRUE(t.ok);
+        std::map<int, QStringList> out;
+        if (!t.ok)
+            return out;
+        // A name line ends with its byte number, "(12)"; the decoded line follows it.
+        const int info = int(t.columns.size()) - 1;
+        const QRegularExpression number("\\(([0-9A-F]{2})\\)?$");
+        int current = -1;
+        for (const ReportRow &r : t.rows) {
+            if (!r.cells[0].isEmpty())
+                continue;
+            const QString line = r.cells[info];
+            if (line.startsWith("00 [7:0] ")) {
+                const QRegularExpressionMatch m = number.match(line);
+                current = m.hasMatch() ? m.captured(1).toInt(nullptr, 16) : -1;
+            }
+            if (current >= 0)
+                out[current] << line;
+        }
+        return out;
+    }
+};
+
+TEST_F(SMBusSpdReportTest, Ddr4ImageAgreesWithDecodeDimms)
+{
+    JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("decode-dimms").isEmpty(), "decode-dimms (i2c-tools) is missing");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ddr4.hex");
+    const std::vector<int> image = writeImage("ddr4", path);
+    ASSERT_EQ(image.size(), 512u);
+    const std::map<QString, QString> dd = decodeDimms(path);
+    ASSERT_FALSE(dd.empty());
+
+    const std::vector<int> numbers = {2, 3, 5, 12, 13, 18, 20, 21, 24, 25, 26, 30, 31};
+    std::map<int, QStringList> lines = ReadBytes(image, numbers, 0);
+    for (int n : numbers)
+        ASSERT_EQ(lines[n].size(), 2) << n << lines[n].join("|").toStdString();
+    auto text = [&](int n) { return lines[n][1].mid(QString("01 [7:0] ").size()); };
+    EXPECT_EQ(lines[2][0], "00 [7:0] Key Byte/DRAM Device Type(02)");
+
+    EXPECT_EQ(text(2), dd.at("Fundamental Memory type"));
+    EXPECT_EQ(text(3).section('/', 0, 0), dd.at("Module Type"));
+    // "8 x 15 x 10 x 64": rows and columns
+    const QStringList brc = dd.at("Banks x Rows x Columns x Bits").split(" x ");
+    ASSERT_EQ(brc.size(), 4);
+    EXPECT_EQ(text(5), QString("Col = %1 Bits Row = %2 Bits").arg(brc[2], brc[1]));
+    EXPECT_TRUE(text(12).contains("Device Width = " + dd.at("SDRAM Device Width"))) << text(12).toStdString();
+    EXPECT_TRUE(text(12).contains("Number of Ranks = " + dd.at("Ranks") + " Package Ranks"));
+    EXPECT_TRUE(text(13).startsWith("Primary Bus Width = " + dd.at("Primary Bus Width")));
+    // tCKmin and the speed grade
+    const QString speed = dd.at("Maximum module speed").section(' ', 0, 0);
+    EXPECT_TRUE(text(18).contains("(DDR4-" + speed + ")")) << text(18).toStdString();
+    EXPECT_EQ(text(18).section(' ', 0, 0).toDouble(), dd.at("Minimum Cycle Time (tCKmin)").section(' ', 0, 0).toDouble());
+    // CAS latencies: the two bytes' lists against decode-dimms' "16T, 15T, ..."
+    QStringList ours;
+    for (int n : {20, 21})
+        for (const QString &l : text(n).section(" = ", 1).split(',', Qt::SkipEmptyParts))
+            ours << l.trimmed();
+    QStringList theirs;
+    for (const QString &l : dd.at("Supported CAS Latencies").split(", "))
+        theirs << l.chopped(1);
+    std::sort(theirs.begin(), theirs.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+    EXPECT_EQ(ours, theirs);
+    EXPECT_EQ(text(24), dd.at("Minimum CAS Latency Time (tAA)"));
+    EXPECT_EQ(text(25), dd.at("Minimum RAS to CAS Delay (tRCD)"));
+    EXPECT_EQ(text(26), dd.at("Minimum Row Precharge Delay (tRP)"));
+    EXPECT_EQ(text(30), "--");
+    EXPECT_EQ(text(31), dd.at("Minimum Recovery Delay (tRFC1)"));
+}
+
+TEST_F(SMBusSpdReportTest, Ddr3ImageAgreesWithDecodeDimms)
+{
+    JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("decode-dimms").isEmpty(), "decode-dimms (i2c-tools) is missing");
+    QTemporaryDir dir;
+    const QString path = dir.filePath("ddr3.hex");
+    const std::vector<int> image = writeImage("ddr3", path);
+    ASSERT_EQ(image.size(), 256u);
+    const std::map<QString, QString> dd = decodeDimms(path);
+    // The timebase first (bytes 10, 11), then the times that use it.
+    const std::vector<int> numbers = {2, 3, 10, 11, 12, 16, 18, 20};
+    std::map<int, QStringList> lines = ReadBytes(image, numbers, 1);
+    for (int n : numbers)
+        ASSERT_EQ(lines[n].size(), 2) << n;
+    auto text = [&](int n) { return lines[n][1].mid(QString("01 [7:0] ").size()); };
+    EXPECT_EQ(text(2), dd.at("Fundamental Memory type"));
+    EXPECT_EQ(text(3).section(' ', 0, 0), dd.at("Module Type"));
+    EXPECT_EQ(text(11), "Divisor: 8 Timebase: 0.125 ns");
+    // "DDR3 666 MHz Clock" against "1333 MT/s"
+    const int mts = dd.at("Maximum module speed").section(' ', 0, 0).toInt();
+    EXPECT_EQ(text(12), QString("DDR3 %1 MHz Clock").arg(mts / 2));
+    EXPECT_EQ(text(16), dd.at("Minimum CAS Latency Time (tAA)"));
+    EXPECT_EQ(text(18), dd.at("Minimum RAS# to CAS# Delay (tRCD)"));
+    EXPECT_EQ(text(20), dd.at("Minimum Row Precharge Delay (tRP)"));
+}
+
+// With SPD off the report carries no interpreter lines; a memory type without tables neither.
+TEST_F(SMBusSpdReportTest, NoLinesWithSpdOffOrAnUntabledType)
+{
+    QTemporaryDir dir;
+    const std::vector<int> image = writeImage("ddr4", dir.filePath("ddr4.hex"));
+    ASSERT_EQ(image.size(), 512u);
+    EXPECT_EQ(ReadBytes(image, {2, 18}, 0)[18].size(), 2);
+    EXPECT_TRUE(ReadBytes(image, {2, 18}, 0, false).empty());
+    EXPECT_TRUE(ReadBytes(image, {2, 18}, 7).empty());
+}

@@ -1,0 +1,192 @@
+// The SPD interpreter over whole transfers as the transaction report hands them to it (the byte
+// number, then the bytes read from it): the byte's name for the chosen memory type, the decoded
+// text of the first byte after it, the scratch that carries module type, saved low bytes and
+// timebases from one transfer to the next, and the byte names' particular spellings.
+#include "plugins/dec_smbus/interp/SpdNames.h"
+#include "plugins/dec_smbus/interp/VoSPD.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace SMBus;
+
+namespace {
+
+enum : int { kDdr4 = 0, kDdr3 = 1, kDdr2 = 2, kDdr = 3, kSdram = 4 };
+
+std::vector<std::string> spdLines(VoSPD &spd, int memoryType, const std::vector<int> &bytes)
+{
+    spd.Reset();
+    std::vector<std::string> lines;
+    int state = 0;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        InterpretCall call;
+        call.index = int(i);
+        call.value = bytes[i];
+        call.count = int(bytes.size());
+        call.memoryType = memoryType;
+        state = spd.Interpret(call, state, lines);
+    }
+    return lines;
+}
+
+// The decoded line of one byte (the second line of a two-byte transfer).
+std::string decoded(VoSPD &spd, int memoryType, int byte, int value)
+{
+    const std::vector<std::string> lines = spdLines(spd, memoryType, {byte, value});
+    return lines.size() == 2 ? lines[1] : "(" + std::to_string(lines.size()) + " lines)";
+}
+
+} // namespace
+
+TEST(SMBusSpdTest, TransfersMakeANameLineAndOneDecodedLine)
+{
+    VoSPD spd;
+    EXPECT_EQ(spdLines(spd, kDdr4, {0x01, 0x11}),
+              (std::vector<std::string>{"00 [7:0] SPD Revision(01)", "01 [7:0] Revsion 1.1"}));
+    EXPECT_EQ(spdLines(spd, kSdram, {0x01, 0x08}),
+              (std::vector<std::string>{"00 [7:0] Total number of Bytes in SPD device(01)", "01 [7:0] 256 Bytes"}));
+    // An address-setting write: the name only.
+    EXPECT_EQ(spdLines(spd, kDdr4, {0x12}), (std::vector<std::string>{"00 [7:0] SDRAM Minimum Cycle Time(tCKAVGmin)(12)"}));
+    // A sequential read: only the first data byte is decoded.
+    EXPECT_EQ(spdLines(spd, kDdr4, {0x12, 0x0A, 0x0D, 0xF8, 0x0F, 0x00, 0x00, 0x6E, 0x6E}),
+              (std::vector<std::string>{"00 [7:0] SDRAM Minimum Cycle Time(tCKAVGmin)(12)", "01 [7:0] 1.25 ns (DDR4-1600)"}));
+    // A current-address read: the first data byte is taken as the byte number.
+    EXPECT_EQ(spdLines(spd, kDdr4, {0x02, 0x0C}),
+              (std::vector<std::string>{"00 [7:0] Key Byte/DRAM Device Type(02)", "01 [7:0] DDR4 SDRAM"}));
+    EXPECT_EQ(spdLines(spd, kDdr4, {0xFF}), (std::vector<std::string>{"00 [7:0] Reserved/CRC for SPD Block 1, MSB(FF)"}));
+    // The selection decides, never the data: DDR3 contents with DDR4 chosen read as DDR4.
+    EXPECT_EQ(decoded(spd, kDdr4, 0x02, 0x0B), "01 [7:0] DDR3 SDRAM");
+    EXPECT_EQ(decoded(spd, kDdr4, 0x03, 0x02), "01 [7:0] UDIMM/Not hybrid/Not hybrid");
+    // Memory-type indexes without tables give no lines.
+    EXPECT_TRUE(spdLines(spd, 5, {0x01, 0x11}).empty());
+    EXPECT_TRUE(spdLines(spd, 15, {0x01, 0x11}).empty());
+}
+
+TEST(SMBusSpdTest, ByteDecodersOfEachMemoryType)
+{
+    struct Case {
+        int type, byte, value;
+        const char *text;
+    };
+    const std::vector<Case> cases = {
+        {kDdr4, 0, 0x23, "384/512"},
+        {kDdr4, 1, 0xFF, "Revision Undefined"},
+        {kDdr4, 4, 0x45, "Density = 8Gb;Bank Addr = 2(4 banks);Bank Group Bits =1(2 bank group)"},
+        {kDdr4, 5, 0x19, "Col = 10 Bits Row = 15 Bits"},
+        {kDdr4, 12, 0x09, "Device Width = 8 bits;Number of Ranks = 2 Package Ranks;Rank Mix = Symmetrical"},
+        {kDdr4, 13, 0x0B, "Primary Bus Width = 64 bits;Bus Width Extension = 8 bits ECC"},
+        {kDdr4, 18, 0x0A, "1.25 ns (DDR4-1600)"},
+        {kDdr4, 18, 0x0B, "--"},
+        {kDdr4, 19, 13, "1.600 ns"},
+        {kDdr4, 20, 0x81, "Actual CAS Latencies supported = 7,14,"},
+        {kDdr4, 23, 0x80, "Actual CAS Latencies supported = 54,"},
+        {kDdr4, 23, 0x00, "Actual CAS Latencies supported = --"},
+        {kDdr4, 24, 110, "13.750 ns"},
+        {kDdr4, 60, 0x28, "Nibble Map=DQ4; DQ5; DQ6; DQ7"},
+        {kDdr4, 60, 0x19, "Reserved"},
+        {kDdr4, 60, 0x00, "Bit Map not specified"},
+        {kDdr4, 120, 151, "-0.105 ns"},
+        {kDdr4, 120, 152, "--"},
+        {kDdr4, 128, 0x11, "11"}, // no module type read yet as DDR4
+        {kDdr3, 4, 0x03, "Density = 2Gb Bank Addr = 3(8 banks)"},
+        {kDdr3, 9, 0x11, "Timebase: 1.00 ps"},
+        {kDdr3, 9, 0x10, "Timebase: Undefined"},
+        {kDdr3, 14, 0xFE, "Actual CAS Latencies supported = 5, 6, 7, 8, 9, 10, 11"},
+        {kDdr3, 15, 0xC0, "Actual CAS Latencies supported = 18, Reserved"},
+        {kDdr3, 128, 'K', "'K'"},
+        {kDdr2, 9, 0x3A, "3.25 ns"},
+        {kDdr2, 12, 0x82, "Reduced(.5x)...7.8us"},
+        {kDdr2, 12, 0x02, "--"},
+        {kDdr2, 18, 0x84, "CAS Latency = 2, 7"},
+        {kDdr2, 18, 0x03, "CAS Latency = "},
+        {kDdr2, 18, 0x00, "CAS Latency = TBD"},
+        {kDdr2, 49, 0x29,
+         "Support high temperature self-refresh entry.  Double refresh isn't required.  3.00 degree C"},
+        {kDdr2, 47, 0xF3, "Tcasemax:Exceed 30 degree C. "},
+        {kDdr2, 47, 0x25, "Tcasemax:4 degree C. DT4R4W:2.00 degree C"},
+        {kDdr2, 50, 255, "Exceed 25.5 degree C"},
+        {kDdr2, 11, 0x02, "ECC"},
+        {kDdr, 11, 0x01, "Parity"},
+        {kDdr, 17, 4, "Number of Banks = 4"},
+        {kDdr, 19, 0x00, "CS#Latency "},
+        {kDdr, 19, 0x01, "CS#Latency = 0"},
+        {kDdr, 31, 0x40, "256 MB"},
+        {kDdr, 62, 0x10, "Revision 1.0"},
+        {kSdram, 0, 128, "--"},
+        {kSdram, 0, 0xFF, "Number SPD Bytes = 255"},
+        {kSdram, 2, 4, "SDRAM"},
+        {kSdram, 93, 5, "Year: 2005"},
+    };
+    for (const Case &c : cases) {
+        VoSPD spd;
+        EXPECT_EQ(decoded(spd, c.type, c.byte, c.value), std::string("01 [7:0] ") + c.text)
+            << "type " << c.type << " byte " << c.byte << " value " << c.value;
+    }
+}
+
+// A "*" in a decoded text keeps only what follows it on the line.
+TEST(SMBusSpdTest, MarkedTextShowsItsTail)
+{
+    VoSPD spd;
+    EXPECT_EQ(decoded(spd, kDdr3, 31, 0x85), "PASR is supported!");
+    EXPECT_EQ(decoded(spd, kDdr3, 31, 0x05), "01 [7:0] 0-95 degree C Supported!1X refresh rate from 85-95 degree C!ASR is supported!");
+}
+
+// The decoder scratch outlives transfers: the module type, saved low bytes and the DDR3 timebase.
+TEST(SMBusSpdTest, ScratchCarriesFromOneTransferToTheNext)
+{
+    VoSPD spd;
+    EXPECT_EQ(decoded(spd, kDdr4, 2, 12), "01 [7:0] DDR4 SDRAM");
+    EXPECT_EQ(decoded(spd, kDdr4, 3, 0x01), "01 [7:0] RDIMM/Not hybrid/Not hybrid");
+    EXPECT_EQ(decoded(spd, kDdr4, 131, 0x05),
+              "01 [7:0] # of Registers used on RDIMM = 1 register; # of rows of DRAMs on RDIMM = 1 row; Register Type = "
+              "DDR4RCD01");
+    EXPECT_EQ(decoded(spd, kDdr4, 2, 11), "01 [7:0] DDR3 SDRAM");
+    EXPECT_EQ(decoded(spd, kDdr4, 131, 0x05), "01 [7:0] 05");
+
+    // tRFC1: the LSB saved, the MSB read twice with the same LSB; tRFC2's MSB clears it.
+    EXPECT_EQ(decoded(spd, kDdr4, 30, 0x30), "01 [7:0] --");
+    EXPECT_EQ(decoded(spd, kDdr4, 31, 0x11), "01 [7:0] 550.000 ns");
+    EXPECT_EQ(decoded(spd, kDdr4, 31, 0x11), "01 [7:0] 550.000 ns");
+    EXPECT_EQ(decoded(spd, kDdr4, 33, 0x11), "01 [7:0] 550.000 ns");
+    EXPECT_EQ(decoded(spd, kDdr4, 33, 0x11), "01 [7:0] ");
+
+    VoSPD ddr3;
+    EXPECT_EQ(decoded(ddr3, kDdr3, 11, 8), "01 [7:0] "); // no dividend yet: no text, no timebase
+    EXPECT_EQ(decoded(ddr3, kDdr3, 10, 1), "01 [7:0] Dividend: 1");
+    EXPECT_EQ(decoded(ddr3, kDdr3, 11, 8), "01 [7:0] Divisor: 8 Timebase: 0.125 ns");
+    EXPECT_EQ(decoded(ddr3, kDdr3, 12, 8), "01 [7:0] DDR3 1000 MHz Clock");
+    EXPECT_EQ(decoded(ddr3, kDdr3, 16, 0x69), "01 [7:0] 13.125 ns");
+
+    VoSPD ddr;
+    EXPECT_EQ(decoded(ddr, kDdr, 6, 72), "01 [7:0] 72 Data Width");
+    EXPECT_EQ(decoded(ddr, kDdr, 7, 0), "01 [7:0] Module Data Width = 72");
+}
+
+TEST(SMBusSpdTest, ByteNames)
+{
+    EXPECT_EQ(Spd::ByteName(kDdr4, 0x31), "Reserved(31");
+    EXPECT_EQ(Spd::ByteName(kDdr4, 0x30), "Reserved(30)");
+    EXPECT_EQ(Spd::ByteName(kSdram, 0x40), "Manufacturer\xA1\xA6s JEDEC ID Code(40)");
+    EXPECT_EQ(Spd::ByteName(kDdr3, 0x96), "Manufacturer\xA1\xA6s Specific Data(96)");
+    for (int t : {kDdr2, kDdr, kSdram}) {
+        EXPECT_EQ(Spd::ByteName(t, 0x63), "Manufacturer's Specific Data(63)");
+        EXPECT_EQ(Spd::ByteName(t, 0x7F), "Manufacturer's Specific Data(7F)");
+    }
+    const int ddr2Differs[] = {0x07, 0x0F, 0x13, 0x14, 0x24, 0x25, 0x26, 0x27, 0x28};
+    for (int b = 0; b < 256; ++b) {
+        const bool shared = b <= 0x28 || b >= 0x3E;
+        if (shared) {
+            EXPECT_EQ(Spd::ByteName(kSdram, b), Spd::ByteName(kDdr, b)) << b;
+        }
+        bool differs = b >= 0x2E && b <= 0x3D;
+        for (int d : ddr2Differs)
+            differs = differs || b == d;
+        EXPECT_EQ(Spd::ByteName(kDdr2, b) != Spd::ByteName(kDdr, b), differs) << b;
+    }
+    EXPECT_EQ(Spd::ByteName(kDdr2, 0x24), "Write recovery time(tWR)(24)");
+    EXPECT_EQ(Spd::ByteName(kDdr, 0x2E), "Reserved(2E)");
+}
