@@ -17,6 +17,7 @@ import os
 import re
 import struct
 import sys
+import time
 import zipfile
 import zlib
 import xml.etree.ElementTree as ET
@@ -109,6 +110,11 @@ def read_browser(path, shot):
     driver = webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=options)
     try:
         driver.get("file://" + os.path.abspath(path))
+        # The load event can come before a large picture is decoded on a busy machine.
+        for _ in range(100):
+            if driver.execute_script("return Array.from(document.images).every(i => i.complete && i.naturalWidth > 0);"):
+                break
+            time.sleep(0.1)
         out = driver.execute_script("""
             const tables = Array.from(document.querySelectorAll('table')).filter(
                 t => !t.querySelector('img'));
