@@ -171,21 +171,21 @@ void I2C_EV::RecomputeStatistics(size_t k)
             hi = std::max(hi, v);
         }
     }
-    m_statSum[k] = int64_t(sum);
+    m_statSum[k] = WholePart64(sum);
     m_statCount[k] = count;
     m_statMean[k] = count ? m_statSum[k] / count : 0;
-    m_statMin[k] = int64_t(lo);
-    m_statMax[k] = int64_t(hi);
+    m_statMin[k] = WholePart64(lo);
+    m_statMax[k] = WholePart64(hi);
     const QList<int64_t> &values = m_statValues[k];
     if (values.isEmpty()) {
         m_statDev[k] = 0;
     } else {
         double squares = 0.0;
         for (int64_t v : values) {
-            const double d = double(v - m_statMean[k]);
+            const double d = double(v) - double(m_statMean[k]);
             squares += d * d;
         }
-        m_statDev[k] = int64_t(std::sqrt(double(int64_t(squares) / values.size())));
+        m_statDev[k] = WholePart64(std::sqrt(double(WholePart64(squares) / int64_t(values.size()))));
     }
 }
 
@@ -318,13 +318,13 @@ QStandardItemModel *I2C_EV::GetDetailModel(int s)
                 const double rh = UsesPhaseExtremes(g, p) ? r.phaseMax : r.value;
                 if (rl < lo) {
                     lo = rl;
-                    if (int64_t(lo) == m_statMin[k])
+                    if (WholePart64(lo) == m_statMin[k])
                         m_extremeLocations[k][1] = m_iAcquisitionIdx, m_extremeLocations[k][3] = i,
                         m_extremeLocations[k][5] = o;
                 }
                 if (rh > hi) {
                     hi = rh;
-                    if (int64_t(hi) == m_statMax[k])
+                    if (WholePart64(hi) == m_statMax[k])
                         m_extremeLocations[k][0] = m_iAcquisitionIdx, m_extremeLocations[k][2] = i,
                         m_extremeLocations[k][4] = o;
                 }
@@ -336,9 +336,9 @@ QStandardItemModel *I2C_EV::GetDetailModel(int s)
             set(i, 6, limit(true));
             if (n > 0) {
                 PacketStat st;
-                st.minimum = int64_t(lo);
-                st.mean = int64_t(sum / n);
-                st.maximum = int64_t(hi);
+                st.minimum = WholePart64(lo);
+                st.mean = WholePart64(sum / n);
+                st.maximum = WholePart64(hi);
                 m_packetStats[k].append(st);
                 set(i, 7, FormatEVValue(g, lo));
                 set(i, 8, FormatEVValue(g, sum / n));
