@@ -507,7 +507,7 @@ TEST_F(Summaries, AnHtmlReportOfAWindowOpensInChromiumWithItsSectionsAndPicture)
     const QJsonArray headings = back["headings"].toArray();
     EXPECT_EQ(headings, (QJsonArray{"Horizontal Settings", "Acquire Settings", "Trigger Settings", "Channel Settings"}));
     EXPECT_EQ(back["tables"].toArray().size(), headings.size());
-    EXPECT_EQ(back["images"].toArray(), (QJsonArray{QJsonArray{"Waveform", 1280, 720}}));
+    EXPECT_EQ(back["images"].toArray(), (QJsonArray{QJsonValue(QJsonArray{"Waveform", 1280, 720})}));
     EXPECT_TRUE(QFileInfo(shot).size() > 0);
     // The same window as ODT and PDF through the job.
     for (int type : {FILE_ODT, FILE_PDF}) {
