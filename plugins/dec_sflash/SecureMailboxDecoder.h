@@ -18,7 +18,7 @@ class SecureMailboxDecoder
 public:
     static constexpr uint32_t kWindow = 0x7FF000, kWindowEnd = 0x7FFFFF;
     static constexpr int kImageBytes = 4096, kMaxLines = 64, kLineLength = 63;
-    // The device protocol's fixed bytes the specification leaves to the device: the counter
+    // The mailbox protocol's fixed bytes that each device chooses: the counter
     // block's leading byte and the 4-byte prefix of the nonce key (0 until a device's are known).
     static constexpr uint8_t kCounterLead = 0x00;
     static constexpr uint8_t kNoncePrefix[4] = {0, 0, 0, 0};

@@ -120,9 +120,9 @@ protected:
     virtual bool promptOnLoad(VirtualEVStruct *data) const;
 
     void showOverwritePrompt(bool shown);
-    // Every shown row's limit edits get the texts of its specification row.
+    // Every shown row's limit edits get the texts of its standard limit row.
     void applyDefaultTexts();
-    // Every table gets its specification rows, every field copied.
+    // Every table gets its standard limit rows, every field copied.
     void fillDefaultTables();
     void fillTables(const QList<QList<EV_PARAM_SPEC>> &rows, VirtualEVStruct *stored);
     // One table's rows; with stored data, the limits shown rounded keep their stored values.

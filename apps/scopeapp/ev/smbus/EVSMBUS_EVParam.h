@@ -1,6 +1,6 @@
 // The SMBus Validation page: the SCL frequency row, the twelve timing rows and the two voltage
 // rows of the speed mode, written into the SMBus limit block. The defaults follow the speed mode,
-// the specification version and the working voltage of the General page.
+// the SMBus version and the working voltage of the General page.
 #pragma once
 
 #include "apps/scopeapp/ev/EvLimitPage.h"

@@ -1,5 +1,5 @@
 // The SMBus General page: the SCL and SDA channels and probes, the working voltage VDD, the
-// specification version and the speed mode or a customised speed. "SMBus 2.0" offers Standard
+// SMBus version and the speed mode or a customised speed. "SMBus 2.0" offers Standard
 // Mode and the customised speed only.
 #pragma once
 

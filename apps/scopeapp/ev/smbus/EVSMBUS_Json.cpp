@@ -1,6 +1,6 @@
 // The "SMBUS" section of the EV JSON file: what EVSMBUS_Struct writes into the root object and
 // how it reads it back. Without limit items in the document the limits are left to the
-// specification version and speed mode, which the next load of the record applies.
+// SMBus version and speed mode, which the next load of the record applies.
 #include "apps/scopeapp/ev/smbus/EVSMBUS_Struct.h"
 
 #include <cmath>

@@ -1,5 +1,5 @@
 // The SMBus bus's EV settings data: the SCL and SDA lines, the limit block whose limits follow the
-// specification version and speed mode unless the user's own are in force, and the working
+// SMBus version and speed mode unless the user's own are in force, and the working
 // voltage, speed, addressing and protocol options, laid out as they lie in EV_SETTINGS
 // (limitBlock, busBlockA; SMBus keeps nothing in busBlockB), and the "SMBUS" section of the EV
 // JSON file.
@@ -99,7 +99,7 @@ public:
     bool readJson(const rapidjson::Value &root) override;
     bool writeJson(rapidjson::Document &document) override;
 
-    // The limits of the specification: the speed mode's standard rows with the version's
+    // The SMBus standard's limits: the speed mode's standard rows with the version's
     // overrides and V_High up to the working voltage, the standard's rows ticked.
     void SpecificationLimits();
 

@@ -1,6 +1,6 @@
 // The SMBus bus's EV settings data and JSON section: defaults, the bytes it may change in
 // EV_SETTINGS (read back by a Python struct reader from the block layout), the load-time repairs
-// written back into the record, the limits of the specification, the reader's cases, and exports
+// written back into the record, the SMBus standard's limits, the reader's cases, and exports
 // read by Python's json and imported back.
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
