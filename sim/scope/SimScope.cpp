@@ -261,10 +261,14 @@ bool SimScope::waitsForTrigger() const
         return true;
     // Nothing is cabled to the external trigger input: a scope told to wait for its trigger
     // (normal or single, control bit 10) on that source waits until it is forced or stopped.
-    // The video trigger names the same source field value, with its own word's enable bit.
-    const bool waitsForTrigger = (registerValue(0) >> 10) & 1u;
+    // The video trigger names the same source field value, with its own word's enable bit; a
+    // stack's follower (control bit 4) takes its trigger from the stack and captures with its
+    // master, as before.
+    const uint32_t control = registerValue(0);
+    const bool waitsForTrigger = (control >> 10) & 1u;
+    const bool follower = (control >> 4) & 1u;
     const bool external = (registerValue(8) & 7u) == 4 && !(registerValue(6) & 1u);
-    return waitsForTrigger && external;
+    return waitsForTrigger && external && !follower;
 }
 
 void SimScope::setWaitForTrigger(bool wait)
