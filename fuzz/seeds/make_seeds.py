@@ -1335,6 +1335,46 @@ def apml_decoder_seeds():
         'pec-glitch': decoder_seed(traffic, settings=[0, 0xA654321, 6], decoder_flags=0x1000),
     }
 
+def m_pesti_capture(parts, bit=40):
+    """One byte per sample, bit 0 the M-PESTI line (idle high) at 10 MS/s, 250,000 baud: each
+    part a break of that many microseconds (a number) or characters (8 data bits, odd parity,
+    one stop bit) two bit times apart (a list)."""
+    samples = [1] * (20 * bit)
+    for part in parts:
+        if isinstance(part, (int, float)):
+            samples += [0] * int(part * 10) + [1] * (4 * bit)
+            continue
+        for byte in part:
+            bits = [(byte >> i) & 1 for i in range(8)]
+            frame = [0] + bits + [1 - sum(bits) % 2, 1]
+            for b in frame:
+                samples += [b] * bit
+            samples += [1] * (2 * bit)
+    return bytes(samples + [1] * (20 * bit))
+
+
+def m_pesti_decoder_seeds():
+    """dec_m_pesti: its DefaultSettings block over a payload read (header, one end-point
+    descriptor, destination wires, padding and its CRC-8), a virtual-wire command and a
+    Broadcast with Power Break; the same with two input and three output bytes a command."""
+    def crc8(data):
+        crc = 0
+        for byte in data:
+            crc ^= byte
+            for _ in range(8):
+                crc = ((crc << 1) ^ 0x07) & 0xFF if crc & 0x80 else (crc << 1) & 0xFF
+        return crc
+    payload = [0x01, 0x00, 0x03, 0x11, 0x12, 0x34, 0x80, 0x86, 0x02, 0x21, 0x01, 0x00,
+               0x21, 0x05, 0x81, 0x13, 0x24, 0xF8, 0x55, 0, 0, 0, 0]
+    payload.append(crc8([0x00] + payload))
+    traffic = m_pesti_capture([50, [0x00] + payload, 50, [0x01, 0x02, 0x01], 50, [0xFF, 0x00]])
+    one = dict(rate=2, inputs=1, decoder_flags=0x0001, channel_map=(0, 0, 0, 0))
+    return {
+        'defaults': decoder_seed(traffic, settings=[0x01312564, 0x00110000, 0], **one),
+        'wide-exchange': decoder_seed(traffic, settings=[0x00312564, 0x00320000, 0], **one),
+    }
+
+
 def rffe_capture(frames, half=4, idle=40):
     """One byte per sample: bit 0 SCLK, bit 1 SDATA. Each frame: an SSC (SDATA high two half
     periods with SCLK low), its bits driven at the SCLK rising edge ('0'/'1'), then an idle gap."""
@@ -1520,6 +1560,7 @@ DECODER_SEEDS = {
     'dec_rffe': rffe_decoder_seeds,
     'dec_spmi': spmi_decoder_seeds,
     'dec_apml': apml_decoder_seeds,
+    'dec_m_pesti': m_pesti_decoder_seeds,
 }
 
 
