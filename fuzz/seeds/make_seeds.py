@@ -1375,6 +1375,35 @@ def m_pesti_decoder_seeds():
     }
 
 
+def lcd1602_capture(transfers, four=False):
+    """One 16-bit unit per sample, little-endian: bit 0 RS, 1 RW, 2 E, 3..10 DB0..DB7 (DB0 the
+    most significant bit). Each transfer (rs, rw, byte) settles, strobes E for three samples and
+    holds; the 4-line interface sends the high nibble, then the low one, on DB0..DB3."""
+    samples = []
+    for rs, rw, byte in transfers:
+        parts = [(byte >> 4, 4), (byte & 0xF, 4)] if four else [(byte, 8)]
+        for value, lines in parts:
+            word = rs | rw << 1
+            for i in range(lines):
+                word |= ((value >> (lines - 1 - i)) & 1) << (3 + i)
+            samples += [word] * 2 + [word | 4] * 3 + [word] * 3
+    return b''.join(struct.pack('<H', w) for w in [0] * 10 + samples + [0] * 10)
+
+
+def lcd1602_decoder_seeds():
+    """dec_lcd1602: its DefaultSettings block over instructions, a busy read and data writes in the
+    8-line interface; the 4-line interface with the merged report."""
+    transfers = [(0, 0, 0x38), (0, 0, 0x0C), (0, 0, 0x01), (0, 0, 0x80), (1, 0, 0x48), (1, 0, 0x69),
+                 (0, 1, 0x80), (0, 0, 0x00)]
+    slots = dict(inputs=11, rate=1, unit=1, channel_map=(0, 1, 2, 3))
+    return {
+        'defaults': decoder_seed(lcd1602_capture(transfers), settings=[0, 0x1ECA8642, 0x953],
+                                 decoder_flags=0x0009, **slots),
+        'four-merged': decoder_seed(lcd1602_capture(transfers, four=True), settings=[0, 0x1ECA8642, 0x953],
+                                    decoder_flags=0x000F, **slots),
+    }
+
+
 def rffe_capture(frames, half=4, idle=40):
     """One byte per sample: bit 0 SCLK, bit 1 SDATA. Each frame: an SSC (SDATA high two half
     periods with SCLK low), its bits driven at the SCLK rising edge ('0'/'1'), then an idle gap."""
@@ -1561,6 +1590,7 @@ DECODER_SEEDS = {
     'dec_spmi': spmi_decoder_seeds,
     'dec_apml': apml_decoder_seeds,
     'dec_m_pesti': m_pesti_decoder_seeds,
+    'dec_lcd1602': lcd1602_decoder_seeds,
 }
 
 
