@@ -1,0 +1,233 @@
+#include "apps/mixscope/protocol/modules/mctp/MCTPSetDlg.h"
+
+#include "apps/mixscope/protocol/modules/mctp/cMCTPParam.h"
+#include "apps/mixscope/protocol/modules/mctp/cPAMCTP_FWData.h"
+#include "apps/mixscope/protocol/pages/PAPageHelpers.h"
+#include "apps/mixscope/protocol/session/PASettingsFolder.h"
+#include "apps/mixscope/widgets/cChannelWidget.h"
+#include "apps/mixscope/widgets/cThresWidget.h"
+#include "common/mctp/MctpAddressMap.h"
+#include "core/seams/ModalDialogs.h"
+
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QStringList>
+#include <QWidget>
+
+namespace B = PAParamBlock;
+namespace P = MCTPParamBlock;
+
+namespace {
+
+struct SpdmRow
+{
+    const char *label;
+    int maxLength, low, high, fallback, offset;
+    const char *tip;
+    const char *message;
+};
+
+const SpdmRow kSpdmRows[4] = {
+    {"Signature (S):", 3, 0, 512, 256, P::kSpdmS, "Signature size in bytes (0-512)",
+     "Signature (S) must be between %1 and %2 bytes."},
+    {"HashCnt (H):", 2, 1, 15, 2, P::kSpdmH, "HashCnt (1-15)", "HashCnt (H) must be between %1 and %2."},
+    {"Ext-AsymCnt (A):", 2, 0, 15, 1, P::kSpdmA, "Ext-AsymCnt (0-15)", "Ext-AsymCnt (A) must be between %1 and %2."},
+    {"Ext-HashCnt (E):", 2, 0, 15, 1, P::kSpdmE, "Ext-HashCnt (0-15)", "Ext-HashCnt (E) must be between %1 and %2."},
+};
+
+// The value a freshly built page shows: a signature size of 0 reads as the default here even
+// though OK accepts and keeps it.
+int shownSpdm(int i, int32_t v)
+{
+    const SpdmRow &r = kSpdmRows[i];
+    const int low = i == 0 ? 1 : r.low;
+    return v >= low && v <= r.high ? v : r.fallback;
+}
+
+} // namespace
+
+QString MctpStatAddrPath()
+{
+    const QString folder = PASettingsFolder();
+    return folder.isEmpty() ? QString() : folder + QStringLiteral("MCTP_StatAddr.bin");
+}
+
+MCTPSetDlg::MCTPSetDlg(cMCTPParam *param, QWidget *parent) : m_pParam(param)
+{
+    setParent(parent);
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    BuildForm();
+    uint8_t *b = m_pParam->Block();
+    m_ChannelGridLayout->addWidget(m_pChannel);
+    m_pChannel->DetectChannelCount = 17;
+    B::Put<int32_t>(b, P::kRateIndex, 2);
+    const bool ext = m_pParam->ExtPort();
+    m_pChannel->Init(PAChannelWidgetMode(B::Get<uint32_t>(b, B::kProtocolId)), 2, 6, m_pThres, ext, false);
+    m_pChannel->SetTitle(QStringLiteral("MIPI MCTP Ver. 1.1.1"));
+    m_pChannel->SetChannelLabel(0, QStringLiteral("SCL"));
+    m_pChannel->SetChannelLabel(1, QStringLiteral("SDA"));
+    m_pChannel->SetRowChannel(0, ext ? 0 : B::Get<int32_t>(b, P::kScl));
+    m_pChannel->SetRowChannel(1, ext ? 1 : B::Get<int32_t>(b, P::kSda));
+    m_ThresGridLayout->addWidget(m_pThres);
+    m_pThres->SetThresEnabled(!ext);
+    m_pThres->SetThreshold(B::Get<uint16_t>(b, B::kThreshold134));
+    UpdateAddressSummary();
+    // The watch goes on before the SPDM edits exist, so editing them does not mark the page.
+    WatchChildWidgets(this);
+
+    gbSpdm = new QGroupBox(tr("SPDM Startup Setting"), this);
+    auto *form = new QFormLayout(gbSpdm);
+    form->setContentsMargins(10, 14, 10, 8);
+    form->setSpacing(6);
+    for (int i = 0; i < 4; ++i) {
+        const SpdmRow &r = kSpdmRows[i];
+        leSpdm[i] = new QLineEdit(gbSpdm);
+        leSpdm[i]->setMaxLength(r.maxLength);
+        leSpdm[i]->setValidator(new QIntValidator(r.low, r.high, leSpdm[i]));
+        leSpdm[i]->setToolTip(tr(r.tip));
+        leSpdm[i]->setText(QString::number(shownSpdm(i, B::Get<int32_t>(b, r.offset))));
+        form->addRow(tr(r.label), leSpdm[i]);
+    }
+    gbSpdm->setGeometry(190, 300, 320, 150);
+    gbSpdm->show();
+}
+
+MCTPSetDlg::~MCTPSetDlg() = default;
+
+void MCTPSetDlg::BuildForm()
+{
+    setObjectName(QStringLiteral("MCTPSetDlg"));
+    setWindowTitle(QStringLiteral("Form"));
+    resize(800, 640);
+    setFont(QFont(QStringLiteral("Arial"), 10));
+    auto *channelHost = new QWidget(this);
+    channelHost->setGeometry(10, 10, 701, 291);
+    m_ChannelGridLayout = new QGridLayout(channelHost);
+    m_ChannelGridLayout->setContentsMargins(0, 0, 0, 0);
+    auto *thresHost = new QWidget(this);
+    thresHost->setGeometry(10, 520, 701, 101);
+    auto *grid = new QGridLayout(thresHost);
+    grid->setContentsMargins(0, 0, 0, 0);
+    m_ThresGridLayout = new QGridLayout;
+    grid->addLayout(m_ThresGridLayout, 0, 0);
+    grid->addLayout(new QGridLayout, 0, 1);
+    grid->setColumnStretch(0, 7);
+    grid->setColumnStretch(1, 1);
+    // The summary of the configured addresses is kept current but not shown.
+    lbSummary = new QLabel(this);
+    lbSummary->setWordWrap(true);
+    lbSummary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lbSummary->hide();
+}
+
+QString MCTPSetDlg::AddressSummary() const
+{
+    const uint8_t *b = m_pParam->Block();
+    QStringList mctp, statics;
+    for (int a = 0; a < 128; ++a) {
+        const QString text = QStringLiteral("0x") + QString::number(a, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+        if (MctpMapBit(b + P::kMctpMap, a))
+            mctp << text;
+        else if (MctpMapBit(b + P::kStaticMap, a))
+            statics << text;
+    }
+    const QString none = QStringLiteral("(none)");
+    return QStringLiteral("MCTP: %1   |   Static I2C: %2")
+        .arg(mctp.isEmpty() ? none : mctp.join(QStringLiteral(", ")),
+             statics.isEmpty() ? none : statics.join(QStringLiteral(", ")));
+}
+
+void MCTPSetDlg::UpdateAddressSummary()
+{
+    if (lbSummary)
+        lbSummary->setText(AddressSummary());
+}
+
+bool MCTPSetDlg::ValidateSpdmSettings()
+{
+    uint8_t *b = m_pParam->Block();
+    bool all = true;
+    for (int i = 0; i < 4; ++i) {
+        const SpdmRow &r = kSpdmRows[i];
+        bool ok = false;
+        const int v = leSpdm[i]->text().trimmed().toInt(&ok, 10);
+        if (ok && v >= r.low && v <= r.high) {
+            B::Put<int32_t>(b, r.offset, v);
+            continue;
+        }
+        all = false;
+        QMessageBox box(QMessageBox::Warning, tr("Input Validation Error"), tr(r.message).arg(r.low).arg(r.high),
+                        QMessageBox::Ok, this);
+        modalDialogs().execMessageBox(box);
+        B::Put<int32_t>(b, r.offset, r.fallback);
+    }
+    return all;
+}
+
+void MCTPSetDlg::SettingOK()
+{
+    cChannelWidget::StopDataRateDetect();
+    uint8_t *b = m_pParam->Block();
+    const bool ext = m_pChannel->IsExtendedPort();
+    b[P::kExtPort] = ext ? 1 : 0;
+    const int scl = m_pChannel->GetRowChannel(0);
+    const int sda = m_pChannel->GetRowChannel(1);
+    B::Put<int32_t>(b, P::kScl, scl);
+    B::Put<int32_t>(b, P::kSda, sda);
+    if (ext) {
+        B::Put<uint16_t>(b, P::kExtPortChMask, 0xC000);
+    } else {
+        uint32_t mask = 0;
+        for (int ch : {scl, sda})
+            if (ch >= 0 && ch < 32)
+                mask |= uint32_t(1) << ch;
+        B::Put<uint64_t>(b, B::kChannelMask, mask);
+        B::Put<uint64_t>(b, B::kSecondMask, 0);
+    }
+    for (int i = P::kPacketOn; i <= P::kReadNack; ++i)
+        b[i] = 0;
+    B::Put<int32_t>(b, P::kRateIndex, 2);
+    B::Put<int64_t>(b, B::kSampleRate, kMctpSampleRates[2]);
+    B::Put<int32_t>(b, P::kMarker, 5);
+    const int mv = m_pThres->GetThreshold();
+    B::Put<uint16_t>(b, B::kThreshold134, uint16_t(mv));
+    B::Put<uint16_t>(b, B::kThreshold2, uint16_t(mv));
+    // The start-up mode is only offered over I3C; SMBus/I2C always starts in I2C mode.
+    if (m_pParam->Binding() != 1)
+        B::Put<int32_t>(b, P::kStartupMode, 1);
+    const QString stat = MctpStatAddrPath();
+    if (!stat.isEmpty()) {
+        QSaveFile f(stat);
+        if (f.open(QIODevice::WriteOnly)) {
+            f.write(reinterpret_cast<const char *>(b + P::kStaticAddr), P::kStaticAddrSize);
+            f.commit();
+        }
+    }
+    ValidateSpdmSettings();
+    const QString address = MctpAddressFilePath();
+    if (!address.isEmpty())
+        mctp::WriteAddressMapFile(address.toStdString(), b + P::kStaticMap, b + P::kMctpMap);
+}
+
+void MCTPSetDlg::SettingDefault()
+{
+    m_pChannel->SetLAPort(false);
+    m_pChannel->SetRowChannel(0, 0);
+    m_pChannel->SetRowChannel(1, 1);
+    m_pThres->SetThreshold(900);
+    m_pThres->SetThresEnabled(true);
+    uint8_t *b = m_pParam->Block();
+    for (int i = P::kStaticMap; i < P::kAddrKind + 128; ++i)
+        b[i] = 0;
+    static const int32_t kDefaults[4] = {256, 2, 1, 1};
+    for (int i = 0; i < 4; ++i) {
+        B::Put<int32_t>(b, kSpdmRows[i].offset, kDefaults[i]);
+        leSpdm[i]->setText(QString::number(kDefaults[i]));
+    }
+}

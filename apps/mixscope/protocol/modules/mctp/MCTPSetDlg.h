@@ -1,0 +1,46 @@
+#pragma once
+// The MCTP page of the protocol settings dialog (both transports): SCL and SDA channels, the
+// threshold and the SPDM start-up sizes. Confirming it writes the MCTP part of the parameter
+// block, "MCTP_StatAddr.bin" and "mctp_address.txt".
+
+#include "apps/mixscope/protocol/pages/cCommonSetDlg.h"
+
+#include <QString>
+
+class QGridLayout;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class cMCTPParam;
+
+class MCTPSetDlg : public cCommonSetDlg
+{
+    Q_OBJECT
+public:
+    explicit MCTPSetDlg(cMCTPParam *param, QWidget *parent = nullptr);
+    ~MCTPSetDlg() override;
+
+    // "MCTP: ...   |   Static I2C: ..." from the two address maps.
+    QString AddressSummary() const;
+    void UpdateAddressSummary();
+    // Checks the four SPDM entries in order, one warning per bad one, storing each value or
+    // its default; true when all four were valid.
+    bool ValidateSpdmSettings();
+
+    QGridLayout *m_ChannelGridLayout = nullptr;
+    QGridLayout *m_ThresGridLayout = nullptr;
+    QGroupBox *gbSpdm = nullptr;
+    QLineEdit *leSpdm[4] = {};   // S, H, A, E
+    QLabel *lbSummary = nullptr;
+
+public slots:
+    void SettingOK() override;
+    void SettingDefault() override;
+
+private:
+    void BuildForm();
+    cMCTPParam *m_pParam;
+};
+
+// "MCTP_StatAddr.bin" in the settings folder (empty while no folder is known).
+QString MctpStatAddrPath();
