@@ -137,8 +137,11 @@ void cPAMCTP_FWData::PrepareCapture(int64_t length, bool waveform)
     triggerPending = 0;
     loadAddressTables();
     const QString oem = MctpOemFilePath();
-    if (!oem.isEmpty())
+    if (!oem.isEmpty()) {
+        // The module's own default text goes first, so the shared reader finds a file.
+        mctp::WriteModuleDefaultOemFile(oem.toStdString());
         m_oem.Load(oem.toStdString());
+    }
     if (param) {
         for (int i = 0; i < 4; ++i)
             m_raw[i] = B::Get<int32_t>(param->Block(), P::kSpdmS + 4 * i);

@@ -1,1 +1,228 @@
+// The MCTP settings page and filter widget under QTest offscreen: the SPDM entries and their
+// warnings, the port fields, the trigger bytes, "MCTP_StatAddr.bin" and "mctp_address.txt"
+// written on OK, the address summary; the filter widget's conditions, dialog and blocks over
+// both tables, the condition dialog driven through the scripted dialog seam.
+#include "apps/mixscope/protocol/modules/mctp/MCTPFilterWidget.h"
+#include "apps/mixscope/protocol/modules/mctp/MCTPSetDlg.h"
+#include "apps/mixscope/protocol/modules/mctp/MctpModule.h"
+#include "apps/mixscope/protocol/modules/mctp/cMCTPFilter.h"
+#include "apps/mixscope/protocol/modules/mctp/cMCTPParam.h"
+#include "apps/mixscope/protocol/session/PAProtocolSession.h"
+#include "apps/mixscope/protocol/session/PAProtocolTable.h"
+#include "apps/mixscope/protocol/session/PASettingsFolder.h"
+#include "apps/mixscope/widgets/cChannelWidget.h"
+#include "testing/ScriptedModalDialogs.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+namespace mctppagestest {
+
+namespace B = PAParamBlock;
+namespace P = MCTPParamBlock;
+namespace F = MCTPFilterBlock;
+
+void savePicture(QWidget &w, const char *name)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
+    QDir().mkpath(folder);
+    w.grab().save(folder + QLatin1Char('/') + QLatin1String(name));
+}
+
+struct MctpPages : ::testing::Test
+{
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(RegisterMctpModule());
+        ASSERT_EQ(session.Create(P::kIdSmbus), 2);
+        PASetSettingsFolderBase(dir.path());
+    }
+    void TearDown() override
+    {
+        PAUnregisterProtocolModule(P::kIdSmbus);
+        PAUnregisterProtocolModule(P::kIdI3c);
+        PASetSettingsFolderBase(QString());
+    }
+    uint8_t *block() { return session.GetParamData(); }
+    cMCTPParam &param() { return *static_cast<cMCTPParam *>(session.m_pParam.get()); }
+    cMCTPFilter &filter(int t) { return *static_cast<cMCTPFilter *>(t ? session.m_pFilter2.get() : session.m_pFilter.get()); }
+    QByteArray file(const char *name)
+    {
+        QFile f(QDir(dir.path()).filePath(QString::fromLatin1(name)));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+    QTemporaryDir dir;
+    PAProtocolSession session;
+};
+
+TEST_F(MctpPages, SpdmEntriesAreShownCheckedAndStored)
+{
+    B::Put<int32_t>(block(), P::kSpdmS, 0);
+    B::Put<int32_t>(block(), P::kSpdmH, 0);
+    ScriptedModalDialogs boxes;
+    MCTPSetDlg page(&param());
+    // A stored size of 0 is shown as 256; OK takes what the edit holds.
+    EXPECT_EQ(page.leSpdm[0]->text(), QStringLiteral("256"));
+    EXPECT_EQ(page.leSpdm[1]->text(), QStringLiteral("2"));
+    page.leSpdm[0]->setText(QStringLiteral("0"));
+    page.SettingOK();
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kSpdmS), 0);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // 600 cannot be typed; an empty signature and a HashCnt of 0 fail with their messages.
+    page.leSpdm[0]->clear();
+    QTest::keyClicks(page.leSpdm[0], QStringLiteral("600"));
+    EXPECT_EQ(page.leSpdm[0]->text(), QStringLiteral("60"));
+    page.leSpdm[0]->clear();
+    page.leSpdm[1]->setText(QStringLiteral("0"));
+    page.SettingOK();
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Input Validation Error"));
+    EXPECT_EQ(boxes.shown()[0].text, QStringLiteral("Signature (S) must be between 0 and 512 bytes."));
+    EXPECT_EQ(boxes.shown()[1].text, QStringLiteral("HashCnt (H) must be between 1 and 15."));
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kSpdmS), 256);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kSpdmH), 2);
+    EXPECT_TRUE(page.leSpdm[0]->text().isEmpty());
+    savePicture(page, "mctp-settings-page.png");
+}
+
+TEST_F(MctpPages, OkWritesThePortFieldsClearsTriggersAndSavesBothFiles)
+{
+    std::memset(block() + P::kPacketOn, 1, 11);
+    MCTPSetDlg page(&param());
+    page.SettingOK();
+    EXPECT_EQ(B::Get<uint64_t>(block(), B::kChannelMask), 3u);
+    EXPECT_EQ(B::Get<uint64_t>(block(), B::kSecondMask), 0u);
+    for (int i = P::kPacketOn; i <= P::kReadNack; ++i)
+        EXPECT_EQ(block()[i], 0) << i;
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kRateIndex), 2);
+    EXPECT_EQ(B::Get<int64_t>(block(), B::kSampleRate), 200000000);
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kStartupMode), 1);
+    EXPECT_EQ(file("MCTP_StatAddr.bin"), QByteArray(32, '\0'));
+    const QList<QByteArray> lines = file("mctp_address.txt").split('\n');
+    ASSERT_EQ(lines.size(), 129);
+    EXPECT_EQ(lines[0x2C], QByteArray("0x2C,Control"));
+    EXPECT_EQ(lines[0x00], QByteArray("0x00,Reserved"));
+    EXPECT_EQ(page.AddressSummary(), QStringLiteral("MCTP: (none)   |   Static I2C: (none)"));
+
+    page.ChannelWidget()->SetLAPort(true);
+    B::Put<uint64_t>(block(), B::kChannelMask, 0x55);
+    page.SettingOK();
+    EXPECT_EQ(B::Get<uint16_t>(block(), P::kExtPortChMask), 0xC000);
+    EXPECT_EQ(B::Get<uint64_t>(block(), B::kChannelMask), 0x55u);
+    EXPECT_EQ(block()[P::kExtPort], 1);
+}
+
+TEST_F(MctpPages, DefaultsClearTheAddressTablesAndSpdmSizes)
+{
+    block()[P::kMctpMap + 5] = 0x01;   // 0x28
+    block()[P::kStaticMap + 6] = 0x02; // 0x31
+    block()[P::kAddrKind + 0x28] = 2;
+    MCTPSetDlg page(&param());
+    EXPECT_EQ(page.AddressSummary(), QStringLiteral("MCTP: 0x28   |   Static I2C: 0x31"));
+    page.leSpdm[2]->setText(QStringLiteral("9"));
+    page.SettingDefault();
+    EXPECT_EQ(block()[P::kMctpMap + 5], 0);
+    EXPECT_EQ(block()[P::kStaticMap + 6], 0);
+    EXPECT_EQ(block()[P::kAddrKind + 0x28], 0);
+    EXPECT_EQ(page.leSpdm[2]->text(), QStringLiteral("1"));
+    EXPECT_EQ(B::Get<int32_t>(block(), P::kSpdmS), 256);
+}
+
+TEST_F(MctpPages, FilterWidgetOfThePacketTable)
+{
+    ScriptedModalDialogs dialogs;
+    MCTPFilterWidget w(&filter(0), 0);
+    EXPECT_EQ(w.m_pModel->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Type"));
+    EXPECT_EQ(w.m_pModel->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Command"));
+    EXPECT_FALSE(w.bnDelete->isEnabled());
+    // The dialog: "I3C (Private)" disables the command box, "I3C (Direct)" enables it.
+    dialogs.actOnNextDialog([](QDialog &d) {
+        auto &dlg = static_cast<MCTPFilterSettingDlg &>(d);
+        EXPECT_EQ(dlg.cbFrameFilter->count(), 32);
+        EXPECT_EQ(dlg.cbCmdFilter->count(), 65);
+        dlg.cbFrameFilter->setCurrentIndex(5);
+        EXPECT_FALSE(dlg.cbCmdFilter->isEnabled());
+        dlg.cbFrameFilter->setCurrentIndex(4);
+        EXPECT_TRUE(dlg.cbCmdFilter->isEnabled());
+        dlg.cbCmdFilter->setCurrentIndex(39);
+        dlg.bnOK->click();
+    });
+    w.bnAddCondition->click();
+    ASSERT_EQ(w.m_pModel->rowCount(), 1);
+    EXPECT_EQ(w.m_pModel->item(0, 0)->text(), QStringLiteral("I3C (Direct)"));
+    EXPECT_EQ(w.m_pModel->item(0, 1)->text(), QStringLiteral("SETDASA (87h)"));
+    // "---" gives (0, 0), which is not added.
+    dialogs.actOnNextDialog([](QDialog &d) {
+        auto &dlg = static_cast<MCTPFilterSettingDlg &>(d);
+        dlg.cbFrameFilter->setCurrentIndex(0);
+        EXPECT_FALSE(dlg.cbCmdFilter->isEnabled());
+        dlg.bnOK->click();
+    });
+    w.bnAddCondition->click();
+    EXPECT_EQ(w.m_pModel->rowCount(), 1);
+    for (int i = 0; i < 7; ++i)
+        EXPECT_TRUE(w.AddCondition({1 + i, 0}));
+    EXPECT_FALSE(w.bnAddCondition->isEnabled());
+    EXPECT_FALSE(w.AddCondition({2, 0}));   // a ninth is impossible
+    EXPECT_EQ(B::Get<int32_t>(w.WorkingCopy(), F::kCount), 8);
+    w.raShow->setChecked(true);
+    w.FilterApply();
+    EXPECT_EQ(filter(0).Block()[4], 1);
+    EXPECT_EQ(filter(0).Block()[F::kShow], 1);
+    EXPECT_EQ(B::Get<int32_t>(filter(0).Block(), F::kCommands), 39);
+    w.FilterClear();
+    EXPECT_EQ(filter(0).Block()[4], 0);
+    EXPECT_EQ(B::Get<int32_t>(filter(0).Block(), F::kCount), 0);
+    EXPECT_EQ(B::Get<int32_t>(filter(0).Block(), F::kTypes), 4);   // conditions stay
+    EXPECT_TRUE(w.raHide->isChecked());
+    savePicture(w, "mctp-filter-widget.png");
+}
+
+TEST_F(MctpPages, FilterWidgetOfTheMessageTable)
+{
+    ScriptedModalDialogs dialogs;
+    MCTPFilterWidget w(&filter(1), 1);
+    EXPECT_TRUE(w.tbCondition->isColumnHidden(1));
+    EXPECT_EQ(w.m_pModel->headerData(0, Qt::Horizontal).toString(), QStringLiteral("MsgType"));
+    dialogs.actOnNextDialog([](QDialog &d) {
+        auto &dlg = static_cast<MCTPFilterSettingDlg &>(d);
+        EXPECT_EQ(dlg.cbFrameFilter->count(), 13);
+        EXPECT_EQ(dlg.cbCmdFilter->count(), 1);
+        EXPECT_TRUE(dlg.cbCmdFilter->isHidden());
+        dlg.cbFrameFilter->setCurrentIndex(6);
+        dlg.bnOK->click();
+    });
+    w.bnAddCondition->click();
+    ASSERT_EQ(w.m_pModel->rowCount(), 1);
+    EXPECT_EQ(w.m_pModel->item(0, 0)->text(), QStringLiteral("SPDM (05h)"));
+    EXPECT_FALSE(w.AddCondition({0, 0}));   // "---" is no condition
+    // Deleting the only condition disables the button; the filter keeps its block until Apply.
+    w.FilterApply();
+    w.tbCondition->setCurrentIndex(w.m_pModel->index(0, 0));
+    w.bnDelete->click();
+    EXPECT_EQ(w.m_pModel->rowCount(), 0);
+    EXPECT_FALSE(w.bnDelete->isEnabled());
+    EXPECT_EQ(B::Get<int32_t>(filter(1).Block(), F::kCount), 1);
+    MCTPFilterSettingDlg dlg({3, 0}, 1);
+    savePicture(dlg, "mctp-filter-dialog.png");
+}
+
+} // namespace mctppagestest

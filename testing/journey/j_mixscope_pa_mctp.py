@@ -1,0 +1,93 @@
+"""Journeys of the protocol-analyser window with the MCTP module."""
+import os
+import struct
+
+from journeys import answer_boxes, check, journey, launch
+from j_mixscope_pa import START_MARKERS, marker_texts, open_pa_window, open_protocol_dialog
+
+
+def pec8(data):
+    """The SMBus PEC: CRC-8, polynomial 07h, starting at 0."""
+    c = 0
+    for b in data:
+        c ^= b
+        for _ in range(8):
+            c = ((c << 1) ^ 0x07) & 0xFF if c & 0x80 else (c << 1) & 0xFF
+    return c
+
+
+def mctp_smbus_words():
+    """Capture words of the instrument's I3C engine carrying MCTP over SMBus to the endpoint at
+    30h (in the default address plan): a one-packet Get Endpoint ID request, then a PLDM message
+    in two packets; a START closes the last frame."""
+    def word(data):
+        return struct.pack('<I', 3 << 24 | data)
+
+    def group(byte, t=False):
+        return word(1 << 12 | byte << 1 | int(t))
+
+    def packet(header, body):
+        b = [0x60, 0x0F, 0, 0x11] + header + body
+        b[2] = len(b) - 3
+        b.append(pec8(b))
+        return word(1 << 11) + b''.join(group(x) for x in b) + word(1 << 9)
+
+    return (packet([1, 0x0A, 0x08, 0xC9], [0x00, 0x80, 0x02]) + packet([1, 0x0A, 0x08, 0x8A], [0x01, 0x80, 0x00])
+            + packet([1, 0x0A, 0x08, 0x5A], [0x02, 0x99]) + word(1 << 11))
+
+
+@journey('mixscope')
+def pa_mctp_sim(args):
+    """On a simulated analyser whose engine delivers MCTP over SMBus (a control request and a
+    PLDM message of two packets), the user finds both MCTP entries in the protocol settings
+    dialog, switches the window to MCTP over SMBus/I2C (its MCTP page shown), finds the MCTP
+    filter widget, starts a capture, and the packet table lists the three packets while the
+    message table lists the two messages."""
+    path = os.path.join(os.path.abspath(args.out), 'mctp_words.bin')
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, 'wb') as f:
+        f.write(mctp_smbus_words())
+    app, main = launch(args, env={'JX_SIM_ANALYSER': '1', 'JX_SIM_PA_WORDS': path})
+    start = open_pa_window(app)
+
+    dialog = open_protocol_dialog(app)
+    listed = app.find_in(dialog, name='protocolList')
+    check(listed, 'the dialog has no protocol list')
+    rows = [r['cells'][0] for r in app.get(listed[0]).get('rows') or []]
+    for name in ('MCTP over SMBus/I2C', 'MCTP over I3C'):
+        check(name in rows, 'the dialog does not list %s: %r' % (name, rows))
+    app.set(listed[0], 'MCTP over SMBus/I2C')
+    answer_boxes(app, until=lambda: (app.modal() or {}).get('class') == 'RQT_PAProtocolDlg')
+    app.wait_until(lambda: app.find(**{'class': 'MCTPSetDlg'}, visible=True), "the MCTP module's settings page")
+    app.shot('protocol-dialog-mctp')
+    app.press(app.modal(), 'OK')
+    answer_boxes(app, answers=('Discard', 'OK'))
+    app.no_modal()
+    check(app.find(**{'class': 'MCTPFilterWidget'}), 'the MCTP filter widget is not in the filter panel')
+
+    app.wait_for(name='tableView', visible=True)
+    app.click(app.wait_enabled(start))
+
+    def shown_rows(name):
+        found = app.find(name=name)
+        return (app.get(found[0]).get('rows') or []) if found else []
+
+    def decoded():
+        found = [r for r in shown_rows('tableView') if not marker_texts([r])]
+        return found if len(found) >= 3 else None
+    answer_boxes(app, until=decoded, timeout=120)
+    app.click(app.wait_for(name='bnPaStop', visible=True))
+    answer_boxes(app, until=lambda: app.get(start).get('enabled'), timeout=120)
+    app.shot('mctp-records')
+    rows = shown_rows('tableView')
+    shown = [r['cells'] for r in rows]
+    texts = [' | '.join(c) for c in shown]
+    first = marker_texts(rows[:1])
+    check(first and first[0] in START_MARKERS, 'the records do not follow the start marker: %r' % texts[:10])
+    check(any('MCTP Control' in c and '30(Wr)' in c for c in shown), 'no control packet: %r' % texts[:10])
+    check(sum(1 for c in shown if 'PLDM' in c) == 2, 'no two PLDM packets: %r' % texts[:10])
+    check(any('CC=0F, BC=08, SSA=08(MCTP)' in c for c in shown), 'no SMBus framing: %r' % texts[:10])
+    messages = [' | '.join(r['cells']) for r in shown_rows('tableView_2') if not marker_texts([r])]
+    check(any('MCTP Control (00)' in m for m in messages), 'no control message: %r' % messages)
+    check(any('PLDM (01)' in m and '80 00 99' in m for m in messages), 'no PLDM message: %r' % messages)
+    app.quit()
