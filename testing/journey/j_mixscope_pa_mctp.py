@@ -89,5 +89,5 @@ def pa_mctp_sim(args):
     check(any('CC=0F, BC=08, SSA=08(MCTP)' in c for c in shown), 'no SMBus framing: %r' % texts[:10])
     messages = [' | '.join(r['cells']) for r in shown_rows('tableView_2') if not marker_texts([r])]
     check(any('MCTP Control (00)' in m for m in messages), 'no control message: %r' % messages)
-    check(any('PLDM (01)' in m and '80 00 99' in m for m in messages), 'no PLDM message: %r' % messages)
+    check(any('PLDM (01)' in m and '80 00 02 99' in m for m in messages), 'no PLDM message: %r' % messages)
     app.quit()

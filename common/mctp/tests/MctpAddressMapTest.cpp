@@ -60,8 +60,9 @@ TEST(MctpAddressMap, EmptyBitmapsWriteTheDefaultPlan)
     EXPECT_EQ(text.rfind("0x00,Reserved\n", 0), 0u);
     uint8_t listed[256], mctp[128];
     ASSERT_TRUE(ReadAddressMapFile(path, listed, mctp));
-    EXPECT_EQ(countOf(mctp, 128), 44);
-    EXPECT_EQ(countOf(listed, 256), 44);
+    // 0x2C-0x4B and 0x7C-0x7F: 32 + 4 endpoints.
+    EXPECT_EQ(countOf(mctp, 128), 36);
+    EXPECT_EQ(countOf(listed, 256), 36);
 }
 
 TEST(MctpAddressMap, ConfiguredAddressesReplaceThePlan)

@@ -60,7 +60,7 @@ MCTPFilterSettingDlg::MCTPFilterSettingDlg(std::pair<int, int> initial, int list
         for (int i = 0; i < kMctpMsgTypeCount; ++i)
             cbFrameFilter->addItem(MCTPMsgTypeName(i));
         cbCmdFilter->addItem(QStringLiteral("---"));
-        command->hide();
+        cbCmdFilter->hide();
     } else {
         for (int i = 0; i < kMctpFrameTypeCount; ++i)
             cbFrameFilter->addItem(MCTPFrameTypeName(i));
@@ -128,14 +128,7 @@ MCTPFilterWidget::MCTPFilterWidget(cMCTPFilter *filter, int list, QWidget *paren
     tbCondition->setModel(m_pModel);
     tbCondition->verticalHeader()->hide();
     tbCondition->setSelectionBehavior(QAbstractItemView::SelectRows);
-    const int w = tbCondition->width() - 30;
-    if (list == 1) {
-        tbCondition->setColumnWidth(0, w);
-        tbCondition->setColumnHidden(1, true);
-    } else {
-        tbCondition->setColumnWidth(0, int(w * 0.6));
-        tbCondition->setColumnWidth(1, int(w * 0.4));
-    }
+    applyColumnWidths();
     connect(raHide, &QRadioButton::clicked, this, &cCommonWidgetChange::On_WidgetChange);
     connect(raShow, &QRadioButton::clicked, this, &cCommonWidgetChange::On_WidgetChange);
     if (m_pFilter)
@@ -145,6 +138,25 @@ MCTPFilterWidget::MCTPFilterWidget(cMCTPFilter *filter, int list, QWidget *paren
 }
 
 MCTPFilterWidget::~MCTPFilterWidget() = default;
+
+void MCTPFilterWidget::applyColumnWidths()
+{
+    const int w = tbCondition->width() - 30;
+    if (m_iList == 1) {
+        tbCondition->setColumnWidth(0, w);
+        tbCondition->setColumnHidden(1, true);
+    } else {
+        tbCondition->setColumnWidth(0, int(w * 0.6));
+        tbCondition->setColumnWidth(1, int(w * 0.4));
+    }
+}
+
+void MCTPFilterWidget::showEvent(QShowEvent *event)
+{
+    // The table has its real width only once the page is laid out.
+    cCommonFilterDlg::showEvent(event);
+    applyColumnWidths();
+}
 
 bool MCTPFilterWidget::empty(int i) const
 {

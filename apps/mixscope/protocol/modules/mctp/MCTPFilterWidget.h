@@ -66,8 +66,12 @@ public slots:
     void on_bnAddCondition_clicked();
     void on_bnDelete_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     bool empty(int i) const;
+    void applyColumnWidths();
     cMCTPFilter *m_pFilter;
     int m_iList;
     uint8_t m_copy[112] = {};

@@ -25,6 +25,21 @@ namespace P = MCTPParamBlock;
 
 namespace {
 
+// An integer validator that refuses a value above its top as it is typed (the plain one lets
+// "600" through as an intermediate value when the top is 512).
+class SpdmValidator : public QIntValidator
+{
+public:
+    SpdmValidator(int low, int high, QObject *parent) : QIntValidator(low, high, parent) {}
+    State validate(QString &input, int &pos) const override
+    {
+        const State s = QIntValidator::validate(input, pos);
+        bool ok = false;
+        const int v = input.toInt(&ok);
+        return s == Intermediate && ok && v > top() ? Invalid : s;
+    }
+};
+
 struct SpdmRow
 {
     const char *label;
@@ -89,7 +104,7 @@ MCTPSetDlg::MCTPSetDlg(cMCTPParam *param, QWidget *parent) : m_pParam(param)
         const SpdmRow &r = kSpdmRows[i];
         leSpdm[i] = new QLineEdit(gbSpdm);
         leSpdm[i]->setMaxLength(r.maxLength);
-        leSpdm[i]->setValidator(new QIntValidator(r.low, r.high, leSpdm[i]));
+        leSpdm[i]->setValidator(new SpdmValidator(r.low, r.high, leSpdm[i]));
         leSpdm[i]->setToolTip(tr(r.tip));
         leSpdm[i]->setText(QString::number(shownSpdm(i, B::Get<int32_t>(b, r.offset))));
         form->addRow(tr(r.label), leSpdm[i]);

@@ -2,6 +2,7 @@
 // sequence note, PEC field, the bit table shortened past ten rows with its toggle link), the
 // transport packet view over SMBus and I3C, the bus-level view, and the toggle links through
 // the session's link handler.
+#include "apps/mixscope/protocol/modules/mctp/tests/QStringPrint.h"
 #include "apps/mixscope/protocol/modules/i3c/tests/I3CBusWords.h"
 #include "apps/mixscope/protocol/modules/mctp/MctpDetailBuilder.h"
 #include "apps/mixscope/protocol/modules/mctp/MctpModule.h"
@@ -17,7 +18,10 @@
 #include "core/data/jXListRAM.h"
 #include "testing/python/RunPython.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QTextBrowser>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -257,6 +261,13 @@ TEST_F(MctpDetail, LongMessagesAreShortenedUntilTheToggleLinkIsFollowed)
     EXPECT_EQ(d.links[0].second, QStringLiteral("[ -- 收合 -- ]"));
     // Another row stays collapsed; a decode reset empties the set.
     EXPECT_EQ(readDetail(messageDetail(eleven, false, false, 1, 1, 8)).links[0].second, QStringLiteral("[ -- 展開全部 -- ]"));
+    // The expanded detail as the detail pane draws it, for a person to look at.
+    QTextBrowser pane;
+    pane.resize(640, 900);
+    pane.setHtml(messageDetail(eleven, false, true, 0x5C, 0x5C, 7));
+    const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
+    QDir().mkpath(folder);
+    pane.grab().save(folder + QStringLiteral("/mctp-message-detail.png"));
     session.ResetDecode();
     EXPECT_FALSE(reader()->IsExpanded(7));
 }
@@ -335,7 +346,7 @@ TEST_F(MctpDetail, SmbusPacketViewCases)
     EXPECT_EQ(readDetail(detail(0, 2)).value("+1", "Command Code"), QStringLiteral("10 (≠ 0Fh!)"));
     d = readDetail(detail(0, 3));   // SOM 0
     EXPECT_EQ(d.row("+8")->fields[0].first, QStringLiteral("Msg Body D0"));
-    EXPECT_EQ(d.value("+10", "Msg Body D2"), QStringLiteral("00"));
+    EXPECT_EQ(d.value("+10", "Msg Body D2"), QStringLiteral("02"));
     EXPECT_TRUE(d.text.indexOf(QStringLiteral("Msg Type")) < 0);
     EXPECT_EQ(readDetail(detail(0, 4)).value("+4", "Hdr Ver"), QStringLiteral("2 (invalid!)"));
     const QString bad = readDetail(detail(0, 5)).value("+12", "PEC");

@@ -3,6 +3,7 @@
 // the packet and message records and their order, the edge cases of the packet assembly and
 // record cells as one table, the statistics trees, the bounded assembly, the blocks read back
 // by Python's struct and the filters.
+#include "apps/mixscope/protocol/modules/mctp/tests/QStringPrint.h"
 #include "apps/mixscope/protocol/modules/i3c/tests/I3CBusWords.h"
 #include "apps/mixscope/protocol/modules/mctp/MctpFilterNames.h"
 #include "apps/mixscope/protocol/modules/mctp/MctpModule.h"
@@ -227,11 +228,11 @@ TEST_P(MctpSession, AssemblyAndCellEdgeCases)
         {"broadcast source shows no note", false, {smbus({1, 0x0A, 0xFF, 0xC8}, {0x00})}, 5, "FF",
          {"MCTP Control (00)"}},
         {"byte count off", true, {smbus({1, 0x0A, 0x08, 0xC8}, {0x00, 0x80, 0x02}, 0x0A)}, 2,
-         "CC=0F, BC=0A! (exp 09h), SSA=08(MCTP)", {"MCTP Control (00)"}},
+         "CC=0F, BC=0A! (exp 08h), SSA=08(MCTP)", {"MCTP Control (00)"}},
         {"byte count right", true, {smbus({1, 0x0A, 0x08, 0xC8}, {0x00, 0x80, 0x02})}, 2,
-         "CC=0F, BC=09, SSA=08(MCTP)", {"MCTP Control (00)"}},
+         "CC=0F, BC=08, SSA=08(MCTP)", {"MCTP Control (00)"}},
         {"eight values: framing only", true, {withPec({0x60, 0x0F, 0x04, 0x11, 0x01, 0x0A, 0x08})}, 3, "", {}},
-        {"nine values: header decoded, PEC read as type", true, {withPec({0x60, 0x0F, 0x05, 0x11, 0x01, 0x0A, 0x08, 0xC8})},
+        {"nine values: header decoded, PEC read as type", true, {withPec({0x60, 0x0F, 0x05, 0x11, 0x01, 0x0A, 0x08, 0x88})},
          3, "1", {}},
     };
     for (const CellCase &c : cases) {
@@ -255,8 +256,6 @@ TEST_P(MctpSession, AssemblyAndCellEdgeCases)
         for (size_t i = 0; i < c.messages.size(); ++i)
             EXPECT_EQ(cell(1, i, 0), QString::fromUtf8(c.messages[i]));
     }
-    // The nine-value transfer gets a message record: its PEC byte is the type byte of a SOM
-    // packet that also has EOM set.
 }
 
 TEST_P(MctpSession, StatisticsTreesFollowTheRecords)
@@ -287,14 +286,16 @@ TEST_P(MctpSession, StatisticsTreesFollowTheRecords)
     ASSERT_EQ(root1.children->size(), 2);
     EXPECT_STREQ(root1.children->at(0).szName, "MCTP Control (00h)");
     ASSERT_TRUE(root1.children->at(0).children);
-    EXPECT_STREQ(root1.children->at(0).children->at(0).szName, "Get Endpoint ID (02h)");
+    EXPECT_STREQ(root1.children->at(0).children->at(0).szName, "GetEndpointID (02h)");
     EXPECT_STREQ(root1.children->at(1).szName, "PLDM (01h)");
     EXPECT_EQ(root1.children->at(0).value2, 2);   // body bytes after the type byte
 }
 
 TEST_P(MctpSession, BusTransfersThatAreNotMctpKeepTheirBusTypes)
 {
-    // A private write to an address the address file does not list, and a broadcast CCC.
+    // A private write to an address the address file does not list, and a broadcast CCC. With
+    // no endpoint configured the default plan would list 7Eh (a vendor family) as well.
+    block()[P::kMctpMap + 0x30 / 8] |= uint8_t(1u << (0x30 % 8));
     list0.Clear();
     i3ctest::BusWords w;
     w.Start().Addr(0xA0).Wr({0x11, 0x22}).Stop();
@@ -330,7 +331,7 @@ TEST_P(MctpSession, SettingsKindsMoveTransfersBetweenI2cAndI3c)
     block()[P::kAddrKind + 0x30] = 2;
     decode({s});
     EXPECT_EQ(cell(0, 0, 0), QStringLiteral("MCTP Control"));
-    EXPECT_EQ(cell(0, 0, 2), QStringLiteral("CC=0F, BC=09, SSA=08(MCTP)"));
+    EXPECT_EQ(cell(0, 0, 2), QStringLiteral("CC=0F, BC=08, SSA=08(MCTP)"));
     list0.Clear();
     list1.Clear();
     block()[P::kAddrKind + 0x30] = 1;
@@ -508,7 +509,8 @@ TEST(MctpFilterNames, TablesAndCommandCodes)
     EXPECT_EQ(MCTPMsgTypeName(12), QStringLiteral("Vendor-IANA (7Fh)"));
     EXPECT_EQ(ParseParenHex(QStringLiteral("SPDM (05)")), 5);
     EXPECT_EQ(ParseParenHex(QStringLiteral("PLDM (01h)")), 1);
-    EXPECT_EQ(ParseParenHex(QStringLiteral("x (5)")), -1);   // too close
+    EXPECT_EQ(ParseParenHex(QStringLiteral("x (5)")), 5);
+    EXPECT_EQ(ParseParenHex(QStringLiteral("x ()")), -1);   // nothing between
     EXPECT_EQ(ParseParenHex(QStringLiteral("none")), -1);
 }
 

@@ -2,6 +2,7 @@
 // warnings, the port fields, the trigger bytes, "MCTP_StatAddr.bin" and "mctp_address.txt"
 // written on OK, the address summary; the filter widget's conditions, dialog and blocks over
 // both tables, the condition dialog driven through the scripted dialog seam.
+#include "apps/mixscope/protocol/modules/mctp/tests/QStringPrint.h"
 #include "apps/mixscope/protocol/modules/mctp/MCTPFilterWidget.h"
 #include "apps/mixscope/protocol/modules/mctp/MCTPSetDlg.h"
 #include "apps/mixscope/protocol/modules/mctp/MctpModule.h"
@@ -13,6 +14,7 @@
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "testing/ScriptedModalDialogs.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -193,6 +195,9 @@ TEST_F(MctpPages, FilterWidgetOfThePacketTable)
     EXPECT_EQ(B::Get<int32_t>(filter(0).Block(), F::kCount), 0);
     EXPECT_EQ(B::Get<int32_t>(filter(0).Block(), F::kTypes), 4);   // conditions stay
     EXPECT_TRUE(w.raHide->isChecked());
+    w.resize(420, 300);
+    w.show();
+    QApplication::processEvents();
     savePicture(w, "mctp-filter-widget.png");
 }
 
