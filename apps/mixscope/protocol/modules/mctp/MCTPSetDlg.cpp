@@ -9,7 +9,17 @@
 #include "common/mctp/MctpAddressMap.h"
 #include "core/seams/ModalDialogs.h"
 
+#include <QComboBox>
+#include <QDialog>
+#include <QFile>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTextStream>
+#include <QVBoxLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QIntValidator>
@@ -19,6 +29,8 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace B = PAParamBlock;
 namespace P = MCTPParamBlock;
@@ -92,6 +104,20 @@ MCTPSetDlg::MCTPSetDlg(cMCTPParam *param, QWidget *parent) : m_pParam(param)
     m_ThresGridLayout->addWidget(m_pThres);
     m_pThres->SetThresEnabled(!ext);
     m_pThres->SetThreshold(B::Get<uint16_t>(b, B::kThreshold134));
+    auto *decode = new QGroupBox(tr("Decode Address"), this);
+    auto *dl = new QVBoxLayout(decode);
+    dl->setContentsMargins(8, 10, 8, 8);
+    dl->setSpacing(6);
+    btnMctpAddrDlg = new QPushButton(tr("Address Config..."), decode);
+    btnMctpAddrDlg->setObjectName(QStringLiteral("btnMctpAddrDlg"));
+    btnMctpAddrDlg->setMinimumHeight(30);
+    dl->addWidget(btnMctpAddrDlg);
+    dl->addWidget(lbSummary);
+    dl->addStretch();
+    connect(btnMctpAddrDlg, &QPushButton::clicked, this, &MCTPSetDlg::on_btnMctpAddrDlg_clicked);
+    decode->setGeometry(20, 300, 163, 205);
+    decode->show();
+    LoadAddressFile();
     UpdateAddressSummary();
     // The watch goes on before the SPDM edits exist, so editing them does not mark the page.
     WatchChildWidgets(this);
@@ -228,6 +254,206 @@ void MCTPSetDlg::SettingOK()
     const QString address = MctpAddressFilePath();
     if (!address.isEmpty())
         mctp::WriteAddressMapFile(address.toStdString(), b + P::kStaticMap, b + P::kMctpMap);
+}
+
+namespace {
+
+const char *const kKindTexts[3] = {"Static I2C", "MCTP (I3C)", "MCTP (I2C)"};
+
+void setMapBit(uint8_t *map, int a) { map[a >> 3] |= uint8_t(1u << (a & 7)); }
+
+// Addresses read as the file and the summary write them: two upper-case digits.
+class HexAddressSpinBox : public QSpinBox
+{
+public:
+    using QSpinBox::QSpinBox;
+
+protected:
+    QString textFromValue(int value) const override
+    {
+        return QString::number(value, 16).toUpper().rightJustified(2, QLatin1Char('0'));
+    }
+};
+
+} // namespace
+
+void MCTPSetDlg::LoadAddressFile()
+{
+    uint8_t *b = m_pParam->Block();
+    for (int i = 0; i < 32; ++i)
+        if (b[P::kStaticMap + i])
+            return;
+    QFile f(MctpAddressFilePath());
+    if (MctpAddressFilePath().isEmpty() || !f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&f);
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const int comma = line.indexOf(',');
+        if (comma < 1)
+            continue;
+        QString left = line.left(comma).trimmed();
+        if (left.startsWith(QStringLiteral("0x"), Qt::CaseInsensitive))
+            left = left.mid(2);
+        bool ok = false;
+        const int a = left.toInt(&ok, 16);
+        if (!ok || a < 0 || a > 127)
+            continue;
+        const QString kind = line.mid(comma + 1).trimmed();
+        if (kind.isEmpty() || kind == QStringLiteral("Reserved"))
+            continue;
+        setMapBit(b + (kind == QStringLiteral("StaticI2C") ? P::kStaticMap : P::kMctpMap), a);
+    }
+}
+
+void MCTPSetDlg::AddAddressRow(int address, int kind)
+{
+    if (!m_pAddrTable)
+        return;
+    const int row = m_pAddrTable->rowCount();
+    m_pAddrTable->insertRow(row);
+    auto *spin = new HexAddressSpinBox(m_pAddrTable);
+    spin->setRange(0x08, 0x77);
+    spin->setDisplayIntegerBase(16);
+    spin->setPrefix(QStringLiteral("0x"));
+    spin->setValue(std::clamp(address, 0x08, 0x77));
+    m_pAddrTable->setCellWidget(row, 0, spin);
+    auto *combo = new QComboBox(m_pAddrTable);
+    for (const char *t : kKindTexts)
+        combo->addItem(tr(t));
+    combo->setCurrentIndex(std::clamp(kind, 0, 2));
+    m_pAddrTable->setCellWidget(row, 1, combo);
+}
+
+void MCTPSetDlg::UpdateDeviceCount()
+{
+    if (!m_pDeviceCount || !m_pAddrTable)
+        return;
+    const int n = m_pAddrTable->rowCount();
+    m_pDeviceCount->setText(n > 0 ? tr("%1 device(s) configured.").arg(n)
+                                  : tr("No devices configured — decoder uses MCTP spec defaults."));
+}
+
+void MCTPSetDlg::FillAddressTable()
+{
+    if (!m_pAddrTable)
+        return;
+    m_pAddrTable->setRowCount(0);
+    LoadAddressFile();
+    const uint8_t *b = m_pParam->Block();
+    for (int a = 0; a < 128; ++a) {
+        if (MctpMapBit(b + P::kMctpMap, a))
+            AddAddressRow(a, b[P::kAddrKind + a] == 2 ? 2 : 1);
+        else if (MctpMapBit(b + P::kStaticMap, a))
+            AddAddressRow(a, 0);
+    }
+    UpdateDeviceCount();
+}
+
+void MCTPSetDlg::AddNextAddressRow()
+{
+    if (!m_pAddrTable)
+        return;
+    bool used[128] = {};
+    for (int r = 0; r < m_pAddrTable->rowCount(); ++r)
+        if (auto *spin = qobject_cast<QSpinBox *>(m_pAddrTable->cellWidget(r, 0)))
+            used[spin->value() & 0x7F] = true;
+    int next = 0x30;
+    for (int a = 0x08; a <= 0x77; ++a)
+        if (!used[a]) {
+            next = a;
+            break;
+        }
+    AddAddressRow(next, 1);
+    UpdateDeviceCount();
+}
+
+void MCTPSetDlg::ApplyAddressTable()
+{
+    if (!m_pAddrTable)
+        return;
+    uint8_t *b = m_pParam->Block();
+    for (int i = P::kStaticMap; i < P::kAddrKind + 128; ++i)
+        b[i] = 0;
+    for (int r = 0; r < m_pAddrTable->rowCount(); ++r) {
+        auto *spin = qobject_cast<QSpinBox *>(m_pAddrTable->cellWidget(r, 0));
+        auto *combo = qobject_cast<QComboBox *>(m_pAddrTable->cellWidget(r, 1));
+        if (!spin || !combo)
+            continue;
+        const int a = spin->value();
+        if (a > 127)
+            continue;
+        const int kind = combo->currentIndex();
+        if (kind == 1 || kind == 2) {
+            setMapBit(b + P::kMctpMap, a);
+            b[P::kAddrKind + a] = uint8_t(kind);
+        } else {
+            setMapBit(b + P::kStaticMap, a);
+            b[P::kAddrKind + a] = 0;
+        }
+    }
+}
+
+void MCTPSetDlg::on_btnMctpAddrDlg_clicked()
+{
+    QDialog dlg(this);
+    dlg.setObjectName(QStringLiteral("MctpAddressDialog"));
+    dlg.setWindowTitle(tr("Address Configuration"));
+    dlg.resize(420, 440);
+    auto *layout = new QVBoxLayout(&dlg);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(tr("Address List"), &dlg));
+    top->addStretch();
+    auto *add = new QPushButton(tr("+ Add"), &dlg);
+    auto *remove = new QPushButton(tr("Remove"), &dlg);
+    top->addWidget(add);
+    top->addWidget(remove);
+    layout->addLayout(top);
+    m_pAddrTable = new QTableWidget(0, 2, &dlg);
+    m_pAddrTable->setHorizontalHeaderLabels({tr("Address"), tr("Type")});
+    m_pAddrTable->verticalHeader()->hide();
+    m_pAddrTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pAddrTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_pAddrTable->setColumnWidth(0, 130);
+    m_pAddrTable->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_pAddrTable, 1);
+    m_pDeviceCount = new QLabel(&dlg);
+    m_pDeviceCount->setStyleSheet(QStringLiteral("color: gray;"));
+    layout->addWidget(m_pDeviceCount);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    auto *ok = new QPushButton(tr("OK"), &dlg);
+    auto *cancel = new QPushButton(tr("Cancel"), &dlg);
+    ok->setFixedWidth(80);
+    cancel->setFixedWidth(80);
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    layout->addLayout(bottom);
+    FillAddressTable();
+    connect(add, &QPushButton::clicked, this, &MCTPSetDlg::AddNextAddressRow);
+    connect(remove, &QPushButton::clicked, this, [this]() {
+        const int r = m_pAddrTable->currentRow();
+        if (r >= 0) {
+            m_pAddrTable->removeRow(r);
+            UpdateDeviceCount();
+        }
+    });
+    connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
+    if (modalDialogs().execDialog(dlg) == QDialog::Accepted) {
+        ApplyAddressTable();
+        const QString path = MctpAddressFilePath();
+        uint8_t *b = m_pParam->Block();
+        if (!path.isEmpty())
+            mctp::WriteAddressMapFile(path.toStdString(), b + P::kStaticMap, b + P::kMctpMap);
+        UpdateAddressSummary();
+    }
+    m_pAddrTable = nullptr;
+    m_pDeviceCount = nullptr;
 }
 
 void MCTPSetDlg::SettingDefault()

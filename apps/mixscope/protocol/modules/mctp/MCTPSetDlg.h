@@ -1,6 +1,7 @@
 #pragma once
 // The MCTP page of the protocol settings dialog (both transports): SCL and SDA channels, the
-// threshold and the SPDM start-up sizes. Confirming it writes the MCTP part of the parameter
+// threshold, the decode addresses (edited in the "Address Configuration" dialog) and the SPDM
+// start-up sizes. Confirming it writes the MCTP part of the parameter
 // block, "MCTP_StatAddr.bin" and "mctp_address.txt".
 
 #include "apps/mixscope/protocol/pages/cCommonSetDlg.h"
@@ -11,6 +12,8 @@ class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
+class QTableWidget;
 class cMCTPParam;
 
 class MCTPSetDlg : public cCommonSetDlg
@@ -27,15 +30,29 @@ public:
     // its default; true when all four were valid.
     bool ValidateSpdmSettings();
 
+    // The address dialog's parts (members of the page while the dialog is open).
+    // Both maps from "mctp_address.txt" when both are empty; otherwise nothing.
+    void LoadAddressFile();
+    void FillAddressTable();
+    void AddAddressRow(int address, int kind);
+    // "+ Add": the lowest free address of 08h..77h (30h when all are taken) as an I3C endpoint.
+    void AddNextAddressRow();
+    void UpdateDeviceCount();
+    void ApplyAddressTable();
+
     QGridLayout *m_ChannelGridLayout = nullptr;
     QGridLayout *m_ThresGridLayout = nullptr;
     QGroupBox *gbSpdm = nullptr;
     QLineEdit *leSpdm[4] = {};   // S, H, A, E
     QLabel *lbSummary = nullptr;
+    QPushButton *btnMctpAddrDlg = nullptr;
+    QTableWidget *m_pAddrTable = nullptr;   // set while the address dialog is open
+    QLabel *m_pDeviceCount = nullptr;       // likewise
 
 public slots:
     void SettingOK() override;
     void SettingDefault() override;
+    void on_btnMctpAddrDlg_clicked();
 
 private:
     void BuildForm();

@@ -47,18 +47,23 @@ bool messageView(const cPAMCTP_FWData *reader, const PAReportRecord &rec, int64_
     if (message.isEmpty())
         return false;
     const auto *m = reinterpret_cast<const uint8_t *>(message.constData());
+    // A message that began without SOM has no type byte: all its bytes are body, listed as a
+    // SOM-less packet's are, without a decoder.
+    const bool noSom = rec.m_cells[0].toString().startsWith(QStringLiteral("Unknown (no SOM)"));
     const unsigned type = m[0] & 0x7F;
     const int ic = m[0] >> 7;
-    const int n = message.size() - 1;
-    const QString name = QString::fromLatin1(MctpMessageTypeName(type));
+    const int n = noSom ? message.size() : message.size() - 1;
+    const QString name = noSom ? QStringLiteral("Unknown (no SOM)") : QString::fromLatin1(MctpMessageTypeName(type));
     const QString hex = DetailHex2(type);
     const bool expanded = reader && reader->IsExpanded(row);
-    out = QStringLiteral("<table width='100%' cellspacing='0' cellpadding='5' style='border-collapse:collapse;"
-                         "font-family:Tahoma,Arial,sans-serif;'><tr style='background-color:#D4E6F1;'><td "
-                         "style='color:#1B4F72;font-size:11pt;border:1px solid #A9CCE3;'><b>%1</b> &nbsp;&middot;"
-                         "&nbsp; MsgType %2h &nbsp;&middot;&nbsp; %3 bytes</td></tr></table>")
-              .arg(name, hex)
-              .arg(n);
+    const QString title = QStringLiteral(
+        "<table width='100%' cellspacing='0' cellpadding='5' style='border-collapse:collapse;"
+        "font-family:Tahoma,Arial,sans-serif;'><tr style='background-color:#D4E6F1;'><td "
+        "style='color:#1B4F72;font-size:11pt;border:1px solid #A9CCE3;'><b>%1</b> &nbsp;&middot;&nbsp; ");
+    if (noSom)
+        out = title.arg(name) + QStringLiteral("%1 bytes</td></tr></table>").arg(n);
+    else
+        out = title.arg(name) + QStringLiteral("MsgType %1h &nbsp;&middot;&nbsp; %2 bytes</td></tr></table>").arg(hex).arg(n);
     if (cellNumber(rec, 7) != 0)
         out += QStringLiteral("<b style=\"color:#C0392B;\">(PktSeq discontinuous)</b><br>");
     const unsigned r = cellNumber(rec, 4) & 0xFF, c = cellNumber(rec, 5) & 0xFF;
@@ -67,10 +72,18 @@ bool messageView(const cPAMCTP_FWData *reader, const PAReportRecord &rec, int64_
     const bool pecGood = cellNumber(rec, 6) == 0;
 
     MctpDetailLayout layout;
-    AddDetailRow(layout, QStringLiteral("+0"));
-    AddDetailField(layout, QStringLiteral("MsgType: %1 (%2h)").arg(name, hex), 8, QString(), QStringLiteral("#FCF3CF"));
-    if (n >= 1)
-        MctpDispatchBody(layout, type, m + 1, n, 1, false, ic, sizes);
+    if (noSom) {
+        for (int i = 0; i < n; ++i) {
+            AddDetailRow(layout, DetailOffsetLabel(i));
+            AddDetailField(layout, QStringLiteral("Msg Body D%1").arg(i), 8, DetailHex2(m[i]), QStringLiteral("#FFFFFF"));
+        }
+    } else {
+        AddDetailRow(layout, QStringLiteral("+0"));
+        AddDetailField(layout, QStringLiteral("MsgType: %1 (%2h)").arg(name, hex), 8, QString(),
+                       QStringLiteral("#FCF3CF"));
+        if (n >= 1)
+            MctpDispatchBody(layout, type, m + 1, n, 1, false, ic, sizes);
+    }
     const QString pec = pecGood ? received
                                 : QStringLiteral("%1 (exp %2, %3)")
                                       .arg(received, calculated,

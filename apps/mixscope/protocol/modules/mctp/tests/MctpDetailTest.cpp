@@ -160,12 +160,15 @@ struct MctpDetail : ::testing::Test
         return out;
     }
     // A message record made as the reader makes one.
-    QString messageDetail(const Bytes &message, bool pecError, bool seqError, uint8_t r, uint8_t c, int64_t row = 0)
+    QString messageDetail(const Bytes &message, bool pecError, bool seqError, uint8_t r, uint8_t c, int64_t row = 0,
+                          bool noSom = false)
     {
         MctpMessageContext ctx;
-        ctx.type = message[0] & 0x7F;
-        ctx.ic = message[0] >> 7;
-        ctx.body = QByteArray(reinterpret_cast<const char *>(message.data()) + 1, int(message.size()) - 1);
+        ctx.noSom = noSom;
+        ctx.type = noSom ? -1 : message[0] & 0x7F;
+        ctx.ic = noSom ? 0 : message[0] >> 7;
+        const int skip = noSom ? 0 : 1;
+        ctx.body = QByteArray(reinterpret_cast<const char *>(message.data()) + skip, int(message.size()) - skip);
         ctx.pecError = pecError;
         ctx.sequenceError = seqError;
         ctx.receivedPec = r;
@@ -220,6 +223,17 @@ TEST_F(MctpDetail, MessageViewCases)
         SCOPED_TRACE("PEC error, other values");
         const Detail d = readDetail(messageDetail({0x00, 0x80, 0x02}, true, false, 0x5C, 0x3A));
         EXPECT_EQ(d.value(QStringLiteral("PEC"), QStringLiteral("PEC")), QStringLiteral("5CH (exp 3AH, BAD)"));
+    }
+    {
+        SCOPED_TRACE("no SOM: all bytes body, no type row, no decoder");
+        const Detail d = readDetail(messageDetail({0x00, 0x80, 0x02}, false, false, 1, 1, 0, true));
+        EXPECT_TRUE(d.text.contains(QStringLiteral("Unknown (no SOM)")));
+        EXPECT_TRUE(d.text.contains(QStringLiteral("3 bytes")));
+        EXPECT_FALSE(d.text.contains(QStringLiteral("MsgType")));
+        ASSERT_EQ(d.rows.size(), 4u);
+        EXPECT_EQ(d.value("+0", "Msg Body D0"), QStringLiteral("00"));
+        EXPECT_EQ(d.value("+2", "Msg Body D2"), QStringLiteral("02"));
+        EXPECT_EQ(d.rows[3].label, QStringLiteral("PEC"));
     }
     {
         SCOPED_TRACE("sequence gap, good PEC");

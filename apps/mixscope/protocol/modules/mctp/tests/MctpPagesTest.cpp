@@ -24,7 +24,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
+#include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -228,6 +230,82 @@ TEST_F(MctpPages, FilterWidgetOfTheMessageTable)
     EXPECT_EQ(B::Get<int32_t>(filter(1).Block(), F::kCount), 1);
     MCTPFilterSettingDlg dlg({3, 0}, 1);
     savePicture(dlg, "mctp-filter-dialog.png");
+}
+
+TEST_F(MctpPages, AddressDialogEditsTheMapsAndTheFile)
+{
+    // The file a capture start wrote with empty maps, plus hand-edited lines.
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("mctp_address.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("0x2C,PLDM\n0x50,StaticI2C\n0x51,Reserved\n#0x52,SPDM\n0x7E,VENDOR_IANA\n");
+    f.close();
+    ScriptedModalDialogs dialogs;
+    MCTPSetDlg page(&param());
+    // The page adopts the file's addresses into its empty maps.
+    EXPECT_EQ(page.AddressSummary(), QStringLiteral("MCTP: 0x2C, 0x7E   |   Static I2C: 0x50"));
+    QStringList shown;
+    QString label;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto *table = page.m_pAddrTable;
+        ASSERT_NE(table, nullptr);
+        for (int r = 0; r < table->rowCount(); ++r)
+            shown << static_cast<QSpinBox *>(table->cellWidget(r, 0))->text() + QLatin1Char(' ') +
+                         static_cast<QComboBox *>(table->cellWidget(r, 1))->currentText();
+        label = page.m_pDeviceCount->text();
+        // The same address twice, static then I3C: both maps, the kind of the later row.
+        page.AddAddressRow(0x40, 0);
+        page.AddAddressRow(0x40, 1);
+        d.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys/mctp-address-dialog.png"));
+        d.accept();
+    });
+    page.btnMctpAddrDlg->click();
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("0x2C MCTP (I3C)"), QStringLiteral("0x50 Static I2C"),
+                                  QStringLiteral("0x77 MCTP (I3C)")}));
+    EXPECT_EQ(label, QStringLiteral("3 device(s) configured."));
+    EXPECT_EQ(page.m_pAddrTable, nullptr);
+    const uint8_t *b = block();
+    EXPECT_TRUE(MctpMapBit(b + P::kMctpMap, 0x77));   // 7Eh stored as shown
+    EXPECT_FALSE(MctpMapBit(b + P::kMctpMap, 0x7E));
+    EXPECT_TRUE(MctpMapBit(b + P::kMctpMap, 0x40));
+    EXPECT_TRUE(MctpMapBit(b + P::kStaticMap, 0x40));
+    EXPECT_EQ(b[P::kAddrKind + 0x40], 1);
+    const QList<QByteArray> lines = file("mctp_address.txt").split('\n');
+    ASSERT_EQ(lines.size(), 129);
+    EXPECT_EQ(lines[0x40], QByteArray("0x40,NVME"));
+    EXPECT_EQ(lines[0x50], QByteArray("0x50,StaticI2C"));
+    EXPECT_EQ(lines[0x30], QByteArray("0x30,Reserved"));
+}
+
+TEST_F(MctpPages, AddressDialogAddsFreeAddressesAndCancelKeepsTheBlock)
+{
+    ScriptedModalDialogs dialogs;
+    MCTPSetDlg page(&param());
+    QStringList added;
+    QString empty, three;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        empty = page.m_pDeviceCount->text();
+        for (int i = 0; i < 3; ++i)
+            page.AddNextAddressRow();
+        three = page.m_pDeviceCount->text();
+        for (int r = 0; r < 3; ++r)
+            added << static_cast<QSpinBox *>(page.m_pAddrTable->cellWidget(r, 0))->text() + QLatin1Char(' ') +
+                         static_cast<QComboBox *>(page.m_pAddrTable->cellWidget(r, 1))->currentText();
+        // With every address of 08h..77h present the next row is 30h again.
+        for (int i = 3; i < 0x70; ++i)
+            page.AddNextAddressRow();
+        page.AddNextAddressRow();
+        const int last = page.m_pAddrTable->rowCount() - 1;
+        EXPECT_EQ(static_cast<QSpinBox *>(page.m_pAddrTable->cellWidget(last, 0))->value(), 0x30);
+        d.reject();
+    });
+    page.btnMctpAddrDlg->click();
+    EXPECT_EQ(empty, QStringLiteral("No devices configured — decoder uses MCTP spec defaults."));
+    EXPECT_EQ(three, QStringLiteral("3 device(s) configured."));
+    EXPECT_EQ(added, (QStringList{QStringLiteral("0x08 MCTP (I3C)"), QStringLiteral("0x09 MCTP (I3C)"),
+                                  QStringLiteral("0x0A MCTP (I3C)")}));
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(block()[P::kMctpMap + i], 0);
+    EXPECT_EQ(file("mctp_address.txt"), QByteArray("<missing>"));
 }
 
 } // namespace mctppagestest
