@@ -31,6 +31,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <climits>
 
 namespace B = PAParamBlock;
 namespace P = MCTPParamBlock;
@@ -112,6 +113,13 @@ MCTPSetDlg::MCTPSetDlg(cMCTPParam *param, QWidget *parent) : m_pParam(param)
     btnMctpAddrDlg->setObjectName(QStringLiteral("btnMctpAddrDlg"));
     btnMctpAddrDlg->setMinimumHeight(30);
     dl->addWidget(btnMctpAddrDlg);
+    btnMctpOemDlg = new QPushButton(tr("OEM Field Config..."), decode);
+    btnMctpOemDlg->setObjectName(QStringLiteral("btnMctpOemDlg"));
+    btnMctpOemDlg->setMinimumHeight(30);
+    btnMctpOemDlg->setToolTip(tr("自定義 OEM/vendor 訊息的位元欄位;寫入 working dir 的 mctp_oem.txt,PA 與 decoder 共用"));
+    dl->addWidget(btnMctpOemDlg);
+    btnMctpOemDlg->hide();
+    connect(btnMctpOemDlg, &QPushButton::clicked, this, &MCTPSetDlg::on_btnMctpOemDlg_clicked);
     dl->addWidget(lbSummary);
     dl->addStretch();
     connect(btnMctpAddrDlg, &QPushButton::clicked, this, &MCTPSetDlg::on_btnMctpAddrDlg_clicked);
@@ -454,6 +462,190 @@ void MCTPSetDlg::on_btnMctpAddrDlg_clicked()
     }
     m_pAddrTable = nullptr;
     m_pDeviceCount = nullptr;
+}
+
+namespace {
+
+const char *const kOemTypes[2] = {"VPCI", "VIANA"};
+
+// An integer in C notation ("0x" hexadecimal, a leading 0 octal, else decimal); 0 when the text
+// is none.
+int oemNumber(const QString &text)
+{
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok, 0);
+    return ok ? int(std::clamp<qlonglong>(v, INT32_MIN, INT32_MAX)) : 0;
+}
+
+QSpinBox *oemSpin(QWidget *parent, int low, int high, int value, const QString &tip)
+{
+    auto *spin = new QSpinBox(parent);
+    spin->setRange(low, high);
+    spin->setValue(std::clamp(value, low, high));
+    spin->setToolTip(tip);
+    return spin;
+}
+
+} // namespace
+
+void MCTPSetDlg::AddOemFieldRow(const QString &type, const QString &selector, const QString &name, int byte, int bit,
+                                int width, bool bigEndian)
+{
+    if (!m_pOemTable)
+        return;
+    const int row = m_pOemTable->rowCount();
+    m_pOemTable->insertRow(row);
+    auto *types = new QComboBox(m_pOemTable);
+    int current = 0;
+    for (int i = 0; i < 2; ++i) {
+        types->addItem(QString::fromLatin1(kOemTypes[i]));
+        if (type.compare(QString::fromLatin1(kOemTypes[i]), Qt::CaseInsensitive) == 0)
+            current = i;
+    }
+    types->setCurrentIndex(current);
+    m_pOemTable->setCellWidget(row, 0, types);
+    auto *sel = new QLineEdit(selector.isEmpty() ? QStringLiteral("*") : selector, m_pOemTable);
+    sel->setToolTip(tr("選碼:hex(如 0x51)或 *(該類型全部)"));
+    m_pOemTable->setCellWidget(row, 1, sel);
+    m_pOemTable->setCellWidget(row, 2, new QLineEdit(name, m_pOemTable));
+    m_pOemTable->setCellWidget(row, 3, oemSpin(m_pOemTable, 0, 255, std::max(byte, 0), tr("body 起始 byte(MsgType byte 之後)")));
+    m_pOemTable->setCellWidget(row, 4, oemSpin(m_pOemTable, 0, 7, bit, tr("欄位最低位元(LSB)在起始 byte 內的位置 0..7")));
+    m_pOemTable->setCellWidget(row, 5, oemSpin(m_pOemTable, 1, 32, width, tr("欄位寬度(bit;可 >8 跨 byte)")));
+    auto *endian = new QComboBox(m_pOemTable);
+    endian->addItems({QStringLiteral("LE"), QStringLiteral("BE")});
+    endian->setCurrentIndex(bigEndian ? 1 : 0);
+    endian->setToolTip(tr("多 byte 組合:LE=小端(起始 byte 為最低位)、BE=大端"));
+    m_pOemTable->setCellWidget(row, 6, endian);
+}
+
+void MCTPSetDlg::LoadOemFieldTable()
+{
+    if (!m_pOemTable)
+        return;
+    m_pOemTable->setRowCount(0);
+    const QString path = MctpOemFilePath();
+    if (path.isEmpty())
+        return;
+    mctp::WriteModuleDefaultOemFile(path.toStdString());
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QTextStream in(&f);
+    in.setCodec("UTF-8");
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const QStringList parts = line.split(QLatin1Char(','));
+        if (parts.size() < 5)
+            continue;
+        const QString head = parts[0].trimmed();
+        const int colon = head.indexOf(':');
+        if (colon < 0)
+            continue;
+        const bool big = parts.size() >= 6 && parts[5].trimmed().toUpper().startsWith('B');
+        AddOemFieldRow(head.left(colon).trimmed().toUpper(), head.mid(colon + 1).trimmed(), parts[1].trimmed(),
+                       oemNumber(parts[2].trimmed()), oemNumber(parts[3].trimmed()), oemNumber(parts[4].trimmed()), big);
+    }
+}
+
+bool MCTPSetDlg::SaveOemFieldFile()
+{
+    if (!m_pOemTable)
+        return false;
+    const QString path = MctpOemFilePath();
+    if (path.isEmpty())
+        return false;
+    QString text = QStringLiteral("# MCTP OEM 自定義欄位疊加(PA + decoder 共用)\n"
+                                  "# 選擇器,欄位名,StartByte,Bit,Width,Endian   類型:選碼  類型in{NCSI,PLDM,CTRL,VPCI,VIANA}\n"
+                                  "#  選碼=hex或*  Byte=body位移  Bit=LSB(0-7)  Width=位元寬(1-32,可跨byte)  Endian=LE/BE\n");
+    for (int r = 0; r < m_pOemTable->rowCount(); ++r) {
+        auto *type = qobject_cast<QComboBox *>(m_pOemTable->cellWidget(r, 0));
+        auto *sel = qobject_cast<QLineEdit *>(m_pOemTable->cellWidget(r, 1));
+        auto *name = qobject_cast<QLineEdit *>(m_pOemTable->cellWidget(r, 2));
+        auto *byte = qobject_cast<QSpinBox *>(m_pOemTable->cellWidget(r, 3));
+        auto *bit = qobject_cast<QSpinBox *>(m_pOemTable->cellWidget(r, 4));
+        auto *width = qobject_cast<QSpinBox *>(m_pOemTable->cellWidget(r, 5));
+        auto *endian = qobject_cast<QComboBox *>(m_pOemTable->cellWidget(r, 6));
+        if (!type || !sel || !name || !byte || !bit || !width || !endian)
+            continue;
+        const QString n = name->text().trimmed().replace(QLatin1Char(','), QLatin1Char('_'));
+        if (n.isEmpty())
+            continue;
+        const QString s = sel->text().trimmed();
+        text += QStringLiteral("%1:%2,%3,%4,%5,%6,%7\n")
+                    .arg(type->currentText(), s.isEmpty() ? QStringLiteral("*") : s, n)
+                    .arg(byte->value())
+                    .arg(bit->value())
+                    .arg(width->value())
+                    .arg(endian->currentText());
+    }
+    // Saved whole or not at all: a failed write leaves the old file in place.
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
+        return false;
+    f.write(text.toUtf8());
+    return f.commit();
+}
+
+void MCTPSetDlg::on_btnMctpOemDlg_clicked()
+{
+    QDialog dlg(this);
+    dlg.setObjectName(QStringLiteral("MctpOemDialog"));
+    dlg.setWindowTitle(tr("OEM Field Configuration"));
+    dlg.resize(640, 460);
+    auto *layout = new QVBoxLayout(&dlg);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    auto *help = new QLabel(tr("vendor-defined 訊息 (0x7E PCI / 0x7F IANA) 自定義位元欄位 (can span bytes):\n"
+                               "Type=VPCI/VIANA, Sel=vendor id (hex/*), Byte=body 起始位移, Bit=LSB(0-7), "
+                               "Width=位元寬(1-32), Endian=LE/BE.\n"
+                               "其他標準協定 (NCSI/PLDM/CTRL...) 照 spec 內建解碼. 存檔寫 mctp_oem.txt, 下次 capture 生效."),
+                            &dlg);
+    help->setWordWrap(true);
+    help->setStyleSheet(QStringLiteral("color: gray;"));
+    layout->addWidget(help);
+    auto *top = new QHBoxLayout;
+    top->addWidget(new QLabel(tr("OEM Field List"), &dlg));
+    top->addStretch();
+    auto *add = new QPushButton(tr("+ Add"), &dlg);
+    auto *remove = new QPushButton(tr("Remove"), &dlg);
+    top->addWidget(add);
+    top->addWidget(remove);
+    layout->addLayout(top);
+    m_pOemTable = new QTableWidget(0, 7, &dlg);
+    m_pOemTable->setHorizontalHeaderLabels({tr("Type"), tr("Sel"), tr("Field"), tr("Byte"), tr("Bit"), tr("Width"),
+                                            tr("Endian")});
+    const int widths[7] = {64, 60, 130, 50, 44, 54, 58};
+    for (int c = 0; c < 7; ++c)
+        m_pOemTable->setColumnWidth(c, widths[c]);
+    m_pOemTable->verticalHeader()->hide();
+    m_pOemTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_pOemTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    layout->addWidget(m_pOemTable, 1);
+    auto *bottom = new QHBoxLayout;
+    bottom->addStretch();
+    auto *ok = new QPushButton(tr("OK"), &dlg);
+    auto *cancel = new QPushButton(tr("Cancel"), &dlg);
+    ok->setFixedWidth(80);
+    cancel->setFixedWidth(80);
+    bottom->addWidget(ok);
+    bottom->addWidget(cancel);
+    layout->addLayout(bottom);
+    LoadOemFieldTable();
+    connect(add, &QPushButton::clicked, this, [this]() {
+        AddOemFieldRow(QStringLiteral("VPCI"), QStringLiteral("0x8086"), QStringLiteral("Field0"), 2, 0, 8, false);
+    });
+    connect(remove, &QPushButton::clicked, this, [this]() {
+        const int r = m_pOemTable->currentRow();
+        if (r >= 0)
+            m_pOemTable->removeRow(r);
+    });
+    connect(ok, &QPushButton::clicked, &dlg, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, &dlg, &QDialog::reject);
+    if (modalDialogs().execDialog(dlg) == QDialog::Accepted)
+        SaveOemFieldFile();
+    m_pOemTable = nullptr;
 }
 
 void MCTPSetDlg::SettingDefault()

@@ -40,6 +40,14 @@ public:
     void UpdateDeviceCount();
     void ApplyAddressTable();
 
+    // The OEM field dialog's parts (the table is set while the dialog is open).
+    void LoadOemFieldTable();
+    void AddOemFieldRow(const QString &type, const QString &selector, const QString &name, int byte, int bit,
+                        int width, bool bigEndian);
+    // The table into "mctp_oem.txt" (saved whole through a sibling file); false when it could
+    // not be written, the old file then left as it was.
+    bool SaveOemFieldFile();
+
     QGridLayout *m_ChannelGridLayout = nullptr;
     QGridLayout *m_ThresGridLayout = nullptr;
     QGroupBox *gbSpdm = nullptr;
@@ -48,11 +56,14 @@ public:
     QPushButton *btnMctpAddrDlg = nullptr;
     QTableWidget *m_pAddrTable = nullptr;   // set while the address dialog is open
     QLabel *m_pDeviceCount = nullptr;       // likewise
+    QPushButton *btnMctpOemDlg = nullptr;    // kept hidden
+    QTableWidget *m_pOemTable = nullptr;    // set while the OEM dialog is open
 
 public slots:
     void SettingOK() override;
     void SettingDefault() override;
     void on_btnMctpAddrDlg_clicked();
+    void on_btnMctpOemDlg_clicked();
 
 private:
     void BuildForm();

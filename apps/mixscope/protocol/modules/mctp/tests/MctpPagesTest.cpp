@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStringList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardItemModel>
@@ -306,6 +307,72 @@ TEST_F(MctpPages, AddressDialogAddsFreeAddressesAndCancelKeepsTheBlock)
     for (int i = 0; i < 16; ++i)
         EXPECT_EQ(block()[P::kMctpMap + i], 0);
     EXPECT_EQ(file("mctp_address.txt"), QByteArray("<missing>"));
+}
+
+TEST_F(MctpPages, OemDialogReadsAndWritesTheOemFile)
+{
+    ScriptedModalDialogs dialogs;
+    MCTPSetDlg page(&param());
+    EXPECT_TRUE(page.btnMctpOemDlg->isHidden());
+    // The default file: an empty table, and accepting writes the three comment lines alone.
+    int rows = -1;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        rows = page.m_pOemTable->rowCount();
+        d.accept();
+    });
+    page.btnMctpOemDlg->click();
+    EXPECT_EQ(rows, 0);
+    const QByteArray three = file("mctp_oem.txt");
+    EXPECT_EQ(three.count('\n'), 3);
+    EXPECT_TRUE(three.startsWith("# MCTP OEM "));
+
+    QFile f(QDir(dir.path()).filePath(QStringLiteral("mctp_oem.txt")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("# mine\nNCSI:0x51, Len,Hi, 300, 9, 40, BE\nVIANA : 0x0000A015 , Cmd , 4 , 0 , 8\n"
+            "VPCI:1, Four, 2, 0\nVPCI:, Empty, 2, 0, 8\nVPCI:2, , 2, 0, 8\n");
+    f.close();
+    QStringList shown;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        QTableWidget *t = page.m_pOemTable;
+        for (int r = 0; r < t->rowCount(); ++r) {
+            QStringList cells;
+            for (int c = 0; c < 7; ++c) {
+                QWidget *w = t->cellWidget(r, c);
+                if (auto *combo = qobject_cast<QComboBox *>(w))
+                    cells << combo->currentText();
+                else if (auto *edit = qobject_cast<QLineEdit *>(w))
+                    cells << edit->text();
+                else if (auto *spin = qobject_cast<QSpinBox *>(w))
+                    cells << QString::number(spin->value());
+            }
+            shown << cells.join(QLatin1Char('|'));
+        }
+        d.grab().save(QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys/mctp-oem-dialog.png"));
+        d.accept();
+    });
+    page.btnMctpOemDlg->click();
+    // "Len,Hi" splits at its comma as any reader of the file would: "Len" is the name, "Hi" the
+    // start byte (no number: 0), 300 the bit (7), 9 the width.
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("VPCI|0x51|Len|0|7|9|LE"), QStringLiteral("VIANA|0x0000A015|Cmd|4|0|8|LE"),
+                                  QStringLiteral("VPCI|*|Empty|2|0|8|LE"), QStringLiteral("VPCI|2||2|0|8|LE")}));
+    const QList<QByteArray> lines = file("mctp_oem.txt").split('\n');
+    ASSERT_EQ(lines.size(), 7);   // three comments, three rows with a name, the end
+    EXPECT_EQ(lines[3], QByteArray("VPCI:0x51,Len,0,7,9,LE"));
+    EXPECT_EQ(lines[4], QByteArray("VIANA:0x0000A015,Cmd,4,0,8,LE"));
+    EXPECT_EQ(lines[5], QByteArray("VPCI:*,Empty,2,0,8,LE"));
+
+    // Added rows, a comma in a name, the clamps of the row.
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        page.m_pOemTable->setRowCount(0);
+        page.AddOemFieldRow(QStringLiteral("viana"), QString(), QStringLiteral("Len,Hi"), 300, 9, 40, true);
+        page.AddOemFieldRow(QStringLiteral("NCSI"), QStringLiteral("0x51"), QStringLiteral("Op"), -4, -1, 0, false);
+        d.accept();
+    });
+    page.btnMctpOemDlg->click();
+    const QList<QByteArray> saved = file("mctp_oem.txt").split('\n');
+    ASSERT_GE(saved.size(), 5);
+    EXPECT_EQ(saved[3], QByteArray("VIANA:*,Len_Hi,255,7,32,BE"));
+    EXPECT_EQ(saved[4], QByteArray("VPCI:0x51,Op,0,0,1,LE"));
 }
 
 } // namespace mctppagestest
