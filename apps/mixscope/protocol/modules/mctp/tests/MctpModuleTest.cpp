@@ -18,7 +18,9 @@
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "core/data/jXListRAM.h"
+#include "testing/RequireOrSkip.h"
 #include "testing/python/RunPython.h"
+#include "testing/sigrok/SigrokCli.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -512,6 +514,97 @@ TEST(MctpFilterNames, TablesAndCommandCodes)
     EXPECT_EQ(ParseParenHex(QStringLiteral("x (5)")), 5);
     EXPECT_EQ(ParseParenHex(QStringLiteral("x ()")), -1);   // nothing between
     EXPECT_EQ(ParseParenHex(QStringLiteral("none")), -1);
+}
+
+// SCL on bit 0 and SDA on bit 1 of one byte a sample: START, each byte's eight bits and the
+// target's ACK, STOP; four samples a clock phase.
+QByteArray i2cLines(const std::vector<Bytes> &transfers)
+{
+    QByteArray out;
+    auto put = [&](int scl, int sda) {
+        for (int i = 0; i < 4; ++i)
+            out.append(char(scl | sda << 1));
+    };
+    put(1, 1);
+    for (const Bytes &t : transfers) {
+        put(1, 0);   // START
+        put(0, 0);
+        for (uint8_t b : t) {
+            for (int k = 7; k >= 0; --k) {
+                const int bit = (b >> k) & 1;
+                put(0, bit);
+                put(1, bit);
+                put(0, bit);
+            }
+            put(0, 0);   // ACK
+            put(1, 0);
+            put(0, 0);
+        }
+        put(1, 0);   // STOP
+        put(1, 1);
+        put(1, 1);
+    }
+    return out;
+}
+
+// The model's SMBus traffic as SCL/SDA lines for sigrok-cli's I2C decoder: its bytes are the
+// bytes of the module's packet records.
+TEST(MctpSigrok, SmbusBytesAgreeWithSigrokI2c)
+{
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/mixscope/protocol/modules/mctp/tests/mctp_traffic.py"), {QStringLiteral("smbus")});
+    ASSERT_TRUE(run.ok()) << run.err.constData();
+    std::vector<Bytes> transfers;
+    for (const QJsonValue &v : QJsonDocument::fromJson(run.out).object().value(QStringLiteral("transfers")).toArray())
+        transfers.push_back(fromHex(v.toString()));
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("lines.bin")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(i2cLines(transfers));
+    f.close();
+    const SigrokResult sr = RunSigrokDecoder(SigrokRawInput(f.fileName(), 1000000, 2), QStringLiteral("i2c:scl=0:sda=1"),
+                                             QString());
+    ASSERT_TRUE(sr.ok) << sr.error.toStdString();
+    // sigrok's transfers: "Address write: 30", then "Data write: XX" bytes, cut at each START.
+    std::vector<Bytes> seen;
+    for (const SigrokAnnotation &a : sr.annotations) {
+        if (a.text.startsWith(QStringLiteral("Address write: ")))
+            seen.push_back({uint8_t(a.text.mid(15).toUInt(nullptr, 16) << 1)});
+        else if (a.text.startsWith(QStringLiteral("Data write: ")) && !seen.empty())
+            seen.back().push_back(uint8_t(a.text.mid(12).toUInt(nullptr, 16)));
+    }
+    ASSERT_EQ(seen.size(), transfers.size());
+
+    // The same traffic through the module: each packet record's raw cell carries its bytes.
+    ASSERT_TRUE(RegisterMctpModule());
+    QTemporaryDir folder;
+    PASetSettingsFolderBase(folder.path());
+    PAProtocolSession session;
+    ASSERT_EQ(session.Create(P::kIdSmbus), 2);
+    QMutex lock;
+    jXListRAM<PAReportRecord> list0, list1;
+    session.GetFwData()->SetRecordLists(&lock, &lock, &list0, &list1);
+    i3ctest::BusWords w;
+    for (const Bytes &t : seen) {
+        w.Start().Addr(t[0]);
+        for (size_t i = 1; i < t.size(); ++i)
+            w.Wr(t[i]);
+        w.Stop();
+    }
+    w.Start();
+    session.RunProtocolDecode(w.Data(), w.Length(), 3);
+    session.RunProtocolDecode(nullptr, 0, 0);
+    ASSERT_EQ(list0.GetCount(), seen.size());
+    for (size_t i = 0; i < seen.size(); ++i) {
+        const QByteArray raw = list0.GetAt(i)->m_cells[14].toByteArray();
+        const int n = uint8_t(raw[1]);
+        EXPECT_EQ(raw.mid(11, n), QByteArray(reinterpret_cast<const char *>(seen[i].data()), int(seen[i].size()))) << i;
+        EXPECT_EQ(seen[i], transfers[i]) << i;
+    }
+    PAUnregisterProtocolModule(P::kIdSmbus);
+    PAUnregisterProtocolModule(P::kIdI3c);
+    PASetSettingsFolderBase(QString());
 }
 
 } // namespace mctpmoduletest
