@@ -1,6 +1,7 @@
 """Journeys of the protocol-analyser window with the MCTP module."""
 import os
 import struct
+import time
 
 from journeys import answer_boxes, check, journey, launch
 from j_mixscope_pa import START_MARKERS, marker_texts, open_pa_window, open_protocol_dialog
@@ -42,7 +43,7 @@ def pa_mctp_sim(args):
     PLDM message of two packets), the user finds both MCTP entries in the protocol settings
     dialog, switches the window to MCTP over SMBus/I2C (its MCTP page shown), finds the MCTP
     filter widget, starts a capture, and the packet table lists the three packets while the
-    message table lists the two messages."""
+    message table lists the two messages; a click on the PLDM message shows its detail."""
     path = os.path.join(os.path.abspath(args.out), 'mctp_words.bin')
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'wb') as f:
@@ -90,4 +91,28 @@ def pa_mctp_sim(args):
     messages = [' | '.join(r['cells']) for r in shown_rows('tableView_2') if not marker_texts([r])]
     check(any('MCTP Control (00)' in m for m in messages), 'no control message: %r' % messages)
     check(any('PLDM (01)' in m and '80 00 02 99' in m for m in messages), 'no PLDM message: %r' % messages)
+
+    # A click on a message row shows the message's HTML detail.
+    table = app.wait_for(name='tableView_2', visible=True)
+    viewport = app.find_in(table, name='qt_scrollarea_viewport')
+    check(viewport, 'the message table has no viewport')
+    height = viewport[0]['geometry'][3]
+    detail = {}
+
+    def message_detail():
+        for name in ('detailEdit2', 'detialEdit'):
+            for found in app.find(name=name, visible=True):
+                text = app.get(found).get('text') or ''
+                detail['text'] = text
+                if 'MsgType 01h' in text:
+                    return text
+        return None
+    for y in range(4, min(height, 200), 6):
+        app.click(viewport[0], x=60, y=y)
+        time.sleep(0.2)
+        if message_detail():
+            break
+    app.wait_until(message_detail, 'the detail of the PLDM message (last seen %r)' % detail.get('text'), 10)
+    check('PLDM' in detail['text'] and 'Decoded' in detail['text'], 'the detail reads %r' % detail['text'])
+    app.shot('mctp-message-detail')
     app.quit()
