@@ -86,6 +86,20 @@ QString MctpStatAddrPath()
     return folder.isEmpty() ? QString() : folder + QStringLiteral("MCTP_StatAddr.bin");
 }
 
+bool MctpSaveSideFile(const QString &path, const QByteArray &bytes)
+{
+    if (path.isEmpty())
+        return false;
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    if (f.write(bytes) != bytes.size()) {
+        f.cancelWriting();
+        return false;
+    }
+    return f.commit();
+}
+
 MCTPSetDlg::MCTPSetDlg(cMCTPParam *param, QWidget *parent) : m_pParam(param)
 {
     setParent(parent);
@@ -250,14 +264,7 @@ void MCTPSetDlg::SettingOK()
     // The start-up mode is only offered over I3C; SMBus/I2C always starts in I2C mode.
     if (m_pParam->Binding() != 1)
         B::Put<int32_t>(b, P::kStartupMode, 1);
-    const QString stat = MctpStatAddrPath();
-    if (!stat.isEmpty()) {
-        QSaveFile f(stat);
-        if (f.open(QIODevice::WriteOnly)) {
-            f.write(reinterpret_cast<const char *>(b + P::kStaticAddr), P::kStaticAddrSize);
-            f.commit();
-        }
-    }
+    MctpSaveSideFile(MctpStatAddrPath(), QByteArray(reinterpret_cast<const char *>(b + P::kStaticAddr), P::kStaticAddrSize));
     ValidateSpdmSettings();
     const QString address = MctpAddressFilePath();
     if (!address.isEmpty())
@@ -581,11 +588,7 @@ bool MCTPSetDlg::SaveOemFieldFile()
                     .arg(endian->currentText());
     }
     // Saved whole or not at all: a failed write leaves the old file in place.
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Text))
-        return false;
-    f.write(text.toUtf8());
-    return f.commit();
+    return MctpSaveSideFile(path, text.toUtf8());
 }
 
 void MCTPSetDlg::on_btnMctpOemDlg_clicked()

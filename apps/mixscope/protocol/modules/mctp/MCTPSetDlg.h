@@ -72,3 +72,6 @@ private:
 
 // "MCTP_StatAddr.bin" in the settings folder (empty while no folder is known).
 QString MctpStatAddrPath();
+// A side file saved whole through a sibling renamed into place; false (the old file left as
+// it was) when it could not be written.
+bool MctpSaveSideFile(const QString &path, const QByteArray &bytes);

@@ -13,6 +13,7 @@
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/fulldisk/FullDisk.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -373,6 +374,30 @@ TEST_F(MctpPages, OemDialogReadsAndWritesTheOemFile)
     ASSERT_GE(saved.size(), 5);
     EXPECT_EQ(saved[3], QByteArray("VIANA:*,Len_Hi,255,7,32,BE"));
     EXPECT_EQ(saved[4], QByteArray("VPCI:0x51,Op,0,0,1,LE"));
+}
+
+// The page's side files (MCTP_StatAddr.bin, mctp_oem.txt) go through one saver: on a full disk
+// it reports the failure and the old file stays whole.
+TEST(MctpSideFileSave, FullDiskLeavesTheOldFileWhole)
+{
+    const std::string old = "VPCI:*,Op,2,0,8,LE\n";
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        {},
+        [&](const std::string &folder) {
+            QFile f(QString::fromStdString(folder + "/mctp_oem.txt"));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(old.c_str());
+        },
+        [](const std::string &folder) {
+            const QByteArray big(256 * 1024, '#');
+            return MctpSaveSideFile(QString::fromStdString(folder + "/mctp_oem.txt"), big) ? std::string("written")
+                                                                                           : std::string("refused");
+        });
+    ASSERT_TRUE(run.ran) << jxtest::kindName(run.kind);
+    EXPECT_EQ(run.outcome, "refused");
+    ASSERT_TRUE(run.after.count("mctp_oem.txt"));
+    EXPECT_EQ(run.after.at("mctp_oem.txt"), old);
+    EXPECT_EQ(run.after.size(), 1u);   // no sibling left behind
 }
 
 } // namespace mctppagestest
