@@ -178,6 +178,27 @@ TEST_P(MctpSession, ModelTrafficGivesTheModelsPacketsAndMessagesInOrder)
         EXPECT_EQ(cell(0, i, 1), QStringLiteral("30(Wr)"));
     }
     EXPECT_TRUE(cell(1, 3, 2).endsWith(QStringLiteral("h BAD (earlier pkt)"))) << cell(1, 3, 2).toStdString();
+
+    // Both statistics trees' upper levels equal the model's: the packet tree's one MCTP node
+    // with a child per message-type text (a packet of no type goes to its direction at once),
+    // the message tree's node per type and the PEC errors, in the order they first appear.
+    const QJsonObject stats = model.value(QStringLiteral("statistics")).toObject();
+    const auto nodes = [](const PAStatItem &parent) {
+        QJsonArray out;
+        if (parent.children)
+            for (const PAStatItem &n : *parent.children)
+                out.append(QJsonArray{QString::fromUtf8(n.szName), n.value1});
+        return out;
+    };
+    const PAStatItem &root0 = stat(0).Tree()->at(0);
+    ASSERT_TRUE(root0.children);
+    ASSERT_EQ(root0.children->size(), 1);
+    EXPECT_EQ((QJsonArray{QString::fromUtf8(root0.children->at(0).szName), root0.children->at(0).value1}),
+              stats.value(QStringLiteral("top")).toArray());
+    const QJsonArray wanted = stats.value(QStringLiteral("packets")).toArray();
+    const auto text = [](const QJsonArray &a) { return QJsonDocument(a).toJson(QJsonDocument::Compact).toStdString(); };
+    EXPECT_EQ(text(nodes(root0.children->at(0))), text(wanted));
+    EXPECT_EQ(text(nodes(stat(1).Tree()->at(0))), text(stats.value(QStringLiteral("messages")).toArray()));
     EXPECT_EQ(cell(0, 14, 4), QStringLiteral("FF (Broadcast)"));
     EXPECT_EQ(cell(0, 14, 5), QStringLiteral("00 (Null EID)"));
 }

@@ -29,8 +29,14 @@ def packet(binding, body, som, eom, seq, tag=0, to=1, ver=1, deid=EID_D, seid=EI
     return b + [p ^ 0x5A if bad_pec else p]
 
 
+# The names a receiver shows for the message types (DSP0239), in the packet table's and the
+# message table's spellings.
+PACKET_NAMES = {0: 'MCTP Control', 1: 'PLDM', 2: 'NC-SI', 3: 'Ethernet', 4: 'NVMe-MI', 5: 'SPDM'}
+MESSAGE_NAMES = {0: 'MCTP Control', 1: 'PLDM', 2: 'NC-SI', 3: 'Ethernet', 4: 'NVMe-MI', 5: 'SPDM'}
+
+
 def scenario(binding):
-    out, messages = [], []
+    out, messages, packet_types = [], [], []
     key_state = {}
 
     def send(body, som, eom, seq, **kw):
@@ -38,6 +44,12 @@ def scenario(binding):
         out.append(b)
         ok = not kw.get('bad_pec', False)
         key = (kw.get('deid', EID_D), kw.get('seid', EID_S), kw.get('to', 1), kw.get('tag', 0))
+        if som:
+            packet_types.append(body[0] & 0x7F)
+        elif key in key_state:
+            packet_types.append(key_state[key]['type'])
+        else:
+            packet_types.append(-1)
         if som:
             key_state[key] = {'type': body[0] & 0x7F, 'body': list(body[1:]), 'seq': seq, 'seqerr': 0,
                               'pecerr': 0 if ok else 1, 'nosom': 0}
@@ -78,9 +90,32 @@ def scenario(binding):
     send([0x42, 0x43], 0, 1, 2, tag=6)
     # Broadcast and null EIDs, another tag owner.
     send([0x00, 0x80, 0x02], 1, 1, 0, tag=7, deid=0xFF, seid=0x00, to=0)
-    return out, messages
+    return out, messages, packet_types
+
+
+def statistics(binding, messages, packet_types):
+    """The two trees' upper levels as [name, count] lists in the order nodes first appear."""
+    def count(order, name):
+        for node in order:
+            if node[0] == name:
+                node[1] += 1
+                return
+        order.append([name, 1])
+    top = 'MCTP (I2C)' if binding == 'smbus' else 'MCTP (I3C)'
+    packets = []
+    for t in packet_types:
+        # A packet of no known type counts under its direction at once (all writes here).
+        count(packets, PACKET_NAMES.get(t, 'Write') if t >= 0 else 'Write')
+    tree = []
+    for m in messages:
+        t = m['type']
+        count(tree, 'Unknown (no SOM)' if t < 0 else '%s (%02Xh)' % (MESSAGE_NAMES[t], t))
+        if m['pecerr']:
+            count(tree, 'PEC Errors')
+    return {'packets': packets, 'top': [top, len(packet_types)], 'messages': tree}
 
 
 binding = sys.argv[1]
-transfers, messages = scenario(binding)
-print(json.dumps({'transfers': [bytes(t).hex().upper() for t in transfers], 'messages': messages}))
+transfers, messages, packet_types = scenario(binding)
+print(json.dumps({'transfers': [bytes(t).hex().upper() for t in transfers], 'messages': messages,
+                  'statistics': statistics(binding, messages, packet_types)}))
