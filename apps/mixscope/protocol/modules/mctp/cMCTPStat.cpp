@@ -6,7 +6,6 @@
 
 #include <limits>
 #include <memory>
-#include <vector>
 
 namespace {
 
@@ -52,12 +51,6 @@ void cMCTPStat::ResetTree()
     root.parentId = 0;
     root.SetName("MCTP Bus");
     m_tree.append(root);
-}
-
-void cMCTPStat::countPath(std::initializer_list<Step> path, int bytes, int32_t record)
-{
-    const std::vector<Step> steps(path);
-    countPath(steps.data(), int(steps.size()), bytes, record);
 }
 
 void cMCTPStat::countPath(const Step *path, int depth, int bytes, int32_t record)

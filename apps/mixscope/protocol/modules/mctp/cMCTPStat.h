@@ -8,7 +8,6 @@
 #include <QString>
 
 #include <cstdint>
-#include <initializer_list>
 #include <utility>
 
 class cMCTPStat : public cProtocolStat
@@ -30,6 +29,5 @@ public:
 private:
     using Step = std::pair<uint32_t, QString>;
     // Counts the path below the root; bytes < 0 leaves the byte counts alone.
-    void countPath(std::initializer_list<Step> path, int bytes, int32_t record);
     void countPath(const Step *path, int depth, int bytes, int32_t record);
 };

@@ -387,6 +387,32 @@ TEST_P(MctpSession, MessagePastItsBoundIsClosedTruncated)
     EXPECT_LE(reader().Reassembly().BodyBytes(), MctpReassembly::kMaxBody);
 }
 
+// The SPDM sizes: the settings clamped at the capture start, then what the capture's
+// CHALLENGE says of the measurement summary, read as one snapshot.
+TEST_P(MctpSession, SpdmSizesAreClampedAtTheStartAndFollowTheCapture)
+{
+    B::Put<int32_t>(block(), P::kSpdmS, 0);
+    B::Put<int32_t>(block(), P::kSpdmH, 20);
+    B::Put<int32_t>(block(), P::kSpdmA, -1);
+    B::Put<int32_t>(block(), P::kSpdmE, 16);
+    configureEndpoint(0x30);
+    // CHALLENGE (version 1.1, code 83h) with Param2 0: no measurement summary hash.
+    const Bytes s = smbus({1, 0x0A, 0x08, 0xC8}, {0x05, 0x11, 0x83, 0x00, 0x00});
+    decode({i3c() ? toI3c(s) : s});
+    const SpdmSizeState v = reader().SpdmSnapshot();
+    EXPECT_EQ(v.S, 256);
+    EXPECT_EQ(v.H, 2);
+    EXPECT_EQ(v.A, 1);
+    EXPECT_EQ(v.E, 1);
+    EXPECT_EQ(v.M, 0);
+    B::Put<int32_t>(block(), P::kSpdmS, 96);
+    B::Put<int32_t>(block(), P::kSpdmH, 3);
+    decode({});
+    EXPECT_EQ(reader().SpdmSnapshot().S, 96);
+    EXPECT_EQ(reader().SpdmSnapshot().H, 3);
+    EXPECT_EQ(reader().SpdmSnapshot().M, 1);
+}
+
 TEST(MctpReassemblyBound, MillionPacketsWithoutEomStayBounded)
 {
     MctpReassembly r;
