@@ -20,7 +20,8 @@ def pec8(data):
 def mctp_smbus_words():
     """Capture words of the instrument's I3C engine carrying MCTP over SMBus to the endpoint at
     30h (in the default address plan): a one-packet Get Endpoint ID request, then a PLDM message
-    in two packets; a START closes the last frame."""
+    in two packets, then a PCIe-MI message whose detail runs to eleven rows; a START closes the
+    last frame."""
     def word(data):
         return struct.pack('<I', 3 << 24 | data)
 
@@ -34,7 +35,8 @@ def mctp_smbus_words():
         return word(1 << 11) + b''.join(group(x) for x in b) + word(1 << 9)
 
     return (packet([1, 0x0A, 0x08, 0xC9], [0x00, 0x80, 0x02]) + packet([1, 0x0A, 0x08, 0x8A], [0x01, 0x80, 0x00])
-            + packet([1, 0x0A, 0x08, 0x5A], [0x02, 0x99]) + word(1 << 11))
+            + packet([1, 0x0A, 0x08, 0x5A], [0x02, 0x99])
+            + packet([1, 0x0A, 0x08, 0xCB], [0x09] + list(range(1, 10))) + word(1 << 11))
 
 
 @journey('mixscope')
@@ -43,7 +45,8 @@ def pa_mctp_sim(args):
     PLDM message of two packets), the user finds both MCTP entries in the protocol settings
     dialog, switches the window to MCTP over SMBus/I2C (its MCTP page shown), finds the MCTP
     filter widget, starts a capture, and the packet table lists the three packets while the
-    message table lists the two messages; a click on the PLDM message shows its detail."""
+    message table lists the messages; a click on the PLDM message shows its detail, and in the
+    long detail of the PCIe-MI message a click on its toggle link shows it in full."""
     path = os.path.join(os.path.abspath(args.out), 'mctp_words.bin')
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'wb') as f:
@@ -75,7 +78,7 @@ def pa_mctp_sim(args):
 
     def decoded():
         found = [r for r in shown_rows('tableView') if not marker_texts([r])]
-        return found if len(found) >= 3 else None
+        return found if len(found) >= 4 else None
     answer_boxes(app, until=decoded, timeout=120)
     app.click(app.wait_for(name='bnPaStop', visible=True))
     answer_boxes(app, until=lambda: app.get(start).get('enabled'), timeout=120)
@@ -115,4 +118,39 @@ def pa_mctp_sim(args):
     app.wait_until(message_detail, 'the detail of the PLDM message (last seen %r)' % detail.get('text'), 10)
     check('PLDM' in detail['text'] and 'Decoded' in detail['text'], 'the detail reads %r' % detail['text'])
     app.shot('mctp-message-detail')
+
+    # The PCIe-MI message's detail is shortened; its link at the end shows it in full.
+    def long_detail(word):
+        for name in ('detailEdit2', 'detialEdit'):
+            for found in app.find(name=name, visible=True):
+                text = app.get(found).get('text') or ''
+                detail['text'] = text
+                if 'MsgType 09h' in text and word in text:
+                    return found
+        return None
+    for y in range(4, min(height, 200), 6):
+        app.click(viewport[0], x=60, y=y)
+        time.sleep(0.2)
+        if long_detail('展開全部'):
+            break
+    pane = app.wait_until(lambda: long_detail('展開全部'), 'the shortened PCIe-MI detail (last seen %r)'
+                          % detail.get('text'), 10)
+    bars = [b for b in app.find_in(pane, **{'class': 'QScrollBar'}) if b.get('geometry', [0, 0, 0, 0])[3] > 40]
+    for bar in bars:
+        app.set(bar, app.get(bar).get('maximum', 100000))
+    inner = app.find_in(pane, name='qt_scrollarea_viewport')
+    check(inner, 'the detail pane has no viewport')
+    w, h = inner[0]['geometry'][2], inner[0]['geometry'][3]
+    for y in range(h - 3, 0, -3):
+        for x in (20, 60):
+            app.click(inner[0], x=x, y=y)
+            time.sleep(0.05)
+            if long_detail('收合'):
+                break
+        if long_detail('收合'):
+            break
+    app.wait_until(lambda: long_detail('收合'), 'the PCIe-MI detail in full after its link (last seen %r)'
+                   % detail.get('text'), 10)
+    check('[Raw Data]' in detail['text'], 'the full detail has no raw data: %r' % detail['text'])
+    app.shot('mctp-message-detail-full')
     app.quit()
