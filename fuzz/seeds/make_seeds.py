@@ -1925,6 +1925,74 @@ def pa_ltpi_module_seeds():
     }
 
 
+def pa_mctp_module_seeds():
+    """The MCTP module's readers over both transports: stored parameter blocks (the defaults,
+    the packet trigger on, endpoint bitmaps), filter blocks of both tables, capture words of
+    the I3C engine with SMBus-framed and I3C packets (one word each: periods in bits 24-28),
+    raw-packet and message cells, detail links and side files."""
+
+    def pec(data):
+        c = 0
+        for b in data:
+            c ^= b
+            for _ in range(8):
+                c = ((c << 1) ^ 0x07) & 0xFF if c & 0x80 else (c << 1) & 0xFF
+        return c
+
+    def word(data):
+        return struct.pack('<I', 3 << 24 | data)
+
+    def transfer(b):
+        b = b + [pec(b)]
+        out = word(1 << 11)
+        for i, x in enumerate(b):
+            t = i > 0 and bin(x).count('1') % 2 == 0
+            out += word(1 << 12 | x << 1 | int(t))
+        return out + word(1 << 9)
+
+    param = bytearray(680)
+    struct.pack_into('<iI', param, 0, 680, 0x04100578)
+    param[9] = 17
+    struct.pack_into('<HH', param, 10, 900, 900)
+    struct.pack_into('<Q', param, 16, 10000000)
+    struct.pack_into('<HH', param, 270, 2084, 408)
+    struct.pack_into('<iiii', param, 408, 2, 5, 0, 1)
+    struct.pack_into('<iiii', param, 664, 256, 2, 1, 1)
+    trig = bytearray(param)
+    trig[424] = 1
+    trig[436:454] = bytes(range(1, 19))
+    trig[520 + 6] = 0x01
+    trig[536 + 0x30] = 2
+    filt = bytearray(112)
+    struct.pack_into('<i', filt, 0, 112)
+    filt[4] = 1
+    filt[40] = 1
+    struct.pack_into('<iii', filt, 44, 2, 20, 4)
+    struct.pack_into('<i', filt, 80, 39)
+    smbus = (transfer([0x60, 0x0F, 0x08, 0x11, 0x01, 0x0A, 0x08, 0xC9, 0x00, 0x80, 0x02])
+             + transfer([0x60, 0x0F, 0x08, 0x11, 0x01, 0x0A, 0x08, 0x8A, 0x01, 0x80, 0x00])
+             + transfer([0x60, 0x0F, 0x07, 0x11, 0x01, 0x0A, 0x08, 0x5A, 0x02, 0x99]) + word(1 << 11))
+    i3c = (transfer([0x60, 0x01, 0x0A, 0x08, 0xC8, 0x05, 0x10, 0x84]) + transfer([0xFC, 0x06])
+           + transfer([0xA2, 0x11, 0x22]) + word(1 << 11))
+    raw = bytes([3, 9, 0, 0, 9, 1, 0, 0, 2, 0x20, 0xFF, 0x20, 0x0F, 0x09, 0x11, 0x01, 0x00, 0x08, 0xC8, 0x00]
+                + [0x32] * 9 + [1] * 9)
+    message = bytes([3, 10, 0, 0, 0, 0, 0x09] + list(range(1, 10)))
+    return {
+        'mctp-param': bytes([0]) + bytes(param),
+        'mctp-param-trigger': bytes([16]) + bytes(trig),
+        'mctp-param-short': bytes([32]) + bytes(param[:500]),
+        'mctp-filter-packets': bytes([2]) + bytes(filt),
+        'mctp-filter-messages': bytes([10]) + bytes(filt),
+        'mctp-words-smbus': bytes([4, 9]) + smbus,
+        'mctp-words-i3c': bytes([20, 5]) + i3c,
+        'mctp-raw-packet': bytes([6]) + raw,
+        'mctp-message': bytes([14]) + message,
+        'mctp-link': bytes([6]) + b'mctp:toggle?row=12&n=3',
+        'mctp-address-file': bytes([6]) + b'0x30,PLDM\n0X1f,SPDM\n 1f , SPDM \n0x80,SPDM\n0x23,StaticI2C\n',
+        'mctp-oem-file': bytes([14]) + b'VPCI:0x8086, Flags, 2, 4, 4, LE\nVIANA:0x0000A015, Payload, 5, 0, 32, BE\n',
+    }
+
+
 def pa_rffe_module_seeds():
     """The RFFE module's readers: a stored parameter block (the defaults with the packet trigger
     on), a filter block of two conditions, and capture words (wide records: a header word, then
@@ -4010,6 +4078,7 @@ TARGETS = {
     'fuzz_law_file': law_seeds,
     'fuzz_pa_window_section': pa_window_section_seeds,
     'fuzz_pa_ltpi_module': pa_ltpi_module_seeds,
+    'fuzz_pa_mctp_module': pa_mctp_module_seeds,
     'fuzz_pa_rffe_module': pa_rffe_module_seeds,
     'fuzz_pa_modules_a': pa_modules_a_seeds,
     'fuzz_pa_modules_c': pa_modules_c_seeds,
