@@ -119,20 +119,20 @@ TEST_F(TimeRulerTest, TwoSamplesAPixelTicksEveryTenthSample)
     }
 }
 
-TEST_F(TimeRulerTest, LabelsLeavingTheBandAreLeftOutButTheirLongTicksStay)
+TEST_F(TimeRulerTest, LabelLeavingTheBandIsLeftOutButItsLongTickStays)
 {
-    // The band ends at x 330: sample 35 at x 0 has no room on the left, 105 at x 280 none on the
-    // right; only 70 at x 140 gets its label.
-    SampleScale::Instance().SetExact(35, 135, 0, 400);
-    DrawTimeRuler(&cfg, &list, RulerBand{0, 170, 330, 200}, 35, 135);
+    // Samples 15..114 over 400 pixels: 35 at x 80 and 70 at x 220 get labels; 105 at x 360
+    // would end past the band's right edge.
+    SampleScale::Instance().SetExact(15, 115, 0, 400);
+    DrawTimeRuler(&cfg, &list, RulerBand{0, 170, 400, 200}, 15, 115);
     const Items items = itemsOf(list);
     ASSERT_NE(items.ticks, nullptr);
-    ASSERT_EQ(items.ticks->iPolylines, 83); // samples 35..117
-    EXPECT_EQ(items.ticks->pPoints[2 * 0].y, 170);
-    EXPECT_EQ(items.ticks->pPoints[2 * (105 - 35)].y, 170);
-    ASSERT_EQ(items.texts.size(), 1u);
-    EXPECT_EQ(items.texts[0].second, "00:00:00:07.00");
-    EXPECT_EQ(items.markers, 1);
+    ASSERT_EQ(items.ticks->iPolylines, 100);
+    EXPECT_EQ(items.ticks->pPoints[2 * (105 - 15)].y, 170);
+    const std::vector<std::pair<int32_t, std::string>> expected = {{80 - 64, "00:00:00:03.50"},
+                                                                   {220 - 64, "00:00:00:07.00"}};
+    EXPECT_EQ(items.texts, expected);
+    EXPECT_EQ(items.markers, 2);
 }
 
 TEST_F(TimeRulerTest, WideBandIsCutAtTheTickLimitAndZeroWidthDrawsNothing)
