@@ -39,8 +39,10 @@ def frames(path):
 def wave_frames(path):
     import wave
     w = wave.open(path, 'rb')
-    n, width, ch = w.getnframes(), w.getsampwidth(), w.getnchannels()
-    raw = w.readframes(n)
+    width, ch = w.getsampwidth(), w.getnchannels()
+    # A streaming writer leaves the data size open (0xFFFFFFFF): the frames the file holds count.
+    raw = w.readframes(w.getnframes())
+    n = len(raw) // (width * ch)
     print('rate=%d' % w.getframerate())
     print('channels=%d' % ch)
     print('width=%d' % (8 * width))
