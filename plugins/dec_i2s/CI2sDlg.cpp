@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 CI2sDlg::CI2sDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
@@ -81,6 +82,16 @@ CI2sDlg::CI2sDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     rightColumn->addWidget(m_range);
     rightColumn->addStretch(1);
 
+    // The controls by the ids of the original dialog, which scripts and tests address.
+    const int spinIds[3] = {7002, 7003, 7006};
+    for (int i = 0; i < 3; ++i)
+        m_channels->Spin(i)->setObjectName(QStringLiteral("id%1").arg(spinIds[i]));
+    const std::pair<QWidget *, int> ids[] = {{m_dataBits, 7008}, {m_fullScale, 8007}, {m_mode, 8001},
+                                             {m_report, 8003},   {m_waveform, 8004},  {m_save, 8006},
+                                             {m_playback, 8005}, {m_align, 8008},     {m_right, 4004},
+                                             {m_left, 4006},     {m_range->From(), 1007}, {m_range->To(), 1008}};
+    for (const auto &id : ids)
+        id.first->setObjectName(QStringLiteral("id%1").arg(id.second));
     SetGroupTitles({channelTitle, colourTitle, rangeTitle});
     AddButtonRow(root, tr("Default"), tr("OK"), tr("Cancel"));
     OnInitDialog();
