@@ -3,6 +3,7 @@
 // scale at the right edge, and the time ruler below when the row is tall enough.
 #include "plugins/dec_i2s/VoI2S.h"
 
+#include "plugins/framework/audio/AudioLanes.h"
 #include "plugins/framework/graphics/DrawingSupport.h"
 
 #include <cstdio>
@@ -10,13 +11,8 @@
 
 namespace {
 
-struct GridClass {
-    int levels;
-    int64_t firstLevel;
-    int64_t step;
-};
-
-GridClass gridFor(int bits)
+// The value grids by data width: 20, 24 and 32 bits their own, any other width the 16-bit one.
+LaneGrid gridFor(int bits)
 {
     switch (bits) {
     case 20: return {11, 500000, 100000};
@@ -26,45 +22,11 @@ GridClass gridFor(int bits)
     }
 }
 
-void extremeText(GraphicsList *list, int32_t x, int32_t y, const char *name, int64_t value)
-{
-    char t[64];
-    const int n = std::snprintf(t, sizeof t, "%s: %lld", name, static_cast<long long>(value));
-    list->AddText(x, y, t, n);
-}
-
-// Pens live as long as the plug-in: the list keeps the current one's address.
-JxG_CPen g_gridPen(0, 1, 0x006000);
-JxG_CPen g_wavePen(0, 1, 0xA8FF30);
-JxG_CPen g_scalePen(0, 1, 0xFFFFFF);
+enum PenSlot { kGridPen, kWavePen, kScalePen };
 
 } // namespace
 
-int32_t VoI2S::SampleToY(uint32_t value, int dataBits) const
-{
-    const double h = double(m_boxHeight - 2);
-    if (dataBits == 32) {
-        const uint32_t d = uint32_t(2147483647u - value);
-        return int32_t(h / 4294967295.0 * double(d));
-    }
-    int top;
-    int64_t full;
-    if (dataBits == 24) {
-        top = 23;
-        full = 0xFFFFFF;
-    } else if (dataBits == 20) {
-        top = 19;
-        full = 0xFFFFF;
-    } else {
-        top = 15;
-        full = 0xFFFF;
-    }
-    const uint32_t m = uint32_t(full);
-    int64_t v = int64_t(value & m);
-    if (v & (int64_t(1) << top))
-        v -= int64_t(full) + 1;
-    return int32_t(double(full - (full + 1) / 2 - v) * (h / double(full)));
-}
+int32_t VoI2S::SampleToY(uint32_t value, int dataBits) const { return LaneSampleToY(value, dataBits, m_boxHeight); }
 
 void VoI2S::DrawWaveform(const uint32_t *codes, const int64_t *positions, int64_t count, int dataBits,
                          GraphicsList *list, int32_t left, int32_t top, int32_t right, int32_t bottom, int64_t first,
@@ -85,15 +47,8 @@ void VoI2S::DrawWaveform(const uint32_t *codes, const int64_t *positions, int64_
     if (positions[j] > first && j >= 1)
         --j;
 
-    const GridClass grid = gridFor(dataBits);
-    JxG_Object *kept = list->SetPen(&g_gridPen);
-    for (int k = 0; k < grid.levels; ++k) {
-        const int64_t q = grid.firstLevel - k * grid.step;
-        const int32_t y = SampleToY(uint32_t(q), dataBits);
-        list->AddLine(left, top + y, right, top + y);
-        list->AddLine(left, top + H + 4 + y, right, top + H + 4 + y);
-    }
-    list->SetPen(kept);
+    const LaneGrid grid = gridFor(dataBits);
+    DrawLaneGrid(list, grid, dataBits, H, left, right, {top, top + H + 4}, LanePen(kGridPen, 0x006000));
 
     int64_t maxL = -17000000, maxR = -17000000, minL = 17000000, minR = 17000000;
     const uint32_t mask = dataBits >= 32 ? 0xFFFFFFFFu : (uint32_t(1) << dataBits) - 1;
@@ -125,7 +80,7 @@ void VoI2S::DrawWaveform(const uint32_t *codes, const int64_t *positions, int64_
     TracePoints leftTrace, rightTrace;
     leftTrace.Init(right - left);
     rightTrace.Init(right - left);
-    JxG_Object *previous = list->SetPen(&g_wavePen);
+    JxG_Object *previous = list->SetPen(LanePen(kWavePen, 0xA8FF30));
     int64_t i = 0;
     while (i < count && positions[i] < first)
         ++i;
@@ -150,23 +105,23 @@ void VoI2S::DrawWaveform(const uint32_t *codes, const int64_t *positions, int64_
         list->AddPolyline(rightTrace.Points(), rightTrace.Count());
 
     list->SetTextColor(0x00FFFF);
-    extremeText(list, left, top, "Max", maxL);
+    AddLaneText(list, left, top, "Max", maxL);
     if (height > 70)
-        extremeText(list, left, top + H - 13, "Min", minL);
+        AddLaneText(list, left, top + H - 13, "Min", minL);
     if (height > 40)
-        extremeText(list, left, top + H + 2, "Max", maxR);
+        AddLaneText(list, left, top + H + 2, "Max", maxR);
     if (height > 70)
-        extremeText(list, left, bottom - 15, "Min", minR);
+        AddLaneText(list, left, bottom - 15, "Min", minR);
     list->SetTextColor(0xFFFFFF);
     list->SetPen(previous);
     list->AddLine(left, top + H + 2, right, top + H + 2);
 
-    kept = list->SetPen(&g_scalePen);
+    JxG_Object *kept = list->SetPen(LanePen(kScalePen, 0xFFFFFF));
     const int32_t u =
-        (SampleToY(uint32_t(grid.firstLevel - grid.step), dataBits) - SampleToY(uint32_t(grid.firstLevel), dataBits)) / 5;
+        (SampleToY(uint32_t(grid.Level(1)), dataBits) - SampleToY(uint32_t(grid.Level(0)), dataBits)) / 5;
     int32_t labelBottom = 0;
     for (int k = 0; k < grid.levels; ++k) {
-        const int64_t q = grid.firstLevel - k * grid.step;
+        const int64_t q = grid.Level(k);
         const int32_t x = SampleToY(uint32_t(q), dataBits);
         char t[32];
         const int len = std::snprintf(t, sizeof t, "%lld", static_cast<long long>(q));
