@@ -3,6 +3,7 @@
 // defaults, and the report itself as testing/report's Python reader reads it.
 #include "plugins/dec_i2s/tests/I2sHostFixture.h"
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 
 #include <gtest/gtest.h>
@@ -228,6 +229,27 @@ TEST_F(I2sHostFixture, PositionsAboveTwoToThe31AppearUnchanged)
     ASSERT_TRUE(table.ok);
     ASSERT_GE(table.rows.size(), 3u);
     EXPECT_EQ(table.rows[2].clock, base.phaseStarts[1] + offset);
+}
+
+TEST_F(I2sHostFixture, OutsideHostStreamsGetTheRecordsAnalysisPublishes)
+{
+    Configure(kLeftJustified, 24);
+    const Generated g = Generate(Alternating(kLeftJustified, 24, 32, {0x123456, 0xABCDEF, 0x000001, 0x800000, 0x7FFFFF}));
+    const std::vector<Record> records = Decode(g.capture, kI2sRate);
+    ASSERT_EQ(records.size(), 1u + 2 * 4);
+    static const Capture *served = nullptr;
+    served = &g.capture;
+    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
+    host.Cfg().pfnDataCheck = nullptr;
+    StreamHost streams;
+    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+    EXPECT_EQ(streams.Calls(), (std::vector<std::string>{"declare 0 8", "declare 1 4", "clear 0", "clear 1"}));
+    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
+    ASSERT_EQ(streams.Codes().size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(streams.Codes()[i], records[i].first) << i;
+        EXPECT_EQ(streams.Positions()[i], records[i].second) << i;
+    }
 }
 
 } // namespace

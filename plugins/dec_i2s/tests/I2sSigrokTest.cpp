@@ -4,7 +4,7 @@
 // (libsndfile), sample for sample.
 #include "plugins/dec_i2s/tests/I2sHostFixture.h"
 #include "testing/RequireOrSkip.h"
-#include "testing/python/RunPython.h"
+#include "plugins/framework/audio/tests/WaveRead.h"
 #include "testing/sigrok/SigrokCli.h"
 
 #include <QDir>
@@ -21,8 +21,6 @@ using namespace I2sBus;
 
 namespace {
 
-const char *kReader = "plugins/framework/audio/tests/wave_read.py";
-
 struct Word {
     bool right;
     uint64_t value;
@@ -32,22 +30,6 @@ struct Word {
 std::ostream &operator<<(std::ostream &out, const Word &w)
 {
     return out << (w.right ? "R:" : "L:") << std::hex << w.value << std::dec << "@" << w.start;
-}
-
-std::vector<int64_t> samplesOf(const QString &path, const char *how, int *width)
-{
-    const jxtest::PythonRun run = jxtest::RunPythonScript(kReader, {how, path});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<int64_t> samples;
-    for (const QByteArray &line : run.out.split('\n')) {
-        if (line.startsWith("width="))
-            *width = line.mid(6).toInt();
-        if (line.isEmpty() || line.contains('='))
-            continue;
-        for (const QByteArray &v : line.split(' '))
-            samples.push_back(v.toLongLong());
-    }
-    return samples;
 }
 
 struct SigrokCase {
@@ -133,8 +115,8 @@ TEST_P(I2sSigrokTest, WordsChannelsPositionsAndWaveSamplesAgree)
     const QStringList files = WavFiles();
     ASSERT_EQ(files.size(), 1);
     int theirWidth = 0, ourWidth = 0;
-    const std::vector<int64_t> s1 = samplesOf(wav, "wave", &theirWidth);
-    const std::vector<int64_t> s2 = samplesOf(host.DataFolder() + files[0], "frames", &ourWidth);
+    const std::vector<int64_t> s1 = WaveRead::Samples(wav, "wave", &theirWidth);
+    const std::vector<int64_t> s2 = WaveRead::Samples(host.DataFolder() + files[0], "frames", &ourWidth);
     ASSERT_GT(theirWidth, 0);
     ASSERT_GE(s1.size(), 4u);
     ASSERT_GE(s2.size(), 4u);

@@ -3,7 +3,7 @@
 // bytes of each width with and without full scale; playback through the recording player, the
 // file written also for playback alone, and a data folder that cannot take the file.
 #include "plugins/dec_i2s/tests/I2sHostFixture.h"
-#include "testing/python/RunPython.h"
+#include "plugins/framework/audio/tests/WaveRead.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,29 +16,8 @@ using namespace I2sBus;
 
 namespace {
 
-const char *kReader = "plugins/framework/audio/tests/wave_read.py";
-
-std::map<std::string, int64_t> headerOf(const QString &path)
-{
-    const jxtest::PythonRun run = jxtest::RunPythonScript(kReader, {"header", path});
-    EXPECT_TRUE(run.ok()) << run;
-    return jxtest::NameValueLines<int64_t>(run.out);
-}
-
-// Every sample in file order (frames flattened), as libsndfile reads them.
-std::vector<int64_t> samplesOf(const QString &path)
-{
-    const jxtest::PythonRun run = jxtest::RunPythonScript(kReader, {"frames", path});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<int64_t> samples;
-    for (const QByteArray &line : run.out.split('\n')) {
-        if (line.isEmpty() || line.contains('='))
-            continue;
-        for (const QByteArray &v : line.split(' '))
-            samples.push_back(v.toLongLong());
-    }
-    return samples;
-}
+std::map<std::string, int64_t> headerOf(const QString &path) { return WaveRead::Header(path); }
+std::vector<int64_t> samplesOf(const QString &path) { return WaveRead::Samples(path); }
 
 int64_t signExtend(uint32_t v, int bits)
 {

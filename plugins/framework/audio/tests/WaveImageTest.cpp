@@ -2,7 +2,7 @@
 // samples through libsndfile, the file name's time stamp, and a file that cannot be created.
 #include "plugins/framework/audio/AudioPlayer.h"
 #include "plugins/framework/audio/WaveImage.h"
-#include "testing/python/RunPython.h"
+#include "plugins/framework/audio/tests/WaveRead.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -14,29 +14,11 @@
 
 namespace {
 
-const char *kReader = "plugins/framework/audio/tests/wave_read.py";
+std::map<std::string, int64_t> headerOf(const std::string &path) { return WaveRead::Header(QString::fromStdString(path)); }
 
-std::map<std::string, int64_t> headerOf(const std::string &path)
+std::vector<std::vector<int64_t>> framesOf(const std::string &path)
 {
-    const jxtest::PythonRun run = jxtest::RunPythonScript(kReader, {"header", QString::fromStdString(path)});
-    EXPECT_TRUE(run.ok()) << run;
-    return jxtest::NameValueLines<int64_t>(run.out);
-}
-
-std::vector<std::vector<int64_t>> framesOf(const std::string &path, const char *how = "frames")
-{
-    const jxtest::PythonRun run = jxtest::RunPythonScript(kReader, {how, QString::fromStdString(path)});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<std::vector<int64_t>> frames;
-    for (const QByteArray &line : run.out.split('\n')) {
-        if (line.isEmpty() || line.contains('='))
-            continue;
-        std::vector<int64_t> row;
-        for (const QByteArray &v : line.split(' '))
-            row.push_back(v.toLongLong());
-        frames.push_back(row);
-    }
-    return frames;
+    return WaveRead::Frames(QString::fromStdString(path));
 }
 
 struct WaveCase {
