@@ -80,6 +80,11 @@ void VoI2S::estimateRate(SampleCursor &cursor)
     }
     if (I2s::Options(m_cfg) & I2s::kAlignRate)
         m_audioRate = int32_t(SnapToCommonRate(m_audioRate, kCommonAudioRates, 13, RateTie::kLower));
+    if (m_audioRate <= 0) {
+        // Neither estimate found a rate: a file of rate 0 would not play, so none is written.
+        PublishStores(m_cfg);
+        return;
+    }
     writeWav();
 }
 

@@ -233,4 +233,15 @@ TEST_F(I2sWavTest, WithoutARecorderAndASoundDeviceTheDecodeReturns)
     EXPECT_EQ(WavFiles().size(), 1);
 }
 
+TEST_F(I2sWavTest, NoRateFoundWritesAndPlaysNothing)
+{
+    // One WS change: the idle record and one word, too few records for the count estimate, and
+    // no WS width to measure.
+    Configure(kI2s, 16, 0, 0x60);
+    const std::vector<Record> r = DecodeSignal(Alternating(kI2s, 16, 32, {0x1234}));
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_TRUE(WavFiles().isEmpty());
+    EXPECT_EQ(PlayedCount(), 0);
+}
+
 } // namespace
