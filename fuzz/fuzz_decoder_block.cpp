@@ -16,6 +16,7 @@
 #include "testing/decodehost/DecodeHost.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -84,7 +85,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     g_hosts = new std::vector<std::unique_ptr<DecodeHost>>;
     for (const QString &name : QStringLiteral(JX_FUZZ_DECODER_PLUGINS).split(QLatin1Char(','))) {
         auto host = std::make_unique<DecodeHost>();
-        if (!host->Load(DecodeHost::PluginPath(name)) || !host->DefaultSettings())
+        // A plug-in with a test variant (its recording player) is fuzzed in that variant.
+        const QString hooks = QStringLiteral(JX_FUZZ_HOOKS_DIR "/") + name + QStringLiteral("_hooks.so");
+        const QString path = QFile::exists(hooks) ? hooks : DecodeHost::PluginPath(name);
+        if (!host->Load(path) || !host->DefaultSettings())
             std::abort();
         if (auto record = reinterpret_cast<int32_t (*)(int32_t)>(host->Symbol("JxTestAudioRecord")))
             record(1);

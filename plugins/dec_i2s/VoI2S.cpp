@@ -11,6 +11,15 @@
 
 namespace {
 
+// A rate (or a pulse width) computed in double arithmetic as the 32-bit word that keeps it: any
+// sample rate up to the largest 64-bit one gives a value inside the word.
+int32_t rateWord(double hz)
+{
+    if (!(hz > 0))
+        return 0;
+    return hz >= 2147483647.0 ? 2147483647 : int32_t(hz);
+}
+
 // The walk's state, held in locals over a batch.
 struct Walk {
     bool started = false, primed = false;
@@ -62,12 +71,12 @@ bool VoI2S::RunDecode(_PLUGINCFG *cfg)
 void VoI2S::estimateRate(SampleCursor &cursor)
 {
     const double rate = double(m_cfg->u64SampleRate);
-    m_clockPeriod = int32_t(cursor.EstimateBitPeriod(m_sck, int64_t(m_cfg->u64SampleRate)));
+    m_clockPeriod = rateWord(std::trunc(cursor.EstimateBitPeriod(m_sck, int64_t(m_cfg->u64SampleRate))));
     if (m_clockPeriod == 0)
         return; // no clock: the previous rate stays and nothing is exported
     const double ws = cursor.EstimateBitPeriod(m_ws, int64_t(m_cfg->u64SampleRate));
     // A WS line whose width cannot be measured gives no estimate of its own.
-    m_audioRate = ws > 0 ? int32_t(rate / (ws * 2)) : 0;
+    m_audioRate = ws > 0 ? rateWord(rate / (ws * 2)) : 0;
     const int64_t m = Positions().Count();
     const int64_t n = m - m_headers; // a wide word counts once
     if (m > 2) {
@@ -75,7 +84,7 @@ void VoI2S::estimateRate(SampleCursor &cursor)
         if (span > 0) {
             const double x = rate * double(n) / (double(span) * 2.0);
             if (x > 0)
-                m_audioRate = int32_t(std::trunc(x + 0.5));
+                m_audioRate = rateWord(std::trunc(x + 0.5));
         }
     }
     if (I2s::Options(m_cfg) & I2s::kAlignRate)

@@ -16,9 +16,11 @@ class I2sHostFixture : public PluginHostFixture
 protected:
     I2sHostFixture() : PluginHostFixture("dec_i2s", kI2sRate) {}
 
+    // The plug-in with its test hooks, built from the same objects as the shipped one.
     void SetUp() override
     {
-        PluginHostFixture::SetUp();
+        ASSERT_TRUE(host.Load(QStringLiteral(JX_DECODE_HOOKS_DIR "/dec_i2s_hooks.so"))) << host.Error().toStdString();
+        ASSERT_TRUE(host.DefaultSettings());
         auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord"));
         ASSERT_NE(record, nullptr);
         record(1);
