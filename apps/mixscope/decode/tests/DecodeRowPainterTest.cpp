@@ -4,6 +4,8 @@
 
 #include "apps/mixscope/decode/DecodeRowPainter.h"
 #include "plugins/dec_i2s/tests/I2sBusGenerator.h"
+
+#include <QRegularExpression>
 #include "apps/mixscope/waveform/paint/TimeText.h"
 #include "core/decode/tests/RecorderControl.h"
 #include "testing/RequireOrSkip.h"
@@ -327,10 +329,11 @@ TEST_F(DecodeRowPainterTest, TheI2sPluginDrawsItsAudioRowThroughDrawItQ)
     PaintRecording rowA;
     const PaintRecording rowB = DrawRow(100000000, 0, &image, &rowA);
     EXPECT_FALSE(rowA.paths.empty());
-    bool extremes = false;
-    for (const PaintRecording::Text &t : rowB.texts)
-        extremes = extremes || t.text.startsWith("Max: ");
-    EXPECT_TRUE(extremes);
+    QStringList texts;
+    for (const PaintRecording *r : {static_cast<const PaintRecording *>(&rowA), &rowB})
+        for (const PaintRecording::Text &t : r->texts)
+            texts << t.text;
+    EXPECT_TRUE(texts.filter(QRegularExpression("^Max: -?\\d+$")).size() >= 1) << texts.join('|').toStdString();
     DrawRow(100000000, 0, &image);
     SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_i2s_audio");
 }
