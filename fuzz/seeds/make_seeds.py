@@ -1563,6 +1563,61 @@ def sflash_decoder_seeds():
     }
 
 
+def i2s_capture(words, framing=0, bits=16, clocks=32, half=2, idle_phase=None):
+    """One byte per sample: bit 0 SCK, bit 1 WS, bit 2 SD; one WS phase per word, most
+    significant bit first, WS high for right-channel words (low for right-justified ones), WS one
+    clock early in I2S framing (0), at the phase in the justified ones (1 left, 2 right)."""
+    samples = []
+    phases = list(words) + [0]
+
+    def ws_of(k):
+        right = k % 2 == 1
+        return int(not right) if framing == 2 else int(right)
+
+    ws = ws_of(0)
+    for k, w in enumerate(phases):
+        if framing != 0:
+            ws = ws_of(k)
+        if k == idle_phase:
+            samples.extend([ws << 1] * (2 * half * clocks))
+            continue
+        for c in range(clocks):
+            if framing == 2:
+                j = c - (clocks - bits)
+                bit = (w >> (bits - 1 - j)) & 1 if j >= 0 else 0
+            else:
+                bit = (w >> (bits - 1 - c)) & 1 if c < bits else 0
+            if framing == 0 and c == clocks - 1 and k + 1 < len(phases):
+                ws = ws_of(k + 1)
+            samples.extend([(ws << 1) | (bit << 2)] * half)
+            samples.extend([1 | (ws << 1) | (bit << 2)] * half)
+    samples.extend([ws << 1] * half)
+    return bytes(samples)
+
+
+def i2s_decoder_seeds():
+    """dec_i2s: its DefaultSettings words over an I2S bus, the justified framings with 24 and 32
+    data bits, a phase without clock, every output bit (report width, waveform, playback, WAV
+    file), full scale and rate alignment, data bits of 0 and 40, mode 15, and a WS that never
+    changes."""
+    words = [0x310010, 0x7000F, 15]
+    seed = lambda capture, settings=words, flags=0x01: decoder_seed(capture, settings=settings, decoder_flags=flags,
+                                                                  inputs=3, channel_map=(0, 1, 2, 3))
+    i2s = i2s_capture([0x1234, 0xABCD, 0x8000, 0x7FFF, 0x0001, 0xFFFF])
+    wide = i2s_capture([0x123456, 0xABCDEF, 0x800000, 0x7FFFFF], framing=1, bits=24, idle_phase=2)
+    right = i2s_capture([0x89ABCDEF, 0x01234567, 0xFFFFFFFF], framing=2, bits=32)
+    flat = bytes([0, 1] * 200)
+    return {
+        'defaults': seed(i2s),
+        'left-24-outputs': seed(wide, settings=[0x01310018 | 0x60000000, 0x7000F, 15], flags=0x79),
+        'right-32-wav': seed(right, settings=[0x02310020 | 0x20000000, 0xF000F, 0x1000000F], flags=0x49),
+        'bits-0': seed(i2s, settings=[0x310000, 0x7000F, 15]),
+        'bits-40': seed(i2s, settings=[0x310028, 0x7000F, 15]),
+        'mode-15': seed(i2s, settings=[0x0F310010, 0x7000F, 15]),
+        'flat-ws': seed(flat, flags=0x51),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -1591,6 +1646,7 @@ DECODER_SEEDS = {
     'dec_apml': apml_decoder_seeds,
     'dec_m_pesti': m_pesti_decoder_seeds,
     'dec_lcd1602': lcd1602_decoder_seeds,
+    'dec_i2s': i2s_decoder_seeds,
 }
 
 
