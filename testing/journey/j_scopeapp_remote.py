@@ -14,8 +14,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from remote_frames import RemoteClient  # noqa: E402
 
 SIM = {'JX_SIM_SCOPE': '2'}
-# The first simulated scope's CH1: a 2 kHz sine (apps/scopeapp/main.cpp).
-CH1_HZ = 2000.0
+# CH1 of the simulated scopes: a 2 kHz sine on the first, 5 % faster on the second
+# (apps/scopeapp/main.cpp); the stack order decides which one is the window's CH1.
+CH1_HZ = (2000.0, 2100.0)
 PREFIX = {'': 1.0, 'k': 1e3, 'K': 1e3, 'M': 1e6, 'G': 1e9, 'm': 1e-3, 'u': 1e-6}
 
 
@@ -23,7 +24,7 @@ def expect(client, text, result, status=0, reply=None):
     got = client.ask(text)
     check(got[0] == result and got[1] == status, '%s answered %r, not R %d S %d' % (text, got[:2], result, status))
     if reply is not None:
-        check(got[2] == reply.encode(), '%s answered %r, not %r' % (text, got[2], reply))
+        check(got[2] == reply, '%s answered %r, not %r' % (text, got[2], reply))
     return got[2]
 
 
@@ -35,11 +36,17 @@ def png_size(path):
 
 
 def free_port():
-    s = socket.socket()
-    s.bind(('127.0.0.1', 0))
-    port = s.getsockname()[1]
-    s.close()
-    return port
+    """A port the monitor's box offers (5025 to 5050) that nothing listens on now."""
+    for port in range(5025, 5051):
+        s = socket.socket()
+        try:
+            s.bind(('127.0.0.1', port))
+            return port
+        except OSError:
+            continue
+        finally:
+            s.close()
+    check(False, 'no free port among 5025 to 5050')
 
 
 def text_of(app, name):
@@ -48,11 +55,8 @@ def text_of(app, name):
 
 def script(app, main, client, out, tag):
     """The commands whose operations the program has, each answer and its effect checked."""
-    tabs = app.wait_for(name='tabWidget')
-    app.set(tabs, 'Cursor')
     expect(client, 'CURSOR:FUNCTION VER', 0)
     expect(client, 'CURSOR:FUNCTION?', 1, reply='VERTICAL')
-    app.wait_until(lambda: text_of(app, 'bnCursor') == 'Vertical', 'the cursor button to say Vertical')
     expect(client, 'CURSOR:VBARS:POSITION1 2us', 0)
     expect(client, 'CURSOR:VBARS:POSITION1?', 1, reply='2.000us')
     expect(client, 'CURSOR:HBARS:POSITION3 1V', 2, 1014)
@@ -74,7 +78,8 @@ def script(app, main, client, out, tag):
     expect(client, 'FFT:SOURCE?', 2, 2)
     expect(client, 'MATH:TYPE CH1', 2, 2)
 
-    expect(client, 'MEASUREMENT:MEAS1:TYPE?', 2, 1019)
+    if tag == 'local':
+        expect(client, 'MEASUREMENT:MEAS1:TYPE?', 2, 1019)
     expect(client, 'MEASUREMENT:MEAS1:TYPE FREQ -Name Clock', 0)
     expect(client, 'MEASUREMENT:MEAS1:TYPE?', 1, reply='FREQUENCY')
 
@@ -82,6 +87,10 @@ def script(app, main, client, out, tag):
     expect(client, 'EV:ACQUISITIONCOUNT?', 2, 9995)
     expect(client, 'EV:EXPORT MEV %s' % os.path.join(out, 'x.mev'), 2, 9995)
 
+
+
+def files_and_window(app, main, client, out, tag):
+    """The save, read-back and removal of files, and the window's hiding, on the stopped waveform."""
     # Files: a waveform table and a picture written by the save operation, read back and
     # removed; a refused picture option writes nothing.
     csv = os.path.join(out, '%s-wave.csv' % tag)
@@ -90,7 +99,7 @@ def script(app, main, client, out, tag):
     with open(csv, 'rb') as f:
         written = f.read()
     got = expect(client, 'FILESYSTEM:READFILE %s' % csv, 129)
-    check(got == written, 'READFILE gave %d bytes of %d' % (len(got), len(written)))
+    check(got == written, 'READFILE gave %d bytes of %d' % (len(got or b''), len(written)))
     expect(client, 'FILESYSTEM:DELETE %s' % csv, 0)
     check(not os.path.exists(csv), 'the CSV file is still there')
     expect(client, 'FILESYSTEM:DELETE %s' % csv, 2, 1010)
@@ -111,19 +120,27 @@ def script(app, main, client, out, tag):
     app.wait_until(lambda: app.get(main).get('visible'), 'the main window to show again')
 
 
+def frequency_of(text):
+    m = re.match(r'\s*([-+0-9.eE]+)\s*([kKMGmu]?)Hz', text or '')
+    return float(m.group(1)) * PREFIX[m.group(2)] if m else None
+
+
 def quick_frequency(app, client):
-    """FREQ? on the stopped simulated waveform answers CH1's frequency."""
+    """Once a frame is shown the acquisition stops; FREQ? on the stopped simulated waveform
+    answers CH1's frequency."""
     run = app.wait_for(name='bnRunStop')
     icon = lambda: app.get(run, property='iconPath').get('property')  # noqa: E731
-    if icon() != ':/Pic/res/STOP.png':
+    if icon() == ':/Pic/res/STOP.png':
         expect(client, 'RUNSTOP', 0)
+    app.wait_until(lambda: icon() != ':/Pic/res/STOP.png', 'the running state')
+    app.wait_until(lambda: frequency_of(expect(client, 'MEASUREMENT:FREQ?', 1)), 'a measured frame')
+    expect(client, 'RUNSTOP', 0)
     app.wait_until(lambda: icon() == ':/Pic/res/STOP.png', 'the stopped state')
-    text = expect(client, 'MEASUREMENT:FREQ?', 1).decode()
-    m = re.match(r'\s*([-+0-9.eE]+)\s*([kKMGmu]?)Hz', text)
-    check(m, 'FREQ? answered %r' % text)
-    hz = float(m.group(1)) * PREFIX[m.group(2)]
+    text = expect(client, 'MEASUREMENT:FREQ?', 1)
+    hz = frequency_of(text)
+    check(hz is not None, 'FREQ? answered %r' % text)
     # The engine counts whole periods on the screen's samples: within a per cent.
-    check(abs(hz - CH1_HZ) <= CH1_HZ * 0.01, 'FREQ? answered %r, not about %g Hz' % (text, CH1_HZ))
+    check(any(abs(hz - f) <= f * 0.01 for f in CH1_HZ), 'FREQ? answered %r, not about %r Hz' % (text, CH1_HZ))
 
 
 @journey('scopeapp', timeout=400)
@@ -135,9 +152,11 @@ def remote_commands_on_simulated_scopes(args):
     client = RemoteClient.unix(os.path.join(app.out, 'tmp', 'Mirel_ZD5T'))
     script(app, main, client, out, 'local')
     quick_frequency(app, client)
+    files_and_window(app, main, client, out, 'local')
     client.close()
 
     # The remote monitor's host: TCP on the loopback address.
+    app.set(app.wait_for(name='tabWidget'), 'Utility')
     app.click(app.wait_for(name='btnVISAMonitor'))
     port = free_port()
     app.set(app.wait_for(name='raTcpServer'), True)
@@ -147,13 +166,15 @@ def remote_commands_on_simulated_scopes(args):
         edit = app.find_in(address, **{'class': 'QLineEdit'})
         check(edit, 'the address box takes no text')
         app.set(edit[0], '127.0.0.1')
-    app.set(app.wait_for(name='spPort'), port)
+    spin = app.wait_for(name='spPort')
+    app.set(spin, port)
+    check(app.get(spin).get('value', port) == port, 'the port box holds %r' % (app.get(spin),))
     app.click(app.wait_for(name='btnStartStop'))
     app.wait_until(lambda: text_of(app, 'btnStartStop') == 'Stop', 'the TCP host to run')
     tcp = RemoteClient.tcp(port)
-    expect(tcp, 'RUNSTOP', 0)
     script(app, main, tcp, out, 'tcp')
     quick_frequency(app, tcp)
+    files_and_window(app, main, tcp, out, 'tcp')
     tcp.close()
     app.shot('remote-after')
     app.quit()

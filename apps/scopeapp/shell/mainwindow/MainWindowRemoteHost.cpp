@@ -84,9 +84,13 @@ bool MainWindow::saveRemoteFile()
     const scopeapp::RemotePictureOptions &options = request.remotePictureOptions;
     const QSize sizeBefore = szPicture;
     if (picture) {
-        if (options.iWidth > 0 || options.iHeight > 0)
+        // A grab of the display area has the window's size: a picture of a given size is the
+        // waveform drawn at that size.
+        if (options.iWidth > 0 || options.iHeight > 0) {
             szPicture = QSize(options.iWidth > 0 ? options.iWidth : szPicture.width(),
                               options.iHeight > 0 ? options.iHeight : szPicture.height());
+            setting.fWaveformOnly = true;
+        }
         if (!options.channels.isEmpty()) {
             CtrlPanelParam shown = before;
             for (int c = 0; c < shown.iChannelCount && c < CtrlPanelParam::kChannels; ++c)
