@@ -215,7 +215,7 @@ int resetView(RemoteInterpreter &in)
     s.i64HorzPos = r.i64HorzPos;
     in.host().setCtrlParam(s);
     in.host().visaUpdate(-1, 0);
-    in.host().requestRedraw();
+    in.host().redrawWindow();
     return kDone;
 }
 
@@ -237,7 +237,7 @@ int showRecord(RemoteInterpreter &in, int page, int row, int index)
     in.host().reloadEvBrowse(key.acquisition);
     in.host().setDetailRecords(records);
     in.host().zoomToTimeRange(records.at(index).start, records.at(index).end);
-    in.host().requestRedraw();
+    in.host().redrawWindow();
     return kDone;
 }
 

@@ -161,7 +161,7 @@ public:
     virtual void reloadEvBrowse(int acquisition) = 0;
     virtual void setDetailRecords(const QList<RemoteEvRecord> &records) = 0;
     virtual void zoomToTimeRange(double start, double end) = 0;
-    virtual void requestRedraw() = 0;
+    virtual void redrawWindow() = 0;
 
     // ---- The active window's report tables (null when there is none). The plain-text copies
     // are the caller's.

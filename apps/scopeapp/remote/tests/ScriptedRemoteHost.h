@@ -253,7 +253,7 @@ public:
     void reloadEvBrowse(int acquisition) override { calls << QStringLiteral("reload %1").arg(acquisition); }
     void setDetailRecords(const QList<RemoteEvRecord> &records) override { shownRecords = records; }
     void zoomToTimeRange(double start, double end) override { zoom = {start, end}; }
-    void requestRedraw() override { calls << QStringLiteral("redraw"); }
+    void redrawWindow() override { calls << QStringLiteral("redraw"); }
 
     // ---- Report tables.
     std::unique_ptr<QStandardItemModel> overview;
