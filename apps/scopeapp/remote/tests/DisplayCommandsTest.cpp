@@ -299,6 +299,9 @@ TEST_F(DisplayCommands, DeleteReportsAFileThatStays)
         EXPECT_TRUE(QFile::exists(kept));
     }
     QFile::setPermissions(dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    // What stays whoever asks: a folder with a file in it is no file to remove.
+    EXPECT_EQ(send(QStringLiteral("FILESYSTEM:DELETE %1").arg(dir.filePath("locked"))).status, 1017u);
+    EXPECT_TRUE(QFile::exists(kept));
 }
 
 TEST_F(DisplayCommands, WindowsHideAndShow)
