@@ -3464,7 +3464,17 @@ def remote_json_seeds():
         'long-name': b'{"importSchema":"' + b'n' * 600 + b'"}',
         'nul-in-name': b'{"importSchema":"Power\\u0000Sequence"}',
         'not-json': b'not json',
+        # Validation settings uploads as clients send them: the I2C and I3C documents the
+        # program writes.
+        'electrical-validation-i2c': fixture_bytes('apps/scopeapp/ev/tests/fixtures/ev_i2c_default.json'),
+        'electrical-validation-i3c': fixture_bytes('apps/scopeapp/ev/tests/fixtures/ev_i3c_mixed.json'),
+        'electrical-validation-cut': b'{"importSchema":"Electrical Validation","protocol":"I2C","channel":[',
     }
+
+
+def fixture_bytes(path):
+    with open(os.path.join(ROOT, path), 'rb') as f:
+        return f.read()
 
 
 # ---- project files ------------------------------------------------------------------------------

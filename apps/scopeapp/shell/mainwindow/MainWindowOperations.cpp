@@ -389,6 +389,10 @@ bool MainWindow::saveEnvironmentFile(const QString &path, int windowIndex)
 
 void MainWindow::on_bnOpenFile_clicked()
 {
+    if (remoteFile.bRemoteRequest) {
+        openRemoteFile();
+        return;
+    }
     MainWindowHooks &hooks = mainWindowHooks();
     if (openingPendingFile && !pendingOpenFiles.isEmpty()) {
         if (hooks.openFile)
@@ -401,6 +405,10 @@ void MainWindow::on_bnOpenFile_clicked()
 
 void MainWindow::on_bnSaveAs_clicked()
 {
+    if (remoteFile.bRemoteRequest) {
+        saveRemoteFile();
+        return;
+    }
     if (mainWindowHooks().saveAs) {
         mainWindowHooks().saveAs(*this);
         return;
