@@ -178,10 +178,18 @@ LinFormat VoLIN::DetectFormat(_PLUGINCFG *cfg, int signal)
         rate = period > 0 ? double(cfg->u64SampleRate) / period : 0.0;
         uint8_t word[16] = {};
         cursor.Seek(cursor.RangeStart(), word);
+        bool level = ChannelBit(channel).In(word);
+        const ChangeBit bit(channel);
         CursorChange batch[256];
-        // Only whether there are fewer than three changes matters.
+        // Only whether there are fewer than three changes matters; a change counts where the
+        // channel's level changed.
         for (int n; changes < 3 && (n = cursor.NextChanges(batch, 256)) > 0;)
-            changes += n;
+            for (int i = 0; i < n; ++i) {
+                if (bit.In(batch[i]) != level) {
+                    level = !level;
+                    ++changes;
+                }
+            }
     }
     none.dBaud = rate;
     if (changes < 3 || !(rate > 0) || !std::isfinite(rate))
