@@ -387,3 +387,17 @@ const LinEncodingType *LinDescription::FindEncoding(const std::string &signal) c
             return &t;
     return nullptr;
 }
+
+LinDescription::SlotRead LinDescription::ReadSlot(const LinFrameSlot &slot, uint64_t v, int64_t bytes, uint64_t *raw,
+                                                  int *start, int *end)
+{
+    if (bytes > 15 || slot.iOffset < 0 || int64_t(slot.iOffset) >= 8 * bytes)
+        return SlotRead::kEnd;
+    const int64_t last = int64_t(slot.iOffset) + slot.iSize - 1;
+    if (slot.iSize < 1 || slot.iSize > 63 || last > 63)
+        return SlotRead::kNoValue;
+    *start = slot.iOffset;
+    *end = int(last);
+    *raw = (v >> (63 - last)) & ((uint64_t(1) << slot.iSize) - 1);
+    return SlotRead::kValue;
+}

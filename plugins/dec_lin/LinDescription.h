@@ -76,6 +76,14 @@ public:
     const std::vector<LinRepresentation> &Representations() const { return m_representations; }
     bool Empty() const { return m_frames.empty() && m_diagFrames.empty(); }
 
+    // A slot of a frame read out of the frame's data: v holds data bytes 1..8 (byte 1 most
+    // significant, bit 0 its most significant bit), bytes counts the PID and every data byte.
+    // kEnd: the walk over the frame's slots ends here (an unset slot, one past the frame's bits,
+    // or a frame of more than 14 data bytes); kNoValue: a size the 64 bits cannot give (none, all
+    // 64, or past bit 63); kValue: raw holds bits start..end.
+    enum class SlotRead { kValue, kNoValue, kEnd };
+    static SlotRead ReadSlot(const LinFrameSlot &slot, uint64_t v, int64_t bytes, uint64_t *raw, int *start, int *end);
+
     // The first frame of the plain (or diagnostic) table with this identifier, or null.
     const LinFrame *FindFrame(int32_t id, bool diagnostic) const;
     // The encoding type a slot's signal is represented with (the last representation naming a

@@ -226,14 +226,13 @@ void VoLIN::interpret(ReportWriter &w, int64_t position, const uint8_t *frame, i
         v = v << 8 | (k < bytes ? frame[k] : 0);
     const int64_t n = bytes;
     for (const LinFrameSlot &slot : f->frameSlots) {
-        if (n > 15 || slot.iOffset < 0 || int64_t(slot.iOffset) >= 8 * n)
+        uint64_t raw = 0;
+        int start = 0, end = 0;
+        const LinDescription::SlotRead read = LinDescription::ReadSlot(slot, v, n, &raw, &start, &end);
+        if (read == LinDescription::SlotRead::kEnd)
             break;
-        const int64_t start = slot.iOffset;
-        const int64_t end = int64_t(slot.iOffset) + slot.iSize - 1;
-        // A size the 64-bit value cannot give (none, all 64 bits, or past bit 63) has no value.
-        if (slot.iSize < 1 || slot.iSize > 63 || end > 63)
+        if (read == LinDescription::SlotRead::kNoValue)
             continue;
-        const uint64_t raw = (v >> (63 - end)) & ((uint64_t(1) << (end - start + 1)) - 1);
         char hex[32];
         std::snprintf(hex, sizeof hex, "%X", unsigned(raw & 0xFFFFFFFFu));
         std::string value = hex;
@@ -251,7 +250,7 @@ void VoLIN::interpret(ReportWriter &w, int64_t position, const uint8_t *frame, i
         }
         w.FlushLine();
         w.SetClock(position);
-        std::snprintf(text, sizeof text, "[%02d:%02d]%s = %s", int(start), int(end), slot.szSignal.c_str(),
+        std::snprintf(text, sizeof text, "[%02d:%02d]%s = %s", start, end, slot.szSignal.c_str(),
                       value.c_str());
         w.SetColumnText(kColData, text);
         plain();
