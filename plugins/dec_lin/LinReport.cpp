@@ -44,7 +44,8 @@ std::string formatLine(const LinFormat &f)
     if (f.dStopBits == std::floor(f.dStopBits) && f.dStopBits < 1000.0)
         std::snprintf(text, sizeof text, "Baud rate: %dbps, %s-%d-%d", rate, parity, bits, int(f.dStopBits));
     else
-        std::snprintf(text, sizeof text, "Baud rate: %dbps, %s-%d-%.1f", rate, parity, bits, f.dStopBits);
+        std::snprintf(text, sizeof text, "Baud rate: %dbps, %s-%d-%s", rate, parity, bits,
+                      FormatFixed(f.dStopBits, 1).c_str());
     return text;
 }
 
@@ -56,16 +57,14 @@ std::string durationText(uint32_t samples, uint64_t rate)
     const int64_t ns = int64_t(uint64_t(samples) * 1000000000ull / rate);
     if (ns <= 0 || ns > INT32_MAX)
         return std::string();
-    char text[64];
+    // Written in the C locale whatever the program's locale is ("%3.6f" never pads these).
     if (ns > 1000000000)
-        std::snprintf(text, sizeof text, "%3.6fs", double(ns) / 1e9);
-    else if (ns > 1000000)
-        std::snprintf(text, sizeof text, "%3.6fms", double(ns) / 1e6);
-    else if (ns > 1000)
-        std::snprintf(text, sizeof text, "%3.6fus", double(ns) / 1e3);
-    else
-        std::snprintf(text, sizeof text, "%3.6fns", double(ns));
-    return text;
+        return FormatFixed(double(ns) / 1e9, 6) + "s";
+    if (ns > 1000000)
+        return FormatFixed(double(ns) / 1e6, 6) + "ms";
+    if (ns > 1000)
+        return FormatFixed(double(ns) / 1e3, 6) + "us";
+    return FormatFixed(double(ns), 6) + "ns";
 }
 
 std::string hex2(uint32_t b)
@@ -242,9 +241,9 @@ void VoLIN::interpret(ReportWriter &w, int64_t position, const uint8_t *frame, i
                     std::snprintf(text, sizeof text, "%s (%s)", hex, e.szText.c_str());
                     value = text;
                 } else if (e.iKind == 1 && int64_t(e.iMin) <= int64_t(raw) && int64_t(raw) < int64_t(e.iMax)) {
-                    std::snprintf(text, sizeof text, "%s (%s = %f)", hex, e.szText.c_str(),
-                                  double(raw) * e.dScale + e.dOffset);
-                    value = text;
+                    // "%s (%s = %f)" with the number in the C locale.
+                    value = std::string(hex) + " (" + e.szText + " = " +
+                            FormatFixed(double(raw) * e.dScale + e.dOffset, 6) + ")";
                 }
             }
         }

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 
-#include <iostream>
+#include <clocale>
 #include <string>
 
 namespace {
@@ -215,6 +215,21 @@ const SignalCase kSignalCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Table, LinSignalRowsTest, ::testing::ValuesIn(kSignalCases),
                          [](const ::testing::TestParamInfo<SignalCase> &info) { return std::string(info.param.name); });
+
+TEST_F(LinReportTest, NumbersAreWrittenInTheCLocaleUnderACommaLocale)
+{
+    useDescription();
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
+        GTEST_SKIP() << "no comma locale is installed";
+    LinBus bus(kRate, 9600);
+    bus.Frame(frame(0x12, {100}));
+    const ReportTable t = report(bus);
+    std::setlocale(LC_NUMERIC, before.c_str());
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(cell(t, 2, 4), "[00:07]Temp = 64 (degC = 10.000000)");
+    EXPECT_TRUE(cell(t, 0, 7).contains('.')) << cell(t, 0, 7).toStdString();
+}
 
 TEST_F(LinReportTest, AShortFrameAfterALongOneShowsOnlyItsOwnBytes)
 {
