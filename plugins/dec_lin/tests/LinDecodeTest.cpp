@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 
@@ -235,6 +236,49 @@ TEST_F(LinHostTest, DetectedCleanTrafficTakesTheFirstTrial)
         EXPECT_TRUE(line.endsWith(", N-8-1")) << line.toStdString();
         // The bit scale follows the detected rate.
         EXPECT_NEAR(double(host.Cfg().dwHostWord252), double(kRate) / bitRate, 2.0) << bitRate;
+    }
+}
+
+// Bit levels at 9600 bit/s (1 MS/s) after 20 idle bits, then 20 idle bits to the end.
+Capture bitLine(const char *bits)
+{
+    const double bit = double(kRate) / 9600;
+    std::vector<LevelChange> changes = {{0, 0, true}};
+    bool level = true;
+    double t = 20;
+    for (const char *c = bits; *c; ++c, ++t)
+        if ((*c == '1') != level) {
+            level = !level;
+            changes.push_back({int64_t(std::llround(t * bit)), 0, level});
+        }
+    return Capture::FromLevels(changes, int64_t(std::llround((t + 20) * bit)));
+}
+
+TEST_F(LinHostTest, EqualErrorRatiosGoToTheFormatEarlierInTheSearch)
+{
+    // Lines no format fits: the smallest error ratio is shared by formats further down the
+    // search order (data bits 8, 9, 7, 10, 6; none, odd, even; idle high, low), and the first
+    // of them is kept.
+    struct Tie {
+        const char *bits;
+        const char *format; // the earlier one; the later ones named in the comment
+    };
+    for (const Tie &tie : {// 8 odd, 9 none and 10 none (idle high) err on one character in four
+                           Tie{"1110010110000111100010110000110001101101100001101001", ", O-8-1"},
+                           // 9 none idle high and 10 none idle low: one in four
+                           Tie{"11100011100111011111100001100010111101110000010001", ", N-9-1"},
+                           // 8 none and 7 none, idle high: one in four
+                           Tie{"101011011011001101101101100011100101", ", N-8-1"}}) {
+        SetRateIndex(0);
+        host.SetWantReport(true);
+        Spans(bitLine(tie.bits), kRate);
+        const ReportTable t = ReadReport(host.Report());
+        ASSERT_TRUE(t.ok);
+        ASSERT_FALSE(t.rows.empty());
+        const QString line = t.rows[0].cells.value(8);
+        EXPECT_TRUE(line.endsWith(tie.format)) << tie.bits << ": " << line.toStdString();
+        const int rate = line.mid(11).section("bps", 0, 0).toInt();
+        EXPECT_NEAR(rate, 9600, 100) << line.toStdString();
     }
 }
 
