@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr uint64_t kRate = 1000000;
+constexpr uint64_t kReportRate = 1000000;
 
 const char *const kDescription = R"(LIN_description_file;
 Signals {
@@ -91,7 +91,7 @@ protected:
 
     ReportTable report(const LinBus &bus)
     {
-        Spans(bus.Build(30), kRate);
+        Spans(bus.Build(30), kReportRate);
         ReportTable t = ReadReport(host.Report());
         EXPECT_TRUE(t.ok);
         return t;
@@ -103,7 +103,7 @@ protected:
     }
 };
 
-LinFrameSpec frame(uint8_t id, std::vector<uint8_t> data, bool enhanced = false)
+LinFrameSpec reportFrame(uint8_t id, std::vector<uint8_t> data, bool enhanced = false)
 {
     LinFrameSpec f;
     f.id = id;
@@ -117,9 +117,9 @@ LinFrameSpec frame(uint8_t id, std::vector<uint8_t> data, bool enhanced = false)
 TEST_F(LinReportTest, AFrameRowWithTheFormatLine)
 {
     SetEnhanced(true);
-    LinBus bus(kRate, 9600);
-    const int64_t start = bus.Frame(frame(0x10, {0x10}, true));
-    bus.Frame(frame(0x3D, {0x01}, true));
+    LinBus bus(kReportRate, 9600);
+    const int64_t start = bus.Frame(reportFrame(0x10, {0x10}, true));
+    bus.Frame(reportFrame(0x3D, {0x01}, true));
     const ReportTable t = report(bus);
     EXPECT_EQ(t.columns, QStringList({"Event Type", "PID(ID+Parity)", "ID", "Parity", "Data(h)", "Checksum(h)",
                                       "Data ASCII", "Frame Duration", "Information"}));
@@ -149,8 +149,8 @@ TEST_F(LinReportTest, AFrameRowWithTheFormatLine)
 TEST_F(LinReportTest, WrongChecksumInRedWithoutSignalRows)
 {
     useDescription();
-    LinBus bus(kRate, 9600);
-    LinFrameSpec f = frame(0x10, {0x2A});
+    LinBus bus(kReportRate, 9600);
+    LinFrameSpec f = reportFrame(0x10, {0x2A});
     f.checksumOffset = 3;
     bus.Frame(f);
     const ReportTable t = report(bus);
@@ -164,8 +164,8 @@ TEST_F(LinReportTest, WrongChecksumInRedWithoutSignalRows)
 TEST_F(LinReportTest, DiagnosticFrameUsesTheDiagnosticTables)
 {
     useDescription();
-    LinBus bus(kRate, 9600);
-    bus.Frame(frame(0x3C, {0x07}));
+    LinBus bus(kReportRate, 9600);
+    bus.Frame(reportFrame(0x3C, {0x07}));
     const ReportTable t = report(bus);
     ASSERT_EQ(t.rows.size(), 3u);
     EXPECT_EQ(cell(t, 0, 0), "Diagnostic Frame");
@@ -188,8 +188,8 @@ TEST_P(LinSignalRowsTest, InterpretsTheFrame)
 {
     const SignalCase &c = GetParam();
     useDescription();
-    LinBus bus(kRate, 9600);
-    bus.Frame(frame(c.id, c.data));
+    LinBus bus(kReportRate, 9600);
+    bus.Frame(reportFrame(c.id, c.data));
     const ReportTable t = report(bus);
     ASSERT_EQ(t.rows.size(), 1 + c.rows.size());
     for (size_t i = 0; i < c.rows.size(); ++i) {
@@ -222,8 +222,8 @@ TEST_F(LinReportTest, NumbersAreWrittenInTheCLocaleUnderACommaLocale)
     const std::string before = std::setlocale(LC_NUMERIC, nullptr);
     if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8") && !std::setlocale(LC_NUMERIC, "de_DE.utf8"))
         GTEST_SKIP() << "no comma locale is installed";
-    LinBus bus(kRate, 9600);
-    bus.Frame(frame(0x12, {100}));
+    LinBus bus(kReportRate, 9600);
+    bus.Frame(reportFrame(0x12, {100}));
     const ReportTable t = report(bus);
     std::setlocale(LC_NUMERIC, before.c_str());
     ASSERT_EQ(t.rows.size(), 3u);
@@ -234,9 +234,9 @@ TEST_F(LinReportTest, NumbersAreWrittenInTheCLocaleUnderACommaLocale)
 TEST_F(LinReportTest, AShortFrameAfterALongOneShowsOnlyItsOwnBytes)
 {
     useDescription();
-    LinBus bus(kRate, 9600);
-    bus.Frame(frame(0x14, {0xAB, 0xCD}));
-    bus.Frame(frame(0x14, {0x12}));
+    LinBus bus(kReportRate, 9600);
+    bus.Frame(reportFrame(0x14, {0xAB, 0xCD}));
+    bus.Frame(reportFrame(0x14, {0x12}));
     const ReportTable t = report(bus);
     ASSERT_EQ(t.rows.size(), 6u);
     EXPECT_EQ(cell(t, 2, 4), "[00:15]Raw16 = ABCD");
@@ -246,8 +246,8 @@ TEST_F(LinReportTest, AShortFrameAfterALongOneShowsOnlyItsOwnBytes)
 TEST_F(LinReportTest, OptionOffOrListLineMissingGivesFrameRowsOnly)
 {
     useDescription();
-    LinBus bus(kRate, 9600);
-    bus.Frame(frame(0x10, {0x2A}));
+    LinBus bus(kReportRate, 9600);
+    bus.Frame(reportFrame(0x10, {0x2A}));
     // No line 255 in the list (the dialog's "nothing selected").
     Lin::ModeWord(&host.Cfg()) |= 0xFFu << 20;
     EXPECT_EQ(report(bus).rows.size(), 1u);
@@ -259,7 +259,7 @@ TEST_F(LinReportTest, OptionOffOrListLineMissingGivesFrameRowsOnly)
 TEST_F(LinReportTest, EmptyStoreWritesTheLoneFormatLine)
 {
     // No traffic: a line that stays idle.
-    LinBus bus(kRate, 9600);
+    LinBus bus(kReportRate, 9600);
     const ReportTable t = report(bus);
     ASSERT_EQ(t.rows.size(), 1u);
     EXPECT_EQ(cell(t, 0, 8), "Baud rate: 9600bps, N-8-1");
@@ -269,7 +269,7 @@ TEST_F(LinReportTest, EmptyStoreWritesTheLoneFormatLine)
 TEST_F(LinReportTest, UnusableDetectedFormatShowsTheFallbackLine)
 {
     SetRateIndex(0);
-    LinBus bus(kRate, 9600);
+    LinBus bus(kReportRate, 9600);
     const ReportTable t = report(bus);
     ASSERT_EQ(t.rows.size(), 1u);
     EXPECT_EQ(cell(t, 0, 8), "Baud rate: 9600bps, N-8-1");
@@ -278,8 +278,8 @@ TEST_F(LinReportTest, UnusableDetectedFormatShowsTheFallbackLine)
 TEST_F(LinReportTest, DurationsAndLongBuffers)
 {
     // Breaks not recognised at 19200 bit/s keep 100 bytes in one frame: the texts end with "...".
-    LinBus bus(kRate, 19200);
-    LinFrameSpec f = frame(0x10, {});
+    LinBus bus(kReportRate, 19200);
+    LinFrameSpec f = reportFrame(0x10, {});
     f.breakBits = 30;
     f.noResponse = true;
     bus.Frame(f);

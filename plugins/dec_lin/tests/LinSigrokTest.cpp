@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr uint64_t kRate = 1000000;
+constexpr uint64_t kSigrokRate = 1000000;
 
 // One frame as both decoders give it: a break span, then characters as (kind, value, start, end)
 // with kind 'S' sync, 'I' identifier (value: the identifier; parity apart), 'D' data, 'C'
@@ -51,7 +51,7 @@ protected:
     std::vector<Frame> ours(const Capture &capture)
     {
         std::vector<Frame> frames;
-        for (const LinFrameRecords &f : Frames(Spans(capture, kRate))) {
+        for (const LinFrameRecords &f : Frames(Spans(capture, kSigrokRate))) {
             Frame out{f.breakStart, f.breakEnd, {}};
             for (const LinRecord &r : f.characters) {
                 const int b = int(r.code & 0xFF);
@@ -77,7 +77,7 @@ protected:
         f.write(reinterpret_cast<const char *>(raw.data()), qint64(raw.size()));
         f.close();
         const SigrokResult r = RunSigrokDecoder(
-            SigrokRawInput(path, kRate),
+            SigrokRawInput(path, kSigrokRate),
             QString("uart:rx=0:baudrate=%1,lin:version=%2").arg(int(std::lround(bitRate))).arg(enhanced ? 2 : 1),
             "lin");
         EXPECT_TRUE(r.ok) << r.error.toStdString();
@@ -114,7 +114,7 @@ protected:
 TEST_P(LinSigrokTest, FramesAgreeWithSigrok)
 {
     const RateCase &c = GetParam();
-    LinBus bus(kRate, c.bitRate);
+    LinBus bus(kSigrokRate, c.bitRate);
     const std::vector<std::vector<uint8_t>> payloads = {
         {0x01, 0x02}, {0xFF, 0x01}, {0x10}, {}, {0x00, 0x80, 0x7F, 0x55, 0xAA, 0x12, 0x34, 0x56}, {0x3C, 0x3D}};
     int n = 0;
@@ -141,7 +141,7 @@ TEST_P(LinSigrokTest, FramesAgreeWithSigrok)
     SetEnhanced(c.enhanced);
     const std::vector<Frame> a = ours(bus.Build(30));
     const std::vector<Frame> b = theirs(bus.RawBytes(30), c.bitRate, c.enhanced);
-    const double bit = double(kRate) / c.bitRate;
+    const double bit = double(kSigrokRate) / c.bitRate;
     // Both give every frame, and the closing break.
     ASSERT_EQ(a.size(), payloads.size() + 2);
     ASSERT_GE(b.size(), payloads.size());
