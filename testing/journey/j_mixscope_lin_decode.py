@@ -65,8 +65,13 @@ def lin_decode_matches_sigrok(args):
     raw = os.path.join(args.out, 'lin.bin')
     bus_traffic.write_raw(raw, words)
     ref = bus_traffic.sigrok(raw, 'uart:rx=0:baudrate=19200,lin:version=1', 'lin')
-    want, verdicts = [], []
-    for _, _, _, text in sorted(ref):
+    want, verdicts, frames = [], [], 0
+    # In sigrok-cli's order (a checksum's verdict follows it), the frames before the closing one.
+    for _, _, _, text in sorted(ref, key=lambda row: row[0]):
+        if text == 'Break condition':
+            frames += 1
+        if frames > len(FRAMES):
+            break
         if text.startswith('Data: 0x'):
             want.append(int(text[8:], 16))
         elif text.startswith('Checksum: 0x'):
