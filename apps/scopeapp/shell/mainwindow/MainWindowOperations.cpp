@@ -295,14 +295,8 @@ void MainWindow::onVisaUpdate(int item, int type)
 {
     if (mainWindowHooks().operationCalled)
         mainWindowHooks().operationCalled("onVisaUpdate", item, type);
-    // A remote command's change re-arms, redraws and shows the run state at once; the other
-    // panels follow the settings at the next operation. The whole dispatcher on this path held
-    // up the re-arm a remote client waits for (the stacking driver's single arm gave up).
-    (void)type;
-    requestRedraw();
-    if (acquisition && (uint32_t(item) & ChangeFlag::kRearm))
-        acquisition->RequestRearm();
-    UpdateRunStopButtons();
+    ApplyChangeFlags(item, type);
+    EnableControlsForRollMode();
 }
 
 // ---- Form wiring.
