@@ -1618,6 +1618,85 @@ def i2s_decoder_seeds():
     }
 
 
+def lin_capture(frames, bit_rate=19200.0, rate=1e6, break_bits=26):
+    """LIN frames on channel 0 (one byte a sample): break, delimiter, sync, PID with its parity
+    bits, data bytes and the classic or enhanced checksum."""
+    spb = rate / bit_rate
+    samples = []
+    clock = [0.0]
+
+    def level(v, bits):
+        n = int(round((clock[0] + bits) * spb)) - int(round(clock[0] * spb))
+        samples.extend([v] * n)
+        clock[0] += bits
+
+    def char(b, gap):
+        level(1, gap)
+        level(0, 1)
+        for i in range(8):
+            level((b >> i) & 1, 1)
+        level(1, 1)
+
+    def pid(i):
+        b = lambda n: (i >> n) & 1
+        return i | ((b(0) ^ b(1) ^ b(2) ^ b(4)) << 6) | ((1 - (b(1) ^ b(3) ^ b(4) ^ b(5))) << 7)
+
+    level(1, 20)
+    for ident, data, enhanced in frames:
+        level(1, 12)
+        level(0, break_bits)
+        char(0x55, 1)
+        p = pid(ident)
+        char(p, 0.5)
+        s = p if enhanced else 0
+        for d in data:
+            char(d, 0.5)
+            s += d
+            if s > 255:
+                s -= 255
+        char(~s & 0xFF, 0.5)
+    level(1, 20)
+    return bytes(samples)
+
+
+def lin_decoder_seeds():
+    """dec_lin: its DefaultSettings words (automatic rate) over LIN traffic at 19200 bit/s, a
+    fixed-rate block with the enhanced checksum, 9600 bit/s with 13-bit breaks, and a block that
+    asks for the description file (none in the host's folder)."""
+    defaults = [0, 0x06543210, 0]
+    traffic = lin_capture([(0x10, [0x01, 0x02], False), (0x3C, [0xFF, 0x01, 0x10], False), (0x22, [], False)])
+    enhanced = lin_capture([(0x10, [0x10], True), (0x3D, [0x2A] * 8, True)])
+    slow = lin_capture([(0x10, [0x55, 0xAA], False)], bit_rate=9600.0, break_bits=13)
+    return {
+        'defaults': decoder_seed(traffic, settings=defaults, decoder_flags=0x0080, rate=1, inputs=1),
+        'fixed-enhanced': decoder_seed(enhanced, settings=[0, 0x06543210, 8], decoder_flags=0x2080, rate=1,
+                                       inputs=1),
+        'fixed-9600': decoder_seed(slow, settings=[0, 0x06543210, 6], decoder_flags=0x0080, rate=1, inputs=1),
+        'description': decoder_seed(traffic, settings=[0, 0x06543210, 0x80000008], decoder_flags=0x0080, rate=1,
+                                    inputs=1),
+    }
+
+
+def lin_description_seeds():
+    ldf = (b'LIN_description_file;\nNodes {\n  Master: ECU, 5 ms, 0.1 ms ;\n}\n'
+           b'Signals {\n  Lamp: 8, 0, ECU, Door ;\n  Mode: 4, 0, ECU ;\n  Wide: 64, 0, ECU ;\n}\n'
+           b'Diagnostic_signals {\n  B0: 8, 0 ;\n}\n'
+           b'Frames {\n  LampFrame: 0x10, ECU, 2 {\n    Lamp, 0 ;\n    Mode, 8 ;\n    Wide, 12 ;\n  }\n'
+           b'  Other: 16, ECU, 1 {\n    Mode, 60 ;\n  }\n}\n'
+           b'Diagnostic_frames {\n  MasterReq: 0x3c {\n    B0, 0 ;\n  }\n}\n'
+           b'Signal_encoding_types {\n  LampEnc {\n    logical_value, 42, "on" ;\n'
+           b'    physical_value, 0, 200, 0.5, -40, "degC" ;\n  }\n}\n'
+           b'Signal_representation {\n  LampEnc: Lamp,\n    Mode ;\n}\n')
+    return {
+        'list-first-line': bytes([0]) + b'\x00' + ldf,
+        'list-second-line': bytes([1]) + b'/nonexistent/a.ldf\x00' + ldf,
+        'crlf': bytes([0]) + b'\x00' + ldf.replace(b'\n', b'\r\n'),
+        'many-frames': bytes([0]) + b'\x00' + b'Signals {\n S: 8, 0 ;\n}\nFrames {\n' +
+                       b''.join(b'  F%d: 0x%x, A, 8 {\n' % (i, i) + b'    S, 0 ;\n' * 70 + b'  }\n' for i in range(130)) +
+                       b'}\n',
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -1647,6 +1726,7 @@ DECODER_SEEDS = {
     'dec_m_pesti': m_pesti_decoder_seeds,
     'dec_lcd1602': lcd1602_decoder_seeds,
     'dec_i2s': i2s_decoder_seeds,
+    'dec_lin': lin_decoder_seeds,
 }
 
 
@@ -4156,6 +4236,7 @@ TARGETS = {
     'fuzz_pa_svid_module': pa_svid_module_seeds,
     'fuzz_mctp_decoders': mctp_decoders_seeds,
     'fuzz_mctp_side_files': mctp_side_files_seeds,
+    'fuzz_lin_description_file': lin_description_seeds,
 }
 
 
