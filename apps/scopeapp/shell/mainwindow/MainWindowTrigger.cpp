@@ -269,9 +269,10 @@ void MainWindow::RefreshTriggerTypePanel(int iUpdateType)
 void MainWindow::on_TrigTypeMenuTriggered(QAction *action)
 {
     int F = 0;
-    if (!MenuNumber(action, &F))
-        return;
+    const bool numbered = MenuNumber(action, &F);
     NoteOperation("on_TrigTypeMenuTriggered", F, 0);
+    if (!numbered)
+        return;
     WfmSubWnd *sub = activeSubWindow();
     if (!sub)
         return;
