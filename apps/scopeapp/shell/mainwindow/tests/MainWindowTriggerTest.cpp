@@ -99,11 +99,11 @@ protected:
     template <typename T> T *object() const { return TrigParamCast<T>(param().GetTrigParam()); }
 
     // Chooses an entry of the trigger-type menu (searched in its submenus) as a click would.
-    static QAction *find(QMenu *menu, const QString &text, QMenu *under = nullptr)
+    static QAction *find(QMenu *menu, const QString &text)
     {
         for (QAction *a : menu->actions()) {
             if (a->menu()) {
-                if (QAction *found = find(a->menu(), text, under ? under : nullptr))
+                if (QAction *found = find(a->menu(), text))
                     return found;
                 continue;
             }
@@ -256,8 +256,9 @@ TEST_F(MainWindowTriggerTest, EachStandardTypeShowsItsPageRowsAndName)
             EXPECT_TRUE(w->isVisible()) << r.entry << " " << w->objectName().toStdString();
         for (QWidget *w : r.hidden)
             EXPECT_FALSE(w->isVisible()) << r.entry << " " << w->objectName().toStdString();
-        if (r.method)
+        if (r.method) {
             EXPECT_TRUE(ask("TRIG:A:METHOD?").startsWith(QLatin1String(r.method))) << ask("TRIG:A:METHOD?").toStdString();
+        }
         // The group follows the page: its height is the page's own hint, not a fixed figure.
         EXPECT_EQ(ui->swTrigger->height(), r.page->minimumSizeHint().height()) << r.entry;
     }
@@ -690,8 +691,9 @@ TEST_F(MainWindowTriggerTest, PatternInputsModesAndTimes)
         EXPECT_EQ(ui->stackedWidget->currentIndex(), m.mode);
         EXPECT_DOUBLE_EQ(pt->tTime[0].dbTime, m.first) << m.mode;
         EXPECT_DOUBLE_EQ(pt->tTime[1].dbTime, m.second) << m.mode;
-        if (m.button)
+        if (m.button) {
             EXPECT_EQ(m.button->text(), QLatin1String(m.text));
+        }
     }
     EXPECT_EQ(ui->bnPatternR1->text(), QStringLiteral("0 ns"));
 
