@@ -654,6 +654,7 @@ private:
         QMenu *waitMode = nullptr, *srcA = nullptr, *srcB = nullptr, *slope = nullptr, *video = nullptr;
         QMenu *widthType = nullptr, *widthType2 = nullptr;
         QMenu *patternMode = nullptr, *patternIconMenu = nullptr;
+        int patternModeEdge = -1;              // the kind of mode list built: 0 levels, 1 edges
         QMenu *patternValue[4] = {};
         int patternColumn = 0;
         QPointer<QWidget> advSetting;

@@ -66,19 +66,24 @@ void MainWindow::RefreshPatternPanel()
     if (!pt)
         return;
     pt->iCondition[0] = HasEdge(*pt) ? 1 : 0;
-    if (trig.patternMode)
-        trig.patternMode->clear();
-    else {
+    if (!trig.patternMode) {
         trig.patternMode = new QMenu(ui->bnTrigPattern);
         connect(trig.patternMode, &QMenu::triggered, this, &MainWindow::on_PatternMainTriggered);
     }
-    if (pt->iCondition[0] == 0) {
-        const char *names[6] = {"Entered", "Exited", "Present >", "Present <", "Range", "OR"};
-        for (int i = 0; i < 6; ++i)
-            trig.patternMode->addAction(tr(names[i]))->setData(i);
-    } else {
-        trig.patternMode->addAction(tr("And"))->setData(0);
-        trig.patternMode->addAction(tr("Nand"))->setData(1);
+    // A mode choice refreshes this page from within the menu's own signal: the entries are
+    // only replaced when the kind of list changes, never under the entry being chosen.
+    const bool rebuild = trig.patternModeEdge != pt->iCondition[0] || trig.patternMode->isEmpty();
+    trig.patternModeEdge = pt->iCondition[0];
+    if (rebuild) {
+        trig.patternMode->clear();
+        if (pt->iCondition[0] == 0) {
+            const char *names[6] = {"Entered", "Exited", "Present >", "Present <", "Range", "OR"};
+            for (int i = 0; i < 6; ++i)
+                trig.patternMode->addAction(tr(names[i]))->setData(i);
+        } else {
+            trig.patternMode->addAction(tr("And"))->setData(0);
+            trig.patternMode->addAction(tr("Nand"))->setData(1);
+        }
     }
     ui->bnTrigPattern->setMenu(trig.patternMode);
     QPushButton *inputs[4] = {ui->bnTrigPattern1, ui->bnTrigPattern2, ui->bnTrigPattern3, ui->bnTrigPattern4};

@@ -104,7 +104,12 @@ void FillPictureMenu(QMenu *menu, const QStringList &pictures, int firstMethod, 
 {
     if (!menu)
         return;
-    menu->clear();
+    // A choice refreshes these menus from within the clicked button's own signal: the old
+    // entries (and their buttons) go once that signal has returned.
+    for (QAction *a : menu->actions()) {
+        menu->removeAction(a);
+        a->deleteLater();
+    }
     for (int k = 0; k < 4 && k < pictures.size(); ++k) {
         auto *button = new QPushButton(menu);
         button->setIcon(ButtonIcon(pictures.at(k)));
