@@ -12,6 +12,11 @@ from remote_frames import RemoteClient  # noqa: E402
 SIM = {'JX_SIM_SCOPE': '2'}
 
 
+def answer_text(got):
+    payload = got[2]
+    return payload.decode() if isinstance(payload, bytes) else (payload or '')
+
+
 def icon(app, button):
     return app.get(button, property='iconPath').get('property')
 
@@ -21,7 +26,9 @@ def panels_on_simulated_scopes(args):
     """Run/Stop shows the stop icon and the remote RUNSTOP the run icon again; choosing
     "Infinite" persistence and the "Vertical" cursor mode shows them on their buttons, and the
     cursor group menu names the first group's mode; a time/div and a position chosen from the
-    horizontal menus show on their buttons."""
+    horizontal menus show on their buttons; the Width trigger chosen from the type menu, the
+    external source and a width typed in its dialog reach the remote client, and the pattern
+    type's "Range" mode shows its page."""
     app, _ = launch(args, env=SIM)
     app.shot('panels-start')
     run = app.wait_for(name='bnRunStop')
@@ -45,6 +52,46 @@ def panels_on_simulated_scopes(args):
     app.click(position)
     app.pick('+1 Div (+2 ms)')
     app.wait_until(lambda: app.get(position).get('text') == '+2 ms', 'the position button to say +2 ms')
+
+    # The trigger group: a type from its menu, a source, a width typed in the width dialog and
+    # a pattern mode; the remote client reads the type, source and width back.
+    trig_type = app.wait_for(name='bnTrigType')
+    app.click(trig_type)
+    app.pick('Width')
+    app.wait_until(lambda: app.get(trig_type).get('text') == 'Width', 'the trigger type button to say Width')
+    source = app.wait_for(name='bnStdTrigSrcA')
+    app.click(source)
+    app.pick('EXT.')
+    app.wait_until(lambda: app.get(source).get('text') == 'EXT.', 'the source button to say EXT.')
+    got = client.ask('TRIGGER:A:SOURCE?')
+    check(got[0] == 1 and answer_text(got).strip() == 'EXT', 'TRIGGER:A:SOURCE? answered %r' % (got,))
+    app.click(source)
+    app.pick('CH 1')
+    app.shot('trigger-width-page')
+    width = app.wait_for(name='bnTrigWidthValue')
+    app.click(width)
+    dialog = app.wait_modal(cls='TrigAdvSetting_Width')
+    spin = app.find_in(dialog, name='dsbWidth')
+    check(spin, 'the width dialog has its T1 entry')
+    app.set(spin[0], 40)
+    app.shot('trigger-width-dialog')
+    app.press(dialog, 'OK')
+    app.no_modal()
+    app.wait_until(lambda: '40' in (app.get(width).get('text') or ''), 'the width button to show 40 ns')
+    method = client.ask('TRIGGER:A:METHOD?')
+    check(method[0] == 1 and 'WIDTH' in answer_text(method) and '40' in answer_text(method), 'TRIGGER:A:METHOD? answered %r' % (method,))
+    app.click(trig_type)
+    app.pick('Pattern / State')
+    app.wait_until(lambda: app.get(trig_type).get('text') == 'Pattern / State', 'the pattern type on its button')
+    mode = app.wait_for(name='bnTrigPattern')
+    app.click(mode)
+    app.pick('Range')
+    app.wait_until(lambda: app.get(mode).get('text') == 'Range', 'the pattern mode button to say Range')
+    app.wait_for(name='bnPatternR2')
+    app.shot('trigger-pattern-range')
+    app.click(trig_type)
+    app.pick('Edge')
+    app.wait_until(lambda: app.get(trig_type).get('text') == 'Edge', 'the edge type back on its button')
 
     app.set(tabs, 'Display')
     persistence = app.wait_for(name='bnPersistence')

@@ -25,6 +25,29 @@ QStringList WavePositions()
     return names;
 }
 
+// The trigger panel's shape pictures: stem and number of each standard type's choices.
+QStringList TriggerShapes()
+{
+    const std::pair<const char *, int> stems[] = {{"Width", 3},  {"Runt", 15},   {"State", 2},   {"Timeout", 3},
+                                                  {"Trans", 2},  {"Setup", 4},   {"Hold", 4},    {"B_Trig", 4},
+                                                  {"B_Event", 4}, {"Window", 2}, {"Pattern", 4}};
+    QStringList names;
+    for (const auto &[stem, count] : stems)
+        for (int i = 0; i < count; ++i)
+            names << QStringLiteral(":/TrigIcon/res/TrigIcon/%1%2.png").arg(QLatin1String(stem)).arg(i);
+    return names;
+}
+
+// The pattern trigger's input pictures: inputs A to D, conditions 0 to 5.
+QStringList PatternInputs()
+{
+    QStringList names;
+    for (const char *letter : {"A", "B", "C", "D"})
+        for (int i = 0; i < 6; ++i)
+            names << QStringLiteral(":/TrigIcon/res/TrigIcon/Pattern%1%2.png").arg(QLatin1String(letter)).arg(i);
+    return names;
+}
+
 } // namespace
 
 const std::vector<BuiltName> &BuiltNames()
@@ -47,6 +70,8 @@ const std::vector<BuiltName> &BuiltNames()
         // reference buttons.
         {QStringLiteral(":/ChButton/res/ChBtn/CH_%1.png"), Numbered(":/ChButton/res/ChBtn/CH_%d.png", 1, 16)},
         {QStringLiteral(":/ChButton/res/ChBtn/Ref_CH_%1.png"), Numbered(":/ChButton/res/ChBtn/Ref_CH_%d.png", 1, 4)},
+        {QStringLiteral(":/TrigIcon/res/TrigIcon/%1%2.png"), TriggerShapes()},
+        {QStringLiteral(":/TrigIcon/res/TrigIcon/Pattern%1%2.png"), PatternInputs()},
     };
     return table;
 }

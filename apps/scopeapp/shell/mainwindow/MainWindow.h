@@ -236,6 +236,47 @@ public:
     static QString DescribeHURChanges(const CtrlPanelParam &before, const CtrlPanelParam &after);
     // Picks the trigger page of the current record and fits the trigger group to it.
     void FitTriggerPanel();
+
+    // ---- Trigger panel (MainWindowTrigger*.cpp, MainWindowPattern.cpp).
+    // Checks the entries (in submenus too) whose number is `value`; true when one was.
+    static bool CheckMenuEntries(QMenu *menu, int value);
+    static void MakeMenuCheckable(QMenu *menu);
+    void RefreshTriggerTypeIcons();
+    void BuildWidthTypeMenus(const QStringList &first, const QStringList &second);
+    void RebuildWidthTypeMenu(int type, int firstGroup);
+    void UpdateWidthTypeIcons(int index, int holdIndex);
+    // Moves the current trigger's times onto the width and hold grids; true when one moved.
+    bool AlignTriggerTimes(const CtrlPanelParam &p);
+    // The current protocol trigger's own dialog; true when it was closed with OK.
+    bool openProtocolTriggerSettings(const QString &titleBase);
+    int triggerWidthGranularity() const { return trigWidthGranularity; }
+    int triggerHoldGranularity() const { return holdGranularity; }
+    void on_TrigWaitModeMenuTriggered(QAction *action);
+    void on_StdTrigSrcMenuTriggered(QAction *action);
+    void on_StdTrigSlopeMenuTriggered(QAction *action);
+    void on_StdTrigVideoMenuTriggered(QAction *action);
+    void on_PatternThresBtnMouseWheel(int index, int delta);
+    void on_StdTrigWidthMethodTriggered(int method);
+    void on_StdTrigWidthMenuTriggered(QAction *action);
+    void on_StdTrigWidthMenuTriggered2(QAction *action);
+    void on_WidthSettingMouseWheel(int iTrig, int iDelta, int iType, double &dValue, int iUnit, double &dValue2,
+                                   int iUnit2, int iMin);
+    void on_bnTrigWidthValueUpdate(int iTrig, int iTrigOn, int &iType, double &dValue, int &iUnit, double &dValue2,
+                                   int &iUnit2, bool fEnableUI);
+    void on_TrigWidthValueUpdate(int iTrigType, int iIdx, int iType, double dValue, int iUnit, double dValue2,
+                                 int iUnit2);
+    void on_TrigCountSettingMouseWheel(int iDelta, int32_t &iValue, int iUnit);
+    void on_TrigCountUpdate(double dValue);
+    void RefreshPatternPanel();
+    void BuildPatternValueMenu(int input);
+    void BuildPatternIconMenu(int input);
+    void on_PatternMenuTriggered(QAction *action);
+    void on_PatternTrigTriggered(int condition);
+    void on_PatternWidthSettingMouseWheel(int iTrig, int iPatternIdx, int iDelta, int iType, double &dValue,
+                                          int iUnit, int iMin);
+    void on_bnTrigPatternWidthValueUpdate(int iIdx, int iTrigOn, int &iType, double &dValue, int &iUnit);
+    void on_PatternBtnMouseWheel(int iSrc, int iDelta);
+    QMenu *patternPictureMenu() const { return trig.patternIconMenu; }
     // Opens online document 1-4 of the help menu in the current language's set.
     void openHelpDocument(int document);
 
@@ -674,6 +715,21 @@ private:
     QList<QMenu *> demoSubMenus;
     // Set by the trigger panel once it shows only the current type's rows.
     bool fitTriggerHeights = false;
+    // The trigger panel's menus and what it remembers between choices.
+    struct TriggerPanelState
+    {
+        int lastPodValue = 0, lastScopeValue = 0;
+        bool menuBuilt = false;
+        int shownStdType = -1;                 // the standard type whose pictures were last shown
+        QByteArray savedStd[12];               // each standard type's parameters while another runs
+        QMenu *waitMode = nullptr, *srcA = nullptr, *srcB = nullptr, *slope = nullptr, *video = nullptr;
+        QMenu *widthType = nullptr, *widthType2 = nullptr;
+        QMenu *patternMode = nullptr, *patternIconMenu = nullptr;
+        int patternModeEdge = -1;              // the kind of mode list built: 0 levels, 1 edges
+        QMenu *patternValue[4] = {};
+        int patternColumn = 0;
+        QPointer<QWidget> advSetting;
+    } trig;
 
     friend class MainWindowTestAccess;
 };

@@ -228,6 +228,9 @@ void MainWindow::RefreshAcquirePanel(int iUpdateType)
         const int g = p.iAdcBits == 8 ? 1 : p.iAdcBits == 12 ? 2 : (p.iAdcBits >= 14 && p.iAdcBits <= 16) ? 10 : 1;
         trigWidthGranularity = g;
         holdGranularity = g;
+        // The trigger's times follow the new grid; the window keeps the moved values.
+        if (AlignTriggerTimes(p))
+            setCtrlParam(p);
     }
 }
 

@@ -190,7 +190,9 @@ void MainWindow::applyUserFont()
 void MainWindow::FitTriggerPanel()
 {
     const int type = ctrlParam().iTrigType;
-    QWidget *page = !(type & 0x1000) ? ui->pgStdTrig : (type & 0x2000) ? ui->pgPtcTrigSrcLA : ui->pgPtcTrigSrcDS;
+    QWidget *page = (type & 0x1000)          ? ((type & 0x2000) ? ui->pgPtcTrigSrcLA : ui->pgPtcTrigSrcDS)
+                    : (type & 0x1FFF) == 4 ? ui->pgPtcTrigPattern
+                                           : ui->pgStdTrig;
     if (!page || !ui->swTrigger)
         return;
     ui->swTrigger->setCurrentWidget(page);

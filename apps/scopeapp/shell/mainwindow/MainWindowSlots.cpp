@@ -21,12 +21,6 @@
 
 namespace {
 
-void NotePanel(const char *name, int a, int b)
-{
-    if (mainWindowHooks().panelBuilt)
-        mainWindowHooks().panelBuilt(name, a, b);
-}
-
 void NoteOperation(const char *name, int a, int b)
 {
     if (mainWindowHooks().operationCalled)
@@ -51,11 +45,6 @@ void MainWindow::onFFTReportUpdate(QString title, QStandardItemModel *model, int
     }
 }
 
-// The group builders of the trigger panels: they come with those panels; until then the
-// dispatcher's calls are only recorded.
-void MainWindow::RefreshTriggerTypePanel(int t) { NotePanel("RefreshTriggerTypePanel", t, 0); }
-void MainWindow::RefreshTriggerPanel(int t) { NotePanel("RefreshTriggerPanel", t, 0); }
-
 void MainWindow::onAutoSaveTimer()
 {
     NoteOperation("onAutoSaveTimer", 0, 0);
@@ -63,42 +52,6 @@ void MainWindow::onAutoSaveTimer()
     if ((flags() & kClosing) || !sub)
         return;
     runAutoSave(sub->autoSaveSetting(), sub->autoSaveTypes(), kAutoSaveOnTimer);
-}
-void MainWindow::on_ThresBtnMouseWheel(int v0, int v1)
-{
-    NoteOperation("on_ThresBtnMouseWheel", v0, v1);
-}
-void MainWindow::on_WidthSettingMouseWheelPre(int v0)
-{
-    NoteOperation("on_WidthSettingMouseWheelPre", v0, 0);
-}
-void MainWindow::on_Pattern1WidthSettingMouseWheelPre(int v0)
-{
-    NoteOperation("on_Pattern1WidthSettingMouseWheelPre", v0, 0);
-}
-void MainWindow::on_Pattern2WidthSettingMouseWheelPre(int v0)
-{
-    NoteOperation("on_Pattern2WidthSettingMouseWheelPre", v0, 0);
-}
-void MainWindow::on_TrigCountSettingMouseWheelPre(int v0)
-{
-    NoteOperation("on_TrigCountSettingMouseWheelPre", v0, 0);
-}
-void MainWindow::on_bnTrigWidthTypeWheel(int v0)
-{
-    NoteOperation("on_bnTrigWidthTypeWheel", v0, 0);
-}
-void MainWindow::on_bnTrigWidthTypeWheel2(int v0)
-{
-    NoteOperation("on_bnTrigWidthTypeWheel2", v0, 0);
-}
-void MainWindow::on_TrigTypeMenuTriggered(QAction *)
-{
-    NoteOperation("on_TrigTypeMenuTriggered", 0, 0);
-}
-void MainWindow::on_PatternMainTriggered(QAction *)
-{
-    NoteOperation("on_PatternMainTriggered", 0, 0);
 }
 void MainWindow::on_bnAutoSave_clicked()
 {
@@ -252,22 +205,6 @@ void MainWindow::on_bnImportPS_clicked()
 {
     NoteOperation("on_bnImportPS_clicked", 0, 0);
 }
-void MainWindow::on_bnPatternP1_clicked()
-{
-    NoteOperation("on_bnPatternP1_clicked", 0, 0);
-}
-void MainWindow::on_bnPatternP2_clicked()
-{
-    NoteOperation("on_bnPatternP2_clicked", 0, 0);
-}
-void MainWindow::on_bnPatternR1_clicked()
-{
-    NoteOperation("on_bnPatternR1_clicked", 0, 0);
-}
-void MainWindow::on_bnPatternR2_clicked()
-{
-    NoteOperation("on_bnPatternR2_clicked", 0, 0);
-}
 void MainWindow::on_bnRunStopEV_clicked()
 {
     NoteOperation("on_bnRunStopEV_clicked", 0, 0);
@@ -279,46 +216,6 @@ void MainWindow::on_bnSingleEV_clicked()
 void MainWindow::on_bnStopEV_clicked()
 {
     NoteOperation("on_bnStopEV_clicked", 0, 0);
-}
-void MainWindow::on_bnTrigAdv_clicked()
-{
-    NoteOperation("on_bnTrigAdv_clicked", 0, 0);
-}
-void MainWindow::on_bnTrigCount_clicked()
-{
-    NoteOperation("on_bnTrigCount_clicked", 0, 0);
-}
-void MainWindow::on_bnTrigPattern1_pressed()
-{
-    NoteOperation("on_bnTrigPattern1_pressed", 0, 0);
-}
-void MainWindow::on_bnTrigPattern2_pressed()
-{
-    NoteOperation("on_bnTrigPattern2_pressed", 0, 0);
-}
-void MainWindow::on_bnTrigPattern3_pressed()
-{
-    NoteOperation("on_bnTrigPattern3_pressed", 0, 0);
-}
-void MainWindow::on_bnTrigPattern4_pressed()
-{
-    NoteOperation("on_bnTrigPattern4_pressed", 0, 0);
-}
-void MainWindow::on_bnTrigPatternP2Posi_clicked()
-{
-    NoteOperation("on_bnTrigPatternP2Posi_clicked", 0, 0);
-}
-void MainWindow::on_bnTrigSetDlg_clicked()
-{
-    NoteOperation("on_bnTrigSetDlg_clicked", 0, 0);
-}
-void MainWindow::on_bnTrigType_clicked()
-{
-    NoteOperation("on_bnTrigType_clicked", 0, 0);
-}
-void MainWindow::on_bnTrigWidthValue_clicked()
-{
-    NoteOperation("on_bnTrigWidthValue_clicked", 0, 0);
 }
 void MainWindow::on_btnApplyColor_clicked()
 {
@@ -347,8 +244,4 @@ void MainWindow::on_btnSaveHtml_clicked()
 void MainWindow::on_spEVBrowse_editingFinished()
 {
     NoteOperation("on_spEVBrowse_editingFinished", 0, 0);
-}
-void MainWindow::on_stackedWidget_currentChanged(int v0)
-{
-    NoteOperation("on_stackedWidget_currentChanged", v0, 0);
 }

@@ -204,7 +204,10 @@ TEST_F(EventHandlingTest, PatternThresholdButtonsStepOnlyWithThePatternTrigger)
 
     setTrigType(4); // pattern
     EXPECT_TRUE(wheel(window->form()->bnTrigPatternThres2, 120));
-    EXPECT_EQ(calls, QStringList{"on_ThresBtnMouseWheel 1 120"});
+    // The step refreshes the pattern page, whose own operations follow it.
+    ASSERT_FALSE(calls.isEmpty());
+    EXPECT_EQ(calls.first(), QStringLiteral("on_ThresBtnMouseWheel 1 120"));
+    EXPECT_EQ(calls.count(QStringLiteral("on_ThresBtnMouseWheel 1 120")), 1) << calls.join('\n').toStdString();
 }
 
 TEST_F(EventHandlingTest, ChannelButtonsTakeWheelStepsAndRightClicks)
@@ -284,8 +287,9 @@ TEST_F(EventHandlingTest, ShiftSSwitchesAllChannelsOnThenEveryFourth)
 TEST_F(EventHandlingTest, CtrlTOpensTheTriggerTypeMenusFirstEntryWhenNoneIsCurrent)
 {
     start();
-    key(Qt::Key_T, Qt::ControlModifier); // no menu yet: nothing runs
-    EXPECT_FALSE(calls.contains(QStringLiteral("on_TrigTypeMenuTriggered 0 0"))) << calls.join(QLatin1Char('|')).toStdString();
+    key(Qt::Key_T, Qt::ControlModifier); // the menu built at start-up: its first entry, Edge, runs
+    EXPECT_EQ(calls.count(QStringLiteral("on_TrigTypeMenuTriggered 0 0")), 1) << calls.join(QLatin1Char('|')).toStdString();
+    calls.clear();
 
     QMenu menu;
     MainWindowTestAccess::setTrigTypeMenu(*window, &menu);
