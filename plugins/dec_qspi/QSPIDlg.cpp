@@ -248,8 +248,6 @@ void QSPIDlg::OnDefault()
                                                        m_csLevel, m_cs, m_commandMode, m_mode, m_image,
                                                        m_imageSettings, m_formatSettings, m_userFormat})
         w->setEnabled(true);
-    // The bit order follows the (hidden) Command Mode check even after Default.
-    onCommandMode();
 }
 
 bool QSPIDlg::StoreSettings(_PLUGINCFG *cfg)
