@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace fixed {
 
-constexpr uint32_t F = 0xF0000000u;
+constexpr uint32_t F = 0xF0000000u; // the ends
 constexpr uint32_t B(uint32_t v) { return 0xB0000000u | v; }
 constexpr uint32_t C(uint32_t v) { return 0xC0000000u | v; }
 constexpr uint32_t D(uint32_t v) { return 0xD0000000u | v; }
@@ -170,23 +170,9 @@ class QspiFixed : public QspiHostTest, public ::testing::WithParamInterface<Fixe
 {
 };
 
-const Capture *g_capture = nullptr;
-int64_t serveSample(int64_t index, uint8_t *word) { return g_capture->Sample(index, word); }
+} // namespace fixed
 
-std::string hexCodes(const std::vector<uint32_t> &codes)
-{
-    std::string s;
-    char t[16];
-    for (uint32_t c : codes) {
-        std::snprintf(t, sizeof t, "%08X ", c);
-        s += t;
-    }
-    return s;
-}
-
-} // namespace
-
-
+using namespace fixed;
 
 TEST_P(QspiFixed, Records)
 {
@@ -202,7 +188,7 @@ TEST_P(QspiFixed, Records)
     QspiBus bus(lines, 5, c.csHigh);
     c.traffic(bus);
     const std::vector<Record> records = DecodeAll(bus.Finish());
-    EXPECT_EQ(hexCodes(CodesOf(records)), hexCodes(c.codes));
+    EXPECT_EQ(HexCodes(CodesOf(records)), HexCodes(c.codes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, QspiFixed, ::testing::ValuesIn(kFixedCases),
@@ -274,10 +260,7 @@ TEST_F(QspiHostTest, OutsideHostStreamsHoldTheRecordsOfAnalysis)
     ASSERT_NE(host.Bind().InitProc, nullptr);
     EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
     _PLUGINCFG &cfg = host.Cfg();
-    // An outside host serves its capture itself and has no data check.
-    cfg.pfnDataCheck = nullptr;
-    g_capture = &m_capture;
-    cfg.pfnSample = &serveSample;
+    ServeCaptureAsOutsideHost();
     EXPECT_EQ(host.Bind().DecodeProc(&cfg, streams.Streams()), 1);
     EXPECT_EQ(streams.Codes(), CodesOf(records));
     ASSERT_EQ(streams.Positions().size(), records.size());

@@ -11,6 +11,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 // Option words of the cases.
@@ -21,6 +23,18 @@ constexpr uint32_t kLsb = 0x100, kCs = 0x200, kCsHigh = 0x400, kWide = 0x800, kS
 constexpr uint32_t kCmdAddr = 0, kCmd = 1u << 16, kData = 2u << 16;
 constexpr uint32_t kImage = 0x100000, kUser = 0x200000;
 } // namespace qopt
+
+// The codes as "XXXXXXXX " texts: a failing case shows them as they are written in its table.
+inline std::string HexCodes(const std::vector<uint32_t> &codes)
+{
+    std::string s;
+    char t[16];
+    for (uint32_t c : codes) {
+        std::snprintf(t, sizeof t, "%08X ", c);
+        s += t;
+    }
+    return s;
+}
 
 class QspiHostTest : public PluginHostFixture
 {
@@ -61,6 +75,21 @@ protected:
         QFile f(SideFile(name));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // An outside host serves its capture itself and has no data check: the block then reads the
+    // fixture's capture directly.
+    void ServeCaptureAsOutsideHost()
+    {
+        _PLUGINCFG &cfg = host.Cfg();
+        cfg.pfnDataCheck = nullptr;
+        served() = &m_capture;
+        cfg.pfnSample = [](int64_t index, uint8_t *word) { return served()->Sample(index, word); };
+    }
+    static const Capture *&served()
+    {
+        static const Capture *capture = nullptr;
+        return capture;
+    }
+
     static bool IsEnd(uint32_t code) { return code == 0xF0000000u; }
     // The codes without the end records.
     static std::vector<uint32_t> Items(const std::vector<Record> &records)

@@ -10,7 +10,7 @@
 
 using namespace qopt;
 
-namespace {
+namespace report {
 
 QStringList rows(const ReportTable &t)
 {
@@ -28,8 +28,6 @@ void serialTxn(QspiBus &b, const QByteArray &bytes)
     b.Release();
 }
 
-const Capture *g_capture = nullptr;
-int64_t serveSample(int64_t index, uint8_t *word) { return g_capture->Sample(index, word); }
 QByteArray g_lines;
 bool collectLine(const char *bytes, uint32_t count)
 {
@@ -38,7 +36,9 @@ bool collectLine(const char *bytes, uint32_t count)
     return true;
 }
 
-} // namespace
+} // namespace report
+
+using namespace report;
 
 TEST_F(QspiHostTest, CmdAddrRowsOfEightWithTheAddressAsOneRunAndTheSecondRowsOwnClock)
 {
@@ -166,9 +166,7 @@ TEST_F(QspiHostTest, TheOutsideHostsReportAfterItsDecodeHasTheLinesOfAnalysis)
     ASSERT_TRUE(analysis.ok);
     StreamHost streams;
     _PLUGINCFG &cfg = host.Cfg();
-    cfg.pfnDataCheck = nullptr;
-    g_capture = &m_capture;
-    cfg.pfnSample = &serveSample;
+    ServeCaptureAsOutsideHost();
     ASSERT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
     ASSERT_EQ(host.Bind().DecodeProc(&cfg, streams.Streams()), 1);
     g_lines.clear();

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-namespace {
+namespace user {
 
 constexpr uint32_t F = 0xF0000000u;
 // A field record: field k, command row r, unit u, value v.
@@ -145,22 +145,14 @@ const UserCase kUserCases[] = {
 
 void PrintTo(const UserCase &c, std::ostream *os) { *os << c.name; }
 
-std::string hexCodes(const std::vector<uint32_t> &codes)
-{
-    std::string s;
-    char t[16];
-    for (uint32_t c : codes) {
-        std::snprintf(t, sizeof t, "%08X ", c);
-        s += t;
-    }
-    return s;
-}
 
 class QspiUser : public QspiHostTest, public ::testing::WithParamInterface<UserCase>
 {
 };
 
-} // namespace
+} // namespace user
+
+using namespace user;
 
 TEST_P(QspiUser, Records)
 {
@@ -170,7 +162,7 @@ TEST_P(QspiUser, Records)
         WriteSideFile("QSPI_Params.csv", c.table);
     QspiBus bus;
     c.traffic(bus);
-    EXPECT_EQ(hexCodes(CodesOf(DecodeAll(bus.Finish()))), hexCodes(c.codes));
+    EXPECT_EQ(HexCodes(CodesOf(DecodeAll(bus.Finish()))), HexCodes(c.codes));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, QspiUser, ::testing::ValuesIn(kUserCases),
