@@ -120,6 +120,18 @@ QSPIDlg::QSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
     SetGroupTitles({parameter, rangeTitle});
 
+    // The controls carry their resource ids as names, for scripts and accessibility tools.
+    static const int kChannelIds[kChannelCount] = {2132, 2133, 2119, 2120, 2121, 2122, 2123, 2124, 2125, 2126};
+    for (int i = 0; i < kChannelCount; ++i)
+        m_channels[i]->setObjectName(QStringLiteral("id%1").arg(kChannelIds[i]));
+    const std::pair<QWidget *, int> ids[] = {
+        {m_cs, 2131},           {m_csLevel, 2093},     {m_mode, 2136},   {m_bitOrder, 2135},
+        {m_significant, 2128},  {m_latch, 2127},       {m_width, 2129},  {m_reportColumn, 2130},
+        {m_commandMode, 2134},  {m_image, 2013},       {m_imageSettings, 2138}, {m_userFormat, 2140},
+        {m_formatSettings, 2139}, {m_hidden, 2137},    {m_range->From(), 4006}, {m_range->To(), 4007}};
+    for (const auto &id : ids)
+        id.first->setObjectName(QStringLiteral("id%1").arg(id.second));
+
     connect(m_width, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { onBusWidth(); });
     connect(m_cs, &QCheckBox::clicked, this, [this] { onCsCheck(); });
     connect(m_commandMode, &QCheckBox::clicked, this, [this] { onCommandMode(); });

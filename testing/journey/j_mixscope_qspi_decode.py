@@ -61,6 +61,8 @@ def qspi_decode_matches_sigrok(args):
     app, main = launch(args)
     open_project(app, project)
     app.shot('qspi-capture')
-    add_decode(app, 'QSPI', 0)
+    # CS, CLK and D0 to D3 on CH-00 to CH-05 (the dialog's channel combos, by resource id)
+    add_decode(app, 'QSPI', 0, settings=[({'name': 'id2132'}, 0), ({'name': 'id2133'}, 1), ({'name': 'id2119'}, 2),
+                                          ({'name': 'id2120'}, 3), ({'name': 'id2121'}, 4), ({'name': 'id2122'}, 5)])
     report_bytes(app, want, 'QSPI')
     app.quit()
