@@ -1,5 +1,7 @@
 #include "plugins/dec_qspi/QspiSettings.h"
 
+#include <algorithm>
+
 namespace qspi {
 
 void WriteDefaults(_PLUGINCFG *cfg)
@@ -24,8 +26,13 @@ void DecodeRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last)
         start = end;
         end = t;
     }
-    *first = start;
-    *last = end;
+    // Cursors outside the capture (or the host's range) name its ends: records stay inside it.
+    // The host's last sample of 0 or below is the capture's end.
+    const int64_t captureEnd = std::max<int64_t>(cfg->i64Marks[0], 0);
+    const int64_t lo = std::clamp<int64_t>(cfg->i64First, 0, captureEnd);
+    const int64_t hi = std::max(cfg->i64Last <= 0 ? captureEnd : std::min(cfg->i64Last, captureEnd), lo);
+    *first = std::clamp(start, lo, hi);
+    *last = std::clamp(end, lo, hi);
 }
 
 std::vector<std::string> FixedColumns(uint32_t mode, bool wide)

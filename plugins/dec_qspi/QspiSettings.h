@@ -52,7 +52,8 @@ inline uint32_t DataColour(const _PLUGINCFG *cfg) { return (Colours(cfg) >> 8) &
 inline bool Written(const _PLUGINCFG *cfg) { return (cfg->dwSettings[0] & 0xF8000000u) == kWritten; }
 
 void WriteDefaults(_PLUGINCFG *cfg);
-// The decode range [first, last] its selectors name (exchanged when the end is not after the start).
+// The decode range [first, last] its selectors name (exchanged when the end is not after the
+// start), inside the capture and the host's range.
 void DecodeRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last);
 // The report columns after "Clock" of the fixed modes' layout (mode CMD+ADDR, CMD or DATA).
 std::vector<std::string> FixedColumns(uint32_t mode, bool wide);
