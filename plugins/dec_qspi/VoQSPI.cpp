@@ -55,8 +55,9 @@ bool VoQSPI::QspiDecode(_PLUGINCFG *cfg)
 
 void VoQSPI::readLines(const CursorChange &c, Lines *lines) const
 {
+    // A line without a slot has an empty mask and reads 0.
     for (int i = 0; i < m_read; ++i)
-        lines->bit[i] = m_slotOf[i] >= 0 && m_bits[i].In(c) ? 1 : 0;
+        lines->bit[i] = m_bits[i].In(c) ? 1 : 0;
 }
 
 void VoQSPI::openCursor(SampleCursor &cursor, int watched, int read)
@@ -68,20 +69,13 @@ void VoQSPI::openCursor(SampleCursor &cursor, int watched, int read)
     m_read = read;
     for (int i = 0; i < 10; ++i)
         m_bits[i] = m_slotOf[i] >= 0 ? ChangeBit(m_cfg->iChannelMap[m_slotOf[i]]) : ChangeBit();
-}
-
-bool VoQSPI::sampleEdge(const Lines &before, const Lines &now) const
-{
-    const uint32_t latch = qspi::LatchEdge(qspi::Options(m_cfg));
-    const bool rising = !before.bit[1] && now.bit[1];
-    const bool falling = before.bit[1] && !now.bit[1];
-    return (rising && latch != 1) || (falling && latch != 0);
-}
-
-bool VoQSPI::csActive(const Lines &now) const
-{
+    // The options the walk tests at every change, read once a run.
     const uint32_t o = qspi::Options(m_cfg);
-    return !qspi::CsUsed(o) || bool(now.bit[0]) == qspi::CsHigh(o);
+    const uint32_t latch = qspi::LatchEdge(o);
+    m_onRising = latch != 1;
+    m_onFalling = latch != 0;
+    m_csUsed = qspi::CsUsed(o);
+    m_csLevel = qspi::CsHigh(o) ? 1 : 0;
 }
 
 namespace {

@@ -74,8 +74,13 @@ private:
     // Cursor set-up over the watched slots; reads the first sample into `now`.
     void openCursor(SampleCursor &cursor, int watched, int read);
     void readLines(const CursorChange &c, Lines *lines) const;
-    bool sampleEdge(const Lines &before, const Lines &now) const;
-    bool csActive(const Lines &now) const;
+    // A sampling edge of the latch setting (a value above 2 counts as both edges).
+    bool sampleEdge(const Lines &before, const Lines &now) const
+    {
+        return (m_onRising && !before.bit[1] && now.bit[1]) || (m_onFalling && before.bit[1] && !now.bit[1]);
+    }
+    // Always active without CS; else at its level.
+    bool csActive(const Lines &now) const { return !m_csUsed || now.bit[0] == m_csLevel; }
     void add(uint32_t code, int64_t position) { AddRecord(code, position); }
     // The user format's records of the current field are held back (the newest kHeld) so that
     // a field of negative length can hand its last ones to the next field; the rest go on.
@@ -88,6 +93,9 @@ private:
     int m_slotOf[10] = {};                       // sampled line -> channel-map slot (-1: none)
     int m_read = 0;                              // sampled lines that are read ([0] CS .. )
     ChangeBit m_bits[10];                        // each sampled line's bit
+    bool m_onRising = true, m_onFalling = false; // the latch edges of the run
+    bool m_csUsed = true;                        // CS in use
+    uint8_t m_csLevel = 0;                       // CS level that means active
     std::unique_ptr<qspi::CommandTable> m_table;       // the user format's commands
     qspi::ImageSettings m_image;                       // image restoration settings of the last CMD+ADDR run
 
