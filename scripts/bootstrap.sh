@@ -21,6 +21,7 @@ DEBIAN_PACKAGES=(
   python3-pyvisa python3-pyvisa-py
   chromium chromium-driver python3-selenium
   util-linux clang libclang-rt-14-dev lld dbus-daemon
+  imagemagick
 )
 
 missing_packages() {

@@ -1697,6 +1697,62 @@ def lin_description_seeds():
     }
 
 
+def qspi_capture(transactions, width=4, half=2):
+    """Two bytes per sample: bit 0 CS (active low), bit 1 CLK, bits 2-9 D0-D7. Each transaction a
+    list of (byte, lines): lines 1 puts the byte on D0 most significant first, else `width` lines
+    a transfer with D0 the highest bit of each group."""
+    samples = []
+    state = {'cs': 1, 'clk': 0, 'd': 0}
+
+    def hold(n):
+        samples.extend([state['cs'] | state['clk'] << 1 | state['d'] << 2] * n)
+
+    hold(6)
+    for transaction in transactions:
+        state['cs'] = 0
+        hold(half)
+        for byte, lines in transaction:
+            for b in range(0, 8, lines):
+                group = (byte >> (8 - b - lines)) & ((1 << lines) - 1)
+                state['d'] = sum(((group >> (lines - 1 - k)) & 1) << k for k in range(lines))
+                hold(half)
+                state['clk'] = 1
+                hold(half)
+                state['clk'] = 0
+        state['d'] = 0
+        hold(half)
+        state['cs'] = 1
+        hold(2 * half)
+    return b''.join(struct.pack('<H', v) for v in samples)
+
+
+def qspi_decoder_seeds():
+    """dec_qspi: its DefaultSettings words (CMD+ADDR on four lines) over a 0x02 write, a 0x32
+    write and a 0x12 command; the line decoder in modes CMD and DATA at one and eight lines; the
+    user format over its default command table; image restoration over the default image
+    settings; both latch edges and LSB."""
+    words = [0x8000000, 0x1220, 0x452]
+    serial = lambda bs: [(b, 1) for b in bs]
+    traffic = qspi_capture([serial([0x02, 0x00, 0x2C, 0x00, 0x41, 0x42]),
+                            serial([0x32, 0x01, 0x02, 0x03]) + [(0x5A, 4), (0xC3, 4)],
+                            serial([0x12]) + [(0x12, 4), (0x34, 4), (0x56, 4), (0x99, 4)]])
+    one = qspi_capture([serial([0x9F, 0x12, 0x34]), serial([0x03])], width=1)
+    eight = qspi_capture([[(0xA5, 8), (0x3C, 8)], [(0x01, 8)]], width=8)
+    user = qspi_capture([serial([0x00, 0x01, 0x02, 0x03, 0xFF]) + [(0x5A, 2), (0xC3, 2)], serial([0x9F, 0x11])])
+    seed = lambda capture, options, **kw: decoder_seed(capture, settings=[0x8000000, options, 0x452], inputs=10,
+                                                       channel_map=(0, 1, 2, 3), unit=1, decoder_flags=1, **kw)
+    return {
+        'defaults': decoder_seed(traffic, settings=words, inputs=10, channel_map=(0, 1, 2, 3), unit=1,
+                                 decoder_flags=1),
+        'cmd-one-line-lsb': seed(one, 0x10300),
+        'data-eight-lines-both': seed(eight, 0x20232),
+        'user-format': seed(user, 0x200230),
+        'image-restoration': seed(traffic, 0x101220),
+        'falling-wide-report': seed(traffic, 0x3A21),
+        'cursor-range': seed(traffic, 0x1220, cursors=(0, 40, 300, 30, 40, 50)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -1727,6 +1783,7 @@ DECODER_SEEDS = {
     'dec_lcd1602': lcd1602_decoder_seeds,
     'dec_i2s': i2s_decoder_seeds,
     'dec_lin': lin_decoder_seeds,
+    'dec_qspi': qspi_decoder_seeds,
 }
 
 
@@ -3970,6 +4027,27 @@ def mctp_decoders_seeds():
     }
 
 
+def qspi_side_file_seeds():
+    """fuzz_qspi_side_files: byte 0 even, the command table (the default file, a DDR table with
+    negative lengths and "x" fields, more rows than the decoder compares); odd, the image
+    settings (the default file, sync words and an output folder, every format key, huge sides)."""
+    default_csv = (b'[Type],0,\n[Table],Command,Address,Dummy,Data,\n[Color],1,2,3,4,\n\n\n[Name],Read,\n'
+                   b'[Cycle],0,0,8,0,\n[Byte Size],1,3,0,End,\n[Width],1,1,1,2,\n[SDR/DDR],SDR,SDR,SDR,SDR,')
+    ddr = (b'[Table],Cmd,Addr,Data,CRC,\n[Color],1,2,3,99,\n[Name],Fast,a,b,\n[Value],EB,0x10,\n'
+           b'[Cycle],x,-4,0,\n[Byte Size],1,3,-2,2,\n[Width],1,4,0,1\n[SDR/DDR],DDR,DDR,SDR,\n'
+           b'[MSB/LSB],LSB,\n[SignificantBit],MSB,LSB,\n// [Name],comment,\n')
+    many = b''.join(b'[Name],R%d,\n[Value],%X,\n[Byte Size],1,End,\n[Width],1,1,\n' % (i, i) for i in range(70))
+    return {
+        'csv-default': b'\x00' + default_csv,
+        'csv-ddr': b'\x00' + ddr,
+        'csv-many-rows': b'\x00' + many,
+        'image-default': b'\x01#CMD:02\n#CMD:32\n#WIDTH:368\n#HEIGHT:448\n#RGB_ORDER:RBG\n',
+        'image-sync': b'\x01#VSYNC:0x11223344\r\n#HSYNC:55667788\n#OUTPUT_PATH:/tmp\n#OUTPUT_NAME:F\n'
+                      b'#WIDTH:3\n#HEIGHT:2\n#RGB565\n##WIDTH:9\n#ADDR_BYTE_COUNT:4\n',
+        'image-huge': b'\x01#WIDTH:2147483647\n#HEIGHT:-1\n#RGB666 #RGB888\n#RGB_ORDER:bgr\n',
+    }
+
+
 def mctp_side_files_seeds():
     """The MCTP side files: the address file as written (128 lines), lines a later one overrides,
     names in the wrong case, no comma, non-hexadecimal and wide addresses, CRLF ends; the default
@@ -4237,6 +4315,7 @@ TARGETS = {
     'fuzz_mctp_decoders': mctp_decoders_seeds,
     'fuzz_mctp_side_files': mctp_side_files_seeds,
     'fuzz_lin_description_file': lin_description_seeds,
+    'fuzz_qspi_side_files': qspi_side_file_seeds,
 }
 
 

@@ -188,7 +188,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_rffe", 0, 0, 4}, PluginRow{"dec_spmi", 0, 0, 4},
                                            PluginRow{"dec_i2s", 0, 8, 12},
                                            PluginRow{"dec_m_pesti", 1, 8, 12}, PluginRow{"dec_lcd1602", 0, 0, 4},
-                                           PluginRow{"dec_lin", 0, 0, 4}),
+                                           PluginRow{"dec_lin", 0, 0, 4},
+                                           PluginRow{"dec_qspi", 0, 16, 20}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

@@ -1,0 +1,290 @@
+#include "plugins/dec_qspi/QSPIDlg.h"
+
+#include "plugins/dec_qspi/CommandTable.h"
+#include "plugins/dec_qspi/ImageSettings.h"
+#include "plugins/dec_qspi/QspiSettings.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DesktopOpen.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QComboBox *combo(const QStringList &items)
+{
+    auto *box = new QComboBox;
+    box->addItems(items);
+    return box;
+}
+
+void select(QComboBox *box, uint32_t index)
+{
+    box->setCurrentIndex(int(index) < box->count() ? int(index) : -1);
+}
+
+uint32_t selected(const QComboBox *box) { return uint32_t(std::max(box->currentIndex(), 0)); }
+
+} // namespace
+
+QSPIDlg::QSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("QSPI Settings"));
+
+    auto *parameter = new QLabel(tr("Parameter"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+
+    auto *channelBox = new QGroupBox(tr("Channel"));
+    auto *grid = new QGridLayout(channelBox);
+    for (QComboBox *&c : m_channels)
+        c = new QComboBox;
+    m_cs = new QCheckBox(tr("CS"));
+    m_csLevel = combo({tr("Low Active"), tr("High Active")});
+    grid->addWidget(m_cs, 0, 0);
+    grid->addWidget(m_channels[kCs], 0, 1);
+    grid->addWidget(m_csLevel, 0, 2, 1, 2);
+    grid->addWidget(new QLabel(tr("CLK")), 1, 0);
+    grid->addWidget(m_channels[kClk], 1, 1);
+    for (int k = 0; k < 8; ++k) {
+        const int row = 2 + k % 4, col = k < 4 ? 0 : 2;
+        grid->addWidget(new QLabel(QStringLiteral("D%1").arg(k)), row, col);
+        grid->addWidget(m_channels[kD0 + k], row, col + 1);
+    }
+
+    auto *options = new QGridLayout;
+    m_mode = combo({tr("CMD+ADDR"), tr("CMD"), tr("DATA")});
+    m_bitOrder = combo({tr("MSB"), tr("LSB")});
+    m_significant = combo({tr("MSB"), tr("LSB")});
+    m_latch = combo({tr("Rising"), tr("Falling"), tr("Both")});
+    m_width = combo({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8")});
+    m_reportColumn = combo({QStringLiteral("8"), QStringLiteral("16")});
+    m_commandMode = new QCheckBox(tr("Command Mode"));
+    m_commandMode->setVisible(false);
+    options->addWidget(new QLabel(tr("Mode")), 0, 0);
+    options->addWidget(m_mode, 0, 1);
+    options->addWidget(m_bitOrder, 0, 2);
+    options->addWidget(new QLabel(tr("Significant Bit (D0)")), 1, 0);
+    options->addWidget(m_significant, 1, 1);
+    options->addWidget(new QLabel(tr("Latch Edge")), 2, 0);
+    options->addWidget(m_latch, 2, 1);
+    options->addWidget(new QLabel(tr("Bus Width")), 3, 0);
+    options->addWidget(m_width, 3, 1);
+    options->addWidget(new QLabel(tr("Report Column")), 4, 0);
+    options->addWidget(m_reportColumn, 4, 1);
+
+    m_colours = new ColourPickerGrid({tr("CMD"), tr("Address"), tr("Data")}, 1);
+    m_range = new DecodeRangeBox;
+
+    auto *files = new QGridLayout;
+    m_image = new QCheckBox(tr("Image Restoration "));
+    m_imageSettings = new QPushButton(tr("Settings"));
+    m_userFormat = new QCheckBox(tr("User Define Format"));
+    m_formatSettings = new QPushButton(tr("Settings"));
+    m_hidden = new QComboBox;
+    for (int i = 0; i < 16; ++i)
+        m_hidden->addItem(QString::number(i));
+    m_hidden->setVisible(false);
+    files->addWidget(m_image, 0, 0);
+    files->addWidget(m_imageSettings, 0, 1);
+    files->addWidget(m_userFormat, 1, 0);
+    files->addWidget(m_formatSettings, 1, 1);
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(parameter);
+    left->addWidget(channelBox);
+    left->addLayout(options);
+    left->addStretch();
+    auto *right = new QVBoxLayout;
+    right->addWidget(colourTitle);
+    right->addWidget(m_colours);
+    right->addWidget(rangeTitle);
+    right->addWidget(m_range);
+    right->addLayout(files);
+    right->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({parameter, rangeTitle});
+
+    // The controls carry their resource ids as names, for scripts and accessibility tools.
+    static const int kChannelIds[kChannelCount] = {2132, 2133, 2119, 2120, 2121, 2122, 2123, 2124, 2125, 2126};
+    for (int i = 0; i < kChannelCount; ++i)
+        m_channels[i]->setObjectName(QStringLiteral("id%1").arg(kChannelIds[i]));
+    const std::pair<QWidget *, int> ids[] = {
+        {m_cs, 2131},           {m_csLevel, 2093},     {m_mode, 2136},   {m_bitOrder, 2135},
+        {m_significant, 2128},  {m_latch, 2127},       {m_width, 2129},  {m_reportColumn, 2130},
+        {m_commandMode, 2134},  {m_image, 2013},       {m_imageSettings, 2138}, {m_userFormat, 2140},
+        {m_formatSettings, 2139}, {m_hidden, 2137},    {m_range->From(), 4006}, {m_range->To(), 4007}};
+    for (const auto &id : ids)
+        id.first->setObjectName(QStringLiteral("id%1").arg(id.second));
+
+    connect(m_width, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { onBusWidth(); });
+    connect(m_cs, &QCheckBox::clicked, this, [this] { onCsCheck(); });
+    connect(m_commandMode, &QCheckBox::clicked, this, [this] { onCommandMode(); });
+    connect(m_image, &QCheckBox::clicked, this, [this] { onImageRestoration(); });
+    connect(m_userFormat, &QCheckBox::clicked, this, [this] { onUserFormat(); });
+    connect(m_imageSettings, &QPushButton::clicked, this, [this] { openImageSettings(); });
+    connect(m_formatSettings, &QPushButton::clicked, this, [this] { openFormatSettings(); });
+
+    // Opening: the controls from the block (which is written only on OK).
+    m_colours->InitItems();
+    const int inputs = int(cfg->dwMaxCh);
+    for (QComboBox *c : m_channels)
+        for (int i = 0; i < inputs; ++i)
+            c->addItem(QString::fromLatin1(InputChannelLabel(cfg, i)));
+    if (!qspi::Written(cfg)) {
+        OnDefault();
+    } else {
+        const uint32_t o = cfg->dwSettings[1], range = cfg->dwSettings[0], colours = cfg->dwSettings[2];
+        const bool cs = qspi::CsUsed(o);
+        // Slots naming inputs past the instrument's show its last input (stored only on OK).
+        auto slot = [&](int s) { return std::clamp(cfg->iChannelMap[s], 0, std::max(inputs - 1, 0)); };
+        m_channels[kCs]->setCurrentIndex(slot(cs ? 0 : 9));
+        for (int i = 1; i < kChannelCount; ++i)
+            m_channels[i]->setCurrentIndex(slot(cs ? i : i - 1));
+        m_range->SetIndexes((range >> 16) & 0xF, (range >> 20) & 0xF);
+        select(m_width, qspi::WidthIndex(o));
+        select(m_latch, qspi::LatchEdge(o));
+        select(m_significant, (o >> 8) & 1);
+        select(m_bitOrder, (o >> 13) & 1);
+        m_cs->setChecked(cs);
+        m_commandMode->setChecked(o & 0x1000);
+        select(m_mode, qspi::ModeOf(o));
+        select(m_csLevel, (o >> 10) & 1);
+        select(m_reportColumn, (o >> 11) & 1);
+        m_image->setChecked(qspi::ImageOn(o));
+        m_userFormat->setChecked(qspi::UserFormat(o));
+        select(m_hidden, (o >> 22) & 0xF);
+        m_colours->SetIndex(kCmdColour, int(colours & 0xF));
+        m_colours->SetIndex(kAddressColour, int((colours >> 4) & 0xF));
+        m_colours->SetIndex(kDataColour, int((colours >> 8) & 0xF));
+        onImageRestoration();
+        onCsCheck();
+        onCommandMode();
+    }
+    onBusWidth();
+    onImageRestoration();
+    onUserFormat();
+}
+
+void QSPIDlg::onBusWidth()
+{
+    const int n = m_width->currentIndex();
+    const int lines = n < 0 ? 1 : 1 << std::min(n, 3);
+    for (int k = 1; k < 8; ++k)
+        m_channels[kD0 + k]->setEnabled(k < lines);
+    m_channels[kD0]->setEnabled(true);
+}
+
+void QSPIDlg::onCsCheck()
+{
+    m_channels[kCs]->setEnabled(m_cs->isChecked());
+    m_csLevel->setEnabled(m_cs->isChecked());
+}
+
+void QSPIDlg::onCommandMode() { m_bitOrder->setEnabled(m_commandMode->isChecked()); }
+
+void QSPIDlg::onImageRestoration()
+{
+    const bool on = m_image->isChecked();
+    m_imageSettings->setEnabled(on);
+    m_formatSettings->setEnabled(!on);
+    m_hidden->setEnabled(!on);
+    qspi::WriteDefaultImageSettings();
+}
+
+void QSPIDlg::onUserFormat()
+{
+    const bool on = m_userFormat->isChecked();
+    m_formatSettings->setEnabled(on);
+    m_hidden->setEnabled(on);
+    if (on)
+        m_width->setCurrentIndex(3);
+    for (QWidget *w : std::initializer_list<QWidget *>{m_width, m_latch, m_significant, m_bitOrder, m_reportColumn,
+                                                       m_csLevel, m_cs, m_commandMode, m_mode, m_image,
+                                                       m_imageSettings})
+        w->setEnabled(!on);
+    onBusWidth();
+    qspi::WriteDefaultUserFormat();
+}
+
+void QSPIDlg::openImageSettings()
+{
+    qspi::WriteDefaultImageSettings();
+    OpenFileOnDesktop(QFile::decodeName(qspi::ImageSettingsPath().c_str()));
+}
+
+void QSPIDlg::openFormatSettings()
+{
+    qspi::WriteDefaultUserFormat();
+    OpenFileOnDesktop(QFile::decodeName(qspi::UserFormatPath().c_str()));
+}
+
+void QSPIDlg::OnDefault()
+{
+    for (int i = 0; i < kChannelCount; ++i)
+        m_channels[i]->setCurrentIndex(i < m_channels[i]->count() ? i : m_channels[i]->count() - 1);
+    m_range->SetIndexes(0, 0);
+    m_latch->setCurrentIndex(0);
+    m_width->setCurrentIndex(2);
+    m_cs->setChecked(true);
+    m_image->setChecked(false);
+    m_hidden->setCurrentIndex(0);
+    m_userFormat->setChecked(false);
+    m_mode->setCurrentIndex(0);
+    m_csLevel->setCurrentIndex(0);
+    m_reportColumn->setCurrentIndex(0);
+    m_significant->setCurrentIndex(0);
+    m_bitOrder->setCurrentIndex(0);
+    m_colours->SetIndex(kCmdColour, 2);
+    m_colours->SetIndex(kAddressColour, 5);
+    m_colours->SetIndex(kDataColour, 4);
+    onBusWidth();
+    onCsCheck();
+    onCommandMode();
+    for (QWidget *w : std::initializer_list<QWidget *>{m_width, m_latch, m_significant, m_bitOrder, m_reportColumn,
+                                                       m_csLevel, m_cs, m_commandMode, m_mode, m_image,
+                                                       m_imageSettings, m_formatSettings, m_userFormat})
+        w->setEnabled(true);
+}
+
+bool QSPIDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    const bool cs = m_cs->isChecked();
+    const uint32_t width = selected(m_width);
+    cfg->dwInputCount = (cs ? 1u : 0u) + (1u << width) + 1u;
+    // A combo without a selection (an instrument without inputs) leaves its slot as it was.
+    auto store = [&](int which, int slot) {
+        const int i = m_channels[which]->currentIndex();
+        if (i >= 0)
+            cfg->iChannelMap[slot] = i;
+    };
+    store(kCs, cs ? 0 : 9);
+    for (int i = 1; i < kChannelCount; ++i)
+        store(i, cs ? i : i - 1);
+    cfg->dwSettings[0] = m_range->FromIndex() << 16 | m_range->ToIndex() << 20 | qspi::kWritten;
+    cfg->dwSettings[1] = selected(m_latch) | width << 4 | selected(m_significant) << 8 | (cs ? 1u : 0u) << 9 |
+                         selected(m_csLevel) << 10 | selected(m_reportColumn) << 11 |
+                         (m_commandMode->isChecked() ? 1u : 0u) << 12 | selected(m_bitOrder) << 13 |
+                         selected(m_mode) << 16 | (m_image->isChecked() ? 1u : 0u) << 20 |
+                         (m_userFormat->isChecked() ? 1u : 0u) << 21 | selected(m_hidden) << 22;
+    cfg->dwSettings[2] = uint32_t(m_colours->Index(kCmdColour) & 0xF) |
+                         uint32_t(m_colours->Index(kAddressColour) & 0xF) << 4 |
+                         uint32_t(m_colours->Index(kDataColour) & 0xF) << 8;
+    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    return true;
+}
