@@ -1404,6 +1404,38 @@ def lcd1602_decoder_seeds():
     }
 
 
+def st7669_capture(words, a0=3, lcd=-1, nine=False):
+    """One byte per sample: bit 0 /CS, 1 SCL, 2 MPU SI, A0 and LCD SI on the bits given. Each word
+    (byte, data, answer): /CS low, the D/C bit first in the 9-bit interface, eight bits MSB first
+    taken at SCL's rising edge; an answer (bytes) follows a read command after eight dummy clocks."""
+    samples = [1] * 10
+    for byte, data, answer in words:
+        base = (data << a0) if a0 >= 0 and not nine else 0
+        bits = ([data] if nine else []) + [(byte >> i) & 1 for i in range(7, -1, -1)]
+        for b in bits:
+            w = base | b << 2
+            samples += [w] * 2 + [w | 2] * 2
+        if answer is not None:
+            for b in [0] * 8 + [(x >> i) & 1 for x in answer for i in range(7, -1, -1)]:
+                w = base | (b << lcd if lcd >= 0 else 0)
+                samples += [w] * 2 + [w | 2] * 2
+    return bytes(samples + [1] * 10)
+
+
+def st7669_decoder_seeds():
+    """dec_st7669: its DefaultSettings block over CASET with parameters in the 8-bit interface; the
+    8-bit interface with LCD SI and a read answer; the 9-bit one with LCD SI."""
+    eight = st7669_capture([(0x2A, 0, None), (0, 1, None), (2, 1, None), (0x50, 0, None)])
+    read = st7669_capture([(0x04, 0, [0x5C, 0x66, 0x01]), (0x29, 0, None)], a0=4, lcd=3)
+    nine = st7669_capture([(0x09, 0, [1, 2, 3, 4]), (0xF8, 1, None)], a0=-1, lcd=3, nine=True)
+    one = dict(rate=2, inputs=5, channel_map=(0, 1, 2, 3), decoder_flags=0x1000)
+    return {
+        'defaults': decoder_seed(eight, settings=[0, 0x5364, 0], **one),
+        'lcd-si-read': decoder_seed(read, settings=[1 << 8, 0x5364, 0], **one),
+        'nine-bit-read': decoder_seed(nine, settings=[3 << 8, 0x5364, 0], **one),
+    }
+
+
 def rffe_capture(frames, half=4, idle=40):
     """One byte per sample: bit 0 SCLK, bit 1 SDATA. Each frame: an SSC (SDATA high two half
     periods with SCLK low), its bits driven at the SCLK rising edge ('0'/'1'), then an idle gap."""
@@ -1781,6 +1813,7 @@ DECODER_SEEDS = {
     'dec_apml': apml_decoder_seeds,
     'dec_m_pesti': m_pesti_decoder_seeds,
     'dec_lcd1602': lcd1602_decoder_seeds,
+    'dec_st7669': st7669_decoder_seeds,
     'dec_i2s': i2s_decoder_seeds,
     'dec_lin': lin_decoder_seeds,
     'dec_qspi': qspi_decoder_seeds,

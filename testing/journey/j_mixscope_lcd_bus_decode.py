@@ -1,6 +1,7 @@
 """Journey: captures of display-controller buses decoded in the analyser program through the label
 menu's Add Protocol Decode; the i8080 report lists the command and data words the traffic was
-written with, and the LCD1602 report the instructions and the text a character LCD was sent."""
+written with, the LCD1602 report the instructions and the text a character LCD was sent, and the
+ST7669 report the commands and parameters of its serial interface."""
 import os
 
 import bus_traffic
@@ -134,4 +135,55 @@ def lcd1602_decode_merges_the_text(args):
             ('CGRAM/DDRAM Data Write', '48 69')]
     check([g[:2] for g in got] == want, 'the LCD1602 report lists %r' % got)
     check(got[-1][2] == 'Hi', 'the merged data reads %r' % got[-1][2])
+    app.quit()
+
+
+def st7669_samples(words):
+    """CH-00 /CS, CH-01 SCL, CH-02 MPU SI, CH-03 A0 at 1 MHz: /CS low for every command with its
+    parameters, each bit set while SCL is low and taken at its rising edge, MSB first."""
+    samples = [1] * 20
+    for command, parameters in words:
+        for byte, a0 in [(command, 0)] + [(p, 1) for p in parameters]:
+            for i in range(7, -1, -1):
+                w = ((byte >> i) & 1) << 2 | a0 << 3
+                samples += [w] * 2 + [w | 2] * 2
+        samples += [1] * 10
+    return samples + [1] * 40
+
+
+@journey('mixscope', timeout=600)
+def st7669_decode_names_the_commands(args):
+    """An ST7669's 8-bit serial interface on CH-00 .. CH-03: CASET and RASET with their
+    parameters and DISPON; the report names the commands and lists the parameters."""
+    words = [(0x2A, [0x00, 0x02, 0x00, 0x81]), (0x2B, [0x00, 0x01, 0x00, 0xA0]), (0x29, [])]
+    project = wide_capture_project(args, 'st7669.MSW', st7669_samples(words))
+    app, main = launch(args)
+    open_project(app, project)
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', 'ST7669')
+    dialog = app.wait_modal()
+    spins = [w for w in app.find_in(dialog, visible=True, **{'class': 'QSpinBox'}) if w.get('enabled')]
+    check(len(spins) >= 4, 'the ST7669 dialog shows %d channel spins' % len(spins))
+    for channel, spin in zip([0, 1, 2, 3], [spins[0], spins[1], spins[2], spins[-1]]):
+        app.set(spin, channel)
+    app.shot('st7669-settings', dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def enough():
+        seen['headers'], seen['rows'] = table_rows(app, table)
+        return len(seen['rows']) >= 11
+    try:
+        app.wait_until(enough, 'eleven lines in the ST7669 report')
+    finally:
+        app.shot('st7669-report')
+    headers = seen['headers']
+    check(headers[-2:] == ['Command', 'Data / Read'], 'the ST7669 report columns are %r' % headers)
+    command, data = headers.index('Command'), headers.index('Data / Read')
+    got = [(r[command].strip(), r[data].strip()) for r in seen['rows']]
+    want = [('CASET (2A)', '')] + [('', v) for v in ('00', '02', '00', '81')] + [('RASET (2B)', '')] + \
+        [('', v) for v in ('00', '01', '00', 'A0')] + [('DISPON (29)', '')]
+    check(got == want, 'the ST7669 report lists %r' % got)
     app.quit()

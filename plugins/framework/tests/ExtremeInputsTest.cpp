@@ -188,6 +188,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_rffe", 0, 0, 4}, PluginRow{"dec_spmi", 0, 0, 4},
                                            PluginRow{"dec_i2s", 0, 8, 12},
                                            PluginRow{"dec_m_pesti", 1, 8, 12}, PluginRow{"dec_lcd1602", 0, 0, 4},
+                                           PluginRow{"dec_st7669", 0, 0, 4},
                                            PluginRow{"dec_lin", 0, 0, 4},
                                            PluginRow{"dec_qspi", 0, 16, 20}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });

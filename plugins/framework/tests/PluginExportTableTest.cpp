@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_i2s", QStringList{"DrawItQ"} + kStreams},
                       ExportRow{"dec_m_pesti", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_lcd1602", kStreams},
+                      ExportRow{"dec_st7669", kStreams},
                       ExportRow{"dec_lin", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_qspi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
