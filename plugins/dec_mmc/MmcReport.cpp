@@ -47,33 +47,29 @@ std::string value8(const _PLUGINCFG *cfg, uint32_t v)
     return t;
 }
 
-// A time in picoseconds by its magnitude; the whole-number form only where the value is whole
-// in its unit (and, when `negativeAsFraction`, not negative).
+// A time in picoseconds: a whole number of picoseconds in the largest unit that keeps it whole
+// ("1250 ps", "2 ns"), any other value with one decimal in the unit of its magnitude; with
+// `negativeAsFraction` a negative value always takes the decimal form.
 std::string timeText(const char *prefix, double ps, bool negativeAsFraction)
 {
+    static const double kDiv[5] = {1e12, 1e9, 1e6, 1000, 1};
+    static const char *const kUnit[5] = {"s", "ms", "us", "ns", "ps"};
     const double mag = std::fabs(ps);
-    double div = 1;
-    const char *unit = "ps";
-    if (mag >= 1e12) {
-        div = 1e12;
-        unit = "s";
-    } else if (mag >= 1e9) {
-        div = 1e9;
-        unit = "ms";
-    } else if (mag >= 1e6) {
-        div = 1e6;
-        unit = "us";
-    } else if (mag >= 1000) {
-        div = 1000;
-        unit = "ns";
-    }
-    const double v = ps / div;
     char t[128];
-    const bool whole = std::floor(v) == v && !(negativeAsFraction && ps < 0);
-    if (whole)
-        std::snprintf(t, sizeof t, "%s%lld %s", prefix, static_cast<long long>(v), unit);
-    else
-        std::snprintf(t, sizeof t, "%s%3.1f %s", prefix, v, unit);
+    const bool whole = std::floor(ps) == ps && !(negativeAsFraction && ps < 0);
+    for (int u = 0; u < 5; ++u) {
+        if (whole) {
+            const double v = ps / kDiv[u];
+            if (mag >= kDiv[u] && std::floor(v) == v) {
+                std::snprintf(t, sizeof t, "%s%lld %s", prefix, static_cast<long long>(v), kUnit[u]);
+                return t;
+            }
+        } else if (mag >= kDiv[u] || u == 4) {
+            std::snprintf(t, sizeof t, "%s%3.1f %s", prefix, ps / kDiv[u], kUnit[u]);
+            return t;
+        }
+    }
+    std::snprintf(t, sizeof t, "%s%lld %s", prefix, static_cast<long long>(ps), "ps");
     return t;
 }
 
@@ -113,8 +109,6 @@ void VoMMC::writeBusyStatistics(ReportWriter &w, int column)
         w.FlushLine();
         ++m_rows;
     };
-    const int64_t rate = 0;
-    (void)rate;
     line(0, "--- BUSY Statistics ---");
     char t[256];
     std::snprintf(t, sizeof t, "BUSY Count: %d", m_busy.count);
@@ -164,15 +158,13 @@ void VoMMC::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
     bool response = false;
     uint32_t responseType = 0;
     int tokenBits = 48;
-    if (n <= 1) {
-        writeBusyStatistics(w, L.columns - 1);
-        return;
-    }
-    ProgressGate progress = ProgressGate::Pass(cfg, Positions().Get(0), Positions().Get(n - 1), 1);
+    if (n <= 1)
+        return; // nothing decoded: the header alone
+    ProgressGate progress = ProgressGate::Records(cfg, n, 0);
     for (int64_t i = 0; i < n; ++i) {
         const uint32_t code = Codes().Get(i);
         const int64_t pos = Positions().Get(i);
-        if (!progress.Step(pos))
+        if (!progress.Step(i))
             break;
         const uint32_t top = code >> 28;
         if (top == 0xF) {
@@ -348,15 +340,13 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
     };
     static const Field kFields[5] = {{511, 316, "[Stuff Bytes]"}, {315, 284, "[Key/ (MAC)]"}, {283, 28, "[Data]"},
                                      {27, 12, "[Nonce]"}, {11, 0, "[Other Parameters]"}};
-    if (n <= 1) {
-        writeBusyStatistics(w, 9);
+    if (n <= 1)
         return;
-    }
-    ProgressGate progress = ProgressGate::Pass(cfg, Positions().Get(0), Positions().Get(n - 1), 1);
+    ProgressGate progress = ProgressGate::Records(cfg, n, 0);
     for (int64_t i = 0; i + 1 < n; ++i) {
         const uint32_t code = Codes().Get(i);
         const int64_t pos = Positions().Get(i);
-        if (!progress.Step(pos))
+        if (!progress.Step(i))
             break;
         if ((code >> 28) == 0xC) // the CMD line's check bytes carry no data-report line
             continue;
@@ -446,9 +436,6 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
             if (lineBytes == 0) {
                 lineFirst = byteInBlock;
                 w.SetClock(pos);
-                if (pending && byteInBlock == 0) {
-                    // The block's first data line shares the start line.
-                }
             }
             cells[lineBytes / 8] += value8(cfg, value) + " ";
             ++lineBytes;
@@ -498,7 +485,6 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
                 char prefix[48];
                 std::snprintf(prefix, sizeof prefix, rising ? "%s(D%1dR)" : "%s(D%1dF)", "Phase Delay: ", lineNo);
                 text = timeText(prefix, ps, true);
-                // The unit's blank goes: "(D0R)125 ps" keeps the value against its unit word.
             }
             cells[delayCells] = text;
             ++delayCells;
