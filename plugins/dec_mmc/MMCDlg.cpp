@@ -85,6 +85,11 @@ MMCDlg::MMCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
                                        QStringLiteral("Data4"), QStringLiteral("Data5"), QStringLiteral("Data6"),
                                        QStringLiteral("Data7"), QStringLiteral("DS")});
     m_ds = m_channels->AddSwitch(kSlotDs);
+    // The controls keep the resource numbers of the dialog's layout as their names.
+    static const int kChannelIds[kInputs] = {24071, 24060, 24063, 24064, 24065, 24066, 24067, 24068, 24069, 24070, 24072};
+    for (int i = 0; i < kInputs; ++i)
+        m_channels->Spin(i)->setObjectName(QStringLiteral("id%1").arg(kChannelIds[i]));
+    m_ds->setObjectName(QStringLiteral("id24053"));
     channelBox->addWidget(m_channels);
     top->addWidget(channelGroup);
 
@@ -96,7 +101,10 @@ MMCDlg::MMCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     m_command = radio(tr("Command"), analysisGroup, analysisRow);
     m_data = radio(tr("Data"), analysisGroup, analysisRow);
     analysisBox->addLayout(analysisRow);
+    m_command->setObjectName(QStringLiteral("id24024"));
+    m_data->setObjectName(QStringLiteral("id24050"));
     m_adv = new QCheckBox(tr("Adv. Report"));
+    m_adv->setObjectName(QStringLiteral("id24052"));
     m_threePin = new QCheckBox(tr("3 Pin mode"));
     m_noClock = new QCheckBox(tr("No CLK mode"));
     m_autoPhase = new QCheckBox(tr("Auto phase correction"));

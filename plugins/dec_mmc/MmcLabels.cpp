@@ -17,7 +17,7 @@ namespace mmc {
 
 namespace {
 
-std::string value8(const _PLUGINCFG *cfg, uint32_t v)
+std::string labelValue8(const _PLUGINCFG *cfg, uint32_t v)
 {
     char t[128] = "";
     FormatValueDefault(cfg->dwFlags, v & 0xFF, cfg->dwRadix, 8, t, sizeof t);
@@ -61,7 +61,7 @@ int32_t LabelOf(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         std::string l;
         if (!quiet)
             l = "CRC:";
-        l += value8(cfg, (b - 1) / 2) + suffix;
+        l += labelValue8(cfg, (b - 1) / 2) + suffix;
         if (code & kErrorMark)
             l += " Error";
         return labelled(cfg, (code & kErrorMark) ? 14 : ColourIndex(cfg, kCrcCheckColour), text, size, l);
@@ -99,7 +99,7 @@ int32_t LabelOf(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         }
         case 0xD:
             return labelled(cfg, ColourIndex(cfg, kDataColour), text, size,
-                            (quiet ? std::string() : std::string("Data:")) + value8(cfg, b) + suffix);
+                            (quiet ? std::string() : std::string("Data:")) + labelValue8(cfg, b) + suffix);
         case 0xC: return checkLabel();
         default: return none(cfg, text, size);
         }
@@ -122,14 +122,14 @@ int32_t LabelOf(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         return labelled(cfg, ColourIndex(cfg, kCrcStatusColour), text, size,
                         quiet ? std::string() : std::string("CRC Status:") + (b == 5 ? "Non-Error" : "Error"));
     case 0xD: {
-        std::string l = value8(cfg, b);
+        std::string l = labelValue8(cfg, b);
         if (!quiet)
             l = std::string("CRC16 ") + ((code & kErrorMark) ? "Error (" : "OK (") + l + ")";
         return labelled(cfg, (code & kErrorMark) ? 14 : ColourIndex(cfg, kCrcCheckColour), text, size, l);
     }
     case 0xE:
         return labelled(cfg, ColourIndex(cfg, kDataColour), text, size,
-                        value8(cfg, (code >> 16) & 0xFF) + (quiet ? "" : suffix));
+                        labelValue8(cfg, (code >> 16) & 0xFF) + (quiet ? "" : suffix));
     default: return none(cfg, text, size);
     }
 }

@@ -40,7 +40,7 @@ int commandClass(int index)
     }
 }
 
-std::string value8(const _PLUGINCFG *cfg, uint32_t v)
+std::string reportValue8(const _PLUGINCFG *cfg, uint32_t v)
 {
     char t[128] = "";
     FormatValueDefault(cfg->dwFlags, v & 0xFF, cfg->dwRadix, 8, t, sizeof t);
@@ -220,7 +220,7 @@ void VoMMC::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
             response = true;
             tokenBits = (lastCommand == 2 || lastCommand == 9 || lastCommand == 10) ? 136 : 48;
         } else if (top == 0xD) {
-            argText += value8(cfg, code) + " ";
+            argText += reportValue8(cfg, code) + " ";
             if (byteCount < 17)
                 bytes[byteCount++] = uint8_t(code);
             const uint32_t kind = (code >> 20) & 0xF;
@@ -245,7 +245,7 @@ void VoMMC::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
         } else if (top == 0xC) {
             w.SetColumnText(L.arg, argText.c_str());
             const uint32_t b = code & 0xFF;
-            std::string crc = value8(cfg, (b - 1) / 2);
+            std::string crc = reportValue8(cfg, (b - 1) / 2);
             const bool error = code & kErrorMark;
             if (error)
                 crc += " Error!";
@@ -412,7 +412,7 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
                     rpmbLine = true;
                 }
                 (void)fieldName;
-                cells[std::min(lineBytes / 8, 3)] += value8(cfg, value) + " ";
+                cells[std::min(lineBytes / 8, 3)] += reportValue8(cfg, value) + " ";
                 ++lineBytes;
                 ++byteInBlock;
                 if (byteInBlock == 512) {
@@ -437,7 +437,7 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
                 lineFirst = byteInBlock;
                 w.SetClock(pos);
             }
-            cells[lineBytes / 8] += value8(cfg, value) + " ";
+            cells[lineBytes / 8] += reportValue8(cfg, value) + " ";
             ++lineBytes;
             ++byteInBlock;
             if (lineBytes == 32) {
@@ -458,7 +458,7 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetClock(pos);
             const bool error = code & kErrorMark;
             const std::string t =
-                std::string(error ? "CRC16 ERROR! (" : "CRC16 OK! (") + value8(cfg, code & 0xFF) + ")";
+                std::string(error ? "CRC16 ERROR! (" : "CRC16 OK! (") + reportValue8(cfg, code & 0xFF) + ")";
             w.SetColumnColor(6, error ? 6 : 4);
             w.SetColumnText(6, t.c_str());
             flush();

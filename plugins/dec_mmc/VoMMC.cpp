@@ -902,11 +902,11 @@ void rebuildBits(const NoClockToken &t, double period, int bits, uint8_t *out, s
     bool level = false; // the start bit
     for (size_t i = 0; i < t.edges.size() && b < bits; ++i) {
         const double from = double(t.edges[i]);
-        int count;
-        if (i + 1 < t.edges.size())
-            count = std::max(1, int(std::floor((double(t.edges[i + 1]) - from) / period + 0.5)));
-        else
-            count = bits - b;
+        int count = bits - b;
+        if (i + 1 < t.edges.size()) {
+            const double n = std::floor((double(t.edges[i + 1]) - from) / period + 0.5);
+            count = n < 1 ? 1 : (n > double(bits) ? bits : int(n));
+        }
         for (int k = 0; k < count && b < bits; ++k, ++b) {
             if (level)
                 out[b / 8] = uint8_t(out[b / 8] | (0x80 >> (b % 8)));
@@ -1044,6 +1044,8 @@ bool VoMMC::decodeNoClock(_PLUGINCFG *cfg, int64_t first, int64_t last)
             const int bits = (lastByte0 == 0x42 || lastByte0 == 0x49 || lastByte0 == 0x4A) && tok.response ? 136 : 48;
             if (double(p - tok.start) >= (double(bits) - 0.5) * tok.period) {
                 finish();
+            } else if (tok.edges.size() >= size_t(kMaxCmdEdges)) {
+                assembling = false; // too many edges for a token: a noisy line
             } else {
                 tok.edges.push_back(p);
                 continue;
