@@ -66,9 +66,9 @@ def mmc_decode_matches_sigrok(args):
             want.append([int(text.rsplit('(', 1)[1].rstrip(')')), None])
         elif text.startswith('Argument: 0x') and want:
             want[-1][1] = int(text.split('0x', 1)[1], 16)
-    commands = [w for w in want if w[0] in (0, 1, 13, 17)]
-    check([c[0] for c in commands][:4] == [0, 1, 17, 13] or len(commands) >= 4,
-          'sigrok-cli reads the commands as %r' % want)
+    # sigrok-cli's SD decoder reads every token as a command, the responses too.
+    theirs = [tuple(w) for w in want]
+    check(len(theirs) >= 6, 'sigrok-cli reads the tokens as %r' % want)
 
     project = capture_project(args, 'mmc.MSW', words)
     app, main = launch(args)
@@ -88,16 +88,18 @@ def mmc_decode_matches_sigrok(args):
                 name = cells[c].strip()
                 if name.startswith('CMD'):
                     got.append((int(name[3:5]), int(cells[a].replace(' ', ''), 16)))
-        seen['got'], seen['rows'] = got, rows
+        seen['got'], seen['rows'], seen['headers'] = got, rows, headers
         return len(got) >= 4
     try:
         app.wait_until(listed, 'four commands in the MMC/eMMC report')
     finally:
         app.shot('mmc-report')
-    for index, argument in commands:
-        check((index, argument) in seen['got'], 'CMD%d %08X of sigrok-cli not in %r (rows %r)'
-              % (index, argument, seen['got'], seen['rows']))
-    names = ' '.join(cells[0] for cells in seen['rows'])
+    check(seen['got'] == [(0, 0), (1, 0x40FF8080), (17, 0x1000), (13, 0x10000)],
+          'the MMC/eMMC report lists the commands %r' % seen['got'])
+    for index, argument in seen['got']:
+        check((index, argument) in theirs, 'CMD%d %08X not among sigrok-cli\'s tokens %r' % (index, argument, theirs))
+    column = seen['headers'].index('Command')
+    names = ' '.join(cells[column] for cells in seen['rows'])
     for name in ('CMD17:READ_SINGLE_BLOCK', 'CMD13:SEND_STATUS', 'CMD00:GO_IDLE_STATE'):
         check(name in names, 'no %s in %r' % (name, names))
     app.quit()
