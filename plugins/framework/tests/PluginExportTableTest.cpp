@@ -94,5 +94,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_mctp_i3c", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_sflash", {"GetQuickSetInfo"}},
                       ExportRow{"dec_rffe", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_spmi", {}}),
+                      ExportRow{"dec_spmi", {}},
+                      ExportRow{"dec_mmc", {"GetDisplayName", "GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

@@ -33,7 +33,10 @@ char *FormatFrequencyCode(uint32_t code, char *text, size_t size)
 
 int StepOf2500Picoseconds(uint64_t sampleRate)
 {
-    return int(sampleRate * 5 / 2000000000ull);
+    // Bounded so that the search (2 x 3 x step + 1 attempts a line) stays short at any rate a
+    // host may name; 1000 samples is 2.5 ns at 400 GS/s.
+    const uint64_t step = sampleRate / 400000000ull;
+    return step > kMaxSearchStep ? kMaxSearchStep : int(step);
 }
 
 } // namespace sdmmc

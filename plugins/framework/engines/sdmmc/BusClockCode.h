@@ -23,7 +23,8 @@ struct ClockWindow {
 };
 
 // The search step in samples of a rate: the samples in 2.5 ns, truncated (the MMC decoder's
-// phase step); the SD decoder uses a fixed step instead.
+// phase step), at most kMaxSearchStep; the SD decoder uses a fixed step instead.
+constexpr int kMaxSearchStep = 1000;
 int StepOf2500Picoseconds(uint64_t sampleRate);
 
 } // namespace sdmmc

@@ -281,4 +281,8 @@ TEST(SdMmcBusClock, SearchStepOfRates)
     EXPECT_EQ(sdmmc::StepOf2500Picoseconds(4000000000ull), 10);
     EXPECT_EQ(sdmmc::StepOf2500Picoseconds(1000000000ull), 2);
     EXPECT_EQ(sdmmc::StepOf2500Picoseconds(100000000ull), 0);
+    EXPECT_EQ(sdmmc::StepOf2500Picoseconds(399999999ull), 0);
+    EXPECT_EQ(sdmmc::StepOf2500Picoseconds(400000000ull), 1);
+    EXPECT_EQ(sdmmc::StepOf2500Picoseconds(400000000000ull), 1000);
+    EXPECT_EQ(sdmmc::StepOf2500Picoseconds(UINT64_MAX), sdmmc::kMaxSearchStep); // no wrap-around
 }
