@@ -420,3 +420,38 @@ TEST_F(MmcDecode, BootAcknowledgeAndBootBlocks)
     ASSERT_NE(last + 1, r.end());
     EXPECT_EQ((last + 1)->first, 0x30000000u);
 }
+
+TEST_F(MmcDecode, ExtCsdByte177SetsTheBootBus)
+{
+    // EXT_CSD read on 8 lines with BOOT_BUS_CONDITIONS = 0x16 (retain, DDR, x8), then a boot
+    // whose data arrive in 8-bit DDR although the boot word says 1-bit SDR.
+    std::vector<uint8_t> extCsd(512, 0);
+    extCsd[177] = 0x16;
+    const std::vector<uint8_t> data = pattern(512, 4);
+    MmcTraffic t(40);
+    t.Idle(10);
+    t.Command(8, 0);
+    t.R1(8, 0x900);
+    BlockShape sdr8;
+    sdr8.width = 8;
+    t.Block(extCsd, sdr8);
+    t.Idle(6);
+    t.Command(0, 0xFFFFFFFA);
+    t.BootAck();
+    BlockShape ddr8;
+    ddr8.width = 8;
+    ddr8.ddr = true;
+    t.Block(data, ddr8);
+    t.Idle(30);
+    DataMode(kModeW8);
+    host.Cfg().dwSettings[2] = 0; // boot: 1-bit SDR until EXT_CSD says otherwise
+    const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+    ASSERT_EQ(Count(r, 0x0F000000, 0x0F000000), 2u);
+    const std::vector<Record> bytes = OfKind(r, 0x0F000000, 0x0E000000);
+    ASSERT_EQ(bytes.size(), 1024u);
+    EXPECT_EQ((bytes[177].first >> 16) & 0xFF, 0x16u);
+    for (size_t i = 0; i < 512; ++i)
+        ASSERT_EQ((bytes[512 + i].first >> 16) & 0xFF, data[i]) << i;
+    // The boot block's CRC16 in DDR: 32 records, after the EXT_CSD block's 16.
+    EXPECT_EQ(OfKind(r, 0xFF000000, 0x0D000000).size(), 16u + 32u);
+}
