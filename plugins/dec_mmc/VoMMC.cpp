@@ -6,6 +6,7 @@
 #include "plugins/framework/engines/sdmmc/CmdTokenSearch.h"
 #include "plugins/framework/engines/sdmmc/DataLinePhaseSearch.h"
 #include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
@@ -232,11 +233,18 @@ bool Walk::Run(int64_t first, int64_t last)
         m_dat[i] = m_dataMode ? level(word, kSlotDat0 + i) : true;
     m_dsLevel = m_ds ? level(word, kSlotDs) : false;
     ProgressGate progress = ProgressGate::Pass(m_cfg, first, last, 0);
+    // The watched lines located once; the changes come a batch at a time.
+    const ChangeBit clkBit(m_ch[kSlotClk]), cmdBit(m_ch[kSlotCmd]), dsBit(m_ch[kSlotDs]);
+    ChangeBit datBit[8];
+    for (int i = 0; i < 8; ++i)
+        datBit[i] = ChangeBit(m_ch[kSlotDat0 + i]);
+    ChangeBatch batch(cursor);
+    const CursorChange *c = nullptr;
     int64_t p = first;
-    while (cursor.NextChange(&p, word)) {
+    while (batch.Next(&p, &c)) {
         if (!progress.Step(p))
             return false;
-        const bool clk = level(word, kSlotClk), cmd = level(word, kSlotCmd);
+        const bool clk = clkBit.In(*c), cmd = cmdBit.In(*c);
         m_clkRise = clk && !m_clk;
         m_clkFall = !clk && m_clk;
         m_cmdRise = cmd && !m_cmd;
@@ -245,7 +253,7 @@ bool Walk::Run(int64_t first, int64_t last)
         m_cmd = cmd;
         if (m_dataMode) {
             for (int i = 0; i < 8; ++i) {
-                const bool v = (m_threePin && i > 0) ? true : level(word, kSlotDat0 + i);
+                const bool v = (m_threePin && i > 0) ? true : datBit[i].In(*c);
                 m_datRise[i] = v && !m_dat[i];
                 m_datFall[i] = !v && m_dat[i];
                 m_dat[i] = v;
@@ -253,7 +261,7 @@ bool Walk::Run(int64_t first, int64_t last)
                     m_lines[i].lastFall = p;
             }
             if (m_ds) {
-                const bool ds = level(word, kSlotDs);
+                const bool ds = dsBit.In(*c);
                 m_dsRise = ds && !m_dsLevel;
                 m_dsFall = !ds && m_dsLevel;
                 m_dsLevel = ds;
