@@ -1785,6 +1785,119 @@ def qspi_decoder_seeds():
     }
 
 
+def mmc_capture(events, half=4):
+    """Two bytes per sample: bit 0 CLK, bit 1 CMD, bits 2-9 DAT0-DAT7. Events: ('cmd', bytes)
+    for a token on CMD (CRC7 appended to 5 bytes), ('block', bytes, width) for an SDR data block
+    with its CRC16 per line, ('status', bits) for a CRC status on DAT0, ('low', clocks) for DAT0
+    held low, ('idle', clocks). Bits change on the falling edge before the rising edge that
+    samples them."""
+    import binascii
+
+    def crc7(data):
+        c = 0
+        for b in data:
+            for k in range(7, -1, -1):
+                top = (c >> 6) & 1
+                c = (c << 1) & 0x7F
+                if top != (b >> k) & 1:
+                    c ^= 0x09
+        return (c << 1) | 1
+
+    clocks = []  # per clock: (cmd level, dat levels)
+    cmd, dat = 1, [1] * 8
+
+    def clock(c=None, d=None):
+        nonlocal cmd, dat
+        if c is not None:
+            cmd = c
+        if d is not None:
+            dat = list(d)
+        clocks.append((cmd, list(dat)))
+
+    for ev in events:
+        if ev[0] == 'idle':
+            for _ in range(ev[1]):
+                clock(1, [1] * 8)
+        elif ev[0] == 'cmd':
+            token = list(ev[1])
+            if len(token) == 5:
+                token.append(crc7(token))
+            for byte in token:
+                for k in range(7, -1, -1):
+                    clock((byte >> k) & 1)
+            clock(1)
+        elif ev[0] == 'block':
+            data, width = ev[1], ev[2]
+            lines = [[] for _ in range(width)]
+            if width == 8:
+                for b in data:
+                    for i in range(8):
+                        lines[i].append((b >> i) & 1)
+            elif width == 4:
+                for b in data:
+                    for half_ in (4, 0):
+                        for i in range(4):
+                            lines[i].append((b >> (half_ + i)) & 1)
+            else:
+                for b in data:
+                    for k in range(7, -1, -1):
+                        lines[0].append((b >> k) & 1)
+            for bits in lines:
+                packed = bytes(int(''.join(map(str, bits[j:j + 8])), 2) for j in range(0, len(bits), 8))
+                crc = binascii.crc_hqx(packed, 0)
+                bits.extend((crc >> k) & 1 for k in range(15, -1, -1))
+            clock(None, [0] * width + [1] * (8 - width))
+            for j in range(len(lines[0])):
+                clock(None, [lines[i][j] for i in range(width)] + [1] * (8 - width))
+            clock(None, [1] * 8)
+        elif ev[0] == 'status':
+            for bit in ev[1]:
+                clock(None, [bit] + [1] * 7)
+        elif ev[0] == 'low':
+            for _ in range(ev[1]):
+                clock(None, [0] + [1] * 7)
+            clock(None, [1] * 8)
+    samples = []
+    for c, d in clocks:
+        word = c << 1
+        for i in range(8):
+            word |= d[i] << (2 + i)
+        # Low half (the bits change on the falling edge), then high half (sampled on the rise).
+        samples += [word] * half + [word | 1] * half
+    return b''.join(struct.pack('<H', w) for w in samples)
+
+
+def mmc_decoder_seeds():
+    """dec_mmc: its DefaultSettings words over CMD-line traffic (CMD0 boot initiation, CMD1 and
+    its R3, CMD2 and a 136-bit R2, CMD17 and its R1, an all-zero token), then data analysis with
+    "Adv. Report": an 8-bit read block, CMD6 to 8-bit DDR, a write with its CRC status and BUSY;
+    the same without block records and with boot acknowledge detection; no-clock mode at 2 GS/s."""
+    r2 = [0x3F] + list(range(1, 16))
+    cmdline = mmc_capture([('idle', 8), ('cmd', [0x40, 0xFF, 0xFF, 0xFF, 0xFA]), ('idle', 4),
+                           ('cmd', [0x41, 0x40, 0xFF, 0x80, 0x80]), ('idle', 2),
+                           ('cmd', [0x3F, 0x80, 0xFF, 0x80, 0x80, 0xFF]), ('idle', 4),
+                           ('cmd', [0x42, 0, 0, 0, 0]), ('idle', 2), ('cmd', r2 + [0x01]), ('idle', 4),
+                           ('cmd', [0x51, 0, 0, 0x10, 0]), ('idle', 2), ('cmd', [0x11, 0, 0, 0x09, 0]),
+                           ('idle', 4), ('cmd', [0, 0, 0, 0, 0, 1]), ('idle', 8)])
+    block = bytes((i * 7 + 3) & 0xFF for i in range(512))
+    databus = mmc_capture([('idle', 8), ('cmd', [0x51, 0, 0, 0, 0]), ('idle', 2), ('cmd', [0x11, 0, 0, 0x09, 0]),
+                           ('idle', 2), ('block', block, 8), ('idle', 4), ('cmd', [0x46, 0x03, 0xB7, 0x06, 0]),
+                           ('idle', 2), ('cmd', [0x06, 0, 0, 0x08, 0]), ('low', 12), ('idle', 4),
+                           ('cmd', [0x58, 0, 0, 0, 0]), ('idle', 2), ('cmd', [0x18, 0, 0, 0x09, 0]),
+                           ('idle', 2), ('block', block[:64], 4), ('idle', 2), ('status', [0, 0, 1, 0, 1]),
+                           ('low', 20), ('idle', 8)])
+    defaults = [0x62, 0x9DB91538, 0, 0x00020000]
+    data = [0x62 | 0x02000000 | (1 << 18) | (1 << 19) | (1 << 20) | (1 << 9), 0x9DB91538, 0, 0]
+    return {
+        'defaults': decoder_seed(cmdline, settings=defaults, decoder_flags=0x01, inputs=2, unit=1, rate=5),
+        'data-8bit': decoder_seed(databus, settings=data, decoder_flags=0x2019, inputs=10, unit=1, rate=5),
+        'data-no-blocks-boot-ack': decoder_seed(databus, settings=[0x62 | 0x02000000, 0x9DB91538, 0x5, 0],
+                                                decoder_flags=0x2015, inputs=10, unit=1, rate=5),
+        'no-clock': decoder_seed(cmdline, settings=[0x62 | 0x02000000 | (1 << 11), 0x9DB91538, 0, 0],
+                                 decoder_flags=0x2005, inputs=1, channel_map=(1, 2, 2, 3), unit=1, rate=6),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -1817,6 +1930,7 @@ DECODER_SEEDS = {
     'dec_i2s': i2s_decoder_seeds,
     'dec_lin': lin_decoder_seeds,
     'dec_qspi': qspi_decoder_seeds,
+    'dec_mmc': mmc_decoder_seeds,
 }
 
 

@@ -190,7 +190,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_m_pesti", 1, 8, 12}, PluginRow{"dec_lcd1602", 0, 0, 4},
                                            PluginRow{"dec_st7669", 0, 0, 4},
                                            PluginRow{"dec_lin", 0, 0, 4},
-                                           PluginRow{"dec_qspi", 0, 16, 20}),
+                                           PluginRow{"dec_qspi", 0, 16, 20},
+                                           PluginRow{"dec_mmc", 3, 0, 4}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

@@ -100,5 +100,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_lcd1602", kStreams},
                       ExportRow{"dec_st7669", kStreams},
                       ExportRow{"dec_lin", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_qspi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
+                      ExportRow{"dec_qspi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_mmc", {"GetDisplayName", "GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

@@ -1,0 +1,105 @@
+"""Journey: eMMC command-line traffic decoded in the analyser program through the label menu's Add
+Protocol Decode > MMC/eMMC, its settings dialog grabbed, its report's commands and arguments
+compared with sigrok-cli's SD-mode decoder on the same samples."""
+import os
+
+import bus_traffic
+from j_mixscope_bus_decode import add_decode, capture_project
+from journeys import check, journey, launch, open_project, table_rows
+
+HALF = 2  # CLK half period in samples at 1 MHz: a 250 kHz bus clock
+
+
+def crc7(data):
+    c = 0
+    for b in data:
+        for k in range(7, -1, -1):
+            top = (c >> 6) & 1
+            c = (c << 1) & 0x7F
+            if top != (b >> k) & 1:
+                c ^= 0x09
+    return (c << 1) | 1
+
+
+def mmc_samples(tokens):
+    """Tokens on CMD (bit 1) clocked by CLK (bit 0): each bit put on CMD as its clock cell starts
+    (falling edge), sampled on the rising edge; a few idle clocks between tokens."""
+    words = []
+    cmd = 1
+
+    def clock(n=1):
+        for _ in range(n):
+            words.extend([cmd << 1] * HALF + [cmd << 1 | 1] * HALF)
+
+    clock(20)
+    for token in tokens:
+        for byte in token:
+            for k in range(7, -1, -1):
+                cmd = (byte >> k) & 1
+                clock()
+        cmd = 1
+        clock(8)
+    while len(words) < bus_traffic.SAMPLES:
+        clock()
+    return words[:bus_traffic.SAMPLES]
+
+
+def token(first, argument):
+    head = [first] + list(argument.to_bytes(4, 'big'))
+    return head + [crc7(head)]
+
+
+@journey('mixscope', timeout=300)
+def mmc_decode_matches_sigrok(args):
+    """CMD0, CMD1 with its OCR, CMD17 and its R1, CMD13 and its R1 on CH-00 (CLK) and CH-01 (CMD),
+    3 ms at 1 MHz: the MMC/eMMC report names the commands with the arguments sigrok-cli's SD
+    decoder reads from the same samples."""
+    tokens = [token(0x40, 0), token(0x41, 0x40FF8080), token(0x51, 0x00001000), token(0x11, 0x00000900),
+              token(0x4D, 0x00010000), token(0x0D, 0x00000900)]
+    words = mmc_samples(tokens)
+    raw = os.path.join(args.out, 'mmc.bin')
+    bus_traffic.write_raw(raw, words)
+    ref = bus_traffic.sigrok(raw, 'sdcard_sd:cmd=1:clk=0', 'sdcard_sd=field-cmd:field-arg')
+    want = []
+    for _, _, _, text in sorted(ref):
+        if text.startswith('Command: '):
+            want.append([int(text.rsplit('(', 1)[1].rstrip(')')), None])
+        elif text.startswith('Argument: 0x') and want:
+            want[-1][1] = int(text.split('0x', 1)[1], 16)
+    # sigrok-cli's SD decoder reads every token as a command, the responses too.
+    theirs = [tuple(w) for w in want]
+    check(len(theirs) >= 6, 'sigrok-cli reads the tokens as %r' % want)
+
+    project = capture_project(args, 'mmc.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    app.shot('mmc-capture')
+    # CLK and CMD on CH-00 and CH-01 (the spins of the dialog's channel rows)
+    add_decode(app, 'MMC/eMMC', 0, settings=[({'name': 'id24071'}, 0), ({'name': 'id24060'}, 1)])
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def listed():
+        headers, rows = table_rows(app, table)
+        got = []
+        if rows and 'Command' in headers and 'Argument (h)' in headers:
+            c, a = headers.index('Command'), headers.index('Argument (h)')
+            for cells in rows:
+                name = cells[c].strip()
+                if name.startswith('CMD'):
+                    got.append((int(name[3:5]), int(cells[a].replace(' ', ''), 16)))
+        seen['got'], seen['rows'], seen['headers'] = got, rows, headers
+        return len(got) >= 4
+    try:
+        app.wait_until(listed, 'four commands in the MMC/eMMC report')
+    finally:
+        app.shot('mmc-report')
+    check(seen['got'] == [(0, 0), (1, 0x40FF8080), (17, 0x1000), (13, 0x10000)],
+          'the MMC/eMMC report lists the commands %r' % seen['got'])
+    for index, argument in seen['got']:
+        check((index, argument) in theirs, 'CMD%d %08X not among sigrok-cli\'s tokens %r' % (index, argument, theirs))
+    column = seen['headers'].index('Command')
+    names = ' '.join(cells[column] for cells in seen['rows'])
+    for name in ('CMD17:READ_SINGLE_BLOCK', 'CMD13:SEND_STATUS', 'CMD00:GO_IDLE_STATE'):
+        check(name in names, 'no %s in %r' % (name, names))
+    app.quit()
