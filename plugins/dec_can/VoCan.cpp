@@ -603,7 +603,10 @@ int VoCan::onBrs(int a, int64_t n)
         s.bitPos = e;
     } else {
         s.bitPos = p;
-        const uint64_t q = s.dataBitTime > 0 ? uint64_t(e - p) / uint64_t(s.dataBitTime) : 0;
+        // The bits after the sample point run at the bit time BRS chose: the data phase's only
+        // when it switches.
+        const int64_t after = s.f.brs ? s.dataBitTime : s.nominalBitTime;
+        const uint64_t q = after > 0 ? uint64_t(e - p) / uint64_t(after) : 0;
         if (q > 8)
             return kUnknown;
         if (q == 0) {
@@ -886,6 +889,8 @@ bool VoCan::CheckErrorFlag(int a, int64_t n)
         write(s.bitPos + 8 * s.bitTime, kIdle);
         s.state = kIdle;
         s.errorDelimiter = false;
+        // The error frame has ended the frame: the next SOF opens a new one, counted afresh.
+        ResetFrame();
     }
     return true;
 }
