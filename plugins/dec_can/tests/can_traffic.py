@@ -47,6 +47,9 @@ class Line:
         self.td = self.rate / script.get("data", script["nominal"])
         self.sp = script.get("sp", 0.8)
         self.dsp = script.get("dsp", 0.8)
+        # "whole_brs": BRS lasts a nominal bit less one sample (still ending before the ISO
+        # decoder counts a data bit of it), for readers that switch at its end; whole samples
+        self.whole_brs = script.get("whole_brs", False)
         self.t = 0.0
         self.level = 1
         self.changes = [(0, 1)]
@@ -167,6 +170,7 @@ def main():
             info["crc"] = value
             info["width"] = width
             ack = 0 if f.get("ack", True) else 1
+            info["ack"] = ack
             tail = [(f.get("crcdel", 1), 'del', False), (ack, 'n', False), (1, 'n', False)]
             tail += [(int(c), 'n', False) for c in f.get("eof", "1111111")]
             cut = f.get("cut")
@@ -184,9 +188,13 @@ def main():
                     length = line.td
                 else:  # the CRC delimiter: back to the nominal rate at its data-phase sample point
                     length = (line.dsp * line.td + (1 - line.sp) * line.tn) if fd and brs else line.tn
+                    if fd and brs and line.whole_brs:
+                        length = round(length)
                 # the BRS bit: nominal up to its sample point, then the data phase's rest
                 if fd and brs and i + 1 < len(bits) and phase == 'n' and bits[i + 1][1] == 'd':
                     length = line.sp * line.tn + (1 - line.dsp) * line.td
+                    if line.whole_brs:
+                        length = line.tn - 1
                 line.put(b, length)
             frames.append(info)
     end = int(round(line.t))
