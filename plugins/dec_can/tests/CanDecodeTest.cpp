@@ -149,3 +149,36 @@ TEST_F(CanHostTest, RulesOfTheDecoder)
             EXPECT_EQ(ours.toStdString(), expected.toStdString()) << c.what;
     }
 }
+
+TEST_F(CanHostTest, SetUpFailuresAndRateDetection)
+{
+    const CanTraffic t = GenerateCan(script(R"(["idle",20],["frame",{"id":291,"data":[1,2]}],["idle",20])"));
+    ASSERT_TRUE(t.ok);
+    // A sample rate of 0 gives a bit time of 0: nothing is decoded, nothing published.
+    SetLine(2, 500);
+    EXPECT_EQ(Run(t.capture, 0), 0);
+    // The defaults' two-channel source without an oscilloscope waveform fails: one Unknown.
+    ASSERT_TRUE(host.DefaultSettings());
+    host.Cfg().wDecoderFlags = 0x21 | 0x8; // as written, colours initialised: no conversion
+    std::vector<Record> r = DecodeTraffic(t);
+    ASSERT_EQ(r.size(), 1u);
+    EXPECT_EQ(r[0], Record(0, 0));
+    // A block of the defaults (colours not yet initialised) is converted: CAN_L(Rx), detected rate.
+    ASSERT_TRUE(host.DefaultSettings());
+    r = DecodeTraffic(t);
+    EXPECT_TRUE(CanTokens(r).startsWith("SOF BaseID:123")) << CanTokens(r).toStdString();
+    EXPECT_EQ(host.Cfg().wDecoderFlags, 0x2D);
+
+    // Detected rates: 3 kbit/s is raised to 5 kbit/s (the scale shows the bit time); CAN FD
+    // never detects.
+    const CanTraffic slow = GenerateCan(
+        QString(R"({"rate":1000000,"nominal":3000,"events":[["idle",20],["frame",{"id":291,"data":[1,2]}],["idle",20]]})"));
+    ASSERT_TRUE(slow.ok);
+    host.Cfg().wDecoderFlags = 0x21 | 0x8 | 0x10 | 2 << 1;
+    DecodeTraffic(slow);
+    EXPECT_EQ(host.Cfg().dwHostWord252, 1000000u / 5000u);
+    host.Cfg().wDecoderFlags = 0x21 | 0x8 | 0x10 | 0x80 | 2 << 1;
+    host.Cfg().dwSettings[0] = 500u << 16;
+    DecodeTraffic(t);
+    EXPECT_EQ(host.Cfg().dwHostWord252, 0u); // no scale with CAN FD
+}
