@@ -282,6 +282,9 @@ void cJxCANDlgSet::applySource()
         }
         setPicture(selection + 1);
     } else {
+        // The single line's channel is kept before the narrower range could clip it.
+        if (m_shownSelection != 0)
+            m_singleChannel = m_spin[0]->value();
         m_name[0]->setText(QStringLiteral("CAN_H"));
         m_name[1]->setText(QStringLiteral("CAN_L"));
         for (int i = 0; i < 2; ++i) {
@@ -295,7 +298,6 @@ void cJxCANDlgSet::applySource()
         m_notice->setText(tr("The Data source from DSO"));
         m_scale->setEnabled(false);
         if (m_shownSelection != 0) {
-            m_singleChannel = m_spin[0]->value();
             m_spin[0]->setValue(m_pair[0]);
             m_spin[1]->setValue(m_pair[1]);
         }
