@@ -87,6 +87,7 @@ cJxCANDlgSet::cJxCANDlgSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     auto *channelGroup = new QGroupBox(tr("Channel"));
     auto *channelGrid = new QGridLayout(channelGroup);
     m_source = new QComboBox;
+    m_source->setObjectName(QStringLiteral("canSource"));
     m_source->addItems({QStringLiteral("CAN_H"), QStringLiteral("CAN_L(Rx)"), QStringLiteral("Tx")});
     channelGrid->addWidget(m_source, 0, 0, 1, 3);
     const int channels = std::max<int>(int(cfg->dwMaxCh), 1);
