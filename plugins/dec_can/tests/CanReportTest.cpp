@@ -13,7 +13,7 @@ namespace {
 
 enum Column { kType, kId, kDlc, kData, kCrc, kAscii, kInfo, kDuration };
 
-QString script(const QString &events, int rate = 8000000, int nominal = 500000, int data = 2000000)
+QString reportScript(const QString &events, int rate = 8000000, int nominal = 500000, int data = 2000000)
 {
     return QString("{\"rate\":%1,\"nominal\":%2,\"data\":%3,\"events\":[%4]}").arg(rate).arg(nominal).arg(data).arg(events);
 }
@@ -42,7 +42,7 @@ protected:
     }
     ReportTable Report(const QString &events)
     {
-        const CanTraffic t = GenerateCan(script(events));
+        const CanTraffic t = GenerateCan(reportScript(events));
         EXPECT_TRUE(t.ok) << t.error.toStdString();
         DecodeTraffic(t);
         return ReadReport(host.Report(), ReportCells::Trimmed);
@@ -198,7 +198,7 @@ TEST_F(CanReportTest, LongDataFieldsAndTheFilter)
 
     // The data filter keeps the first two bytes; the text ends with a blank.
     host.Cfg().dwSettings[3] = 1u << 16 | 2u << 17;
-    const CanTraffic traffic = GenerateCan(script(frame));
+    const CanTraffic traffic = GenerateCan(reportScript(frame));
     DecodeTraffic(traffic);
     const ReportTable raw = ReadReport(host.Report(), ReportCells::AsWritten);
     ASSERT_TRUE(raw.ok);
@@ -209,7 +209,7 @@ TEST_F(CanReportTest, LongDataFieldsAndTheFilter)
 TEST_F(CanReportTest, OutsideHostDecodesAndReports)
 {
     SetLine(2, 500);
-    const CanTraffic t = GenerateCan(script(R"(["idle",20],["frame",{"id":291,"data":[1,2]}],["idle",20])"));
+    const CanTraffic t = GenerateCan(reportScript(R"(["idle",20],["frame",{"id":291,"data":[1,2]}],["idle",20])"));
     ASSERT_TRUE(t.ok);
     const std::vector<Record> analysis = DecodeTraffic(t);
     static const Capture *served = nullptr;
