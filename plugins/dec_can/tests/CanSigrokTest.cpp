@@ -183,12 +183,14 @@ TEST_F(CanHostTest, FramesAgreeWithSigrok)
             EXPECT_EQ(o.dlc, s.dlc) << what;
             EXPECT_EQ(o.data, s.data) << what;
             EXPECT_EQ(o.ack, t.frames[i]["ack"].toInt()) << what;
-            if (!r.fd) // sigrok miscounts the ISO CRC field and reads the slot after it
+            if (!r.fd) { // sigrok miscounts the ISO CRC field and reads the slot after it
                 EXPECT_EQ(o.ack, s.ack) << what;
+            }
             EXPECT_FALSE(o.crcFailed) << what;
             EXPECT_EQ(o.crc, uint32_t(t.frames[i]["crc"].toInt())) << what;
-            if (!r.fd)
+            if (!r.fd) {
                 EXPECT_EQ(o.crc, s.crc) << what;
+            }
             // Every BS record stands at a stuff bit sigrok saw, within one bit time.
             for (int64_t p : o.stuffBits) {
                 bool found = false;
