@@ -64,6 +64,23 @@ function(jx_add_plugin name)
     LIBRARY_OUTPUT_DIRECTORY ${JX_PLUGIN_OUTPUT_DIRECTORY})
 endfunction()
 
+# The same plug-in with its JxTest hooks exported (a test's stand-ins, such as the recording sound
+# player), built from its objects into the test folder's decode-plugins/<name>_hooks.so, where no
+# program's catalogue looks; the shipped plug-in exports no hook.
+#   jx_add_plugin_hooks(name)
+function(jx_add_plugin_hooks name)
+  add_library(${name}_hooks MODULE)
+  jx_apply_common_options(${name}_hooks)
+  set_target_properties(${name}_hooks PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+  target_link_libraries(${name}_hooks PRIVATE ${name}_objects)
+  set(export_map ${CMAKE_SOURCE_DIR}/plugins/framework/export/PluginTestExports.map)
+  target_link_options(${name}_hooks PRIVATE -Wl,-Bsymbolic ${JX_SHARED_NO_UNDEFINED} -Wl,--version-script=${export_map})
+  set_property(TARGET ${name}_hooks APPEND PROPERTY LINK_DEPENDS ${export_map})
+  set_target_properties(${name}_hooks PROPERTIES
+    PREFIX ""
+    LIBRARY_OUTPUT_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY}/decode-plugins)
+endfunction()
+
 # The tests of a decoder plug-in, declared from its tests/ folder:
 #   GENERATOR  sources of the signal generator -> library <plugin>_generator, which the tests
 #              and the benchmarks share (USE_GENERATOR names a generator library made elsewhere)

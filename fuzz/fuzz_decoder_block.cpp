@@ -2,15 +2,21 @@
 // test decode host) decoding a raw capture with a settings block as a stored project would hand
 // it over: the decoder's own fields come from the input, the fields the host owns (pointers, the
 // capture's extent, the per-call record-list flag) stay the host's. Then every label, channel
-// name and the report columns are asked for, as the analyser's views ask.
+// name and the report columns are asked for, as the analyser's views ask; a plug-in that draws its
+// own row draws it into a host's list (two row heights) and frees the items again. Plug-ins that
+// play sound play into their recording player, and the files a decode leaves in the data folder
+// are removed before the next input.
 //
 // Input: u8 plug-in (its place in the list, modulo the count), u8 unit size (1 + b % 2 bytes per
 // sample), u8 sample-rate index, u32 radix, u32 flags, u32 input count, u16 decoder flags,
 // i32 channel map[4], u32 settings words[32], i64 cursors (trigger, A..E)[6], then the capture
 // (little-endian units). Little-endian throughout.
 #include "fuzz/FuzzSupport.h"
+#include "common/plugin/PluginGraphics.h"
 #include "testing/decodehost/DecodeHost.h"
 
+#include <QDir>
+#include <QFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -43,6 +49,34 @@ const uint64_t kRates[] = {1000, 1000000, 10000000, 100000000, 500000000, 100000
 // Each plug-in keeps its host (and the host's data folder) for the whole run.
 std::vector<std::unique_ptr<DecodeHost>> *g_hosts = nullptr;
 
+// The row drawing of a plug-in with DrawItQ into a list record the way the analyser allocates it.
+void drawRows(DecodeHost &host, int64_t end)
+{
+    if (!host.Bind().DrawItQ)
+        return;
+    std::vector<uint32_t> codes = host.Codes();
+    std::vector<int64_t> positions = host.Positions();
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.pHostCodes = codes.data();
+    cfg.pHostPositions = positions.data();
+    std::unique_ptr<JxG_Object *[]> items(new JxG_Object *[kGraphicsMaxItems]());
+    for (const PluginRect rect : {PluginRect{0, 0, 800, 200}, PluginRect{10, 5, 300, 50}}) {
+        GraphicsList list;
+        std::memset(&list, 0, sizeof list);
+        list.ppItems = items.get();
+        list.crText = 0x00FFFFFF;
+        std::fill(std::begin(list.lastLine), std::end(list.lastLine), -1);
+        std::memset(list.charWidth, 8, sizeof list.charWidth);
+        list.iTextHeight = 18;
+        host.Bind().DrawItQ(&cfg, &list, &rect, 0, uint64_t(end), int32_t(codes.size()));
+        if (list.iCount < 0 || list.iCount > kGraphicsMaxItems)
+            std::abort();
+        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
+    }
+    cfg.pHostCodes = nullptr;
+    cfg.pHostPositions = nullptr;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -51,8 +85,13 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     g_hosts = new std::vector<std::unique_ptr<DecodeHost>>;
     for (const QString &name : QStringLiteral(JX_FUZZ_DECODER_PLUGINS).split(QLatin1Char(','))) {
         auto host = std::make_unique<DecodeHost>();
-        if (!host->Load(DecodeHost::PluginPath(name)) || !host->DefaultSettings())
+        // A plug-in with a test variant (its recording player) is fuzzed in that variant.
+        const QString hooks = QStringLiteral(JX_FUZZ_HOOKS_DIR "/") + name + QStringLiteral("_hooks.so");
+        const QString path = QFile::exists(hooks) ? hooks : DecodeHost::PluginPath(name);
+        if (!host->Load(path) || !host->DefaultSettings())
             std::abort();
+        if (auto record = reinterpret_cast<int32_t (*)(int32_t)>(host->Symbol("JxTestAudioRecord")))
+            record(1);
         g_hosts->push_back(std::move(host));
     }
     // The hosts' data folders go with them at a normal exit.
@@ -94,5 +133,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int c = -1; c < 4; ++c)
         host.ChannelName(c);
     host.ReportColumns();
+    drawRows(host, end);
+    if (auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestAudioRecord")))
+        record(1); // a fresh recorder: the images of one input are not kept for the next
+    QDir folder(host.DataFolder());
+    for (const QString &file : folder.entryList(QDir::Files))
+        folder.remove(file);
     return 0;
 }

@@ -2,6 +2,7 @@
 // A refused blob changes nothing; an accepted one saves in bytes that load and save again the
 // same, and its tables and occurrence records read inside their lists.
 #include "fuzz/FuzzSupport.h"
+#include "fuzz/InstantClock.h"
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
 
 #include <QStandardItemModel>
@@ -12,6 +13,11 @@
 
 namespace {
 QTemporaryDir *g_dir = nullptr;
+// A missing or empty work file costs its retries' pauses by design.
+fuzz::InstantClock g_clock;
+// Saving and the histogram read one work file per acquisition: a blob claiming a long run is
+// loaded and checked above, its round trip left to the tests.
+constexpr int kMostAcquisitionsWalked = 4096;
 }
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -19,6 +25,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     fuzz::QuietQt();
     g_dir = new QTemporaryDir();
     RegisterI2CEV();
+    setProgramClock(&g_clock);
     return 0;
 }
 
@@ -33,6 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             std::abort();
         return 0;
     }
+    if (test->acquisitionIdx() > kMostAcquisitionsWalked)
+        return 0;
     const QByteArray saved = test->SaveToMEVFile();
     std::unique_ptr<I2C_EV> again(static_cast<I2C_EV *>(VirtualEV::Create("I2C", g_dir->path() + "/b/")));
     again->ClearResult();

@@ -17,6 +17,7 @@
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "fuzz/FuzzWidgets.h"
+#include "fuzz/InstantClock.h"
 #include "platform/serial/SerialLink.h"
 #include "platform/visa/VisaApi.h"
 
@@ -100,17 +101,6 @@ public:
     int execDialog(QDialog &) override { return QDialog::Rejected; }
 };
 
-// Waits pass at once.
-class FuzzVisaClock : public ProgramClock
-{
-public:
-    void sleepMs(qint64 ms) override { now += std::max<qint64>(ms, 0); }
-    qint64 elapsedMs() override { return now; }
-    void singleShot(qint64, QObject *, std::function<void()>) override {}
-    QDateTime currentDateTime() override { return QDateTime(); }
-    qint64 now = 0;
-};
-
 // A VISA driver, its model table and the identification its instruments print for a row.
 struct FuzzVisaMaker
 {
@@ -163,7 +153,7 @@ void FuzzVisaDriver(const uint8_t *data, size_t size)
         a.viFindNext = FuzzVisaFindNext;
         return a;
     }();
-    static FuzzVisaClock clock;
+    static fuzz::InstantClock clock;
     if (size < 2)
         return;
     const FuzzVisaMaker &maker = FuzzVisaMakers()[data[0] % FuzzVisaMakers().size()];
@@ -243,7 +233,7 @@ private:
 
 void FuzzGwDriver(const uint8_t *data, size_t size)
 {
-    static FuzzVisaClock clock;
+    static fuzz::InstantClock clock;
     if (size < 1)
         return;
     // The models whose memory holds at most two million points, so that every input stays quick.

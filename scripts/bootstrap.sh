@@ -17,7 +17,7 @@ DEBIAN_PACKAGES=(
   libssl-dev libasound2-dev fonts-liberation2 fonts-dejavu-core fonts-wqy-microhei locales
   librsvg2-bin
   sigrok-cli tshark edid-decode i2c-tools python3 python3-crcmod python3-cryptography python3-numpy python3-pyscard
-  python3-pil octave
+  python3-pil python3-soundfile octave
   python3-pyvisa python3-pyvisa-py
   chromium chromium-driver python3-selenium
   util-linux clang libclang-rt-14-dev lld dbus-daemon

@@ -53,6 +53,7 @@
 #include "apps/mixscope/protocol/modules/mii/MIIModule.h"
 #include "apps/mixscope/protocol/modules/mii/MIIPacketDialog.h"
 #include "apps/mixscope/protocol/modules/ltpi/LTPIModule.h"
+#include "apps/mixscope/protocol/modules/mctp/MctpModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
 #include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
 #include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
@@ -303,6 +304,7 @@ void registerFamilies()
     RegisterMiiModule();
     RegisterMiiPacketDialog();
     RegisterLtpiModule();
+    RegisterMctpModule();
     RegisterRffeModule();
     InstallRFFEPacketDialog();
     RegisterSpmiModule();

@@ -5,6 +5,7 @@
 // back to back (dense) and one every 10 ms (sparse), beside sigrok-cli's i2c decoder.
 #include "bench/decode/DecodeBench.h"
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
+#include "plugins/dec_m_pesti/tests/MPestiTraffic.h"
 #include "plugins/dec_peci/tests/PeciBus.h"
 #include "plugins/dec_svid/tests/SvidBus.h"
 
@@ -78,6 +79,21 @@ Capture apmlTraffic(int64_t idle)
     return g.Build(kBenchSamples - 1 - g.Now());
 }
 
+// M-PESTI at 10 MS/s: payload reads and virtual-wire commands, each after its break, with
+// `idle` bit times between the packets.
+Capture mPestiTraffic(double idle)
+{
+    MPestiTraffic t;
+    for (int n = 0; n < 400; ++n) {
+        t.Break();
+        t.Bytes({0x00});
+        t.Bytes(MPestiTraffic::Payload(3, 0x11, 1));
+        t.Break();
+        t.Bytes({0x01, 0x02, 0x01}, idle);
+    }
+    return t.Build();
+}
+
 const QStringList kI2cSigrok{"-P", "i2c:scl=0:sda=1", "-A", "i2c=address-write:data-write"};
 
 void configure(DecodeHost &host) { host.DefaultSettings(); }
@@ -89,6 +105,8 @@ const bool registered =
     RegisterDecodeCase({"dec_peci", "sparse", kSvidRate, 0x01, [] { return peciTraffic(100); }, configure, {}}) &&
     RegisterDecodeCase({"dec_apml", "dense", 10000000, 0x03, [] { return apmlTraffic(50); }, configure, kI2cSigrok}) &&
     RegisterDecodeCase({"dec_apml", "sparse", 10000000, 0x03, [] { return apmlTraffic(100000); }, configure,
-                        kI2cSigrok});
+                        kI2cSigrok}) &&
+    RegisterDecodeCase({"dec_m_pesti", "dense", kMPestiRate, 0x01, [] { return mPestiTraffic(2); }, configure, {}}) &&
+    RegisterDecodeCase({"dec_m_pesti", "sparse", kMPestiRate, 0x01, [] { return mPestiTraffic(5000); }, configure, {}});
 
 } // namespace

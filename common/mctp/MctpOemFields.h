@@ -47,6 +47,11 @@ private:
 // The commented default file (every example disabled); false when it cannot be created.
 bool WriteDefaultOemFile(const std::string &path);
 const char *DefaultOemText();
+// The analyser module's own default text (57 lines, its comments in Chinese, UTF-8), and its
+// writer: only when no file is there, through a sibling renamed into place; false when a file
+// was missing and could not be written.
+const char *ModuleDefaultOemText();
+bool WriteModuleDefaultOemFile(const std::string &path);
 // The file's path in a data folder: the name appended to the folder text as it is.
 std::string OemFilePath(const std::string &dataFolder);
 

@@ -1383,6 +1383,75 @@ def apml_decoder_seeds():
         'pec-glitch': decoder_seed(traffic, settings=[0, 0xA654321, 6], decoder_flags=0x1000),
     }
 
+def m_pesti_capture(parts, bit=40):
+    """One byte per sample, bit 0 the M-PESTI line (idle high) at 10 MS/s, 250,000 baud: each
+    part a break of that many microseconds (a number) or characters (8 data bits, odd parity,
+    one stop bit) two bit times apart (a list)."""
+    samples = [1] * (20 * bit)
+    for part in parts:
+        if isinstance(part, (int, float)):
+            samples += [0] * int(part * 10) + [1] * (4 * bit)
+            continue
+        for byte in part:
+            bits = [(byte >> i) & 1 for i in range(8)]
+            frame = [0] + bits + [1 - sum(bits) % 2, 1]
+            for b in frame:
+                samples += [b] * bit
+            samples += [1] * (2 * bit)
+    return bytes(samples + [1] * (20 * bit))
+
+
+def m_pesti_decoder_seeds():
+    """dec_m_pesti: its DefaultSettings block over a payload read (header, one end-point
+    descriptor, destination wires, padding and its CRC-8), a virtual-wire command and a
+    Broadcast with Power Break; the same with two input and three output bytes a command."""
+    def crc8(data):
+        crc = 0
+        for byte in data:
+            crc ^= byte
+            for _ in range(8):
+                crc = ((crc << 1) ^ 0x07) & 0xFF if crc & 0x80 else (crc << 1) & 0xFF
+        return crc
+    payload = [0x01, 0x00, 0x03, 0x11, 0x12, 0x34, 0x80, 0x86, 0x02, 0x21, 0x01, 0x00,
+               0x21, 0x05, 0x81, 0x13, 0x24, 0xF8, 0x55, 0, 0, 0, 0]
+    payload.append(crc8([0x00] + payload))
+    traffic = m_pesti_capture([50, [0x00] + payload, 50, [0x01, 0x02, 0x01], 50, [0xFF, 0x00]])
+    one = dict(rate=2, inputs=1, decoder_flags=0x0001, channel_map=(0, 0, 0, 0))
+    return {
+        'defaults': decoder_seed(traffic, settings=[0x01312564, 0x00110000, 0], **one),
+        'wide-exchange': decoder_seed(traffic, settings=[0x00312564, 0x00320000, 0], **one),
+    }
+
+
+def lcd1602_capture(transfers, four=False):
+    """One 16-bit unit per sample, little-endian: bit 0 RS, 1 RW, 2 E, 3..10 DB0..DB7 (DB0 the
+    most significant bit). Each transfer (rs, rw, byte) settles, strobes E for three samples and
+    holds; the 4-line interface sends the high nibble, then the low one, on DB0..DB3."""
+    samples = []
+    for rs, rw, byte in transfers:
+        parts = [(byte >> 4, 4), (byte & 0xF, 4)] if four else [(byte, 8)]
+        for value, lines in parts:
+            word = rs | rw << 1
+            for i in range(lines):
+                word |= ((value >> (lines - 1 - i)) & 1) << (3 + i)
+            samples += [word] * 2 + [word | 4] * 3 + [word] * 3
+    return b''.join(struct.pack('<H', w) for w in [0] * 10 + samples + [0] * 10)
+
+
+def lcd1602_decoder_seeds():
+    """dec_lcd1602: its DefaultSettings block over instructions, a busy read and data writes in the
+    8-line interface; the 4-line interface with the merged report."""
+    transfers = [(0, 0, 0x38), (0, 0, 0x0C), (0, 0, 0x01), (0, 0, 0x80), (1, 0, 0x48), (1, 0, 0x69),
+                 (0, 1, 0x80), (0, 0, 0x00)]
+    slots = dict(inputs=11, rate=1, unit=1, channel_map=(0, 1, 2, 3))
+    return {
+        'defaults': decoder_seed(lcd1602_capture(transfers), settings=[0, 0x1ECA8642, 0x953],
+                                 decoder_flags=0x0009, **slots),
+        'four-merged': decoder_seed(lcd1602_capture(transfers, four=True), settings=[0, 0x1ECA8642, 0x953],
+                                    decoder_flags=0x000F, **slots),
+    }
+
+
 def rffe_capture(frames, half=4, idle=40):
     """One byte per sample: bit 0 SCLK, bit 1 SDATA. Each frame: an SSC (SDATA high two half
     periods with SCLK low), its bits driven at the SCLK rising edge ('0'/'1'), then an idle gap."""
@@ -1542,6 +1611,140 @@ def sflash_decoder_seeds():
     }
 
 
+def i2s_capture(words, framing=0, bits=16, clocks=32, half=2, idle_phase=None):
+    """One byte per sample: bit 0 SCK, bit 1 WS, bit 2 SD; one WS phase per word, most
+    significant bit first, WS high for right-channel words (low for right-justified ones), WS one
+    clock early in I2S framing (0), at the phase in the justified ones (1 left, 2 right)."""
+    samples = []
+    phases = list(words) + [0]
+
+    def ws_of(k):
+        right = k % 2 == 1
+        return int(not right) if framing == 2 else int(right)
+
+    ws = ws_of(0)
+    for k, w in enumerate(phases):
+        if framing != 0:
+            ws = ws_of(k)
+        if k == idle_phase:
+            samples.extend([ws << 1] * (2 * half * clocks))
+            continue
+        for c in range(clocks):
+            if framing == 2:
+                j = c - (clocks - bits)
+                bit = (w >> (bits - 1 - j)) & 1 if j >= 0 else 0
+            else:
+                bit = (w >> (bits - 1 - c)) & 1 if c < bits else 0
+            if framing == 0 and c == clocks - 1 and k + 1 < len(phases):
+                ws = ws_of(k + 1)
+            samples.extend([(ws << 1) | (bit << 2)] * half)
+            samples.extend([1 | (ws << 1) | (bit << 2)] * half)
+    samples.extend([ws << 1] * half)
+    return bytes(samples)
+
+
+def i2s_decoder_seeds():
+    """dec_i2s: its DefaultSettings words over an I2S bus, the justified framings with 24 and 32
+    data bits, a phase without clock, every output bit (report width, waveform, playback, WAV
+    file), full scale and rate alignment, data bits of 0 and 40, mode 15, and a WS that never
+    changes."""
+    words = [0x310010, 0x7000F, 15]
+    seed = lambda capture, settings=words, flags=0x01: decoder_seed(capture, settings=settings, decoder_flags=flags,
+                                                                  inputs=3, channel_map=(0, 1, 2, 3))
+    i2s = i2s_capture([0x1234, 0xABCD, 0x8000, 0x7FFF, 0x0001, 0xFFFF])
+    wide = i2s_capture([0x123456, 0xABCDEF, 0x800000, 0x7FFFFF], framing=1, bits=24, idle_phase=2)
+    right = i2s_capture([0x89ABCDEF, 0x01234567, 0xFFFFFFFF], framing=2, bits=32)
+    flat = bytes([0, 1] * 200)
+    return {
+        'defaults': seed(i2s),
+        'left-24-outputs': seed(wide, settings=[0x01310018 | 0x60000000, 0x7000F, 15], flags=0x79),
+        'right-32-wav': seed(right, settings=[0x02310020 | 0x20000000, 0xF000F, 0x1000000F], flags=0x49),
+        'bits-0': seed(i2s, settings=[0x310000, 0x7000F, 15]),
+        'bits-40': seed(i2s, settings=[0x310028, 0x7000F, 15]),
+        'mode-15': seed(i2s, settings=[0x0F310010, 0x7000F, 15]),
+        'flat-ws': seed(flat, flags=0x51),
+    }
+
+
+def lin_capture(frames, bit_rate=19200.0, rate=1e6, break_bits=26):
+    """LIN frames on channel 0 (one byte a sample): break, delimiter, sync, PID with its parity
+    bits, data bytes and the classic or enhanced checksum."""
+    spb = rate / bit_rate
+    samples = []
+    clock = [0.0]
+
+    def level(v, bits):
+        n = int(round((clock[0] + bits) * spb)) - int(round(clock[0] * spb))
+        samples.extend([v] * n)
+        clock[0] += bits
+
+    def char(b, gap):
+        level(1, gap)
+        level(0, 1)
+        for i in range(8):
+            level((b >> i) & 1, 1)
+        level(1, 1)
+
+    def pid(i):
+        b = lambda n: (i >> n) & 1
+        return i | ((b(0) ^ b(1) ^ b(2) ^ b(4)) << 6) | ((1 - (b(1) ^ b(3) ^ b(4) ^ b(5))) << 7)
+
+    level(1, 20)
+    for ident, data, enhanced in frames:
+        level(1, 12)
+        level(0, break_bits)
+        char(0x55, 1)
+        p = pid(ident)
+        char(p, 0.5)
+        s = p if enhanced else 0
+        for d in data:
+            char(d, 0.5)
+            s += d
+            if s > 255:
+                s -= 255
+        char(~s & 0xFF, 0.5)
+    level(1, 20)
+    return bytes(samples)
+
+
+def lin_decoder_seeds():
+    """dec_lin: its DefaultSettings words (automatic rate) over LIN traffic at 19200 bit/s, a
+    fixed-rate block with the enhanced checksum, 9600 bit/s with 13-bit breaks, and a block that
+    asks for the description file (none in the host's folder)."""
+    defaults = [0, 0x06543210, 0]
+    traffic = lin_capture([(0x10, [0x01, 0x02], False), (0x3C, [0xFF, 0x01, 0x10], False), (0x22, [], False)])
+    enhanced = lin_capture([(0x10, [0x10], True), (0x3D, [0x2A] * 8, True)])
+    slow = lin_capture([(0x10, [0x55, 0xAA], False)], bit_rate=9600.0, break_bits=13)
+    return {
+        'defaults': decoder_seed(traffic, settings=defaults, decoder_flags=0x0080, rate=1, inputs=1),
+        'fixed-enhanced': decoder_seed(enhanced, settings=[0, 0x06543210, 8], decoder_flags=0x2080, rate=1,
+                                       inputs=1),
+        'fixed-9600': decoder_seed(slow, settings=[0, 0x06543210, 6], decoder_flags=0x0080, rate=1, inputs=1),
+        'description': decoder_seed(traffic, settings=[0, 0x06543210, 0x80000008], decoder_flags=0x0080, rate=1,
+                                    inputs=1),
+    }
+
+
+def lin_description_seeds():
+    ldf = (b'LIN_description_file;\nNodes {\n  Master: ECU, 5 ms, 0.1 ms ;\n}\n'
+           b'Signals {\n  Lamp: 8, 0, ECU, Door ;\n  Mode: 4, 0, ECU ;\n  Wide: 64, 0, ECU ;\n}\n'
+           b'Diagnostic_signals {\n  B0: 8, 0 ;\n}\n'
+           b'Frames {\n  LampFrame: 0x10, ECU, 2 {\n    Lamp, 0 ;\n    Mode, 8 ;\n    Wide, 12 ;\n  }\n'
+           b'  Other: 16, ECU, 1 {\n    Mode, 60 ;\n  }\n}\n'
+           b'Diagnostic_frames {\n  MasterReq: 0x3c {\n    B0, 0 ;\n  }\n}\n'
+           b'Signal_encoding_types {\n  LampEnc {\n    logical_value, 42, "on" ;\n'
+           b'    physical_value, 0, 200, 0.5, -40, "degC" ;\n  }\n}\n'
+           b'Signal_representation {\n  LampEnc: Lamp,\n    Mode ;\n}\n')
+    return {
+        'list-first-line': bytes([0]) + b'\x00' + ldf,
+        'list-second-line': bytes([1]) + b'/nonexistent/a.ldf\x00' + ldf,
+        'crlf': bytes([0]) + b'\x00' + ldf.replace(b'\n', b'\r\n'),
+        'many-frames': bytes([0]) + b'\x00' + b'Signals {\n S: 8, 0 ;\n}\nFrames {\n' +
+                       b''.join(b'  F%d: 0x%x, A, 8 {\n' % (i, i) + b'    S, 0 ;\n' * 70 + b'  }\n' for i in range(130)) +
+                       b'}\n',
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -1568,6 +1771,10 @@ DECODER_SEEDS = {
     'dec_rffe': rffe_decoder_seeds,
     'dec_spmi': spmi_decoder_seeds,
     'dec_apml': apml_decoder_seeds,
+    'dec_m_pesti': m_pesti_decoder_seeds,
+    'dec_lcd1602': lcd1602_decoder_seeds,
+    'dec_i2s': i2s_decoder_seeds,
+    'dec_lin': lin_decoder_seeds,
     'dec_can': can_decoder_seeds,
 }
 
@@ -1900,6 +2107,74 @@ def pa_ltpi_module_seeds():
         'ltpi-words-baud': bytes([20, 10]) + link,
         'ltpi-vendor': bytes([6]) + vendor,
         'ltpi-vendor-long-line': bytes([6]) + b'IO_OEM,' + b'9' * 1500 + b',-1,-1,X,hex,\n' + vendor,
+    }
+
+
+def pa_mctp_module_seeds():
+    """The MCTP module's readers over both transports: stored parameter blocks (the defaults,
+    the packet trigger on, endpoint bitmaps), filter blocks of both tables, capture words of
+    the I3C engine with SMBus-framed and I3C packets (one word each: periods in bits 24-28),
+    raw-packet and message cells, detail links and side files."""
+
+    def pec(data):
+        c = 0
+        for b in data:
+            c ^= b
+            for _ in range(8):
+                c = ((c << 1) ^ 0x07) & 0xFF if c & 0x80 else (c << 1) & 0xFF
+        return c
+
+    def word(data):
+        return struct.pack('<I', 3 << 24 | data)
+
+    def transfer(b):
+        b = b + [pec(b)]
+        out = word(1 << 11)
+        for i, x in enumerate(b):
+            t = i > 0 and bin(x).count('1') % 2 == 0
+            out += word(1 << 12 | x << 1 | int(t))
+        return out + word(1 << 9)
+
+    param = bytearray(680)
+    struct.pack_into('<iI', param, 0, 680, 0x04100578)
+    param[9] = 17
+    struct.pack_into('<HH', param, 10, 900, 900)
+    struct.pack_into('<Q', param, 16, 10000000)
+    struct.pack_into('<HH', param, 270, 2084, 408)
+    struct.pack_into('<iiii', param, 408, 2, 5, 0, 1)
+    struct.pack_into('<iiii', param, 664, 256, 2, 1, 1)
+    trig = bytearray(param)
+    trig[424] = 1
+    trig[436:454] = bytes(range(1, 19))
+    trig[520 + 6] = 0x01
+    trig[536 + 0x30] = 2
+    filt = bytearray(112)
+    struct.pack_into('<i', filt, 0, 112)
+    filt[4] = 1
+    filt[40] = 1
+    struct.pack_into('<iii', filt, 44, 2, 20, 4)
+    struct.pack_into('<i', filt, 80, 39)
+    smbus = (transfer([0x60, 0x0F, 0x08, 0x11, 0x01, 0x0A, 0x08, 0xC9, 0x00, 0x80, 0x02])
+             + transfer([0x60, 0x0F, 0x08, 0x11, 0x01, 0x0A, 0x08, 0x8A, 0x01, 0x80, 0x00])
+             + transfer([0x60, 0x0F, 0x07, 0x11, 0x01, 0x0A, 0x08, 0x5A, 0x02, 0x99]) + word(1 << 11))
+    i3c = (transfer([0x60, 0x01, 0x0A, 0x08, 0xC8, 0x05, 0x10, 0x84]) + transfer([0xFC, 0x06])
+           + transfer([0xA2, 0x11, 0x22]) + word(1 << 11))
+    raw = bytes([3, 9, 0, 0, 9, 1, 0, 0, 2, 0x20, 0xFF, 0x20, 0x0F, 0x09, 0x11, 0x01, 0x00, 0x08, 0xC8, 0x00]
+                + [0x32] * 9 + [1] * 9)
+    message = bytes([3, 10, 0, 0, 0, 0, 0x09] + list(range(1, 10)))
+    return {
+        'mctp-param': bytes([0]) + bytes(param),
+        'mctp-param-trigger': bytes([16]) + bytes(trig),
+        'mctp-param-short': bytes([32]) + bytes(param[:500]),
+        'mctp-filter-packets': bytes([2]) + bytes(filt),
+        'mctp-filter-messages': bytes([10]) + bytes(filt),
+        'mctp-words-smbus': bytes([4, 9]) + smbus,
+        'mctp-words-i3c': bytes([20, 5]) + i3c,
+        'mctp-raw-packet': bytes([6]) + raw,
+        'mctp-message': bytes([14]) + message,
+        'mctp-link': bytes([6]) + b'mctp:toggle?row=12&n=3',
+        'mctp-address-file': bytes([6]) + b'0x30,PLDM\n0X1f,SPDM\n 1f , SPDM \n0x80,SPDM\n0x23,StaticI2C\n',
+        'mctp-oem-file': bytes([14]) + b'VPCI:0x8086, Flags, 2, 4, 4, LE\nVIANA:0x0000A015, Payload, 5, 0, 32, BE\n',
     }
 
 
@@ -3318,7 +3593,17 @@ def remote_json_seeds():
         'long-name': b'{"importSchema":"' + b'n' * 600 + b'"}',
         'nul-in-name': b'{"importSchema":"Power\\u0000Sequence"}',
         'not-json': b'not json',
+        # Validation settings uploads as clients send them: the I2C and I3C documents the
+        # program writes.
+        'electrical-validation-i2c': fixture_bytes('apps/scopeapp/ev/tests/fixtures/ev_i2c_default.json'),
+        'electrical-validation-i3c': fixture_bytes('apps/scopeapp/ev/tests/fixtures/ev_i3c_mixed.json'),
+        'electrical-validation-cut': b'{"importSchema":"Electrical Validation","protocol":"I2C","channel":[',
     }
+
+
+def fixture_bytes(path):
+    with open(os.path.join(ROOT, path), 'rb') as f:
+        return f.read()
 
 
 # ---- project files ------------------------------------------------------------------------------
@@ -3988,6 +4273,7 @@ TARGETS = {
     'fuzz_law_file': law_seeds,
     'fuzz_pa_window_section': pa_window_section_seeds,
     'fuzz_pa_ltpi_module': pa_ltpi_module_seeds,
+    'fuzz_pa_mctp_module': pa_mctp_module_seeds,
     'fuzz_pa_rffe_module': pa_rffe_module_seeds,
     'fuzz_pa_modules_a': pa_modules_a_seeds,
     'fuzz_pa_modules_c': pa_modules_c_seeds,
@@ -3999,6 +4285,7 @@ TARGETS = {
     'fuzz_pa_svid_module': pa_svid_module_seeds,
     'fuzz_mctp_decoders': mctp_decoders_seeds,
     'fuzz_mctp_side_files': mctp_side_files_seeds,
+    'fuzz_lin_description_file': lin_description_seeds,
 }
 
 

@@ -153,11 +153,11 @@ void SimScope::takeCommand(uint32_t command)
             break;
         }
         if (segmentedImage()) {
-            segmentsReady_ = options_.waitForTrigger ? 0 : options_.segments;
-            register2_ = options_.waitForTrigger ? kStateWaiting : 0;
+            segmentsReady_ = waitsForTrigger() ? 0 : options_.segments;
+            register2_ = waitsForTrigger() ? kStateWaiting : 0;
             break;
         }
-        register2_ = options_.waitForTrigger ? kStateWaiting : kDataReady;
+        register2_ = waitsForTrigger() ? kStateWaiting : kDataReady;
         if (register2_ == kDataReady)
             dataReady();
         break;
@@ -219,7 +219,7 @@ void SimScope::answerDataRead(uint32_t words)
     if (block_.size() >= 16)
         for (int i = 0; i < 4; ++i)
             bulkInQueue_[at + block_.size() - 8 + size_t(i)] ^= uint8_t(options_.trailerFlip >> (8 * i));
-    register2_ = !running_ ? 0 : options_.waitForTrigger ? kStateWaiting : kDataReady;
+    register2_ = !running_ ? 0 : waitsForTrigger() ? kStateWaiting : kDataReady;
     ++blocksSent_;
     if (register2_ == kDataReady)
         dataReady();
@@ -253,6 +253,22 @@ void SimScope::setFpgaReady(bool ready)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     options_.fpgaReady = ready;
+}
+
+bool SimScope::waitsForTrigger() const
+{
+    if (options_.waitForTrigger)
+        return true;
+    // Nothing is cabled to the external trigger input: a scope told to wait for its trigger
+    // (normal or single, control bit 10) on that source waits until it is forced or stopped.
+    // The video trigger names the same source field value, with its own word's enable bit; a
+    // stack's follower (control bit 4) takes its trigger from the stack and captures with its
+    // master, as before.
+    const uint32_t control = registerValue(0);
+    const bool waitsForTrigger = (control >> 10) & 1u;
+    const bool follower = (control >> 4) & 1u;
+    const bool external = (registerValue(8) & 7u) == 4 && !(registerValue(6) & 1u);
+    return waitsForTrigger && external && !follower;
 }
 
 void SimScope::setWaitForTrigger(bool wait)

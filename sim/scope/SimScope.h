@@ -206,6 +206,7 @@ private:
     uint16_t registerU16(size_t byte) const;
     bool historyImage() const;   // the history-capture image is loaded
     bool rollImage() const;      // trigger and mode word bit 30: streaming
+    bool waitsForTrigger() const; // a start waits (state 1) rather than capturing at once
     bool segmentedImage() const; // bit 12: segmented capture
     int64_t memoryBytes() const;
     int64_t streamAvailable() const;

@@ -1,6 +1,6 @@
 """Journey: captures of display-controller buses decoded in the analyser program through the label
 menu's Add Protocol Decode; the i8080 report lists the command and data words the traffic was
-written with."""
+written with, and the LCD1602 report the instructions and the text a character LCD was sent."""
 import os
 
 import bus_traffic
@@ -83,4 +83,55 @@ def i80_decode_lists_the_words(args):
     got = [(r[direction].strip(), int(r[data].strip().rstrip('hH'), 16)) for r in seen['rows']]
     want = [('Write' if w else 'Read', v) for w, v in cycles]
     check(got == want, 'the I80 report lists %r, the traffic %r' % (got, want))
+    app.quit()
+
+
+def lcd1602_samples(transfers):
+    """CH-00 RS, CH-01 RW, CH-02 E, CH-03 .. CH-10 DB0 .. DB7 at 1 MHz (DB0 the byte's top bit):
+    each (rs, rw, byte) transfer settles, strobes E high for three samples and holds."""
+    words = [0] * 20
+    for rs, rw, byte in transfers:
+        state = rs | rw << 1
+        for i in range(8):
+            state |= ((byte >> (7 - i)) & 1) << (3 + i)
+        words += [state] * 2 + [state | 4] * 3 + [state] * 3
+    return words + [0] * 40
+
+
+@journey('mixscope', timeout=600)
+def lcd1602_decode_merges_the_text(args):
+    """A character LCD's bus on CH-00 .. CH-10: Function Set, Display Switch, Screen Clear, the
+    DDRAM address and "Hi": the merged report names the instructions and shows the text."""
+    transfers = [(0, 0, 0x38), (0, 0, 0x0C), (0, 0, 0x01), (0, 0, 0x80), (1, 0, ord('H')), (1, 0, ord('i'))]
+    project = wide_capture_project(args, 'lcd1602.MSW', lcd1602_samples(transfers))
+    app, main = launch(args)
+    open_project(app, project)
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', 'LCD1602')
+    dialog = app.wait_modal()
+    spins = [w for w in app.find_in(dialog, visible=True, **{'class': 'QSpinBox'}) if w.get('enabled')]
+    check(len(spins) >= 11, 'the LCD1602 dialog shows %d channel spins' % len(spins))
+    for channel, spin in enumerate(spins[:11]):
+        app.set(spin, channel)
+    app.shot('lcd1602-settings', dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def enough():
+        seen['headers'], seen['rows'] = table_rows(app, table)
+        return len(seen['rows']) >= 5
+    try:
+        app.wait_until(enough, 'five lines in the LCD1602 report')
+    finally:
+        app.shot('lcd1602-report')
+    headers = seen['headers']
+    check(headers[-3:] == ['Command', 'Data', 'ASCII'], 'the LCD1602 report columns are %r' % headers)
+    command, data, text = headers.index('Command'), headers.index('Data'), headers.index('ASCII')
+    got = [(r[command].strip(), r[data].strip(), r[text].strip()) for r in seen['rows']]
+    want = [('Function Set', '38'), ('Display Switch', '0C'), ('Screen Clear', '01'), ('DDRAM AD Set', '80'),
+            ('CGRAM/DDRAM Data Write', '48 69')]
+    check([g[:2] for g in got] == want, 'the LCD1602 report lists %r' % got)
+    check(got[-1][2] == 'Hi', 'the merged data reads %r' % got[-1][2])
     app.quit()

@@ -34,11 +34,15 @@ def run_table(client, table):
         check(ok, '%s answered %r, not %r' % (command, got, want))
 
 
+def answer_when_settled(client, command, want, what):
+    """Asks again while the active window answers busy (1004), until the answer is want."""
+    seen = poll(client, command, lambda a: a == want, what)
+    check(all(a in ((2, 1004, None), want) for a in seen), '%s answered %r' % (command, seen))
+
+
 def select_when_settled(client, page, what):
     """Selects a page remotely, asking again while its window answers busy (1004)."""
-    seen = poll(client, '*FILE:SELECTPAGE %d' % page, lambda a: a == (0, 0, None), what)
-    check(all(a in ((2, 1004, None), (0, 0, None)) for a in seen),
-          'selecting page %d answered %r' % (page, seen))
+    answer_when_settled(client, '*FILE:SELECTPAGE %d' % page, (0, 0, None), what)
 
 
 def poll(client, command, done, what, timeout=300):
@@ -218,10 +222,9 @@ def remote_file_commands(args):
     # for a moment while the shown capture is analysed): selecting it is refused as busy, never
     # otherwise, until it succeeds.
     select_when_settled(client, 1, 'the opened project to settle')
-    run_table(client, [
-        ('*FILE:SELECTPAGE 2', (2, 1014, None)),
-        ('*FILE:ADDPAGE la -sn X', (0, 0, None)),
-    ])
+    # Its analysis may make it busy again after the selection.
+    answer_when_settled(client, '*FILE:SELECTPAGE 2', (2, 1014, None), 'a page past the windows')
+    run_table(client, [('*FILE:ADDPAGE la -sn X', (0, 0, None))])
     select_when_settled(client, 2, 'the new window to settle')
     check(len(app.find(**{'class': 'LaSubWindow'})) >= 3, 'the windows opened remotely are not all there')
     client.close()

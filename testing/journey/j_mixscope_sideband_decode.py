@@ -5,7 +5,8 @@ CH-02 Alert#: the plug-in is found, its settings dialog opens with the PWM spec 
 choices, and the decode row is made (at the demo capture's 1 MS/s every change is further apart
 than the bus's 200 ns idle time, so its records are the bus's Idle ones). APML on CH-00 SCL and
 CH-01 SDA: an SB-TSI temperature read and an SB-RMI mailbox write; the report names the register,
-the temperature and the mailbox command."""
+the temperature and the mailbox command. M-PESTI on CH-00 at 250,000 baud: a payload read and a
+virtual-wire exchange, the report naming the parts, the header fields and the checksum verdict."""
 from j_mixscope_bus_decode import capture_project
 from j_mixscope_video_decode import add_decode_on_channels
 from journeys import check, journey, launch, open_label_menu, open_project, table_rows
@@ -167,4 +168,52 @@ def apml_decode_report(args):
     for want in ('SBTSI_x01', 'CPU Integer temp. 45', 'SB-RMI', 'Read CPUID/Read Register Command Format',
                  'Read Register Command'):
         check(want in texts, 'the APML report does not show %r: %s' % (want, texts[:800]))
+    app.quit()
+
+
+def m_pesti_words(parts, bit=4):
+    """Words (bit 0 the M-PESTI line, idle high) at 1 MHz, 250,000 baud: each part a break of that
+    many microseconds (a number) or characters (8 data bits, odd parity, one stop bit)."""
+    words = [1] * (20 * bit)
+    for part in parts:
+        if isinstance(part, int):
+            words += [0] * part + [1] * (4 * bit)
+            continue
+        for byte in part:
+            bits = [(byte >> i) & 1 for i in range(8)]
+            for b in [0] + bits + [1 - sum(bits) % 2, 1, 1, 1]:
+                words += [b] * bit
+    return words + [1] * (20 * bit)
+
+
+@journey('mixscope', timeout=300)
+def m_pesti_decode_report(args):
+    """A break, a payload read with one end-point descriptor and its CRC-8, then a virtual-wire
+    command with one byte each way: the report names the parts, the header's fields and the
+    checksum's verdict."""
+    payload = [0x01, 0x00, 0x03, 0x11, 0x12, 0x34, 0x80, 0x86, 0x02, 0x21, 0x01, 0x00,
+               0x21, 0x05, 0x81, 0x13, 0x24, 0xF8, 0x55, 0, 0, 0, 0]
+    payload.append(crc8([0x00] + payload))
+    words = m_pesti_words([50, [0x00] + payload, 50, [0x01, 0x03, 0x01]])
+    project = capture_project(args, 'm_pesti.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    add_decode_on_channels(app, 'M-PESTI', 0, [0])
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def enough():
+        seen['headers'], seen['rows'] = table_rows(app, table)
+        return any('Virtual Wire Output' in ' '.join(r) for r in seen['rows'])
+    try:
+        app.wait_until(enough, 'the M-PESTI report')
+    finally:
+        app.shot('m-pesti-report')
+    headers, rows = seen['headers'], seen['rows']
+    check('Payload' in headers and 'Information' in headers, 'the M-PESTI report columns are %r' % headers)
+    texts = ' | '.join(' '.join(c.strip() for c in r) for r in rows)
+    for want in ('Initiator Break', 'Request Cmd', 'Header', 'STATIC_PAYLOAD_SIZE = 03h (24 bytes)',
+                 'EndPoint Descriptor', 'Padding (x4)', 'Checksum', 'Pass', 'Virtual Wire Command',
+                 'PWR_BRK = 1h (Assert)'):
+        check(want in texts, 'the M-PESTI report does not show %r: %s' % (want, texts[:800]))
     app.quit()

@@ -191,7 +191,7 @@ class Program:
             fields = f.read().rsplit(')', 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')
 
-    def quit(self, timeout=WAIT_TIMEOUT, answers=('No', "Don't Save", 'Discard', 'OK', 'Yes')):
+    def quit(self, timeout=WAIT_TIMEOUT, answers=('No', "Don't Save", 'Discard', 'OK', 'Yes', 'Exit')):
         """Closes the program as a person does, answering the boxes its closing asks, and
         returns its exit code. A report of the sanitizers fails the journey."""
         if self.proc.poll() is None:
@@ -212,7 +212,10 @@ class Program:
                 except (JourneyFailure, OSError, ValueError):
                     pass
                 time.sleep(0.3)
+        closed = self.proc.poll() is not None
         code = self.stop()
+        # A program that stays up once its closing boxes are answered keeps its user waiting.
+        check(closed, '%s did not close within %d s of being asked to' % (self.name, timeout))
         log = self.stderr_tail(None)
         for marker in ('ERROR: AddressSanitizer', 'ERROR: LeakSanitizer', 'runtime error:', 'WARNING: ThreadSanitizer'):
             check(marker not in log, '%s reported a sanitizer fault:\n%s' % (self.name, self.stderr_tail(80)))

@@ -27,6 +27,12 @@ RemoteInterpreter::RemoteInterpreter(RemoteHost &host, QObject *parent) : QObjec
     RegisterTriggerCommands(m_registry);
 }
 
+void RemoteInterpreter::installEvJsonExchange()
+{
+    evImport = [this](const QByteArray &document) { return remote::EvJsonUpload(*this, document); };
+    evExport = [this](qint64 maximum, QByteArray &document) { return remote::EvJsonDownload(*this, maximum, document); };
+}
+
 void RemoteInterpreter::receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, QStringList iaPara,
                                         QStringList iaRegExpStr)
 {

@@ -64,6 +64,10 @@ private:
 
 void RegisterSystemCommands(RemoteHandlerRegistry &registry);   // system, acquisition, channels
 void RegisterTriggerCommands(RemoteHandlerRegistry &registry);  // trigger, data source, waveform
+void RegisterDisplayCommands(RemoteHandlerRegistry &registry);  // cursors, display, files, windows
+void RegisterEvCommands(RemoteHandlerRegistry &registry);       // electrical validation
+void RegisterHorizontalCommands(RemoteHandlerRegistry &registry);  // horizontal, FFT, math
+void RegisterMeasurementCommands(RemoteHandlerRegistry &registry);
 
 class RemoteInterpreter : public QObject
 {
@@ -79,6 +83,8 @@ public:
     // them the exchange answers 9995. Import answers a status; export fills the document.
     std::function<int(const QByteArray &)> evImport;
     std::function<int(qint64, QByteArray &)> evExport;
+    // Sets evImport and evExport to the host's validation settings exchange.
+    void installEvJsonExchange();
 
     // The data-source channel of the waveform transfer and the preamble queries (0-based).
     int iDataSource = 0;
@@ -123,6 +129,16 @@ double AtofLatin1(const QString &text);
 bool ReadWholeNumber(const QString &text, int *value);
 // g-form with 6 significant digits.
 QString GForm(double value);
+
+// The file commands EXPORT and IMPORT, which the validation export and import of waveform files
+// answer exactly as.
+int ExportFile(RemoteInterpreter &in, const QStringList &para);
+int ImportFile(RemoteInterpreter &in, const QStringList &para);
+
+// The validation settings exchange: a JSON document uploaded into the active window's
+// validation settings, and the settings downloaded as a document of at most `maximum` bytes.
+int EvJsonUpload(RemoteInterpreter &in, const QByteArray &document);
+int EvJsonDownload(RemoteInterpreter &in, qint64 maximum, QByteArray &document);
 
 } // namespace remote
 

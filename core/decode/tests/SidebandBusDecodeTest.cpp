@@ -1,11 +1,12 @@
-// The SVID, PECI and APML plug-ins as the analyser finds and runs them: the decoder catalogue lists
-// both from the shipped plug-in folder, and a decode through LaDecodeHandler gives the records
-// the test host gets from the same samples and settings.
+// The SVID, PECI, APML and M-PESTI plug-ins as the analyser finds and runs them: the decoder
+// catalogue lists them from the shipped plug-in folder, and a decode through LaDecodeHandler gives
+// the records the test host gets from the same samples and settings.
 #include "core/decode/tests/DecodeHostFixture.h"
 
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
+#include "plugins/dec_m_pesti/tests/MPestiTraffic.h"
 #include "plugins/dec_peci/tests/PeciBus.h"
 #include "plugins/dec_svid/tests/SvidBus.h"
 #include "testing/decodehost/DecodeHost.h"
@@ -68,12 +69,23 @@ QByteArray apmlTraffic()
     return g.Raw();
 }
 
+QByteArray mPestiTraffic()
+{
+    MPestiTraffic t(kRate);
+    t.Break();
+    t.Bytes({0x00});
+    t.Bytes(MPestiTraffic::Payload(3, 0x11, 1));
+    t.Break();
+    t.Bytes({0x01, 0x02, 0x01});
+    return t.Build().ToRaw(1);
+}
+
 TEST_F(SidebandBusDecodeTest, CatalogueListsThemAndTheHandlerDecodesAsTheTestHost)
 {
     EnvSettingsFile cache;
     ScanAllDecodeDLL(cache);
     const Case cases[] = {{"dec_svid", "SVID", svidTraffic(), 20}, {"dec_peci", "PECI", peciTraffic(), 15},
-                          {"dec_apml", "APML", apmlTraffic(), 15}};
+                          {"dec_apml", "APML", apmlTraffic(), 15}, {"dec_m_pesti", "M-PESTI", mPestiTraffic(), 30}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.plugin);
         const int index = DllPaths().indexOf(ShippedPluginPath(c.plugin));

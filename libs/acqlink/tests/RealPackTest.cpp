@@ -184,7 +184,7 @@ TEST(RealPack, Family4ListsTheProtocolTriggerFirmwareOnlyInItsSecondList)
     std::sort(sorted.begin(), sorted.end());
     EXPECT_EQ(sorted, (std::vector<int32_t>{2240, 2260, 2270, 2280, 2290, 2300, 2310, 2320, 2330, 2340, 2350, 2360,
                                             2370, 2390, 2400, 2410, 2420, 2430, 2450, 2460, 2480, 2510, 2520, 2530,
-                                            68158690, 68158740, 68158990}));
+                                            68158690, 68158740, 68158840, 68158990}));
     // The protocol triggers of the default pack (type-1 modes with no protocol-analyser module).
     for (int32_t id : {2760, 2770, 2780, 2790, 2840, 2850, 2860, 2880, 2890, 2900, 2910, 2930, 2940, 2950,
                        2980, 3010, 3060, 3070, 0x4100064, 0x41003E8}) {

@@ -182,7 +182,7 @@ TEST_F(PackBuilder, DefaultPackHoldsOneModePerFamilyWithImageAndDemoData)
         variants += modes[i]["type"].toInt() == 0 ? 1 : 0;
     }
     EXPECT_EQ(withDemo, modes.size() - 2); // all but the two start-up images
-    EXPECT_EQ(variants, modes.size() - 62);
+    EXPECT_EQ(variants, modes.size() - 63);
 }
 
 } // namespace

@@ -134,7 +134,10 @@ TEST_F(LptHostTest, BytesOfEveryStrobeAgreeWithSigrokParallel)
     LptSignal g;
     g.Pause(20);
     for (int i = 0; i < 200; ++i) {
-        g.Transfer(rng() % 2, rng() % 2, uint8_t(rng()));
+        // Drawn in order: argument evaluation order differs between compilers.
+        const bool first = rng() % 2, second = rng() % 2;
+        const uint8_t value = uint8_t(rng());
+        g.Transfer(first, second, value);
         g.Pause(int64_t(rng() % 30));
     }
     // sigrok reports a clock edge's item at the next edge: one more pulse of each strobe, with

@@ -85,23 +85,36 @@ TEST_P(MiiHostileFrames, BrokenFramesStayInOrder)
         const uint32_t mask = iface == kGmii ? 0xFF : iface == kRmii ? 3 : 0xF;
         MiiBus b(iface, 1 + int64_t(rng() % 6));
         for (int frames = int(rng() % 12); frames > 0; --frames) {
-            std::vector<uint8_t> bytes = Preamble(int(rng() % 9), rng() % 4 ? 0xD5 : uint8_t(rng()));
+            // Every value drawn in order: argument evaluation order differs between compilers.
+            const int preamble = int(rng() % 9);
+            const uint8_t delimiter = rng() % 4 ? 0xD5 : uint8_t(rng());
+            std::vector<uint8_t> bytes = Preamble(preamble, delimiter);
             for (int i = int(rng() % 40); i > 0; --i)
                 bytes.push_back(uint8_t(rng()));
             if (ddr) {
-                for (uint8_t x : bytes)
-                    b.Ddr(x, rng() % 30 != 0, rng() % 40 == 0);
-                for (int i = int(rng() % 4); i > 0; --i)
-                    b.Ddr(uint8_t(rng()), false, rng() % 3 == 0);
+                for (uint8_t x : bytes) {
+                    const bool valid = rng() % 30 != 0, error = rng() % 40 == 0;
+                    b.Ddr(x, valid, error);
+                }
+                for (int i = int(rng() % 4); i > 0; --i) {
+                    const uint8_t x = uint8_t(rng());
+                    const bool error = rng() % 3 == 0;
+                    b.Ddr(x, false, error);
+                }
                 continue;
             }
             const std::vector<uint32_t> units = iface == kGmii   ? std::vector<uint32_t>(bytes.begin(), bytes.end())
                                                 : iface == kRmii ? Dibits(bytes)
                                                                  : Nibbles(bytes);
-            for (uint32_t u : units)
-                b.Cycle(u, rng() % 60 != 0, rng() % 80 == 0);
-            for (int i = int(rng() % 4); i > 0; --i)
-                b.Cycle(uint32_t(rng()) & mask, rng() % 4 == 0, rng() % 3 == 0);
+            for (uint32_t u : units) {
+                const bool valid = rng() % 60 != 0, error = rng() % 80 == 0;
+                b.Cycle(u, valid, error);
+            }
+            for (int i = int(rng() % 4); i > 0; --i) {
+                const uint32_t u = uint32_t(rng()) & mask;
+                const bool valid = rng() % 4 == 0, error = rng() % 3 == 0;
+                b.Cycle(u, valid, error);
+            }
         }
         const Capture capture = b.Build(int(rng() % 3));
         host.DefaultSettings();

@@ -223,7 +223,11 @@ TEST(VdmTable, RandomBytesParseWithoutAFault)
         VdmLookup lookup;
         char svid[64] = {}, command[64] = {};
         t.MatchHeader(uint32_t(rng()), svid, command, lookup);
-        t.DescribeVdo(uint32_t(rng() & 0x1F), int(rng() % 4), uint32_t(rng()), lookup, text2);
+        // Drawn in order: argument evaluation order differs between compilers.
+        const uint32_t position = uint32_t(rng() & 0x1F);
+        const int index = int(rng() % 4);
+        const uint32_t vdo = uint32_t(rng());
+        t.DescribeVdo(position, index, vdo, lookup, text2);
         EXPECT_LT(std::strlen(text2), 128u);
     }
 }

@@ -11,6 +11,8 @@
 //   STREAMS       InitProc, DecodeProc and ReportProc for outside hosts
 //   CLEAR_DATA    ClearDataArray
 //   SEARCH_PATTERN SearchPattern, for decoders without a pattern search of their own: success
+//   DRAWING       DrawItQ, for decoders that draw their own row (the descriptor's drawItQ; its
+//                 drawIt then serves DrawIt)
 //   NO_OPTIONS    nothing (the list cannot be empty)
 // The decoder object lives as long as the library: PluginObject<Decoder>() reaches it.
 
@@ -67,13 +69,19 @@ Decoder *PluginObject()
     {                                                                                                     \
         return GuardedExport<int32_t>(0, [&] { return DescriptorReportColumns(descriptor, cfg, text, size); }); \
     }                                                                                                     \
-    /* The host's messages are kept for the decoders; these decoders draw nothing themselves and */       \
-    /* keep nothing per record, so DrawIt and DeleteNotify only answer success. */                        \
+    /* The host's messages are kept for the decoders. A decoder that draws nothing itself answers */     \
+    /* DrawIt with success; none keeps anything per record, so DeleteNotify only answers success. */     \
     JX_PLUGIN_EXPORT void SetMsgInfo(uint32_t type, void *data)                                           \
     {                                                                                                     \
         GuardedExportVoid([&] { StoreMsgInfo(type, data); });                                             \
     }                                                                                                     \
-    JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *, void *, const PluginRect *, uint64_t, uint64_t) { return 1; } \
+    JX_PLUGIN_EXPORT int32_t DrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t first,    \
+                                    uint64_t last)                                                        \
+    {                                                                                                     \
+        return descriptor.drawIt                                                                          \
+                   ? GuardedExport<int32_t>(0, [&] { return descriptor.drawIt(cfg, painter, rect, first, last); }) \
+                   : 1;                                                                                   \
+    }                                                                                                     \
     JX_PLUGIN_EXPORT int32_t DeleteNotify(_PLUGINCFG *) { return 1; }
 
 #define JX_PLUGIN_OPTION_DISPLAY_NAME(descriptor, Decoder)                                               \
@@ -106,6 +114,15 @@ Decoder *PluginObject()
     JX_PLUGIN_EXPORT void ClearDataArray()                                                                \
     {                                                                                                     \
         GuardedExportVoid([&] { OutsideClearDataArray(PluginObject<Decoder>()); });                       \
+    }
+
+#define JX_PLUGIN_OPTION_DRAWING(descriptor, Decoder)                                                    \
+    JX_PLUGIN_EXPORT int32_t DrawItQ(_PLUGINCFG *cfg, GraphicsList *list, const PluginRect *rect, uint64_t first, \
+                                     uint64_t last, int32_t records)                                      \
+    {                                                                                                     \
+        return GuardedExport<int32_t>(0, [&] {                                                            \
+            return descriptor.drawItQ ? descriptor.drawItQ(cfg, list, rect, first, last, records) : 1;   \
+        });                                                                                               \
     }
 
 // For a plug-in with none of the options: the option list of the macro cannot be left empty.

@@ -11,6 +11,9 @@
 #include <string>
 #include <vector>
 
+struct GraphicsList;
+struct PluginRect;
+
 // The report column widths the host reads through GetPluginInfo (after "Clock", ended by 0). The
 // list is the plug-in's own and stays where it is: the host keeps its address.
 class ColumnWidthList
@@ -74,4 +77,9 @@ struct PluginDescriptor {
     int32_t (*dataConv)(_PLUGINCFG *cfg, uint64_t code, char *text, int32_t size) = nullptr;
     // ChannelName: "<channel> <name>" of input index.
     bool (*channelName)(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size) = nullptr;
+    // For decoders that draw their own row (the DRAWING option exports DrawItQ): the items into
+    // the host's list, and DrawIt into a painter. Without them DrawIt only answers success.
+    int32_t (*drawItQ)(_PLUGINCFG *cfg, GraphicsList *list, const PluginRect *rect, uint64_t first, uint64_t last,
+                       int32_t records) = nullptr;
+    int32_t (*drawIt)(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t first, uint64_t last) = nullptr;
 };

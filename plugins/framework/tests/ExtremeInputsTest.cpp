@@ -185,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_duz3", 0, 0, 4}, PluginRow{"dec_svi2", 0, 0, 4},
                                            PluginRow{"dec_mctp_i3c", 0, 0, 4},
                                            PluginRow{"dec_sflash", 0, 0, 4, sflashQuadDtr},
-                                           PluginRow{"dec_rffe", 0, 0, 4}, PluginRow{"dec_spmi", 0, 0, 4}),
+                                           PluginRow{"dec_rffe", 0, 0, 4}, PluginRow{"dec_spmi", 0, 0, 4},
+                                           PluginRow{"dec_i2s", 0, 8, 12},
+                                           PluginRow{"dec_m_pesti", 1, 8, 12}, PluginRow{"dec_lcd1602", 0, 0, 4},
+                                           PluginRow{"dec_lin", 0, 0, 4}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

@@ -94,5 +94,9 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_mctp_i3c", {"ClearDataArray", "GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_sflash", {"GetQuickSetInfo"}},
                       ExportRow{"dec_rffe", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_spmi", {}}),
+                      ExportRow{"dec_spmi", {}},
+                      ExportRow{"dec_i2s", QStringList{"DrawItQ"} + kStreams},
+                      ExportRow{"dec_m_pesti", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_lcd1602", kStreams},
+                      ExportRow{"dec_lin", {"GetDisplayName", "GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

@@ -349,3 +349,41 @@ TEST(SimScopeWaveData, ARecordMadeFromTheModelReadsBackAsVolts)
 }
 
 } // namespace
+
+TEST(SimScopeAcquisition, AWaitOnTheUndrivenExternalInputEndsOnlyWhenForced)
+{
+    struct Row
+    {
+        const char *name;
+        uint32_t control;   // added to the running control word
+        uint32_t source;
+        bool videoOn;
+        bool waits;
+    };
+    const uint32_t normal = 1u << 10, follower = 1u << 4;
+    const Row rows[] = {
+        {"auto on the external input", 0, 4, false, false},
+        {"normal on the external input", normal, 4, false, true},
+        {"normal on a channel", normal, 0, false, false},
+        {"normal video trigger", normal, 4, true, false},
+        {"normal follower of a stack", normal | follower, 4, false, false},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        sim::SimScope scope(sim::SimScope::Options{});
+        Image img;
+        img.r[0] = 1u << 28 | 15u << 16 | row.control;
+        img.r[8] = row.source;
+        img.r[6] = row.videoOn ? 1u : 0u;
+        send(scope, img);
+        command(scope, 4);
+        const uint32_t started = scope.statusBlock()[2];
+        EXPECT_EQ(started == (1u << 30), row.waits) << std::hex << started;
+        if (row.waits) {
+            command(scope, 16);   // forced
+            EXPECT_NE(scope.statusBlock()[2] & 0x7FFFFu, 0u);
+        } else {
+            EXPECT_NE(started & 0x7FFFFu, 0u);
+        }
+    }
+}

@@ -1,8 +1,11 @@
 // The decode row of an I2C label over a real recording, zoomed in and out, its status states, and
-// a row that its plug-in draws.
+// rows that their plug-ins draw (the test recorder, the I2S decoder's audio lanes).
 #include "DecodeRowsFixture.h"
 
 #include "apps/mixscope/decode/DecodeRowPainter.h"
+#include "plugins/dec_i2s/tests/I2sBusGenerator.h"
+
+#include <QRegularExpression>
 #include "apps/mixscope/waveform/paint/TimeText.h"
 #include "core/decode/tests/RecorderControl.h"
 #include "testing/RequireOrSkip.h"
@@ -297,6 +300,42 @@ TEST_F(DecodeRowPainterTest, APluginThatDrawsDrawsItsRowAlone)
         EXPECT_EQ(rowB.texts[k].text, b.recording.texts[k].text);
     DrawRow(1000000, 0, &image);
     SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_plugin_draws");
+}
+
+TEST_F(DecodeRowPainterTest, TheI2sPluginDrawsItsAudioRowThroughDrawItQ)
+{
+    // A 1 MHz capture of an I2S bus (SCK, WS, SD on channels 0-2), decoded by the shipped plug-in
+    // with its waveform asked for: the row shows the plug-in's lanes and extreme texts.
+    MakeDecodeView(1000000);
+    std::vector<uint32_t> words;
+    for (int k = 0; k < 40; ++k)
+        words.push_back(uint32_t((k * 0x0F0F + 0x1000) & 0xFFFF));
+    I2sBus::Signal signal = I2sBus::Alternating(I2sBus::kI2s, 16, 16, words);
+    const I2sBus::Generated bus = I2sBus::Generate(signal);
+    LoadRaw(bus.capture.ToRaw(1), 1, 1000000, {0, 1, 2});
+    m_label = AddDecodeLabel("I2S", "AUDIO");
+    m_view->LabelTable()[m_label].iHeight = kRowHeight + 2;
+    BindDefaults();
+    m_handler = m_view->DecodeHandler(m_label);
+    ASSERT_NE(m_handler, nullptr);
+    m_handler->Settings().wDecoderFlags |= 0x10;
+    m_handler->Settings().dwFlags |= kCfgDrawsItself;
+    m_view->RunDecode(-1);
+    ASSERT_TRUE(WaitDecodes());
+    ASSERT_GT(m_handler->RecordCount(), 30u);
+    ASSERT_TRUE(m_handler->IsDecodeNeedDraw());
+
+    QImage image;
+    PaintRecording rowA;
+    const PaintRecording rowB = DrawRow(100000000, 0, &image, &rowA);
+    EXPECT_FALSE(rowA.paths.empty());
+    QStringList texts;
+    for (const PaintRecording *r : {static_cast<const PaintRecording *>(&rowA), &rowB})
+        for (const PaintRecording::Text &t : r->texts)
+            texts << t.text;
+    EXPECT_TRUE(texts.filter(QRegularExpression("^Max: -?\\d+$")).size() >= 1) << texts.join('|').toStdString();
+    DrawRow(100000000, 0, &image);
+    SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_i2s_audio");
 }
 
 } // namespace

@@ -129,6 +129,7 @@ MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *optio
     showStatus(tr("Preparing Environment"));
     g_pMainWindow = this;
     interpreter = std::make_unique<scopeapp::RemoteInterpreter>(*this);
+    registerRemoteCommandGroups();
     connect(interpreter.get(), &scopeapp::RemoteInterpreter::storeResponse, this, &MainWindow::storeResponse);
     connect(interpreter.get(), &scopeapp::RemoteInterpreter::storeJSONResponse, this, &MainWindow::storeJSONResponse);
 

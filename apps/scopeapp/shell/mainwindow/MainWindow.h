@@ -49,6 +49,7 @@ class QEvent;
 class QKeyEvent;
 class QMenu;
 class QStandardItemModel;
+class QSystemTrayIcon;
 class QToolButton;
 class Ui_MainWindow;
 class WfmSubWnd;
@@ -157,8 +158,8 @@ public:
     WfmSubWnd *activeSubWindow() const;
     WAVE_DATA waveData() const override;
     PAINT_SETTING paintSetting() const;
-    MEAS_SETTINGS measSettings() const;
-    void setMeasSettings(const MEAS_SETTINGS &settings);
+    MEAS_SETTINGS measSettings() const override;
+    void setMeasSettings(const MEAS_SETTINGS &settings) override;
     void setMathSettings(const _MATH_SETTINGS &settings);
     void setFFTSettings(const _FFT_SETTINGS &settings);
     void onAnalysisResultReady(int kind);
@@ -267,6 +268,68 @@ public:
     void wakeUp() override;
     void forceTrigger() override;
     void closeWindow() override;
+    // The rest of RemoteHost (MainWindowRemoteHost.cpp).
+    scopeapp::RemoteFileRequest &remoteFileRequest() override;
+    void saveAs() override;
+    void openFileQueued() override;
+    void saveHtmlReport() override;
+    QSize minimumWindowSize() const override;
+    QSize availableScreenSize() const override;
+    void resizeWindow(int width, int height) override;
+    void hideToTray() override;
+    void showFromTray() override;
+    void clearPersistence() override;
+    bool evMode() const override;
+    bool hasActiveWindow() const override;
+    bool realInstrumentOpen() const override;
+    void evOperation(scopeapp::RemoteEvOperation operation) override;
+    uint64_t evTestCount() const override;
+    uint64_t evFailCount() const override;
+    void setEvControlChecked(scopeapp::RemoteEvControl control, bool checked) override;
+    void setEvControlValue(scopeapp::RemoteEvControl control, int value) override;
+    int evControlValue(scopeapp::RemoteEvControl control) const override;
+    int evBrowseMaximum() const override;
+    EV_SETTINGS evSettings() const override;
+    bool setEvSettings(const EV_SETTINGS &settings) override;
+    void setWorkMode(int mode) override;
+    void clearEvResults() override;
+    void setEvSettingsChanged() override;
+    bool loadEvSettingsFile(const QString &path, EV_SETTINGS &settings) override;
+    bool saveEvSettingsFile(const QString &path, const EV_SETTINGS &settings) override;
+    bool loadEvSettingsJsonFile(const QString &path, EV_SETTINGS &settings) override;
+    bool loadEvSettingsJson(const QByteArray &document, EV_SETTINGS &settings) override;
+    QByteArray saveEvSettingsJson(const EV_SETTINGS &settings, qint64 maximum) override;
+    CtrlPanelParam automationCtrlParam() const override;
+    bool loadEvAcquisition(int acquisition, int page, int parameter, QList<scopeapp::RemoteEvRecord> *records) override;
+    void reloadEvBrowse(int acquisition) override;
+    void setDetailRecords(const QList<scopeapp::RemoteEvRecord> &records) override;
+    void zoomToTimeRange(double start, double end) override;
+    void redrawWindow() override;
+    QAbstractItemModel *overviewModel() const override;
+    std::unique_ptr<QAbstractItemModel> overviewPlainCopy() const override;
+    int detailPageCount() const override;
+    int currentDetailPage() const override;
+    QAbstractItemModel *detailPageModel(int page) const override;
+    std::unique_ptr<QAbstractItemModel> detailPagePlainCopy(int page) const override;
+    void showDetailPage(int page) override;
+    scopeapp::RemoteRowKey detailRowKey(int page, int row) const override;
+    QList<int> detailFailList(int page) const override;
+    QList<int> detailPassList(int page) const override;
+    QAbstractItemModel *decodeReportModel() const override;
+    int decodePageCount() const override;
+    void showDecodePage(int page) override;
+    void updateEditMeasSettings(const MEAS_SETTINGS &settings) override;
+    QString measData(int item, int statistic, bool valueOnly) override;
+    void setRemoteMeasSettings(const MEAS_SETTINGS &settings) override;
+    bool runRemoteMeasurement(int channel, int type, QString *text) override;
+    // The save and open operations of a remote request (the request is cleared first).
+    bool saveRemoteFile();
+    bool openRemoteFile();
+
+    // Validation mode of the main window, and new validation settings waiting for the next
+    // acquisition to rebuild the report tabs.
+    bool bEVMode = false;
+    bool bEVSettingsChanged = false;
 
     // ---- Read access for the program entry and tests.
     Ui_MainWindow *form() const { return ui; }
@@ -325,6 +388,8 @@ public slots:
     void receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, QStringList iaPara, QStringList iaRegExpStr);
     void receivedJSONFile(uint uiJobId, QByteArray szPayload);
     void requestJSONFile(uint uiJobId, int iConfigType, qint64 i64Count);
+    // The tray icon's menu: the icon goes and the window shows again.
+    void on_SysTrayIconMenuTrigger(QAction *action);
 
     void onAcquisitionNotifyFinished();
     void onMeasurementUpdate(QStandardItemModel *model, QByteArray results);
@@ -584,6 +649,12 @@ private:
     bool openingPendingFile = false;
 
     std::unique_ptr<scopeapp::RemoteInterpreter> interpreter;
+    // The command groups beyond the interpreter's own, and the validation settings exchange.
+    void registerRemoteCommandGroups();
+    // What the remote save and open read; the tray icon of a hidden window and its menu.
+    scopeapp::RemoteFileRequest remoteFile;
+    QSystemTrayIcon *trayIcon = nullptr;
+    QMenu *trayMenu = nullptr;
 
     // Control-panel state.
     bool closingTab = false;         // a tab is being removed: current-tab notices are ignored

@@ -295,14 +295,8 @@ void MainWindow::onVisaUpdate(int item, int type)
 {
     if (mainWindowHooks().operationCalled)
         mainWindowHooks().operationCalled("onVisaUpdate", item, type);
-    // A remote command's change re-arms, redraws and shows the run state at once; the other
-    // panels follow the settings at the next operation. The whole dispatcher on this path held
-    // up the re-arm a remote client waits for (the stacking driver's single arm gave up).
-    (void)type;
-    requestRedraw();
-    if (acquisition && (uint32_t(item) & ChangeFlag::kRearm))
-        acquisition->RequestRearm();
-    UpdateRunStopButtons();
+    ApplyChangeFlags(item, type);
+    EnableControlsForRollMode();
 }
 
 // ---- Form wiring.
@@ -395,6 +389,10 @@ bool MainWindow::saveEnvironmentFile(const QString &path, int windowIndex)
 
 void MainWindow::on_bnOpenFile_clicked()
 {
+    if (remoteFile.bRemoteRequest) {
+        openRemoteFile();
+        return;
+    }
     MainWindowHooks &hooks = mainWindowHooks();
     if (openingPendingFile && !pendingOpenFiles.isEmpty()) {
         if (hooks.openFile)
@@ -407,6 +405,10 @@ void MainWindow::on_bnOpenFile_clicked()
 
 void MainWindow::on_bnSaveAs_clicked()
 {
+    if (remoteFile.bRemoteRequest) {
+        saveRemoteFile();
+        return;
+    }
     if (mainWindowHooks().saveAs) {
         mainWindowHooks().saveAs(*this);
         return;

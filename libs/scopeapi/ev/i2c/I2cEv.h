@@ -158,6 +158,8 @@ public:
 
     static constexpr int32_t kResultTag = 0x00493243;
     static constexpr int64_t kResultVersion = 20260519;
+    // The longest run the stop condition allows (acquisitions).
+    static constexpr int64_t kMostAcquisitionsOfARun = 10000000;
     struct PacketStat
     {
         int64_t minimum = 0, mean = 0, maximum = 0;

@@ -618,6 +618,12 @@ bool I2C_EV::LoadFromMEVFile(const QByteArray &blob)
     // Each saved file takes at least its length word.
     if (acq < 0 || qint64(acq) * 4 > total)
         return false;
+    // A record of an acquisition no run reaches is damage, not a stale count to rebuild from:
+    // the rebuilt count would make every later save and histogram walk that many work files.
+    for (const Slot &slot : staged)
+        for (const EV_PACKET_RESULT &r : slot.results)
+            if (r.acquisition > kMostAcquisitionsOfARun)
+                return false;
     QList<QByteArray> files;
     for (qint32 a = 1; a <= acq; ++a) {
         QByteArray file;

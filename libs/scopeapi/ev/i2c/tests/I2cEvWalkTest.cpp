@@ -693,6 +693,29 @@ TEST_F(I2cEvWalk, AStaleAcquisitionCountIsRepairedFromTheRecords)
     EXPECT_FALSE(QFile::exists(loaded->AcquisitionFilePath(2)));
 }
 
+TEST_F(I2cEvWalk, ARecordOfAnAcquisitionBeyondTheLongestRunRefusesTheBlob)
+{
+    Enable(limits(), 1, 5);
+    Traffic t;
+    const QByteArray raw = Draw(t);
+    ASSERT_TRUE(Run(raw, t));
+    QList<EV_PACKET_RESULT> &records = m_ev->resultList(1, 5);
+    ASSERT_FALSE(records.isEmpty());
+    std::unique_ptr<I2C_EV> loaded(FreshTest(m_root.path() + "/other/"));
+    const QByteArray untouched = loaded->SaveToMEVFile();
+    for (const int64_t acquisition : {I2C_EV::kMostAcquisitionsOfARun + 1, int64_t(1) << 40}) {
+        records.last().acquisition = acquisition;
+        EXPECT_FALSE(loaded->LoadFromMEVFile(m_ev->SaveToMEVFile())) << acquisition;
+        EXPECT_EQ(loaded->SaveToMEVFile(), untouched);
+        EXPECT_FALSE(QFile::exists(loaded->AcquisitionFilePath(1)));
+    }
+    // The longest run itself is a count the records may rebuild.
+    records.last().acquisition = I2C_EV::kMostAcquisitionsOfARun;
+    Warnings warnings;
+    ASSERT_TRUE(loaded->LoadFromMEVFile(m_ev->SaveToMEVFile()));
+    EXPECT_EQ(loaded->acquisitionIdx(), I2C_EV::kMostAcquisitionsOfARun);
+}
+
 TEST_F(I2cEvWalk, TrimmingKeepsTheFirstAcquisitionsAndFailuresCountByAcquisition)
 {
     Enable(limits(), 0, 0, 90000, 110000);

@@ -1,0 +1,51 @@
+// The I2S plug-in as the analyser finds and runs it: the decoder catalogue lists it from the
+// shipped plug-in folder, and a decode through LaDecodeHandler gives the records the test host
+// gets from the same samples and settings; the handler takes over the plug-in's own row drawing.
+#include "core/decode/tests/DecodeHostFixture.h"
+
+#include "core/decode/DecoderCatalogue.h"
+#include "core/settings/EnvSettingsFile.h"
+#include "plugins/dec_i2s/tests/I2sBusGenerator.h"
+#include "testing/decodehost/DecodeHost.h"
+
+namespace {
+
+using AudioDecodeTest = DecodeHostTest;
+
+TEST_F(AudioDecodeTest, CatalogueListsI2sAndTheHandlerDecodesAsTheTestHost)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath("dec_i2s"));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), "I2S");
+
+    std::vector<uint32_t> words;
+    for (int k = 0; k < 64; ++k)
+        words.push_back(uint32_t((k * 0x2345 + 0x111) & 0xFFFF));
+    const Capture capture = I2sBus::Generate(I2sBus::Alternating(I2sBus::kI2s, 16, 32, words)).capture;
+    const uint64_t rate = 12288000;
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_i2s")));
+    ASSERT_TRUE(reference.DefaultSettings());
+    reference.SetCapture(&capture, rate);
+    ASSERT_EQ(reference.Analysis(), 65);
+
+    auto lists = CaptureFromRaw(capture.ToRaw(1), 1, rate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath("dec_i2s"));
+    h.DefaultSetting();
+    h.Settings().wDecoderFlags |= 0x10;
+    h.Settings().dwFlags |= kCfgDrawsItself;
+    ASSERT_TRUE(h.StartDecode());
+    ASSERT_TRUE(WaitIdle(h, 120000));
+    ASSERT_TRUE(h.IsReady());
+    const uint32_t n = h.RecordCount();
+    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
+    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    EXPECT_TRUE(h.IsDecodeNeedDraw());
+}
+
+} // namespace

@@ -1,0 +1,188 @@
+#include "plugins/dec_i2s/CI2sDlg.h"
+
+#include "plugins/dec_i2s/I2sSettings.h"
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <utility>
+
+CI2sDlg::CI2sDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("I2S Settings"));
+    auto *root = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    root->addLayout(columns);
+
+    auto *leftColumn = new QVBoxLayout;
+    columns->addLayout(leftColumn);
+    auto *channelTitle = new QLabel(tr("Channel"));
+    leftColumn->addWidget(channelTitle);
+    m_channels = new ChannelRows(cfg, {tr("Clock Channel (SCK)"), tr("Word Select Channel (WS)"), tr("Data Channel (SD)")});
+    leftColumn->addWidget(m_channels);
+    auto *bitsRow = new QHBoxLayout;
+    bitsRow->addWidget(new QLabel(tr("Data bits")));
+    m_dataBits = new QSpinBox;
+    m_dataBits->setRange(1, 32);
+    m_dataBits->setPrefix(" ");
+    m_dataBits->setSuffix(tr(" Bits"));
+    bitsRow->addWidget(m_dataBits);
+    leftColumn->addLayout(bitsRow);
+    m_fullScale = new QCheckBox(tr("Enable meet full scale"));
+    leftColumn->addWidget(m_fullScale);
+    auto *lists = new QGridLayout;
+    lists->addWidget(new QLabel(tr("Mode")), 0, 0);
+    lists->addWidget(new QLabel(tr("Report")), 0, 1);
+    m_mode = new QComboBox;
+    m_mode->addItems({tr("I2S Mode"), tr("Left Justified Mode"), tr("Right Justified Mode")});
+    m_report = new QComboBox;
+    m_report->addItems({tr("8 Column"), tr("16 Column")});
+    lists->addWidget(m_mode, 1, 0);
+    lists->addWidget(m_report, 1, 1);
+    leftColumn->addLayout(lists);
+    auto *sound = new QGroupBox(tr("Sound reduction"));
+    auto *soundLayout = new QVBoxLayout(sound);
+    m_waveform = new QCheckBox(tr("Display the audio waveform"));
+    m_save = new QCheckBox(tr("Save as WAV file"));
+    m_playback = new QCheckBox(tr("Playback"));
+    m_align = new QCheckBox(tr("Align common sampling rate"));
+    for (QCheckBox *box : {m_waveform, m_save, m_playback, m_align})
+        soundLayout->addWidget(box);
+    leftColumn->addWidget(sound);
+    leftColumn->addStretch(1);
+
+    auto *rightColumn = new QVBoxLayout;
+    columns->addLayout(rightColumn);
+    auto *colourTitle = new QLabel(tr("Color"));
+    rightColumn->addWidget(colourTitle);
+    rightColumn->addWidget(new QLabel(tr("User can assign color for specific pattern.")));
+    auto *colours = new QGridLayout;
+    m_right = new CColorPicker;
+    m_left = new CColorPicker;
+    m_right->InitItems();
+    m_left->InitItems();
+    colours->addWidget(new QLabel(tr("R. Channel")), 0, 0);
+    colours->addWidget(m_right, 0, 1);
+    colours->addWidget(new QLabel(tr("L. Channel")), 1, 0);
+    colours->addWidget(m_left, 1, 1);
+    rightColumn->addLayout(colours);
+    auto *rangeTitle = new QLabel(tr("Range"));
+    rightColumn->addWidget(rangeTitle);
+    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("From"), tr("To")});
+    rightColumn->addWidget(m_range);
+    rightColumn->addStretch(1);
+
+    // The controls by the ids of the original dialog, which scripts and tests address.
+    const int spinIds[3] = {7002, 7003, 7006};
+    for (int i = 0; i < 3; ++i)
+        m_channels->Spin(i)->setObjectName(QStringLiteral("id%1").arg(spinIds[i]));
+    const std::pair<QWidget *, int> ids[] = {{m_dataBits, 7008}, {m_fullScale, 8007}, {m_mode, 8001},
+                                             {m_report, 8003},   {m_waveform, 8004},  {m_save, 8006},
+                                             {m_playback, 8005}, {m_align, 8008},     {m_right, 4004},
+                                             {m_left, 4006},     {m_range->From(), 1007}, {m_range->To(), 1008}};
+    for (const auto &id : ids)
+        id.first->setObjectName(QStringLiteral("id%1").arg(id.second));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+    AddButtonRow(root, tr("Default"), tr("OK"), tr("Cancel"));
+    OnInitDialog();
+}
+
+void CI2sDlg::OnInitDialog()
+{
+    _PLUGINCFG *cfg = Cfg();
+    if (cfg->wDecoderFlags & I2s::kValid) {
+        // The dialog's own view of the TDM words; the block is written only on OK.
+        uint32_t lengths = cfg->dwSettings[1], size = cfg->dwSettings[2];
+        if ((size >> 28) == 0) {
+            lengths = I2s::kDefaultTdmLengths;
+            size = I2s::kDefaultTdmSize;
+        }
+        m_channelLength = std::clamp(int(lengths & 0xFFFF) + 1, 8, 32);
+        m_wordLength = std::clamp(int(lengths >> 16) + 1, 8, std::min(32, m_channelLength));
+        m_channelSize = std::clamp(int(size & 0x3FF) + 1, 1, 32);
+        m_fallingLatch = size & 0x400;
+        for (int i = 0; i < 3; ++i)
+            m_channels->SetValue(i, cfg->iChannelMap[i] & 0xFFFF);
+        const uint32_t options = I2s::Options(cfg);
+        const int bits = int(options & 0xFF);
+        m_dataBits->setValue(bits == 0 || bits > 32 ? 16 : bits);
+        m_range->SetIndexesOrFirst((options >> 8) & 0xF, (options >> 12) & 0xF);
+        m_right->setCurrentIndex(int((options >> 16) & 0xF));
+        m_left->setCurrentIndex(int((options >> 20) & 0xF));
+        const int mode = int((options >> 24) & 0xF);
+        m_mode->setCurrentIndex(mode < m_mode->count() ? mode : 0);
+        m_report->setCurrentIndex((cfg->wDecoderFlags & I2s::kSixteenColumns) ? 1 : 0);
+        m_waveform->setChecked(cfg->wDecoderFlags & I2s::kWaveform);
+        m_playback->setChecked(cfg->wDecoderFlags & I2s::kPlayback);
+        m_save->setChecked(cfg->wDecoderFlags & I2s::kSaveWav);
+        m_fullScale->setChecked(options & I2s::kFullScale);
+        m_align->setChecked(options & I2s::kAlignRate);
+    } else {
+        OnDefault();
+    }
+    if (cfg->dwFlags & 0x2000) {
+        // A host without a display of its own: no waveform and no file.
+        m_save->setChecked(false);
+        m_save->hide();
+        m_waveform->setChecked(false);
+        m_waveform->hide();
+    }
+}
+
+void CI2sDlg::OnDefault()
+{
+    m_channels->SetValue(0, 0);
+    m_channels->SetValue(1, 1);
+    m_channels->SetValue(2, 2);
+    m_dataBits->setValue(16);
+    m_range->SetIndexesOrFirst(0, 0);
+    m_right->setCurrentIndex(1);
+    m_left->setCurrentIndex(3);
+    m_mode->setCurrentIndex(0);
+    m_report->setCurrentIndex(0);
+    for (QCheckBox *box : {m_waveform, m_save, m_playback, m_align, m_fullScale})
+        box->setChecked(false);
+    m_channelSize = m_channelLength = m_wordLength = 16;
+    m_fallingLatch = false;
+}
+
+bool CI2sDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    for (int i = 0; i < 3; ++i)
+        cfg->iChannelMap[i] = m_channels->Value(i);
+    uint32_t options = uint32_t(m_dataBits->value() & 0xFF) | m_range->FromIndex() << 8 | m_range->ToIndex() << 12 |
+                       uint32_t(std::max(m_right->currentIndex(), 0)) << 16 |
+                       uint32_t(std::max(m_left->currentIndex(), 0)) << 20 |
+                       uint32_t(std::max(m_mode->currentIndex(), 0)) << 24;
+    if (m_fullScale->isChecked())
+        options |= I2s::kFullScale;
+    if (m_align->isChecked())
+        options |= I2s::kAlignRate;
+    cfg->dwSettings[0] = options;
+    uint16_t flags = I2s::kValid;
+    if (m_report->currentIndex() == 1)
+        flags |= I2s::kSixteenColumns;
+    if (m_waveform->isChecked())
+        flags |= I2s::kWaveform;
+    if (m_playback->isChecked())
+        flags |= I2s::kPlayback;
+    if (m_save->isChecked())
+        flags |= I2s::kSaveWav;
+    cfg->wDecoderFlags = flags;
+    cfg->dwSettings[1] = uint32_t(m_channelLength - 1) | uint32_t(m_wordLength - 1) << 16;
+    cfg->dwSettings[2] = 0x10000000u | uint32_t(m_channelSize - 1) | (m_fallingLatch ? 0x400u : 0u);
+    cfg->dwFlags &= ~uint32_t(kCfgDrawsItself);
+    if (m_waveform->isChecked())
+        cfg->dwFlags |= kCfgDrawsItself;
+    return true;
+}

@@ -1,0 +1,138 @@
+// The LCD1602 report: one line per transfer (Command, Data), or runs of one kind merged into one
+// line (Command, Data, ASCII).
+#include "plugins/dec_lcd1602/LCD1602_Analysis.h"
+#include "plugins/dec_lcd1602/Lcd1602Settings.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/report/ReportWalk.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+
+#include <string>
+#include <vector>
+
+using namespace Lcd1602;
+
+namespace {
+
+constexpr int kLinePair = 11;
+// Room of a merged line: its data text (with the terminator) and its bytes.
+constexpr size_t kMergedText = 128, kMergedBytes = 128;
+
+std::string byteText(const _PLUGINCFG *cfg, uint32_t code)
+{
+    char text[128];
+    FormatValueDefault(cfg->dwFlags, code & 0xFF, cfg->dwRadix, 8, text, sizeof text);
+    return text;
+}
+
+// Visits the records of the report: every code but the unknown ones, with the report progress.
+template <typename Visit>
+void forEachKnown(_PLUGINCFG *cfg, CodeStore &codes, PositionStore &positions, Visit visit)
+{
+    const int64_t n = codes.Count();
+    const int32_t divisor = ProgressDivisor(n);
+    ReportWalk::ForEachRecord(
+        cfg, 0, [&] { return codes.Count(); },
+        [&](int64_t i) {
+            PluginStoreProgress(cfg, int32_t(750 + i / divisor));
+            const uint32_t code = codes.Get(i);
+            if (!(code & kUnknown))
+                visit(code, positions.Get(i));
+            return true;
+        });
+}
+
+} // namespace
+
+void LCD1602_Analysis::WriteReport(_PLUGINCFG *cfg)
+{
+    m_cfg = cfg;
+    if (!cfg || (cfg->dwFlags & kCfgNoReport))
+        return;
+    CloseReport();
+    ReportWriter w;
+    if (w.Open(cfg, Positions().Count(), false)) {
+        if (Codes().Count() > 0) {
+            const bool merged = Merged(cfg);
+            for (int k = 0; k < kKinds; ++k) {
+                const int index = ColourOf(cfg, k);
+                w.SetColorPair(k, CColorPicker::GetTextColor(index), CColorPicker::GetColor(index));
+            }
+            w.SetColorPair(11, CColorPicker::GetTextColor(7), CColorPicker::GetColor(7));
+            w.SetColorPair(12, CColorPicker::GetTextColor(14), CColorPicker::GetColor(14));
+            w.SetColumnName(0, "Command");
+            w.SetColumnName(1, "Data");
+            if (merged)
+                w.SetColumnName(2, "ASCII");
+            w.WriteHeader();
+            if (merged)
+                writeMerged(w);
+            else
+                writeLines(w);
+        }
+    }
+    KeepReport(w.Finish());
+}
+
+void LCD1602_Analysis::writeLines(ReportWriter &w)
+{
+    forEachKnown(m_cfg, Codes(), Positions(), [&](uint32_t code, int64_t position) {
+        const int kind = KindOf(code);
+        w.SetClock(position);
+        w.SetColumnsColor(0, 2, kind);
+        w.SetColumnText(0, kKindNames[kind]);
+        w.SetColumnText(1, byteText(m_cfg, code).c_str());
+        w.FlushLine();
+        w.SetColumnsColor(0, 2, kLinePair);
+    });
+}
+
+void LCD1602_Analysis::writeMerged(ReportWriter &w)
+{
+    int previous = -1;
+    std::string data;
+    std::vector<char> bytes;
+    bool pending = false;
+    auto finishLine = [&](bool flush) {
+        w.SetColumnText(1, data.c_str());
+        std::vector<char> quoted(4 * bytes.size() + 8);
+        QuoteText(quoted.data(), bytes.data(), int(bytes.size()), false);
+        w.SetColumnText(2, quoted.data());
+        if (flush) {
+            w.FlushLine();
+            w.SetColumnsColor(0, 3, kLinePair);
+        }
+    };
+    auto startLine = [&](int kind, uint32_t code, int64_t position) {
+        w.SetClock(position);
+        w.SetColumnsColor(0, 3, kind);
+        w.SetColumnText(0, kKindNames[kind]);
+        data = byteText(m_cfg, code);
+        bytes.assign(1, char(code & 0xFF));
+        pending = true;
+    };
+    forEachKnown(m_cfg, Codes(), Positions(), [&](uint32_t code, int64_t position) {
+        const int kind = KindOf(code);
+        const std::string value = byteText(m_cfg, code);
+        if (kind == previous) {
+            // A run longer than the line holds goes on in a new line of the same command.
+            if (data.size() + 1 + value.size() >= kMergedText || bytes.size() >= kMergedBytes) {
+                finishLine(true);
+                startLine(kind, code, position);
+                return;
+            }
+            data += " " + value;
+            bytes.push_back(char(code & 0xFF));
+            return;
+        }
+        if (pending)
+            finishLine(true);
+        startLine(kind, code, position);
+        previous = kind;
+    });
+    // The writer's finish writes the pending line.
+    if (pending)
+        finishLine(false);
+}

@@ -1,0 +1,38 @@
+#include "plugins/dec_lcd1602/Lcd1602Settings.h"
+
+namespace Lcd1602 {
+
+const char *const kKindNames[kKinds] = {"Screen Clear", "Cursor Return", "Input Set", "Display Switch",
+                                        "Shift", "Function Set", "CGRAM AD Set", "DDRAM AD Set",
+                                        "Busy/AD Read CT", "CGRAM/DDRAM Data Write", "CDRAM/DDRAM Data Read"};
+
+int KindOf(uint32_t code)
+{
+    if (code & kUnknown)
+        return -1;
+    for (int k = 0; k < kKinds; ++k)
+        if (code & kKindMasks[k])
+            return k;
+    return -1;
+}
+
+int ColourOf(const _PLUGINCFG *cfg, int kind)
+{
+    if (kind < 0 || kind >= kKinds)
+        return 0;
+    return kind < 8 ? int((cfg->dwSettings[1] >> (4 * kind)) & 0xF) : int((cfg->dwSettings[2] >> (4 * (kind - 8))) & 0xF);
+}
+
+void WriteDefaults(_PLUGINCFG *cfg)
+{
+    // The decoder word and the display flags stay as they are.
+    cfg->dwInputCount = kSlots;
+    for (int k = 0; k < kSlots; ++k)
+        cfg->iChannelMap[k] = k;
+    cfg->dwSettings[0] = 0;
+    cfg->dwSettings[1] = kDefaultColours;
+    cfg->dwSettings[2] = kDefaultColours2;
+    cfg->iDlgResult = 1;
+}
+
+} // namespace Lcd1602

@@ -1,0 +1,330 @@
+#include "plugins/dec_lin/LinDlg.h"
+
+#include "plugins/dec_lin/LinSettings.h"
+
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
+
+#include "core/seams/ModalDialogs.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDefaultColours[Lin::kColourCount] = {0, 1, 2, 3, 4, 5, 6};
+
+QString listFile() { return QFile::decodeName(QByteArray::fromStdString(Lin::ListFilePath())); }
+
+} // namespace
+
+CLINDlg::CLINDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("LIN Settings"));
+    auto *settingTitle = new QLabel(tr("Setting"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *setting = AddTitledGroup(grid, 0, 0, settingTitle, SectionPicture::Parameter);
+    auto *channelRow = new QHBoxLayout;
+    m_channelName = new QLabel;
+    m_channelName->setMinimumWidth(60);
+    m_channel = new QSpinBox;
+    m_channel->setRange(0, std::max(int(cfg->dwMaxCh) - 1, 0));
+    m_channel->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+    channelRow->addWidget(m_channelName);
+    channelRow->addWidget(m_channel);
+    m_showScale = new QCheckBox(tr("Show scale"));
+    channelRow->addWidget(m_showScale);
+    channelRow->addStretch(1);
+    setting->addLayout(channelRow);
+
+    m_import = new QCheckBox(tr("Import LDF File"));
+    setting->addWidget(m_import);
+    auto *pathRow = new QHBoxLayout;
+    m_paths = new QListWidget;
+    m_paths->setMinimumHeight(60);
+    m_paths->setMaximumHeight(80);
+    pathRow->addWidget(m_paths, 1);
+    auto *pathButtons = new QVBoxLayout;
+    m_add = new QPushButton(tr("Add"));
+    m_delete = new QPushButton(tr("Delete"));
+    pathButtons->addWidget(m_add);
+    pathButtons->addWidget(m_delete);
+    pathButtons->addStretch(1);
+    pathRow->addLayout(pathButtons);
+    setting->addLayout(pathRow);
+
+    auto *versionRow = new QHBoxLayout;
+    versionRow->addWidget(new QLabel(tr("Version")));
+    auto *versions = new QButtonGroup(this);
+    const QString versionTexts[3] = {tr("LIN 2.2/2.1"), tr("LIN 2.0"), tr("LIN 1.3")};
+    for (int i = 0; i < 3; ++i) {
+        m_version[i] = new QRadioButton(versionTexts[i]);
+        versions->addButton(m_version[i], i);
+        versionRow->addWidget(m_version[i]);
+        connect(m_version[i], &QRadioButton::clicked, this, &CLINDlg::onVersion);
+    }
+    versionRow->addStretch(1);
+    setting->addLayout(versionRow);
+
+    auto *baudRow = new QHBoxLayout;
+    baudRow->addWidget(new QLabel(tr("Baud rate")));
+    m_baud = new QComboBox;
+    m_baud->addItems({tr("Auto"), "300", "600", "1200", "2400", "4800", "9600", "10400", "19200", "20000"});
+    baudRow->addWidget(m_baud);
+    baudRow->addWidget(new QLabel(tr("bps")));
+    baudRow->addStretch(1);
+    setting->addLayout(baudRow);
+
+    auto *checksumRow = new QHBoxLayout;
+    checksumRow->addWidget(new QLabel(tr("Checksum mode")));
+    auto *checksums = new QButtonGroup(this);
+    m_classic = new QRadioButton(tr("Classic"));
+    m_enhanced = new QRadioButton(tr("Enhanced"));
+    checksums->addButton(m_classic);
+    checksums->addButton(m_enhanced);
+    checksumRow->addWidget(m_classic);
+    checksumRow->addWidget(m_enhanced);
+    checksumRow->addStretch(1);
+    setting->addLayout(checksumRow);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid({tr("Break"), tr("Delimiter"), tr("Synch"), tr("Identifier"), tr("Data"),
+                                      tr("Checksum"), tr("Wake-up")},
+                                     2);
+    colours->addWidget(m_colours);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("to")});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({settingTitle, colourTitle, rangeTitle});
+
+    connect(m_channel, QOverload<int>::of(&QSpinBox::valueChanged), this, &CLINDlg::showChannelName);
+    connect(m_import, &QCheckBox::clicked, this, &CLINDlg::applyImport);
+    connect(m_add, &QPushButton::clicked, this, &CLINDlg::onAdd);
+    connect(m_delete, &QPushButton::clicked, this, &CLINDlg::onDelete);
+    onInitDialog();
+}
+
+void CLINDlg::onInitDialog()
+{
+    const _PLUGINCFG *cfg = Cfg();
+    m_channel->setValue(cfg->iChannelMap[0]);
+    const uint32_t rangeWord = cfg->dwSettings[0];
+    m_range->SetIndexes(rangeWord & 0xF, (rangeWord >> 4) & 0xF);
+    m_colours->InitItems();
+    for (int c = 0; c < Lin::kColourCount; ++c)
+        m_colours->SetIndex(c, Lin::ColourIndex(cfg, Lin::Colour(c)));
+    const int rate = int(Lin::ModeWord(cfg) & 0xF);
+    m_baud->setCurrentIndex(rate < m_baud->count() ? rate : 0);
+
+    m_import->setChecked(Lin::DescriptionOn(cfg));
+    m_pathsDeleted = false;
+    QFile list(listFile());
+    if (!listFile().isEmpty() && list.open(QIODevice::ReadOnly)) {
+        while (!list.atEnd()) {
+            QByteArray line = list.readLine();
+            while (line.endsWith('\n') || line.endsWith('\r'))
+                line.chop(1);
+            m_paths->addItem(QFile::decodeName(line));
+        }
+    }
+    if (Lin::DescriptionOn(cfg) && Lin::DescriptionLine(cfg) < m_paths->count())
+        m_paths->setCurrentRow(Lin::DescriptionLine(cfg));
+    applyImport();
+    m_initialised = true;
+
+    const bool enhanced = cfg->wDecoderFlags & Lin::kEnhanced;
+    m_enhanced->setChecked(enhanced);
+    m_classic->setChecked(!enhanced);
+    const int version = cfg->wDecoderFlags & Lin::kVersionMask;
+    if (version < 3) {
+        m_version[version]->setChecked(true);
+    } else {
+        m_version[0]->group()->setExclusive(false);
+        for (QRadioButton *b : m_version)
+            b->setChecked(false);
+        m_version[0]->group()->setExclusive(true);
+    }
+    if (version == 2) {
+        m_classic->setEnabled(false);
+        m_enhanced->setEnabled(false);
+    }
+    m_showScale->setChecked(!(cfg->wDecoderFlags & Lin::kNoScale));
+    if (!(cfg->wDecoderFlags & Lin::kWritten))
+        OnDefault();
+    showChannelName(m_channel->value());
+}
+
+void CLINDlg::applyImport()
+{
+    const bool on = m_import->isChecked();
+    for (QRadioButton *b : m_version)
+        b->setEnabled(!on);
+    m_classic->setEnabled(!on);
+    m_enhanced->setEnabled(!on);
+    m_baud->setEnabled(!on);
+    m_paths->setEnabled(on);
+    m_add->setEnabled(on);
+    m_delete->setEnabled(on);
+    if (on) {
+        const int line = Lin::DescriptionLine(Cfg());
+        if (line < m_paths->count())
+            m_paths->setCurrentRow(line);
+    }
+}
+
+void CLINDlg::onVersion()
+{
+    const bool classicOnly = m_version[2]->isChecked();
+    m_classic->setEnabled(!classicOnly);
+    m_enhanced->setEnabled(!classicOnly);
+    if (classicOnly) {
+        m_classic->setChecked(true);
+        m_enhanced->setChecked(false);
+    }
+}
+
+void CLINDlg::onAdd()
+{
+    const QString path = modalDialogs().openFileName(this, tr("Add LDF File"), QString(),
+                                                     tr("LIN description files (*.ldf);;All files (*)"));
+    if (path.isEmpty())
+        return;
+    m_paths->addItem(path);
+    m_paths->setCurrentRow(m_paths->count() - 1);
+}
+
+void CLINDlg::onDelete()
+{
+    if (m_paths->count() == 0)
+        return;
+    if (QListWidgetItem *item = m_paths->currentItem())
+        delete m_paths->takeItem(m_paths->row(item));
+    if (m_paths->count() > 0)
+        m_paths->setCurrentRow(0);
+}
+
+void CLINDlg::OnDefault()
+{
+    m_channel->setValue(0);
+    m_range->SetIndexes(0, 0);
+    for (int c = 0; c < Lin::kColourCount; ++c)
+        m_colours->SetIndex(c, kDefaultColours[c]);
+    m_classic->setEnabled(true);
+    m_enhanced->setEnabled(true);
+    m_version[0]->setChecked(true);
+    m_classic->setChecked(true);
+    m_showScale->setChecked(true);
+    m_import->setChecked(false);
+    m_baud->setCurrentIndex(0);
+    if (m_initialised && m_paths->count() > 0) {
+        QMessageBox box(QMessageBox::Question, tr("Delete LDF path?"), tr("Delete all the LDF path from the list?"),
+                        QMessageBox::Ok | QMessageBox::Cancel, this);
+        if (modalDialogs().execMessageBox(box) == QMessageBox::Ok) {
+            m_paths->clear();
+            m_pathsDeleted = true;
+        }
+    }
+    applyImport();
+    showChannelName(m_channel->value());
+}
+
+void CLINDlg::showChannelName(int channel)
+{
+    const _PLUGINCFG *cfg = Cfg();
+    if (cfg->dwFlags & kCfgPortLabels) {
+        const char letter = char('A' + channel / 32 + ((cfg->dwFlags & kCfgPortShift) ? 1 : 0));
+        m_channelName->setText(QString(" %1%2").arg(QChar(letter)).arg(channel % 32));
+    } else {
+        m_channelName->setText(QString("CH %1").arg(channel));
+    }
+}
+
+bool CLINDlg::writeList(QString *why) const
+{
+    const QString path = listFile();
+    if (path.isEmpty()) {
+        *why = tr("The program named no data folder for the list of LDF files.");
+        return false;
+    }
+    // Written beside the old list and put in its place only when whole.
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *why = tr("The list of LDF files cannot be written to %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    for (int i = 0; i < m_paths->count(); ++i) {
+        file.write(QFile::encodeName(m_paths->item(i)->text()));
+        file.write("\n");
+    }
+    if (!file.commit()) {
+        *why = tr("The list of LDF files cannot be written to %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+bool CLINDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    const bool import = m_import->isChecked();
+    // The list first: when it cannot be written, neither the block nor the old list changes.
+    QString why;
+    if (import) {
+        if (!writeList(&why)) {
+            ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), why);
+            return false;
+        }
+    } else if (m_pathsDeleted) {
+        const QString path = listFile();
+        if (!path.isEmpty() && QFile::exists(path) && !QFile::remove(path)) {
+            ShowPluginMessage(this, QMessageBox::Warning, windowTitle(),
+                              tr("The list of LDF files %1 cannot be deleted.").arg(path));
+            return false;
+        }
+    }
+    cfg->iChannelMap[0] = m_channel->value();
+    Lin::RangeWord(cfg) = m_range->FromIndex() | m_range->ToIndex() << 4;
+    uint32_t colours = 0;
+    for (int c = 0; c < Lin::kColourCount; ++c)
+        colours |= uint32_t(m_colours->Index(c) & 0xF) << (4 * c);
+    Lin::ColourWord(cfg) = colours;
+    uint32_t mode = uint32_t(std::max(m_baud->currentIndex(), 0));
+    if (import)
+        mode |= Lin::kDescriptionOn | (uint32_t(m_paths->currentRow()) & 0xFF) << 20;
+    Lin::ModeWord(cfg) = mode;
+    uint16_t flags = Lin::kWritten;
+    if (m_enhanced->isChecked())
+        flags |= Lin::kEnhanced;
+    if (!m_showScale->isChecked())
+        flags |= Lin::kNoScale;
+    if (m_version[1]->isChecked())
+        flags |= 1;
+    else if (m_version[2]->isChecked())
+        flags |= 2;
+    cfg->wDecoderFlags = flags;
+    return true;
+}

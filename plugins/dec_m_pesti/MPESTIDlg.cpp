@@ -1,0 +1,119 @@
+#include "plugins/dec_m_pesti/MPESTIDlg.h"
+
+#include "plugins/dec_m_pesti/MPestiSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const int kDialogColours[MPESTIDlg::kPickers] = {4, 6, 5, 2, 1, 3};
+
+QComboBox *byteCountCombo()
+{
+    auto *combo = new QComboBox;
+    for (int n = 0; n <= 14; ++n)
+        combo->addItem(QString::number(n));
+    return combo;
+}
+
+} // namespace
+
+MPESTIDlg::MPESTIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("M-PESTI Setting"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
+    m_channels = new ChannelRows(cfg, {tr("M-PESTI")});
+    channel->addWidget(m_channels);
+    m_detail = new QCheckBox(tr("Detail Report"));
+    channel->addWidget(m_detail);
+    auto *startup = new QGroupBox(tr("Virtual Wire Startup Setting"));
+    auto *startupRows = new QGridLayout(startup);
+    m_inputs = byteCountCombo();
+    m_outputs = byteCountCombo();
+    startupRows->addWidget(new QLabel(tr("Initiator to Target")), 0, 0);
+    startupRows->addWidget(m_inputs, 0, 1);
+    startupRows->addWidget(new QLabel(tr("Bytes")), 0, 2);
+    startupRows->addWidget(new QLabel(tr("Target to Initiator")), 1, 0);
+    startupRows->addWidget(m_outputs, 1, 1);
+    startupRows->addWidget(new QLabel(tr("Bytes")), 1, 2);
+    channel->addWidget(startup);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
+    colours->addWidget(new QLabel(tr("Set color of data")));
+    const QString names[kPickers] = {tr("Initiator"), tr("Target"),    tr("Header"),
+                                     tr("End Point"), tr("Dst. Wire"), tr("Padding")};
+    auto *pickerGrid = new QGridLayout;
+    for (int i = 0; i < kPickers; ++i) {
+        m_pickers[i] = new CColorPicker;
+        m_pickers[i]->InitItems();
+        pickerGrid->addWidget(new QLabel(names[i]), i / 2, (i % 2) * 2);
+        pickerGrid->addWidget(m_pickers[i], i / 2, (i % 2) * 2 + 1);
+    }
+    colours->addLayout(pickerGrid);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    if ((cfg->wDecoderFlags & MPesti::kSettingsValid) == 0) {
+        OnDefault();
+        return;
+    }
+    m_channels->Load(cfg);
+    const uint32_t word0 = cfg->dwSettings[0], word1 = cfg->dwSettings[1];
+    m_range->SetIndexes(int((word1 >> 8) & 0xF), int((word1 >> 12) & 0xF));
+    m_detail->setChecked((word0 & MPesti::kDetailReport) != 0);
+    m_inputs->setCurrentIndex(std::min(14, int((word1 >> 16) & 0xF)));
+    m_outputs->setCurrentIndex(std::min(14, int((word1 >> 20) & 0xF)));
+    for (int i = 0; i < kPickers; ++i)
+        m_pickers[i]->setCurrentIndex(int((word0 >> (4 * i)) & 0xF));
+}
+
+void MPESTIDlg::OnDefault()
+{
+    m_channels->SetValue(0, 0);
+    for (int i = 0; i < kPickers; ++i)
+        m_pickers[i]->setCurrentIndex(kDialogColours[i]);
+    m_inputs->setCurrentIndex(1);
+    m_outputs->setCurrentIndex(1);
+    m_range->SetIndexes(0, 0);
+    m_detail->setChecked(true);
+}
+
+bool MPESTIDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags = 0;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    m_channels->Store(cfg);
+    cfg->dwSettings[1] = (uint32_t(m_range->FromIndex()) & 0xF) << 8 | (uint32_t(m_range->ToIndex()) & 0xF) << 12 |
+                         (uint32_t(std::max(0, m_inputs->currentIndex())) & 0xF) << 16 |
+                         (uint32_t(std::max(0, m_outputs->currentIndex())) & 0xF) << 20;
+    uint32_t colours = m_detail->isChecked() ? MPesti::kDetailReport : 0;
+    for (int i = 0; i < kPickers; ++i)
+        colours |= (uint32_t(std::max(0, m_pickers[i]->currentIndex())) & 0xF) << (4 * i);
+    cfg->dwSettings[0] = colours;
+    cfg->wDecoderFlags = MPesti::kSettingsValid;
+    return true;
+}

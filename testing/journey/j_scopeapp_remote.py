@@ -1,0 +1,180 @@
+"""Journeys of the oscilloscope's remote control on two simulated scopes: a client on the
+program's local socket, and then on the TCP host started from the remote monitor on 127.0.0.1,
+sets cursors, display, timebase and measurements, exports, reads back and deletes files, hides
+and shows the window, and reads a quick measurement of the stopped simulated waveform."""
+import os
+import re
+import struct
+import sys
+import socket
+
+from journeys import check, journey, launch
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
+from remote_frames import RemoteClient  # noqa: E402
+
+SIM = {'JX_SIM_SCOPE': '2'}
+# CH1 of the simulated scopes: a 2 kHz sine on the first, 5 % faster on the second
+# (apps/scopeapp/main.cpp); the stack order decides which one is the window's CH1.
+CH1_HZ = (2000.0, 2100.0)
+PREFIX = {'': 1.0, 'k': 1e3, 'K': 1e3, 'M': 1e6, 'G': 1e9, 'm': 1e-3, 'u': 1e-6}
+
+
+def expect(client, text, result, status=0, reply=None):
+    got = client.ask(text)
+    check(got[0] == result and got[1] == status, '%s answered %r, not R %d S %d' % (text, got[:2], result, status))
+    if reply is not None:
+        check(got[2] == reply, '%s answered %r, not %r' % (text, got[2], reply))
+    return got[2]
+
+
+def png_size(path):
+    with open(path, 'rb') as f:
+        head = f.read(24)
+    check(head[:8] == b'\x89PNG\r\n\x1a\n', '%s is no PNG' % path)
+    return struct.unpack('>II', head[16:24])
+
+
+def free_port():
+    """A port the monitor's box offers (5025 to 5050) that nothing listens on now."""
+    for port in range(5025, 5051):
+        s = socket.socket()
+        try:
+            s.bind(('127.0.0.1', port))
+            return port
+        except OSError:
+            continue
+        finally:
+            s.close()
+    check(False, 'no free port among 5025 to 5050')
+
+
+def text_of(app, name):
+    return app.get(app.wait_for(name=name)).get('text')
+
+
+def script(app, main, client, out, tag):
+    """The commands whose operations the program has, each answer and its effect checked."""
+    expect(client, 'CURSOR:FUNCTION VER', 0)
+    expect(client, 'CURSOR:FUNCTION?', 1, reply='VERTICAL')
+    expect(client, 'CURSOR:VBARS:POSITION1 2us', 0)
+    expect(client, 'CURSOR:VBARS:POSITION1?', 1, reply='2.000us')
+    expect(client, 'CURSOR:HBARS:POSITION3 1V', 2, 1014)
+    expect(client, 'CURSOR:FUNCTION OFF', 0)
+    expect(client, 'CURSOR:FUNCTION?', 1, reply='OFF')
+
+    expect(client, 'DISPLAY:PERSISTENCE 500ms', 0)
+    expect(client, 'DISPLAY:PERSISTENCE?', 1, reply='500.000 ms')
+    expect(client, 'DISPLAY:PERSISTENCE OFF', 0)
+    expect(client, 'DISPLAY:PANELTYPE 5x5', 2, 13)
+    expect(client, 'DISPLAY:PANELSIZE 100000 100000', 2, 1015)
+
+    expect(client, 'HORIZONTAL:SCALE 200us', 0)
+    expect(client, 'HORIZONTAL:SCALE?', 1, reply='200.000 us')
+    expect(client, 'HORIZONTAL:TRIGGER:POSITION 25%', 0)
+    expect(client, 'HORIZONTAL:TRIGGER:POSITION?', 1, reply='25.00%')
+    expect(client, 'HORIZONTAL:TRIGGER:POSITION 50%', 0)
+    expect(client, 'HORIZONTAL:ADJUST -SCALE', 2, 1015)
+    expect(client, 'FFT:SOURCE?', 2, 2)
+    expect(client, 'MATH:TYPE CH1', 2, 2)
+
+    if tag == 'local':
+        expect(client, 'MEASUREMENT:MEAS1:TYPE?', 2, 1019)
+    expect(client, 'MEASUREMENT:MEAS1:TYPE FREQ -Name Clock', 0)
+    expect(client, 'MEASUREMENT:MEAS1:TYPE?', 1, reply='FREQUENCY')
+
+    # Every validation command waits for validation mode, which no remote command enters.
+    expect(client, 'EV:ACQUISITIONCOUNT?', 2, 9995)
+    expect(client, 'EV:EXPORT MEV %s' % os.path.join(out, 'x.mev'), 2, 9995)
+
+
+
+def files_and_window(app, main, client, out, tag):
+    """The save, read-back and removal of files, and the window's hiding, on the stopped waveform."""
+    # Files: a waveform table and a picture written by the save operation, read back and
+    # removed; a refused picture option writes nothing.
+    csv = os.path.join(out, '%s-wave.csv' % tag)
+    expect(client, 'EXPORT CSV %s 0' % csv, 0)
+    app.wait_until(lambda: os.path.exists(csv) and os.path.getsize(csv) > 0, 'the CSV file')
+    with open(csv, 'rb') as f:
+        written = f.read()
+    got = expect(client, 'FILESYSTEM:READFILE %s' % csv, 129)
+    check(got == written, 'READFILE gave %d bytes of %d' % (len(got or b''), len(written)))
+    expect(client, 'FILESYSTEM:DELETE %s' % csv, 0)
+    check(not os.path.exists(csv), 'the CSV file is still there')
+    expect(client, 'FILESYSTEM:DELETE %s' % csv, 2, 1010)
+
+    png = os.path.join(out, '%s-shot.png' % tag)
+    expect(client, 'EXPORT PNG %s -CH 1 2 -WIDTH 800 -HEIGHT 600 -VDIV 1000000 500000' % png, 0)
+    app.wait_until(lambda: os.path.exists(png), 'the picture')
+    check(png_size(png) == (800, 600), 'the picture is %r' % (png_size(png),))
+    refused = os.path.join(out, '%s-refused.png' % tag)
+    expect(client, 'EXPORT PNG %s 800' % refused, 2, 1015)
+    expect(client, 'EXPORT XLS %s' % refused, 2, 1017)
+    check(not os.path.exists(refused), 'a refused export wrote a file')
+
+    # The window hides and shows again.
+    expect(client, 'WINDOWS:HIDE', 0)
+    app.wait_until(lambda: not app.get(main).get('visible'), 'the main window to hide')
+    expect(client, 'WINDOWS:SHOW', 0)
+    app.wait_until(lambda: app.get(main).get('visible'), 'the main window to show again')
+
+
+def frequency_of(text):
+    m = re.match(r'\s*([-+0-9.eE]+)\s*([kKMGmu]?)Hz', text or '')
+    return float(m.group(1)) * PREFIX[m.group(2)] if m else None
+
+
+def quick_frequency(app, client):
+    """Once a frame is shown the acquisition stops; FREQ? on the stopped simulated waveform
+    answers CH1's frequency."""
+    run = app.wait_for(name='bnRunStop')
+    icon = lambda: app.get(run, property='iconPath').get('property')  # noqa: E731
+    if icon() == ':/Pic/res/STOP.png':
+        expect(client, 'RUNSTOP', 0)
+    app.wait_until(lambda: icon() != ':/Pic/res/STOP.png', 'the running state')
+    app.wait_until(lambda: frequency_of(expect(client, 'MEASUREMENT:FREQ?', 1)), 'a measured frame')
+    expect(client, 'RUNSTOP', 0)
+    app.wait_until(lambda: icon() == ':/Pic/res/STOP.png', 'the stopped state')
+    text = expect(client, 'MEASUREMENT:FREQ?', 1)
+    hz = frequency_of(text)
+    check(hz is not None, 'FREQ? answered %r' % text)
+    # The engine counts whole periods on the screen's samples: within a per cent.
+    check(any(abs(hz - f) <= f * 0.01 for f in CH1_HZ), 'FREQ? answered %r, not about %r Hz' % (text, CH1_HZ))
+
+
+@journey('scopeapp', timeout=400)
+def remote_commands_on_simulated_scopes(args):
+    """The remote script over the local socket, then over TCP on 127.0.0.1."""
+    app, main = launch(args, env=SIM)
+    out = os.path.join(app.out, 'remote')
+    os.makedirs(out, exist_ok=True)
+    client = RemoteClient.unix(os.path.join(app.out, 'tmp', 'Mirel_ZD5T'))
+    script(app, main, client, out, 'local')
+    quick_frequency(app, client)
+    files_and_window(app, main, client, out, 'local')
+    client.close()
+
+    # The remote monitor's host: TCP on the loopback address.
+    app.set(app.wait_for(name='tabWidget'), 'Utility')
+    app.click(app.wait_for(name='btnVISAMonitor'))
+    port = free_port()
+    app.set(app.wait_for(name='raTcpServer'), True)
+    address = app.wait_for(name='cbIP')
+    if not app.rpc('set', id=address.id, value='127.0.0.1').get('ok'):
+        # Not among the listed addresses: typed into the box.
+        edit = app.find_in(address, **{'class': 'QLineEdit'})
+        check(edit, 'the address box takes no text')
+        app.set(edit[0], '127.0.0.1')
+    spin = app.wait_for(name='spPort')
+    app.set(spin, port)
+    check(app.get(spin).get('value', port) == port, 'the port box holds %r' % (app.get(spin),))
+    app.click(app.wait_for(name='btnStartStop'))
+    app.wait_until(lambda: text_of(app, 'btnStartStop') == 'Stop', 'the TCP host to run')
+    tcp = RemoteClient.tcp(port)
+    script(app, main, tcp, out, 'tcp')
+    quick_frequency(app, tcp)
+    files_and_window(app, main, tcp, out, 'tcp')
+    tcp.close()
+    app.shot('remote-after')
+    app.quit()
