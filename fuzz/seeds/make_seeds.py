@@ -1322,6 +1322,54 @@ def peci_decoder_seeds():
 
 
 
+def can_capture(script):
+    """One byte per sample, bit 0 the CAN receive line (1 recessive), from the plug-in tests'
+    generator of ISO 11898-1 traffic over a script of frames."""
+    out = subprocess.run([sys.executable, os.path.join(ROOT, 'plugins', 'dec_can', 'tests', 'can_traffic.py'),
+                          json.dumps(script)], check=True, capture_output=True, text=True).stdout
+    changes, end = [], 0
+    for line in out.splitlines():
+        f = line.split()
+        if f[0] == 'c':
+            changes.append((int(f[1]), int(f[2])))
+        elif f[0] == 'e':
+            end = int(f[1])
+    samples = bytearray()
+    for i, (at, level) in enumerate(changes):
+        upto = changes[i + 1][0] if i + 1 < len(changes) else end + 1
+        samples += bytes([level]) * (upto - at)
+    return bytes(samples)
+
+
+def can_decoder_seeds():
+    """dec_can: its DefaultSettings words (two-channel source, detected rate) over a classic
+    capture; the receive line at 500 kbit/s with base, extended and remote frames, an error flag
+    and an overload frame; Tx; CAN FD with ISO and non-ISO CRC at 500 k / 2 Mbit/s (10 MS/s)."""
+    colours = [0x76543210, 0x00ECBA98]
+    classic = can_capture({'rate': 10000000, 'nominal': 500000, 'events': [
+        ['idle', 12], ['frame', {'id': 0x123, 'data': [1, 2]}], ['idle', 12],
+        ['frame', {'id': 0x12345, 'ext': True, 'data': [0xAA, 0, 0]}], ['idle', 12],
+        ['frame', {'id': 0x7FF, 'rtr': True, 'dlc': 2, 'ack': False}], ['idle', 3], ['bits', '000000'], ['idle', 10],
+        ['frame', {'id': 5, 'data': [0, 0, 0], 'cut': 30}], ['bits', '000000'], ['idle', 10]]})
+    fd = can_capture({'rate': 10000000, 'nominal': 500000, 'data': 2000000, 'events': [
+        ['idle', 12], ['frame', {'id': 7, 'fd': True, 'data': list(range(12))}], ['idle', 12],
+        ['frame', {'id': 0x1ABCDE, 'ext': True, 'fd': True, 'data': list(range(20))}], ['idle', 12],
+        ['frame', {'id': 9, 'fd': True, 'data': []}], ['idle', 12]]})
+    non_iso = can_capture({'rate': 10000000, 'nominal': 500000, 'data': 2000000, 'events': [
+        ['idle', 12], ['frame', {'id': 7, 'fd': True, 'iso': False, 'data': list(range(24))}], ['idle', 12]]})
+    line = 500 << 16 | 1 << 12
+    fd_flags = 0x21 | 2 << 1 | 0x80 | ((2000 - 250) // 250) << 9
+    return {
+        'defaults': decoder_seed(classic, settings=[0] + colours + [0], decoder_flags=9, inputs=1),
+        'receive-line': decoder_seed(classic, settings=[line] + colours + [80 | 1 << 8], decoder_flags=0x21 | 2 << 1,
+                                     inputs=1),
+        'tx-detected': decoder_seed(classic, settings=[0] + colours + [75 | 1 << 16 | 2 << 17],
+                                    decoder_flags=0x21 | 3 << 1 | 0x8 | 0x10, inputs=1),
+        'fd-iso': decoder_seed(fd, settings=[line] + colours + [80 | 2 << 8], decoder_flags=fd_flags, inputs=1),
+        'fd-non-iso': decoder_seed(non_iso, settings=[line] + colours + [70], decoder_flags=fd_flags | 0x100, inputs=1),
+    }
+
+
 def apml_decoder_seeds():
     """dec_apml: its DefaultSettings block, 8-bit addressing with PEC, and PEC with the glitch
     filter, over SB-TSI register traffic, an SB-RMI mailbox block write with PEC and a write to
@@ -1931,6 +1979,7 @@ DECODER_SEEDS = {
     'dec_lin': lin_decoder_seeds,
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,
+    'dec_can': can_decoder_seeds,
 }
 
 

@@ -1,0 +1,72 @@
+// The CAN plug-in as the analyser finds and runs it: the decoder catalogue lists it from the
+// shipped plug-in folder, and a decode through LaDecodeHandler on its defaults gives the records
+// the test host gets from the same samples.
+#include "core/decode/tests/DecodeHostFixture.h"
+
+#include "core/decode/DecoderCatalogue.h"
+#include "core/settings/EnvSettingsFile.h"
+#include "testing/decodehost/DecodeHost.h"
+#include "testing/python/RunPython.h"
+
+namespace {
+
+using AutomotiveBusDecodeTest = DecodeHostTest;
+
+constexpr uint64_t kRate = 8000000;
+
+// Two frames at 500 kbit/s on the receive line (channel 0), one byte a sample.
+QByteArray canTraffic()
+{
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        "plugins/dec_can/tests/can_traffic.py",
+        {R"({"rate":8000000,"nominal":500000,"events":[["idle",20],["frame",{"id":291,"data":[1,2,3]}],)"
+         R"(["idle",20],["frame",{"id":74565,"ext":true,"data":[170]}],["idle",20]]})"});
+    EXPECT_TRUE(run.ok()) << run;
+    QByteArray raw;
+    int level = 1;
+    int64_t at = 0;
+    for (const QString &line : QString::fromLatin1(run.out).split('\n', Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(' ');
+        if (f[0] == "c" || f[0] == "e") {
+            const int64_t next = f[1].toLongLong();
+            raw.append(QByteArray(int(next - at), char(level)));
+            at = next;
+            if (f[0] == "c")
+                level = f[2].toInt();
+        }
+    }
+    raw.append(QByteArray(1, char(level)));
+    return raw;
+}
+
+TEST_F(AutomotiveBusDecodeTest, CatalogueListsCanAndTheHandlerDecodesAsTheTestHost)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath("dec_can"));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), "CAN 2.0B/FD");
+
+    const QByteArray raw = canTraffic();
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_can")));
+    ASSERT_TRUE(reference.DefaultSettings());
+    const Capture capture = Capture::FromRaw(raw, 1);
+    reference.SetCapture(&capture, kRate);
+    ASSERT_GT(reference.Analysis(), 30);
+
+    auto lists = CaptureFromRaw(raw, 1, kRate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, kRate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath("dec_can"));
+    h.DefaultSetting();
+    ASSERT_TRUE(h.StartDecode());
+    ASSERT_TRUE(WaitIdle(h, 120000));
+    ASSERT_TRUE(h.IsReady());
+    const uint32_t n = h.RecordCount();
+    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
+    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+}
+
+} // namespace

@@ -1,0 +1,295 @@
+// The decode report: one line per frame (more for long data fields), error and overload lines;
+// and, for an SDK host, the record report of the fields.
+#include "plugins/dec_can/CanRecords.h"
+#include "plugins/dec_can/CanSettings.h"
+#include "plugins/dec_can/VoCan.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/report/ReportRun.h"
+#include "plugins/framework/report/ReportWalk.h"
+#include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/sdk/SdkReport.h"
+#include "plugins/framework/format/ValueFormat.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+using namespace CanRec;
+
+namespace {
+
+enum Column { kType, kId, kDlcColumn, kDataColumn, kCrcColumn, kAscii, kInformation, kDuration, kColumns };
+
+// A sample count as the report's time text: the nanoseconds of one sample in whole numbers
+// first, as the frame durations always were.
+std::string durationText(const _PLUGINCFG *cfg, int64_t samples)
+{
+    const uint64_t rate = cfg->u64SampleRate;
+    const int64_t perSample = rate ? int64_t(1000000000ull / rate) : 0;
+    char text[64] = {};
+    FormatDuration(samples * perSample, text, sizeof text, true);
+    return text;
+}
+
+std::string quoted(const uint8_t *bytes, int count)
+{
+    char out[32 * 4 + 8] = {};
+    QuoteText(out, reinterpret_cast<const char *>(bytes), count, false);
+    return out;
+}
+
+} // namespace
+
+void VoCan::CanReport(_PLUGINCFG *cfg)
+{
+    if (cfg->dwFlags & kCfgNoReport) {
+        SdkReport report;
+        if (report.Open(cfg, Positions().Count())) {
+            sdkReport(report, cfg);
+            report.Close();
+        }
+        return;
+    }
+    RunReport(*this, cfg, true, [&](ReportWriter &w) { buildReport(w, cfg); });
+}
+
+void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
+{
+    static const int kPairKinds[kColumns] = {-1, kBaseId, kDlc, kData, kCrc, -1, kStuffError, -1};
+    for (int i = 0; i < kColumns; ++i) {
+        uint32_t text = 0, fill = 0;
+        if (kPairKinds[i] >= 0) {
+            const int index = Can::ColourIndex(cfg, kKinds[kPairKinds[i]].slot);
+            text = CColorPicker::GetTextColor(index);
+            fill = CColorPicker::GetColor(index);
+        }
+        if (i == kType || i == kAscii || i == kDuration) {
+            text = CColorPicker::GetTextColor(7);
+            fill = CColorPicker::GetColor(7);
+        } else if (i == kInformation) {
+            text = CColorPicker::GetColor(14);
+            fill = CColorPicker::GetColor(7);
+        }
+        w.SetColorPair(i, text, fill);
+        w.SetColumnColor(i, i);
+    }
+    int column = 0;
+    for (const std::string &title : Can::ColumnTitles(cfg))
+        w.SetColumnName(column++, title.c_str());
+    w.WriteHeader();
+
+    const uint32_t radix = cfg->dwRadix == kRadixAscii ? kRadixHex : cfg->dwRadix;
+    const int perLine = Can::BytesPerLine(cfg);
+    const bool filter = Can::FilterOn(cfg);
+    const int filterCount = Can::FilterCount(cfg);
+    const int32_t divisor = ProgressDivisor(Positions().Count());
+
+    std::string info, frameType, dataText;
+    uint8_t raw[32] = {};
+    int rawCount = 0;
+    bool extended = false;
+    uint32_t base = 0, ext = 0;
+    int64_t expected = 0, byteIndex = 0, frameStart = 0;
+    int lastInfo = -1;
+    bool firstFrame = true;
+    char text[160];
+    const auto addInfo = [&](int i) {
+        if (info.empty())
+            info = kInfoTexts[i];
+        else
+            info += std::string("/") + kInfoTexts[i];
+    };
+    const auto has = [&](int64_t j) { return j < Positions().Count() && j < Codes().Count(); };
+
+    int64_t skipTo = 0;
+    ReportWalk::ForEachRecord(cfg, 0, [&] { return Codes().Count(); }, [&](int64_t j) {
+        if (j < skipTo)
+            return true;
+        PluginStoreProgress(cfg, int32_t(750 + j / divisor));
+        const uint32_t k = Codes().Get(j);
+        const uint32_t value = has(j + 1) ? Codes().Get(j + 1) : 0;
+        bool skip = true;
+        switch (k) {
+        case kUnknown:
+            if (lastInfo != kInfoBreakUnknown) {
+                addInfo(kInfoBreakUnknown);
+                lastInfo = kInfoBreakUnknown;
+            }
+            w.SetColumnText(kInformation, info.c_str());
+            break;
+        case kIdle:
+        case kStuffBit: skip = false; break;
+        case kSof:
+            w.FlushLine();
+            if (firstFrame) {
+                std::snprintf(text, sizeof text, "Data Rate: %d Kbps", int(s.nominalRate / 1000));
+                info = text;
+                firstFrame = false;
+            } else {
+                info.clear();
+            }
+            rawCount = 0;
+            frameType.clear();
+            dataText.clear();
+            frameStart = Positions().Get(j);
+            byteIndex = 0;
+            lastInfo = -1;
+            w.SetClock(frameStart);
+            skip = false;
+            break;
+        case kBaseId:
+            if (j + 1 < Positions().Count()) {
+                extended = false;
+                base = value;
+            }
+            break;
+        case kExtId:
+            extended = true;
+            ext = value;
+            break;
+        case kRtr: {
+            if (!extended) {
+                FormatValueReport(cfg->dwFlags, base, radix, 11, text, sizeof text);
+                w.SetColumnText(kId, text);
+            } else {
+                char b[40], e[40];
+                FormatValueReport(cfg->dwFlags, (base << 18) | (ext & 0x3FFFF), radix, 29, text, sizeof text);
+                FormatValueReport(cfg->dwFlags, base, radix, 11, b, sizeof b);
+                FormatValueReport(cfg->dwFlags, ext, radix, 18, e, sizeof e);
+                const std::string id = std::string(text) + "(" + b + ";" + e + ")";
+                w.SetColumnText(kId, id.c_str());
+            }
+            if (value == 0)
+                frameType = extended ? "Ext Data  " : "Std Data  ";
+            else if (extended)
+                frameType += "Ext Remote";
+            else
+                frameType = "Std Remote";
+            w.SetColumnText(kType, frameType.c_str());
+            break;
+        }
+        case kDlc:
+            FormatValueReport(cfg->dwFlags, value, kRadixDec, 4, text, sizeof text);
+            w.SetColumnText(kDlcColumn, text);
+            expected = value;
+            break;
+        case kData:
+        case kDataNext:
+            if (has(j + 1) && (!filter || byteIndex < filterCount)) {
+                if (byteIndex != 0 && byteIndex % perLine == 0) {
+                    w.SetColumnText(kAscii, quoted(raw, rawCount).c_str());
+                    w.FlushLine();
+                    dataText.clear();
+                    rawCount = 0;
+                }
+                ++byteIndex;
+                FormatValueReport(cfg->dwFlags, value, radix, 8, text, sizeof text);
+                std::string byte = text;
+                if (rawCount < 32)
+                    raw[rawCount++] = uint8_t(value & 0xFF);
+                --expected;
+                if (expected > 0)
+                    byte += " ";
+                dataText += byte;
+                w.SetColumnText(kDataColumn, dataText.c_str());
+                w.SetColumnText(kAscii, quoted(raw, rawCount).c_str());
+            }
+            break;
+        case kCrc:
+        case kCrc17:
+        case kCrc21:
+            if (has(j + 1)) {
+                static const int kWidths[4] = {15, 17, 21, 15};
+                FormatValueReport(cfg->dwFlags, value & 0x1FFFFFFFu, kRadixHex, kWidths[(value >> 29) & 3], text,
+                                  sizeof text);
+                w.SetColumnText(kCrcColumn, text);
+                if (value & kCrcFailed)
+                    addInfo(kInfoCrc);
+            }
+            break;
+        case kBrs:
+            frameType = "FD " + frameType;
+            w.SetColumnText(kType, frameType.c_str());
+            break;
+        case kAck:
+            if (value != 0 && !s.txMode) {
+                addInfo(kInfoAck);
+                w.SetColumnText(kInformation, info.c_str());
+            }
+            break;
+        case kEof:
+            if (rawCount > 0) {
+                w.SetColumnText(kAscii, quoted(raw, rawCount).c_str());
+                rawCount = 0;
+            }
+            if (value != 0)
+                addInfo(kInfoForm);
+            w.SetColumnText(kInformation, info.c_str());
+            if (has(j + 2))
+                w.SetColumnText(kDuration, durationText(cfg, Positions().Get(j + 2) - frameStart).c_str());
+            break;
+        case kActiveError:
+        case kPassiveError:
+            w.FlushLine();
+            info.clear();
+            rawCount = 0;
+            addInfo(k == kActiveError ? kInfoActive : kInfoPassive);
+            w.SetColumnText(kInformation, info.c_str());
+            frameType = "Error     ";
+            w.SetColumnText(kType, frameType.c_str());
+            break;
+        case kOverload:
+            w.FlushLine();
+            info.clear();
+            rawCount = 0;
+            addInfo(kInfoOverload);
+            w.SetColumnText(kInformation, info.c_str());
+            frameType = "Overload  ";
+            w.SetColumnText(kType, frameType.c_str());
+            skip = false;
+            break;
+        default: break;
+        }
+        skipTo = j + (skip ? 2 : 1);
+        return true;
+    });
+    w.FlushLine();
+}
+
+void VoCan::sdkReport(SdkReport &report, _PLUGINCFG *cfg)
+{
+    char folder[261] = {};
+    if (!GetMsgInfo(0, folder))
+        folder[0] = 0;
+    folder[260] = 0;
+    report.SetFolder(folder);
+    report.SetDecoderName("CAN");
+    for (uint32_t k = 0; k < kKindCount; ++k) {
+        report.SetFieldName(int(k), kKinds[k].fieldName);
+        if (kKinds[k].valueSize > 0)
+            report.SetFieldDataSize(int(k), kKinds[k].valueSize);
+    }
+    const int64_t count = Codes().Count();
+    const int32_t divisor = ProgressDivisor(count);
+    for (int64_t d = 0; d < count; ++d) {
+        if (PluginStopRequested(cfg))
+            break;
+        PluginStoreProgress(cfg, int32_t(750 + d / divisor));
+        const uint32_t k = Codes().Get(d) & 0xFF;
+        if (k >= kKindCount)
+            continue;
+        uint64_t value = 0;
+        if (kKinds[k].valueSize > 0 && d + 1 < count) {
+            value = Codes().Get(d + 1);
+            ++d;
+        }
+        if (k == kIdle)
+            report.CommitLine();
+        else if (k == kSof)
+            report.SetTimestamp(Positions().Get(d));
+        report.PutField(int(k), value);
+    }
+}
