@@ -3,6 +3,7 @@
 // the math-dialog refresh and the slots through which the settings pop-ups hand back a record.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/RefChannelSetting.h"
@@ -25,18 +26,6 @@
 #include <QToolButton>
 
 namespace {
-
-void NotePanel(const char *name, int a, int b)
-{
-    if (mainWindowHooks().panelBuilt)
-        mainWindowHooks().panelBuilt(name, a, b);
-}
-
-void NoteOperation(const char *name, int a, int b)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled(name, a, b);
-}
 
 // The action's integer data; false when it has none.
 bool ActionData(QAction *action, int64_t *value)

@@ -4,6 +4,7 @@
 // areas.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
@@ -19,18 +20,6 @@
 #include <QRegularExpression>
 
 namespace {
-
-void NotePanel(const char *name, int a, int b)
-{
-    if (mainWindowHooks().panelBuilt)
-        mainWindowHooks().panelBuilt(name, a, b);
-}
-
-void NoteOperation(const char *name, int a, int b)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled(name, a, b);
-}
 
 // Menu data are integers (64-bit for times); anything else is no choice.
 bool MenuData(QAction *action, int64_t *value)

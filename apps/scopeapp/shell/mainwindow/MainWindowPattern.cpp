@@ -3,6 +3,7 @@
 // dialog.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/dialogs/TrigAdvSetting_Width.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
@@ -24,12 +25,6 @@
 #include <algorithm>
 
 namespace {
-
-void NoteOperation(const char *name, int a, int b)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled(name, a, b);
-}
 
 const char kLetters[4] = {'A', 'B', 'C', 'D'};
 const char *const kInputColours[4] = {"#ffff00", "#00ffff", "#00ff00", "#ff00ff"};

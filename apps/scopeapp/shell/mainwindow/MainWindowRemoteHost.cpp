@@ -2,6 +2,7 @@
 // remote save and open, the window itself and its tray icon, the validation controls, settings
 // files and report tables of the active window, and the measurement engines.
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/ev/EVSettings_UI.h"
@@ -26,16 +27,6 @@
 #include <QTabWidget>
 
 #include <algorithm>
-
-namespace {
-
-void NoteOperation(const char *name, int a, int b)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled(name, a, b);
-}
-
-} // namespace
 
 void MainWindow::registerRemoteCommandGroups()
 {

@@ -2,6 +2,7 @@
 // and the timers beside acquisition: the watchdog and the calibration self test.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
@@ -19,12 +20,6 @@
 #include <memory>
 
 namespace {
-
-void NoteOperation(const char *name, int a, int b)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled(name, a, b);
-}
 
 template <typename F> F HwEntry(int ordinal)
 {

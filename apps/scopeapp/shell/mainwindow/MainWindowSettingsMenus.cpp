@@ -3,6 +3,7 @@
 // the user environment file.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/dialogs/FontSettingDlg.h"
@@ -26,12 +27,6 @@
 
 
 namespace {
-
-void NoteOperation(const char *name, int a, int b)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled(name, a, b);
-}
 
 // The button's own menu, connected once to `slot` (none for a null slot).
 template <typename Button> QMenu *OwnMenu(Button *button)

@@ -3,6 +3,7 @@
 // windows of the ribbon: options, fonts, about and the voltmeter.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/dialogs/DvmDlg.h"
 #include "apps/scopeapp/files/AutoSavePass.h"
@@ -18,16 +19,6 @@
 
 #include <QAction>
 #include <QStandardItemModel>
-
-namespace {
-
-void NoteOperation(const char *name, int a, int b)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled(name, a, b);
-}
-
-} // namespace
 
 // The FFT notice: "FFT 1" follows the first FFT entry's switch; the tabs with results are the
 // window's own (its FFT results fill them).

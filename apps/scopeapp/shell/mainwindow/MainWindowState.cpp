@@ -3,6 +3,7 @@
 // panel, and the waveform tabs' life cycle.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
@@ -37,12 +38,6 @@ void WakeDrawLoop(DsoDisplay *display)
 {
     if (display)
         reinterpret_cast<DsoOrdinal::WakeDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kWakeDrawThread))(display);
-}
-
-void NotePanel(const char *name, int a, int b)
-{
-    if (mainWindowHooks().panelBuilt)
-        mainWindowHooks().panelBuilt(name, a, b);
 }
 
 

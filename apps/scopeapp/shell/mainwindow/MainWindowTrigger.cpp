@@ -3,6 +3,7 @@
 // advanced trigger settings.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/TrigAdvSetting.h"
@@ -28,18 +29,6 @@
 #include <cmath>
 
 namespace {
-
-void NotePanel(const char *name, int a, int b)
-{
-    if (mainWindowHooks().panelBuilt)
-        mainWindowHooks().panelBuilt(name, a, b);
-}
-
-void NoteOperation(const char *name, int a, int b)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled(name, a, b);
-}
 
 bool MenuNumber(QAction *action, int *value)
 {

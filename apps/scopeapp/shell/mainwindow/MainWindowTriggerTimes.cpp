@@ -4,6 +4,7 @@
 // instrument's time granularity.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/dialogs/TrigAdvSetting_Delay.h"
 #include "apps/scopeapp/dialogs/TrigAdvSetting_Width.h"
@@ -25,12 +26,6 @@
 #include <algorithm>
 
 namespace {
-
-void NoteOperation(const char *name, int a, int b)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled(name, a, b);
-}
 
 QString Picture(const char *stem, int index)
 {

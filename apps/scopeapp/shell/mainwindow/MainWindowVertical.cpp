@@ -3,6 +3,7 @@
 // menu, the digital/decode dialog and the calibration menu.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/AdditionalChSetting.h"
@@ -33,18 +34,6 @@
 #include <cmath>
 
 namespace {
-
-void NotePanel(const char *name, int a, int b)
-{
-    if (mainWindowHooks().panelBuilt)
-        mainWindowHooks().panelBuilt(name, a, b);
-}
-
-void NoteOperation(const char *name, int a, int b)
-{
-    if (mainWindowHooks().operationCalled)
-        mainWindowHooks().operationCalled(name, a, b);
-}
 
 QString DemoKindName(int kind)
 {
