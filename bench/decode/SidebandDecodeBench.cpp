@@ -80,7 +80,7 @@ Capture apmlTraffic(int64_t idle)
 }
 
 // M-PESTI at 10 MS/s: payload reads and virtual-wire commands, each after its break, with
-// `idle` bit times between the packets.
+// `idle` bit times between the packets; beside sigrok-cli's uart decoder at 250,000 baud 8O1.
 Capture mPestiTraffic(double idle)
 {
     MPestiTraffic t;
@@ -94,6 +94,7 @@ Capture mPestiTraffic(double idle)
     return t.Build();
 }
 
+const QStringList kUartSigrok{"-P", "uart:rx=0:baudrate=250000:parity=odd", "-A", "uart=rx-data"};
 const QStringList kI2cSigrok{"-P", "i2c:scl=0:sda=1", "-A", "i2c=address-write:data-write"};
 
 void configure(DecodeHost &host) { host.DefaultSettings(); }
@@ -106,7 +107,9 @@ const bool registered =
     RegisterDecodeCase({"dec_apml", "dense", 10000000, 0x03, [] { return apmlTraffic(50); }, configure, kI2cSigrok}) &&
     RegisterDecodeCase({"dec_apml", "sparse", 10000000, 0x03, [] { return apmlTraffic(100000); }, configure,
                         kI2cSigrok}) &&
-    RegisterDecodeCase({"dec_m_pesti", "dense", kMPestiRate, 0x01, [] { return mPestiTraffic(2); }, configure, {}}) &&
-    RegisterDecodeCase({"dec_m_pesti", "sparse", kMPestiRate, 0x01, [] { return mPestiTraffic(5000); }, configure, {}});
+    RegisterDecodeCase({"dec_m_pesti", "dense", kMPestiRate, 0x01, [] { return mPestiTraffic(2); }, configure,
+                        kUartSigrok}) &&
+    RegisterDecodeCase({"dec_m_pesti", "sparse", kMPestiRate, 0x01, [] { return mPestiTraffic(5000); }, configure,
+                        kUartSigrok});
 
 } // namespace

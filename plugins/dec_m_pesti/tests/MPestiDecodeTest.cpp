@@ -4,7 +4,14 @@
 // that leaves the end sentinel out.
 #include "plugins/dec_m_pesti/VoMPESTI.h"
 #include "plugins/dec_m_pesti/tests/MPestiTraffic.h"
+#include "testing/RequireOrSkip.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/sigrok/SigrokCli.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -194,4 +201,50 @@ TEST_F(MPestiDecodeTest, ACaptureWithoutCharactersCountsNothing)
     EXPECT_EQ(Run(quiet, kMPestiRate), 0);
     EXPECT_EQ(host.ReportColumns(), "Clock,Payload,Data (h),Information");
     EXPECT_EQ(host.ChannelName(0), "CH 0 M-PESTI");
+}
+
+TEST_F(MPestiDecodeTest, CharactersAgreeWithSigrokUart)
+{
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    MPestiTraffic t;
+    for (int read = 0; read < 3; ++read) {
+        t.Break();
+        t.Bytes({0x00});
+        t.Bytes(MPestiTraffic::Payload(3, 0x11, 1));
+        t.Break();
+        t.Bytes({0x01, uint32_t(0x10 + read), 0x01});
+        t.Break();
+        t.Bytes({0xFF, 0x00});
+    }
+    const Capture capture = t.Build();
+    const int n = Run(capture, kMPestiRate);
+    std::vector<uint32_t> ours;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t kind = KindOf(host.Cfg().pCodes[i]);
+        if (kind != kIdle && kind != kInitiatorBreak)
+            ours.push_back(ValueOf(host.Cfg().pCodes[i]));
+    }
+    QTemporaryDir dir;
+    QFile raw(dir.filePath("line.bin"));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write(capture.ToRaw(1));
+    raw.close();
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("sigrok-cli"),
+            {"-I", "binary:numchannels=8:samplerate=10000000", "-i", raw.fileName(), "-P",
+             "uart:rx=0:baudrate=250000:parity=odd", "-A", "uart=rx-data"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    std::vector<uint32_t> theirs;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        bool ok = false;
+        const uint32_t v = line.trimmed().split(' ').last().toUInt(&ok, 16);
+        if (ok && !line.trimmed().isEmpty())
+            theirs.push_back(v);
+    }
+    // sigrok reads each initiator break as a zero character with a framing error.
+    theirs.erase(std::remove(theirs.begin(), theirs.end(), 0u), theirs.end());
+    ours.erase(std::remove(ours.begin(), ours.end(), 0u), ours.end());
+    EXPECT_EQ(theirs, ours);
+    EXPECT_GT(ours.size(), 60u);
 }

@@ -4,9 +4,19 @@
 #include "plugins/dec_m_pesti/MPestiSettings.h"
 #include "plugins/dec_m_pesti/tests/MPestiTraffic.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 
 #include <gtest/gtest.h>
+
+namespace {
+QByteArray g_lines;
+bool collect(const char *line, uint32_t length)
+{
+    g_lines.append(line, int(length));
+    return true;
+}
+} // namespace
 
 class MPestiReportTest : public PluginHostFixture
 {
@@ -114,4 +124,33 @@ TEST_F(MPestiReportTest, OnlyTheSentinelWritesNoReport)
 {
     EXPECT_EQ(Run(Capture::FromLevels({}, 1000), kMPestiRate), 0);
     EXPECT_TRUE(host.Report().isEmpty());
+}
+
+TEST_F(MPestiReportTest, StreamEntriesGiveTheLinesOfAnalysis)
+{
+    MPestiTraffic t = PayloadRead(1);
+    t.Break();
+    t.Bytes({0x01, 0x02, 0x01});
+    const Capture capture = t.Build();
+    const int n = Run(capture, kMPestiRate);
+    ASSERT_GT(n, 20);
+    const ReportTable viaAnalysis = ReadReport(host.Report());
+    static const Capture *served = nullptr;
+    served = &capture;
+    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
+    host.Cfg().pfnDataCheck = nullptr;
+    StreamHost streams;
+    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
+    // The streams hold the end sentinel after the records Analysis counts.
+    EXPECT_EQ(int(streams.Positions(0).size()), n + 1);
+    g_lines.clear();
+    host.Cfg().pfnReportLine = &collect;
+    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
+    host.Cfg().pfnReportLine = nullptr;
+    const ReportTable viaStreams = ReadReport(g_lines);
+    ASSERT_GT(viaAnalysis.rows.size(), 10u);
+    ASSERT_EQ(viaStreams.rows.size(), viaAnalysis.rows.size());
+    for (size_t i = 0; i < viaStreams.rows.size(); ++i)
+        EXPECT_EQ(viaStreams.rows[i].cells, viaAnalysis.rows[i].cells) << i;
 }
