@@ -6,6 +6,7 @@
 #include "plugins/dec_m_pesti/tests/MPestiTraffic.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/python/RunPython.h"
 #include "testing/sigrok/SigrokCli.h"
 
 #include <QFile>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -247,4 +249,47 @@ TEST_F(MPestiDecodeTest, CharactersAgreeWithSigrokUart)
     ours.erase(std::remove(ours.begin(), ours.end(), 0u), ours.end());
     EXPECT_EQ(theirs, ours);
     EXPECT_GT(ours.size(), 60u);
+}
+
+TEST_F(MPestiDecodeTest, RandomTrafficGivesTheRecordsOfAPythonModel)
+{
+    std::mt19937 rng(17);
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const int in = int(rng() % 3), out = int(rng() % 3);
+        host.Cfg().dwSettings[1] = uint32_t(in) << 16 | uint32_t(out) << 20;
+        MPestiTraffic t;
+        QStringList events{QString::number(in), QString::number(out)};
+        for (int packet = 0; packet < 12; ++packet) {
+            t.Break();
+            events << "B";
+            std::vector<uint32_t> bytes;
+            switch (rng() % 4) {
+            case 0: {
+                // A payload read, its checksum right or wrong.
+                const uint32_t size = 3 + rng() % 2, counts = rng() % 0x100;
+                const int descriptors = int(rng() % 3);
+                const bool bad = rng() % 4 == 0;
+                bytes = {0x00};
+                const std::vector<uint32_t> payload = MPestiTraffic::Payload(size, counts, descriptors, bad);
+                bytes.insert(bytes.end(), payload.begin(), payload.end());
+                break;
+            }
+            case 1: bytes = {0x01, rng() % 256, rng() % 256, rng() % 256}; break;
+            case 2: bytes = {0xFF, rng() % 2 ? 0u : uint32_t(rng() % 256)}; break;
+            default: bytes = {rng() % 256, rng() % 256}; break;
+            }
+            t.Bytes(bytes);
+            for (uint32_t b : bytes)
+                events << QString::number(b, 16);
+        }
+        const int n = Run(t.Build(), kMPestiRate);
+        QStringList ours;
+        for (int i = 0; i < n; ++i)
+            if (KindOf(host.Cfg().pCodes[i]) != kIdle)
+                ours << QString::asprintf("%02X", KindOf(host.Cfg().pCodes[i]) >> 24);
+        const jxtest::PythonRun run = jxtest::RunPythonScript("plugins/dec_m_pesti/tests/m_pesti_model.py", events);
+        ASSERT_TRUE(run.finished && run.exitCode == 0) << run.err.toStdString();
+        EXPECT_EQ(ours.join(' ').toStdString(), QString::fromLatin1(run.out).split('\n', Qt::SkipEmptyParts).join(' ').toStdString());
+    }
 }
