@@ -35,9 +35,9 @@ struct LineValue {
 
 LCD1602_Analysis::~LCD1602_Analysis()
 {
+    // The stores are left as they are: bound to an outside host's streams, they are the host's.
     delete m_cursor;
     CloseReport();
-    ReleaseStores();
 }
 
 uint32_t LCD1602_Analysis::Classify(bool rs, bool rw, uint8_t byte)

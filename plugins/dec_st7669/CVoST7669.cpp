@@ -20,9 +20,9 @@ struct CVoST7669::Lines {
 
 CVoST7669::~CVoST7669()
 {
+    // The stores are left as they are: bound to an outside host's streams, they are the host's.
     delete m_cursor;
     CloseReport();
-    ReleaseStores();
 }
 
 int64_t CVoST7669::PublishRecords(_PLUGINCFG *cfg, bool decoded)

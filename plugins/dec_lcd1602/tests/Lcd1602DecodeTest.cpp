@@ -7,6 +7,8 @@
 #include "plugins/dec_lcd1602/tests/Lcd1602Bus.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/python/RunPython.h"
+#include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 #include "testing/sigrok/SigrokCli.h"
 
@@ -16,9 +18,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <random>
 #include <vector>
 
 namespace {
+QByteArray g_lines;
+bool collect(const char *line, uint32_t length)
+{
+    g_lines.append(line, int(length));
+    return true;
+}
 constexpr uint64_t kRate = 1000000;
 }
 
@@ -207,4 +217,61 @@ TEST_F(Lcd1602DecodeTest, EightLineBytesAgreeWithSigrokParallel)
     // sigrok's item lasts until the next clock edge: the last byte has none.
     ASSERT_EQ(theirs.size() + 1, ours.size());
     EXPECT_EQ(theirs, std::vector<uint32_t>(ours.begin(), ours.end() - 1));
+}
+
+TEST_F(Lcd1602DecodeTest, StreamEntriesGiveTheLinesOfAnalysis)
+{
+    Lcd1602Bus bus;
+    bus.Transfer(false, false, 0x80);
+    for (char c : std::string("Hi there"))
+        bus.Transfer(true, false, uint8_t(c));
+    Mode(false, true);
+    const Capture capture = bus.ToCapture();
+    const int n = Run(capture, kRate);
+    ASSERT_GT(n, 4);
+    const ReportTable viaAnalysis = ReadReport(host.Report());
+    static const Capture *served = nullptr;
+    served = &capture;
+    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
+    host.Cfg().pfnDataCheck = nullptr;
+    StreamHost streams;
+    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
+    EXPECT_EQ(int(streams.Positions(0).size()), n + 1);
+    g_lines.clear();
+    host.Cfg().pfnReportLine = &collect;
+    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
+    host.Cfg().pfnReportLine = nullptr;
+    const ReportTable viaStreams = ReadReport(g_lines);
+    ASSERT_GE(viaAnalysis.rows.size(), 2u);
+    ASSERT_EQ(viaStreams.rows.size(), viaAnalysis.rows.size());
+    for (size_t i = 0; i < viaStreams.rows.size(); ++i)
+        EXPECT_EQ(viaStreams.rows[i].cells, viaAnalysis.rows[i].cells) << i;
+}
+
+TEST_F(Lcd1602DecodeTest, RandomTransfersGiveTheCodesOfAPythonModel)
+{
+    std::mt19937 rng(41);
+    for (const bool four : {false, true}) {
+        SCOPED_TRACE(four ? "4 lines" : "8 lines");
+        Mode(four);
+        Lcd1602Bus bus(four);
+        QStringList args;
+        for (int i = 0; i < 120; ++i) {
+            const bool rs = rng() % 2, rw = rng() % 4 == 0;
+            // Instruction bytes with every highest bit, and zero now and then.
+            const uint8_t byte = rng() % 16 == 0 ? 0 : uint8_t(rng() >> (rng() % 8));
+            bus.Transfer(rs, rw, byte);
+            bus.Pause(int64_t(rng() % 4));
+            args << QString("%1,%2,%3").arg(int(rs)).arg(int(rw)).arg(byte, 0, 16);
+        }
+        const std::vector<uint32_t> ours = Codes(bus);
+        const jxtest::PythonRun run = jxtest::RunPythonScript("plugins/dec_lcd1602/tests/lcd1602_model.py", args);
+        ASSERT_TRUE(run.finished && run.exitCode == 0) << run.err.toStdString();
+        std::vector<uint32_t> theirs;
+        for (const QByteArray &line : run.out.split('\n'))
+            if (!line.isEmpty())
+                theirs.push_back(line.toUInt(nullptr, 16));
+        EXPECT_EQ(ours, theirs);
+    }
 }

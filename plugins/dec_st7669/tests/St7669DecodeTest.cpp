@@ -6,6 +6,7 @@
 #include "plugins/dec_st7669/tests/St7669Bus.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 #include "testing/sigrok/SigrokCli.h"
 
@@ -20,6 +21,12 @@
 using namespace St7669;
 
 namespace {
+QByteArray g_lines;
+bool collect(const char *line, uint32_t length)
+{
+    g_lines.append(line, int(length));
+    return true;
+}
 constexpr uint64_t kRate = 10000000;
 }
 
@@ -223,4 +230,87 @@ TEST_F(St7669DecodeTest, TypeZeroAgreesWithSigrokSt7735)
         if (i % 5 != 4)
             bytes.push_back(ours[i] & 0xFF);
     EXPECT_EQ(theirs, bytes);
+}
+
+TEST_F(St7669DecodeTest, StreamEntriesGiveTheLinesOfAnalysis)
+{
+    Type(1);
+    St7669Bus bus(4, 3);
+    bus.Select();
+    bus.Byte(0x2A, false);
+    for (uint8_t b : {0x00, 0x02, 0x00, 0x81})
+        bus.Byte(b, true);
+    bus.Byte(0x04, false);
+    bus.Answer({0x5C, 0x66, 0x01});
+    bus.Deselect();
+    const Capture capture = bus.ToCapture();
+    const int n = Run(capture, kRate);
+    ASSERT_GT(n, 4);
+    const ReportTable viaAnalysis = ReadReport(host.Report());
+    static const Capture *served = nullptr;
+    served = &capture;
+    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
+    host.Cfg().pfnDataCheck = nullptr;
+    StreamHost streams;
+    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
+    EXPECT_EQ(int(streams.Positions(0).size()), n + 1);
+    g_lines.clear();
+    host.Cfg().pfnReportLine = &collect;
+    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
+    host.Cfg().pfnReportLine = nullptr;
+    const ReportTable viaStreams = ReadReport(g_lines);
+    ASSERT_GE(viaAnalysis.rows.size(), 2u);
+    ASSERT_EQ(viaStreams.rows.size(), viaAnalysis.rows.size());
+    for (size_t i = 0; i < viaStreams.rows.size(); ++i)
+        EXPECT_EQ(viaStreams.rows[i].cells, viaAnalysis.rows[i].cells) << i;
+}
+
+TEST_F(St7669DecodeTest, NineBitWordsAgreeWithSigrokSpi)
+{
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    Type(2);
+    St7669Bus bus(-1);
+    bus.Select();
+    uint32_t seed = 9;
+    std::vector<uint32_t> words;
+    for (int i = 0; i < 40; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const bool data = (seed >> 24) & 1;
+        const uint8_t byte = uint8_t(seed >> 16);
+        bus.Byte(byte, data, true);
+        words.push_back(uint32_t(data) << 8 | byte);
+    }
+    bus.Deselect();
+    const Capture capture = bus.ToCapture(40);
+    const int n = Run(capture, kRate);
+    std::vector<uint32_t> ours;
+    bool dc = false;
+    for (int i = 0; i < n; ++i) {
+        const uint32_t code = host.Cfg().pCodes[i];
+        if (code & (kDcData | kDcCommand))
+            dc = (code & kDcData) != 0;
+        else if (code & (kDataByte | kCommandByte))
+            ours.push_back(uint32_t(dc) << 8 | (code & 0xFF));
+    }
+    EXPECT_EQ(ours, words);
+    QTemporaryDir dir;
+    QFile raw(dir.filePath("bus.bin"));
+    ASSERT_TRUE(raw.open(QIODevice::WriteOnly));
+    raw.write(capture.ToRaw(1));
+    raw.close();
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("sigrok-cli"),
+            {"-I", "binary:numchannels=8:samplerate=10000000", "-i", raw.fileName(), "-P",
+             "spi:cs=0:clk=1:mosi=2:wordsize=9:cs_polarity=active-low", "-A", "spi=mosi-data"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    std::vector<uint32_t> theirs;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        bool ok = false;
+        const uint32_t v = line.trimmed().split(' ').last().toUInt(&ok, 16);
+        if (ok && !line.trimmed().isEmpty())
+            theirs.push_back(v);
+    }
+    EXPECT_EQ(theirs, words);
 }
