@@ -69,7 +69,8 @@ QSPIDlg::QSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     m_latch = combo({tr("Rising"), tr("Falling"), tr("Both")});
     m_width = combo({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("4"), QStringLiteral("8")});
     m_reportColumn = combo({QStringLiteral("8"), QStringLiteral("16")});
-    m_commandMode = new QCheckBox(tr("Command Mode"));
+    // Hidden controls stand in no layout: the dialog owns them.
+    m_commandMode = new QCheckBox(tr("Command Mode"), this);
     m_commandMode->setVisible(false);
     options->addWidget(new QLabel(tr("Mode")), 0, 0);
     options->addWidget(m_mode, 0, 1);
@@ -91,7 +92,7 @@ QSPIDlg::QSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     m_imageSettings = new QPushButton(tr("Settings"));
     m_userFormat = new QCheckBox(tr("User Define Format"));
     m_formatSettings = new QPushButton(tr("Settings"));
-    m_hidden = new QComboBox;
+    m_hidden = new QComboBox(this);
     for (int i = 0; i < 16; ++i)
         m_hidden->addItem(QString::number(i));
     m_hidden->setVisible(false);
