@@ -200,10 +200,14 @@ class Program:
             except (JourneyFailure, OSError):
                 pass
             deadline = time.monotonic() + timeout
+            boxes = []
             while self.proc.poll() is None and time.monotonic() < deadline:
                 try:
                     modal = self.rpc('windows').get('modal')
                     if modal:
+                        seen = '%s: %s' % (modal.get('title'), modal.get('message'))
+                        if seen not in boxes:
+                            boxes.append(seen)
                         for text in answers:
                             if self.rpc('button', id=modal['id'], text=text).get('ok'):
                                 break
@@ -213,9 +217,11 @@ class Program:
                     pass
                 time.sleep(0.3)
         closed = self.proc.poll() is not None
+        stacks = None if closed else self.dump_stacks()
         code = self.stop()
         # A program that stays up once its closing boxes are answered keeps its user waiting.
-        check(closed, '%s did not close within %d s of being asked to' % (self.name, timeout))
+        check(closed, '%s did not close within %d s of being asked to (boxes: %r; threads: %s)'
+              % (self.name, timeout, boxes, stacks))
         log = self.stderr_tail(None)
         for marker in ('ERROR: AddressSanitizer', 'ERROR: LeakSanitizer', 'runtime error:', 'WARNING: ThreadSanitizer'):
             check(marker not in log, '%s reported a sanitizer fault:\n%s' % (self.name, self.stderr_tail(80)))
@@ -223,6 +229,21 @@ class Program:
         check('Cannot create children for a parent that is in a different thread' not in log,
               '%s made objects for a parent on another thread (see %s)' % (self.name, self.stderr_path))
         return code
+
+    def dump_stacks(self):
+        """The threads' stacks of a program that hangs, written beside the journey's pictures
+        (gdb attached for a moment); the file's path, or why there is none."""
+        gdb = shutil.which('gdb')
+        if not gdb:
+            return 'gdb is not installed'
+        path = os.path.join(self.out, '%s-hang-stacks.txt' % self.name)
+        try:
+            with open(path, 'w') as f:
+                subprocess.run([gdb, '-p', str(self.proc.pid), '-batch', '-ex', 'thread apply all bt'],
+                               stdout=f, stderr=subprocess.STDOUT, timeout=120)
+        except (OSError, subprocess.TimeoutExpired) as e:
+            return 'gdb failed: %s' % e
+        return path
 
     def stop(self):
         """Ends the program if it still runs (first politely) and returns its exit code."""
