@@ -69,6 +69,11 @@ public:
         static const snd_pcm_format_t formats[5] = {SND_PCM_FORMAT_UNKNOWN, SND_PCM_FORMAT_S8, SND_PCM_FORMAT_S16_LE,
                                                     SND_PCM_FORMAT_S24_3LE, SND_PCM_FORMAT_S32_LE};
         snd_lib_error_set_handler(&silence);
+        // Opening a device reads the sound library's configuration into a tree of its own; it is
+        // let go after each playback, so that a plug-in unloaded later leaves nothing behind.
+        struct ConfigRelease {
+            ~ConfigRelease() { snd_config_update_free_global(); }
+        } release;
         snd_pcm_t *pcm = nullptr;
         // Opened without waiting: with no sound device (or a busy one) playback is skipped at once.
         if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0)

@@ -3,6 +3,7 @@
 #include "plugins/framework/samples/CaptureMarks.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 bool SampleCursor::Init(_PLUGINCFG *cfg, int64_t first, int64_t last, uint8_t decoderByte, int32_t decoderValue)
@@ -322,10 +323,11 @@ double SampleCursor::EstimateBitPeriod(int32_t channel, int64_t divisor)
 {
     if (!m_cfg || divisor <= 0)
         return 0.0;
-    const int64_t rate = int64_t(m_cfg->u64SampleRate);
+    // A host's rate beyond the signed range is the largest one (no width reaches it).
+    const int64_t rate = int64_t(std::min<uint64_t>(m_cfg->u64SampleRate, uint64_t(INT64_MAX)));
     const int64_t minWidth = rate / divisor;
     const int64_t tolerance = minWidth;
-    int32_t budget = std::max(int32_t(rate / 8192), int32_t(0x3000));
+    int32_t budget = int32_t(std::clamp<int64_t>(rate / 8192, 0x3000, INT32_MAX));
 
     struct Cluster { int64_t first; int64_t count; int64_t sum; };
     std::vector<Cluster> clusters;
@@ -352,7 +354,8 @@ double SampleCursor::EstimateBitPeriod(int32_t channel, int64_t divisor)
             const int64_t width = position - previous;
             if (width >= minWidth && width > 0) {
                 auto it = std::find_if(clusters.begin(), clusters.end(), [&](const Cluster &c) {
-                    return c.first - tolerance <= width && width <= c.first + tolerance;
+                    // Both widths are positive: their difference cannot overflow.
+                    return std::abs(width - c.first) <= tolerance;
                 });
                 if (it != clusters.end()) {
                     ++it->count;
