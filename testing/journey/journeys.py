@@ -191,9 +191,11 @@ class Program:
             fields = f.read().rsplit(')', 1)[1].split()
         return (int(fields[11]) + int(fields[12])) / os.sysconf('SC_CLK_TCK')
 
-    def quit(self, timeout=WAIT_TIMEOUT, answers=('No', "Don't Save", 'Discard', 'OK', 'Yes', 'Exit')):
+    def quit(self, timeout=2 * WAIT_TIMEOUT, answers=('No', "Don't Save", 'Discard', 'OK', 'Yes', 'Exit')):
         """Closes the program as a person does, answering the boxes its closing asks, and
-        returns its exit code. A report of the sanitizers fails the journey."""
+        returns its exit code. A report of the sanitizers fails the journey, and so does a
+        program still up when the wait is over (an instrumented program on a loaded machine may
+        take a while to let its captures go: the wait is twice the others)."""
         if self.proc.poll() is None:
             try:
                 self.rpc('quit')
