@@ -262,9 +262,10 @@ TEST_F(Writer, StalledStopEndsWithoutDeviceProgress)
     d->repeatStatus = true;
     ScriptedLoggerDevice *raw = d.get();
     ASSERT_TRUE(start(logger, std::move(d)));
-    // Counted from the stop: the writer may read status blocks before this thread gets here.
-    const int before = raw->StatusReads();
+    // Counted once the writer has taken the stop: until then it reads as a running logger does,
+    // as often as this thread is kept from asking.
     ASSERT_TRUE(logger.requestStop());
+    const int before = raw->StatusReads();
     logger.waitFinished();
     EXPECT_EQ(logger.state(), acqlink::LogFinished);
     EXPECT_LT(raw->StatusReads() - before, 20);
