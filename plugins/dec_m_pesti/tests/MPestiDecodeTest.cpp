@@ -275,9 +275,9 @@ TEST_F(MPestiDecodeTest, RandomTrafficGivesTheRecordsOfAPythonModel)
                 bytes.insert(bytes.end(), payload.begin(), payload.end());
                 break;
             }
-            case 1: bytes = {0x01, rng() % 256, rng() % 256, rng() % 256}; break;
+            case 1: bytes = {0x01, uint32_t(rng() % 256), uint32_t(rng() % 256), uint32_t(rng() % 256)}; break;
             case 2: bytes = {0xFF, rng() % 2 ? 0u : uint32_t(rng() % 256)}; break;
-            default: bytes = {rng() % 256, rng() % 256}; break;
+            default: bytes = {uint32_t(rng() % 256), uint32_t(rng() % 256)}; break;
             }
             t.Bytes(bytes);
             for (uint32_t b : bytes)
