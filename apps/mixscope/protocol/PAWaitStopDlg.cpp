@@ -226,7 +226,9 @@ int PAWaitStopDlg::exec()
     auto *worker = new PAWaitStopThread(this);
     worker->moveToThread(thread);
     connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    connect(worker, &PAWaitStopThread::finished, thread, &QThread::quit);
+    // The worker ends its own thread's loop: queued through this thread it would wait for an
+    // event loop that the wait below has stopped (the dialog may close before the worker ends).
+    connect(worker, &PAWaitStopThread::finished, thread, &QThread::quit, Qt::DirectConnection);
     connect(worker, &PAWaitStopThread::finished, worker, &QObject::deleteLater);
     connect(worker, &PAWaitStopThread::finished, this, &QWidget::close);
 
