@@ -47,8 +47,6 @@ public:
             for (int i = 7; i >= 0; --i)
                 clock(false, (b >> i) & 1);
     }
-    // The rising edge of each byte's first bit (of a 9-bit word: of its D/C bit), in order.
-    const std::vector<int64_t> &Starts() const { return m_starts; }
     Capture ToCapture(int64_t tail = 10) const { return Capture::FromLevels(m_changes, m_now + tail); }
 
 private:
@@ -60,7 +58,6 @@ private:
             set(m_lcd, lcd != 0);
         m_now += 2;
         set(1, true);
-        m_edges.push_back(m_now);
         m_now += 2;
         set(1, false);
     }
@@ -68,6 +65,4 @@ private:
     int m_a0, m_lcd;
     int64_t m_now = 0;
     std::vector<LevelChange> m_changes;
-    std::vector<int64_t> m_edges;
-    std::vector<int64_t> m_starts;
 };

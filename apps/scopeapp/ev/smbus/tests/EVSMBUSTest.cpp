@@ -423,7 +423,7 @@ TEST(EvSMBUSJson, EmptyRootAndTheLimitItems)
     EXPECT_EQ(d.general.dbVerticalPosition, -3.5);
 
     // SMBus 2.0 without items: the version's limits, unticked and unlimited until a load of the
-    // record applies the specification.
+    // record applies the standard limits of that SMBus version.
     EVSMBUS_Struct v20;
     ASSERT_TRUE(readDoc(v20, doc("\"validation\": {\"general\": {\"specVersion\": \"SMBus 2.0\", \"workingVoltage\": "
                                  "5000}}, \"channel\": [{\"label\": \"SDA\", \"source\": 4, \"probe\": \"direct-in\"}]")));
