@@ -632,7 +632,8 @@ private:
     int forcedWindowIndex = -1;
     std::atomic<WfmSubWnd *> activeWindow{nullptr};
     mutable QReadWriteLock windowsGuard{QReadWriteLock::Recursive};
-    PinnedLock pinnedLocks[kLockKinds];
+    // Process-wide: an unlock must find its pin after the window pointer has been cleared at exit.
+    static PinnedLock pinnedLocks[kLockKinds];
     std::atomic<uint64_t> drawPasses{0};
     std::atomic<int> channelsPerDevice{0};
     uint64_t framesShown = 0;

@@ -73,12 +73,17 @@ int MainWindow::flagsCallback()
 // ---- The four window locks, pinned per calling thread: the window that a lock took is the one
 // its unlock releases, whatever tab became current in between.
 
+MainWindow::PinnedLock MainWindow::pinnedLocks[MainWindow::kLockKinds];
+
+// A draw pass that took a lock before the program began to close releases it after the window
+// pointer was cleared: the unlock needs only its pin, or the window's destructor would wait
+// for the lock for ever.
 bool MainWindow::pinnedLock(LockKind kind, bool lock)
 {
     MainWindow *w = Window();
-    if (!w)
+    if (lock && !w)
         return false;
-    PinnedLock &pin = w->pinnedLocks[kind];
+    PinnedLock &pin = pinnedLocks[kind];
     const Qt::HANDLE me = QThread::currentThreadId();
     WfmSubWnd *target = nullptr;
     {

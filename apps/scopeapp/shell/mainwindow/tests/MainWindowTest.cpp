@@ -458,6 +458,26 @@ TEST_F(MainWindowTest, TheDestructorWithoutACloseStopsWorkerAndRendererBeforeThe
                                   "measurement"}));
 }
 
+TEST_F(MainWindowTest, ADrawPassThatLockedBeforeTheCloseReleasesItsLockAfterThePointerIsCleared)
+{
+    start(true);
+    WfmSubWnd *const sub = window->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    // The draw pass took the wave lock; the close clears the window pointer before the pass
+    // gives the lock back.
+    ASSERT_TRUE(MainWindow::lockWaveDataCallback(true));
+    bool released = false;
+    mainWindowHooks().teardownStep = [&released, sub](const char *step) {
+        if (QLatin1String(step) != QLatin1String("g_pMainWindow"))
+            return;
+        released = MainWindow::lockWaveDataCallback(false);
+        if (!released)
+            sub->lockData(false); // so that a failure fails here instead of hanging the close
+    };
+    window.reset();
+    EXPECT_TRUE(released) << "the lock taken before the close was left held";
+}
+
 TEST_F(MainWindowTest, ConfirmExitAsksUnlessTheHintIsDisabled)
 {
     start(true);
