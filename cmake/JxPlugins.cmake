@@ -92,10 +92,11 @@ endfunction()
 #              <plugin>_sigrok_events, which the host tests and the recorded table share
 #   RECORDED   <plugin>_recorded_tests: the table of recorded captures (testing/recorded)
 #   DEPS       further libraries for every test program
+#   HOST_SHARDS n: the host tests run as n tests (see jx_add_test's SHARDS)
 #   jx_add_plugin_tests(plugin [GENERATOR ...] [USE_GENERATOR target] [HOST ...] [DIALOG ...]
-#                       [HEADLESS ...] [SIGROK ...] [RECORDED ...] [DEPS ...])
+#                       [HEADLESS ...] [SIGROK ...] [RECORDED ...] [DEPS ...] [HOST_SHARDS n])
 function(jx_add_plugin_tests plugin)
-  cmake_parse_arguments(ARG "" "USE_GENERATOR" "GENERATOR;HOST;DIALOG;HEADLESS;SIGROK;RECORDED;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "USE_GENERATOR;HOST_SHARDS" "GENERATOR;HOST;DIALOG;HEADLESS;SIGROK;RECORDED;DEPS" ${ARGN})
   set(generator ${ARG_USE_GENERATOR})
   if(ARG_GENERATOR)
     set(generator ${plugin}_generator)
@@ -107,9 +108,14 @@ function(jx_add_plugin_tests plugin)
     jx_add_module(${sigrok} SOURCES ${ARG_SIGROK} PUBLIC_DEPS jx_decodehost jx_sigrok GTest::gtest)
   endif()
   if(ARG_HOST)
+    set(shards)
+    if(ARG_HOST_SHARDS)
+      set(shards SHARDS ${ARG_HOST_SHARDS})
+    endif()
     jx_add_test(${plugin}_tests
       SOURCES ${ARG_HOST}
-      DEPS jx_decodehost jx_sigrok jx_report_reader jx_python ${generator} ${sigrok} ${ARG_DEPS})
+      DEPS jx_decodehost jx_sigrok jx_report_reader jx_python ${generator} ${sigrok} ${ARG_DEPS}
+      ${shards})
     add_dependencies(${plugin}_tests ${plugin})
   endif()
   if(ARG_DIALOG)

@@ -25,14 +25,18 @@ namespace sim {
 class SimByteQueue
 {
 public:
+    // Copied in once: sizing the buffer first would clear every byte before the copy wrote it.
     void append(const uint8_t *data, size_t length)
     {
-        const size_t at = grow(length);
-        if (length)
-            std::memcpy(bytes_.data() + at, data, length);
+        dropTaken();
+        bytes_.insert(bytes_.end(), data, data + length);
     }
     void append(const std::vector<uint8_t> &data) { append(data.data(), data.size()); }
-    void appendZeros(size_t length) { grow(length); }
+    void appendZeros(size_t length)
+    {
+        dropTaken();
+        bytes_.resize(bytes_.size() + length);
+    }
     size_t size() const { return bytes_.size() - head_; }
     bool empty() const { return size() == 0; }
     uint8_t &operator[](size_t index) { return bytes_[head_ + index]; }
@@ -48,16 +52,13 @@ public:
     }
 
 private:
-    size_t grow(size_t length)
+    // What was taken is dropped once it is most of the buffer.
+    void dropTaken()
     {
-        // What was taken is dropped once it is most of the buffer.
         if (head_ > 0 && head_ >= bytes_.size() / 2) {
             bytes_.erase(bytes_.begin(), bytes_.begin() + std::ptrdiff_t(head_));
             head_ = 0;
         }
-        const size_t at = bytes_.size();
-        bytes_.resize(at + length);
-        return at;
     }
 
     std::vector<uint8_t> bytes_;

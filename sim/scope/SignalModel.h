@@ -125,14 +125,16 @@ inline int32_t QuantiseCode(double value, int bits, double u)
 
 // QuantiseCode of one value under many dithers, the same codes at the cost of an addition and
 // two comparisons each: the floor (and the division by the step) is taken once, since the code
-// of value + u, u in [0, 1), lies at the floor of the value or one or two steps above it.
+// of value + u, u in [0, 1), lies at the floor of the value or one or two steps above it; the
+// three codes are scaled and clipped once too.
 class SteadyQuantiser
 {
 public:
     SteadyQuantiser(double value, int bits)
         : value_(value), bits_(bits), lsb_(bits <= 8 ? 1.0 : double(1 << (16 - (bits < 16 ? bits : 16)))),
           scaled_(bits <= 8 ? value : value / lsb_), exact_(std::fabs(scaled_) < 4503599627370496.0),
-          base_(exact_ ? std::floor(scaled_) : 0.0)
+          base_(exact_ ? std::floor(scaled_) : 0.0), one_(base_ + 1.0), two_(base_ + 2.0),
+          codes_{clipped(base_), clipped(one_), clipped(two_)}
     {
     }
     int32_t operator()(double u) const
@@ -140,7 +142,12 @@ public:
         if (!exact_)   // NaN, infinite or beyond 2^52: the steps above the floor are not exact
             return QuantiseCode(value_, bits_, u);
         const double x = scaled_ + u;
-        double c = base_ + double(x >= base_ + 1.0) + double(x >= base_ + 2.0);
+        return codes_[int(x >= one_) + int(x >= two_)];
+    }
+
+private:
+    int32_t clipped(double c) const
+    {
         if (bits_ > 8)
             c *= lsb_;
         const double top = bits_ <= 8 ? 255.0 : 65536.0 - lsb_;
@@ -148,13 +155,15 @@ public:
         return int32_t(0.0 < high ? high : 0.0);
     }
 
-private:
     double value_;
     int bits_;
     double lsb_;
     double scaled_;
     bool exact_;
     double base_;
+    double one_;
+    double two_;
+    int32_t codes_[3];
 };
 
 // A waveform record made straight from the model: one device, the channels of `mask` interleaved

@@ -230,6 +230,7 @@ private:
     uint64_t acquisition_ = 0;          // counts the acquisitions; varies the noise
     std::vector<uint8_t> block_;        // the acquisition waiting to be read
     std::vector<int32_t> steadyPeriods_[4]; // makeBlock's room: a steady channel's codes over one period
+    std::vector<double> ditherCourse_;      // makeBlock's room: the dither over one period
     int64_t logicBlockThresholds_ = -1; // the thresholds block_ was made for as a logic block; -1: none
     int64_t blockStart_ = 0;
     uint64_t benchStartMs_ = 0;         // bench time: the USB clock's reading at construction

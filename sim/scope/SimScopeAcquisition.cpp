@@ -232,10 +232,29 @@ void SimScope::makeBlock(size_t bytes)
     }
     // The codes of steady channel c in lane s over the period, handed to put(i, code) in order.
     // Every lane's dither runs the same course through the period.
+    // Every lane's dither runs the same course through the period, the golden-ratio steps from
+    // the acquisition's start: the steps are a table made once, so no sample waits on the one
+    // before it.
+    static const std::vector<double> steps = [] {
+        std::vector<double> t(kPeriod);
+        double u = 0;
+        for (double &v : t) {
+            v = u;
+            const double next = u + kGolden;
+            u = next - double(next >= 1.0);
+        }
+        return t;
+    }();
+    std::vector<double> &dither = ditherCourse_;
+    dither.resize(periodFrames);
     const double startDither = std::fmod(double(acquisition_) * 0.3819660112501051, 1.0);
+    for (size_t i = 0; i < periodFrames; ++i) {
+        const double u = startDither + steps[i];
+        dither[i] = u - double(u >= 1.0);
+    }
     auto steadyCodes = [&](int c, int s, auto &&put) {
         const int bits = fe[c].bits;
-        double u = startDither;
+        const double *const u = dither.data();
         if (subConverters) {
             // The sub-converter a sample meets repeats every eight samples of the frame stream.
             const SteadyQuantiser level[8] = {{steady[c] + sub[0], bits}, {steady[c] + sub[1], bits},
@@ -244,20 +263,13 @@ void SimScope::makeBlock(size_t bytes)
                                               {steady[c] + sub[6], bits}, {steady[c] + sub[7], bits}};
             size_t k = size_t(s) % 8;
             for (size_t i = 0; i < periodFrames; ++i) {
-                put(i, level[k](u));
-                k = (k + size_t(layout.lanes)) % 8;
-                u += kGolden;
-                if (u >= 1.0)
-                    u -= 1.0;
+                put(i, level[k](u[i]));
+                k = (k + size_t(layout.lanes)) & 7u;
             }
         } else {
             const SteadyQuantiser level(steady[c], bits);
-            for (size_t i = 0; i < periodFrames; ++i) {
-                put(i, level(u));
-                u += kGolden;
-                if (u >= 1.0)
-                    u -= 1.0;
-            }
+            for (size_t i = 0; i < periodFrames; ++i)
+                put(i, level(u[i]));
         }
     };
     if (allSteady) {

@@ -193,21 +193,24 @@ TEST(DpcdCatalogue, EveryValueOfEveryEntryRendersWithinItsTables)
             const DpcdAddressEntry &e = build->entries[i];
             if (!seen.insert({e.entries, e.fields}).second)
                 continue;
-            for (const DpcdSelection &s : selections) {
+            // A field renders the same under every selection that lists it: each once.
+            std::set<const DpcdFieldDesc *> fields;
+            for (const DpcdSelection &s : selections)
+                for (const DpcdFieldDesc *f : Fields(e, s))
+                    fields.insert(f);
+            for (const DpcdFieldDesc *f : fields) {
                 for (uint32_t value = 0; value < 256; ++value) {
-                    for (const DpcdFieldDesc *f : Fields(e, s)) {
-                        const int64_t v = FieldValue(*f, value);
-                        ASSERT_GE(v, 0);
-                        const DescTextRow *row = FieldText(*build, *f, v);
-                        if (row != nullptr) {
-                            ASSERT_LT(uint64_t(row - f->table), TableRowCount(*build, f->table));
-                        }
-                        lines += RenderField(*build, *f, value).text.size() > 0 ? 1 : 0;
+                    const int64_t v = FieldValue(*f, value);
+                    ASSERT_GE(v, 0);
+                    const DescTextRow *row = FieldText(*build, *f, v);
+                    if (row != nullptr) {
+                        ASSERT_LT(uint64_t(row - f->table), TableRowCount(*build, f->table));
                     }
+                    lines += RenderField(*build, *f, value).text.size() > 0 ? 1 : 0;
                 }
             }
         }
-        EXPECT_GT(lines, 100000u);
+        EXPECT_GT(lines, 100000u) << lines;
     }
 }
 

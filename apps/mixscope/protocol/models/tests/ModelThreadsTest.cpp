@@ -172,6 +172,8 @@ TEST(StoreThreads, EightReadersSeeEveryRecordAsWrittenWhileOneAppends)
                         ++mismatches;
                     ++reads;
                 }
+                // Caught up: let the appender run instead of spinning on its count.
+                std::this_thread::yield();
             }
             store.ReleaseReader();
         });
