@@ -7,6 +7,7 @@
 #include "testing/RequireOrSkip.h"
 #include "testing/decodehost/PluginHostFixture.h"
 #include "testing/decodehost/StreamHost.h"
+#include "testing/python/RunPython.h"
 #include "testing/report/ReportReader.h"
 #include "testing/sigrok/SigrokCli.h"
 
@@ -17,6 +18,7 @@
 
 #include <cstring>
 #include <iomanip>
+#include <random>
 #include <sstream>
 
 using namespace Svi2Bus;
@@ -145,6 +147,62 @@ TEST_F(Svi2Test, OverlappingFramesMergeByPositionInTheReportStream)
     for (const Record &x : report)
         svtRecords += (x.first & 0xFFFFF000u) == 0x00200000u || (x.first & 0xFFFFF000u) == 0x00100000u;
     EXPECT_EQ(svtRecords, 2);
+}
+
+// Random SVD commands and telemetry frames, alone and overlapping, against a Python model of the
+// frame formats run on the same capture: both streams, codes and positions.
+TEST_F(Svi2Test, RandomTrafficGivesTheStreamsOfAPythonModel)
+{
+    std::mt19937 rng(53);
+    auto bit = [&rng] { return uint32_t(rng() & 1u); };
+    for (const bool showSvt : {false, true}) {
+        SCOPED_TRACE(showSvt ? "SVT shown" : "SVD shown");
+        Writer w(kRate, 5);
+        w.Idle(3);
+        for (int i = 0; i < 40; ++i) {
+            const Bits svd = SvdCommand(bit(), bit(), bit(), rng() % 256, bit(), bit(), rng() % 8, rng() % 4);
+            const uint32_t svt1 = bit(), svt0 = bit();
+            std::vector<uint32_t> fields;
+            if (!(svt1 == 1 && svt0 == 0) || rng() % 2)
+                fields = {uint32_t(rng() % 512), uint32_t(rng() % 512)};
+            const Bits svt = SvtFrame(svt1, svt0, fields);
+            switch (rng() % 3) {
+            case 0: w.Svd(svd); break;
+            case 1: w.Svt(svt); break;
+            default: w.Frames(&svd, &svt, int(rng() % 12)); break;
+            }
+            w.Idle(1 + int(rng() % 4));
+        }
+        const Capture capture = w.Finish();
+        host.Cfg().wDecoderFlags = kWritten | kLayout | (showSvt ? kShowSvt : 0);
+        const std::vector<Record> display = Decode(capture);
+        const std::vector<Record> report = ReportStream(capture);
+
+        QTemporaryFile runs;
+        ASSERT_TRUE(runs.open());
+        for (int64_t at = 0; at >= 0 && at <= capture.End();) {
+            uint8_t word[16] = {};
+            const int64_t next = capture.Sample(at, word);
+            runs.write(QByteArray::number(qlonglong(at)) + ' ' + QByteArray::number(word[0]) + '\n');
+            at = next;
+        }
+        runs.flush();
+        const jxtest::PythonRun run = jxtest::RunPythonScript(
+            "plugins/dec_svi2/tests/svi2_model.py",
+            {runs.fileName(), QString::number(capture.End()), showSvt ? "svt" : "svd"});
+        ASSERT_TRUE(run.finished && run.exitCode == 0) << run.err.toStdString();
+        std::vector<Record> modelReport, modelDisplay;
+        for (const QByteArray &line : run.out.split('\n')) {
+            const QList<QByteArray> cells = line.split(' ');
+            if (cells.size() != 3)
+                continue;
+            (cells[0] == "report" ? modelReport : modelDisplay)
+                .emplace_back(cells[1].toUInt(nullptr, 16), cells[2].toLongLong());
+        }
+        ASSERT_GT(modelReport.size(), 400u);
+        EXPECT_EQ(dump(report), dump(modelReport));
+        EXPECT_EQ(dump(display), dump(modelDisplay));
+    }
 }
 
 // The SVD line as sigrok-cli's i2c decoder reads SVC (scl) and SVD (sda): the frame's three
