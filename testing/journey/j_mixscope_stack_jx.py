@@ -1,0 +1,163 @@
+"""Journey of stacking the maker's own oscilloscope on the logic-analyser window: the oscilloscope
+program runs beside the analyser on a simulated scope (JX_SIM_SCOPE=1) with its remote server on
+its local socket, and the analyser reaches it through the stand-in of the maker's VISA-like
+library, found by name on the library path, that carries each command to that socket."""
+import os
+import socket
+import struct
+import subprocess
+import time
+
+from j_mixscope_protocol_triggers import capture_to_end
+from j_mixscope_sim import add_la_window, logic_only, window_of
+from j_mixscope_stack_dso import stack
+from journeys import check, journey, launch
+
+MAGIC = 0x05C74829
+TEXT = 0x3E27
+DATA = 0x9497
+RESULT = 0x03B4C96E
+
+
+class RemoteClient:
+    """A client of the oscilloscope program's remote server: each command a text frame of
+    UTF-16BE, each answer text or data frames and then one result frame."""
+
+    def __init__(self, path, timeout=30):
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.settimeout(timeout)
+        self.sock.connect(path)
+
+    def _exactly(self, n):
+        data = b''
+        while len(data) < n:
+            part = self.sock.recv(n - len(data))
+            if not part:
+                raise OSError('the remote server closed the connection')
+            data += part
+        return data
+
+    def ask(self, command):
+        """(text or bytes of the answer, result code)."""
+        body = command.encode('utf-16-be')
+        self.sock.sendall(struct.pack('>QQI', MAGIC, TEXT, len(body)) + body)
+        answer = b''
+        while True:
+            magic, kind = struct.unpack('>QQ', self._exactly(16))
+            check(magic == MAGIC, 'a frame of the remote server without its magic: %#x' % magic)
+            if kind == RESULT:
+                result, = struct.unpack('>q', self._exactly(8))
+                return answer, result
+            if kind == TEXT:
+                n, = struct.unpack('>I', self._exactly(4))
+                if n != 0xFFFFFFFF:
+                    answer = self._exactly(n).decode('utf-16-be')
+            elif kind == DATA:
+                n, = struct.unpack('>Q', self._exactly(8))
+                answer = self._exactly(n)
+            else:
+                check(False, 'an unknown frame %#x from the remote server' % kind)
+
+    def close(self):
+        self.sock.close()
+
+
+def start_scopeapp(args, root):
+    """The oscilloscope program on a simulated scope, with a home of its own under `root`;
+    returns the process and the path of its remote server's socket."""
+    for d in ('home', 'run', 'tmp'):
+        os.makedirs(os.path.join(root, d), exist_ok=True)
+    os.chmod(os.path.join(root, 'run'), 0o700)
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(('XDG_', 'JX_', 'QT_')) and k not in ('DISPLAY', 'WAYLAND_DISPLAY', 'LD_PRELOAD')}
+    env.update({
+        'QT_QPA_PLATFORM': 'offscreen',
+        'HOME': os.path.join(root, 'home'),
+        'XDG_RUNTIME_DIR': os.path.join(root, 'run'),
+        'TMPDIR': os.path.join(root, 'tmp'),
+        'JX_MODAL_SCRIPT': os.path.join(root, 'boxes.jsonl'),
+        'JX_MODAL_CLICK': 'Exit,OK',
+        'JX_SIM_SCOPE': '1',
+        'LC_ALL': 'C.UTF-8',
+    })
+    binary = os.path.join(os.path.dirname(os.path.abspath(args.bin)), 'scopeapp')
+    check(os.path.isfile(binary), 'no oscilloscope program beside the analyser: %s' % binary)
+    log = open(os.path.join(root, 'scopeapp.log'), 'wb')
+    proc = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env, stdout=log, stderr=subprocess.STDOUT,
+                            start_new_session=True)
+    return proc, os.path.join(root, 'tmp', 'Mirel_ZD5T')
+
+
+def wait_for_server(proc, path, timeout=120):
+    """A client once the program's server answers "*NUMCHS?" with its channel count."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        check(proc.poll() is None, 'the oscilloscope program ended at start (%s)' % proc.returncode)
+        if os.path.exists(path):
+            try:
+                client = RemoteClient(path)
+                count, _ = client.ask('*NUMCHS?')
+                if isinstance(count, str) and count.strip().isdigit() and int(count) > 0:
+                    return client, int(count)
+                client.close()
+            except OSError:
+                pass
+        time.sleep(0.3)
+    check(False, 'the oscilloscope program\'s remote server never answered on %s' % path)
+
+
+def stop_scopeapp(proc, client):
+    try:
+        client.ask('*SHUTDOWN?')
+    except OSError:
+        pass
+    client.close()
+    try:
+        proc.wait(60)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(30)
+
+
+@journey('mixscope', timeout=480)
+def stack_makers_own_scope(args):
+    """The maker's own brand from the stacking dialog: Test Connection names the oscilloscope
+    program's simulated model, the tool bar shows it after OK, and a capture arms the program
+    for one acquisition on its external input (as the program itself reads its trigger back),
+    waits for it and reads its waveform."""
+    root = os.path.abspath(os.path.join(args.out, 'scopeapp'))
+    proc, server = start_scopeapp(args, root)
+    client = None
+    try:
+        client, channels = wait_for_server(proc, server)
+        standin = os.path.join(os.path.dirname(os.path.abspath(args.bin)), '..', 'tests', 'jxvisa-standin', 'full')
+        check(os.path.isdir(standin), 'no stand-in of the VISA-like library at %s' % standin)
+        library_path = os.path.abspath(standin)
+        if os.environ.get('LD_LIBRARY_PATH'):
+            library_path += ':' + os.environ['LD_LIBRARY_PATH']
+        app, main = launch(args, env={'JX_SIM_ANALYSER': '2', 'JX_VISA_SERVER': server,
+                                      'LD_LIBRARY_PATH': library_path})
+        go = add_la_window(app, stack=False)
+        win = window_of(app, go)
+        logic_only(app, win, device_ram=True)
+        model = stack(app, 'Mirel', 'Mirel', None)
+        check(model, 'the dialog named no model')
+        # The program must have a waveform of its own before a stacked capture reads one.
+        deadline = time.monotonic() + 120
+        while client.ask('WFMREADY?')[0] != '1' and time.monotonic() < deadline:
+            time.sleep(0.2)
+        capture_to_end(app, go, win)
+        app.shot('stacked-capture-Mirel')
+        method, _ = client.ask('TRIGGER:A:METHOD?')
+        source, _ = client.ask('TRIGGER:A:SOURCE?')
+        mode, _ = client.ask('TRIGGER:A:MODE?')
+        check(method.startswith('EDGE RISING'), 'the program\'s trigger after the arm: %r' % method)
+        check(source == 'EXT', 'the program\'s trigger source after the arm: %r' % source)
+        check(mode == '2', 'the program\'s trigger mode after the arm: %r' % mode)
+        app.quit()
+    finally:
+        if client is not None:
+            stop_scopeapp(proc, client)
+        elif proc.poll() is None:
+            proc.kill()
+            proc.wait(30)
