@@ -12,6 +12,7 @@ from j_mixscope_protocol_triggers import capture_to_end
 from j_mixscope_sim import add_la_window, logic_only, window_of
 from j_mixscope_stack_dso import stack
 from journeys import check, journey, launch
+from png_pixels import pixel, read_png
 
 MAGIC = 0x05C74829
 TEXT = 0x3E27
@@ -119,12 +120,24 @@ def stop_scopeapp(proc, client):
         proc.wait(30)
 
 
-@journey('mixscope', timeout=480)
-def stack_makers_own_scope(args):
-    """The maker's own brand from the stacking dialog: Test Connection names the oscilloscope
-    program's simulated model, the tool bar shows it after OK, and a capture arms the program
-    for one acquisition on its external input (as the program itself reads its trigger back),
-    waits for it and reads its waveform."""
+def coloured_share(path):
+    """The share of strongly coloured pixels in the trace part of a waveform-area picture: a
+    stacked row without its waveform is hatched in its colour (with "No Waveform!!" on it), a
+    drawn row keeps its grey grid with a trace of a pixel's width."""
+    width, height, rows = read_png(path)
+    coloured = total = 0
+    for y in range(height // 4, height * 9 // 10):
+        for x in range(width * 3 // 10, width * 19 // 20):
+            r, g, b = pixel(rows, x, y)[:3]
+            total += 1
+            coloured += max(r, g, b) - min(r, g, b) > 60
+    return coloured / max(total, 1)
+
+
+def stacked_capture(args, then):
+    """The oscilloscope program beside the analyser, the maker's own brand stacked from the
+    dialog (Test Connection names the program's simulated model, the tool bar shows it after OK)
+    and one capture to its end; then `then(app, client, win)` while both programs run."""
     root = os.path.abspath(os.path.join(args.out, 'scopeapp'))
     proc, server = start_scopeapp(args, root)
     client = None
@@ -148,12 +161,7 @@ def stack_makers_own_scope(args):
             time.sleep(0.2)
         capture_to_end(app, go, win)
         app.shot('stacked-capture-Mirel')
-        method, _ = client.ask('TRIGGER:A:METHOD?')
-        source, _ = client.ask('TRIGGER:A:SOURCE?')
-        mode, _ = client.ask('TRIGGER:A:MODE?')
-        check(method.startswith('EDGE RISING'), 'the program\'s trigger after the arm: %r' % method)
-        check(source == 'EXT', 'the program\'s trigger source after the arm: %r' % source)
-        check(mode == '2', 'the program\'s trigger mode after the arm: %r' % mode)
+        then(app, client, win)
         app.quit()
     finally:
         if client is not None:
@@ -161,3 +169,35 @@ def stack_makers_own_scope(args):
         elif proc.poll() is None:
             proc.kill()
             proc.wait(30)
+
+
+@journey('mixscope', timeout=480)
+def stack_makers_own_scope(args):
+    """The maker's own brand from the stacking dialog on the running oscilloscope program: the
+    dialog names its model, the tool bar shows it, and a capture arms the program for one
+    acquisition on its external input, as the program itself reads its trigger back."""
+    def trigger_read_back(app, client, win):
+        method, _ = client.ask('TRIGGER:A:METHOD?')
+        source, _ = client.ask('TRIGGER:A:SOURCE?')
+        mode, _ = client.ask('TRIGGER:A:MODE?')
+        check(method.startswith('EDGE RISING'), 'the program\'s trigger after the arm: %r' % method)
+        check(source == 'EXT', 'the program\'s trigger source after the arm: %r' % source)
+        check(mode == '2', 'the program\'s trigger mode after the arm: %r' % mode)
+    stacked_capture(args, trigger_read_back)
+
+
+@journey('mixscope', timeout=480,
+         expect_fail='the oscilloscope program on its simulated scope ends a single acquisition on the undriven '
+                     'external input at once instead of waiting armed, so the arm\'s run/stop loop never sees it '
+                     'leave its stopped state and the capture goes on without the oscilloscope')
+def stack_makers_own_scope_waveform(args):
+    """After a capture stacked on the running oscilloscope program, the stacked rows draw the
+    waveform the driver read from it (no row is left without its waveform)."""
+    def rows_drawn(app, client, win):
+        area = app.wait_for(**{'class': 'WaveformArea', 'visible': True})
+        path = app.shot('stacked-rows-Mirel', area)
+        check(path, 'no picture of the waveform area')
+        share = coloured_share(path)
+        check(share < 0.1, 'the stacked rows are drawn without their waveform (%.0f %% of the trace area filled)'
+              % (100 * share))
+    stacked_capture(args, rows_drawn)
