@@ -109,7 +109,9 @@ TEST_F(JxDsoScopeApp, TheProgramsScopeIsCountedArmedAndRead)
     ASSERT_EQ(Ask("WFMREADY?"), "1");
 
     StackDsoArmRecord arm;
-    EXPECT_TRUE(dso->armSingle(&arm));
+    // The arm toggles RUNSTOP until the program leaves its stopped state: a program whose single
+    // acquisition on the undriven external input ends at once shows stopped at every round.
+    EXPECT_TRUE(dso->armSingle(&arm)) << "the program's status after the arm: " << Ask("*STB?");
     EXPECT_EQ(Ask("TRIGGER:A:METHOD?").rfind("EDGE RISING", 0), 0u);
     EXPECT_EQ(Ask("TRIGGER:A:MODE?"), "2");
     EXPECT_EQ(Ask("TRIGGER:A:SOURCE?"), "EXT");
