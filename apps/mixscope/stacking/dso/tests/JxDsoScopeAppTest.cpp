@@ -3,6 +3,7 @@
 // the channel count is the program's, the arm's trigger settings are what the program reads
 // back, and the waveform the driver reads is the program's own.
 #include "apps/mixscope/stacking/dso/JxDso.h"
+#include "apps/mixscope/stacking/dso/DsoModelInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -107,9 +109,12 @@ TEST_F(JxDsoScopeApp, TheProgramsScopeIsCountedArmedAndRead)
     ASSERT_EQ(Ask("WFMREADY?"), "1");
 
     StackDsoArmRecord arm;
-    EXPECT_TRUE(dso->armSingle(&arm));
-    EXPECT_EQ(Ask("TRIGGER:A:METHOD?").rfind("EDGE", 0), 0u);
+    // The arm toggles RUNSTOP until the program leaves its stopped state: a program whose single
+    // acquisition on the undriven external input ends at once shows stopped at every round.
+    EXPECT_TRUE(dso->armSingle(&arm)) << "the program's status after the arm: " << Ask("*STB?");
+    EXPECT_EQ(Ask("TRIGGER:A:METHOD?").rfind("EDGE RISING", 0), 0u);
     EXPECT_EQ(Ask("TRIGGER:A:MODE?"), "2");
+    EXPECT_EQ(Ask("TRIGGER:A:SOURCE?"), "EXT");
 
     // Stopped with its record kept, the program shows one waveform to every reader.
     QDeadlineTimer stopped(kStartMs);
@@ -141,4 +146,25 @@ TEST_F(JxDsoScopeApp, TheProgramsScopeIsCountedArmedAndRead)
     ASSERT_NE(read, nullptr);
     EXPECT_EQ(std::memcmp(read, zeros.data(), bytes), 0);
     EXPECT_GT(dso->sampleRate(), 0);
+}
+
+// The setters keep to the program's model: the rates of its family up to the row's fastest, the
+// volts-per-division steps, and trigger positions within the row's range.
+TEST_F(JxDsoScopeApp, TheSettersKeepToTheProgramsModel)
+{
+    ASSERT_TRUE(Connect()) << program.readAll().toStdString();
+    DsoModelInfo row{};
+    ASSERT_TRUE(dso->modelRecord(&row));
+    EXPECT_EQ(row.brand, 1);
+    EXPECT_EQ(dso->setSampleRate(70000000), std::min<int64_t>(100000000, row.maxSampleRate));
+    EXPECT_EQ(dso->setSampleRate(int64_t(1) << 40), row.maxSampleRate);
+    EXPECT_EQ(dso->setVerticalScale(0, 150000), 100000);
+    EXPECT_EQ(dso->setVerticalScale(0, 1000), 0);
+    const double range = row.reserved60 / 100.0;
+    double position = range + 1;
+    EXPECT_FALSE(dso->setTriggerPosition(&position));
+    EXPECT_DOUBLE_EQ(position, range / 2);
+    position = range / 4;
+    EXPECT_TRUE(dso->setTriggerPosition(&position));
+    EXPECT_DOUBLE_EQ(dso->triggerPosition(), range / 4);
 }

@@ -1,0 +1,203 @@
+"""Journey of stacking the maker's own oscilloscope on the logic-analyser window: the oscilloscope
+program runs beside the analyser on a simulated scope (JX_SIM_SCOPE=1) with its remote server on
+its local socket, and the analyser reaches it through the stand-in of the maker's VISA-like
+library, found by name on the library path, that carries each command to that socket."""
+import os
+import socket
+import struct
+import subprocess
+import time
+
+from j_mixscope_protocol_triggers import capture_to_end
+from j_mixscope_sim import add_la_window, logic_only, window_of
+from j_mixscope_stack_dso import stack
+from journeys import check, journey, launch
+from png_pixels import pixel, read_png
+
+MAGIC = 0x05C74829
+TEXT = 0x3E27
+DATA = 0x9497
+RESULT = 0x03B4C96E
+
+
+class RemoteClient:
+    """A client of the oscilloscope program's remote server: each command a text frame of
+    UTF-16BE, each answer text or data frames and then one result frame."""
+
+    def __init__(self, path, timeout=30):
+        self.sock = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.sock.settimeout(timeout)
+        self.sock.connect(path)
+
+    def _exactly(self, n):
+        data = b''
+        while len(data) < n:
+            part = self.sock.recv(n - len(data))
+            if not part:
+                raise OSError('the remote server closed the connection')
+            data += part
+        return data
+
+    def ask(self, command):
+        """(text or bytes of the answer, result code)."""
+        body = command.encode('utf-16-be')
+        self.sock.sendall(struct.pack('>QQI', MAGIC, TEXT, len(body)) + body)
+        answer = b''
+        while True:
+            magic, kind = struct.unpack('>QQ', self._exactly(16))
+            check(magic == MAGIC, 'a frame of the remote server without its magic: %#x' % magic)
+            if kind == RESULT:
+                result, = struct.unpack('>q', self._exactly(8))
+                return answer, result
+            if kind == TEXT:
+                n, = struct.unpack('>I', self._exactly(4))
+                if n != 0xFFFFFFFF:
+                    answer = self._exactly(n).decode('utf-16-be')
+            elif kind == DATA:
+                n, = struct.unpack('>Q', self._exactly(8))
+                answer = self._exactly(n)
+            else:
+                check(False, 'an unknown frame %#x from the remote server' % kind)
+
+    def close(self):
+        self.sock.close()
+
+
+def start_scopeapp(args, root):
+    """The oscilloscope program on a simulated scope, with a home of its own under `root`;
+    returns the process and the path of its remote server's socket."""
+    for d in ('home', 'run', 'tmp'):
+        os.makedirs(os.path.join(root, d), exist_ok=True)
+    os.chmod(os.path.join(root, 'run'), 0o700)
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(('XDG_', 'JX_', 'QT_')) and k not in ('DISPLAY', 'WAYLAND_DISPLAY', 'LD_PRELOAD')}
+    env.update({
+        'QT_QPA_PLATFORM': 'offscreen',
+        'HOME': os.path.join(root, 'home'),
+        'XDG_RUNTIME_DIR': os.path.join(root, 'run'),
+        'TMPDIR': os.path.join(root, 'tmp'),
+        'JX_MODAL_SCRIPT': os.path.join(root, 'boxes.jsonl'),
+        'JX_MODAL_CLICK': 'Exit,OK',
+        'JX_SIM_SCOPE': '1',
+        'LC_ALL': 'C.UTF-8',
+    })
+    binary = os.path.join(os.path.dirname(os.path.abspath(args.bin)), 'scopeapp')
+    check(os.path.isfile(binary), 'no oscilloscope program beside the analyser: %s' % binary)
+    log = open(os.path.join(root, 'scopeapp.log'), 'wb')
+    proc = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env, stdout=log, stderr=subprocess.STDOUT,
+                            start_new_session=True)
+    return proc, os.path.join(root, 'tmp', 'Mirel_ZD5T')
+
+
+def wait_for_server(proc, path, timeout=120):
+    """A client once the program's server answers "*NUMCHS?" with its channel count."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        check(proc.poll() is None, 'the oscilloscope program ended at start (%s)' % proc.returncode)
+        if os.path.exists(path):
+            try:
+                client = RemoteClient(path)
+                count, _ = client.ask('*NUMCHS?')
+                if isinstance(count, str) and count.strip().isdigit() and int(count) > 0:
+                    return client, int(count)
+                client.close()
+            except OSError:
+                pass
+        time.sleep(0.3)
+    check(False, 'the oscilloscope program\'s remote server never answered on %s' % path)
+
+
+def stop_scopeapp(proc, client):
+    try:
+        client.ask('*SHUTDOWN?')
+    except OSError:
+        pass
+    client.close()
+    try:
+        proc.wait(60)
+    except subprocess.TimeoutExpired:
+        proc.kill()
+        proc.wait(30)
+
+
+def coloured_share(path):
+    """The share of strongly coloured pixels in the trace part of a waveform-area picture: a
+    stacked row without its waveform is hatched in its colour (with "No Waveform!!" on it), a
+    drawn row keeps its grey grid with a trace of a pixel's width."""
+    width, height, rows = read_png(path)
+    coloured = total = 0
+    for y in range(height // 4, height * 9 // 10):
+        for x in range(width * 3 // 10, width * 19 // 20):
+            r, g, b = pixel(rows, x, y)[:3]
+            total += 1
+            coloured += max(r, g, b) - min(r, g, b) > 60
+    return coloured / max(total, 1)
+
+
+def stacked_capture(args, then):
+    """The oscilloscope program beside the analyser, the maker's own brand stacked from the
+    dialog (Test Connection names the program's simulated model, the tool bar shows it after OK)
+    and one capture to its end; then `then(app, client, win)` while both programs run."""
+    root = os.path.abspath(os.path.join(args.out, 'scopeapp'))
+    proc, server = start_scopeapp(args, root)
+    client = None
+    try:
+        client, channels = wait_for_server(proc, server)
+        standin = os.path.join(os.path.dirname(os.path.abspath(args.bin)), '..', 'tests', 'jxvisa-standin', 'full')
+        check(os.path.isdir(standin), 'no stand-in of the VISA-like library at %s' % standin)
+        library_path = os.path.abspath(standin)
+        if os.environ.get('LD_LIBRARY_PATH'):
+            library_path += ':' + os.environ['LD_LIBRARY_PATH']
+        app, main = launch(args, env={'JX_SIM_ANALYSER': '2', 'JX_VISA_SERVER': server,
+                                      'LD_LIBRARY_PATH': library_path})
+        go = add_la_window(app, stack=False)
+        win = window_of(app, go)
+        logic_only(app, win, device_ram=True)
+        model = stack(app, 'Mirel', 'Mirel', None)
+        check(model, 'the dialog named no model')
+        # The program must have a waveform of its own before a stacked capture reads one.
+        deadline = time.monotonic() + 120
+        while client.ask('WFMREADY?')[0] != '1' and time.monotonic() < deadline:
+            time.sleep(0.2)
+        capture_to_end(app, go, win)
+        app.shot('stacked-capture-Mirel')
+        then(app, client, win)
+        app.quit()
+    finally:
+        if client is not None:
+            stop_scopeapp(proc, client)
+        elif proc.poll() is None:
+            proc.kill()
+            proc.wait(30)
+
+
+@journey('mixscope', timeout=480)
+def stack_makers_own_scope(args):
+    """The maker's own brand from the stacking dialog on the running oscilloscope program: the
+    dialog names its model, the tool bar shows it, and a capture arms the program for one
+    acquisition on its external input, as the program itself reads its trigger back."""
+    def trigger_read_back(app, client, win):
+        method, _ = client.ask('TRIGGER:A:METHOD?')
+        source, _ = client.ask('TRIGGER:A:SOURCE?')
+        mode, _ = client.ask('TRIGGER:A:MODE?')
+        check(method.startswith('EDGE RISING'), 'the program\'s trigger after the arm: %r' % method)
+        check(source == 'EXT', 'the program\'s trigger source after the arm: %r' % source)
+        check(mode == '2', 'the program\'s trigger mode after the arm: %r' % mode)
+    stacked_capture(args, trigger_read_back)
+
+
+@journey('mixscope', timeout=480,
+         expect_fail='the oscilloscope program on its simulated scope ends a single acquisition on the undriven '
+                     'external input at once instead of waiting armed, so the arm\'s run/stop loop never sees it '
+                     'leave its stopped state and the capture goes on without the oscilloscope')
+def stack_makers_own_scope_waveform(args):
+    """After a capture stacked on the running oscilloscope program, the stacked rows draw the
+    waveform the driver read from it (no row is left without its waveform)."""
+    def rows_drawn(app, client, win):
+        area = app.wait_for(**{'class': 'WaveformArea', 'visible': True})
+        path = app.shot('stacked-rows-Mirel', area)
+        check(path, 'no picture of the waveform area')
+        share = coloured_share(path)
+        check(share < 0.1, 'the stacked rows are drawn without their waveform (%.0f %% of the trace area filled)'
+              % (100 * share))
+    stacked_capture(args, rows_drawn)
