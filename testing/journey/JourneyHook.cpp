@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCursor>
 #include <QGroupBox>
 #include <QStyle>
 #include <QStyleOption>
@@ -692,6 +693,18 @@ private:
             if (w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(method + "()")) < 0)
                 return fail(QStringLiteral("no such method"));
             after = [guard, method] { if (guard) QMetaObject::invokeMethod(guard, method.constData()); };
+            return done();
+        }
+        if (cmd == QLatin1String("hover")) {
+            // The pointer comes to rest over the widget, as a person's hand does over a pop-up
+            // that closes when the pointer leaves it.
+            after = [guard] {
+                if (!guard)
+                    return;
+                const QPoint centre = guard->rect().center();
+                QCursor::setPos(guard->mapToGlobal(centre));
+                QTest::mouseMove(guard, centre);
+            };
             return done();
         }
         if (cmd == QLatin1String("resize")) {

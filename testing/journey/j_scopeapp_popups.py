@@ -5,12 +5,13 @@ change back from the window the main window stored it in."""
 import os
 import sys
 
-from journeys import check, journey, launch, plain
+from journeys import Widget, check, journey, launch, pass_first_run, plain
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import RemoteClient  # noqa: E402
 
-SIM = {'JX_SIM_SCOPE': '2'}
+# Model 500 decodes protocols (the simulator's own model does not).
+SIM = {'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_MODEL': '500'}
 
 
 def answer_text(got):
@@ -26,8 +27,9 @@ def query(client, command):
 
 def popup_of(app, cls):
     """The shown pop-up window of class `cls`."""
-    return app.wait_until(lambda: next((w for w in app.windows().get('windows', []) if w.get('class') == cls), None),
-                          'the %s pop-up' % cls)
+    found = app.wait_until(lambda: next((w for w in app.windows().get('windows', []) if w.get('class') == cls), None),
+                           'the %s pop-up' % cls)
+    return Widget(app, found)
 
 
 def child(app, parent, name):
@@ -44,30 +46,55 @@ def popups_store_into_the_active_window(args):
     edit dialog names its protocol), and the dialog opened again from the Decode button lists
     them; a reference loaded from a saved waveform is scaled and switched off in its panel, which
     shows both when it is opened again."""
-    app, _ = launch(args, env=SIM)
+    app, _ = launch(args, env=SIM, first_run=False)
+    # Two scopes of a model that stacks: the program asks how to use them; the first in single mode.
+    chooser = app.wait_modal(cls='cMultiDevDlg')
+    app.set(child(app, chooser, 'raSingle'), True)
+    view = child(app, chooser, 'm_DevListview')
+    app.click(app.find_in(view, name='qt_scrollarea_viewport')[0], x=30, y=8)
+    app.wait_enabled(child(app, chooser, 'okButton'))
+    app.press(chooser, 'OK')
+    pass_first_run(app)
     client = RemoteClient.unix(os.path.join(app.out, 'tmp', 'Mirel_ZD5T'))
     app.wait_for(name='bnRunStop')
 
-    # The channel panel beside the channel buttons.
-    app.click(app.wait_for(name='bnCh1'))
-    panel = popup_of(app, 'ChannelSetting')
+    # The channel panel beside the channel buttons. (Under the offscreen platform a pop-up
+    # panel closes when one of its menus opens: the panel is opened again after each choice,
+    # which also shows the record the main window stored and handed back.)
+    def channel_panel():
+        app.click(app.wait_for(name='bnCh1'))
+        panel = popup_of(app, 'ChannelSetting')
+        app.hover(panel)
+        return panel
+
+    panel = channel_panel()
+    app.shot('channel-panel', panel)
     app.click(child(app, panel, 'bnCoupling'))
     app.pick('AC')
     app.wait_until(lambda: query(client, 'CH1:COUPLING?') == 'AC', 'CH1:COUPLING? to answer AC')
+    panel = channel_panel()
+    check(plain(app.get(child(app, panel, 'bnCoupling')).get('text')) == 'AC', 'the reopened panel shows AC')
+    volts = query(client, 'CH1:VOLTS?')
+    app.click(child(app, panel, 'bnVDivL'))
+    app.wait_until(lambda: query(client, 'CH1:VOLTS?') != volts, 'CH1:VOLTS? to change from %s' % volts)
     label = child(app, panel, 'enLabelName')
     app.set(label, 'SDA')
     app.wait_until(lambda: query(client, 'CH1:NAME?') == 'SDA', 'CH1:NAME? to answer SDA')
-    check(plain(app.get(child(app, panel, 'bnCoupling')).get('text')) == 'AC', 'the panel shows AC after the round trip')
-    app.shot('channel-panel', panel)
+    app.shot('channel-panel-changed', panel)
 
     # The trigger pop-up under its button (a click on a channel button closes the panel first).
     app.click(app.wait_for(name='bnCh2'))
     app.click(app.wait_for(name='bnTrigAdv'))
     trig = popup_of(app, 'TrigAdvSetting')
+    app.hover(trig)
+    app.shot('trigger-popup', trig)
     app.click(child(app, trig, 'bnCoupling'))
     app.pick('HF Reject')
     app.wait_until(lambda: query(client, 'TRIGGER:A:COUPLING?') == 'HFREJ', 'TRIGGER:A:COUPLING? to answer HFREJ')
-    app.shot('trigger-popup', trig)
+    app.click(app.wait_for(name='bnTrigAdv'))
+    trig = popup_of(app, 'TrigAdvSetting')
+    check(plain(app.get(child(app, trig, 'bnCoupling')).get('text')) == 'HF Reject', 'the reopened pop-up shows HF Reject')
+    app.click(app.wait_for(name='bnCh2'))
 
     # The additional channels: digital channels on, then an I2C decode made in the plug-in's
     # own dialog.
@@ -83,12 +110,13 @@ def popups_store_into_the_active_window(args):
     app.pick('I2C')
     plugin = app.wait_until(lambda: (lambda m: m if m and m.get('class') != 'AdditionalChSetting' else None)(app.modal()),
                             "the I2C plug-in's settings dialog")
+    check(plain(plugin.get('title')).startswith('I2C'), 'the plug-in dialog is %r' % plugin.get('title'))
     app.shot('i2c-plugin-dialog', plugin)
     app.press(plugin, 'OK')
     app.wait_modal(cls='AdditionalChSetting')
     table = child(app, dialog, 'tvDecodeSetup')
     rows = app.wait_until(lambda: app.get(table).get('rows'), 'the decode table to list the new decode')
-    check(any('Bus_I2C' in [plain(str(c)) for c in r] for r in rows), 'the decode table holds %r' % (rows,))
+    check(any('Bus_I2C' in [plain(str(c)) for c in r.get('cells', [])] for r in rows), 'the decode table holds %r' % (rows,))
     # A decoder whose display name differs from its own name ("CAN 2.0B/FD" / "CAN"): the edit
     # dialog opened from its row shows its protocol, not "---".
     app.click(add)
@@ -116,7 +144,7 @@ def popups_store_into_the_active_window(args):
     app.click(app.wait_enabled(app.wait_for(name='bnDecode')))
     again = app.wait_modal(cls='AdditionalChSetting')
     rows = app.get(child(app, again, 'tvDecodeSetup')).get('rows') or []
-    check(any('Bus_I2C' in [plain(str(c)) for c in r] for r in rows), 'reopened, the decode table holds %r' % (rows,))
+    check(any('Bus_I2C' in [plain(str(c)) for c in r.get('cells', [])] for r in rows), 'reopened, the decode table holds %r' % (rows,))
     check(app.get(child(app, again, 'gbLaCh')).get('checked'), 'reopened, the digital channels are still on')
     app.press(again, 'Cancel')
     app.no_modal()
@@ -138,6 +166,7 @@ def popups_store_into_the_active_window(args):
     ref1 = app.wait_until(lambda: ref_button(app), 'an enabled reference button')
     app.click(ref1)
     ref = popup_of(app, 'RefChannelSetting')
+    app.hover(ref)
     scale = child(app, ref, 'bnVoltDiv')
     before = plain(app.get(scale).get('text'))
     app.click(child(app, ref, 'bnVDivL'))
@@ -150,6 +179,7 @@ def popups_store_into_the_active_window(args):
                    'the reference panel to close')
     app.click(ref_button(app))
     ref = popup_of(app, 'RefChannelSetting')
+    app.hover(ref)
     check(plain(app.get(child(app, ref, 'bnVoltDiv')).get('text')) == after, 'reopened, the reference scale is %s' % after)
     check(not app.get(child(app, ref, 'ckOnOff')).get('checked'), 'reopened, the reference is still off')
     app.click(app.wait_for(name='bnCh1'))
