@@ -42,7 +42,7 @@ def child(app, parent, name):
 def popups_store_into_the_active_window(args):
     """The channel panel of CH1 sets AC coupling and a label, the trigger pop-up HF Reject: the
     remote client reads them back; the additional-channels dialog switches the digital channels
-    on and adds an I2C and a CAN decode through the plug-ins' own settings dialogs (the CAN row's
+    on, adds a group bus renamed in the digital entry dialog, and adds an I2C and a CAN decode through the plug-ins' own settings dialogs (the CAN row's
     edit dialog names its protocol), and the dialog opened again from the Decode button lists
     them; a reference loaded from a saved waveform is scaled and switched off in its panel, which
     shows both when it is opened again."""
@@ -103,6 +103,22 @@ def popups_store_into_the_active_window(args):
     group = child(app, dialog, 'gbLaCh')
     app.set(group, True)
     app.wait_until(lambda: app.get(group).get('checked'), 'the digital channels group to be ticked')
+    # A group bus of the digital channels, renamed in the digital entry dialog.
+    app.click(app.wait_enabled(child(app, dialog, 'bnAddLaCh')))
+    app.pick('Add Group Bus')
+    digital = child(app, dialog, 'tvLaChSetup')
+    app.wait_until(lambda: any(plain(str(c)).startswith('Bus[') for r in app.get(digital).get('rows') or []
+                               for c in r.get('cells', [])), 'the group bus in the digital table')
+    edit = [w for w in app.find_in(digital, name='bnEdit') if w.get('visible')]
+    check(edit, 'the digital row has an edit button')
+    app.click(edit[-1])
+    entry = app.wait_modal(cls='LaChSetting')
+    app.set(child(app, entry, 'edName'), 'DATA')
+    app.shot('digital-entry', entry)
+    app.press(entry, 'OK')
+    app.wait_modal(cls='AdditionalChSetting')
+    app.wait_until(lambda: any('DATA' == plain(str(c)) for r in app.get(digital).get('rows') or []
+                               for c in r.get('cells', [])), 'the renamed bus in the digital table')
     app.shot('additional-digital', dialog)
     app.set(child(app, dialog, 'tabPage'), 'Decode')
     add = app.wait_enabled(child(app, dialog, 'bnAddLaDecode'))
@@ -146,6 +162,8 @@ def popups_store_into_the_active_window(args):
     rows = app.get(child(app, again, 'tvDecodeSetup')).get('rows') or []
     check(any('Bus_I2C' in [plain(str(c)) for c in r.get('cells', [])] for r in rows), 'reopened, the decode table holds %r' % (rows,))
     check(app.get(child(app, again, 'gbLaCh')).get('checked'), 'reopened, the digital channels are still on')
+    rows = app.get(child(app, again, 'tvLaChSetup')).get('rows') or []
+    check(any('DATA' in [plain(str(c)) for c in r.get('cells', [])] for r in rows), 'reopened, the digital table holds %r' % (rows,))
     app.press(again, 'Cancel')
     app.no_modal()
 
