@@ -87,13 +87,18 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 }
 
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
-// without hardware takes the hardware road.
+// without hardware takes the hardware road; JX_SIM_SCOPE_MODEL picks their model number (a
+// model with protocol decode, say), else the simulator's own.
 std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegistry &registry)
 {
     std::vector<std::shared_ptr<sim::SimScope>> scopes;
     const int count = qEnvironmentVariableIntValue("JX_SIM_SCOPE");
+    bool modelGiven = false;
+    const int model = qEnvironmentVariableIntValue("JX_SIM_SCOPE_MODEL", &modelGiven);
     for (int i = 1; i <= std::min(count, 4); ++i) {
         sim::SimScope::Options options;
+        if (modelGiven && model > 0)
+            options.modelId = uint32_t(model);
         options.controller.speed = jxusb::Speed::Super;
         benchSignals(options, i);
         char text[16];

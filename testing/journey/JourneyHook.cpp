@@ -21,7 +21,10 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QCursor>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOption>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -166,6 +169,10 @@ QJsonObject describe(ObjectIds &ids, QObject *object)
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         d.insert(QStringLiteral("checkable"), b->isCheckable());
         d.insert(QStringLiteral("checked"), b->isChecked());
+    }
+    if (auto *g = qobject_cast<QGroupBox *>(w)) {
+        d.insert(QStringLiteral("checkable"), g->isCheckable());
+        d.insert(QStringLiteral("checked"), g->isChecked());
     }
     if (auto *s = qobject_cast<QSpinBox *>(w))
         d.insert(QStringLiteral("value"), s->value());
@@ -583,6 +590,25 @@ private:
                 if (i < 0 || i >= b->count())
                     return fail(QStringLiteral("no such tab"));
                 b->setCurrentIndex(i);
+            } else if (auto *g = qobject_cast<QGroupBox *>(w)) {
+                if (!g->isCheckable())
+                    return fail(QStringLiteral("cannot set this widget"));
+                // As a person ticks it: a click on the box in its title.
+                if (g->isChecked() != v.toBool())
+                    after = [guard] {
+                        auto *x = qobject_cast<QGroupBox *>(guard.data());
+                        if (!x)
+                            return;
+                        QStyleOptionGroupBox option;
+                        option.initFrom(x);
+                        option.subControls = QStyle::SC_GroupBoxCheckBox | QStyle::SC_GroupBoxLabel;
+                        option.features = QStyleOptionFrame::None;
+                        option.text = x->title();
+                        option.lineWidth = 1;
+                        const QRect box = x->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                                     QStyle::SC_GroupBoxCheckBox, x);
+                        QTest::mouseClick(x, Qt::LeftButton, Qt::NoModifier, box.center());
+                    };
             } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
                 if (b->isChecked() != v.toBool())
                     after = [guard] { if (auto *x = qobject_cast<QAbstractButton *>(guard.data())) x->click(); };
@@ -667,6 +693,18 @@ private:
             if (w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(method + "()")) < 0)
                 return fail(QStringLiteral("no such method"));
             after = [guard, method] { if (guard) QMetaObject::invokeMethod(guard, method.constData()); };
+            return done();
+        }
+        if (cmd == QLatin1String("hover")) {
+            // The pointer comes to rest over the widget, as a person's hand does over a pop-up
+            // that closes when the pointer leaves it.
+            after = [guard] {
+                if (!guard)
+                    return;
+                const QPoint centre = guard->rect().center();
+                QCursor::setPos(guard->mapToGlobal(centre));
+                QTest::mouseMove(guard, centre);
+            };
             return done();
         }
         if (cmd == QLatin1String("resize")) {

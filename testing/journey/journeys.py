@@ -322,6 +322,10 @@ class Program:
         return self.wait_until(lambda: (lambda x: x if x.get('enabled') and x.get('visible') else None)(self.get(w)),
                                '%r to be enabled' % (w,), timeout)
 
+    def hover(self, w):
+        """Rests the pointer over `w` (a pop-up that closes once the pointer leaves it)."""
+        return self.do('hover', id=w['id'])
+
     def set(self, w, value):
         return self.do('set', id=w['id'], value=value)
 

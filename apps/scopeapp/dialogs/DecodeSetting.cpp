@@ -52,8 +52,22 @@ DecodeSetting::DecodeSetting(CtrlPanelParam *param, const _BUS_DECODE_CFG &cfg, 
     m_fConstructing = true;
     BuildMenus();
     cbProtocol->addItem(QStringLiteral("---"));
-    if (LaDecodeInfoLoader *loader = m_pAnalysis ? m_pAnalysis->GetLaDecodeInfoLoader() : nullptr)
+    if (LaDecodeInfoLoader *loader = m_pAnalysis ? m_pAnalysis->GetLaDecodeInfoLoader() : nullptr) {
         cbProtocol->addItems(*loader->GetDecodeNameList());
+        // A decode added from the additional-channels dialog carries the decoder's display name,
+        // the list the decoders' own names: the decode is shown (and kept) under its own name,
+        // with its settings, so that an edit does not lose the protocol.
+        const QString stored = FieldText(m_cfg.szDecodeName, sizeof m_cfg.szDecodeName);
+        const int at = loader->GetDecodeDisplayNameLists()->indexOf(stored);
+        if (cbProtocol->findText(stored, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0 && at >= 0 &&
+            at < loader->GetDecodeNameList()->size()) {
+            const QByteArray own = loader->GetDecodeNameList()->at(at).toLatin1();
+            if (own.size() < int(sizeof m_cfg.szDecodeName)) {
+                std::memset(m_cfg.szDecodeName, 0, sizeof m_cfg.szDecodeName);
+                std::memcpy(m_cfg.szDecodeName, own.constData(), size_t(own.size()));
+            }
+        }
+    }
     bnThreshold->installEventFilter(this);
     refreshForm();
     m_fConstructing = false;

@@ -50,6 +50,9 @@ public:
     void clear();
     void clearStrikeOut();
     void applyColor(int red, int green, int blue, bool fail, bool odd);
+    // The main window's colour button: rows of the chosen result ("Fail" when `fail`), every
+    // other one of each run (the odd ones when `odd`).
+    void ApplyRowColor(int red, int green, int blue, bool fail, bool odd) { applyColor(red, green, blue, fail, odd); }
 
     EVRowValue rowValue(int row) const;
     // The row tagged (waveform, frame) in a table ordered by both, -1 when none is.

@@ -491,6 +491,7 @@ public slots:
     void on_CsrTargetMenuTriggered(QAction *action);
     void on_bnLangMenuTriggered(QAction *action);
     void on_FontSettingAccepted();
+    void on_EnvSettingAccepted();
     void on_VISAMonitorSaveCommand(QStringList strCommands);
     void on_VISAMonitorSaveConfigSlot(uint uiHostType, QString strIP, ushort uiPort);
 

@@ -156,6 +156,14 @@ void MainWindow::on_FontSettingAccepted()
         sub->relayout();
 }
 
+// The environment values the window draws with (grid, labels, time stamps) may have changed.
+void MainWindow::on_EnvSettingAccepted()
+{
+    if (WfmSubWnd *sub = activeSubWindow())
+        sub->relayout();
+    setFlags(kRedraw, 0);
+}
+
 void MainWindow::applyUserFont()
 {
     const QFont font = UserFont(1);

@@ -8,6 +8,8 @@
 #include "apps/scopeapp/dialogs/DvmDlg.h"
 #include "apps/scopeapp/files/AutoSavePass.h"
 #include "apps/scopeapp/files/AutoSaveSettingDlg.h"
+#include "apps/scopeapp/reports/JxRichTextTable.h"
+#include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "apps/scopeapp/dialogs/EnvSettingDlg.h"
 #include "apps/scopeapp/dialogs/FontSettingDlg.h"
@@ -18,6 +20,8 @@
 #include "libs/scopehw/scopehw.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QStandardItemModel>
 
 // The FFT notice: "FFT 1" follows the first FFT entry's switch; the tabs with results are the
@@ -73,6 +77,7 @@ void MainWindow::on_bnEnvSetting_clicked()
         return;
     }
     envSettingDlg = new EnvSettingDlg(this);
+    connect(envSettingDlg, &QDialog::accepted, this, &MainWindow::on_EnvSettingAccepted);
     envSettingDlg->show();
 }
 void MainWindow::on_bnFontSetting_clicked()
@@ -211,6 +216,13 @@ void MainWindow::on_bnStopEV_clicked()
 void MainWindow::on_btnApplyColor_clicked()
 {
     NoteOperation("on_btnApplyColor_clicked", 0, 0);
+    // Without a window there is no result table to colour.
+    WfmSubWnd *sub = activeSubWindow();
+    JxRichTextTable *table = sub ? sub->evOverviewTable() : nullptr;
+    if (!table)
+        return;
+    table->ApplyRowColor(ui->spColor_R->value(), ui->spColor_G->value(), ui->spColor_B->value(),
+                         ui->cbPass->currentIndex() != 0, ui->cbEven->currentIndex() != 0);
 }
 void MainWindow::on_btnEVMarkList_clicked()
 {

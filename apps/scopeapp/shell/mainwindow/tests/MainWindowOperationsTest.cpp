@@ -7,8 +7,15 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "apps/scopeapp/dialogs/ChannelSetting.h"
+#include "apps/scopeapp/dialogs/DataGenSetting.h"
+#include "apps/scopeapp/dialogs/EnvSettingDlg.h"
 #include "apps/scopeapp/dialogs/JxClickLineEditor.h"
+#include "apps/scopeapp/dialogs/RefChannelSetting.h"
+#include "apps/scopeapp/dialogs/TrigAdvSetting.h"
+#include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/files/SettingsFiles.h"
+#include "apps/scopeapp/files/tests/WaveFileFixture.h"
 #include "apps/scopeapp/files/UserEnv.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
@@ -28,6 +35,8 @@
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QCheckBox>
+#include <QStandardItemModel>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
@@ -36,6 +45,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -46,6 +56,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -508,6 +519,182 @@ TEST_F(MainWindowOperationsTest, DigitalDecodeCalibrationAndSelfTestButtons)
     for (QDialog *d : window->findChildren<QDialog *>())
         again += QString::fromLatin1(d->metaObject()->className()) == QLatin1String("DvmDlg");
     EXPECT_EQ(again, 1);
+}
+
+// ---- The pop-ups the control panel opens: each works on its own copy, the main window stores
+// what it hands back into the active window, re-arms for the changes that ask for it, and the
+// open pop-up shows the stored record again.
+
+TEST_F(MainWindowOperationsTest, EachPopUpsChangeIsStoredReArmsAndComesBackToIt)
+{
+    quiet();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    auto menuAction = [](QMenu *menu, const QString &text) -> QAction * {
+        for (QAction *a : menu ? menu->actions() : QList<QAction *>())
+            if (a->text() == text)
+                return a;
+        return nullptr;
+    };
+    struct Row
+    {
+        const char *what;
+        std::function<QWidget *()> open;     // presses the control-panel button, returns the pop-up
+        std::function<void(QWidget *)> change;
+        const char *query;
+        const char *expected;
+        std::function<QString(QWidget *)> shown; // what the pop-up shows after the round trip
+        bool rearms;                             // the change reaches the instrument
+    };
+    const Row rows[] = {
+        {"channel panel coupling",
+         [&] {
+             window->form()->bnCh1->click();
+             return static_cast<QWidget *>(window->findChild<ChannelSetting *>());
+         },
+         [&](QWidget *w) { menuAction(static_cast<ChannelSetting *>(w)->bnCoupling->menu(), QStringLiteral("AC"))->trigger(); },
+         "CH1:COUPLING?", "AC", [](QWidget *w) { return static_cast<ChannelSetting *>(w)->bnCoupling->text(); }, true},
+        {"channel panel label",
+         [&] {
+             window->form()->bnCh2->click();
+             return static_cast<QWidget *>(window->findChild<ChannelSetting *>());
+         },
+         [&](QWidget *w) {
+             auto *edit = static_cast<ChannelSetting *>(w)->enLabelName;
+             edit->setFocus();
+             edit->selectAll();
+             QTest::keyClicks(edit, QStringLiteral("SDA"));
+             QTest::keyClick(edit, Qt::Key_Return);
+         },
+         "CH2:NAME?", "SDA", [](QWidget *w) { return static_cast<ChannelSetting *>(w)->enLabelName->text(); }, false},
+        {"trigger pop-up coupling",
+         [&] {
+             window->form()->bnTrigAdv->click();
+             return static_cast<QWidget *>(window->findChild<TrigAdvSetting *>());
+         },
+         [&](QWidget *w) { menuAction(static_cast<TrigAdvSetting *>(w)->bnCoupling->menu(), QStringLiteral("HF Reject"))->trigger(); },
+         "TRIGGER:A:COUPLING?", "HFREJ", [](QWidget *w) { return static_cast<TrigAdvSetting *>(w)->bnCoupling->text(); }, true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.what);
+        window->setFlags(MainWindow::kAcqFinished, 0);
+        QWidget *popup = row.open();
+        ASSERT_NE(popup, nullptr);
+        ASSERT_TRUE(popup->isVisible());
+        row.change(popup);
+        EXPECT_EQ(ask(row.query), QLatin1String(row.expected));
+        // A change that reaches the instrument re-arms: the waiting acquisition of the old
+        // settings is dropped; a label only redraws.
+        EXPECT_EQ(!(window->flags() & MainWindow::kAcqFinished), row.rearms);
+        // The main window hands the stored record back; the pop-up still shows the change.
+        window->ApplyChangeFlags(0x10, 3);
+        CtrlPanelParam stored = window->ctrlParam();
+        emit window->sig_UpdateCtrlParamToChSetting(&stored);
+        EXPECT_EQ(row.shown(popup), QLatin1String(row.expected == QLatin1String("HFREJ") ? "HF Reject" : row.expected));
+        // A click on a channel button closes every pop-up of the panel.
+        QPointer<QWidget> guard(popup);
+        emit window->sig_CloseChSetting();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(!guard || !guard->isVisible());
+    }
+
+    // The demo-signal editors sit in the demo menu, one per channel; switching channel 1's
+    // signal off is stored into the window.
+    window->ApplyChangeFlags(0x800, 7);
+    QMenu *demo = window->form()->bnDemoSignals->menu();
+    ASSERT_NE(demo, nullptr);
+    QList<DataGenSetting *> editors = demo->findChildren<DataGenSetting *>();
+    ASSERT_EQ(editors.size(), window->ctrlParam().iChannelCount);
+    const bool wasOn = window->ctrlParam().listDemoSignal.at(0).iOn;
+    DataGenSetting *first = nullptr;
+    for (DataGenSetting *e : editors)
+        if (e->parentWidget() == demo->actions().at(0)->menu())
+            first = e;
+    ASSERT_NE(first, nullptr);
+    first->ckSignalOn->click();
+    EXPECT_EQ(bool(window->ctrlParam().listDemoSignal.at(0).iOn), !wasOn);
+    EXPECT_EQ(first->ckSignalOn->isChecked(), !wasOn);
+}
+
+TEST_F(MainWindowOperationsTest, TheReferencePanelStoresItsEntryIntoTheWindow)
+{
+    quiet();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    WfmSubWnd *sub = window->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    // A waveform file written by the program's own saver, loaded into REF 2.
+    sub->setWaveData(wftest::PatternRecord(2, 500));
+    wftest::FakeHost host;
+    host.windows = {sub};
+    host.current = sub;
+    _FILE_SAVE_PROGRESS progress;
+    FileJobCancel cancel{false};
+    const QString file = QDir(documentsFolder()).filePath(QStringLiteral("ref-source.MOW"));
+    ASSERT_TRUE(SaveWaveformFile(host, file, 0, false, progress, cancel));
+    ASSERT_TRUE(sub->load(1, 0, file));
+    window->RefreshRefChButtons();
+    QToolButton *button = window->refChannelButtons().at(1);
+    ASSERT_TRUE(button->isEnabled());
+    button->click();
+    auto *panel = window->findChild<RefChannelSetting *>();
+    ASSERT_NE(panel, nullptr);
+    const int64_t before = sub->at(1).voltPerDiv;
+    panel->bnVDivL->click(); // one step along the reference's scale list
+    EXPECT_NE(sub->at(1).voltPerDiv, before);
+    EXPECT_EQ(panel->bnVoltDiv->text(), dso::FormatVoltage(double(sub->at(1).voltPerDiv), 0, true));
+    // Switching it off in the panel hides it in the window; the button shows the hollow square.
+    panel->ckOnOff->click();
+    EXPECT_FALSE(sub->at(1).flags & REF_CH_INFO::kShown);
+    EXPECT_FALSE(panel->ckOnOff->isChecked());
+    // "Remove" empties the slot, closes the panel and greys the button.
+    QPointer<RefChannelSetting> guard(panel);
+    panel->bnRemove->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(sub->at(1).flags & REF_CH_INFO::kLoaded);
+    EXPECT_TRUE(!guard || !guard->isVisible());
+    EXPECT_FALSE(button->isEnabled());
+}
+
+// ---- The Options dialog and the EV result colours.
+
+TEST_F(MainWindowOperationsTest, AcceptedOptionsRepaintAndTheColourButtonRecoloursTheResultRows)
+{
+    quiet();
+    window->form()->bnEnvSetting->click();
+    auto *options = window->findChild<EnvSettingDlg *>();
+    ASSERT_NE(options, nullptr);
+    window->setFlags(0, MainWindow::kRedraw);
+    emit options->accepted();
+    EXPECT_TRUE(window->flags() & MainWindow::kRedraw);
+
+    // Without a result table the button changes nothing; with one, the "Fail" rows of every
+    // other run take the colour.
+    window->on_btnApplyColor_clicked();
+    WfmSubWnd *sub = window->activeSubWindow();
+    ASSERT_NE(sub, nullptr);
+    QStandardItemModel model(4, 2);
+    const char *results[] = {"Pass", "Fail", "Fail", "Pass"};
+    for (int r = 0; r < 4; ++r) {
+        model.setItem(r, 0, new QStandardItem(QString::number(r)));
+        model.setItem(r, 1, new QStandardItem(QLatin1String(results[r])));
+    }
+    const int widths[3] = {60, 60, 0};
+    sub->showReport(QStringLiteral("EVOverview"), &model, 1, 0, widths);
+    JxRichTextTable *table = sub->evOverviewTable();
+    ASSERT_NE(table, nullptr);
+    window->form()->spColor_R->setValue(10);
+    window->form()->spColor_G->setValue(200);
+    window->form()->spColor_B->setValue(30);
+    window->form()->cbPass->setCurrentIndex(1); // Fail
+    window->form()->cbEven->setCurrentIndex(0); // the first of each run
+    window->on_btnApplyColor_clicked();
+    const QColor colour(10, 200, 30);
+    auto background = [&](int row) { return table->model()->index(row, 0).data(Qt::BackgroundRole).value<QBrush>().color(); };
+    EXPECT_EQ(background(1), colour);
+    EXPECT_NE(background(2), colour);
+    EXPECT_NE(background(0), colour);
+    EXPECT_NE(background(3), colour);
 }
 
 // ---- Display and cursor menus.
