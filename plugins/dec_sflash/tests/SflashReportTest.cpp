@@ -105,3 +105,35 @@ TEST_F(SflashHostTest, SecureMailboxPacketsUnderTheirFrames)
     for (const ReportRow &r : plain.rows)
         EXPECT_FALSE(r.cells.value(12).startsWith("[")) << r.cells.value(12).toStdString();
 }
+
+// The secure part's Enter and Exit Secure Mailbox commands switch the decoding on and off over
+// the settings switch: the same packet three times (before the enter command, after it, after the
+// exit command) is interpreted only where the decoding is on.
+TEST_F(SflashHostTest, PartCommandsSwitchTheMailboxDecoding)
+{
+    const SflashTrafficCase c = SflashTraffic(QStringLiteral("secure_switch"));
+    ASSERT_TRUE(c.ok) << c.error.toStdString();
+    host.Cfg().dwSettings[2] = 0x1C303116;
+    struct Case {
+        bool settingsSwitch;
+        int packets; // packets interpreted
+    } cases[] = {{false, 1}, {true, 2}};
+    for (const Case &k : cases) {
+        if (k.settingsSwitch)
+            host.Cfg().dwSettings[1] |= 1u << 5;
+        else
+            host.Cfg().dwSettings[1] &= ~(1u << 5);
+        ASSERT_GT(Run(c.capture, kSflashRate), 0);
+        const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+        ASSERT_TRUE(t.ok);
+        QStringList info, commands;
+        for (const ReportRow &r : t.rows) {
+            info << r.cells.value(12);
+            commands << r.cells.value(0);
+        }
+        EXPECT_EQ(info.count("[1][Input] KGEN(04)"), k.packets) << info.join("\n").toStdString();
+        EXPECT_EQ(info.count("[Output] KGEN(04)"), k.packets);
+        EXPECT_TRUE(commands.contains("(B1)Enter Secure Mailbox")) << commands.join("\n").toStdString();
+        EXPECT_TRUE(commands.contains("(C1)Exit Secure Mailbox"));
+    }
+}

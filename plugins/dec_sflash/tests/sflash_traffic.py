@@ -258,7 +258,16 @@ def case_secure(bus):
     bus.frame([('cmd', [0x03], 1), adr(0x7FF000), ('do', [52, 0x00] + [0x33] * 50, 1)])
 
 
-CASES = {'secure': case_secure, 'octal_dqs': case_octal_dqs, 'continuous': case_continuous, 'report': case_report, 'wrap': case_wrap, 'x1': case_x1, 'dual_quad': case_dual_quad, 'dtr': case_dtr, 'limits': case_limits}
+def case_secure_switch(bus):
+    # the same KGEN packet and its output three times: before the part's Enter Secure Mailbox
+    # command (0xB1), after it, and after its Exit Secure Mailbox command (0xC1)
+    for switch in (None, 0xB1, 0xC1):
+        if switch is not None:
+            bus.frame([('cmd', [switch], 1)])
+        case_secure(bus)
+
+
+CASES = {'secure_switch': case_secure_switch, 'secure': case_secure, 'octal_dqs': case_octal_dqs, 'continuous': case_continuous, 'report': case_report, 'wrap': case_wrap, 'x1': case_x1, 'dual_quad': case_dual_quad, 'dtr': case_dtr, 'limits': case_limits}
 
 
 def main():
