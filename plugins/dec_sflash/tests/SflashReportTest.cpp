@@ -137,3 +137,27 @@ TEST_F(SflashHostTest, PartCommandsSwitchTheMailboxDecoding)
         EXPECT_TRUE(commands.contains("(C1)Exit Secure Mailbox"));
     }
 }
+
+// A part of the second mailbox family: its packets are interpreted without a switch, under the
+// frames of its own write and read commands.
+TEST_F(SflashHostTest, SecondFamilyPacketsUnderTheirFrames)
+{
+    const SflashTrafficCase c = SflashTraffic(QStringLiteral("secure_b"));
+    ASSERT_TRUE(c.ok) << c.error.toStdString();
+    host.Cfg().dwSettings[2] = 0xEF701800;
+    host.Cfg().dwSettings[1] &= ~(1u << 5);
+    ASSERT_GT(Run(c.capture, kSflashRate), 0);
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    QStringList info, commands;
+    for (const ReportRow &r : t.rows) {
+        info << r.cells.value(12);
+        commands << r.cells.value(0);
+    }
+    for (const char *line : {"[1-0]Count= 14(0Eh)", "[2][Input]Command= LKD(14h)", "[3][2:0]OP= set the KeyConfig[KID](07h)",
+                             "[9][KID]= 05h", "[13-12]CRC= 3Ch C3h", "[1-0]Count= 5(05h)", "[Output]Command= LKD(14h)",
+                             "[2]ERR= Pass(00h)", "[4-3]CRC= 12h 34h"})
+        EXPECT_TRUE(info.contains(line)) << line << "\n" << info.join("\n").toStdString();
+    EXPECT_TRUE(commands.contains("(2E)Secure Packet Write")) << commands.join("\n").toStdString();
+    EXPECT_TRUE(commands.contains("(2A)Secure Packet Read"));
+}
