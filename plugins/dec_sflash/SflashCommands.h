@@ -1,8 +1,8 @@
 #pragma once
 // What the serial-flash decoder knows of a command: its descriptor (opcode, address, mode, dummy
 // and data lengths, flag word, names), the table of the configured part (a built-in table until
-// a part is loaded), the lookup by opcode, the dummy-clock tables and the parts the settings
-// dialog offers.
+// a part is loaded), the lookup by opcode, the dummy-clock tables and the parts of the carried
+// part table (SflashPartTable.h) that the settings dialog offers.
 
 #include <cstdint>
 #include <vector>
@@ -50,7 +50,8 @@ struct PartDescriptor {
 };
 
 // One part the dialog offers and the decoder can load: the manufacturer's group, the part's
-// name, JEDEC id (manufacturer in bits 24-31), flags and default timings (0.01 ns).
+// name (each cut to 15 characters), JEDEC id (manufacturer in bits 24-31), flags and default
+// timings (0.01 ns).
 struct PartRecord {
     char manufacturer[16];
     char name[16];
