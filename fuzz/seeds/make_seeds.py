@@ -1625,14 +1625,21 @@ def sflash_capture(frames, half=4):
 def sflash_decoder_seeds():
     """dec_sflash: its DefaultSettings words over single-lane traffic (WREN, a status read, RDID,
     READ, FAST_READ with its dummy byte, a page program, an unknown command, a frame cut short),
-    then quad and double-rate start, wrap with the reduced report and status collapse, and octal
-    start with the strobe and a dummy override."""
+    then quad and double-rate start, wrap with the reduced report and status collapse, octal
+    start with the strobe and a dummy override, and the secure mailbox's two packet families."""
     traffic = sflash_capture([([0x06], []), ([0x05], [0x03]), ([0x9F], [0xC2, 0x20, 0x18]),
                               ([0x03, 0x00, 0x10, 0x00], [0x41, 0x42, 0x43]),
                               ([0x0B, 0x00, 0x00, 0x20, 0x00], [0x5A] * 9),
                               ([0x02, 0x00, 0x01, 0x00, 0xDE, 0xAD], []), ([0x77, 0x12], []),
                               ([0x9B, 0x00, 0x01], [])])
     defaults = [0x80000000, 0, 0x1C103111]
+    # The secure mailbox's packets in its window: a second-family input and its output, then the
+    # first family's Enter Secure Mailbox, a KGEN input after Write Enable and its output.
+    window = [0x7F, 0xF0, 0x00]
+    secure = sflash_capture([([0x2E] + window + [0x00, 14, 0x14, 0x07, 0, 0, 0, 0, 0, 0x05, 0, 0, 0x3C, 0xC3], []),
+                             ([0x2A] + window, [0x00, 5, 0x00, 0x12, 0x34]), ([0xB1], []), ([0x06], []),
+                             ([0x02] + window + [10, 0x04, 0x21, 0, 0, 0, 0x12, 0x34, 0xAB, 0xCD], []),
+                             ([0x03] + window, [52, 0x00] + [0x33] * 50)])
     return {
         'defaults': decoder_seed(traffic, settings=defaults, decoder_flags=0x01, inputs=4),
         'quad-dtr': decoder_seed(traffic, settings=[0x80000000, 0x100, 0x1C103111], decoder_flags=0x33, inputs=4),
@@ -1640,6 +1647,8 @@ def sflash_decoder_seeds():
                                      inputs=4),
         'octal-dqs': decoder_seed(traffic, settings=[0x80000000, 0x17, 0xC2853900, 0x5], decoder_flags=0x0381,
                                   inputs=4),
+        'secure-a': decoder_seed(secure, settings=[0x80000000, 0, 0x1C303116], decoder_flags=0x01, inputs=4),
+        'secure-b': decoder_seed(secure, settings=[0x80000000, 0, 0xEF701800], decoder_flags=0x01, inputs=4),
     }
 
 

@@ -154,6 +154,146 @@ const char *commandName(uint8_t code)
     return nullptr;
 }
 
+// The second family's value names; `other` names every value the list leaves out (null: none).
+struct NamesB {
+    const ValueName *names;
+    int count;
+    const char *other;
+};
+
+const ValueName kE2[] = {{0, "Pass"},     {1, "CMDerr"},      {2, "ADDerr"},   {4, "BDRYerr"},  {8, "PERMerr"},
+                         {16, "NONCEerr"}, {17, "RULCerr"},   {32, "MAC failed"}, {34, "ERRerr"}, {51, "CECCerr"},
+                         {64, "NVMCerr"},  {68, "CRCerr"},    {85, "CIPHerr"}, {128, "KEYerr"}, {160, "LKDerr"},
+                         {176, "VMCerr"},  {192, "VFYerr"},   {208, "SMNerr"}, {224, "KATerr"}};
+const ValueName kN9[] = {{1, "Include the Global NVM MC"}};
+const ValueName kN10[] = {{1, "Include SN in MC"}};
+const ValueName kN11[] = {{1, "Include the first four bytes of ExtraZone in the MAC"}};
+const ValueName kN12[] = {{1, "with OutMAC when access Configuration Memory"}};
+const ValueName kN13[] = {{0, "C(0e,2s)"}};
+const ValueName kN14[] = {{0, "P-256"}};
+const ValueName kN15[] = {{0, "HMAC256"}};
+const ValueName kN16[] = {{7, "AES-GCM 128"}};
+const ValueName kN17[] = {{0, "2^13=8K"}, {1, "2^14=16K"}, {2, "2^15=32K"}, {3, "2^16=64K"},
+                          {4, "2^17=1M"}, {5, "2^13=8K"},  {6, "2^13=8K"}};
+const ValueName kN18[] = {{0, "locked the Configuration memory"}, {1, "locked the Key memory"},
+                          {2, "locked the Extra Zone"},           {3, "Reserved"},
+                          {4, "locked the Counter memory"},       {5, "locked the CHIPERS command"},
+                          {6, "Set the DataConfig[DZ]"},          {7, "set the KeyConfig[KID]"}};
+const ValueName kN19[] = {{0, "KAT GCM"}, {1, "KAT HMAC"}, {2, "KAT DRBG"}, {3, "KAT ECDH"},
+                          {4, "RNG Startup health test"}, {5, "Reserved"}, {6, "KBKDF"}, {7, "Reserved"}};
+
+// A row of the second family (bytes from the packet start; bits numbered over the 16-bit value
+// of the first and the last byte). `stretch` rows end `extraLength` later, `shifted` rows move by
+// it; `nameOnly` rows print their name and value name alone. Hidden rows are not kept.
+struct FieldRowB {
+    uint8_t command;
+    uint8_t input;
+    uint8_t variants;
+    int16_t first, last;
+    uint8_t low, high;
+    int min, max;
+    NamesB names;
+    const char *name;
+    bool stretch, shifted, nameOnly;
+};
+
+#define LISTB(x, other) NamesB{x, int(sizeof x / sizeof x[0]), other}
+#define NONEB NamesB{nullptr, 0, nullptr}
+#define BY(c, in, v, a, b, n) FieldRowB{c, in, v, a, b, 0, 7, 0, 0xFFFF, NONEB, n, false, false, false}
+#define BI(c, in, v, a, lo, hi, n) FieldRowB{c, in, v, a, a, lo, hi, 0, 0xFFFF, NONEB, n, false, false, false}
+#define NM(c, in, v, a, lo, hi, list, n) FieldRowB{c, in, v, a, a, lo, hi, 0, 0xFFFF, LISTB(list, nullptr), n, false, false, false}
+#define ST(c, in, a, bit, list, n) FieldRowB{c, 1, VALL, a, a, bit, bit, 1, 1, LISTB(list, nullptr), n, false, false, false}
+#define STRETCH(c, in, a, n) FieldRowB{c, in, VALL, a, a, 0, 7, 0, 0xFFFF, NONEB, n, true, false, false}
+#define SHIFTED(c, in, a, b, n) FieldRowB{c, in, VALL, a, b, 0, 7, 0, 0xFFFF, NONEB, n, false, true, false}
+#define SPF(a, b, lo, hi, list, n) FieldRowB{0x28, 1, VALL, a, b, lo, hi, 0, 0xFFFF, LISTB(list, "Reserved"), n, false, false, true}
+#define CRC_IN(c) BY(c, 1, VALL, 12, 13, "CRC")
+#define OUT(c) NM(c, 0, VALL, 2, 0, 7, kE2, "ERR"), BY(c, 0, VALL, 3, 4, "CRC")
+#define ERRB(c) NM(c, 0, VALL, 2, 0, 7, kE2, "ERR")
+#define OPTIONSB(c) ST(c, 1, 3, 5, kN9, "OP"), ST(c, 1, 3, 6, kN10, "OP"), ST(c, 1, 3, 7, kN11, "OP")
+
+const FieldRowB kRowsB[] = {
+    // PKWR
+    BI(0x20, 1, VALL, 3, 0, 0, "OP"), BY(0x20, 1, V0, 12, 75, "Write Public Key"), BY(0x20, 1, V0, 76, 77, "CRC"),
+    BY(0x20, 1, V1, 12, 43, "Write Salt Key"), BY(0x20, 1, V1, 44, 45, "CRC"), OUT(0x20),
+    // KECDH
+    BY(0x21, 1, VALL, 4, 5, "KID"), CRC_IN(0x21), OUT(0x21),
+    // PKGEN
+    BI(0x22, 1, VALL, 3, 0, 2, "OP"), BY(0x22, 1, V0, 12, 13, "CRC"), BY(0x22, 1, V1, 12, 43, "InDATA"),
+    BY(0x22, 1, V1, 44, 45, "CRC"), OUT(0x22),
+    // SSGEN
+    BY(0x23, 1, VALL, 5, 5, "Root Key ID"), BY(0x23, 1, VALL, 11, 11, "Session ID"), CRC_IN(0x23), OUT(0x23),
+    // KCONF
+    OPTIONSB(0x24), BY(0x24, 1, VALL, 11, 11, "Session ID"), CRC_IN(0x24), ERRB(0x24),
+    BY(0x24, 0, VALL, 3, 34, "OMAC"), BY(0x24, 0, VALL, 35, 36, "CRC"),
+    // PGRD (its output data as long as the input's count)
+    ST(0x0C, 1, 3, 1, kN12, "OP"), OPTIONSB(0x0C), BY(0x0C, 1, VALL, 5, 7, "ADDR"), BY(0x0C, 1, VALL, 8, 9, "RBC"),
+    BY(0x0C, 1, VALL, 11, 11, "Session ID"), CRC_IN(0x0C), ERRB(0x0C), BY(0x0C, 0, VALL, 3, 34, "OMAC"),
+    STRETCH(0x0C, 0, 35, "ODATA"), SHIFTED(0x0C, 0, 36, 37, "CRC"),
+    // INFRD
+    BY(0x0D, 1, VALL, 7, 7, "ADDR"), BY(0x0D, 1, VALL, 11, 11, "Session ID"), CRC_IN(0x0D), ERRB(0x0D),
+    BY(0x0D, 0, VALL, 3, 6, "ODATA"), BY(0x0D, 0, VALL, 7, 8, "CRC"),
+    // PUKRD
+    CRC_IN(0x26), ERRB(0x26), BY(0x26, 0, VALL, 3, 66, "Public Key"), BY(0x26, 0, VALL, 67, 68, "CRC"),
+    // SPRWR: the security policy word (bytes 8-11, most significant first) and its fields
+    BY(0x28, 1, VALL, 8, 11, "SPF[31:0]"), SPF(11, 11, 0, 3, kN13, "  SPF[3:0]"), SPF(10, 11, 4, 9, kN14, "  SPF[9:4]"),
+    SPF(10, 10, 2, 7, kN15, "  SPF[15:10]"), SPF(9, 9, 0, 5, kN16, "  SPF[21:16]"),
+    SPF(8, 9, 6, 9, kN17, "  SPF[25:22]"), FieldRowB{0x28, 1, VALL, 8, 8, 2, 7, 0, 0xFFFF, NamesB{nullptr, 0, "Reserved"},
+                                                       "  SPF[31:26]", false, false, true},
+    CRC_IN(0x28), OUT(0x28),
+    // PGWR (its data as long as its count)
+    BY(0x29, 1, VALL, 4, 7, "ADDR"), BY(0x29, 1, VALL, 9, 9, "WBC"), STRETCH(0x29, 1, 12, "IDATA"),
+    SHIFTED(0x29, 1, 13, 14, "CRC"), OUT(0x29),
+    // NGEN
+    BY(0x10, 1, VALL, 12, 27, "IDATA"), BY(0x10, 1, VALL, 28, 29, "CRC"), ERRB(0x10), BY(0x10, 0, VALL, 3, 18, "ODATA"),
+    BY(0x10, 0, VALL, 19, 20, "CRC"),
+    // MC
+    NM(0x13, 1, VALL, 3, 0, 0, kN5, "OP"), BY(0x13, 1, V0, 12, 43, "INMAC"), BY(0x13, 1, V0, 44, 45, "CRC"),
+    BY(0x13, 1, V1, 12, 13, "CRC"), ERRB(0x13), BY(0x13, 0, V0, 3, 6, "OCNT"), BY(0x13, 0, V0, 7, 8, "CRC"),
+    BY(0x13, 0, V1, 3, 4, "CRC"),
+    // HSDA (its input and output data as long as its CTlen)
+    OPTIONSB(0x18), BY(0x18, 1, VALL, 4, 7, "User Assign"), BY(0x18, 1, VALL, 8, 9, "CTlen"),
+    BY(0x18, 1, VALL, 11, 11, "Session ID"), BY(0x18, 1, VALL, 12, 27, "IMAC"), STRETCH(0x18, 1, 28, "IDATA"),
+    SHIFTED(0x18, 1, 29, 30, "CRC"), ERRB(0x18), BY(0x18, 0, VALL, 3, 18, "OMAC"), STRETCH(0x18, 0, 19, "ODATA"),
+    SHIFTED(0x18, 0, 20, 21, "CRC"),
+    // LKD
+    NM(0x14, 1, VALL, 3, 0, 2, kN18, "OP"), BY(0x14, 1, V1, 9, 9, "[DZ]"), BY(0x14, 1, V2, 9, 9, "[KID]"),
+    CRC_IN(0x14), OUT(0x14),
+    // SSEND
+    BY(0x2A, 1, VALL, 11, 11, "SID"), CRC_IN(0x2A), OUT(0x2A),
+    // ODTEST
+    NM(0x17, 1, VALL, 3, 0, 2, kN19, "OP"), CRC_IN(0x17), OUT(0x17),
+};
+
+#undef LISTB
+#undef NONEB
+#undef BY
+#undef BI
+#undef NM
+#undef ST
+#undef STRETCH
+#undef SHIFTED
+#undef SPF
+#undef CRC_IN
+#undef OUT
+#undef ERRB
+#undef OPTIONSB
+
+const struct {
+    uint8_t code;
+    const char *name;
+} kCommandsB[] = {{0x20, "PKWR"}, {0x21, "KECDH"}, {0x22, "PKGEN"}, {0x23, "SSGEN"}, {0x24, "KCONF"},
+                  {0x0C, "PGRD"}, {0x0D, "INFRD"}, {0x26, "PUKRD"}, {0x28, "SPRWR"}, {0x29, "PGWR"},
+                  {0x10, "NGEN"}, {0x13, "MC"},    {0x18, "HSDA"},  {0x14, "LKD"},   {0x2A, "SSEND"},
+                  {0x17, "ODTEST"}};
+
+const char *commandNameB(uint8_t code)
+{
+    for (const auto &c : kCommandsB)
+        if (c.code == code)
+            return c.name;
+    return nullptr;
+}
+
 std::string format(const char *fmt, ...) __attribute__((format(printf, 1, 2)));
 std::string format(const char *fmt, ...)
 {
@@ -285,6 +425,7 @@ void SecureMailboxDecoder::Reset(const std::string &folder)
     m_keySelector = 0;
     m_readOffset = 0;
     m_readLength = 0;
+    m_extraLength = 0;
     m_variant = 0;
     m_writeState = 0;
     m_byteCount = -1;
@@ -338,7 +479,7 @@ void SecureMailboxDecoder::line(const std::string &text)
         m_lines.push_back(text.substr(0, kLineLength));
 }
 
-void SecureMailboxDecoder::bytesLines(const char *heading, const uint8_t *bytes, int count)
+void SecureMailboxDecoder::bytesLines(const char *heading, const uint8_t *bytes, int count, bool hexSuffix)
 {
     std::string text = heading;
     if (count > 8) {
@@ -346,7 +487,7 @@ void SecureMailboxDecoder::bytesLines(const char *heading, const uint8_t *bytes,
         text.clear();
     }
     for (int i = 0; i < count; ++i) {
-        text += format("%02X ", bytes[i]);
+        text += format(hexSuffix ? "%02Xh " : "%02X ", bytes[i]);
         if ((i + 1) % 8 == 0 || i + 1 == count) {
             line(text);
             text.clear();
@@ -369,7 +510,19 @@ bool SecureMailboxDecoder::OnFrameEnd()
     const int length = int(std::min<uint32_t>(uint32_t(m_data.size()), kWindowEnd - m_address + 1));
     const uint32_t offset = m_address - kWindow;
     const uint8_t *p = m_data.data();
-    const bool packet = !m_familyB && p[0] == length && (m_outputPending || (length > 1 && commandName(p[1])));
+    if (m_familyB) {
+        // A packet's count (bytes 0-1, most significant first) is the frame's length; an input
+        // names a command of the family, an output follows a remembered input.
+        const bool input = m_command == 0x2E;
+        const bool packet = length >= 3 && (p[0] << 8 | p[1]) == length &&
+                            (input ? commandNameB(p[2]) != nullptr : commandNameB(m_lastCommand) != nullptr);
+        if (!packet)
+            plainWrite(p, length, offset);
+        else
+            familyB(p, length, input);
+        return !m_lines.empty();
+    }
+    const bool packet = p[0] == length && (m_outputPending || (length > 1 && commandName(p[1])));
     if (!packet)
         plainWrite(p, length, offset);
     else
@@ -419,6 +572,70 @@ void SecureMailboxDecoder::fields(uint8_t command, bool input, const uint8_t *p,
             line(whole ? format("[%d]%s= %02X ", r.first, r.name, v)
                        : format("[%d][%d:%d]%s= %02X ", r.first, r.high, r.low, r.name, v));
     }
+}
+
+void SecureMailboxDecoder::familyB(const uint8_t *p, int length, bool input)
+{
+    const int count = p[0] << 8 | p[1];
+    line(format("[1-0]Count= %d(%02Xh)", count, count));
+    uint8_t command;
+    if (input) {
+        command = p[2];
+        line(format("[2][Input]Command= %s(%02Xh) ", commandNameB(command), command));
+        // What the rows of this input and of its output depend on.
+        m_variant = 0;
+        m_extraLength = 0;
+        auto at = [&](int i) -> int { return i < length ? p[i] : 0; };
+        switch (command) {
+        case 0x0C:
+        case 0x18:
+        case 0x29: m_extraLength = std::max(0, (at(8) << 8 | at(9)) - 1); break;
+        case 0x0D: m_variant = at(7) != 0 ? 2 : 0; break;
+        case 0x13:
+        case 0x20:
+        case 0x22: m_variant = at(3) & 1; break;
+        case 0x14: m_variant = (at(3) & 0xF) == 6 ? 1 : (at(3) & 0xF) == 7 ? 2 : 0; break;
+        default: break;
+        }
+    } else {
+        command = m_lastCommand;
+        line(format("[Output]Command= %s(%02Xh) ", commandNameB(command), command));
+    }
+    for (const FieldRowB &r : kRowsB) {
+        if (r.command != command || bool(r.input) != input || !(r.variants >> m_variant & 1))
+            continue;
+        const int first = r.first + (r.shifted ? m_extraLength : 0);
+        const int last = r.last + (r.shifted || r.stretch ? m_extraLength : 0);
+        if (first <= 0 || first >= length || last >= count || last >= length)
+            continue;
+        const bool wholeBytes = r.low == 0 && r.high == 7;
+        if (wholeBytes && last > first) {
+            bytesLines(format("[%d-%d]%s= ", last, first, r.name).c_str(), p + first, last - first + 1, true);
+            continue;
+        }
+        const int v = ((p[first] << 8 | p[last]) >> r.low) & ((1 << (r.high - r.low + 1)) - 1);
+        if (v < r.min || v > r.max)
+            continue;
+        const char *valueName = r.names.other;
+        for (int k = 0; k < r.names.count; ++k)
+            if (r.names.names[k].value == v)
+                valueName = r.names.names[k].name;
+        if (r.nameOnly) {
+            line(format("%s= %s(%02Xh) ", r.name, valueName ? valueName : "", v));
+            continue;
+        }
+        const bool oneBit = r.low == r.high, acrossBytes = last > first;
+        std::string head = wholeBytes  ? format("[%d]%s= ", first, r.name)
+                           : acrossBytes ? format("[%d_%d:%d_%d]%s= ", first, r.low, last, r.high, r.name)
+                           : oneBit    ? format("[%d][%d]%s= ", first, r.low, r.name)
+                                       : format("[%d][%d:%d]%s= ", first, r.high, r.low, r.name);
+        if (valueName)
+            line(head + format(oneBit ? "%s(%01Xh) " : "%s(%02Xh) ", valueName, v));
+        else
+            line(head + format(oneBit ? "%01Xh " : "%02Xh ", v));
+    }
+    // An input links the one output packet after it.
+    m_lastCommand = input ? command : 0;
 }
 
 void SecureMailboxDecoder::familyA(const uint8_t *p, int length, uint32_t)

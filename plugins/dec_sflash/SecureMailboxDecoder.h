@@ -1,11 +1,12 @@
 #pragma once
 // The secure-flash mailbox read for the report: packets written into and read from the 4 KB
-// window at 0x7FF000-0x7FFFFF of a secure part (first family: Page Program and Read) become up to
-// 64 lines naming the packet's command and its fields, with the encrypted MAC and data
-// decrypted by AES-256 in CTR mode and the nonce register derived in ECB mode when keys are
-// given. The device's configuration memory (4096 bytes) and its four keys are kept in the data
-// folder's side files (SFConfig.txt, SFMemory.bin) and updated from plain writes into the window
-// and from read data.
+// window at 0x7FF000-0x7FFFFF of a secure part become up to 64 lines naming the packet's command
+// and its fields. The first family (Page Program and Read) carries encrypted MAC and data fields,
+// decrypted by AES-256 in CTR mode, and the nonce register derived in ECB mode, when keys are
+// given; the second family (0x2E and 0xD3 write, 0x2A and 0xD2 read) has a 16-bit count and no
+// decryption. The device's configuration memory (4096 bytes) and its four keys are kept in the
+// data folder's side files (SFConfig.txt, SFMemory.bin) and updated from plain writes into the
+// window and from read data.
 
 #include <cstdint>
 #include <string>
@@ -23,7 +24,7 @@ public:
     static constexpr uint8_t kCounterLead = 0x00;
     static constexpr uint8_t kNoncePrefix[4] = {0, 0, 0, 0};
 
-    // enabled: the part has a mailbox; familyB: its second family (interpreted as plain frames).
+    // enabled: the part has a mailbox; familyB: its second family (always interpreted).
     void SetEnabled(bool enabled, bool familyB)
     {
         m_enabled = enabled;
@@ -73,8 +74,9 @@ public:
 private:
     void defaults();
     void line(const std::string &text);
-    void bytesLines(const char *heading, const uint8_t *bytes, int count);
+    void bytesLines(const char *heading, const uint8_t *bytes, int count, bool hexSuffix = false);
     void familyA(const uint8_t *p, int length, uint32_t offset);
+    void familyB(const uint8_t *p, int length, bool input);
     void plainWrite(const uint8_t *p, int length, uint32_t offset);
     void fields(uint8_t command, bool input, const uint8_t *p, int length);
     int keyOfKeyConfig(int entry) const { return m_image[0xC0 + 4 * (entry & 3) + 1] & 3; }
@@ -98,6 +100,7 @@ private:
     int m_keySelector = 0, m_variant = 0;
     uint32_t m_readOffset = 0;
     int m_readLength = 0;
+    int m_extraLength = 0; // the second family's variable-length rows stretch by it
     uint8_t m_nonceInput[16] = {};
     uint8_t m_image[kImageBytes];
     uint8_t m_keys[4][32];

@@ -1,113 +1,14 @@
 #include "plugins/dec_sflash/SflashCommands.h"
 
+#include "plugins/dec_sflash/SflashBuiltInTable.h"
+#include "plugins/dec_sflash/SflashPartTable.h"
+
 #include <cstdio>
 #include <cstring>
 
 namespace sflash {
 
 namespace {
-
-struct Row {
-    uint8_t opcode, address, mode;
-    int16_t dummy;
-    uint8_t data;
-    uint64_t flags;
-    const char *shortName, *longName;
-};
-
-// The commands of serial NOR flash common to most parts (JESD216 basic command set and the
-// usual status, identification, protection and program/erase commands).
-const Row kBuiltIn[] = {
-    {0x03, 3, 0, 0, 0, 0x1, "READ", "Read"},
-    {0x0B, 3, 0, 1, 0, 0x1, "FAST_READ", "Fast Read"},
-    {0xBB, 3, 1, 0, 0, 0x41, "FRDIO", "Dual I/O Fast Read"},
-    {0x3B, 3, 0, 1, 0, 0x11, "FRDO", "Dual Output Fast Read"},
-    {0xEB, 3, 1, 2, 0, 0x81, "FRQIO", "Quad I/O Fast Read"},
-    {0x6B, 3, 0, 1, 0, 0x21, "FRQO", "Quad Output Fast Read"},
-    {0x20, 3, 0, 0, 0, 0x0, "SE", "Sector Erase"},
-    {0x52, 3, 0, 0, 0, 0x0, "BE32K", "Block Erase(32K)"},
-    {0xD8, 3, 0, 0, 0, 0x0, "BE64K", "Block Erase(64K)"},
-    {0x60, 0, 0, 0, 0, 0x0, "CE", "Chip Erase"},
-    {0xC7, 0, 0, 0, 0, 0x0, "CE", "Chip Erase"},
-    {0x02, 3, 0, 0, 0, 0x2, "PP", "Page Program"},
-    {0x06, 0, 0, 0, 0, 0x0, "WREN", "Write Enable"},
-    {0x04, 0, 0, 0, 0, 0x0, "WRDI", "Write Disable"},
-    {0x05, 0, 0, 0, 1, 0x1, "RDSR", "Read Status Register"},
-    {0x01, 0, 0, 0, 1, 0x2, "WRSR", "Write Status Register"},
-    {0x9F, 0, 0, 0, 4, 0x1, "RDID", "Read Manufacturer and Device ID"},
-    {0xB9, 0, 0, 0, 0, 0x0, "DP", "Deep Power-Down"},
-    {0xAB, 0, 0, 3, 1, 0x1, "RDP", "Resume from Deep Power-Down"},
-    {0x90, 3, 0, 0, 2, 0x1, "REMS", "Read Manufacturer/Device ID"},
-    {0x00, 0, 0, 0, 0, 0x0, "NOP", "No Operation"},
-    {0x0A, 3, 0, 0, 0, 0x2, "FPP", "Fast Page Program"},
-    {0x0C, 3, 0, 2, 1, 0x1, "RDBST", "nB Burst with Wrap"},
-    {0x12, 3, 0, 0, 0, 0x81, "QIEFP", "Quad Input Extended Fast Program"},
-    {0x2B, 0, 0, 0, 1, 0x1, "RDSCUR", "Read Security Register"},
-    {0x2F, 0, 0, 0, 1, 0x2, "WRSCUR", "Write Security Register"},
-    {0x35, 0, 0, 0, 1, 0x1, "RDSR2", "Read Status2 Register"},
-    {0x3A, 0, 0, 0, 0, 0x0, "ENOTP", "Enter OTP mode"},
-    {0x44, 3, 0, 0, 0, 0x0, "ERSCUR", "Erase Security Register"},
-    {0x48, 3, 0, 1, 0, 0x1, "RDSCUR", "Read Security Register"},
-    {0x4B, 0, 0, 4, 8, 0x1, "RUID", "Read Unique ID"},
-    {0x5A, 3, 0, 1, 0, 0x1, "RDSFDP", "Read SFDP Register"},
-    {0x61, 0, 0, 0, 0, 0x2, "WRVECR", "Write Volatile Enhanced Configuration Register"},
-    {0x65, 0, 0, 0, 0, 0x1, "RDVECR", "Read Volatile Enhanced Configuration Register"},
-    {0x68, 0, 0, 0, 0, 0x0, "WPS", "Write Protection selection"},
-    {0x72, 0, 0, 0, 0, 0x1, "RBPR", "Read Block Protection Register"},
-    {0x7E, 0, 0, 0, 0, 0x0, "GBL", "Gang block lock"},
-    {0x80, 0, 0, 0, 0, 0x0, "DSRY", "Disable SO to Output RY/BY#"},
-    {0x81, 0, 0, 0, 1, 0x2, "WRVCR", "Write Volatile Configuration Register"},
-    {0x88, 1, 0, 2, 0, 0x1, "RSID", "Read Security ID"},
-    {0x8D, 0, 0, 0, 0, 0x0, "LBPR", "Lock Down Block Protection Register"},
-    {0x92, 3, 1, 0, 0, 0x41, "REMSD", "Device ID by Dual I/O"},
-    {0x94, 3, 1, 2, 0, 0x81, "REMSQ", "Device ID by Quad I/O"},
-    {0x98, 0, 0, 0, 0, 0x0, "GBUL", "Gang block unlock"},
-    {0x9B, 3, 0, 0, 0, 0x2, "POSR", "Program OTP Security Register"},
-    {0x9E, 0, 0, 0, 0, 0x1, "RDID", "Read Identification"},
-    {0xA2, 3, 0, 0, 0, 0x41, "DIFP", "Dual Input Fast Program"},
-    {0xA3, 0, 0, 0, 0, 0x4, "HPM", "High Performance enable mode"},
-    {0xA5, 1, 0, 0, 0, 0x2, "PSID", "Program User Security ID area"},
-    {0xAD, 3, 0, 0, 2, 0x402, "CP", "Continuously Program Mode"},
-    {0xAF, 0, 0, 0, 0, 0x1, "QIOJID", "Quad I/O J-ID Read"},
-    {0xB0, 0, 0, 0, 0, 0x0, "SPE", "Suspends Program/Erase"},
-    {0xB5, 0, 0, 0, 2, 0x1, "RDNVCR", "Read NV Configuration Register"},
-    {0xC0, 0, 0, 0, 1, 0x2, "SBL", "Set Burst Length"},
-    {0xC1, 0, 0, 0, 0, 0x0, "ESOPT", "Exit Secured OTP"},
-    {0xD2, 3, 0, 0, 0, 0x42, "DIEFP", "Dual Input Extended Fast Program"},
-    {0xDB, 3, 0, 0, 0, 0x0, "PE", "Page Erase"},
-    {0xDF, 3, 0, 64, 0, 0x81, "REMS4", "Read ID for 4 x I/O mode"},
-    {0xE3, 3, 1, 0, 0, 0x1, "OWRQIO", "Octal Word Read Quad I/O"},
-    {0xE5, 3, 0, 0, 1, 0x2, "WRLR", "Write to Lock Register"},
-    {0xE7, 3, 1, 1, 0, 0x1, "WRQIO", "Word Read Quad I/O"},
-    {0xE8, 3, 0, 0, 0, 0x1, "RDLR", "Read Lock Register"},
-    {0xEF, 3, 0, 64, 0, 0x41, "REMS2", "Read ID for 2 x I/O mode"},
-    {0xFF, 0, 0, 0, 0, 0x8, "RESET", "Reset Quad I/O"},
-    {0x32, 3, 0, 0, 0, 0x22, "QPP", "Qual Page Program"},
-    {0x36, 3, 0, 0, 0, 0x0, "PS", "Protect Sector"},
-    {0x39, 3, 0, 0, 0, 0x0, "UPS", "Unprotect Sector"},
-    {0x3C, 3, 0, 0, 0, 0x1, "RSPR", "Read Sector Protection Registers"},
-    {0x42, 3, 0, 0, 0, 0x2, "WRSCUR", "Write Security Register"},
-    {0x66, 0, 0, 0, 0, 0x0, "RSTEN", "Reset Enable"},
-    {0x75, 0, 0, 0, 0, 0x0, "ES", "Erase Suspend"},
-    {0x7A, 0, 0, 0, 0, 0x0, "ER", "Erase Resume"},
-    {0x99, 0, 0, 0, 0, 0x0, "RST", "Reset Memory"},
-};
-
-constexpr int kBuiltInRows = int(sizeof kBuiltIn / sizeof kBuiltIn[0]);
-
-// The parts the decoder knows, grouped by manufacturer (JEDEC code in bits 24-31). Command sets
-// follow the public serial NOR command sets; each part runs on the built-in command table.
-const std::vector<PartRecord> kParts = {
-    {"JEDEC 1Ch", "Q32 Quad 32Mb", 0x1C103111, 0x000100FE, 600, 2000},
-    {"JEDEC 1Ch", "S16 Single 16Mb", 0x1C201015, 0x00000000, 800, 5000},
-    {"JEDEC 1Ch", "QS32 Secure 32Mb", 0x1C303116, 0x000010FE, 600, 2000},
-    {"JEDEC C2h", "O256 Octal 256Mb", 0xC2853900, 0x00020628, 600, 2000},
-    {"JEDEC C2h", "Q64 Quad 64Mb", 0xC2201700, 0x000004FE, 600, 3000},
-    {"JEDEC EFh", "Q128 Quad 128Mb", 0xEF401800, 0x000108FE, 600, 5000},
-    {"JEDEC EFh", "QS128 Secure 128Mb", 0xEF701800, 0x000080FE, 600, 5000},
-    {"JEDEC 01h", "L256 Latency 256Mb", 0x01021900, 0x00002062, 800, 5000},
-    {"JEDEC 20h", "QD512 Quad DQS 512Mb", 0x20BA2000, 0x000200FE, 600, 2000},
-};
 
 void copyName(char *to, size_t size, const char *from)
 {
@@ -149,8 +50,10 @@ void LoadBuiltIn(PartDescriptor &part)
     part.header[0] = 7;
     part.flags = 0;
     part.id = 0;
+    int rows = 0;
+    const BuiltInRow *builtIn = BuiltInRows(&rows);
     for (int s = 0; s < kTableSlots; ++s) {
-        const Row &r = kBuiltIn[s < kBuiltInRows ? s : kBuiltInRows - 1]; // the rest repeat RST
+        const BuiltInRow &r = builtIn[s < rows ? s : rows - 1]; // the rest repeat RST
         CommandDescriptor &d = part.table[s];
         d = CommandDescriptor();
         d.opcode = r.opcode;
@@ -168,37 +71,18 @@ void LoadBuiltIn(PartDescriptor &part)
 
 const std::vector<PartRecord> &Parts()
 {
-    return kParts;
+    return PartTable::Carried().Parts();
 }
 
 const PartRecord *FindPart(uint32_t id)
 {
-    const uint32_t maker = id >> 24;
-    size_t g = 0;
-    while (g < kParts.size()) {
-        const char *group = kParts[g].manufacturer;
-        const uint32_t groupMaker = kParts[g].id >> 24;
-        const bool searched = maker == groupMaker || maker == groupMaker + 5 || maker == groupMaker + 6;
-        for (; g < kParts.size() && std::strcmp(kParts[g].manufacturer, group) == 0; ++g)
-            if (searched && kParts[g].id == id)
-                return &kParts[g];
-    }
-    return nullptr;
+    return PartTable::Carried().Find(id);
 }
 
 bool LoadPart(PartDescriptor &part, uint32_t id)
 {
     LoadBuiltIn(part);
-    const PartRecord *r = FindPart(id);
-    if (!r)
-        return false;
-    for (int k = 0; k < 4; ++k) {
-        part.header[k] = uint8_t(r->tclqv >> (8 * k));
-        part.header[4 + k] = uint8_t(r->tshsl >> (8 * k));
-    }
-    part.flags = r->flags;
-    part.id = r->id;
-    return true;
+    return PartTable::Carried().Load(id, part);
 }
 
 bool Lookup(const PartDescriptor &part, uint8_t opcode, bool sampledOnX4, CurrentCommand *out, uint8_t *index)

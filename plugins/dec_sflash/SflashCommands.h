@@ -1,8 +1,8 @@
 #pragma once
 // What the serial-flash decoder knows of a command: its descriptor (opcode, address, mode, dummy
 // and data lengths, flag word, names), the table of the configured part (a built-in table until
-// a part is loaded), the lookup by opcode, the dummy-clock tables and the parts the settings
-// dialog offers.
+// a part is loaded), the lookup by opcode, the dummy-clock tables and the parts of the carried
+// part table (SflashPartTable.h) that the settings dialog offers.
 
 #include <cstdint>
 #include <vector>
@@ -50,10 +50,11 @@ struct PartDescriptor {
 };
 
 // One part the dialog offers and the decoder can load: the manufacturer's group, the part's
-// name, JEDEC id (manufacturer in bits 24-31), flags and default timings (0.01 ns).
+// name (each cut to 15 characters), JEDEC id (manufacturer in bits 24-31), flags and default
+// timings (0.01 ns).
 struct PartRecord {
-    const char *manufacturer;
-    const char *name;
+    char manufacturer[16];
+    char name[16];
     uint32_t id;
     uint32_t flags;
     uint32_t tclqv;
@@ -72,8 +73,8 @@ int FormatCommandLong(uint8_t index, uint8_t opcode, char *buffer, int size);
 
 // The built-in part (header word 0 = 7, all else 0, the built-in table).
 void LoadBuiltIn(PartDescriptor &part);
-// Loads a known part over `part`: its header, flags and (the built-in) command table. An id the
-// list does not hold leaves the built-in part, as before any part was loaded; false then.
+// Loads a part of the carried part table over `part`: its header, flags and command list. An id
+// the table does not hold leaves the built-in part, as before any part was loaded; false then.
 bool LoadPart(PartDescriptor &part, uint32_t id);
 const std::vector<PartRecord> &Parts();
 // The record of an id by the manufacturer-group rule (the id's manufacturer byte, or that byte

@@ -40,7 +40,8 @@ void SflashDecoder::setUpEngine(const _PLUGINCFG *cfg, bool sclk)
     m_reducedStatus = w1 & w1::kReducedStatus;
     const uint32_t partFlags = ActivePart().flags;
     m_secure.SetEnabled(partFlags & 0x9000, partFlags & 0x8000);
-    m_secure.SetActive(w1 & w1::kSecurity);
+    m_secureSwitch = w1 & w1::kSecurity;
+    m_secure.SetActive(m_secureSwitch);
     m_engine.SetReadOnRisingEdge(w1 & w1::kRisingEdge);
     m_engine.SetStrobeForced(w1 & w1::kStrobeCopied);
     m_engine.SetCommandDualStart(w1 & w1::kDualStart);

@@ -36,4 +36,5 @@ private:
     sflash::SecureMailboxDecoder m_secure;
     int32_t m_slots[sflash::kSlots] = {};
     bool m_reducedStatus = false;
+    bool m_secureSwitch = false; // the settings' "Security Field" switch
 };

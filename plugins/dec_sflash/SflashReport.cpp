@@ -51,6 +51,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     if (folder[0]) // no data folder sent: no files to read or write
         compare.Open(folder);
     m_secure.Reset(folder);
+    m_secure.SetActive(m_secureSwitch); // every report starts from the settings switch
     const std::vector<std::string> titles = ColumnTitles(cfg);
     for (int c = 0; c < kColumns; ++c)
         w.SetColumnName(c, titles[size_t(c)].c_str());
@@ -180,6 +181,12 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetClock(position);
             rpmc.OnCommand(uint8_t(v));
             compare.Command(uint8_t(v));
+            // A part's commands may switch the mailbox decoding on (flag bit 53) and off (bit 54).
+            const uint64_t flags = DescriptorFlags(ActivePart(), uint8_t(b1));
+            if (flags >> 53 & 1)
+                m_secure.SetActive(true);
+            if (flags >> 54 & 1)
+                m_secure.SetActive(false);
             m_secure.OnCommand(uint8_t(v));
             char text[96];
             FormatCommandLong(uint8_t(b1), uint8_t(v), text, sizeof text);

@@ -1,6 +1,7 @@
 #include "plugins/dec_sflash/cJxDlgSFlash.h"
 
 #include "plugins/dec_sflash/SflashCommands.h"
+#include "plugins/dec_sflash/SflashDialogLanguage.h"
 #include "plugins/dec_sflash/SflashSettings.h"
 #include "plugins/dec_sflash/cJxDlgSpainsion.h"
 
@@ -257,6 +258,7 @@ cJxDlgSFlash::cJxDlgSFlash(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     updateTimingTexts();
     pemRule();
     risingEdgeRule();
+    sflash::ApplyDialogLanguage(this);
     m_firstRunDone = true;
 }
 

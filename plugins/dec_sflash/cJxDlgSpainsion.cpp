@@ -1,5 +1,7 @@
 #include "plugins/dec_sflash/cJxDlgSpainsion.h"
 
+#include "plugins/dec_sflash/SflashDialogLanguage.h"
+
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -34,6 +36,7 @@ cJxDlgSpainsion::cJxDlgSpainsion(uint32_t word3, QWidget *parent) : QDialog(pare
     // The two modes are one radio group: one click unchecks the other.
     (word3 & 1 ? m_ehp : m_hp)->setChecked(true);
     m_codes->setCurrentIndex(int((word3 >> 1) & 3));
+    sflash::ApplyDialogLanguage(this);
 }
 
 void cJxDlgSpainsion::accept()

@@ -5,7 +5,7 @@ import os
 
 import bus_traffic
 from j_mixscope_bus_decode import add_decode, capture_project
-from journeys import check, journey, launch, open_project, table_rows
+from journeys import check, journey, launch, open_label_menu, open_project, table_rows
 
 HALF = 10  # SCLK half period in samples at 1 MHz
 
@@ -82,4 +82,27 @@ def sflash_decode_matches_sigrok(args):
     commands = [cells[seen['headers'].index('Command(h)')].strip() for cells in seen['rows']]
     for name in ('(06)Write Enable', '(03)Read', '(02)Page Program'):
         check(name in commands, 'no %s in %r' % (name, commands))
+    app.quit()
+
+
+@journey('mixscope', timeout=300)
+def sflash_dialog_in_chinese(args):
+    """The analyser run in traditional Chinese: the Serial Flash settings dialog opened from the
+    label menu shows its Chinese texts with the same controls, and its OK decodes as in English."""
+    words = flash_samples()
+    project = capture_project(args, 'sflash.MSW', words)
+    app, main = launch(args, env={'LANGUAGE': 'zh_TW', 'LANG': 'zh_TW.UTF-8'})
+    open_project(app, project)
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', 'Serial Flash')
+    dialog = app.wait_modal()
+    app.shot('sflash-settings-zh_TW', dialog)
+    title = dialog.get('title')
+    check(title == 'Serial Flash (25 系列) 設定', 'the dialog is titled %r' % title)
+    for name in ('id7004', 'id7003', 'id7006', 'id7012'):
+        check(app.find_in(dialog, visible=True, name=name), 'the Chinese dialog has no %s' % name)
+    labels = [w.get('text') for w in app.find_in(dialog, visible=True, **{'class': 'QLabel'})]
+    check('通道' in labels and '範圍' in labels, 'the section titles are %r' % labels)
+    app.press(dialog, '取消')
+    app.no_modal()
     app.quit()

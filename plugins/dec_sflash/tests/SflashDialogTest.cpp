@@ -3,6 +3,7 @@
 // the exclusive startup modes, wrap kept on reopening, OK writing exactly its words, Cancel only
 // the result word; a grab of each dialog.
 #include "plugins/dec_sflash/SflashCommands.h"
+#include "plugins/dec_sflash/SflashDialogLanguage.h"
 #include "plugins/dec_sflash/SflashSettings.h"
 #include "plugins/dec_sflash/cJxDlgSFlash.h"
 #include "plugins/dec_sflash/cJxDlgSpainsion.h"
@@ -16,6 +17,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -290,4 +292,55 @@ TEST(SflashDialog, ChannelAndRangeShowTheirPicturesUnderTheirTitles)
     auto cfg = FreshBlock();
     cJxDlgSFlash dialog(cfg.get());
     ExpectSectionPicturesAtTitles(dialog, {"Channel", "Range"});
+}
+
+// Run in traditional or simplified Chinese, both dialogs show the same controls with their
+// Chinese texts; channel names and units stay; OK still writes the same words.
+TEST(SflashDialog, ChineseVariantsOfBothDialogs)
+{
+    struct Case {
+        const char *locale, *title, *channel, *ok, *latencyTitle, *suffix;
+        DialogLanguage language;
+    } cases[] = {
+        {"zh_TW", "Serial Flash (25 系列) 設定", "通道", "確定", "延遲碼設定", "zh_TW", DialogLanguage::TraditionalChinese},
+        {"zh_CN", "Serial Flash (25 系列) 设置", "通道", "确定", "延迟码设置", "zh_CN", DialogLanguage::SimplifiedChinese},
+        {"en_US", "Serial Flash (25 Series) Settings", "Channel", "OK", "Latency Codes Settings", "en_US",
+         DialogLanguage::English},
+    };
+    const QLocale before;
+    for (const Case &c : cases) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+        EXPECT_EQ(CurrentDialogLanguage(), c.language) << c.locale;
+        auto cfg = defaults();
+        auto english = defaults();
+        cJxDlgSFlash d(cfg.get());
+        d.show();
+        EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.title));
+        QStringList labels, buttons;
+        for (QLabel *l : d.findChildren<QLabel *>())
+            labels << l->text();
+        for (QAbstractButton *b : d.findChildren<QAbstractButton *>())
+            buttons << b->text();
+        EXPECT_TRUE(labels.contains(QString::fromUtf8(c.channel))) << labels.join("|").toStdString();
+        EXPECT_TRUE(labels.contains("SCLK")) << "channel names stay";
+        EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.ok))) << buttons.join("|").toStdString();
+        if (c.language != DialogLanguage::English)
+            for (const QString &b : buttons)
+                EXPECT_FALSE(b.startsWith("Startup in")) << b.toStdString();
+        saveGrab(d, (std::string("sflash_settings_") + c.suffix + ".png").c_str());
+        QTest::mouseClick(d.OkButton(), Qt::LeftButton);
+        // The same words as the English dialog writes.
+        QLocale::setDefault(QLocale(QStringLiteral("en_US")));
+        cJxDlgSFlash e(english.get());
+        QTest::mouseClick(e.OkButton(), Qt::LeftButton);
+        EXPECT_EQ(std::memcmp(cfg->dwSettings, english->dwSettings, sizeof cfg->dwSettings), 0) << c.locale;
+        QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+
+        cJxDlgSpainsion l(0x5);
+        l.show();
+        EXPECT_EQ(l.windowTitle(), QString::fromUtf8(c.latencyTitle));
+        EXPECT_EQ(l.LatencyCodes()->currentText(), "LC=10b, SDR: Freq. <= 104MHz. DDR, Freq. <= 66MHz");
+        saveGrab(l, (std::string("sflash_latency_") + c.suffix + ".png").c_str());
+    }
+    QLocale::setDefault(before);
 }

@@ -105,3 +105,59 @@ TEST_F(SflashHostTest, SecureMailboxPacketsUnderTheirFrames)
     for (const ReportRow &r : plain.rows)
         EXPECT_FALSE(r.cells.value(12).startsWith("[")) << r.cells.value(12).toStdString();
 }
+
+// The secure part's Enter and Exit Secure Mailbox commands switch the decoding on and off over
+// the settings switch: the same packet three times (before the enter command, after it, after the
+// exit command) is interpreted only where the decoding is on.
+TEST_F(SflashHostTest, PartCommandsSwitchTheMailboxDecoding)
+{
+    const SflashTrafficCase c = SflashTraffic(QStringLiteral("secure_switch"));
+    ASSERT_TRUE(c.ok) << c.error.toStdString();
+    host.Cfg().dwSettings[2] = 0x1C303116;
+    struct Case {
+        bool settingsSwitch;
+        int packets; // packets interpreted
+    } cases[] = {{false, 1}, {true, 2}};
+    for (const Case &k : cases) {
+        if (k.settingsSwitch)
+            host.Cfg().dwSettings[1] |= 1u << 5;
+        else
+            host.Cfg().dwSettings[1] &= ~(1u << 5);
+        ASSERT_GT(Run(c.capture, kSflashRate), 0);
+        const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+        ASSERT_TRUE(t.ok);
+        QStringList info, commands;
+        for (const ReportRow &r : t.rows) {
+            info << r.cells.value(12);
+            commands << r.cells.value(0);
+        }
+        EXPECT_EQ(info.count("[1][Input] KGEN(04)"), k.packets) << info.join("\n").toStdString();
+        EXPECT_EQ(info.count("[Output] KGEN(04)"), k.packets);
+        EXPECT_TRUE(commands.contains("(B1)Enter Secure Mailbox")) << commands.join("\n").toStdString();
+        EXPECT_TRUE(commands.contains("(C1)Exit Secure Mailbox"));
+    }
+}
+
+// A part of the second mailbox family: its packets are interpreted without a switch, under the
+// frames of its own write and read commands.
+TEST_F(SflashHostTest, SecondFamilyPacketsUnderTheirFrames)
+{
+    const SflashTrafficCase c = SflashTraffic(QStringLiteral("secure_b"));
+    ASSERT_TRUE(c.ok) << c.error.toStdString();
+    host.Cfg().dwSettings[2] = 0xEF701800;
+    host.Cfg().dwSettings[1] &= ~(1u << 5);
+    ASSERT_GT(Run(c.capture, kSflashRate), 0);
+    const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(t.ok);
+    QStringList info, commands;
+    for (const ReportRow &r : t.rows) {
+        info << r.cells.value(12);
+        commands << r.cells.value(0);
+    }
+    for (const char *line : {"[1-0]Count= 14(0Eh)", "[2][Input]Command= LKD(14h)", "[3][2:0]OP= set the KeyConfig[KID](07h)",
+                             "[9][KID]= 05h", "[13-12]CRC= 3Ch C3h", "[1-0]Count= 5(05h)", "[Output]Command= LKD(14h)",
+                             "[2]ERR= Pass(00h)", "[4-3]CRC= 12h 34h"})
+        EXPECT_TRUE(info.contains(line)) << line << "\n" << info.join("\n").toStdString();
+    EXPECT_TRUE(commands.contains("(2E)Secure Packet Write")) << commands.join("\n").toStdString();
+    EXPECT_TRUE(commands.contains("(2A)Secure Packet Read"));
+}

@@ -258,7 +258,23 @@ def case_secure(bus):
     bus.frame([('cmd', [0x03], 1), adr(0x7FF000), ('do', [52, 0x00] + [0x33] * 50, 1)])
 
 
-CASES = {'secure': case_secure, 'octal_dqs': case_octal_dqs, 'continuous': case_continuous, 'report': case_report, 'wrap': case_wrap, 'x1': case_x1, 'dual_quad': case_dual_quad, 'dtr': case_dtr, 'limits': case_limits}
+def case_secure_b(bus):
+    # an LKD input packet of the second family written into the window, its output read back
+    lkd = [0x00, 14, 0x14, 0x07, 0, 0, 0, 0, 0, 0x05, 0, 0, 0x3C, 0xC3]
+    bus.frame([('cmd', [0x2E], 1, {'index': 0}), adr(0x7FF000), ('di', lkd, 1)])
+    bus.frame([('cmd', [0x2A], 1, {'index': 2}), adr(0x7FF000), ('do', [0x00, 5, 0x00, 0x12, 0x34], 1)])
+
+
+def case_secure_switch(bus):
+    # the same KGEN packet and its output three times: before the part's Enter Secure Mailbox
+    # command (0xB1), after it, and after its Exit Secure Mailbox command (0xC1)
+    for switch in (None, 0xB1, 0xC1):
+        if switch is not None:
+            bus.frame([('cmd', [switch], 1)])
+        case_secure(bus)
+
+
+CASES = {'secure_b': case_secure_b, 'secure_switch': case_secure_switch, 'secure': case_secure, 'octal_dqs': case_octal_dqs, 'continuous': case_continuous, 'report': case_report, 'wrap': case_wrap, 'x1': case_x1, 'dual_quad': case_dual_quad, 'dtr': case_dtr, 'limits': case_limits}
 
 
 def main():
