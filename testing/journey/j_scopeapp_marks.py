@@ -62,17 +62,17 @@ def measurement_marks_demo(args):
 
     view, row, cells = measurement_row(app, 'High Period(CH1')
     print('row %d: %s' % (row, json.dumps(cells)))
+    check(row == 0, 'the "High Period" row is row %d, not the only one' % row)
     table_viewport = app.find_in(view, name='qt_scrollarea_viewport')[0]
-    # Rows are at least a line of text high: a point a few pixels into row `row`.
-    line = max(16, (table_viewport['geometry'][3] // max(1, len(app.get(view).get('rows') or [1]))) // 2)
-    app.click(table_viewport, x=30, y=row * 16 + 6, double=True)
+    # A few pixels into the first row, whatever the font's line height.
+    app.click(table_viewport, x=30, y=6, double=True)
 
     def marked():
         path = app.shot('marks-drawn', canvas)
         return path if red_pixels(path) > base + 20 else None
     after = app.wait_until(marked, 'red marks of the measured edges on the traces')
     check(after, 'no marks drawn')
-    print('red pixels: %d before, %d with the marks (row step %d)' % (base, red_pixels(after), line))
+    print('red pixels: %d before, %d with the marks' % (base, red_pixels(after)))
     app.shot('marks-window', app.wait_for(**{'class': 'WfmSubWnd'}))
 
     # Run again: a new acquisition is not the one measured, its marks go.
