@@ -80,3 +80,42 @@ def measurement_marks_demo(args):
     app.wait_until(lambda: red_pixels(app.shot('marks-running', canvas)) <= base + 20,
                    'the marks to go with the next acquisition')
     app.quit()
+
+
+@journey('scopeapp', timeout=300)
+def fft_peaks_demo(args):
+    """In demo mode the FFT dialog turns FFT 1 on with its peak annotation: the "FFT 1" tab under
+    the traces shows the spectrum and, beside it, the table of the peaks the analysis found,
+    filled as the spectrum is painted."""
+    app, _ = launch(args, env={})
+    check(app.wait_for(**{'class': 'WfmSubWnd'}), 'no waveform window')
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Measurement & Analysis')
+    app.click(app.wait_enabled(app.wait_for(name='btnFFT')))
+    dialog = app.wait_modal(title='FFT')
+    app.set(app.find_in(dialog, name='ckOnOff')[0], True)
+    peak = app.find_in(dialog, name='gbPeak')[0]
+    # The group's title check box "Enable Peak Annotation", as a person ticks it (it starts
+    # unticked; the picture shows it ticked).
+    app.click(peak, x=8, y=8)
+    check(app.shot('fft-dialog', dialog), 'no picture of the FFT dialog')
+    app.press(dialog, 'Close')
+    app.no_modal()
+
+    def peak_rows():
+        for report in app.find(**{'class': 'FFTReport'}):
+            if not report.get('visible'):
+                continue
+            for table in app.find_in(report, **{'class': 'QTableView'}):
+                got = app.get(table)
+                if got.get('visible') and got.get('rows'):
+                    return got
+        return None
+    table = app.wait_until(peak_rows, 'the peak table of "FFT 1" with its rows')
+    check(table, 'no peak rows')
+    headers = table.get('headers') or []
+    print('peaks: %s %s' % (json.dumps(headers), json.dumps([r['cells'] for r in table['rows']][:5])))
+    check(headers and headers[0] == 'Frequence', 'the peak table reads %r' % (headers,))
+    check(all(r['cells'][0].endswith('Hz') for r in table['rows']), 'a peak without a frequency')
+    check(app.shot('fft-window', app.wait_for(**{'class': 'WfmSubWnd'})), 'no picture of the window')
+    app.quit()
