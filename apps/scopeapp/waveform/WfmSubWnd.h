@@ -378,6 +378,12 @@ public:
     int modDetailRowFrame(int n, int row) const;
     int modDetailRowWave(int n, int row) const;
     JxRichTextTable *evOverviewTable() const { return pEvOverviewTable; }
+    // Empty the EV report tables (the rows go, the tables and tabs stay); a table not present
+    // is passed over.
+    void clearEvOverviewTable();
+    void clearEvDetailTables();
+    void clearEvOverviewModTable();
+    void clearEvDetailModTables();
     JxRichTextTable *evOverviewModTable() const { return pEvOverviewModTable; }
     QTabWidget *evDetailTabs() const { return pEvDetailTabs; }
     QTabWidget *evDetailModTabs() const { return pEvDetailModTabs; }

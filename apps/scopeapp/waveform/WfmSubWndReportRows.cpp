@@ -403,3 +403,29 @@ int WfmSubWnd::modDetailRowWave(int n, int row) const
     JxRichTextTable *t = modDetailTable(n);
     return t ? t->rowValue(row).waveform : -1;
 }
+
+void WfmSubWnd::clearEvOverviewTable()
+{
+    if (pEvOverviewTable)
+        pEvOverviewTable->clear();
+}
+
+void WfmSubWnd::clearEvDetailTables()
+{
+    for (JxRichTextTable *t : lstEvDetailTables)
+        if (t)
+            t->clear();
+}
+
+void WfmSubWnd::clearEvOverviewModTable()
+{
+    if (pEvOverviewModTable)
+        pEvOverviewModTable->clear();
+}
+
+void WfmSubWnd::clearEvDetailModTables()
+{
+    for (JxRichTextTable *t : lstEvDetailModTables)
+        if (t)
+            t->clear();
+}
