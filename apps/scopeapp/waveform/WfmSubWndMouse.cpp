@@ -348,7 +348,17 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
         emit sigUpdateData(256);
     } else if (slot == CtrlRect::kDecodeLabels || slot == CtrlRect::kDigitalLabels) {
         const bool decode = slot == CtrlRect::kDecodeLabels;
-        const double rowHeight = decode ? s.dbBusHeight : s.dbDigitalHeight;
+        // The rows are as high as the environment says: their height in divisions of the
+        // rows' zone bounds the drag.
+        EnvSource env;
+        {
+            std::lock_guard<std::mutex> guard(m_stateMutex);
+            env = m_env;
+        }
+        const int zone = std::clamp(int(decode ? s.bBusPanel : s.bDigitalPanel), 0, int(kZones) - 1);
+        const int plotH = hitRects(zone).value(kSlotPlot).height();
+        const double rowHeight = plotH > 0 ? WfmRowHeight(env) * 8.0 / plotH
+                                           : (decode ? s.dbBusHeight : s.dbDigitalHeight);
         const int rows = decode ? s.listBus.size() : s.listDigitalLine.size();
         double &pos = decode ? s.dbBusPos : s.dbDigitalPos;
         pos = std::max(std::min(pos + pDragTrackerA->dragY(p.y()), 4.0), rows * rowHeight - 4.0);

@@ -374,6 +374,30 @@ TEST_F(WfmMouse, AnFftDragDecidesItsDirectionOnceAndTheWheelZoomsTheSpan)
     EXPECT_EQ(flagsSeen().last(), -1);
 }
 
+TEST_F(WfmMouse, TheDecodeRowsHandleStopsWhereItsRowsOfTheEnvironmentsHeightMeetTheBottom)
+{
+    wnd->setEnvSource([](int key) { return key == WfmSubWnd::kEnvRowHeight ? QVariant(40) : QVariant(); });
+    store([](CtrlPanelParam &s) {
+        s.bBusPanel = 0;
+        s.listBus = QList<_BUS_DECODE_CFG>() << _BUS_DECODE_CFG() << _BUS_DECODE_CFG();
+        s.dbBusPos = 0;
+    });
+    const QRect handle = slot(CtrlRect::kDecodeLabels);
+    ASSERT_TRUE(handle.isValid());
+    EXPECT_EQ(handle.height(), 2 * 40 + 2);
+    const int plotH = slot(CtrlRect::kPlot).height();
+    const QPoint press = handle.center();
+    QTest::mousePress(wnd.get(), Qt::LeftButton, Qt::NoModifier, at(press));
+    ASSERT_EQ(wnd->pressSlot(), int(CtrlRect::kDecodeLabels));
+    // Far down: the two 40-pixel rows stop at the plot's bottom, far up at four divisions.
+    move(press + QPoint(0, 2000));
+    EXPECT_NEAR(wnd->ctrlParam().dbBusPos, 2 * 40 * 8.0 / plotH - 4.0, 1e-9);
+    move(press + QPoint(0, -4000));
+    EXPECT_DOUBLE_EQ(wnd->ctrlParam().dbBusPos, 4.0);
+    QTest::mouseRelease(wnd.get(), Qt::LeftButton, Qt::NoModifier, at(press));
+    EXPECT_EQ(flagsSeen().last(), 64);
+}
+
 TEST_F(WfmMouse, WithTheWaveformPaneCollapsedTheSpectrumFollowsTheHoveringMouse)
 {
     store([](CtrlPanelParam &s) {
