@@ -86,7 +86,8 @@ def measurement_marks_demo(args):
 def fft_peaks_demo(args):
     """In demo mode the FFT dialog turns FFT 1 on with its peak annotation: the "FFT 1" tab under
     the traces shows the spectrum and, beside it, the table of the peaks the analysis found,
-    filled as the spectrum is painted."""
+    filled as the spectrum is painted; the pointer over the spectrum becomes the hand that pans
+    it."""
     app, _ = launch(args, env={})
     check(app.wait_for(**{'class': 'WfmSubWnd'}), 'no waveform window')
     tabs = app.wait_for(name='tabWidget')
@@ -117,5 +118,14 @@ def fft_peaks_demo(args):
     print('peaks: %s %s' % (json.dumps(headers), json.dumps([r['cells'] for r in table['rows']][:5])))
     check(headers and headers[0] == 'Frequence', 'the peak table reads %r' % (headers,))
     check(all(r['cells'][0].endswith('Hz') for r in table['rows']), 'a peak without a frequency')
-    check(app.shot('fft-window', app.wait_for(**{'class': 'WfmSubWnd'})), 'no picture of the window')
+    window = app.wait_for(**{'class': 'WfmSubWnd'})
+    check(app.shot('fft-window', window), 'no picture of the window')
+
+    # The pointer over the spectrum is the open hand that pans it.
+    area = [r for r in app.find(**{'class': 'FFTReport'}) if r.get('visible')][0]
+    plot = app.find_in(area, name='wdWave')
+    check(plot, 'no drawing area in the FFT page')
+    px, py, pw, ph = plot[0]['geometry']
+    app.hover(plot[0], pw // 2, ph // 2)
+    app.wait_until(lambda: app.get(window).get('cursor') == 17, 'the open hand over the spectrum')
     app.quit()
