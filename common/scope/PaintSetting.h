@@ -117,6 +117,7 @@ struct PAINT_SETTING
     double transferProgress = 0.0;
     uint8_t fileReview = 0;             // the data shown was loaded from a file
     QString note;
+    int32_t rowHeight = 0;              // pixels per decode and digital row; 0: from the font and the decode height
 
     // The pane's layout entry for a role, or the null rectangle when the table lacks it.
     QRect Rect(int pane, int role) const

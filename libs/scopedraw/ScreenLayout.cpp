@@ -205,12 +205,17 @@ void DsoDisplay::RecalculateCtrlRect(PAINT_SETTING *setting, const CtrlPanelPara
                 return Corners(cell.left() + 4, top, cell.left() + labelW + 8, top + height - 1);
             };
             const int div = plotH / 8;
+            // The user's row height, when given, sizes both row columns; else digital rows take
+            // the marker height and decode rows their height in divisions.
+            const int64_t rowH = setting->rowHeight;
             if (cp.bDigitalOn && cp.bDigitalPanel == p)
-                t[CtrlRect::kDigitalLabels] = labelColumn(int64_t(cp.listDigitalLine.size()) * markerH + 2,
-                                                          jx::scope::TruncToI64(cy - div * cp.dbDigitalPos));
+                t[CtrlRect::kDigitalLabels] =
+                    labelColumn(int64_t(cp.listDigitalLine.size()) * (rowH > 0 ? rowH : markerH) + 2,
+                                jx::scope::TruncToI64(cy - div * cp.dbDigitalPos));
             if (cp.bBusPanel == p)
                 t[CtrlRect::kDecodeLabels] =
-                    labelColumn(jx::scope::TruncToI64(cp.listBus.size() * cp.dbBusHeight * div + 2.0),
+                    labelColumn(rowH > 0 ? int64_t(cp.listBus.size()) * rowH + 2
+                                         : jx::scope::TruncToI64(cp.listBus.size() * cp.dbBusHeight * div + 2.0),
                                 jx::scope::TruncToI64(cy - div * cp.dbBusPos));
         }
     }

@@ -177,7 +177,7 @@ public:
 
     // ---- Layout: replaces the four ctrlRects tables of `setting` for a screen of `size`.
     // Zone z's table is ctrlRects[z]; references (when given) place their markers in the zones
-    // their pane mask names.
+    // their pane mask names. The decode and digital row columns take `setting`'s row height.
     void RecalculateCtrlRect(PAINT_SETTING *setting, const CtrlPanelParam &param, const QSize &size,
                              const QFont &font, const QList<REF_CH_INFO> *refs = nullptr);
 

@@ -166,6 +166,9 @@ QJsonObject describe(ObjectIds &ids, QObject *object)
     d.insert(QStringLiteral("window"), ids.idOf(w->window()));
     const QRect g(w->mapToGlobal(QPoint(0, 0)), w->size());
     d.insert(QStringLiteral("geometry"), QJsonArray{g.x(), g.y(), g.width(), g.height()});
+    // The pointer shape a widget chose for itself (Qt::CursorShape), as a person sees it.
+    if (w->testAttribute(Qt::WA_SetCursor))
+        d.insert(QStringLiteral("cursor"), int(w->cursor().shape()));
     if (auto *b = qobject_cast<QAbstractButton *>(w)) {
         d.insert(QStringLiteral("checkable"), b->isCheckable());
         d.insert(QStringLiteral("checked"), b->isChecked());
@@ -534,6 +537,28 @@ private:
                 } else {
                     QTest::mouseClick(guard, button, Qt::NoModifier, where);
                 }
+            };
+            return done();
+        }
+        if (cmd == QLatin1String("hover")) {
+            // The pointer moved to (x, y) with no button held, after it came in over the
+            // widget's window and its parents, outermost first.
+            const QPoint at(req.value(QStringLiteral("x")).toInt(), req.value(QStringLiteral("y")).toInt());
+            after = [guard, at] {
+                if (!guard)
+                    return;
+                QList<QWidget *> chain;
+                for (QWidget *p = guard; p; p = p->parentWidget())
+                    chain.prepend(p);
+                for (QWidget *p : chain) {
+                    QEvent enter(QEvent::Enter);
+                    QApplication::sendEvent(p, &enter);
+                }
+                if (!guard)
+                    return;
+                QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(guard->mapToGlobal(at)), Qt::NoButton,
+                              Qt::NoButton, Qt::NoModifier);
+                QApplication::sendEvent(guard, &e);
             };
             return done();
         }

@@ -317,6 +317,10 @@ class Program:
     def click(self, w, **kw):
         return self.do('click', id=w['id'], **kw)
 
+    def hover(self, w, x, y):
+        """The pointer moved to (x, y) of `w` with no button held."""
+        return self.do('hover', id=w['id'], x=x, y=y)
+
     def wait_enabled(self, w, timeout=WAIT_TIMEOUT):
         """`w` again, once it is enabled (and shown)."""
         return self.wait_until(lambda: (lambda x: x if x.get('enabled') and x.get('visible') else None)(self.get(w)),

@@ -33,6 +33,18 @@ public:
         m_depth = 1;
     }
 
+    // Takes the lock only when that needs no wait (free, or already the caller's).
+    bool TryLock()
+    {
+        const Qt::HANDLE me = QThread::currentThreadId();
+        std::lock_guard<std::mutex> guard(m_mutex);
+        if (m_depth > 0 && m_owner != me)
+            return false;
+        m_owner = me;
+        ++m_depth;
+        return true;
+    }
+
     // False when the calling thread does not hold the lock.
     bool Unlock()
     {

@@ -63,7 +63,8 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
     // The window itself takes the drawing's mouse events: its handlers hit-test the zones.
     m_canvas->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_reportTabs->hide();
-    m_reportSplit->setChildrenCollapsible(false);
+    // Either pane may be dragged away: the spectrum alone, or the traces alone.
+    m_reportSplit->setChildrenCollapsible(true);
 
     iChCount = channelCount;
     pHwCtrl = hwCtrl;

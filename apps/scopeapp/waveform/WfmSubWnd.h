@@ -88,6 +88,7 @@ public:
     enum WorkMode : int { kScopeMode = 0, kEvMode = 1, kPowerSeqMode = 2 };
     static constexpr int kWorkModes = 3;
     static constexpr int kHitRadius = 10;      // pixels around a trace that still hit it
+    static constexpr int kEnvRowHeight = 1;    // environment value: decode and digital row height, pixels
     static constexpr int kEnvShowAcqTime = 5;  // environment value: draw the acquisition time
     static constexpr int32_t kImageFlags = 7;  // every PAINT_SETTING this window builds
 
@@ -205,8 +206,8 @@ public:
     // ---- Lists, read by copy under their lock. The decode handlers and the references'
     // loaded waveforms are shared, not copied.
     QList<dso::LaDecodeHandler *> decodeHandlers() const;
-    // The window owns the handlers it holds: the next updateDecodeTabs or its destruction
-    // deletes them.
+    // The window owns the handlers it holds: the next setDecodeHandlers or updateDecodeTabs, or
+    // its destruction, deletes the ones it no longer holds.
     void setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers);
     QList<WAVE_CAL_DATA> mathResults() const;
     void setMathResults(const QList<WAVE_CAL_DATA> &results);
@@ -223,6 +224,10 @@ public:
     bool setEvSettings(const EV_SETTINGS &settings);
     QList<PowerSeqItem> powerSeqSettings() const;
     void setPowerSeqSettings(const QList<PowerSeqItem> &items);
+    // The table is copied; the name is not kept. Always true.
+    bool setPowerSeqSettings(const QList<PowerSeqItem> &table, const QString &name);
+    // The window keeps no report note: always empty.
+    QString reportNote() const { return QString(); }
 
     // ---- Panels (GUI thread). 1 shows, 0 hides, -1 toggles.
     void setMeasPanelVisible(int show);
@@ -263,6 +268,9 @@ public:
     QList<QRect> hitRectsExtra() const;
     // The highlighted time range (sample indices) and whether it was zoomed to.
     void zoomToTimeRange(double t1, double t2, bool on);
+    // The highlighted range over `plot` (zone 0's plot area), x relative to the plot; null when
+    // no range is highlighted or the data is being replaced.
+    QRect highlightedRange(const CtrlPanelParam &settings, const QRect &plot) const;
 
     // ---- Mouse (GUI thread).
     // zone x 65536 + slot under a point of the drawing widget, -1 for none.
@@ -370,6 +378,12 @@ public:
     int modDetailRowFrame(int n, int row) const;
     int modDetailRowWave(int n, int row) const;
     JxRichTextTable *evOverviewTable() const { return pEvOverviewTable; }
+    // Empty the EV report tables (the rows go, the tables and tabs stay); a table not present
+    // is passed over.
+    void clearEvOverviewTable();
+    void clearEvDetailTables();
+    void clearEvOverviewModTable();
+    void clearEvDetailModTables();
     JxRichTextTable *evOverviewModTable() const { return pEvOverviewModTable; }
     QTabWidget *evDetailTabs() const { return pEvDetailTabs; }
     QTabWidget *evDetailModTabs() const { return pEvDetailModTabs; }
@@ -640,6 +654,8 @@ private:
     int measurementTab() const;
     void refreshMeasurement(JxRptTableView *view, QAbstractItemModel *source, const CtrlPanelParam &settings);
     void refreshFftTab(int index, const CtrlPanelParam &settings);
+    void refreshPeakTable(FFTReport *page, const CtrlPanelSubItem &entry, const WAVE_CAL_DATA &result,
+                          int64_t sampleRate);
     JxRichTextTable *newEvTable(bool richText, int iRptType, bool detail);
     void connectTable(JxRptTableView *view);
     QLabel *nameLabel(const QString &title) const;
@@ -677,3 +693,7 @@ private:
 
 // A deep copy of an acquisition: the sample buffers are copied, not shared.
 WAVE_DATA DeepCopyWave(const WAVE_DATA &wave);
+
+// The height of one decode or digital row from the environment (15 to 100 pixels; 15 when the
+// value is missing).
+int WfmRowHeight(const WfmSubWnd::EnvSource &env);

@@ -2,6 +2,7 @@
 // new one opens, the four locks the renderer and the analysis take, the result lists, the EV
 // and power-sequence settings, and the wave-buffer files of an EV or power-sequence run.
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "libs/scopecalc/LaDecodeHandler.h"
 
 #include "apps/scopeapp/waveform/WfmPositionRange.h"
 
@@ -66,6 +67,8 @@ void WfmSubWnd::setWaveData(const WAVE_DATA *data)
         m_wave = std::move(copy);
         iWaveBufIdx = -1;
     }
+    // The marks of a measurement belong to the acquisition it was made on.
+    setHighlights({});
     // The data lock is given back before the settings lock is taken: nothing takes the data
     // lock while it holds the settings.
     uint32_t flags = 0;
@@ -120,7 +123,16 @@ QList<dso::LaDecodeHandler *> WfmSubWnd::decodeHandlers() const { return CopyUnd
 
 void WfmSubWnd::setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers)
 {
-    StoreUnder(m_decodeLock, m_decoders, handlers);
+    QList<dso::LaDecodeHandler *> old;
+    {
+        WfmLock::Holder hold(m_decodeLock);
+        old.swap(m_decoders);
+        m_decoders = handlers;
+    }
+    // Owned: the replaced handlers go, outside the lock (a handler's end may take its own).
+    for (dso::LaDecodeHandler *h : old)
+        if (!handlers.contains(h))
+            delete h;
 }
 
 QList<WAVE_CAL_DATA> WfmSubWnd::mathResults() const { return CopyUnder(m_mathLock, m_math); }
@@ -206,6 +218,12 @@ void WfmSubWnd::setPowerSeqSettings(const QList<PowerSeqItem> &items)
 {
     std::lock_guard<std::mutex> guard(m_stateMutex);
     m_powerSeq = items;
+}
+
+bool WfmSubWnd::setPowerSeqSettings(const QList<PowerSeqItem> &table, const QString &)
+{
+    setPowerSeqSettings(table);
+    return true;
 }
 
 // ---- Wave-buffer files.

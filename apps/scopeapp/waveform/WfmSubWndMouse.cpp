@@ -293,13 +293,29 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
     CtrlPanelParam s = ctrlParam();
     if (iPressSlot == -1) {
         // No drag: only the cursor shape follows what lies under the mouse.
-        const int h = hitTest(p);
+        const bool collapsed = waveformPaneCollapsed();
+        const int h = collapsed ? -1 : hitTest(p);
         const int slot = h & 0xFFFF;
+        const int fftIndex = shownFftIndex();
+        const bool overFft = fftIndex >= 0 && fftHitTest(toReportPoint(event->pos()), fftIndex) == 2;
+        const Qt::CursorShape fftHand = pDragTrackerB->panning() ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
         Qt::CursorShape shape = Qt::ArrowCursor;
-        if (h >= 0) {
-            if (slot <= 2)
-                shape = pDragTrackerA->panning() ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
-            else if (slot >= 42 && slot <= 45)
+        if (h < 0 && !overFft) {
+            shape = Qt::ArrowCursor;
+        } else if (collapsed) {
+            // Only the spectrum is on screen: its view follows the mouse over its plot.
+            if (overFft) {
+                shape = fftHand;
+                emit sigUpdateData(-1);
+            } else {
+                shape = Qt::PointingHandCursor;
+            }
+        } else if (h >= 0 && slot <= 2) {
+            shape = pDragTrackerA->panning() ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
+        } else if (overFft) {
+            shape = fftHand;
+        } else {
+            if (slot >= 42 && slot <= 45)
                 shape = Qt::SizeVerCursor;
             else if (slot == 46)
                 shape = Qt::SizeHorCursor;
@@ -332,7 +348,17 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
         emit sigUpdateData(256);
     } else if (slot == CtrlRect::kDecodeLabels || slot == CtrlRect::kDigitalLabels) {
         const bool decode = slot == CtrlRect::kDecodeLabels;
-        const double rowHeight = decode ? s.dbBusHeight : s.dbDigitalHeight;
+        // The rows are as high as the environment says: their height in divisions of the
+        // rows' zone bounds the drag.
+        EnvSource env;
+        {
+            std::lock_guard<std::mutex> guard(m_stateMutex);
+            env = m_env;
+        }
+        const int zone = std::clamp(int(decode ? s.bBusPanel : s.bDigitalPanel), 0, int(kZones) - 1);
+        const int plotH = hitRects(zone).value(kSlotPlot).height();
+        const double rowHeight = plotH > 0 ? WfmRowHeight(env) * 8.0 / plotH
+                                           : (decode ? s.dbBusHeight : s.dbDigitalHeight);
         const int rows = decode ? s.listBus.size() : s.listDigitalLine.size();
         double &pos = decode ? s.dbBusPos : s.dbDigitalPos;
         pos = std::max(std::min(pos + pDragTrackerA->dragY(p.y()), 4.0), rows * rowHeight - 4.0);

@@ -7,6 +7,8 @@
 #include "apps/scopeapp/waveform/WfmSubWndForm.h"
 #include "apps/scopeapp/waveform/WfmZones.h"
 #include "apps/scopeapp/waveform/WfmCursorReadouts.h"
+#include "apps/scopeapp/waveform/WfmHighlights.h"
+#include "apps/scopeapp/waveform/FFTReport.h"
 #include "apps/scopeapp/waveform/WfmZoneView.h"
 
 #include <QAbstractItemView>
@@ -21,11 +23,25 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "common/scope/wave/AnalogWaves.h"
+#include "common/scope/wave/CalWaves.h"
+#include "common/scope/wave/WaveBase.h"
+
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace {
 constexpr int kSlotPlotRole = CtrlRect::kPlot;
 } // namespace
+
+int WfmRowHeight(const WfmSubWnd::EnvSource &env)
+{
+    // The environment dialog keeps the value within 15 to 100; a damaged settings file may not.
+    bool ok = false;
+    const int v = env ? env(WfmSubWnd::kEnvRowHeight).toInt(&ok) : 0;
+    return ok ? std::clamp(v, 15, 100) : 15;
+}
 
 void WfmSubWnd::setReportAreaVisible(bool show)
 {
@@ -75,11 +91,13 @@ PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
     s.imageFlags = kImageFlags;
     s.altImageSet = picture;
     s.showAcqTime = env ? env(kEnvShowAcqTime).toBool() : false;
+    s.rowHeight = WfmRowHeight(env);
     s.fileReview = hasLoadedFile() ? 1 : 0;
     if (!m_display || !size.isValid() || size.isEmpty())
         return s;
     // One layout routine, the renderer's: the tables drawn with are the tables hit-tested.
     PAINT_SETTING laid;
+    laid.rowHeight = s.rowHeight;
     m_display->RecalculateCtrlRect(&laid, s.param, size, s.screenFont, &refs);
     const int zones = std::min(WfmZoneGridOf(s.param.iDisplayLayout).zones(), int(kZones));
     for (int z = 0; z < zones; ++z)
@@ -111,7 +129,50 @@ PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
     }
     if (fBandActive)
         s.selectionRect = QRect(ptBandStart, ptBandEnd).normalized();
+    for (const QByteArray &record : highlights()) {
+        RefPointPair pair;
+        if (WfmHighlightToPair(record, &pair))
+            s.refPoints << pair;
+    }
+    s.highlightRange = highlightedRange(s.param, s.Rect(0, kSlotPlotRole));
     return s;
+}
+
+QRect WfmSubWnd::highlightedRange(const CtrlPanelParam &settings, const QRect &plot) const
+{
+    double t1 = 0, t2 = 0;
+    {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        if (!fZoomToRange)
+            return QRect();
+        t1 = zoomT1;
+        t2 = zoomT2;
+    }
+    if (plot.isNull() || settings.iChannelCount <= 0)
+        return QRect();
+    // Only tried: a paint never waits for an acquisition being copied in.
+    if (!m_dataLock.TryLock())
+        return QRect();
+    QRect range;
+    if (m_wave.dataPresent) {
+        for (int c = 0; c < m_wave.analogCodes.size(); ++c) {
+            if (m_wave.analogCodes[c] == 0)
+                continue;
+            std::unique_ptr<WaveBase> wave(m_wave.CreateWave(c));
+            if (!wave)
+                continue;
+            const double a = wave->IndexToPixel(settings, t1, 0, plot.width());
+            const double b = wave->IndexToPixel(settings, t2, 0, plot.width());
+            const auto clampPixel = [](double v) { return int(std::clamp(std::trunc(v), -1e6, 1e6)); };
+            const int left = clampPixel(std::min(a, b));
+            const int right = clampPixel(std::max(a, b));
+            // Pixels relative to the plot, as the renderer dims around them.
+            range = QRect(QPoint(left, plot.top()), QPoint(std::max(left, right - 1), plot.bottom()));
+            break;
+        }
+    }
+    m_dataLock.Unlock();
+    return range;
 }
 
 QPixmap WfmSubWnd::GetPixmap(QSize size)
@@ -193,7 +254,24 @@ void WfmSubWnd::zoomToTimeRange(double t1, double t2, bool on)
             break;
         }
     const double middle = (t1 + t2) / 2;
-    const int64_t position = std::llround((double(m_wave.acqHorzPosition / p + m_wave.recordLength / 2) - middle) * double(p));
+    int64_t position = std::llround((double(m_wave.acqHorzPosition / p + m_wave.recordLength / 2) - middle) * double(p));
+    // Packed and math waves of the first device count their samples from the trigger's fine
+    // offset: the position moves by it, less the sample it starts within.
+    const int64_t e = m_wave.trigFineOffset;
+    if (e > 0) {
+        for (int c = 0; c < m_wave.analogCodes.size(); ++c) {
+            if (m_wave.analogCodes[c] == 0)
+                continue;
+            std::unique_ptr<WaveBase> wave(m_wave.CreateWave(c));
+            if (!wave)
+                continue;
+            const int perDevice = std::max(1, int(m_wave.channelsPerDevice));
+            const bool shifted = dynamic_cast<ZD5TWave *>(wave.get()) || dynamic_cast<MathWave *>(wave.get());
+            if (shifted && c / perDevice == 0)
+                position += e - p;
+            break;
+        }
+    }
     settings.SetHorzPos(position);
     setCtrlParam(settings, 0);
 }
@@ -216,6 +294,10 @@ bool WfmSubWnd::fftAreaEvent(QEvent *event)
     if (items.isEmpty() || !items[0].bOn)
         return false;
     const QList<WAVE_CAL_DATA> results = fftResults();
+    // The peak table beside the spectrum follows the entry's peak setting and the result painted.
+    if (!results.isEmpty())
+        if (auto *page = qobject_cast<FFTReport *>(m_fftArea->parentWidget()))
+            refreshPeakTable(page, items[0], results[0], ctrlParam().i64SampleRate);
     QPainter painter(m_fftArea);
     m_display->Paint_FFT(0, static_cast<QPaintEvent *>(event)->rect(), results.value(0), &painter);
     painter.end();

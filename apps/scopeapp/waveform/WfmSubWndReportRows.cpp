@@ -3,6 +3,7 @@
 // file restored in two stages and the block they are kept in, and the accessors the main window
 // and the remote commands read the reports through.
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/WfmHighlights.h"
 
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
@@ -25,7 +26,6 @@ constexpr uint8_t kReportOff = 0x10; // decode entry flag: no report tab
 constexpr int kDecodeTimeRole = Qt::UserRole + 2;  // 258
 constexpr int kHighlightCountRole = Qt::UserRole + 10;
 constexpr int kHighlightRole = Qt::UserRole + 11;
-constexpr int kHighlightRecord = 48;
 
 // The EV tables of a project between the file's reading and the window's building of them,
 // kept once for the whole program: the reader runs first, then the main window builds.
@@ -115,16 +115,10 @@ void WfmSubWnd::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
         break;
     }
     case 2: {
-        bool ok = false;
-        const int n = index.data(kHighlightCountRole).toInt(&ok);
         const QVariant blob = index.data(kHighlightRole);
-        if (!ok || !blob.canConvert<QByteArray>())
+        if (!blob.canConvert<QByteArray>())
             break;
-        const QByteArray bytes = blob.toByteArray();
-        QList<QByteArray> records;
-        for (int k = 0; k < n && (k + 1) * kHighlightRecord <= bytes.size(); ++k)
-            records << bytes.mid(k * kHighlightRecord, kHighlightRecord);
-        setHighlights(records);
+        setHighlights(WfmHighlightRecords(index.data(kHighlightCountRole), blob.toByteArray()));
         emit sigRepaintRequire();
         break;
     }
@@ -408,4 +402,30 @@ int WfmSubWnd::modDetailRowWave(int n, int row) const
 {
     JxRichTextTable *t = modDetailTable(n);
     return t ? t->rowValue(row).waveform : -1;
+}
+
+void WfmSubWnd::clearEvOverviewTable()
+{
+    if (pEvOverviewTable)
+        pEvOverviewTable->clear();
+}
+
+void WfmSubWnd::clearEvDetailTables()
+{
+    for (JxRichTextTable *t : lstEvDetailTables)
+        if (t)
+            t->clear();
+}
+
+void WfmSubWnd::clearEvOverviewModTable()
+{
+    if (pEvOverviewModTable)
+        pEvOverviewModTable->clear();
+}
+
+void WfmSubWnd::clearEvDetailModTables()
+{
+    for (JxRichTextTable *t : lstEvDetailModTables)
+        if (t)
+            t->clear();
 }

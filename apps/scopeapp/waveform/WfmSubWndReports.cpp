@@ -347,19 +347,25 @@ void WfmSubWnd::refreshFftTab(int index, const CtrlPanelParam &settings)
     const int k = FftNumber(m_reportTabs->tabText(index));
     if (!page || k < 1 || k > settings.listFftItem.size())
         return;
-    const CtrlPanelSubItem &s = settings.listFftItem[k - 1];
-    page->setPeakTableVisible(s.bPeakOn);
+    const QList<WAVE_CAL_DATA> results = fftResults();
+    refreshPeakTable(page, settings.listFftItem[k - 1], results.value(k - 1), settings.i64SampleRate);
+}
+
+void WfmSubWnd::refreshPeakTable(FFTReport *page, const CtrlPanelSubItem &s, const WAVE_CAL_DATA &r,
+                                 int64_t sampleRate)
+{
+    // Shown or hidden only on a change: a change lays the page out and repaints the spectrum.
+    if (page->peakTable()->isHidden() == s.bPeakOn)
+        page->setPeakTableVisible(s.bPeakOn);
     if (!s.bPeakOn)
         return;
-    const QList<WAVE_CAL_DATA> results = fftResults();
-    const WAVE_CAL_DATA r = results.value(k - 1);
     const int points = r.values.size();
     if (points < 2) {
         // No spacing between bins to tell: the table shows its headers only.
         page->updatePeakTable(0, {}, {}, s.iPeakUnit, s.iVertUnit);
         return;
     }
-    const int64_t binWidth = int64_t(double(settings.i64SampleRate) * 1000 * 0.5) / int64_t(points - 1);
+    const int64_t binWidth = int64_t(double(sampleRate) * 1000 * 0.5) / int64_t(points - 1);
     page->updatePeakTable(binWidth, r.markIndices, r.marks, s.iPeakUnit, s.iVertUnit);
 }
 

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QSignalSpy>
+#include <QSplitter>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -371,6 +372,83 @@ TEST_F(WfmMouse, AnFftDragDecidesItsDirectionOnceAndTheWheelZoomsTheSpan)
     const CtrlPanelSubItem zoomed = wnd->ctrlParam().listFftItem[0];
     EXPECT_LT(zoomed.i64EndFreq - zoomed.i64StartFreq, span);
     EXPECT_EQ(flagsSeen().last(), -1);
+}
+
+TEST_F(WfmMouse, TheDecodeRowsHandleStopsWhereItsRowsOfTheEnvironmentsHeightMeetTheBottom)
+{
+    wnd->setEnvSource([](int key) { return key == WfmSubWnd::kEnvRowHeight ? QVariant(40) : QVariant(); });
+    store([](CtrlPanelParam &s) {
+        s.bBusPanel = 0;
+        s.listBus = QList<_BUS_DECODE_CFG>() << _BUS_DECODE_CFG() << _BUS_DECODE_CFG();
+        s.dbBusPos = 0;
+    });
+    const QRect handle = slot(CtrlRect::kDecodeLabels);
+    ASSERT_TRUE(handle.isValid());
+    EXPECT_EQ(handle.height(), 2 * 40 + 2);
+    const int plotH = slot(CtrlRect::kPlot).height();
+    const QPoint press = handle.center();
+    QTest::mousePress(wnd.get(), Qt::LeftButton, Qt::NoModifier, at(press));
+    ASSERT_EQ(wnd->pressSlot(), int(CtrlRect::kDecodeLabels));
+    // Far down: the two 40-pixel rows stop at the plot's bottom, far up at four divisions.
+    move(press + QPoint(0, 2000));
+    EXPECT_NEAR(wnd->ctrlParam().dbBusPos, 2 * 40 * 8.0 / plotH - 4.0, 1e-9);
+    move(press + QPoint(0, -4000));
+    EXPECT_DOUBLE_EQ(wnd->ctrlParam().dbBusPos, 4.0);
+    QTest::mouseRelease(wnd.get(), Qt::LeftButton, Qt::NoModifier, at(press));
+    EXPECT_EQ(flagsSeen().last(), 64);
+}
+
+TEST_F(WfmMouse, WithTheWaveformPaneCollapsedTheSpectrumFollowsTheHoveringMouse)
+{
+    store([](CtrlPanelParam &s) {
+        CtrlPanelSubItem fft;
+        fft.bOn = true;
+        s.listFftItem = {fft};
+    });
+    auto *page = new QWidget;
+    wnd->reportTabs()->addTab(page, QStringLiteral("FFT 1"));
+    wnd->showReportPane(true);
+    QCoreApplication::processEvents();
+    const int total = wnd->reportSplitter()->height();
+    wnd->reportSplitter()->setSizes({0, total});
+    QCoreApplication::processEvents();
+    ASSERT_EQ(wnd->reportSplitter()->sizes().value(0), 0);
+    wnd->layoutFFTScreen(page->size());
+    const QRect plot = wnd->hitRectsExtra().value(2);
+    ASSERT_TRUE(plot.isValid());
+    const QTabBar *bar = wnd->reportTabs()->tabBar();
+    const QPoint over =
+        wnd->reportTabs()->mapTo(wnd.get(), plot.center() + QPoint(0, bar->isVisible() ? bar->height() : 0));
+    ASSERT_EQ(wnd->fftHitTest(wnd->toReportPoint(over), 0), 2);
+    ASSERT_EQ(wnd->shownFftIndex(), 0);
+    // The mouse comes in: the window follows it from then on without a button held.
+    QEvent enter(QEvent::Enter);
+    QApplication::sendEvent(wnd.get(), &enter);
+    ASSERT_TRUE(wnd->hasMouseTracking());
+    auto hover = [&](QPoint at) {
+        QMouseEvent m(QEvent::MouseMove, QPointF(at), QPointF(wnd->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+        QApplication::sendEvent(wnd.get(), &m);
+    };
+    updates->clear();
+    hover(over);
+    EXPECT_EQ(wnd->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_EQ(flagsSeen(), QList<int>{-1});
+    // Off the plot (the tab bar): nothing under the mouse, nothing repainted.
+    hover(wnd->reportTabs()->mapTo(wnd.get(), QPoint(2, 2)));
+    EXPECT_EQ(wnd->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(flagsSeen(), QList<int>{-1});
+    // With the pane open again the same spot is still the spectrum's, but hovering repaints nothing.
+    wnd->reportSplitter()->setSizes({total / 2, total / 2});
+    QCoreApplication::processEvents();
+    wnd->layoutFFTScreen(page->size());
+    const QRect again = wnd->hitRectsExtra().value(2);
+    const QPoint over2 =
+        wnd->reportTabs()->mapTo(wnd.get(), again.center() + QPoint(0, bar->isVisible() ? bar->height() : 0));
+    updates->clear();
+    hover(over2);
+    EXPECT_EQ(wnd->cursor().shape(), Qt::OpenHandCursor);
+    EXPECT_TRUE(updates->isEmpty());
 }
 
 } // namespace

@@ -592,6 +592,35 @@ TEST(WfmReportTables, ABlockWithThreeDetailsIsRestoredInTwoStages)
     EXPECT_FALSE(bad->loadReportTables(QByteArray(), false));
 }
 
+TEST(WfmReportTables, TheEvClearsEmptyEachTableAndKeepTheTabs)
+{
+    Window w;
+    // Nothing shown yet: every clear passes over the missing tables.
+    w->clearEvOverviewTable();
+    w->clearEvDetailTables();
+    w->clearEvOverviewModTable();
+    w->clearEvDetailModTables();
+    auto o = Overview({"tSU", "tHD"});
+    w->showReport("EVOverview", o.get(), 4, 0, nullptr);
+    for (int k = 0; k < 2; ++k) {
+        auto d = Detail({{"1", QString::number(k), "1", "PASS"}, {"1", "7", "1", "FAIL"}});
+        w->showReport(QStringLiteral("EVDetail-%1").arg(o->item(k, 0)->text()), d.get(), 5, k, nullptr);
+    }
+    ASSERT_EQ(w->detailTableCount(), 2);
+    ASSERT_EQ(w->evOverviewTable()->tableModel()->rowCount(), 2);
+    const QStringList tabs = w.tabs();
+    w->clearEvDetailTables();
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(w->reportModel(k)->rowCount(), 0) << k;
+        EXPECT_TRUE(w->detailFailRows(k).isEmpty()) << k;
+    }
+    EXPECT_EQ(w->evOverviewTable()->tableModel()->rowCount(), 2); // each clear empties its own tables
+    w->clearEvOverviewTable();
+    EXPECT_EQ(w->evOverviewTable()->tableModel()->rowCount(), 0);
+    EXPECT_EQ(w.tabs(), tabs);
+    EXPECT_EQ(w->detailTableCount(), 2);
+}
+
 TEST(WfmReportRows, TheMeasurementViewPassesTheSpaceKeyAndAPressOnTheScreenEndsItsChoice)
 {
     Window w;
