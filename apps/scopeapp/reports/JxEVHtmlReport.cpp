@@ -27,7 +27,7 @@
 namespace {
 
 template <typename W>
-W *Named(W *w, const char *name)
+W *EvNamed(W *w, const char *name)
 {
     w->setObjectName(QLatin1String(name));
     return w;
@@ -42,7 +42,7 @@ L *NamedLayout(L *l, const char *name)
 
 QDialogButtonBox *OkCancel(QWidget *parent, const char *name)
 {
-    auto *box = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, parent), name);
+    auto *box = EvNamed(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, parent), name);
     for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
         QPushButton *b = box->button(which);
         b->setMinimumWidth(80);
@@ -54,7 +54,7 @@ QDialogButtonBox *OkCancel(QWidget *parent, const char *name)
 
 QSpinBox *Magnification(QWidget *parent, const char *name)
 {
-    auto *s = Named(new QSpinBox(parent), name);
+    auto *s = EvNamed(new QSpinBox(parent), name);
     s->setRange(1, 10);
     s->setPrefix(QStringLiteral("x"));
     return s;
@@ -135,33 +135,33 @@ JxEVHtmlReport_Adv::JxEVHtmlReport_Adv(QAbstractItemModel *overview, QList<EVRep
 
     auto *top = NamedLayout(new QVBoxLayout(this), "verticalLayout_5");
     auto *main = NamedLayout(new QHBoxLayout, "horizontalLayout");
-    auto *scroll = Named(new QScrollArea(this), "scrollArea");
+    auto *scroll = EvNamed(new QScrollArea(this), "scrollArea");
     scroll->setWidgetResizable(true);
-    auto *contents = Named(new QWidget, "scrollAreaWidgetContents");
+    auto *contents = EvNamed(new QWidget, "scrollAreaWidgetContents");
     auto *contentLayout = NamedLayout(new QVBoxLayout(contents), "verticalLayout");
     auto *tableRow = NamedLayout(new QHBoxLayout, "h_TableViewer");
     tableRow->setSpacing(0);
     contentLayout->addLayout(tableRow);
     scroll->setWidget(contents);
-    table = Named(new JxRichTextTable(UserFont(2), true, 9, contents), "table");
+    table = EvNamed(new JxRichTextTable(UserFont(2), true, 9, contents), "table");
     table->loadModel(&model, -1, false);
     tableRow->insertWidget(0, table);
     main->addWidget(scroll, 3);
 
-    auto *group = Named(new QGroupBox(tr("Settings"), this), "groupBox");
+    auto *group = EvNamed(new QGroupBox(tr("Settings"), this), "groupBox");
     auto *g = NamedLayout(new QVBoxLayout(group), "verticalLayout_6");
-    lbSelectName = Named(new QLabel(tr("Select:"), group), "lbSelectName");
-    edDefinedName = Named(new QLineEdit(group), "edDefinedName");
+    lbSelectName = EvNamed(new QLabel(tr("Select:"), group), "lbSelectName");
+    edDefinedName = EvNamed(new QLineEdit(group), "edDefinedName");
     edDefinedName->setMaxLength(20);
     spMin = Magnification(group, "spMin");
     spMax = Magnification(group, "spMax");
-    btnApply = Named(new QPushButton(tr("Apply"), group), "btnApply");
+    btnApply = EvNamed(new QPushButton(tr("Apply"), group), "btnApply");
     g->addWidget(lbSelectName);
-    g->addWidget(Named(new QLabel(tr("User Defined Name:"), group), "label_3"));
+    g->addWidget(EvNamed(new QLabel(tr("User Defined Name:"), group), "label_3"));
     g->addWidget(edDefinedName);
-    g->addWidget(Named(new QLabel(tr("Magnification Minimum Image:"), group), "label"));
+    g->addWidget(EvNamed(new QLabel(tr("Magnification Minimum Image:"), group), "label"));
     g->addWidget(spMin);
-    g->addWidget(Named(new QLabel(tr("Magnification Maximum Image:"), group), "label_2"));
+    g->addWidget(EvNamed(new QLabel(tr("Magnification Maximum Image:"), group), "label_2"));
     g->addWidget(spMax);
     g->addStretch(1);
     g->addWidget(btnApply);
@@ -241,10 +241,10 @@ JxEVHtmlReport::JxEVHtmlReport(QAbstractItemModel *overview, const QString &fold
 
     auto *pathBlock = NamedLayout(new QVBoxLayout, "verticalLayout_2");
     auto *pathRow = NamedLayout(new QHBoxLayout, "horizontalLayout");
-    lbPath = Named(new QLabel(QStringLiteral("C:/Temp"), this), "lbPath");
+    lbPath = EvNamed(new QLabel(QStringLiteral("C:/Temp"), this), "lbPath");
     lbPath->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lbPath->setFrameShape(QFrame::StyledPanel);
-    bnBrowse = Named(new QPushButton(tr("Browse"), this), "bnBrowse");
+    bnBrowse = EvNamed(new QPushButton(tr("Browse"), this), "bnBrowse");
     pathRow->addWidget(lbPath, 5);
     pathRow->addWidget(bnBrowse, 1);
     pathBlock->addLayout(pathRow);
@@ -252,28 +252,28 @@ JxEVHtmlReport::JxEVHtmlReport(QAbstractItemModel *overview, const QString &fold
 
     auto *titleBlock = NamedLayout(new QVBoxLayout, "verticalLayout_4");
     auto *titleRow = NamedLayout(new QHBoxLayout, "horizontalLayout_4");
-    lbReportTitle = Named(new QLabel(tr("Report Title"), this), "lbReportTitle");
-    edReportTitle = Named(new QLineEdit(this), "edReportTitle");
+    lbReportTitle = EvNamed(new QLabel(tr("Report Title"), this), "lbReportTitle");
+    edReportTitle = EvNamed(new QLineEdit(this), "edReportTitle");
     titleRow->addWidget(lbReportTitle);
     titleRow->addWidget(edReportTitle, 1);
     titleBlock->addLayout(titleRow);
     top->addLayout(titleBlock);
 
     auto *groupRow = NamedLayout(new QHBoxLayout, "horizontalLayout_9");
-    gbSaveSettings = Named(new QGroupBox(tr("Save Settings"), this), "gbSaveSettings");
+    gbSaveSettings = EvNamed(new QGroupBox(tr("Save Settings"), this), "gbSaveSettings");
     auto *settings = NamedLayout(new QVBoxLayout(gbSaveSettings), "verticalLayout_8");
     auto *typeRow = NamedLayout(new QHBoxLayout, "horizontalLayout_7");
-    lbHtmlType = Named(new QLabel(tr("Save Html as:"), gbSaveSettings), "lbHtmlType");
-    cbHtmlType = Named(new QComboBox(gbSaveSettings), "cbHtmlType");
+    lbHtmlType = EvNamed(new QLabel(tr("Save Html as:"), gbSaveSettings), "lbHtmlType");
+    cbHtmlType = EvNamed(new QComboBox(gbSaveSettings), "cbHtmlType");
     cbHtmlType->addItems({tr("Uncombined"), tr("Combined")});
     typeRow->addWidget(lbHtmlType);
     typeRow->addWidget(cbHtmlType, 1);
     settings->addLayout(typeRow);
     auto *logoRow = NamedLayout(new QHBoxLayout, "horizontalLayout_3");
-    ckUserLogo = Named(new QCheckBox(tr("Set User Logo"), gbSaveSettings), "ckUserLogo");
-    lbLogoPath = Named(new QLabel(gbSaveSettings), "lbLogoPath");
+    ckUserLogo = EvNamed(new QCheckBox(tr("Set User Logo"), gbSaveSettings), "ckUserLogo");
+    lbLogoPath = EvNamed(new QLabel(gbSaveSettings), "lbLogoPath");
     lbLogoPath->setFrameShape(QFrame::StyledPanel);
-    btnLogoBrowse = Named(new QPushButton(tr("Browse"), gbSaveSettings), "btnLogoBrowse");
+    btnLogoBrowse = EvNamed(new QPushButton(tr("Browse"), gbSaveSettings), "btnLogoBrowse");
     logoRow->addWidget(ckUserLogo);
     logoRow->addWidget(lbLogoPath, 1);
     logoRow->addWidget(btnLogoBrowse);
@@ -282,10 +282,10 @@ JxEVHtmlReport::JxEVHtmlReport(QAbstractItemModel *overview, const QString &fold
     top->addLayout(groupRow);
 
     auto *infoRow = NamedLayout(new QHBoxLayout, "horizontalLayout_2");
-    gbUserInfo = Named(new QGroupBox(tr("Additional User Info"), this), "gbUserInfo");
+    gbUserInfo = EvNamed(new QGroupBox(tr("Additional User Info"), this), "gbUserInfo");
     gbUserInfo->setCheckable(true);
     auto *infoLayout = NamedLayout(new QVBoxLayout(gbUserInfo), "verticalLayout_3");
-    UserText = Named(new QTextEdit(gbUserInfo), "UserText");
+    UserText = EvNamed(new QTextEdit(gbUserInfo), "UserText");
     UserText->setFont(QFont(QStringLiteral("Courier New")));
     UserText->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
     infoLayout->addWidget(UserText);
@@ -293,7 +293,7 @@ JxEVHtmlReport::JxEVHtmlReport(QAbstractItemModel *overview, const QString &fold
     top->addLayout(infoRow, 1);
 
     auto *bottom = NamedLayout(new QHBoxLayout, "horizontalLayout_5");
-    btnAdvance = Named(new QPushButton(tr("Advance"), this), "btnAdvance");
+    btnAdvance = EvNamed(new QPushButton(tr("Advance"), this), "btnAdvance");
     bnOKCancel = OkCancel(this, "bnOKCancel");
     bottom->addWidget(btnAdvance);
     bottom->addStretch(1);

@@ -23,7 +23,7 @@
 namespace {
 
 template <typename W>
-W *Named(W *w, const char *name)
+W *DetailNamed(W *w, const char *name)
 {
     w->setObjectName(QLatin1String(name));
     return w;
@@ -66,32 +66,32 @@ JxEVHtmlReport_Detail::JxEVHtmlReport_Detail(QWidget *parent) : QDialog(parent)
     auto *top = new QVBoxLayout(this);
 
     auto *pathRow = new QHBoxLayout;
-    lbPath = Named(new QLabel(tr("TextLabel"), this), "lbPath");
+    lbPath = DetailNamed(new QLabel(tr("TextLabel"), this), "lbPath");
     lbPath->setFrameShape(QFrame::StyledPanel);
-    bnBrowse = Named(new QPushButton(tr("Browse"), this), "bnBrowse");
+    bnBrowse = DetailNamed(new QPushButton(tr("Browse"), this), "bnBrowse");
     pathRow->addWidget(lbPath, 1);
     pathRow->addWidget(bnBrowse);
     top->addLayout(pathRow);
     auto *titleRow = new QHBoxLayout;
-    titleRow->addWidget(Named(new QLabel(tr("Report Title"), this), "lbReportTitle"));
-    edReportTitle = Named(new QLineEdit(this), "edReportTitle");
+    titleRow->addWidget(DetailNamed(new QLabel(tr("Report Title"), this), "lbReportTitle"));
+    edReportTitle = DetailNamed(new QLineEdit(this), "edReportTitle");
     titleRow->addWidget(edReportTitle, 1);
     top->addLayout(titleRow);
 
-    auto *settings = Named(new QGroupBox(tr("Save Settings"), this), "gbSaveSettings");
+    auto *settings = DetailNamed(new QGroupBox(tr("Save Settings"), this), "gbSaveSettings");
     auto *sl = new QVBoxLayout(settings);
     auto *typeRow = new QHBoxLayout;
-    typeRow->addWidget(Named(new QLabel(tr("Save Html as:"), settings), "lbHtmlType"));
-    cbHtmlType = Named(new QComboBox(settings), "cbHtmlType");
+    typeRow->addWidget(DetailNamed(new QLabel(tr("Save Html as:"), settings), "lbHtmlType"));
+    cbHtmlType = DetailNamed(new QComboBox(settings), "cbHtmlType");
     cbHtmlType->addItems({tr("Uncombined"), tr("Combined")});
     typeRow->addWidget(cbHtmlType, 1);
     sl->addLayout(typeRow);
     auto *logoRow = new QHBoxLayout;
-    checkBox = Named(new QCheckBox(tr("Set User Logo"), settings), "checkBox");
-    lbLogoPath = Named(new QLabel(settings), "lbLogoPath");
+    checkBox = DetailNamed(new QCheckBox(tr("Set User Logo"), settings), "checkBox");
+    lbLogoPath = DetailNamed(new QLabel(settings), "lbLogoPath");
     lbLogoPath->setFrameShape(QFrame::StyledPanel);
     lbLogoPath->setEnabled(false);
-    pushButton = Named(new QPushButton(tr("Browse"), settings), "pushButton");
+    pushButton = DetailNamed(new QPushButton(tr("Browse"), settings), "pushButton");
     pushButton->setEnabled(false);
     logoRow->addWidget(checkBox);
     logoRow->addWidget(lbLogoPath, 1);
@@ -99,37 +99,37 @@ JxEVHtmlReport_Detail::JxEVHtmlReport_Detail(QWidget *parent) : QDialog(parent)
     sl->addLayout(logoRow);
     top->addWidget(settings);
 
-    gbUserInfo = Named(new QGroupBox(tr("Additional User Info"), this), "gbUserInfo");
+    gbUserInfo = DetailNamed(new QGroupBox(tr("Additional User Info"), this), "gbUserInfo");
     gbUserInfo->setCheckable(true);
     gbUserInfo->setChecked(false);
     auto *il = new QVBoxLayout(gbUserInfo);
-    UserText = Named(new QTextEdit(gbUserInfo), "UserText");
+    UserText = DetailNamed(new QTextEdit(gbUserInfo), "UserText");
     UserText->setFont(QFont(QStringLiteral("Courier New")));
     UserText->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
     il->addWidget(UserText);
     top->addWidget(gbUserInfo);
 
     auto *wavRow = new QHBoxLayout;
-    wavRow->addWidget(Named(new QLabel(tr("Select Waveform: "), this), "lbSelectWaveform"));
-    edSelectWav = Named(new QLineEdit(this), "edSelectWav");
+    wavRow->addWidget(DetailNamed(new QLabel(tr("Select Waveform: "), this), "lbSelectWaveform"));
+    edSelectWav = DetailNamed(new QLineEdit(this), "edSelectWav");
     edSelectWav->setPlaceholderText(tr("Enter Numbers 1,2-5,6"));
     edSelectWav->setInputMethodHints(Qt::ImhPreferNumbers);
     wavRow->addWidget(edSelectWav, 1);
     top->addLayout(wavRow);
 
-    auto *area = Named(new QScrollArea(this), "RangeArea");
+    auto *area = DetailNamed(new QScrollArea(this), "RangeArea");
     area->setWidgetResizable(true);
-    m_rowsParent = Named(new QWidget, "scrollAreaWidgetContents");
+    m_rowsParent = DetailNamed(new QWidget, "scrollAreaWidgetContents");
     auto *al = new QVBoxLayout(m_rowsParent);
     ItemgridLayout = new QGridLayout;
     ItemgridLayout->setObjectName(QStringLiteral("ItemgridLayout"));
-    ItemgridLayout->addWidget(Named(new QLabel(tr("Select"), m_rowsParent), "label"), 0, 0);
-    auto *nameHead = Named(new QLabel(tr("Name"), m_rowsParent), "lbDetailItems");
+    ItemgridLayout->addWidget(DetailNamed(new QLabel(tr("Select"), m_rowsParent), "label"), 0, 0);
+    auto *nameHead = DetailNamed(new QLabel(tr("Name"), m_rowsParent), "lbDetailItems");
     nameHead->setAlignment(Qt::AlignCenter);
     ItemgridLayout->addWidget(nameHead, 0, 1);
-    bnSelectAll = Named(new QPushButton(tr("Select All"), m_rowsParent), "bnSelectAll");
-    bnSelectPass = Named(new QPushButton(tr("Select Pass"), m_rowsParent), "bnSelectPass");
-    bnSelectFail = Named(new QPushButton(tr("Select Fail"), m_rowsParent), "bnSelectFail");
+    bnSelectAll = DetailNamed(new QPushButton(tr("Select All"), m_rowsParent), "bnSelectAll");
+    bnSelectPass = DetailNamed(new QPushButton(tr("Select Pass"), m_rowsParent), "bnSelectPass");
+    bnSelectFail = DetailNamed(new QPushButton(tr("Select Fail"), m_rowsParent), "bnSelectFail");
     int column = 2;
     for (QPushButton *b : {bnSelectAll, bnSelectPass, bnSelectFail}) {
         b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -141,7 +141,7 @@ JxEVHtmlReport_Detail::JxEVHtmlReport_Detail(QWidget *parent) : QDialog(parent)
     area->setWidget(m_rowsParent);
     top->addWidget(area, 1);
 
-    bnOKCancel = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "bnOKCancel");
+    bnOKCancel = DetailNamed(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "bnOKCancel");
     for (auto which : {QDialogButtonBox::Ok, QDialogButtonBox::Cancel}) {
         QPushButton *b = bnOKCancel->button(which);
         b->setMinimumWidth(80);

@@ -50,7 +50,7 @@ void DialogButtons(QDialogButtonBox *box)
 }
 
 template <typename W>
-W *Named(W *w, const char *name)
+W *PwrSeqNamed(W *w, const char *name)
 {
     w->setObjectName(QLatin1String(name));
     return w;
@@ -82,7 +82,7 @@ JxPwrSeqHtmlReportDlg_Adv::JxPwrSeqHtmlReportDlg_Adv(QAbstractItemModel *detail,
         // A row the given list does not reach shows the default.
         names.setData(names.index(r, 1), QString::number(m_options.value(r).iMagnification));
     }
-    table = Named(new JxRichTextTable(UserFont(2), true, 9, this), "table");
+    table = PwrSeqNamed(new JxRichTextTable(UserFont(2), true, 9, this), "table");
     table->loadModel(&names, -1, false);
     table->resizeColumnsToContents();
 
@@ -91,21 +91,21 @@ JxPwrSeqHtmlReportDlg_Adv::JxPwrSeqHtmlReportDlg_Adv(QAbstractItemModel *detail,
     tableLayout->setObjectName(QStringLiteral("h_TableViewer"));
     tableLayout->addWidget(table);
     top->addLayout(tableLayout);
-    auto *group = Named(new QGroupBox(tr("Settings"), this), "groupBox");
+    auto *group = PwrSeqNamed(new QGroupBox(tr("Settings"), this), "groupBox");
     group->setFont(QFont(QStringLiteral("Arial")));
     auto *row = new QHBoxLayout(group);
-    lbSelectName = Named(new QLabel(tr("Select:"), group), "lbSelectName");
-    label_2 = Named(new QLabel(tr("Magnification of Image:"), group), "label_2");
-    spMax = Named(new QSpinBox(group), "spMax");
+    lbSelectName = PwrSeqNamed(new QLabel(tr("Select:"), group), "lbSelectName");
+    label_2 = PwrSeqNamed(new QLabel(tr("Magnification of Image:"), group), "label_2");
+    spMax = PwrSeqNamed(new QSpinBox(group), "spMax");
     spMax->setRange(1, 10);
     spMax->setPrefix(QStringLiteral("x"));
-    btnApply = Named(new QPushButton(tr("Apply"), group), "btnApply");
+    btnApply = PwrSeqNamed(new QPushButton(tr("Apply"), group), "btnApply");
     row->addWidget(lbSelectName, 1);
     row->addWidget(label_2);
     row->addWidget(spMax);
     row->addWidget(btnApply);
     top->addWidget(group);
-    buttonBox = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttonBox");
+    buttonBox = PwrSeqNamed(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "buttonBox");
     DialogButtons(buttonBox);
     top->addWidget(buttonBox);
 
@@ -172,34 +172,34 @@ JxPwrSeqHtmlReportDlg::JxPwrSeqHtmlReportDlg(QAbstractItemModel *overview, const
     auto *top = new QVBoxLayout(this);
 
     auto *pathRow = new QHBoxLayout;
-    lbPath = Named(new QLabel(workingFolder + QStringLiteral("/Power_Sequence_Report"), this), "lbPath");
+    lbPath = PwrSeqNamed(new QLabel(workingFolder + QStringLiteral("/Power_Sequence_Report"), this), "lbPath");
     lbPath->setFrameShape(QFrame::StyledPanel);
-    bnBrowse = Named(new QPushButton(tr("Browse"), this), "bnBrowse");
+    bnBrowse = PwrSeqNamed(new QPushButton(tr("Browse"), this), "bnBrowse");
     pathRow->addWidget(lbPath, 1);
     pathRow->addWidget(bnBrowse);
     top->addLayout(pathRow);
     auto *titleRow = new QHBoxLayout;
-    lbReportTitle = Named(new QLabel(tr("Report Title"), this), "lbReportTitle");
-    edReportTitle = Named(new QLineEdit(tr("Power Sequence Report"), this), "edReportTitle");
+    lbReportTitle = PwrSeqNamed(new QLabel(tr("Report Title"), this), "lbReportTitle");
+    edReportTitle = PwrSeqNamed(new QLineEdit(tr("Power Sequence Report"), this), "edReportTitle");
     lbReportTitle->hide();
     edReportTitle->hide();
     titleRow->addWidget(lbReportTitle);
     titleRow->addWidget(edReportTitle);
     top->addLayout(titleRow);
 
-    gbSaveSettings = Named(new QGroupBox(tr("Save Settings"), this), "gbSaveSettings");
+    gbSaveSettings = PwrSeqNamed(new QGroupBox(tr("Save Settings"), this), "gbSaveSettings");
     auto *settings = new QGridLayout(gbSaveSettings);
-    lbHtmlType = Named(new QLabel(tr("Save Html as:"), gbSaveSettings), "lbHtmlType");
-    cbHtmlType = Named(new QComboBox(gbSaveSettings), "cbHtmlType");
+    lbHtmlType = PwrSeqNamed(new QLabel(tr("Save Html as:"), gbSaveSettings), "lbHtmlType");
+    cbHtmlType = PwrSeqNamed(new QComboBox(gbSaveSettings), "cbHtmlType");
     cbHtmlType->addItems({tr("As uncombined files"), tr("As combined html file")});
     cbHtmlType->setCurrentIndex(1);
-    ckUserLogo = Named(new QCheckBox(tr("Set User Logo"), gbSaveSettings), "ckUserLogo");
-    lbLogoPath = Named(new QLabel(gbSaveSettings), "lbLogoPath");
+    ckUserLogo = PwrSeqNamed(new QCheckBox(tr("Set User Logo"), gbSaveSettings), "ckUserLogo");
+    lbLogoPath = PwrSeqNamed(new QLabel(gbSaveSettings), "lbLogoPath");
     lbLogoPath->setEnabled(false);
     lbLogoPath->setFrameShape(QFrame::StyledPanel);
-    btnLogoBrowse = Named(new QPushButton(tr("Browse"), gbSaveSettings), "btnLogoBrowse");
+    btnLogoBrowse = PwrSeqNamed(new QPushButton(tr("Browse"), gbSaveSettings), "btnLogoBrowse");
     btnLogoBrowse->setEnabled(false);
-    ckAllWave = Named(new QCheckBox(tr("Include all waveform"), gbSaveSettings), "ckAllWave");
+    ckAllWave = PwrSeqNamed(new QCheckBox(tr("Include all waveform"), gbSaveSettings), "ckAllWave");
     ckAllWave->hide();
     settings->addWidget(lbHtmlType, 0, 0);
     settings->addWidget(cbHtmlType, 0, 1, 1, 2);
@@ -210,32 +210,32 @@ JxPwrSeqHtmlReportDlg::JxPwrSeqHtmlReportDlg(QAbstractItemModel *overview, const
     settings->setColumnStretch(1, 1);
     top->addWidget(gbSaveSettings);
 
-    gbSaveRange = Named(new QGroupBox(tr("Save Range"), this), "gbSaveRange");
+    gbSaveRange = PwrSeqNamed(new QGroupBox(tr("Save Range"), this), "gbSaveRange");
     auto *range = new QVBoxLayout(gbSaveRange);
-    raAllRange = Named(new QRadioButton(tr("All Acquisition Waveform"), gbSaveRange), "raAllRange");
+    raAllRange = PwrSeqNamed(new QRadioButton(tr("All Acquisition Waveform"), gbSaveRange), "raAllRange");
     raAllRange->setChecked(true);
-    raSelectRange = Named(new QRadioButton(tr("Select Acquisition Waveform (ex: 1,3,4~7,8):"), gbSaveRange),
+    raSelectRange = PwrSeqNamed(new QRadioButton(tr("Select Acquisition Waveform (ex: 1,3,4~7,8):"), gbSaveRange),
                           "raSelectRange");
-    edRange = Named(new QLineEdit(gbSaveRange), "edRange");
+    edRange = PwrSeqNamed(new QLineEdit(gbSaveRange), "edRange");
     edRange->setEnabled(false);
     range->addWidget(raAllRange);
     range->addWidget(raSelectRange);
     range->addWidget(edRange);
     top->addWidget(gbSaveRange);
 
-    gbUserInfo = Named(new QGroupBox(tr("Additional User Info"), this), "gbUserInfo");
+    gbUserInfo = PwrSeqNamed(new QGroupBox(tr("Additional User Info"), this), "gbUserInfo");
     gbUserInfo->setCheckable(true);
     gbUserInfo->setChecked(false);
     auto *info = new QVBoxLayout(gbUserInfo);
-    UserText = Named(new QTextEdit(gbUserInfo), "UserText");
+    UserText = PwrSeqNamed(new QTextEdit(gbUserInfo), "UserText");
     UserText->setFont(QFont(QStringLiteral("Courier New")));
     UserText->setStyleSheet(QStringLiteral("color: rgb(0, 128, 0);"));
     info->addWidget(UserText);
     top->addWidget(gbUserInfo, 1);
 
     auto *bottom = new QHBoxLayout;
-    btnAdvance = Named(new QPushButton(tr("Advance"), this), "btnAdvance");
-    btnOKCancel = Named(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "btnOKCancel");
+    btnAdvance = PwrSeqNamed(new QPushButton(tr("Advance"), this), "btnAdvance");
+    btnOKCancel = PwrSeqNamed(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this), "btnOKCancel");
     DialogButtons(btnOKCancel);
     bottom->addWidget(btnAdvance);
     bottom->addStretch(1);

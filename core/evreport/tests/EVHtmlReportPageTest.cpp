@@ -17,7 +17,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// Named, so that a unity batch never meets two files' helpers of one name.
+namespace pagetest {
 
 QString Items(const QStringList &items)
 {
@@ -239,4 +240,4 @@ TEST_F(EVReportPages, DetailPageShowsItemsAndReferencePictures)
     EXPECT_EQ(sizes.value(at + 1), qMakePair(230, 70));
 }
 
-} // namespace
+} // namespace pagetest

@@ -12,7 +12,8 @@
 
 #include <functional>
 
-namespace {
+// Named, so that a unity batch never meets two files' helpers of one name.
+namespace writertest {
 
 QString Items(const QStringList &items)
 {
@@ -332,4 +333,4 @@ TEST(EVHtmlReportWriter, UnwritablePageGivesFalse)
     EXPECT_EQ(Read(blocker), QStringLiteral("keep"));
 }
 
-} // namespace
+} // namespace writertest

@@ -20,7 +20,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// Named, so that a unity batch never meets two files' helpers of one name.
+namespace evdetaildlgtest {
 
 QString Items(const QStringList &items)
 {
@@ -140,4 +141,4 @@ TEST(EVDetailReport, RowsButtonsAndModes)
     EXPECT_FALSE(WriteEVDetailHtmlReport(empty));
 }
 
-} // namespace
+} // namespace evdetaildlgtest

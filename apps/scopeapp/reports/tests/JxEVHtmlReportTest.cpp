@@ -22,7 +22,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// Named, so that a unity batch never meets two files' helpers of one name.
+namespace evreportdlgtest {
 
 const char *const kShotDir = JX_BUILD_DIR "/ev_report_pages";
 
@@ -233,4 +234,4 @@ TEST_F(EVReportDialog, UnwritablePageIsReported)
     EXPECT_FALSE(WriteEVHtmlReport(Contents(p), p));
 }
 
-} // namespace
+} // namespace evreportdlgtest

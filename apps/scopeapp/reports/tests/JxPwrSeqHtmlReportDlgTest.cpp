@@ -27,7 +27,8 @@
 
 #include <memory>
 
-namespace {
+// Named, so that a unity batch never meets two files' helpers of one name.
+namespace pwrseqdlgtest {
 
 const char *const kShotDir = JX_BUILD_DIR "/ev_report_pages";
 
@@ -246,4 +247,4 @@ TEST_F(PwrSeqReportDlg, PagesGoToTheAcquisitionsFolderInBothForms)
     EXPECT_FALSE(idle.finishReport());
 }
 
-} // namespace
+} // namespace pwrseqdlgtest

@@ -12,7 +12,8 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+// Named, so that a unity batch never meets two files' helpers of one name.
+namespace pictureentrytest {
 
 TEST(MyWidgetAction, PictureEntriesTriggerByClickAndHighlightOnHover)
 {
@@ -61,4 +62,4 @@ TEST(MyWidgetAction, LargerPictureIsNotScaled)
     EXPECT_EQ(action.pictureLabel()->pixmap(Qt::ReturnByValue).size(), QSize(200, 100));
 }
 
-} // namespace
+} // namespace pictureentrytest

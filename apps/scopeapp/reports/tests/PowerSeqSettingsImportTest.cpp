@@ -14,7 +14,8 @@
 
 #include <cstring>
 
-namespace {
+// Named, so that a unity batch never meets two files' helpers of one name.
+namespace psimporttest {
 
 // A settings record of a four-channel instrument: rates up to 1 GS/s, record lengths up to 10 MiB.
 CtrlPanelParam Device()
@@ -219,4 +220,4 @@ TEST(PowerSeqImportLines, ReaderAndSplitter)
         EXPECT_EQ(SplitSettingsLine(QString::fromLatin1(c.line)), c.fields) << c.line;
 }
 
-} // namespace
+} // namespace psimporttest
