@@ -4,6 +4,8 @@
 #include "apps/scopeapp/files/EVProjectFile.h"
 
 #include "apps/scopeapp/files/WaveFileFormat.h"
+#include "apps/scopeapp/reports/JxRichTextTable.h"
+#include "common/stream/jXDataStream.h"
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "libs/scopedraw/scopedraw.h"
@@ -106,6 +108,32 @@ EVExclusionMark Mark(int d, int a, int f, int m)
     return x;
 }
 
+// EV result tabs in a window: an overview of two parameters, a detail table for the first.
+void ReportTables(WfmSubWnd &window)
+{
+    QStandardItemModel overview(2, 2), detail(1, 3);
+    overview.setHorizontalHeaderLabels({"Parameter", "Result"});
+    detail.setHorizontalHeaderLabels({"No.", "Value", "Result"});
+    const char *cells[2][2] = {{"tSU", "PASS"}, {"tHD", "FAIL"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 2; ++c)
+            overview.setData(overview.index(r, c), QString::fromLatin1(cells[r][c]));
+    for (int c = 0; c < 3; ++c)
+        detail.setData(detail.index(0, c), QStringLiteral("d%1").arg(c));
+    JxRichTextTable o(QFont(), true, 4), d(QFont(), true, 5);
+    o.loadModel(&overview, 1, false);
+    d.loadModel(&detail, 2, false);
+    QByteArray block;
+    {
+        jXDataStream s(&block, QIODevice::WriteOnly);
+        s << qint32(3) << o.saveToByteArray() << d.saveToByteArray() << QByteArray();
+        s.finish();
+    }
+    ASSERT_TRUE(window.loadReportTables(block, true));
+    ASSERT_TRUE(window.loadReportTables(QByteArray(), false));
+    ASSERT_FALSE(window.saveReportTables().isEmpty());
+}
+
 class EVProject : public ::testing::Test
 {
 protected:
@@ -130,6 +158,7 @@ protected:
         ASSERT_TRUE(source.setCtrlParam(p, ev ? WfmSubWnd::kEvMode : WfmSubWnd::kPowerSeqMode));
         ASSERT_TRUE(source.setWorkMode(ev ? WfmSubWnd::kEvMode : WfmSubWnd::kPowerSeqMode));
         if (ev) {
+            ReportTables(source);
             EV_SETTINGS s = source.evSettings();
             s.iBusType = 2;
             s.iLineCount = 0;
@@ -225,6 +254,8 @@ TEST_F(EVProject, EvProjectReadsBackInPythonAndIntoANewWindow)
     ASSERT_EQ(back.waveBufferFileCount(), 2);
     EXPECT_EQ(back.waveBufferFileBytes(0), source.waveBufferFileBytes(0));
     EXPECT_EQ(back.waveBufferFileBytes(1), QByteArray("second acquisition"));
+    // The tables come back held; the tabs are built from them as the open operation does.
+    ASSERT_TRUE(back.loadReportTables(QByteArray(), false));
     EXPECT_EQ(back.saveReportTables(), source.saveReportTables());
     EXPECT_EQ(host.loadedBlob, host.blob);
     EXPECT_TRUE(host.marksEnabled);
