@@ -4441,6 +4441,59 @@ def ev_report_table_seeds():
     }
 
 
+# ---- EV and power-sequence projects, power-sequence settings files -----------------------------
+
+
+def qcompress(data):
+    """Qt's compressed form: the length big-endian, then a zlib stream."""
+    return be32(len(data)) + zlib.compress(data)
+
+
+def ev_project(ev=True, marks=True, blob=b'\x01result', waves=(b'a' * 300, b'second')):
+    """A project file: the raw header, an identification section, the tagged sections A to E."""
+    text = b'Mirel Eletrical Validation Project' if ev else b'Mirel Power on Timing Sequence Test Project'
+    sized = lambda payload: struct.pack('<Q', len(payload)) + payload
+    body = sized(b'\x00' * 16)
+    offsets = []
+    base = 152
+    def add(section):
+        nonlocal body
+        offsets.append(base + len(body))
+        body += section
+    add(struct.pack('<I', 0x0321ED67) + sized(qcompress(b'\x00\x00\x03\xe8' * 4)))
+    add(struct.pack('<I', 0x0321ED68 if ev else 0x0321ED6C) + sized(qcompress(b'\x00' * 24)))
+    add(struct.pack('<II', 0x0321ED69, len(waves)) + b''.join(sized(qcompress(w)) for w in waves))
+    add(struct.pack('<I', 0x0321ED6A) + sized(qcompress(be32(1) + qba(b''))) if ev else struct.pack('<I', 0x0321ED6D))
+    block = b'MFLG' + be32(2) + b'\x01' + be32(1) + struct.pack('>4i', 0, 1, 2, -1) if marks else b''
+    add(struct.pack('<I', 0x0321ED6B) + sized(qcompress(block + blob)))
+    header = text.ljust(64, b'\x00') + struct.pack('<11Q', 0x22612309, 0x0134B03B, 0, 3, 1, 5, *offsets)
+    return header + body
+
+
+def ev_project_seeds():
+    whole = ev_project()
+    return {
+        'ev': whole,
+        'power-sequence': ev_project(ev=False),
+        'no-marks': ev_project(marks=False),
+        'no-waves': ev_project(waves=()),
+        'cut': whole[:len(whole) // 2],
+        'header-only': whole[:152],
+    }
+
+
+def powerseq_import_seeds():
+    return {
+        'full.csv': b'[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n2MB\r\n;\r\n[Channel]\r\nCH(A)0,VDD,1V\r\n;\r\n'
+                    b'[Trigger]\r\nVDD,ANALOG_CH_RISING,TimingCheck,1.5V\r\n;\r\n[TriggerPosition]\r\n25%\r\n;\r\n',
+        'timing.csv': b'[TimingCheck]\nt1,d,VDD,VIO,CHA_RISE_TO_CHB_RISE,1ms,x,50%,1.5V,1,2\n;\n'
+                      b'[HWStrap]\nCH1,a,b,CHANNEL_HIGH,1,1V,10%,0,0\n;\n[RangeStart]\nCursorA\n;\n',
+        'analog.txt': b'[AnalogChannel]\nDSO CH2,VIO,500mV,0.5,10,100MHz,AC\n;\n',
+        'quotes.csv': b'[Trigger]\n"a,b",CHANNEL_LOW\n;\n// comment\n',
+        'unclosed.csv': b'[SampleRate]\n100M',
+    }
+
+
 TARGETS = {
     'fuzz_visa_framer': visa_framer_seeds,
     'fuzz_stackdso_replies': stackdso_reply_seeds,
@@ -4468,6 +4521,8 @@ TARGETS = {
     'fuzz_html_settings': html_settings_seeds,
     'fuzz_edid_walk': edid_seeds,
     'fuzz_waveform_file': waveform_file_seeds,
+    'fuzz_ev_project': ev_project_seeds,
+    'fuzz_powerseq_import': powerseq_import_seeds,
     'fuzz_pa_settings_archive': pa_archive_seeds,
     'fuzz_chart_section': chart_seeds,
     'fuzz_ev_report_tables': ev_report_table_seeds,

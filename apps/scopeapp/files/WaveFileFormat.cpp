@@ -15,9 +15,6 @@ namespace wavefile {
 
 namespace {
 
-// Spelled as the project files spell it.
-constexpr const char *kEvProjectText = "Mirel Eletrical Validation Project";
-constexpr const char *kPowerSeqProjectText = "Mirel Power on Timing Sequence Test Project";
 
 bool startsWithText(const QString &path, const char *text)
 {

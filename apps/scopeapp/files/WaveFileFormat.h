@@ -76,6 +76,10 @@ void SkipWindowSettingsRecords(jXDataStream &stream, int count);
 std::unique_ptr<WAVE_DATA> ReadOptionalWaveData(jXDataStream &stream);
 std::unique_ptr<WAVE_DATA> ReadOptionalWaveDescription(jXDataStream &stream);
 
+// The identification texts of the project files, spelled as the files spell them.
+constexpr const char *kEvProjectText = "Mirel Eletrical Validation Project";
+constexpr const char *kPowerSeqProjectText = "Mirel Power on Timing Sequence Test Project";
+
 // Project files of EV and power-sequence runs begin with their identification text.
 bool IsEVProjectFile(const QString &path);
 bool IsPowerSeqProjectFile(const QString &path);
