@@ -541,12 +541,16 @@ private:
             return done();
         }
         if (cmd == QLatin1String("hover")) {
-            // The pointer moved to (x, y) with no button held, after it came in over the
-            // widget's window and its parents, outermost first.
-            const QPoint at(req.value(QStringLiteral("x")).toInt(), req.value(QStringLiteral("y")).toInt());
-            after = [guard, at] {
+            // The pointer comes to rest at (x, y) of the widget (its centre when no point is
+            // given) with no button held, after it came in over the widget's window and its
+            // parents, outermost first: a pop-up that closes once the pointer leaves it sees
+            // the pointer over it, a plot sees the move.
+            const bool point = req.contains(QStringLiteral("x")) && req.contains(QStringLiteral("y"));
+            const QPoint given(req.value(QStringLiteral("x")).toInt(), req.value(QStringLiteral("y")).toInt());
+            after = [guard, point, given] {
                 if (!guard)
                     return;
+                const QPoint at = point ? given : guard->rect().center();
                 QList<QWidget *> chain;
                 for (QWidget *p = guard; p; p = p->parentWidget())
                     chain.prepend(p);
@@ -556,6 +560,7 @@ private:
                 }
                 if (!guard)
                     return;
+                QCursor::setPos(guard->mapToGlobal(at));
                 QMouseEvent e(QEvent::MouseMove, QPointF(at), QPointF(guard->mapToGlobal(at)), Qt::NoButton,
                               Qt::NoButton, Qt::NoModifier);
                 QApplication::sendEvent(guard, &e);
@@ -718,18 +723,6 @@ private:
             if (w->metaObject()->indexOfMethod(QMetaObject::normalizedSignature(method + "()")) < 0)
                 return fail(QStringLiteral("no such method"));
             after = [guard, method] { if (guard) QMetaObject::invokeMethod(guard, method.constData()); };
-            return done();
-        }
-        if (cmd == QLatin1String("hover")) {
-            // The pointer comes to rest over the widget, as a person's hand does over a pop-up
-            // that closes when the pointer leaves it.
-            after = [guard] {
-                if (!guard)
-                    return;
-                const QPoint centre = guard->rect().center();
-                QCursor::setPos(guard->mapToGlobal(centre));
-                QTest::mouseMove(guard, centre);
-            };
             return done();
         }
         if (cmd == QLatin1String("resize")) {

@@ -317,18 +317,17 @@ class Program:
     def click(self, w, **kw):
         return self.do('click', id=w['id'], **kw)
 
-    def hover(self, w, x, y):
-        """The pointer moved to (x, y) of `w` with no button held."""
+    def hover(self, w, x=None, y=None):
+        """The pointer comes to rest at (x, y) of `w` (its centre when no point is given) with
+        no button held: over a pop-up that closes once the pointer leaves it, or over a plot."""
+        if x is None or y is None:
+            return self.do('hover', id=w['id'])
         return self.do('hover', id=w['id'], x=x, y=y)
 
     def wait_enabled(self, w, timeout=WAIT_TIMEOUT):
         """`w` again, once it is enabled (and shown)."""
         return self.wait_until(lambda: (lambda x: x if x.get('enabled') and x.get('visible') else None)(self.get(w)),
                                '%r to be enabled' % (w,), timeout)
-
-    def hover(self, w):
-        """Rests the pointer over `w` (a pop-up that closes once the pointer leaves it)."""
-        return self.do('hover', id=w['id'])
 
     def set(self, w, value):
         return self.do('set', id=w['id'], value=value)
