@@ -21,6 +21,7 @@ struct InterpretCall {
     bool pec = false;      // PEC checking is on
     int count = 0;         // bytes collected in the transfer
     int memoryType = -1;   // SPD memory type for the SPD interpreter, else -1
+    int runFlag = 1;       // the bus: 1 SMBus/I2C framing (every call of the report), 0 I3C
 };
 
 class cI2CBasedRptDetail;

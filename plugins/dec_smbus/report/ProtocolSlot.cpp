@@ -2,6 +2,7 @@
 #include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smbus/interp/VoSBS.h"
 #include "plugins/dec_smbus/interp/VoSPD.h"
+#include "plugins/dec_smbus/interp/VoSPD5.h"
 
 namespace SMBus {
 
@@ -21,6 +22,7 @@ void ProtocolSlot::AddByte(int value)
             interpreter->bytes[count] = value;
     }
     ++count;
+    ++second;
 }
 
 void ProtocolSlot::Run(bool read, bool pec, ReportWriter &w, int column, int memoryType)
@@ -59,7 +61,8 @@ void ProtocolSlot::Run(bool read, bool pec, ReportWriter &w, int column, int mem
 
 std::unique_ptr<cI2CBasedRptDetail> MakeInterpreter(int kind)
 {
-    // The SPD5 hub and MCTP slots keep no interpreter in this plug-in yet.
+    if (kind == kSlotSpd5)
+        return std::make_unique<VoSPD5>();
     if (kind == kSlotSbs)
         return std::make_unique<VoSBS>();
     if (kind == kSlotSpd)
