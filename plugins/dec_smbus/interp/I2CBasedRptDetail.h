@@ -80,6 +80,9 @@ protected:
     virtual std::string Body(const DescRow &row, int field, int table) const;
     // Whether the interpreter splits "#"-marked lines after a "*".
     virtual bool Splits() const { return true; }
+    // Whether a negative state word ends the walk (before it, and right after the handler that
+    // returned it) for the rest of the transfer.
+    virtual bool EndsOnNegative() const { return false; }
 
     int m_runFlag = 0, m_pecFlag = 0, m_count = 0;
     int m_pending = 0; // a state the next rows are forced into, until one of them prints

@@ -1,5 +1,6 @@
 #include "plugins/dec_smbus/report/ProtocolSlot.h"
 #include "plugins/dec_smbus/SMBusSettings.h"
+#include "plugins/dec_smbus/interp/VoMCTP.h"
 #include "plugins/dec_smbus/interp/VoSBS.h"
 #include "plugins/dec_smbus/interp/VoSPD.h"
 #include "plugins/dec_smbus/interp/VoSPD5.h"
@@ -63,6 +64,8 @@ std::unique_ptr<cI2CBasedRptDetail> MakeInterpreter(int kind)
 {
     if (kind == kSlotSpd5)
         return std::make_unique<VoSPD5>();
+    if (kind == kSlotMctp)
+        return std::make_unique<VoMCTP>();
     if (kind == kSlotSbs)
         return std::make_unique<VoSBS>();
     if (kind == kSlotSpd)
