@@ -288,8 +288,12 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
             const uint32_t byte = eightBit ? v : (v << 1) & 0xFF;
             active[kSlotSbs] = sbs && (byte & 0xFE) == 0x16;
             active[kSlotSpd] = spd && (byte & 0xE0) == 0xA0;
-            if (spd5)
-                spd5Address = eightBit ? (v & 0xFE) : byte;
+            if (spd5) {
+                // An 8-bit address carries its R/W bit; a 7-bit one takes it from the record after it.
+                spd5Address = eightBit ? int(v & 0xFE) : int(byte);
+                if (eightBit)
+                    addressPhase((v & 1) != 0);
+            }
         } else if (code & kCommand) {
             format(v, 8, text, sizeof text);
             w.SetColumnText(kCommandCol, text);
