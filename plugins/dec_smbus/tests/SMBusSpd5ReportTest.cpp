@@ -48,7 +48,7 @@ HubModel hubModel()
 
 // An interpreter's line fills the Information column alone (a transfer's further data bytes
 // fill the data columns).
-bool interpreterLine(const ReportRow &r, int info)
+bool hubLine(const ReportRow &r, int info)
 {
     for (int c = 0; c < info; ++c)
         if (!r.cells[size_t(c)].isEmpty())
@@ -74,7 +74,7 @@ protected:
             return out;
         const int info = int(t.columns.size()) - 1;
         for (const ReportRow &r : t.rows)
-            if (interpreterLine(r, info))
+            if (hubLine(r, info))
                 out << r.cells[info];
         return out;
     }
