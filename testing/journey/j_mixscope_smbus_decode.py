@@ -12,11 +12,13 @@ from journeys import check, journey, launch, open_label_menu, open_project
 HALF = 10  # SMBCLK half period in samples at 1 MHz: 50 kHz
 
 
-def smbus_samples(spd=False):
+def smbus_samples(spd=False, sideband=False):
     """CH-00 SMBCLK, CH-01 SMBDATA: Write Byte 0x41 to command 0x21 of the battery (0x0B), then
     Read Word of command 0x09 (a repeated start, 0x1234 read low byte first, the last byte not
     acknowledged), idle high around them. With `spd`, two reads of a DDR4 module's SPD memory
-    (0x50) instead: byte 0x02 (0x0C, a DDR4 device) and byte 0x12 (0x0A, tCKmin 1.25 ns)."""
+    (0x50) instead: byte 0x02 (0x0C, a DDR4 device) and byte 0x12 (0x0A, tCKmin 1.25 ns). With
+    `sideband`, a DDR5 module's hub (0x50): register 5 written (0x12), then MR5 and MR6 read
+    (0x03, 0x22); then an MCTP Get Endpoint ID response to slave 0x10 as a Block Write."""
     words = []
     scl, sda = 1, 1
 
@@ -59,6 +61,16 @@ def smbus_samples(spd=False):
         hold(HALF)
 
     hold(100)
+    if sideband:
+        for transfer in ([0xA0, 0x05, 0x12], [0xA1, 0x03, 0x22],
+                         [0x20, 0x0F, 0x0C, 0x21, 0x01, 0x0A, 0x08, 0xC0, 0x00, 0x00, 0x02, 0x00, 0x0A, 0x11, 0x00]):
+            start()
+            for k, value in enumerate(transfer):
+                byte(value, not (transfer[0] & 1 and k == len(transfer) - 1))
+            stop()
+            hold(200)
+        hold(max(0, 6000 - len(words)))
+        return words
     if spd:
         for number, value in ((0x02, 0x0C), (0x12, 0x0A)):
             start(); byte(0xA0); byte(number); repeated_start(); byte(0xA1); byte(value, False); stop()
@@ -182,4 +194,42 @@ def smbus_spd_report_decodes_the_bytes(args):
             '00 [7:0] SDRAM Minimum Cycle Time(tCKAVGmin)(12)', '01 [7:0] 1.25 ns (DDR4-1600)']
     got = [l for l in lines if l[:3] in ('00 ', '01 ')]
     check(got == want, 'the SPD lines read %r' % lines)
+    app.quit()
+
+
+@journey('mixscope', timeout=300)
+def smbus_ddr5_sideband_and_mctp_lines(args):
+    """A DDR5 module's sideband bus and an MCTP message with "SPD(Serial Presence Detect)" at
+    memory type "DDR5" and "MCTP over SMBus" ticked: the report's Information lines show the hub's
+    addressing and the registers a write points at and a read steps through, and the MCTP
+    header and Get Endpoint ID response fields."""
+    words = smbus_samples(sideband=True)
+    project = capture_project(args, 'smbus-ddr5.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', 'SMBus (SBS SPD)')
+    dialog = app.wait_modal()
+    spins = app.find_in(dialog, visible=True, **{'class': 'QSpinBox'})
+    check(len(spins) >= 2, 'the SMBus dialog has %d spins' % len(spins))
+    app.set(spins[0], 0)
+    app.set(spins[1], 1)
+    for text in ('SPD(Serial Presence Detect)', 'MCTP over SMBus'):
+        boxes = [b for b in app.find_in(dialog, visible=True, **{'class': 'QCheckBox'}) if b.get('text') == text]
+        check(len(boxes) == 1, 'the SMBus dialog has one %r check box' % text)
+        app.click(boxes[0])
+    combos = [c for c in app.find_in(dialog, visible=True, **{'class': 'QComboBox'}) if c.get('text') == 'DDR4']
+    check(len(combos) == 1, 'the SMBus dialog has one memory-type list')
+    app.set(app.wait_enabled(combos[0]), 'DDR5')
+    app.shot('smbus-ddr5-settings', dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
+    headers, rows = report(app, 'SMBus', 30)
+    info = headers.index('Information')
+    lines = [r[info].strip() for r in rows if r[info].strip()]
+    for want in ('00 [7:4] 1010(HUB) = A', '01 [5:0] Address[5:0] = 5', '02 MR5 = 12', '00 [0] R = 1',
+                 '01 [1] MR6[1] TS_SUPPORT = Supports Temp Sensor(1)', '02 [7:4] WR_REC_UNIT = 2(2)',
+                 '00 [7:0] MCTP Cmd Code = F', '09 [7:0] Cmd Code = Get Endpoint ID(2)',
+                 '10 [7:0] Completion Code = SUCCESS(0)', '12 [5:4] Endpoint Type = Bus owner/bridge(1)'):
+        check(want in lines, 'the report lacks %r; its lines read %r' % (want, lines))
     app.quit()

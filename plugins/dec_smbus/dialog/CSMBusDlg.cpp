@@ -77,10 +77,12 @@ CSMBusDlg::CSMBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     m_sbs = new QCheckBox(tr("SBS(Smart Battery System)"));
     m_spd = new QCheckBox(tr("SPD(Serial Presence Detect)"));
     m_memory = new QComboBox;
-    m_memory->addItems({tr("DDR4"), tr("DDR3"), tr("DDR2"), tr("DDR"), tr("SPD SDRAM")});
+    m_memory->addItems({tr("DDR4"), tr("DDR3"), tr("DDR2"), tr("DDR"), tr("SPD SDRAM"), tr("DDR5")});
+    m_mctp = new QCheckBox(tr("MCTP over SMBus"));
     devicesBox->addWidget(m_sbs, 0, 0);
     devicesBox->addWidget(m_spd, 1, 0);
     devicesBox->addWidget(m_memory, 1, 1);
+    devicesBox->addWidget(m_mctp, 2, 0);
     parameter->addWidget(devices);
 
     auto *timing = new QGridLayout;
@@ -166,7 +168,8 @@ CSMBusDlg::CSMBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     m_pec->setChecked(shown & kOptPec);
     m_sbs->setChecked(shown & kOptSbs);
     m_spd->setChecked(shown & kOptSpd);
-    m_memory->setCurrentIndex(((shown >> 8) & 0xF) <= 4 ? (shown >> 8) & 0xF : 0);
+    m_memory->setCurrentIndex(((shown >> 8) & 0xF) <= 5 ? (shown >> 8) & 0xF : 0);
+    m_mctp->setChecked(shown & kOptMctp);
     m_memory->setEnabled(m_spd->isChecked());
 
     m_threshold->setText(QStringLiteral("35000"));
@@ -207,6 +210,7 @@ void CSMBusDlg::OnDefault()
     m_eightBit->setChecked(false);
     m_sbs->setChecked(false);
     m_spd->setChecked(false);
+    m_mctp->setChecked(false);
     m_memory->setCurrentIndex(0);
     m_memory->setEnabled(false);
     m_glitch->setChecked(true);
@@ -243,6 +247,8 @@ bool CSMBusDlg::StoreSettings(_PLUGINCFG *cfg)
         options |= kOptSbs;
     if (m_spd->isChecked())
         options |= kOptSpd;
+    if (m_mctp->isChecked())
+        options |= kOptMctp;
     options = uint16_t(options | (m_memory->currentIndex() & 0xF) << 8);
     if (m_pec->isChecked())
         options |= kOptPec;

@@ -30,6 +30,7 @@ public:
     QCheckBox *Sbs() const { return m_sbs; }
     QCheckBox *Spd() const { return m_spd; }
     QComboBox *MemoryType() const { return m_memory; }
+    QCheckBox *Mctp() const { return m_mctp; }
     QCheckBox *ClockStretching() const { return m_stretch; }
     QCheckBox *TimeoutCheck() const { return m_timeout; }
     cDoubleInputEdit *Threshold() const { return m_threshold; }
@@ -49,7 +50,7 @@ private:
     void onStretching(bool on);
 
     ChannelRows *m_channels;
-    QCheckBox *m_pec, *m_eightBit, *m_sbs, *m_spd, *m_stretch, *m_timeout, *m_glitch;
+    QCheckBox *m_pec, *m_eightBit, *m_sbs, *m_spd, *m_stretch, *m_timeout, *m_glitch, *m_mctp;
     QComboBox *m_memory;
     cDoubleInputEdit *m_threshold;
     QLabel *m_unit;

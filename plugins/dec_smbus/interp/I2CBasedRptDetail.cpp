@@ -31,12 +31,14 @@ std::string cI2CBasedRptDetail::Body(const DescRow &row, int field, int table) c
 int cI2CBasedRptDetail::Walk(DescRow *const *tables, int tableCount, const InterpretCall &call, int state,
                              std::vector<std::string> &lines)
 {
-    m_runFlag = 1;
+    m_runFlag = call.runFlag;
     m_pecFlag = call.pec ? 1 : 0;
     m_count = call.count;
     m_lastIndex = call.index;
     const int i = call.index, v = call.value;
     int s = state;
+    if (EndsOnNegative() && s < 0)
+        return s;
     for (int t = 0; t < tableCount; ++t) {
         DescRow *rows = tables[t];
         if (!rows || rows[0].key < 0)
@@ -53,6 +55,8 @@ int cI2CBasedRptDetail::Walk(DescRow *const *tables, int tableCount, const Inter
                 s = m_pending;
             else if (row.handler)
                 s = row.handler(*this, ExtractField(v, row.high, row.low), r, t);
+            if (EndsOnNegative() && s < 0)
+                return s;
             if (s == 0 && s != row.state)
                 s = saved;
             else if (s != 0 && saved > s)

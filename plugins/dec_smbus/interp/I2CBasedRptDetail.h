@@ -21,6 +21,7 @@ struct InterpretCall {
     bool pec = false;      // PEC checking is on
     int count = 0;         // bytes collected in the transfer
     int memoryType = -1;   // SPD memory type for the SPD interpreter, else -1
+    int runFlag = 1;       // the bus: 1 SMBus/I2C framing (every call of the report), 0 I3C
 };
 
 class cI2CBasedRptDetail;
@@ -79,6 +80,9 @@ protected:
     virtual std::string Body(const DescRow &row, int field, int table) const;
     // Whether the interpreter splits "#"-marked lines after a "*".
     virtual bool Splits() const { return true; }
+    // Whether a negative state word ends the walk (before it, and right after the handler that
+    // returned it) for the rest of the transfer.
+    virtual bool EndsOnNegative() const { return false; }
 
     int m_runFlag = 0, m_pecFlag = 0, m_count = 0;
     int m_pending = 0; // a state the next rows are forced into, until one of them prints

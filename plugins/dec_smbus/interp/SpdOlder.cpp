@@ -1,5 +1,6 @@
 // The byte decoders of DDR3, DDR2, DDR and SPD SDRAM. The older three share most of theirs.
 #include "plugins/dec_smbus/interp/VoSPD.h"
+#include "plugins/dec_smbus/interp/Jep106.h"
 
 #include <cstdarg>
 #include <cstdio>
@@ -785,10 +786,49 @@ bool o61(VoSPD &, int v, char *t, size_t n)
     return true;
 }
 
+bool maker(VoSPD &spd, int bank, int v, char *t, size_t n)
+{
+    const char *name = Spd::Jep106Name(bank, v);
+    if (!name)
+        return plain(spd, v, t, n);
+    put(t, n, "%s", name);
+    return true;
+}
+
+// The manufacturer field of DDR2, DDR and SDRAM (bytes 64 to 71): a 0x7F byte is a continuation
+// code, and the first other byte is the code in the bank after the continuations before it.
 bool oManufacturer(VoSPD &spd, int v, char *t, size_t n)
 {
-    // The JEDEC manufacturer names are not carried: the code shows as its value.
+    const int k = spd.CurrentByte() - 64;
+    int &leading = spd.scratch.leadingContinuations;
+    // The walk may call a byte's decoder more than once for the same byte: each call starts from
+    // the count as it was before the byte.
+    if (spd.scratch.makerByte == spd.CurrentByte())
+        leading = spd.scratch.makerBefore;
+    spd.scratch.makerByte = spd.CurrentByte();
+    spd.scratch.makerBefore = leading;
+    if (k != 0 && leading != k) // not read in order from byte 64: the bank is unknown
+        return plain(spd, v, t, n);
+    if (v == 0x7F) {
+        leading = k + 1;
+        return plain(spd, v, t, n);
+    }
+    leading = -1;
+    return maker(spd, k + 1, v, t, n);
+}
+
+// DDR3 byte 117: the number of continuation codes before the module maker's code.
+bool e117(VoSPD &spd, int v, char *t, size_t n)
+{
+    spd.scratch.ddr3Bank = (v & 0x7F) + 1;
     return plain(spd, v, t, n);
+}
+
+bool eManufacturer(VoSPD &spd, int v, char *t, size_t n)
+{
+    if (spd.scratch.ddr3Bank == 0)
+        return plain(spd, v, t, n);
+    return maker(spd, spd.scratch.ddr3Bank, v, t, n);
 }
 
 void fillShared(SpdDecoder *d)
@@ -801,7 +841,9 @@ void fillShared(SpdDecoder *d)
     d[31] = oDensity;
     for (int b = 32; b <= 35; ++b)
         d[b] = oSetupHold;
-    d[62] = oRevision, d[64] = oManufacturer;
+    d[62] = oRevision;
+    for (int b = 64; b <= 71; ++b)
+        d[b] = oManufacturer;
     for (int b = 73; b <= 92; ++b)
         d[b] = eChar;
     d[93] = eYear, d[94] = eWeek;
@@ -820,7 +862,7 @@ void FillOlderSpdDecoders(SpdDecoder (&table)[5][266])
         d[b] = eMtb;
     d[21] = e21, d[22] = e22, d[23] = e23, d[24] = d[25] = eHex, d[28] = e28, d[29] = e29;
     d[30] = e30, d[31] = e31, d[32] = e32, d[33] = e33;
-    d[118] = oManufacturer, d[120] = eYear, d[121] = eWeek;
+    d[117] = e117, d[118] = eManufacturer, d[120] = eYear, d[121] = eWeek;
     for (int b = 128; b <= 145; ++b)
         d[b] = eChar;
 

@@ -24,6 +24,9 @@ struct SpdScratch {
     double mediumTimebase = 0; // DDR3 medium timebase, ns
     int bankAddress = 0;      // DDR3 byte 4's bank-address code
     int bankCount = 0;        // DDR2/DDR/SDRAM byte 17
+    int ddr3Bank = 0;         // DDR3 byte 117: the JEP106 bank of the module maker (0 = not read)
+    int leadingContinuations = -1; // DDR2/DDR/SDRAM: the 0x7F bytes read from byte 64 on, -1 = none pending
+    int makerByte = -1, makerBefore = -1; // the manufacturer byte last decoded and the count before it
     int upperNibbles = 0;     // DDR3 byte 21
     int highNibble = 0, lowNibble = 0; // DDR4 upper-nibble bytes
     int combined = 0;         // DDR4 bytes 29 and 45

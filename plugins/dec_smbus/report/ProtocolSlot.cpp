@@ -1,7 +1,9 @@
 #include "plugins/dec_smbus/report/ProtocolSlot.h"
 #include "plugins/dec_smbus/SMBusSettings.h"
+#include "plugins/dec_smbus/interp/VoMCTP.h"
 #include "plugins/dec_smbus/interp/VoSBS.h"
 #include "plugins/dec_smbus/interp/VoSPD.h"
+#include "plugins/dec_smbus/interp/VoSPD5.h"
 
 namespace SMBus {
 
@@ -21,6 +23,7 @@ void ProtocolSlot::AddByte(int value)
             interpreter->bytes[count] = value;
     }
     ++count;
+    ++second;
 }
 
 void ProtocolSlot::Run(bool read, bool pec, ReportWriter &w, int column, int memoryType)
@@ -59,7 +62,10 @@ void ProtocolSlot::Run(bool read, bool pec, ReportWriter &w, int column, int mem
 
 std::unique_ptr<cI2CBasedRptDetail> MakeInterpreter(int kind)
 {
-    // The SPD5 hub and MCTP slots keep no interpreter in this plug-in yet.
+    if (kind == kSlotSpd5)
+        return std::make_unique<VoSPD5>();
+    if (kind == kSlotMctp)
+        return std::make_unique<VoMCTP>();
     if (kind == kSlotSbs)
         return std::make_unique<VoSBS>();
     if (kind == kSlotSpd)

@@ -136,6 +136,10 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
         spd = true;
         memoryType = (w2 & (1u << 24)) ? 0 : (w2 & (1u << 23)) ? 4 : (w2 & (1u << 22)) ? 3 : (w2 & (1u << 21)) ? 2 : 1;
     }
+    // DDR5 modules answer on their sideband bus: the hub, the temperature sensor, the PMIC and the
+    // registering clock driver, each a transfer that begins with its address byte.
+    const bool spd5 = spd && memoryType == 5 && slotTable[kSlotSpd5];
+    int spd5Address = -1;
     active[kSlotMctp] = mctp;
     active[kSlotSbs] = sbs;
     active[kSlotSpd] = spd;
@@ -198,7 +202,30 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
             writer.SetColumnColor(3, 3);
         });
     };
-    auto addByte = [&](int value) { forActive([&](ProtocolSlot &s) { s.AddByte(value); }); };
+    auto addByte = [&](int value) {
+        forActive([&](ProtocolSlot &s) { s.AddByte(value); });
+        if (active[kSlotSpd5])
+            slotTable[kSlotSpd5]->AddByte(value);
+    };
+    // The hub slot runs per address phase: a repeated START begins a new one whose address byte
+    // is byte 0 again, and the register pointer the first phase set carries over.
+    auto runSpd5 = [&] {
+        if (active[kSlotSpd5])
+            slotTable[kSlotSpd5]->Run(read, pec, w, infoCol, memoryType);
+        if (spd5)
+            slotTable[kSlotSpd5]->Reset();
+        active[kSlotSpd5] = false;
+    };
+    auto addressPhase = [&](bool rd) {
+        if (spd5Address < 0)
+            return;
+        const int byte = spd5Address | (rd ? 1 : 0);
+        const int type = byte >> 4;
+        active[kSlotSpd5] = type == 0xA || type == 0x2 || type == 0x9 || type == 0xB;
+        if (active[kSlotSpd5])
+            slotTable[kSlotSpd5]->AddByte(byte);
+        spd5Address = -1;
+    };
 
     ProgressGate progress = ProgressGate::Records(cfg, records, 500);
     ReportWalk::ForEachRecord(cfg, 0, [&] { return m_decoder->Codes().Count(); }, [&](int64_t i) {
@@ -223,12 +250,18 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
             w.SetColumnColor(14, 5);
             seenS = true;
             forActive([](ProtocolSlot &s) { s.Reset(); });
+            if (spd5) {
+                slotTable[kSlotSpd5]->Reset();
+                active[kSlotSpd5] = false;
+            }
         } else if (code & kWrite) {
             if (seenS || seenSr)
                 w.SetColumnText(kState, seenS ? "S Wr" : "Sr Wr");
+            addressPhase(false);
         } else if (code & kRead) {
             if (seenS || seenSr)
                 w.SetColumnText(kState, seenS ? "S Rd" : "Sr Rd");
+            addressPhase(true);
         } else if (code == kAck) {
         } else if (code == kNack) {
             nack = "NACK ";
@@ -238,6 +271,7 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
                     asciiCell();
                 flush();
                 writeExtraLines();
+                runSpd5();
                 w.SetClock(m_decoder->Positions().Get(i));
                 w.SetColumnColor(14, 5);
                 seenS = false;
@@ -254,6 +288,12 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
             const uint32_t byte = eightBit ? v : (v << 1) & 0xFF;
             active[kSlotSbs] = sbs && (byte & 0xFE) == 0x16;
             active[kSlotSpd] = spd && (byte & 0xE0) == 0xA0;
+            if (spd5) {
+                // An 8-bit address carries its R/W bit; a 7-bit one takes it from the record after it.
+                spd5Address = eightBit ? int(v & 0xFE) : int(byte);
+                if (eightBit)
+                    addressPhase((v & 1) != 0);
+            }
         } else if (code & kCommand) {
             format(v, 8, text, sizeof text);
             w.SetColumnText(kCommandCol, text);
@@ -294,6 +334,7 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
                 nack.clear();
             }
         } else if (code == kOther) {
+            runSpd5();
             forActive([&](ProtocolSlot &s) {
                 s.Run(read, pec, w, infoCol, memoryType);
                 s.Reset();

@@ -111,12 +111,41 @@ TEST(SMBusDialog, OkWritesTheWords)
     EXPECT_EQ(cfg->dwSettings[5], 3u);
 }
 
+// "MCTP over SMBus" is the option word's 0x0010 and "DDR5" memory-type index 5, both read back
+// when the dialog opens again; Default clears MCTP.
+TEST(SMBusDialog, MctpAndDdr5AreStoredAndReadBack)
+{
+    auto cfg = storedBlock();
+    {
+        CSMBusDlg dialog(cfg.get());
+        EXPECT_FALSE(dialog.Mctp()->isChecked());
+        ASSERT_EQ(dialog.MemoryType()->count(), 6);
+        EXPECT_EQ(dialog.MemoryType()->itemText(5), "DDR5");
+        dialog.Mctp()->click();
+        dialog.Spd()->setChecked(true);
+        dialog.MemoryType()->setCurrentIndex(5);
+        QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+    }
+    EXPECT_EQ(cfg->wDecoderFlags & 0x0010, 0x0010);
+    EXPECT_EQ((cfg->wDecoderFlags >> 8) & 0xF, 5);
+    CSMBusDlg again(cfg.get());
+    EXPECT_TRUE(again.Mctp()->isChecked());
+    EXPECT_EQ(again.MemoryType()->currentIndex(), 5);
+    EXPECT_TRUE(again.MemoryType()->isEnabled());
+    again.OnDefault();
+    EXPECT_FALSE(again.Mctp()->isChecked());
+    again.show();
+    EXPECT_TRUE(again.grab().save(QDir::temp().filePath("smbus_dialog_mctp.png")));
+}
+
 TEST(SMBusDialog, CancelChangesOnlyTheResultWord)
 {
     auto cfg = storedBlock();
     const _PLUGINCFG before = *cfg;
     CSMBusDlg dialog(cfg.get());
     dialog.Pec()->setChecked(true);
+    dialog.Mctp()->setChecked(true);
+    dialog.MemoryType()->setCurrentIndex(5);
     dialog.Threshold()->setText("9");
     QTest::mouseClick(dialog.CancelButton(), Qt::LeftButton);
     EXPECT_EQ(cfg->iDlgResult, 2);

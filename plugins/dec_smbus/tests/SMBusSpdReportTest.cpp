@@ -175,6 +175,67 @@ TEST_F(SMBusSpdReportTest, Ddr3ImageAgreesWithDecodeDimms)
     EXPECT_EQ(text(20), dd.at("Minimum Row Precharge Delay (tRP)"));
 }
 
+// DDR2, DDR and SDRAM images: memory type, row and column bits, width, banks, tCKmin, the DDR2
+// CAS set and timings, the manufacturer after its bank's continuation codes and the part number.
+TEST_F(SMBusSpdReportTest, OlderImagesAgreeWithDecodeDimms)
+{
+    JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("decode-dimms").isEmpty(), "decode-dimms (i2c-tools) is missing");
+    struct Case {
+        const char *kind;
+        int memoryType;
+        std::vector<int> maker; // bytes 64 on up to the code
+    };
+    const std::vector<Case> cases = {{"ddr2", 2, {64, 65}}, {"ddr", 3, {64, 65, 66}}, {"sdram", 4, {64}}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(c.kind) + ".hex");
+        const std::vector<int> image = writeImage(c.kind, path);
+        ASSERT_EQ(image.size(), 256u);
+        const std::map<QString, QString> dd = decodeDimms(path);
+        ASSERT_FALSE(dd.empty());
+        std::vector<int> numbers = {2, 3, 4, 6, 9, 17, 18, 27, 29};
+        numbers.insert(numbers.end(), c.maker.begin(), c.maker.end());
+        for (int n = 73; n <= 82; ++n)
+            numbers.push_back(n);
+        std::map<int, QStringList> lines = ReadBytes(image, numbers, c.memoryType);
+        for (int n : numbers)
+            ASSERT_EQ(lines[n].size(), 2) << n;
+        auto text = [&](int n) { return lines[n][1].mid(QString("01 [7:0] ").size()); };
+        // "SDRAM" against "SDR SDRAM"
+        EXPECT_TRUE(dd.at("Fundamental Memory type").endsWith(text(2))) << text(2).toStdString();
+        int rows = 0, cols = 0, width = 0, banks = 0;
+        if (dd.count("Banks x Rows x Columns x Bits")) {
+            const QStringList brc = dd.at("Banks x Rows x Columns x Bits").split(" x ");
+            ASSERT_EQ(brc.size(), 4);
+            banks = brc[0].toInt(), rows = brc[1].toInt(), cols = brc[2].toInt(), width = brc[3].toInt();
+        } else {
+            rows = dd.at("Number of Row Address Bits").toInt(), cols = dd.at("Number of Col Address Bits").toInt();
+            width = dd.at("Data Width").toInt(), banks = dd.at("Number of Device Banks").toInt();
+        }
+        EXPECT_EQ(text(3), QString("Number of Row Addr = %1").arg(rows));
+        EXPECT_EQ(text(4), QString("Number of Column Addr = %1").arg(cols));
+        EXPECT_EQ(text(6), QString("%1 Data Width").arg(width));
+        EXPECT_EQ(text(17), QString("Number of Banks = %1").arg(banks));
+        // "2.50 ns" against "2.50 ns at CAS 5 (tCK min)" / "7.5 ns at CAS 3"
+        const QString cycle = dd.count("Minimum Cycle Time") ? dd.at("Minimum Cycle Time") : dd.at("Cycle Time");
+        EXPECT_DOUBLE_EQ(text(9).section(' ', 0, 0).toDouble(), cycle.section(' ', 0, 0).toDouble());
+        if (QString(c.kind) == "ddr2") {
+            QStringList theirs;
+            for (const QString &l : dd.at("Supported CAS Latencies (tCL)").split(", "))
+                theirs.prepend(l.chopped(1));
+            EXPECT_EQ(text(18), "CAS Latency = " + theirs.join(", "));
+            EXPECT_EQ(text(27), dd.at("Minimum Row Precharge Delay (tRP)"));
+            EXPECT_EQ(text(29), dd.at("Minimum RAS# to CAS# Delay (tRCD)"));
+        }
+        EXPECT_EQ(text(c.maker.back()), dd.at("Manufacturer").section(" (", 0, 0));
+        QString part;
+        for (int n = 73; n <= 82; ++n)
+            part += text(n).mid(1, 1); // "'T'"
+        EXPECT_EQ(part, dd.at("Part Number").left(10));
+    }
+}
+
 // With SPD off the report carries no interpreter lines; a memory type without tables neither.
 TEST_F(SMBusSpdReportTest, NoLinesWithSpdOffOrAnUntabledType)
 {

@@ -2,10 +2,16 @@
 // number, then the bytes read from it): the byte's name for the chosen memory type, the decoded
 // text of the first byte after it, the scratch that carries module type, saved low bytes and
 // timebases from one transfer to the next, and the byte names' particular spellings.
+#include "plugins/dec_smbus/interp/Jep106.h"
 #include "plugins/dec_smbus/interp/SpdNames.h"
 #include "plugins/dec_smbus/interp/VoSPD.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -189,4 +195,115 @@ TEST(SMBusSpdTest, ByteNames)
     }
     EXPECT_EQ(Spd::ByteName(kDdr2, 0x24), "Write recovery time(tWR)(24)");
     EXPECT_EQ(Spd::ByteName(kDdr, 0x2E), "Reserved(2E)");
+}
+
+// The manufacturer names of the carried JEP106 banks against decode-dimms on SDRAM images whose
+// manufacturer field holds each code after its bank's continuation codes, read byte by byte from
+// byte 64 on. Names are compared by their first word: the standard's revisions add "(former ...)"
+// notes and respell some; 0x98 of bank 1 is carried under its older name.
+TEST(SMBusSpdTest, ManufacturerNamesAgreeWithDecodeDimms)
+{
+    if (std::system("command -v decode-dimms > /dev/null 2>&1") != 0) {
+        if (std::getenv("CI"))
+            FAIL() << "decode-dimms (i2c-tools) is missing";
+        GTEST_SKIP() << "decode-dimms (i2c-tools) is missing";
+    }
+    char dirTemplate[] = "/tmp/jx_jep106_XXXXXX";
+    const char *dir = mkdtemp(dirTemplate);
+    ASSERT_NE(dir, nullptr);
+    // An SDRAM image decode-dimms reads whole (its timings must be set), the field at 64 to 71.
+    std::vector<int> base(256, 0);
+    const int head[] = {0x80, 0x08, 0x04, 0x0D, 0x0A, 0x02, 0x40, 0x00, 0x01, 0x75, 0x40, 0x00, 0x82, 0x08, 0x00, 0x00,
+                        0x0E, 0x04, 0x06, 0, 0, 0, 0, 0, 0, 0, 0, 0x3C, 0x28, 0x3C, 0x2D, 0x40};
+    for (size_t i = 0; i < sizeof head / sizeof head[0]; ++i)
+        base[i] = head[i];
+    base[62] = 0x10;
+    struct Entry {
+        int bank, code;
+        std::string file;
+    };
+    std::vector<Entry> entries;
+    std::string command = "decode-dimms -x";
+    for (int bank = 1; bank <= Spd::kJep106Banks; ++bank) {
+        for (int index = 1; index <= 126; ++index) {
+            const int code = index | (__builtin_popcount(unsigned(index)) % 2 ? 0 : 0x80);
+            std::vector<int> img = base;
+            int sum = 0;
+            for (int i = 0; i < 63; ++i)
+                sum += img[size_t(i)];
+            img[63] = sum & 0xFF;
+            for (int k = 0; k < bank - 1; ++k)
+                img[size_t(64 + k)] = 0x7F;
+            img[size_t(64 + bank - 1)] = code;
+            char name[96];
+            std::snprintf(name, sizeof name, "%s/b%d_%02x.hex", dir, bank, code);
+            FILE *f = std::fopen(name, "w");
+            ASSERT_NE(f, nullptr);
+            for (int a = 0; a < 256; a += 16) {
+                std::fprintf(f, "%02x:", a);
+                for (int i = a; i < a + 16; ++i)
+                    std::fprintf(f, " %02x", img[size_t(i)]);
+                std::fprintf(f, "\n");
+            }
+            std::fclose(f);
+            entries.push_back({bank, code, name});
+            command += std::string(" ") + name;
+        }
+    }
+    FILE *p = popen((command + " 2>/dev/null").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::map<std::string, std::string> theirs;
+    std::string current;
+    char line[512];
+    while (std::fgets(line, sizeof line, p)) {
+        std::string l(line);
+        if (!l.empty() && l.back() == '\n')
+            l.pop_back();
+        if (l.rfind("Decoding EEPROM: ", 0) == 0)
+            current = l.substr(17);
+        else if (l.rfind("Manufacturer ", 0) == 0 && !current.empty())
+            theirs[current] = l.substr(l.find_first_not_of(' ', 12));
+    }
+    pclose(p);
+    ASSERT_EQ(theirs.size(), entries.size());
+    auto firstWord = [](std::string s) {
+        s = s.substr(0, s.find_first_of(" (/"));
+        for (char &c : s)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    VoSPD spd;
+    for (const Entry &e : entries) {
+        // Our decoder on the same field, one byte per transfer from byte 64.
+        std::string ours;
+        for (int k = 0; k < e.bank; ++k)
+            ours = decoded(spd, kSdram, 64 + k, k + 1 < e.bank ? 0x7F : e.code).substr(9);
+        EXPECT_EQ(ours, Spd::Jep106Name(e.bank, e.code));
+        if (e.bank == 1 && e.code == 0x98)
+            continue;
+        EXPECT_EQ(firstWord(ours), firstWord(theirs[e.file])) << "bank " << e.bank << " code " << std::hex << e.code;
+    }
+    for (const Entry &e : entries)
+        std::remove(e.file.c_str());
+    rmdir(dir);
+}
+
+TEST(SMBusSpdTest, ManufacturerBanksFollowTheContinuationCodes)
+{
+    VoSPD spd;
+    // DDR3: byte 117 gives the continuation codes, byte 118 the code.
+    EXPECT_EQ(decoded(spd, kDdr3, 117, 0x80), "01 [7:0] 80");
+    EXPECT_EQ(decoded(spd, kDdr3, 118, 0x2C), "01 [7:0] Micron Technology");
+    EXPECT_EQ(decoded(spd, kDdr3, 117, 0x01), "01 [7:0] 01");
+    EXPECT_EQ(decoded(spd, kDdr3, 118, 0x98), "01 [7:0] Kingston");
+    // Older types: 0x7F bytes from byte 64 on, then the code; out of order the bank is unknown.
+    EXPECT_EQ(decoded(spd, kDdr2, 64, 0x7F), "01 [7:0] 7F");
+    EXPECT_EQ(decoded(spd, kDdr2, 65, 0x7F), "01 [7:0] 7F");
+    EXPECT_EQ(decoded(spd, kDdr2, 66, 0x9E), "01 [7:0] Corsair");
+    EXPECT_EQ(decoded(spd, kDdr2, 67, 0x2C), "01 [7:0] 2C");
+    EXPECT_EQ(decoded(spd, kDdr, 64, 0xCE), "01 [7:0] Samsung");
+    // A code with even parity, or one of a bank not carried, shows as its value.
+    EXPECT_EQ(decoded(spd, kSdram, 64, 0x2D), "01 [7:0] 2D");
+    EXPECT_EQ(Spd::Jep106Name(4, 0x01), nullptr);
+    EXPECT_EQ(Spd::Jep106Name(1, 0x7F), nullptr);
 }

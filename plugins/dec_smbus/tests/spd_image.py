@@ -1,6 +1,7 @@
 """Writes an SPD image as a hex dump ("00: 23 11 ..." lines of 16 bytes) laid out as JEDEC
 defines it: a DDR4 UDIMM (or RDIMM) of 8 Gb x8 devices in two ranks at DDR4-1600 with a base CRC,
-or a DDR3 UDIMM with its medium timebase. Usage: spd_image.py ddr4|ddr4r|ddr3 OUT."""
+a DDR3 UDIMM with its medium timebase, or a DDR2, DDR or SDRAM DIMM. Usage:
+spd_image.py ddr4|ddr4r|ddr3|ddr2|ddr|sdram OUT."""
 import sys
 
 
@@ -49,9 +50,34 @@ def ddr3():
     return img
 
 
+def older(kind):
+    """A DDR2, DDR or SDRAM unbuffered DIMM of two ranks; the manufacturer field carries the
+    continuation codes of its JEP106 bank (Kingston in bank 2, Corsair in bank 3, Micron in 1)."""
+    img = [0] * 256
+    mem_type, tck, cas, maker = {
+        "ddr2": (0x08, 0x25, 0x38, [0x7F, 0x98]),
+        "ddr": (0x07, 0x50, 0x1C, [0x7F, 0x7F, 0x9E]),
+        "sdram": (0x04, 0x75, 0x06, [0x2C]),
+    }[kind]
+    img[0:9] = [0x80, 0x08, mem_type, 0x0D, 0x0A, 0x61 if kind == "ddr2" else 0x02, 0x40, 0x00,
+                0x05 if kind == "ddr2" else 0x04 if kind == "ddr" else 0x01]
+    img[9], img[10], img[11], img[12] = tck, 0x40, 0x00, 0x82
+    img[13], img[14], img[16], img[17], img[18] = 0x08, 0x00, 0x0C if kind == "ddr2" else 0x0E, 0x04, cas
+    img[20] = 0x02 if kind == "ddr2" else 0x00
+    img[27], img[28], img[29], img[30] = 0x3C, 0x28, 0x3C, 0x2D
+    img[31] = 0x01 if kind == "ddr2" else 0x40
+    img[62] = 0x12 if kind == "ddr2" else 0x10
+    img[63] = sum(img[:63]) & 0xFF
+    img[64:64 + len(maker)] = maker
+    img[73:91] = list(("TEST-%s-1G" % kind.upper()).ljust(18).encode())
+    img[93], img[94] = 0x10, 0x20
+    return img
+
+
 def main():
     kind, out = sys.argv[1], sys.argv[2]
-    img = {"ddr4": lambda: ddr4(0x02), "ddr4r": lambda: ddr4(0x01), "ddr3": ddr3}[kind]()
+    img = {"ddr4": lambda: ddr4(0x02), "ddr4r": lambda: ddr4(0x01), "ddr3": ddr3,
+           "ddr2": lambda: older("ddr2"), "ddr": lambda: older("ddr"), "sdram": lambda: older("sdram")}[kind]()
     with open(out, "w") as f:
         for o in range(0, len(img), 16):
             f.write("%02x: %s\n" % (o, " ".join("%02x" % b for b in img[o:o + 16])))
