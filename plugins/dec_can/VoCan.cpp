@@ -4,6 +4,8 @@
 
 #include "common/crc/CrcCan.h"
 
+#include "plugins/framework/dialog/DecodeRangeChoice.h"
+#include "plugins/framework/samples/CaptureMarks.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/samples/WaveformToBits.h"
@@ -112,12 +114,34 @@ void VoCan::ReportRoutine(_PLUGINCFG *cfg)
     CanReport(cfg);
 }
 
+namespace {
+
+// Samples per bit at a rate in bit/s: the host's rate is unsigned and may be as large as its word
+// holds, so the quotient is taken unsigned and kept inside the signed positions it counts in.
+int64_t SamplesPerBit(uint64_t sampleRate, int64_t bitRate)
+{
+    if (bitRate <= 0)
+        return 0;
+    return int64_t(std::min<uint64_t>(sampleRate / uint64_t(bitRate), uint64_t(INT64_MAX)));
+}
+
+} // namespace
+
 bool VoCan::prepare(_PLUGINCFG *cfg, SampleCursor &cursor, std::vector<uint8_t> &pairBits)
 {
     const int source = Can::SourceOf(cfg);
+    // Choice 0 starts at sample 1 and ends at the capture end; 1-6 are the trigger cursor and
+    // cursors A-E (read inside the capture); a selector past them reads as choice 0. Cursors
+    // given the other way round decode the same stretch.
+    uint32_t choices = 0;
     const int startChoice = Can::RangeStartChoice(cfg), endChoice = Can::RangeEndChoice(cfg);
-    s.rangeStart = (startChoice == 0 || startChoice > 6) ? 1 : cfg->i64Marks[startChoice];
-    s.rangeEnd = (endChoice == 0 || endChoice > 6) ? cfg->i64Marks[0] : cfg->i64Marks[endChoice];
+    choices |= uint32_t(startChoice <= 6 ? startChoice : 0);
+    choices |= uint32_t(endChoice <= 6 ? endChoice : 0) << 4;
+    DecodeRangeRule rule;
+    rule.start0 = DecodeRangeRule::Start0::kSample1;
+    const SampleRange range = ResolveDecodeRange(cfg, choices, 0, 4, rule);
+    s.rangeStart = range.start;
+    s.rangeEnd = range.end;
     s.samplePoint = Can::SamplePoint(cfg);
     if (source != Can::kTwoChannels && !ChannelUsable(cfg, cfg->iChannelMap[0]))
         return false;
@@ -141,19 +165,19 @@ bool VoCan::prepare(_PLUGINCFG *cfg, SampleCursor &cursor, std::vector<uint8_t> 
         const int32_t channel = source == Can::kTwoChannels ? 0 : cfg->iChannelMap[0];
         cursor.ClearChannels();
         cursor.AddChannel(channel);
-        const int64_t period = int64_t(cursor.EstimateBitPeriod(channel, 5000000));
+        const int64_t period = TruncToInt64(cursor.EstimateBitPeriod(channel, 5000000));
         if (period <= 0)
             return false;
-        kbps = int64_t(cfg->u64SampleRate) / period / 1000;
+        kbps = int64_t(std::min<uint64_t>(cfg->u64SampleRate / uint64_t(period) / 1000, uint64_t(INT64_MAX)));
     } else {
         kbps = Can::NominalKbps(cfg);
     }
     s.nominalRate = Can::NominalRateOf(kbps);
-    s.nominalBitTime = s.bitTime = int64_t(cfg->u64SampleRate) / s.nominalRate;
+    s.nominalBitTime = s.bitTime = SamplesPerBit(cfg->u64SampleRate, s.nominalRate);
     const bool scale = (cfg->wDecoderFlags & Can::kScale) && !s.fdEnabled;
-    cfg->dwHostWord252 = scale ? uint32_t(s.nominalBitTime) : 0;
+    cfg->dwHostWord252 = scale ? uint32_t(std::min<int64_t>(s.nominalBitTime, INT32_MAX)) : 0;
     s.dataRateKbps = Can::DataPhaseKbps(cfg);
-    s.dataBitTime = int64_t(cfg->u64SampleRate) / (s.dataRateKbps * 1000);
+    s.dataBitTime = SamplesPerBit(cfg->u64SampleRate, s.dataRateKbps * 1000);
     s.isoCrc = !(cfg->wDecoderFlags & Can::kNonIso);
     return true;
 }
@@ -189,6 +213,8 @@ void VoCan::run(SampleCursor &cursor)
     }
     uint8_t word[16] = {};
     const int64_t first = cursor.RangeStart(), last = cursor.RangeEnd();
+    s.walkFirst = first;
+    s.walkLast = std::max(first, last);
     cursor.Seek(first, word);
     s.level = SampleCursor::Bit(word, s.channelBit) ? 1 : 0;
     s.edgePos = first;
@@ -656,7 +682,7 @@ int VoCan::onCrcDel(int a, int64_t n)
     if (s.f.brs) {
         s.bitTime = s.nominalBitTime;
         if (s.nominalBitTime > 0)
-            n = n * s.dataBitTime / s.nominalBitTime;
+            n = int64_t(__int128(n) * s.dataBitTime / s.nominalBitTime);
     }
     append(-1, uint32_t(a));
     s.f.crcDel = a;

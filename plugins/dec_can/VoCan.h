@@ -121,6 +121,7 @@ private:
         int srrIndex = -1;
         bool fdEnabled = false, isoCrc = true, errorDelimiter = false;
         int64_t rangeStart = 0, rangeEnd = 0;
+        int64_t walkFirst = 0, walkLast = INT64_MAX; // the samples the cursor walks
         Frame f{};
     };
 
@@ -130,7 +131,12 @@ private:
 
     // Records.
     void append(int64_t position, uint32_t code);
-    void write(int64_t position, uint32_t code) { AddRecord(code, position); }
+    // Records stay inside the walked range: a position counted in bit times past its end (the
+    // Idle eight bits after an error flag, a capture ending inside a field) names its last sample.
+    void write(int64_t position, uint32_t code)
+    {
+        AddRecord(code, position < s.walkFirst ? s.walkFirst : position > s.walkLast ? s.walkLast : position);
+    }
     int64_t FlushPending();
     void clearPending();
     void ResetFrame();
