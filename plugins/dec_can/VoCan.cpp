@@ -31,24 +31,27 @@ constexpr double kPairThreshold = 100000.0;
 
 void VoCan::BitBuffer::Clear()
 {
-    std::memset(bytes, 0, sizeof bytes);
-    std::memset(counts, 0, sizeof counts);
+    // Only the bytes up to the index are ever read, and Append clears each byte it moves on to:
+    // the buffer is emptied at every idle run, so it is not wiped whole.
+    bytes[0] = 0;
+    counts[0] = 0;
     index = 0;
 }
 
-void VoCan::BitBuffer::Append(int bit, int64_t count)
+void VoCan::BitBuffer::AppendLong(int bit, int64_t count)
 {
+    // Whole runs at a time: a byte takes up to eight copies of the bit in one shift.
+    const unsigned ones = bit ? 0xFFu : 0u;
     while (count > 0) {
         const int c = counts[index];
         if (c + count < 8) {
-            for (int64_t i = 0; i < count; ++i)
-                bytes[index] = uint8_t(bytes[index] << 1 | bit);
-            counts[index] = uint8_t(c + count);
+            const int k = int(count);
+            bytes[index] = uint8_t(unsigned(bytes[index]) << k | (ones >> (8 - k)));
+            counts[index] = uint8_t(c + k);
             return;
         }
         const int fill = 8 - c;
-        for (int i = 0; i < fill; ++i)
-            bytes[index] = uint8_t(bytes[index] << 1 | bit);
+        bytes[index] = fill == 8 ? uint8_t(ones) : uint8_t(unsigned(bytes[index]) << fill | (ones >> c));
         counts[index] = 8;
         count -= fill;
         // A frame never holds more than the buffer: the last byte keeps the newest bits.
@@ -58,6 +61,15 @@ void VoCan::BitBuffer::Append(int bit, int64_t count)
             counts[index] = 0;
         } else {
             counts[index] = 0;
+        }
+        // Whole bytes of the run.
+        while (count >= 8 && index < 255) {
+            bytes[index] = uint8_t(ones);
+            counts[index] = 8;
+            ++index;
+            bytes[index] = 0;
+            counts[index] = 0;
+            count -= 8;
         }
     }
 }
@@ -231,6 +243,9 @@ void VoCan::run(SampleCursor &cursor)
 
     int taken = 0;
     int64_t position = 0;
+    int64_t runT = 0;         // the bit time the reciprocal below is of
+    double runInverse = 0;
+    bool runExact = false;
     bool ended = true;
     while (cursor.NextChangeMasked(&position, word)) {
         if (PluginStopRequested(m_cfg) || taken >= 6) {
@@ -245,10 +260,36 @@ void VoCan::run(SampleCursor &cursor)
         s.bitPos = signal.RunStart();
         const int64_t T = s.bitTime;
         const int64_t length = signal.RunLength();
-        int64_t n = std::min<int64_t>(length / T, 0xFFFFFFFFll);
-        const int64_t r = length % T;
-        if (double(T) < double(T) / 3.0 + double(r))
-            ++n;
+        if (T != runT) {
+            runT = T;
+            runInverse = 1.0 / double(T);
+            runExact = T < (int64_t(1) << 50);
+        }
+        int64_t n, r;
+        if (runExact && length >= 0 && length < (int64_t(1) << 50)) {
+            // The quotient from the reciprocal, corrected to the exact one (a 64-bit division
+            // at every change costs more than the rest of the change).
+            n = int64_t(double(length) * runInverse);
+            r = length - n * T;
+            while (r < 0) {
+                --n;
+                r += T;
+            }
+            while (r >= T) {
+                ++n;
+                r -= T;
+            }
+            n = std::min<int64_t>(n, 0xFFFFFFFFll);
+            // A remainder of more than two thirds of a bit: T < T / 3 + r, exact in integers
+            // at these sizes.
+            if (3 * r > 2 * T)
+                ++n;
+        } else {
+            n = std::min<int64_t>(length / T, 0xFFFFFFFFll);
+            r = length % T;
+            if (double(T) < double(T) / 3.0 + double(r))
+                ++n;
+        }
         if (n == 0)
             continue;
         int64_t g;
@@ -360,9 +401,15 @@ int VoCan::CollectField(int kind, int a, int64_t k, uint32_t w, int x, uint32_t 
 {
     int64_t t;
     bool passOn;
+    // k copies of the bit shifted in (a field is at most 21 bits wide).
+    const auto shiftIn = [&](int64_t count) {
+        if (count >= 32)
+            v = a ? 0xFFFFFFFFu : 0u;
+        else if (count > 0)
+            v = uint32_t(uint64_t(v) << count) | (a ? uint32_t((uint64_t(1) << count) - 1) : 0u);
+    };
     if (int64_t(c) + k <= int64_t(w)) {
-        for (int64_t i = 0; i < k; ++i)
-            v = v * 2 + uint32_t(a);
+        shiftIn(k);
         c += uint32_t(k);
         if (c < w)
             return kind;
@@ -370,8 +417,7 @@ int VoCan::CollectField(int kind, int a, int64_t k, uint32_t w, int x, uint32_t 
         passOn = false;
     } else {
         t = int64_t(w) - int64_t(c);
-        for (int64_t i = 0; i < t; ++i)
-            v = v * 2 + uint32_t(a);
+        shiftIn(t);
         c = w;
         passOn = true;
     }

@@ -85,7 +85,19 @@ public:
         uint8_t counts[256];
         int index;
         void Clear();
-        void Append(int bit, int64_t count);
+        // Short runs (the usual case) inline: they fit the current byte.
+        void Append(int bit, int64_t count)
+        {
+            const int c = counts[index];
+            if (count > 0 && c + count < 8) {
+                const int k = int(count);
+                bytes[index] = uint8_t(unsigned(bytes[index]) << k | ((bit ? 0xFFu : 0u) >> (8 - k)));
+                counts[index] = uint8_t(c + k);
+                return;
+            }
+            AppendLong(bit, count);
+        }
+        void AppendLong(int bit, int64_t count);
         void Remove(int64_t count);
     };
 
