@@ -47,6 +47,7 @@ struct Line {
     int state = kIdle;
     std::vector<int64_t> edges;      // the line's edges in the block, [0] the start bit
     std::vector<int64_t> rise, fall; // sampling clock edges, [0] sample 1 (the start bit)
+    std::vector<uint8_t> riseBits, fallBits; // the line's level at each, once the block is read
     int64_t start = 0;               // block start position
     bool fallingStart = false;
     int64_t lastFall = -1;           // the line's last falling edge
@@ -63,6 +64,8 @@ struct Line {
         edges.clear();
         rise.clear();
         fall.clear();
+        riseBits.clear();
+        fallBits.clear();
         checked = riseError = fallError = false;
         riseDelay = fallDelay = 0;
         fallingStart = false;
@@ -103,6 +106,7 @@ private:
     void checkLine(Line &l);
     void emitBlock(int64_t p, int cutBytes = -1);
     int bitAt(const Line &l, const std::vector<int64_t> &samples, int k) const;
+    void readLevels(Line &l);
 
     VoMMC &m_d;
     _PLUGINCFG *m_cfg;
@@ -519,34 +523,50 @@ int Walk::bitAt(const Line &l, const std::vector<int64_t> &samples, int k) const
 {
     if (k < 1 || k > int(samples.size()))
         return 1;
+    // The levels read once per block (readLevels); a list read before that is counted here.
+    const std::vector<uint8_t> &levels = &samples == &l.rise ? l.riseBits : l.fallBits;
+    if (levels.size() == samples.size())
+        return levels[size_t(k - 1)];
     const int64_t t = samples[size_t(k - 1)];
     const int n = int(std::upper_bound(l.edges.begin(), l.edges.end(), t) - l.edges.begin());
     return (n % 2) == 0 ? 1 : 0;
 }
 
+void Walk::readLevels(Line &l)
+{
+    // The line's level at each of its sampling edges, in one walk over both ascending lists:
+    // low after an odd number of the line's edges at or before the sample.
+    const auto read = [&l](const std::vector<int64_t> &samples, std::vector<uint8_t> &levels) {
+        levels.resize(samples.size());
+        size_t edge = 0;
+        const size_t edges = l.edges.size();
+        for (size_t k = 0; k < samples.size(); ++k) {
+            while (edge < edges && l.edges[edge] <= samples[k])
+                ++edge;
+            levels[k] = uint8_t((edge % 2) == 0 ? 1 : 0);
+        }
+    };
+    read(l.rise, l.riseBits);
+    read(l.fall, l.fallBits);
+}
+
 void Walk::checkLine(Line &l)
 {
-    const int64_t origin = l.start;
-    std::vector<int64_t> edges(l.edges.size()), rise(l.rise.size()), fall(l.fall.size());
-    for (size_t i = 0; i < edges.size(); ++i)
-        edges[i] = l.edges[i] - origin;
-    for (size_t i = 0; i < rise.size(); ++i)
-        rise[i] = l.rise[i] - origin;
-    for (size_t i = 0; i < fall.size(); ++i)
-        fall[i] = l.fall[i] - origin;
+    // The search compares the line's edges with its sampling edges only, so both lists go as
+    // they were recorded (the block start cancels out).
     sdmmc::DataLineBlock b;
-    b.lineEdges = edges.data();
-    b.lineEdgeCount = int(edges.size());
+    b.lineEdges = l.edges.data();
+    b.lineEdgeCount = int(l.edges.size());
     b.dataBits = m_expected;
-    b.sampleOffsets = rise.data();
-    b.sampleCount = int(rise.size());
+    b.sampleOffsets = l.rise.data();
+    b.sampleCount = int(l.rise.size());
     const sdmmc::PhaseResult r = sdmmc::SearchLinePhase(b, m_step, m_auto);
     l.riseError = !r.passed;
     l.riseDelay = r.delay;
     const bool ddrLayout = m_layoutClocks() <= 512 && ((m_bootMode ? m_bootDdr : m_ddr) && (m_bootMode ? m_bootWidth : m_width) != 1);
     if (ddrLayout) {
-        b.sampleOffsets = fall.data();
-        b.sampleCount = int(fall.size());
+        b.sampleOffsets = l.fall.data();
+        b.sampleCount = int(l.fall.size());
         const sdmmc::PhaseResult f = sdmmc::SearchLinePhase(b, m_step, m_auto);
         l.fallError = !f.passed;
         l.fallDelay = f.delay;
@@ -561,6 +581,8 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
     const int lanes = m_threePin ? 1 : w;
     Line &l0 = m_lines[0];
     const int D = m_expected;
+    for (int i = 0; i < lanes; ++i)
+        readLevels(m_lines[i]);
     if (m_storeData && !l0.rise.empty()) {
         const bool ddr8 = w == 8 && ddr;
         const int64_t start = (ddr8 && l0.fallingStart && !l0.fall.empty()) ? l0.fall[0] : l0.rise[0];
