@@ -6,6 +6,7 @@
 
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
 #include "plugins/framework/samples/CaptureMarks.h"
+#include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/samples/WaveformToBits.h"
@@ -247,7 +248,11 @@ void VoCan::run(SampleCursor &cursor)
     double runInverse = 0;
     bool runExact = false;
     bool ended = true;
-    while (cursor.NextChangeMasked(&position, word)) {
+    // The changes a batch at a time, the line's bit located once.
+    ChangeBatch batch(cursor);
+    const ChangeBit lineBit(s.channelBit);
+    const CursorChange *change = nullptr;
+    while (batch.Next(&position, &change)) {
         if (PluginStopRequested(m_cfg) || taken >= 6) {
             ended = false;
             break;
@@ -255,7 +260,7 @@ void VoCan::run(SampleCursor &cursor)
         s.edgePos = position;
         if (divisor > 0)
             PluginStoreProgress(m_cfg, int32_t(std::clamp<int64_t>((s.edgePos - first) / divisor, 0, 500)));
-        s.level = SampleCursor::Bit(word, s.channelBit) ? 1 : 0;
+        s.level = lineBit.In(*change) ? 1 : 0;
         const int m = signal.Step();
         s.bitPos = signal.RunStart();
         const int64_t T = s.bitTime;
