@@ -122,10 +122,17 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
     };
 
     int64_t skipTo = 0;
+    int64_t nextProgress = 0;
     ReportWalk::ForEachRecord(cfg, 0, [&] { return Codes().Count(); }, [&](int64_t j) {
         if (j < skipTo)
             return true;
-        PluginStoreProgress(cfg, int32_t(750 + j / divisor));
+        // The progress word moves once a divisor's worth of records (a division per record
+        // cost more than the record's line).
+        if (j >= nextProgress) {
+            const int64_t step = j / divisor;
+            PluginStoreProgress(cfg, int32_t(750 + step));
+            nextProgress = (step + 1) * divisor;
+        }
         const uint32_t k = Codes().Get(j);
         const uint32_t value = has(j + 1) ? Codes().Get(j + 1) : 0;
         bool skip = true;
