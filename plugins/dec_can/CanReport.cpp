@@ -13,6 +13,7 @@
 #include "plugins/framework/sdk/SdkReport.h"
 #include "plugins/framework/format/ValueFormat.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -34,12 +35,6 @@ std::string durationText(const _PLUGINCFG *cfg, int64_t samples)
     return text;
 }
 
-std::string quoted(const uint8_t *bytes, int count)
-{
-    char out[32 * 4 + 8] = {};
-    QuoteText(out, reinterpret_cast<const char *>(bytes), count, false);
-    return out;
-}
 
 } // namespace
 
@@ -87,7 +82,13 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
     const int filterCount = Can::FilterCount(cfg);
     const int32_t divisor = ProgressDivisor(Positions().Count());
 
-    std::string info, frameType, dataText;
+    std::string info, frameType;
+    // The data column and its ASCII column of the line being built: set in the writer once, when
+    // the line is written, not at every byte.
+    char dataText[ReportWriter::kCell * 2];
+    size_t dataLength = 0;
+    bool dataPending = false;
+    char ascii[32 * 4 + 8];
     uint8_t raw[32] = {};
     int rawCount = 0;
     bool extended = false;
@@ -103,12 +104,35 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
             info += std::string("/") + kInfoTexts[i];
     };
     const auto has = [&](int64_t j) { return j < Positions().Count() && j < Codes().Count(); };
+    const auto setAscii = [&] {
+        QuoteText(ascii, reinterpret_cast<const char *>(raw), rawCount, false);
+        w.SetColumnText(kAscii, ascii);
+    };
+    const auto commitData = [&] {
+        if (!dataPending)
+            return;
+        dataText[dataLength] = 0;
+        w.SetColumnText(kDataColumn, dataText);
+        setAscii();
+        dataPending = false;
+    };
+    const auto flushLine = [&] {
+        commitData();
+        w.FlushLine();
+    };
 
     int64_t skipTo = 0;
+    int64_t nextProgress = 0;
     ReportWalk::ForEachRecord(cfg, 0, [&] { return Codes().Count(); }, [&](int64_t j) {
         if (j < skipTo)
             return true;
-        PluginStoreProgress(cfg, int32_t(750 + j / divisor));
+        // The progress word moves once a divisor's worth of records (a division per record
+        // cost more than the record's line).
+        if (j >= nextProgress) {
+            const int64_t step = j / divisor;
+            PluginStoreProgress(cfg, int32_t(750 + step));
+            nextProgress = (step + 1) * divisor;
+        }
         const uint32_t k = Codes().Get(j);
         const uint32_t value = has(j + 1) ? Codes().Get(j + 1) : 0;
         bool skip = true;
@@ -123,7 +147,7 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
         case kIdle:
         case kStuffBit: skip = false; break;
         case kSof:
-            w.FlushLine();
+            flushLine();
             if (firstFrame) {
                 std::snprintf(text, sizeof text, "Data Rate: %d Kbps", int(s.nominalRate / 1000));
                 info = text;
@@ -133,7 +157,7 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
             }
             rawCount = 0;
             frameType.clear();
-            dataText.clear();
+            dataLength = 0;
             frameStart = Positions().Get(j);
             byteIndex = 0;
             lastInfo = -1;
@@ -180,22 +204,23 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
         case kDataNext:
             if (has(j + 1) && (!filter || byteIndex < filterCount)) {
                 if (byteIndex != 0 && byteIndex % perLine == 0) {
-                    w.SetColumnText(kAscii, quoted(raw, rawCount).c_str());
-                    w.FlushLine();
-                    dataText.clear();
+                    flushLine();
+                    dataLength = 0;
                     rawCount = 0;
                 }
                 ++byteIndex;
                 FormatValueReport(cfg->dwFlags, value, radix, 8, text, sizeof text);
-                std::string byte = text;
                 if (rawCount < 32)
                     raw[rawCount++] = uint8_t(value & 0xFF);
                 --expected;
-                if (expected > 0)
-                    byte += " ";
-                dataText += byte;
-                w.SetColumnText(kDataColumn, dataText.c_str());
-                w.SetColumnText(kAscii, quoted(raw, rawCount).c_str());
+                // The column shows what its cell holds; the rest of a longer text is not kept.
+                const size_t room = sizeof dataText - 1 - dataLength;
+                const size_t n = std::min(room, std::strlen(text));
+                std::memcpy(dataText + dataLength, text, n);
+                dataLength += n;
+                if (expected > 0 && dataLength < sizeof dataText - 1)
+                    dataText[dataLength++] = ' ';
+                dataPending = true;
             }
             break;
         case kCrc:
@@ -221,10 +246,12 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
             }
             break;
         case kEof:
-            if (rawCount > 0) {
-                w.SetColumnText(kAscii, quoted(raw, rawCount).c_str());
-                rawCount = 0;
+            if (dataPending) {
+                commitData();
+            } else if (rawCount > 0) {
+                setAscii();
             }
+            rawCount = 0;
             if (value != 0)
                 addInfo(kInfoForm);
             w.SetColumnText(kInformation, info.c_str());
@@ -233,7 +260,7 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
             break;
         case kActiveError:
         case kPassiveError:
-            w.FlushLine();
+            flushLine();
             info.clear();
             rawCount = 0;
             addInfo(k == kActiveError ? kInfoActive : kInfoPassive);
@@ -242,7 +269,7 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetColumnText(kType, frameType.c_str());
             break;
         case kOverload:
-            w.FlushLine();
+            flushLine();
             info.clear();
             rawCount = 0;
             addInfo(kInfoOverload);
@@ -256,7 +283,7 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
         skipTo = j + (skip ? 2 : 1);
         return true;
     });
-    w.FlushLine();
+    flushLine();
 }
 
 void VoCan::sdkReport(SdkReport &report, _PLUGINCFG *cfg)

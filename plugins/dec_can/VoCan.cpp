@@ -4,6 +4,9 @@
 
 #include "common/crc/CrcCan.h"
 
+#include "plugins/framework/dialog/DecodeRangeChoice.h"
+#include "plugins/framework/samples/CaptureMarks.h"
+#include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 #include "plugins/framework/samples/WaveformToBits.h"
@@ -29,24 +32,27 @@ constexpr double kPairThreshold = 100000.0;
 
 void VoCan::BitBuffer::Clear()
 {
-    std::memset(bytes, 0, sizeof bytes);
-    std::memset(counts, 0, sizeof counts);
+    // Only the bytes up to the index are ever read, and Append clears each byte it moves on to:
+    // the buffer is emptied at every idle run, so it is not wiped whole.
+    bytes[0] = 0;
+    counts[0] = 0;
     index = 0;
 }
 
-void VoCan::BitBuffer::Append(int bit, int64_t count)
+void VoCan::BitBuffer::AppendLong(int bit, int64_t count)
 {
+    // Whole runs at a time: a byte takes up to eight copies of the bit in one shift.
+    const unsigned ones = bit ? 0xFFu : 0u;
     while (count > 0) {
         const int c = counts[index];
         if (c + count < 8) {
-            for (int64_t i = 0; i < count; ++i)
-                bytes[index] = uint8_t(bytes[index] << 1 | bit);
-            counts[index] = uint8_t(c + count);
+            const int k = int(count);
+            bytes[index] = uint8_t(unsigned(bytes[index]) << k | (ones >> (8 - k)));
+            counts[index] = uint8_t(c + k);
             return;
         }
         const int fill = 8 - c;
-        for (int i = 0; i < fill; ++i)
-            bytes[index] = uint8_t(bytes[index] << 1 | bit);
+        bytes[index] = fill == 8 ? uint8_t(ones) : uint8_t(unsigned(bytes[index]) << fill | (ones >> c));
         counts[index] = 8;
         count -= fill;
         // A frame never holds more than the buffer: the last byte keeps the newest bits.
@@ -56,6 +62,15 @@ void VoCan::BitBuffer::Append(int bit, int64_t count)
             counts[index] = 0;
         } else {
             counts[index] = 0;
+        }
+        // Whole bytes of the run.
+        while (count >= 8 && index < 255) {
+            bytes[index] = uint8_t(ones);
+            counts[index] = 8;
+            ++index;
+            bytes[index] = 0;
+            counts[index] = 0;
+            count -= 8;
         }
     }
 }
@@ -112,12 +127,34 @@ void VoCan::ReportRoutine(_PLUGINCFG *cfg)
     CanReport(cfg);
 }
 
+namespace {
+
+// Samples per bit at a rate in bit/s: the host's rate is unsigned and may be as large as its word
+// holds, so the quotient is taken unsigned and kept inside the signed positions it counts in.
+int64_t SamplesPerBit(uint64_t sampleRate, int64_t bitRate)
+{
+    if (bitRate <= 0)
+        return 0;
+    return int64_t(std::min<uint64_t>(sampleRate / uint64_t(bitRate), uint64_t(INT64_MAX)));
+}
+
+} // namespace
+
 bool VoCan::prepare(_PLUGINCFG *cfg, SampleCursor &cursor, std::vector<uint8_t> &pairBits)
 {
     const int source = Can::SourceOf(cfg);
+    // Choice 0 starts at sample 1 and ends at the capture end; 1-6 are the trigger cursor and
+    // cursors A-E (read inside the capture); a selector past them reads as choice 0. Cursors
+    // given the other way round decode the same stretch.
+    uint32_t choices = 0;
     const int startChoice = Can::RangeStartChoice(cfg), endChoice = Can::RangeEndChoice(cfg);
-    s.rangeStart = (startChoice == 0 || startChoice > 6) ? 1 : cfg->i64Marks[startChoice];
-    s.rangeEnd = (endChoice == 0 || endChoice > 6) ? cfg->i64Marks[0] : cfg->i64Marks[endChoice];
+    choices |= uint32_t(startChoice <= 6 ? startChoice : 0);
+    choices |= uint32_t(endChoice <= 6 ? endChoice : 0) << 4;
+    DecodeRangeRule rule;
+    rule.start0 = DecodeRangeRule::Start0::kSample1;
+    const SampleRange range = ResolveDecodeRange(cfg, choices, 0, 4, rule);
+    s.rangeStart = range.start;
+    s.rangeEnd = range.end;
     s.samplePoint = Can::SamplePoint(cfg);
     if (source != Can::kTwoChannels && !ChannelUsable(cfg, cfg->iChannelMap[0]))
         return false;
@@ -141,19 +178,19 @@ bool VoCan::prepare(_PLUGINCFG *cfg, SampleCursor &cursor, std::vector<uint8_t> 
         const int32_t channel = source == Can::kTwoChannels ? 0 : cfg->iChannelMap[0];
         cursor.ClearChannels();
         cursor.AddChannel(channel);
-        const int64_t period = int64_t(cursor.EstimateBitPeriod(channel, 5000000));
+        const int64_t period = TruncToInt64(cursor.EstimateBitPeriod(channel, 5000000));
         if (period <= 0)
             return false;
-        kbps = int64_t(cfg->u64SampleRate) / period / 1000;
+        kbps = int64_t(std::min<uint64_t>(cfg->u64SampleRate / uint64_t(period) / 1000, uint64_t(INT64_MAX)));
     } else {
         kbps = Can::NominalKbps(cfg);
     }
     s.nominalRate = Can::NominalRateOf(kbps);
-    s.nominalBitTime = s.bitTime = int64_t(cfg->u64SampleRate) / s.nominalRate;
+    s.nominalBitTime = s.bitTime = SamplesPerBit(cfg->u64SampleRate, s.nominalRate);
     const bool scale = (cfg->wDecoderFlags & Can::kScale) && !s.fdEnabled;
-    cfg->dwHostWord252 = scale ? uint32_t(s.nominalBitTime) : 0;
+    cfg->dwHostWord252 = scale ? uint32_t(std::min<int64_t>(s.nominalBitTime, INT32_MAX)) : 0;
     s.dataRateKbps = Can::DataPhaseKbps(cfg);
-    s.dataBitTime = int64_t(cfg->u64SampleRate) / (s.dataRateKbps * 1000);
+    s.dataBitTime = SamplesPerBit(cfg->u64SampleRate, s.dataRateKbps * 1000);
     s.isoCrc = !(cfg->wDecoderFlags & Can::kNonIso);
     return true;
 }
@@ -189,6 +226,8 @@ void VoCan::run(SampleCursor &cursor)
     }
     uint8_t word[16] = {};
     const int64_t first = cursor.RangeStart(), last = cursor.RangeEnd();
+    s.walkFirst = first;
+    s.walkLast = std::max(first, last);
     cursor.Seek(first, word);
     s.level = SampleCursor::Bit(word, s.channelBit) ? 1 : 0;
     s.edgePos = first;
@@ -205,8 +244,15 @@ void VoCan::run(SampleCursor &cursor)
 
     int taken = 0;
     int64_t position = 0;
+    int64_t runT = 0;         // the bit time the reciprocal below is of
+    double runInverse = 0;
+    bool runExact = false;
     bool ended = true;
-    while (cursor.NextChangeMasked(&position, word)) {
+    // The changes a batch at a time, the line's bit located once.
+    ChangeBatch batch(cursor);
+    const ChangeBit lineBit(s.channelBit);
+    const CursorChange *change = nullptr;
+    while (batch.Next(&position, &change)) {
         if (PluginStopRequested(m_cfg) || taken >= 6) {
             ended = false;
             break;
@@ -214,15 +260,41 @@ void VoCan::run(SampleCursor &cursor)
         s.edgePos = position;
         if (divisor > 0)
             PluginStoreProgress(m_cfg, int32_t(std::clamp<int64_t>((s.edgePos - first) / divisor, 0, 500)));
-        s.level = SampleCursor::Bit(word, s.channelBit) ? 1 : 0;
+        s.level = lineBit.In(*change) ? 1 : 0;
         const int m = signal.Step();
         s.bitPos = signal.RunStart();
         const int64_t T = s.bitTime;
         const int64_t length = signal.RunLength();
-        int64_t n = std::min<int64_t>(length / T, 0xFFFFFFFFll);
-        const int64_t r = length % T;
-        if (double(T) < double(T) / 3.0 + double(r))
-            ++n;
+        if (T != runT) {
+            runT = T;
+            runInverse = 1.0 / double(T);
+            runExact = T < (int64_t(1) << 50);
+        }
+        int64_t n, r;
+        if (runExact && length >= 0 && length < (int64_t(1) << 50)) {
+            // The quotient from the reciprocal, corrected to the exact one (a 64-bit division
+            // at every change costs more than the rest of the change).
+            n = int64_t(double(length) * runInverse);
+            r = length - n * T;
+            while (r < 0) {
+                --n;
+                r += T;
+            }
+            while (r >= T) {
+                ++n;
+                r -= T;
+            }
+            n = std::min<int64_t>(n, 0xFFFFFFFFll);
+            // A remainder of more than two thirds of a bit: T < T / 3 + r, exact in integers
+            // at these sizes.
+            if (3 * r > 2 * T)
+                ++n;
+        } else {
+            n = std::min<int64_t>(length / T, 0xFFFFFFFFll);
+            r = length % T;
+            if (double(T) < double(T) / 3.0 + double(r))
+                ++n;
+        }
         if (n == 0)
             continue;
         int64_t g;
@@ -334,9 +406,15 @@ int VoCan::CollectField(int kind, int a, int64_t k, uint32_t w, int x, uint32_t 
 {
     int64_t t;
     bool passOn;
+    // k copies of the bit shifted in (a field is at most 21 bits wide).
+    const auto shiftIn = [&](int64_t count) {
+        if (count >= 32)
+            v = a ? 0xFFFFFFFFu : 0u;
+        else if (count > 0)
+            v = uint32_t(uint64_t(v) << count) | (a ? uint32_t((uint64_t(1) << count) - 1) : 0u);
+    };
     if (int64_t(c) + k <= int64_t(w)) {
-        for (int64_t i = 0; i < k; ++i)
-            v = v * 2 + uint32_t(a);
+        shiftIn(k);
         c += uint32_t(k);
         if (c < w)
             return kind;
@@ -344,8 +422,7 @@ int VoCan::CollectField(int kind, int a, int64_t k, uint32_t w, int x, uint32_t 
         passOn = false;
     } else {
         t = int64_t(w) - int64_t(c);
-        for (int64_t i = 0; i < t; ++i)
-            v = v * 2 + uint32_t(a);
+        shiftIn(t);
         c = w;
         passOn = true;
     }
@@ -656,7 +733,7 @@ int VoCan::onCrcDel(int a, int64_t n)
     if (s.f.brs) {
         s.bitTime = s.nominalBitTime;
         if (s.nominalBitTime > 0)
-            n = n * s.dataBitTime / s.nominalBitTime;
+            n = int64_t(__int128(n) * s.dataBitTime / s.nominalBitTime);
     }
     append(-1, uint32_t(a));
     s.f.crcDel = a;

@@ -85,7 +85,19 @@ public:
         uint8_t counts[256];
         int index;
         void Clear();
-        void Append(int bit, int64_t count);
+        // Short runs (the usual case) inline: they fit the current byte.
+        void Append(int bit, int64_t count)
+        {
+            const int c = counts[index];
+            if (count > 0 && c + count < 8) {
+                const int k = int(count);
+                bytes[index] = uint8_t(unsigned(bytes[index]) << k | ((bit ? 0xFFu : 0u) >> (8 - k)));
+                counts[index] = uint8_t(c + k);
+                return;
+            }
+            AppendLong(bit, count);
+        }
+        void AppendLong(int bit, int64_t count);
         void Remove(int64_t count);
     };
 
@@ -121,6 +133,7 @@ private:
         int srrIndex = -1;
         bool fdEnabled = false, isoCrc = true, errorDelimiter = false;
         int64_t rangeStart = 0, rangeEnd = 0;
+        int64_t walkFirst = 0, walkLast = INT64_MAX; // the samples the cursor walks
         Frame f{};
     };
 
@@ -130,7 +143,12 @@ private:
 
     // Records.
     void append(int64_t position, uint32_t code);
-    void write(int64_t position, uint32_t code) { AddRecord(code, position); }
+    // Records stay inside the walked range: a position counted in bit times past its end (the
+    // Idle eight bits after an error flag, a capture ending inside a field) names its last sample.
+    void write(int64_t position, uint32_t code)
+    {
+        AddRecord(code, position < s.walkFirst ? s.walkFirst : position > s.walkLast ? s.walkLast : position);
+    }
     int64_t FlushPending();
     void clearPending();
     void ResetFrame();

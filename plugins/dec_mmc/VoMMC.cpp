@@ -47,6 +47,7 @@ struct Line {
     int state = kIdle;
     std::vector<int64_t> edges;      // the line's edges in the block, [0] the start bit
     std::vector<int64_t> rise, fall; // sampling clock edges, [0] sample 1 (the start bit)
+    std::vector<uint8_t> riseBits, fallBits; // the line's level at each, once the block is read
     int64_t start = 0;               // block start position
     bool fallingStart = false;
     int64_t lastFall = -1;           // the line's last falling edge
@@ -63,6 +64,8 @@ struct Line {
         edges.clear();
         rise.clear();
         fall.clear();
+        riseBits.clear();
+        fallBits.clear();
         checked = riseError = fallError = false;
         riseDelay = fallDelay = 0;
         fallingStart = false;
@@ -103,6 +106,7 @@ private:
     void checkLine(Line &l);
     void emitBlock(int64_t p, int cutBytes = -1);
     int bitAt(const Line &l, const std::vector<int64_t> &samples, int k) const;
+    void readLevels(Line &l);
 
     VoMMC &m_d;
     _PLUGINCFG *m_cfg;
@@ -114,8 +118,11 @@ private:
     // Levels and edges of this change
     bool m_clk = false, m_cmd = true, m_dsLevel = false;
     bool m_clkRise = false, m_clkFall = false, m_cmdRise = false, m_cmdFall = false, m_dsRise = false, m_dsFall = false;
-    bool m_dat[8] = {true, true, true, true, true, true, true, true};
-    bool m_datRise[8] = {}, m_datFall[8] = {};
+    // DAT0-DAT7 as bit masks (bit i = DAT i): the levels, and the lines that rose and fell at
+    // this change.
+    unsigned m_datMask = 0xFF, m_datRiseMask = 0, m_datFallMask = 0;
+    bool dat(int i) const { return (m_datMask >> i) & 1; }
+    bool datFall(int i) const { return (m_datFallMask >> i) & 1; }
     int64_t m_lastClkRise = -1, m_prevClkRise = -1, m_lastClkFall = -1;
 
     // Command token
@@ -230,7 +237,7 @@ bool Walk::Run(int64_t first, int64_t last)
     m_clk = level(word, kSlotClk);
     m_cmd = level(word, kSlotCmd);
     for (int i = 0; i < 8; ++i)
-        m_dat[i] = m_dataMode ? level(word, kSlotDat0 + i) : true;
+        m_datMask = (m_datMask & ~(1u << i)) | unsigned(m_dataMode ? level(word, kSlotDat0 + i) : true) << i;
     m_dsLevel = m_ds ? level(word, kSlotDs) : false;
     ProgressGate progress = ProgressGate::Pass(m_cfg, first, last, 0);
     // The watched lines located once; the changes come a batch at a time.
@@ -252,14 +259,16 @@ bool Walk::Run(int64_t first, int64_t last)
         m_clk = clk;
         m_cmd = cmd;
         if (m_dataMode) {
-            for (int i = 0; i < 8; ++i) {
-                const bool v = (m_threePin && i > 0) ? true : datBit[i].In(*c);
-                m_datRise[i] = v && !m_dat[i];
-                m_datFall[i] = !v && m_dat[i];
-                m_dat[i] = v;
-                if (m_datFall[i])
-                    m_lines[i].lastFall = p;
-            }
+            unsigned v = 0;
+            for (int i = 0; i < 8; ++i)
+                v |= unsigned(datBit[i].In(*c)) << i;
+            if (m_threePin)
+                v |= 0xFEu; // only DAT0 is cabled; the others count as constant 1
+            m_datRiseMask = v & ~m_datMask;
+            m_datFallMask = ~v & m_datMask & 0xFFu;
+            m_datMask = v;
+            for (unsigned f = m_datFallMask; f != 0; f &= f - 1)
+                m_lines[__builtin_ctz(f)].lastFall = p;
             if (m_ds) {
                 const bool ds = dsBit.In(*c);
                 m_dsRise = ds && !m_dsLevel;
@@ -519,34 +528,50 @@ int Walk::bitAt(const Line &l, const std::vector<int64_t> &samples, int k) const
 {
     if (k < 1 || k > int(samples.size()))
         return 1;
+    // The levels read once per block (readLevels); a list read before that is counted here.
+    const std::vector<uint8_t> &levels = &samples == &l.rise ? l.riseBits : l.fallBits;
+    if (levels.size() == samples.size())
+        return levels[size_t(k - 1)];
     const int64_t t = samples[size_t(k - 1)];
     const int n = int(std::upper_bound(l.edges.begin(), l.edges.end(), t) - l.edges.begin());
     return (n % 2) == 0 ? 1 : 0;
 }
 
+void Walk::readLevels(Line &l)
+{
+    // The line's level at each of its sampling edges, in one walk over both ascending lists:
+    // low after an odd number of the line's edges at or before the sample.
+    const auto read = [&l](const std::vector<int64_t> &samples, std::vector<uint8_t> &levels) {
+        levels.resize(samples.size());
+        size_t edge = 0;
+        const size_t edges = l.edges.size();
+        for (size_t k = 0; k < samples.size(); ++k) {
+            while (edge < edges && l.edges[edge] <= samples[k])
+                ++edge;
+            levels[k] = uint8_t((edge % 2) == 0 ? 1 : 0);
+        }
+    };
+    read(l.rise, l.riseBits);
+    read(l.fall, l.fallBits);
+}
+
 void Walk::checkLine(Line &l)
 {
-    const int64_t origin = l.start;
-    std::vector<int64_t> edges(l.edges.size()), rise(l.rise.size()), fall(l.fall.size());
-    for (size_t i = 0; i < edges.size(); ++i)
-        edges[i] = l.edges[i] - origin;
-    for (size_t i = 0; i < rise.size(); ++i)
-        rise[i] = l.rise[i] - origin;
-    for (size_t i = 0; i < fall.size(); ++i)
-        fall[i] = l.fall[i] - origin;
+    // The search compares the line's edges with its sampling edges only, so both lists go as
+    // they were recorded (the block start cancels out).
     sdmmc::DataLineBlock b;
-    b.lineEdges = edges.data();
-    b.lineEdgeCount = int(edges.size());
+    b.lineEdges = l.edges.data();
+    b.lineEdgeCount = int(l.edges.size());
     b.dataBits = m_expected;
-    b.sampleOffsets = rise.data();
-    b.sampleCount = int(rise.size());
+    b.sampleOffsets = l.rise.data();
+    b.sampleCount = int(l.rise.size());
     const sdmmc::PhaseResult r = sdmmc::SearchLinePhase(b, m_step, m_auto);
     l.riseError = !r.passed;
     l.riseDelay = r.delay;
     const bool ddrLayout = m_layoutClocks() <= 512 && ((m_bootMode ? m_bootDdr : m_ddr) && (m_bootMode ? m_bootWidth : m_width) != 1);
     if (ddrLayout) {
-        b.sampleOffsets = fall.data();
-        b.sampleCount = int(fall.size());
+        b.sampleOffsets = l.fall.data();
+        b.sampleCount = int(l.fall.size());
         const sdmmc::PhaseResult f = sdmmc::SearchLinePhase(b, m_step, m_auto);
         l.fallError = !f.passed;
         l.fallDelay = f.delay;
@@ -561,6 +586,8 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
     const int lanes = m_threePin ? 1 : w;
     Line &l0 = m_lines[0];
     const int D = m_expected;
+    for (int i = 0; i < lanes; ++i)
+        readLevels(m_lines[i]);
     if (m_storeData && !l0.rise.empty()) {
         const bool ddr8 = w == 8 && ddr;
         const int64_t start = (ddr8 && l0.fallingStart && !l0.fall.empty()) ? l0.fall[0] : l0.rise[0];
@@ -754,9 +781,9 @@ void Walk::dataChange(int64_t p)
     }
     if (m_armed && m_clkRise) {
         if (!m_firstClock) {
-            if (m_dat[0])
+            if (dat(0))
                 m_firstClock = true;
-        } else if (!m_dat[0] && l0.state == kIdle) {
+        } else if (!dat(0) && l0.state == kIdle) {
             m_armed = false;
             l0.state = kBootAckTiming;
             m_bootAckClocks = 0;
@@ -788,13 +815,13 @@ void Walk::dataChange(int64_t p)
             if (l.state == kIdle) {
                 bool start = false;
                 if (!wide) {
-                    start = m_datFall[i];
+                    start = datFall(i);
                     if (start) {
                         l.Reset();
                         l.start = m_clkRise ? (m_prevClkRise >= 0 ? m_prevClkRise : p) : (m_lastClkRise >= 0 ? m_lastClkRise : p);
                         l.edges.push_back(p);
                     }
-                } else if ((m_clkRise || m_clkFall) && !m_dat[i] && l.lastFall < p) {
+                } else if ((m_clkRise || m_clkFall) && !dat(i) && l.lastFall < p) {
                     // The first clock edge after the start bit's edge: an edge on the very
                     // sample of the line's fall does not sample it yet.
                     start = true;
@@ -814,7 +841,7 @@ void Walk::dataChange(int64_t p)
             }
             if (l.state == kReceiving) {
                 const size_t cap = size_t(m_expected + 20);
-                if ((m_datRise[i] || m_datFall[i]) && l.edges.size() < kMaxLineEdges && (l.edges.empty() || l.edges.back() != p))
+                if (((m_datRiseMask | m_datFallMask) >> i & 1) && l.edges.size() < kMaxLineEdges && (l.edges.empty() || l.edges.back() != p))
                     l.edges.push_back(p);
                 if (m_clkRise && l.rise.size() <= cap)
                     l.rise.push_back(p);
@@ -840,7 +867,7 @@ void Walk::dataChange(int64_t p)
             emitBlock(p);
     }
     // 5. CRC status token and BUSY.
-    if (l0.state == kAwaitToken && m_datFall[0]) {
+    if (l0.state == kAwaitToken && datFall(0)) {
         l0.state = kSampling;
         l0.tokenSamples = 0;
         l0.tokenValue = 0;
@@ -852,7 +879,7 @@ void Walk::dataChange(int64_t p)
             if (l0.tokenSamples == 0)
                 l0.tokenFirst = p;
             if (l0.tokenSamples < 5)
-                l0.tokenValue = (l0.tokenValue << 1) | (m_dat[0] ? 1 : 0);
+                l0.tokenValue = (l0.tokenValue << 1) | (dat(0) ? 1 : 0);
             ++l0.tokenSamples;
             if (l0.tokenSamples >= (onDs ? 5 : 6)) {
                 if (l0.bootAckToken) {
@@ -873,13 +900,13 @@ void Walk::dataChange(int64_t p)
     } else if (l0.state == kBusyWatch) {
         if (m_clkRise)
             ++l0.watchClocks;
-        if (!m_dat[0] && m_busyIndex < 0 && !m_busyEnded) {
+        if (!dat(0) && m_busyIndex < 0 && !m_busyEnded) {
             m_busyIndex = m_d.Codes().Count();
             m_busyStart = p;
             add(kBusy, p);
         } else if (l0.watchClocks >= 1 && m_busyIndex < 0) {
             idleAll();
-        } else if (m_busyIndex >= 0 && m_dat[0]) {
+        } else if (m_busyIndex >= 0 && dat(0)) {
             m_d.Codes().Set(m_busyIndex, kBusy + EncodeDuration(p - m_busyStart, m_rate));
             add(kSpanEnd, p);
             m_busyIndex = -1;

@@ -182,3 +182,56 @@ TEST_F(CanHostTest, SetUpFailuresAndRateDetection)
     DecodeTraffic(t);
     EXPECT_EQ(host.Cfg().dwHostWord252, 0u); // no scale with CAN FD
 }
+
+// Ranges and rates at their ends: cursors given the other way round decode the stretch between
+// them; a record counted in bit times past the range (the Idle eight bits after a passive error
+// flag at the capture's end) names the range's last sample; a rate beyond the signed range
+// decodes its frames with the bit time it gives.
+TEST_F(CanHostTest, RangesAndRatesAtTheirEnds)
+{
+    const CanTraffic t = GenerateCan(script(
+        R"(["idle",20],["frame",{"id":291,"data":[1,2]}],["idle",20],["frame",{"id":1110,"data":[170]}],["idle",12],["run",0,1],["run",1,6],["run",0,0.5])"));
+    ASSERT_TRUE(t.ok) << t.error.toStdString();
+    SetLine(2, 500);
+    const std::vector<Record> whole = DecodeTraffic(t);
+    ASSERT_FALSE(whole.empty());
+    EXPECT_TRUE(CanTokens(whole).endsWith("SOF PasErr:0 I")) << CanTokens(whole).toStdString();
+    EXPECT_EQ(whole.back().second, t.end);
+    for (const Record &r : whole)
+        EXPECT_LE(r.second, t.end);
+
+    // Cursor A after the first frame, cursor B at the start: both orders decode the same.
+    const int64_t between = t.frames[1]["sof"].toInt() - 100;
+    _PLUGINCFG &cfg = host.Cfg();
+    auto cursors = [&](int64_t a, int64_t b) {
+        cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u | 3u << 4;
+        cfg.i64Marks[2] = a;
+        cfg.i64Marks[3] = b;
+        return DecodeTraffic(t);
+    };
+    const std::vector<Record> forward = cursors(1, between);
+    EXPECT_TRUE(CanTokens(forward).startsWith("SOF BaseID:123")) << CanTokens(forward).toStdString();
+    EXPECT_FALSE(CanTokens(forward).contains("BaseID:456"));
+    EXPECT_EQ(cursors(between, 1), forward);
+    EXPECT_EQ(cursors(INT64_MAX, INT64_MIN), cursors(INT64_MIN, INT64_MAX));
+    EXPECT_EQ(cursors(INT64_MIN, INT64_MAX), whole);
+    cfg.dwSettings[0] &= ~0xFFu;
+
+    // 2^63 samples per second at 4 Mbit/s: 2,305,843,009,213 samples a bit.
+    const CanTraffic fast = GenerateCan(QString(
+        R"({"rate":9223372036854775808,"nominal":4000000,"events":[["idle",20],["frame",{"id":291,"data":[1,2]}],["idle",20]]})"));
+    ASSERT_TRUE(fast.ok) << fast.error.toStdString();
+    EXPECT_EQ(fast.rate, uint64_t(1) << 63);
+    SetLine(2, 4000);
+    cfg.wDecoderFlags |= 0x10; // the bit scale: more samples a bit than the host's word holds
+    const std::vector<Record> r = DecodeTraffic(fast);
+    EXPECT_TRUE(CanTokens(r).startsWith("SOF BaseID:123 RTR:0 IDE:0 R0:0 DLC:2 DAT:1 DAT+:2 CRC:"))
+        << CanTokens(r).toStdString();
+    EXPECT_EQ(cfg.dwHostWord252, 0x7FFFFFFFu);
+    // The largest rate, with CAN FD: bit times longer than the capture decode nothing outside it.
+    SetLine(2, 500, true);
+    for (const Record &x : DecodeTraffic(fast)) {
+        EXPECT_GE(x.second, 0);
+        EXPECT_LE(x.second, fast.end);
+    }
+}

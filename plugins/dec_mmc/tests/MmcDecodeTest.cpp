@@ -455,3 +455,125 @@ TEST_F(MmcDecode, ExtCsdByte177SetsTheBootBus)
     // The boot block's CRC16 in DDR: 32 records, after the EXT_CSD block's 16.
     EXPECT_EQ(OfKind(r, 0xFF000000, 0x0D000000).size(), 16u + 32u);
 }
+
+// The blocks whose length the last response sets: the tuning block after CMD21 (128 clocks on
+// the 1024- and 512-clock layouts, a whole block on the others) and the write-protection type
+// after CMD31 (64 bits on any bus), on every bus the host can switch to.
+TEST_F(MmcDecode, TuningAndWriteProtectTypeBlockLengths)
+{
+    struct Case {
+        int index;
+        int width;
+        bool ddr;
+        uint16_t mode;
+        size_t bytes, crcRecords;
+    };
+    const Case cases[] = {
+        {21, 8, false, kModeW8, 128, 16}, {21, 4, false, kModeW4, 64, 8}, {21, 4, true, kModeW4, 128, 16},
+        {21, 8, true, kModeW8, 512, 32},  {21, 1, false, kModeW1, 512, 2}, {31, 1, false, kModeW1, 8, 2},
+        {31, 4, false, kModeW4, 8, 8},    {31, 8, false, kModeW8, 8, 16},  {31, 4, true, kModeW4, 8, 16},
+        {31, 8, true, kModeW8, 8, 32},
+    };
+    for (const Case &k : cases) {
+        const std::vector<uint8_t> data = pattern(int(k.bytes), k.index);
+        MmcTraffic t(40);
+        t.Idle(10);
+        t.Command(k.index, k.index == 31 ? 0x1000 : 0);
+        t.R1(k.index, 0x00000900);
+        BlockShape s;
+        s.width = k.width;
+        s.ddr = k.ddr;
+        t.Block(data, s);
+        t.Idle(30);
+        // A read after it has the whole block again.
+        t.Command(17, 0);
+        t.R1(17, 0x00000900);
+        const std::vector<uint8_t> whole = pattern(512, 2);
+        t.Block(whole, s);
+        t.Idle(30);
+        DataMode(k.mode, k.ddr ? kOptDdr : 0);
+        const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+        const std::string what = "CMD" + std::to_string(k.index) + " on " + std::to_string(k.width) + (k.ddr ? " DDR" : " SDR");
+        ASSERT_EQ(Count(r, 0x0F000000, 0x0F000000), 2u) << what;
+        const std::vector<Record> bytes = OfKind(r, 0x0F000000, 0x0E000000);
+        ASSERT_EQ(bytes.size(), k.bytes + 512) << what;
+        for (size_t i = 0; i < k.bytes; ++i)
+            ASSERT_EQ((bytes[i].first >> 16) & 0xFF, data[i]) << what << " byte " << i;
+        for (size_t i = 0; i < 512; ++i)
+            ASSERT_EQ((bytes[k.bytes + i].first >> 16) & 0xFF, whole[i]) << what << " read byte " << i;
+        const std::vector<Record> crc = OfKind(r, 0xFF000000, 0x0D000000);
+        ASSERT_EQ(crc.size(), 2 * k.crcRecords) << what;
+        for (const Record &x : crc)
+            EXPECT_EQ(x.first & 0x00800000, 0u) << what;
+        for (size_t i = 1; i < r.size(); ++i)
+            ASSERT_LE(r[i - 1].second, r[i].second) << what << " record " << i;
+    }
+}
+
+// HS400: 8-bit DDR data with the device's data strobe on DS. The read data are sampled on the
+// clock whatever DS does; once DS has strobed during a block, the CRC status of a write is
+// sampled on DS's rising edges (five samples) and the BUSY watch waits for DS to fall. Without
+// the DS line, or with a DS line that never strobed during a block, the clock samples it.
+TEST_F(MmcDecode, DataStrobeOfHs400)
+{
+    struct Case {
+        const char *what;
+        bool dsLine;     // option "DS"
+        bool readStrobe; // DS strobes during the read block
+        bool onDs;       // the status is sampled on DS
+    };
+    const Case cases[] = {
+        {"strobed read, DS line", true, true, true},
+        {"strobed read, no DS line", false, true, false},
+        {"DS line that never strobed", true, false, false},
+    };
+    const std::vector<uint8_t> data = pattern(512, 8);
+    const std::vector<uint8_t> written = pattern(512, 6);
+    const int64_t kDelay = 10; // DS a quarter clock after CLK
+    for (const Case &k : cases) {
+        MmcTraffic t(40);
+        t.Idle(10);
+        t.Command(17, 0);
+        t.R1(17, 0x00000900);
+        BlockShape hs400;
+        hs400.width = 8;
+        hs400.ddr = true;
+        const int64_t readClock = t.Clock() + 2;
+        t.Block(data, hs400);
+        if (k.readStrobe)
+            t.Strobe(readClock, t.Clock() - readClock, kDelay);
+        t.Idle(10);
+        t.Command(25, 0);
+        t.R1(25, 0x00000900);
+        t.Block(written, hs400);
+        const int64_t statusClock = t.Clock() + 2;
+        t.CrcStatus(2, 50);
+        t.Strobe(statusClock, 5, kDelay);
+        t.Idle(20);
+        DataMode(kModeW8, kOptDdr | (k.dsLine ? kOptDs : 0));
+        host.Cfg().iChannelMap[10] = kDs;
+        const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+        const std::vector<Record> bytes = OfKind(r, 0x0F000000, 0x0E000000);
+        ASSERT_EQ(bytes.size(), 1024u) << k.what;
+        for (size_t i = 0; i < 512; ++i) {
+            ASSERT_EQ((bytes[i].first >> 16) & 0xFF, data[i]) << k.what << " byte " << i;
+            ASSERT_EQ((bytes[512 + i].first >> 16) & 0xFF, written[i]) << k.what << " byte " << i;
+        }
+        for (const Record &x : OfKind(r, 0xFF000000, 0x0D000000))
+            EXPECT_EQ(x.first & 0x00800000, 0u) << k.what;
+        const std::vector<Record> status = OfKind(r, 0xFF000000, 0x0A000000);
+        ASSERT_EQ(status.size(), 1u) << k.what;
+        EXPECT_EQ(status[0].first, 0x0A000005u) << k.what;
+        // The first sample: DS's first rise in the token, or the clock's.
+        EXPECT_EQ(status[0].second, t.Rise(statusClock) + (k.onDs ? kDelay : 0)) << k.what;
+        // BUSY: DAT0 low from half a clock after the status token's fifth bit for 50 clocks.
+        // After the strobe's fall it opens at the next change (the clock's rise); on the clock,
+        // after the sixth sample, at the clock's fall after it.
+        const std::vector<Record> busy = OfKind(r, 0xFF000000, 0x09000000);
+        ASSERT_EQ(busy.size(), 1u) << k.what;
+        const int64_t busyStart = t.Rise(statusClock + 5) + (k.onDs ? 0 : 20);
+        EXPECT_EQ(busy[0].second, busyStart) << k.what;
+        const int64_t released = t.Rise(statusClock + 5 + 50) - 20;
+        EXPECT_EQ(busy[0].first, 0x09000000u + (1u << 20) + uint32_t(released - busyStart)) << k.what;
+    }
+}

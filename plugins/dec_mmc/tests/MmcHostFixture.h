@@ -14,7 +14,7 @@ namespace mmctest {
 // Settings words as the plug-in keeps them (mode word at 404, option word = decoder word 0,
 // colour word 1, boot word 2, range word 3).
 constexpr uint32_t kOptData = 1u << 18, kOptNoBootAck = 1u << 19, kOptAuto = 1u << 20, kOptAdv = 1u << 9,
-                   kOptNoClock = 1u << 11, kOptDdr = 1u << 8, kOptLayout = 0x02000000u;
+                   kOptNoClock = 1u << 11, kOptDdr = 1u << 8, kOptDs = 1u << 17, kOptLayout = 0x02000000u;
 constexpr uint16_t kModeData = 0x10, kModeW1 = 0x2, kModeW4 = 0x4, kModeW8 = 0x8;
 
 class MmcHostFixture : public PluginHostFixture

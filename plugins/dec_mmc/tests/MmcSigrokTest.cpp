@@ -190,3 +190,55 @@ TEST_F(MmcSigrok, SdrBlockBytesAgreeWithTheParallelDecoder)
         EXPECT_EQ(ours, theirs) << c.width;
     }
 }
+
+// An HS400 read block (8-bit DDR, the device's strobe on DS): our bytes, sampled on the clock,
+// are the words sigrok's parallel decoder takes on both edges of DS.
+TEST_F(MmcSigrok, Hs400BlockBytesAgreeWithTheParallelDecoderOnTheStrobe)
+{
+    std::vector<uint8_t> data(512);
+    for (int i = 0; i < 512; ++i)
+        data[size_t(i)] = uint8_t(i * 11 + 5);
+    MmcTraffic t(40);
+    t.Idle(10);
+    t.Command(17, 0);
+    t.R1(17, 0x900);
+    BlockShape s;
+    s.width = 8;
+    s.ddr = true;
+    const int64_t from = t.Clock() + 2;
+    const int64_t startBit = t.Block(data, s);
+    t.Strobe(from, t.Clock() - from, 0);
+    t.Idle(30);
+    const Capture capture = t.Finish();
+    DataMode(kModeW8, kOptDdr | kOptDs);
+    host.Cfg().iChannelMap[10] = kDs;
+    const std::vector<Record> r = Decode(capture, 1000000000);
+    std::vector<uint8_t> ours;
+    for (const Record &x : r)
+        if ((x.first & 0x0F000000) == 0x0E000000)
+            ours.push_back(uint8_t(x.first >> 16));
+    ASSERT_EQ(ours, data);
+
+    QString spec = QString("parallel:clk=%1:clock_edge=either").arg(kDs);
+    for (int i = 0; i < 8; ++i)
+        spec += QString(":d%1=%2").arg(i).arg(2 + i);
+    QProcess p;
+    p.start(QStandardPaths::findExecutable("sigrok-cli"),
+            QStringList{"-I", "binary:numchannels=16:samplerate=1000000000", "-i", writeRaw(capture), "-P", spec, "-A",
+                        "parallel=items", "--protocol-decoder-samplenum"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QByteArray err = p.readAllStandardError();
+    ASSERT_TRUE(p.exitCode() == 0 || err.contains("bool_dealloc")) << err.toStdString();
+    std::vector<uint8_t> theirs;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        SigrokAnnotation a;
+        bool ok = false;
+        if (ParseSigrokAnnotation(QString::fromUtf8(line).trimmed(), &a)) {
+            const uint32_t v = a.text.toUInt(&ok, 16);
+            // The words of the data clocks: from the clock after the start bit's on.
+            if (ok && a.start >= startBit + t.Period() && theirs.size() < 512)
+                theirs.push_back(uint8_t(v));
+        }
+    }
+    EXPECT_EQ(ours, theirs);
+}

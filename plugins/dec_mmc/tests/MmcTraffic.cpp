@@ -194,6 +194,16 @@ void MmcTraffic::BootAck()
     m_clock += 6;
 }
 
+void MmcTraffic::Strobe(int64_t from, int64_t clocks, int64_t delay)
+{
+    std::vector<Bit> bits{{Rise(from) - m_period + delay, false}};
+    for (int64_t k = 0; k < clocks; ++k) {
+        bits.push_back({Rise(from + k) + delay, true});
+        bits.push_back({Rise(from + k) + delay + m_period / 2, false});
+    }
+    drive(kDs, bits);
+}
+
 Capture MmcTraffic::Finish(int tailClocks)
 {
     const int64_t end = Rise(m_clock + tailClocks);

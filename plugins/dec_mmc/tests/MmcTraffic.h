@@ -56,6 +56,9 @@ public:
     void Busy(int clocks);
     // The boot acknowledge 010 on DAT0.
     void BootAck();
+    // The device's data strobe on DS for `clocks` clocks from clock `from`: low before, rising
+    // `delay` samples after each rising clock edge, falling half a period later, low after.
+    void Strobe(int64_t from, int64_t clocks, int64_t delay);
 
     // The capture up to `tail` clocks after the last event.
     Capture Finish(int tailClocks = 20);

@@ -37,6 +37,15 @@ void sflashQuadDtr(_PLUGINCFG *cfg)
     cfg->dwSettings[1] |= 0x100;
 }
 
+// CAN decodes two oscilloscope channels by default: the capture's line 0 read as CAN_L(Rx) at a
+// fixed 50 kbit/s (a bit time of 20 samples at 1 MS/s), so that the bit time follows the rate.
+void canRx(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & ~0xEu) | 2u << 1);
+    cfg->iChannelMap[0] = 0;
+    cfg->dwSettings[0] = (cfg->dwSettings[0] & ~(0xFFFu << 16)) | 50u << 16;
+}
+
 // Four channels changing at pseudo-random times, channel 0 in pulses a bit time (104 samples)
 // apart: every decoder finds edges, and some of them frames, in it.
 Capture busyCapture()
@@ -191,7 +200,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_st7669", 0, 0, 4},
                                            PluginRow{"dec_lin", 0, 0, 4},
                                            PluginRow{"dec_qspi", 0, 16, 20},
-                                           PluginRow{"dec_mmc", 3, 0, 4}),
+                                           PluginRow{"dec_mmc", 3, 0, 4},
+                                           PluginRow{"dec_can", 0, 0, 4, canRx}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

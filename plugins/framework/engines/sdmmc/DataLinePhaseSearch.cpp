@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <vector>
 
 namespace sdmmc {
 
@@ -24,14 +23,31 @@ bool LineBit(const DataLineBlock &block, int k, int64_t shift)
 
 bool LineCrcPasses(const DataLineBlock &block, int alignment, int64_t shift)
 {
-    thread_local std::vector<uint8_t> bits;
-    bits.resize(size_t(block.dataBits));
-    for (int i = 0; i < block.dataBits; ++i)
-        bits[size_t(i)] = LineBit(block, alignment + 1 + i, shift) ? 1 : 0;
-    uint16_t crc = 0;
-    for (int i = 0; i < 16; ++i)
-        crc = uint16_t(crc << 1 | (LineBit(block, alignment + block.dataBits + 1 + i, shift) ? 1 : 0));
-    return CrcSdBus::CcittBits(bits.data(), bits.size()) == crc;
+    // One walk over the samples and the line's edges together (both ascending): the level at
+    // each sample is the parity of the edges at or before it, as LineLevelAt counts them.
+    const int64_t *e = block.lineEdges;
+    const int edgeCount = block.lineEdgeCount;
+    int edge = 0;
+    uint16_t crc = 0, received = 0;
+    const int first = alignment + 1, crcFirst = alignment + block.dataBits + 1, last = crcFirst + 15;
+    for (int k = first; k <= last; ++k) {
+        bool bit = true;
+        if (k >= 1 && k <= block.sampleCount) {
+            const int64_t t = block.sampleOffsets[k - 1] - shift;
+            while (edge < edgeCount && e[edge] <= t)
+                ++edge;
+            bit = (edge % 2) == 0;
+        }
+        if (k < crcFirst) {
+            const bool top = (crc >> 15) & 1;
+            crc = uint16_t(crc << 1);
+            if (top != bit)
+                crc ^= CrcSdBus::kCcittPolynomial;
+        } else {
+            received = uint16_t(received << 1 | (bit ? 1 : 0));
+        }
+    }
+    return crc == received;
 }
 
 void AttemptPlacement(int v, int step, int *alignment, int64_t *shift)

@@ -1,0 +1,164 @@
+// Today's output, pinned: one generated eMMC session (reset, identification, the bus switch,
+// EXT_CSD, a read, a write with its CRC status and BUSY, a tuning block, a status poll) on each
+// bus width in SDR and DDR, with a line sampled late, with the data strobe, in command mode and
+// with the advanced report, each decoded by the plug-in as the host loads it. The records and
+// the report's bytes are hashed and compared with the digests of the decoder as it was; a change
+// of either is a change of behaviour. A row without digests prints them.
+#include "MmcHostFixture.h"
+
+#include "testing/decodehost/OutputDigests.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace mmctest {
+namespace {
+
+struct PinRow {
+    const char *name;
+    int width;
+    bool ddr;
+    bool data;         // data-bus mode (else command mode)
+    uint32_t options;  // beyond the fixture's
+    uint32_t lateLines;
+    bool strobe;       // DS strobes during reads and the CRC status
+    uint64_t rate;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"command mode", 1, false, false, kOptAdv, 0, false, 1000000000, 0xee0e7e974c756c3bull, 0x6b527eba1e1d2541ull},
+    {"1-bit", 1, false, true, 0, 0, false, 1000000000, 0xf0329fa2cafe4031ull, 0xf1e87a88be237211ull},
+    {"4-bit SDR late DAT2", 4, false, true, kOptAuto | kOptAdv, 1u << 2, false, 8000000000ull, 0x07527ea460d90009ull, 0xb3bc47f90cf58e4eull},
+    {"4-bit DDR", 4, true, true, kOptAdv, 0, false, 1000000000, 0x1cd9fb40a301dcc1ull, 0x7e0caf6922f4d02cull},
+    {"8-bit SDR without blocks", 8, false, true, kOptAdv, 0, false, 1000000000, 0x1969a2bfca478004ull, 0x13a71092ccb41b7eull},
+    {"8-bit DDR with DS", 8, true, true, kOptDs | kOptAdv, 0, true, 1000000000, 0xfdd2ac49f9fa09d1ull, 0x844642b0723fbf43ull},
+    {"8-bit DDR late DAT5 at 100 MS/s", 8, true, true, kOptAuto, 1u << 5, false, 100000000, 0x932b55888cb669c8ull, 0x91b41e90c060d9f6ull},
+};
+
+std::vector<uint8_t> bytesOf(int n, int seed)
+{
+    std::vector<uint8_t> b(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i)
+        b[size_t(i)] = uint8_t((i * 29 + seed * 13 + (i >> 4)) & 0xFF);
+    return b;
+}
+
+Capture session(const PinRow &row)
+{
+    MmcTraffic t(row.rate == 100000000 ? 4 : 40);
+    BlockShape one, bus;
+    bus.width = row.width;
+    bus.ddr = row.ddr;
+    bus.lateLines = row.lateLines;
+    const auto strobed = [&](const std::vector<uint8_t> &data, const BlockShape &shape) {
+        const int64_t from = t.Clock() + 2;
+        t.Block(data, shape);
+        if (row.strobe)
+            t.Strobe(from, t.Clock() - from, t.Period() / 4);
+    };
+    t.Idle(10);
+    t.Command(0, 0);
+    t.Idle(8);
+    t.Command(1, 0x40FF8080);
+    t.R3(0xC0FF8080);
+    t.Idle(4);
+    t.Command(2, 0);
+    const uint8_t cid[16] = {0x15, 0x01, 0x00, 0x38, 0x47, 0x31, 0x30, 0x31, 0x34, 0x02, 0x12, 0x34, 0x56, 0x78, 0x7A, 0x01};
+    t.R2(cid);
+    t.Idle(4);
+    t.Command(3, 0x00010000);
+    t.R1(3, 0x00000500);
+    t.Idle(4);
+    t.Command(7, 0x00010000);
+    t.R1(7, 0x00000700);
+    t.Idle(4);
+    const uint32_t widthValue = row.width == 8 ? (row.ddr ? 6 : 2) : row.width == 4 ? (row.ddr ? 5 : 1) : 0;
+    t.Command(6, 0x03B70000 | widthValue << 8);
+    t.R1(6, 0x00000800);
+    t.Busy(12);
+    t.Idle(4);
+    t.Command(8, 0);
+    t.R1(8, 0x00000900);
+    std::vector<uint8_t> extCsd = bytesOf(512, 1);
+    extCsd[177] = 0x06;
+    strobed(extCsd, bus);
+    t.Idle(6);
+    t.Command(17, 0x00000040);
+    t.R1(17, 0x00000900);
+    strobed(bytesOf(512, 2), bus);
+    t.Idle(6);
+    t.Command(25, 0x00000080);
+    t.R1(25, 0x00000900);
+    t.Block(bytesOf(512, 3), bus);
+    const int64_t status = t.Clock() + 2;
+    t.CrcStatus(2, 40);
+    if (row.strobe)
+        t.Strobe(status, 5, t.Period() / 4);
+    t.Idle(6);
+    t.Command(12, 0x00010000);
+    t.R1(12, 0x00000B00);
+    t.Busy(20);
+    t.Idle(6);
+    t.Command(21, 0);
+    t.R1(21, 0x00000900);
+    const int tuning = row.width == 8 && row.ddr ? 512 : row.width == 4 && !row.ddr ? 64 : row.width == 1 ? 512 : 128;
+    strobed(bytesOf(tuning, 4), bus);
+    t.Idle(6);
+    t.Command(13, 0x00010000);
+    t.R1(13, 0x00000900);
+    t.Idle(6);
+    t.Command(17, 0x00000041, true); // a command with a broken CRC7
+    t.Idle(30);
+    return t.Finish();
+}
+
+class MmcOutputPinTest : public MmcHostFixture, public ::testing::WithParamInterface<PinRow>
+{
+};
+
+TEST_P(MmcOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    if (row.data)
+        DataMode(kModeW1, row.options, std::string(row.name).find("without blocks") == std::string::npos);
+    else
+        CommandMode(row.options);
+    host.Cfg().iChannelMap[10] = kDs;
+    const Capture capture = session(row);
+    const int n = Run(capture, row.rate);
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, MmcOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace
+} // namespace mmctest
