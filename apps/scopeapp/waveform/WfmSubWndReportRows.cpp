@@ -71,15 +71,7 @@ void WfmSubWnd::updateDecodeTabs(const QList<dso::LaDecodeHandler *> &handlers)
             }
         }
     }
-    QList<dso::LaDecodeHandler *> old;
-    {
-        WfmLock::Holder hold(m_decodeLock);
-        old.swap(m_decoders);
-        m_decoders = handlers;
-    }
-    for (dso::LaDecodeHandler *h : old)
-        if (!handlers.contains(h))
-            delete h;
+    setDecodeHandlers(handlers);
 }
 
 void WfmSubWnd::on_RptTableClicked(int iRptType, const QModelIndex &index)

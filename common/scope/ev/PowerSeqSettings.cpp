@@ -143,15 +143,17 @@ bool ApplyPowerSeqSettings(PowerSeqSettingStatus &status, const QList<PowerSeqSe
                     if (!okProbe || !(probe > 0))
                         return fail(kind);
                 }
-                const int coupling = cols > 5 ? v[base + 5].toInt() : 0;
-                const bool bandwidthLimit = cols > 6 && v[base + 6].toInt() == 1;
+                // Value 5 is the bandwidth limit (1: 100 MHz, 2: 20 MHz) for the word's low bits,
+                // value 6 the coupling (1: AC, the word's 0x10).
+                const int bandwidth = cols > 5 ? v[base + 5].toInt() : 0;
+                const bool ac = cols > 6 && v[base + 6].toInt() == 1;
                 copy.i64VoltDiv[idx] = int64_t(std::llround(scale * 1000));
                 copy.dbPosition[idx] = pos;
                 copy.dbProbeFactor[idx] = probe;
                 int64_t word = copy.i64ChannelWord[idx] & ~int64_t(0xFF);
-                word |= int64_t(coupling == 1 ? 1 : coupling == 2 ? 2 : 0) << 4;
-                if (bandwidthLimit)
-                    word |= 1;
+                word |= int64_t(bandwidth == 1 ? 1 : bandwidth == 2 ? 2 : 0);
+                if (ac)
+                    word |= 0x10;
                 copy.i64ChannelWord[idx] = word;
                 named.insert(idx);
             }

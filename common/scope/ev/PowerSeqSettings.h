@@ -33,7 +33,7 @@ enum PowerSeqSectionKind : int32_t {
     kPsHysteresis = 14,      // "[HYSTERESIS]"
     kPsAnalogSampleRate = 15, // "[AnalogSampleRate]"
     kPsDigitalSampleRate = 16, // "[DigitalSampleRate]"
-    kPsAnalogChannel = 17,   // "[AnalogChannel]": id, label, scale (mV), position, probe, coupling, bandwidth limit
+    kPsAnalogChannel = 17,   // "[AnalogChannel]": id, label, scale (mV), position, probe, bandwidth limit, coupling
 };
 
 // The first channel id of the record's channels: channel i is 8192 + i.

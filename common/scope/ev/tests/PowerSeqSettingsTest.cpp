@@ -73,7 +73,8 @@ TEST(PowerSeqSettings, EachSectionSetsItsPartOfTheRecord)
     EXPECT_EQ(p.i64VoltDiv[2], 200000);
     EXPECT_DOUBLE_EQ(p.dbPosition[2], 1.5);
     EXPECT_DOUBLE_EQ(p.dbProbeFactor[2], 10);
-    EXPECT_EQ(p.i64ChannelWord[2] & 0xFF, 0x21);
+    // Bandwidth 2 (20 MHz) in the low bits, coupling 1 (AC) as 0x10.
+    EXPECT_EQ(p.i64ChannelWord[2] & 0xFF, 0x12);
     EXPECT_TRUE(p.IsChannelOn(0));
     EXPECT_FALSE(p.IsChannelOn(1));
     EXPECT_TRUE(p.IsChannelOn(2));
