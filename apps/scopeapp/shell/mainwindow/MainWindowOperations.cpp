@@ -197,6 +197,8 @@ void MainWindow::onAcquisitionNotifyFinished()
             sub->setWaveData(*frame);
             ++framesShown;
         }
+        if (acquisition && acquisition->validationActive())
+            takeValidationAcquisition(sub);
         if (!acquisition || !acquisition->validationActive()) {
             setFlags(kUnsaved, 0);
             showAcquiredMeasurement();
@@ -385,22 +387,6 @@ bool MainWindow::saveEnvironmentFile(const QString &path, int windowIndex)
 {
     auto &hook = mainWindowHooks().saveEnvironmentFile;
     return hook ? hook(*this, path, windowIndex) : SaveLastSettingsFile(*this, path, windowIndex);
-}
-
-void MainWindow::on_bnOpenFile_clicked()
-{
-    if (remoteFile.bRemoteRequest) {
-        openRemoteFile();
-        return;
-    }
-    MainWindowHooks &hooks = mainWindowHooks();
-    if (openingPendingFile && !pendingOpenFiles.isEmpty()) {
-        if (hooks.openFile)
-            hooks.openFile(*this, pendingOpenFiles.first());
-        return;
-    }
-    if (hooks.askOpenFile)
-        hooks.askOpenFile(*this);
 }
 
 void MainWindow::on_bnSaveAs_clicked()
