@@ -87,7 +87,7 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 }
 
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
-// without hardware takes the hardware road.
+// without hardware takes the hardware road; JX_SIM_SCOPE_MODEL=m makes them of model m.
 std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegistry &registry)
 {
     std::vector<std::shared_ptr<sim::SimScope>> scopes;
@@ -99,6 +99,9 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
         char text[16];
         std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
         options.serial = text;
+        // JX_SIM_SCOPE_MODEL picks the simulated model (a validating one for the EV runs).
+        if (const int model = qEnvironmentVariableIntValue("JX_SIM_SCOPE_MODEL"); model > 0)
+            options.modelId = uint32_t(model);
         std::snprintf(text, sizeof text, "sim:%02d", i);
         auto scope = std::make_shared<sim::SimScope>(options);
         scope->attach(&registry, text);

@@ -6,7 +6,9 @@ import tempfile
 from journeys import check, journey, launch
 from png_pixels import pixel, read_png
 
-SIM = {'JX_SIM_SCOPE': '2'}
+SIM = {"JX_SIM_SCOPE": "2"}
+# A validating model for the EV run.
+SIM_EV = {"JX_SIM_SCOPE": "2", "JX_SIM_SCOPE_MODEL": "504"}
 
 
 def icon(app, button):
@@ -81,7 +83,7 @@ def ev_run_started_and_stopped_on_simulated_scopes(args):
     """The Electrical Validation button's wizard applied on I2C puts the window into EV mode on its
     side panel in free run; Stop halts the run (the free-run button is offered again), an
     analysing run starts from Run/Stop EV and stops again, and Exit leaves EV mode."""
-    app, _ = launch(args, env=SIM)
+    app, _ = launch(args, env=SIM_EV)
     tabs = app.wait_for(name='tabWidget')
     app.set(tabs, 'Electrical Validation')
     app.click(app.wait_enabled(app.wait_for(name='btnEV')))

@@ -19,6 +19,7 @@
 #include "core/seams/ProgramClock.h"
 #include "core/settings/SystemConfig.h"
 
+#include <QAbstractItemModel>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -362,7 +363,7 @@ void MainWindow::on_btnEV_clicked()
 void MainWindow::on_EnvSettingAccepted()
 {
     if (WfmSubWnd *sub = activeSubWindow())
-        sub->refresh();
+        sub->relayout();
 }
 
 // ---- The validation part of a finished acquisition.

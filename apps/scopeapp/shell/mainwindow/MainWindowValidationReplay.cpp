@@ -16,6 +16,7 @@
 #include "core/seams/ModalDialogs.h"
 #include "libs/scopedraw/scopedraw.h"
 
+#include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLabel>

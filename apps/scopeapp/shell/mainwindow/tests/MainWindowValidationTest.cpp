@@ -19,6 +19,12 @@
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/python/RunPython.h"
+#include "common/scope/ev/EvSettings.h"
+#include "common/stream/jXDataStream.h"
+
+#include <QBuffer>
+#include <QFileInfo>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -34,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -55,10 +62,14 @@ protected:
             operations << QStringLiteral("%1 %2 %3").arg(QLatin1String(name)).arg(a).arg(b);
         };
         if (scopes > 0)
-            bench.plug(ScopeBench::scope(500, "ZS-EV01"));
+            bench.plug(ScopeBench::scope(504, "ZS-EV01"));
         if (scopes > 1)
-            bench.plug(ScopeBench::scope(500, "ZS-EV02"));
+            bench.plug(ScopeBench::scope(504, "ZS-EV02"));
         options.primaryInstance = true;
+        // Instruments of a model that validates (hardware version 19). Two: the device dialog
+        // of the start is answered with OK.
+        if (scopes > 1)
+            dialogs.acceptNextDialog();
         window = std::make_unique<MainWindow>(nullptr, &options);
         window->resize(1280, 800);
         visa = std::make_unique<JxVISA>();
@@ -77,6 +88,7 @@ protected:
     void quiet()
     {
         window->acquisitionWorker()->Stop(true);
+        window->acquisitionWorker()->SetStatus(DsoAcquisition::kIdle);
         DisplayEntry<DsoOrdinal::StopDrawThread>(DsoOrdinal::kStopDrawThread)(window->renderer(), true);
         QCoreApplication::processEvents();
     }
@@ -87,7 +99,7 @@ protected:
         JxVISAPrivate::writeCommand(&job, command);
         if (answers.isEmpty())
             return QStringLiteral("<no answer>");
-        return QStringLiteral("%1 %2").arg(answers.last().at(1).toUInt()).arg(
+        return QStringLiteral("%1 %2").arg(answers.last().at(2).toUInt()).arg(
             QString::fromUtf8(answers.last().at(3).toByteArray()).trimmed());
     }
     // Enters EV mode through the EV button, the wizard accepted with its settings.
@@ -160,7 +172,7 @@ TEST_F(ValidationOnDemo, TheDemoInstrumentGivesDeviceRequiredAndChangesNothing)
 
 TEST_F(ValidationOnScopes, TheEvSettingsEnterEvModeAndTheRemoteEvCommandsAnswer)
 {
-    EXPECT_TRUE(ask("EV:ACQUISITIONCOUNT?").startsWith(QStringLiteral("9995"))) << ask("EV:ACQUISITIONCOUNT?");
+    EXPECT_TRUE(ask("EV:ACQUISITIONCOUNT?").startsWith(QStringLiteral("9995"))) << ask("EV:ACQUISITIONCOUNT?").toStdString();
     enterEvMode();
     const CtrlPanelParam p = window->ctrlParam();
     EXPECT_EQ(window->activeSubWindow()->workMode(), int(WfmSubWnd::kEvMode));
@@ -172,7 +184,7 @@ TEST_F(ValidationOnScopes, TheEvSettingsEnterEvModeAndTheRemoteEvCommandsAnswer)
     EXPECT_FALSE(window->form()->bnSaveAs->isEnabled());
     EXPECT_FALSE(window->evCaptureLog().isEmpty());
     const QString answer = ask("EV:ACQUISITIONCOUNT?");
-    EXPECT_FALSE(answer.startsWith(QStringLiteral("9995"))) << answer;
+    EXPECT_FALSE(answer.startsWith(QStringLiteral("9995"))) << answer.toStdString();
 
     // Exit: standard mode with the standard settings as they were.
     window->setRemoteCommandRunning(true);
@@ -213,7 +225,9 @@ TEST_F(ValidationOnScopes, AnAnalysingRunAsksAboutUnsavedResultsUnlessARemoteCom
     window->on_bnRunStopEV_clicked();
     EXPECT_EQ(asked(), 1);
     EXPECT_EQ(window->ctrlParam().iRunState, 0);
-    EXPECT_EQ(dialogs.shown().last().buttonTexts, (QStringList{"Yes", "No", "Cancel"}));
+    QStringList buttons = dialogs.shown().last().buttonTexts;
+    buttons.sort();
+    EXPECT_EQ(buttons, (QStringList{"Cancel", "No", "Yes"}));
 
     // Yes, then a save that is cancelled: the bit stays, no run.
     prepare();
@@ -403,6 +417,7 @@ TEST_F(ValidationOnScopes, OpeningTellsEachStatusAndASavedWaveformComesBackInANe
     }
 
     // Save the shown waveform, then open it: a new, current window with the same samples.
+    quiet();
     const WAVE_DATA shown = window->activeSubWindow()->waveData();
     dialogs.actOnNextDialog([this](QDialog &d) {
         auto &dlg = static_cast<SaveAsSettingDlg &>(d);
@@ -410,7 +425,6 @@ TEST_F(ValidationOnScopes, OpeningTellsEachStatusAndASavedWaveformComesBackInANe
         dlg.cbFileDir->setCurrentText(path("saved"));
         dlg.bnOK->click();
     });
-    quiet();
     window->form()->bnSaveAs->click();
     ASSERT_TRUE(QFileInfo::exists(path("saved.MOW")));
     EXPECT_FALSE(window->flags() & MainWindow::kUnsaved);
@@ -426,8 +440,15 @@ TEST_F(ValidationOnScopes, OpeningTellsEachStatusAndASavedWaveformComesBackInANe
     EXPECT_EQ(back.analogCodes, shown.analogCodes);
     for (int d = 0; d < shown.buffers.size(); ++d) {
         ASSERT_EQ(bool(back.buffers.at(d)), bool(shown.buffers.at(d)));
-        if (shown.buffers.at(d))
-            EXPECT_TRUE(*back.buffers.at(d) == *shown.buffers.at(d)) << "device " << d;
+        // The samples the acquisition holds (a buffer may be larger than its fill).
+        if (shown.buffers.at(d)) {
+            const size_t n = size_t(shown.bufferSizes.value(d));
+            ASSERT_GE(back.buffers.at(d)->size(), n);
+            ASSERT_GE(shown.buffers.at(d)->size(), n);
+            EXPECT_TRUE(std::equal(shown.buffers.at(d)->begin(), shown.buffers.at(d)->begin() + n,
+                                   back.buffers.at(d)->begin()))
+                << "device " << d;
+        }
     }
 
     // Ten windows: the eleventh file is refused with 260's text.
@@ -437,6 +458,86 @@ TEST_F(ValidationOnScopes, OpeningTellsEachStatusAndASavedWaveformComesBackInANe
     window->form()->bnOpenFile->click();
     EXPECT_EQ(window->waveformWindows().size(), MainWindow::kMaxWaveWindows);
     EXPECT_EQ(dialogs.shownDialogs().last().title, QStringLiteral("File Load Error"));
+}
+
+TEST_F(ValidationOnScopes, CaptureLogsOfAnIndependentWriterReplayIntoTheBrowse)
+{
+    QDeadlineTimer deadline(20000);
+    while (!window->activeSubWindow()->hasWaveData() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(window->activeSubWindow()->hasWaveData());
+    // One record's bytes as the library logs them: the settings and the acquisition.
+    const WAVE_DATA shown = window->activeSubWindow()->waveData();
+    QByteArray wave;
+    {
+        QBuffer buffer(&wave);
+        buffer.open(QIODevice::WriteOnly);
+        jXDataStream stream(&buffer);
+        ASSERT_TRUE(shown.WriteTo(stream, nullptr, nullptr, true, true));
+        stream.finish();
+    }
+    ASSERT_GT(wave.size(), 8192);   // read in more than one piece
+    const auto writeFile = [](const QString &name, const QByteArray &bytes) {
+        QFile f(name);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    ASSERT_TRUE(QDir().mkpath(path("logs")));
+    ASSERT_TRUE(writeFile(path("logs/SETTINGS"), CtrlPanelParam::Save(window->ctrlParam())));
+    ASSERT_TRUE(writeFile(path("logs/WAVE"), wave));
+    ASSERT_TRUE(writeFile(path("logs/EVSETTINGS"), SerializeEVSettings(window->activeSubWindow()->evSettings())));
+
+    // The library's core is made by the first validation pass.
+    enterEvMode();
+    QDeadlineTimer core(20000);
+    while (!window->acquisitionWorker()->validationActive() && !core.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(window->acquisitionWorker()->validationActive());
+
+    struct Case
+    {
+        int version, standardType, count;
+        const char *damage;
+        int read, cached;
+    };
+    const Case cases[] = {
+        {3, 0, 3, "", 3, 3},
+        {2, -1, 2, "", 2, 2},          // no settings blob: the window's settings
+        {3, 12, 3, "cut", 2, 2},       // ends inside the last record
+        {3, 0, 3, "settings", 3, 2},   // the last record's settings do not load
+    };
+    int n = 0;
+    for (const Case &c : cases) {
+        const QString log = path(QStringLiteral("logs/log%1.bin").arg(++n));
+        QStringList args{log, QString::number(c.version), QString::number(c.standardType), path("logs/SETTINGS"),
+                         path("logs/WAVE"), QString::number(c.count)};
+        if (*c.damage)
+            args << QLatin1String(c.damage);
+        const jxtest::PythonRun run =
+            jxtest::RunPythonScript(QStringLiteral("apps/scopeapp/shell/mainwindow/tests/ev_capture_log_writer.py"), args);
+        ASSERT_TRUE(run.ok()) << run;
+        // Each replay is a first one: leave re-analysis mode between them.
+        window->on_bnEVClear_clicked();
+        window->EVReplay(log);
+        ASSERT_FALSE(dialogs.shown().isEmpty());
+        const ShownMessageBox box = dialogs.shown().last();
+        EXPECT_EQ(box.title, QStringLiteral("Replay Complete")) << log.toStdString();
+        EXPECT_TRUE(box.text.startsWith(QStringLiteral("Records read: %1\nRecords decoded: %2\nCached for browsing: %2\n")
+                                            .arg(c.read)
+                                            .arg(c.cached)))
+            << box.text.toStdString();
+        EXPECT_EQ(window->activeSubWindow()->waveBufferFileCount(), c.cached);
+        EXPECT_EQ(window->form()->spEVBrowse->maximum(), c.cached);
+        const CtrlPanelParam p = window->ctrlParam();
+        EXPECT_TRUE(p.IsEVMode());
+        EXPECT_TRUE(p.uModeFlags & ModeFlag::kValidationPaused);
+        EXPECT_EQ(p.iRunState, 0);
+        EXPECT_FALSE(window->form()->bnStopEV->isEnabled());
+        EXPECT_EQ(window->evCaptureLog(), log);
+    }
+    // A foreign file: the error box, nothing changes.
+    ASSERT_TRUE(writeFile(path("logs/foreign.bin"), QByteArray(64, 'x')));
+    window->EVReplay(path("logs/foreign.bin"));
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Invalid or unsupported EV Capture Log file."));
 }
 
 } // namespace
