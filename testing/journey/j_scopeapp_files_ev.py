@@ -1,6 +1,7 @@
 """Journeys of the oscilloscope program on simulated scopes: a waveform saved with Save As and
 opened again from the ribbon, and an EV run started and stopped from the side panel."""
 import os
+import time
 import tempfile
 
 from journeys import check, journey, launch
@@ -15,17 +16,60 @@ def icon(app, button):
     return app.get(button, property='iconPath').get('property')
 
 
-def trace_colours(path):
-    """The set of strongly coloured pixels (the traces) of a picture, as (x, y, colour)."""
+# The channel colours of the simulated scope's four traces (yellow, cyan, green, magenta).
+CHANNELS = {'yellow': lambda r, g, b: r > 180 and g > 180 and b < 90,
+            'cyan': lambda r, g, b: r < 90 and g > 160 and b > 160,
+            'green': lambda r, g, b: r < 120 and g > 150 and b < 90,
+            'magenta': lambda r, g, b: r > 150 and g < 90 and b > 150}
+GRID = 40
+
+
+def trace_shapes(path):
+    """Each channel colour's trace in the plot as cells of a GRID x GRID net over its own extent,
+    so that two windows whose plots differ in size and place compare by the traces' shapes. The
+    overview strip, the information bar and the channel markers at the left are left out."""
     width, height, rows = read_png(path)
-    found = set()
-    for y in range(0, height):
-        for x in range(0, width):
-            r, g, b, _ = pixel(rows, x, y)
-            # Trace colours are saturated; the grid and the background are grey.
-            if max(r, g, b) - min(r, g, b) > 100:
-                found.add((x, y, (r >> 5, g >> 5, b >> 5)))
-    return found
+    points = {name: [] for name in CHANNELS}
+    for y in range(int(0.22 * height), height):
+        row = rows[y]
+        for x in range(int(0.2 * width), width):
+            r, g, b = row[4 * x], row[4 * x + 1], row[4 * x + 2]
+            if max(r, g, b) - min(r, g, b) < 80:
+                continue
+            for name, wanted in CHANNELS.items():
+                if wanted(r, g, b):
+                    points[name].append((x, y))
+    shapes = {}
+    for name, found in points.items():
+        if len(found) < 50:
+            shapes[name] = set()
+            continue
+        x0, x1 = min(p[0] for p in found), max(p[0] for p in found)
+        y0, y1 = min(p[1] for p in found), max(p[1] for p in found)
+        shapes[name] = {((x - x0) * (GRID - 1) // max(1, x1 - x0), (y - y0) * (GRID - 1) // max(1, y1 - y0))
+                        for x, y in found}
+    return shapes
+
+
+def shown_traces(app, window, label, tries=20):
+    """A picture of the waveform window once it shows all four traces, and their shapes."""
+    shapes = {}
+    for attempt in range(tries):
+        path = app.shot('%s-%d' % (label, attempt), window)
+        check(path, 'no picture of the waveform window')
+        shapes = trace_shapes(path)
+        if all(shapes[name] for name in CHANNELS):
+            return path, shapes
+        time.sleep(0.5)
+    return path, shapes
+
+
+def near(cells, others):
+    """The share of cells with a cell of others at most one step away."""
+    if not cells:
+        return 0.0
+    hit = sum(1 for (x, y) in cells if any((x + dx, y + dy) in others for dx in (-1, 0, 1) for dy in (-1, 0, 1)))
+    return hit / float(len(cells))
 
 
 @journey('scopeapp', timeout=300)
@@ -36,11 +80,14 @@ def save_as_and_open_again_on_simulated_scopes(args):
     app, _ = launch(args, env=SIM)
     run = app.wait_for(name='bnRunStop')
     app.wait_until(lambda: icon(app, run) == ':/Pic/res/run_G.png', 'the run icon')
-    canvas = app.wait_for(name='wdWave', visible=True)
+    # The traces are drawn by the waveform window around its canvas.
+    canvas = app.wait_until(lambda: ([w for w in app.find(**{'class': 'WfmSubWnd'}) if w.get('visible')] or [None])[0],
+                            'the waveform window')
+    # The live traces shown, then held by Run/Stop.
+    shown_traces(app, canvas, 'files-running')
     app.click(run)
     app.wait_until(lambda: icon(app, run) == ':/Pic/res/STOP.png', 'the stop icon after Run/Stop')
-    before = app.shot('files-before-save', canvas)
-    check(before, 'no picture of the waveform area')
+    before, a = shown_traces(app, canvas, 'files-before-save')
 
     folder = tempfile.mkdtemp(prefix='scope-files-')
     path = os.path.join(folder, 'kept.MOW')
@@ -61,20 +108,14 @@ def save_as_and_open_again_on_simulated_scopes(args):
     items = app.get(tabs).get('items', [])
     check(items[1].startswith('kept'), 'the new tab reads %r' % items)
     app.no_modal()
-    canvases = [w for w in app.find(name='wdWave') if w.get('visible')]
+    canvases = [w for w in app.find(**{'class': 'WfmSubWnd'}) if w.get('visible')]
     check(canvases, 'no waveform area shown after the open')
-    after = None
-    # The loaded window draws once the renderer passes over it.
-    for attempt in range(20):
-        after = app.shot('files-after-open-%d' % attempt, canvases[0])
-        if len(trace_colours(after)) > 0.5 * len(trace_colours(before)):
-            break
-        app.wait_until(lambda: True, 'a moment')
-    a, b = trace_colours(before), trace_colours(after)
-    check(len(a) > 200, 'the saved picture holds only %d trace pixels' % len(a))
-    common = len(a & b)
-    check(common >= 0.9 * len(a) and common >= 0.9 * len(b),
-          'the opened traces differ: %d of %d / %d pixels in common' % (common, len(a), len(b)))
+    after, b = shown_traces(app, canvases[0], 'files-after-open')
+    for name in CHANNELS:
+        check(len(a[name]) > 30, 'the saved picture shows no %s trace' % name)
+        common = min(near(a[name], b[name]), near(b[name], a[name]))
+        print('%s trace: %.2f of the cells in common' % (name, common))
+        check(common > 0.9, 'the opened %s trace differs: %.2f of its cells in common' % (name, common))
     app.quit()
 
 
