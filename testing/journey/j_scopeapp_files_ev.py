@@ -1,6 +1,7 @@
 """Journeys of the oscilloscope program on simulated scopes: a waveform saved with Save As and
 opened again from the ribbon, and an EV run started and stopped from the side panel."""
 import os
+import re
 import time
 import tempfile
 
@@ -9,7 +10,7 @@ from png_pixels import pixel, read_png
 
 SIM = {"JX_SIM_SCOPE": "2"}
 # A validating model for the EV run.
-SIM_EV = {"JX_SIM_SCOPE": "2", "JX_SIM_SCOPE_MODEL": "504"}
+SIM_EV = {"JX_SIM_SCOPE": "1", "JX_SIM_SCOPE_MODEL": "504"}
 
 
 def icon(app, button):
@@ -119,11 +120,18 @@ def save_as_and_open_again_on_simulated_scopes(args):
     app.quit()
 
 
+def counted(text):
+    """The acquisition count of the EV information text, -1 without one."""
+    m = re.match(r'Acquisition Count: (\d+)', text or '')
+    return int(m.group(1)) if m else -1
+
+
 @journey('scopeapp', timeout=300)
 def ev_run_started_and_stopped_on_simulated_scopes(args):
-    """The Electrical Validation button's wizard applied on I2C puts the window into EV mode on its
-    side panel in free run; Stop halts the run (the free-run button is offered again), an
-    analysing run starts from Run/Stop EV and stops again, and Exit leaves EV mode."""
+    """On a simulated scope of a validating model, the Electrical Validation button's wizard applied
+    on I2C puts the window into EV mode on its side panel in free run; Stop halts the run (the
+    free-run button is offered again), an analysing run started from Run/Stop EV counts
+    acquisitions and stops again, and Exit leaves EV mode."""
     app, _ = launch(args, env=SIM_EV)
     tabs = app.wait_for(name='tabWidget')
     app.set(tabs, 'Electrical Validation')
@@ -135,28 +143,32 @@ def ev_run_started_and_stopped_on_simulated_scopes(args):
     app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
     app.no_modal()
 
-    stop = app.wait_for(name='bnStopEV')
-    app.wait_enabled(stop)
+    # Free run: the stop button is offered; the free-run button hides while it runs.
+    stop = app.wait_enabled(app.wait_for(name='bnStopEV'))
     app.shot('ev-free-run')
-    free = app.wait_for(name='bnFreeRunEV')
     app.click(stop)
-    app.wait_enabled(free)
+    app.no_modal()
+    free = app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
     app.shot('ev-stopped')
 
+    # An analysing run: the information counts the acquisitions.
     info = app.wait_for(name='lbEVInfo')
     app.click(app.wait_enabled(app.wait_for(name='bnRunStopEV')))
-    app.wait_enabled(stop)
+    stop = app.wait_enabled(app.wait_for(name='bnStopEV'))
+    app.wait_until(lambda: counted(app.get(info).get('text', '')) > 0, 'a counted acquisition', timeout=120)
     app.shot('ev-analysing')
     app.click(stop)
-    app.wait_enabled(free)
+    app.no_modal()
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
     text = app.get(info).get('text', '')
-    check(text.startswith('Acquisition Count:'), 'the information reads %r after the stop' % text)
+    check(counted(text) > 0, 'the information reads %r after the stop' % text)
     app.shot('ev-analysis-stopped')
 
     app.click(app.wait_enabled(app.wait_for(name='bnExitEV')))
     modal = app.modal()
     if modal:
         app.press(modal, 'Exit')
-    app.wait_enabled(app.wait_for(name='bnOpenFile'))
+    # The ribbon again, its EV tab enabled.
+    app.wait_enabled(app.wait_for(name='btnEV'))
     app.shot('ev-left')
     app.quit()

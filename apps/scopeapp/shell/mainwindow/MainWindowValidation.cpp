@@ -102,6 +102,10 @@ void MainWindow::WaitForVaUtilBackgroundStop()
     if (WorkerStopped(acquisition))
         return;
     QProgressDialog progress(tr("Stopping - waiting for background analysis to finish..."), QString(), 0, 0, this);
+    // The text wraps inside the dialog's fixed width.
+    auto *label = new QLabel(progress.labelText());
+    label->setWordWrap(true);
+    progress.setLabel(label);
     progress.setWindowTitle(tr("Stopping..."));
     progress.setMinimumDuration(0);
     progress.setFixedWidth(400);
