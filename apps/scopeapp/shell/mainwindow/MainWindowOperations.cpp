@@ -472,7 +472,11 @@ void MainWindow::closeWindow()
 
 void MainWindow::receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, QStringList iaPara, QStringList iaRegExpStr)
 {
+    // While a command runs the operations ask no questions.
+    const bool outer = inRemoteCommand;
+    inRemoteCommand = true;
     interpreter->receivedCommand(uiJobId, uiFnpIndex, uiFlag, iaPara, iaRegExpStr);
+    inRemoteCommand = outer;
 }
 
 void MainWindow::receivedJSONFile(uint uiJobId, QByteArray szPayload)

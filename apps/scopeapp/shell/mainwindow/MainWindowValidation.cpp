@@ -299,6 +299,12 @@ void MainWindow::on_bnExitEV_clicked()
         sub->removeReportTab(QStringLiteral("EV"));
         sub->setWorkMode(WfmSubWnd::kScopeMode);
         publishActiveWindow();
+        // The standard settings never carry the validation mode; one that does leaves it here.
+        CtrlPanelParam standard = sub->ctrlParam();
+        if (standard.IsValidationMode()) {
+            standard.SetValidationMode(-1);
+            sub->setCtrlParam(standard, 0);
+        }
     }
     if (reAnalysisMode) {
         reAnalysisMode = false;

@@ -40,12 +40,32 @@ void Browse(MainWindow &w, QSpinBox *spin, int value)
 
 } // namespace
 
-void MainWindow::on_bnEVBrowseFirst_clicked() { Browse(*this, ui->spEVBrowse, 1); }
+void MainWindow::on_bnEVBrowseFirst_clicked()
+{
+    NoteOperation("on_bnEVBrowseFirst_clicked", 0, 0);
+    Browse(*this, ui->spEVBrowse, 1);
+}
 
-void MainWindow::on_bnEVBrowsePrev_clicked() { Browse(*this, ui->spEVBrowse, ui->spEVBrowse->value() - 1); }
+void MainWindow::on_bnEVBrowsePrev_clicked()
+{
+    NoteOperation("on_bnEVBrowsePrev_clicked", 0, 0);
+    Browse(*this, ui->spEVBrowse, ui->spEVBrowse->value() - 1);
+}
 
-void MainWindow::on_bnEVBrowseNext_clicked() { Browse(*this, ui->spEVBrowse, ui->spEVBrowse->value() + 1); }
+void MainWindow::on_bnEVBrowseNext_clicked()
+{
+    NoteOperation("on_bnEVBrowseNext_clicked", 0, 0);
+    Browse(*this, ui->spEVBrowse, ui->spEVBrowse->value() + 1);
+}
 
-void MainWindow::on_bnEVBrowseLast_clicked() { Browse(*this, ui->spEVBrowse, ui->spEVBrowse->maximum()); }
+void MainWindow::on_bnEVBrowseLast_clicked()
+{
+    NoteOperation("on_bnEVBrowseLast_clicked", 0, 0);
+    Browse(*this, ui->spEVBrowse, ui->spEVBrowse->maximum());
+}
 
-void MainWindow::on_spEVBrowse_editingFinished() { Browse(*this, ui->spEVBrowse, ui->spEVBrowse->value()); }
+void MainWindow::on_spEVBrowse_editingFinished()
+{
+    NoteOperation("on_spEVBrowse_editingFinished", 0, 0);
+    Browse(*this, ui->spEVBrowse, ui->spEVBrowse->value());
+}
