@@ -6,6 +6,7 @@
 // window and give neutral values while there is no main window.
 
 #include "apps/scopeapp/files/AutoSaveSetting.h"
+#include "apps/scopeapp/reports/EVExclusionMark.h"
 #include "apps/scopeapp/remote/RemoteHost.h"
 #include "common/scope/AnalysisSettings.h"
 #include "common/scope/CtrlPanelParam.h"
@@ -385,6 +386,14 @@ public:
     QList<QAbstractItemModel *> lstOwnedReportModels;
     // Replays an EV capture log through the EV decoder (GUI thread, behind a progress dialog).
     void EVReplay(const QString &path);
+    // ---- Exclusion marks (MainWindowValidationMarks.cpp): the current tab's list, in order.
+    QList<EVExclusionMark> lstExclusionMarks;
+    int iEVDetailItem = -1;               // the detail item last clicked
+    bool fExclusionMarksChanged = false;  // changed since the last re-analysis
+    bool fExclusionMarksLocked = false;   // a loaded modified report: no changes
+    bool evReanalysing = false;           // a re-analysis replays the log: the marks stay
+    void RefreshExclusionVisual(int item, int acquisition, int frame);
+    void PersistExclusionMarksToCurrentTab();
     // The capture log of the work folder.
     QString evCaptureLogPathOfWorkFolder() const;
     QString evCaptureLog() const { return evCaptureLogPath; }
@@ -600,6 +609,9 @@ public slots:
     void on_btnSaveHtml_clicked();
     void on_spEVBrowse_editingFinished();
     void on_ReloadEVBrowse(int iIndex, bool fAnalysis = true);
+    void on_EVDetailMarkChanged(int iType, int iItem, int iAcqIdx, int iFrameIdx, int iSubIdx, bool fMark);
+    void on_EVDetailBulkMarkChanged(int iDetailTabIdx, int iRowIdx, int iWavIdx, int iFrameIdx, int iRefCount,
+                                    bool fMark);
     void on_EnvSettingAccepted();
     void on_stackedWidget_currentChanged(int index);
 

@@ -108,6 +108,9 @@ int MainWindow::openFileIntoNewWindow(const QString &path, bool fromRemote)
     ui->spEVBrowse->setSuffix(QStringLiteral(" / 0"));
     if (exclusionMarkCount > 0 || evReportModified || bEVSettingsChanged) {
         exclusionMarkCount = 0;
+        lstExclusionMarks.clear();
+        fExclusionMarksChanged = false;
+        fExclusionMarksLocked = false;
         evReportModified = false;
         bEVSettingsChanged = false;
         UpdateTitle();

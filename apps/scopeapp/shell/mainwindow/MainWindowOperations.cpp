@@ -153,6 +153,7 @@ WfmSubWnd *MainWindow::addWaveWindow(const QString &name)
     connect(sub, &WfmSubWnd::sigVoltDivClicked, this, &MainWindow::on_WfmWndVoltDivClicked, Qt::QueuedConnection);
     connect(sub, &WfmSubWnd::sigHorzInfoClicked, this, &MainWindow::on_WfmWndHorzInfoClicked, Qt::QueuedConnection);
     connect(sub, &WfmSubWnd::sigTrigInfoClicked, this, &MainWindow::on_WfmWndTrigInfoClicked, Qt::QueuedConnection);
+    connect(sub, &WfmSubWnd::sig_EVDetailBulkMarkChanged, this, &MainWindow::on_EVDetailBulkMarkChanged);
     ui->tbWaveWnd->setTabsClosable(ui->tbWaveWnd->count() > 1);
     publishActiveWindow();
     return sub;

@@ -253,6 +253,9 @@ void MainWindow::on_bnEVClear_clicked()
     NoteOperation("on_bnEVClear_clicked", 0, 0);
     WfmSubWnd *sub = activeSubWindow();
     exclusionMarkCount = 0;
+    lstExclusionMarks.clear();
+    fExclusionMarksChanged = false;
+    fExclusionMarksLocked = false;
     evReportModified = false;
     bEVSettingsChanged = false;
     if (sub)

@@ -71,7 +71,12 @@ void MainWindow::EVReplay(const QString &path)
     if (!again) {
         evReportModified = false;
         bEVSettingsChanged = false;
-        exclusionMarkCount = 0;
+        if (!evReanalysing) {
+            exclusionMarkCount = 0;
+            lstExclusionMarks.clear();
+            fExclusionMarksLocked = false;
+        }
+        fExclusionMarksChanged = false;
     }
     UpdateTitle();
     ui->bnStopEV->setEnabled(false);

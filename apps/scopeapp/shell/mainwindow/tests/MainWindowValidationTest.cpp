@@ -540,4 +540,38 @@ TEST_F(ValidationOnScopes, CaptureLogsOfAnIndependentWriterReplayIntoTheBrowse)
     EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Invalid or unsupported EV Capture Log file."));
 }
 
+TEST_F(ValidationOnScopes, RowMarksFromTheWindowReachTheListAndTheWindowsCopy)
+{
+    enterEvMode();
+    quiet();
+    WfmSubWnd *sub = window->activeSubWindow();
+    window->bEVSettingsChanged = false;
+    // The detail table's context menu marks a whole row.
+    emit sub->sig_EVDetailBulkMarkChanged(0, 4, 3, 1, 2, true);
+    ASSERT_EQ(window->lstExclusionMarks.size(), 1);
+    EXPECT_EQ(window->lstExclusionMarks.first().iMeasIdx, -1);
+    EXPECT_EQ(sub->exclusionMarks().size(), 1);
+    EXPECT_TRUE(window->fExclusionMarksChanged);
+    // Marked twice: still one.
+    emit sub->sig_EVDetailBulkMarkChanged(0, 4, 3, 1, 2, true);
+    EXPECT_EQ(window->lstExclusionMarks.size(), 1);
+    // With new settings pending, marking is refused and unmarking works.
+    window->bEVSettingsChanged = true;
+    emit sub->sig_EVDetailBulkMarkChanged(0, 5, 3, 2, 2, true);
+    EXPECT_EQ(window->lstExclusionMarks.size(), 1);
+    emit sub->sig_EVDetailBulkMarkChanged(0, 4, 3, 1, 2, false);
+    EXPECT_TRUE(window->lstExclusionMarks.isEmpty());
+    EXPECT_TRUE(sub->exclusionMarks().isEmpty());
+    // Locked marks change not at all; Clear empties the list and unlocks it.
+    window->bEVSettingsChanged = false;
+    emit sub->sig_EVDetailBulkMarkChanged(1, 0, 7, 0, 1, true);
+    window->fExclusionMarksLocked = true;
+    emit sub->sig_EVDetailBulkMarkChanged(1, 0, 7, 0, 1, false);
+    EXPECT_EQ(window->lstExclusionMarks.size(), 1);
+    window->on_bnEVClear_clicked();
+    EXPECT_TRUE(window->lstExclusionMarks.isEmpty());
+    EXPECT_FALSE(window->fExclusionMarksLocked);
+    EXPECT_TRUE(sub->exclusionMarks().isEmpty());
+}
+
 } // namespace
