@@ -2,11 +2,15 @@
 opened again from the ribbon, and an EV run started and stopped from the side panel."""
 import os
 import re
+import sys
 import time
 import tempfile
 
 from journeys import check, journey, launch
 from png_pixels import pixel, read_png
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
+from remote_frames import RemoteClient  # noqa: E402
 
 SIM = {"JX_SIM_SCOPE": "2"}
 # A validating model for the EV run.
@@ -143,9 +147,13 @@ def ev_run_started_and_stopped_on_simulated_scopes(args):
     app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
     app.no_modal()
 
-    # Free run: the stop button is offered; the free-run button hides while it runs.
+    # Free run: the stop button is offered; the free-run button hides while it runs. The remote
+    # EV commands answer now (outside EV mode they say 9995, not available).
     stop = app.wait_enabled(app.wait_for(name='bnStopEV'))
     app.shot('ev-free-run')
+    client = RemoteClient.unix(os.path.join(app.out, 'tmp', 'Mirel_ZD5T'))
+    got = client.ask('EV:ACQUISITIONCOUNT?')
+    check(got[1] != 9995 and got[1] == 0, 'EV:ACQUISITIONCOUNT? in EV mode answered %r' % (got[:2],))
     app.click(stop)
     app.no_modal()
     free = app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
@@ -168,7 +176,9 @@ def ev_run_started_and_stopped_on_simulated_scopes(args):
     modal = app.modal()
     if modal:
         app.press(modal, 'Exit')
-    # The ribbon again, its EV tab enabled.
+    # The ribbon again, its EV tab enabled; the EV commands are not offered any more.
     app.wait_enabled(app.wait_for(name='btnEV'))
+    got = client.ask('EV:ACQUISITIONCOUNT?')
+    check(got[1] == 9995, 'EV:ACQUISITIONCOUNT? after leaving EV mode answered %r' % (got[:2],))
     app.shot('ev-left')
     app.quit()
