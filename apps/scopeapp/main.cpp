@@ -88,7 +88,7 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
 // without hardware takes the hardware road; JX_SIM_SCOPE_MODEL picks their model number (a
-// model with protocol decode, say), else the simulator's own.
+// model with protocol decode or a validating one for the EV runs), else the simulator's own.
 std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegistry &registry)
 {
     std::vector<std::shared_ptr<sim::SimScope>> scopes;

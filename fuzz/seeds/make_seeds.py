@@ -3578,6 +3578,22 @@ def capture_log_seeds():
     }
 
 
+def ev_replay_seeds():
+    """Logs from the independent writer of the main window's tests: versions 2 and 3, standard
+    types -1 and 12, a cut record, spoilt settings, records whose waveform is not a stream."""
+    sys.path.insert(0, os.path.join(ROOT, 'apps', 'scopeapp', 'shell', 'mainwindow', 'tests'))
+    import ev_capture_log_writer as w
+    settings = struct.pack('>II', 1021, 4) + struct.pack('<i', 0)
+    wave = bytes(range(256)) * 33   # not a waveform stream: read and refused
+    return {
+        'v3-three': w.log(3, 0, settings, wave, 3, ev_settings=struct.pack('>II', 100, 4) + bytes(4)),
+        'v2-std-minus-one': w.log(2, -1, settings, b'w' * 10, 2),
+        'std-12-cut': w.log(3, 12, settings, wave, 2, damage='cut'),
+        'spoilt-settings': w.log(3, 0, settings, b'', 2, damage='settings'),
+        'header-only': w.header(3, 0),
+    }
+
+
 def ev_work_file_header(version, result, settings):
     head = struct.pack('>IIII16xII', 0x43525645, version, 0, 0, 0, len(result)) + result
     if version == 3:
@@ -4539,6 +4555,7 @@ TARGETS = {
     'fuzz_ev_json': ev_json_seeds,
     'fuzz_capture_log': capture_log_seeds,
     'fuzz_ev_work_file': ev_work_file_seeds,
+    'fuzz_ev_replay': ev_replay_seeds,
     'fuzz_project_file': project_seeds,
     'fuzz_html_settings': html_settings_seeds,
     'fuzz_edid_walk': edid_seeds,

@@ -13,6 +13,8 @@ from journeys import check, journey, launch
 IDLE_SETTLE = 2.0
 IDLE_SPAN = 5.0
 IDLE_BOUND = 0.10
+# One simulated scope of a model that validates (EV settings need a connected instrument).
+EV_SCOPE = {'JX_SIM_SCOPE': '1', 'JX_SIM_SCOPE_MODEL': '504'}
 
 
 def instrumented(args):
@@ -68,8 +70,9 @@ def ev_settings_wizard_demo(args):
     """The "Electrical Validation" button opens the EV settings wizard on I2C: its four pages are
     walked with Next (a picture of each), the set-up is exported as JSON through the file chooser,
     MIPI I3C is looked at and left, and the set-up is applied; opened again, the wizard shows what
-    was applied."""
-    app, _ = launch(args, env={})
+    was applied (from the EV side panel's Settings button: applying enters EV mode). EV settings
+    need a connected instrument: a simulated scope of a validating model."""
+    app, _ = launch(args, env=EV_SCOPE)
     tabs = app.wait_for(name='tabWidget')
     app.set(tabs, 'Electrical Validation')
     app.click(app.wait_enabled(app.wait_for(name='btnEV')))
@@ -119,7 +122,7 @@ def ev_settings_wizard_demo(args):
 
     app.click(nxt)
     app.no_modal()
-    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    app.click(app.wait_enabled(app.wait_for(name='btnEV_2')))
     wizard = app.wait_modal(title='Electrical Validation')
     voltage = app.wait_for(name='spWorkVoltage', within=wizard['id'])
     check(abs(float(app.get(voltage, property='value')['property']) - 5.0) < 1e-9,
@@ -137,8 +140,9 @@ def ev_wizard_spi_uart_rffe(args):
     General-Decode-Validation, MIPI RFFE and MIPI SPMI General-Trigger-Validation) with a picture
     of each, the limit page's timing group opened;
     the set-up is exported as JSON and names the bus; the last is applied and shown again when
-    the wizard is opened anew."""
-    app, _ = launch(args, env={})
+    the wizard is opened anew (from the EV side panel's Settings button). EV settings need a
+    connected instrument: a simulated scope of a validating model."""
+    app, _ = launch(args, env=EV_SCOPE)
     tabs = app.wait_for(name='tabWidget')
     app.set(tabs, 'Electrical Validation')
     app.click(app.wait_enabled(app.wait_for(name='btnEV')))
@@ -181,7 +185,7 @@ def ev_wizard_spi_uart_rffe(args):
         check(document.get('protocol') == word, 'the export names %r, not %s' % (document.get('protocol'), word))
     app.click(nxt)
     app.no_modal()
-    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    app.click(app.wait_enabled(app.wait_for(name='btnEV_2')))
     wizard = app.wait_modal(title='Electrical Validation')
     app.wait_for(name='EVI2S_General', within=wizard['id'], visible=True)
     app.keys(wizard, key='Escape')

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QStringList>
 #include <QString>
 
 #include <atomic>
@@ -84,6 +85,7 @@ public:
 };
 
 class DsoDisplay;
+class QAbstractItemModel;
 
 // The automation library's calls the validation loops make. Its core is created on first use.
 class AcqAutomation
@@ -111,4 +113,14 @@ public:
     virtual uint64_t PS_GetTestFailCount() = 0;
     virtual WAVE_DATA *GetWaveData() = 0;                    // export #4
     virtual void ShutdownDevice() = 0;
+    // The result side the main window reads; an automation without them answers "nothing".
+    // which 0: the overview (argument 0 EV, 1 the power-sequence specification), else a detail
+    // (the overview row, or the acquisition); the caller owns the model.
+    virtual QAbstractItemModel *ReportModel(int which, int argument) { (void)which; (void)argument; return nullptr; }
+    virtual QStringList ReportList() { return {}; }
+    // The apply, analyse and commit steps over a waveform set; counted with `keep`.
+    virtual bool AnalyseWaveData(WAVE_DATA *wave, bool analyse, bool keep) { (void)wave; (void)analyse; (void)keep; return false; }
+    virtual bool LoadResultBlob(const QByteArray &blob) { (void)blob; return false; }
+    virtual void TrimToAcqCount(uint32_t count) { (void)count; }
+    virtual QString WorkingDirectory() { return {}; }
 };

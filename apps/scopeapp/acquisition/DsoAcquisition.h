@@ -104,6 +104,7 @@ public:
     uint64_t failCount() const { return u64FailCount; }
     void setFailCount(uint64_t n) { u64FailCount = n; }
     uint64_t stopCount() const { return u64StopCount; }
+    bool isFreeRunValidation() const { return bFreeRun; }
     uint64_t acquisitionCount() const { return u64AcqCount; }
     bool validationActive() const { return bValidationActive; }
     uint32_t validationKind() const { return uValidationKind; }

@@ -55,3 +55,25 @@ WAVE_DATA *ScopeApiPort::GetWaveData()
     return apiEntry<DsoAPIOrdinalNo::GetWaveData>(DsoAPIOrdinalNo::kGetWaveData)();
 }
 void ScopeApiPort::ShutdownDevice() { ::ShutdownDevice(); }
+
+QAbstractItemModel *ScopeApiPort::ReportModel(int which, int argument)
+{
+    return apiEntry<DsoAPIOrdinalNo::VaUtilGetReportModel>(DsoAPIOrdinalNo::kVaUtilGetReportModel)(which, argument);
+}
+QStringList ScopeApiPort::ReportList()
+{
+    return apiEntry<DsoAPIOrdinalNo::VaUtilGetReportList>(DsoAPIOrdinalNo::kVaUtilGetReportList)();
+}
+bool ScopeApiPort::AnalyseWaveData(WAVE_DATA *wave, bool analyse, bool keep)
+{
+    return apiEntry<DsoAPIOrdinalNo::AnalyseWaveData>(DsoAPIOrdinalNo::kAnalyseWaveData)(wave, analyse, keep);
+}
+bool ScopeApiPort::LoadResultBlob(const QByteArray &blob)
+{
+    return apiEntry<DsoAPIOrdinalNo::VaUtilLoadMEVFile>(DsoAPIOrdinalNo::kVaUtilLoadMEVFile)(blob);
+}
+void ScopeApiPort::TrimToAcqCount(uint32_t count) { ::EV_TrimToAcqCount(count); }
+QString ScopeApiPort::WorkingDirectory()
+{
+    return apiEntry<DsoAPIOrdinalNo::GetWorkingDirectory>(DsoAPIOrdinalNo::kGetWorkingDirectory)();
+}

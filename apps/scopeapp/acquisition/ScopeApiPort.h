@@ -29,4 +29,10 @@ public:
     uint64_t PS_GetTestFailCount() override;
     WAVE_DATA *GetWaveData() override;
     void ShutdownDevice() override;
+    QAbstractItemModel *ReportModel(int which, int argument) override;
+    QStringList ReportList() override;
+    bool AnalyseWaveData(WAVE_DATA *wave, bool analyse, bool keep) override;
+    bool LoadResultBlob(const QByteArray &blob) override;
+    void TrimToAcqCount(uint32_t count) override;
+    QString WorkingDirectory() override;
 };

@@ -6,6 +6,7 @@
 // window and give neutral values while there is no main window.
 
 #include "apps/scopeapp/files/AutoSaveSetting.h"
+#include "apps/scopeapp/reports/EVExclusionMark.h"
 #include "apps/scopeapp/remote/RemoteHost.h"
 #include "common/scope/AnalysisSettings.h"
 #include "common/scope/CtrlPanelParam.h"
@@ -45,6 +46,7 @@ class DsoHwCtrl;
 class JxMeasurement;
 class JxSplashScreen;
 class QAction;
+class QAbstractItemModel;
 class QEvent;
 class QKeyEvent;
 class QMenu;
@@ -367,6 +369,43 @@ public:
     bool saveRemoteFile();
     bool openRemoteFile();
 
+    // ---- Validation runs, browse and files (MainWindowValidation*.cpp, MainWindowFiles*.cpp).
+    // True with a connected instrument; else the "Device Required" box and false.
+    bool RequireEVDevice();
+    // Waits (events served, input held back) until the worker reports itself stopped, at most 10 s.
+    void WaitForVaUtilBackgroundStop();
+    // The ribbon and splitter for the validation side panel or the standard controls.
+    void UpdateVaUtilLayout();
+    bool HasFlags(uint32_t mask) const { return (flags() & mask) != 0; }
+    // The automation library's work folder (the document folder without one), and the report
+    // models the main window owns until the next validation acquisition.
+    QString validationWorkFolder() const;
+    void clearOwnedReportModels();
+    void showOwnedReport(WfmSubWnd *sub, const QString &title, QAbstractItemModel *model, int type, int flag,
+                         const int *widths);
+    QList<QAbstractItemModel *> lstOwnedReportModels;
+    // Replays an EV capture log through the EV decoder (GUI thread, behind a progress dialog).
+    void EVReplay(const QString &path);
+    // ---- Exclusion marks (MainWindowValidationMarks.cpp): the current tab's list, in order.
+    QList<EVExclusionMark> lstExclusionMarks;
+    int iEVDetailItem = -1;               // the detail item last clicked
+    bool fExclusionMarksChanged = false;  // changed since the last re-analysis
+    bool fExclusionMarksLocked = false;   // a loaded modified report: no changes
+    bool evReanalysing = false;           // a re-analysis replays the log: the marks stay
+    void RefreshExclusionVisual(int item, int acquisition, int frame);
+    void PersistExclusionMarksToCurrentTab();
+    // The capture log of the work folder.
+    QString evCaptureLogPathOfWorkFolder() const;
+    QString evCaptureLog() const { return evCaptureLogPath; }
+    // The validation part of a finished acquisition: reports, browse range, counts, stop conditions.
+    void takeValidationAcquisition(WfmSubWnd *sub);
+    // The open of one file into a new window (the status of the load: 0 or 256-262).
+    int openFileIntoNewWindow(const QString &path, bool fromRemote);
+    // The status message of a failed open (none for 0).
+    void reportOpenStatus(int status);
+    // The largest number of waveform windows.
+    static constexpr int kMaxWaveWindows = 10;
+
     // Validation mode of the main window, and new validation settings waiting for the next
     // acquisition to rebuild the report tabs.
     bool bEVMode = false;
@@ -570,6 +609,11 @@ public slots:
     void on_btnSaveHtml_Detail_clicked();
     void on_btnSaveHtml_clicked();
     void on_spEVBrowse_editingFinished();
+    void on_ReloadEVBrowse(int iIndex, bool fAnalysis = true);
+    void on_EVDetailMarkChanged(int iType, int iItem, int iAcqIdx, int iFrameIdx, int iSubIdx, bool fMark);
+    void on_EVDetailBulkMarkChanged(int iDetailTabIdx, int iRowIdx, int iWavIdx, int iFrameIdx, int iRefCount,
+                                    bool fMark);
+    void on_EnvSettingAccepted();
     void on_stackedWidget_currentChanged(int index);
 
 protected:

@@ -153,6 +153,7 @@ WfmSubWnd *MainWindow::addWaveWindow(const QString &name)
     connect(sub, &WfmSubWnd::sigVoltDivClicked, this, &MainWindow::on_WfmWndVoltDivClicked, Qt::QueuedConnection);
     connect(sub, &WfmSubWnd::sigHorzInfoClicked, this, &MainWindow::on_WfmWndHorzInfoClicked, Qt::QueuedConnection);
     connect(sub, &WfmSubWnd::sigTrigInfoClicked, this, &MainWindow::on_WfmWndTrigInfoClicked, Qt::QueuedConnection);
+    connect(sub, &WfmSubWnd::sig_EVDetailBulkMarkChanged, this, &MainWindow::on_EVDetailBulkMarkChanged);
     ui->tbWaveWnd->setTabsClosable(ui->tbWaveWnd->count() > 1);
     publishActiveWindow();
     return sub;
@@ -197,6 +198,8 @@ void MainWindow::onAcquisitionNotifyFinished()
             sub->setWaveData(*frame);
             ++framesShown;
         }
+        if (acquisition && acquisition->validationActive())
+            takeValidationAcquisition(sub);
         if (!acquisition || !acquisition->validationActive()) {
             setFlags(kUnsaved, 0);
             showAcquiredMeasurement();
@@ -387,22 +390,6 @@ bool MainWindow::saveEnvironmentFile(const QString &path, int windowIndex)
     return hook ? hook(*this, path, windowIndex) : SaveLastSettingsFile(*this, path, windowIndex);
 }
 
-void MainWindow::on_bnOpenFile_clicked()
-{
-    if (remoteFile.bRemoteRequest) {
-        openRemoteFile();
-        return;
-    }
-    MainWindowHooks &hooks = mainWindowHooks();
-    if (openingPendingFile && !pendingOpenFiles.isEmpty()) {
-        if (hooks.openFile)
-            hooks.openFile(*this, pendingOpenFiles.first());
-        return;
-    }
-    if (hooks.askOpenFile)
-        hooks.askOpenFile(*this);
-}
-
 void MainWindow::on_bnSaveAs_clicked()
 {
     if (remoteFile.bRemoteRequest) {
@@ -486,7 +473,11 @@ void MainWindow::closeWindow()
 
 void MainWindow::receivedCommand(uint uiJobId, uint uiFnpIndex, uint uiFlag, QStringList iaPara, QStringList iaRegExpStr)
 {
+    // While a command runs the operations ask no questions.
+    const bool outer = inRemoteCommand;
+    inRemoteCommand = true;
     interpreter->receivedCommand(uiJobId, uiFnpIndex, uiFlag, iaPara, iaRegExpStr);
+    inRemoteCommand = outer;
 }
 
 void MainWindow::receivedJSONFile(uint uiJobId, QByteArray szPayload)

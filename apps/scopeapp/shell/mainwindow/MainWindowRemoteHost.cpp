@@ -332,7 +332,7 @@ bool MainWindow::loadEvAcquisition(int acquisitionNumber, int page, int paramete
     return false;
 }
 
-void MainWindow::reloadEvBrowse(int acquisitionNumber) { NoteOperation("on_ReloadEVBrowse", acquisitionNumber, 1); }
+void MainWindow::reloadEvBrowse(int acquisitionNumber) { on_ReloadEVBrowse(acquisitionNumber, true); }
 
 void MainWindow::setDetailRecords(const QList<scopeapp::RemoteEvRecord> &records)
 {

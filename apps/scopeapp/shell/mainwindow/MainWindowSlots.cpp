@@ -165,53 +165,9 @@ void MainWindow::on_bnOpenMEVFile_clicked()
 {
     NoteOperation("on_bnOpenMEVFile_clicked", 0, 0);
 }
-void MainWindow::on_btnReplayEVCaptureLog_clicked()
-{
-    NoteOperation("on_btnReplayEVCaptureLog_clicked", 0, 0);
-}
-void MainWindow::on_bnEVBrowseFirst_clicked()
-{
-    NoteOperation("on_bnEVBrowseFirst_clicked", 0, 0);
-}
-void MainWindow::on_bnEVBrowseLast_clicked()
-{
-    NoteOperation("on_bnEVBrowseLast_clicked", 0, 0);
-}
-void MainWindow::on_bnEVBrowseNext_clicked()
-{
-    NoteOperation("on_bnEVBrowseNext_clicked", 0, 0);
-}
-void MainWindow::on_bnEVBrowsePrev_clicked()
-{
-    NoteOperation("on_bnEVBrowsePrev_clicked", 0, 0);
-}
-void MainWindow::on_bnEVClear_clicked()
-{
-    NoteOperation("on_bnEVClear_clicked", 0, 0);
-}
-void MainWindow::on_bnExitEV_clicked()
-{
-    NoteOperation("on_bnExitEV_clicked", 0, 0);
-}
-void MainWindow::on_bnFreeRunEV_clicked()
-{
-    NoteOperation("on_bnFreeRunEV_clicked", 0, 0);
-}
 void MainWindow::on_bnImportPS_clicked()
 {
     NoteOperation("on_bnImportPS_clicked", 0, 0);
-}
-void MainWindow::on_bnRunStopEV_clicked()
-{
-    NoteOperation("on_bnRunStopEV_clicked", 0, 0);
-}
-void MainWindow::on_bnSingleEV_clicked()
-{
-    NoteOperation("on_bnSingleEV_clicked", 0, 0);
-}
-void MainWindow::on_bnStopEV_clicked()
-{
-    NoteOperation("on_bnStopEV_clicked", 0, 0);
 }
 void MainWindow::on_btnApplyColor_clicked()
 {
@@ -228,10 +184,6 @@ void MainWindow::on_btnEVMarkList_clicked()
 {
     NoteOperation("on_btnEVMarkList_clicked", 0, 0);
 }
-void MainWindow::on_btnEV_2_clicked()
-{
-    NoteOperation("on_btnEV_2_clicked", 0, 0);
-}
 void MainWindow::on_btnSaveEVPrj_clicked()
 {
     NoteOperation("on_btnSaveEVPrj_clicked", 0, 0);
@@ -243,8 +195,4 @@ void MainWindow::on_btnSaveHtml_Detail_clicked()
 void MainWindow::on_btnSaveHtml_clicked()
 {
     NoteOperation("on_btnSaveHtml_clicked", 0, 0);
-}
-void MainWindow::on_spEVBrowse_editingFinished()
-{
-    NoteOperation("on_spEVBrowse_editingFinished", 0, 0);
 }

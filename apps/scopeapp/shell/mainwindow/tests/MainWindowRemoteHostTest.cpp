@@ -107,14 +107,19 @@ TEST_F(MainWindowRemoteHost, ValidationCommandsReachTheFormAndTheOperations)
     // Demo instruments run no analysis.
     EXPECT_EQ(send("EV:ANALYSIS"), Answer(2, 9995));
     EXPECT_EQ(send("EV:IMPORT XML a.xml"), Answer(2, 9995));
+    // Leaving EV mode clears the results first.
     const QStringList expected = {"on_bnEVBrowseLast_clicked", "on_spEVBrowse_editingFinished", "on_bnStopEV_clicked",
-                                  "on_bnEVClear_clicked",      "on_btnSaveHtml_clicked",        "on_bnExitEV_clicked"};
+                                  "on_bnEVClear_clicked",      "on_btnSaveHtml_clicked",        "on_bnExitEV_clicked",
+                                  "on_bnEVClear_clicked"};
     QStringList seen;
     for (const QString &o : operations)
         if (expected.contains(o))
             seen << o;
     EXPECT_EQ(seen, expected);
-    // No report yet: the report commands say so.
+    // EXIT left validation mode, where the report commands are not offered; back in it, with no
+    // report yet, the report commands say so.
+    EXPECT_EQ(send("EV:OVERVIEWREPORT:ROWCOUNT?"), Answer(2, 9995));
+    enterEvMode();
     EXPECT_EQ(send("EV:OVERVIEWREPORT:ROWCOUNT?"), Answer(2, 1026));
     EXPECT_EQ(send("EV:DETAILREPORT:ROWCOUNT?"), Answer(2, 1026));
     EXPECT_EQ(send("EV:DECODEREPORT:ROWCOUNT?"), Answer(2, 1026));

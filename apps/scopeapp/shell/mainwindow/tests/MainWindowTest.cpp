@@ -789,6 +789,9 @@ TEST_F(MainWindowTest, TheEVButtonAppliesTheWizardsSettingsToTheActiveWindow)
 {
     RegisterEVI2C();
     RegisterEVI3C();
+    // EV settings are applied only with an instrument connected: a simulated one of a model
+    // that validates.
+    bench.plug(ScopeBench::scope(504, "ZS-EV01"));
     start(true);
     quiet();
     window->show();

@@ -1,0 +1,184 @@
+"""Journeys of the oscilloscope program on simulated scopes: a waveform saved with Save As and
+opened again from the ribbon, and an EV run started and stopped from the side panel."""
+import os
+import re
+import sys
+import time
+import tempfile
+
+from journeys import check, journey, launch
+from png_pixels import pixel, read_png
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
+from remote_frames import RemoteClient  # noqa: E402
+
+SIM = {"JX_SIM_SCOPE": "2"}
+# A validating model for the EV run.
+SIM_EV = {"JX_SIM_SCOPE": "1", "JX_SIM_SCOPE_MODEL": "504"}
+
+
+def icon(app, button):
+    return app.get(button, property='iconPath').get('property')
+
+
+# The channel colours of the simulated scope's four traces (yellow, cyan, green, magenta).
+CHANNELS = {'yellow': lambda r, g, b: r > 180 and g > 180 and b < 90,
+            'cyan': lambda r, g, b: r < 90 and g > 160 and b > 160,
+            'green': lambda r, g, b: r < 120 and g > 150 and b < 90,
+            'magenta': lambda r, g, b: r > 150 and g < 90 and b > 150}
+GRID = 40
+
+
+def trace_shapes(path):
+    """Each channel colour's trace in the plot as cells of a GRID x GRID net over its own extent,
+    so that two windows whose plots differ in size and place compare by the traces' shapes. The
+    overview strip, the information bar and the channel markers at the left are left out."""
+    width, height, rows = read_png(path)
+    points = {name: [] for name in CHANNELS}
+    for y in range(int(0.22 * height), height):
+        row = rows[y]
+        for x in range(int(0.2 * width), width):
+            r, g, b = row[4 * x], row[4 * x + 1], row[4 * x + 2]
+            if max(r, g, b) - min(r, g, b) < 80:
+                continue
+            for name, wanted in CHANNELS.items():
+                if wanted(r, g, b):
+                    points[name].append((x, y))
+    shapes = {}
+    for name, found in points.items():
+        if len(found) < 50:
+            shapes[name] = set()
+            continue
+        x0, x1 = min(p[0] for p in found), max(p[0] for p in found)
+        y0, y1 = min(p[1] for p in found), max(p[1] for p in found)
+        shapes[name] = {((x - x0) * (GRID - 1) // max(1, x1 - x0), (y - y0) * (GRID - 1) // max(1, y1 - y0))
+                        for x, y in found}
+    return shapes
+
+
+def shown_traces(app, window, label, tries=20):
+    """A picture of the waveform window once it shows all four traces, and their shapes."""
+    shapes = {}
+    for attempt in range(tries):
+        path = app.shot('%s-%d' % (label, attempt), window)
+        check(path, 'no picture of the waveform window')
+        shapes = trace_shapes(path)
+        if all(shapes[name] for name in CHANNELS):
+            return path, shapes
+        time.sleep(0.5)
+    return path, shapes
+
+
+def near(cells, others):
+    """The share of cells with a cell of others at most one step away."""
+    if not cells:
+        return 0.0
+    hit = sum(1 for (x, y) in cells if any((x + dx, y + dy) in others for dx in (-1, 0, 1) for dy in (-1, 0, 1)))
+    return hit / float(len(cells))
+
+
+@journey('scopeapp', timeout=300)
+def save_as_and_open_again_on_simulated_scopes(args):
+    """Run/Stop holds the traces; Save As with "DSO Files" and a name from the browse button
+    writes the file, Open File from the ribbon loads it into a new tab, and that tab's waveform
+    area shows the same traces (their pixels read by Python)."""
+    app, _ = launch(args, env=SIM)
+    run = app.wait_for(name='bnRunStop')
+    app.wait_until(lambda: icon(app, run) == ':/Pic/res/run_G.png', 'the run icon')
+    # The traces are drawn by the waveform window around its canvas.
+    canvas = app.wait_until(lambda: ([w for w in app.find(**{'class': 'WfmSubWnd'}) if w.get('visible')] or [None])[0],
+                            'the waveform window')
+    # The live traces shown, then held by Run/Stop.
+    shown_traces(app, canvas, 'files-running')
+    app.click(run)
+    app.wait_until(lambda: icon(app, run) == ':/Pic/res/STOP.png', 'the stop icon after Run/Stop')
+    before, a = shown_traces(app, canvas, 'files-before-save')
+
+    folder = tempfile.mkdtemp(prefix='scope-files-')
+    path = os.path.join(folder, 'kept.MOW')
+    app.click(app.wait_enabled(app.wait_for(name='bnSaveAs')))
+    dialog = app.wait_modal(title='Save As')
+    app.set(app.wait_for(name='cbFileType', within=dialog['id']), 0)
+    app.click(app.wait_for(name='bnBrowse', within=dialog['id']))
+    app.choose_file(path)
+    app.shot('files-save-as', dialog)
+    app.click(app.wait_enabled(app.wait_for(name='bnOK', within=dialog['id'])))
+    app.wait_until(lambda: os.path.exists(path), 'the saved file')
+    app.no_modal()
+
+    app.click(app.wait_enabled(app.wait_for(name='bnOpenFile')))
+    app.choose_file(path)
+    tabs = app.wait_for(name='tbWaveWnd')
+    app.wait_until(lambda: len(app.get(tabs).get('items', [])) == 2, 'a second waveform tab')
+    items = app.get(tabs).get('items', [])
+    check(items[1].startswith('kept'), 'the new tab reads %r' % items)
+    app.no_modal()
+    canvases = [w for w in app.find(**{'class': 'WfmSubWnd'}) if w.get('visible')]
+    check(canvases, 'no waveform area shown after the open')
+    after, b = shown_traces(app, canvases[0], 'files-after-open')
+    for name in CHANNELS:
+        check(len(a[name]) > 30, 'the saved picture shows no %s trace' % name)
+        common = min(near(a[name], b[name]), near(b[name], a[name]))
+        print('%s trace: %.2f of the cells in common' % (name, common))
+        check(common > 0.9, 'the opened %s trace differs: %.2f of its cells in common' % (name, common))
+    app.quit()
+
+
+def counted(text):
+    """The acquisition count of the EV information text, -1 without one."""
+    m = re.match(r'Acquisition Count: (\d+)', text or '')
+    return int(m.group(1)) if m else -1
+
+
+@journey('scopeapp', timeout=300)
+def ev_run_started_and_stopped_on_simulated_scopes(args):
+    """On a simulated scope of a validating model, the Electrical Validation button's wizard applied
+    on I2C puts the window into EV mode on its side panel in free run; Stop halts the run (the
+    free-run button is offered again), an analysing run started from Run/Stop EV counts
+    acquisitions and stops again, and Exit leaves EV mode."""
+    app, _ = launch(args, env=SIM_EV)
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Electrical Validation')
+    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    wizard = app.wait_modal(title='Electrical Validation')
+    for _ in range(3):
+        app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
+    app.wait_for(name='EVI2C_EVParam', within=wizard['id'])
+    app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
+    app.no_modal()
+
+    # Free run: the stop button is offered; the free-run button hides while it runs. The remote
+    # EV commands answer now (outside EV mode they say 9995, not available).
+    stop = app.wait_enabled(app.wait_for(name='bnStopEV'))
+    app.shot('ev-free-run')
+    client = RemoteClient.unix(os.path.join(app.out, 'tmp', 'Mirel_ZD5T'))
+    got = client.ask('EV:ACQUISITIONCOUNT?')
+    check(got[1] != 9995 and got[1] == 0, 'EV:ACQUISITIONCOUNT? in EV mode answered %r' % (got[:2],))
+    app.click(stop)
+    app.no_modal()
+    free = app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
+    app.shot('ev-stopped')
+
+    # An analysing run: the information counts the acquisitions.
+    info = app.wait_for(name='lbEVInfo')
+    app.click(app.wait_enabled(app.wait_for(name='bnRunStopEV')))
+    stop = app.wait_enabled(app.wait_for(name='bnStopEV'))
+    app.wait_until(lambda: counted(app.get(info).get('text', '')) > 0, 'a counted acquisition', timeout=120)
+    app.shot('ev-analysing')
+    app.click(stop)
+    app.no_modal()
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
+    text = app.get(info).get('text', '')
+    check(counted(text) > 0, 'the information reads %r after the stop' % text)
+    app.shot('ev-analysis-stopped')
+
+    app.click(app.wait_enabled(app.wait_for(name='bnExitEV')))
+    modal = app.modal()
+    if modal:
+        app.press(modal, 'Exit')
+    # The ribbon again, its EV tab enabled; the EV commands are not offered any more.
+    app.wait_enabled(app.wait_for(name='btnEV'))
+    got = client.ask('EV:ACQUISITIONCOUNT?')
+    check(got[1] == 9995, 'EV:ACQUISITIONCOUNT? after leaving EV mode answered %r' % (got[:2],))
+    app.shot('ev-left')
+    app.quit()
