@@ -5,9 +5,11 @@
 #pragma once
 
 #include "common/scope/ev/PowerSeqList.h"
+#include "libs/scopeapi/ScopeApiOrdinals.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QPixmap>
 #include <QStringList>
 #include <QString>
 
@@ -113,6 +115,8 @@ public:
     virtual uint64_t PS_GetTestFailCount() = 0;
     virtual WAVE_DATA *GetWaveData() = 0;                    // export #4
     virtual void ShutdownDevice() = 0;
+    // Ends the core made over the program's objects before they go.
+    virtual void ReleaseCore() {}
     // The result side the main window reads; an automation without them answers "nothing".
     // which 0: the overview (argument 0 EV, 1 the power-sequence specification), else a detail
     // (the overview row, or the acquisition); the caller owns the model.
@@ -123,4 +127,23 @@ public:
     virtual bool LoadResultBlob(const QByteArray &blob) { (void)blob; return false; }
     virtual void TrimToAcqCount(uint32_t count) { (void)count; }
     virtual QString WorkingDirectory() { return {}; }
+    // The occurrences of parameter `row` in packet `packet` of acquisition `acquisition` (1-based).
+    virtual bool ParamRecords(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *out)
+    {
+        (void)acquisition; (void)row; (void)packet; (void)out;
+        return false;
+    }
+    // Where the worst value of parameter `row` was measured: which 0 the maximum, 1 the minimum.
+    virtual bool ParamIndices(int which, int row, int *acquisition, int *packet, int *occurrence)
+    {
+        (void)which; (void)row; (void)acquisition; (void)packet; (void)occurrence;
+        return false;
+    }
+    // The histogram of parameter `row`'s test values; texts: the maximum, the minimum, the upper
+    // and the lower limit as the report shows them.
+    virtual QPixmap Histogram(int row, int width, int height, const QStringList &texts, EV_HISTOGRAM_INFO *out)
+    {
+        (void)row; (void)width; (void)height; (void)texts; (void)out;
+        return {};
+    }
 };

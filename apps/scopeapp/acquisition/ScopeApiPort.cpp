@@ -55,6 +55,7 @@ WAVE_DATA *ScopeApiPort::GetWaveData()
     return apiEntry<DsoAPIOrdinalNo::GetWaveData>(DsoAPIOrdinalNo::kGetWaveData)();
 }
 void ScopeApiPort::ShutdownDevice() { ::ShutdownDevice(); }
+void ScopeApiPort::ReleaseCore() { ::ReleaseCore(); }
 
 QAbstractItemModel *ScopeApiPort::ReportModel(int which, int argument)
 {
@@ -76,4 +77,19 @@ void ScopeApiPort::TrimToAcqCount(uint32_t count) { ::EV_TrimToAcqCount(count); 
 QString ScopeApiPort::WorkingDirectory()
 {
     return apiEntry<DsoAPIOrdinalNo::GetWorkingDirectory>(DsoAPIOrdinalNo::kGetWorkingDirectory)();
+}
+bool ScopeApiPort::ParamRecords(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *out)
+{
+    return apiEntry<DsoAPIOrdinalNo::VaUtilGetParamRecords>(DsoAPIOrdinalNo::kVaUtilGetParamRecords)(
+        acquisition, row, packet, out);
+}
+bool ScopeApiPort::ParamIndices(int which, int row, int *acquisition, int *packet, int *occurrence)
+{
+    return apiEntry<DsoAPIOrdinalNo::VaUtilGetParamIndices>(DsoAPIOrdinalNo::kVaUtilGetParamIndices)(
+        which, row, acquisition, packet, occurrence);
+}
+QPixmap ScopeApiPort::Histogram(int row, int width, int height, const QStringList &texts, EV_HISTOGRAM_INFO *out)
+{
+    return apiEntry<DsoAPIOrdinalNo::VaUtilGetHistogram>(DsoAPIOrdinalNo::kVaUtilGetHistogram)(row, width, height,
+                                                                                             texts, out);
 }

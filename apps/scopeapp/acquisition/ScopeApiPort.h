@@ -29,10 +29,14 @@ public:
     uint64_t PS_GetTestFailCount() override;
     WAVE_DATA *GetWaveData() override;
     void ShutdownDevice() override;
+    void ReleaseCore() override;
     QAbstractItemModel *ReportModel(int which, int argument) override;
     QStringList ReportList() override;
     bool AnalyseWaveData(WAVE_DATA *wave, bool analyse, bool keep) override;
     bool LoadResultBlob(const QByteArray &blob) override;
     void TrimToAcqCount(uint32_t count) override;
     QString WorkingDirectory() override;
+    bool ParamRecords(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *out) override;
+    bool ParamIndices(int which, int row, int *acquisition, int *packet, int *occurrence) override;
+    QPixmap Histogram(int row, int width, int height, const QStringList &texts, EV_HISTOGRAM_INFO *out) override;
 };

@@ -21,6 +21,8 @@
 #include "apps/scopeapp/files/WaveReportWriter.h"
 #include "apps/scopeapp/reports/EVExclusionMark.h"
 #include "apps/scopeapp/reports/EVRowValue.h"
+#include "apps/scopeapp/reports/JxEVHtmlReport.h"
+#include "apps/scopeapp/reports/JxPwrSeqHtmlReportDlg.h"
 #include "apps/scopeapp/waveform/WaveBufferStore.h"
 #include "apps/scopeapp/waveform/WfmLock.h"
 
@@ -392,6 +394,14 @@ public:
     // ---- EV navigation and exclusion marks (WfmSubWndEvNav.cpp).
     void setExclusionMarks(const QList<EVExclusionMark> &marks) { lstExclusionMarks = marks; }
     QList<EVExclusionMark> exclusionMarks() const { return lstExclusionMarks; }
+    // The report dialogs' per-row options of this window's results, kept from one export to the
+    // next; the reference file the power-sequence settings came from.
+    QList<EVReportItemOption> evReportOptions() const { return lstEvReportOptions; }
+    void setEvReportOptions(const QList<EVReportItemOption> &options) { lstEvReportOptions = options; }
+    QList<PwrSeqItemOption> powerSeqReportOptions() const { return lstPowerSeqReportOptions; }
+    void setPowerSeqReportOptions(const QList<PwrSeqItemOption> &options) { lstPowerSeqReportOptions = options; }
+    QString powerSeqReferenceFile() const { return strPowerSeqReferenceFile; }
+    void setPowerSeqReferenceFile(const QString &name) { strPowerSeqReferenceFile = name; }
     void buildEvNavBar();
     void updateEvNavKindButton();
     JxRichTextTable *currentEvDetailTable() const;
@@ -681,6 +691,9 @@ private:
     QLineEdit *edEvNavPos = nullptr;
     QLabel *lbEvNavTotal = nullptr;
     QList<EVExclusionMark> lstExclusionMarks;
+    QList<EVReportItemOption> lstEvReportOptions;
+    QList<PwrSeqItemOption> lstPowerSeqReportOptions;
+    QString strPowerSeqReferenceFile;
     bool fCsvCancelled = false;                // the last CSV export ended in the file dialog
 
     QMenu *pRBtnMenu = nullptr;           // the right-button menu, made on first use

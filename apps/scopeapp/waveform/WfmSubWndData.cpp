@@ -220,9 +220,10 @@ void WfmSubWnd::setPowerSeqSettings(const QList<PowerSeqItem> &items)
     m_powerSeq = items;
 }
 
-bool WfmSubWnd::setPowerSeqSettings(const QList<PowerSeqItem> &table, const QString &)
+bool WfmSubWnd::setPowerSeqSettings(const QList<PowerSeqItem> &table, const QString &name)
 {
     setPowerSeqSettings(table);
+    strPowerSeqReferenceFile = name;
     return true;
 }
 

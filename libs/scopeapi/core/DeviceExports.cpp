@@ -343,6 +343,11 @@ void ShutdownDevice(void)
     c->hw()->CloseDevices();
 }
 
+void ReleaseCore(void)
+{
+    DsoAPICore::destroy();
+}
+
 int32_t GetErrorCode(void)
 {
     DsoAPICore *c = core();

@@ -7,6 +7,9 @@
 
 #include "apps/scopeapp/files/AutoSaveSetting.h"
 #include "apps/scopeapp/reports/EVExclusionMark.h"
+#include "apps/scopeapp/reports/JxEVMarkListPanel.h"
+#include "apps/scopeapp/ev/JxEVDetailDialog.h"
+#include "libs/scopeapi/ev/VirtualEV.h"
 #include "apps/scopeapp/remote/RemoteHost.h"
 #include "common/scope/AnalysisSettings.h"
 #include "common/scope/CtrlPanelParam.h"
@@ -49,6 +52,8 @@ class QAction;
 class QAbstractItemModel;
 class QEvent;
 class QKeyEvent;
+class QLabel;
+class QSpacerItem;
 class QMenu;
 class QStandardItemModel;
 class QSystemTrayIcon;
@@ -393,7 +398,28 @@ public:
     bool fExclusionMarksLocked = false;   // a loaded modified report: no changes
     bool evReanalysing = false;           // a re-analysis replays the log: the marks stay
     void RefreshExclusionVisual(int item, int acquisition, int frame);
-    void PersistExclusionMarksToCurrentTab();
+    Q_INVOKABLE void PersistExclusionMarksToCurrentTab();
+    // The "Exclude List" of the side panel (MainWindowExclusionPanel.cpp), made on first use.
+    void EnsureExclusionPanel();
+    void SetExclusionPanelVisible(bool show);
+    bool isExclusionPanelVisible() const { return exclusionPanelVisible; }
+    JxEVMarkListPanel *exclusionPanel() const { return pExclusionPanel; }
+    QLabel *exclusionPanelTitle() const { return pExclusionPanelTitle; }
+    Q_INVOKABLE void RefreshExclusionPanel();
+    Q_INVOKABLE void ReapplyAllExclusionVisuals();
+    Q_INVOKABLE void RefreshExclusionMarkUiState();
+    // The automation library's occurrences of parameter `row` in a packet of an acquisition.
+    bool LoadEVAcquisition(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *records);
+    // The HTML report exports (MainWindowReportExport.cpp).
+    void ExportEVHtmlReport();
+    void ExportPowerSeqHtmlReport();
+    // The power-sequence report tabs of acquisition k (-1 the last kept) (MainWindowPowerSeq.cpp).
+    void ShowPowerSeqReports(int k);
+    // The report header's model text (each connected model once, each followed by "; ") and the
+    // connected instruments' serial numbers joined by ",".
+    QString reportModelText() const;
+    QString reportSerialText() const;
+    QString reportHeaderLine(uint32_t busType) const;
     // The capture log of the work folder.
     QString evCaptureLogPathOfWorkFolder() const;
     QString evCaptureLog() const { return evCaptureLogPath; }
@@ -613,7 +639,12 @@ public slots:
     void on_EVDetailMarkChanged(int iType, int iItem, int iAcqIdx, int iFrameIdx, int iSubIdx, bool fMark);
     void on_EVDetailBulkMarkChanged(int iDetailTabIdx, int iRowIdx, int iWavIdx, int iFrameIdx, int iRefCount,
                                     bool fMark);
-    void on_EnvSettingAccepted();
+    void on_EVDetailReportClicked(int iItemIdx, int iRowIdx, int iWavIdx, int iFrameIdx);
+    void on_EVDetailDataClicked(double dbPt_1, double dbPt_2);
+    void on_PSTestOverviewReportClicked(int iWavIdx);
+    void on_PSDetailReportClicked(int iRowIdx, int iWavIdx);
+    void on_ExclusionPanelClearRequested(const QList<JxEVMarkListPanel::Entry> &selected);
+    void on_ExclusionPanelNavigateRequested(const JxEVMarkListPanel::Entry &entry);
     void on_stackedWidget_currentChanged(int index);
 
 protected:
@@ -751,6 +782,12 @@ private:
     QString evCaptureLogPath;        // the validation capture log being replayed
     int exclusionMarkCount = 0;      // exclusion marks of the current tab
     bool exclusionPanelVisible = false;
+    QWidget *pExclusionContainer = nullptr;
+    JxEVMarkListPanel *pExclusionPanel = nullptr;
+    QLabel *pExclusionPanelTitle = nullptr;
+    QList<QPair<QPointer<QWidget>, bool>> lstExclusionHiddenWidgets;  // with their visibility
+    QList<QPair<QSpacerItem *, QSize>> lstExclusionSpacers;           // with their size hints
+    QList<EVParamRecord> evDetailRecords;  // the detail dialog's rows, until the next click
     // The self test: 0 off, odd values set up a step, even ones check it.
     int selfTestCount = 0;
     uint64_t selfTestAcquisition = 0;

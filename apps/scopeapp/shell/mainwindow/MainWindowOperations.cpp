@@ -154,6 +154,9 @@ WfmSubWnd *MainWindow::addWaveWindow(const QString &name)
     connect(sub, &WfmSubWnd::sigHorzInfoClicked, this, &MainWindow::on_WfmWndHorzInfoClicked, Qt::QueuedConnection);
     connect(sub, &WfmSubWnd::sigTrigInfoClicked, this, &MainWindow::on_WfmWndTrigInfoClicked, Qt::QueuedConnection);
     connect(sub, &WfmSubWnd::sig_EVDetailBulkMarkChanged, this, &MainWindow::on_EVDetailBulkMarkChanged);
+    connect(sub, &WfmSubWnd::sigEVDetailReportClicked, this, &MainWindow::on_EVDetailReportClicked);
+    connect(sub, &WfmSubWnd::sigPSTestOverviewReportClicked, this, &MainWindow::on_PSTestOverviewReportClicked);
+    connect(sub, &WfmSubWnd::sigPSDetailReportClicked, this, &MainWindow::on_PSDetailReportClicked);
     ui->tbWaveWnd->setTabsClosable(ui->tbWaveWnd->count() > 1);
     publishActiveWindow();
     return sub;

@@ -157,17 +157,9 @@ void MainWindow::on_FileInformationMenuTriggered(QAction *action)
     aboutDlg->show();
 }
 
-void MainWindow::on_bnTimingSeq_clicked()
-{
-    NoteOperation("on_bnTimingSeq_clicked", 0, 0);
-}
 void MainWindow::on_bnOpenMEVFile_clicked()
 {
     NoteOperation("on_bnOpenMEVFile_clicked", 0, 0);
-}
-void MainWindow::on_bnImportPS_clicked()
-{
-    NoteOperation("on_bnImportPS_clicked", 0, 0);
 }
 void MainWindow::on_btnApplyColor_clicked()
 {
@@ -180,19 +172,9 @@ void MainWindow::on_btnApplyColor_clicked()
     table->ApplyRowColor(ui->spColor_R->value(), ui->spColor_G->value(), ui->spColor_B->value(),
                          ui->cbPass->currentIndex() != 0, ui->cbEven->currentIndex() != 0);
 }
-void MainWindow::on_btnEVMarkList_clicked()
-{
-    NoteOperation("on_btnEVMarkList_clicked", 0, 0);
-}
+// The EV side panel's project button saves as the ribbon's Save As does (a project in EV mode).
 void MainWindow::on_btnSaveEVPrj_clicked()
 {
     NoteOperation("on_btnSaveEVPrj_clicked", 0, 0);
-}
-void MainWindow::on_btnSaveHtml_Detail_clicked()
-{
-    NoteOperation("on_btnSaveHtml_Detail_clicked", 0, 0);
-}
-void MainWindow::on_btnSaveHtml_clicked()
-{
-    NoteOperation("on_btnSaveHtml_clicked", 0, 0);
+    on_bnSaveAs_clicked();
 }

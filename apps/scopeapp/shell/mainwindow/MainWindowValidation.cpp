@@ -373,12 +373,6 @@ void MainWindow::on_btnEV_clicked()
     window->removeReportTab(QStringLiteral("EV"));
 }
 
-void MainWindow::on_EnvSettingAccepted()
-{
-    if (WfmSubWnd *sub = activeSubWindow())
-        sub->relayout();
-}
-
 // ---- The validation part of a finished acquisition.
 
 void MainWindow::takeValidationAcquisition(WfmSubWnd *sub)
@@ -410,6 +404,8 @@ void MainWindow::takeValidationAcquisition(WfmSubWnd *sub)
             ui->spEVBrowse->setValue(n);
         }
     }
+    if (p.iValidationMode == 1)
+        ShowPowerSeqReports(-1);
     const uint64_t c = acquisition->stopCount();
     const uint64_t t = acquisition->testCount();
     const uint64_t f = acquisition->failCount();

@@ -21,6 +21,10 @@ void MainWindow::on_ReloadEVBrowse(int iIndex, bool fAnalysis)
         setFlags(fAnalysis ? kRedraw | kMeasPending | kMathPending | kFFTPending | kDecodePending : kRedraw, 0);
         if (fAnalysis)
             analysisRequest = 1;
+        // A power-sequence window's tabs show the browsed acquisition's checks.
+        const CtrlPanelParam p = ctrlParam();
+        if (fAnalysis && p.IsValidationMode() && p.iValidationMode == 1)
+            ShowPowerSeqReports(k);
         requestRedraw();
         on_RefreshWaveformArea();
         update();

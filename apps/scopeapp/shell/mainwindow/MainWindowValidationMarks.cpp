@@ -5,10 +5,12 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
+#include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/support/ExclusionMarkRules.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
+#include <QSet>
 #include <QTabWidget>
 
 namespace {
@@ -30,6 +32,20 @@ void MainWindow::RefreshExclusionVisual(int item, int acquisition, int frame)
     if (row < 0 || n <= 0)
         return;
     sub->setDetailRowMarkState(item, row, RowMarkDecoration(lstExclusionMarks, item, acquisition, frame, n));
+    JxEVDetailDialog *dialog = sub->evDetailDialog();
+    if (!dialog || dialog->isHidden() || iEVDetailItem != item)
+        return;
+    QSet<int32_t> marked;
+    for (const EVExclusionMark &m : lstExclusionMarks)
+        if (m.iDetailIdx == item && m.iAcqIdx == acquisition && m.iFrameIdx == frame) {
+            if (m.iMeasIdx < 0) {
+                for (int i = 0; i < n; ++i)
+                    marked.insert(i);
+                break;
+            }
+            marked.insert(m.iMeasIdx);
+        }
+    dialog->setMarkedRows(marked);
 }
 
 void MainWindow::PersistExclusionMarksToCurrentTab()
@@ -47,6 +63,9 @@ void AfterChange(MainWindow &w, int item, int acquisition, int frame)
 {
     w.fExclusionMarksChanged = true;
     w.RefreshExclusionVisual(item, acquisition, frame);
+    w.RefreshExclusionMarkUiState();
+    if (w.isExclusionPanelVisible())
+        w.RefreshExclusionPanel();
     w.PersistExclusionMarksToCurrentTab();
 }
 
@@ -61,9 +80,7 @@ void MainWindow::on_EVDetailMarkChanged(int, int, int iAcqIdx, int iFrameIdx, in
     int row = -1;
     const int n = SubCount(activeSubWindow(), iEVDetailItem, iAcqIdx, iFrameIdx, &row);
     ChangeSubEntryMark(lstExclusionMarks, iEVDetailItem, iAcqIdx, iFrameIdx, iSubIdx, fMark, n);
-    exclusionMarkCount = lstExclusionMarks.size();
     AfterChange(*this, iEVDetailItem, iAcqIdx, iFrameIdx);
-    UpdateEvSidePanel();
 }
 
 void MainWindow::on_EVDetailBulkMarkChanged(int iDetailTabIdx, int, int iWavIdx, int iFrameIdx, int, bool fMark)
@@ -72,7 +89,5 @@ void MainWindow::on_EVDetailBulkMarkChanged(int iDetailTabIdx, int, int iWavIdx,
     if (fExclusionMarksLocked || (fMark && bEVSettingsChanged))
         return;
     ChangeRowMark(lstExclusionMarks, iDetailTabIdx, iWavIdx, iFrameIdx, fMark);
-    exclusionMarkCount = lstExclusionMarks.size();
     AfterChange(*this, iDetailTabIdx, iWavIdx, iFrameIdx);
-    UpdateEvSidePanel();
 }

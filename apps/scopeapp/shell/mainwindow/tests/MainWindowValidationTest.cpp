@@ -31,6 +31,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -572,6 +573,76 @@ TEST_F(ValidationOnScopes, RowMarksFromTheWindowReachTheListAndTheWindowsCopy)
     EXPECT_TRUE(window->lstExclusionMarks.isEmpty());
     EXPECT_FALSE(window->fExclusionMarksLocked);
     EXPECT_TRUE(sub->exclusionMarks().isEmpty());
+}
+
+TEST_F(ValidationOnScopes, TheExcludeListShowsTheMarksInPlaceOfTheRunSettingsAndClosesWithTheLast)
+{
+    enterEvMode();
+    quiet();
+    window->bEVSettingsChanged = false;
+    WfmSubWnd *sub = window->activeSubWindow();
+    QWidget *side = window->form()->wdSidePanelEV;
+    // Nothing marked: the list button does nothing.
+    window->on_btnEVMarkList_clicked();
+    EXPECT_FALSE(window->isExclusionPanelVisible());
+    const bool stopConditionsShown = window->form()->gbEVStopCond->isVisibleTo(side);
+
+    emit sub->sig_EVDetailBulkMarkChanged(5, 0, 3, 1, 1, true);
+    emit sub->sig_EVDetailBulkMarkChanged(5, 0, 4, 0, 1, true);
+    EXPECT_EQ(window->form()->bnRunStopEV->text(), QStringLiteral("Re-Analysis"));
+    EXPECT_TRUE(window->form()->btnEVMarkList->isEnabled());
+    window->on_btnEVMarkList_clicked();
+    ASSERT_TRUE(window->isExclusionPanelVisible());
+    ASSERT_NE(window->exclusionPanel(), nullptr);
+    EXPECT_TRUE(window->exclusionPanel()->isVisibleTo(side));
+    EXPECT_FALSE(window->form()->gbEVStopCond->isVisibleTo(side));
+    EXPECT_EQ(window->exclusionPanelTitle()->text(), QStringLiteral("Exclude List (2)"));
+    const QList<JxEVMarkListPanel::Entry> entries = window->exclusionPanel()->entries();
+    ASSERT_EQ(entries.size(), 2);
+    // The window has no detail tab 5 (any more): the entry says so.
+    EXPECT_EQ(entries[0].name, QStringLiteral("Tab 5 (stale)"));
+    EXPECT_EQ(entries[0].waveform, 3);
+    EXPECT_EQ(entries[0].frame, 1);
+    EXPECT_EQ(entries[0].measurement, -1);
+
+    window->on_ExclusionPanelClearRequested({entries[0]});
+    EXPECT_TRUE(window->isExclusionPanelVisible());
+    EXPECT_EQ(window->exclusionPanelTitle()->text(), QStringLiteral("Exclude List (1)"));
+    EXPECT_EQ(sub->exclusionMarks().size(), 1);
+    window->form()->btnEVMarkList->setCheckable(true);
+    window->form()->btnEVMarkList->setChecked(true);
+    window->on_ExclusionPanelClearRequested({entries[1]});
+    EXPECT_FALSE(window->isExclusionPanelVisible());
+    EXPECT_FALSE(window->form()->btnEVMarkList->isChecked());
+    EXPECT_TRUE(window->lstExclusionMarks.isEmpty());
+    EXPECT_EQ(window->form()->gbEVStopCond->isVisibleTo(side), stopConditionsShown);
+    EXPECT_TRUE(window->form()->bnRunStopEV->text().isEmpty());
+}
+
+TEST_F(ValidationOnScopes, TheReportButtonRefusesWhatItCannotExportAndNamesTheInstruments)
+{
+    enterEvMode();
+    quiet();
+    // The header line's instrument texts: each model once, the serial numbers joined by a comma.
+    EXPECT_EQ(window->reportModelText(), QStringLiteral("LP7410V; "));
+    QStringList serials = window->reportSerialText().split(QLatin1Char(','));
+    serials.sort();
+    EXPECT_EQ(serials, QStringList({QStringLiteral("ZS-EV01"), QStringLiteral("ZS-EV02")}));
+    // A remote report request of a window without results: nothing to export, nothing written.
+    window->remoteFileRequest().bRemoteRequest = true;
+    window->remoteFileRequest().strRemoteFile = path("reports/ev.html");
+    window->on_btnSaveHtml_clicked();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().title, QStringLiteral("Save EV Report"));
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("No EV report data to export."));
+    EXPECT_FALSE(QFileInfo::exists(path("reports/ev/ev.html")));
+    // A validation type that has no report.
+    CtrlPanelParam p = window->ctrlParam();
+    p.iValidationMode = 2;
+    window->setCtrlParam(p);
+    window->on_btnSaveHtml_clicked();
+    EXPECT_EQ(dialogs.shown().last().title, QStringLiteral("Not Support"));
+    EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Report Type Not Support"));
 }
 
 } // namespace
