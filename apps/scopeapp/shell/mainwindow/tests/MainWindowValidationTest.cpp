@@ -119,6 +119,52 @@ protected:
         return n;
     }
 
+    // The inputs of a capture log as the library logs them (the settings, one acquisition of the
+    // simulated scopes and the EV settings), with the library's core made by a first EV pass.
+    void writeReplayInputs()
+    {
+        QDeadlineTimer deadline(20000);
+        while (!window->activeSubWindow()->hasWaveData() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(window->activeSubWindow()->hasWaveData());
+        // One record's bytes as the library logs them: the settings and the acquisition.
+        const WAVE_DATA shown = window->activeSubWindow()->waveData();
+        QByteArray wave;
+        {
+            QBuffer buffer(&wave);
+            buffer.open(QIODevice::WriteOnly);
+            jXDataStream stream(&buffer);
+            ASSERT_TRUE(shown.WriteTo(stream, nullptr, nullptr, true, true));
+            stream.finish();
+        }
+        ASSERT_GT(wave.size(), 8192);   // read in more than one piece
+        const auto writeFile = [](const QString &name, const QByteArray &bytes) {
+            QFile f(name);
+            return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+        };
+        ASSERT_TRUE(QDir().mkpath(path("logs")));
+        ASSERT_TRUE(writeFile(path("logs/SETTINGS"), CtrlPanelParam::Save(window->ctrlParam())));
+        ASSERT_TRUE(writeFile(path("logs/WAVE"), wave));
+        ASSERT_TRUE(writeFile(path("logs/EVSETTINGS"), SerializeEVSettings(window->activeSubWindow()->evSettings())));
+
+        // The library's core is made by the first validation pass.
+        enterEvMode();
+        QDeadlineTimer core(20000);
+        while (!window->acquisitionWorker()->validationActive() && !core.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_TRUE(window->acquisitionWorker()->validationActive());
+    }
+    // Writes and replays a log of `count` records of the inputs above.
+    void replayLog(const QString &log, int count)
+    {
+        const jxtest::PythonRun run = jxtest::RunPythonScript(
+            QStringLiteral("apps/scopeapp/shell/mainwindow/tests/ev_capture_log_writer.py"),
+            {log, QStringLiteral("3"), QStringLiteral("0"), path("logs/SETTINGS"), path("logs/WAVE"), QString::number(count)});
+        ASSERT_TRUE(run.ok()) << run;
+        window->on_bnEVClear_clicked();
+        window->EVReplay(log);
+    }
+
     ScopeBench bench;
     ScriptedModalDialogs dialogs;
     StartupOptions options;
@@ -463,36 +509,11 @@ TEST_F(ValidationOnScopes, OpeningTellsEachStatusAndASavedWaveformComesBackInANe
 
 TEST_F(ValidationOnScopes, CaptureLogsOfAnIndependentWriterReplayIntoTheBrowse)
 {
-    QDeadlineTimer deadline(20000);
-    while (!window->activeSubWindow()->hasWaveData() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(window->activeSubWindow()->hasWaveData());
-    // One record's bytes as the library logs them: the settings and the acquisition.
-    const WAVE_DATA shown = window->activeSubWindow()->waveData();
-    QByteArray wave;
-    {
-        QBuffer buffer(&wave);
-        buffer.open(QIODevice::WriteOnly);
-        jXDataStream stream(&buffer);
-        ASSERT_TRUE(shown.WriteTo(stream, nullptr, nullptr, true, true));
-        stream.finish();
-    }
-    ASSERT_GT(wave.size(), 8192);   // read in more than one piece
+    ASSERT_NO_FATAL_FAILURE(writeReplayInputs());
     const auto writeFile = [](const QString &name, const QByteArray &bytes) {
         QFile f(name);
         return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
     };
-    ASSERT_TRUE(QDir().mkpath(path("logs")));
-    ASSERT_TRUE(writeFile(path("logs/SETTINGS"), CtrlPanelParam::Save(window->ctrlParam())));
-    ASSERT_TRUE(writeFile(path("logs/WAVE"), wave));
-    ASSERT_TRUE(writeFile(path("logs/EVSETTINGS"), SerializeEVSettings(window->activeSubWindow()->evSettings())));
-
-    // The library's core is made by the first validation pass.
-    enterEvMode();
-    QDeadlineTimer core(20000);
-    while (!window->acquisitionWorker()->validationActive() && !core.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(window->acquisitionWorker()->validationActive());
 
     struct Case
     {
@@ -597,6 +618,11 @@ TEST_F(ValidationOnScopes, TheExcludeListShowsTheMarksInPlaceOfTheRunSettingsAnd
     EXPECT_TRUE(window->exclusionPanel()->isVisibleTo(side));
     EXPECT_FALSE(window->form()->gbEVStopCond->isVisibleTo(side));
     EXPECT_EQ(window->exclusionPanelTitle()->text(), QStringLiteral("Exclude List (2)"));
+    if (qEnvironmentVariableIsSet("JX_GRAB_DIR")) {
+        window->show();
+        QCoreApplication::processEvents();
+        side->grab().save(qEnvironmentVariable("JX_GRAB_DIR") + QStringLiteral("/exclude_list.png"));
+    }
     const QList<JxEVMarkListPanel::Entry> entries = window->exclusionPanel()->entries();
     ASSERT_EQ(entries.size(), 2);
     // The window has no detail tab 5 (any more): the entry says so.
@@ -643,6 +669,56 @@ TEST_F(ValidationOnScopes, TheReportButtonRefusesWhatItCannotExportAndNamesTheIn
     window->on_btnSaveHtml_clicked();
     EXPECT_EQ(dialogs.shown().last().title, QStringLiteral("Not Support"));
     EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Report Type Not Support"));
+}
+
+TEST_F(ValidationOnScopes, AReplayedRunsReportPageCarriesTheOverviewWithItsMarginsAndTheInstruments)
+{
+    ASSERT_NO_FATAL_FAILURE(writeReplayInputs());
+    ASSERT_NO_FATAL_FAILURE(replayLog(path("logs/report.bin"), 2));
+    std::unique_ptr<QAbstractItemModel> overview(window->activeSubWindow()->overviewReportModel(true));
+    ASSERT_TRUE(overview);
+    ASSERT_GT(overview->rowCount(), 0);
+    // A remote report request: no dialog, the page in a folder named after it.
+    window->remoteFileRequest().bRemoteRequest = true;
+    window->remoteFileRequest().strRemoteFile = path("reports/ev.html");
+    window->on_btnSaveHtml_clicked();
+    const QString page = path("reports/ev/ev.html");
+    ASSERT_TRUE(QFileInfo::exists(page));
+    EXPECT_FALSE(window->remoteFileRequest().bRemoteRequest);
+
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/scopeapp/shell/mainwindow/tests/read_report_tables.py"), {page});
+    ASSERT_TRUE(run.ok()) << run;
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    // The configuration table names the connected model once and both serial numbers.
+    EXPECT_TRUE(lines.contains(QStringLiteral("Test Instrument Model\tLP7410V;"))) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Protocol\tI2C"))) << run.out.toStdString();
+    const QString serials = lines.filter(QStringLiteral("Test Instruments Serial Number\t")).value(0);
+    EXPECT_TRUE(serials.contains(QStringLiteral("ZS-EV01,ZS-EV02")) || serials.contains(QStringLiteral("ZS-EV02,ZS-EV01")))
+        << serials.toStdString();
+    // The summary: the margins stand before the result column, one numbered line per parameter.
+    QStringList header{QStringLiteral("Index")};
+    for (int c = 0; c < overview->columnCount(); ++c)
+        header << overview->headerData(c, Qt::Horizontal).toString();
+    header.insert(header.size() - 1, QStringLiteral("Margin Min"));
+    header.insert(header.size() - 1, QStringLiteral("Margin Max"));
+    const int at = lines.indexOf(header.join(QLatin1Char('\t')));
+    ASSERT_GE(at, 0) << run.out.toStdString();
+    for (int r = 0; r < overview->rowCount(); ++r) {
+        ASSERT_LT(at + 1 + r, lines.size());
+        EXPECT_TRUE(lines[at + 1 + r].startsWith(QStringLiteral("%1\t%2\t").arg(r + 1).arg(overview->index(r, 0).data().toString())))
+            << lines[at + 1 + r].toStdString();
+        EXPECT_TRUE(lines[at + 1 + r].endsWith(QStringLiteral("\t---\t---\t") + overview->index(r, overview->columnCount() - 1).data().toString()))
+            << lines[at + 1 + r].toStdString();
+    }
+    // A browser shows the page without a script error.
+    const jxtest::PythonRun browser = jxtest::RunPythonScript(
+        QStringLiteral("apps/scopeapp/shell/mainwindow/tests/report_in_browser.py"), {page, path("reports/ev.png")});
+    ASSERT_TRUE(browser.ok()) << browser;
+    EXPECT_FALSE(browser.out.contains("error:")) << browser.out.toStdString();
+    EXPECT_FALSE(browser.out.contains("tables=0")) << browser.out.toStdString();
+    if (qEnvironmentVariableIsSet("JX_GRAB_DIR"))
+        QFile::copy(path("reports/ev.png"), qEnvironmentVariable("JX_GRAB_DIR") + QStringLiteral("/ev_report.png"));
 }
 
 } // namespace
