@@ -408,6 +408,11 @@ public:
     Q_INVOKABLE void RefreshExclusionPanel();
     Q_INVOKABLE void ReapplyAllExclusionVisuals();
     Q_INVOKABLE void RefreshExclusionMarkUiState();
+    // Re-analysis (MainWindowReanalysis.cpp): the modified reports from the originals and the marks.
+    Q_INVOKABLE void BuildModifiedReportsFromOriginal();
+    Q_INVOKABLE void ApplyExclusionMarksToReport();
+    Q_INVOKABLE void RefreshModifiedBanner();
+    void ReanalyseEVResults();
     // The automation library's occurrences of parameter `row` in a packet of an acquisition.
     bool LoadEVAcquisition(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *records);
     // The HTML report exports (MainWindowReportExport.cpp).

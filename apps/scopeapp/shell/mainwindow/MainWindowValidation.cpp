@@ -168,9 +168,11 @@ void MainWindow::on_bnRunStopEV_clicked()
 {
     NoteOperation("on_bnRunStopEV_clicked", 0, 0);
     CtrlPanelParam p = ctrlParam();
-    // Paused results are browsed and re-analysed, never overwritten by a new run.
-    if (IsEVPaused(p))
+    // Paused or marked results are re-analysed, never overwritten by a new run.
+    if (IsEVPaused(p) || !lstExclusionMarks.isEmpty()) {
+        ReanalyseEVResults();
         return;
+    }
     if (p.IsEVMode() && !RequireEVDevice())
         return;
     const uint64_t tests = acquisition ? acquisition->testCount() : 0;

@@ -8,6 +8,7 @@
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/files/WaveFileFormat.h"
 #include "apps/scopeapp/files/SaveAsSettingDlg.h"
+#include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
@@ -36,6 +37,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -719,6 +721,36 @@ TEST_F(ValidationOnScopes, AReplayedRunsReportPageCarriesTheOverviewWithItsMargi
     EXPECT_FALSE(browser.out.contains("tables=0")) << browser.out.toStdString();
     if (qEnvironmentVariableIsSet("JX_GRAB_DIR"))
         QFile::copy(path("reports/ev.png"), qEnvironmentVariable("JX_GRAB_DIR") + QStringLiteral("/ev_report.png"));
+}
+
+TEST_F(ValidationOnScopes, ReanalysisOfAReplayedRunBuildsModifiedCopiesAndKeepsTheMarks)
+{
+    ASSERT_NO_FATAL_FAILURE(writeReplayInputs());
+    const QString log = path("logs/reanalyse.bin");
+    ASSERT_NO_FATAL_FAILURE(replayLog(log, 2));
+    WfmSubWnd *sub = window->activeSubWindow();
+    ASSERT_TRUE(sub->evOverviewTable());
+    const int rows = sub->evOverviewTable()->tableModel()->rowCount();
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(sub->evOverviewModTable(), nullptr);
+    window->bEVSettingsChanged = false;
+    emit sub->sig_EVDetailBulkMarkChanged(0, 0, 1, 0, 1, true);
+    ASSERT_EQ(window->lstExclusionMarks.size(), 1);
+    EXPECT_EQ(window->form()->bnRunStopEV->text(), QStringLiteral("Re-Analysis"));
+
+    // The paused result with a mark: the log is decoded again and the modified tables are built.
+    window->on_bnRunStopEV_clicked();
+    sub = window->activeSubWindow();
+    ASSERT_TRUE(sub->evOverviewModTable());
+    EXPECT_EQ(sub->evOverviewModTable()->tableModel()->rowCount(), rows);
+    EXPECT_EQ(sub->modDetailTableCount(), sub->detailTableCount());
+    EXPECT_EQ(window->lstExclusionMarks.size(), 1);   // marks survive a re-analysis
+    EXPECT_FALSE(window->fExclusionMarksChanged);
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" [Modified - not original]")))
+        << window->windowTitle().toStdString();
+    EXPECT_EQ(window->evCaptureLog(), log);
+    // The run stays paused: no new acquisition overwrote the results.
+    EXPECT_TRUE(window->ctrlParam().uModeFlags & ModeFlag::kValidationPaused);
 }
 
 } // namespace
