@@ -413,6 +413,8 @@ public:
     Q_INVOKABLE void ApplyExclusionMarksToReport();
     Q_INVOKABLE void RefreshModifiedBanner();
     void ReanalyseEVResults();
+    // EV settings opened from a file into the active window (MainWindowEvSettingsOpen.cpp).
+    void ApplyOpenedEvSettings(const EV_SETTINGS &settings);
     // The automation library's occurrences of parameter `row` in a packet of an acquisition.
     bool LoadEVAcquisition(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *records);
     // The HTML report exports (MainWindowReportExport.cpp).

@@ -157,10 +157,6 @@ void MainWindow::on_FileInformationMenuTriggered(QAction *action)
     aboutDlg->show();
 }
 
-void MainWindow::on_bnOpenMEVFile_clicked()
-{
-    NoteOperation("on_bnOpenMEVFile_clicked", 0, 0);
-}
 void MainWindow::on_btnApplyColor_clicked()
 {
     NoteOperation("on_btnApplyColor_clicked", 0, 0);

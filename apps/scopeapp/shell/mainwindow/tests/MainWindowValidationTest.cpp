@@ -8,6 +8,8 @@
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/files/WaveFileFormat.h"
 #include "apps/scopeapp/files/SaveAsSettingDlg.h"
+#include "apps/scopeapp/ev/JsonEVSettings.h"
+#include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
@@ -751,6 +753,83 @@ TEST_F(ValidationOnScopes, ReanalysisOfAReplayedRunBuildsModifiedCopiesAndKeepsT
     EXPECT_EQ(window->evCaptureLog(), log);
     // The run stays paused: no new acquisition overwrote the results.
     EXPECT_TRUE(window->ctrlParam().uModeFlags & ModeFlag::kValidationPaused);
+}
+
+TEST_F(ValidationOnScopes, EvSettingsOpenFromJsonEnterEvModeWithTheFilesModifiedMarkAndBadFilesAreRefused)
+{
+    quiet();
+    // Cancelled: nothing.
+    dialogs.chooseNext(QString());
+    window->on_bnOpenMEVFile_clicked();
+    ASSERT_FALSE(dialogs.shownChoosers().isEmpty());
+    EXPECT_EQ(dialogs.shownChoosers().last().caption, QStringLiteral("Select EV File"));
+    EXPECT_EQ(dialogs.shownChoosers().last().filter, QStringLiteral("Mirel EV Files (*.MEV);;JSON Files (*.json)"));
+    EXPECT_FALSE(window->ctrlParam().IsValidationMode());
+
+    // The settings of a wizard run, saved with the modified mark, come back through the button.
+    RegisterEVI2C();
+    enterEvMode();
+    quiet();
+    const QString json = path("settings.json");
+    int32_t error = 0;
+    ASSERT_TRUE(SaveEVSettingsJsonFile(json, window->activeSubWindow()->evSettings(), true, &error)) << error;
+    window->bEVSettingsChanged = false;
+    ASSERT_FALSE(window->windowTitle().contains(QStringLiteral("Modified")));
+    dialogs.chooseNext(json);
+    window->on_bnOpenMEVFile_clicked();
+    EXPECT_TRUE(window->ctrlParam().IsEVMode());
+    EXPECT_TRUE(window->bEVSettingsChanged);
+    EXPECT_TRUE(window->windowTitle().endsWith(QStringLiteral(" [Modified - not original]")))
+        << window->windowTitle().toStdString();
+
+    const int boxes = dialogs.shown().size();
+    for (const char *name : {"broken.json", "broken.MEV"}) {
+        QFile f(path(QLatin1String(name)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not settings");
+        f.close();
+        dialogs.chooseNext(f.fileName());
+        window->on_bnOpenMEVFile_clicked();
+    }
+    ASSERT_EQ(dialogs.shown().size(), boxes + 2);
+    for (int k = boxes; k < boxes + 2; ++k) {
+        EXPECT_EQ(dialogs.shown()[k].title, QStringLiteral("Error"));
+        EXPECT_EQ(dialogs.shown()[k].text, QStringLiteral("Unable to load the selected file!"));
+    }
+}
+
+TEST_F(ValidationOnScopes, ATimingCheckImportEntersPowerSequenceModeNamedAfterItsFile)
+{
+    quiet();
+    const QByteArray good = "[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
+                            "[Channel]\r\nCH(A)0,VDD\r\nCH(A)1,VIO,TimingCheck\r\n;\r\n"
+                            "[Trigger]\r\nVDD,ANALOG_CH_RISING,TimingCheck,1.65V\r\n;\r\n[TriggerPosition]\r\n25%\r\n;\r\n";
+    const auto write = [this](const char *name, const QByteArray &bytes) {
+        QFile f(path(QLatin1String(name)));
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() ? f.fileName() : QString();
+    };
+    // A file the importer refuses: its error, and the window stays as it was.
+    dialogs.chooseNext(write("no_brackets.csv", "SampleRate\n100\n;\n"));
+    window->on_bnImportPS_clicked();
+    ASSERT_FALSE(dialogs.shown().isEmpty());
+    EXPECT_EQ(dialogs.shown().last().title, QStringLiteral("Error"));
+    EXPECT_FALSE(dialogs.shown().last().text.isEmpty());
+    EXPECT_FALSE(window->ctrlParam().IsValidationMode());
+    EXPECT_EQ(dialogs.shownChoosers().last().caption, QStringLiteral("Select Timing Check Config File"));
+    EXPECT_EQ(dialogs.shownChoosers().last().filter,
+              QStringLiteral("Comma Separated Values Files (*.csv);;Text Files (*.txt);;JSON Files (*.json)"));
+
+    const QString file = write("a_timing_check_configuration_of_forty.csv", good);
+    dialogs.chooseNext(file);
+    window->on_bnTimingSeq_clicked();
+    const CtrlPanelParam p = window->ctrlParam();
+    EXPECT_TRUE(p.IsValidationMode());
+    EXPECT_EQ(p.iValidationMode, 1);
+    EXPECT_TRUE(p.uModeFlags & ModeFlag::kValidationFreeRun);
+    EXPECT_EQ(window->activeSubWindow()->powerSeqReferenceFile(), file);
+    // The tab: the file name without folder and extension, cut to 32 characters.
+    const QTabWidget *tabs = window->form()->tbWaveWnd;
+    EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("a_timing_check_configuration_of_..."));
 }
 
 } // namespace
