@@ -1344,6 +1344,63 @@ def peci_decoder_seeds():
 
 
 
+def smi_capture(transfers, period=8):
+    """One byte per sample: bit 0 Clk, bit 1 Data (idle high). Each transfer opens with the
+    attention pulse (Data low, high, low while Clk stands still), then the select bit, the
+    read/write bit, eight address bits, a turnaround clock for a read, the data bits (each set on
+    Data and taken at the next Clk transition), and the deselect pulse (Data high, low)."""
+    samples = []
+    state = {'clk': 0, 'data': 1}
+
+    def hold(n):
+        samples.extend([state['clk'] | state['data'] << 1] * n)
+
+    def bit(b):
+        state['data'] = b
+        hold(period // 2)
+        state['clk'] ^= 1
+        hold(period - period // 2)
+
+    def data(level):
+        state['data'] = level
+        hold(period)
+
+    hold(4 * period)
+    for deselect, write, address, payload, chained in transfers:
+        if not chained:
+            for level in (1, 0, 1, 0):
+                data(level)
+        bits = [deselect, write] + [(address >> i) & 1 for i in range(7, -1, -1)]
+        if not write:
+            bits.append(0)
+        for byte in payload:
+            bits += [(byte >> i) & 1 for i in range(7, -1, -1)]
+        for b in bits:
+            bit(b)
+        if state['data']:
+            data(0)
+        data(1)
+        data(0)
+        data(1)
+    hold(4 * period)
+    return bytes(samples)
+
+
+def smi_decoder_seeds():
+    """dec_smi: its DefaultSettings words over writes, a read chained into a write, a deselect and
+    a closing partial byte; the range from cursor A to cursor B; Clk and Data on other channels."""
+    colours = 0x00067320
+    traffic = smi_capture([(0, 1, 0xA5, [0x12, 0x34], False), (1, 0, 0x80, [0xC3], False),
+                           (0, 1, 0x02, [1, 2, 3, 4, 5, 6], True), (0, 1, 0x40, [], False)])
+    two = dict(inputs=2, rate=3)
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, colours, 0], decoder_flags=0x0001, **two),
+        'cursor-range': decoder_seed(traffic, settings=[0x32, colours, 0], decoder_flags=0x0001, **two),
+        'swapped-channels': decoder_seed(traffic, settings=[0, colours, 0], decoder_flags=0x0001,
+                                         channel_map=(1, 0, 2, 3), inputs=2, rate=3),
+    }
+
+
 def can_capture(script):
     """One byte per sample, bit 0 the CAN receive line (1 recessive), from the plug-in tests'
     generator of ISO 11898-1 traffic over a script of frames."""
@@ -2011,6 +2068,7 @@ DECODER_SEEDS = {
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
+    'dec_smi': smi_decoder_seeds,
 }
 
 
