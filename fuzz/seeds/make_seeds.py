@@ -1401,6 +1401,79 @@ def smi_decoder_seeds():
     }
 
 
+def swim_capture(script, rate=50000000):
+    """One byte per sample: bit 0 the SWIM line (idle high), bit 1 the reset line (high). The
+    script's items: ('entry',) the low pulse, four 1 kHz and four 2 kHz pulses and the target's
+    16 us synchronisation pulse; ('cmd', n) and ('byte', v, header) frames of 22-clock bits at
+    8 MHz (a 0 is 20 clocks low, a 1 is 2), each with its parity and, after 6 us, the
+    acknowledge bit; ('gap', us)."""
+    events = [(0, 1)]
+    state = {'ps': 10000000, 'level': 1}
+
+    def at():
+        return state['ps'] * rate // 10 ** 12
+
+    def level(high):
+        if high != state['level']:
+            events.append((at(), high))
+        state['level'] = high
+
+    def hold(high, us):
+        level(high)
+        state['ps'] += int(us * 1e6)
+
+    def bit(b):
+        low = 2 if b else 20
+        level(0)
+        state['ps'] += low * 125000
+        level(1)
+        state['ps'] += (22 - low) * 125000
+
+    def frame(bits):
+        for b in bits + [sum(bits[1:]) & 1]:
+            bit(b)
+        hold(1, 6)
+        bit(1)
+        hold(1, 6)
+
+    for item in script:
+        if item[0] == 'entry':
+            hold(1, 50), hold(0, 16), hold(1, 50)
+            for half in [500] * 4 + [250] * 4:
+                hold(0, half), hold(1, half)
+            hold(1, 20), hold(0, 16), hold(1, 300)
+        elif item[0] == 'cmd':
+            frame([0, (item[1] >> 2) & 1, (item[1] >> 1) & 1, item[1] & 1])
+        elif item[0] == 'byte':
+            frame([item[2]] + [(item[1] >> i) & 1 for i in range(7, -1, -1)])
+        elif item[0] == 'gap':
+            hold(1, item[1])
+    hold(1, 200)
+    end = at()
+    out = bytearray()
+    for i, (start, high) in enumerate(events):
+        upto = events[i + 1][0] if i + 1 < len(events) else end + 1
+        out += bytes([high | 2]) * (upto - start)
+    return bytes(out)
+
+
+def swim_decoder_seeds():
+    """dec_swim: a block as DefaultSettings leaves it (nothing written) and the dialog's defaults
+    (the mark, colour word 0x0DC624E8, Detail Report) over the entry sequence, an SRST, a WOTF to
+    SWIM_CSR and a ROTF of three bytes at 50 MS/s; the range from cursor A to cursor B."""
+    access = lambda cmd, address, data: ([('cmd', cmd), ('byte', len(data), 0)] +
+                                         [('byte', (address >> s) & 0xFF, 0) for s in (16, 8, 0)] +
+                                         [('byte', b, 1 if cmd == 1 else 0) for b in data])
+    traffic = swim_capture([('entry',), ('cmd', 0)] + access(2, 0x007F80, [0xA0]) +
+                           access(1, 0x008000, [1, 2, 3]) + [('gap', 150)])
+    two = dict(inputs=2, rate=3)
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, 0, 0], decoder_flags=0, **two),
+        'dialog': decoder_seed(traffic, settings=[0x10000000, 0x0DC624E8, 2], decoder_flags=0x0001, **two),
+        'cursor-range': decoder_seed(traffic, settings=[0x10000032, 0x0DC624E8, 2], decoder_flags=0x0001, **two),
+    }
+
+
 def can_capture(script):
     """One byte per sample, bit 0 the CAN receive line (1 recessive), from the plug-in tests'
     generator of ISO 11898-1 traffic over a script of frames."""
@@ -2069,6 +2142,7 @@ DECODER_SEEDS = {
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
     'dec_smi': smi_decoder_seeds,
+    'dec_swim': swim_decoder_seeds,
 }
 
 

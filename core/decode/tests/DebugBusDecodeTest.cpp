@@ -6,6 +6,7 @@
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_smi/tests/SmiBus.h"
+#include "plugins/dec_swim/tests/SwimBus.h"
 #include "testing/decodehost/DecodeHost.h"
 
 namespace {
@@ -57,6 +58,16 @@ TEST_F(DebugBusDecodeTest, CatalogueListsSmiAndTheHandlerDecodesAsTheTestHost)
     t.data = {0xEE};
     w.Write(t);
     ExpectHandlerAgrees("dec_smi", "SMI", w.Finish().ToRaw(1), 1, 10000000, 18);
+}
+
+TEST_F(DebugBusDecodeTest, CatalogueListsSwimAndTheHandlerDecodesAsTheTestHost)
+{
+    SwimBus::Writer w(50000000);
+    w.Entry();
+    w.Access(2, 0x007F80, {0xA0});
+    w.Access(1, 0x008000, {1, 2, 3});
+    // DefaultSettings leaves the block as the host made it: the SWIM line on channel 0.
+    ExpectHandlerAgrees("dec_swim", "SWIM", w.Finish().ToRaw(1), 1, 50000000, 40);
 }
 
 } // namespace
