@@ -1474,6 +1474,63 @@ def swim_decoder_seeds():
     }
 
 
+def swp_capture(frames, period=20):
+    """One byte per sample: bit 0 S1, bit 1 S2. S1 rises at every cell and stays high for three
+    quarters of it for a 1, a quarter for a 0; S2 pulses while S1 is high for a UICC 1. A frame
+    is (line, bytes, wrong_crc): the start flag (after a 0 on S1, a 1 on S2), the bytes and their
+    CRC-16/XMODEM high byte first with a 0 stuffed after five 1s, and the end flag 0111 1111."""
+    def crc16(data):
+        crc = 0
+        for b in data:
+            crc ^= b << 8
+            for _ in range(8):
+                crc = ((crc << 1) ^ 0x1021 if crc & 0x8000 else crc << 1) & 0xFFFF
+        return crc
+
+    cells = [(1, 0)] * 12
+    for line, data, wrong in frames:
+        crc = crc16(data) ^ (0x100 if wrong else 0)
+        bits, ones = [0, 1, 1, 1, 1, 1, 1, 0], 0
+        for b in list(data) + [crc >> 8, crc & 0xFF]:
+            for i in range(7, -1, -1):
+                bit = (b >> i) & 1
+                bits.append(bit)
+                ones = ones + 1 if bit else 0
+                if ones == 5:
+                    bits.append(0)
+                    ones = 0
+        bits += [0, 1, 1, 1, 1, 1, 1, 1]
+        if line == 1:
+            cells += [(0, 0)] + [(b, 0) for b in bits]
+        else:
+            cells += [(1, 1)] + [(1, b) for b in bits]
+        cells += [(1, 0)] * 8
+    cells += [(1, 0)] * 4
+    out = bytearray([0] * 5)
+    for s1, s2 in cells:
+        high = period * 3 // 4 if s1 else period // 4
+        for t in range(period):
+            level = 1 if t < high else 0
+            if s2 and high // 4 <= t < high // 4 + high // 2:
+                level |= 2
+            out.append(level)
+    return bytes(out)
+
+
+def swp_decoder_seeds():
+    """dec_swp: its DefaultSettings words (LLC view, S1 alone), S2 in use in the MAC view, and a
+    cursor range, over an RSET, a UA from the UICC, an I-frame, CLT and ACT frames and a wrong
+    CRC at 20 samples a cell."""
+    traffic = swp_capture([(1, [0xF9, 0x02, 0x01], False), (2, [0xE6], False),
+                           (1, [0x88, 1, 2, 3, 4, 5, 6], False), (1, [0x58, 0x01], True),
+                           (2, [0x68, 0x02], False), (1, [0x7F, 0x7E, 0x1F], False)])
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, 0x210, 0], decoder_flags=0x0003, inputs=1, rate=3),
+        's2-mac': decoder_seed(traffic, settings=[0x100, 0x210, 0], decoder_flags=0x0007, inputs=2, rate=3),
+        'cursor-range': decoder_seed(traffic, settings=[0x32, 0x210, 0], decoder_flags=0x0007, inputs=2, rate=3),
+    }
+
+
 def can_capture(script):
     """One byte per sample, bit 0 the CAN receive line (1 recessive), from the plug-in tests'
     generator of ISO 11898-1 traffic over a script of frames."""
@@ -2143,6 +2200,7 @@ DECODER_SEEDS = {
     'dec_can': can_decoder_seeds,
     'dec_smi': smi_decoder_seeds,
     'dec_swim': swim_decoder_seeds,
+    'dec_swp': swp_decoder_seeds,
 }
 
 

@@ -7,6 +7,7 @@
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_smi/tests/SmiBus.h"
 #include "plugins/dec_swim/tests/SwimBus.h"
+#include "plugins/dec_swp/tests/SwpBus.h"
 #include "testing/decodehost/DecodeHost.h"
 
 namespace {
@@ -68,6 +69,15 @@ TEST_F(DebugBusDecodeTest, CatalogueListsSwimAndTheHandlerDecodesAsTheTestHost)
     w.Access(1, 0x008000, {1, 2, 3});
     // DefaultSettings leaves the block as the host made it: the SWIM line on channel 0.
     ExpectHandlerAgrees("dec_swim", "SWIM", w.Finish().ToRaw(1), 1, 50000000, 40);
+}
+
+TEST_F(DebugBusDecodeTest, CatalogueListsSwpAndTheHandlerDecodesAsTheTestHost)
+{
+    SwpBus::Writer w(100);
+    w.Idle(12);
+    w.S1Frame({0xF9, 0x04, 0x01});
+    w.S1Frame({0x80, 1, 2, 3, 4});
+    ExpectHandlerAgrees("dec_swp", "SWP", w.Finish().ToRaw(1), 1, 10000000, 16);
 }
 
 } // namespace
