@@ -99,7 +99,7 @@ TEST_F(SwpTest, CellAndFrameTable)
                  w.Cell(1, bits[i], 0, 0, i == 15);
              w.Idle(8);
          },
-         {kMarker, kS2Sof, 0x01000100, 0x04800100 + (Crc({0x01}) >> 8), 0x04800000 + (Crc({0x01}) & 0xFF), kEof,
+         {kMarker, kS2Sof, 0x01000100, 0x04800100u + (Crc({0x01}) >> 8), 0x04800000u + (Crc({0x01}) & 0xFFu), kEof,
           kMarker, kMarker}},
         {"an S2 pulse of a whole period is a 0", true,
          [&](Writer &w) {
@@ -109,7 +109,7 @@ TEST_F(SwpTest, CellAndFrameTable)
                  w.Cell(1, bits[i], 0, 0, false, i == 15 ? 100 : 0);
              w.Idle(8);
          },
-         {kMarker, kS2Sof, 0x01000100, 0x04800100 + (Crc({0x01}) >> 8), 0x04800000 + (Crc({0x01}) & 0xFF), kEof,
+         {kMarker, kS2Sof, 0x01000100, 0x04800100u + (Crc({0x01}) >> 8), 0x04800000u + (Crc({0x01}) & 0xFFu), kEof,
           kMarker, kMarker}},
     };
     for (const Case &c : cases) {
