@@ -76,6 +76,20 @@ TEST_F(SwpReportTest, MacViewSixteenBytesALineAndTheCrc)
     EXPECT_EQ(r.rows[1].clock, cells[13]);
 }
 
+TEST_F(SwpReportTest, BinaryPayloadIsCutToItsColumn)
+{
+    // Sixteen bytes in binary make a text longer than a report cell holds: the cell keeps its
+    // beginning.
+    host.Cfg().dwRadix = kRadixBin;
+    std::vector<uint8_t> bytes(20, 0xA5);
+    const ReportTable r = Report([&](Writer &w) { w.S1Frame(bytes); }, true);
+    ASSERT_EQ(r.rows.size(), 2u);
+    const QString first = r.rows[0].cells.value(1);
+    EXPECT_FALSE(first.isEmpty());
+    EXPECT_TRUE(first.startsWith(host.Label(0x20000100 + 0xA5).text.mid(6))) << first.toStdString();
+    EXPECT_LT(first.size(), 16 * 9);
+}
+
 TEST_F(SwpReportTest, LlcViewRsetWindowTwoAndIFrameGroups)
 {
     const ReportTable r = Report(
