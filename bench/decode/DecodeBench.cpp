@@ -111,7 +111,7 @@ double scanSeconds(const BenchCapture &bus, uint8_t mask)
 }
 
 // Seconds sigrok-cli takes for the same bytes, 0 when it fails.
-double sigrokSeconds(const BenchCapture &bus, const QStringList &decoder, bool abortsAtExit)
+double sigrokSeconds(const BenchCapture &bus, const QStringList &decoder, bool abortsAtExit, bool fromSession)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("capture.bin");
@@ -120,9 +120,18 @@ double sigrokSeconds(const BenchCapture &bus, const QStringList &decoder, bool a
         if (!f.open(QIODevice::WriteOnly) || f.write(bus.raw) != bus.raw.size())
             return 0;
     }
-    const QStringList arguments =
-        QStringList{"-I", QString("binary:numchannels=%1:samplerate=%2").arg(8 * bus.unitSize).arg(bus.rate), "-i", path} +
-        decoder;
+    QStringList input{"-I", QString("binary:numchannels=%1:samplerate=%2").arg(8 * bus.unitSize).arg(bus.rate), "-i", path};
+    if (fromSession) {
+        // The conversion is not timed: sigrok-cli would read the same samples from either.
+        const QString session = dir.filePath("capture.sr");
+        QProcess convert;
+        convert.setStandardOutputFile(QProcess::nullDevice());
+        convert.start("sigrok-cli", input + QStringList{"-o", session});
+        if (!convert.waitForStarted() || !convert.waitForFinished(-1) || convert.exitCode() != 0)
+            return 0;
+        input = QStringList{"-i", session};
+    }
+    const QStringList arguments = input + decoder;
     QElapsedTimer timer;
     timer.start();
     QProcess p;
@@ -184,7 +193,7 @@ void runCase(benchmark::State &state, CaseRun &run)
     state.counters["x_scan"] = perDecode > 0 ? run.scan / perDecode : 0;
     if (!c.sigrok.isEmpty() && sigrokWanted()) {
         if (run.sigrok < 0)
-            run.sigrok = sigrokSeconds(bus, c.sigrok, c.sigrokAbortsAtExit);
+            run.sigrok = sigrokSeconds(bus, c.sigrok, c.sigrokAbortsAtExit, c.sigrokFromSession);
         if (run.sigrok > 0)
             state.counters["x_sigrok"] = run.sigrok / perDecode;
     }

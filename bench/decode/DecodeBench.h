@@ -45,6 +45,7 @@ struct DecodeCase {
     QStringList sigrok;      // sigrok-cli's -P and -A arguments; empty: no such decoder
     int unitSize = 1;        // bytes a sample in the raw export (2: channels 0-15, all watched by the scan)
     bool sigrokAbortsAtExit = false; // Debian's decoder prints everything, then aborts in Python's finalisation
+    bool sigrokFromSession = false;  // the decoder needs the rate before it starts: timed on a session file
 };
 
 // Registers the benchmark "Decode/<plugin>/<density>"; returns true (for a static registrar).

@@ -1344,6 +1344,193 @@ def peci_decoder_seeds():
 
 
 
+def smi_capture(transfers, period=8):
+    """One byte per sample: bit 0 Clk, bit 1 Data (idle high). Each transfer opens with the
+    attention pulse (Data low, high, low while Clk stands still), then the select bit, the
+    read/write bit, eight address bits, a turnaround clock for a read, the data bits (each set on
+    Data and taken at the next Clk transition), and the deselect pulse (Data high, low)."""
+    samples = []
+    state = {'clk': 0, 'data': 1}
+
+    def hold(n):
+        samples.extend([state['clk'] | state['data'] << 1] * n)
+
+    def bit(b):
+        state['data'] = b
+        hold(period // 2)
+        state['clk'] ^= 1
+        hold(period - period // 2)
+
+    def data(level):
+        state['data'] = level
+        hold(period)
+
+    hold(4 * period)
+    for deselect, write, address, payload, chained in transfers:
+        if not chained:
+            for level in (1, 0, 1, 0):
+                data(level)
+        bits = [deselect, write] + [(address >> i) & 1 for i in range(7, -1, -1)]
+        if not write:
+            bits.append(0)
+        for byte in payload:
+            bits += [(byte >> i) & 1 for i in range(7, -1, -1)]
+        for b in bits:
+            bit(b)
+        if state['data']:
+            data(0)
+        data(1)
+        data(0)
+        data(1)
+    hold(4 * period)
+    return bytes(samples)
+
+
+def smi_decoder_seeds():
+    """dec_smi: its DefaultSettings words over writes, a read chained into a write, a deselect and
+    a closing partial byte; the range from cursor A to cursor B; Clk and Data on other channels."""
+    colours = 0x00067320
+    traffic = smi_capture([(0, 1, 0xA5, [0x12, 0x34], False), (1, 0, 0x80, [0xC3], False),
+                           (0, 1, 0x02, [1, 2, 3, 4, 5, 6], True), (0, 1, 0x40, [], False)])
+    two = dict(inputs=2, rate=3)
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, colours, 0], decoder_flags=0x0001, **two),
+        'cursor-range': decoder_seed(traffic, settings=[0x32, colours, 0], decoder_flags=0x0001, **two),
+        'swapped-channels': decoder_seed(traffic, settings=[0, colours, 0], decoder_flags=0x0001,
+                                         channel_map=(1, 0, 2, 3), inputs=2, rate=3),
+    }
+
+
+def swim_capture(script, rate=50000000):
+    """One byte per sample: bit 0 the SWIM line (idle high), bit 1 the reset line (high). The
+    script's items: ('entry',) the low pulse, four 1 kHz and four 2 kHz pulses and the target's
+    16 us synchronisation pulse; ('cmd', n) and ('byte', v, header) frames of 22-clock bits at
+    8 MHz (a 0 is 20 clocks low, a 1 is 2), each with its parity and, after 6 us, the
+    acknowledge bit; ('gap', us)."""
+    events = [(0, 1)]
+    state = {'ps': 10000000, 'level': 1}
+
+    def at():
+        return state['ps'] * rate // 10 ** 12
+
+    def level(high):
+        if high != state['level']:
+            events.append((at(), high))
+        state['level'] = high
+
+    def hold(high, us):
+        level(high)
+        state['ps'] += int(us * 1e6)
+
+    def bit(b):
+        low = 2 if b else 20
+        level(0)
+        state['ps'] += low * 125000
+        level(1)
+        state['ps'] += (22 - low) * 125000
+
+    def frame(bits):
+        for b in bits + [sum(bits[1:]) & 1]:
+            bit(b)
+        hold(1, 6)
+        bit(1)
+        hold(1, 6)
+
+    for item in script:
+        if item[0] == 'entry':
+            hold(1, 50), hold(0, 16), hold(1, 50)
+            for half in [500] * 4 + [250] * 4:
+                hold(0, half), hold(1, half)
+            hold(1, 20), hold(0, 16), hold(1, 300)
+        elif item[0] == 'cmd':
+            frame([0, (item[1] >> 2) & 1, (item[1] >> 1) & 1, item[1] & 1])
+        elif item[0] == 'byte':
+            frame([item[2]] + [(item[1] >> i) & 1 for i in range(7, -1, -1)])
+        elif item[0] == 'gap':
+            hold(1, item[1])
+    hold(1, 200)
+    end = at()
+    out = bytearray()
+    for i, (start, high) in enumerate(events):
+        upto = events[i + 1][0] if i + 1 < len(events) else end + 1
+        out += bytes([high | 2]) * (upto - start)
+    return bytes(out)
+
+
+def swim_decoder_seeds():
+    """dec_swim: a block as DefaultSettings leaves it (nothing written) and the dialog's defaults
+    (the mark, colour word 0x0DC624E8, Detail Report) over the entry sequence, an SRST, a WOTF to
+    SWIM_CSR and a ROTF of three bytes at 50 MS/s; the range from cursor A to cursor B."""
+    access = lambda cmd, address, data: ([('cmd', cmd), ('byte', len(data), 0)] +
+                                         [('byte', (address >> s) & 0xFF, 0) for s in (16, 8, 0)] +
+                                         [('byte', b, 1 if cmd == 1 else 0) for b in data])
+    traffic = swim_capture([('entry',), ('cmd', 0)] + access(2, 0x007F80, [0xA0]) +
+                           access(1, 0x008000, [1, 2, 3]) + [('gap', 150)])
+    two = dict(inputs=2, rate=3)
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, 0, 0], decoder_flags=0, **two),
+        'dialog': decoder_seed(traffic, settings=[0x10000000, 0x0DC624E8, 2], decoder_flags=0x0001, **two),
+        'cursor-range': decoder_seed(traffic, settings=[0x10000032, 0x0DC624E8, 2], decoder_flags=0x0001, **two),
+    }
+
+
+def swp_capture(frames, period=20):
+    """One byte per sample: bit 0 S1, bit 1 S2. S1 rises at every cell and stays high for three
+    quarters of it for a 1, a quarter for a 0; S2 pulses while S1 is high for a UICC 1. A frame
+    is (line, bytes, wrong_crc): the start flag (after a 0 on S1, a 1 on S2), the bytes and their
+    CRC-16/XMODEM high byte first with a 0 stuffed after five 1s, and the end flag 0111 1111."""
+    def crc16(data):
+        crc = 0
+        for b in data:
+            crc ^= b << 8
+            for _ in range(8):
+                crc = ((crc << 1) ^ 0x1021 if crc & 0x8000 else crc << 1) & 0xFFFF
+        return crc
+
+    cells = [(1, 0)] * 12
+    for line, data, wrong in frames:
+        crc = crc16(data) ^ (0x100 if wrong else 0)
+        bits, ones = [0, 1, 1, 1, 1, 1, 1, 0], 0
+        for b in list(data) + [crc >> 8, crc & 0xFF]:
+            for i in range(7, -1, -1):
+                bit = (b >> i) & 1
+                bits.append(bit)
+                ones = ones + 1 if bit else 0
+                if ones == 5:
+                    bits.append(0)
+                    ones = 0
+        bits += [0, 1, 1, 1, 1, 1, 1, 1]
+        if line == 1:
+            cells += [(0, 0)] + [(b, 0) for b in bits]
+        else:
+            cells += [(1, 1)] + [(1, b) for b in bits]
+        cells += [(1, 0)] * 8
+    cells += [(1, 0)] * 4
+    out = bytearray([0] * 5)
+    for s1, s2 in cells:
+        high = period * 3 // 4 if s1 else period // 4
+        for t in range(period):
+            level = 1 if t < high else 0
+            if s2 and high // 4 <= t < high // 4 + high // 2:
+                level |= 2
+            out.append(level)
+    return bytes(out)
+
+
+def swp_decoder_seeds():
+    """dec_swp: its DefaultSettings words (LLC view, S1 alone), S2 in use in the MAC view, and a
+    cursor range, over an RSET, a UA from the UICC, an I-frame, CLT and ACT frames and a wrong
+    CRC at 20 samples a cell."""
+    traffic = swp_capture([(1, [0xF9, 0x02, 0x01], False), (2, [0xE6], False),
+                           (1, [0x88, 1, 2, 3, 4, 5, 6], False), (1, [0x58, 0x01], True),
+                           (2, [0x68, 0x02], False), (1, [0x7F, 0x7E, 0x1F], False)])
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, 0x210, 0], decoder_flags=0x0003, inputs=1, rate=3),
+        's2-mac': decoder_seed(traffic, settings=[0x100, 0x210, 0], decoder_flags=0x0007, inputs=2, rate=3),
+        'cursor-range': decoder_seed(traffic, settings=[0x32, 0x210, 0], decoder_flags=0x0007, inputs=2, rate=3),
+    }
+
+
 def can_capture(script):
     """One byte per sample, bit 0 the CAN receive line (1 recessive), from the plug-in tests'
     generator of ISO 11898-1 traffic over a script of frames."""
@@ -2011,6 +2198,9 @@ DECODER_SEEDS = {
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
+    'dec_smi': smi_decoder_seeds,
+    'dec_swim': swim_decoder_seeds,
+    'dec_swp': swp_decoder_seeds,
 }
 
 

@@ -87,6 +87,15 @@ QStringList SigrokRawInput(const QString &path, uint64_t sampleRate, int channel
             QStringLiteral("-i"), path};
 }
 
+QStringList SigrokSessionInput(const QString &rawPath, uint64_t sampleRate, const QString &sessionPath, int channels)
+{
+    const SigrokResult converted =
+        RunSigrokCli(SigrokRawInput(rawPath, sampleRate, channels) + QStringList{QStringLiteral("-o"), sessionPath});
+    if (!converted.ok)
+        return {};
+    return {QStringLiteral("-i"), sessionPath};
+}
+
 std::vector<std::pair<uint64_t, int64_t>> SigrokHexValues(const SigrokResult &result)
 {
     std::vector<std::pair<uint64_t, int64_t>> values;

@@ -38,6 +38,12 @@ SigrokResult RunSigrokDecoder(const QStringList &input, const QString &decoder, 
 // The input arguments for raw samples of one byte per sample (channel c = bit c) in a file.
 QStringList SigrokRawInput(const QString &path, uint64_t sampleRate, int channels = 8);
 
+// The input arguments for the same raw samples converted to a session file (sessionPath) first,
+// for decoders that need the sample rate before they start (Debian's swim decoder refuses the
+// binary input, whose rate arrives later); empty when the conversion failed.
+QStringList SigrokSessionInput(const QString &rawPath, uint64_t sampleRate, const QString &sessionPath,
+                               int channels = 8);
+
 // The annotations whose text is a hex number (the data annotations: "5A", "1F3"), in order of
 // their first sample, as (value, first sample).
 std::vector<std::pair<uint64_t, int64_t>> SigrokHexValues(const SigrokResult &result);

@@ -46,6 +46,14 @@ void canRx(_PLUGINCFG *cfg)
     cfg->dwSettings[0] = (cfg->dwSettings[0] & ~(0xFFFu << 16)) | 50u << 16;
 }
 
+// SWIM's DefaultSettings writes nothing, so its line is channel 0, whose long pulses make one-bit
+// frames that carry nothing: channel 1, changing every few samples, makes frames of every length.
+void swimOnChannel1(_PLUGINCFG *cfg)
+{
+    cfg->iChannelMap[0] = 1;
+    cfg->iChannelMap[1] = 0;
+}
+
 // Four channels changing at pseudo-random times, channel 0 in pulses a bit time (104 samples)
 // apart: every decoder finds edges, and some of them frames, in it.
 Capture busyCapture()
@@ -201,7 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_lin", 0, 0, 4},
                                            PluginRow{"dec_qspi", 0, 16, 20},
                                            PluginRow{"dec_mmc", 3, 0, 4},
-                                           PluginRow{"dec_can", 0, 0, 4, canRx}),
+                                           PluginRow{"dec_can", 0, 0, 4, canRx},
+                                           PluginRow{"dec_smi", 0, 0, 4},
+                                           PluginRow{"dec_swim", 0, 0, 4, swimOnChannel1},
+                                           PluginRow{"dec_swp", 0, 0, 4}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

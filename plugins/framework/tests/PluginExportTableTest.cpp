@@ -102,5 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_lin", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_qspi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_mmc", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_can", QStringList{"GetDisplayName"} + kSpiScopeAndSdk + kStreams}),
+                      ExportRow{"dec_can", QStringList{"GetDisplayName"} + kSpiScopeAndSdk + kStreams},
+                      ExportRow{"dec_smi", kStreams},
+                      ExportRow{"dec_swim", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_swp", kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

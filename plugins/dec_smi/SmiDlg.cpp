@@ -1,0 +1,107 @@
+#include "plugins/dec_smi/SmiDlg.h"
+
+#include "plugins/dec_smi/SmiSettings.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDefaultColours[SmiDlg::kPickerCount] = {0, 2, 3, 7, 6, 0};
+
+// A stored channel outside the list selects nothing; OK then keeps the stored channel.
+void selectChannel(QComboBox *box, int32_t channel)
+{
+    box->setCurrentIndex(channel >= 0 && channel < box->count() ? channel : -1);
+}
+
+} // namespace
+
+SmiDlg::SmiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("SMI Settings"));
+
+    auto *channelBox = new QGroupBox;
+    auto *channelGrid = new QGridLayout(channelBox);
+    m_clk = new QComboBox;
+    m_data = new QComboBox;
+    channelGrid->addWidget(new QLabel(tr("Clk")), 0, 0);
+    channelGrid->addWidget(m_clk, 0, 1);
+    channelGrid->addWidget(new QLabel(tr("Data")), 1, 0);
+    channelGrid->addWidget(m_data, 1, 1);
+
+    m_colours = new ColourPickerGrid({tr("Attn"), tr("Sel/Desel"), tr("R/W"), tr("Address"), tr("Data"),
+                                      tr("Attn desel")},
+                                     2);
+    m_range = new DecodeRangeBox({tr("Decode Range"), QString(), QString()});
+
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    for (QLabel *title : {channelTitle, colourTitle, rangeTitle})
+        title->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(channelTitle);
+    layout->addWidget(channelBox);
+    layout->addWidget(colourTitle);
+    layout->addWidget(m_colours);
+    layout->addWidget(rangeTitle);
+    layout->addWidget(m_range);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+
+    OnInitDialog();
+}
+
+void SmiDlg::OnInitDialog()
+{
+    const _PLUGINCFG *cfg = Cfg();
+    m_colours->InitItems();
+    const int channels = std::max<int>(int(cfg->dwMaxCh), 1);
+    for (int i = 0; i < channels; ++i) {
+        const QString label = QString::fromLatin1(InputChannelLabel(cfg, i)).trimmed();
+        m_clk->addItem(label);
+        m_data->addItem(label);
+    }
+    if (!(cfg->wDecoderFlags & Smi::kConfigured)) {
+        OnDefault();
+        return;
+    }
+    selectChannel(m_clk, cfg->iChannelMap[0]);
+    selectChannel(m_data, cfg->iChannelMap[1]);
+    for (int i = 0; i < kPickerCount; ++i)
+        m_colours->SetIndex(i, Smi::ColourIndex(cfg, i));
+    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+}
+
+void SmiDlg::OnDefault()
+{
+    m_clk->setCurrentIndex(0);
+    m_data->setCurrentIndex(std::min(1, m_data->count() - 1));
+    for (int i = 0; i < kPickerCount; ++i)
+        m_colours->SetIndex(i, kDefaultColours[i]);
+    m_range->SetIndexes(0, 0);
+}
+
+bool SmiDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    if (m_clk->currentIndex() >= 0)
+        cfg->iChannelMap[0] = m_clk->currentIndex();
+    if (m_data->currentIndex() >= 0)
+        cfg->iChannelMap[1] = m_data->currentIndex();
+    cfg->wDecoderFlags = Smi::kConfigured;
+    cfg->dwSettings[0] = m_range->FromIndex() | m_range->ToIndex() << 4;
+    uint32_t colours = 0;
+    for (int i = 0; i < kPickerCount; ++i)
+        colours |= uint32_t(m_colours->Index(i) & 0xF) << (4 * i);
+    cfg->dwSettings[1] = colours;
+    return true;
+}

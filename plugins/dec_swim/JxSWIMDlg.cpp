@@ -1,0 +1,118 @@
+#include "plugins/dec_swim/JxSWIMDlg.h"
+
+#include "plugins/dec_swim/SwimSettings.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDefaultColours[JxSWIMDlg::kPickerCount] = {0, 13, 12, 6, 2, 4, 14, 8};
+
+void selectIndex(QComboBox *box, int index)
+{
+    box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
+}
+
+} // namespace
+
+JxSWIMDlg::JxSWIMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("SWIM Settings"));
+
+    auto *channelBox = new QGroupBox;
+    auto *channelGrid = new QGridLayout(channelBox);
+    m_swim = new QComboBox;
+    m_rst = new QComboBox;
+    m_detail = new QCheckBox(tr("Detail Report"));
+    m_format = new QComboBox;
+    m_format->addItems({tr("Byte"), tr(" Bit")});
+    m_format->hide(); // nothing reads the format; the setting only travels with the block
+    channelGrid->addWidget(new QLabel(tr("Swim pin")), 0, 0);
+    channelGrid->addWidget(m_swim, 0, 1);
+    channelGrid->addWidget(new QLabel(tr("Rst pin")), 1, 0);
+    channelGrid->addWidget(m_rst, 1, 1);
+    channelGrid->addWidget(m_detail, 2, 0, 1, 2);
+    channelGrid->addWidget(m_format, 3, 0, 1, 2);
+
+    m_colours = new ColourPickerGrid({tr("Reset"), tr("pulse (1Khz)"), tr("pulse (2Khz)"), tr("Header"), tr("Command"),
+                                      tr("Data"), tr("Parity Error"), tr("NACK")},
+                                     2);
+    m_range = new DecodeRangeBox;
+
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    for (QLabel *title : {channelTitle, colourTitle, rangeTitle})
+        title->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(channelTitle);
+    layout->addWidget(channelBox);
+    layout->addWidget(colourTitle);
+    layout->addWidget(m_colours);
+    layout->addWidget(rangeTitle);
+    layout->addWidget(m_range);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+
+    OnInitDialog();
+}
+
+void JxSWIMDlg::OnInitDialog()
+{
+    const _PLUGINCFG *cfg = Cfg();
+    m_colours->InitItems();
+    const int channels = std::max<int>(int(cfg->dwMaxCh), 1);
+    for (int i = 0; i < channels; ++i) {
+        const QString label = QString::fromLatin1(InputChannelLabel(cfg, i)).trimmed();
+        m_swim->addItem(label);
+        m_rst->addItem(label);
+    }
+    selectIndex(m_swim, cfg->iChannelMap[0]);
+    selectIndex(m_rst, cfg->iChannelMap[1]);
+    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    for (int i = 0; i < kPickerCount; ++i)
+        m_colours->SetIndex(i, Swim::ColourIndex(cfg, i));
+    m_format->setCurrentIndex(int(cfg->dwSettings[2] & 1));
+    m_detail->setChecked(Swim::Detail(cfg));
+    if ((cfg->dwSettings[0] >> 28) != 1)
+        OnDefault();
+}
+
+void JxSWIMDlg::OnDefault()
+{
+    m_swim->setCurrentIndex(0);
+    m_rst->setCurrentIndex(std::min(1, m_rst->count() - 1));
+    m_format->setCurrentIndex(0);
+    m_detail->setChecked(true);
+    m_range->SetIndexes(0, 0);
+    for (int i = 0; i < kPickerCount; ++i)
+        m_colours->SetIndex(i, kDefaultColours[i]);
+}
+
+bool JxSWIMDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->dwInputCount = 2;
+    // A stored channel outside the list selects nothing; OK then keeps the stored channel.
+    if (m_swim->currentIndex() >= 0)
+        cfg->iChannelMap[0] = m_swim->currentIndex();
+    if (m_rst->currentIndex() >= 0)
+        cfg->iChannelMap[1] = m_rst->currentIndex();
+    cfg->dwSettings[0] = Swim::kDialogMark + m_range->FromIndex() + m_range->ToIndex() * 16;
+    uint32_t colours = 0;
+    for (int i = 0; i < kPickerCount; ++i)
+        colours |= uint32_t(m_colours->Index(i) & 0xF) << (28 - 4 * i);
+    cfg->dwSettings[1] = colours;
+    cfg->dwSettings[2] = uint32_t(std::max(m_format->currentIndex(), 0)) + (m_detail->isChecked() ? Swim::kDetail : 0);
+    cfg->wDecoderFlags |= 1;
+    return true;
+}
