@@ -1,7 +1,5 @@
 #include "plugins/dec_bss/tests/BssBus.h"
 
-#include "plugins/framework/samples/NominalTime.h"
-
 namespace bsstest {
 
 BssBus::BssBus(uint64_t rate, uint64_t leadUs) : m_train(rate, true)
@@ -109,7 +107,8 @@ std::vector<int64_t> BssBus::LowWidths() const
 std::vector<Record> BssBus::Expected() const
 {
     const uint64_t rate = m_train.Rate();
-    const int64_t s800 = int64_t(NominalTime::SamplesOfUs(rate, 800));
+    // 800 us in samples, truncated, as the bus's nominal times are.
+    const int64_t s800 = int64_t((unsigned __int128)rate * 800 / 1000000);
     std::vector<Record> out{{0xF0000000u, 0}};
     for (const Pending &p : m_records) {
         const int64_t start = CellStart(p.cell);
