@@ -1474,6 +1474,43 @@ def lcd1602_decoder_seeds():
     }
 
 
+def bsd_capture(frames, unit=83):
+    """One byte per sample, bit 0 the BSD line (idle high), in time units of `unit` samples: each
+    frame (slave, address, write, register, data, ack, syncs) that many sync pulses (low 1, high
+    9), then 19 bits (0: low 4, high 6; 1: low 5, high 5); an idle line and a last falling edge."""
+    samples = [1] * (40 * unit)
+
+    def pulse(low, high):
+        samples.extend([0] * (low * unit))
+        samples.extend([1] * (high * unit))
+
+    for slave, address, write, register, data, ack, syncs in frames:
+        for _ in range(syncs):
+            pulse(1, 9)
+        bits = [slave] + [(address >> k) & 1 for k in (2, 1, 0)] + [write] + [(register >> k) & 1 for k in (2, 1, 0)]
+        bits += [0] + [(data >> k) & 1 for k in range(7, -1, -1)] + [1, ack]
+        for b in bits:
+            pulse(5, 5) if b else pulse(4, 6)
+    samples.extend([1] * (40 * unit))
+    samples.extend([0] * (10 * unit))
+    return bytes(samples)
+
+
+def bsd_decoder_seeds():
+    """dec_bsd: its DefaultSettings block (automatic unit) and the 1200 bit/s option over master
+    and slave frames, a frame after two syncs and an invalid 9-unit pulse; settings from before
+    the colour options."""
+    frames = [(0, 5, 0, 3, 0x0A, 0, 3), (1, 2, 1, 7, 0xC3, 1, 3), (0, 1, 0, 1, 0x01, 0, 2), (0, 6, 1, 4, 0x81, 1, 4)]
+    one = dict(rate=1, inputs=1, channel_map=(0, 0, 0, 0))
+    traffic = bsd_capture(frames) + bytes([0] * (9 * 83)) + bytes([1] * (20 * 83))
+    return {
+        'defaults': decoder_seed(bsd_capture(frames, unit=50), settings=[0, 0x346210, 0, 0], decoder_flags=0x0003, **one),
+        'fixed-1200': decoder_seed(traffic, settings=[0x100, 0x346210, 0, 0], decoder_flags=0x0003, **one),
+        'old-colours-cursors': decoder_seed(traffic, settings=[0x132, 0xFFF210, 0, 0], decoder_flags=0x0001,
+                                            cursors=(0, 2000, 20000, 0, 0, 0), **one),
+    }
+
+
 def bss_capture(frames, per_us=1):
     """One byte per sample, bit 0 the BSS line (idle high). Each frame (slave, address, write,
     register, data, ack, syncs) is that many sync pulses, then direction, address, read/write,
@@ -2056,6 +2093,7 @@ DECODER_SEEDS = {
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
     'dec_bss': bss_decoder_seeds,
+    'dec_bsd': bsd_decoder_seeds,
 }
 
 
