@@ -5,6 +5,7 @@
 
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
+#include "plugins/dec_bsd/tests/BsdBus.h"
 #include "plugins/dec_bss/tests/BssBus.h"
 #include "testing/decodehost/DecodeHost.h"
 
@@ -52,6 +53,14 @@ TEST_F(RegulatorBusDecodeTest, CatalogueListsBssAndTheHandlerDecodesAsTheTestHos
     BssBus bus(1000000);
     bus.Send(Frame{false, 1, true, 0, 0xC5, 0}).Send(Frame{true, 1, false, 2, 0x21, 1}).Idle(3000);
     ExpectHandlerAgrees("dec_bss", "BSS", bus.ToRaw(), 1000000, 19);
+}
+
+TEST_F(RegulatorBusDecodeTest, CatalogueListsBsdAndTheHandlerDecodesAsTheTestHost)
+{
+    using namespace bsdtest;
+    BsdBus bus(50); // the automatic unit
+    bus.Send(Frame{true, 5, false, 3, 0x0A, 0}).Send(Frame{false, 2, true, 7, 0xC3, 1}).Idle(40).Close();
+    ExpectHandlerAgrees("dec_bsd", "BSD", bus.ToRaw(), 1000000, 20);
 }
 
 } // namespace
