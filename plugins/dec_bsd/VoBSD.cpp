@@ -89,15 +89,13 @@ void VoBSD::edgeLoop()
     append(kMarker, 0);
     const ChangeBit line(m_channel);
     CursorChange batch[kBatch];
-    bool stopped = false;
-    for (int n; !stopped && (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
+    // The stop word and the progress once a batch.
+    for (int n; (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
+        if (FwCheckStop() & 2)
+            break; // the records so far go to the stores
+        FwUpdateProgress(batch[n - 1].position - first);
         for (int k = 0; k < n; ++k) {
-            if (FwCheckStop() & 2) {
-                stopped = true; // the records so far go to the stores
-                break;
-            }
             const CursorChange &c = batch[k];
-            FwUpdateProgress(c.position - first);
             m_prevChange = m_pos;
             m_pos = c.position;
             m_prevPhase = m_phase;

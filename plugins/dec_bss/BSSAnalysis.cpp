@@ -92,13 +92,14 @@ void BSSAnalysis::DecodeEdges()
     const ChangeBit line(m_channel);
     CursorChange batch[kBatch];
     for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
+        // Progress once a batch, at its last change.
+        if (step != 0)
+            PluginStoreProgress(m_cfg, int32_t((batch[n - 1].position - rangeStart) / step));
         for (int k = 0; k < n; ++k) {
             if (PluginStopRequested(m_cfg))
                 return; // without the closing records
             const CursorChange &c = batch[k];
             const bool level = line.In(c);
-            if (step != 0)
-                PluginStoreProgress(m_cfg, int32_t((c.position - rangeStart) / step));
             if (!level && !twoBack) {
                 cell.t0 = c.position;
                 MeasureCell(cell);
