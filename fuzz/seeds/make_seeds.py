@@ -1661,6 +1661,87 @@ def lcd1602_decoder_seeds():
     }
 
 
+def bsd_capture(frames, unit=83):
+    """One byte per sample, bit 0 the BSD line (idle high), in time units of `unit` samples: each
+    frame (slave, address, write, register, data, ack, syncs) that many sync pulses (low 1, high
+    9), then 19 bits (0: low 4, high 6; 1: low 5, high 5); an idle line and a last falling edge."""
+    samples = [1] * (40 * unit)
+
+    def pulse(low, high):
+        samples.extend([0] * (low * unit))
+        samples.extend([1] * (high * unit))
+
+    for slave, address, write, register, data, ack, syncs in frames:
+        for _ in range(syncs):
+            pulse(1, 9)
+        bits = [slave] + [(address >> k) & 1 for k in (2, 1, 0)] + [write] + [(register >> k) & 1 for k in (2, 1, 0)]
+        bits += [0] + [(data >> k) & 1 for k in range(7, -1, -1)] + [1, ack]
+        for b in bits:
+            pulse(5, 5) if b else pulse(4, 6)
+    samples.extend([1] * (40 * unit))
+    samples.extend([0] * (10 * unit))
+    return bytes(samples)
+
+
+def bsd_decoder_seeds():
+    """dec_bsd: its DefaultSettings block (automatic unit) and the 1200 bit/s option over master
+    and slave frames, a frame after two syncs and an invalid 9-unit pulse; settings from before
+    the colour options."""
+    frames = [(0, 5, 0, 3, 0x0A, 0, 3), (1, 2, 1, 7, 0xC3, 1, 3), (0, 1, 0, 1, 0x01, 0, 2), (0, 6, 1, 4, 0x81, 1, 4)]
+    one = dict(rate=1, inputs=1, channel_map=(0, 0, 0, 0))
+    traffic = bsd_capture(frames) + bytes([0] * (9 * 83)) + bytes([1] * (20 * 83))
+    return {
+        'defaults': decoder_seed(bsd_capture(frames, unit=50), settings=[0, 0x346210, 0, 0], decoder_flags=0x0003, **one),
+        'fixed-1200': decoder_seed(traffic, settings=[0x100, 0x346210, 0, 0], decoder_flags=0x0003, **one),
+        'old-colours-cursors': decoder_seed(traffic, settings=[0x132, 0xFFF210, 0, 0], decoder_flags=0x0001,
+                                            cursors=(0, 2000, 20000, 0, 0, 0), **one),
+    }
+
+
+def bss_capture(frames, per_us=1):
+    """One byte per sample, bit 0 the BSS line (idle high). Each frame (slave, address, write,
+    register, data, ack, syncs) is that many sync pulses, then direction, address, read/write,
+    register, even parity, data, parity and acknowledge as cells of 830 us (low 100 us for a sync,
+    340 us for a 0, 650 us for a 1); a frame with data None breaks off after three data bits."""
+    samples = [1] * (2000 * per_us)
+
+    def cell(low_us):
+        samples.extend([0] * (low_us * per_us))
+        samples.extend([1] * ((830 - low_us) * per_us))
+
+    for slave, address, write, register, data, ack, syncs in frames:
+        for _ in range(syncs):
+            cell(100)
+        bits = [slave] + [(address >> k) & 1 for k in (2, 1, 0)] + [write] + [(register >> k) & 1 for k in (2, 1, 0)]
+        bits.append(sum(bits) & 1)
+        if data is None:
+            bits += [1, 0, 1]
+        else:
+            byte = [(data >> k) & 1 for k in range(7, -1, -1)]
+            bits += byte + [sum(byte) & 1, ack]
+        for b in bits:
+            cell(650 if b else 340)
+        if data is None:
+            cell(100)
+    samples.extend([1] * (3000 * per_us))
+    return bytes(samples)
+
+
+def bss_decoder_seeds():
+    """dec_bss: its DefaultSettings block (detail report) over reads and writes of the regulator's
+    registers (register 4's time scale, an invalid write, a broken byte, a frame after two syncs);
+    the plain report with the starting time scale set and the cursors as the range."""
+    frames = [(0, 1, 1, 0, 0xC5, 0, 3), (0, 1, 0, 2, 0x00, 0, 3), (0, 1, 1, 2, 0x04, 1, 3), (1, 3, 1, 4, 0x83, 0, 4),
+              (0, 2, 1, 5, 0x10, 0, 3), (1, 0, 0, 3, 0x3F, 0, 3), (0, 6, 0, 7, None, 0, 3), (0, 1, 0, 1, 0xF1, 0, 2)]
+    one = dict(rate=1, inputs=1, decoder_flags=0x0001, channel_map=(0, 0, 0, 0))
+    traffic = bss_capture(frames)
+    return {
+        'defaults': decoder_seed(traffic, settings=[0x02265341, 0, 0], **one),
+        'plain-cursors': decoder_seed(traffic, settings=[0x01265341, 0x32, 0],
+                                      cursors=(0, 3000, 60000, 0, 0, 0), **one),
+    }
+
+
 def st7669_capture(words, a0=3, lcd=-1, nine=False):
     """One byte per sample: bit 0 /CS, 1 SCL, 2 MPU SI, A0 and LCD SI on the bits given. Each word
     (byte, data, answer): /CS low, the D/C bit first in the 9-bit interface, eight bits MSB first
@@ -2201,6 +2282,8 @@ DECODER_SEEDS = {
     'dec_smi': smi_decoder_seeds,
     'dec_swim': swim_decoder_seeds,
     'dec_swp': swp_decoder_seeds,
+    'dec_bss': bss_decoder_seeds,
+    'dec_bsd': bsd_decoder_seeds,
 }
 
 

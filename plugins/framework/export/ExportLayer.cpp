@@ -441,6 +441,19 @@ bool FwCursorClearChannels(int32_t cursor)
     return true;
 }
 
+int64_t FwCursorEstimateBitPeriod(int32_t channel, int64_t divisor)
+{
+    LayerCursor *c = cursorAt(0);
+    if (!c)
+        return -1;
+    c->Forget();
+    const double period = c->cursor.EstimateBitPeriod(channel, divisor);
+    // Seek back to the start, so that the walk that follows begins there.
+    uint8_t word[16];
+    c->cursor.Seek(c->cursor.RangeStart(), word);
+    return period >= 9.2e18 ? INT64_MAX : int64_t(period);
+}
+
 int32_t FwCursorClose() { return FwCursorClose(0); }
 
 int32_t FwCursorClose(int32_t cursor)

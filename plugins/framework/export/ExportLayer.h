@@ -113,6 +113,9 @@ bool FwCursorAddChannel(int32_t channel);
 bool FwCursorAddChannel(int32_t cursor, int32_t channel);
 bool FwCursorClearChannels();
 bool FwCursorClearChannels(int32_t cursor);
+// SampleCursor::EstimateBitPeriod(channel, divisor) on cursor 0, truncated to whole samples; -1
+// (error kFwNoObject) without an open cursor. The cursor is left at its start.
+int64_t FwCursorEstimateBitPeriod(int32_t channel, int64_t divisor);
 int32_t FwCursorClose();
 int32_t FwCursorClose(int32_t cursor);
 int32_t FwCursorCloseAll();

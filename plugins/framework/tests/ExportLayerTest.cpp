@@ -469,3 +469,22 @@ TEST_F(ExportLayerTest, ColumnRunsAndPlainTextsWriteTheSameLines)
     EXPECT_EQ(FwLastError(), kFwBadColumn);
     FwReportFinish();
 }
+
+// The bit-period estimate on cursor 0: -1 without a cursor; with one, the walk after it starts
+// again at the cursor's first change.
+TEST_F(ExportLayerTest, TheBitPeriodEstimateLeavesTheCursorAtItsStart)
+{
+    FwBindContext(&cfg);
+    FwCursorCloseAll();
+    EXPECT_EQ(FwCursorEstimateBitPeriod(0, 1000000), -1);
+    EXPECT_EQ(FwLastError(), kFwNoObject);
+    ASSERT_TRUE(FwCursorOpen(0, 20));
+    uint8_t word[16];
+    int64_t first = -1, again = -1;
+    ASSERT_TRUE(FwCursorSeek(nullptr, word));
+    ASSERT_TRUE(FwCursorNextChange(&first, word));
+    EXPECT_GE(FwCursorEstimateBitPeriod(0, int64_t(cfg.u64SampleRate ? cfg.u64SampleRate : 1)), 0);
+    ASSERT_TRUE(FwCursorNextChange(&again, word));
+    EXPECT_EQ(again, first);
+    FwCursorCloseAll();
+}

@@ -105,5 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_can", QStringList{"GetDisplayName"} + kSpiScopeAndSdk + kStreams},
                       ExportRow{"dec_smi", kStreams},
                       ExportRow{"dec_swim", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_swp", kStreams}),
+                      ExportRow{"dec_swp", kStreams},
+                      ExportRow{"dec_bss", QStringList{"GetDisplayName"} + kStreams},
+                      ExportRow{"dec_bsd", {"GetDisplayName", "GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

@@ -1,0 +1,96 @@
+#include "plugins/dec_bsd/cJxBSDDlg.h"
+
+#include "plugins/dec_bsd/BsdSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+#include "plugins/framework/export/ConfigDialogShell.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Bsd;
+
+cJxBSDDlg::cJxBSDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("BSD Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
+    m_channels = new ChannelRows(cfg, {tr("Data")});
+    channels->addWidget(m_channels);
+    auto *rateRow = new QHBoxLayout;
+    rateRow->addWidget(new QLabel(tr("Bit rate")));
+    m_bitRate = new QComboBox;
+    m_bitRate->addItems({tr("Auto"), QStringLiteral("1200")});
+    rateRow->addWidget(m_bitRate, 1);
+    channels->addLayout(rateRow);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid({tr("DIR"), tr("Address"), tr("Data"), tr("Read / Write"), tr("Sync"), tr("Parity")}, 2);
+    colours->addWidget(m_colours);
+
+    QVBoxLayout *rangeGroup = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
+    rangeGroup->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    m_colours->InitItems();
+    if (!(cfg->wDecoderFlags & kWritten)) {
+        OnDefault();
+        return;
+    }
+    m_channels->Load(cfg);
+    const uint32_t options = cfg->dwSettings[0];
+    m_range->SetIndexesOrFirst(options & 0xF, (options >> 4) & 0xF);
+    // A stored rate other than 1200 bit/s decodes as automatic.
+    m_bitRate->setCurrentIndex(((options >> 8) & 0xF) == 1 ? 1 : 0);
+    PluginSettingsV2 view;
+    PluginSettingsV2::FromConfig(&view, cfg);
+    for (int k = 0; k < kColourKinds; ++k)
+        m_colours->SetIndex(k, Colour(view, k));
+}
+
+void cJxBSDDlg::OnDefault()
+{
+    // The controls change, the block only on OK.
+    m_channels->SetValue(0, 0);
+    m_range->SetIndexes(0, 0);
+    m_bitRate->setCurrentIndex(0);
+    for (int k = 0; k < kColourKinds; ++k)
+        m_colours->SetIndex(k, kDefaultColours[k]);
+}
+
+bool cJxBSDDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags = kWritten | kColoursValid;
+    cfg->iChannelMap[0] = m_channels->Value(0);
+    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
+                         uint32_t(m_bitRate->currentIndex() & 0xF) << 8;
+    uint32_t colours = 0;
+    for (int k = 0; k < kColourKinds; ++k)
+        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
+    cfg->dwSettings[1] = colours;
+    return true;
+}
+
+void RunBsdDialog(PluginSettingsV2 *settings)
+{
+    if (!DialogHostRunning()) {
+        settings->dwAccepted = 0;
+        return;
+    }
+    RunLayerDialog<cJxBSDDlg>(settings);
+}

@@ -1,0 +1,163 @@
+// The BSS report: the chip table's routine writes one line per frame (direction, address,
+// read/write, register, data), with the detail report a line per field of the register's text,
+// and a line for each broken byte and unknown cell.
+#include "plugins/dec_bss/BSSAnalysis.h"
+
+#include "plugins/dec_bss/BssRegisterTexts.h"
+#include "plugins/dec_bss/BssSettings.h"
+
+#include "common/plugin/HostStreams.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/report/ReportWalk.h"
+#include "plugins/framework/report/ReportWriter.h"
+
+#include <string>
+
+using namespace Bss;
+
+namespace {
+
+constexpr int kColumns = 6;
+constexpr int kColDir = 0, kColAddress = 1, kColReadWrite = 2, kColRegister = 3, kColData = 4, kColInfo = 5;
+constexpr int kPairAck = 6, kPairError = 7, kPairPlain = 8;
+const char *const kColumnNames[kColumns] = {"DIR", "Address", "Read/Write", "Register", "Data(h)", "Information"};
+
+std::string hex(const _PLUGINCFG *cfg, uint32_t value, int bits)
+{
+    char text[64];
+    FormatValueDefault(cfg->dwFlags, value, 0, bits, text, sizeof text);
+    return text;
+}
+
+} // namespace
+
+void BSSAnalysis::WriteReport(_PLUGINCFG *cfg)
+{
+    m_cfg = cfg;
+    if (!cfg || (cfg->dwFlags & kCfgNoReport))
+        return;
+    const Range range = DecodeRange(cfg);
+    CloseReport();
+    ReportWriter w;
+    if (w.Open(cfg, Positions().Count(), false)) {
+        // The chip table has one chip; an index without a routine writes nothing.
+        if (ChipIndex(cfg) == 0)
+            WriteL9910Report(w, range.start, range.end);
+    }
+    KeepReport(w.Finish());
+}
+
+void BSSAnalysis::WriteL9910Report(ReportWriter &w, int64_t rangeStart, int64_t rangeEnd)
+{
+    _PLUGINCFG *cfg = m_cfg;
+    for (int k = 0; k < kColourFields; ++k) {
+        const int index = ColourField(cfg, k);
+        w.SetColorPair(k, CColorPicker::GetTextColor(index), CColorPicker::GetColor(index));
+    }
+    w.SetColorPair(kPairAck, CColorPicker::GetTextColor(11), CColorPicker::GetColor(11));
+    w.SetColorPair(kPairError, CColorPicker::GetTextColor(14), CColorPicker::GetColor(14));
+    w.SetColorPair(kPairPlain, CColorPicker::GetTextColor(7), CColorPicker::GetColor(7));
+    for (int c = 0; c < kColumns; ++c)
+        w.SetColumnName(c, kColumnNames[c]);
+    w.WriteHeader();
+    w.SetColumnsColor(0, kColumns, kPairPlain);
+
+    // An outside host that cannot be read back gets the header only.
+    if (m_streams && !m_streams->pfnGet)
+        return;
+
+    RegisterTextState texts;
+    texts.timeScale = StartTimeScale(cfg);
+    int readWrite = 0, reg = 0;
+    uint32_t last = 0; // no kind yet
+    const bool detail = DetailReport(cfg);
+    const int64_t span = rangeEnd - rangeStart;
+    auto plainLine = [&] {
+        w.FlushLine();
+        w.SetColumnsColor(0, kColumns, kPairPlain);
+    };
+    std::string text;
+    ReportWalk::ForEachRecord(
+        cfg, 1, [&] { return Positions().Count(); },
+        [&](int64_t i) {
+            if (span <= 0)
+                return false;
+            const int64_t position = Positions().Get(i);
+            const int64_t progress = 500 + (position - rangeStart) * 500 / span;
+            if (progress > PluginLoadProgress(cfg) && progress <= 1000)
+                PluginStoreProgress(cfg, int32_t(progress));
+            const uint32_t code = Codes().Get(i);
+            switch (KindOf(code)) {
+            case kDirection:
+                w.SetClock(position);
+                w.SetColumnColor(kColDir, 0);
+                w.SetColumnText(kColDir, code & 1 ? "Slave" : "Master");
+                last = kDirection;
+                break;
+            case kAddress:
+                w.SetColumnColor(kColAddress, 1);
+                w.SetColumnText(kColAddress, hex(cfg, code & 0xF, 4).c_str());
+                last = kAddress;
+                break;
+            case kRead:
+                w.SetColumnColor(kColReadWrite, 3);
+                w.SetColumnText(kColReadWrite, "Read");
+                readWrite = 0;
+                last = kRead;
+                break;
+            case kWrite:
+                w.SetColumnColor(kColReadWrite, 4);
+                w.SetColumnText(kColReadWrite, "Write");
+                readWrite = 1;
+                last = kWrite;
+                break;
+            case kRegister:
+            case kInvalidWrite:
+                reg = int(code & 0xF);
+                w.SetColumnColor(kColRegister, KindOf(code) == kRegister ? 2 : kPairError);
+                w.SetColumnText(kColRegister, hex(cfg, code & 0xF, 4).c_str());
+                last = kRegister;
+                break;
+            case kData:
+                w.SetColumnColor(kColData, 5);
+                w.SetColumnText(kColData, hex(cfg, code & 0xFF, 8).c_str());
+                if (detail) {
+                    if (RegisterText(texts, reg, readWrite, uint8_t(code & 0xFF), text)) {
+                        size_t from = 0;
+                        for (size_t lf; (lf = text.find('\n', from)) != std::string::npos; from = lf + 1) {
+                            w.SetColumnColor(kColInfo, 5);
+                            w.SetColumnText(kColInfo, text.substr(from, lf - from).c_str());
+                            w.FlushLine();
+                        }
+                    }
+                } else {
+                    plainLine();
+                }
+                last = kData;
+                break;
+            case kUncompleteByte:
+                w.SetColumnColor(kColInfo, kPairError);
+                w.SetColumnText(kColInfo, ("Uncomplete Byte: " + hex(cfg, code & 0xFF, 8)).c_str());
+                plainLine();
+                last = kUncompleteByte;
+                break;
+            case kUnknown:
+                if (last != kData)
+                    w.FlushLine();
+                w.SetClock(position);
+                w.SetColumnColor(kColInfo, kPairError);
+                w.SetColumnText(kColInfo, "Unknown");
+                plainLine();
+                break;
+            default: // parity, acknowledge, idle
+                break;
+            }
+            return true;
+        });
+    if (last != kData) {
+        w.SetColumnColor(kColInfo, kPairError);
+        w.SetColumnText(kColInfo, "Uncomplete Frame");
+        plainLine();
+    }
+}
