@@ -978,6 +978,54 @@ def cec_decoder_seeds():
     }
 
 
+def qi_capture(packets, half=25):
+    """One byte per sample, bit 0 the demodulated Qi signal: differential bi-phase (a change at
+    every bit boundary, one more in the middle of a 1), each packet (preamble ones, header,
+    message) a preamble, 11-bit frames (start 0, data least significant first, odd parity,
+    stop 1) with the XOR checksum, then a gap of 20 half bits."""
+    samples = []
+    level = 0
+
+    def interval(n):
+        nonlocal level
+        samples.extend([level] * n)
+        level ^= 1
+
+    def bit(one):
+        if one:
+            interval(half)
+            interval(half)
+        else:
+            interval(2 * half)
+
+    interval(10 * half)
+    for preamble, header, message in packets:
+        for _ in range(preamble):
+            bit(1)
+        body = [header] + list(message)
+        check = 0
+        for b in body:
+            check ^= b
+        for b in body + [check]:
+            data = [(b >> k) & 1 for k in range(8)]
+            for one in [0] + data + [1 - (sum(data) & 1), 1]:
+                bit(one)
+        interval(20 * half)
+    return bytes(samples)
+
+
+def qi_decoder_seeds():
+    # DefaultSettings: colours 0, 1, 2, 3, 5, 6, 7 in word 0; word 2 bit 0 advanced decode.
+    packets = qi_capture([(11, 0x01, [0x80]), (20, 0x71, [0x12, 0x00, 0x5A, 0x81, 0x02, 0x03, 0x04]),
+                          (12, 0x02, [0x0A]), (14, 0x51, [0x85, 0x00, 0x03, 0x8B, 0x7A])])
+    one = dict(inputs=1, channel_map=(0, 0, 0, 0), decoder_flags=0x01, rate=1)
+    return {
+        'packets': decoder_seed(packets, settings=[0x7653210, 0, 0], **one),
+        'advanced-cursors': decoder_seed(packets, settings=[0x7653210, 0x32, 1], **one),
+        'cut-packet': decoder_seed(packets[:9000], settings=[0x7653210, 0, 1], **one),
+    }
+
+
 def cbus_capture(characters, half=10, lead=()):
     """One byte per sample, bit 0 the CBUS line (resting high): each character (header, control
     bit, byte, acknowledged) as a sync of three low and one high half bits, then biphase bits
@@ -2011,6 +2059,7 @@ DECODER_SEEDS = {
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
+    'dec_qi': qi_decoder_seeds,
 }
 
 
