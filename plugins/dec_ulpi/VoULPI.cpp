@@ -64,10 +64,6 @@ bool VoULPI::WantsReport(const _PLUGINCFG *cfg, int64_t) const
 
 void VoULPI::record(uint32_t code, int64_t position)
 {
-    if (!m_usbMode) {
-        AddRecord(code, position);
-        return;
-    }
     m_held.push_back({position, code});
 }
 
@@ -297,7 +293,9 @@ void VoULPI::onUsbEdge(int64_t p)
     }
     const int64_t e1 = m_e[1];
     if (u.receive == 0) {
-        record(uint32_t(kSync) << 28, u.edges[2]);
+        // Two edges after NXT last changed; a PHY that raises NXT with DIR has none yet, and
+        // an edge of an earlier window would put the SYNC before the packet: the current edge.
+        record(uint32_t(kSync) << 28, u.nxtClocks >= 2 ? u.edges[2] : p);
         u.state = 0xF;
         u.atCurrent = false;
         u.transmit = 2;
@@ -462,11 +460,14 @@ bool VoULPI::RunDecode(_PLUGINCFG *cfg)
             flushHeld();
             return true;
         }
-        if (m_usbMode && !m_held.empty()) {
+        if (!m_held.empty()) {
             // The earliest place a later record can take.
-            int64_t floor = std::min({m_e[2], m_usb.lastField, m_clkChange + 1, m_recordStart});
-            if (m_usb.nxtClocks < 16 || m_usb.receive >= 0)
-                floor = std::min({floor, m_usb.edges[1], m_usb.edges[2]});
+            int64_t floor = std::min({m_e[2], m_clkChange + 1, m_recordStart});
+            if (m_usbMode) {
+                floor = std::min(floor, m_usb.lastField);
+                if (m_usb.nxtClocks < 16 || m_usb.receive >= 0)
+                    floor = std::min({floor, m_usb.edges[1], m_usb.edges[2]});
+            }
             settle(floor);
         }
     }
