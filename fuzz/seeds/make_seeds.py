@@ -1026,6 +1026,40 @@ def qi_decoder_seeds():
     }
 
 
+def ulpi_capture(cycles, half=2, stop_at=None, stop=0):
+    """Two bytes per sample: CLK on channel 0, DIR, STP, NXT on 1-3, D0-D7 on 4-11. Each cycle
+    (dir, stp, nxt, data) is set at the falling clock edge and read at the next rising edge;
+    before cycle `stop_at` the clock is held low for `stop` samples."""
+    out = bytearray()
+    for i, (d, s, n, data) in enumerate(cycles):
+        lines = (d << 1) | (s << 2) | (n << 3) | (data << 4)
+        if i == stop_at:
+            out += struct.pack('<H', lines) * stop
+        out += struct.pack('<H', lines) * half
+        out += struct.pack('<H', lines | 1) * half
+    return bytes(out)
+
+
+def ulpi_decoder_seeds():
+    # DefaultSettings: word 0 30000000h (ULPI mode, quick setting), word 1 82154000h.
+    idle = [(0, 0, 0, 0)] * 4
+    transmit = [(0, 0, 0, 0x41), (0, 0, 1, 0x41), (0, 0, 1, 0x11), (0, 0, 1, 0x22), (0, 1, 0, 0)]
+    register = [(0, 0, 0, 0x85), (0, 0, 1, 0x85), (0, 0, 0, 0x5A), (0, 1, 0, 0),
+                (0, 0, 0, 0xC7), (0, 0, 1, 0xC7), (1, 0, 0, 0), (1, 0, 0, 0x3C), (0, 0, 0, 0)]
+    receive = [(1, 0, 1, 0), (1, 0, 1, 0x69), (1, 0, 1, 0x85), (1, 0, 1, 0x60), (1, 0, 0, 0x1E), (0, 0, 0, 0)]
+    sof = [(1, 0, 1, 0), (1, 0, 1, 0xA5), (1, 0, 1, 0xC3), (1, 0, 1, 0xEA), (1, 0, 0, 0x1E), (0, 0, 0, 0)]
+    data0 = [(0, 0, 0, 0x43), (0, 0, 1, 0x43)] + [(0, 0, 1, b) for b in (0x80, 0x06, 0x00, 0x01, 0xDD, 0x94)] + [(0, 1, 0, 0)]
+    cycles = idle + transmit + idle + register + idle + receive + idle + sof + idle * 6 + data0 + idle * 6
+    traffic = ulpi_capture(cycles, stop_at=len(idle) + len(transmit), stop=30000)
+    four = dict(inputs=12, channel_map=(0, 1, 2, 3), decoder_flags=0x01, rate=3, unit=1)
+    return {
+        'ulpi-mode': decoder_seed(traffic, settings=[0x30000000, 0x82154000, 0], **four),
+        'usb-mode': decoder_seed(traffic, settings=[0x30000100, 0x62B16000, 0], **four),
+        'usb-cursors': decoder_seed(traffic, settings=[0x30000123, 0x62B16000, 0], **four),
+        'cut-cycles': decoder_seed(traffic[:301], settings=[0x30000100, 0x82154000, 0], **four),
+    }
+
+
 def cbus_capture(characters, half=10, lead=()):
     """One byte per sample, bit 0 the CBUS line (resting high): each character (header, control
     bit, byte, acknowledged) as a sync of three low and one high half bits, then biphase bits
@@ -2060,6 +2094,7 @@ DECODER_SEEDS = {
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
     'dec_qi': qi_decoder_seeds,
+    'dec_ulpi': ulpi_decoder_seeds,
 }
 
 

@@ -1,11 +1,12 @@
-// The Qi plug-in as the analyser finds and runs it: the decoder catalogue lists it from the
-// shipped plug-in folder, and a decode through LaDecodeHandler gives the records the test host
+// The Qi and ULPI plug-ins as the analyser finds and runs them: the decoder catalogue lists both
+// from the shipped plug-in folder, and a decode through LaDecodeHandler gives the records the test host
 // gets from the same samples and settings.
 #include "core/decode/tests/DecodeHostFixture.h"
 
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_qi/tests/QiSignal.h"
+#include "plugins/dec_ulpi/tests/UlpiBus.h"
 #include "testing/decodehost/DecodeHost.h"
 
 namespace {
@@ -17,6 +18,7 @@ struct Case {
     const char *displayName;
     QByteArray raw;
     uint64_t rate;
+    int unit = 1; // bytes a sample
 };
 
 QByteArray qiTraffic()
@@ -28,11 +30,20 @@ QByteArray qiTraffic()
     return t.ToRaw(0, 20000);
 }
 
+// ULPI mode bus cycles: a transmit, register accesses, an RX CMD, a received token.
+QByteArray ulpiTraffic()
+{
+    UlpiBus::Writer w;
+    w.Idle(4).Transmit(0x41, {0x11, 0x22, 0x33}, 2).RegisterWrite(0x85, 0x5A).RegisterRead(0xC7, 0x3C);
+    w.RxCmd(0x2E).Receive({0x69, 0x85, 0x60}, 0x1E).Idle(100);
+    return w.ToRaw(100);
+}
+
 TEST_F(UsbChargingDecodeTest, CatalogueListsThemAndTheHandlerDecodesAsTheTestHost)
 {
     EnvSettingsFile cache;
     ScanAllDecodeDLL(cache);
-    const Case cases[] = {{"dec_qi", "QI", qiTraffic(), 1000000}};
+    const Case cases[] = {{"dec_qi", "QI", qiTraffic(), 1000000}, {"dec_ulpi", "ULPI", ulpiTraffic(), 240000000, 2}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.plugin);
         const int index = DllPaths().indexOf(ShippedPluginPath(c.plugin));
@@ -42,11 +53,11 @@ TEST_F(UsbChargingDecodeTest, CatalogueListsThemAndTheHandlerDecodesAsTheTestHos
         DecodeHost reference;
         ASSERT_TRUE(reference.Load(DecodeHost::PluginPath(c.plugin)));
         ASSERT_TRUE(reference.DefaultSettings());
-        const Capture capture = Capture::FromRaw(c.raw, 1);
+        const Capture capture = Capture::FromRaw(c.raw, c.unit);
         reference.SetCapture(&capture, c.rate);
         ASSERT_GT(reference.Analysis(), 10);
 
-        auto lists = CaptureFromRaw(c.raw, 1, c.rate, false);
+        auto lists = CaptureFromRaw(c.raw, c.unit, c.rate, false);
         LaDecodeHandler h;
         Wire(h);
         h.SetDecodeData(lists.get(), nullptr, false, c.rate, 0, 0);
