@@ -27,6 +27,10 @@ PluginDescriptor describe()
     d.columnTitles = &Ulpi::ColumnTitles;
     d.columnWidths = &Ulpi::ColumnWidths;
     d.widthsUpdate = ColumnWidthsUpdate::kWhenRecords;
+    // Before the first decode: the ULPI-mode layout of the defaults.
+    _PLUGINCFG defaults{};
+    Ulpi::WriteDefaults(&defaults);
+    d.widths.Assign(Ulpi::ColumnWidths(&defaults));
     d.writeDefaults = &Ulpi::WriteDefaults;
     d.configDialog = &RunConfigDialog<ULPIDlg>;
     d.dataConv = &Ulpi::DataConv;

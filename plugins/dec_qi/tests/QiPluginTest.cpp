@@ -198,10 +198,10 @@ TEST_F(QiPluginTest, RulesTable)
          {0x1F, 0x20, 0x7F, 0x80, 0xDF, 0xE0}, {1, 2, 7, 8, 19, 20}, {kCheckSum, kCheckSum, kCheckSum, kCheckSum, kCheckSum, kCheckSum}},
         {"a glitch under h/3 after an edge is ignored",
          [](PulseTrain &t, Writer &w) {
-             const uint64_t at = w.Now();
              w.Send(0x51, {1, 2, 3, 4, 5});
-             // 30 us after the preamble's fifth edge, 20 samples: both its edges within h/3.
-             t.Glitch(at + 5 * kHalfNs + 30000, 20);
+             // 30 us after the header's first data edge, 20 samples: both its edges within h/3
+             // of that edge; taken as bits they would change the header.
+             t.Glitch(w.Packets().back().headerNs + 30000, 20);
          },
          {0x51}, {5}, {kCheckSum}},
         // A packet rich in ones first, so that the half bit is the most common interval.

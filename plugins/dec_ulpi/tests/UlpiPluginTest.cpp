@@ -104,6 +104,11 @@ protected:
 TEST_F(UlpiPluginTest, ExportsDescribeThePlugin)
 {
     const _JXPLUGIN info = host.Info();
+    std::vector<int32_t> ulpiWidths = {70, 150};
+    ulpiWidths.insert(ulpiWidths.end(), 16, 50);
+    ulpiWidths.push_back(200);
+    ulpiWidths.push_back(0);
+    EXPECT_EQ(std::vector<int32_t>(Widths(), Widths() + 20), ulpiWidths);
     EXPECT_EQ(info.dwFlags, 0x400000DCu);
     EXPECT_EQ(info.dwInputs, 12u);
     EXPECT_EQ(info.iSecondary, 12);
