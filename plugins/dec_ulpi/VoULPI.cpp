@@ -64,6 +64,8 @@ bool VoULPI::WantsReport(const _PLUGINCFG *cfg, int64_t) const
 
 void VoULPI::record(uint32_t code, int64_t position)
 {
+    if (m_held.empty() || position < m_heldMin)
+        m_heldMin = position;
     m_held.push_back({position, code});
 }
 
@@ -81,17 +83,12 @@ void VoULPI::flushHeld()
 
 void VoULPI::settle(int64_t floor)
 {
-    if (m_held.empty())
+    if (m_held.empty() || floor < m_heldMin)
         return;
     if (m_held.size() > kHeldLimit) {
         flushHeld();
         return;
     }
-    bool any = false;
-    for (const Held &h : m_held)
-        any |= h.position <= floor;
-    if (!any)
-        return;
     std::stable_sort(m_held.begin(), m_held.end(), [](const Held &a, const Held &b) { return a.position < b.position; });
     size_t n = 0;
     while (n < m_held.size() && m_held[n].position <= floor) {
@@ -100,6 +97,8 @@ void VoULPI::settle(int64_t floor)
         ++n;
     }
     m_held.erase(m_held.begin(), m_held.begin() + long(n));
+    if (!m_held.empty())
+        m_heldMin = m_held.front().position;
 }
 
 uint32_t VoULPI::ulpiCode(uint32_t kind, uint8_t byte) const

@@ -107,5 +107,6 @@ private:
         uint32_t code;
     };
     std::vector<Held> m_held;
+    int64_t m_heldMin = 0; // the earliest position held
     int64_t m_written = 0; // position of the last record given to the stores
 };
