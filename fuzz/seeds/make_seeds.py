@@ -978,6 +978,88 @@ def cec_decoder_seeds():
     }
 
 
+def qi_capture(packets, half=25):
+    """One byte per sample, bit 0 the demodulated Qi signal: differential bi-phase (a change at
+    every bit boundary, one more in the middle of a 1), each packet (preamble ones, header,
+    message) a preamble, 11-bit frames (start 0, data least significant first, odd parity,
+    stop 1) with the XOR checksum, then a gap of 20 half bits."""
+    samples = []
+    level = 0
+
+    def interval(n):
+        nonlocal level
+        samples.extend([level] * n)
+        level ^= 1
+
+    def bit(one):
+        if one:
+            interval(half)
+            interval(half)
+        else:
+            interval(2 * half)
+
+    interval(10 * half)
+    for preamble, header, message in packets:
+        for _ in range(preamble):
+            bit(1)
+        body = [header] + list(message)
+        check = 0
+        for b in body:
+            check ^= b
+        for b in body + [check]:
+            data = [(b >> k) & 1 for k in range(8)]
+            for one in [0] + data + [1 - (sum(data) & 1), 1]:
+                bit(one)
+        interval(20 * half)
+    return bytes(samples)
+
+
+def qi_decoder_seeds():
+    # DefaultSettings: colours 0, 1, 2, 3, 5, 6, 7 in word 0; word 2 bit 0 advanced decode.
+    packets = qi_capture([(11, 0x01, [0x80]), (20, 0x71, [0x12, 0x00, 0x5A, 0x81, 0x02, 0x03, 0x04]),
+                          (12, 0x02, [0x0A]), (14, 0x51, [0x85, 0x00, 0x03, 0x8B, 0x7A])])
+    one = dict(inputs=1, channel_map=(0, 0, 0, 0), decoder_flags=0x01, rate=1)
+    return {
+        'packets': decoder_seed(packets, settings=[0x7653210, 0, 0], **one),
+        'advanced-cursors': decoder_seed(packets, settings=[0x7653210, 0x32, 1], **one),
+        'cut-packet': decoder_seed(packets[:9000], settings=[0x7653210, 0, 1], **one),
+    }
+
+
+def ulpi_capture(cycles, half=2, stop_at=None, stop=0):
+    """Two bytes per sample: CLK on channel 0, DIR, STP, NXT on 1-3, D0-D7 on 4-11. Each cycle
+    (dir, stp, nxt, data) is set at the falling clock edge and read at the next rising edge;
+    before cycle `stop_at` the clock is held low for `stop` samples."""
+    out = bytearray()
+    for i, (d, s, n, data) in enumerate(cycles):
+        lines = (d << 1) | (s << 2) | (n << 3) | (data << 4)
+        if i == stop_at:
+            out += struct.pack('<H', lines) * stop
+        out += struct.pack('<H', lines) * half
+        out += struct.pack('<H', lines | 1) * half
+    return bytes(out)
+
+
+def ulpi_decoder_seeds():
+    # DefaultSettings: word 0 30000000h (ULPI mode, quick setting), word 1 82154000h.
+    idle = [(0, 0, 0, 0)] * 4
+    transmit = [(0, 0, 0, 0x41), (0, 0, 1, 0x41), (0, 0, 1, 0x11), (0, 0, 1, 0x22), (0, 1, 0, 0)]
+    register = [(0, 0, 0, 0x85), (0, 0, 1, 0x85), (0, 0, 0, 0x5A), (0, 1, 0, 0),
+                (0, 0, 0, 0xC7), (0, 0, 1, 0xC7), (1, 0, 0, 0), (1, 0, 0, 0x3C), (0, 0, 0, 0)]
+    receive = [(1, 0, 1, 0), (1, 0, 1, 0x69), (1, 0, 1, 0x85), (1, 0, 1, 0x60), (1, 0, 0, 0x1E), (0, 0, 0, 0)]
+    sof = [(1, 0, 1, 0), (1, 0, 1, 0xA5), (1, 0, 1, 0xC3), (1, 0, 1, 0xEA), (1, 0, 0, 0x1E), (0, 0, 0, 0)]
+    data0 = [(0, 0, 0, 0x43), (0, 0, 1, 0x43)] + [(0, 0, 1, b) for b in (0x80, 0x06, 0x00, 0x01, 0xDD, 0x94)] + [(0, 1, 0, 0)]
+    cycles = idle + transmit + idle + register + idle + receive + idle + sof + idle * 6 + data0 + idle * 6
+    traffic = ulpi_capture(cycles, stop_at=len(idle) + len(transmit), stop=30000)
+    four = dict(inputs=12, channel_map=(0, 1, 2, 3), decoder_flags=0x01, rate=3, unit=1)
+    return {
+        'ulpi-mode': decoder_seed(traffic, settings=[0x30000000, 0x82154000, 0], **four),
+        'usb-mode': decoder_seed(traffic, settings=[0x30000100, 0x62B16000, 0], **four),
+        'usb-cursors': decoder_seed(traffic, settings=[0x30000123, 0x62B16000, 0], **four),
+        'cut-cycles': decoder_seed(traffic[:301], settings=[0x30000100, 0x82154000, 0], **four),
+    }
+
+
 def cbus_capture(characters, half=10, lead=()):
     """One byte per sample, bit 0 the CBUS line (resting high): each character (header, control
     bit, byte, acknowledged) as a sync of three low and one high half bits, then biphase bits
@@ -2284,6 +2366,8 @@ DECODER_SEEDS = {
     'dec_swp': swp_decoder_seeds,
     'dec_bss': bss_decoder_seeds,
     'dec_bsd': bsd_decoder_seeds,
+    'dec_qi': qi_decoder_seeds,
+    'dec_ulpi': ulpi_decoder_seeds,
 }
 
 

@@ -214,7 +214,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_swim", 0, 0, 4, swimOnChannel1},
                                            PluginRow{"dec_swp", 0, 0, 4},
                                            PluginRow{"dec_bss", 1, 0, 4},
-                                           PluginRow{"dec_bsd", 0, 0, 4}),
+                                           PluginRow{"dec_bsd", 0, 0, 4},
+                                           PluginRow{"dec_qi", 1, 0, 4},
+                                           PluginRow{"dec_ulpi", 0, 4, 0}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

@@ -107,5 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_swim", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_swp", kStreams},
                       ExportRow{"dec_bss", QStringList{"GetDisplayName"} + kStreams},
-                      ExportRow{"dec_bsd", {"GetDisplayName", "GetQuickSetInfo"}}),
+                      ExportRow{"dec_bsd", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_qi", QStringList{"GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_ulpi", {"GetDisplayName"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

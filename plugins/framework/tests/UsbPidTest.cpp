@@ -39,3 +39,20 @@ TEST(UsbPid, PatternsAreTheIdentifiersOnTheLine)
     EXPECT_EQ(UsbPid::LevelsOfByte(0x80, 1), UsbPid::kSync);
     EXPECT_EQ(UsbPid::FromPattern(0x55), nullptr);
 }
+
+// The USB 2.0 names of the four-bit codes agree with the identifiers' table where both name a
+// code, and read only the low four bits.
+TEST(UsbPid, CodeNamesAgreeWithTheTable)
+{
+    for (int i = 0; i < UsbPid::kPidCount; ++i) {
+        const UsbPid::PidEntry &e = UsbPid::kPids[i];
+        const std::string name = e.name;
+        if (name == "PRE" || name == "EXT" || name == "SYNC")
+            continue; // PRE/ERR in USB 2.0, and no code of their own here
+        EXPECT_EQ(std::string(UsbPid::CodeName(e.pidByte & 15)), name) << name;
+    }
+    EXPECT_STREQ(UsbPid::CodeName(0x0C), "PRE/ERR");
+    EXPECT_STREQ(UsbPid::CodeName(0x00), "RESERVED");
+    EXPECT_STREQ(UsbPid::CodeName(0xF4), "PING");
+    EXPECT_STREQ(UsbPid::CodeName(0x0F), "MDATA");
+}

@@ -19,6 +19,14 @@ const PidEntry kPids[] = {
 };
 const int kPidCount = int(sizeof kPids / sizeof kPids[0]);
 
+const char *CodeName(uint8_t code)
+{
+    static const char *const kNames[16] = {"RESERVED", "OUT",   "ACK",     "DATA0", "PING",  "SOF",
+                                           "NYET",     "DATA2", "SPLIT",   "IN",    "NAK",   "DATA1",
+                                           "PRE/ERR",  "SETUP", "STALL",   "MDATA"};
+    return kNames[code & 15];
+}
+
 const PidEntry *FromPattern(uint8_t pattern)
 {
     for (const PidEntry &e : kPids)

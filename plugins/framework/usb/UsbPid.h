@@ -37,6 +37,11 @@ int ListedIndex(uint8_t pattern);
 // line at `previous` (0 = K): a 0 bit changes the level, a 1 keeps it. First level in bit 7.
 uint8_t LevelsOfByte(uint8_t byte, int previous);
 
+// The names of the sixteen four-bit PID codes as USB 2.0 assigns them ("RESERVED", "OUT", "ACK",
+// "DATA0", "PING", "SOF", "NYET", "DATA2", "SPLIT", "IN", "NAK", "DATA1", "PRE/ERR", "SETUP",
+// "STALL", "MDATA"), for decoders of links that carry high-speed traffic; code & 15 is read.
+const char *CodeName(uint8_t code);
+
 // Line patterns of the identifiers.
 enum Pattern : uint8_t {
     kSof = 0x6C, kSetup = 0x72, kIn = 0x4E, kOut = 0x50, kExt = 0xA0, kData0 = 0x28, kData1 = 0x36,

@@ -1,0 +1,95 @@
+#include "plugins/dec_qi/QiDlg.h"
+
+#include "plugins/dec_qi/QiSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+using namespace Qi;
+
+namespace {
+
+// Row by row: Preamble | Start, Head | Parity, Message | Stop, CheckSum.
+const int kPickerSlots[kSlots] = {kSlotPreamble, kSlotStart, kSlotHeader, kSlotParity,
+                                  kSlotMessage, kSlotStop, kSlotCheckSum};
+
+} // namespace
+
+int QiDlg::PickerOfSlot(int slot)
+{
+    for (int p = 0; p < kSlots; ++p)
+        if (kPickerSlots[p] == slot)
+            return p;
+    return 0;
+}
+
+QiDlg::QiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg")
+{
+    setWindowTitle(tr("QI Parameter Settings"));
+    auto *parameterTitle = new QLabel(tr("Parameter Setting"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Channel);
+    m_channel = new ChannelRows(cfg, {tr("QI Channel")});
+    m_advanced = new QCheckBox(tr("Advanced Decode"));
+    m_channel->AddToRow(0, m_advanced);
+    parameters->addWidget(m_channel);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid({tr("Preamble"), tr("Start"), tr("Head"), tr("Parity"), tr("Message"),
+                                      tr("Stop"), tr("CheckSum")},
+                                     2);
+    colours->addWidget(m_colours);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox({tr("Decode Range"), QString(), QString()});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    m_colours->InitItems();
+    // A block this plug-in never wrote opens with the dialog's defaults.
+    if ((cfg->wDecoderFlags & 1) == 0) {
+        OnDefault();
+        return;
+    }
+    m_channel->Load(cfg);
+    for (int slot = 0; slot < kSlots; ++slot)
+        m_colours->SetIndex(PickerOfSlot(slot), SlotColour(cfg, slot));
+    m_advanced->setChecked(AdvancedDecode(cfg));
+    m_range->SetIndexes(cfg->dwSettings[1] & 0xF, (cfg->dwSettings[1] >> 4) & 0xF);
+}
+
+void QiDlg::OnDefault()
+{
+    m_channel->SetValue(0, 0);
+    for (int slot = 0; slot < kSlots; ++slot)
+        m_colours->SetIndex(PickerOfSlot(slot), SlotColour(kDefaultColours, slot));
+    m_range->SetIndexes(0, 0);
+    m_advanced->setChecked(false);
+}
+
+bool QiDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    uint32_t colours = 0;
+    for (int slot = 0; slot < kSlots; ++slot)
+        colours |= uint32_t(m_colours->Index(PickerOfSlot(slot)) & 0xF) << (4 * slot);
+    cfg->dwSettings[0] = colours;
+    cfg->dwSettings[1] = m_range->FromIndex() | m_range->ToIndex() << 4;
+    cfg->dwSettings[2] = m_advanced->isChecked() ? kAdvancedDecode : 0;
+    cfg->iChannelMap[0] = m_channel->Value(0);
+    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    return true;
+}
