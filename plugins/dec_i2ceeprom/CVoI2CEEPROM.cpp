@@ -71,6 +71,7 @@ int32_t CVoI2CEEPROM::Decode(_PLUGINCFG *cfg)
     m_bus.scl = SampleCursor::Bit(word, m_scl);
     m_bus.sda = SampleCursor::Bit(word, m_sda);
     m_bus.pending = m_first;
+    m_bus.lastStop = m_first; // the range start closes no transfer
     const double rate = double(cfg->u64SampleRate);
     const double timeout = rate * 0.005;
 
