@@ -105,7 +105,7 @@ PluginDescriptor describe()
     d.columnTitles = &ColumnTitles;
     d.columnWidths = &ColumnWidths;
     d.widthsUpdate = ColumnWidthsUpdate::kEveryDecode;
-    d.widths.Assign(kInitialWidths);
+    d.widths.Assign(InitialWidths());
     d.writeDefaults = &WriteDefaults;
     d.configDialog = &RunCheckingConfigDialog<I2CEEPROMDlg, NoDisplayRule::kCancelOwnLayout>;
     d.dataConv = &dataConv;

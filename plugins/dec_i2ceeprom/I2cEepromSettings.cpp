@@ -5,8 +5,12 @@ namespace I2cEeprom {
 const char *const kCommandNames[6] = {"Set Write Protection Fuse", "Read", "Write", "Assign Addr", "Clear Addr",
                                       "Control Code"};
 
-const std::vector<int32_t> kInitialWidths = {125, 125, 125, 125, 40, 40, 40, 40, 40, 40, 40, 40, 40,
-                                             40,  40,  40,  40,  40, 40, 40, 160, 160, 120, 100, 100};
+const std::vector<int32_t> &InitialWidths()
+{
+    static const std::vector<int32_t> widths = {125, 125, 125, 125, 40, 40, 40, 40,  40,  40,  40,  40, 40,
+                                                40,  40,  40,  40,  40, 40, 40, 160, 160, 120, 100, 100};
+    return widths;
+}
 
 int ColourIndex(const _PLUGINCFG *cfg, int colour)
 {
@@ -81,7 +85,7 @@ std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
 std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg)
 {
     // One list for the process: a form writes only its own entries.
-    static std::vector<int32_t> widths = kInitialWidths;
+    static std::vector<int32_t> widths = InitialWidths();
     auto set = [](int first, int last, int32_t value) {
         for (int i = first; i <= last; ++i)
             widths[size_t(i)] = value;

@@ -81,7 +81,8 @@ std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg);
 // The column widths after the form's entries are written into the process-wide list (the entries
 // another form wrote stay).
 std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg);
-extern const std::vector<int32_t> kInitialWidths;
+// The list as the plug-in is loaded (a function: the descriptor is made during static start-up).
+const std::vector<int32_t> &InitialWidths();
 
 void WriteDefaults(_PLUGINCFG *cfg);
 
