@@ -1474,6 +1474,26 @@ def lcd1602_decoder_seeds():
     }
 
 
+def i2ceeprom_decoder_seeds():
+    """dec_i2ceeprom: its DefaultSettings block (control-code form, width "4") over a byte write, a
+    page write and a current-address read; the dialog's forms over the same traffic: 7-bit with
+    width "8", 8-bit with a two-byte address ("16"), the 24LCS61/62 control byte without the
+    glitch filter; and a one-sample bus at the slowest rate."""
+    traffic = i2c_capture([(0xA0, [0x10, 0x5A]), (0xA4, [0x20] + list(range(0x41, 0x49))), (0xA1, [0x77]),
+                           (0xF6, [0x35, 0x11])])
+    words = [0, 0x98543216, 0x0016DCAB]
+    one = dict(settings=words, inputs=2, channel_map=(0, 1, 2, 3))
+    return {
+        'defaults': decoder_seed(traffic, decoder_flags=0, **one),
+        '7bit-8': decoder_seed(traffic, decoder_flags=0x1902, **one),
+        '8bit-16': decoder_seed(traffic, decoder_flags=0x3107, **one),
+        'lcs-no-glitch': decoder_seed(traffic, decoder_flags=0x1512, settings=[0x21, 0x98543216, 0x0006DCAB],
+                                      inputs=2),
+        'one-sample': decoder_seed(i2c_capture([(0xA0, [0x00, 0xFF])], half=1), rate=0, decoder_flags=0x1502,
+                                   **one),
+    }
+
+
 def st7669_capture(words, a0=3, lcd=-1, nine=False):
     """One byte per sample: bit 0 /CS, 1 SCL, 2 MPU SI, A0 and LCD SI on the bits given. Each word
     (byte, data, answer): /CS low, the D/C bit first in the 9-bit interface, eight bits MSB first
@@ -2011,6 +2031,7 @@ DECODER_SEEDS = {
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
+    'dec_i2ceeprom': i2ceeprom_decoder_seeds,
 }
 
 
