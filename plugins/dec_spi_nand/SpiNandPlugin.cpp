@@ -1,7 +1,9 @@
 // The SPI NAND decoder plug-in: its descriptor, its labels and the exports made from them.
 #include "plugins/dec_spi_nand/SpiNandSettings.h"
+#include "plugins/dec_spi_nand/cJxSPI_NANDDLG.h"
 #include "plugins/dec_spi_nand/VoSPINAND.h"
 
+#include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/export/RecordList.h"
 #include "plugins/framework/format/LabelText.h"
@@ -117,6 +119,7 @@ PluginDescriptor describe()
     d.clockTitle = "clock";
     d.widths = ColumnWidthList{220, 80, 80, 50, 50, 50, 50, 50, 50, 50, 50, 120, 250};
     d.writeDefaults = &WriteDefaults;
+    d.configDialog = &RunConfigDialog<cJxSPI_NANDDLG>;
     d.dataConv = &dataConv;
     d.channelName = &channelName;
     return d;
