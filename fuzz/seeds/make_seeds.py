@@ -1494,6 +1494,49 @@ def i2ceeprom_decoder_seeds():
     }
 
 
+def spi_nand_capture(commands, half=2):
+    """One byte per sample: bit 0 CS#, 1 SCK, 2 SI/SO0, 3 SO/SO1, 4 WP/SO2, 5 Hold#/SO3 (high).
+    Each command (host bytes, device bytes) is one CS# low period in SPI mode 0; the device drives
+    SO/SO1 just after each falling edge."""
+    hold = 1 << 5
+    samples = [1 | hold] * 8
+    for host, device in commands:
+        samples += [hold] * half
+        for byte in host:
+            for i in range(7, -1, -1):
+                w = hold | ((byte >> i) & 1) << 2
+                samples += [w] * half + [w | 2] * half
+        for byte in device:
+            for i in range(7, -1, -1):
+                w = hold | ((byte >> i) & 1) << 3
+                samples += [w] * half + [w | 2] * half
+        samples += [hold] * half + [1 | hold] * 8
+    return bytes(samples)
+
+
+def spi_nand_decoder_seeds():
+    """dec_spi_nand: its DefaultSettings words (Micron) over Read ID, a polled Get Feature, Page
+    Read, Read From Cache and an unknown opcode; a Winbond part whose Set Feature B0h switches the
+    reading mode before a continuous read; DTR and quad reads with HOLD# referred to and latching
+    on the rising edge; a vendor outside the database."""
+    micron = spi_nand_capture([([0x9F, 0x00], [0x2C, 0x14]), ([0x0F, 0xC0], [0x01, 0x01, 0x00]),
+                               ([0x13, 0x00, 0x00, 0x05], []), ([0x03, 0x00, 0x10, 0x00], [0x41, 0x42, 0x43]),
+                               ([0xA1, 0x12], [0x34]), ([0xFF], [])])
+    winbond = spi_nand_capture([([0x1F, 0xB0, 0x08], []), ([0x03, 0x00, 0x00, 0x00], [0x55, 0xAA]),
+                                ([0x1F, 0xB0, 0x00], []), ([0x03, 0x00, 0x00, 0x00], [0x5A, 0xA5])])
+    quad = spi_nand_capture([([0x6B, 0x00, 0x00, 0x00], [0x12, 0x34]), ([0xED, 0, 0, 0], [0x77]),
+                             ([0x02, 0x00, 0x00] + list(range(40)), [])])
+    words = [0, 15 << 24 | 50 << 16, 0x53210]
+    one = dict(inputs=6, channel_map=(0, 1, 2, 3), decoder_flags=0x0001)
+    return {
+        'defaults': decoder_seed(micron, settings=words, **one),
+        'winbond-modes': decoder_seed(winbond, settings=[0x01, 7 << 24 | 50 << 16, 0x53210], **one),
+        'quad-hold-rising': decoder_seed(quad, settings=[0x01 | 1 << 16 | 1 << 17, 7 << 24, 0x53210], inputs=6,
+                                         decoder_flags=0x0003),
+        'vendor-outside': decoder_seed(micron, settings=[0x0F | 0x7F << 4, 0, 0], **one),
+    }
+
+
 def st7669_capture(words, a0=3, lcd=-1, nine=False):
     """One byte per sample: bit 0 /CS, 1 SCL, 2 MPU SI, A0 and LCD SI on the bits given. Each word
     (byte, data, answer): /CS low, the D/C bit first in the 9-bit interface, eight bits MSB first
@@ -2032,6 +2075,7 @@ DECODER_SEEDS = {
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
     'dec_i2ceeprom': i2ceeprom_decoder_seeds,
+    'dec_spi_nand': spi_nand_decoder_seeds,
 }
 
 
