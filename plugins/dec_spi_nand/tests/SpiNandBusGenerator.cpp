@@ -104,6 +104,17 @@ void SpiNandBusGenerator::HostByteDtr(uint8_t byte, int lines)
     }
 }
 
+void SpiNandBusGenerator::DeviceByteDtr(uint8_t byte, int lines)
+{
+    bool high = m_level[1];
+    for (int shift = 8 - lines; shift >= 0; shift -= lines) {
+        setLines(uint32_t(byte >> shift) & ((1u << lines) - 1), lines, m_now + 1, true);
+        m_now += m_half;
+        high = !high;
+        set(1, high, m_now);
+    }
+}
+
 void SpiNandBusGenerator::HeldCells(int cells, uint8_t bits)
 {
     set(5, false, m_now);

@@ -26,6 +26,8 @@ public:
     void Duplex(uint8_t host, uint8_t device);
     // A byte clocked on both edges (DTR), host side: lines bits a half cell.
     void HostByteDtr(uint8_t byte, int lines);
+    // A device byte on both edges: each group of bits driven just after the edge before it.
+    void DeviceByteDtr(uint8_t byte, int lines);
     // HOLD# low for the next `cells` bit cells of host data on one line (their bits are ignored
     // by a decoder that refers to HOLD#).
     void HeldCells(int cells, uint8_t bits);

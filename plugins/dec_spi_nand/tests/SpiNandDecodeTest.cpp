@@ -167,6 +167,55 @@ const NandCase kCases[] = {
          g.Deselect();
      },
      "I,O9f,Y0,Def,Daa,I"},
+    {"read from cache x4 on four lines", 0x00, 50, 1,
+     [](G &g) {
+         g.Select();
+         g.HostBytes({0x6B, 0x00, 0x04, 0x00});
+         g.DeviceByte(0x5A, 4);
+         g.DeviceByte(0xC3, 4);
+         g.Deselect();
+     },
+     "I,O6b,A4,Y0,D5a,Dc3,I"},
+    {"read from cache x2 on two lines", 0x00, 50, 1,
+     [](G &g) {
+         g.Select();
+         g.HostBytes({0x3B, 0x00, 0x04, 0x00});
+         g.DeviceByte(0x96, 2);
+         g.Deselect();
+     },
+     "I,O3b,A4,Y0,D96,I"},
+    {"DTR fast read: address, dummy and data on both edges (W25N01JW, buffer read)", 0x21 | 1u << 15, 50, 1,
+     [](G &g) {
+         g.Select();
+         g.HostBytes({0x0D});
+         g.HostByteDtr(0x01, 1);
+         g.HostByteDtr(0x23, 1);
+         g.HostByteDtr(0x00, 1);
+         g.HostByteDtr(0x00, 1);
+         g.DeviceByteDtr(0xA5, 1);
+         g.DeviceByteDtr(0x3C, 1);
+         g.Deselect();
+     },
+     "'I,'Od,'A123,'Y0,'Y0,'Da5,'D3c,'I"},
+    {"program load past the page size goes on with extra bytes", 0x00, 50, 1,
+     [](G &g) {
+         g.Select();
+         g.HostBytes({0x02, 0x00, 0x00});
+         for (int i = 0; i < 2115; ++i)
+             g.HostByte(uint8_t(i));
+         g.Deselect();
+     },
+     nullptr},
+    {"program execute and block erase", 0x00, 50, 1,
+     [](G &g) {
+         g.Select();
+         g.HostBytes({0x10, 0x00, 0x00, 0x05});
+         g.Deselect();
+         g.Select();
+         g.HostBytes({0xD8, 0x00, 0x01, 0x00});
+         g.Deselect();
+     },
+     "I,O10,A5,I,Od8,A100,I"},
     {"a vendor outside the database decodes nothing", 0x0B, 50, 1,
      [](G &g) {
          g.Select();
@@ -196,7 +245,18 @@ TEST_P(SpiNandDecodeTable, Records)
     const int n = Run(g.Build(), kRate);
     ASSERT_GT(n, 0) << c.what;
     EXPECT_EQ(n % 2, 1) << c.what;
-    EXPECT_EQ(pairs(host.Codes(), size_t(n)), c.records) << c.what;
+    if (c.records) {
+        EXPECT_EQ(pairs(host.Codes(), size_t(n)), c.records) << c.what;
+    } else {
+        // 2112 + 1 data bytes of kind 3, then extra bytes of kind 8.
+        int data = 0, extra = 0;
+        for (int i = 0; i + 1 < n; i += 2) {
+            data += (host.Codes()[size_t(i)] & 0xFF) == 3;
+            extra += (host.Codes()[size_t(i)] & 0xFF) == 8;
+        }
+        EXPECT_EQ(data, 2113) << c.what;
+        EXPECT_EQ(extra, 2) << c.what;
+    }
     // The lone closing entry at the range end.
     EXPECT_EQ(cfg.pCodes[n - 1], 4u);
 }
