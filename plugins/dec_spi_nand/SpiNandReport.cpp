@@ -6,6 +6,7 @@
 #include "plugins/dec_spi_nand/VoSPINAND.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/FormatValue64.h"
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/CommandCountTable.h"
 #include "plugins/framework/report/ReportWriter.h"
@@ -29,12 +30,8 @@ std::string value(const _PLUGINCFG *cfg, uint64_t v, int bits)
     char t[128];
     const uint32_t radix = cfg->dwRadix == kRadixAscii ? kRadixHex : cfg->dwRadix;
     if (bits > 32) {
-        // Physical addresses past 32 bits: shown in the report's radix from two halves when hex.
-        if (radix == kRadixHex) {
-            std::snprintf(t, sizeof t, "%0*llX", (bits + 3) / 4, static_cast<unsigned long long>(v));
-            return t;
-        }
-        std::snprintf(t, sizeof t, "%llu", static_cast<unsigned long long>(v));
+        // Physical addresses: the 64-bit form of the same value texts.
+        FormatValue64(cfg->dwFlags, uint32_t(v), uint32_t(v >> 32), radix, bits, t, sizeof t, nullptr);
         return t;
     }
     const uint32_t mask = bits >= 32 ? 0xFFFFFFFFu : (1u << bits) - 1;
