@@ -176,6 +176,15 @@ const NandCase kCases[] = {
          g.Deselect();
      },
      "I,O6b,A4,Y0,D5a,Dc3,I"},
+    {"refer to HOLD#: four-line phases count every clock (SO3 low is data)", 0x10000, 50, 1,
+     [](G &g) {
+         g.Select();
+         g.HostBytes({0x6B, 0x00, 0x04, 0x00});
+         g.DeviceByte(0x5A, 4);
+         g.DeviceByte(0x21, 4);
+         g.Deselect();
+     },
+     "I,O6b,A4,Y0,D5a,D21,I"},
     {"read from cache x2 on two lines", 0x00, 50, 1,
      [](G &g) {
          g.Select();
