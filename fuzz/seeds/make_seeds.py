@@ -1821,6 +1821,66 @@ def bss_decoder_seeds():
         'defaults': decoder_seed(traffic, settings=[0x02265341, 0, 0], **one),
         'plain-cursors': decoder_seed(traffic, settings=[0x01265341, 0x32, 0],
                                       cursors=(0, 3000, 60000, 0, 0, 0), **one),
+def i2ceeprom_decoder_seeds():
+    """dec_i2ceeprom: its DefaultSettings block (control-code form, width "4") over a byte write, a
+    page write and a current-address read; the dialog's forms over the same traffic: 7-bit with
+    width "8", 8-bit with a two-byte address ("16"), the 24LCS61/62 control byte without the
+    glitch filter; and a one-sample bus at the slowest rate."""
+    traffic = i2c_capture([(0xA0, [0x10, 0x5A]), (0xA4, [0x20] + list(range(0x41, 0x49))), (0xA1, [0x77]),
+                           (0xF6, [0x35, 0x11])])
+    words = [0, 0x98543216, 0x0016DCAB]
+    one = dict(settings=words, inputs=2, channel_map=(0, 1, 2, 3))
+    return {
+        'defaults': decoder_seed(traffic, decoder_flags=0, **one),
+        '7bit-8': decoder_seed(traffic, decoder_flags=0x1902, **one),
+        '8bit-16': decoder_seed(traffic, decoder_flags=0x3107, **one),
+        'lcs-no-glitch': decoder_seed(traffic, decoder_flags=0x1512, settings=[0x21, 0x98543216, 0x0006DCAB],
+                                      inputs=2),
+        'one-sample': decoder_seed(i2c_capture([(0xA0, [0x00, 0xFF])], half=1), rate=0, decoder_flags=0x1502,
+                                   **one),
+    }
+
+
+def spi_nand_capture(commands, half=2):
+    """One byte per sample: bit 0 CS#, 1 SCK, 2 SI/SO0, 3 SO/SO1, 4 WP/SO2, 5 Hold#/SO3 (high).
+    Each command (host bytes, device bytes) is one CS# low period in SPI mode 0; the device drives
+    SO/SO1 just after each falling edge."""
+    hold = 1 << 5
+    samples = [1 | hold] * 8
+    for host, device in commands:
+        samples += [hold] * half
+        for byte in host:
+            for i in range(7, -1, -1):
+                w = hold | ((byte >> i) & 1) << 2
+                samples += [w] * half + [w | 2] * half
+        for byte in device:
+            for i in range(7, -1, -1):
+                w = hold | ((byte >> i) & 1) << 3
+                samples += [w] * half + [w | 2] * half
+        samples += [hold] * half + [1 | hold] * 8
+    return bytes(samples)
+
+
+def spi_nand_decoder_seeds():
+    """dec_spi_nand: its DefaultSettings words (Micron) over Read ID, a polled Get Feature, Page
+    Read, Read From Cache and an unknown opcode; a Winbond part whose Set Feature B0h switches the
+    reading mode before a continuous read; DTR and quad reads with HOLD# referred to and latching
+    on the rising edge; a vendor outside the database."""
+    micron = spi_nand_capture([([0x9F, 0x00], [0x2C, 0x14]), ([0x0F, 0xC0], [0x01, 0x01, 0x00]),
+                               ([0x13, 0x00, 0x00, 0x05], []), ([0x03, 0x00, 0x10, 0x00], [0x41, 0x42, 0x43]),
+                               ([0xA1, 0x12], [0x34]), ([0xFF], [])])
+    winbond = spi_nand_capture([([0x1F, 0xB0, 0x08], []), ([0x03, 0x00, 0x00, 0x00], [0x55, 0xAA]),
+                                ([0x1F, 0xB0, 0x00], []), ([0x03, 0x00, 0x00, 0x00], [0x5A, 0xA5])])
+    quad = spi_nand_capture([([0x6B, 0x00, 0x00, 0x00], [0x12, 0x34]), ([0xED, 0, 0, 0], [0x77]),
+                             ([0x02, 0x00, 0x00] + list(range(40)), [])])
+    words = [0, 15 << 24 | 50 << 16, 0x53210]
+    one = dict(inputs=6, channel_map=(0, 1, 2, 3), decoder_flags=0x0001)
+    return {
+        'defaults': decoder_seed(micron, settings=words, **one),
+        'winbond-modes': decoder_seed(winbond, settings=[0x01, 7 << 24 | 50 << 16, 0x53210], **one),
+        'quad-hold-rising': decoder_seed(quad, settings=[0x01 | 1 << 16 | 1 << 17, 7 << 24, 0x53210], inputs=6,
+                                         decoder_flags=0x0003),
+        'vendor-outside': decoder_seed(micron, settings=[0x0F | 0x7F << 4, 0, 0], **one),
     }
 
 
@@ -2368,6 +2428,8 @@ DECODER_SEEDS = {
     'dec_bsd': bsd_decoder_seeds,
     'dec_qi': qi_decoder_seeds,
     'dec_ulpi': ulpi_decoder_seeds,
+    'dec_i2ceeprom': i2ceeprom_decoder_seeds,
+    'dec_spi_nand': spi_nand_decoder_seeds,
 }
 
 

@@ -216,7 +216,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_bss", 1, 0, 4},
                                            PluginRow{"dec_bsd", 0, 0, 4},
                                            PluginRow{"dec_qi", 1, 0, 4},
-                                           PluginRow{"dec_ulpi", 0, 4, 0}),
+                                           PluginRow{"dec_ulpi", 0, 4, 0},
+                                           PluginRow{"dec_i2ceeprom", 0, 0, 4},
+                                           PluginRow{"dec_spi_nand", 1, 0, 4}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

@@ -109,5 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_bss", QStringList{"GetDisplayName"} + kStreams},
                       ExportRow{"dec_bsd", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_qi", QStringList{"GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_ulpi", {"GetDisplayName"}}),
+                      ExportRow{"dec_ulpi", {"GetDisplayName"}},
+                      ExportRow{"dec_i2ceeprom", {"SearchPattern"}},
+                      ExportRow{"dec_spi_nand", {"GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

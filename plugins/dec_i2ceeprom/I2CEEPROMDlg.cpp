@@ -1,0 +1,195 @@
+#include "plugins/dec_i2ceeprom/I2CEEPROMDlg.h"
+
+#include "plugins/dec_i2ceeprom/I2cEepromSettings.h"
+
+#include "plugins/framework/dialog/GroupDecorations.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace I2cEeprom;
+
+namespace {
+
+// The Default button's colours, in the pickers' order.
+constexpr int kDefaultColours[kColourCount] = {6, 1, 2, 3, 4, 5, 8, 9, 11, 10, 12, 13, 6};
+
+} // namespace
+
+I2CEEPROMDlg::I2CEEPROMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("I2C(EEPROM 24 Series) Settings"));
+    auto *parameterTitle = new QLabel(tr("Parameters"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
+    auto *channelBox = new QGroupBox(tr("Channel"));
+    auto *channelRows = new QVBoxLayout(channelBox);
+    m_channels = new ChannelRows(cfg, {tr("Clock Channel (SCL)"), tr("Data Channel (SDA)")});
+    channelRows->addWidget(m_channels);
+    parameters->addWidget(channelBox);
+
+    auto *deviceBox = new QGroupBox(tr("Device Address"));
+    auto *deviceRows = new QVBoxLayout(deviceBox);
+    m_control = new QRadioButton(tr("Control Code"));
+    m_address7 = new QRadioButton(tr("7-bit addressing"));
+    m_address8 = new QRadioButton(tr("8-bit addressing (Include R/W in Address)"));
+    auto *forms = new QButtonGroup(deviceBox);
+    for (QRadioButton *b : {m_control, m_address7, m_address8}) {
+        forms->addButton(b);
+        deviceRows->addWidget(b);
+    }
+    m_lcs = new QCheckBox(tr(" 24LCS61 / 24LCS62"));
+    deviceRows->addWidget(m_lcs);
+    // Kept for blocks that older dialogs wrote; never shown.
+    m_hidden = new QCheckBox(tr("8-bit addressing (Include R/W in Address)"));
+    m_hidden->setVisible(false);
+    parameters->addWidget(deviceBox);
+
+    auto *wordBox = new QGroupBox(tr("Word Address "));
+    auto *wordRow = new QHBoxLayout(wordBox);
+    wordRow->addWidget(new QLabel(tr("Address Width")));
+    m_width = new QComboBox;
+    // A fixed list: the stored index is always one of its eight items.
+    m_width->addItems({"4", "7", "8", "12", "13", "14", "15", "16"});
+    wordRow->addWidget(m_width, 1);
+    parameters->addWidget(wordBox);
+    m_glitch = new QCheckBox(tr("Ignore glitch"));
+    parameters->addWidget(m_glitch);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid({tr("Start"), tr("Control"), tr("Address"), tr("Read"), tr("Write"), tr("ACK"),
+                                      tr("NACK"), tr("Chip"), tr("Output Enable"), tr("Device ID"),
+                                      tr("Command Select"), tr("Data"), tr("Stop")},
+                                     2);
+    colours->addWidget(m_colours);
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    connect(m_lcs, &QCheckBox::clicked, this, [this] { onLcs(); });
+    connect(m_control, &QRadioButton::clicked, this, [this] { onControlCode(); });
+    connect(m_address7, &QRadioButton::clicked, this, [this] { onOtherForm(); });
+    connect(m_address8, &QRadioButton::clicked, this, [this] { onOtherForm(); });
+    connect(m_hidden, &QCheckBox::clicked, this, [this] { onHidden(); });
+
+    if (cfg->dwSize != kPluginCfgSize) {
+        ShowPluginMessage(this, QMessageBox::NoIcon, windowTitle(), tr("Plugin Version Incompatible!"));
+        LeaveResultWordOnClose();
+        return;
+    }
+    m_colours->InitItems();
+    m_channels->Load(cfg);
+    uint16_t options = cfg->wDecoderFlags;
+    if (!(options & kChannelsChosen) && cfg->iChannelMap[kSlotScl] == 0 && cfg->iChannelMap[kSlotSda] == 0)
+        m_channels->SetValue(kSda, 1);
+    const uint32_t w0 = cfg->dwSettings[0];
+    m_range->SetIndexesOrFirst(w0 & 0xF, w0 >> 4 & 0xF);
+    // What a block no dialog wrote shows; it reaches the block only through OK.
+    const uint32_t w1 = cfg->dwSettings[1] ? cfg->dwSettings[1] : kDefaultColours1;
+    const uint32_t w2 = cfg->dwSettings[2] ? cfg->dwSettings[2] : kDefaultColours2;
+    if (!(options & kWritten))
+        options |= 0x002 | kControlForm;
+    m_width->setCurrentIndex(std::min<int>(options & kWidthMask, 7));
+    m_lcs->setChecked(options & 0xF0);
+    m_hidden->setChecked(options & kHidden8Bit);
+    if (options & kHidden8Bit)
+        options |= k8BitForm;
+    m_control->setChecked(options & kControlForm);
+    m_address7->setChecked(!(options & kControlForm) && (options & k7BitForm));
+    m_address8->setChecked(!(options & (kControlForm | k7BitForm)) && (options & k8BitForm));
+    m_glitch->setChecked(w2 >> 20 & 0xF);
+    for (int k = 0; k < kColourCount; ++k)
+        m_colours->SetIndex(k, k < 8 ? int(w1 >> (4 * k) & 0xF) : int(w2 >> (4 * (k - 8)) & 0xF));
+
+    m_width->setEnabled(!m_lcs->isChecked());
+    if (m_hidden->isChecked())
+        m_lcs->setEnabled(false);
+    if (m_control->isChecked())
+        m_lcs->setEnabled(true);
+    if (m_address7->isChecked() || m_address8->isChecked())
+        onOtherForm();
+}
+
+void I2CEEPROMDlg::onLcs()
+{
+    m_width->setEnabled(!m_lcs->isChecked());
+}
+
+void I2CEEPROMDlg::onControlCode()
+{
+    m_lcs->setEnabled(true);
+}
+
+void I2CEEPROMDlg::onOtherForm()
+{
+    m_lcs->setChecked(false);
+    m_lcs->setEnabled(false);
+    m_width->setEnabled(true);
+}
+
+void I2CEEPROMDlg::onHidden()
+{
+    if (m_hidden->isChecked())
+        onOtherForm();
+    else
+        m_lcs->setEnabled(true);
+}
+
+void I2CEEPROMDlg::OnDefault()
+{
+    m_channels->SetValue(kScl, 0);
+    m_channels->SetValue(kSda, 1);
+    m_range->SetIndexes(0, 0);
+    m_control->setChecked(true);
+    m_lcs->setEnabled(true);
+    m_width->setCurrentIndex(2);
+    m_lcs->setChecked(false);
+    m_width->setEnabled(true);
+    m_glitch->setChecked(true);
+    for (int k = 0; k < kColourCount; ++k)
+        m_colours->SetIndex(k, kDefaultColours[k]);
+}
+
+bool I2CEEPROMDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->iChannelMap[kSlotScl] = m_channels->Value(kScl);
+    cfg->iChannelMap[kSlotSda] = m_channels->Value(kSda);
+    cfg->dwSettings[0] = (m_range->ToIndex() & 0xF) << 4 | (m_range->FromIndex() & 0xF);
+    uint32_t w1 = 0, w2 = 0;
+    for (int k = 0; k < 8; ++k)
+        w1 |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
+    for (int k = 8; k < kColourCount; ++k)
+        w2 |= uint32_t(m_colours->Index(k) & 0xF) << (4 * (k - 8));
+    if (m_glitch->isChecked())
+        w2 |= 1u << 20;
+    cfg->dwSettings[1] = w1;
+    cfg->dwSettings[2] = w2;
+    uint16_t options = uint16_t((m_lcs->isChecked() ? kLcs : 0) | std::clamp(m_width->currentIndex(), 0, 7));
+    if (m_control->isChecked())
+        options |= kControlForm;
+    else if (m_address7->isChecked())
+        options |= k7BitForm;
+    else
+        options |= k8BitForm;
+    cfg->wDecoderFlags = options | kWritten | kChannelsChosen;
+    return true;
+}
