@@ -1821,6 +1821,9 @@ def bss_decoder_seeds():
         'defaults': decoder_seed(traffic, settings=[0x02265341, 0, 0], **one),
         'plain-cursors': decoder_seed(traffic, settings=[0x01265341, 0x32, 0],
                                       cursors=(0, 3000, 60000, 0, 0, 0), **one),
+    }
+
+
 def i2ceeprom_decoder_seeds():
     """dec_i2ceeprom: its DefaultSettings block (control-code form, width "4") over a byte write, a
     page write and a current-address read; the dialog's forms over the same traffic: 7-bit with
