@@ -19,6 +19,7 @@ struct PluginRow {
     int fromShift;     // its "from" selector (4 bits), 2 = cursor A
     int toShift;       // its "to" selector (4 bits), 3 = cursor B
     void (*setup)(_PLUGINCFG *) = nullptr; // settings beyond the defaults
+    const char *caseName = nullptr;        // the case's name when a plug-in has two rows
 };
 
 // IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
@@ -44,6 +45,15 @@ void canRx(_PLUGINCFG *cfg)
     cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & ~0xEu) | 2u << 1);
     cfg->iChannelMap[0] = 0;
     cfg->dwSettings[0] = (cfg->dwSettings[0] & ~(0xFFFu << 16)) | 50u << 16;
+}
+
+// J1850 in PWM: the method bit and the PWM timing words (ns).
+void j1850Pwm(_PLUGINCFG *cfg)
+{
+    static const uint32_t timing[9] = {8000, 16000, 24000, 48000, 72000, 96000, 32000, 40000, 120000};
+    cfg->dwSettings[1] |= 0x200;
+    for (int k = 0; k < 9; ++k)
+        cfg->dwSettings[3 + k] = timing[k];
 }
 
 // Four channels changing at pseudo-random times, channel 0 in pulses a bit time (104 samples)
@@ -201,8 +211,11 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_lin", 0, 0, 4},
                                            PluginRow{"dec_qspi", 0, 16, 20},
                                            PluginRow{"dec_mmc", 3, 0, 4},
-                                           PluginRow{"dec_can", 0, 0, 4, canRx}),
-                         [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
+                                           PluginRow{"dec_can", 0, 0, 4, canRx},
+                                           PluginRow{"dec_j1850", 1, 0, 4}, PluginRow{"dec_j1850", 1, 0, 4, j1850Pwm, "dec_j1850_pwm"}),
+                         [](const ::testing::TestParamInfo<PluginRow> &info) {
+                             return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
+                         });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value
 // when the sample rate makes more of them than the word holds.
