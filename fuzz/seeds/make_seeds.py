@@ -1977,6 +1977,91 @@ def mmc_decoder_seeds():
     }
 
 
+def j1850_crc(data):
+    crc = 0xFF
+    for b in data:
+        crc ^= b
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x1D) & 0xFF if crc & 0x80 else (crc << 1) & 0xFF
+    return crc ^ 0xFF
+
+
+def j1850_vpw_capture(frames, per_us=1):
+    """One byte per sample, bit 0 the J1850 line (passive low): VPW frames, each (bytes, response
+    bytes or None, short NB) with its CRC bytes, a gap of 400 us after each."""
+    samples = [0] * (500 * per_us)
+
+    def pulse(level, us):
+        samples.extend([level] * (us * per_us))
+
+    for data, response, short_nb in frames:
+        pulse(1, 200)
+        active = 0
+        for byte in list(data) + [j1850_crc(data)]:
+            for b in range(7, -1, -1):
+                one = (byte >> b) & 1
+                pulse(active, 64 if (one if active else not one) else 128)
+                active ^= 1
+        if response is not None:
+            pulse(0, 200)
+            pulse(1, 64 if short_nb else 128)
+            active = 0
+            for byte in list(response) + [j1850_crc(response)]:
+                for b in range(7, -1, -1):
+                    one = (byte >> b) & 1
+                    pulse(active, 64 if (one if active else not one) else 128)
+                    active ^= 1
+        pulse(0, 400)
+    return bytes(samples)
+
+
+def j1850_pwm_capture(frames, per_us=1):
+    """One byte per sample, bit 0 the J1850 line (passive low): PWM frames, each (bytes, response
+    bytes or None) with their CRC bytes; 24 us cells, a 48 us SOF, the response 48 us after the
+    last bit began, 120 us of passive line after each frame."""
+    samples = [0] * (500 * per_us)
+
+    def cell(active_us, cell_us):
+        samples.extend([1] * (active_us * per_us))
+        samples.extend([0] * ((cell_us - active_us) * per_us))
+
+    def send(data, last):
+        bits = [(byte >> b) & 1 for byte in data for b in range(7, -1, -1)]
+        for i, one in enumerate(bits):
+            cell(8 if one else 16, last if i + 1 == len(bits) else 24)
+
+    for data, response in frames:
+        cell(32, 48)
+        if response is None:
+            send(list(data) + [j1850_crc(data)], 120)
+        else:
+            send(list(data) + [j1850_crc(data)], 48)
+            send(list(response) + [j1850_crc(response)], 120)
+    samples.extend([0] * (200 * per_us))
+    return bytes(samples)
+
+
+def j1850_decoder_seeds():
+    """dec_j1850: its DefaultSettings words (VPW, GM) over VPW frames with and without a response
+    and both NB widths; the PWM block (the method bit and nine timing words) over PWM frames with a
+    response; a block whose manufacturer word is -1 (no row); LSB first on an inverted line."""
+    vpw_timing = [64000, 128000, 200000, 280000, 300000, 300000]
+    pwm_timing = [8000, 16000, 24000, 48000, 72000, 96000, 32000, 40000, 120000]
+    colours = 0xF05943A6
+    vpw = j1850_vpw_capture([([0x68, 0x6A, 0xF1, 0x01, 0x00], None, True),
+                             ([0x68, 0x6A, 0xF1, 0x01, 0x0D], [0x10, 0x41], True),
+                             ([0x48, 0x6B, 0x10], [0x22], False)])
+    pwm = j1850_pwm_capture([([0x61, 0x6A, 0xF1, 0x01, 0x00], None), ([0x61, 0x6A, 0xF1], [0x41, 0x00])])
+    one = dict(inputs=1, channel_map=(0, 0, 0, 0), decoder_flags=0x01, rate=1)
+    return {
+        'defaults-vpw': decoder_seed(vpw, settings=[colours, 0, 0] + vpw_timing, **one),
+        'pwm': decoder_seed(pwm, settings=[colours, 0x200, 0] + pwm_timing, **one),
+        'manufacturer-minus-one': decoder_seed(vpw, settings=[colours, 0, 0xFFFFFFFF] + vpw_timing, **one),
+        'lsb-inverted': decoder_seed(bytes(b ^ 1 for b in vpw), settings=[colours, 0x500, 1] + vpw_timing, **one),
+        'cut-frame': decoder_seed(vpw[:3000], settings=[colours, 0, 0] + vpw_timing, **one),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2011,6 +2096,7 @@ DECODER_SEEDS = {
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
+    'dec_j1850': j1850_decoder_seeds,
 }
 
 
