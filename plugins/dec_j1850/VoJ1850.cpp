@@ -165,9 +165,10 @@ bool VoJ1850::RunDecode(_PLUGINCFG *cfg)
     CursorChange batch[kBatch];
     for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
         if (PluginStopRequested(cfg)) {
+            // The records so far stay and are published; no closing boundary.
             m_pass.data.clear();
             m_pass.ifr.clear();
-            return false;
+            return true;
         }
         progress.At(batch[n - 1].position);
         for (int i = 0; i < n; ++i) {

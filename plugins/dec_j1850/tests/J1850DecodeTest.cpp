@@ -373,3 +373,22 @@ TEST_F(J1850RulesTest, RefusedDecodesPublishNothing)
     host.Cfg().iChannelMap[0] = 0;
     EXPECT_GT(Run(t.ToCapture(0, 1000), 1000000), 5);
 }
+
+// The host's stop word ends the pass at once: what was decoded stays and is published, without
+// the closing boundary, and the progress does not reach 1000.
+TEST_F(J1850RulesTest, StopKeepsWhatWasDecoded)
+{
+    PulseTrain t = lead(1000000);
+    Vpw w(t);
+    for (int i = 0; i < 60; ++i)
+        w.Frame({uint8_t(i), 0x6A, 0xF1});
+    const int whole = Run(t.ToCapture(0, 1000), 1000000);
+    ASSERT_GT(whole, 60 * 8);
+    // The changes come a batch at a time: the stop is seen at a later batch.
+    host.StopAfterSamples(700);
+    Run(t.ToCapture(0, 1000), 1000000);
+    host.StopAfterSamples(0);
+    EXPECT_GT(host.RawCount(), 0);
+    EXPECT_LT(host.RawCount(), whole);
+    EXPECT_LT(PluginLoadProgress(&host.Cfg()), 1000);
+}
