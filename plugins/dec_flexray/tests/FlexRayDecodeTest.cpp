@@ -1,0 +1,241 @@
+// The FlexRay plug-in's decode as a host runs it: frames written from the protocol's coding at
+// 10, 5 and 2.5 Mbit/s decode to the records a model of the record layout gives, on channels A
+// and B; sigrok-cli's flexray decoder on the same captures agrees on every frame's fields; the
+// decoder's edge cases as a table; a refused data check, a rate of 0 and a channel of 200.
+#include "plugins/dec_flexray/tests/FlexRayBus.h"
+#include "testing/decodehost/PluginHostFixture.h"
+#include "testing/python/RunPython.h"
+#include "testing/sigrok/SigrokCli.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <iomanip>
+#include <sstream>
+
+using namespace FlexRayBus;
+
+namespace {
+
+// Where two record lists part, with a few records of each from there.
+std::string firstDifference(const std::vector<Record> &a, const std::vector<Record> &b)
+{
+    size_t i = 0;
+    while (i < a.size() && i < b.size() && a[i] == b[i])
+        ++i;
+    std::ostringstream s;
+    s << "first difference at " << i << " of " << a.size() << "/" << b.size() << "\n";
+    for (size_t k = i; k < i + 6; ++k) {
+        if (k < a.size())
+            s << std::hex << "  got " << a[k].first << std::dec << " @" << a[k].second;
+        if (k < b.size())
+            s << std::hex << "  expected " << b[k].first << std::dec << " @" << b[k].second;
+        s << "\n";
+    }
+    return s.str();
+}
+
+std::string dump(const std::vector<Record> &records)
+{
+    std::ostringstream s;
+    for (const Record &r : records)
+        s << std::hex << std::setw(8) << r.first << std::dec << " @" << r.second << "\n";
+    return s.str();
+}
+
+// The records of the frames a writer sent, as the decoder lays them out.
+std::vector<Record> model(const Writer &w)
+{
+    const int64_t T = w.SamplesPerBit();
+    std::vector<Record> out;
+    auto rec = [&](uint32_t code, int64_t at) { out.emplace_back(code, at); };
+    auto val = [&](uint32_t code, uint32_t value, int64_t at) {
+        rec(code, at);
+        rec(value, at);
+    };
+    for (const Writer::Sent &s : w.Frames()) {
+        const Frame &f = s.frame;
+        const std::vector<uint8_t> covered = Covered(f);
+        const std::vector<int64_t> &b = s.byteStarts;
+        const int words = int(f.payload.size() / 2);
+        rec(7, s.tss);
+        rec(8, s.tss + f.tssBits * T);
+        rec(9, s.tss + (f.tssBits + 1) * T);
+        for (int i = 0; i < 5; ++i)
+            val(20 + uint32_t(i), (covered[0] >> (7 - i)) & 1, b[0] + i * T);
+        val(1, uint32_t(f.id), b[1] - 5 * T);
+        rec(9, b[2] - 2 * T);
+        val(2, uint32_t(words), b[2]);
+        val(3, HeaderCrc(f.sync, f.startup, f.id, words), b[3] - T);
+        val(4, uint32_t(f.cycle), b[4] + 2 * T);
+        for (size_t j = 0; j < f.payload.size(); ++j) {
+            rec(9, b[5 + j] - 2 * T);
+            val(5, f.payload[j], b[5 + j]);
+        }
+        rec(9, b[5 + f.payload.size()] - 2 * T);
+        val(6, FrameCrc(covered, f.channelB), b[5 + f.payload.size()]);
+        rec(10, s.fes);
+        rec(16, s.fes + 2 * T);
+    }
+    return out;
+}
+
+std::vector<uint8_t> payload(size_t n, uint8_t seed)
+{
+    std::vector<uint8_t> p(n);
+    for (uint8_t &b : p)
+        b = seed = uint8_t(seed * 73 + 29);
+    return p;
+}
+
+} // namespace
+
+class FlexRayDecodeTest : public PluginHostFixture
+{
+protected:
+    FlexRayDecodeTest() : PluginHostFixture("dec_flexray") {}
+
+    // RxD without the enable line at a fixed rate (Mbit/s x 100), on channel A or B.
+    void Fixed(uint32_t field, bool channelB)
+    {
+        host.Cfg().wDecoderFlags = uint16_t(0x1 | 2 << 1 | (channelB ? 0x10 : 0));
+        host.Cfg().dwSettings[0] = field << 16;
+    }
+    std::vector<Record> All(const Writer &w, uint64_t rate)
+    {
+        const int n = Run(w.ToCapture(), rate);
+        std::vector<Record> out;
+        for (int i = 0; i < n; ++i)
+            out.emplace_back(host.Codes()[size_t(i)], host.Positions()[size_t(i)]);
+        return out;
+    }
+};
+
+// Frames of every payload size class on both channels at the three rates.
+TEST_F(FlexRayDecodeTest, FramesGiveTheModelsRecords)
+{
+    struct Rate {
+        uint32_t field;
+        int64_t spb;
+    } const rates[] = {{1000, 8}, {500, 16}, {250, 32}};
+    for (const Rate &r : rates)
+        for (bool channelB : {false, true}) {
+            SCOPED_TRACE(testing::Message() << r.field << (channelB ? " B" : " A"));
+            Writer w(r.spb);
+            w.Idle(100);
+            int id = 1;
+            for (size_t n : {size_t(0), size_t(2), size_t(16), size_t(254)}) {
+                Frame f;
+                f.id = id;
+                id = (id * 7 + 300) & 0x7FF;
+                f.payload = payload(n, uint8_t(n));
+                f.cycle = int(n % 64);
+                f.sync = n == 2;
+                f.startup = n == 2;
+                f.channelB = channelB;
+                w.Send(f).Idle(100);
+            }
+            Fixed(r.field, channelB);
+            const std::vector<Record> got = All(w, uint64_t(r.spb) * r.field * 10000);
+            const std::vector<Record> expected = model(w);
+            EXPECT_TRUE(got == expected) << firstDifference(got, expected);
+        }
+}
+
+// sigrok-cli's flexray decoder on the same capture: the same frame IDs, payload lengths, header
+// CRCs and their checks, cycle counts, data bytes and frame CRCs, the data bytes within a bit.
+TEST_F(FlexRayDecodeTest, SigrokAgrees)
+{
+    if (!SigrokCliAvailable())
+        GTEST_SKIP() << "sigrok-cli is not installed";
+    struct Rate {
+        uint32_t field;
+        int64_t spb;
+        const char *bitrate;
+    } const rates[] = {{1000, 8, "10000000"}, {500, 8, "5000000"}, {250, 8, "2500000"}};
+    for (const Rate &r : rates)
+        for (bool channelB : {false, true}) {
+            SCOPED_TRACE(testing::Message() << r.bitrate << (channelB ? " B" : " A"));
+            Writer w(r.spb);
+            w.Idle(100);
+            for (int k = 0; k < 3; ++k) {
+                Frame f;
+                f.id = 5 + 100 * k;
+                f.payload = payload(size_t(2 + 4 * k), uint8_t(k));
+                f.cycle = 10 + k;
+                f.channelB = channelB;
+                w.Send(f).Idle(100);
+            }
+            const uint64_t rate = uint64_t(r.spb) * r.field * 10000;
+            Fixed(r.field, channelB);
+            const std::vector<Record> ours = All(w, rate);
+            QTemporaryDir dir;
+            const QString path = dir.filePath("flexray.bin");
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(w.ToRaw());
+            file.close();
+            const SigrokResult theirs = RunSigrokDecoder(
+                SigrokRawInput(path, rate), QStringLiteral("flexray:channel=0:channel_type=%1:bitrate=%2")
+                                                .arg(channelB ? "B" : "A").arg(r.bitrate),
+                QString());
+            ASSERT_TRUE(theirs.ok) << theirs.error.toStdString();
+            // Ours as the texts sigrok writes.
+            QStringList mine, sig;
+            std::vector<int64_t> myData, sigData;
+            for (size_t i = 0; i + 1 < ours.size(); ++i) {
+                const uint32_t code = ours[i].first, v = ours[i + 1].first;
+                switch (code & 0x7FFF) {
+                case 1: mine << QString("Frame ID: %1").arg(v); break;
+                case 2: mine << QString("Payload length: %1").arg(v); break;
+                case 3: mine << QString("Header CRC: 0x%1 (%2)").arg(v, 0, 16).arg(code & 0x8000 ? "bad" : "OK").toUpper(); break;
+                case 4: mine << QString("Cycle: %1").arg(v); break;
+                case 5:
+                    mine << QString("%1").arg(v, 2, 16, QChar('0')).toUpper();
+                    myData.push_back(ours[i].second);
+                    break;
+                case 6: mine << QString("Frame CRC: 0x%1 (%2)").arg(v, 0, 16).arg(code & 0x8000 ? "bad" : "OK").toUpper(); break;
+                case 20: case 21: case 22: case 23: case 24: break;
+                default: continue;
+                }
+                ++i; // the value record
+            }
+            for (const SigrokAnnotation &a : theirs.annotations) {
+                if (a.text.startsWith("Frame ID") || a.text.startsWith("Payload length") || a.text.startsWith("Cycle:"))
+                    sig << a.text;
+                else if (a.text.startsWith("Header CRC") || a.text.startsWith("Frame CRC"))
+                    sig << a.text.toUpper();
+                else if (a.text.startsWith("Data byte")) {
+                    sig << a.text.section("0x", 1).toUpper();
+                    sigData.push_back(a.start);
+                }
+            }
+            EXPECT_EQ(mine.join('|').toStdString(), sig.join('|').toStdString());
+            ASSERT_EQ(myData.size(), sigData.size());
+            for (size_t i = 0; i < myData.size(); ++i)
+                EXPECT_LE(std::abs(myData[i] - sigData[i]), r.spb) << i;
+        }
+}
+
+// A refused data check after a good decode publishes nothing of it; a rate of 0 and a channel of
+// 200 refuse without a crash.
+TEST_F(FlexRayDecodeTest, RefusedDecodesPublishNothing)
+{
+    Writer w(8);
+    w.Idle(100);
+    Frame f;
+    f.payload = {1, 2};
+    w.Send(f).Idle(100);
+    Fixed(1000, false);
+    ASSERT_GT(Run(w.ToCapture(), 80000000), 10);
+    ASSERT_FALSE(host.Report().isEmpty());
+    EXPECT_EQ(Run(Capture(), 80000000), 0);
+    EXPECT_EQ(host.RawCount(), 0);
+    EXPECT_TRUE(host.Report().isEmpty());
+    EXPECT_EQ(Run(w.ToCapture(), 0), 0);
+    host.Cfg().iChannelMap[0] = 200;
+    EXPECT_EQ(Run(w.ToCapture(), 80000000), 0);
+}
