@@ -99,7 +99,8 @@ bool cFRDecoder::RunDecode(_PLUGINCFG *cfg)
 
     uint64_t field;
     if (cfg->wDecoderFlags & kAutoRate) {
-        double estimate = cursor.EstimateBitPeriod(m_dataBit, 20000000);
+        // Pulses down to a bit of 25 Mbit/s count, so that a rate above 20 Mbit/s is seen as one.
+        double estimate = cursor.EstimateBitPeriod(m_dataBit, 50000000);
         if (!pair)
             estimate += 0.5;
         const uint64_t period = estimate >= 1.0 && estimate < 1.8e19 ? uint64_t(estimate) : 0;

@@ -65,6 +65,18 @@ Writer &Writer::Bits(int level, int count)
     return *this;
 }
 
+Writer &Writer::Samples(int level, int64_t samples)
+{
+    if (samples <= 0)
+        return *this;
+    if (level != m_level) {
+        m_changes.push_back({m_at, 0, level != 0});
+        m_level = level;
+    }
+    m_at += samples;
+    return *this;
+}
+
 void Writer::byte(uint8_t b, Sent &sent)
 {
     Bits(1, 1).Bits(0, 1);

@@ -38,7 +38,15 @@ public:
     explicit Writer(int64_t samplesPerBit) : m_spb(samplesPerBit) {}
 
     Writer &Bits(int level, int count);
+    // `samples` samples at `level` (a glitch shorter than a bit).
+    Writer &Samples(int level, int64_t samples);
     Writer &Idle(int bits) { return Bits(1, bits); }
+    // The enable line (channel 1) at `level` from sample `at` on.
+    Writer &EnableAt(int64_t at, bool level)
+    {
+        m_changes.push_back({at, 1, level});
+        return *this;
+    }
     // A frame; the enable line is low from its TSS to its FES.
     Writer &Send(const Frame &f);
 

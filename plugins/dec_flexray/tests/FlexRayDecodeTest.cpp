@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <iomanip>
 #include <sstream>
 
@@ -238,4 +239,113 @@ TEST_F(FlexRayDecodeTest, RefusedDecodesPublishNothing)
     EXPECT_EQ(Run(w.ToCapture(), 0), 0);
     host.Cfg().iChannelMap[0] = 200;
     EXPECT_EQ(Run(w.ToCapture(), 80000000), 0);
+}
+
+// The decoder's edge cases at 10 Mbit/s, 8 samples a bit: the records of each capture.
+TEST_F(FlexRayDecodeTest, EdgeCasesAsATable)
+{
+    const int64_t T = 8;
+    struct Case {
+        const char *name;
+        std::function<void(Writer &)> write;
+        std::vector<Record> records;
+    };
+    Frame one;
+    one.id = 9;
+    one.payload = {0x11, 0x22};
+    std::vector<Case> cases = {
+        {"a LOW of 40-70 bits before 60 HIGH is a WUS",
+         [](Writer &w) { w.Bits(0, 50).Idle(300).Bits(0, 5).Idle(20); },
+         {{12, 100 * T}, {16, 150 * T + 179 * T}, {7, 450 * T}}},
+        {"a HIGH of one bit after a TSS: FSS not found",
+         [](Writer &w) { w.Bits(0, 5).Bits(1, 1).Bits(0, 3).Idle(100).Bits(0, 5).Idle(20); },
+         {{7, 100 * T}, {0x8008, 105 * T + 2 * T}, {16, 105 * T + 4 * T}, {7, 209 * T}}},
+        {"a run below half a bit is no event, nor the short run after it",
+         [](Writer &w) { w.Bits(0, 5).Samples(1, 3).Samples(0, 37).Idle(100).Bits(0, 5).Idle(20); },
+         {{7, 100 * T}, {16, 110 * T}, {7, 210 * T}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Writer w(T);
+        w.Idle(100);
+        c.write(w);
+        Fixed(1000, false);
+        const std::vector<Record> got = All(w, 80000000);
+        EXPECT_TRUE(got == c.records) << firstDifference(got, c.records);
+    }
+
+    // A LOW of two bits right after a closed frame: TSS not found, closed at its end + 3 bits.
+    {
+        Writer w(T);
+        w.Idle(100).Send(one).Idle(100);
+        const int64_t low = w.Now();
+        w.Bits(0, 2).Idle(100).Bits(0, 5).Idle(20);
+        Fixed(1000, false);
+        std::vector<Record> expected = model(w);
+        expected.emplace_back(0x8007, low);
+        expected.emplace_back(16, low + 3 * T);
+        expected.emplace_back(7, low + 102 * T);
+        const std::vector<Record> got = All(w, 80000000);
+        EXPECT_TRUE(got == expected) << firstDifference(got, expected);
+    }
+    // The wrong channel setting: the frame CRC is marked wrong.
+    {
+        Writer w(T);
+        Frame b = one;
+        b.channelB = true;
+        w.Idle(100).Send(b).Idle(100);
+        Fixed(1000, false);
+        std::vector<Record> expected = model(w);
+        for (Record &r : expected)
+            if (r.first == 6)
+                r.first = 0x8006;
+        const std::vector<Record> got = All(w, 80000000);
+        EXPECT_TRUE(got == expected) << firstDifference(got, expected);
+    }
+    // TxD with TxEN: the frame as before; the enable line going high mid-payload closes it there.
+    {
+        Frame f = one;
+        f.payload = payload(16, 3);
+        Writer w(T);
+        w.Idle(100).Send(f).Idle(100);
+        host.Cfg().wDecoderFlags = uint16_t(0x1 | 1 << 1);
+        host.Cfg().dwSettings[0] = 1000u << 16;
+        std::vector<Record> got = All(w, 80000000);
+        std::vector<Record> expected = model(w);
+        EXPECT_TRUE(got == expected) << firstDifference(got, expected);
+
+        Writer cut(T);
+        cut.Idle(100).Send(f).Idle(100);
+        const int64_t at = cut.Frames()[0].byteStarts[5 + 8] + 3 * T;
+        cut.EnableAt(at, true);
+        got = All(cut, 80000000);
+        bool closedInPayload = false, crc = false;
+        for (const Record &r : got) {
+            closedInPayload |= r.first == 16 && r.second > cut.Frames()[0].byteStarts[5 + 7] && r.second < cut.Frames()[0].fes;
+            crc |= r.first == 6 || r.first == 0x8006;
+        }
+        EXPECT_TRUE(closedInPayload) << dump(got);
+        EXPECT_FALSE(crc) << dump(got);
+    }
+}
+
+// A detected rate above 20 Mbit/s is taken as 10 Mbit/s, one below 1 Mbit/s as 1 Mbit/s: the bit
+// scale written for the host shows the samples per bit.
+TEST_F(FlexRayDecodeTest, DetectedRatesAreClamped)
+{
+    struct Case {
+        int64_t spb;
+        uint64_t rate;
+        uint32_t expected;
+    } const cases[] = {{4, 100000000, 10}, {20, 10000000, 10}, {8, 80000000, 8}};
+    for (const Case &c : cases) {
+        Writer w(c.spb);
+        w.Idle(100);
+        Frame f;
+        f.payload = payload(8, 1);
+        w.Send(f).Idle(100);
+        host.Cfg().wDecoderFlags = uint16_t(0x1 | 2 << 1 | 0x20 | 0x40);
+        Run(w.ToCapture(), c.rate);
+        EXPECT_EQ(host.Cfg().dwHostWord252, c.expected) << c.rate;
+    }
 }
