@@ -43,7 +43,7 @@ uint32_t FrameCrc(const std::vector<uint8_t> &bytes, bool channelB)
 std::vector<uint8_t> Covered(const Frame &f)
 {
     const int words = int(f.payload.size() / 2);
-    const uint32_t hcrc = HeaderCrc(f.sync, f.startup, f.id, words);
+    const uint32_t hcrc = HeaderCrc(f.sync, f.startup, f.id, words) ^ (f.badHeaderCrc ? 1u : 0u);
     std::vector<uint8_t> out = {
         uint8_t(0x20 | (f.sync ? 0x10 : 0) | (f.startup ? 0x08 : 0) | ((f.id >> 8) & 7)), uint8_t(f.id & 0xFF),
         uint8_t(words << 1 | ((hcrc >> 10) & 1)), uint8_t((hcrc >> 2) & 0xFF), uint8_t((hcrc & 3) << 6 | (f.cycle & 0x3F))};

@@ -24,6 +24,7 @@ struct Frame {
     bool sync = false, startup = false;
     bool channelB = false;
     int tssBits = 5;
+    bool badHeaderCrc = false; // the header CRC sent with its last bit flipped
 };
 
 uint32_t HeaderCrc(bool sync, bool startup, int id, int payloadWords);
