@@ -51,8 +51,10 @@ cJxDlgFlexRaySet::cJxDlgFlexRaySet(_PLUGINCFG *cfg, QWidget *parent) : PluginSet
     m_rate = new QComboBox;
     m_rate->setEditable(true);
     m_rate->addItems({QStringLiteral("2.5"), QStringLiteral("5"), QStringLiteral("10")});
+    m_rate->setMinimumWidth(m_rate->fontMetrics().horizontalAdvance(QStringLiteral("00.00")) + 40);
     rateRow->addWidget(m_rate);
     rateRow->addWidget(new QLabel(tr("Mbps")));
+    rateRow->addSpacing(6);
     rateRow->addWidget(new QLabel(tr("(1 Mbps ~ 20 Mbps)")));
     rateRow->addStretch(1);
     setting->addLayout(rateRow);
