@@ -3,6 +3,8 @@
 // and B; sigrok-cli's flexray decoder on the same captures agrees on every frame's fields; the
 // decoder's edge cases as a table; a refused data check, a rate of 0 and a channel of 200.
 #include "plugins/dec_flexray/tests/FlexRayBus.h"
+#include "common/plugin/PluginExports.h"
+#include "plugins/framework/samples/WaveformSource.h"
 #include "testing/decodehost/PluginHostFixture.h"
 #include "testing/python/RunPython.h"
 #include "testing/sigrok/SigrokCli.h"
@@ -13,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iomanip>
 #include <sstream>
@@ -91,6 +94,36 @@ std::vector<uint8_t> payload(size_t n, uint8_t seed)
         b = seed = uint8_t(seed * 73 + 29);
     return p;
 }
+
+// BP and BM as an oscilloscope records them, one point per capture sample: idle and data 1 with
+// BP at or above BM, data 0 with BM above BP (the pair reads 1 above -30000).
+class PairSource : public WaveformSource
+{
+public:
+    PairSource(const Capture &c, double rate) : m_rate(rate)
+    {
+        uint8_t word[16];
+        for (int64_t i = 0; i <= c.End(); ++i) {
+            c.Sample(i, word);
+            const bool high = (word[0] & 1) != 0;
+            m_bp.push_back(high ? 250000.0 : 150000.0);
+            m_bm.push_back(high ? 250000.0 : 350000.0);
+        }
+    }
+    int64_t TimeToIndex(double seconds) const override { return int64_t(std::floor(seconds * m_rate + 1e-9)); }
+    bool ChannelValid(int32_t channel) const override { return channel == 0 || channel == 1; }
+    int64_t PointCount(int32_t) const override { return int64_t(m_bp.size()); }
+    double PointInterval() const override { return 1.0 / m_rate; }
+    SampleType Type() const override { return SampleType::kDouble; }
+    const void *ChannelData(int32_t channel) const override { return channel == 0 ? m_bp.data() : m_bm.data(); }
+    double Offset(int32_t) const override { return 0; }
+    double Scale(int32_t) const override { return 1; }
+    double Position(int32_t) const override { return 0; }
+
+private:
+    double m_rate;
+    std::vector<double> m_bp, m_bm;
+};
 
 } // namespace
 
@@ -347,5 +380,37 @@ TEST_F(FlexRayDecodeTest, DetectedRatesAreClamped)
         host.Cfg().wDecoderFlags = uint16_t(0x1 | 2 << 1 | 0x20 | 0x40);
         Run(w.ToCapture(), c.rate);
         EXPECT_EQ(host.Cfg().dwHostWord252, c.expected) << c.rate;
+    }
+}
+
+// The BP/BM pair through a waveform source decodes the frames the RxD line gives.
+TEST_F(FlexRayDecodeTest, ScopePairDecodesTheSameFrames)
+{
+    Writer w(8);
+    w.Idle(100);
+    for (int k = 0; k < 3; ++k) {
+        Frame f;
+        f.id = 40 + k;
+        f.payload = payload(size_t(4 * k + 2), uint8_t(k));
+        w.Send(f).Idle(100);
+    }
+    Fixed(1000, false);
+    const std::vector<Record> logic = All(w, 80000000);
+    ASSERT_GT(logic.size(), 50u);
+
+    const Capture capture = w.ToCapture();
+    PairSource source(capture, 80000000.0);
+    uint64_t words[4] = {};
+    host.Bind().SetMsgInfo(kMsgHostValues7, words);
+    host.Cfg().u64Reserved176 = uint64_t(uintptr_t(&source));
+    host.Cfg().wDecoderFlags = uint16_t(0x1 | 0 << 1);
+    host.Cfg().iChannelMap[0] = 0;
+    host.Cfg().iChannelMap[1] = 1;
+    const std::vector<Record> pair = All(w, 80000000);
+    host.Cfg().u64Reserved176 = 0;
+    ASSERT_EQ(pair.size(), logic.size()) << firstDifference(pair, logic);
+    for (size_t i = 0; i < pair.size(); ++i) {
+        EXPECT_EQ(pair[i].first, logic[i].first) << i;
+        EXPECT_LE(std::abs(pair[i].second - logic[i].second), 1) << i;
     }
 }
