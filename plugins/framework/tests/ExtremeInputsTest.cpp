@@ -56,6 +56,19 @@ void j1850Pwm(_PLUGINCFG *cfg)
         cfg->dwSettings[3 + k] = timing[k];
 }
 
+// FlexRay on RxD from line 1, whose short runs hold TSS, FSS and BSS shapes at 1 Mbit/s (a bit
+// a sample at 1 MS/s): with the rate detected, or fixed at 1 Mbit/s.
+void flexRayDetected(_PLUGINCFG *cfg)
+{
+    cfg->iChannelMap[0] = 1;
+}
+void flexRayFixed(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags = uint16_t(0x1 | 2 << 1);
+    cfg->dwSettings[0] = 100u << 16;
+    cfg->iChannelMap[0] = 1;
+}
+
 // Four channels changing at pseudo-random times, channel 0 in pulses a bit time (104 samples)
 // apart: every decoder finds edges, and some of them frames, in it.
 Capture busyCapture()
@@ -212,7 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_qspi", 0, 16, 20},
                                            PluginRow{"dec_mmc", 3, 0, 4},
                                            PluginRow{"dec_can", 0, 0, 4, canRx},
-                                           PluginRow{"dec_j1850", 1, 0, 4}, PluginRow{"dec_j1850", 1, 0, 4, j1850Pwm, "dec_j1850_pwm"}),
+                                           PluginRow{"dec_j1850", 1, 0, 4}, PluginRow{"dec_j1850", 1, 0, 4, j1850Pwm, "dec_j1850_pwm"},
+                                           PluginRow{"dec_flexray", 0, 0, 4, flexRayDetected}, PluginRow{"dec_flexray", 0, 0, 4, flexRayFixed, "dec_flexray_fixed"}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });
