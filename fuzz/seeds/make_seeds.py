@@ -2062,6 +2062,62 @@ def j1850_decoder_seeds():
     }
 
 
+def flexray_frame_bits(frame_id, payload, cycle=0, channel_b=False):
+    """The line levels (1 HIGH) of one FlexRay frame: TSS, FSS, each byte after a BSS, FES."""
+    def crc(bits, width, poly, init):
+        reg = init
+        for b in bits:
+            top = (reg >> (width - 1)) & 1
+            reg = (reg << 1) & ((1 << width) - 1)
+            if top != b:
+                reg ^= poly
+        return reg
+    words = len(payload) // 2
+    hbits = [0, 0] + [(frame_id >> i) & 1 for i in range(10, -1, -1)] + [(words >> i) & 1 for i in range(6, -1, -1)]
+    hcrc = crc(hbits, 11, 0x385, 0x1A)
+    header = [0x20 | ((frame_id >> 8) & 7), frame_id & 0xFF, (words << 1) | ((hcrc >> 10) & 1), (hcrc >> 2) & 0xFF,
+              ((hcrc & 3) << 6) | (cycle & 0x3F)]
+    covered = header + list(payload)
+    fcrc = crc([(b >> i) & 1 for b in covered for i in range(7, -1, -1)], 24, 0x5D6DCB,
+               0xABCDEF if channel_b else 0xFEDCBA)
+    levels = [0] * 5 + [1]
+    for byte in covered + [fcrc >> 16, (fcrc >> 8) & 0xFF, fcrc & 0xFF]:
+        levels += [1, 0] + [(byte >> i) & 1 for i in range(7, -1, -1)]
+    return levels + [0, 1]
+
+
+def flexray_capture(frames, spb=8, enable=False):
+    """One byte per sample, bit 0 the FlexRay line (idle HIGH), bit 1 an enable line low during
+    each frame; 100 idle bits around every frame."""
+    samples = []
+    for frame_id, payload, cycle, channel_b in frames:
+        samples += [3] * (100 * spb)
+        for level in flexray_frame_bits(frame_id, payload, cycle, channel_b):
+            samples += [level | (0 if enable else 2)] * spb
+    samples += [3] * (100 * spb)
+    return bytes(samples)
+
+
+def flexray_decoder_seeds():
+    """dec_flexray: its DefaultSettings words (RxD, detected rate) over frames at 10 Mbit/s
+    (10 MS/s: a bit a sample); a fixed 5 Mbit/s on TxD with TxEN at 100 MS/s; channel B; the
+    oscilloscope source without a waveform source; a cut frame."""
+    colours = [0x76543210, 0xFEDCBA98]
+    frames = [(5, [1, 2], 3, False), (300, list(range(16)), 63, False), (7, [], 0, False)]
+    ten = flexray_capture(frames, spb=1)
+    tx = flexray_capture(frames, spb=20, enable=True)
+    b = flexray_capture([(9, [0xAA, 0x55], 1, True)], spb=1)
+    one = dict(inputs=2, channel_map=(0, 1, 0, 0), rate=2)
+    return {
+        'defaults': decoder_seed(ten, settings=[0] + colours, decoder_flags=37, **one),
+        'tx-enable-fixed': decoder_seed(tx, settings=[500 << 16 | 0x20] + colours, decoder_flags=0x1 | 1 << 1 | 0x40,
+                                        inputs=2, channel_map=(0, 1, 0, 0), rate=3),
+        'channel-b': decoder_seed(b, settings=[1000 << 16] + colours, decoder_flags=0x1 | 2 << 1 | 0x10, **one),
+        'scope-pair': decoder_seed(ten, settings=[1000 << 16] + colours, decoder_flags=0x1, **one),
+        'cut-frame': decoder_seed(ten[:900], settings=[1000 << 16] + colours, decoder_flags=0x1 | 2 << 1, **one),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2097,6 +2153,7 @@ DECODER_SEEDS = {
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
     'dec_j1850': j1850_decoder_seeds,
+    'dec_flexray': flexray_decoder_seeds,
 }
 
 
