@@ -200,6 +200,8 @@ TEST_F(FlexRayDecodeTest, SigrokAgrees)
                 f.id = 5 + 100 * k;
                 f.payload = payload(size_t(2 + 4 * k), uint8_t(k));
                 f.cycle = 10 + k;
+                f.sync = k == 1;
+                f.startup = k == 2;
                 f.channelB = channelB;
                 w.Send(f).Idle(100);
             }
@@ -232,13 +234,19 @@ TEST_F(FlexRayDecodeTest, SigrokAgrees)
                     myData.push_back(ours[i].second);
                     break;
                 case 6: mine << QString("Frame CRC: 0x%1 (%2)").arg(v, 0, 16).arg(code & 0x8000 ? "bad" : "OK").toUpper(); break;
-                case 20: case 21: case 22: case 23: case 24: break;
+                case 20: mine << QString("Reserved bit: %1").arg(v); break;
+                case 21: mine << QString("Payload preamble indicator: %1").arg(v); break;
+                case 22: break;
+                case 23: mine << QString("Sync frame indicator: %1").arg(v); break;
+                case 24: mine << QString("Startup frame indicator: %1").arg(v); break;
                 default: continue;
                 }
                 ++i; // the value record
             }
             for (const SigrokAnnotation &a : theirs.annotations) {
-                if (a.text.startsWith("Frame ID") || a.text.startsWith("Payload length") || a.text.startsWith("Cycle:"))
+                if (a.text.startsWith("Frame ID") || a.text.startsWith("Payload length") || a.text.startsWith("Cycle:") ||
+                    a.text.startsWith("Reserved bit") || a.text.startsWith("Payload preamble") ||
+                    a.text.startsWith("Sync frame") || a.text.startsWith("Startup frame"))
                     sig << a.text;
                 else if (a.text.startsWith("Header CRC") || a.text.startsWith("Frame CRC"))
                     sig << a.text.toUpper();
