@@ -32,27 +32,6 @@ const Row kRows[9] = {
 
 } // namespace
 
-namespace FlexRay {
-
-int cFRDigital::Step()
-{
-    const int data = *m_data;
-    if (data != m_curLevel) {
-        m_runLevel = m_curLevel;
-        m_runStart = m_curStart;
-        m_curLevel = data;
-        m_curStart = *m_position;
-    }
-    if (m_useEnable) {
-        m_enableWasHigh = m_enableLevel != 0;
-        m_enableLevel = *m_enable;
-    } else {
-        m_enableWasHigh = false;
-    }
-    return m_runLevel;
-}
-
-} // namespace FlexRay
 
 int64_t cFRDecoder::PublishRecords(_PLUGINCFG *cfg, bool decoded)
 {

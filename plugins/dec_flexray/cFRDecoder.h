@@ -37,7 +37,7 @@ public:
     virtual bool EnableWasHigh() const = 0;
 };
 
-class cFRDigital : public cFlexRaySignal
+class cFRDigital final : public cFlexRaySignal
 {
 public:
     void Bind(const int *data, const int *enable, const int64_t *position)
@@ -53,7 +53,23 @@ public:
         m_runStart = m_curStart = position;
         m_useEnable = useEnable;
     }
-    int Step() override;
+    int Step() override
+    {
+        const int data = *m_data;
+        if (data != m_curLevel) {
+            m_runLevel = m_curLevel;
+            m_runStart = m_curStart;
+            m_curLevel = data;
+            m_curStart = *m_position;
+        }
+        if (m_useEnable) {
+            m_enableWasHigh = m_enableLevel != 0;
+            m_enableLevel = *m_enable;
+        } else {
+            m_enableWasHigh = false;
+        }
+        return m_runLevel;
+    }
     bool EnableWasHigh() const override { return m_enableWasHigh; }
     int64_t RunStart() const { return m_runStart; }
     int64_t RunLength() const { return *m_position - m_runStart; }
