@@ -2390,6 +2390,147 @@ def mmc_decoder_seeds():
     }
 
 
+def j1850_crc(data):
+    crc = 0xFF
+    for b in data:
+        crc ^= b
+        for _ in range(8):
+            crc = ((crc << 1) ^ 0x1D) & 0xFF if crc & 0x80 else (crc << 1) & 0xFF
+    return crc ^ 0xFF
+
+
+def j1850_vpw_capture(frames, per_us=1):
+    """One byte per sample, bit 0 the J1850 line (passive low): VPW frames, each (bytes, response
+    bytes or None, short NB) with its CRC bytes, a gap of 400 us after each."""
+    samples = [0] * (500 * per_us)
+
+    def pulse(level, us):
+        samples.extend([level] * (us * per_us))
+
+    for data, response, short_nb in frames:
+        pulse(1, 200)
+        active = 0
+        for byte in list(data) + [j1850_crc(data)]:
+            for b in range(7, -1, -1):
+                one = (byte >> b) & 1
+                pulse(active, 64 if (one if active else not one) else 128)
+                active ^= 1
+        if response is not None:
+            pulse(0, 200)
+            pulse(1, 64 if short_nb else 128)
+            active = 0
+            for byte in list(response) + [j1850_crc(response)]:
+                for b in range(7, -1, -1):
+                    one = (byte >> b) & 1
+                    pulse(active, 64 if (one if active else not one) else 128)
+                    active ^= 1
+        pulse(0, 400)
+    return bytes(samples)
+
+
+def j1850_pwm_capture(frames, per_us=1):
+    """One byte per sample, bit 0 the J1850 line (passive low): PWM frames, each (bytes, response
+    bytes or None) with their CRC bytes; 24 us cells, a 48 us SOF, the response 48 us after the
+    last bit began, 120 us of passive line after each frame."""
+    samples = [0] * (500 * per_us)
+
+    def cell(active_us, cell_us):
+        samples.extend([1] * (active_us * per_us))
+        samples.extend([0] * ((cell_us - active_us) * per_us))
+
+    def send(data, last):
+        bits = [(byte >> b) & 1 for byte in data for b in range(7, -1, -1)]
+        for i, one in enumerate(bits):
+            cell(8 if one else 16, last if i + 1 == len(bits) else 24)
+
+    for data, response in frames:
+        cell(32, 48)
+        if response is None:
+            send(list(data) + [j1850_crc(data)], 120)
+        else:
+            send(list(data) + [j1850_crc(data)], 48)
+            send(list(response) + [j1850_crc(response)], 120)
+    samples.extend([0] * (200 * per_us))
+    return bytes(samples)
+
+
+def j1850_decoder_seeds():
+    """dec_j1850: its DefaultSettings words (VPW, GM) over VPW frames with and without a response
+    and both NB widths; the PWM block (the method bit and nine timing words) over PWM frames with a
+    response; a block whose manufacturer word is -1 (no row); LSB first on an inverted line."""
+    vpw_timing = [64000, 128000, 200000, 280000, 300000, 300000]
+    pwm_timing = [8000, 16000, 24000, 48000, 72000, 96000, 32000, 40000, 120000]
+    colours = 0xF05943A6
+    vpw = j1850_vpw_capture([([0x68, 0x6A, 0xF1, 0x01, 0x00], None, True),
+                             ([0x68, 0x6A, 0xF1, 0x01, 0x0D], [0x10, 0x41], True),
+                             ([0x48, 0x6B, 0x10], [0x22], False)])
+    pwm = j1850_pwm_capture([([0x61, 0x6A, 0xF1, 0x01, 0x00], None), ([0x61, 0x6A, 0xF1], [0x41, 0x00])])
+    one = dict(inputs=1, channel_map=(0, 0, 0, 0), decoder_flags=0x01, rate=1)
+    return {
+        'defaults-vpw': decoder_seed(vpw, settings=[colours, 0, 0] + vpw_timing, **one),
+        'pwm': decoder_seed(pwm, settings=[colours, 0x200, 0] + pwm_timing, **one),
+        'manufacturer-minus-one': decoder_seed(vpw, settings=[colours, 0, 0xFFFFFFFF] + vpw_timing, **one),
+        'lsb-inverted': decoder_seed(bytes(b ^ 1 for b in vpw), settings=[colours, 0x500, 1] + vpw_timing, **one),
+        'cut-frame': decoder_seed(vpw[:3000], settings=[colours, 0, 0] + vpw_timing, **one),
+    }
+
+
+def flexray_frame_bits(frame_id, payload, cycle=0, channel_b=False):
+    """The line levels (1 HIGH) of one FlexRay frame: TSS, FSS, each byte after a BSS, FES."""
+    def crc(bits, width, poly, init):
+        reg = init
+        for b in bits:
+            top = (reg >> (width - 1)) & 1
+            reg = (reg << 1) & ((1 << width) - 1)
+            if top != b:
+                reg ^= poly
+        return reg
+    words = len(payload) // 2
+    hbits = [0, 0] + [(frame_id >> i) & 1 for i in range(10, -1, -1)] + [(words >> i) & 1 for i in range(6, -1, -1)]
+    hcrc = crc(hbits, 11, 0x385, 0x1A)
+    header = [0x20 | ((frame_id >> 8) & 7), frame_id & 0xFF, (words << 1) | ((hcrc >> 10) & 1), (hcrc >> 2) & 0xFF,
+              ((hcrc & 3) << 6) | (cycle & 0x3F)]
+    covered = header + list(payload)
+    fcrc = crc([(b >> i) & 1 for b in covered for i in range(7, -1, -1)], 24, 0x5D6DCB,
+               0xABCDEF if channel_b else 0xFEDCBA)
+    levels = [0] * 5 + [1]
+    for byte in covered + [fcrc >> 16, (fcrc >> 8) & 0xFF, fcrc & 0xFF]:
+        levels += [1, 0] + [(byte >> i) & 1 for i in range(7, -1, -1)]
+    return levels + [0, 1]
+
+
+def flexray_capture(frames, spb=8, enable=False):
+    """One byte per sample, bit 0 the FlexRay line (idle HIGH), bit 1 an enable line low during
+    each frame; 100 idle bits around every frame."""
+    samples = []
+    for frame_id, payload, cycle, channel_b in frames:
+        samples += [3] * (100 * spb)
+        for level in flexray_frame_bits(frame_id, payload, cycle, channel_b):
+            samples += [level | (0 if enable else 2)] * spb
+    samples += [3] * (100 * spb)
+    return bytes(samples)
+
+
+def flexray_decoder_seeds():
+    """dec_flexray: its DefaultSettings words (RxD, detected rate) over frames at 10 Mbit/s
+    (10 MS/s: a bit a sample); a fixed 5 Mbit/s on TxD with TxEN at 100 MS/s; channel B; the
+    oscilloscope source without a waveform source; a cut frame."""
+    colours = [0x76543210, 0xFEDCBA98]
+    frames = [(5, [1, 2], 3, False), (300, list(range(16)), 63, False), (7, [], 0, False)]
+    ten = flexray_capture(frames, spb=1)
+    tx = flexray_capture(frames, spb=20, enable=True)
+    b = flexray_capture([(9, [0xAA, 0x55], 1, True)], spb=1)
+    one = dict(inputs=2, channel_map=(0, 1, 0, 0), rate=2)
+    return {
+        'defaults': decoder_seed(ten, settings=[0] + colours, decoder_flags=37, **one),
+        'tx-enable-fixed': decoder_seed(tx, settings=[500 << 16 | 0x20] + colours, decoder_flags=0x1 | 1 << 1 | 0x40,
+                                        inputs=2, channel_map=(0, 1, 0, 0), rate=3),
+        'channel-b': decoder_seed(b, settings=[1000 << 16] + colours, decoder_flags=0x1 | 2 << 1 | 0x10, **one),
+        'scope-pair': decoder_seed(ten, settings=[1000 << 16] + colours, decoder_flags=0x1, **one),
+        'cut-frame': decoder_seed(ten[:900], settings=[1000 << 16] + colours, decoder_flags=0x1 | 2 << 1, **one),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2433,6 +2574,8 @@ DECODER_SEEDS = {
     'dec_ulpi': ulpi_decoder_seeds,
     'dec_i2ceeprom': i2ceeprom_decoder_seeds,
     'dec_spi_nand': spi_nand_decoder_seeds,
+    'dec_j1850': j1850_decoder_seeds,
+    'dec_flexray': flexray_decoder_seeds,
 }
 
 

@@ -18,7 +18,9 @@ ColourPickerGrid::ColourPickerGrid(const QStringList &names, int columns, int hi
         // plug-in's code once the host unloads it.
         auto *picker = new CColorPicker(this);
         if (i < names.size()) {
-            grid->addWidget(new QLabel(names[i]), i / columns, (i % columns) * 2);
+            auto *label = new QLabel(names[i]);
+            grid->addWidget(label, i / columns, (i % columns) * 2);
+            m_labels.push_back(label);
             grid->addWidget(picker, i / columns, (i % columns) * 2 + 1);
         } else {
             picker->hide();

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CColorPicker;
+class QLabel;
 
 class ColourPickerGrid : public QWidget
 {
@@ -19,6 +20,11 @@ public:
 
     int Count() const { return int(m_pickers.size()); }
     CColorPicker *Picker(int index) const { return m_pickers[size_t(index)]; }
+    // The name beside a shown picker; null for a hidden one.
+    QLabel *Label(int index) const
+    {
+        return index >= 0 && size_t(index) < m_labels.size() ? m_labels[size_t(index)] : nullptr;
+    }
     // Fills every picker with the 16 colours.
     void InitItems();
     void SetIndex(int picker, int colour);
@@ -27,4 +33,5 @@ public:
 
 private:
     std::vector<CColorPicker *> m_pickers;
+    std::vector<QLabel *> m_labels;
 };

@@ -19,6 +19,7 @@ struct PluginRow {
     int fromShift;     // its "from" selector (4 bits), 2 = cursor A
     int toShift;       // its "to" selector (4 bits), 3 = cursor B
     void (*setup)(_PLUGINCFG *) = nullptr; // settings beyond the defaults
+    const char *caseName = nullptr;        // the case's name when a plug-in has two rows
 };
 
 // IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
@@ -52,6 +53,26 @@ void swimOnChannel1(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = 1;
     cfg->iChannelMap[1] = 0;
+// J1850 in PWM: the method bit and the PWM timing words (ns).
+void j1850Pwm(_PLUGINCFG *cfg)
+{
+    static const uint32_t timing[9] = {8000, 16000, 24000, 48000, 72000, 96000, 32000, 40000, 120000};
+    cfg->dwSettings[1] |= 0x200;
+    for (int k = 0; k < 9; ++k)
+        cfg->dwSettings[3 + k] = timing[k];
+}
+
+// FlexRay on RxD from line 1, whose short runs hold TSS, FSS and BSS shapes at 1 Mbit/s (a bit
+// a sample at 1 MS/s): with the rate detected, or fixed at 1 Mbit/s.
+void flexRayDetected(_PLUGINCFG *cfg)
+{
+    cfg->iChannelMap[0] = 1;
+}
+void flexRayFixed(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags = uint16_t(0x1 | 2 << 1);
+    cfg->dwSettings[0] = 100u << 16;
+    cfg->iChannelMap[0] = 1;
 }
 
 // Four channels changing at pseudo-random times, channel 0 in pulses a bit time (104 samples)
@@ -218,8 +239,12 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_qi", 1, 0, 4},
                                            PluginRow{"dec_ulpi", 0, 4, 0},
                                            PluginRow{"dec_i2ceeprom", 0, 0, 4},
-                                           PluginRow{"dec_spi_nand", 1, 0, 4}),
-                         [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
+                                           PluginRow{"dec_spi_nand", 1, 0, 4},
+                                           PluginRow{"dec_j1850", 1, 0, 4}, PluginRow{"dec_j1850", 1, 0, 4, j1850Pwm, "dec_j1850_pwm"},
+                                           PluginRow{"dec_flexray", 0, 0, 4, flexRayDetected}, PluginRow{"dec_flexray", 0, 0, 4, flexRayFixed, "dec_flexray_fixed"}),
+                         [](const ::testing::TestParamInfo<PluginRow> &info) {
+                             return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
+                         });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value
 // when the sample rate makes more of them than the word holds.

@@ -111,5 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_qi", QStringList{"GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_ulpi", {"GetDisplayName"}},
                       ExportRow{"dec_i2ceeprom", {"SearchPattern"}},
-                      ExportRow{"dec_spi_nand", {"GetQuickSetInfo"}}),
+                      ExportRow{"dec_spi_nand", {"GetQuickSetInfo"}},
+                      ExportRow{"dec_j1850", QStringList{"GetDisplayName"} + kStreams},
+                      ExportRow{"dec_flexray", QStringList{"GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
