@@ -1977,6 +1977,26 @@ def mmc_decoder_seeds():
     }
 
 
+def seven_segment_capture(steps, hold=6):
+    """One byte per sample, bit k the line of segment A + k, bit 7 the point: each step's line
+    word held for `hold` samples."""
+    return b''.join(bytes([word]) * hold for word in steps)
+
+
+def seven_segment_decoder_seeds():
+    # DefaultSettings: type word 0 (common cathode), range word 0, colour word 1; A-G on 0-6.
+    shapes = [0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71]
+    lines = seven_segment_capture([0] + [s | (0x80 if i % 3 == 0 else 0) for i, s in enumerate(shapes)] +
+                                  [0x4E, 0x41, 0x3F, 0xBF, 0x3F, 0])
+    anode = bytes(0xFF ^ b for b in lines)
+    return {
+        'defaults': decoder_seed(lines, settings=[0, 0, 1], inputs=7, decoder_flags=0x01, rate=1,
+                                 channel_map=(0, 1, 2, 3)),
+        'point-anode-cursors': decoder_seed(anode, settings=[1, 0x42, 5], inputs=8, decoder_flags=0x03, rate=1,
+                                            channel_map=(0, 1, 2, 3), cursors=(0, 10, 30, 60, 80, 90)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2011,6 +2031,7 @@ DECODER_SEEDS = {
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
+    'dec_7segment': seven_segment_decoder_seeds,
 }
 
 

@@ -1,0 +1,63 @@
+// The peripheral-line decoders (seven-segment display, Wiegand) as the analyser runs them: each
+// plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
+// generated capture through LaDecodeHandler gives the records the test host gets from the same
+// plug-in on the same samples.
+#include "core/decode/tests/DecodeHostFixture.h"
+#include "core/decode/tests/RawCapture.h"
+
+#include "plugins/dec_7segment/tests/SegmentLines.h"
+#include "testing/decodehost/DecodeHost.h"
+
+#include <functional>
+
+namespace {
+
+struct LineCase {
+    const char *plugin;
+    uint64_t rate;
+    std::function<Capture()> build;
+};
+
+class PeripheralLinesDecodeTest : public DecodeHostTest
+{
+};
+
+} // namespace
+
+TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
+{
+    const LineCase cases[] = {
+        {"dec_7segment", 1000000,
+         [] {
+             SegmentLines::Digits d;
+             for (uint8_t lit : {0x00, 0x3F, 0x06, 0x5B, 0x41, 0x4F, 0x66, 0x00})
+                 d.Hold(lit, 25);
+             return d.ToCapture();
+         }},
+    };
+    for (const LineCase &c : cases) {
+        SCOPED_TRACE(c.plugin);
+        const Capture capture = c.build();
+        DecodeHost reference;
+        ASSERT_TRUE(reference.Load(ShippedPluginPath(c.plugin))) << reference.Error().toStdString();
+        ASSERT_TRUE(reference.DefaultSettings());
+        reference.SetCapture(&capture, c.rate);
+        const int n = reference.Analysis();
+        ASSERT_GT(n, 0);
+
+        const auto lists = CaptureFromRaw(capture.ToRaw(2), 2, c.rate, false);
+        LaDecodeHandler h;
+        Wire(h);
+        h.SetDecodeData(lists.get(), nullptr, false, c.rate, 0, 0);
+        h.SetDecodeName(ShippedPluginPath(c.plugin));
+        h.DefaultSetting();
+        ASSERT_TRUE(h.StartDecode());
+        ASSERT_TRUE(WaitIdle(h));
+        ASSERT_TRUE(h.IsReady());
+        ASSERT_EQ(h.RecordCount(), n);
+        ASSERT_NE(h.RecordCodes(), nullptr);
+        const std::vector<uint32_t> got(h.RecordCodes(), h.RecordCodes() + h.RecordCount());
+        const std::vector<uint32_t> want(reference.Codes().begin(), reference.Codes().begin() + n);
+        EXPECT_EQ(got, want);
+    }
+}
