@@ -1997,6 +1997,28 @@ def seven_segment_decoder_seeds():
     }
 
 
+def wiegand_capture(frames, per_us=1, pulse_us=100, gap_us=1000, idle_us=3000):
+    """One byte per sample, bit 0 Data 0 and bit 1 Data 1 (both resting high): each frame's bits
+    ('0'/'1') a low pulse on their line, gap_us apart, idle_us of idle before and after."""
+    samples = bytearray([3] * (idle_us * per_us))
+    for bits in frames:
+        for i, b in enumerate(bits):
+            samples += bytes([2 if b == '0' else 1]) * (pulse_us * per_us)
+            samples += bytes([3]) * ((gap_us if i + 1 < len(bits) else idle_us) * per_us)
+    return bytes(samples)
+
+
+def wiegand_decoder_seeds():
+    # DefaultSettings: range word 0, colour word 0x10, word 2 zero; Data 0 and Data 1 on 0 and 1.
+    frames = ['00001001000110100010101100', '1' * 35, '0110', '1']
+    lines = wiegand_capture(frames, pulse_us=100, gap_us=200, idle_us=2600)
+    return {
+        'defaults': decoder_seed(lines, settings=[0, 0x10, 0], inputs=2, decoder_flags=0x01, rate=1),
+        'cursor-range-cut-off': decoder_seed(lines[:-2000] + bytes([0]) * 300, settings=[0x32, 0x92, 0], inputs=2,
+                                             decoder_flags=0x01, rate=1, cursors=(0, 100, 4000, 20000, 40, 50)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2032,6 +2054,7 @@ DECODER_SEEDS = {
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
     'dec_7segment': seven_segment_decoder_seeds,
+    'dec_wiegand': wiegand_decoder_seeds,
 }
 
 

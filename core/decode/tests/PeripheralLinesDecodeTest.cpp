@@ -6,6 +6,7 @@
 #include "core/decode/tests/RawCapture.h"
 
 #include "plugins/dec_7segment/tests/SegmentLines.h"
+#include "plugins/dec_wiegand/tests/WiegandLines.h"
 #include "testing/decodehost/DecodeHost.h"
 
 #include <functional>
@@ -33,6 +34,12 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              for (uint8_t lit : {0x00, 0x3F, 0x06, 0x5B, 0x41, 0x4F, 0x66, 0x00})
                  d.Hold(lit, 25);
              return d.ToCapture();
+         }},
+        {"dec_wiegand", 1000000,
+         [] {
+             WiegandLines::Lines l(1000000);
+             l.Idle(3000000).Frame(WiegandLines::Lines::Frame26(0x12, 0x3456)).Idle(3000000).Frame("101").Idle(1000000);
+             return l.ToCapture();
          }},
     };
     for (const LineCase &c : cases) {
