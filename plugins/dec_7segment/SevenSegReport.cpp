@@ -34,20 +34,39 @@ void VoSevenSeg::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
     if (n == 0)
         return;
     const bool point = PointDecoded(cfg);
+    // A line's cells, made once a report: the segment states, the point and the value of each of
+    // the 32 digit codes, set as one run.
+    ReportWriter::LineCell bit[2], value[32];
+    char valueText[32][3];
+    bit[0].Make("0", 1);
+    bit[1].Make("1", 1);
+    const ReportWriter::LineCell *line[32][9];
+    for (int c = 0; c < 32; ++c) {
+        const SegmentPattern &shape = kSegmentPatternTable[c % 16];
+        char *text = valueText[c];
+        text[0] = shape.character;
+        text[1] = c >= 16 ? '.' : '\0';
+        text[2] = '\0';
+        value[c].Make(text, c >= 16 ? 2 : 1);
+        for (int k = 0; k < kSegments; ++k)
+            line[c][k] = &bit[(shape.lit >> k) & 1];
+        line[c][7] = &bit[c >= 16 ? 1 : 0];
+        line[c][8] = &value[c];
+    }
     ProgressGate progress = ProgressGate::Records(cfg, n, 750);
     ReportWalk::ForEachRecord(cfg, 0, [&] { return codes.Count(); }, [&](int64_t i) {
         progress.At(i);
         const uint32_t code = codes.Get(i);
         if (code > 31)
             return true;
-        const SegmentPattern &shape = kSegmentPatternTable[code % 16];
         w.SetClock(positions.Get(i));
-        for (int k = 0; k < kSegments; ++k)
-            w.SetColumnPlain(k, (shape.lit >> k) & 1 ? "1" : "0", 1);
-        if (point)
-            w.SetColumnPlain(7, code >= 16 ? "1" : "0", 1);
-        const char value[3] = {shape.character, code >= 16 ? '.' : '\0', '\0'};
-        w.SetColumnPlain(8, value, code >= 16 ? 2 : 1);
+        // Without the point its column stays empty.
+        if (point) {
+            w.SetColumnsLineCells(0, 9, line[code]);
+        } else {
+            w.SetColumnsLineCells(0, kSegments, line[code]);
+            w.SetColumnPlain(8, valueText[code], code >= 16 ? 2 : 1);
+        }
         w.FlushLine();
         return true;
     });
