@@ -2019,6 +2019,34 @@ def wiegand_decoder_seeds():
     }
 
 
+def sgpio_capture(cycles, half=3):
+    """One byte per sample, bit 0 SClock, bit 1 SLoad, bit 2 SDataOut, bit 3 SDataIn: each cycle
+    (load, out, in) sets the lines, raises SClock a sample later and lowers it `half` after."""
+    samples = bytearray([0] * 4)
+    for load, out, din in cycles:
+        lines = (load << 1) | (out << 2) | (din << 3)
+        samples += bytes([lines]) + bytes([lines | 1]) * half + bytes([lines]) * half
+    return bytes(samples + bytearray([0] * 8))
+
+
+def sgpio_decoder_seeds():
+    # DefaultSettings: range word 0 (both lines), colour word 0x413, mode word 0x1410.
+    framing = [(0, 0, 0)] * 5 + [(1, 0, 0)]
+    stream = [((0xB >> i) & 1 if i < 4 else int(i == 11), (i * 5) % 3 == 0, i % 2) for i in range(12)]
+    drives = sgpio_capture(framing + stream * 3 + [(0, 1, 1)] * 2)
+    words = [(1, 1, 0)] + [(0, (0x5A >> (7 - b)) & 1, (0xC3 >> (7 - b)) & 1) for b in range(1, 8)]
+    packets = sgpio_capture([(0, 0, 0)] * 2 + (words * 3) + words[:5])
+    return {
+        'driver-defaults': decoder_seed(drives, settings=[0, 0x413, 0x1410], inputs=4, decoder_flags=0x01, rate=1),
+        'driver-datain-msb': decoder_seed(drives, settings=[0x1200, 0x403, 0x1510], inputs=3, decoder_flags=0x01,
+                                          rate=1, channel_map=(0, 1, 3, 3)),
+        'user-8bit-both': decoder_seed(packets, settings=[0x300, 0x413, 0x3208], inputs=4, decoder_flags=0x01,
+                                       rate=1),
+        'user-16bit-cursors': decoder_seed(packets, settings=[0x142, 0x413, 0x1610], inputs=3, decoder_flags=0x01,
+                                           rate=1, cursors=(0, 10, 40, 70, 80, 90)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2055,6 +2083,7 @@ DECODER_SEEDS = {
     'dec_can': can_decoder_seeds,
     'dec_7segment': seven_segment_decoder_seeds,
     'dec_wiegand': wiegand_decoder_seeds,
+    'dec_sgpio': sgpio_decoder_seeds,
 }
 
 

@@ -1,4 +1,4 @@
-// The peripheral-line decoders (seven-segment display, Wiegand) as the analyser runs them: each
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO) as the analyser runs them: each
 // plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
 // generated capture through LaDecodeHandler gives the records the test host gets from the same
 // plug-in on the same samples.
@@ -6,6 +6,7 @@
 #include "core/decode/tests/RawCapture.h"
 
 #include "plugins/dec_7segment/tests/SegmentLines.h"
+#include "plugins/dec_sgpio/tests/SgpioBus.h"
 #include "plugins/dec_wiegand/tests/WiegandLines.h"
 #include "testing/decodehost/DecodeHost.h"
 
@@ -40,6 +41,12 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              WiegandLines::Lines l(1000000);
              l.Idle(3000000).Frame(WiegandLines::Lines::Frame26(0x12, 0x3456)).Idle(3000000).Frame("101").Idle(1000000);
              return l.ToCapture();
+         }},
+        {"dec_sgpio", 1000000,
+         [] {
+             SgpioBus::Bus b;
+             b.Quiet(5).Bit(true, false, false).Stream({{1, 2}, {3, 4}, {5, 6}, {7, 0}}, 0x5, {11});
+             return b.ToCapture();
          }},
     };
     for (const LineCase &c : cases) {

@@ -24,6 +24,12 @@ public:
     // indexes of `loadHigh` (from 4 on; the last of them the end marker); the bits past the
     // drives' end up to the last of them are 0.
     Bus &Stream(const std::vector<std::pair<uint8_t, uint8_t>> &drives, uint8_t vendor, std::vector<int> loadHigh);
+    // The clock stopped for `samples` samples, the lines as they are.
+    Bus &Pause(int64_t samples)
+    {
+        m_t += samples;
+        return *this;
+    }
     // SLoad's level on the cycles of Quiet.
     Bus &IdleLoad(bool level)
     {

@@ -103,5 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_qspi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_mmc", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_can", QStringList{"GetDisplayName"} + kSpiScopeAndSdk + kStreams},
-                      ExportRow{"dec_7segment", kStreams}, ExportRow{"dec_wiegand", kStreams}),
+                      ExportRow{"dec_7segment", kStreams}, ExportRow{"dec_wiegand", kStreams},
+                      ExportRow{"dec_sgpio", kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
