@@ -11,6 +11,8 @@
 #include "plugins/framework/samples/ProgressGate.h"
 
 #include <cstdio>
+#include <cstring>
+#include <string>
 #include <vector>
 
 namespace Sgpio {
@@ -69,13 +71,37 @@ bool VoSGPIO::ReportDrivers(ReportWriter &w)
     static const char *const kClear[3] = {"No Activity", "No locate", "OK"};
     const bool outOn = m_lines & 1;
     const int clearPair = outColour == 0 ? 4 : 3;
-    auto bits = [&](int column, uint32_t v) {
-        for (int k = 0; k < 3; ++k) {
-            const bool set = (v >> k) & 1;
-            w.SetColumnText(column + k, set ? kSet[k] : kClear[k]);
-            w.SetColumnColor(column + k, set ? 1 : clearPair);
-        }
+    // The six bit texts as kept cells, and the three cells of each of the eight triplets.
+    ReportWriter::LineCell bitCell[3][2];
+    bool kept = true;
+    for (int k = 0; k < 3; ++k) {
+        kept = bitCell[k][0].Make(kClear[k], int(std::strlen(kClear[k]))) && kept;
+        kept = bitCell[k][1].Make(kSet[k], int(std::strlen(kSet[k]))) && kept;
+    }
+    const ReportWriter::LineCell *triplet[8][3];
+    for (uint32_t v = 0; v < 8; ++v)
+        for (int k = 0; k < 3; ++k)
+            triplet[v][k] = &bitCell[k][(v >> k) & 1];
+    // A line's drive bits (one or both triplets from `column` on) as one run of kept cells; the
+    // writer reads the run when the line is written, so it lives as long as the pass.
+    const ReportWriter::LineCell *run[6];
+    auto bits = [&](int column, uint32_t first, int triplets, uint32_t second) {
+        const uint32_t v[2] = {first, second};
+        for (int t = 0; t < triplets; ++t)
+            for (int k = 0; k < 3; ++k)
+                run[3 * t + k] = triplet[v[t]][k];
+        if (!kept || !w.SetColumnsLineCells(column, 3 * triplets, run))
+            for (int t = 0; t < triplets; ++t)
+                for (int k = 0; k < 3; ++k)
+                    w.SetColumnText(column + 3 * t + k, (v[t] >> k) & 1 ? kSet[k] : kClear[k]);
+        for (int t = 0; t < triplets; ++t)
+            for (int k = 0; k < 3; ++k)
+                w.SetColumnColor(column + 3 * t + k, (v[t] >> k) & 1 ? 1 : clearPair);
     };
+    // "Device n" of the usual drive numbers, made once a report.
+    std::vector<std::string> deviceText(64);
+    for (size_t d = 0; d < deviceText.size(); ++d)
+        deviceText[d] = "Device " + std::to_string(d);
     const int64_t step = n >= 1000 ? 4 * (n / 1000) : 0;
     ReportWalk::ForEachRecord(cfg, 0, [&] { return codes.Count(); }, [&](int64_t i) {
         if (step != 0) {
@@ -91,12 +117,11 @@ bool VoSGPIO::ReportDrivers(ReportWriter &w)
         }
         if (code & kDrive) {
             w.SetClock(positions.Get(i));
-            bits(outOn ? 2 : 1, code & 7);
-            if (m_lines == 3)
-                bits(5, (code >> 4) & 7);
-            char device[32];
-            std::snprintf(device, sizeof device, "Device %u", (code >> 12) & 0xFFFF);
-            w.SetColumnText(0, device);
+            // With both lines bits 4-6 follow in columns 5-7.
+            bits(outOn ? 2 : 1, code & 7, m_lines == 3 ? 2 : 1, (code >> 4) & 7);
+            const uint32_t d = (code >> 12) & 0xFFFF;
+            const std::string device = d < deviceText.size() ? deviceText[d] : "Device " + std::to_string(d);
+            w.SetColumnPlain(0, device.c_str(), int(device.size()));
             w.FlushLine();
         }
         return true;
