@@ -2047,6 +2047,57 @@ def sgpio_decoder_seeds():
     }
 
 
+def ps2_capture(frames, half_us=40):
+    """One byte per sample at 1 MS/s, bit 0 CLK and bit 1 DATA (both resting high): each frame
+    ('D', byte) a device frame read on falling edges, ('H', byte) a host request (the clock held
+    low 110 us) clocked in on rising edges with the device's acknowledge; 1 ms of idle after it."""
+    samples = bytearray([3] * 200)
+
+    def hold(clk, data, us):
+        samples.extend([clk | (data << 1)] * us)
+
+    for kind, byte in frames:
+        bits = [(byte >> b) & 1 for b in range(8)]
+        parity = 1 - (sum(bits) % 2)
+        if kind == 'D':
+            for bit in [0] + bits + [parity, 1]:
+                hold(1, bit, half_us // 2)
+                hold(0, bit, half_us)
+                hold(1, bit, half_us // 2)
+        else:
+            hold(0, 1, 100)
+            hold(0, 0, 10)
+            previous = 0
+            for bit in bits + [parity, 1]:
+                hold(1, previous, half_us // 2)
+                hold(0, previous, half_us // 4)
+                hold(0, bit, half_us - half_us // 4)
+                hold(1, bit, half_us // 2)
+                previous = bit
+            hold(1, 0, half_us // 2)
+            hold(0, 0, half_us)
+            hold(1, 0, half_us // 4)
+        hold(1, 1, 1000)
+    return bytes(samples)
+
+
+def ps2_decoder_seeds():
+    # DefaultSettings: version 0xa000, settings word 0x240046 (Other mode, scan code set 3).
+    keyboard = ps2_capture([('D', 0xaa), ('H', 0xf0), ('D', 0xfa), ('H', 0x02), ('D', 0xfa), ('D', 0x1c),
+                            ('D', 0xf0), ('D', 0x1c), ('H', 0xed), ('D', 0xfa), ('H', 0x07), ('D', 0xfa),
+                            ('H', 0xff), ('D', 0xfa), ('D', 0xaa)])
+    mouse = ps2_capture([('H', 0xf3), ('D', 0xfa), ('H', 0x00), ('D', 0xfa), ('H', 0xf2), ('D', 0xfa), ('D', 0x03),
+                         ('D', 0x08), ('D', 0x01), ('D', 0x02), ('D', 0x00), ('H', 0xe8), ('D', 0xfc)])
+    return {
+        'other-defaults': decoder_seed(keyboard, settings=[0x240046, 0, 0], inputs=2, decoder_flags=0xa000, rate=1),
+        'keyboard-set2': decoder_seed(keyboard, settings=[0x110046, 0, 0], inputs=2, decoder_flags=0xa001, rate=1),
+        'mouse-scroll-cursors': decoder_seed(mouse, settings=[0x432046, 0, 0], inputs=2, decoder_flags=0xa001,
+                                             rate=1, cursors=(0, 100, 300, 20000, 40, 50)),
+        'layout0-matlab': decoder_seed(keyboard, settings=[0, 0, 0x64], inputs=2, decoder_flags=0x0004, rate=1),
+        'unknown-layout': decoder_seed(mouse, settings=[0x20000, 0, 0], inputs=2, decoder_flags=0x5001, rate=1),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2084,6 +2135,7 @@ DECODER_SEEDS = {
     'dec_7segment': seven_segment_decoder_seeds,
     'dec_wiegand': wiegand_decoder_seeds,
     'dec_sgpio': sgpio_decoder_seeds,
+    'dec_ps2': ps2_decoder_seeds,
 }
 
 

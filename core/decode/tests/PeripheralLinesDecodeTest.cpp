@@ -1,4 +1,4 @@
-// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO) as the analyser runs them: each
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2) as the analyser runs them: each
 // plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
 // generated capture through LaDecodeHandler gives the records the test host gets from the same
 // plug-in on the same samples.
@@ -6,6 +6,7 @@
 #include "core/decode/tests/RawCapture.h"
 
 #include "plugins/dec_7segment/tests/SegmentLines.h"
+#include "plugins/dec_ps2/tests/Ps2Port.h"
 #include "plugins/dec_sgpio/tests/SgpioBus.h"
 #include "plugins/dec_wiegand/tests/WiegandLines.h"
 #include "testing/decodehost/DecodeHost.h"
@@ -47,6 +48,12 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              SgpioBus::Bus b;
              b.Quiet(5).Bit(true, false, false).Stream({{1, 2}, {3, 4}, {5, 6}, {7, 0}}, 0x5, {11});
              return b.ToCapture();
+         }},
+        {"dec_ps2", 1000000,
+         [] {
+             Ps2Port::Port p(1000000);
+             p.Idle(1000).Device(0x1c).Idle(500).Host(0xf4).Idle(500).Device(0xfa).Idle(1000);
+             return p.ToCapture();
          }},
     };
     for (const LineCase &c : cases) {

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_mmc", 3, 0, 4},
                                            PluginRow{"dec_can", 0, 0, 4, canRx},
                                            PluginRow{"dec_7segment", 1, 0, 4}, PluginRow{"dec_wiegand", 0, 0, 4},
-                                           PluginRow{"dec_sgpio", 0, 0, 4}),
+                                           PluginRow{"dec_sgpio", 0, 0, 4}, PluginRow{"dec_ps2", 0, 8, 12}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

@@ -1,4 +1,4 @@
-// The peripheral-line plug-ins' identities as one table, each loaded as a host loads it with its
+// The peripheral-line plug-ins' identities (seven-segment, Wiegand, SGPIO, PS/2) as one table, each loaded as a host loads it with its
 // defaults: information record, every input's channel name (and one past the last) and the
 // report columns.
 #include "testing/decodehost/DecodeHost.h"
@@ -57,5 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "Clock,D0,D1,D2,D3,D4,D5,D6,D7,Even parity,Odd parity,Information"},
         PeripheralRow{"dec_sgpio", 4, -1, "SGPIO", {"0 Clk", "1 Load", "2 DO", "3 DI", ""},
                       "Clock,Device,LOAD,Activity(ODn.0),Locate/Vender Specific(ODn.1),Locate/Vender Specific(ODn.2),"
-                      "Vender Specific(IDn.0),Vender Specific(IDn.1),Vender Specific(IDn.2)"}),
+                      "Vender Specific(IDn.0),Vender Specific(IDn.1),Vender Specific(IDn.2)"},
+        PeripheralRow{"dec_ps2", 2, -1, "PS/2", {"0 Clock", "1 Data", ""},
+                      "Clock,Description,Data,Parity,ACK,ASCII,Information"}),
     [](const ::testing::TestParamInfo<PeripheralRow> &info) { return std::string(info.param.plugin); });

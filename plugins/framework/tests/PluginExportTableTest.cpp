@@ -104,5 +104,5 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_mmc", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_can", QStringList{"GetDisplayName"} + kSpiScopeAndSdk + kStreams},
                       ExportRow{"dec_7segment", kStreams}, ExportRow{"dec_wiegand", kStreams},
-                      ExportRow{"dec_sgpio", kStreams}),
+                      ExportRow{"dec_sgpio", kStreams}, ExportRow{"dec_ps2", kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
