@@ -143,6 +143,29 @@ TEST_F(Ps2DecodeTest, DecoderCases)
           {0x610000fa, 3}, {kIdle, 103}, {0x16000000, 4}, {0x10000008, 4}, {0x10000001, 4}, {0x10000002, 4},
           {0x17000000, 4}, {kIdle, 106}, {0x16000000, 7}, {0x10000018, 7}, {0x10000001, 7}, {0x10000002, 7},
           {0x17000000, 7}, {kIdle, 109}, {kIdle, -1}}},
+        {"Echo, Resend and Identify Keyboard", kKeyboard | kSet2, 0xa001,
+         [](Port &p) {
+             p.Idle(1000).Host(0xee).Idle(200).Device(0xee).Idle(1000).Host(0xfe).Idle(200).Device(0x1c).Idle(1000);
+             p.Host(0xf2).Idle(200).Device(0xfa).Idle(300).Device(0xab).Idle(300).Device(0x83).Idle(1000);
+         },
+         {{0xc00000ee, 0}, {kIdle, 100}, {0x1f0000ee, 1}, {kIdle, 101}, {0xc00000fe, 2}, {kIdle, 102},
+          {0x1a00001c, 3}, {kIdle, 103}, {0xc00000f2, 4}, {kIdle, 104}, {0x610000fa, 5}, {kIdle, 105},
+          {0x210000ab, 6}, {kIdle, 106}, {0x22000083, 7}, {kIdle, 107}, {kIdle, -1}}},
+        {"Get Device ID 3 makes a scroll-wheel mouse", kMouse, 0xa001,
+         [](Port &p) {
+             p.Idle(1000).Host(0xf2).Idle(200).Device(0xfa).Idle(300).Device(0x03).Idle(12000);
+             p.Device(0x08).Device(0x01).Device(0x02).Device(0x0f).Idle(12000);
+         },
+         {{0xc00000f2, 0}, {kIdle, 100}, {0x610000fa, 1}, {kIdle, 101}, {0x20000003, 2}, {kIdle, 102},
+          {0x16000000, 3}, {0x11000008, 3}, {0x11000001, 3}, {0x11000002, 3}, {0x1100000f, 3}, {0x17000000, 3},
+          {kIdle, 106}, {kIdle, -1}}},
+        {"a power-on report naming a five-button mouse", kMouse, 0xa001,
+         [](Port &p) {
+             p.Idle(1000).Device(0xaa).Device(0x04).Idle(12000).Device(0x08).Device(0x01).Device(0x02).Device(0x10);
+             p.Idle(12000);
+         },
+         {{0x300000aa, 0}, {kIdle, 100}, {0x20000004, 1}, {kIdle, 101}, {0x16000000, 2}, {0x12000008, 2},
+          {0x12000001, 2}, {0x12000002, 2}, {0x12000010, 2}, {0x17000000, 2}, {kIdle, 105}, {kIdle, -1}}},
         {"Other mode: a host frame's six records", kOther, 0xa001, [](Port &p) { p.Idle(1000).Host(0xa5).Idle(1000); },
          {{0xb0000000, 1000}, {0xc00000a5, 1001}, {0x80000001, 1009}, {0xa0000001, 1010}, {0x60000000, 1011},
           {kIdle, 100}, {kIdle, -1}}},
@@ -185,6 +208,15 @@ TEST_F(Ps2DecodeTest, DecoderCases)
             EXPECT_EQ(host.Cfg().dwSettings[2], 0u);
         }
     }
+}
+
+TEST_F(Ps2DecodeTest, ARefusedDataCheckAfterADecodePublishesNothing)
+{
+    Port p(1000000);
+    p.Idle(1000).Device(0x1c).Idle(1000);
+    ASSERT_GT(Run(p.ToCapture(), 1000000), 0);
+    host.Cfg().pfnDataCheck = [](void *, void *, long) -> uint32_t { return 1; };
+    EXPECT_EQ(host.Analysis(), 0);
 }
 
 TEST_F(Ps2DecodeTest, BytesAndParityEqualSigrok)
