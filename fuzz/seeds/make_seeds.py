@@ -2531,6 +2531,127 @@ def flexray_decoder_seeds():
     }
 
 
+def seven_segment_capture(steps, hold=6):
+    """One byte per sample, bit k the line of segment A + k, bit 7 the point: each step's line
+    word held for `hold` samples."""
+    return b''.join(bytes([word]) * hold for word in steps)
+
+
+def seven_segment_decoder_seeds():
+    # DefaultSettings: type word 0 (common cathode), range word 0, colour word 1; A-G on 0-6.
+    shapes = [0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71]
+    lines = seven_segment_capture([0] + [s | (0x80 if i % 3 == 0 else 0) for i, s in enumerate(shapes)] +
+                                  [0x4E, 0x41, 0x3F, 0xBF, 0x3F, 0])
+    anode = bytes(0xFF ^ b for b in lines)
+    return {
+        'defaults': decoder_seed(lines, settings=[0, 0, 1], inputs=7, decoder_flags=0x01, rate=1,
+                                 channel_map=(0, 1, 2, 3)),
+        'point-anode-cursors': decoder_seed(anode, settings=[1, 0x42, 5], inputs=8, decoder_flags=0x03, rate=1,
+                                            channel_map=(0, 1, 2, 3), cursors=(0, 10, 30, 60, 80, 90)),
+    }
+
+
+def wiegand_capture(frames, per_us=1, pulse_us=100, gap_us=1000, idle_us=3000):
+    """One byte per sample, bit 0 Data 0 and bit 1 Data 1 (both resting high): each frame's bits
+    ('0'/'1') a low pulse on their line, gap_us apart, idle_us of idle before and after."""
+    samples = bytearray([3] * (idle_us * per_us))
+    for bits in frames:
+        for i, b in enumerate(bits):
+            samples += bytes([2 if b == '0' else 1]) * (pulse_us * per_us)
+            samples += bytes([3]) * ((gap_us if i + 1 < len(bits) else idle_us) * per_us)
+    return bytes(samples)
+
+
+def wiegand_decoder_seeds():
+    # DefaultSettings: range word 0, colour word 0x10, word 2 zero; Data 0 and Data 1 on 0 and 1.
+    frames = ['00001001000110100010101100', '1' * 35, '0110', '1']
+    lines = wiegand_capture(frames, pulse_us=100, gap_us=200, idle_us=2600)
+    return {
+        'defaults': decoder_seed(lines, settings=[0, 0x10, 0], inputs=2, decoder_flags=0x01, rate=1),
+        'cursor-range-cut-off': decoder_seed(lines[:-2000] + bytes([0]) * 300, settings=[0x32, 0x92, 0], inputs=2,
+                                             decoder_flags=0x01, rate=1, cursors=(0, 100, 4000, 20000, 40, 50)),
+    }
+
+
+def sgpio_capture(cycles, half=3):
+    """One byte per sample, bit 0 SClock, bit 1 SLoad, bit 2 SDataOut, bit 3 SDataIn: each cycle
+    (load, out, in) sets the lines, raises SClock a sample later and lowers it `half` after."""
+    samples = bytearray([0] * 4)
+    for load, out, din in cycles:
+        lines = (load << 1) | (out << 2) | (din << 3)
+        samples += bytes([lines]) + bytes([lines | 1]) * half + bytes([lines]) * half
+    return bytes(samples + bytearray([0] * 8))
+
+
+def sgpio_decoder_seeds():
+    # DefaultSettings: range word 0 (both lines), colour word 0x413, mode word 0x1410.
+    framing = [(0, 0, 0)] * 5 + [(1, 0, 0)]
+    stream = [((0xB >> i) & 1 if i < 4 else int(i == 11), (i * 5) % 3 == 0, i % 2) for i in range(12)]
+    drives = sgpio_capture(framing + stream * 3 + [(0, 1, 1)] * 2)
+    words = [(1, 1, 0)] + [(0, (0x5A >> (7 - b)) & 1, (0xC3 >> (7 - b)) & 1) for b in range(1, 8)]
+    packets = sgpio_capture([(0, 0, 0)] * 2 + (words * 3) + words[:5])
+    return {
+        'driver-defaults': decoder_seed(drives, settings=[0, 0x413, 0x1410], inputs=4, decoder_flags=0x01, rate=1),
+        'driver-datain-msb': decoder_seed(drives, settings=[0x1200, 0x403, 0x1510], inputs=3, decoder_flags=0x01,
+                                          rate=1, channel_map=(0, 1, 3, 3)),
+        'user-8bit-both': decoder_seed(packets, settings=[0x300, 0x413, 0x3208], inputs=4, decoder_flags=0x01,
+                                       rate=1),
+        'user-16bit-cursors': decoder_seed(packets, settings=[0x142, 0x413, 0x1610], inputs=3, decoder_flags=0x01,
+                                           rate=1, cursors=(0, 10, 40, 70, 80, 90)),
+    }
+
+
+def ps2_capture(frames, half_us=40):
+    """One byte per sample at 1 MS/s, bit 0 CLK and bit 1 DATA (both resting high): each frame
+    ('D', byte) a device frame read on falling edges, ('H', byte) a host request (the clock held
+    low 110 us) clocked in on rising edges with the device's acknowledge; 1 ms of idle after it."""
+    samples = bytearray([3] * 200)
+
+    def hold(clk, data, us):
+        samples.extend([clk | (data << 1)] * us)
+
+    for kind, byte in frames:
+        bits = [(byte >> b) & 1 for b in range(8)]
+        parity = 1 - (sum(bits) % 2)
+        if kind == 'D':
+            for bit in [0] + bits + [parity, 1]:
+                hold(1, bit, half_us // 2)
+                hold(0, bit, half_us)
+                hold(1, bit, half_us // 2)
+        else:
+            hold(0, 1, 100)
+            hold(0, 0, 10)
+            previous = 0
+            for bit in bits + [parity, 1]:
+                hold(1, previous, half_us // 2)
+                hold(0, previous, half_us // 4)
+                hold(0, bit, half_us - half_us // 4)
+                hold(1, bit, half_us // 2)
+                previous = bit
+            hold(1, 0, half_us // 2)
+            hold(0, 0, half_us)
+            hold(1, 0, half_us // 4)
+        hold(1, 1, 1000)
+    return bytes(samples)
+
+
+def ps2_decoder_seeds():
+    # DefaultSettings: version 0xa000, settings word 0x240046 (Other mode, scan code set 3).
+    keyboard = ps2_capture([('D', 0xaa), ('H', 0xf0), ('D', 0xfa), ('H', 0x02), ('D', 0xfa), ('D', 0x1c),
+                            ('D', 0xf0), ('D', 0x1c), ('H', 0xed), ('D', 0xfa), ('H', 0x07), ('D', 0xfa),
+                            ('H', 0xff), ('D', 0xfa), ('D', 0xaa)])
+    mouse = ps2_capture([('H', 0xf3), ('D', 0xfa), ('H', 0x00), ('D', 0xfa), ('H', 0xf2), ('D', 0xfa), ('D', 0x03),
+                         ('D', 0x08), ('D', 0x01), ('D', 0x02), ('D', 0x00), ('H', 0xe8), ('D', 0xfc)])
+    return {
+        'other-defaults': decoder_seed(keyboard, settings=[0x240046, 0, 0], inputs=2, decoder_flags=0xa000, rate=1),
+        'keyboard-set2': decoder_seed(keyboard, settings=[0x110046, 0, 0], inputs=2, decoder_flags=0xa001, rate=1),
+        'mouse-scroll-cursors': decoder_seed(mouse, settings=[0x432046, 0, 0], inputs=2, decoder_flags=0xa001,
+                                             rate=1, cursors=(0, 100, 300, 20000, 40, 50)),
+        'layout0-matlab': decoder_seed(keyboard, settings=[0, 0, 0x64], inputs=2, decoder_flags=0x0004, rate=1),
+        'unknown-layout': decoder_seed(mouse, settings=[0x20000, 0, 0], inputs=2, decoder_flags=0x5001, rate=1),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2576,6 +2697,10 @@ DECODER_SEEDS = {
     'dec_spi_nand': spi_nand_decoder_seeds,
     'dec_j1850': j1850_decoder_seeds,
     'dec_flexray': flexray_decoder_seeds,
+    'dec_7segment': seven_segment_decoder_seeds,
+    'dec_wiegand': wiegand_decoder_seeds,
+    'dec_sgpio': sgpio_decoder_seeds,
+    'dec_ps2': ps2_decoder_seeds,
 }
 
 

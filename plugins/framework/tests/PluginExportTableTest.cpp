@@ -113,5 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_i2ceeprom", {"SearchPattern"}},
                       ExportRow{"dec_spi_nand", {"GetQuickSetInfo"}},
                       ExportRow{"dec_j1850", QStringList{"GetDisplayName"} + kStreams},
-                      ExportRow{"dec_flexray", QStringList{"GetQuickSetInfo"} + kStreams}),
+                      ExportRow{"dec_flexray", QStringList{"GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_7segment", kStreams}, ExportRow{"dec_wiegand", kStreams},
+                      ExportRow{"dec_sgpio", kStreams}, ExportRow{"dec_ps2", kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

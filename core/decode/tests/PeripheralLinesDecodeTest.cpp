@@ -1,0 +1,84 @@
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2) as the analyser runs them: each
+// plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
+// generated capture through LaDecodeHandler gives the records the test host gets from the same
+// plug-in on the same samples.
+#include "core/decode/tests/DecodeHostFixture.h"
+#include "core/decode/tests/RawCapture.h"
+
+#include "plugins/dec_7segment/tests/SegmentLines.h"
+#include "plugins/dec_ps2/tests/Ps2Port.h"
+#include "plugins/dec_sgpio/tests/SgpioBus.h"
+#include "plugins/dec_wiegand/tests/WiegandLines.h"
+#include "testing/decodehost/DecodeHost.h"
+
+#include <functional>
+
+namespace {
+
+struct LineCase {
+    const char *plugin;
+    uint64_t rate;
+    std::function<Capture()> build;
+};
+
+class PeripheralLinesDecodeTest : public DecodeHostTest
+{
+};
+
+} // namespace
+
+TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
+{
+    const LineCase cases[] = {
+        {"dec_7segment", 1000000,
+         [] {
+             SegmentLines::Digits d;
+             for (uint8_t lit : {0x00, 0x3F, 0x06, 0x5B, 0x41, 0x4F, 0x66, 0x00})
+                 d.Hold(lit, 25);
+             return d.ToCapture();
+         }},
+        {"dec_wiegand", 1000000,
+         [] {
+             WiegandLines::Lines l(1000000);
+             l.Idle(3000000).Frame(WiegandLines::Lines::Frame26(0x12, 0x3456)).Idle(3000000).Frame("101").Idle(1000000);
+             return l.ToCapture();
+         }},
+        {"dec_sgpio", 1000000,
+         [] {
+             SgpioBus::Bus b;
+             b.Quiet(5).Bit(true, false, false).Stream({{1, 2}, {3, 4}, {5, 6}, {7, 0}}, 0x5, {11});
+             return b.ToCapture();
+         }},
+        {"dec_ps2", 1000000,
+         [] {
+             Ps2Port::Port p(1000000);
+             p.Idle(1000).Device(0x1c).Idle(500).Host(0xf4).Idle(500).Device(0xfa).Idle(1000);
+             return p.ToCapture();
+         }},
+    };
+    for (const LineCase &c : cases) {
+        SCOPED_TRACE(c.plugin);
+        const Capture capture = c.build();
+        DecodeHost reference;
+        ASSERT_TRUE(reference.Load(ShippedPluginPath(c.plugin))) << reference.Error().toStdString();
+        ASSERT_TRUE(reference.DefaultSettings());
+        reference.SetCapture(&capture, c.rate);
+        const int n = reference.Analysis();
+        ASSERT_GT(n, 0);
+
+        const auto lists = CaptureFromRaw(capture.ToRaw(2), 2, c.rate, false);
+        LaDecodeHandler h;
+        Wire(h);
+        h.SetDecodeData(lists.get(), nullptr, false, c.rate, 0, 0);
+        h.SetDecodeName(ShippedPluginPath(c.plugin));
+        h.DefaultSetting();
+        ASSERT_TRUE(h.StartDecode());
+        ASSERT_TRUE(WaitIdle(h));
+        ASSERT_TRUE(h.IsReady());
+        ASSERT_EQ(h.RecordCount(), n);
+        ASSERT_NE(h.RecordCodes(), nullptr);
+        const std::vector<uint32_t> got(h.RecordCodes(), h.RecordCodes() + h.RecordCount());
+        const std::vector<uint32_t> want(reference.Codes().begin(), reference.Codes().begin() + n);
+        EXPECT_EQ(got, want);
+    }
+}

@@ -1,0 +1,153 @@
+#include "plugins/dec_ps2/PS2Dlg.h"
+
+#include "plugins/dec_ps2/Ps2Settings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+using namespace Ps2;
+
+PS2Dlg::PS2Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("PS/2 Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channel = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
+    m_channels = new ChannelRows(cfg, {tr("Clock"), tr("Data")});
+    channel->addWidget(m_channels);
+    m_matlab = new QCheckBox(tr("Export Matlab File"));
+    channel->addWidget(m_matlab);
+    auto *modes = new QGridLayout;
+    modes->addWidget(new QLabel(tr("Device")), 0, 0);
+    m_keyboard = new QRadioButton(tr("Keyboard"));
+    m_mouse = new QRadioButton(tr("Mouse"));
+    m_other = new QRadioButton(tr("Other(Only Display Raw Data)"));
+    modes->addWidget(m_keyboard, 1, 0);
+    modes->addWidget(m_mouse, 2, 0);
+    modes->addWidget(m_other, 3, 0);
+    modes->addWidget(new QLabel(tr("Startup Setting")), 0, 1, 1, 2);
+    m_scanSet = new QComboBox;
+    m_scanSet->addItems({tr("1"), tr("2"), tr("3")});
+    m_mouseType = new QComboBox;
+    m_mouseType->addItems({tr("Standard PS/2 Mouse"), tr("Scroll Whell Mouse"), tr("Five Buttons Mouse")});
+    auto *scanLabel = new QLabel(tr("Scan Code Set"));
+    auto *mouseLabel = new QLabel(tr("Mouse Type"));
+    modes->addWidget(scanLabel, 1, 1);
+    modes->addWidget(m_scanSet, 1, 2);
+    modes->addWidget(mouseLabel, 2, 1);
+    modes->addWidget(m_mouseType, 2, 2);
+    channel->addLayout(modes);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid({tr("Host"), tr("Device")}, 2);
+    colours->addWidget(m_colours);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), QString(), QString()});
+    // This dialog names the cursors with full-width letters.
+    const QStringList cursors = {QString::fromUtf8("Cursor Trigger(\xef\xbc\xb4)"), QString::fromUtf8("Cursor\xef\xbc\xa1"),
+                                 QString::fromUtf8("Cursor\xef\xbc\xa2"), QString::fromUtf8("Cursor\xef\xbc\xa3"),
+                                 QString::fromUtf8("Cursor\xef\xbc\xa4"), QString::fromUtf8("Cursor\xef\xbc\xa5")};
+    for (QComboBox *box : {m_range->From(), m_range->To()}) {
+        const QString first = box->itemText(0);
+        box->clear();
+        box->addItem(first);
+        box->addItems(cursors);
+    }
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    m_colours->InitItems();
+    for (QRadioButton *r : {m_keyboard, m_mouse, m_other})
+        connect(r, &QRadioButton::toggled, this, [this](bool on) {
+            if (on)
+                applyModeRule();
+        });
+    const int version = SettingsVersion(cfg);
+    if (!(cfg->wDecoderFlags & 1) || version < 0) {
+        OnDefault();
+        return;
+    }
+    m_channels->Load(cfg);
+    const uint32_t w0 = cfg->dwSettings[kWord], w1 = cfg->dwSettings[kOldWord1], w2 = cfg->dwSettings[kOldWord2];
+    if (version == 2) {
+        m_range->SetIndexes((w0 >> 8) & 0xF, (w0 >> 12) & 0xF);
+        m_colours->SetIndex(0, int(w0 & 0xF));
+        m_colours->SetIndex(1, int((w0 >> 4) & 0xF));
+        m_matlab->setChecked(w0 & kMatlab);
+        (w0 & kKeyboard ? m_keyboard : w0 & kMouse ? m_mouse : m_other)->setChecked(true);
+        m_scanSet->setCurrentIndex(std::min<int>(int((w0 >> 20) & 3), 2));
+        m_mouseType->setCurrentIndex(std::min<int>(int((w0 >> 22) & 3), 2));
+    } else {
+        m_other->setChecked(true);
+        m_scanSet->setCurrentIndex(1);
+        m_mouseType->setCurrentIndex(0);
+        if (version == 1) {
+            m_range->SetIndexes((w1 >> 8) & 0xF, (w1 >> 12) & 0xF);
+            m_colours->SetIndex(1, int(w1 & 0xF));
+            m_colours->SetIndex(0, int((w1 >> 4) & 0xF));
+            m_matlab->setChecked(w0 & 0x2);
+        } else {
+            m_range->SetIndexes(w0, w1);
+            m_colours->SetIndex(1, int(w2 & 0xF));
+            m_colours->SetIndex(0, int((w2 >> 4) & 0xF));
+            m_matlab->setChecked(cfg->wDecoderFlags & 0x4);
+        }
+    }
+    applyModeRule();
+}
+
+void PS2Dlg::applyModeRule()
+{
+    const bool keyboard = m_keyboard->isChecked(), mouse = m_mouse->isChecked();
+    m_scanSet->setEnabled(keyboard);
+    m_mouseType->setEnabled(mouse);
+    if (keyboard || mouse)
+        m_matlab->setChecked(false);
+    m_matlab->setEnabled(!keyboard && !mouse);
+}
+
+void PS2Dlg::OnDefault()
+{
+    m_channels->SetValue(0, 0);
+    m_channels->SetValue(1, 1);
+    m_colours->SetIndex(1, 6);
+    m_colours->SetIndex(0, 4);
+    m_matlab->setChecked(false);
+    m_other->setChecked(true);
+    m_scanSet->setCurrentIndex(1);
+    m_mouseType->setCurrentIndex(0);
+    m_range->SetIndexes(0, 0);
+    applyModeRule();
+}
+
+bool PS2Dlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    uint32_t word = uint32_t(m_colours->Index(0) & 0xF) | uint32_t(m_colours->Index(1) & 0xF) << 4 |
+                    m_range->FromIndex() << 8 | m_range->ToIndex() << 12;
+    word |= m_keyboard->isChecked() ? kKeyboard : m_mouse->isChecked() ? kMouse : kOther;
+    if (m_matlab->isChecked())
+        word |= kMatlab;
+    word |= uint32_t(m_scanSet->currentIndex()) << 20 | uint32_t(m_mouseType->currentIndex()) << 22;
+    cfg->wDecoderFlags = kCurrentLayout | kConfirmed;
+    cfg->dwSettings[kWord] = word;
+    cfg->dwSettings[kOldWord1] = 0;
+    m_channels->Store(cfg);
+    return true;
+}
