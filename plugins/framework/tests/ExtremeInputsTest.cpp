@@ -53,6 +53,8 @@ void swimOnChannel1(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = 1;
     cfg->iChannelMap[1] = 0;
+}
+
 // J1850 in PWM: the method bit and the PWM timing words (ns).
 void j1850Pwm(_PLUGINCFG *cfg)
 {
