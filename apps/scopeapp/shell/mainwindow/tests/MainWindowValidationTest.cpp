@@ -10,6 +10,7 @@
 #include "apps/scopeapp/files/SaveAsSettingDlg.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
+#include "apps/scopeapp/reports/JxEVHtmlReport_Detail.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
@@ -682,6 +683,12 @@ TEST_F(ValidationOnScopes, AReplayedRunsReportPageCarriesTheOverviewWithItsMargi
     std::unique_ptr<QAbstractItemModel> overview(window->activeSubWindow()->overviewReportModel(true));
     ASSERT_TRUE(overview);
     ASSERT_GT(overview->rowCount(), 0);
+    // A re-analysed result with a note on its first parameter.
+    window->setReportModified(true);
+    EVReportItemOption note;
+    note.strUserName = QStringLiteral("probe A");
+    const QList<EVReportItemOption> notes{note};
+    window->activeSubWindow()->setEvReportOptions(notes);
     // A remote report request: no dialog, the page in a folder named after it.
     window->remoteFileRequest().bRemoteRequest = true;
     window->remoteFileRequest().strRemoteFile = path("reports/ev.html");
@@ -710,11 +717,16 @@ TEST_F(ValidationOnScopes, AReplayedRunsReportPageCarriesTheOverviewWithItsMargi
     ASSERT_GE(at, 0) << run.out.toStdString();
     for (int r = 0; r < overview->rowCount(); ++r) {
         ASSERT_LT(at + 1 + r, lines.size());
-        EXPECT_TRUE(lines[at + 1 + r].startsWith(QStringLiteral("%1\t%2\t").arg(r + 1).arg(overview->index(r, 0).data().toString())))
+        // The note follows the first parameter's name in parentheses.
+        const QString name = overview->index(r, 0).data().toString() + (r == 0 ? QStringLiteral("(probe A)") : QString());
+        EXPECT_TRUE(lines[at + 1 + r].startsWith(QStringLiteral("%1\t%2\t").arg(r + 1).arg(name)))
             << lines[at + 1 + r].toStdString();
         EXPECT_TRUE(lines[at + 1 + r].endsWith(QStringLiteral("\t---\t---\t") + overview->index(r, overview->columnCount() - 1).data().toString()))
             << lines[at + 1 + r].toStdString();
     }
+    QFile html(page);
+    ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(QString::fromUtf8(html.readAll()).contains(QStringLiteral("  [Modified - not original]")));
     // A browser shows the page without a script error.
     const jxtest::PythonRun browser = jxtest::RunPythonScript(
         QStringLiteral("apps/scopeapp/shell/mainwindow/tests/report_in_browser.py"), {page, path("reports/ev.png")});
@@ -830,6 +842,41 @@ TEST_F(ValidationOnScopes, ATimingCheckImportEntersPowerSequenceModeNamedAfterIt
     // The tab: the file name without folder and extension, cut to 32 characters.
     const QTabWidget *tabs = window->form()->tbWaveWnd;
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), QStringLiteral("a_timing_check_configuration_of_..."));
+}
+
+TEST_F(ValidationOnScopes, TheDetailReportWritesTheChosenParametersWithTheOverview)
+{
+    ASSERT_NO_FATAL_FAILURE(writeReplayInputs());
+    ASSERT_NO_FATAL_FAILURE(replayLog(path("logs/detail.bin"), 2));
+    std::unique_ptr<QAbstractItemModel> overview(window->activeSubWindow()->overviewReportModel(true));
+    ASSERT_TRUE(overview && overview->rowCount() > 1);
+    QStringList offered;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto &detail = static_cast<JxEVHtmlReport_Detail &>(d);
+        for (const DetailItemRow &row : detail.rows())
+            offered << row.name->text();
+        detail.setReportPath(path("reports/detail.html"));
+        detail.rows()[1].check->setChecked(true);
+        detail.on_bnOKCancel_accepted();
+        d.done(QDialog::Accepted);
+    });
+    window->on_btnSaveHtml_Detail_clicked();
+    // The dialog offers every parameter of the overview.
+    ASSERT_EQ(offered.size(), overview->rowCount());
+    EXPECT_EQ(offered[1], overview->index(1, 0).data().toString());
+    const QString page = path("reports/detail/detail.html");
+    ASSERT_TRUE(QFileInfo::exists(page));
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/scopeapp/shell/mainwindow/tests/read_report_tables.py"), {page});
+    ASSERT_TRUE(run.ok()) << run;
+    EXPECT_TRUE(run.out.contains("Test Instrument Model\tLP7410V;")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(overview->index(1, 1).data().toString().toUtf8())) << run.out.toStdString();
+    const jxtest::PythonRun browser = jxtest::RunPythonScript(
+        QStringLiteral("apps/scopeapp/shell/mainwindow/tests/report_in_browser.py"), {page, path("reports/detail.png")});
+    ASSERT_TRUE(browser.ok()) << browser;
+    EXPECT_FALSE(browser.out.contains("error:")) << browser.out.toStdString();
+    if (qEnvironmentVariableIsSet("JX_GRAB_DIR"))
+        QFile::copy(path("reports/detail.png"), qEnvironmentVariable("JX_GRAB_DIR") + QStringLiteral("/ev_detail_report.png"));
 }
 
 } // namespace
