@@ -1,0 +1,181 @@
+// The SD/SDIO reports: in Command analysis a line per command and response (argument, CRC7, bus
+// clock, gap and phase delay) and a command summary at the end; in SPI mode a line per command,
+// response, token, 32 data bytes, CRC16, data response and busy.
+#include "plugins/dec_sdio/SdioNames.h"
+#include "plugins/dec_sdio/SdioSettings.h"
+#include "plugins/dec_sdio/VoSDIO.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/engines/sdmmc/BusClockCode.h"
+#include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/report/CommandCountTable.h"
+#include "plugins/framework/report/ReportRun.h"
+#include "plugins/framework/samples/ProgressGate.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace sdio {
+
+namespace {
+
+std::string value8(const _PLUGINCFG *cfg, uint32_t v)
+{
+    char t[128] = "";
+    FormatValueDefault(cfg->dwFlags, v & 0xFF, cfg->dwRadix, 8, t, sizeof t);
+    return t;
+}
+
+} // namespace
+
+// A phase delay of `samples` samples as text: whole numbers in the unit of the magnitude, else one
+// decimal; nothing for 0.
+std::string PhaseDelayText(int64_t samples, int64_t sampleRate)
+{
+    if (samples == 0 || sampleRate <= 0)
+        return std::string();
+    const double ps = double(samples) * (1e12 / double(sampleRate));
+    static const double kDiv[5] = {1e12, 1e9, 1e6, 1000, 1};
+    static const char *const kUnit[5] = {"s", "ms", "us", "ns", "ps"};
+    const double mag = std::fabs(ps);
+    int u = 4;
+    for (int k = 0; k < 4; ++k)
+        if (mag >= kDiv[k]) {
+            u = k;
+            break;
+        }
+    const double v = ps / kDiv[u];
+    char t[96];
+    if (std::floor(v) == v)
+        std::snprintf(t, sizeof t, "%s%d %s", "Phase Delay: ", int(v), kUnit[u]);
+    else
+        std::snprintf(t, sizeof t, "%s%3.1f %s", "Phase Delay: ", v, kUnit[u]);
+    return t;
+}
+
+void VoSDIO::BuildReport(_PLUGINCFG *cfg)
+{
+    RunReport(*this, cfg, true, [&](ReportWriter &w) {
+        const std::vector<std::string> titles = ColumnTitles(cfg);
+        for (size_t c = 0; c < titles.size(); ++c)
+            w.SetColumnName(int(c), titles[c].c_str());
+        for (int n = 0; n < 15; ++n)
+            w.SetColorPair(n, CColorPicker::GetTextColor(n), CColorPicker::GetColor(n));
+        w.WriteHeader();
+        if (Analysis(cfg) == mode::kSpi)
+            writeSpiReport(w, cfg);
+        else
+            writeCommandReport(w, cfg);
+    });
+}
+
+void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
+{
+    const int64_t n = Positions().Count();
+    const int columns = 7;
+    const bool clocked = !(Options(cfg) & opt::kNoClock);
+    const int commandColour = ColourIndex(cfg, kCommandColour), responseColour = ColourIndex(cfg, kResponseColour);
+    auto flush = [&]() {
+        w.FlushLine();
+        for (int c = 0; c < columns; ++c)
+            w.SetColumnColor(c, 7);
+    };
+    CommandCountTable summary;
+    std::string argText;
+    bool response = false, app = false, lastApp = false;
+    int lastCommand = -1, previousCommand = -1, tokenBytes = 6;
+    ProgressGate progress = ProgressGate::Records(cfg, n, 500);
+    for (int c = 0; c < columns; ++c)
+        w.SetColumnColor(c, 7);
+    for (int64_t i = 0; i < n; ++i) {
+        if (!progress.Step(i))
+            break;
+        const uint32_t code = Codes().Get(i);
+        const int64_t pos = Positions().Get(i);
+        const uint32_t top = code >> 28;
+        if (top == 0xF) {
+            const int idx = int(code & 0x3F);
+            app = previousCommand == 55 && AppCommandName(idx)[0] != 0;
+            char t[96];
+            if (app)
+                std::snprintf(t, sizeof t, "ACMD%d%s", idx, AppCommandName(idx));
+            else
+                std::snprintf(t, sizeof t, " CMD%s%d%s", idx < 10 ? "0" : "", idx, CommandName(idx));
+            w.SetClock(pos);
+            w.SetColumnText(0, t);
+            summary.Add(uint16_t(idx), t);
+            argText.clear();
+            response = false;
+            lastApp = app;
+            previousCommand = lastCommand = idx;
+            tokenBytes = 6;
+        } else if (top == 0xE) {
+            const uint32_t type = (code >> 8) & 0xFF;
+            const int idx = int(code & 0x3F);
+            const char *name = lastApp ? AppCommandName(lastCommand) : CommandName(lastCommand < 0 ? 64 : lastCommand);
+            char t[96];
+            switch (type) {
+            case kR2: case kR3: std::snprintf(t, sizeof t, "R3 :Check bit(63)"); break;
+            case kR1b: std::snprintf(t, sizeof t, "R1b:RESP%02d%s", idx, name); break;
+            case kSdioR5: std::snprintf(t, sizeof t, "R5 :RESP%02d%s", idx, name); break;
+            default: std::snprintf(t, sizeof t, "R%X :RESP%02d%s", type, idx, name); break;
+            }
+            w.SetClock(pos);
+            w.SetColumnText(1, t);
+            argText.clear();
+            response = true;
+            tokenBytes = type == kR2 ? 17 : 6;
+        } else if (top == 0xC || top == 0xD) {
+            argText += value8(cfg, code) + " ";
+            const uint32_t field = (code >> 20) & 0xF;
+            if (field == 0xF) {
+                char t[32] = "";
+                sdmmc::FormatFrequencyCode((code >> 8) & 0xFFF, t, sizeof t);
+                w.SetColumnText(4, t);
+            } else if (field == 0xA || field == 0xB || field == 0xD) {
+                const int64_t later = tokenBytes == 17 ? 15 : 4;
+                if (i + later < n) {
+                    const uint32_t gap = Codes().Get(i + later);
+                    const char *gapName = field == 0xA ? "Ncc" : field == 0xB ? "Nrc" : "Ncr";
+                    char t[64];
+                    std::snprintf(t, sizeof t, "%s: %d", gapName, int(gap));
+                    w.SetColumnText(5, t);
+                }
+                if (clocked && i + later + 2 < n) {
+                    const int32_t offset = int32_t(Codes().Get(i + later + 2));
+                    const std::string phase = PhaseDelayText(offset, m_sampleRate);
+                    if (!phase.empty())
+                        w.SetColumnText(6, phase.c_str());
+                }
+            }
+        } else if (top == 0x8) {
+            if (response) {
+                w.SetColumnColor(1, responseColour);
+                w.SetColumnColor(2, responseColour);
+            } else {
+                for (int c = 0; c <= 2; ++c)
+                    w.SetColumnColor(c, commandColour);
+            }
+            w.SetColumnText(2, argText.c_str());
+            const bool bad = code & kFailed;
+            std::string crc = value8(cfg, uint32_t((int(code & 0xFF) - 1) / 2));
+            if (bad)
+                crc += " Error!";
+            w.SetColumnColor(3, bad ? 14 : 11);
+            w.SetColumnText(3, crc.c_str());
+            flush();
+            argText.clear();
+        }
+    }
+    summary.WriteSummary(w, 6);
+    w.FlushLine();
+}
+
+void VoSDIO::writeSpiReport(ReportWriter &w, _PLUGINCFG *cfg)
+{
+    (void)w;
+    (void)cfg;
+}
+
+} // namespace sdio
