@@ -118,3 +118,134 @@ TEST_F(SdioDecode, CommandAndResponseRecords)
     EXPECT_GE(r[17].first, 1u);
     EXPECT_EQ(r[22], Record(0u, host.Positions()[22]));
 }
+
+TEST_F(SdioDecode, ResponseTypesFollowTheCommandBefore)
+{
+    struct Case {
+        int command;
+        uint32_t type;
+    };
+    const Case cases[] = {{5, 0x04}, {53, 0x25}, {52, 0x25}, {3, 0x06}, {8, 0x07}, {13, 0x01}, {6, 0x1B},
+                          {40, 0x05}, {41, 0x03}, {1, 0x03}};
+    for (const Case &k : cases) {
+        MmcTraffic t(20);
+        t.Idle(10);
+        t.Command(k.command, 0x00FF8000);
+        t.Idle(2);
+        // R3 and R4 answer with the all-ones check bits; the others with their CRC7.
+        if (k.type == 0x03 || k.type == 0x04)
+            t.Token({0x3F, 0x80, 0xFF, 0x80, 0x00, 0xFF});
+        else
+            t.Token(MmcTraffic::ResponseBytes(k.command, 0x1AA));
+        t.Idle(10);
+        CommandMode();
+        const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+        ASSERT_EQ(r.size(), 23u) << k.command;
+        EXPECT_EQ((r[11].first >> 8) & 0xFF, k.type) << k.command;
+        EXPECT_EQ(r[16].first & 0x00800000u, 0u) << k.command;
+        // A response after a command: Ncr in the third record.
+        EXPECT_EQ((r[13].first >> 20) & 0xF, 0xDu) << k.command;
+    }
+}
+
+TEST_F(SdioDecode, TokenChecks)
+{
+    struct Case {
+        const char *what;
+        int command;
+        std::vector<uint8_t> answer;
+        bool stored;
+        bool failed;
+    };
+    const Case cases[] = {
+        // After CMD5 an R4 passes whatever its check bits hold.
+        {"R4 with any check bits", 5, {0x3F, 0x90, 0xFF, 0x80, 0x00, 0x13}, true, false},
+        // After ACMD41 the R3 check bits must be all ones.
+        {"R3 with a zero check bit", 41, {0x3F, 0x80, 0xFF, 0x80, 0x00, 0xF7}, true, true},
+        {"R1 with a wrong CRC7", 13, {0x0D, 0x00, 0x00, 0x09, 0x00, 0x01}, true, true},
+        // A line held low is no token.
+        {"all zeros", 13, {0x00, 0x00, 0x00, 0x00, 0x00, 0x00}, false, false},
+    };
+    for (const Case &k : cases) {
+        MmcTraffic t(20);
+        t.Idle(10);
+        t.Command(k.command, 0);
+        t.Idle(2);
+        t.Token(k.answer);
+        t.Idle(10);
+        CommandMode();
+        const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+        ASSERT_EQ(r.size(), k.stored ? 23u : 12u) << k.what;
+        if (k.stored)
+            EXPECT_EQ(r[16].first, 0x80000000u | k.answer[5] | (k.failed ? 0x00800000u : 0u)) << k.what;
+    }
+}
+
+TEST_F(SdioDecode, LongResponseAfterCmd2Cmd9Cmd10)
+{
+    for (int command : {2, 9, 10}) {
+        MmcTraffic t(20);
+        t.Idle(10);
+        t.Command(command, command == 2 ? 0 : 0x12340000);
+        uint8_t reg[16];
+        for (int i = 0; i < 15; ++i)
+            reg[i] = uint8_t(0x1D * (i + 1));
+        t.R2(reg);
+        t.Idle(10);
+        CommandMode();
+        const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+        // The command (11), the response: 17 byte records and five trailer records, the end.
+        ASSERT_EQ(r.size(), 11u + 22u + 1u) << command;
+        EXPECT_EQ(r[11].first, 0xE000023Fu);
+        for (int i = 0; i < 15; ++i)
+            EXPECT_EQ(r[size_t(12 + i)].first & 0xFF, reg[i]) << i;
+        EXPECT_EQ(r[27].first >> 28, 0x8u);
+        EXPECT_EQ(r[27].first & 0x00800000u, 0u);
+        EXPECT_EQ(r[28].second, r[27].second + 8 * 20);
+    }
+}
+
+TEST_F(SdioDecode, SamplingSearchTriesAndOffset)
+{
+    // Bits that change one sample after the clock edge read right one sample later: the third
+    // try of the first pass (offsets 0, -1, +1).
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Token(MmcTraffic::CommandBytes(17, 0x1000), 11);
+    t.Idle(10);
+    CommandMode();
+    const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+    ASSERT_EQ(r.size(), 12u);
+    EXPECT_EQ(r[0].first, 0xF0000051u);
+    EXPECT_EQ(r[5].first & 0x00800000u, 0u);
+    EXPECT_EQ(r[7].first, 3u);
+    EXPECT_EQ(int32_t(r[8].first), 1);
+}
+
+TEST_F(SdioDecode, ClockFrequencyCodes)
+{
+    struct Case {
+        int64_t period;
+        uint64_t rate;
+        uint32_t code;
+        bool stored;
+    };
+    const Case cases[] = {
+        {10, 1500000000, 0x896, true},   // 150 MHz
+        {20, 1000000000, 0x832, true},   // 50 MHz
+        {20000, 1000000000, 0x432, true}, // 50 kHz: its low phases are 10 us, not longer
+        // 40 kHz: every low phase of 12.5 us stops the clock inside the token.
+        {25000, 1000000000, 0, false},
+    };
+    for (const Case &k : cases) {
+        MmcTraffic t(k.period, 4 * k.period);
+        t.Idle(4);
+        t.Command(55, 0);
+        t.Idle(4);
+        CommandMode();
+        const std::vector<Record> r = Decode(t.Finish(4), k.rate);
+        ASSERT_EQ(r.size(), k.stored ? 12u : 1u) << k.period;
+        if (k.stored)
+            EXPECT_EQ((r[1].first >> 8) & 0xFFF, k.code) << k.period;
+    }
+}
