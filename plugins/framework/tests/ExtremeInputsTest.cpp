@@ -201,6 +201,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_lin", 0, 0, 4},
                                            PluginRow{"dec_qspi", 0, 16, 20},
                                            PluginRow{"dec_mmc", 3, 0, 4},
+                                           PluginRow{"dec_sdio", 0, 0, 4},
                                            PluginRow{"dec_can", 0, 0, 4, canRx}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
