@@ -68,6 +68,15 @@ bool tokenPasses(const uint8_t *d, int bits, int previous)
 
 } // namespace
 
+int64_t VoSDIO::PublishRecords(_PLUGINCFG *cfg, bool decoded)
+{
+    (void)decoded;
+    PublishStores(cfg);
+    // SPI mode keeps one position more than codes (each record's start, then its end): the host
+    // is given the records, so that it never reads a code past the store.
+    return Analysis(cfg) == mode::kSpi ? Codes().Count() : Positions().Count();
+}
+
 bool VoSDIO::RunDecode(_PLUGINCFG *cfg)
 {
     if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 0) & 1))
@@ -271,13 +280,409 @@ bool VoSDIO::decodeCommandBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
 
 } // namespace sdio
 
+// ---- SPI mode -----------------------------------------------------------------------------
+
 namespace sdio {
+
+namespace {
+
+enum SpiState { kIdle = 1, kCommandBits = 2, kAwaitResponse = 3, kResponseBits = 4, kAfterResponse = 5,
+                kReadToken = 6, kWriteToken = 7, kNextWriteToken = 8, kAfterBusy = 9, kStopBusy = 10,
+                kReadData = 11, kWriteData = 12, kCrc16 = 13, kDataResponse = 14, kBusy = 16 };
+
+constexpr size_t kMaxSpiBits = 4368; // a 512-byte block, its CRC16 and a token byte
+
+struct SpiWalk {
+    SpiWalk(VoSDIO &decoder, int64_t sampleRate) : d(decoder), rate(sampleRate) {}
+    VoSDIO &d;
+    int64_t rate;
+    bool crcCheck = false;
+    int state = kIdle;
+    std::vector<int64_t> times; // clock edge of each collected bit
+    std::vector<uint8_t> bits;  // the collected bits
+    int command = -1;           // index of the last command
+    bool lastWasCmd55 = false;
+    int responseBits = 8;
+    uint32_t responseType = kR1;
+    int blockLength = 512;
+    int64_t lastEnd = 0;
+    // After a write's busy: a 0xFD seen on MOSI that starts a command unless the card goes busy.
+    bool maybeStop = false;
+    std::vector<int64_t> stopTimes;
+
+    void put(uint32_t code, int64_t end)
+    {
+        end = std::max(end, lastEnd);
+        d.Codes().Append(code);
+        d.Positions().Append(end);
+        lastEnd = end;
+    }
+    void clear()
+    {
+        times.clear();
+        bits.clear();
+    }
+    void to(int s)
+    {
+        state = s;
+        clear();
+    }
+    void take(int64_t t, bool level)
+    {
+        if (bits.size() >= kMaxSpiBits) {
+            to(kIdle); // no field of this mode is that long
+            return;
+        }
+        times.push_back(t);
+        bits.push_back(level ? 1 : 0);
+    }
+    uint8_t byteAt(size_t first) const
+    {
+        uint8_t v = 0;
+        for (size_t k = 0; k < 8; ++k)
+            v = uint8_t(v << 1 | bits[first + k]);
+        return v;
+    }
+    double period() const
+    {
+        return times.size() >= 7 ? double(times[6] - times[0]) / 6.0 : (times.size() >= 2 ? double(times[1] - times[0]) : 1.0);
+    }
+    int64_t periodSamples() const { return std::max<int64_t>(1, int64_t(std::llround(period()))); }
+    void frequency()
+    {
+        const double p = period();
+        const uint32_t code = p > 0 ? sdmmc::EncodeFrequency(double(rate) / p) : 0u;
+        put(spi::kSeparator, times[0] - 1);
+        put(spi::kFrequency | code << 8, times[0]);
+    }
+
+    void commandDone()
+    {
+        uint8_t b[6];
+        for (int i = 0; i < 6; ++i)
+            b[i] = byteAt(size_t(8 * i));
+        const int index = b[0] & 0x3F;
+        const int64_t p = periodSamples();
+        frequency();
+        const uint32_t app = lastWasCmd55 ? spi::kAppCommand : 0u;
+        put(spi::kCommand | app | b[0], times[8]);
+        for (int i = 1; i < 5; ++i)
+            put(spi::kCommand | uint32_t(i) << 16 | b[i], times[size_t(8 * (i + 1))]);
+        const uint32_t kind = !crcCheck ? spi::kCrcUnchecked
+                                        : CrcSdBus::Crc7EndByte(b, 5) == b[5] ? spi::kCrcGood : spi::kCrcFailed;
+        put(kind | b[5], times[47] + p);
+        if (index == 59)
+            crcCheck = b[4] & 1;
+        command = index;
+        lastWasCmd55 = index == 55 && !app;
+        switch (index) {
+        case 8: responseBits = 40; responseType = kR7; break;
+        case 12: case 28: case 29: case 38: responseBits = 8; responseType = kR1b; break;
+        case 13: responseBits = 16; responseType = kR2; break;
+        case 58: responseBits = 40; responseType = kR3; break;
+        case 0: case 1: case 6: case 9: case 10: case 16: case 17: case 18: case 22: case 23: case 24: case 25:
+        case 27: case 30: case 32: case 33: case 41: case 42: case 51: case 55: case 56: case 59:
+            responseBits = 8;
+            responseType = kR1;
+            break;
+        default: to(kIdle); return;
+        }
+        to(kAwaitResponse);
+    }
+
+    void responseDone()
+    {
+        const int64_t p = periodSamples();
+        frequency();
+        const int n = responseBits / 8;
+        for (int i = 0; i < n; ++i) {
+            const int64_t end = i + 1 < n ? times[size_t(8 * (i + 1))] : times[size_t(8 * n - 1)] + p;
+            put(spi::kResponse | uint32_t(i) << 16 | responseType << 8 | byteAt(size_t(8 * i)), end);
+        }
+        switch (command) {
+        case 9: case 10: case 17: case 18: case 24: case 25: case 27: to(kAfterResponse); break;
+        default: to(kIdle); break;
+        }
+    }
+
+    void token(uint8_t value, size_t first)
+    {
+        put(spi::kSeparator, times[first]);
+        put(spi::kToken | value, times[first + 7] + periodSamples());
+    }
+
+    // A byte-aligned token state: the byte just completed.
+    void tokenByte(bool write)
+    {
+        const uint8_t v = byteAt(0);
+        const bool reads = command == 9 || command == 10 || command == 17 || command == 18;
+        const bool data = command == 17 || command == 18 || command == 24 || command == 25 || command == 27;
+        if (v == 0xFF) {
+            clear();
+            return;
+        }
+        if (!write) {
+            if (v == 0xFE && reads) {
+                token(v, 0);
+                to(kReadData);
+            } else if (v <= 0x0F && data) {
+                token(v, 0); // data error token: the transfer ends
+                to(kIdle);
+            } else {
+                to(kIdle);
+            }
+            return;
+        }
+        if (v == 0xFE && data && command != 25) {
+            token(v, 0);
+            to(kWriteData);
+        } else if (v == 0xFC && command == 25) {
+            token(v, 0);
+            to(kWriteData);
+        } else if (v <= 0x0F && data) {
+            token(v, 0);
+            to(kIdle);
+        } else {
+            clear(); // other bytes are skipped
+        }
+    }
+
+    void dataDone()
+    {
+        const int64_t p = periodSamples();
+        put(spi::kSeparator, times[0]);
+        for (int i = 0; i < blockLength; ++i) {
+            const int64_t end = i + 1 < blockLength ? times[size_t(8 * (i + 1))] : times[size_t(8 * blockLength - 1)] + p;
+            put(spi::kData | uint32_t(i) << 8 | byteAt(size_t(8 * i)), end);
+        }
+        std::vector<uint8_t> block(static_cast<size_t>(blockLength));
+        for (int i = 0; i < blockLength; ++i)
+            block[size_t(i)] = byteAt(size_t(8 * i));
+        m_crc = CrcSdBus::Ccitt(block.data(), block.size());
+        to(kCrc16);
+    }
+
+    void crcDone()
+    {
+        uint16_t received = 0;
+        for (size_t k = 0; k < 16; ++k)
+            received = uint16_t(received << 1 | bits[k]);
+        put((received == m_crc ? spi::kCrc16Good : spi::kCrc16Failed) | received, times[15] + periodSamples());
+        switch (command) {
+        case 18: to(kReadToken); break;
+        case 24: case 25: case 27: to(kDataResponse); break;
+        default: to(kIdle); break;
+        }
+    }
+
+    uint16_t m_crc = 0;
+    int m_line = 0; // 1: the block is on MISO
+};
+
+bool command18(const SpiWalk &w) { return w.command == 18; }
+
+} // namespace
 
 bool VoSDIO::decodeSpiBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
 {
-    (void)cfg;
-    (void)first;
-    AddRecord(0, last);
+    const int32_t csCh = cfg->iChannelMap[0], clkCh = cfg->iChannelMap[1], mosiCh = cfg->iChannelMap[2],
+                  misoCh = cfg->iChannelMap[3];
+    const bool useCs = Options(cfg) & opt::kSpiChipSelect;
+    SampleCursor cursor;
+    if (!ChannelUsable(cfg, csCh) || !ChannelUsable(cfg, clkCh) || !ChannelUsable(cfg, mosiCh) ||
+        !ChannelUsable(cfg, misoCh) || !cursor.Init(cfg, first, last))
+        return false;
+    cursor.ClearChannels();
+    if (useCs)
+        cursor.AddChannel(csCh);
+    cursor.AddChannel(clkCh);
+    cursor.AddChannel(mosiCh);
+    cursor.AddChannel(misoCh);
+    first = cursor.RangeStart();
+    last = cursor.RangeEnd();
+    uint8_t word[16] = {};
+    if (!cursor.Seek(first, word))
+        return false;
+    SpiWalk w(*this, m_sampleRate);
+    w.crcCheck = Word(cfg, kRangeWord) & range::kSpiCrc7;
+    w.lastEnd = first;
+    w.times.reserve(kMaxSpiBits);
+    w.bits.reserve(kMaxSpiBits);
+    Positions().Append(0);
+    bool cs = SampleCursor::Bit(word, csCh), clk = SampleCursor::Bit(word, clkCh),
+         mosi = SampleCursor::Bit(word, mosiCh), miso = SampleCursor::Bit(word, misoCh);
+    // Chip-select edges closer than 5 ns are a glitch.
+    const int64_t glitch = m_sampleRate > 0 ? int64_t(5000.0 / (1e12 / double(m_sampleRate))) : 0;
+    int64_t lastCsEdge = INT64_MIN / 2;
+    bool waitCsHigh = false;
+    ProgressGate progress = ProgressGate::Pass(cfg, first, last, 0);
+    const ChangeBit csBit(csCh), clkBit(clkCh), mosiBit(mosiCh), misoBit(misoCh);
+    ChangeBatch batch(cursor);
+    const CursorChange *c = nullptr;
+    int64_t p = first;
+    while (batch.Next(&p, &c)) {
+        if (!progress.Step(p))
+            return false;
+        const bool nCs = useCs ? csBit.In(*c) : false, nClk = clkBit.In(*c), nMosi = mosiBit.In(*c),
+                   nMiso = misoBit.In(*c);
+        const bool csEdge = useCs && nCs != cs;
+        const bool clkRise = nClk && !clk, mosiFall = !nMosi && mosi, misoRise = nMiso && !miso,
+                   misoFall = !nMiso && miso;
+        cs = nCs;
+        clk = nClk;
+        mosi = nMosi;
+        miso = nMiso;
+        // The card ends its busy also after the host let chip select go.
+        if (w.state == kBusy && misoRise) {
+            w.put(spi::kBusyEnd, p);
+            w.to(kAfterBusy);
+            continue;
+        }
+        if (w.state == kStopBusy && misoRise) {
+            w.put(spi::kBusyEnd, p);
+            w.to(kIdle);
+            continue;
+        }
+        if (useCs) {
+            if (csEdge) {
+                if (p - lastCsEdge < glitch) {
+                    w.to(kIdle); // a glitch: what was being collected is dropped
+                    waitCsHigh = true;
+                }
+                lastCsEdge = p;
+            }
+            if (waitCsHigh) {
+                if (!cs)
+                    continue;
+                waitCsHigh = false;
+            }
+            if (cs) {
+                if (w.state != kReadToken && miso && w.state != kIdle)
+                    w.to(kIdle);
+                continue;
+            }
+        }
+        if (w.state == kReadData && command18(w) && mosiFall) {
+            w.to(kIdle);
+        }
+        if (w.state == kAwaitResponse && misoFall) {
+            w.to(kResponseBits);
+        }
+        if (w.state == kAfterResponse && misoRise) {
+            switch (w.command) {
+            case 9: case 10: w.blockLength = 16; w.to(kReadToken); break;
+            case 17: case 18: w.blockLength = 512; w.to(kReadToken); break;
+            case 24: w.blockLength = 512; w.to(kWriteToken); break;
+            case 25: w.blockLength = 512; w.to(kNextWriteToken); break;
+            case 27: w.blockLength = 16; w.to(kWriteToken); break;
+            default: w.to(kIdle); break;
+            }
+        }
+        if (w.state == kIdle && !useCs && mosiFall && w.bits.empty())
+            w.to(kCommandBits);
+        if (!clkRise)
+            continue;
+        if (w.state == kIdle && useCs)
+            w.to(kCommandBits);
+        switch (w.state) {
+        case kCommandBits:
+            if (w.maybeStop && !miso) {
+                // The card went busy: the 0xFD was the stop token of a multiple-block write.
+                w.maybeStop = false;
+                w.put(spi::kSeparator, w.stopTimes.front());
+                w.put(spi::kToken | 0xFD, w.stopTimes.back() + w.periodSamples());
+                w.put(spi::kSeparator, p);
+                w.to(kStopBusy);
+                break;
+            }
+            w.take(p, mosi);
+            if (w.bits.size() == 8) {
+                w.maybeStop = false;
+                if (w.bits[0]) {
+                    w.to(kIdle);
+                    break;
+                }
+            }
+            if (w.bits.size() == 48)
+                w.commandDone();
+            break;
+        case kResponseBits:
+            w.take(p, miso);
+            if (int(w.bits.size()) == w.responseBits)
+                w.responseDone();
+            break;
+        case kReadToken:
+            if (w.command == 18 && !mosi) {
+                w.to(kCommandBits); // a new command during a multiple-block read
+                w.take(p, mosi);
+                break;
+            }
+            w.take(p, miso);
+            if (w.bits.size() == 8)
+                w.tokenByte(false);
+            break;
+        case kWriteToken:
+        case kNextWriteToken:
+            w.take(p, mosi);
+            if (w.bits.size() == 8)
+                w.tokenByte(true);
+            break;
+        case kReadData:
+        case kWriteData:
+            w.take(p, w.state == kReadData ? miso : mosi);
+            if (int(w.bits.size()) == 8 * w.blockLength) {
+                w.m_line = w.state == kReadData ? 1 : 0;
+                w.dataDone();
+            }
+            break;
+        case kCrc16:
+            w.take(p, w.m_line ? miso : mosi);
+            if (w.bits.size() == 16)
+                w.crcDone();
+            break;
+        case kDataResponse:
+            w.take(p, miso);
+            if (w.bits.size() == 8) {
+                const uint8_t v = w.byteAt(0);
+                if (v == 0xFF) {
+                    w.clear();
+                } else {
+                    w.put(spi::kDataResponse | v, w.times[7] + w.periodSamples());
+                    w.to(kBusy);
+                }
+            }
+            break;
+        case kAfterBusy: {
+            // MOSI idles high; the next byte that starts 01 after the ones is a command, 0xFC the
+            // next block of a multiple-block write, 0xFD (a command's start too) its stop token
+            // once the card goes busy.
+            w.take(p, mosi);
+            const size_t n = w.bits.size();
+            if (n < 8)
+                break;
+            const uint8_t v = w.byteAt(n - 8);
+            if (v == 0xFC && w.command == 25) {
+                w.token(v, n - 8);
+                w.to(kWriteData);
+            } else if ((v & 0xFF) == 0xFD) {
+                const std::vector<int64_t> t(w.times.end() - 8, w.times.end());
+                w.to(kCommandBits);
+                w.take(t[6], false);
+                w.take(t[7], true);
+                if (w.command == 25) {
+                    w.maybeStop = true;
+                    w.stopTimes = t;
+                }
+            } else if (n > 64) {
+                w.bits.erase(w.bits.begin(), w.bits.begin() + 32);
+                w.times.erase(w.times.begin(), w.times.begin() + 32);
+            }
+            break;
+        }
+        default: break;
+        }
+    }
+    w.put(0, w.lastEnd);
     return true;
 }
 

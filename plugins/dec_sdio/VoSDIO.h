@@ -50,6 +50,7 @@ class VoSDIO : public PluginDecoder
 public:
     bool RunDecode(_PLUGINCFG *cfg) override;
     void BuildReport(_PLUGINCFG *cfg) override;
+    int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override;
     bool WantsReport(const _PLUGINCFG *cfg, int64_t records) const override
     {
         return records >= 1 && cfg->szReportName[0] != 0;
