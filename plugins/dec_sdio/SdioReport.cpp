@@ -174,8 +174,164 @@ void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
 
 void VoSDIO::writeSpiReport(ReportWriter &w, _PLUGINCFG *cfg)
 {
-    (void)w;
-    (void)cfg;
+    const int64_t codes = Codes().Count();
+    const int columns = 10;
+    const int commandColour = ColourIndex(cfg, kCommandColour), responseColour = ColourIndex(cfg, kResponseColour),
+              tokenColour = ColourIndex(cfg, kTokenColour), dataColour = ColourIndex(cfg, kDataColour),
+              busyColour = ColourIndex(cfg, kBusyColour), dataResponseColour = ColourIndex(cfg, kInterruptColour);
+    bool pending = false;
+    std::string frequency, argument, eight;
+    int dataColumn = 4, groupFirst = 0;
+    auto flush = [&]() {
+        if (pending)
+            w.FlushLine();
+        pending = false;
+        for (int c = 0; c < columns; ++c)
+            w.SetColumnColor(c, 7);
+    };
+    auto colour = [&](int first, int last, int pair) {
+        for (int c = first; c <= last; ++c)
+            w.SetColumnColor(c, pair);
+    };
+    for (int c = 0; c < columns; ++c)
+        w.SetColumnColor(c, 7);
+    ProgressGate progress = ProgressGate::Records(cfg, codes, 500);
+    char t[96];
+    for (int64_t i = 0; i < codes; ++i) {
+        if (!progress.Step(i))
+            break;
+        const uint32_t code = Codes().Get(i);
+        const int64_t pos = Positions().Get(i);
+        const uint32_t b0 = code & 0xFF;
+        const bool firstByte = ((code >> 16) & 0xFF) == 0;
+        switch (code >> 28) {
+        case 0x1: {
+            char f[32] = "";
+            sdmmc::FormatFrequencyCode((code >> 8) & 0xFFF, f, sizeof f);
+            frequency = f;
+            break;
+        }
+        case 0xE:
+            if (firstByte) {
+                flush();
+                const int index = int(code & 0x3F);
+                const bool app = code & spi::kAppCommand;
+                const char *name = app ? AppCommandName(index) : CommandName(index);
+                // The format carries the colon the names begin with.
+                std::snprintf(t, sizeof t, app ? "ACMD%02d:%s" : "CMD%02d:%s", index, name[0] ? name + 1 : "");
+                w.SetClock(pos);
+                w.SetColumnText(0, t);
+                w.SetColumnText(3, frequency.c_str());
+                colour(0, 3, commandColour);
+                argument.clear();
+                pending = true;
+            } else {
+                std::snprintf(t, sizeof t, "%02X ", b0);
+                argument += t;
+                w.SetColumnText(1, argument.c_str());
+            }
+            break;
+        case 0x9: case 0xA: case 0xB: {
+            const bool bad = (code >> 28) == 0xA;
+            std::snprintf(t, sizeof t, bad ? "%02X (Err)" : "%02X", b0);
+            w.SetColumnColor(2, bad ? 14 : (code >> 28) == 0xB ? 11 : 1);
+            w.SetColumnText(2, t);
+            break;
+        }
+        case 0xD:
+            if (firstByte) {
+                flush();
+                switch ((code >> 8) & 0xFF) {
+                case kR1: std::snprintf(t, sizeof t, "R1(%02X)", b0); break;
+                case kR2: std::snprintf(t, sizeof t, "R2(%02X)", b0); break;
+                case kR3: std::snprintf(t, sizeof t, "R3(%02X)", b0); break;
+                case kR7: std::snprintf(t, sizeof t, "R7(%02X)", b0); break;
+                case kR1b: std::snprintf(t, sizeof t, "R1b(%02X)", b0); break;
+                default: std::snprintf(t, sizeof t, "%02X", b0); break;
+                }
+                w.SetClock(pos);
+                w.SetColumnText(0, t);
+                w.SetColumnText(3, frequency.c_str());
+                colour(0, 3, responseColour);
+                argument.clear();
+                pending = true;
+            } else {
+                std::snprintf(t, sizeof t, "%02X ", b0);
+                argument += t;
+                w.SetColumnText(1, argument.c_str());
+            }
+            break;
+        case 0x4:
+            flush();
+            std::snprintf(t, sizeof t, "TOKEN:%02X", b0);
+            w.SetClock(pos);
+            w.SetColumnColor(0, tokenColour);
+            w.SetColumnText(0, t);
+            pending = true;
+            flush();
+            break;
+        case 0x8: {
+            const int index = int((code >> 8) & 0x3FF);
+            if (index % 32 == 0) {
+                flush();
+                w.SetClock(pos);
+                dataColumn = 4;
+            }
+            if (index % 8 == 0) {
+                eight.clear();
+                groupFirst = index;
+            }
+            std::snprintf(t, sizeof t, "%02X ", b0);
+            eight += t;
+            pending = true;
+            if (index % 8 == 7) {
+                std::snprintf(t, sizeof t, "[%d:%d]", groupFirst - (groupFirst % 32), index);
+                w.SetColumnText(1, t);
+                w.SetColumnColor(dataColumn, dataColour);
+                w.SetColumnText(dataColumn++, eight.c_str());
+                eight.clear();
+                if (index % 32 == 31)
+                    flush();
+            }
+            break;
+        }
+        case 0x5: case 0x6: {
+            const bool bad = (code >> 28) == 0x5;
+            if (!eight.empty()) {
+                w.SetColumnColor(dataColumn, dataColour);
+                w.SetColumnText(dataColumn++, eight.c_str());
+                eight.clear();
+            }
+            if (!pending)
+                w.SetClock(pos);
+            std::snprintf(t, sizeof t, bad ? "%04X (Err)" : "%04X", code & 0xFFFF);
+            w.SetColumnColor(8, bad ? 14 : 11);
+            w.SetColumnText(8, t);
+            pending = true;
+            flush();
+            break;
+        }
+        case 0x7:
+            flush();
+            std::snprintf(t, sizeof t, "DATA Resp:%02X", b0);
+            w.SetClock(pos);
+            w.SetColumnColor(0, dataResponseColour);
+            w.SetColumnText(0, t);
+            pending = true;
+            flush();
+            break;
+        case 0x3:
+            flush();
+            w.SetClock(pos);
+            w.SetColumnColor(0, busyColour);
+            w.SetColumnText(0, "BUSY");
+            pending = true;
+            flush();
+            break;
+        default: break;
+        }
+    }
+    flush();
 }
 
 } // namespace sdio

@@ -5,6 +5,8 @@
 #include "SdSpiTraffic.h"
 #include "SdioHostFixture.h"
 
+#include "testing/report/ReportReader.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -200,4 +202,62 @@ TEST_F(SdioSpiDecode, DataErrorTokenAndChipSelectGlitch)
     ASSERT_EQ(commands.size(), 10u);
     EXPECT_EQ(commands[0], 0xE0000051u);
     EXPECT_EQ(commands[5], 0xE000004Du);
+}
+
+TEST_F(SdioSpiDecode, ReportLines)
+{
+    const std::vector<uint8_t> data = pattern(512);
+    SdSpiTraffic t(20);
+    t.Select(true);
+    t.Idle(2);
+    t.Command(55, 0);
+    t.Answer({0xFF, 0x01});
+    t.Idle(1);
+    t.Command(41, 0x40000000, true);
+    t.Answer({0xFF, 0x00});
+    t.Idle(1);
+    t.Command(17, 0x1000);
+    t.Answer({0xFF, 0x00, 0xFF});
+    t.Answer({0xFE});
+    t.Answer(WithCrc16(data));
+    t.Idle(1);
+    t.Command(24, 0x2000);
+    t.Answer({0xFF, 0x00});
+    t.Idle(1);
+    t.Send({0xFE});
+    t.Send(WithCrc16(data));
+    t.Answer({0x05});
+    t.Busy(4);
+    t.Idle(2);
+    SpiMode();
+    ASSERT_GT(Run(t.Finish(), 1000000000), 0);
+    const ReportTable table = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(table.ok);
+    EXPECT_EQ(table.columns.join(',').toStdString(),
+              "Event,Argument(h),CRC7(h),Frequency,D0(h),D1(h),D2(h),D3(h),CRC16,Information");
+    std::vector<std::string> first;
+    for (const ReportRow &row : table.rows)
+        first.push_back(row.cells.value(0).toStdString());
+    ASSERT_GE(table.rows.size(), 4u);
+    EXPECT_EQ(first[0], "CMD55:APP_CMD");
+    EXPECT_EQ(table.rows[0].cells.value(1).toStdString(), "00 00 00 00");
+    EXPECT_EQ(table.rows[0].cells.value(3).toStdString(), "50MHz");
+    EXPECT_EQ(first[1], "R1(01)");
+    EXPECT_EQ(first[2], "ACMD41:SD_SEND_OP_COND");
+    EXPECT_TRUE(table.rows[2].cells.value(2).endsWith("(Err)"));
+    EXPECT_EQ(first[4], "CMD17:READ_SINGLE_BLOCK");
+    EXPECT_EQ(first[6], "TOKEN:FE");
+    // 16 lines of 32 bytes a block, then its CRC16 line.
+    std::vector<const ReportRow *> dataRows;
+    for (const ReportRow &row : table.rows)
+        if (row.cells.value(1).startsWith("["))
+            dataRows.push_back(&row);
+    ASSERT_EQ(dataRows.size(), 32u);
+    EXPECT_EQ(dataRows[0]->cells.value(1).toStdString(), "[0:31]");
+    EXPECT_EQ(dataRows[0]->cells.value(4).toStdString(), "03 0A 11 18 1F 26 2D 34");
+    const std::vector<uint8_t> withCrc = WithCrc16(data);
+    const QString crc = QString::asprintf("%02X%02X", withCrc[512], withCrc[513]);
+    EXPECT_EQ(std::count_if(table.rows.begin(), table.rows.end(), [&](const ReportRow &row) { return row.cells.value(8) == crc; }), 2);
+    EXPECT_NE(std::find(first.begin(), first.end(), "DATA Resp:05"), first.end());
+    EXPECT_EQ(first.back(), "BUSY");
 }
