@@ -1219,6 +1219,21 @@ def sflash_compare_config_seeds():
     }
 
 
+def sdio_block_sizes_seeds():
+    """JxSDIO.txt: eight sizes as the dialog writes them, line feeds only, seven lines, sizes out
+    of range (0, 4096, negative), a line that is no number, blanks around a number, a long line
+    and more than eight lines."""
+    return {
+        'written': b'512\r\n64\r\n128\r\n512\r\n512\r\n512\r\n512\r\n2047\r\n',
+        'line-feeds': b'1\n2\n3\n4\n5\n6\n7\n8\n',
+        'seven-lines': b'64\r\n64\r\n64\r\n64\r\n64\r\n64\r\n64\r\n',
+        'out-of-range': b'0\r\n4096\r\n-1\r\n2048\r\n99999999999\r\n1\r\n2047\r\n512\r\n',
+        'not-numbers': b'abc\r\n12x\r\n\r\n 256 \r\n0x40\r\n\t8\r\n+5\r\n1e3\r\n',
+        'long-line': b'5' * 5000 + b'\r\n',
+        'more-lines': b''.join(b'%d\r\n' % (i + 1) for i in range(40)),
+    }
+
+
 def duz3_scale_file_seeds():
     # A saved binary file (version word, header, amount, six elements, end marker), its edges,
     # and legacy text files; the target reads each as both forms.
@@ -4602,6 +4617,7 @@ TARGETS = {
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_duz3_scale_file': duz3_scale_file_seeds,
     'fuzz_sflash_compare_config': sflash_compare_config_seeds,
+    'fuzz_sdio_block_sizes': sdio_block_sizes_seeds,
     'fuzz_rffe_side_files': rffe_side_file_seeds,
     'fuzz_spmi_column_file': spmi_column_file_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,
