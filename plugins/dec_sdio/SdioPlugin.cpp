@@ -1,8 +1,10 @@
 // The SD/SDIO decoder plug-in: its descriptor, channel names and the exports made from them.
+#include "plugins/dec_sdio/SDIODlg.h"
 #include "plugins/dec_sdio/SdioLabels.h"
 #include "plugins/dec_sdio/SdioSettings.h"
 #include "plugins/dec_sdio/VoSDIO.h"
 
+#include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 
 #include <algorithm>
@@ -43,6 +45,7 @@ PluginDescriptor describe()
     d.columnWidths = &ColumnWidths;
     d.widthsUpdate = ColumnWidthsUpdate::kWhenRecords;
     d.writeDefaults = &WriteDefaults;
+    d.configDialog = &RunConfigDialog<SDIODlg>;
     d.dataConv = &dataConv;
     d.channelName = &channelName;
     return d;
