@@ -4,6 +4,7 @@
 
 #include "plugins/framework/engines/sdmmc/BusClockCode.h"
 #include "plugins/framework/engines/sdmmc/CmdTokenSearch.h"
+#include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/ProgressGate.h"
@@ -87,11 +88,16 @@ bool VoSDIO::RunDecode(_PLUGINCFG *cfg)
     bool done = false;
     switch (Analysis(cfg)) {
     case mode::kSpi: done = decodeSpiBus(cfg, r.start, r.end); break;
-    case mode::kCommand: done = decodeCommandBus(cfg, r.start, r.end); break;
+    case mode::kCommand:
+        done = (Options(cfg) & opt::kNoClock) ? decodeClocklessCommandBus(cfg, r.start, r.end)
+                                              : decodeCommandBus(cfg, r.start, r.end);
+        break;
     case mode::kData:
     case mode::kDataQuiet:
-        // The data lines are not decoded yet: the CMD line's tokens stand in for them.
-        done = decodeCommandBus(cfg, r.start, r.end);
+        // The data lines are not decoded by this version: the closing record alone, so that no
+        // record of another layout is drawn with the data labels.
+        AddRecord(0, r.end);
+        done = true;
         break;
     default:
         // Missing settings: Command analysis, stored as such for the next decode.
@@ -279,6 +285,188 @@ bool VoSDIO::decodeCommandBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
 }
 
 } // namespace sdio
+
+// ---- Command analysis without a clock ----------------------------------------------------
+
+namespace {
+
+constexpr int kMaxClocklessEdges = 255, kMaxClocklessBits = 254;
+
+// The token's bits rebuilt from its edges with a bit period: each stretch between two edges
+// holds its length in periods (an exact half rounding down) of the earlier level; the last
+// level fills what is missing. False when the edges hold more bits than a token has room for.
+bool rebuildBits(const std::vector<int64_t> &edges, double period, int bits, uint8_t *data)
+{
+    std::fill(data, data + bits / 8, uint8_t(0));
+    int placed = 0;
+    bool level = false; // the start bit
+    for (size_t k = 1; k <= edges.size() && placed < bits; ++k) {
+        int n = bits - placed;
+        if (k < edges.size()) {
+            const double stretch = double(edges[k] - edges[k - 1]) / period;
+            n = int(std::ceil(stretch - 0.5));
+            if (n < 1)
+                n = 1;
+        }
+        if (placed + n > kMaxClocklessBits)
+            return false;
+        for (int b = 0; b < n && placed < bits; ++b, ++placed)
+            if (level)
+                data[placed / 8] = uint8_t(data[placed / 8] | (0x80 >> (placed % 8)));
+        level = !level;
+    }
+    return true;
+}
+
+} // namespace
+
+bool VoSDIO::decodeClocklessCommandBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
+{
+    const int32_t cmd = cfg->iChannelMap[0];
+    SampleCursor cursor;
+    if (!ChannelUsable(cfg, cmd) || !cursor.Init(cfg, first, last))
+        return false;
+    // The CMD line alone says too little below 2 GS/s, unless the host is the one that vouches
+    // for its captures.
+    if (m_sampleRate < 2000000000 && !GetMsgInfo(10, nullptr))
+        return false;
+    cursor.ClearChannels();
+    cursor.AddChannel(cmd);
+    first = cursor.RangeStart();
+    last = cursor.RangeEnd();
+    uint8_t word[16] = {};
+    if (!cursor.Seek(first, word))
+        return false;
+    const double rate = double(m_sampleRate);
+    const double floorPeriod = rate * 5e-9; // 12 at 2.4 GS/s, 10 at 2 GS/s, 5 at 1 GS/s
+    double period = 0; // the rebuild's bit period
+    double span = 0;   // the start bit's width: when the token's bits have passed
+    bool level = SampleCursor::Bit(word, cmd);
+    int64_t lastFall = -1;
+    bool open = false;
+    bool response = false;
+    int bits = sdmmc::kShortToken;
+    std::vector<int64_t> edges;
+    edges.reserve(kMaxClocklessEdges);
+    int previous = -1, direction = 0;
+    bool previousPassed = false;
+    int64_t previousEnd = -1;
+
+    auto finish = [&]() {
+        open = false;
+        if (edges.size() >= size_t(kMaxClocklessEdges) || !(period > 0))
+            return;
+        const int bytes = bits / 8;
+        uint8_t data[sdmmc::kMaxTokenBytes] = {};
+        const double start = period;
+        double p = period;
+        bool passed = false;
+        const int limit = 50 * std::max(1, int(period));
+        for (int k = 0; !passed; ++k) {
+            if (!rebuildBits(edges, p, bits, data))
+                return;
+            passed = data[0] <= 0x79 && tokenPasses(data, bits, previous);
+            if (passed || k > limit)
+                break;
+            if (k == limit) {
+                p = start; // the period the retries started from, for one last try
+                continue;
+            }
+            p += k % 3 == 0 ? -(k + 1) * 0.01 : k % 3 == 1 ? (k + 1) * 0.01 : 0.01;
+            if (p <= 0.5)
+                p = start;
+        }
+        if (!passed) {
+            bool zeros = data[0] == 0, ones = data[0] == 0x7F;
+            for (int i = 1; i < bytes; ++i) {
+                zeros = zeros && data[i] == 0;
+                ones = ones && data[i] == 0xFF;
+            }
+            if ((data[0] & 0x80) || zeros || ones)
+                return;
+        }
+        const double hertz = rate / p;
+        if (!kTokenWindow.Holds(hertz) || data[0] > 0x7E)
+            return;
+        bool idle = bits == sdmmc::kShortToken && data[5] == 0x01;
+        for (int i = 0; i < 5; ++i)
+            idle = idle && data[i] == 0;
+        if (idle)
+            return;
+        const int64_t t0 = edges[0];
+        auto bitAt = [&](int b) { return t0 + int64_t(std::floor(double(b) * p)); };
+        const bool isResponse = data[0] < 0x40;
+        const uint32_t kind = isResponse ? kResponseByte : kCommandByte;
+        const uint32_t gapKind = isResponse ? (direction == 1 ? kGapNcr : 0u)
+                                            : (direction == 1 ? kGapNcc : direction == 2 ? kGapNrc : 0u);
+        uint32_t gap = kGapUnknown;
+        if (previousEnd >= 0)
+            gap = uint32_t(std::clamp(std::floor(double(t0 - previousEnd) / p), 1.0, 99999999.0));
+        AddRecord(isResponse ? (kResponse | ResponseTypeAfter(previous) << 8 | data[0]) : (kCommand | data[0]), bitAt(0));
+        AddRecord(kind | kFrequencyField | sdmmc::EncodeFrequency(hertz) << 8 | data[1], bitAt(8) - 1);
+        AddRecord(kind | gapKind | data[2], bitAt(16));
+        for (int i = 3; i < bytes - 1; ++i)
+            AddRecord(kind | data[i], bitAt(8 * i));
+        AddRecord(kCrcRecord | data[bytes - 1] | (passed ? 0u : kFailed), bitAt(8 * (bytes - 1)));
+        const int64_t end = t0 + int64_t(double(bits) * p) - 1;
+        AddRecord(gap, end);
+        AddRecord(kTokenEnd, end + 1);
+        direction = isResponse ? 2 : 1;
+        previousPassed = passed;
+        previous = data[0];
+        previousEnd = end;
+    };
+
+    ProgressGate progress = ProgressGate::Pass(cfg, first, last, 0);
+    const ChangeBit cmdBit(cmd);
+    ChangeBatch batch(cursor);
+    const CursorChange *c = nullptr;
+    int64_t p = first;
+    while (batch.Next(&p, &c)) {
+        if (!progress.Step(p))
+            return false;
+        const bool m = cmdBit.In(*c);
+        if (m == level)
+            continue;
+        level = m;
+        // The open token is complete once its bits have passed.
+        if (open && double(p - edges[0]) >= (double(bits) + 0.5) * span)
+            finish();
+        if (open) {
+            if (edges.size() >= size_t(kMaxClocklessEdges))
+                open = false;
+            else
+                edges.push_back(p);
+            continue;
+        }
+        if (!m) {
+            lastFall = p;
+            continue;
+        }
+        // A rising edge in idle: the low period before it began a token.
+        if (lastFall < 0 || p - lastFall >= 1500000)
+            continue;
+        const double low = double(p - lastFall);
+        response = period > 0 && low > 1.2 * period && low < 70 * period && previous > 0x40;
+        if (response) {
+            bits = (longAfter(previous) && previousPassed) ? sdmmc::kLongToken : sdmmc::kShortToken;
+        } else {
+            bits = sdmmc::kShortToken;
+            // The start bit's width, and two samples for the edges' own spread.
+            period = std::max(low + 2.0, floorPeriod);
+            span = std::max(low, floorPeriod);
+        }
+        open = true;
+        edges.clear();
+        edges.push_back(lastFall);
+        edges.push_back(p);
+    }
+    if (open && double(last - edges[0]) >= double(bits) * span)
+        finish();
+    if (Codes().Count() == 0 || Codes().Last() != kTokenEnd)
+        AddRecord(0, last);
+    return true;
+}
 
 // ---- SPI mode -----------------------------------------------------------------------------
 

@@ -58,6 +58,7 @@ public:
 
 private:
     bool decodeCommandBus(_PLUGINCFG *cfg, int64_t first, int64_t last);
+    bool decodeClocklessCommandBus(_PLUGINCFG *cfg, int64_t first, int64_t last);
     bool decodeSpiBus(_PLUGINCFG *cfg, int64_t first, int64_t last);
     void writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg);
     void writeSpiReport(ReportWriter &w, _PLUGINCFG *cfg);

@@ -249,3 +249,67 @@ TEST_F(SdioDecode, ClockFrequencyCodes)
             EXPECT_EQ((r[1].first >> 8) & 0xFFF, k.code) << k.period;
     }
 }
+
+TEST_F(SdioDecode, ClocklessCommandLine)
+{
+    struct Case {
+        uint64_t rate;
+        int64_t period;
+        bool identity;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {2000000000, 40, false, true},  // 50 MHz at 2 GS/s
+        {1000000000, 20, false, false}, // 1 GS/s from an unknown host: no decode
+        {1000000000, 20, true, true},   // the same from the host that vouches for its captures
+    };
+    for (const Case &k : cases) {
+        MmcTraffic t(k.period);
+        t.Idle(10);
+        t.Command(8, 0x1AA);
+        t.R1(8, 0x1AA);
+        t.Idle(10);
+        t.Command(2, 0);
+        uint8_t cid[16];
+        for (int i = 0; i < 15; ++i)
+            cid[i] = uint8_t(0x21 * (i + 1));
+        t.R2(cid);
+        t.Idle(10);
+        t.Command(13, 0x12340000);
+        t.Idle(10);
+        CommandMode(kOptNoClock);
+        host.Cfg().iChannelMap[0] = 1; // CMD
+        if (k.identity) {
+            static char identity[] = "LA Tormex";
+            host.Bind().SetMsgInfo(10, identity);
+        }
+        const std::vector<Record> r = Decode(t.Finish(), k.rate);
+        SCOPED_TRACE(k.rate);
+        if (!k.decodes) {
+            EXPECT_TRUE(r.empty());
+            continue;
+        }
+        const std::vector<size_t> starts = TokenStarts(r);
+        ASSERT_EQ(starts.size(), 5u);
+        EXPECT_EQ(r[starts[0]].first, 0xF0000048u);
+        EXPECT_EQ(r[starts[1]].first, 0xE0000708u);
+        EXPECT_EQ(r[starts[2]].first, 0xF0000042u);
+        EXPECT_EQ(r[starts[3]].first, 0xE000023Fu);
+        EXPECT_EQ(r[starts[4]].first, 0xF000004Du);
+        // 17 byte records of the R2 after CMD2, then the gap and the end mark.
+        EXPECT_EQ(starts[4] - starts[3], 17u + 2u);
+        for (size_t s : starts) {
+            const size_t crc = s + (r[s].first == 0xE000023Fu ? 16 : 5);
+            EXPECT_EQ(r[crc].first >> 28, 0x8u);
+            EXPECT_EQ(r[crc].first & 0x00800000u, 0u) << std::hex << r[s].first;
+            EXPECT_EQ(r[crc + 2].first, 0x30000000u);
+        }
+        // About 50 MHz in the frequency field (the rebuilt period, a hundredth of a sample off,
+        // truncates to 49 MHz); the arguments as sent.
+        const uint32_t mhz = (r[starts[0] + 1].first >> 8) & 0xFFF;
+        EXPECT_TRUE(mhz == 0x831u || mhz == 0x832u) << std::hex << mhz;
+        EXPECT_EQ(r[starts[4] + 1].first & 0xFF, 0x12u);
+        EXPECT_EQ(r[starts[4] + 2].first & 0xFF, 0x34u);
+        EXPECT_EQ(r.back().first, 0x30000000u); // no closing record after the end mark
+    }
+}
