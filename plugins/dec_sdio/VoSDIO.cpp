@@ -4,6 +4,8 @@
 
 #include "plugins/framework/engines/sdmmc/BusClockCode.h"
 #include "plugins/framework/engines/sdmmc/CmdTokenSearch.h"
+#include "plugins/framework/engines/sdmmc/DataLinePhaseSearch.h"
+#include "plugins/dec_sdio/SdioBlockSizeFile.h"
 #include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/samples/ChangeBatch.h"
 #include "plugins/framework/samples/ChannelGuard.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace sdio {
@@ -94,10 +97,7 @@ bool VoSDIO::RunDecode(_PLUGINCFG *cfg)
         break;
     case mode::kData:
     case mode::kDataQuiet:
-        // The data lines are not decoded by this version: the closing record alone, so that no
-        // record of another layout is drawn with the data labels.
-        AddRecord(0, r.end);
-        done = true;
+        done = decodeDataBus(cfg, r.start, r.end);
         break;
     default:
         // Missing settings: Command analysis, stored as such for the next decode.
@@ -132,6 +132,9 @@ struct CommandWalk {
     int direction = 0;             // 1 after a command, 2 after a response
     int64_t previousEnd = -1;
     int64_t lastRise = -1, lastFall = -1;
+    // Data analysis follows the tokens without storing them: each accepted one goes here.
+    bool store = true;
+    std::function<void(const uint8_t *, int)> onToken;
 
     void start(int64_t p, bool clockRise)
     {
@@ -190,6 +193,18 @@ struct CommandWalk {
             idle = idle && data[i] == 0;
         if (idle)
             return;
+        if (!store) {
+            // A response counts only after the command it answers.
+            const bool answer = data[0] < 0x40 && data[0] != 0x3F;
+            if (!passed || (answer && !(previous >= 0x40 && (previous & 0x3F) == (data[0] & 0x3F))))
+                return;
+            direction = data[0] < 0x40 ? 2 : 1;
+            previous = data[0];
+            previousEnd = c.back();
+            if (onToken)
+                onToken(data, bytes);
+            return;
+        }
         const bool response = data[0] < 0x40;
         const uint32_t kind = response ? kResponseByte : kCommandByte;
         const uint32_t gapKind = response ? (direction == 1 ? kGapNcr : 0u)
@@ -285,6 +300,317 @@ bool VoSDIO::decodeCommandBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
 }
 
 } // namespace sdio
+
+// ---- Data analysis ------------------------------------------------------------------------
+
+namespace {
+
+constexpr int kMaxLineEdges = 8192;
+constexpr int kPhaseStep = 20;
+
+enum LineState { kLineIdle = 1, kReceiving = 2, kAwaitStatus = 3, kReadStatus = 4, kBusyWait = 5 };
+
+struct DataLine {
+    std::vector<int64_t> edges;
+    bool overflow = false; // more edges than a block may have: its CRC verdict is a failure
+};
+
+} // namespace
+
+bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
+{
+    int32_t ch[6];
+    for (int i = 0; i < 6; ++i) {
+        ch[i] = cfg->iChannelMap[i];
+        if (!ChannelUsable(cfg, ch[i]))
+            return false;
+    }
+    SampleCursor cursor;
+    if (!cursor.Init(cfg, first, last))
+        return false;
+    cursor.ClearChannels();
+    for (int i = 0; i < 6; ++i)
+        cursor.AddChannel(ch[i]);
+    first = cursor.RangeStart();
+    last = cursor.RangeEnd();
+    uint8_t word[16] = {};
+    if (!cursor.Seek(first, word))
+        return false;
+
+    const uint16_t md = Mode(cfg);
+    const uint32_t rangeWord = Word(cfg, kRangeWord);
+    const bool threePin = rangeWord & range::kThreePin;
+    const bool automatic = rangeWord & range::kAutoPhase;
+    const int manualPoint = int((rangeWord >> range::kManualPointShift) & 0xF);
+    const bool storeBlocks = Analysis(cfg) == mode::kData;
+    int width = (md & mode::kWidth1) ? 1 : 4;
+    int blockSize[kFunctions];
+    {
+        const BlockSizes sizes = ReadBlockSizeFile();
+        std::copy(sizes.size, sizes.size + kFunctions, blockSize);
+    }
+    int blockClocks = 0, blockNumber = 1;
+    uint32_t info = 0;
+    int lastByte = -1;
+    bool lastCmd53Write = false, pendingCmd53Block = false;
+    int cmd53Function = 0;
+    int state = kLineIdle;
+    int64_t reference = 0;
+    std::vector<int64_t> clocks;
+    DataLine lines[4];
+    int statusBits = 0, statusValue = 0;
+    int64_t statusAt = 0;
+    bool busyBegun = false;
+
+    auto busClocks = [&] { return width == 1 ? 4096 : 1024; };
+
+    CommandWalk walk(*this, m_sampleRate);
+    walk.store = false;
+    walk.cmdEdges.reserve(kMaxCmdEdges);
+    walk.clkEdges.reserve(sdmmc::kLongToken + 2);
+    walk.onToken = [&](const uint8_t *d, int) {
+        const int b = d[0];
+        const uint32_t arg = uint32_t(d[1]) << 24 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 8 | d[4];
+        const bool app = (lastByte == 0x77 || lastByte == 0x37);
+        lastByte = b;
+        switch (b) {
+        case 0x40: width = 1; break;
+        case 0x46:
+            if (app && (arg & 3) == 0)
+                width = 1;
+            else if (app && (arg & 3) == 2)
+                width = 4;
+            break;
+        case 0x74:
+            if ((arg & 0x80000000u) && ((arg >> 28) & 7) == 0) {
+                const uint32_t address = (arg >> 9) & 0x1FFFF, value = arg & 0xFF;
+                if (address == 0x07)
+                    width = (value & 3) == 0 ? 1 : (value & 3) == 2 ? 4 : width;
+                if (address >= 0x110 && address <= 0x711 && ((address & 0xFF) == 0x10 || (address & 0xFF) == 0x11)) {
+                    const int fn = int((address >> 8) & 7);
+                    int &size = blockSize[fn];
+                    size = (address & 0xFF) == 0x10 ? int((size & 0xFF00) | value) : int((size & 0x00FF) | value << 8);
+                    if (pendingCmd53Block && fn == cmd53Function && state != kReceiving)
+                        blockClocks = blockSize[fn] * (width == 1 ? 8 : 2);
+                }
+            }
+            break;
+        case 0x75: {
+            lastCmd53Write = arg & 0x80000000u;
+            cmd53Function = int((arg >> 28) & 7);
+            if (arg & (1u << 27)) {
+                pendingCmd53Block = true;
+                blockClocks = blockSize[cmd53Function] * (width == 1 ? 8 : 2);
+                info = 0x75;
+            } else {
+                pendingCmd53Block = false;
+                const int count = (arg & 0x1FF) ? int(arg & 0x1FF) : 512;
+                blockClocks = count * (width == 1 ? 8 : 2);
+                info = uint32_t(count) << 8 | 0x75;
+            }
+            blockNumber = 1;
+            return;
+        }
+        case 0x53: blockClocks = width == 1 ? 512 : 128; break;
+        default: break;
+        }
+        if (b < 0x40) {
+            blockNumber = 1;
+            switch (b) {
+            case 0x11: case 0x12: case 0x18: case 0x19: case 0x2E: case 0x2F: blockClocks = busClocks(); break;
+            case 0x06: blockClocks = width == 1 ? 512 : 128; break;
+            case 0x0D: blockClocks = width == 1 ? 512 : 128; break;
+            case 0x33: blockClocks = width == 1 ? 64 : 16; break;
+            case 0x1A: case 0x1B: blockClocks = 16; break;
+            default: break;
+            }
+        }
+    };
+
+    auto lineCount = [&] { return (width == 1 || threePin) ? 1 : 4; };
+    auto startBlock = [&](int64_t p) {
+        state = kReceiving;
+        reference = walk.lastRise >= 0 ? walk.lastRise : p;
+        clocks.clear();
+        clocks.reserve(size_t(blockClocks) + 20);
+        clocks.push_back(reference);
+        for (DataLine &l : lines) {
+            l.edges.clear();
+            l.overflow = false;
+        }
+        for (int i = 0; i < lineCount(); ++i)
+            lines[i].edges.push_back(p);
+    };
+
+    auto finishBlock = [&]() {
+        const int d = blockClocks;
+        const int n = lineCount();
+        const bool oneLine = n == 1 || (lines[1].edges.size() <= 1 && lines[2].edges.size() <= 1 && lines[3].edges.size() <= 1);
+        const int used = oneLine ? 1 : n;
+        std::vector<int64_t> offsets(static_cast<size_t>(d) + 18);
+        for (int k = 1; k <= d + 18; ++k)
+            offsets[size_t(k - 1)] = clocks[size_t(k)] - reference;
+        bool good = true;
+        int phase[4] = {};
+        int64_t shift[4] = {};
+        std::vector<sdmmc::DataLineBlock> blocks(static_cast<size_t>(used));
+        std::vector<std::vector<int64_t>> lineEdges(static_cast<size_t>(used));
+        for (int i = 0; i < used; ++i) {
+            lineEdges[size_t(i)].resize(lines[i].edges.size());
+            for (size_t k = 0; k < lines[i].edges.size(); ++k)
+                lineEdges[size_t(i)][k] = lines[i].edges[k] - reference;
+            sdmmc::DataLineBlock &b = blocks[size_t(i)];
+            b.lineEdges = lineEdges[size_t(i)].data();
+            b.lineEdgeCount = int(lineEdges[size_t(i)].size());
+            b.sampleOffsets = offsets.data();
+            b.sampleCount = d + 18;
+            b.dataBits = d;
+            bool passed;
+            if (automatic) {
+                const sdmmc::PhaseResult r = sdmmc::SearchLinePhase(b, kPhaseStep, true);
+                passed = r.passed;
+                phase[i] = r.delay;
+            } else {
+                int a;
+                int64_t sh;
+                sdmmc::AttemptPlacement(manualPoint, kPhaseStep, &a, &sh);
+                passed = sdmmc::LineCrcPasses(b, a, sh);
+                phase[i] = manualPoint;
+            }
+            int a;
+            sdmmc::AttemptPlacement(phase[i], kPhaseStep, &a, &shift[i]);
+            good = good && passed && !lines[i].overflow;
+        }
+        if (storeBlocks) {
+            AddRecord(0x0F000000u | (info & 0x00FFFFFFu), reference);
+            AddRecord(0x05000000u | uint32_t(blockNumber & 0xFFFFFF), clocks[1] - 1);
+            const int per = used == 1 ? 8 : 2;
+            const int bytes = d / per;
+            for (int j = 0; j < bytes; ++j) {
+                unsigned v = 0;
+                for (int k = 0; k < per; ++k) {
+                    const int entry = 2 + j * per + k;
+                    if (used == 1) {
+                        v = v << 1 | (sdmmc::LineBit(blocks[0], entry, shift[0]) ? 1u : 0u);
+                    } else {
+                        for (int line = 3; line >= 0; --line)
+                            v = v << 1 | (sdmmc::LineBit(blocks[size_t(line)], entry, shift[line]) ? 1u : 0u);
+                    }
+                }
+                AddRecord(0x0E000000u | (v & 0xFF) << 16, clocks[size_t(2 + j * per)]);
+            }
+            AddRecord(good ? 0x0D000000u : 0x0D800000u, clocks[size_t(d + 2)]);
+            const int64_t end = clocks[size_t(d + 18)];
+            AddRecord(0x02000000u, end);
+            const int64_t period = clocks[size_t(d + 18)] - clocks[size_t(d + 17)];
+            int64_t at = end + std::max<int64_t>(1, used == 1 ? period / 8 : period / 4);
+            for (int i = 0; i < used; ++i, at += 2)
+                AddRecord(phase[i] >= 0 ? (0x0C000000u | uint32_t(phase[i])) : (0x0C100000u | uint32_t(-phase[i])), at);
+        }
+        ++blockNumber;
+        const bool write = lastByte == 0x18 || lastByte == 0x19 || lastByte == 0x2A || lastByte == 0x2F || lastByte == 0x0C ||
+                           ((lastByte & 0x3F) == 53 && lastCmd53Write);
+        state = write ? kAwaitStatus : kLineIdle;
+    };
+
+    bool clk = SampleCursor::Bit(word, ch[0]), cmdLevel = SampleCursor::Bit(word, ch[1]);
+    bool dat[4];
+    for (int i = 0; i < 4; ++i)
+        dat[i] = SampleCursor::Bit(word, ch[2 + i]);
+    ProgressGate progress = ProgressGate::Pass(cfg, first, last, 0);
+    ChangeBit clkBit(ch[0]), cmdBit(ch[1]), datBit[4];
+    for (int i = 0; i < 4; ++i)
+        datBit[i] = ChangeBit(ch[2 + i]);
+    ChangeBatch batch(cursor);
+    const CursorChange *c = nullptr;
+    int64_t p = first;
+    while (batch.Next(&p, &c)) {
+        if (!progress.Step(p))
+            return false;
+        const bool k = clkBit.In(*c), m = cmdBit.In(*c);
+        const bool rise = k && !clk, fall = !k && clk, cmdRise = m && !cmdLevel, cmdFall = !m && cmdLevel;
+        clk = k;
+        cmdLevel = m;
+        bool now[4], fell[4], changed[4];
+        for (int i = 0; i < 4; ++i) {
+            now[i] = (threePin && i > 0) ? true : datBit[i].In(*c);
+            fell[i] = !now[i] && dat[i];
+            changed[i] = now[i] != dat[i];
+            dat[i] = now[i];
+        }
+        // The CMD line's tokens set what the next block is.
+        if (rise && walk.open && walk.lastFall >= 0 && p - walk.lastFall > walk.pause)
+            walk.open = false;
+        if (walk.open && int(walk.cmdEdges.size()) >= kMaxCmdEdges)
+            walk.open = false;
+        if (!walk.open) {
+            if (cmdFall)
+                walk.start(p, rise);
+        } else {
+            if (cmdRise || cmdFall)
+                walk.cmdEdges.push_back(p);
+            if (rise)
+                walk.clkEdges.push_back(p);
+            const int bits = longAfter(walk.previous) ? sdmmc::kLongToken : sdmmc::kShortToken;
+            if (int(walk.clkEdges.size()) > bits)
+                walk.decode();
+        }
+
+        switch (state) {
+        case kLineIdle:
+            if (blockClocks > 0 && fell[0])
+                startBlock(p);
+            break;
+        case kReceiving:
+            for (int i = 0; i < lineCount(); ++i)
+                if (changed[i] && !(lines[i].edges.size() == 1 && lines[i].edges[0] == p)) {
+                    if (lines[i].edges.size() >= size_t(kMaxLineEdges))
+                        lines[i].overflow = true; // further edges are not recorded
+                    else
+                        lines[i].edges.push_back(p);
+                }
+            if (rise) {
+                clocks.push_back(p);
+                if (int(clocks.size()) >= blockClocks + 19)
+                    finishBlock();
+            }
+            break;
+        case kAwaitStatus:
+            if (fell[0]) {
+                state = kReadStatus;
+                statusBits = statusValue = 0;
+            }
+            break;
+        default: break;
+        }
+        if (state == kReadStatus && fall) {
+            if (statusBits == 0)
+                statusAt = p;
+            statusValue = statusValue << 1 | (dat[0] ? 1 : 0);
+            if (++statusBits == 6) {
+                AddRecord(0x0A000000u | uint32_t(statusValue >> 1), statusAt);
+                AddRecord(0, p);
+                state = kBusyWait;
+                busyBegun = false;
+            }
+        } else if (state == kBusyWait) {
+            if (!busyBegun && !dat[0]) {
+                AddRecord(0x09000000u, p);
+                busyBegun = true;
+            } else if (busyBegun && dat[0]) {
+                AddRecord(0, p);
+                state = kLineIdle;
+            }
+        }
+        if (rise)
+            walk.lastRise = p;
+        if (fall)
+            walk.lastFall = p;
+    }
+    if (Codes().Count() == 0 || Codes().Last() != kTokenEnd)
+        AddRecord(0, last);
+    return true;
+}
 
 // ---- Command analysis without a clock ----------------------------------------------------
 

@@ -53,12 +53,14 @@ public:
     int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override;
     bool WantsReport(const _PLUGINCFG *cfg, int64_t records) const override
     {
-        return records >= 1 && cfg->szReportName[0] != 0;
+        // Data analysis writes no report in this version.
+        return records >= 1 && cfg->szReportName[0] != 0 && (cfg->wDecoderFlags & 0x30) == 0;
     }
 
 private:
     bool decodeCommandBus(_PLUGINCFG *cfg, int64_t first, int64_t last);
     bool decodeClocklessCommandBus(_PLUGINCFG *cfg, int64_t first, int64_t last);
+    bool decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last);
     bool decodeSpiBus(_PLUGINCFG *cfg, int64_t first, int64_t last);
     void writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg);
     void writeSpiReport(ReportWriter &w, _PLUGINCFG *cfg);
