@@ -12,6 +12,7 @@
 #include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -30,8 +31,8 @@ std::string value8(const _PLUGINCFG *cfg, uint32_t v)
 } // namespace
 
 // A phase delay of `samples` samples as text: whole numbers in the unit of the magnitude, else one
-// decimal; nothing for 0.
-std::string PhaseDelayText(int64_t samples, int64_t sampleRate)
+// decimal; nothing for 0. With a data line (0 ... 3) the text names it and its clock edge.
+std::string PhaseDelayText(int64_t samples, int64_t sampleRate, int line = -1, bool rising = true)
 {
     if (samples == 0 || sampleRate <= 0)
         return std::string();
@@ -47,6 +48,14 @@ std::string PhaseDelayText(int64_t samples, int64_t sampleRate)
         }
     const double v = ps / kDiv[u];
     char t[96];
+    if (line >= 0) {
+        const char *edge = rising ? "R" : "F";
+        if (std::floor(v) == v)
+            std::snprintf(t, sizeof t, "%s(D%1d%s)%d %s", "Phase Delay: ", line, edge, int(v), kUnit[u]);
+        else
+            std::snprintf(t, sizeof t, "%s(D%1d%s)%3.1f %s", "Phase Delay: ", line, edge, v, kUnit[u]);
+        return t;
+    }
     if (std::floor(v) == v)
         std::snprintf(t, sizeof t, "%s%d %s", "Phase Delay: ", int(v), kUnit[u]);
     else
@@ -65,8 +74,10 @@ void VoSDIO::BuildReport(_PLUGINCFG *cfg)
         w.WriteHeader();
         if (Analysis(cfg) == mode::kSpi)
             writeSpiReport(w, cfg);
-        else
+        else if (Analysis(cfg) == mode::kCommand)
             writeCommandReport(w, cfg);
+        else
+            writeDataReport(w, cfg);
     });
 }
 
@@ -170,6 +181,154 @@ void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
     }
     summary.WriteSummary(w, 6);
     w.FlushLine();
+}
+
+void VoSDIO::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
+{
+    const int64_t n = Positions().Count();
+    const int columns = 10;
+    const bool threePin = Word(cfg, kRangeWord) & range::kThreePin;
+    bool pending = false;
+    auto flush = [&]() {
+        if (pending)
+            w.FlushLine();
+        pending = false;
+        for (int c = 0; c < columns; ++c)
+            w.SetColumnColor(c, 7);
+    };
+    for (int c = 0; c < columns; ++c)
+        w.SetColumnColor(c, 7);
+    int command = 0, count = 0, phaseLine = 0;
+    std::string group;
+    int column = 2, byteIndex = 0;
+    int64_t crcAt = -1; // index of the block's CRC record
+    ProgressGate progress = ProgressGate::Records(cfg, n, 500);
+    char t[96];
+    for (int64_t i = 0; i < n; ++i) {
+        if (!progress.Step(i))
+            break;
+        const uint32_t code = Codes().Get(i);
+        const int64_t pos = Positions().Get(i);
+        const uint32_t kind = (code >> 24) & 0xF;
+        if (kind != 0xC && kind != 0xB && phaseLine > 0) {
+            flush();
+            phaseLine = 0;
+        }
+        switch (kind) {
+        case 0xF:
+            flush();
+            command = int(code & 0xFF);
+            count = int((code >> 8) & 0x1FF);
+            byteIndex = 0;
+            column = 2;
+            group.clear();
+            crcAt = -1;
+            for (int64_t k = i + 1; k < n; ++k) {
+                const uint32_t kk = (Codes().Get(k) >> 24) & 0xF;
+                if (kk == 0xD) {
+                    crcAt = k;
+                    break;
+                }
+                if (kk == 0xF)
+                    break;
+            }
+            w.SetClock(pos);
+            break;
+        case 0x5:
+            std::snprintf(t, sizeof t, "SC=%d ", int(code & 0xFFFFFF));
+            w.SetColumnColor(0, ColourIndex(cfg, kTokenColour));
+            w.SetColumnText(0, t);
+            pending = true;
+            break;
+        case 0xE: {
+            if (byteIndex % 32 == 0) {
+                int lastByte = byteIndex + 31;
+                if ((command & 0x3F) == 42 || (command & 0x3F) == 53)
+                    lastByte = std::min(lastByte, (count ? count : 512) - 1);
+                w.SetClock(pos);
+                std::snprintf(t, sizeof t, "D[%d:%d] ", lastByte, byteIndex);
+                w.SetColumnColor(1, ColourIndex(cfg, kDataColour));
+                w.SetColumnText(1, t);
+                column = 2;
+            }
+            std::snprintf(t, sizeof t, "%s ", value8(cfg, (code >> 16) & 0xFF).c_str());
+            group += t;
+            pending = true;
+            ++byteIndex;
+            if (byteIndex % 8 == 0) {
+                w.SetColumnColor(column, ColourIndex(cfg, kDataColour));
+                w.SetColumnText(column++, group.c_str());
+                group.clear();
+                // The line is full; the block's last line waits for its CRC verdict.
+                if (column == 6 && !(crcAt >= 0 && crcAt - i <= 16))
+                    flush();
+            }
+            break;
+        }
+        case 0xD: {
+            if (!group.empty()) {
+                w.SetColumnColor(column, ColourIndex(cfg, kDataColour));
+                w.SetColumnText(column++, group.c_str());
+                group.clear();
+            }
+            flush();
+            const bool bad = code & 0x00800000u;
+            w.SetClock(pos);
+            w.SetColumnColor(6, bad ? 14 : 11);
+            w.SetColumnText(6, bad ? "CRC16 ERROR!" : "CRC16 OK!");
+            pending = true;
+            flush();
+            break;
+        }
+        case 0xC:
+        case 0xB: {
+            const int line = phaseLine % 4;
+            if (phaseLine == 0)
+                w.SetClock(pos);
+            const int64_t v = int64_t(code & 0xFF) % 20;
+            const bool negative = (code >> 20) & 0xF;
+            const std::string text = PhaseDelayText(negative ? -v : v, m_sampleRate, line, kind == 0xC);
+            if (!text.empty()) {
+                w.SetColumnText(line + 2, text.c_str());
+                pending = true;
+            }
+            ++phaseLine;
+            if (line == 3 || (threePin && kind == 0xC)) {
+                flush();
+                phaseLine = 0;
+            }
+            break;
+        }
+        case 0x9:
+            flush();
+            w.SetClock(pos);
+            w.SetColumnColor(0, ColourIndex(cfg, kBusyColour));
+            w.SetColumnText(0, "BUSY");
+            pending = true;
+            flush();
+            break;
+        case 0xA:
+            if ((code & 0xFF) != 5) {
+                flush();
+                w.SetClock(pos);
+                w.SetColumnColor(6, ColourIndex(cfg, kBusyColour));
+                w.SetColumnText(6, "CRC status: error");
+                pending = true;
+                flush();
+            }
+            break;
+        case 0x1:
+            flush();
+            w.SetClock(pos);
+            w.SetColumnColor(0, ColourIndex(cfg, kInterruptColour));
+            w.SetColumnText(0, "Interrupt");
+            pending = true;
+            flush();
+            break;
+        default: break;
+        }
+    }
+    flush();
 }
 
 void VoSDIO::writeSpiReport(ReportWriter &w, _PLUGINCFG *cfg)

@@ -53,8 +53,7 @@ public:
     int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override;
     bool WantsReport(const _PLUGINCFG *cfg, int64_t records) const override
     {
-        // Data analysis writes no report in this version.
-        return records >= 1 && cfg->szReportName[0] != 0 && (cfg->wDecoderFlags & 0x30) == 0;
+        return records >= 1 && cfg->szReportName[0] != 0;
     }
 
 private:
@@ -63,6 +62,7 @@ private:
     bool decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last);
     bool decodeSpiBus(_PLUGINCFG *cfg, int64_t first, int64_t last);
     void writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg);
+    void writeDataReport(ReportWriter &w, _PLUGINCFG *cfg);
     void writeSpiReport(ReportWriter &w, _PLUGINCFG *cfg);
 
     int64_t m_sampleRate = 0; // of the decode the report describes

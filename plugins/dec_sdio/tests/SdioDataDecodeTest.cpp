@@ -3,6 +3,8 @@
 // write handshake (CRC status and busy), and an SDIO byte-mode transfer.
 #include "SdioHostFixture.h"
 
+#include "testing/report/ReportReader.h"
+
 #include <gtest/gtest.h>
 
 using namespace sdiotest;
@@ -166,4 +168,46 @@ TEST_F(SdioDataDecode, WriteHandshakeAndSdioByteMode)
     ASSERT_EQ(headers.size(), 2u);
     EXPECT_EQ(headers[1].first, 0x0F000000u | (512u << 8) | 0x75u);
     EXPECT_EQ(bytesOf(r).size(), 1024u);
+}
+
+TEST_F(SdioDataDecode, DataReport)
+{
+    const std::vector<uint8_t> data = pattern(512);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(55, 0);
+    t.R1(55, 0x120);
+    t.Command(6, 2);
+    t.R1(6, 0x920);
+    t.Command(24, 0x1000);
+    t.R1(24, 0x900);
+    BlockShape s;
+    s.width = 4;
+    t.Block(data, s);
+    t.CrcStatus(0b010, 40);
+    t.Idle(30);
+    DataMode(false);
+    ASSERT_GT(Run(t.Finish(), 1000000000), 0);
+    const ReportTable table = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(table.ok);
+    EXPECT_EQ(table.columns.join(',').toStdString(),
+              "Command,Response,Argument / Data Block 1 (h),Data Block 2 (h),Data Block 3 (h),Data Block 4 (h),"
+              "CRC (h),Frequency,Timing,Information");
+    std::vector<const ReportRow *> dataRows;
+    int crcLines = 0, busyLines = 0, statusLines = 0;
+    for (const ReportRow &row : table.rows) {
+        if (row.cells.value(1).startsWith("D["))
+            dataRows.push_back(&row);
+        crcLines += row.cells.value(6) == "CRC16 OK!" ? 1 : 0;
+        busyLines += row.cells.value(0) == "BUSY" ? 1 : 0;
+        statusLines += row.cells.value(6).startsWith("CRC status") ? 1 : 0;
+    }
+    ASSERT_EQ(dataRows.size(), 16u);
+    EXPECT_EQ(dataRows[0]->cells.value(0).toStdString(), "SC=1");
+    EXPECT_EQ(dataRows[0]->cells.value(1).toStdString(), "D[31:0]");
+    EXPECT_EQ(dataRows[15]->cells.value(1).toStdString(), "D[511:480]");
+    EXPECT_EQ(dataRows[0]->cells.value(2).split(' ').size(), 8);
+    EXPECT_EQ(crcLines, 1);
+    EXPECT_EQ(busyLines, 1);
+    EXPECT_EQ(statusLines, 0); // CRC status 5: nothing
 }
