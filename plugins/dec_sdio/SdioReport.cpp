@@ -1,6 +1,7 @@
 // The SD/SDIO reports: in Command analysis a line per command and response (argument, CRC7, bus
 // clock, gap and phase delay) and a command summary at the end; in SPI mode a line per command,
 // response, token, 32 data bytes, CRC16, data response and busy.
+#include "plugins/dec_sdio/SdioDescribe.h"
 #include "plugins/dec_sdio/SdioNames.h"
 #include "plugins/dec_sdio/SdioSettings.h"
 #include "plugins/dec_sdio/VoSDIO.h"
@@ -94,6 +95,8 @@ void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
     };
     CommandCountTable summary;
     std::string argText;
+    uint8_t held[17] = {};
+    int heldCount = 0;
     bool response = false, app = false, lastApp = false;
     int lastCommand = -1, previousCommand = -1, tokenBytes = 6;
     ProgressGate progress = ProgressGate::Records(cfg, n, 500);
@@ -117,6 +120,7 @@ void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetColumnText(0, t);
             summary.Add(uint16_t(idx), t);
             argText.clear();
+            heldCount = 0;
             response = false;
             lastApp = app;
             previousCommand = lastCommand = idx;
@@ -135,10 +139,13 @@ void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetClock(pos);
             w.SetColumnText(1, t);
             argText.clear();
+            heldCount = 0;
             response = true;
             tokenBytes = type == kR2 ? 17 : 6;
         } else if (top == 0xC || top == 0xD) {
             argText += value8(cfg, code) + " ";
+            if (heldCount < 17)
+                held[heldCount++] = uint8_t(code);
             const uint32_t field = (code >> 20) & 0xF;
             if (field == 0xF) {
                 char t[32] = "";
@@ -177,6 +184,14 @@ void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetColumnText(3, crc.c_str());
             flush();
             argText.clear();
+            if (m_advanced && !response && heldCount >= 4) {
+                DescribeArgument(cfg, held, lastCommand, lastApp, [&](const std::string &text) {
+                    w.SetColumnColor(2, commandColour);
+                    w.SetColumnText(2, text.c_str());
+                    flush();
+                });
+            }
+            heldCount = 0;
         }
     }
     summary.WriteSummary(w, 6);

@@ -63,3 +63,58 @@ TEST_F(SdioReportHost, CommandReportLinesAndSummary)
     EXPECT_EQ(table.rows[7].cells.value(6).toStdString(), "ACMD41:SD_SEND_OP_COND: x2");
     EXPECT_EQ(table.rows[8].cells.value(6).toStdString(), "CMD55:APP_CMD: x1");
 }
+
+TEST_F(SdioReportHost, ArgumentDetailLines)
+{
+    struct Case {
+        bool app;
+        int index;
+        uint32_t argument;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {false, 53, 0x14000000, {"[31] R/W flag: Read data ", "[30:28] Function Number: 1", "[27] Block Mode: Byte basis",
+                                 "[26] OP Code: Multi byte R/W to incrementing address",
+                                 "[25:9] Register Address: 00000", "[8:0] Byte/Block Count: Read data  512 bytes"}},
+        {false, 53, 0x98000000, {"[31] R/W flag: Write data ", "[30:28] Function Number: 1", "[27] Block Mode: Block basis",
+                                 "[26] OP Code: Multi byte R/W to fixed address", "[25:9] Register Address: 00000",
+                                 "[8:0] Byte/Block Count: Write data  infinite block"}},
+        {false, 6, 0x80FFFFF1, {"[31] Mode: Switch function", "[23:20] group 6: F, Reserved", "[19:16] group 5: F, Reserved",
+                                "[15:12] group 4 Current Limit: F, Reserved", "[11:8] group 3 Driver Strength: F, Reserved",
+                                "[7:4] group 2 Command system: F, Reserved", "[3:0] group 1 Access mode: 1, SDR25"}},
+        {false, 52, 0x00001055, {"[31] R/W flag: Read data", "[30:28] Function Number: 0", "[27] RAW flag: 0",
+                                 "[25:9] Register Address: 00008", "[7:0] Write Data: Stuff Bits"}},
+        {false, 8, 0x00000FAA, {"[11:8] VHS:Not Defined", "[7:0] Check pattern: AAh"}},
+        {false, 8, 0x000001AA, {"[11:8] VHS:2.7-3.6V", "[7:0] Check pattern: AAh"}},
+        {true, 6, 0x00000102, {"[1:0] bus width: error"}},
+        {true, 6, 0x00000002, {"[1:0] bus width: 4bits"}},
+        {false, 12, 0, {}},
+        {false, 3, 0, {}},
+    };
+    for (const Case &k : cases) {
+        MmcTraffic t(20);
+        t.Idle(10);
+        if (k.app) {
+            t.Command(55, 0);
+            t.Idle(4);
+        }
+        t.Command(k.index, k.argument);
+        t.Idle(10);
+        CommandMode(kOptAdv);
+        ASSERT_GT(Run(t.Finish(), 1000000000), 0);
+        const ReportTable table = ReadReport(host.Report(), ReportCells::AsWritten);
+        ASSERT_TRUE(table.ok);
+        std::vector<std::string> got;
+        bool after = false;
+        for (const ReportRow &row : table.rows) {
+            const QString c0 = row.cells.value(0).trimmed();
+            if (!c0.isEmpty()) {
+                after = c0.contains(QString("CMD%1").arg(k.index)) || c0.contains(QString("CMD0%1").arg(k.index));
+                continue;
+            }
+            if (after && !row.cells.value(2).trimmed().isEmpty() && row.cells.value(6).trimmed().isEmpty())
+                got.push_back(row.cells.value(2).toStdString());
+        }
+        EXPECT_EQ(got, k.lines) << k.index << " " << std::hex << k.argument;
+    }
+}
