@@ -3,7 +3,9 @@
 #include "plugins/framework/format/ValueFormat.h"
 
 #include <cstdarg>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace sdio {
 
@@ -171,6 +173,106 @@ void DescribeArgument(const _PLUGINCFG *cfg, const uint8_t b[4], int index, bool
     }
     case 56: line(a & 1 ? "[0] RD/WR: reading data" : "[0] RD/WR: writing data"); break;
     default: break;
+    }
+}
+
+void DescribeSpiLine(const uint8_t a[4], const uint8_t *q, int qCount, int index, uint32_t type, bool response,
+                     const DetailLine &line)
+{
+    const uint32_t arg = uint32_t(a[0]) << 24 | uint32_t(a[1]) << 16 | uint32_t(a[2]) << 8 | a[3];
+    if (!response) {
+        switch (index) {
+        case 1: line(format("[30] HCS: %X", a[0] ? 1u : 0u)); break;
+        case 6:
+            line((arg >> 31) & 1 ? "[31] Mode: Switch function (1b)" : "[31] Mode: Check function (0b)");
+            line(format("[7:4] function group 2 for command system: %02X (h)", (arg >> 4) & 0xF));
+            line(format("[3:0] function group 1 for access mode: %02X (h)", arg & 0xF));
+            break;
+        case 8: {
+            for (int bit = 31; bit >= 12; --bit)
+                if ((arg >> bit) & 1)
+                    line(format("[%d] Reserved bits %s", bit, "error"));
+            const uint32_t v = (arg >> 8) & 0xF;
+            std::string text;
+            switch (v) {
+            case 0: text = "Not Defined (0000b)"; break;
+            case 1: text = "2.7-3.6V (0001b)"; break;
+            case 2: text = "Reserved for Low Voltage Range (0010b)"; break;
+            case 4: text = "Reserved (0100b)"; break;
+            case 8: text = "Reserved (1000b)"; break;
+            default:
+                text = "Not Defined (";
+                for (int k = 3; k >= 0; --k)
+                    text += ((v >> k) & 1) ? '1' : '0';
+                text += "b)";
+                break;
+            }
+            line(format("%s %s", "[11:8] supply voltage(VHS):", text.c_str()));
+            line(format("%s %X (h)", "[7:0] check pattern:", arg & 0xFF));
+            break;
+        }
+        case 16: line(format("[31:0] block length: %i bytes", int(arg))); break;
+        case 17: case 18: case 24: case 25: case 28: case 29: case 32: case 33:
+            line(format("[31:0] Data address: %02X %02X %02X %02X (h)", a[0], a[1], a[2], a[3]));
+            break;
+        case 30: line(format("[31:0] write protect data address: %02X %02X %02X %02X (h)", a[0], a[1], a[2], a[3])); break;
+        case 23: line(format("[31:0] Number of blocks: %i", int(arg))); break;
+        case 41: line(format("[30] HCS: %x", a[0] ? 1u : 0u)); break;
+        case 42: line(format("[0] set_cd: %x", a[3] ? 1u : 0u)); break;
+        case 56: line(arg & 1 ? "[0] RD/WR: RD (1b)" : "[0] RD/WR: WR (0b)"); break;
+        case 59: line(format("[0] CRC option: %s", arg & 1 ? "ON (1b)" : "OFF (0b)")); break;
+        default: break;
+        }
+        return;
+    }
+    if (qCount < 1)
+        return;
+    std::vector<std::string> r1, rest;
+    static const char *const kR1[8][2] = {
+        {"[0] in idle state:", "true"}, {"[1] erase reset:", "received"}, {"[2] illegal command:", "detected"},
+        {"[3] com crc error:", "error"}, {"[4] erase sequence error:", "error"}, {"[5] address error:", "error"},
+        {"[6] parameter error:", "error"}, {"[7] Start bit:", "?"}};
+    for (int bit = 7; bit >= 0; --bit)
+        if ((q[0] >> bit) & 1)
+            r1.push_back(format("%s %s (1b)", kR1[bit][0], kR1[bit][1]));
+    if (type == 0x02 && qCount >= 2) {
+        static const char *const kR2[8][2] = {
+            {"[0] Card is locked:", "true"}, {"[1] wp erase skip | lock/unlock cmd failed:", "true"},
+            {"[2] error:", "error"}, {"[3] CC error:", "error"}, {"[4] card ccc failed:", "failed"},
+            {"[5] wp violation:", "true"}, {"[6] erase param:", "invalid"},
+            {"[7] out of range | csd overwrite:", "true"}};
+        for (int bit = 7; bit >= 0; --bit)
+            if ((q[1] >> bit) & 1)
+                rest.push_back(format("%s %s (1b)", kR2[bit][0], kR2[bit][1]));
+    } else if ((type == 0x03 || type == 0x07) && qCount >= 5) {
+        const uint32_t v = uint32_t(q[1]) << 24 | uint32_t(q[2]) << 16 | uint32_t(q[3]) << 8 | q[4];
+        if (type == 0x03) {
+            auto bitText = [&](int bit, const char *label, const char *zero, const char *one) {
+                const int set = int((v >> bit) & 1);
+                rest.push_back(format("%s %s (%ib)", label, set ? one : zero, set));
+            };
+            bitText(31, "[31] Card power up status bit (busy):", "busy", "card power up procedure has been finished");
+            bitText(30, "[30] Card Capacity Status (CCS):", "Standard Capacity SD Memory Card",
+                    "High Capacity SD Memory Card");
+            bitText(24, "[24] Switching to 1.8V Accepted (S18A):", "false", "true");
+            static const char *const kRanges[9] = {"[23] 3.5-3.6:", "[22] 3.4-3.5:", "[21] 3.3-3.4:",
+                                                   "[20] 3.2-3.3:", "[19] 3.1-3.2:", "[18] 3.0-3.1:",
+                                                   "[17] 2.9-3.0:", "[16] 2.8-2.9:", "[15] 2.7-2.8:"};
+            for (int k = 0; k < 9; ++k)
+                bitText(23 - k, kRanges[k], "0", "1");
+            bitText(7, "[7] Low Voltage Range:", "not supported", "supported");
+        } else {
+            rest.push_back(format("%s %02X (h)", "[31:28] command version:", v >> 28));
+            rest.push_back(format("%s %02X (h)", "[11:8] Voltage accepted:", (v >> 8) & 0xF));
+            rest.push_back(format("%s %02X (h)", "[7:0] Echo-back of check pattem:", v & 0xFF));
+        }
+    }
+    // One pass: the R1 text on a line of its own, the rest of the response on the next.
+    for (size_t pass = 0; pass < std::max(r1.size(), rest.size()); ++pass) {
+        if (pass < r1.size())
+            line(r1[pass]);
+        if (pass < rest.size())
+            line(rest[pass]);
     }
 }
 

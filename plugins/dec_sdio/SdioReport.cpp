@@ -355,6 +355,11 @@ void VoSDIO::writeSpiReport(ReportWriter &w, _PLUGINCFG *cfg)
               busyColour = ColourIndex(cfg, kBusyColour), dataResponseColour = ColourIndex(cfg, kInterruptColour);
     bool pending = false;
     std::string frequency, argument, eight;
+    // The command or response line being built, for its detail lines.
+    enum { kNone, kCommandLine, kResponseLine } detail = kNone;
+    uint8_t argBytes[4] = {}, respBytes[5] = {};
+    int argCount = 0, respCount = 0, command = -1;
+    uint32_t respType = 0;
     int dataColumn = 4, groupFirst = 0;
     auto flush = [&]() {
         if (pending)
@@ -362,6 +367,18 @@ void VoSDIO::writeSpiReport(ReportWriter &w, _PLUGINCFG *cfg)
         pending = false;
         for (int c = 0; c < columns; ++c)
             w.SetColumnColor(c, 7);
+        if (m_advanced && detail != kNone) {
+            const bool response = detail == kResponseLine;
+            const int pair = response ? responseColour : commandColour;
+            DescribeSpiLine(argBytes, respBytes, respCount, command, respType, response, [&](const std::string &text) {
+                w.SetColumnColor(1, pair);
+                w.SetColumnText(1, text.c_str());
+                w.FlushLine();
+                for (int c = 0; c < columns; ++c)
+                    w.SetColumnColor(c, 7);
+            });
+        }
+        detail = kNone;
     };
     auto colour = [&](int first, int last, int pair) {
         for (int c = first; c <= last; ++c)
@@ -399,10 +416,15 @@ void VoSDIO::writeSpiReport(ReportWriter &w, _PLUGINCFG *cfg)
                 colour(0, 3, commandColour);
                 argument.clear();
                 pending = true;
+                detail = kCommandLine;
+                command = index;
+                argCount = 0;
             } else {
                 std::snprintf(t, sizeof t, "%02X ", b0);
                 argument += t;
                 w.SetColumnText(1, argument.c_str());
+                if (argCount < 4)
+                    argBytes[argCount++] = uint8_t(b0);
             }
             break;
         case 0x9: case 0xA: case 0xB: {
@@ -429,10 +451,16 @@ void VoSDIO::writeSpiReport(ReportWriter &w, _PLUGINCFG *cfg)
                 colour(0, 3, responseColour);
                 argument.clear();
                 pending = true;
+                detail = kResponseLine;
+                respType = (code >> 8) & 0xFF;
+                respCount = 0;
+                respBytes[respCount++] = uint8_t(b0);
             } else {
                 std::snprintf(t, sizeof t, "%02X ", b0);
                 argument += t;
                 w.SetColumnText(1, argument.c_str());
+                if (respCount < 5)
+                    respBytes[respCount++] = uint8_t(b0);
             }
             break;
         case 0x4:

@@ -261,3 +261,62 @@ TEST_F(SdioSpiDecode, ReportLines)
     EXPECT_NE(std::find(first.begin(), first.end(), "DATA Resp:05"), first.end());
     EXPECT_EQ(first.back(), "BUSY");
 }
+
+TEST_F(SdioSpiDecode, AdvancedReportDetailLines)
+{
+    SdSpiTraffic t(20);
+    t.Select(true);
+    t.Idle(2);
+    t.Command(0, 0);
+    t.Answer({0xFF, 0x01});
+    t.Idle(1);
+    t.Command(8, 0x1AA);
+    t.Answer({0xFF, 0x01, 0x00, 0x00, 0x01, 0xAA});
+    t.Idle(1);
+    t.Command(58, 0);
+    t.Answer({0xFF, 0x00, 0x80, 0xFF, 0x80, 0x00});
+    t.Idle(1);
+    t.Command(42, 0x00000001);
+    t.Answer({0xFF, 0x00});
+    t.Idle(2);
+    SpiMode();
+    host.Cfg().dwSettings[2] |= kOptAdv;
+    ASSERT_GT(Run(t.Finish(), 1000000000), 0);
+    const ReportTable table = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(table.ok);
+    std::vector<std::pair<std::string, std::string>> lines; // (event, detail) of each line
+    for (const ReportRow &row : table.rows)
+        lines.emplace_back(row.cells.value(0).toStdString(), row.cells.value(1).toStdString());
+    const std::vector<std::pair<std::string, std::string>> expected = {
+        {"CMD00:GO_IDLE_STATE", "00 00 00 00"},
+        {"R1(01)", ""},
+        {"", "[0] in idle state: true (1b)"},
+        {"CMD08:SEND_IF_COND", "00 00 01 AA"},
+        {"", "[11:8] supply voltage(VHS): 2.7-3.6V (0001b)"},
+        {"", "[7:0] check pattern: AA (h)"},
+        {"R7(01)", "00 00 01 AA"},
+        {"", "[0] in idle state: true (1b)"},
+        {"", "[31:28] command version: 00 (h)"},
+        {"", "[11:8] Voltage accepted: 01 (h)"},
+        {"", "[7:0] Echo-back of check pattem: AA (h)"},
+        {"CMD58:READ_OCR", "00 00 00 00"},
+        {"R3(00)", "80 FF 80 00"},
+        {"", "[31] Card power up status bit (busy): card power up procedure has been finished (1b)"},
+        {"", "[30] Card Capacity Status (CCS): Standard Capacity SD Memory Card (0b)"},
+        {"", "[24] Switching to 1.8V Accepted (S18A): false (0b)"},
+        {"", "[23] 3.5-3.6: 1 (1b)"},
+        {"", "[22] 3.4-3.5: 1 (1b)"},
+        {"", "[21] 3.3-3.4: 1 (1b)"},
+        {"", "[20] 3.2-3.3: 1 (1b)"},
+        {"", "[19] 3.1-3.2: 1 (1b)"},
+        {"", "[18] 3.0-3.1: 1 (1b)"},
+        {"", "[17] 2.9-3.0: 1 (1b)"},
+        {"", "[16] 2.8-2.9: 1 (1b)"},
+        {"", "[15] 2.7-2.8: 1 (1b)"},
+        {"", "[7] Low Voltage Range: not supported (0b)"},
+        {"CMD42:LOCK_UNLOCK", "00 00 00 01"},
+        {"", "[0] set_cd: 1"},
+        {"R1(00)", ""},
+    };
+    EXPECT_EQ(lines, expected);
+}
