@@ -15,6 +15,12 @@ using DetailLine = std::function<void(const std::string &)>;
 // b[0] holds argument bits 31:24, b[3] bits 7:0; app: the command follows CMD55.
 void DescribeArgument(const _PLUGINCFG *cfg, const uint8_t b[4], int index, bool app, const DetailLine &line);
 
+// The fields of a response of the record layout's type (0x01, 0x1B, 0x02 ... 0x07, 0x25): p[0]
+// ... the bytes after the first (four, or sixteen for a 136-bit answer, the CRC byte last);
+// command: the index answered; app: it followed CMD55.
+void DescribeResponse(const _PLUGINCFG *cfg, const uint8_t *p, int count, uint32_t type, int command, bool app,
+                      const DetailLine &line);
+
 // SPI mode: the texts of a command's argument (a[0] bits 31:24), or of a response (q[0] the R1
 // byte, then the second status byte of R2 or the 32 bits of R3 and R7) of the given type (0x01,
 // 0x02, 0x03, 0x07; anything else walks as an R1 alone). Each text becomes a line of its own.

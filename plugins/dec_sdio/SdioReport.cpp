@@ -96,6 +96,7 @@ void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
     CommandCountTable summary;
     std::string argText;
     uint8_t held[17] = {};
+    uint32_t responseType = 0;
     int heldCount = 0;
     bool response = false, app = false, lastApp = false;
     int lastCommand = -1, previousCommand = -1, tokenBytes = 6;
@@ -142,6 +143,7 @@ void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
             heldCount = 0;
             response = true;
             tokenBytes = type == kR2 ? 17 : 6;
+            responseType = type;
         } else if (top == 0xC || top == 0xD) {
             argText += value8(cfg, code) + " ";
             if (heldCount < 17)
@@ -184,9 +186,17 @@ void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetColumnText(3, crc.c_str());
             flush();
             argText.clear();
+            if (heldCount < 17)
+                held[heldCount++] = uint8_t(code);
             if (m_advanced && !response && heldCount >= 4) {
                 DescribeArgument(cfg, held, lastCommand, lastApp, [&](const std::string &text) {
                     w.SetColumnColor(2, commandColour);
+                    w.SetColumnText(2, text.c_str());
+                    flush();
+                });
+            } else if (m_advanced && response) {
+                DescribeResponse(cfg, held, heldCount, responseType, lastCommand, lastApp, [&](const std::string &text) {
+                    w.SetColumnColor(2, responseColour);
                     w.SetColumnText(2, text.c_str());
                     flush();
                 });

@@ -5,8 +5,11 @@
 
 #include "testing/report/ReportReader.h"
 
+#include "common/crc/CrcSdBus.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 using namespace sdiotest;
@@ -117,4 +120,91 @@ TEST_F(SdioReportHost, ArgumentDetailLines)
         }
         EXPECT_EQ(got, k.lines) << k.index << " " << std::hex << k.argument;
     }
+}
+
+namespace {
+
+// The detail lines that follow the response line of the token with this command's answer.
+std::vector<std::string> responseDetails(const ReportTable &table)
+{
+    std::vector<std::string> got;
+    bool after = false;
+    for (const ReportRow &row : table.rows) {
+        if (!row.cells.value(0).trimmed().isEmpty()) {
+            after = false;
+            continue;
+        }
+        if (!row.cells.value(1).trimmed().isEmpty()) {
+            after = true;
+            continue;
+        }
+        if (after && !row.cells.value(2).trimmed().isEmpty() && row.cells.value(6).trimmed().isEmpty())
+            got.push_back(row.cells.value(2).toStdString());
+    }
+    return got;
+}
+
+bool has(const std::vector<std::string> &lines, const std::string &line)
+{
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+} // namespace
+
+TEST_F(SdioReportHost, ResponseDetailLines)
+{
+    auto run = [&](int command, const std::vector<uint8_t> &answer) {
+        MmcTraffic t(20);
+        t.Idle(10);
+        t.Command(command, 0x12340000);
+        t.Idle(2);
+        t.Token(answer);
+        t.Idle(10);
+        CommandMode(kOptAdv);
+        EXPECT_GT(Run(t.Finish(), 1000000000), 0);
+        const ReportTable table = ReadReport(host.Report(), ReportCells::AsWritten);
+        EXPECT_TRUE(table.ok);
+        return responseDetails(table);
+    };
+    auto r2 = [](std::vector<uint8_t> reg) {
+        std::vector<uint8_t> b = {0x3F};
+        reg.resize(15);
+        b.insert(b.end(), reg.begin(), reg.end());
+        b.push_back(CrcSdBus::Crc7EndByte(reg.data(), 15));
+        return b;
+    };
+    // An R1 to a command without a mask: no status line.
+    EXPECT_TRUE(run(14, MmcTraffic::ResponseBytes(14, 0x900)).empty());
+    // CURRENT_STATE 4 and 9, READ_FOR_DATA straight after.
+    std::vector<std::string> l = run(13, MmcTraffic::ResponseBytes(13, 0x00000900));
+    auto state = std::find(l.begin(), l.end(), "[12:9] CURRENT_STATE: tran");
+    ASSERT_NE(state, l.end());
+    ASSERT_NE(state + 1, l.end());
+    EXPECT_EQ(*(state + 1), "[8] READ_FOR_DATA: ready");
+    EXPECT_TRUE(has(run(13, MmcTraffic::ResponseBytes(13, 0x00001200)), "[12:9] CURRENT_STATE: reserved"));
+    // CSD version 1.0: TAAC 0x26 is 1.5 ms, READ_BL_LEN 8 reserved, NSAC times 100.
+    l = run(9, r2({0x00, 0x26, 0x02, 0x32, 0x5B, 0x58, 0x83, 0xFF, 0xFF, 0xFF, 0x80, 0x16, 0x80, 0x00, 0x00}));
+    EXPECT_TRUE(has(l, "[127:126] CSD v1.0"));
+    EXPECT_TRUE(has(l, "[119:112] TAAC: 1.5ms"));
+    EXPECT_TRUE(has(l, "[111:104] NSAC: 200 clock cycles"));
+    EXPECT_TRUE(has(l, "[103:96] TRAN_SPEED: 25.0Mbits/s"));
+    EXPECT_TRUE(has(l, "[83:80] READ_BL_LEN: reserved"));
+    // CSD version 2.0: NSAC as it is; structures 2 and 3 print nothing.
+    l = run(9, r2({0x40, 0x0E, 0x05, 0x5A, 0x5B, 0x59, 0x00, 0x00, 0x76, 0xB2, 0x7F, 0x80, 0x0A, 0x40, 0x00}));
+    EXPECT_TRUE(has(l, "[127:126] CSD v2.0 "));
+    EXPECT_TRUE(has(l, "[111:104] NSAC: 5 clock cycles"));
+    EXPECT_TRUE(has(l, "[83:80] READ_BL_LEN: 512 Bytes"));
+    EXPECT_TRUE(run(9, r2({0x80, 0x0E})).empty());
+    EXPECT_TRUE(run(9, r2({0xC0, 0x0E})).empty());
+    // CID with month 0: a blank for the month.
+    l = run(10, r2({0x03, 'S', 'D', 'S', 'U', '1', '6', 'G', 0x80, 0x12, 0x34, 0x56, 0x78, 0x01, 0x40}));
+    EXPECT_TRUE(has(l, "[119:104] OID: SD"));
+    EXPECT_TRUE(has(l, "[103:64] PNM: 53 55 31 36 47 [SU16G]"));
+    EXPECT_TRUE(has(l, "[63:56] PRV: 8.0"));
+    EXPECT_TRUE(has(l, "[19:8] MDT: 2020   ")) << (l.empty() ? "" : l.back());
+    // R7 and R3.
+    EXPECT_TRUE(has(run(8, MmcTraffic::ResponseBytes(8, 0x1AA)), "[11:8] Volt. accepted: 2.7-3.6V"));
+    l = run(41, {0x3F, 0x80, 0xFF, 0x80, 0x00, 0xFF});
+    EXPECT_TRUE(has(l, "[31] Card power up: OK"));
+    EXPECT_TRUE(has(l, "[30] Card capacity: standard capacity"));
 }
