@@ -444,6 +444,13 @@ void DescribeResponse(const _PLUGINCFG *cfg, const uint8_t *p, int count, uint32
     }
 }
 
+void DescribeLockUnlockBits(uint8_t first, int n, const DetailLine &line)
+{
+    static const char *const kNames[5] = {"COP:", "ERASE:", "LOCK_UNLOCK:", "CLR_PWD:", "SET_PWD:"};
+    for (int i = 0; i < 5; ++i)
+        line(format("[%d:%d] %s %d", n - 3 - i, n - 3 - i, kNames[i], (first >> (4 - i)) & 1));
+}
+
 void DescribeSpiLine(const uint8_t a[4], const uint8_t *q, int qCount, int index, uint32_t type, bool response,
                      const DetailLine &line)
 {

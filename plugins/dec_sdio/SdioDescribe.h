@@ -21,6 +21,10 @@ void DescribeArgument(const _PLUGINCFG *cfg, const uint8_t b[4], int index, bool
 void DescribeResponse(const _PLUGINCFG *cfg, const uint8_t *p, int count, uint32_t type, int command, bool app,
                       const DetailLine &line);
 
+// The command bits of a LOCK_UNLOCK data block: first its first byte, n the bit position the
+// report gives for the block.
+void DescribeLockUnlockBits(uint8_t first, int n, const DetailLine &line);
+
 // SPI mode: the texts of a command's argument (a[0] bits 31:24), or of a response (q[0] the R1
 // byte, then the second status byte of R2 or the 32 bits of R3 and R7) of the given type (0x01,
 // 0x02, 0x03, 0x07; anything else walks as an R1 alone). Each text becomes a line of its own.

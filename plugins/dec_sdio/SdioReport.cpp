@@ -224,6 +224,7 @@ void VoSDIO::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
     for (int c = 0; c < columns; ++c)
         w.SetColumnColor(c, 7);
     int command = 0, count = 0, phaseLine = 0;
+    uint8_t lockGroup[8] = {};
     std::string group;
     int column = 2, byteIndex = 0;
     int64_t crcAt = -1; // index of the block's CRC record
@@ -278,6 +279,8 @@ void VoSDIO::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
             }
             std::snprintf(t, sizeof t, "%s ", value8(cfg, (code >> 16) & 0xFF).c_str());
             group += t;
+            if ((command & 0x3F) == 42)
+                lockGroup[byteIndex % 8] = uint8_t(code >> 16);
             pending = true;
             ++byteIndex;
             if (byteIndex % 8 == 0) {
@@ -303,6 +306,13 @@ void VoSDIO::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetColumnText(6, bad ? "CRC16 ERROR!" : "CRC16 OK!");
             pending = true;
             flush();
+            if (m_advanced && (command & 0x3F) == 42) {
+                DescribeLockUnlockBits(lockGroup[0], 8 * (byteIndex % 8), [&](const std::string &text) {
+                    w.SetColumnText(2, text.c_str());
+                    pending = true;
+                    flush();
+                });
+            }
             break;
         }
         case 0xC:

@@ -353,6 +353,7 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
     uint32_t info = 0;
     int lastByte = -1;
     bool lastCmd53Write = false, pendingCmd53Block = false;
+    int lockLength = 0, lockWindow = 0; // CMD16's length and the tokens it still applies to
     int cmd53Function = 0;
     int state = kLineIdle;
     int64_t reference = 0;
@@ -373,6 +374,8 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
         const uint32_t arg = uint32_t(d[1]) << 24 | uint32_t(d[2]) << 16 | uint32_t(d[3]) << 8 | d[4];
         const bool app = (lastByte == 0x77 || lastByte == 0x37);
         lastByte = b;
+        if (lockWindow > 0)
+            --lockWindow;
         switch (b) {
         case 0x40: width = 1; break;
         case 0x46:
@@ -412,8 +415,11 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             return;
         }
         case 0x53: blockClocks = width == 1 ? 512 : 128; break;
+        case 0x50: lockLength = int(std::min<uint32_t>(arg & 0x1FF, 512)); break;
         default: break;
         }
+        if (b == 0x10 && lockLength > 0)
+            lockWindow = 3;
         if (b < 0x40) {
             blockNumber = 1;
             switch (b) {
@@ -424,6 +430,12 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             case 0x1A: case 0x1B: blockClocks = 16; break;
             default: break;
             }
+        }
+        // A LOCK_UNLOCK block follows within three tokens of CMD16 and its answer.
+        if (lockWindow > 0 && b != 0x10) {
+            blockClocks = lockLength * (width == 1 ? 8 : 2);
+            info = uint32_t(lockLength) << 8 | 42;
+            blockNumber = 1;
         }
     };
 

@@ -211,3 +211,39 @@ TEST_F(SdioDataDecode, DataReport)
     EXPECT_EQ(busyLines, 1);
     EXPECT_EQ(statusLines, 0); // CRC status 5: nothing
 }
+
+TEST_F(SdioDataDecode, LockUnlockBlock)
+{
+    // CMD16 sets a 1-byte block, CMD42 sends it with SET_PWD and LOCK_UNLOCK.
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(16, 1);
+    t.R1(16, 0x900);
+    t.Idle(4);
+    t.Command(42, 0);
+    t.R1(42, 0x900);
+    BlockShape s;
+    s.width = 1;
+    t.Block({0x05}, s);
+    t.CrcStatus(0b010, 20);
+    t.Idle(30);
+    DataMode(true);
+    host.Cfg().dwSettings[2] |= kOptAdv;
+    ASSERT_GT(Run(t.Finish(), 1000000000), 0);
+    std::vector<Record> r;
+    for (size_t i = 0; i < host.Codes().size(); ++i)
+        r.emplace_back(host.Codes()[i], host.Positions()[i]);
+    const std::vector<Record> headers = OfKind(r, 0xFF000000u, 0x0F000000u);
+    ASSERT_EQ(headers.size(), 1u);
+    EXPECT_EQ(headers[0].first, 0x0F000000u | (1u << 8) | 42u);
+    EXPECT_EQ(bytesOf(r), std::vector<uint8_t>{0x05});
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x0D000000u).at(0).first, 0x0D000000u);
+    const ReportTable table = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(table.ok);
+    std::vector<std::string> lines;
+    for (const ReportRow &row : table.rows)
+        if (row.cells.value(2).startsWith("["))
+            lines.push_back(row.cells.value(2).toStdString());
+    EXPECT_EQ(lines, (std::vector<std::string>{"[5:5] COP: 0", "[4:4] ERASE: 0", "[3:3] LOCK_UNLOCK: 1",
+                                               "[2:2] CLR_PWD: 0", "[1:1] SET_PWD: 1"}));
+}
