@@ -247,3 +247,33 @@ TEST_F(SdioDataDecode, LockUnlockBlock)
     EXPECT_EQ(lines, (std::vector<std::string>{"[5:5] COP: 0", "[4:4] ERASE: 0", "[3:3] LOCK_UNLOCK: 1",
                                                "[2:2] CLR_PWD: 0", "[1:1] SET_PWD: 1"}));
 }
+
+TEST_F(SdioDataDecode, MoreEdgesThanABlockHoldsFailTheBlock)
+{
+    // A 1-bit block whose DAT0 carries a one-sample glitch beside every clock edge: more than
+    // 8,192 edges within the block. The edges past the list are not kept and the block fails.
+    const std::vector<uint8_t> data = pattern(512);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(17, 0x1000);
+    t.R1(17, 0x900);
+    BlockShape s;
+    s.width = 1;
+    const int64_t startBit = t.Block(data, s);
+    t.Idle(30);
+    const Capture clean = t.Finish();
+    QByteArray raw = clean.ToRaw(1);
+    int glitches = 0;
+    for (int64_t k = startBit + 40 + 5; k + 20 < int64_t(raw.size()) && glitches < 4400; k += 10, ++glitches)
+        raw[int(k)] = char(raw[int(k)] ^ 0x04); // DAT0 is channel 2
+    ASSERT_EQ(glitches, 4400);
+    DataMode(true, false);
+    const std::vector<Record> r = Decode(Capture::FromRaw(raw, 1), 1000000000);
+    const std::vector<Record> crc = OfKind(r, 0xFF000000u, 0x0D000000u);
+    ASSERT_EQ(crc.size(), 1u);
+    EXPECT_EQ(crc[0].first, 0x0D800000u);
+    // The same block without the glitches passes.
+    const std::vector<Record> good = OfKind(Decode(clean, 1000000000), 0xFF000000u, 0x0D000000u);
+    ASSERT_EQ(good.size(), 1u);
+    EXPECT_EQ(good[0].first, 0x0D000000u);
+}
