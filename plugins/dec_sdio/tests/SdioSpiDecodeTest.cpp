@@ -5,6 +5,7 @@
 #include "SdSpiTraffic.h"
 #include "SdioHostFixture.h"
 
+#include "testing/python/RunPython.h"
 #include "testing/report/ReportReader.h"
 
 #include <gtest/gtest.h>
@@ -319,4 +320,35 @@ TEST_F(SdioSpiDecode, AdvancedReportDetailLines)
         {"R1(00)", ""},
     };
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(SdioSpiDecode, Crc16AsPythonComputesIt)
+{
+    // Blocks of different contents; each CRC16 record's value against Python's binascii.crc_hqx.
+    SdSpiTraffic t(20);
+    t.Select(true);
+    t.Idle(2);
+    std::vector<std::vector<uint8_t>> blocks;
+    for (int k = 0; k < 3; ++k) {
+        std::vector<uint8_t> data(512);
+        for (int i = 0; i < 512; ++i)
+            data[size_t(i)] = uint8_t((i * (k + 3)) ^ (k * 0x5A));
+        blocks.push_back(data);
+        t.Command(17, uint32_t(k) * 512);
+        t.Answer({0xFF, 0x00, 0xFF, 0xFE});
+        t.Answer(WithCrc16(data));
+        t.Idle(2);
+    }
+    SpiMode();
+    const std::vector<Record> r = decode(t.Finish());
+    const std::vector<uint32_t> crcs = kinds(r, 0x6);
+    ASSERT_EQ(crcs.size(), blocks.size());
+    for (size_t k = 0; k < blocks.size(); ++k) {
+        const QByteArray hex = QByteArray(reinterpret_cast<const char *>(blocks[k].data()), 512).toHex();
+        const jxtest::PythonRun py =
+            jxtest::RunPython({"-c", "import binascii,sys; print(binascii.crc_hqx(bytes.fromhex(sys.argv[1]), 0))",
+                               QString::fromLatin1(hex)});
+        ASSERT_TRUE(py.ok()) << py.err.toStdString();
+        EXPECT_EQ(crcs[k] & 0xFFFF, py.out.trimmed().toUInt()) << k;
+    }
 }
