@@ -5,6 +5,8 @@
 #include "testing/sigrok/SigrokCli.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -128,4 +130,59 @@ TEST_F(SdioSigrok, CommandAndResponseTokensAgree)
     theirs.erase(std::remove_if(theirs.begin(), theirs.end(), [](const Token &x) { return x.index == 63; }),
                  theirs.end());
     EXPECT_EQ(theirs, expected) << s.lines.join('\n').left(3000).toStdString();
+}
+
+TEST_F(SdioSigrok, FourBitBlockBytesAgreeWithTheParallelDecoder)
+{
+    // A 4-bit read block after ACMD6: our bytes against sigrok's parallel decoder sampling
+    // DAT0-DAT3 on every rising clock edge (the words after the start bit's are the data clocks).
+    std::vector<uint8_t> data(512);
+    for (int i = 0; i < 512; ++i)
+        data[size_t(i)] = uint8_t(i * 7 + 3);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(55, 0);
+    t.R1(55, 0x120);
+    t.Command(6, 2);
+    t.R1(6, 0x920);
+    t.Command(17, 0);
+    t.R1(17, 0x900);
+    mmctest::BlockShape s;
+    s.width = 4;
+    const int64_t startBit = t.Block(data, s);
+    t.Idle(30);
+    const Capture capture = t.Finish();
+    host.Cfg().wDecoderFlags = 0x2025;
+    host.Cfg().dwSettings[0] = 0x40000000u;
+    host.Cfg().dwSettings[2] = kOptVersion4;
+    host.Cfg().dwInputCount = 6;
+    std::vector<uint8_t> ours;
+    for (const Record &x : Decode(capture, 1000000000))
+        if ((x.first & 0xFF000000u) == 0x0E000000u)
+            ours.push_back(uint8_t(x.first >> 16));
+    ASSERT_EQ(ours, data);
+    QProcess p;
+    // Debian's decoder may abort in Python's finalisation after writing everything.
+    p.start(QStandardPaths::findExecutable("sigrok-cli"),
+            QStringList{"-I", "binary:numchannels=8:samplerate=1000000000", "-i", writeRaw(capture), "-P",
+                        "parallel:clk=0:clock_edge=rising:d0=2:d1=3:d2=4:d3=5", "-A", "parallel=items",
+                        "--protocol-decoder-samplenum"});
+    ASSERT_TRUE(p.waitForFinished(120000));
+    const QByteArray err = p.readAllStandardError();
+    ASSERT_TRUE(p.exitCode() == 0 || err.contains("bool_dealloc")) << err.toStdString();
+    std::vector<uint32_t> clocks;
+    for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {
+        SigrokAnnotation a;
+        bool ok = false;
+        if (ParseSigrokAnnotation(QString::fromUtf8(line).trimmed(), &a)) {
+            const uint32_t v = a.text.toUInt(&ok, 16);
+            if (ok && a.start > startBit)
+                clocks.push_back(v);
+        }
+    }
+    ASSERT_GE(clocks.size(), 1024u);
+    std::vector<uint8_t> theirs;
+    for (int j = 0; j < 512; ++j)
+        theirs.push_back(uint8_t((clocks[size_t(2 * j)] & 0xF) << 4 | (clocks[size_t(2 * j + 1)] & 0xF)));
+    EXPECT_EQ(ours, theirs);
 }
