@@ -1301,6 +1301,21 @@ def sflash_compare_config_seeds():
     }
 
 
+def sdio_block_sizes_seeds():
+    """JxSDIO.txt: eight sizes as the dialog writes them, line feeds only, seven lines, sizes out
+    of range (0, 4096, negative), a line that is no number, blanks around a number, a long line
+    and more than eight lines."""
+    return {
+        'written': b'512\r\n64\r\n128\r\n512\r\n512\r\n512\r\n512\r\n2047\r\n',
+        'line-feeds': b'1\n2\n3\n4\n5\n6\n7\n8\n',
+        'seven-lines': b'64\r\n64\r\n64\r\n64\r\n64\r\n64\r\n64\r\n',
+        'out-of-range': b'0\r\n4096\r\n-1\r\n2048\r\n99999999999\r\n1\r\n2047\r\n512\r\n',
+        'not-numbers': b'abc\r\n12x\r\n\r\n 256 \r\n0x40\r\n\t8\r\n+5\r\n1e3\r\n',
+        'long-line': b'5' * 5000 + b'\r\n',
+        'more-lines': b''.join(b'%d\r\n' % (i + 1) for i in range(40)),
+    }
+
+
 def duz3_scale_file_seeds():
     # A saved binary file (version word, header, amount, six elements, end marker), its edges,
     # and legacy text files; the target reads each as both forms.
@@ -2652,6 +2667,36 @@ def ps2_decoder_seeds():
     }
 
 
+def sdio_decoder_seeds():
+    """dec_sdio: its DefaultSettings words (no analysis mode: Command analysis) over an SD
+    start-up on the CMD line (CMD0, CMD8 and its R7, CMD55 and ACMD41 with its R3, CMD2 and a
+    136-bit R2, CMD3 and its R6, CMD5 and an R4, CMD53 and its R5, an all-zero token), then
+    Command analysis with "Adv. Report", Data analysis on a 4-bit bus and SPI mode with chip
+    select over the same lines."""
+    r2 = [0x3F] + list(range(1, 16))
+    cmdline = mmc_capture([('idle', 8), ('cmd', [0x40, 0, 0, 0, 0]), ('idle', 4),
+                           ('cmd', [0x48, 0, 0, 0x01, 0xAA]), ('idle', 2), ('cmd', [0x08, 0, 0, 0x01, 0xAA]),
+                           ('idle', 4), ('cmd', [0x77, 0, 0, 0, 0]), ('idle', 2), ('cmd', [0x37, 0, 0, 0x01, 0x20]),
+                           ('idle', 4), ('cmd', [0x69, 0x40, 0xFF, 0x80, 0]), ('idle', 2),
+                           ('cmd', [0x3F, 0x80, 0xFF, 0x80, 0x00, 0xFF]), ('idle', 4),
+                           ('cmd', [0x42, 0, 0, 0, 0]), ('idle', 2), ('cmd', r2 + [0x01]), ('idle', 4),
+                           ('cmd', [0x43, 0, 0, 0, 0]), ('idle', 2), ('cmd', [0x03, 0xB3, 0x68, 0x05, 0]),
+                           ('idle', 4), ('cmd', [0x45, 0, 0, 0, 0]), ('idle', 2),
+                           ('cmd', [0x3F, 0x90, 0xFF, 0x80, 0x00, 0x13]), ('idle', 4),
+                           ('cmd', [0x75, 0x14, 0, 0, 0x08]), ('idle', 2), ('cmd', [0x35, 0, 0, 0x10, 0]),
+                           ('idle', 4), ('cmd', [0, 0, 0, 0, 0, 1]), ('idle', 8)])
+    defaults = [0x46020000, 0x9DB91538, 0x62]
+    return {
+        'defaults': decoder_seed(cmdline, settings=defaults, decoder_flags=0x01, inputs=2, unit=1, rate=5),
+        'command-adv': decoder_seed(cmdline, settings=[0, 0x9DB91538, 0x400200], decoder_flags=0x2009, inputs=2,
+                                    unit=1, rate=5),
+        'data-4bit': decoder_seed(cmdline, settings=[0x40000000, 0x9DB91538, 0x400200], decoder_flags=0x2025,
+                                  inputs=6, unit=1, rate=5),
+        'spi-cs': decoder_seed(cmdline, settings=[0x10000000, 0x9DB91538, 0x10400200], decoder_flags=0x2041,
+                               inputs=4, channel_map=(2, 0, 1, 3), unit=1, rate=5),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2685,6 +2730,7 @@ DECODER_SEEDS = {
     'dec_lin': lin_decoder_seeds,
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,
+    'dec_sdio': sdio_decoder_seeds,
     'dec_can': can_decoder_seeds,
     'dec_smi': smi_decoder_seeds,
     'dec_swim': swim_decoder_seeds,
@@ -5261,6 +5307,7 @@ TARGETS = {
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_duz3_scale_file': duz3_scale_file_seeds,
     'fuzz_sflash_compare_config': sflash_compare_config_seeds,
+    'fuzz_sdio_block_sizes': sdio_block_sizes_seeds,
     'fuzz_rffe_side_files': rffe_side_file_seeds,
     'fuzz_spmi_column_file': spmi_column_file_seeds,
     'fuzz_pa_i2c_modules': pa_i2c_module_seeds,

@@ -1,0 +1,67 @@
+#include "plugins/dec_sdio/SdioSettings.h"
+
+namespace sdio {
+
+int ColourIndex(const _PLUGINCFG *cfg, Colour c)
+{
+    return int((Word(cfg, kColourWord) >> (4 * int(c))) & 0xF);
+}
+
+void WriteDefaults(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags = mode::kMade;
+    Word(cfg, kColourWord) = kDefaultColours;
+    Word(cfg, kOptionWord) = kDefaultOptions;
+    Word(cfg, kRangeWord) = kDefaultRange;
+    cfg->dwInputCount = 2;
+    for (int i = 0; i < kInputs; ++i)
+        cfg->iChannelMap[i] = i;
+    cfg->iDlgResult = 1;
+}
+
+SampleRange Range(const _PLUGINCFG *cfg)
+{
+    DecodeRangeRule rule;
+    rule.swap = DecodeRangeRule::Swap::kWhenLess;
+    return ResolveDecodeRange(cfg, Word(cfg, kRangeWord), 0, 4, rule);
+}
+
+std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
+{
+    switch (Analysis(cfg)) {
+    case mode::kSpi:
+        return {"Event", "Argument(h)", "CRC7(h)", "Frequency", "D0(h)", "D1(h)", "D2(h)", "D3(h)", "CRC16",
+                "Information"};
+    case mode::kCommand:
+        return {"Command", "Response", "Argument", "CRC (h)", "Frequency", "Timing", "Information"};
+    case mode::kData:
+        return {"Command", "Response", "Argument / Data Block 1 (h)", "Data Block 2 (h)", "Data Block 3 (h)",
+                "Data Block 4 (h)", "CRC (h)", "Frequency", "Timing", "Information"};
+    default: return {};
+    }
+}
+
+std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg)
+{
+    switch (Analysis(cfg)) {
+    case mode::kSpi: return {200, 200, 60, 60, 180, 180, 180, 180, 100};
+    case mode::kCommand: return {190, 190, 170, 80, 80, 80, 250, 0, 220, 220};
+    default: return {195, 195, 220, 220, 220, 220, 110, 80, 80, 80, 210, 0};
+    }
+}
+
+const char *InputName(const _PLUGINCFG *cfg, int input)
+{
+    static const char *const kSpi[kInputs] = {"CS", "CLK", "DI", "DO", "Data2", "CS"};
+    static const char *const kNoClock[kInputs] = {"CMD", "CMD", "Data0", "Data3", "Data2", "Data3"};
+    static const char *const kSd[kInputs] = {"CLK", "CMD", "Data0", "Data1", "Data2", "Data3"};
+    if (input < 0 || input >= kInputs)
+        return "";
+    if (Mode(cfg) & mode::kSpi)
+        return kSpi[input];
+    if (Options(cfg) & opt::kNoClock)
+        return kNoClock[input];
+    return kSd[input];
+}
+
+} // namespace sdio
