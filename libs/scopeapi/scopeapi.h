@@ -113,9 +113,6 @@ SCOPEAPI_API bool SetWorkingDirectory(const char *path);
 SCOPEAPI_API bool SetOPMode(int32_t mode);
 /* Ends the acquisition thread and closes the instruments; the core stays. */
 SCOPEAPI_API void ShutdownDevice(void);
-/* Ends the core whole (its threads, tests and results), so that the host may delete the
-   controller, renderer and analysis it was made over; the next CreateCore makes a new one. */
-SCOPEAPI_API void ReleaseCore(void);
 SCOPEAPI_API int32_t GetErrorCode(void);
 
 /* ---- Standard mode (mode 0). */

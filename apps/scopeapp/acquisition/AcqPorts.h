@@ -115,8 +115,8 @@ public:
     virtual uint64_t PS_GetTestFailCount() = 0;
     virtual WAVE_DATA *GetWaveData() = 0;                    // export #4
     virtual void ShutdownDevice() = 0;
-    // Ends the core made over the program's objects before they go.
-    virtual void ReleaseCore() {}
+    // The core's copy of the settings; false (out unchanged) while no core exists.
+    virtual bool CoreCtrlParam(CtrlPanelParam *out) { (void)out; return false; }
     // The result side the main window reads; an automation without them answers "nothing".
     // which 0: the overview (argument 0 EV, 1 the power-sequence specification), else a detail
     // (the overview row, or the acquisition); the caller owns the model.

@@ -2,6 +2,7 @@
 
 #include "libs/scopeapi/ScopeApiOrdinals.h"
 #include "libs/scopeapi/scopeapi.h"
+#include "common/scope/CtrlPanelParam.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ bool ScopeApiPort::CreateCore(AcqHardware *hw, DsoDisplay *display, AcqAnalysis 
         return false;
     DsoAnalysis *facade = analysis ? analysis->facade() : nullptr;
     const auto create = apiEntry<DsoAPIOrdinalNo::CreateCore>(DsoAPIOrdinalNo::kCreateCore);
-    return create(real->controller(), display, facade, folder) != nullptr;
+    m_coreMade = create(real->controller(), display, facade, folder) != nullptr;
+    return m_coreMade;
 }
 
 bool ScopeApiPort::SetOPMode(int mode) { return ::SetOPMode(mode); }
@@ -55,7 +57,13 @@ WAVE_DATA *ScopeApiPort::GetWaveData()
     return apiEntry<DsoAPIOrdinalNo::GetWaveData>(DsoAPIOrdinalNo::kGetWaveData)();
 }
 void ScopeApiPort::ShutdownDevice() { ::ShutdownDevice(); }
-void ScopeApiPort::ReleaseCore() { ::ReleaseCore(); }
+bool ScopeApiPort::CoreCtrlParam(CtrlPanelParam *out)
+{
+    if (!m_coreMade)
+        return false;
+    *out = apiEntry<DsoAPIOrdinalNo::GetCtrlPanelParam>(DsoAPIOrdinalNo::kGetCtrlPanelParam)();
+    return true;
+}
 
 QAbstractItemModel *ScopeApiPort::ReportModel(int which, int argument)
 {

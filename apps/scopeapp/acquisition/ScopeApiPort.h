@@ -8,6 +8,8 @@
 
 class ScopeApiPort final : public AcqAutomation
 {
+    bool m_coreMade = false;  // CreateCore succeeded (the core then lives as long as the library)
+
 public:
     bool CreateCore(AcqHardware *hw, DsoDisplay *display, AcqAnalysis *analysis, const QString &folder) override;
     bool SetOPMode(int mode) override;
@@ -29,7 +31,7 @@ public:
     uint64_t PS_GetTestFailCount() override;
     WAVE_DATA *GetWaveData() override;
     void ShutdownDevice() override;
-    void ReleaseCore() override;
+    bool CoreCtrlParam(CtrlPanelParam *out) override;
     QAbstractItemModel *ReportModel(int which, int argument) override;
     QStringList ReportList() override;
     bool AnalyseWaveData(WAVE_DATA *wave, bool analyse, bool keep) override;

@@ -343,11 +343,6 @@ void ShutdownDevice(void)
     c->hw()->CloseDevices();
 }
 
-void ReleaseCore(void)
-{
-    DsoAPICore::destroy();
-}
-
 int32_t GetErrorCode(void)
 {
     DsoAPICore *c = core();

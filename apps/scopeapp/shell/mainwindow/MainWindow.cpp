@@ -479,11 +479,6 @@ MainWindow::~MainWindow()
         acquisition = nullptr;
         teardownStep("acquisition");
     }
-    // The automation library's core runs over the controller, renderer and analysis below.
-    if (automationPort) {
-        automationPort->ReleaseCore();
-        teardownStep("automation core");
-    }
     if (display) {
         delete display;
         display = nullptr;

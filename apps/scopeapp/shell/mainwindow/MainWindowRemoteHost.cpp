@@ -2,6 +2,8 @@
 // remote save and open, the window itself and its tray icon, the validation controls, settings
 // files and report tables of the active window, and the measurement engines.
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/support/EvParamRecords.h"
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
@@ -322,14 +324,23 @@ QByteArray MainWindow::saveEvSettingsJson(const EV_SETTINGS &settings, qint64 ma
 CtrlPanelParam MainWindow::automationCtrlParam() const
 {
     NoteOperation("automationCtrlParam", 0, 0);
+    CtrlPanelParam p;
+    if (automationPort && automationPort->CoreCtrlParam(&p))
+        return p;
     return ctrlParam();
 }
 
 bool MainWindow::loadEvAcquisition(int acquisitionNumber, int page, int parameter,
-                                   QList<scopeapp::RemoteEvRecord> *)
+                                   QList<scopeapp::RemoteEvRecord> *records)
 {
     NoteOperation("LoadEVAcquisition", acquisitionNumber, page * 65536 + parameter);
-    return false;
+    QList<EV_PARAM_RECORD> found;
+    if (!LoadEVAcquisition(acquisitionNumber, page, parameter, &found))
+        return false;
+    records->clear();
+    for (const EV_PARAM_RECORD &r : found)
+        records->append(scopeapp::RemoteEvRecord{r.position1, r.position2});
+    return true;
 }
 
 void MainWindow::reloadEvBrowse(int acquisitionNumber) { on_ReloadEVBrowse(acquisitionNumber, true); }
@@ -337,6 +348,17 @@ void MainWindow::reloadEvBrowse(int acquisitionNumber) { on_ReloadEVBrowse(acqui
 void MainWindow::setDetailRecords(const QList<scopeapp::RemoteEvRecord> &records)
 {
     NoteOperation("setDetailRecords", records.size(), 0);
+    WfmSubWnd *sub = activeSubWindow();
+    if (!sub)
+        return;
+    QList<EV_PARAM_RECORD> marks;
+    for (const scopeapp::RemoteEvRecord &r : records) {
+        EV_PARAM_RECORD m;
+        m.position1 = r.start;
+        m.position2 = r.end;
+        marks << m;
+    }
+    sub->setHighlights(EvHighlightRecords(marks));
 }
 
 void MainWindow::zoomToTimeRange(double start, double end)

@@ -454,7 +454,7 @@ TEST_F(MainWindowTest, TheDestructorWithoutACloseStopsWorkerAndRendererBeforeThe
         }
     };
     window.reset();
-    EXPECT_EQ(steps, QStringList({"g_pMainWindow", "draw loop", "acquisition", "automation core", "display", "hwCtrl", "analysis", "windows", "remote",
+    EXPECT_EQ(steps, QStringList({"g_pMainWindow", "draw loop", "acquisition", "display", "hwCtrl", "analysis", "windows", "remote",
                                   "measurement"}));
 }
 
