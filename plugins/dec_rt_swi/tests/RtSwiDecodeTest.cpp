@@ -168,6 +168,28 @@ const Case kCases[] = {
      },
      // The break after the waiting line writes the idle separator at its start.
      {kIdle, kBreak, kRecovery, kIdle, kBreak, kRecovery, byteCode(0, 0x42), kStop, kIdle}},
+    // A read bit whose period is too short clears the transaction and returns to the write phase.
+    {"ShortReadPeriodReturnsToWrite", kRate,
+     [](uint64_t r) {
+         PulseTrain t = lead(r);
+         Writer w(t, kStandard);
+         w.Break().Write(0x11).Turn();
+         t.Mark(70000).Space(1000);
+         w.Write(0x5A, 2000000);
+         return t;
+     },
+     {kIdle, kBreak, kRecovery, byteCode(0, 0x11), kIdle, byteCode(0, 0x5A), kStop, kIdle}},
+    // A recovery outside its window: no recovery record, and no bits until the next break.
+    {"RecoveryOutOfWindow", kRate,
+     [](uint64_t r) {
+         PulseTrain t = lead(r);
+         Writer w(t, kStandard);
+         t.Mark(110000).Space(80000);
+         w.Write(0x33);
+         w.Transaction({0x44});
+         return t;
+     },
+     {kIdle, kBreak, kIdle, kBreak, kRecovery, byteCode(0, 0x44), kStop, kIdle}},
 };
 
 } // namespace
@@ -207,4 +229,29 @@ TEST_F(RtSwiDecodeTest, PositionsOfTheRecords)
     const int64_t lastRise = edges.back().sample;
     EXPECT_EQ(d.positions[5], lastRise + 5635);
     EXPECT_EQ(d.positions[6], lastRise + 5636);
+}
+
+// The decode range from Cursor A to Cursor B holds only the second transaction; a set stop word
+// ends the pass with the leading position alone.
+TEST_F(RtSwiDecodeTest, RangeAndStopWord)
+{
+    PulseTrain t = lead(kRate);
+    Writer w(t, kStandard);
+    w.Transaction({0x01, 0x02});
+    const int64_t from = t.SampleAt(t.Duration());
+    w.Transaction({0x03, 0x04, 0x05});
+    const int64_t to = t.SampleAt(t.Duration());
+    w.Transaction({0x06});
+    host.Cfg().dwSettings[0] = 0x10003200;
+    host.Cfg().i64Marks[2] = from;
+    host.Cfg().i64Marks[3] = to;
+    const Decoded d = Published(t);
+    EXPECT_EQ(hexList(d.codes), hexList({kIdle, kBreak, kRecovery, byteCode(0, 0x03), byteCode(1, 0x04),
+                                         byteCode(2, 0x05), kStop, kIdle | 2}));
+    EXPECT_EQ(d.positions.back(), m_capture.End());
+
+    host.StopAfterSamples(1);
+    Published(t);
+    EXPECT_EQ(host.RawCount(), 0);
+    host.StopAfterSamples(0);
 }
