@@ -2697,6 +2697,56 @@ def sdio_decoder_seeds():
     }
 
 
+def rt_swi_capture(transactions, per_us=1, high_speed=False):
+    """One byte per sample, bit 0 the line (resting high): each transaction (written bytes, read
+    bytes) a break and its recovery, the written bytes most significant bit first as low pulses
+    of two widths, the turn to the read phase and the device's bits, then 2 ms of idle."""
+    if high_speed:
+        brk, rec, one, zero, gap, turn, r1, r1h, r0, r0h = 35, 17.5, 7, 21, 10, 1, 5, 15, 21, 15
+    else:
+        brk, rec, one, zero, gap, turn, r1, r1h, r0, r0h = 110, 55, 50, 70, 40, 10, 20, 40, 70, 20
+    samples = bytearray([1] * (2000 * per_us))
+
+    def hold(level, us):
+        samples.extend([level] * int(us * per_us))
+
+    for written, read in transactions:
+        hold(0, brk)
+        hold(1, rec)
+        for byte in written:
+            for b in range(7, -1, -1):
+                hold(0, one if (byte >> b) & 1 else zero)
+                hold(1, gap)
+        if read:
+            hold(0, turn)
+            hold(1, gap)
+            for byte in read:
+                for b in range(7, -1, -1):
+                    if (byte >> b) & 1:
+                        hold(0, r1)
+                        hold(1, r1h)
+                    else:
+                        hold(0, r0)
+                        hold(1, r0h)
+        hold(1, 2000)
+    return bytes(samples)
+
+
+def rt_swi_decoder_seeds():
+    # DefaultSettings: word 0 0x10000000 (channel 0, whole buffer), colours 0x35A9, word 2 0x40000000.
+    standard = rt_swi_capture([([0x5A, 0x01, 0xC3, 0x7E], []), ([0xA5, 0x3C], [0x96, 0x0F])])
+    fast = rt_swi_capture([([0x12, 0x34] + list(range(20)), []), ([0x80, 0x01], [0xFF])], per_us=10,
+                          high_speed=True)
+    return {
+        'standard-defaults': decoder_seed(standard, settings=[0x10000000, 0x35A9, 0x40000000], inputs=1,
+                                          decoder_flags=0x2001, rate=1),
+        'high-speed-cursors': decoder_seed(fast, settings=[0x10004200, 0x35A9, 0x40000000], inputs=1,
+                                           decoder_flags=0x2001, rate=2, cursors=(0, 100, 3000, 20000, 40000, 50)),
+        'cut-and-unconfirmed': decoder_seed(standard[:2400], settings=[0, 0, 0], inputs=1, decoder_flags=0,
+                                            rate=1),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2747,6 +2797,7 @@ DECODER_SEEDS = {
     'dec_wiegand': wiegand_decoder_seeds,
     'dec_sgpio': sgpio_decoder_seeds,
     'dec_ps2': ps2_decoder_seeds,
+    'dec_rt_swi': rt_swi_decoder_seeds,
 }
 
 

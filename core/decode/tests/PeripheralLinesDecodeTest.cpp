@@ -1,4 +1,4 @@
-// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2) as the analyser runs them: each
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI) as the analyser runs them: each
 // plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
 // generated capture through LaDecodeHandler gives the records the test host gets from the same
 // plug-in on the same samples.
@@ -7,6 +7,7 @@
 
 #include "plugins/dec_7segment/tests/SegmentLines.h"
 #include "plugins/dec_ps2/tests/Ps2Port.h"
+#include "plugins/dec_rt_swi/tests/RtSwiBus.h"
 #include "plugins/dec_sgpio/tests/SgpioBus.h"
 #include "plugins/dec_wiegand/tests/WiegandLines.h"
 #include "testing/decodehost/DecodeHost.h"
@@ -54,6 +55,14 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              Ps2Port::Port p(1000000);
              p.Idle(1000).Device(0x1c).Idle(500).Host(0xf4).Idle(500).Device(0xfa).Idle(1000);
              return p.ToCapture();
+         }},
+        {"dec_rt_swi", 10000000,
+         [] {
+             PulseTrain t(10000000, true);
+             t.Space(2000000);
+             RtSwiBus::Writer(t, RtSwiBus::kStandard).Transaction({0x5A, 0x01, 0xC3}).Break().Write(0x11).Write(0x22).Turn().Read(0x96).Idle();
+             t.Mark(50000).Space(100000);
+             return t.ToCapture(0, 20000);
          }},
     };
     for (const LineCase &c : cases) {

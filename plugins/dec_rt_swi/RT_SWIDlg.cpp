@@ -1,0 +1,92 @@
+#include "plugins/dec_rt_swi/RT_SWIDlg.h"
+
+#include "plugins/dec_rt_swi/RtSwiSettings.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace RtSwi;
+
+RT_SWIDlg::RT_SWIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("RT_SWI Settings"));
+    auto *parameterTitle = new QLabel(tr("Parameters"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Rage"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
+    auto *channelGroup = new QGroupBox(tr("Channel"));
+    auto *channelRow = new QHBoxLayout(channelGroup);
+    channelRow->addWidget(new QLabel(tr("Data")));
+    m_channel = new QComboBox;
+    const int channels = std::max(int(cfg->dwMaxCh), 1);
+    for (int c = 0; c < channels; ++c)
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, c)).trimmed());
+    channelRow->addWidget(m_channel, 1);
+    parameters->addWidget(channelGroup);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid({tr("Break"), tr("Break Recovery"), tr("Command"), tr("Data")}, 2);
+    colours->addWidget(m_colours);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{QString(), tr("Start"), tr("End")});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("Confirm"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    m_colours->InitItems();
+    const uint32_t word0 = cfg->dwSettings[0];
+    const int channel = int(word0 & 0xFF);
+    m_channel->setCurrentIndex(channel < m_channel->count() ? channel : 0);
+    m_range->SetIndexes((word0 >> kRangeStartShift) & 0xF, (word0 >> kRangeEndShift) & 0xF);
+    // Colours only from words this dialog or DefaultSettings wrote.
+    if (word0 < kStoredLow || word0 > kStoredHigh) {
+        OnDefault();
+        return;
+    }
+    m_colours->SetIndex(kBreak, ColourIndex(cfg, kBreakColour));
+    m_colours->SetIndex(kRecovery, ColourIndex(cfg, kRecoveryColour));
+    m_colours->SetIndex(kCommand, ColourIndex(cfg, kCommandColour));
+    m_colours->SetIndex(kData, ColourIndex(cfg, kDataColour));
+}
+
+void RT_SWIDlg::OnDefault()
+{
+    m_channel->setCurrentIndex(0);
+    m_range->SetIndexes(0, 0);
+    m_colours->SetIndex(kBreak, 3);
+    m_colours->SetIndex(kRecovery, 5);
+    m_colours->SetIndex(kCommand, 10);
+    m_colours->SetIndex(kData, 9);
+}
+
+bool RT_SWIDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    const uint32_t channel = uint32_t(std::max(m_channel->currentIndex(), 0)) & 0xFF;
+    cfg->wDecoderFlags = 0x2001;
+    cfg->dwInputCount = 1;
+    cfg->iChannelMap[0] = int32_t(channel);
+    cfg->dwSettings[0] = kStoredMark + channel + m_range->FromIndex() * 256 + m_range->ToIndex() * 4096;
+    cfg->dwSettings[1] = uint32_t(m_colours->Index(kBreak) & 0xF) << kBreakColour |
+                         uint32_t(m_colours->Index(kRecovery) & 0xF) << kRecoveryColour |
+                         uint32_t(m_colours->Index(kCommand) & 0xF) << kCommandColour |
+                         uint32_t(m_colours->Index(kData) & 0xF) << kDataColour;
+    cfg->dwSettings[2] = kWord2;
+    return true;
+}
