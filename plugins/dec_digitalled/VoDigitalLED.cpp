@@ -8,6 +8,7 @@
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include <algorithm>
 #include <memory>
 
 int VoDigitalLED::FormatLength(int d)
@@ -30,6 +31,7 @@ bool VoDigitalLED::RunDecode(_PLUGINCFG *cfg)
     if (!NominalTime::Usable(cfg->u64SampleRate, p) || p > uint64_t(INT64_MAX / 256))
         return false;
     m_p = int64_t(p);
+    m_end = CaptureEnd(cfg);
     const int32_t watched = DigitalLed::WatchedChannel(cfg), levelChannel = cfg->iChannelMap[0];
     if (!ChannelUsable(cfg, watched) || !ChannelUsable(cfg, levelChannel))
         return false;
@@ -54,7 +56,7 @@ void VoDigitalLED::takeSync(Buffer &b, int64_t g) const
     // period apart, as they would have been received.
     for (int k = 0; k < 15; ++k) {
         b.level[k] = 0;
-        b.stamp[k] = g - (15 - k) * m_p;
+        b.stamp[k] = std::max<int64_t>(g - (15 - k) * m_p, 0);
     }
     b.d = 15;
 }
@@ -62,9 +64,10 @@ void VoDigitalLED::takeSync(Buffer &b, int64_t g) const
 void VoDigitalLED::writePacket(Buffer &b, int L, int64_t h)
 {
     const int d = b.d;
+    // Padding of a burst the capture cuts off would run past its end: its stamps stop there.
     for (int k = d; k < L; ++k) {
         b.level[k] = 1;
-        b.stamp[k] = h + int64_t(k - d) * m_p;
+        b.stamp[k] = std::min(h + int64_t(k - d) * m_p, m_end);
     }
     const bool upstream = L == 56 || L == 61, crc = L == 61 || L == 86;
     if (upstream) {
@@ -85,7 +88,7 @@ void VoDigitalLED::writePacket(Buffer &b, int L, int64_t h)
             AddRecord(kCrc10 + field(b, 70, 10), b.stamp[70]);
         AddRecord(kEoc, b.stamp[crc ? 80 : 70]);
     }
-    AddRecord(kSeparator, h + int64_t(L - d) * m_p);
+    AddRecord(kSeparator, std::min(h + int64_t(L - d) * m_p, m_end));
 }
 
 void VoDigitalLED::onRun(Buffer &b, int64_t h, int64_t g, uint64_t n, bool level)

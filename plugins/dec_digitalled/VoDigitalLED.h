@@ -67,5 +67,6 @@ private:
     void writeReport(ReportWriter &w, _PLUGINCFG *cfg);
 
     _PLUGINCFG *m_cfg = nullptr;
-    int64_t m_p = 0; // the bit period in samples
+    int64_t m_p = 0;   // the bit period in samples
+    int64_t m_end = 0; // the capture's last sample
 };

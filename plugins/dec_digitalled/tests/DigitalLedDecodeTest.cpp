@@ -234,6 +234,10 @@ TEST_F(DigitalLedHostTest, EndOfCaptureClosesAPendingBurst)
     ASSERT_GE(r.size(), 4u);
     EXPECT_EQ(r[2].first, kUp);
     EXPECT_EQ(r.back(), Record(kSep, m_capture.End()));
+    // The padding (10 bits from the last change) would pass the capture's end 2 bits later.
+    for (const Record &x : r)
+        EXPECT_LE(x.second, m_capture.End()) << std::hex << x.first;
+    EXPECT_EQ(r[r.size() - 2], Record(kSep, m_capture.End()));
     EXPECT_EQ(r, Model(line));
 }
 

@@ -3,7 +3,7 @@
 
 Reads one file of "sample level" change lines (the line is low before the first), "end N" and
 "rate R", and prints the records the decoder gives, one "code position" line each (code in hex),
-the capture-end separator included.
+the capture-end separator included. No position lies past the capture's end.
 """
 import sys
 
@@ -31,7 +31,7 @@ def main(path):
     def packet(L, h):
         d = len(bits)
         for k in range(L - d):
-            bits.append((1, h + k * p))
+            bits.append((1, min(h + k * p, end)))
         st = [s for _, s in bits]
         if L in (56, 61):
             out.extend([(0x0E000000, st[0]), (0x0D000000, st[15]),
@@ -45,7 +45,7 @@ def main(path):
             if L == 86:
                 out.append((0x0A000000 + fld(70, 10), st[70]))
             out.append((0x07000000, st[80 if L == 86 else 70]))
-        out.append((SEP, h + (L - d) * p))
+        out.append((SEP, min(h + (L - d) * p, end)))
 
     def length_for(d):
         for L in (56, 61, 76, 86):
@@ -54,7 +54,7 @@ def main(path):
         return 0
 
     def sync(g):
-        bits[:] = [(0, g - (15 - k) * p) for k in range(15)]
+        bits[:] = [(0, max(g - (15 - k) * p, 0)) for k in range(15)]
 
     h, level = 0, 0
     for g, v in edges:

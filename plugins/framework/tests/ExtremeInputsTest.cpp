@@ -22,6 +22,12 @@ struct PluginRow {
     const char *caseName = nullptr;        // the case's name when a plug-in has two rows
 };
 
+// ISELED counts bits of 500 ns, which 1 MS/s cannot tell: the busy capture at 100 MS/s.
+void iseledRate(_PLUGINCFG *cfg)
+{
+    cfg->u64SampleRate = 100000000;
+}
+
 // IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
 void irdaSir(_PLUGINCFG *cfg)
 {
@@ -245,7 +251,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_j1850", 1, 0, 4}, PluginRow{"dec_j1850", 1, 0, 4, j1850Pwm, "dec_j1850_pwm"},
                                            PluginRow{"dec_flexray", 0, 0, 4, flexRayDetected}, PluginRow{"dec_flexray", 0, 0, 4, flexRayFixed, "dec_flexray_fixed"},
                                            PluginRow{"dec_7segment", 1, 0, 4}, PluginRow{"dec_wiegand", 0, 0, 4},
-                                           PluginRow{"dec_sgpio", 0, 0, 4}, PluginRow{"dec_ps2", 0, 8, 12}),
+                                           PluginRow{"dec_sgpio", 0, 0, 4}, PluginRow{"dec_ps2", 0, 8, 12},
+                                           PluginRow{"dec_digitalled", 0, 8, 12, iseledRate}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });
