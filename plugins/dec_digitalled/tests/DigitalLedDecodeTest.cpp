@@ -314,3 +314,32 @@ TEST_F(DigitalLedHostTest, StreamEntriesDecodeAndReportWhatAnalysisDoes)
     StreamHost refused;
     EXPECT_EQ(host.Bind().DecodeProc(&cfg, refused.Streams()), 0);
 }
+
+TEST_F(DigitalLedHostTest, CursorRangeEmptyStretchAndStop)
+{
+    IseledLine line(kRate);
+    line.Gap(40).Bits(UpstreamBits(0x1111, 0x4001)).Gap(40);
+    const int64_t second = line.Now();
+    line.Bits(UpstreamBits(0x2222, 0x4002)).Gap(40).Bits("1");
+    _PLUGINCFG &cfg = host.Cfg();
+    // Cursor A to cursor B, given the other way round: the second packet only.
+    cfg.dwSettings[0] = 3u << 8 | 2u << 12;
+    cfg.i64Marks[2] = second - 500;
+    cfg.i64Marks[3] = line.Now() + 50;
+    const std::vector<uint32_t> codes = CodesOf(All(line));
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), kUp), 1);
+    EXPECT_NE(std::find(codes.begin(), codes.end(), 0x0B002222u), codes.end());
+    EXPECT_EQ(std::find(codes.begin(), codes.end(), 0x0B001111u), codes.end());
+
+    // Both ends at one cursor: no change lies inside, so no packet; the opening and closing
+    // separators only.
+    cfg.i64Marks[3] = cfg.i64Marks[2];
+    const std::vector<Record> none = All(line);
+    EXPECT_EQ(none, std::vector<Record>({{kSep, 0}, {kSep, m_capture.End()}}));
+
+    // A stop request likewise ends the pass without its end records.
+    cfg.dwSettings[0] = 0;
+    host.StopAfterSamples(1);
+    Run(line.ToCapture(), kRate);
+    EXPECT_EQ(host.RawCount(), 0);
+}
