@@ -2747,6 +2747,42 @@ def rt_swi_decoder_seeds():
     }
 
 
+def iseled_capture(bursts, per_bit=5, gap_bits=40):
+    """One byte per sample, bit 0 the data line (low between packets): each burst's bits
+    ('0'/'1') held per_bit samples, gap_bits of low line before each and after the last."""
+    samples = bytearray([0] * (gap_bits * per_bit))
+    for bits in bursts:
+        for b in bits:
+            samples += bytes([1 if b == '1' else 0]) * per_bit
+        samples += bytes([0]) * (gap_bits * per_bit)
+    return bytes(samples + b'\x01')
+
+
+def iseled_fields(*fields):
+    """A packet's bits: the 15-bit sync, the frequency sync, then each (value, width) least
+    significant bit first."""
+    bits = '101010101010101' + '10101'
+    for value, width in fields:
+        bits += ''.join('1' if (value >> k) & 1 else '0' for k in range(width))
+    return bits
+
+
+def digitalled_decoder_seeds():
+    # DefaultSettings: word 0 zero, colours 0x23701547; the data line on channel 0. Rate index 2
+    # (10 MS/s) makes a 500 ns bit 5 samples.
+    up = iseled_fields((0x1234, 15), (0x7ABC, 15))
+    up_crc = iseled_fields((0x0555, 15), (0x6AAA, 15), (0x13, 5))
+    down = iseled_fields((0x15, 5), (0x4321, 15), (0x2BCDEF12, 30))
+    down_crc = iseled_fields((0x03, 5), (0x0004, 15), (0x00000005, 30), (0x206, 10))
+    lines = iseled_capture([up, up_crc, down, down_crc, '1' * 81, '10' * 20, down_crc])
+    return {
+        'defaults': decoder_seed(lines, settings=[0, 0x23701547, 0], inputs=1, decoder_flags=0x00, rate=2),
+        'stored-cursor-range': decoder_seed(lines, settings=[0x10003200, 0x89ABCDEF, 0x40000000], inputs=1,
+                                            decoder_flags=0x01, rate=3, cursors=(0, 10, 200, 3000, 40, 50)),
+        'too-slow': decoder_seed(lines, settings=[0, 0x23701547, 0], inputs=1, decoder_flags=0x00, rate=1),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2798,6 +2834,7 @@ DECODER_SEEDS = {
     'dec_sgpio': sgpio_decoder_seeds,
     'dec_ps2': ps2_decoder_seeds,
     'dec_rt_swi': rt_swi_decoder_seeds,
+    'dec_digitalled': digitalled_decoder_seeds,
 }
 
 

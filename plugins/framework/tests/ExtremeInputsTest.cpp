@@ -204,6 +204,12 @@ TEST_P(ExtremeInputs, AnySampleRateKeepsRecordsInTheCapture)
     }
 }
 
+// ISELED counts bits of 500 ns, which 1 MS/s cannot tell: the busy capture at 100 MS/s.
+void iseledRate(_PLUGINCFG *cfg)
+{
+    cfg->u64SampleRate = 100000000;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                          ::testing::Values(PluginRow{"dec_i2c", 0, 0, 4}, PluginRow{"dec_spi", 0, 0, 4},
                                            PluginRow{"dec_uart", 1, 8, 12}, PluginRow{"dec_hdlc", 0, 20, 16},
@@ -247,7 +253,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_7segment", 1, 0, 4}, PluginRow{"dec_wiegand", 0, 0, 4},
                                            PluginRow{"dec_sgpio", 0, 0, 4}, PluginRow{"dec_ps2", 0, 8, 12},
                                            PluginRow{"dec_sdio", 0, 0, 4},
-                      PluginRow{"dec_rt_swi", 0, 8, 12}),
+                      PluginRow{"dec_rt_swi", 0, 8, 12},
+                      PluginRow{"dec_digitalled", 0, 8, 12, iseledRate}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });

@@ -117,5 +117,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_7segment", kStreams}, ExportRow{"dec_wiegand", kStreams},
                       ExportRow{"dec_sgpio", kStreams}, ExportRow{"dec_ps2", kStreams},
                       ExportRow{"dec_sdio", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_rt_swi", QStringList{"GetDisplayName"} + kStreams}),
+                      ExportRow{"dec_rt_swi", QStringList{"GetDisplayName"} + kStreams},
+                      ExportRow{"dec_digitalled", QStringList{"GetDisplayName"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

@@ -1,0 +1,53 @@
+// The lighting plug-ins as the analyser finds and runs them: the decoder catalogue lists them from
+// the shipped plug-in folder, and a decode through LaDecodeHandler on their defaults gives the
+// records the test host gets from the same samples.
+#include "core/decode/tests/DecodeHostFixture.h"
+
+#include "core/decode/DecoderCatalogue.h"
+#include "core/settings/EnvSettingsFile.h"
+#include "plugins/dec_digitalled/tests/IseledLine.h"
+#include "testing/decodehost/DecodeHost.h"
+
+namespace {
+
+using LightingDecodeTest = DecodeHostTest;
+
+} // namespace
+
+TEST_F(LightingDecodeTest, CatalogueListsIseledAndTheHandlerDecodesAsTheTestHost)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath("dec_digitalled"));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), "ISELED Digital RGB LED");
+
+    // An upstream and a downstream packet with CRC at 20 MS/s (10 samples a bit) on channel 0.
+    const uint64_t rate = 20000000;
+    IseledLine line(rate);
+    line.Gap(40).Bits(UpstreamBits(0x1234, 0x7ABC)).Gap(40).Bits(DownstreamBits(3, 0x4321, 0x2BCDEF12, 10, 0x2A5));
+    line.Gap(40).Bits("1");
+    const QByteArray raw = line.ToCapture().ToRaw(1);
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_digitalled")));
+    ASSERT_TRUE(reference.DefaultSettings());
+    const Capture capture = Capture::FromRaw(raw, 1);
+    reference.SetCapture(&capture, rate);
+    const int n = reference.Analysis();
+    ASSERT_GT(n, 10);
+
+    auto lists = CaptureFromRaw(raw, 1, rate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath("dec_digitalled"));
+    h.DefaultSetting();
+    ASSERT_TRUE(h.StartDecode());
+    ASSERT_TRUE(WaitIdle(h));
+    ASSERT_TRUE(h.IsReady());
+    ASSERT_EQ(int(h.RecordCount()), n);
+    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n),
+              std::vector<uint32_t>(reference.Codes().begin(), reference.Codes().begin() + n));
+    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n),
+              std::vector<int64_t>(reference.Positions().begin(), reference.Positions().begin() + n));
+}

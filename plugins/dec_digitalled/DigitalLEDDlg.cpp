@@ -1,0 +1,109 @@
+#include "plugins/dec_digitalled/DigitalLEDDlg.h"
+
+#include "plugins/dec_digitalled/DigitalLedSettings.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+QWidget *indented(QWidget *content, SectionPicture picture)
+{
+    auto *holder = new QWidget;
+    QHBoxLayout *row = SectionIndent(picture);
+    holder->setLayout(row);
+    row->addWidget(content);
+    row->addStretch(1);
+    return holder;
+}
+
+uint32_t selection(const QComboBox *box)
+{
+    return uint32_t(std::max(box->currentIndex(), 0));
+}
+
+} // namespace
+
+DigitalLEDDlg::DigitalLEDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("DigitalLED Settings"));
+
+    m_titles[0] = new QLabel(tr("Parameter"));
+    m_titles[1] = new QLabel(tr("Color"));
+    m_titles[2] = new QLabel(tr("Range"));
+
+    auto *parameters = new QWidget;
+    auto *grid = new QGridLayout(parameters);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(new QLabel(tr("Channel")), 0, 0, 1, 2);
+    grid->addWidget(new QLabel(tr("Data")), 1, 0);
+    m_channel = new QComboBox;
+    grid->addWidget(m_channel, 1, 1);
+
+    m_colours = new ColourPickerGrid({tr("Downstream"), tr("Upstream"), tr("Freq. sync"), tr("Instruction"),
+                                      tr("Address"), tr("Data"), tr("CRC"), tr("EOC")},
+                                     1);
+    m_range = new DecodeRangeBox({QString(), tr("Start"), tr("End")});
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_titles[0]);
+    layout->addWidget(indented(parameters, SectionPicture::Parameter));
+    layout->addWidget(m_titles[1]);
+    layout->addWidget(indented(m_colours, SectionPicture::Color));
+    layout->addWidget(m_titles[2]);
+    layout->addWidget(indented(m_range, SectionPicture::Range));
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({m_titles[0], m_titles[1], m_titles[2]});
+
+    OnInitDialog();
+}
+
+void DigitalLEDDlg::OnInitDialog()
+{
+    const _PLUGINCFG *cfg = Cfg();
+    m_colours->InitItems();
+    for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i))));
+    const uint32_t w0 = DigitalLed::Word(cfg, 0);
+    const int channel = int(w0 & 0xFF);
+    m_channel->setCurrentIndex(channel < m_channel->count() ? channel : (m_channel->count() > 0 ? 0 : -1));
+    m_range->SetIndexes((w0 >> 8) & 0xF, (w0 >> 12) & 0xF);
+    for (int i = 0; i < DigitalLed::kColourCount; ++i)
+        m_colours->SetIndex(i, DigitalLed::ColourIndex(cfg, i));
+    // Words the dialog never wrote are replaced by the defaults.
+    if (!DigitalLed::Marked(cfg))
+        OnDefault();
+}
+
+void DigitalLEDDlg::OnDefault()
+{
+    m_channel->setCurrentIndex(m_channel->count() > 0 ? 0 : -1);
+    m_range->SetIndexes(0, 0);
+    for (int i = 0; i < DigitalLed::kColourCount; ++i)
+        m_colours->SetIndex(i, int((DigitalLed::kDefaultColours >> DigitalLed::ColourShift(i)) & 0xF));
+}
+
+bool DigitalLEDDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    const uint32_t channel = selection(m_channel);
+    cfg->wDecoderFlags = 0x2000;
+    cfg->dwInputCount = 1;
+    cfg->iChannelMap[0] = int32_t(channel);
+    DigitalLed::Word(cfg, 0) =
+        DigitalLed::kMarker | channel | m_range->FromIndex() << 8 | m_range->ToIndex() << 12;
+    uint32_t colours = 0;
+    for (int i = 0; i < DigitalLed::kColourCount; ++i)
+        colours |= uint32_t(m_colours->Index(i) & 0xF) << DigitalLed::ColourShift(i);
+    DigitalLed::Word(cfg, 1) = colours;
+    DigitalLed::Word(cfg, 2) = DigitalLed::kWord2;
+    cfg->wDecoderFlags |= 1;
+    return true;
+}
