@@ -452,6 +452,15 @@ int32_t FwCursorClose(int32_t cursor)
     return 1;
 }
 
+int64_t FwCursorEstimateBitPeriod(int32_t channel, int64_t divisor)
+{
+    LayerCursor *c = cursorAt(0);
+    if (!c)
+        return -1;
+    c->Forget();
+    return int64_t(c->cursor.EstimateBitPeriod(channel, divisor));
+}
+
 int32_t FwCursorCloseAll()
 {
     err() = kFwOk;

@@ -115,6 +115,9 @@ bool FwCursorClearChannels();
 bool FwCursorClearChannels(int32_t cursor);
 int32_t FwCursorClose();
 int32_t FwCursorClose(int32_t cursor);
+// The bit period cursor 0 estimates (SampleCursor::EstimateBitPeriod with these arguments),
+// truncated to whole samples; -1 (error 2) without an open cursor.
+int64_t FwCursorEstimateBitPeriod(int32_t channel, int64_t divisor);
 int32_t FwCursorCloseAll();
 
 // A settings dialog built over a host block (a PluginSettingsDialog), run modally on the layer's
