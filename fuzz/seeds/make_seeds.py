@@ -1808,6 +1808,55 @@ def lin_description_seeds():
     }
 
 
+def psi5_crc3(data, bits):
+    reg = 0b010
+    for i in range(bits):
+        top = (reg >> 2) & 1
+        reg = (reg << 1) & 7
+        if top != (data >> i) & 1:
+            reg ^= 0b011
+    return reg
+
+
+def psi5_capture(frames, half=4, gap=40, idle_high=False):
+    """One byte per sample, bit 0 the line: Manchester bits of `half` samples a half (8 samples a
+    bit: 125 kbit/s at 1 MS/s), a 0 starting at the idle level; each frame two start bits, the
+    data bits least significant first and its check bits, after `gap` idle samples."""
+    idle = 1 if idle_high else 0
+    samples = [idle] * gap
+    for data, bits, check in frames:
+        for b in [0, 0] + [(data >> i) & 1 for i in range(bits)] + check:
+            first = idle ^ b
+            samples += [first] * half + [first ^ 1] * half
+        samples += [idle] * gap
+    return bytes(samples)
+
+
+def psi5_decoder_seeds():
+    """dec_psi5: its DefaultSettings words (125 kbit/s, 10 data bits, even parity, regions on
+    without widths) over frames at 1 MS/s; CRC-3 frames of 16 bits with one wrong; payload regions
+    of every kind; an idle-high line read inverted; a custom period."""
+    defaults = [0x08302800, 0x210, 0, 0, 1]
+    parity = [(v, 10, [bin(v).count('1') & 1]) for v in (0x2A5, 0x155, 0x3FF, 0)]
+    crc = [(v, 16, [(c >> 2) & 1, (c >> 1) & 1, c & 1]) for v in (0x1234, 0xFFFF, 0)
+           for c in [psi5_crc3(v, 16)]] + [(0xBEEF, 16, [1, 1, 1])]
+    crc_word = 0x08302800 & ~(0x3F << 10) | 16 << 10 | 2 << 16
+    regions = [(0xC3A5F6, 24, [])]
+    regions_word = 0x08302800 & ~(0x3F << 10) | 24 << 10 | 3 << 16
+    return {
+        'defaults': decoder_seed(psi5_capture(parity), settings=defaults, decoder_flags=1, rate=1, inputs=1),
+        'crc3': decoder_seed(psi5_capture(crc), settings=[crc_word, 0x210, 0, 0, 1], decoder_flags=1, rate=1,
+                             inputs=1),
+        'regions': decoder_seed(psi5_capture(regions), settings=[regions_word, 0x210, 0, 0, 1 | 2 | 4 << 2 | 2 << 5 | 12 << 7],
+                                decoder_flags=1, rate=1, inputs=1),
+        'idle-high-inverted': decoder_seed(psi5_capture(parity, idle_high=True),
+                                           settings=[0x08302800 | 1 << 19, 0x210, 0, 0, 0], decoder_flags=1, rate=1,
+                                           inputs=1),
+        'custom-period': decoder_seed(psi5_capture(parity, half=2), settings=[0x08302800 | 2 << 8, 0x210, 0, 4000, 1],
+                                      decoder_flags=1, rate=1, inputs=1),
+    }
+
+
 def qspi_capture(transactions, width=4, half=2):
     """Two bytes per sample: bit 0 CS (active low), bit 1 CLK, bits 2-9 D0-D7. Each transaction a
     list of (byte, lines): lines 1 puts the byte on D0 most significant first, else `width` lines
@@ -2011,6 +2060,7 @@ DECODER_SEEDS = {
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
+    'dec_psi5': psi5_decoder_seeds,
 }
 
 

@@ -1,16 +1,48 @@
-// The CAN plug-in as the analyser finds and runs it: the decoder catalogue lists it from the
+// The CAN and PSI5 plug-ins as the analyser finds and runs them: the decoder catalogue lists it from the
 // shipped plug-in folder, and a decode through LaDecodeHandler on its defaults gives the records
 // the test host gets from the same samples.
 #include "core/decode/tests/DecodeHostFixture.h"
 
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
+#include "plugins/dec_psi5/tests/Psi5Signal.h"
 #include "testing/decodehost/DecodeHost.h"
 #include "testing/python/RunPython.h"
 
 namespace {
 
-using AutomotiveBusDecodeTest = DecodeHostTest;
+class AutomotiveBusDecodeTest : public DecodeHostTest
+{
+protected:
+    // Runs the shipped plug-in on its defaults through the handler and through the test host; both
+    // record lists, and the display name the catalogue lists.
+    void DecodeBoth(const char *plugin, const QString &displayName, const QByteArray &raw, uint64_t rate, size_t atLeast)
+    {
+        EnvSettingsFile cache;
+        ScanAllDecodeDLL(cache);
+        const int index = DllPaths().indexOf(ShippedPluginPath(plugin));
+        ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+        EXPECT_EQ(DisplayNames().value(index), displayName);
+        DecodeHost reference;
+        ASSERT_TRUE(reference.Load(DecodeHost::PluginPath(plugin)));
+        ASSERT_TRUE(reference.DefaultSettings());
+        const Capture capture = Capture::FromRaw(raw, 1);
+        reference.SetCapture(&capture, rate);
+        ASSERT_GE(size_t(reference.Analysis()), atLeast);
+        auto lists = CaptureFromRaw(raw, 1, rate, false);
+        LaDecodeHandler h;
+        Wire(h);
+        h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+        h.SetDecodeName(ShippedPluginPath(plugin));
+        h.DefaultSetting();
+        ASSERT_TRUE(h.StartDecode());
+        ASSERT_TRUE(WaitIdle(h, 120000));
+        ASSERT_TRUE(h.IsReady());
+        const uint32_t n = h.RecordCount();
+        EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
+        EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    }
+};
 
 constexpr uint64_t kRate = 8000000;
 
@@ -67,6 +99,15 @@ TEST_F(AutomotiveBusDecodeTest, CatalogueListsCanAndTheHandlerDecodesAsTheTestHo
     const uint32_t n = h.RecordCount();
     EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
     EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+}
+
+TEST_F(AutomotiveBusDecodeTest, CatalogueListsPsi5AndTheHandlerDecodesAsTheTestHost)
+{
+    Psi5Signal signal(Psi5Line{10000000, 8000.0, false});
+    signal.Idle(30000);
+    for (uint32_t v : {0x2A5u, 0x155u, 0x3FFu})
+        signal.Frame(v, 10, ParityBits(v, 10, false)).Idle(40000);
+    DecodeBoth("dec_psi5", "PSI5", signal.ToCapture().ToRaw(1), 10000000, 13);
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "plugins/framework/export/TemplateDecoder.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
 namespace tmpl {
@@ -8,7 +10,9 @@ void ResolveRange(const PluginSettingsV2 &s, int64_t *first, int64_t *last)
 {
     const uint32_t from = FromIndex(s), to = ToIndex(s);
     *first = from >= 1 && from <= 6 ? s.i64Marks[from] : 0;
-    *last = to >= 1 && to <= 6 ? s.i64Marks[to] : s.i64Marks[0] + 1;
+    // One past the capture's end; an end below 0 names no sample but the first.
+    const int64_t end = std::max<int64_t>(s.i64Marks[0], 0);
+    *last = to >= 1 && to <= 6 ? s.i64Marks[to] : end == INT64_MAX ? end : end + 1;
 }
 
 int32_t ChannelNameOf(const PluginSettingsV2 &s, const char *shortName, int32_t index, char *text, int32_t size)
@@ -54,7 +58,7 @@ int32_t TemplateDecoder::DecAnalysis(PluginSettingsV2 *settings, int64_t **posit
     PosStore.Reset();
     pSettings = settings;
     if (!(FwCheckStop() & 1) && ReadOptions(*settings)) {
-        tmpl::ResolveRange(*settings, &i64RangeStart, &i64RangeEnd);
+        ResolveRange(*settings, &i64RangeStart, &i64RangeEnd);
         if (FwCursorOpen(i64RangeStart, i64RangeEnd))
             Run();
         FwCursorClose();

@@ -89,6 +89,8 @@ public:
     int64_t RecordCount() const { return PosStore.Count(); }
 
 protected:
+    // Step 3.4: the decode range the From and To indexes pick (tmpl::ResolveRange).
+    virtual void ResolveRange(const PluginSettingsV2 &s, int64_t *first, int64_t *last) { tmpl::ResolveRange(s, first, last); }
     // Step 1: the column-width list from the options (nothing by default).
     virtual void RefreshWidths(const PluginSettingsV2 &) {}
     // Step 3.3: the options into the object; false refuses the decode (a channel or a rate the

@@ -19,6 +19,7 @@ struct PluginRow {
     int fromShift;     // its "from" selector (4 bits), 2 = cursor A
     int toShift;       // its "to" selector (4 bits), 3 = cursor B
     void (*setup)(_PLUGINCFG *) = nullptr; // settings beyond the defaults
+    bool reversedIsEmpty = false; // a To cursor before the From cursor decodes nothing (the template plug-ins)
 };
 
 // IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
@@ -127,7 +128,10 @@ TEST_P(ExtremeInputs, CursorsOutsideTheCaptureDecodeAsItsEnds)
         RangeFromCursors(outside.first, outside.second);
         const auto records = Decode();
         EXPECT_TRUE(InsideTheCapture(records)) << "cursors at " << outside.first << " and " << outside.second;
-        EXPECT_EQ(records, whole) << "cursors at " << outside.first << " and " << outside.second;
+        if (GetParam().reversedIsEmpty && outside.first > outside.second)
+            EXPECT_TRUE(records.empty()) << "cursors at " << outside.first << " and " << outside.second;
+        else
+            EXPECT_EQ(records, whole) << "cursors at " << outside.first << " and " << outside.second;
     }
 }
 
@@ -201,7 +205,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_lin", 0, 0, 4},
                                            PluginRow{"dec_qspi", 0, 16, 20},
                                            PluginRow{"dec_mmc", 3, 0, 4},
-                                           PluginRow{"dec_can", 0, 0, 4, canRx}),
+                                           PluginRow{"dec_can", 0, 0, 4, canRx},
+                                           PluginRow{"dec_psi5", 0, 0, 4, nullptr, true}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value
