@@ -1,6 +1,6 @@
 #pragma once
 // The frame checks of the automotive sensor and body buses, bitwise and most significant bit
-// first beside the CAN CRCs (CrcCan::Step): PSI5's CRC-3.
+// first beside the CAN CRCs (CrcCan::Step): PSI5's CRC-3, SENT's CRC-4 and CRC-6.
 
 #include "common/crc/CrcCan.h"
 
@@ -17,6 +17,35 @@ inline uint32_t Psi5Crc3(uint32_t data, int bits)
     for (int i = 0; i < bits; ++i)
         r = CrcCan::Step(r, 3, 0x3, int((data >> i) & 1));
     return r;
+}
+
+// The remainder of c * x^width for the generator `poly` (without its top bit): the table entry
+// a nibble- or group-wise CRC steps with, computed bit by bit.
+inline uint32_t ShiftedRemainder(uint32_t c, int width, uint32_t poly)
+{
+    for (int i = 0; i < width; ++i)
+        c = CrcCan::Step(c, width, poly, 0);
+    return c;
+}
+
+// SAE J2716's CRC-4 (x^4 + x^3 + x^2 + 1, seed 0101) over `count` nibbles; the recommended
+// variant runs one more zero nibble through it, the legacy one does not.
+inline uint32_t SentCrc4(const uint32_t *nibbles, int count, bool recommended)
+{
+    uint32_t c = 5;
+    for (int i = 0; i < count; ++i)
+        c = (nibbles[i] & 0xF) ^ ShiftedRemainder(c, 4, 0xD);
+    return recommended ? ShiftedRemainder(c, 4, 0xD) : c;
+}
+
+// SAE J2716's CRC-6 of the enhanced serial messages (x^6 + x^4 + x^3 + 1, seed 010101) over
+// `count` 6-bit groups, with the same two variants.
+inline uint32_t SentCrc6(const uint32_t *groups, int count, bool recommended)
+{
+    uint32_t c = 0x15;
+    for (int i = 0; i < count; ++i)
+        c = (groups[i] & 0x3F) ^ ShiftedRemainder(c, 6, 0x19);
+    return recommended ? ShiftedRemainder(c, 6, 0x19) : c;
 }
 
 } // namespace CrcSensor
