@@ -1857,6 +1857,68 @@ def psi5_decoder_seeds():
     }
 
 
+def sent_crc4(nibbles, recommended=True):
+    c = 5
+    for n in nibbles:
+        c = n ^ sent_t4(c)
+    return sent_t4(c) if recommended else c
+
+
+def sent_t4(c):
+    for _ in range(4):
+        c = (c << 1) ^ (0x1D if c & 8 else 0)
+    return c & 0xF
+
+
+def sent_capture(frames, tick=3, pause=0):
+    """One byte per sample, bit 0 the line (idle high): a 3-sample tick (3 µs at 1 MS/s); every
+    pulse a falling edge, 5 ticks low and the rest high; frames of a 56-tick sync, the status,
+    the data nibbles and the CRC nibble of 12 + value ticks, and a pause pulse of `pause` ticks."""
+    samples = [1] * (20 * tick)
+
+    def pulse(ticks):
+        low = min(5, ticks // 2)
+        samples.extend([0] * (low * tick) + [1] * ((ticks - low) * tick))
+
+    for status, data, crc in frames:
+        pulse(56)
+        for v in [status] + data + [crc]:
+            pulse(12 + v)
+        if pause:
+            pulse(pause)
+    pulse(56)
+    return bytes(samples)
+
+
+def sent_decoder_seeds():
+    """dec_sent: its DefaultSettings words (3 µs, 20 %, six nibbles, idle high, 2010/2016,
+    recommended CRC, fast channel) over frames at 1 MS/s; pause pulses; version 2008; short
+    serial messages over 16 frames; enhanced serial over 18; a bad CRC."""
+    defaults = 0x0B530000
+    data = [[1, 2, 3, 4, 5, 6], [15, 0, 15, 0, 7, 8], [0] * 6]
+    good = [(s, d, sent_crc4(d)) for s, d in zip((0, 4, 12), data)]
+    short = []
+    bits = [(0x1 << 12 | 0x23 << 4 | 5) >> (15 - i) & 1 for i in range(16)]
+    for i in range(20):
+        short.append(((8 if i % 16 == 0 else 0) | bits[i % 16] << 2, [3], sent_crc4([3])))
+    enhanced = [((8 if i < 6 else 0) | (i & 1) << 2, [3], sent_crc4([3])) for i in range(18)]
+    return {
+        'defaults': decoder_seed(sent_capture(good), settings=[defaults, 0x543210], decoder_flags=1, rate=1, inputs=1),
+        'pause': decoder_seed(sent_capture(good, pause=300), settings=[defaults | 1 << 26, 0x543210], decoder_flags=1,
+                              rate=1, inputs=1),
+        'version-2008': decoder_seed(sent_capture(good), settings=[defaults & ~(1 << 25), 0x543210], decoder_flags=1,
+                                     rate=1, inputs=1),
+        'short-serial': decoder_seed(sent_capture([(s, [d[0]], c) for s, d, c in short]),
+                                     settings=[defaults & ~(7 << 20) | 1 << 28, 0x543210], decoder_flags=1, rate=1,
+                                     inputs=1),
+        'enhanced-serial': decoder_seed(sent_capture([(s, [d[0]], c) for s, d, c in enhanced]),
+                                        settings=[defaults & ~(7 << 20) | 2 << 28, 0x543210], decoder_flags=1, rate=1,
+                                        inputs=1),
+        'bad-crc': decoder_seed(sent_capture([(0, data[0], 0)]), settings=[defaults & ~(1 << 27), 0x543210],
+                                decoder_flags=1, rate=1, inputs=1),
+    }
+
+
 def qspi_capture(transactions, width=4, half=2):
     """Two bytes per sample: bit 0 CS (active low), bit 1 CLK, bits 2-9 D0-D7. Each transaction a
     list of (byte, lines): lines 1 puts the byte on D0 most significant first, else `width` lines
@@ -2061,6 +2123,7 @@ DECODER_SEEDS = {
     'dec_mmc': mmc_decoder_seeds,
     'dec_can': can_decoder_seeds,
     'dec_psi5': psi5_decoder_seeds,
+    'dec_sent': sent_decoder_seeds,
 }
 
 

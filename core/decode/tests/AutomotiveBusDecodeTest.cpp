@@ -1,4 +1,4 @@
-// The CAN and PSI5 plug-ins as the analyser finds and runs them: the decoder catalogue lists it from the
+// The CAN, PSI5 and SENT plug-ins as the analyser finds and runs them: the decoder catalogue lists it from the
 // shipped plug-in folder, and a decode through LaDecodeHandler on its defaults gives the records
 // the test host gets from the same samples.
 #include "core/decode/tests/DecodeHostFixture.h"
@@ -6,6 +6,7 @@
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_psi5/tests/Psi5Signal.h"
+#include "plugins/dec_sent/tests/SentSignal.h"
 #include "testing/decodehost/DecodeHost.h"
 #include "testing/python/RunPython.h"
 
@@ -108,6 +109,16 @@ TEST_F(AutomotiveBusDecodeTest, CatalogueListsPsi5AndTheHandlerDecodesAsTheTestH
     for (uint32_t v : {0x2A5u, 0x155u, 0x3FFu})
         signal.Frame(v, 10, ParityBits(v, 10, false)).Idle(40000);
     DecodeBoth("dec_psi5", "PSI5", signal.ToCapture().ToRaw(1), 10000000, 13);
+}
+
+TEST_F(AutomotiveBusDecodeTest, CatalogueListsSentAndTheHandlerDecodesAsTheTestHost)
+{
+    SentSignal signal({10000000, 3.0, true});
+    signal.Idle(20);
+    for (uint32_t s : {0u, 5u, 15u})
+        signal.Frame(s, {1, 2, 3, 4, 5, 6}, 9);
+    signal.Pulse(56).Idle(10);
+    DecodeBoth("dec_sent", "SENT", signal.ToCapture().ToRaw(1), 10000000, 20);
 }
 
 } // namespace

@@ -103,5 +103,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_qspi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_mmc", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_can", QStringList{"GetDisplayName"} + kSpiScopeAndSdk + kStreams},
-                      ExportRow{"dec_psi5", {"GetDisplayName", "GetQuickSetInfo"}}),
+                      ExportRow{"dec_psi5", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_sent", {"GetDisplayName", "GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
