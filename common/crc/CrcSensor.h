@@ -1,6 +1,7 @@
 #pragma once
 // The frame checks of the automotive sensor and body buses, bitwise and most significant bit
-// first beside the CAN CRCs (CrcCan::Step): PSI5's CRC-3, SENT's CRC-4 and CRC-6.
+// first beside the CAN CRCs (CrcCan::Step): PSI5's CRC-3, SENT's CRC-4 and CRC-6, CXPI's CRC-8
+// rows and CRC-16/CCITT.
 
 #include "common/crc/CrcCan.h"
 
@@ -47,5 +48,28 @@ inline uint32_t SentCrc6(const uint32_t *groups, int count, bool recommended)
         c = (groups[i] & 0x3F) ^ ShiftedRemainder(c, 6, 0x19);
     return recommended ? ShiftedRemainder(c, 6, 0x19) : c;
 }
+
+// One byte through an 8-bit register (most significant bit first, not reflected) with `poly`.
+inline uint8_t Crc8Byte(uint8_t crc, uint8_t byte, uint8_t poly)
+{
+    for (int i = 7; i >= 0; --i)
+        crc = uint8_t(CrcCan::Step(crc, 8, poly, (byte >> i) & 1));
+    return crc;
+}
+
+// One byte through CRC-16/CCITT (0x1021, most significant bit first, no final XOR).
+inline uint16_t Ccitt16Byte(uint16_t crc, uint8_t byte)
+{
+    for (int i = 7; i >= 0; --i)
+        crc = uint16_t(CrcCan::Step(crc, 16, 0x1021, (byte >> i) & 1));
+    return crc;
+}
+
+// The CRC-8 rows of CXPI (polynomial, initial value, final XOR).
+struct Crc8Row {
+    uint8_t poly, init, finalXor;
+};
+constexpr Crc8Row kCxpiCrc8Rows[5] = {{0x2F, 0xFF, 0x00}, {0x1D, 0xFF, 0xFF}, {0x07, 0x00, 0x00}, {0x31, 0x00, 0x00},
+                                     {0x4D, 0x00, 0x00}};
 
 } // namespace CrcSensor

@@ -44,6 +44,7 @@ cJxPSI5Dlg::cJxPSI5Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     auto *channelRow = new QHBoxLayout;
     m_channelText = new QLabel;
+    m_channelText->setMinimumWidth(m_channelText->fontMetrics().horizontalAdvance(QStringLiteral("CH 127")));
     m_spin = new QSpinBox;
     m_spin->setRange(0, std::max(int(cfg->dwMaxCh) - 1, 0));
     channelRow->addWidget(new QLabel(tr("Configuration Channel")));
@@ -104,6 +105,10 @@ cJxPSI5Dlg::cJxPSI5Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
 
     QVBoxLayout *rangeBox = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
     m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
+    m_range->From()->setItemText(0, tr("Buffer Start"));
+    m_range->To()->setItemText(0, tr("Buffer End"));
+    for (QComboBox *box : {m_range->From(), m_range->To()})
+        box->setItemText(1, tr("Cursor T"));
     rangeBox->addWidget(m_range);
     grid->setRowStretch(6, 1);
 

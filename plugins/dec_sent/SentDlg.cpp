@@ -26,6 +26,7 @@ cJxSENTDlg::cJxSENTDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     QVBoxLayout *channelBox = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
     auto *channelRow = new QHBoxLayout;
     m_channelText = new QLabel;
+    m_channelText->setMinimumWidth(m_channelText->fontMetrics().horizontalAdvance(QStringLiteral("CH 127")));
     m_spin = new QSpinBox;
     m_spin->setRange(0, std::max(int(cfg->dwMaxCh) - 1, 0));
     channelRow->addWidget(new QLabel(tr("SENT Channel")));
