@@ -1919,6 +1919,67 @@ def sent_decoder_seeds():
     }
 
 
+def cxpi_crc8(data, poly=0x2F, init=0xFF):
+    c = init
+    for b in data:
+        c ^= b
+        for _ in range(8):
+            c = ((c << 1) ^ poly) & 0xFF if c & 0x80 else (c << 1) & 0xFF
+    return c
+
+
+def cxpi_id(i):
+    return i & 0x7F | (0 if bin(i & 0x7F).count('1') & 1 else 0x80)
+
+
+def cxpi_capture(frames, pwm=True, bit=50, space=1, wake=0):
+    """One byte per sample, bit 0 the line (idle high): bytes of a start bit, eight data bits
+    least significant first and a stop bit, `bit` samples a bit (20000 bit/s at 1 MS/s); PWM
+    bits low for a quarter (1) or three quarters (0) of a bit; `space` idle bits between bytes,
+    30 between frames; a wake-up pulse of `wake` bits first."""
+    samples = [1] * (30 * bit)
+    if wake:
+        samples += [0] * (wake * bit) + [1] * (30 * bit)
+    for frame in frames:
+        for n, byte in enumerate(frame):
+            if n:
+                samples += [1] * (space * bit)
+            for b in [0] + [(byte >> i) & 1 for i in range(8)] + [1]:
+                if pwm:
+                    low = bit // 4 if b else 3 * bit // 4
+                    samples += [0] * low + [1] * (bit - low)
+                else:
+                    samples += [b] * bit
+        samples += [1] * (30 * bit)
+    return bytes(samples)
+
+
+def cxpi_decoder_seeds():
+    """dec_cxpi: its DefaultSettings words (20000 bit/s PWM, CRC-8 row 0, PTYPE and counter
+    checks) over frames at 1 MS/s; NRZ; the automatic rate; an extended frame with CRC-16; a
+    wake-up pulse and a PTYPE byte; sixteen data columns."""
+    defaults = 0x0C0CC000
+    def frame(i, data, ct=0):
+        f = [cxpi_id(i), len(data) | ct << 6] + data
+        return f + [cxpi_crc8(f)]
+    frames = [frame(0x12, [0xA5, 0x5A]), frame(0x12, [1], 1), frame(0x33, [])]
+    ext = [cxpi_id(0x10), 0x0F, 12] + list(range(12))
+    ext += [0, 0]
+    ptype = [[0x80] + frame(0x21, [7, 8])]
+    words = lambda w: [w, 0x5310, 0, 20000]
+    return {
+        'defaults': decoder_seed(cxpi_capture(frames), settings=words(defaults), decoder_flags=1, rate=1, inputs=1),
+        'nrz': decoder_seed(cxpi_capture(frames, pwm=False), settings=words(defaults | 1 << 12), decoder_flags=1,
+                            rate=1, inputs=1),
+        'auto-rate': decoder_seed(cxpi_capture(frames * 3, pwm=False), settings=words(defaults | 1 << 12 | 7 << 8),
+                                  decoder_flags=1, rate=1, inputs=1),
+        'extended': decoder_seed(cxpi_capture([ext]), settings=words(defaults | 1 << 24), decoder_flags=1, rate=1,
+                                 inputs=1),
+        'wake-ptype': decoder_seed(cxpi_capture(ptype, wake=20), settings=words(defaults | 1 << 28), decoder_flags=1,
+                                   rate=1, inputs=1),
+    }
+
+
 def qspi_capture(transactions, width=4, half=2):
     """Two bytes per sample: bit 0 CS (active low), bit 1 CLK, bits 2-9 D0-D7. Each transaction a
     list of (byte, lines): lines 1 puts the byte on D0 most significant first, else `width` lines
@@ -2124,6 +2185,7 @@ DECODER_SEEDS = {
     'dec_can': can_decoder_seeds,
     'dec_psi5': psi5_decoder_seeds,
     'dec_sent': sent_decoder_seeds,
+    'dec_cxpi': cxpi_decoder_seeds,
 }
 
 

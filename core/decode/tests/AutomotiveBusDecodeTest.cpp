@@ -1,10 +1,11 @@
-// The CAN, PSI5 and SENT plug-ins as the analyser finds and runs them: the decoder catalogue lists it from the
+// The CAN, CXPI, PSI5 and SENT plug-ins as the analyser finds and runs them: the decoder catalogue lists it from the
 // shipped plug-in folder, and a decode through LaDecodeHandler on its defaults gives the records
 // the test host gets from the same samples.
 #include "core/decode/tests/DecodeHostFixture.h"
 
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
+#include "plugins/dec_cxpi/tests/CxpiSignal.h"
 #include "plugins/dec_psi5/tests/Psi5Signal.h"
 #include "plugins/dec_sent/tests/SentSignal.h"
 #include "testing/decodehost/DecodeHost.h"
@@ -119,6 +120,13 @@ TEST_F(AutomotiveBusDecodeTest, CatalogueListsSentAndTheHandlerDecodesAsTheTestH
         signal.Frame(s, {1, 2, 3, 4, 5, 6}, 9);
     signal.Pulse(56).Idle(10);
     DecodeBoth("dec_sent", "SENT", signal.ToCapture().ToRaw(1), 10000000, 20);
+}
+
+TEST_F(AutomotiveBusDecodeTest, CatalogueListsCxpiAndTheHandlerDecodesAsTheTestHost)
+{
+    CxpiSignal signal({10000000, 20000, true, false});
+    signal.Bytes({CxpiIdByte(0x12), 0x02, 0xA5, 0x5A, 0x3C}, 1).Idle(30).WakeUp(20).Idle(30);
+    DecodeBoth("dec_cxpi", "CXPI", signal.ToRaw(), 10000000, 8);
 }
 
 } // namespace

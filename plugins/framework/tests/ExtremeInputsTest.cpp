@@ -207,7 +207,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_mmc", 3, 0, 4},
                                            PluginRow{"dec_can", 0, 0, 4, canRx},
                                            PluginRow{"dec_psi5", 0, 0, 4, nullptr, true},
-                                           PluginRow{"dec_sent", 0, 0, 4, nullptr, true}),
+                                           PluginRow{"dec_sent", 0, 0, 4, nullptr, true},
+                                           PluginRow{"dec_cxpi", 0, 0, 4, nullptr, true}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) { return std::string(info.param.plugin); });
 
 // The bit scale UART writes for the host (offset 252, samples per bit) stays at its largest value

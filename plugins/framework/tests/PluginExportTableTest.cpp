@@ -104,5 +104,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_mmc", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_can", QStringList{"GetDisplayName"} + kSpiScopeAndSdk + kStreams},
                       ExportRow{"dec_psi5", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_sent", {"GetDisplayName", "GetQuickSetInfo"}}),
+                      ExportRow{"dec_sent", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_cxpi", {"GetDisplayName", "GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
