@@ -107,6 +107,38 @@ TEST_F(CxpiHostTest, TheAutomaticRateTakesTheFirstStandardRateWithin8Percent)
         }
 }
 
+TEST_F(CxpiHostTest, TheAutomaticRateAgreesWithSigrokGuessBitrate)
+{
+    if (!SigrokCliAvailable())
+        GTEST_SKIP() << "no sigrok-cli";
+    for (double rate : {10000.0, 20000.0}) {
+        SCOPED_TRACE(rate);
+        CxpiSetup s;
+        s.rate = 7;
+        s.encoding = 1;
+        Set(s);
+        CxpiSignal signal({1000000, rate, false, false});
+        for (int k = 0; k < 6; ++k)
+            signal.Bytes(Frame(uint8_t(k), {0x55, 0xAA, 0x0F}), 1).Idle(25);
+        ASSERT_GT(Run(signal.ToCapture(), 1000000), 6);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("cxpi.bin");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(signal.ToRaw());
+        file.close();
+        const SigrokResult sr = RunSigrokCli({"-i", path, "-I", "binary:numchannels=8:samplerate=1000000", "-P",
+                                              "guess_bitrate:data=0"});
+        ASSERT_TRUE(sr.ok) << sr.error.toStdString();
+        double guessed = 0;
+        for (const QString &line : sr.lines)
+            if (line.startsWith("guess_bitrate"))
+                guessed = line.section(':', 1).trimmed().toDouble();
+        EXPECT_NEAR(guessed, rate, rate * 0.02);
+        EXPECT_TRUE(host.Report().contains(QString("Bit Rate: %1 kbps (Auto)").arg(rate / 1000).toUtf8()));
+    }
+}
+
 struct EdgeCase {
     const char *name;
     CxpiSetup setup;

@@ -44,8 +44,12 @@ protected:
     // A classic frame: identifier, DLC/NM/CT, data and its CRC-8.
     static std::vector<uint8_t> Frame(uint8_t id, const std::vector<uint8_t> &data, uint8_t ct = 0)
     {
-        std::vector<uint8_t> f = {CxpiIdByte(id), uint8_t(data.size() | ct << 6)};
-        f.insert(f.end(), data.begin(), data.end());
+        std::vector<uint8_t> f;
+        f.reserve(data.size() + 3);
+        f.push_back(CxpiIdByte(id));
+        f.push_back(uint8_t(data.size() | ct << 6));
+        for (uint8_t b : data)
+            f.push_back(b);
         f.push_back(uint8_t(PythonCrc(f, false)));
         return f;
     }
