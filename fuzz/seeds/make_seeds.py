@@ -2783,6 +2783,178 @@ def digitalled_decoder_seeds():
     }
 
 
+def psi5_crc3(data, bits):
+    reg = 0b010
+    for i in range(bits):
+        top = (reg >> 2) & 1
+        reg = (reg << 1) & 7
+        if top != (data >> i) & 1:
+            reg ^= 0b011
+    return reg
+
+
+def psi5_capture(frames, half=4, gap=40, idle_high=False):
+    """One byte per sample, bit 0 the line: Manchester bits of `half` samples a half (8 samples a
+    bit: 125 kbit/s at 1 MS/s), a 0 starting at the idle level; each frame two start bits, the
+    data bits least significant first and its check bits, after `gap` idle samples."""
+    idle = 1 if idle_high else 0
+    samples = [idle] * gap
+    for data, bits, check in frames:
+        for b in [0, 0] + [(data >> i) & 1 for i in range(bits)] + check:
+            first = idle ^ b
+            samples += [first] * half + [first ^ 1] * half
+        samples += [idle] * gap
+    return bytes(samples)
+
+
+def psi5_decoder_seeds():
+    """dec_psi5: its DefaultSettings words (125 kbit/s, 10 data bits, even parity, regions on
+    without widths) over frames at 1 MS/s; CRC-3 frames of 16 bits with one wrong; payload regions
+    of every kind; an idle-high line read inverted; a custom period."""
+    defaults = [0x08302800, 0x210, 0, 0, 1]
+    parity = [(v, 10, [bin(v).count('1') & 1]) for v in (0x2A5, 0x155, 0x3FF, 0)]
+    crc = [(v, 16, [(c >> 2) & 1, (c >> 1) & 1, c & 1]) for v in (0x1234, 0xFFFF, 0)
+           for c in [psi5_crc3(v, 16)]] + [(0xBEEF, 16, [1, 1, 1])]
+    crc_word = 0x08302800 & ~(0x3F << 10) | 16 << 10 | 2 << 16
+    regions = [(0xC3A5F6, 24, [])]
+    regions_word = 0x08302800 & ~(0x3F << 10) | 24 << 10 | 3 << 16
+    return {
+        'defaults': decoder_seed(psi5_capture(parity), settings=defaults, decoder_flags=1, rate=1, inputs=1),
+        'crc3': decoder_seed(psi5_capture(crc), settings=[crc_word, 0x210, 0, 0, 1], decoder_flags=1, rate=1,
+                             inputs=1),
+        'regions': decoder_seed(psi5_capture(regions), settings=[regions_word, 0x210, 0, 0, 1 | 2 | 4 << 2 | 2 << 5 | 12 << 7],
+                                decoder_flags=1, rate=1, inputs=1),
+        'idle-high-inverted': decoder_seed(psi5_capture(parity, idle_high=True),
+                                           settings=[0x08302800 | 1 << 19, 0x210, 0, 0, 0], decoder_flags=1, rate=1,
+                                           inputs=1),
+        'custom-period': decoder_seed(psi5_capture(parity, half=2), settings=[0x08302800 | 2 << 8, 0x210, 0, 4000, 1],
+                                      decoder_flags=1, rate=1, inputs=1),
+    }
+
+
+def sent_crc4(nibbles, recommended=True):
+    c = 5
+    for n in nibbles:
+        c = n ^ sent_t4(c)
+    return sent_t4(c) if recommended else c
+
+
+def sent_t4(c):
+    for _ in range(4):
+        c = (c << 1) ^ (0x1D if c & 8 else 0)
+    return c & 0xF
+
+
+def sent_capture(frames, tick=3, pause=0):
+    """One byte per sample, bit 0 the line (idle high): a 3-sample tick (3 µs at 1 MS/s); every
+    pulse a falling edge, 5 ticks low and the rest high; frames of a 56-tick sync, the status,
+    the data nibbles and the CRC nibble of 12 + value ticks, and a pause pulse of `pause` ticks."""
+    samples = [1] * (20 * tick)
+
+    def pulse(ticks):
+        low = min(5, ticks // 2)
+        samples.extend([0] * (low * tick) + [1] * ((ticks - low) * tick))
+
+    for status, data, crc in frames:
+        pulse(56)
+        for v in [status] + data + [crc]:
+            pulse(12 + v)
+        if pause:
+            pulse(pause)
+    pulse(56)
+    return bytes(samples)
+
+
+def sent_decoder_seeds():
+    """dec_sent: its DefaultSettings words (3 µs, 20 %, six nibbles, idle high, 2010/2016,
+    recommended CRC, fast channel) over frames at 1 MS/s; pause pulses; version 2008; short
+    serial messages over 16 frames; enhanced serial over 18; a bad CRC."""
+    defaults = 0x0B530000
+    data = [[1, 2, 3, 4, 5, 6], [15, 0, 15, 0, 7, 8], [0] * 6]
+    good = [(s, d, sent_crc4(d)) for s, d in zip((0, 4, 12), data)]
+    short = []
+    bits = [(0x1 << 12 | 0x23 << 4 | 5) >> (15 - i) & 1 for i in range(16)]
+    for i in range(20):
+        short.append(((8 if i % 16 == 0 else 0) | bits[i % 16] << 2, [3], sent_crc4([3])))
+    enhanced = [((8 if i < 6 else 0) | (i & 1) << 2, [3], sent_crc4([3])) for i in range(18)]
+    return {
+        'defaults': decoder_seed(sent_capture(good), settings=[defaults, 0x543210], decoder_flags=1, rate=1, inputs=1),
+        'pause': decoder_seed(sent_capture(good, pause=300), settings=[defaults | 1 << 26, 0x543210], decoder_flags=1,
+                              rate=1, inputs=1),
+        'version-2008': decoder_seed(sent_capture(good), settings=[defaults & ~(1 << 25), 0x543210], decoder_flags=1,
+                                     rate=1, inputs=1),
+        'short-serial': decoder_seed(sent_capture([(s, [d[0]], c) for s, d, c in short]),
+                                     settings=[defaults & ~(7 << 20) | 1 << 28, 0x543210], decoder_flags=1, rate=1,
+                                     inputs=1),
+        'enhanced-serial': decoder_seed(sent_capture([(s, [d[0]], c) for s, d, c in enhanced]),
+                                        settings=[defaults & ~(7 << 20) | 2 << 28, 0x543210], decoder_flags=1, rate=1,
+                                        inputs=1),
+        'bad-crc': decoder_seed(sent_capture([(0, data[0], 0)]), settings=[defaults & ~(1 << 27), 0x543210],
+                                decoder_flags=1, rate=1, inputs=1),
+    }
+
+
+def cxpi_crc8(data, poly=0x2F, init=0xFF):
+    c = init
+    for b in data:
+        c ^= b
+        for _ in range(8):
+            c = ((c << 1) ^ poly) & 0xFF if c & 0x80 else (c << 1) & 0xFF
+    return c
+
+
+def cxpi_id(i):
+    return i & 0x7F | (0 if bin(i & 0x7F).count('1') & 1 else 0x80)
+
+
+def cxpi_capture(frames, pwm=True, bit=50, space=1, wake=0):
+    """One byte per sample, bit 0 the line (idle high): bytes of a start bit, eight data bits
+    least significant first and a stop bit, `bit` samples a bit (20000 bit/s at 1 MS/s); PWM
+    bits low for a quarter (1) or three quarters (0) of a bit; `space` idle bits between bytes,
+    30 between frames; a wake-up pulse of `wake` bits first."""
+    samples = [1] * (30 * bit)
+    if wake:
+        samples += [0] * (wake * bit) + [1] * (30 * bit)
+    for frame in frames:
+        for n, byte in enumerate(frame):
+            if n:
+                samples += [1] * (space * bit)
+            for b in [0] + [(byte >> i) & 1 for i in range(8)] + [1]:
+                if pwm:
+                    low = bit // 4 if b else 3 * bit // 4
+                    samples += [0] * low + [1] * (bit - low)
+                else:
+                    samples += [b] * bit
+        samples += [1] * (30 * bit)
+    return bytes(samples)
+
+
+def cxpi_decoder_seeds():
+    """dec_cxpi: its DefaultSettings words (20000 bit/s PWM, CRC-8 row 0, PTYPE and counter
+    checks) over frames at 1 MS/s; NRZ; the automatic rate; an extended frame with CRC-16; a
+    wake-up pulse and a PTYPE byte; sixteen data columns."""
+    defaults = 0x0C0CC000
+    def frame(i, data, ct=0):
+        f = [cxpi_id(i), len(data) | ct << 6] + data
+        return f + [cxpi_crc8(f)]
+    frames = [frame(0x12, [0xA5, 0x5A]), frame(0x12, [1], 1), frame(0x33, [])]
+    ext = [cxpi_id(0x10), 0x0F, 12] + list(range(12))
+    ext += [0, 0]
+    ptype = [[0x80] + frame(0x21, [7, 8])]
+    words = lambda w: [w, 0x5310, 0, 20000]
+    return {
+        'defaults': decoder_seed(cxpi_capture(frames), settings=words(defaults), decoder_flags=1, rate=1, inputs=1),
+        'nrz': decoder_seed(cxpi_capture(frames, pwm=False), settings=words(defaults | 1 << 12), decoder_flags=1,
+                            rate=1, inputs=1),
+        'auto-rate': decoder_seed(cxpi_capture(frames * 3, pwm=False), settings=words(defaults | 1 << 12 | 7 << 8),
+                                  decoder_flags=1, rate=1, inputs=1),
+        'extended': decoder_seed(cxpi_capture([ext]), settings=words(defaults | 1 << 24), decoder_flags=1, rate=1,
+                                 inputs=1),
+        'wake-ptype': decoder_seed(cxpi_capture(ptype, wake=20), settings=words(defaults | 1 << 28), decoder_flags=1,
+                                   rate=1, inputs=1),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -2835,6 +3007,9 @@ DECODER_SEEDS = {
     'dec_ps2': ps2_decoder_seeds,
     'dec_rt_swi': rt_swi_decoder_seeds,
     'dec_digitalled': digitalled_decoder_seeds,
+    'dec_psi5': psi5_decoder_seeds,
+    'dec_sent': sent_decoder_seeds,
+    'dec_cxpi': cxpi_decoder_seeds,
 }
 
 

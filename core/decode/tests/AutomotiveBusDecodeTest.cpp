@@ -1,18 +1,52 @@
-// The CAN, J1850 and FlexRay plug-ins as the analyser finds and runs them: the decoder catalogue lists
-// them from the shipped plug-in folder, and a decode through LaDecodeHandler on their defaults
-// gives the records the test host gets from the same samples.
+// The CAN, J1850, FlexRay, CXPI, PSI5 and SENT plug-ins as the analyser finds and runs them: the
+// decoder catalogue lists them from the shipped plug-in folder, and a decode through LaDecodeHandler
+// on their defaults gives the records the test host gets from the same samples.
 #include "core/decode/tests/DecodeHostFixture.h"
 
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_flexray/tests/FlexRayBus.h"
 #include "plugins/dec_j1850/tests/J1850Bus.h"
+#include "plugins/dec_cxpi/tests/CxpiSignal.h"
+#include "plugins/dec_psi5/tests/Psi5Signal.h"
+#include "plugins/dec_sent/tests/SentSignal.h"
 #include "testing/decodehost/DecodeHost.h"
 #include "testing/python/RunPython.h"
 
 namespace {
 
-using AutomotiveBusDecodeTest = DecodeHostTest;
+class AutomotiveBusDecodeTest : public DecodeHostTest
+{
+protected:
+    // Runs the shipped plug-in on its defaults through the handler and through the test host; both
+    // record lists, and the display name the catalogue lists.
+    void DecodeBoth(const char *plugin, const QString &displayName, const QByteArray &raw, uint64_t rate, size_t atLeast)
+    {
+        EnvSettingsFile cache;
+        ScanAllDecodeDLL(cache);
+        const int index = DllPaths().indexOf(ShippedPluginPath(plugin));
+        ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+        EXPECT_EQ(DisplayNames().value(index), displayName);
+        DecodeHost reference;
+        ASSERT_TRUE(reference.Load(DecodeHost::PluginPath(plugin)));
+        ASSERT_TRUE(reference.DefaultSettings());
+        const Capture capture = Capture::FromRaw(raw, 1);
+        reference.SetCapture(&capture, rate);
+        ASSERT_GE(size_t(reference.Analysis()), atLeast);
+        auto lists = CaptureFromRaw(raw, 1, rate, false);
+        LaDecodeHandler h;
+        Wire(h);
+        h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+        h.SetDecodeName(ShippedPluginPath(plugin));
+        h.DefaultSetting();
+        ASSERT_TRUE(h.StartDecode());
+        ASSERT_TRUE(WaitIdle(h, 120000));
+        ASSERT_TRUE(h.IsReady());
+        const uint32_t n = h.RecordCount();
+        EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
+        EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    }
+};
 
 constexpr uint64_t kRate = 8000000;
 
@@ -145,6 +179,30 @@ TEST_F(AutomotiveBusDecodeTest, CatalogueListsFlexRayAndTheHandlerDecodesAsTheTe
     const uint32_t n = h.RecordCount();
     EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
     EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+TEST_F(AutomotiveBusDecodeTest, CatalogueListsPsi5AndTheHandlerDecodesAsTheTestHost)
+{
+    Psi5Signal signal(Psi5Line{10000000, 8000.0, false});
+    signal.Idle(30000);
+    for (uint32_t v : {0x2A5u, 0x155u, 0x3FFu})
+        signal.Frame(v, 10, ParityBits(v, 10, false)).Idle(40000);
+    DecodeBoth("dec_psi5", "PSI5", signal.ToCapture().ToRaw(1), 10000000, 13);
+}
+
+TEST_F(AutomotiveBusDecodeTest, CatalogueListsSentAndTheHandlerDecodesAsTheTestHost)
+{
+    SentSignal signal({10000000, 3.0, true});
+    signal.Idle(20);
+    for (uint32_t s : {0u, 5u, 15u})
+        signal.Frame(s, {1, 2, 3, 4, 5, 6}, 9);
+    signal.Pulse(56).Idle(10);
+    DecodeBoth("dec_sent", "SENT", signal.ToCapture().ToRaw(1), 10000000, 20);
+}
+
+TEST_F(AutomotiveBusDecodeTest, CatalogueListsCxpiAndTheHandlerDecodesAsTheTestHost)
+{
+    CxpiSignal signal({10000000, 20000, true, false});
+    signal.Bytes({CxpiIdByte(0x12), 0x02, 0xA5, 0x5A, 0x3C}, 1).Idle(30).WakeUp(20).Idle(30);
+    DecodeBoth("dec_cxpi", "CXPI", signal.ToRaw(), 10000000, 8);
 }
 
 } // namespace

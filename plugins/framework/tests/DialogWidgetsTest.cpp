@@ -1,6 +1,10 @@
 // The colour tables, channel labels and the edit controls of the settings dialogs.
 #include "plugins/framework/dialog/ChannelEdit.h"
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/SpinEditPair.h"
+
+#include <QLineEdit>
+#include <QSpinBox>
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QTest>
@@ -72,4 +76,29 @@ TEST(DoubleInputEdit, RefusesLettersWithATip)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, "Numbers only!");
     EXPECT_EQ(boxes.shown()[0].title, "Tips");
+}
+
+TEST(SpinEditPair, ValuesAreLimitedToTheCountBound)
+{
+    QLineEdit edit;
+    QSpinBox spin;
+    SpinEditPair pair;
+    pair.Bind(&edit, &spin, 100);
+    EXPECT_EQ(spin.maximum(), 99);
+    pair.SetValue(300);
+    EXPECT_EQ(spin.value(), 99);
+    EXPECT_EQ(edit.text(), "99");
+    pair.SetValue(0x10005); // the low 16 bits
+    EXPECT_EQ(pair.GetValue(), 5);
+    int result = 0;
+    EXPECT_TRUE(pair.OnDeltaPos(&spin, -9, &result));
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(edit.text(), "0");
+    QSpinBox other;
+    EXPECT_FALSE(pair.OnDeltaPos(&other, 1, &result));
+    SpinEditPair unbound;
+    unbound.Bind(nullptr, nullptr, 0);
+    EXPECT_EQ(unbound.Max(), 255);
+    EXPECT_EQ(unbound.GetValue(), 0);
+    unbound.SetValue(3);
 }

@@ -254,7 +254,10 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_sgpio", 0, 0, 4}, PluginRow{"dec_ps2", 0, 8, 12},
                                            PluginRow{"dec_sdio", 0, 0, 4},
                       PluginRow{"dec_rt_swi", 0, 8, 12},
-                      PluginRow{"dec_digitalled", 0, 8, 12, iseledRate}),
+                      PluginRow{"dec_digitalled", 0, 8, 12, iseledRate},
+                      PluginRow{"dec_psi5", 0, 0, 4, nullptr, true},
+                      PluginRow{"dec_sent", 0, 0, 4, nullptr, true},
+                      PluginRow{"dec_cxpi", 0, 0, 4, nullptr, true}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });

@@ -118,5 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_sgpio", kStreams}, ExportRow{"dec_ps2", kStreams},
                       ExportRow{"dec_sdio", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_rt_swi", QStringList{"GetDisplayName"} + kStreams},
-                      ExportRow{"dec_digitalled", QStringList{"GetDisplayName"} + kStreams}),
+                      ExportRow{"dec_digitalled", QStringList{"GetDisplayName"} + kStreams},
+                      ExportRow{"dec_psi5", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_sent", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_cxpi", {"GetDisplayName", "GetQuickSetInfo"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
