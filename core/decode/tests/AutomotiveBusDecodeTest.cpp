@@ -5,9 +5,9 @@
 
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
+#include "plugins/dec_cxpi/tests/CxpiSignal.h"
 #include "plugins/dec_flexray/tests/FlexRayBus.h"
 #include "plugins/dec_j1850/tests/J1850Bus.h"
-#include "plugins/dec_cxpi/tests/CxpiSignal.h"
 #include "plugins/dec_psi5/tests/Psi5Signal.h"
 #include "plugins/dec_sent/tests/SentSignal.h"
 #include "testing/decodehost/DecodeHost.h"
@@ -179,6 +179,8 @@ TEST_F(AutomotiveBusDecodeTest, CatalogueListsFlexRayAndTheHandlerDecodesAsTheTe
     const uint32_t n = h.RecordCount();
     EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
     EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+}
+
 TEST_F(AutomotiveBusDecodeTest, CatalogueListsPsi5AndTheHandlerDecodesAsTheTestHost)
 {
     Psi5Signal signal(Psi5Line{10000000, 8000.0, false});

@@ -20,6 +20,7 @@ struct PluginRow {
     int toShift;       // its "to" selector (4 bits), 3 = cursor B
     void (*setup)(_PLUGINCFG *) = nullptr; // settings beyond the defaults
     const char *caseName = nullptr;        // the case's name when a plug-in has two rows
+    bool reversedIsEmpty = false; // a To cursor before the From cursor decodes nothing (the template plug-ins)
 };
 
 // IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
@@ -158,7 +159,10 @@ TEST_P(ExtremeInputs, CursorsOutsideTheCaptureDecodeAsItsEnds)
         RangeFromCursors(outside.first, outside.second);
         const auto records = Decode();
         EXPECT_TRUE(InsideTheCapture(records)) << "cursors at " << outside.first << " and " << outside.second;
-        EXPECT_EQ(records, whole) << "cursors at " << outside.first << " and " << outside.second;
+        if (GetParam().reversedIsEmpty && outside.first > outside.second)
+            EXPECT_TRUE(records.empty()) << "cursors at " << outside.first << " and " << outside.second;
+        else
+            EXPECT_EQ(records, whole) << "cursors at " << outside.first << " and " << outside.second;
     }
 }
 
@@ -255,9 +259,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_sdio", 0, 0, 4},
                       PluginRow{"dec_rt_swi", 0, 8, 12},
                       PluginRow{"dec_digitalled", 0, 8, 12, iseledRate},
-                      PluginRow{"dec_psi5", 0, 0, 4, nullptr, true},
-                      PluginRow{"dec_sent", 0, 0, 4, nullptr, true},
-                      PluginRow{"dec_cxpi", 0, 0, 4, nullptr, true}),
+                      PluginRow{"dec_psi5", 0, 0, 4, nullptr, nullptr, true},
+                      PluginRow{"dec_sent", 0, 0, 4, nullptr, nullptr, true},
+                      PluginRow{"dec_cxpi", 0, 0, 4, nullptr, nullptr, true}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });
