@@ -1,0 +1,116 @@
+// The sideband report read back by testing/report's reader: rows of lane state events and
+// transactions of both lines in time order, the CRC column, ASCII dots and the detail rows.
+#include "plugins/dec_sbchannel/SbChannelSettings.h"
+#include "plugins/dec_sbchannel/tests/SbLines.h"
+
+#include "testing/decodehost/PluginHostFixture.h"
+#include "testing/report/ReportReader.h"
+
+#include <gtest/gtest.h>
+
+using namespace SbTest;
+
+namespace {
+
+class SbChannelReportTest : public PluginHostFixture
+{
+protected:
+    SbChannelReportTest() : PluginHostFixture("dec_sbchannel", kRate) {}
+
+    ReportTable Report(const Capture &capture)
+    {
+        host.Cfg().dwRadix = kRadixHex;
+        Run(capture, kRate);
+        return ReadReport(host.Report(), ReportCells::Trimmed);
+    }
+    void SetFlag(uint16_t bit, bool on)
+    {
+        uint16_t &w = host.Cfg().wDecoderFlags;
+        w = uint16_t(on ? w | bit : w & ~bit);
+    }
+};
+
+enum { kChannel, kType, kReg, kLen, kWnR, kPayload, kAscii, kCrc, kInformation };
+
+TEST_F(SbChannelReportTest, LaneStateEventIsOneRowWithItsLane)
+{
+    Lines lines;
+    lines.tx.AddBytes({0xFE, 0xA0, 0x5F}, 2); // bit 5 set: lane 1
+    const ReportTable t = Report(lines.Build());
+    ASSERT_TRUE(t.ok);
+    EXPECT_EQ(t.columns.size(), 9);
+    ASSERT_EQ(t.rows.size(), 1u);
+    const QStringList &c = t.rows[0].cells;
+    EXPECT_EQ(c[kChannel], "SBTX");
+    EXPECT_EQ(c[kType], "LT Fall"); // USB4 2.0: entry 4 + (v & 7)
+    EXPECT_EQ(c[kCrc], "5F");
+    EXPECT_EQ(c[kInformation], "Lane 1");
+}
+
+TEST_F(SbChannelReportTest, TransactionRowHasRegisterLengthPayloadAsciiAndCrc)
+{
+    SetFlag(SbChannel::kUsb4v2, false); // USB4 1.0
+    Lines lines;
+    lines.tx.AddBytes(Transaction(0x01, {0x0C, 0x83, 0x41, 0x01, 0x7F}), 2);
+    const ReportTable t = Report(lines.Build());
+    ASSERT_TRUE(t.ok);
+    ASSERT_EQ(t.rows.size(), 1u);
+    const QStringList &c = t.rows[0].cells;
+    EXPECT_EQ(c[kType], "AT Command");
+    EXPECT_EQ(c[kReg], "Link Configuration(0Ch)");
+    EXPECT_EQ(c[kLen], "3");
+    EXPECT_EQ(c[kWnR], "Write");
+    EXPECT_EQ(c[kPayload], "41 01 7F");
+    EXPECT_EQ(c[kAscii], "..A..") << "register, length and data bytes, dots outside 20h-7Eh";
+    const uint16_t crc = Modbus({0x01, 0x0C, 0x83, 0x41, 0x01, 0x7F});
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X %02X", crc & 0xFF, crc >> 8);
+    EXPECT_EQ(c[kCrc], text);
+    EXPECT_EQ(c[kInformation], "Baudrate : 1Mbps");
+}
+
+TEST_F(SbChannelReportTest, BothLinesMergeInTimeOrderAndLoneBytesWriteNothing)
+{
+    Lines lines;
+    lines.tx.AddBytes({0x55}, 2); // a lone byte: no row
+    lines.tx.AddBytes({0xFE}, 40);
+    lines.tx.AddBytes({0x81, 0x7E}, 2);
+    lines.rx.AddBytes({0xFE}, 60); // starts while SB TX sends its CLSE: the rows overlap
+    lines.rx.AddBytes({0x82, 0x7D}, 2);
+    lines.tx.AddBytes({0xFE}, 60);
+    lines.tx.AddBytes({0x83, 0x7C}, 2);
+    const ReportTable t = Report(lines.Build());
+    ASSERT_TRUE(t.ok);
+    ASSERT_EQ(t.rows.size(), 3u);
+    EXPECT_EQ(t.rows[0].cells[kChannel], "SBTX");
+    EXPECT_EQ(t.rows[1].cells[kChannel], "SBRX");
+    EXPECT_EQ(t.rows[2].cells[kChannel], "SBTX");
+    EXPECT_LT(t.rows[0].clock, t.rows[1].clock);
+    EXPECT_LT(t.rows[1].clock, t.rows[2].clock);
+    EXPECT_EQ(t.rows[1].cells[kInformation], "Lane 0");
+}
+
+TEST_F(SbChannelReportTest, DetailRowsOnlyWithTheDetailOption)
+{
+    Lines lines;
+    // USB4 2.0 Link Configuration: byte 2 sets both asymmetric flags.
+    lines.tx.AddBytes(Transaction(0x01, {0x0C, 0x83, 0x03, 0x00, 0x18}), 2);
+    const Capture capture = lines.Build();
+    ASSERT_EQ(Report(capture).rows.size(), 1u);
+    SetFlag(SbChannel::kDetail, true);
+    const ReportTable t = Report(capture);
+    ASSERT_TRUE(t.ok);
+    QStringList payload;
+    for (size_t i = 1; i < t.rows.size(); ++i) {
+        payload << t.rows[i].cells[kPayload];
+        EXPECT_EQ(t.rows[i].clock, t.rows[0].clock);
+    }
+    ASSERT_FALSE(payload.isEmpty());
+    EXPECT_EQ(payload.front(), "STX   [1]ReturnBounce: 0");
+    EXPECT_TRUE(payload.contains("Byte0 [0]Enabling Decision (Lane 0): 1"));
+    EXPECT_TRUE(payload.contains("[2]Asymmetric Decision (Tx): 0"));
+    EXPECT_TRUE(payload.contains("[3]Asymmetric Support 3 Tx: 1"));
+    EXPECT_TRUE(payload.contains("[4]Asymmetric Support 3 Rx: 1"));
+}
+
+} // namespace

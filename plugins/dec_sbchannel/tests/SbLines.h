@@ -1,0 +1,67 @@
+#pragma once
+// SBTX (channel 0) and SBRX (channel 1) written as 1 Mbit/s 8N1 lines, idle high, at 50 MS/s, and
+// the transactions' bytes with their CRC-16/MODBUS (a bitwise model, apart from the plug-in's
+// table).
+
+#include "plugins/framework/engines/uart/tests/UartLineGenerator.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace SbTest {
+
+constexpr uint64_t kRate = 50000000;
+
+inline UartLineFormat Format()
+{
+    UartLineFormat f;
+    f.sampleRate = kRate;
+    f.bitRate = 1000000;
+    return f;
+}
+
+inline uint16_t Modbus(const std::vector<uint8_t> &bytes)
+{
+    uint16_t crc = 0xFFFF;
+    for (uint8_t b : bytes) {
+        crc ^= b;
+        for (int i = 0; i < 8; ++i)
+            crc = (crc & 1) ? uint16_t((crc >> 1) ^ 0xA001) : uint16_t(crc >> 1);
+    }
+    return crc;
+}
+
+// DLE, the STX and payload (a payload 0xFE sent twice), the CRC low byte first, DLE ETX.
+inline std::vector<uint32_t> Transaction(uint8_t stx, const std::vector<uint8_t> &payload, bool rightCrc = true)
+{
+    std::vector<uint8_t> covered{stx};
+    covered.insert(covered.end(), payload.begin(), payload.end());
+    uint16_t crc = Modbus(covered);
+    if (!rightCrc)
+        crc ^= 0x0101;
+    std::vector<uint32_t> out{0xFE, stx};
+    for (uint8_t b : payload) {
+        out.push_back(b);
+        if (b == 0xFE)
+            out.push_back(0xFE);
+    }
+    out.push_back(crc & 0xFF);
+    out.push_back(crc >> 8);
+    out.push_back(0xFE);
+    out.push_back(0x40);
+    return out;
+}
+
+struct Lines {
+    UartLineGenerator tx{Format(), 0};
+    UartLineGenerator rx{Format(), 1};
+
+    Capture Build(double tailBits = 40) const
+    {
+        std::vector<LevelChange> more = rx.Changes();
+        more.push_back({0, 1, true});
+        return tx.Build(tailBits, more);
+    }
+};
+
+} // namespace SbTest
