@@ -12,10 +12,10 @@ namespace SbTest {
 
 constexpr uint64_t kRate = 50000000;
 
-inline UartLineFormat Format()
+inline UartLineFormat Format(uint64_t rate = kRate)
 {
     UartLineFormat f;
-    f.sampleRate = kRate;
+    f.sampleRate = rate;
     f.bitRate = 1000000;
     return f;
 }
@@ -53,8 +53,9 @@ inline std::vector<uint32_t> Transaction(uint8_t stx, const std::vector<uint8_t>
 }
 
 struct Lines {
-    UartLineGenerator tx{Format(), 0};
-    UartLineGenerator rx{Format(), 1};
+    explicit Lines(uint64_t rate = kRate) : tx(Format(rate), 0), rx(Format(rate), 1) {}
+    UartLineGenerator tx;
+    UartLineGenerator rx;
 
     Capture Build(double tailBits = 40) const
     {
