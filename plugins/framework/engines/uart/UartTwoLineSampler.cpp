@@ -14,7 +14,8 @@ struct Line {
     ChangeBit bit;
     bool level = true;
     int64_t lastEdge = 0;
-    int64_t previousEnd = 0; // end of the last frame begun, 0 before the first
+    int64_t previousEnd = 0; // end of the last frame begun
+    bool framed = false;     // a frame has begun since the range start
     Stage stage = Stage::kIdle;
     int64_t middle = 0;      // middle of the start bit
     int64_t frameEnd = 0;
@@ -64,7 +65,9 @@ struct Walk {
         if (b >= quiet)
             l.stage = Stage::kIdle; // a frame whose bits stopped coming is dropped
         if (l.stage == Stage::kIdle && level != idle) {
-            const bool isLong = double(p - l.previousEnd) >= longGap;
+            // The first start edge of the range follows no frame at all: a long gap.
+            const bool isLong = !l.framed || double(p - l.previousEnd) >= longGap;
+            l.framed = true;
             consumer->OnSymbol(int(l.tag ? 1 : 0), (isLong ? UartTwoLineSampler::kLongGap : UartTwoLineSampler::kShortGap) | l.tag, p);
             l.stage = Stage::kStart;
             l.middle = int64_t(double(p) + 0.5 * r);
