@@ -316,6 +316,9 @@ bool VoSBChannel::RunDecode(_PLUGINCFG *cfg)
             cursor.AddChannel(setup.channels[1]);
         UartTwoLineSampler::Run(cfg, cursor, setup, feed);
     }
+    // The line that is not published is read by the report only, also on a streaming host.
+    m_otherCodes.Finish();
+    m_otherPositions.Finish();
     if (cfg->wDecoderFlags & kScale)
         cfg->dwHostWord252 = uint32_t(cfg->u64SampleRate / 1000000u);
     return true;
@@ -324,8 +327,6 @@ bool VoSBChannel::RunDecode(_PLUGINCFG *cfg)
 int64_t VoSBChannel::PublishRecords(_PLUGINCFG *cfg, bool decoded)
 {
     (void)decoded;
-    m_otherCodes.Finish();
-    m_otherPositions.Finish();
     PublishStores(cfg);
     return Positions().Count();
 }
@@ -334,4 +335,11 @@ bool VoSBChannel::WantsReport(const _PLUGINCFG *cfg, int64_t records) const
 {
     (void)records;
     return cfg->szReportName[0] != 0;
+}
+
+void VoSBChannel::ReportRoutine(_PLUGINCFG *cfg)
+{
+    m_published = PublishedLine(cfg);
+    m_rx = RxDecoded(cfg);
+    BuildReport(cfg);
 }

@@ -65,6 +65,9 @@ public:
     // The shown line's stores go to the host; the stores stay published when the decode stopped.
     int64_t PublishRecords(_PLUGINCFG *cfg, bool decoded) override;
     bool WantsReport(const _PLUGINCFG *cfg, int64_t records) const override;
+    // An outside host's report pass runs on a fresh object over the host's streams, which hold the
+    // published line only: its report is that line's rows.
+    void ReportRoutine(_PLUGINCFG *cfg) override;
 
     CodeStore &LineCodes(int line) { return line == m_published ? Codes() : m_otherCodes; }
     PositionStore &LinePositions(int line) { return line == m_published ? Positions() : m_otherPositions; }

@@ -4,6 +4,7 @@
 #include "plugins/dec_sbchannel/tests/SbLines.h"
 
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,13 @@
 using namespace SbTest;
 
 namespace {
+
+QByteArray g_lines;
+bool collect(const char *line, uint32_t length)
+{
+    g_lines.append(line, int(length));
+    return true;
+}
 
 class SbChannelReportTest : public PluginHostFixture
 {
@@ -111,6 +119,40 @@ TEST_F(SbChannelReportTest, DetailRowsOnlyWithTheDetailOption)
     EXPECT_TRUE(payload.contains("[2]Asymmetric Decision (Tx): 0"));
     EXPECT_TRUE(payload.contains("[3]Asymmetric Support 3 Tx: 1"));
     EXPECT_TRUE(payload.contains("[4]Asymmetric Support 3 Rx: 1"));
+}
+
+TEST_F(SbChannelReportTest, StreamHostGetsThePublishedRecordsAndTheirRows)
+{
+    Lines lines;
+    lines.tx.AddBytes({0xFE, 0x81, 0x7E}, 2);
+    lines.rx.AddBytes(Transaction(0x01, {0x0C, 0x82, 0x41, 0x42}), 3);
+    const Capture capture = lines.Build();
+    const ReportTable viaAnalysis = Report(capture);
+    const std::vector<uint32_t> codes = host.Codes();
+    ASSERT_FALSE(codes.empty());
+    static const Capture *served = nullptr;
+    served = &capture;
+    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
+    host.Cfg().pfnDataCheck = nullptr;
+    StreamHost streams;
+    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
+    EXPECT_EQ(streams.Codes(), codes);
+    g_lines.clear();
+    host.Cfg().pfnReportLine = &collect;
+    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
+    host.Cfg().pfnReportLine = nullptr;
+    const ReportTable viaStreams = ReadReport(g_lines, ReportCells::Trimmed);
+    ASSERT_EQ(viaAnalysis.rows.size(), 2u);
+    // The streams hold the published line (SB TX) only, so the outside host's report is its rows.
+    std::vector<ReportRow> published;
+    for (const ReportRow &r : viaAnalysis.rows)
+        if (r.cells[kChannel] == "SBTX")
+            published.push_back(r);
+    ASSERT_EQ(published.size(), 1u);
+    ASSERT_EQ(viaStreams.rows.size(), published.size());
+    for (size_t i = 0; i < viaStreams.rows.size(); ++i)
+        EXPECT_EQ(viaStreams.rows[i].cells, published[i].cells) << i;
 }
 
 } // namespace

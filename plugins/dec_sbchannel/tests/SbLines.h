@@ -53,7 +53,8 @@ inline std::vector<uint32_t> Transaction(uint8_t stx, const std::vector<uint8_t>
 }
 
 struct Lines {
-    explicit Lines(uint64_t rate = kRate) : tx(Format(rate), 0), rx(Format(rate), 1) {}
+    explicit Lines(uint64_t sampleRate = kRate) : rate(sampleRate), tx(Format(sampleRate), 0), rx(Format(sampleRate), 1) {}
+    uint64_t rate;
     UartLineGenerator tx;
     UartLineGenerator rx;
 
@@ -61,6 +62,10 @@ struct Lines {
     {
         std::vector<LevelChange> more = rx.Changes();
         more.push_back({0, 1, true});
+        // The capture ends the tail after whichever line ends last (SBRX held idle to there).
+        const double bit = double(tx.Position()) > 0 ? double(rate) / 1000000.0 : 0;
+        if (rx.Position() > tx.Position() && tailBits > 0)
+            more.push_back({rx.Position() + int64_t(tailBits * bit), 1, true});
         return tx.Build(tailBits, more);
     }
 };
