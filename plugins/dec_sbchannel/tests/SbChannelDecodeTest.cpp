@@ -189,6 +189,30 @@ TEST_F(SbChannelDecodeTest, BitPeriodIsPublishedOnlyWithTheScaleOption)
 
 TEST_F(SbChannelDecodeTest, ShellAnswers)
 {
+    const _JXPLUGIN info = host.Info();
+    EXPECT_EQ(info.dwSize, 176u);
+    EXPECT_EQ(info.dwVersion, 512u);
+    EXPECT_EQ(info.dwInputs, 2u);
+    EXPECT_EQ(info.iSecondary, 2);
+    EXPECT_STREQ(info.szName, "USB4/TBT3 SB");
+    EXPECT_EQ(host.DisplayName(), "USB4/TBT3 SB Channel");
+    EXPECT_EQ(host.Bind().GetPluginInfo(nullptr), 0);
+    const auto *widths = reinterpret_cast<const int32_t *>(uintptr_t(info.u64Identity));
+    ASSERT_NE(widths, nullptr);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(widths[i], 0) << "before the first decode, column " << i;
+    Lines lines;
+    lines.tx.AddBytes({0xFE, 0x81, 0x7E}, 2);
+    Run(lines.Build(), kRate);
+    const int32_t expected[10] = {70, 150, 200, 70, 70, 500, 110, 110, 300, 0};
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(widths[i], expected[i]) << i;
+    DECODE_QUICKSET quick{};
+    ASSERT_TRUE(host.QuickSet(&quick, false));
+    EXPECT_EQ(quick.dwChannels, 1u) << "one channel although the decoder has two inputs";
+    EXPECT_EQ(quick.dwThreshold, 1600u);
+    EXPECT_EQ(quick.u64SampleRate, 50000000u);
+    EXPECT_EQ(host.ChannelName(5), QString("0 SBRX")) << "any index but 0 names SB RX, with its own map entry";
     EXPECT_EQ(host.ChannelName(0), QString("0 SBTX"));
     EXPECT_EQ(host.ChannelName(1), QString("1 SBRX"));
     EXPECT_EQ(host.ReportColumns(),
