@@ -86,7 +86,7 @@ QByteArray usb4SidebandTraffic()
     SbTest::Lines lines(kRate);
     lines.tx.AddBytes({0xFE, 0x81, 0x7E}, 2);
     lines.rx.AddBytes(SbTest::Transaction(0x01, {0x0C, 0x83, 0x03, 0x00, 0x18}), 3);
-    lines.tx.AddBytes(SbTest::Transaction(0x40, {0x0F, 0x04}), 40);
+    SbTest::AddRun(lines.tx, SbTest::Transaction(0x40, {0x0F, 0x04}), 40);
     return lines.Build().ToRaw(1);
 }
 

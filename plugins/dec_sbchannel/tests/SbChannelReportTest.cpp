@@ -155,4 +155,72 @@ TEST_F(SbChannelReportTest, StreamHostGetsThePublishedRecordsAndTheirRows)
         EXPECT_EQ(viaStreams.rows[i].cells, published[i].cells) << i;
 }
 
+TEST_F(SbChannelReportTest, Gen4TxffeRowsFollowTheAsymmetricFlagsOfTheirLine)
+{
+    SetFlag(SbChannel::kDetail, true);
+    struct Case {
+        uint8_t linkByte2;          // Link Configuration byte 2 sent before (bit 3 Tx, bit 4 Rx)
+        const char *byte1, *byte2;  // the forms of Gen 4 TxFFE bytes 1 and 2 after it
+    };
+    const Case cases[] = {
+        {0x00, "Byte1 [5:0]Gen 4 TxFFE Request: ", "Byte2 [5:0]Gen 4 TxFFE Setting: "},
+        {0x08, "Byte1 [5:0]Gen 4 TxFFE Request: ", "Byte2 [5:0]Gen 4 TxFFE Request: "},
+        {0x10, "Byte1 [5:0]Gen 4 TxFFE Setting: ", "Byte2 [5:0]Gen 4 TxFFE Setting: "},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.linkByte2));
+        Lines lines;
+        lines.tx.AddBytes(Transaction(0x01, {0x0C, 0x83, 0x00, 0x00, c.linkByte2}), 2);
+        AddRun(lines.tx, Transaction(0x01, {0x0E, 0x84, 0x05, 0x06, 0x07, 0x08}), 40);
+        const ReportTable t = Report(lines.Build());
+        ASSERT_TRUE(t.ok);
+        QStringList payload;
+        for (const ReportRow &r : t.rows)
+            payload << r.cells[kPayload];
+        auto has = [&](const char *prefix) {
+            for (const QString &p : payload)
+                if (p.startsWith(prefix))
+                    return true;
+            return false;
+        };
+        EXPECT_TRUE(has(c.byte1)) << payload.join(" | ").toStdString();
+        EXPECT_TRUE(has(c.byte2)) << payload.join(" | ").toStdString();
+        EXPECT_TRUE(has("Byte3 [5:0]Gen 4 TxFFE Setting: "));
+    }
+}
+
+TEST_F(SbChannelReportTest, Thunderbolt3AndUsb4v1RegisterRows)
+{
+    SetFlag(SbChannel::kDetail, true);
+    struct Case {
+        uint16_t rules;
+        uint8_t reg;
+        std::vector<uint8_t> data;
+        const char *row;
+    };
+    const Case cases[] = {
+        {SbChannel::kTbt3, 0x00, {1, 2, 3}, "      [23:0]ee_clc_vendor_id"},
+        {SbChannel::kTbt3, 0x0A, {0x85}, "      [7]hvreq: 1"},
+        {SbChannel::kTbt3, 0x0C, {0x01, 0x30}, "      [5]link_20g_supported: 1"},
+        {SbChannel::kTbt3, 0x11, {0, 0, 0, 0, 0, 0, 0, 0x25}, "      [5]data_register_select: MSG_OUT_RDATA"},
+        {0, 0x0D, {0x9A}, "      [7]New Request (Lane 0): 1"},
+        {0, 0x0F, {1, 2, 3, 4}, "Byte3 [7:0]Major Version MSB: 04"},
+        {SbChannel::kUsb4v2, 0x05, {0xE4}, "      [7:6]Enable Scrambler Re-Sync (ESRS) Gen 4: 11b"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.row);
+        host.Cfg().wDecoderFlags = uint16_t(SbChannel::kSet | SbChannel::kRxLine | SbChannel::kDetail | c.rules);
+        std::vector<uint8_t> payload{c.reg, uint8_t(0x80 | c.data.size())};
+        payload.insert(payload.end(), c.data.begin(), c.data.end());
+        Lines lines;
+        lines.tx.AddBytes(Transaction(0x01, payload), 2);
+        const ReportTable t = Report(lines.Build());
+        ASSERT_TRUE(t.ok);
+        QStringList rows;
+        for (const ReportRow &r : t.rows)
+            rows << r.cells[kPayload];
+        EXPECT_TRUE(rows.contains(QString(c.row).trimmed())) << rows.join(" | ").toStdString();
+    }
+}
+
 } // namespace

@@ -58,12 +58,12 @@ TEST_F(SbChannelSigrokTest, BytesOfBothLinesAgreeWithSigrok)
     JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
     Lines lines;
     lines.tx.AddBytes({0xFE, 0x81, 0x7E}, 2);
-    lines.tx.AddBytes(Transaction(0x01, {0x0F, 0x84, 0x11, 0x22, 0xFE, 0x44}), 35);
-    lines.tx.AddBytes(Transaction(0x60, {0x0C, 0x01}, false), 12);
+    AddRun(lines.tx, Transaction(0x01, {0x0F, 0x84, 0x11, 0x22, 0xFE, 0x44}), 35);
+    AddRun(lines.tx, Transaction(0x60, {0x0C, 0x01}, false), 12);
     lines.tx.AddBytes({0xFE, 0x88, 0x77}, 31);
     lines.rx.AddBytes(Transaction(0x00, {0x0F, 0x04, 0x10, 0x00, 0x00, 0x00}), 7);
     lines.rx.AddBytes(Transaction(0x41, {0x12, 0x82, 0x20, 0x7E}), 3);
-    lines.rx.AddBytes(Transaction(0x42, {0x0D, 0x01, 0x55}, false), 45);
+    AddRun(lines.rx, Transaction(0x42, {0x0D, 0x01, 0x55}, false), 45);
     const Capture capture = lines.Build();
     std::vector<uint8_t> raw;
     {

@@ -52,6 +52,13 @@ inline std::vector<uint32_t> Transaction(uint8_t stx, const std::vector<uint8_t>
     return out;
 }
 
+// Bytes on a line: the first `firstGap` bit times after what came before, the others 2 apart.
+inline void AddRun(UartLineGenerator &line, const std::vector<uint32_t> &bytes, double firstGap)
+{
+    for (size_t i = 0; i < bytes.size(); ++i)
+        line.Add({bytes[i], i ? 2.0 : firstGap});
+}
+
 struct Lines {
     explicit Lines(uint64_t sampleRate = kRate) : rate(sampleRate), tx(Format(sampleRate), 0), rx(Format(sampleRate), 1) {}
     uint64_t rate;
