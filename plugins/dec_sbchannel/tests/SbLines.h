@@ -70,7 +70,7 @@ struct Lines {
         std::vector<LevelChange> more = rx.Changes();
         more.push_back({0, 1, true});
         // The capture ends the tail after whichever line ends last (SBRX held idle to there).
-        const double bit = double(tx.Position()) > 0 ? double(rate) / 1000000.0 : 0;
+        const double bit = double(rate) / 1000000.0; // samples a bit at 1 Mbit/s
         if (rx.Position() > tx.Position() && tailBits > 0)
             more.push_back({rx.Position() + int64_t(tailBits * bit), 1, true});
         return tx.Build(tailBits, more);
