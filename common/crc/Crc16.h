@@ -13,6 +13,13 @@ constexpr uint16_t kReflectedPolynomial = 0xA001;
 // The CRC of `count` bytes, continuing from `crc` (0 to start).
 uint16_t Reflected8005(const uint8_t *bytes, size_t count, uint16_t crc = 0);
 
+// CRC-16/MODBUS: the reflected 0x8005 CRC started at 0xFFFF, no final inversion; `crc` continues
+// an earlier run.
+inline uint16_t Modbus(const uint8_t *bytes, size_t count, uint16_t crc = 0xFFFF)
+{
+    return Reflected8005(bytes, count, crc);
+}
+
 // The 16 bits of v in reverse order (bit 0 becomes bit 15).
 uint16_t Reverse16(uint16_t v);
 

@@ -2955,6 +2955,42 @@ def cxpi_decoder_seeds():
     }
 
 
+def sbchannel_capture(tx, rx, per_bit=10):
+    """One byte per sample, bit 0 SBTX and bit 1 SBRX (idle high), 8N1 at `per_bit` samples a bit:
+    each line's bytes two bits apart, the lines side by side."""
+    def line(values):
+        bits = [1] * 20
+        for v in values:
+            bits += [0] + [(v >> k) & 1 for k in range(8)] + [1, 1, 1]
+        return bits + [1] * 40
+
+    a, b = line(tx), line(rx)
+    n = max(len(a), len(b))
+    a += [1] * (n - len(a))
+    b += [1] * (n - len(b))
+    return bytes((x | y << 1) for x, y in zip(a, b) for _ in range(per_bit))
+
+
+def sbchannel_decoder_seeds():
+    """dec_sbchannel: its DefaultSettings block over DLE LSE CLSE on SBTX and an AT command with
+    its CRC-16/MODBUS on SBRX, at 10 MS/s."""
+    def modbus(data):
+        crc = 0xFFFF
+        for v in data:
+            crc ^= v
+            for _ in range(8):
+                crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+        return crc
+    body = [0x01, 0x0C, 0x83, 0x03, 0xFE, 0x18]
+    crc = modbus(body)
+    rx = [0xFE, 0x01, 0x0C, 0x83, 0x03, 0xFE, 0xFE, 0x18, crc & 0xFF, crc >> 8, 0xFE, 0x40]
+    tx = [0xFE, 0x81, 0x7E, 0xFE, 0x88, 0x77]
+    return {
+        'defaults': decoder_seed(sbchannel_capture(tx, rx), settings=[0, 0x76543210, 0x8], decoder_flags=0x0023,
+                                 rate=2, inputs=2, channel_map=(0, 1, 0, 0)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -3010,6 +3046,7 @@ DECODER_SEEDS = {
     'dec_psi5': psi5_decoder_seeds,
     'dec_sent': sent_decoder_seeds,
     'dec_cxpi': cxpi_decoder_seeds,
+    'dec_sbchannel': sbchannel_decoder_seeds,
 }
 
 

@@ -71,3 +71,15 @@ TEST(Crc16, MicrochipWordIsTheLeftShiftedRegister)
     EXPECT_EQ(Crc16::Reverse16(0x0001), 0x8000);
     EXPECT_EQ(Crc16::Reverse16(0xA001), 0x8005);
 }
+
+TEST(Crc16Test, ModbusWrapperGivesTheCatalogueCheckValueAndContinues)
+{
+    const uint8_t check[] = {'1', '2', '3', '4', '5', '6', '7', '8', '9'};
+    EXPECT_EQ(Crc16::Modbus(check, sizeof check), 0x4B37);
+    // A run continued byte by byte gives the same value as one call.
+    uint16_t crc = 0xFFFF;
+    for (uint8_t b : check)
+        crc = Crc16::Modbus(&b, 1, crc);
+    EXPECT_EQ(crc, 0x4B37);
+    EXPECT_EQ(Crc16::Modbus(check, 0), 0xFFFF);
+}

@@ -1,4 +1,4 @@
-// The SVID, PECI, APML and M-PESTI plug-ins as the analyser finds and runs them: the decoder
+// The SVID, PECI, APML, M-PESTI and USB4 sideband plug-ins as the analyser finds and runs them: the decoder
 // catalogue lists them from the shipped plug-in folder, and a decode through LaDecodeHandler gives
 // the records the test host gets from the same samples and settings.
 #include "core/decode/tests/DecodeHostFixture.h"
@@ -8,6 +8,7 @@
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
 #include "plugins/dec_m_pesti/tests/MPestiTraffic.h"
 #include "plugins/dec_peci/tests/PeciBus.h"
+#include "plugins/dec_sbchannel/tests/SbLines.h"
 #include "plugins/dec_svid/tests/SvidBus.h"
 #include "testing/decodehost/DecodeHost.h"
 
@@ -80,12 +81,22 @@ QByteArray mPestiTraffic()
     return t.Build().ToRaw(1);
 }
 
+QByteArray usb4SidebandTraffic()
+{
+    SbTest::Lines lines(kRate);
+    lines.tx.AddBytes({0xFE, 0x81, 0x7E}, 2);
+    lines.rx.AddBytes(SbTest::Transaction(0x01, {0x0C, 0x83, 0x03, 0x00, 0x18}), 3);
+    SbTest::AddRun(lines.tx, SbTest::Transaction(0x40, {0x0F, 0x04}), 40);
+    return lines.Build().ToRaw(1);
+}
+
 TEST_F(SidebandBusDecodeTest, CatalogueListsThemAndTheHandlerDecodesAsTheTestHost)
 {
     EnvSettingsFile cache;
     ScanAllDecodeDLL(cache);
     const Case cases[] = {{"dec_svid", "SVID", svidTraffic(), 20}, {"dec_peci", "PECI", peciTraffic(), 15},
-                          {"dec_apml", "APML", apmlTraffic(), 15}, {"dec_m_pesti", "M-PESTI", mPestiTraffic(), 30}};
+                          {"dec_apml", "APML", apmlTraffic(), 15}, {"dec_m_pesti", "M-PESTI", mPestiTraffic(), 30},
+                          {"dec_sbchannel", "USB4/TBT3 SB Channel", usb4SidebandTraffic(), 12}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.plugin);
         const int index = DllPaths().indexOf(ShippedPluginPath(c.plugin));

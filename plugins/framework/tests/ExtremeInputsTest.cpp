@@ -261,7 +261,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_digitalled", 0, 8, 12, iseledRate},
                       PluginRow{"dec_psi5", 0, 0, 4, nullptr, nullptr, true},
                       PluginRow{"dec_sent", 0, 0, 4, nullptr, nullptr, true},
-                      PluginRow{"dec_cxpi", 0, 0, 4, nullptr, nullptr, true}),
+                      PluginRow{"dec_cxpi", 0, 0, 4, nullptr, nullptr, true},
+                      PluginRow{"dec_sbchannel", 0, 0, 4}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });

@@ -121,5 +121,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_digitalled", QStringList{"GetDisplayName"} + kStreams},
                       ExportRow{"dec_psi5", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_sent", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_cxpi", {"GetDisplayName", "GetQuickSetInfo"}}),
+                      ExportRow{"dec_cxpi", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_sbchannel", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

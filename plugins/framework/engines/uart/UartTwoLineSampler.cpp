@@ -1,0 +1,142 @@
+#include "plugins/framework/engines/uart/UartTwoLineSampler.h"
+
+#include "plugins/framework/engines/uart/VoUart.h"
+#include "plugins/framework/samples/ProgressGate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+enum class Stage : uint8_t { kIdle, kStart, kData, kStop };
+
+struct Line {
+    ChangeBit bit;
+    bool level = true;
+    int64_t lastEdge = 0;
+    int64_t previousEnd = 0; // end of the last frame begun
+    bool framed = false;     // a frame has begun since the range start
+    Stage stage = Stage::kIdle;
+    int64_t middle = 0;      // middle of the start bit
+    int64_t frameEnd = 0;
+    int k = 0;
+    uint32_t value = 0;
+    uint32_t tag = 0;
+};
+
+struct Walk {
+    double r = 0;
+    int n = 8;
+    bool idle = true;
+    double quiet = 15;     // 1.5 frames, in bit times
+    double longGap = 0;    // 30 bit times, in samples
+    double frameLength = 9.8;
+    UartTwoLineSampler::Consumer *consumer = nullptr;
+
+    void character(Line &l, int64_t position, bool before) const
+    {
+        const uint32_t code = UartTwoLineSampler::kCharacter | uint32_t(n - 4) << 20 | (l.value & 0xFFFF) << 4 |
+                              (before != idle ? UartTwoLineSampler::kStopError : 0) | l.tag;
+        consumer->OnSymbol(int(l.tag ? 1 : 0), code, position);
+    }
+
+    // The line's level is `level` from p on (it was l.level up to p).
+    void change(Line &l, int64_t p, bool level) const
+    {
+        const double b = std::nearbyint(double(p - l.lastEdge) / r);
+        const bool before = l.level;
+        if (l.stage == Stage::kStart && p >= l.middle) {
+            l.stage = Stage::kData;
+            l.k = 0;
+            l.value = 0;
+        }
+        if (l.stage == Stage::kData) {
+            while (l.k < n && double(l.middle) + double(l.k + 1) * r < double(p)) {
+                l.value |= uint32_t(before ? 1 : 0) << l.k;
+                ++l.k;
+            }
+            if (l.k >= n)
+                l.stage = Stage::kStop;
+        }
+        if (l.stage == Stage::kStop && p >= l.frameEnd) {
+            character(l, std::min(l.frameEnd, p - 1), before);
+            l.stage = Stage::kIdle;
+        }
+        if (b >= quiet)
+            l.stage = Stage::kIdle; // a frame whose bits stopped coming is dropped
+        if (l.stage == Stage::kIdle && level != idle) {
+            // The first start edge of the range follows no frame at all: a long gap.
+            const bool isLong = !l.framed || double(p - l.previousEnd) >= longGap;
+            l.framed = true;
+            consumer->OnSymbol(int(l.tag ? 1 : 0), (isLong ? UartTwoLineSampler::kLongGap : UartTwoLineSampler::kShortGap) | l.tag, p);
+            l.stage = Stage::kStart;
+            l.middle = int64_t(double(p) + 0.5 * r);
+            l.frameEnd = int64_t(double(p) + frameLength * r);
+            l.previousEnd = l.frameEnd;
+        }
+        l.lastEdge = p;
+        l.level = level;
+    }
+};
+
+} // namespace
+
+bool UartTwoLineSampler::Run(_PLUGINCFG *cfg, SampleCursor &cursor, const Setup &setup, Consumer &consumer)
+{
+    const double r = VoUart::BitLength(cfg->u64SampleRate, setup.bitRate);
+    if (!(r > 0) || !std::isfinite(r) || setup.dataBits < 4 || setup.dataBits > 16 || setup.end <= setup.start)
+        return false;
+    Walk w;
+    w.r = r;
+    w.n = setup.dataBits;
+    w.idle = setup.idleHigh;
+    const double frame = double(setup.dataBits + 2);
+    w.quiet = 1.5 * frame;
+    w.longGap = 30.0 * r;
+    w.frameLength = frame - 0.2;
+    w.consumer = &consumer;
+
+    const int lines = setup.lines == 2 ? 2 : 1;
+    uint8_t word[32] = {};
+    cursor.Seek(setup.start, word);
+    Line line[2];
+    for (int i = 0; i < lines; ++i) {
+        const int32_t c = setup.channels[i];
+        line[i].bit = ChangeBit(c);
+        line[i].level = c >= 0 && c < 256 && (word[c >> 3] >> (c & 7) & 1) != 0;
+        line[i].lastEdge = setup.start;
+        line[i].tag = i ? kSecondLine : 0;
+    }
+
+    ProgressGate progress(cfg, setup.start, 5000, setup.end - setup.start);
+    CursorChange batch[128];
+    for (int n; (n = cursor.NextChanges(batch, 128)) > 0;) {
+        if (!progress.Step(batch[n - 1].position))
+            return false;
+        for (int j = 0; j < n; ++j) {
+            const CursorChange &c = batch[j];
+            if (c.position >= setup.end)
+                break;
+            for (int i = 0; i < lines; ++i) {
+                const bool level = line[i].bit.In(c);
+                if (level != line[i].level)
+                    w.change(line[i], c.position, level);
+            }
+            consumer.AfterChange();
+        }
+    }
+    if (PluginStopRequested(cfg))
+        return false;
+    // The close: every line as if it turned over at the range end, a character whose frame
+    // ended inside the range kept, and a long gap mark that no consumer takes as a record.
+    for (int i = 0; i < lines; ++i)
+        w.change(line[i], setup.end, !line[i].level);
+    for (int i = 0; i < lines; ++i) {
+        Line &l = line[i];
+        if (l.stage == Stage::kStop && l.frameEnd <= setup.end)
+            w.character(l, l.frameEnd, l.level);
+        consumer.OnSymbol(i, kLongGap | l.tag, setup.end);
+    }
+    consumer.AfterChange();
+    return true;
+}

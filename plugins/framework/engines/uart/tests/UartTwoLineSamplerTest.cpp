@@ -1,0 +1,244 @@
+// The two-line asynchronous sampler over generated and recorded lines: its characters and stop
+// errors against sigrok-cli's uart decoder, and the rules where the two differ by design.
+#include "plugins/framework/engines/uart/UartTwoLineSampler.h"
+#include "plugins/framework/engines/uart/VoUart.h"
+#include "plugins/framework/engines/uart/tests/UartLineGenerator.h"
+
+#include "testing/RequireOrSkip.h"
+#include "testing/sigrok/SigrokCli.h"
+#include "testing/sigrok/SigrokSession.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+namespace {
+
+struct Symbol {
+    int line;
+    uint32_t code;
+    int64_t position;
+};
+
+class Collect : public UartTwoLineSampler::Consumer
+{
+public:
+    void OnSymbol(int line, uint32_t code, int64_t position) override { symbols.push_back({line, code, position}); }
+    void AfterChange() override { ++changes; }
+    std::vector<Symbol> symbols;
+    int changes = 0;
+};
+
+const Capture *g_capture = nullptr;
+int64_t sampleAccess(int64_t index, uint8_t *word) { return g_capture->Sample(index, word); }
+
+class UartTwoLineSamplerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        std::memset(&cfg, 0, sizeof cfg);
+        cfg.dwSize = kPluginCfgSize;
+        cfg.pfnSample = &sampleAccess;
+        cfg.pStopWord = &stop;
+    }
+    void TearDown() override { g_capture = nullptr; }
+
+    bool Run(const Capture &c, uint64_t rate, double bitRate, int lines, int64_t start = 0, int64_t end = -1)
+    {
+        capture = c;
+        g_capture = &capture;
+        cfg.u64SampleRate = rate;
+        cfg.i64Marks[0] = capture.End();
+        UartTwoLineSampler::Setup s;
+        s.lines = lines;
+        s.bitRate = bitRate;
+        s.start = start;
+        s.end = end < 0 ? capture.End() : end;
+        SampleCursor cursor;
+        cursor.Init(&cfg, s.start, s.end);
+        cursor.ClearChannels();
+        cursor.AddChannel(0);
+        if (lines == 2)
+            cursor.AddChannel(1);
+        sink = Collect();
+        return UartTwoLineSampler::Run(&cfg, cursor, s, sink);
+    }
+    // (value, sample where the data bits begin, stop error) of one line's characters.
+    std::vector<std::tuple<uint32_t, int64_t, bool>> Characters(int line, double r) const
+    {
+        std::vector<std::tuple<uint32_t, int64_t, bool>> out;
+        for (const Symbol &s : sink.symbols)
+            if (s.line == line && UartTwoLineSampler::IsCharacter(s.code))
+                out.emplace_back(UartTwoLineSampler::ValueOf(s.code) & 0xFF,
+                                 int64_t(std::lround(double(s.position) - 8.8 * r)),
+                                 (s.code & UartTwoLineSampler::kStopError) != 0);
+        return out;
+    }
+    std::vector<std::pair<uint64_t, int64_t>> Sigrok(const QByteArray &raw, uint64_t rate, int line, int baud)
+    {
+        const QString path = dir.filePath("line.bin");
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(raw);
+        f.close();
+        const SigrokResult r = RunSigrokDecoder(SigrokRawInput(path, rate),
+                                                QString("uart:rx=%1:baudrate=%2").arg(line).arg(baud), "uart=rx-data");
+        EXPECT_TRUE(r.ok) << r.error.toStdString();
+        return SigrokHexValues(r);
+    }
+
+    _PLUGINCFG cfg;
+    uint32_t stop = 0;
+    Capture capture;
+    Collect sink;
+    QTemporaryDir dir;
+};
+
+struct RateCase {
+    uint64_t sampleRate;
+    double bitRate;
+};
+
+class UartTwoLineSamplerRates : public UartTwoLineSamplerTest, public ::testing::WithParamInterface<RateCase>
+{
+};
+
+TEST_P(UartTwoLineSamplerRates, CharactersOfBothLinesAgreeWithSigrok)
+{
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    const RateCase c = GetParam();
+    UartLineFormat f;
+    f.sampleRate = c.sampleRate;
+    f.bitRate = c.bitRate;
+    UartLineGenerator tx(f, 0), rx(f, 1, 23.5);
+    std::mt19937 rng(11);
+    for (int i = 0; i < 60; ++i) {
+        tx.Add({uint32_t(rng() & 0xFF), double(1 + rng() % 40), false, false});
+        rx.Add({uint32_t(rng() & 0xFF), double(1 + rng() % 5), false, false});
+    }
+    std::vector<LevelChange> more = rx.Changes();
+    more.push_back({0, 1, true});
+    const Capture capture = tx.Build(40, more);
+    const std::vector<uint8_t> bytes = tx.RawBytes(40, more);
+    ASSERT_TRUE(Run(capture, c.sampleRate, c.bitRate, 2));
+    const double r = VoUart::BitLength(c.sampleRate, c.bitRate);
+    const QByteArray raw(reinterpret_cast<const char *>(bytes.data()), int(bytes.size()));
+    for (int line = 0; line < 2; ++line) {
+        SCOPED_TRACE(line);
+        const auto mine = Characters(line, r);
+        const auto theirs = Sigrok(raw, c.sampleRate, line, int(c.bitRate));
+        ASSERT_EQ(mine.size(), theirs.size());
+        for (size_t i = 0; i < mine.size(); ++i) {
+            EXPECT_EQ(std::get<0>(mine[i]), theirs[i].first) << i;
+            EXPECT_NEAR(double(std::get<1>(mine[i])), double(theirs[i].second), 2.0) << i;
+            EXPECT_FALSE(std::get<2>(mine[i])) << i;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, UartTwoLineSamplerRates,
+                         ::testing::Values(RateCase{10000000, 115200}, RateCase{50000000, 1000000}),
+                         [](const ::testing::TestParamInfo<RateCase> &info) {
+                             return std::to_string(int(info.param.bitRate));
+                         });
+
+TEST_F(UartTwoLineSamplerTest, RecordedCounterAgreesWithSigrok)
+{
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    const QString path = SigrokDumpsFolder("uart") + "/counter/uart_count_19200_8n1.sr";
+    JX_REQUIRE_OR_SKIP(QFile::exists(path), "the recorded UART captures are not there");
+    SigrokSession session;
+    QString error;
+    ASSERT_TRUE(LoadSigrokSession(path, &session, &error)) << error.toStdString();
+    ASSERT_GE(session.probes.size(), 2);
+    const Capture capture = Capture::FromRaw(session.samples, session.unitSize);
+    ASSERT_TRUE(Run(capture, session.sampleRate, 19200, 2));
+    const double r = VoUart::BitLength(session.sampleRate, 19200);
+    const auto mine = Characters(0, r);
+    const SigrokResult result = RunSigrokDecoder({"-i", path}, QString("uart:rx=%1:baudrate=19200").arg(session.probes[0]),
+                                                 "uart=rx-data");
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const auto theirs = SigrokHexValues(result);
+    ASSERT_GT(theirs.size(), 10u);
+    ASSERT_EQ(mine.size(), theirs.size());
+    for (size_t i = 0; i < mine.size(); ++i) {
+        EXPECT_EQ(std::get<0>(mine[i]), theirs[i].first) << i;
+        EXPECT_NEAR(double(std::get<1>(mine[i])), double(theirs[i].second), 2.0) << i;
+    }
+    EXPECT_TRUE(Characters(1, r).empty()) << "the idle RX line gives no characters";
+}
+
+TEST_F(UartTwoLineSamplerTest, ALowStopBitKeepsTheCharacterWithItsStopError)
+{
+    UartLineFormat f;
+    f.sampleRate = 1000000;
+    f.bitRate = 9600;
+    UartLineGenerator tx(f, 0);
+    tx.Add({0x55, 2, false, false});
+    tx.Add({0x0F, 2, false, true}); // stop bit low: sigrok calls it a frame error, we keep the byte
+    tx.Add({0xA5, 4, false, false});
+    ASSERT_TRUE(Run(tx.Build(), f.sampleRate, f.bitRate, 1));
+    const auto chars = Characters(0, VoUart::BitLength(f.sampleRate, f.bitRate));
+    ASSERT_EQ(chars.size(), 3u);
+    EXPECT_EQ(std::get<0>(chars[1]), 0x0Fu);
+    EXPECT_TRUE(std::get<2>(chars[1]));
+    EXPECT_FALSE(std::get<2>(chars[0]));
+    EXPECT_FALSE(std::get<2>(chars[2]));
+}
+
+TEST_F(UartTwoLineSamplerTest, GapMarksPrecedeEveryCharacterAndTheCloseIsALongMark)
+{
+    UartLineFormat f;
+    f.sampleRate = 1000000;
+    f.bitRate = 9600;
+    UartLineGenerator tx(f, 0);
+    tx.Add({0x11, 2});
+    tx.Add({0x22, 2});
+    tx.Add({0x33, 35});
+    ASSERT_TRUE(Run(tx.Build(), f.sampleRate, f.bitRate, 1));
+    std::vector<uint32_t> kinds;
+    for (const Symbol &s : sink.symbols)
+        kinds.push_back(s.code & 0xF8000000u);
+    const uint32_t L = UartTwoLineSampler::kLongGap, S = UartTwoLineSampler::kShortGap, C = UartTwoLineSampler::kCharacter;
+    // The first edge follows no frame (long); the final step turns the idle line over at the
+    // range end, 20 bit times after the last frame (short), then the closing long mark.
+    EXPECT_EQ(kinds, (std::vector<uint32_t>{L, C, S, C, L, C, S, L}));
+    EXPECT_EQ(sink.symbols.back().position, capture.End());
+    EXPECT_EQ(sink.symbols.front().position, tx.StartOf(0));
+}
+
+TEST_F(UartTwoLineSamplerTest, RefusesRateZeroAndAnEmptyRangeWithoutSymbols)
+{
+    UartLineFormat f;
+    UartLineGenerator tx(f, 0);
+    tx.Add({0x11, 2});
+    EXPECT_FALSE(Run(tx.Build(), 0, 9600, 1));
+    EXPECT_TRUE(sink.symbols.empty());
+    EXPECT_FALSE(Run(tx.Build(), 1000000, 9600, 1, 500, 500));
+    EXPECT_TRUE(sink.symbols.empty());
+    EXPECT_FALSE(Run(tx.Build(), 1000000, 0, 1));
+}
+
+TEST_F(UartTwoLineSamplerTest, AtTwoGigasamplesTheFrameEndsStayExact)
+{
+    UartLineFormat f;
+    f.sampleRate = 2000000000;
+    f.bitRate = 1000000;
+    UartLineGenerator tx(f, 0);
+    tx.AddBytes({0xFE, 0x81, 0x7E}, 2);
+    ASSERT_TRUE(Run(tx.Build(), f.sampleRate, f.bitRate, 1));
+    const double r = VoUart::BitLength(f.sampleRate, f.bitRate);
+    const auto chars = Characters(0, r);
+    ASSERT_EQ(chars.size(), 3u);
+    for (size_t i = 0; i < chars.size(); ++i)
+        EXPECT_NEAR(double(std::get<1>(chars[i])), double(tx.StartOf(i)) + r, 2.0);
+}
+
+} // namespace
