@@ -150,13 +150,13 @@ CJxADCDlg::CJxADCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
         shown.iChannelMap[1] = 1;
         shown.iChannelMap[2] = 2;
     }
-    show(&shown);
+    showBlock(&shown);
     if (!(cfg->wDecoderFlags & kStepsAllowed)) {
         m_ramp->setChecked(true);
     }
 }
 
-void CJxADCDlg::show(const _PLUGINCFG *cfg)
+void CJxADCDlg::showBlock(const _PLUGINCFG *cfg)
 {
     const uint32_t mode = cfg->dwSettings[kModeWord];
     const uint32_t options = cfg->dwSettings[kOptionWord];
@@ -275,7 +275,7 @@ void CJxADCDlg::OnDefault()
     shown.dwSettings[kOptionWord] = kDialogDefaultOptions;
     shown.dwSettings[kTopWord] = 255;
     shown.dwSettings[kBottomWord] = 0;
-    show(&shown);
+    showBlock(&shown);
 }
 
 bool CJxADCDlg::StoreSettings(_PLUGINCFG *cfg)

@@ -47,7 +47,7 @@ protected:
     bool StoreSettings(_PLUGINCFG *cfg) override;
 
 private:
-    void show(const _PLUGINCFG *cfg);
+    void showBlock(const _PLUGINCFG *cfg);
     void clockClicked();
     void selectClicked();
     void curveClicked();
