@@ -49,7 +49,7 @@ CJxADCDlg::CJxADCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
         m_width->addItem(tr("%1 Bit").arg(n));
     widthRow->addWidget(m_width);
     params->addLayout(widthRow);
-    m_channels = new ChannelRows(cfg, {tr("Channel Start From"), tr("CLK Channel"), tr("CS(OE) Channel")});
+    m_channels = new ChannelRows(cfg, {tr("Channel Start From"), QString(), QString()});
     m_clock = m_channels->AddSwitch(kClockRow);
     m_clock->setText(tr("CLK Channel"));
     m_select = m_channels->AddSwitch(kSelectRow);

@@ -20,6 +20,9 @@ struct PluginRow {
     int toShift;       // its "to" selector (4 bits), 3 = cursor B
     void (*setup)(_PLUGINCFG *) = nullptr; // settings beyond the defaults
     const char *caseName = nullptr;        // the case's name when a plug-in has two rows
+    // The plug-in's hooks build in place of the shipped one, for a plug-in that pauses after a
+    // decode: its pause then runs on a recording clock, and no row waits for real.
+    const char *hooks = nullptr;
 };
 
 // IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
@@ -104,7 +107,14 @@ protected:
     void SetUp() override
     {
         m_capture = busyCapture();
-        ASSERT_TRUE(host.Load(DecodeHost::PluginPath(GetParam().plugin))) << host.Error().toStdString();
+        const QString path = GetParam().hooks ? QStringLiteral(JX_DECODE_HOOKS_DIR "/") + GetParam().hooks
+                                              : DecodeHost::PluginPath(GetParam().plugin);
+        ASSERT_TRUE(host.Load(path)) << host.Error().toStdString();
+        if (GetParam().hooks) {
+            auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestPauseRecord"));
+            ASSERT_NE(record, nullptr);
+            record(1);
+        }
         host.SetCapture(&m_capture, 1000000);
         ASSERT_TRUE(host.DefaultSettings());
         if (GetParam().setup)
@@ -245,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_j1850", 1, 0, 4}, PluginRow{"dec_j1850", 1, 0, 4, j1850Pwm, "dec_j1850_pwm"},
                                            PluginRow{"dec_flexray", 0, 0, 4, flexRayDetected}, PluginRow{"dec_flexray", 0, 0, 4, flexRayFixed, "dec_flexray_fixed"},
                                            PluginRow{"dec_7segment", 1, 0, 4}, PluginRow{"dec_wiegand", 0, 0, 4},
-                                           PluginRow{"dec_sgpio", 0, 0, 4}, PluginRow{"dec_ps2", 0, 8, 12}),
+                                           PluginRow{"dec_sgpio", 0, 0, 4}, PluginRow{"dec_ps2", 0, 8, 12},
+                                           PluginRow{"dec_adc", 2, 0, 4, nullptr, nullptr, "dec_adc_hooks.so"}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });
