@@ -19,18 +19,35 @@ namespace {
 constexpr int kBatch = 128;
 
 // The bus value of one change: channel first + i is bit i (LSB first) or bit n - 1 - i (MSB
-// first); signed values are sign-extended from bit n - 1.
+// first); signed values are sign-extended from bit n - 1. The n consecutive channels are taken
+// out of the sample word with one shift, and MSB first reverses them through a byte table.
 struct BusReader {
-    ChangeBit bits[32];
-    int width = 8;
+    int width = 8, first = 0;
     bool msb = false, sign = false;
+    uint8_t reversed[256];
+
+    BusReader(int n, int firstChannel, bool msbFirst, bool isSigned)
+        : width(n), first(firstChannel), msb(msbFirst), sign(isSigned)
+    {
+        for (int b = 0; b < 256; ++b) {
+            uint8_t r = 0;
+            for (int k = 0; k < 8; ++k)
+                if ((b >> k) & 1)
+                    r = uint8_t(r | 1 << (7 - k));
+            reversed[b] = r;
+        }
+    }
 
     uint32_t Read(const CursorChange &c) const
     {
-        uint32_t v = 0;
-        for (int i = 0; i < width; ++i)
-            if (bits[i].In(c))
-                v |= uint32_t(1) << (msb ? width - 1 - i : i);
+        const unsigned __int128 word = (unsigned __int128)c.high << 64 | c.low;
+        const uint64_t mask = width == 32 ? 0xFFFFFFFFull : (uint64_t(1) << width) - 1;
+        uint32_t v = uint32_t(uint64_t(word >> first) & mask);
+        if (msb) {
+            const uint32_t r = uint32_t(reversed[v & 0xFF]) << 24 | uint32_t(reversed[(v >> 8) & 0xFF]) << 16 |
+                               uint32_t(reversed[(v >> 16) & 0xFF]) << 8 | reversed[v >> 24];
+            v = r >> (32 - width);
+        }
         if (sign && width < 32 && (v >> (width - 1)) & 1)
             v |= ~uint32_t(0) << width;
         return v;
@@ -95,12 +112,7 @@ bool CJxADCAnalysis::decodeFree(SampleCursor &cursor)
 {
     m_freeCodes.Reset();
     m_freePositions.Reset();
-    BusReader bus;
-    bus.width = m_width;
-    bus.msb = m_msb;
-    bus.sign = m_signed;
-    for (int i = 0; i < m_width; ++i)
-        bus.bits[i] = ChangeBit(m_first + i);
+    const BusReader bus(m_width, m_first, m_msb, m_signed);
     uint8_t word[16] = {};
     if (!cursor.Seek(m_start, word))
         return true;
@@ -108,18 +120,24 @@ bool CJxADCAnalysis::decodeFree(SampleCursor &cursor)
     bool stored = false;
     uint32_t last = 0;
     CursorChange batch[kBatch];
+    int64_t runPositions[kBatch];
+    uint32_t runValues[kBatch];
     for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
         if (!progress.Step(batch[n - 1].position))
             return false;
+        // A batch's records go to the stores as one run.
+        int k = 0;
         for (int i = 0; i < n; ++i) {
             const uint32_t v = bus.Read(batch[i]);
             if (stored && v == last)
                 continue;
-            m_freePositions.Append(batch[i].position);
-            m_freeCodes.Append(v);
+            runPositions[k] = batch[i].position;
+            runValues[k++] = v;
             last = v;
             stored = true;
         }
+        m_freePositions.AppendEach(runPositions, k);
+        m_freeCodes.AppendEach(runValues, k);
     }
     return true;
 }
@@ -129,12 +147,7 @@ bool CJxADCAnalysis::decodeClocked(SampleCursor &cursor, bool select)
     ResetStores();
     const uint32_t idle = m_signed ? kIdleSigned : kIdleUnsigned;
     AddRecord(idle, m_start);
-    BusReader bus;
-    bus.width = m_width;
-    bus.msb = m_msb;
-    bus.sign = m_signed;
-    for (int i = 0; i < m_width; ++i)
-        bus.bits[i] = ChangeBit(m_first + i);
+    const BusReader bus(m_width, m_first, m_msb, m_signed);
     const ChangeBit clock(m_clock), chip(m_select);
     uint8_t word[16] = {};
     if (!cursor.Seek(m_start, word))
@@ -143,23 +156,30 @@ bool CJxADCAnalysis::decodeClocked(SampleCursor &cursor, bool select)
     bool sinceIdle = false; // values appended since the last idle record
     ProgressGate progress = ProgressGate::Pass(m_cfg, m_start, m_end, 0);
     CursorChange batch[kBatch];
+    int64_t runPositions[kBatch];
+    uint32_t runValues[kBatch];
     for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
         if (!progress.Step(batch[n - 1].position))
             return false;
+        int k = 0;
         for (int i = 0; i < n; ++i) {
             const CursorChange &c = batch[i];
             const bool now = clock.In(c);
             if (now != level && now == m_rising) {
                 if (!select || chip.In(c) == m_selectHigh) {
-                    AddRecord(bus.Read(c), c.position);
+                    runPositions[k] = c.position;
+                    runValues[k++] = bus.Read(c);
                     sinceIdle = true;
                 } else if (sinceIdle) {
-                    AddRecord(idle, c.position);
+                    runPositions[k] = c.position;
+                    runValues[k++] = idle;
                     sinceIdle = false;
                 }
             }
             level = now;
         }
+        Positions().AppendEach(runPositions, k);
+        Codes().AppendEach(runValues, k);
     }
     return true;
 }
