@@ -1,4 +1,4 @@
-// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2) as the analyser runs them: each
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, the A/D converter) as the analyser runs them: each
 // plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
 // generated capture through LaDecodeHandler gives the records the test host gets from the same
 // plug-in on the same samples.
@@ -6,6 +6,7 @@
 #include "core/decode/tests/RawCapture.h"
 
 #include "plugins/dec_7segment/tests/SegmentLines.h"
+#include "plugins/dec_adc/tests/AdcBus.h"
 #include "plugins/dec_ps2/tests/Ps2Port.h"
 #include "plugins/dec_sgpio/tests/SgpioBus.h"
 #include "plugins/dec_wiegand/tests/WiegandLines.h"
@@ -19,6 +20,10 @@ struct LineCase {
     const char *plugin;
     uint64_t rate;
     std::function<Capture()> build;
+    // The plug-in's hooks build in place of the shipped one (the same objects): for a plug-in that
+    // pauses after a decode, whose pause then runs on its recording clock. The handler loads the
+    // same file, so it drives the library the test set up.
+    const char *hooks = nullptr;
 };
 
 class PeripheralLinesDecodeTest : public DecodeHostTest
@@ -55,13 +60,30 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              p.Idle(1000).Device(0x1c).Idle(500).Host(0xf4).Idle(500).Device(0xfa).Idle(1000);
              return p.ToCapture();
          }},
+        {"dec_adc", 1000000,
+         [] {
+             // Its defaults: the clock on 0 (falling edge), the chip select on 1 (active low), data on 2-9.
+             AdcBus::Words w;
+             w.Hold(1, 4);
+             for (uint32_t v : {0x00u, 0x5Au, 0xFFu, 0x80u, 0x7Fu})
+                 w.Hold(AdcBus::DataBits(v, 8, 2, false) | 1, 3).Hold(AdcBus::DataBits(v, 8, 2, false), 3);
+             w.Hold(3, 3).Hold(2, 3).Hold(1, 4);
+             return w.ToCapture();
+         },
+         "dec_adc_hooks.so"},
     };
     for (const LineCase &c : cases) {
         SCOPED_TRACE(c.plugin);
         const Capture capture = c.build();
+        const QString path = c.hooks ? QStringLiteral(JX_DECODE_HOOKS_DIR "/") + c.hooks : ShippedPluginPath(c.plugin);
         DecodeHost reference;
-        ASSERT_TRUE(reference.Load(ShippedPluginPath(c.plugin))) << reference.Error().toStdString();
+        ASSERT_TRUE(reference.Load(path)) << reference.Error().toStdString();
         ASSERT_TRUE(reference.DefaultSettings());
+        if (c.hooks) {
+            auto record = reinterpret_cast<int32_t (*)(int32_t)>(reference.Symbol("JxTestPauseRecord"));
+            ASSERT_NE(record, nullptr);
+            record(1);
+        }
         reference.SetCapture(&capture, c.rate);
         const int n = reference.Analysis();
         ASSERT_GT(n, 0);
@@ -70,7 +92,7 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
         LaDecodeHandler h;
         Wire(h);
         h.SetDecodeData(lists.get(), nullptr, false, c.rate, 0, 0);
-        h.SetDecodeName(ShippedPluginPath(c.plugin));
+        h.SetDecodeName(path);
         h.DefaultSetting();
         ASSERT_TRUE(h.StartDecode());
         ASSERT_TRUE(WaitIdle(h));
@@ -80,5 +102,10 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
         const std::vector<uint32_t> got(h.RecordCodes(), h.RecordCodes() + h.RecordCount());
         const std::vector<uint32_t> want(reference.Codes().begin(), reference.Codes().begin() + n);
         EXPECT_EQ(got, want);
+        if (c.hooks) {
+            auto paused = reinterpret_cast<int64_t (*)()>(reference.Symbol("JxTestPausedMs"));
+            ASSERT_NE(paused, nullptr);
+            EXPECT_EQ(paused(), 200); // both decodes paused, on the recording clock
+        }
     }
 }
