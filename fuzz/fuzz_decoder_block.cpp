@@ -85,13 +85,16 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     g_hosts = new std::vector<std::unique_ptr<DecodeHost>>;
     for (const QString &name : QStringLiteral(JX_FUZZ_DECODER_PLUGINS).split(QLatin1Char(','))) {
         auto host = std::make_unique<DecodeHost>();
-        // A plug-in with a test variant (its recording player) is fuzzed in that variant.
+        // A plug-in with a test variant (its recording player, its pause on a recording clock) is
+        // fuzzed in that variant.
         const QString hooks = QStringLiteral(JX_FUZZ_HOOKS_DIR "/") + name + QStringLiteral("_hooks.so");
         const QString path = QFile::exists(hooks) ? hooks : DecodeHost::PluginPath(name);
         if (!host->Load(path) || !host->DefaultSettings())
             std::abort();
         if (auto record = reinterpret_cast<int32_t (*)(int32_t)>(host->Symbol("JxTestAudioRecord")))
             record(1);
+        if (auto pause = reinterpret_cast<int32_t (*)(int32_t)>(host->Symbol("JxTestPauseRecord")))
+            pause(1);
         g_hosts->push_back(std::move(host));
     }
     // The hosts' data folders go with them at a normal exit.

@@ -162,9 +162,20 @@ void runCase(benchmark::State &state, CaseRun &run)
     const DecodeCase &c = run.c;
     const BenchCapture &bus = captureOf(c);
     DecodeHost host;
-    if (!host.Load(pluginPath(c.plugin))) {
+    const QString path = c.pausesAfterDecode
+                             ? QStringLiteral(JX_BENCH_HOOKS_DIR "/") + QLatin1String(c.plugin) + QStringLiteral("_hooks.so")
+                             : pluginPath(c.plugin);
+    if (!host.Load(path)) {
         state.SkipWithError(host.Error().toStdString().c_str());
         return;
+    }
+    if (c.pausesAfterDecode) {
+        auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestPauseRecord"));
+        if (!record) {
+            state.SkipWithError("the hooks build has no JxTestPauseRecord");
+            return;
+        }
+        record(1);
     }
     c.configure(host);
     host.SetCapture(&bus.capture, bus.rate);

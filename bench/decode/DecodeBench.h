@@ -46,6 +46,9 @@ struct DecodeCase {
     int unitSize = 1;        // bytes a sample in the raw export (2: channels 0-15, all watched by the scan)
     bool sigrokAbortsAtExit = false; // Debian's decoder prints everything, then aborts in Python's finalisation
     bool sigrokFromSession = false;  // the decoder needs the rate before it starts: timed on a session file
+    // The plug-in pauses after each decode (on the program clock): its hooks build is timed, with
+    // the pause on its recording clock, so that the case measures the decode.
+    bool pausesAfterDecode = false;
 };
 
 // Registers the benchmark "Decode/<plugin>/<density>"; returns true (for a static registrar).

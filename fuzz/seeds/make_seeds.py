@@ -2991,6 +2991,47 @@ def sbchannel_decoder_seeds():
     }
 
 
+def adc_capture(values, width=8, first=2, msb=False, select=lambda k: True, half=2):
+    """Two bytes per sample (16 channels), the clock on channel 0 and the chip select (active low)
+    on 1: each value set on `width` data channels from `first` with the clock low, then held
+    `half` samples with it high."""
+    samples = bytearray()
+    def word(w):
+        samples.extend(struct.pack('<H', w & 0xFFFF))
+    for _ in range(4):
+        word(0)
+    for k, v in enumerate(values):
+        bits = 0
+        for i in range(width):
+            if (v >> (width - 1 - i if msb else i)) & 1:
+                bits |= 1 << (first + i)
+        cs = 0 if select(k) else 2
+        for _ in range(half):
+            word(bits | cs)
+        for _ in range(half):
+            word(bits | cs | 1)
+    for _ in range(4):
+        word(0)
+    return bytes(samples)
+
+
+def adc_decoder_seeds():
+    # DefaultSettings: width 8, word 1 3155 (clock and chip select, colours 5 and 12), word 2
+    # 0xE000 (falling edge, active low, ramp), bounds 255 and 0; clock 0, chip select 1, data 2-9.
+    values = [0, 0xFF, 0x80, 0x7F, 0x12, 0x34, 0x56, 0x78, 0x9A, 0xBC, 0xDE, 0xF0]
+    bus = adc_capture(values, select=lambda k: k % 5 != 4)
+    wide = adc_capture([0x000, 0xFFF, 0x800, 0x7FF, 0x123], width=12, first=4, msb=True)
+    return {
+        'defaults': decoder_seed(bus, settings=[8, 3155, 0xE000, 255, 0], inputs=10, decoder_flags=0x01, rate=1,
+                                 channel_map=(0, 1, 2, 3), unit=1),
+        'unclocked-signed-msb': decoder_seed(bus, settings=[8, 0x5C, 0x800, 255, 0], inputs=8, decoder_flags=0x11,
+                                             rate=1, channel_map=(2, 3, 4, 5), unit=1),
+        'clocked-12bit-rising-cursors': decoder_seed(wide, settings=[12, 0x56, 0x232, 4095, 0], inputs=13,
+                                                     decoder_flags=0x11, rate=1, channel_map=(0, 4, 5, 6), unit=1,
+                                                     cursors=(0, 5, 8, 30, 40, 50)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -3047,6 +3088,7 @@ DECODER_SEEDS = {
     'dec_sent': sent_decoder_seeds,
     'dec_cxpi': cxpi_decoder_seeds,
     'dec_sbchannel': sbchannel_decoder_seeds,
+    'dec_adc': adc_decoder_seeds,
 }
 
 

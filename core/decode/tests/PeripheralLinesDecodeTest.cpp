@@ -91,3 +91,33 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
         EXPECT_EQ(got, want);
     }
 }
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, the A/D converter) as the analyser runs them: each
+#include "plugins/dec_adc/tests/AdcBus.h"
+    // The plug-in's hooks build in place of the shipped one (the same objects): for a plug-in that
+    // pauses after a decode, whose pause then runs on its recording clock. The handler loads the
+    // same file, so it drives the library the test set up.
+    const char *hooks = nullptr;
+        {"dec_adc", 1000000,
+         [] {
+             // Its defaults: the clock on 0 (falling edge), the chip select on 1 (active low), data on 2-9.
+             AdcBus::Words w;
+             w.Hold(1, 4);
+             for (uint32_t v : {0x00u, 0x5Au, 0xFFu, 0x80u, 0x7Fu})
+                 w.Hold(AdcBus::DataBits(v, 8, 2, false) | 1, 3).Hold(AdcBus::DataBits(v, 8, 2, false), 3);
+             w.Hold(3, 3).Hold(2, 3).Hold(1, 4);
+             return w.ToCapture();
+         },
+         "dec_adc_hooks.so"},
+        const QString path = c.hooks ? QStringLiteral(JX_DECODE_HOOKS_DIR "/") + c.hooks : ShippedPluginPath(c.plugin);
+        ASSERT_TRUE(reference.Load(path)) << reference.Error().toStdString();
+        if (c.hooks) {
+            auto record = reinterpret_cast<int32_t (*)(int32_t)>(reference.Symbol("JxTestPauseRecord"));
+            ASSERT_NE(record, nullptr);
+            record(1);
+        }
+        h.SetDecodeName(path);
+        if (c.hooks) {
+            auto paused = reinterpret_cast<int64_t (*)()>(reference.Symbol("JxTestPausedMs"));
+            ASSERT_NE(paused, nullptr);
+            EXPECT_EQ(paused(), 200); // both decodes paused, on the recording clock
+        }

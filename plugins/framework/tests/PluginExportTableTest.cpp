@@ -122,5 +122,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_psi5", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_sent", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_cxpi", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_sbchannel", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
+                      ExportRow{"dec_sbchannel", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_adc", QStringList{"SearchPattern"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

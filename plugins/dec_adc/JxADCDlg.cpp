@@ -1,0 +1,317 @@
+#include "plugins/dec_adc/JxADCDlg.h"
+
+#include "plugins/dec_adc/AdcSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Adc;
+
+namespace {
+
+constexpr int kStartRow = 0, kClockRow = 1, kSelectRow = 2;
+
+QRadioButton *pairedButton(const QString &text, QButtonGroup *group)
+{
+    auto *b = new QRadioButton(text);
+    group->addButton(b);
+    return b;
+}
+
+} // namespace
+
+CJxADCDlg::CJxADCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("A/D Converter Settings"));
+    auto *paramTitle = new QLabel(tr("Parameters"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *params = AddTitledGroup(grid, 0, 0, paramTitle, SectionPicture::Channel);
+    auto *widthRow = new QHBoxLayout;
+    widthRow->addWidget(new QLabel(tr("Data Width")));
+    m_width = new QComboBox;
+    for (int n = 4; n <= 32; ++n)
+        m_width->addItem(tr("%1 Bit").arg(n));
+    widthRow->addWidget(m_width);
+    params->addLayout(widthRow);
+    m_channels = new ChannelRows(cfg, {tr("Channel Start From"), QString(), QString()});
+    m_clock = m_channels->AddSwitch(kClockRow);
+    m_clock->setText(tr("CLK Channel"));
+    m_select = m_channels->AddSwitch(kSelectRow);
+    m_select->setText(tr("CS(OE) Channel"));
+    params->addWidget(m_channels);
+
+    auto *data = new QGridLayout;
+    m_msb = new QCheckBox(tr("MSB First"));
+    data->addWidget(m_msb, 0, 0);
+    data->addWidget(new QLabel(tr("Mode")), 1, 0);
+    auto *modes = new QButtonGroup(this);
+    m_signed = pairedButton(tr("Signed"), modes);
+    m_unsigned = pairedButton(tr("Unsigned"), modes);
+    data->addWidget(m_signed, 1, 1);
+    data->addWidget(m_unsigned, 1, 2);
+    data->addWidget(new QLabel(tr("Chip Select Edge")), 2, 0);
+    auto *levels = new QButtonGroup(this);
+    m_high = pairedButton(tr("Active High"), levels);
+    m_low = pairedButton(tr("Active Low"), levels);
+    data->addWidget(m_high, 2, 1);
+    data->addWidget(m_low, 2, 2);
+    data->addWidget(new QLabel(tr("Data Edge")), 3, 0);
+    auto *edges = new QButtonGroup(this);
+    m_rising = pairedButton(tr("Rising"), edges);
+    m_falling = pairedButton(tr("Falling"), edges);
+    data->addWidget(m_rising, 3, 1);
+    data->addWidget(m_falling, 3, 2);
+    params->addLayout(data);
+
+    auto *draw = new QVBoxLayout;
+    m_curve = new QCheckBox(tr("Curve:Time(X)-Data(Y)"));
+    draw->addWidget(m_curve);
+    auto *forms = new QButtonGroup(this);
+    auto *formRow = new QHBoxLayout;
+    m_ramp = pairedButton(tr("Ramp Function"), forms);
+    m_step = pairedButton(tr("Step Function"), forms);
+    formRow->addWidget(m_ramp);
+    formRow->addWidget(m_step);
+    draw->addLayout(formRow);
+    m_dataBounds = new QCheckBox(tr("Use the maximum and minimum as the bound of Y axis"));
+    m_entered = new QCheckBox(tr("Insert Y axis bound(Save it in the LA work directory)"));
+    draw->addWidget(m_dataBounds);
+    draw->addWidget(m_entered);
+    auto *bounds = new QGridLayout;
+    bounds->addWidget(new QLabel(tr("Top(Decimal)")), 0, 0);
+    bounds->addWidget(new QLabel(tr("Bottom(Decimal)")), 1, 0);
+    m_top = new QLineEdit;
+    m_bottom = new QLineEdit;
+    bounds->addWidget(m_top, 0, 1);
+    bounds->addWidget(m_bottom, 1, 1);
+    draw->addLayout(bounds);
+    draw->addStretch(1);
+    grid->addLayout(draw, 1, 1);
+
+    QVBoxLayout *colour = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid({tr("DATA"), tr("Color")}, 2);
+    colour->addWidget(m_colours);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("From"), tr("To")});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({paramTitle, colourTitle, rangeTitle});
+
+    connect(m_clock, &QCheckBox::clicked, this, [this] { clockClicked(); });
+    connect(m_select, &QCheckBox::clicked, this, [this] { selectClicked(); });
+    connect(m_curve, &QCheckBox::clicked, this, [this] { curveClicked(); });
+    connect(m_dataBounds, &QCheckBox::clicked, this, [this](bool on) {
+        if (on) {
+            m_entered->setChecked(false);
+            m_top->setEnabled(false);
+            m_bottom->setEnabled(false);
+        }
+    });
+    connect(m_entered, &QCheckBox::clicked, this, [this](bool on) {
+        m_top->setEnabled(on);
+        m_bottom->setEnabled(on);
+        if (on)
+            m_dataBounds->setChecked(false);
+    });
+    connect(m_top, &QLineEdit::editingFinished, this, [this] { limitField(m_top); });
+    connect(m_bottom, &QLineEdit::editingFinished, this, [this] { limitField(m_bottom); });
+
+    m_colours->InitItems();
+    // A block the dialog never wrote opens with the defaults; the block itself changes only on
+    // OK, so they are shown from a copy.
+    _PLUGINCFG shown = *cfg;
+    if (!(cfg->wDecoderFlags & kSettingsWritten)) {
+        shown.dwSettings[kWidthWord] = 8;
+        shown.dwSettings[kModeWord] = kDefaultMode;
+        shown.dwSettings[kOptionWord] = kDefaultOptions;
+        shown.dwSettings[kTopWord] = 255;
+        shown.dwSettings[kBottomWord] = 0;
+        shown.iChannelMap[0] = 0;
+        shown.iChannelMap[1] = 1;
+        shown.iChannelMap[2] = 2;
+    }
+    showBlock(&shown);
+    if (!(cfg->wDecoderFlags & kStepsAllowed)) {
+        m_ramp->setChecked(true);
+    }
+}
+
+void CJxADCDlg::showBlock(const _PLUGINCFG *cfg)
+{
+    const uint32_t mode = cfg->dwSettings[kModeWord];
+    const uint32_t options = cfg->dwSettings[kOptionWord];
+    m_width->setCurrentIndex(Adc::Width(cfg) - 4);
+    const int m = int(mode & 3);
+    m_channels->SetValue(kStartRow, cfg->iChannelMap[m == 0 ? 0 : m == 1 ? 1 : 2]);
+    m_channels->SetValue(kClockRow, m & 1 ? cfg->iChannelMap[0] : 0);
+    m_channels->SetValue(kSelectRow, m == 3 ? cfg->iChannelMap[1] : 0);
+    m_clock->setChecked(mode & 1);
+    m_select->setChecked(mode & 2);
+    m_channels->EnableRow(kClockRow, mode & 1);
+    m_select->setEnabled(mode & 1);
+    m_channels->EnableRow(kSelectRow, mode & 2);
+    m_colours->SetIndex(0, int((mode >> 4) & 0xF));
+    m_colours->SetIndex(1, int((mode >> 8) & 0xF));
+    m_dataBounds->setChecked(mode & 0x1000);
+    m_range->SetIndexes(options & 0xF, (options >> 4) & 0xF);
+    m_msb->setChecked(mode & 4);
+    m_curve->setChecked(mode & 8);
+    m_rising->setChecked(options & 0x200);
+    m_falling->setChecked(options & 0x4000);
+    m_low->setChecked(options & 0x2000);
+    m_high->setChecked(options & 0x400);
+    (options & 0x800 ? m_signed : m_unsigned)->setChecked(true);
+    m_entered->setChecked(options & 0x1000);
+    (options & 0x8000 ? m_ramp : m_step)->setChecked(true);
+    m_ramp->setEnabled(mode & 8);
+    m_step->setEnabled(mode & 8);
+    const bool clock = mode & 1;
+    m_rising->setEnabled(clock);
+    m_falling->setEnabled(clock);
+    if (!clock)
+        m_falling->setChecked(true);
+    const bool select = (mode & 2) != 0;
+    m_high->setEnabled(select);
+    m_low->setEnabled(select);
+    if (!select)
+        m_low->setChecked(true);
+    const bool entered = options & 0x1000;
+    m_top->setEnabled(entered);
+    m_bottom->setEnabled(entered);
+    const int64_t full = (int64_t(1) << Adc::Width(cfg)) - 1;
+    if (entered) {
+        const int64_t top = int32_t(cfg->dwSettings[kTopWord]) > 0 ? int32_t(cfg->dwSettings[kTopWord]) : 255;
+        int64_t bottom = int32_t(cfg->dwSettings[kBottomWord]);
+        if (bottom > top)
+            bottom = 0;
+        m_top->setText(QString::number(top));
+        m_bottom->setText(QString::number(bottom));
+    } else {
+        m_top->setText(QString::number(full));
+        m_bottom->setText(QStringLiteral("0"));
+    }
+}
+
+void CJxADCDlg::clockClicked()
+{
+    const bool on = m_clock->isChecked();
+    m_channels->EnableRow(kClockRow, on);
+    m_select->setEnabled(on);
+    m_rising->setEnabled(on);
+    m_falling->setEnabled(on);
+    if (!on) {
+        m_select->setChecked(false);
+        m_channels->EnableRow(kSelectRow, false);
+        m_high->setEnabled(false);
+        m_low->setEnabled(false);
+    }
+}
+
+void CJxADCDlg::selectClicked()
+{
+    const bool on = m_select->isChecked();
+    m_channels->EnableRow(kSelectRow, on);
+    m_high->setEnabled(on);
+    m_low->setEnabled(on);
+}
+
+void CJxADCDlg::curveClicked()
+{
+    m_ramp->setEnabled(m_curve->isChecked());
+    m_step->setEnabled(m_curve->isChecked());
+}
+
+int64_t CJxADCDlg::boundLow() const
+{
+    return m_signed->isChecked() ? -(int64_t(1) << (m_width->currentIndex() + 4)) : 0;
+}
+
+int64_t CJxADCDlg::boundHigh() const
+{
+    return (int64_t(1) << (m_width->currentIndex() + 4)) - 1;
+}
+
+int64_t CJxADCDlg::fieldValue(const QLineEdit *field) const
+{
+    const int64_t v = field->text().trimmed().toLongLong();
+    return v < boundLow() ? boundLow() : v > boundHigh() ? boundHigh() : v;
+}
+
+void CJxADCDlg::limitField(QLineEdit *field)
+{
+    if (m_entered->isChecked())
+        field->setText(QString::number(fieldValue(field)));
+}
+
+void CJxADCDlg::OnDefault()
+{
+    // Default only sets the controls: the block is written on OK, so Cancel after it leaves the
+    // block as it was.
+    _PLUGINCFG shown = *Cfg();
+    for (int i = 0; i < 3; ++i)
+        shown.iChannelMap[i] = i;
+    shown.dwSettings[kWidthWord] = 8;
+    shown.dwSettings[kModeWord] = kDefaultMode;
+    shown.dwSettings[kOptionWord] = kDialogDefaultOptions;
+    shown.dwSettings[kTopWord] = 255;
+    shown.dwSettings[kBottomWord] = 0;
+    showBlock(&shown);
+}
+
+bool CJxADCDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    const int n = m_width->currentIndex() + 4;
+    cfg->dwInputCount = uint32_t(n);
+    cfg->dwSettings[kWidthWord] = uint32_t(n);
+    const bool clock = m_clock->isChecked(), select = clock && m_select->isChecked();
+    uint32_t mode = (clock ? 1u : 0u) | (select ? 2u : 0u) | (m_msb->isChecked() ? 4u : 0u) |
+                    (m_curve->isChecked() ? 8u : 0u) | uint32_t(m_colours->Index(0) & 0xF) << 4 |
+                    uint32_t(m_colours->Index(1) & 0xF) << 8 | (m_dataBounds->isChecked() ? 0x1000u : 0u);
+    cfg->dwSettings[kModeWord] = mode;
+    cfg->dwSettings[kOptionWord] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
+                                   (m_rising->isChecked() ? 0x200u : 0u) | (m_high->isChecked() ? 0x400u : 0u) |
+                                   (m_signed->isChecked() ? 0x800u : 0u) | (m_entered->isChecked() ? 0x1000u : 0u) |
+                                   (m_low->isChecked() ? 0x2000u : 0u) | (m_falling->isChecked() ? 0x4000u : 0u) |
+                                   (m_ramp->isChecked() ? 0x8000u : 0u);
+    const int first = m_channels->Value(kStartRow);
+    int base = 0;
+    if (clock) {
+        cfg->iChannelMap[0] = m_channels->Value(kClockRow);
+        base = 1;
+        if (select) {
+            cfg->iChannelMap[1] = m_channels->Value(kSelectRow);
+            base = 2;
+        }
+    }
+    for (int j = 0; j < n; ++j)
+        cfg->iChannelMap[base + j] = first + j;
+    cfg->dwInputCount = uint32_t(n + base);
+    if (m_curve->isChecked())
+        cfg->dwFlags |= kCurveFlag;
+    else
+        cfg->dwFlags &= ~kCurveFlag;
+    cfg->dwSettings[kTopWord] = uint32_t(int32_t(fieldValue(m_top)));
+    cfg->dwSettings[kBottomWord] = uint32_t(int32_t(fieldValue(m_bottom)));
+    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | kSettingsWritten | kStepsAllowed);
+    return true;
+}

@@ -1,0 +1,49 @@
+#include "plugins/dec_adc/tests/AdcBus.h"
+
+namespace AdcBus {
+
+uint64_t DataBits(uint32_t value, int width, int first, bool msbFirst)
+{
+    uint64_t bits = 0;
+    for (int i = 0; i < width; ++i) {
+        const int bit = msbFirst ? width - 1 - i : i;
+        if ((value >> bit) & 1)
+            bits |= uint64_t(1) << (first + i);
+    }
+    return bits;
+}
+
+Words &Words::Hold(uint64_t word, int64_t samples)
+{
+    m_words.push_back(word);
+    m_starts.push_back(m_end);
+    m_end += samples;
+    return *this;
+}
+
+Words &Words::Clocked(uint64_t data, uint64_t clockBit, uint64_t extra, int64_t half)
+{
+    Hold(data | extra, half);
+    return Hold(data | extra | clockBit, half);
+}
+
+Capture Words::ToCapture(int64_t tail) const
+{
+    std::vector<LevelChange> changes;
+    uint8_t initial[16] = {};
+    if (!m_words.empty())
+        for (int b = 0; b < 8; ++b)
+            initial[b] = uint8_t(m_words[0] >> (8 * b));
+    for (size_t k = 1; k < m_words.size(); ++k)
+        for (int c = 0; c < 64; ++c)
+            if (((m_words[k] ^ m_words[k - 1]) >> c) & 1)
+                changes.push_back({m_starts[k], c, ((m_words[k] >> c) & 1) != 0});
+    return Capture::FromLevels(changes, m_end + tail, initial);
+}
+
+QByteArray Words::ToRaw(int unitSize, int64_t tail) const
+{
+    return ToCapture(tail).ToRaw(unitSize);
+}
+
+} // namespace AdcBus
