@@ -1,0 +1,282 @@
+// The SoundWire report: one block of lines per frame, built from the detail records (all the
+// records of a frame share the position of its row 0).
+#include "plugins/dec_soundwire/SoundWireSettings.h"
+#include "plugins/dec_soundwire/VoSoundWire.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/report/ReportWalk.h"
+#include "plugins/framework/report/ReportWriter.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+using namespace SoundWire;
+
+namespace {
+
+const char *const kColumns[7] = {"OPCode",    "Sync",         "Control Word Information", "Slave State",
+                                 "Reg. Data", "Payload Data", "Information"};
+
+struct ReportFrame {
+    bool used = false;
+    uint32_t opcode = 0, preq = 0, ssp = 0, breq = 0, brel = 0;
+    std::vector<uint32_t> reserved;
+    std::vector<uint32_t> slaveStatus; // codes, in arrival order
+    uint32_t devAddr = 0, regAddr = 0, regData = 0;
+    uint32_t staticSync = 0, phySync = 0, dynamicSync = 0;
+    uint32_t par = 0, nak = 0, ack = 0, cwEnd = 0;
+    std::vector<uint32_t> rowWords;
+    int rows = 0, columns = 0;
+
+    void Add(uint32_t code)
+    {
+        used = true;
+        const uint32_t kind = code >> 24, v = code & 0xFFFFFF;
+        switch (kind) {
+        case kPreq: preq = v; break;
+        case kOpcode: opcode = v; break;
+        case kSsp: ssp = v; break;
+        case kBreq: breq = v; break;
+        case kBrel: brel = v; break;
+        case kStaticSync: staticSync = v; break;
+        case kPhySync: phySync = v; break;
+        case kDynamicSync: dynamicSync = v; break;
+        case kDevAddr: devAddr = v; break;
+        case kRegAddr: regAddr = v; break;
+        case kRegData: regData = v; break;
+        case kPar: par = v; break;
+        case kNak: nak = v; break;
+        case kAck: ack = v; break;
+        case kCwEnd: cwEnd = v; break;
+        case kReserved: reserved.push_back(v); break;
+        default:
+            if (kind >= kSlaveStatFirst && kind <= kSlaveStatLast && slaveStatus.size() < 12)
+                slaveStatus.push_back(code);
+            break;
+        }
+    }
+};
+
+std::string format(const char *pattern, ...) __attribute__((format(printf, 1, 2)));
+std::string format(const char *pattern, ...)
+{
+    char text[256];
+    va_list args;
+    va_start(args, pattern);
+    std::vsnprintf(text, sizeof text, pattern, args);
+    va_end(args);
+    return text;
+}
+
+class FrameLines
+{
+public:
+    FrameLines(ReportWriter &w, bool packetTable) : m_w(w), m_packetTable(packetTable) {}
+
+    void Write(const ReportFrame &f, int64_t clock)
+    {
+        m_clock = clock;
+        header(f);
+        cell(2, format("Ping Req: %d", f.preq), 4);
+        line();
+        if (f.opcode == 2 || f.opcode == 3)
+            readWrite(f);
+        else if (f.opcode == 0)
+            ping(f);
+        else
+            for (uint32_t v : f.reserved) {
+                cell(2, format("Reserved(%01Xh)", v), 6);
+                line();
+            }
+        if (m_packetTable && !f.rowWords.empty()) {
+            for (size_t i = 0; i < f.rowWords.size(); ++i) {
+                std::string t = format("%03d: ", int(i));
+                for (int b = f.columns - 1; b >= 0; --b)
+                    t += format("%d ", int((f.rowWords[i] >> b) & 1));
+                cell(6, t, 7);
+                line();
+            }
+            // Left for the next frame's first line.
+            m_pendingSize = format("Frame size: %d * %d ", f.rows, f.columns);
+        }
+    }
+
+    void End()
+    {
+        if (!m_pendingSize.empty()) {
+            cell(6, m_pendingSize, 7);
+            line();
+        }
+    }
+
+private:
+    void cell(int column, const std::string &text, int colour)
+    {
+        m_w.SetColumnText(column, text.c_str());
+        m_w.SetColumnColor(column, colour);
+    }
+    void line()
+    {
+        m_w.SetClock(m_clock);
+        if (!m_pendingSize.empty()) {
+            m_w.SetColumnText(6, m_pendingSize.c_str());
+            m_pendingSize.clear();
+        }
+        m_w.FlushLine();
+        for (int c = 0; c < 7; ++c)
+            m_w.SetColumnColor(c, 7);
+    }
+    void header(const ReportFrame &f)
+    {
+        if (f.opcode == 0)
+            cell(0, format("Ping(%01Xh)", f.opcode), 0);
+        else if (f.opcode == 2)
+            cell(0, format("Read(%01Xh)", f.opcode), 0);
+        else if (f.opcode == 3)
+            cell(0, format("Write(%01Xh)", f.opcode), 0);
+        else
+            cell(0, format("Reserved(%01Xh)", f.opcode), 6);
+        cell(1, format("%d (%Xh)", DynamicSyncIndex(f.dynamicSync), f.dynamicSync), 10);
+        line();
+    }
+    void staticSync(const ReportFrame &f, int okColour)
+    {
+        if (f.staticSync == 0xB1)
+            cell(2, "Static Sync: OK", okColour);
+        else
+            cell(2, format("Static Sync: Error(%02Xh)", f.staticSync), 14);
+        line();
+    }
+    void status(const ReportFrame &f)
+    {
+        static const char *const names[4] = {"Command_Ignored", "Command_OK", "Command_Failed", "Command_Aborted"};
+        const uint32_t s = f.cwEnd & 3;
+        cell(2, format("%s( PAR: %d, NAK: %d, ACK: %d)", names[s], int(f.par & 1), int(f.nak & 1), int(f.ack & 1)),
+             s == 2 ? 14 : 11);
+        if ((f.par & 1) != ((f.par >> 1) & 1))
+            cell(6, "Parity Error", 14);
+        line();
+    }
+    void readWrite(const ReportFrame &f)
+    {
+        staticSync(f, 11);
+        const uint32_t d = f.devAddr;
+        if (d <= 11)
+            cell(2, format("Device_%d (%Xh)", int(d), d), 13);
+        else if (d <= 13)
+            cell(2, format("Group_%d (%Xh)", int(d - 12), d), 13);
+        else if (d == 14)
+            cell(2, format("Reserved (%Xh)", d), 13);
+        else
+            cell(2, format("All Device (%Xh)", d), 13);
+        line();
+        cell(4, format("%02Xh", f.regData), 5);
+        line();
+        status(f);
+    }
+    void ping(const ReportFrame &f)
+    {
+        cell(2, format("Reserved: %01Xh", f.reserved.empty() ? 0u : f.reserved.front()), 6);
+        line();
+        cell(2, format("Stream Synchronization Point: %d", int(f.ssp)), 4);
+        line();
+        static const char *const modes[4] = {"Master", "Illegal", "Monitor Request", "Monitor Keep"};
+        cell(2, format("%s (BREQ: %Xh, BREL: %Xh)", modes[(f.breq * 2 + f.brel) & 3], f.breq, f.brel), 4);
+        line();
+        cell(2, f.phySync ? "PHY Sync: High" : "PHY Sync: Basic", 4);
+        line();
+        staticSync(f, 4);
+        status(f);
+        if (f.slaveStatus.size() == 12) {
+            static const char *const states[4] = {"None Device(00b)", "Attach_OK(01b)", "Alert(10b)", "Reserved(11b)"};
+            uint32_t byDevice[12] = {};
+            for (uint32_t code : f.slaveStatus)
+                byDevice[SlaveStatDevice(code >> 24)] = code & 3;
+            for (int device = 0; device < 12; ++device) {
+                cell(3, format("Slv_Stat_%02d: %s", device, states[byDevice[device]]), 3);
+                line();
+            }
+        }
+    }
+
+    ReportWriter &m_w;
+    bool m_packetTable;
+    int64_t m_clock = 0;
+    std::string m_pendingSize;
+};
+
+} // namespace
+
+void VoSoundWire::WriteReport(_PLUGINCFG *cfg)
+{
+    if (!cfg || (cfg->dwFlags & kCfgNoReport))
+        return;
+    m_cfg = cfg;
+    CloseReport();
+    ReportWriter w;
+    const int64_t lines = cfg->u64Continue ? m_detailPositions.Count() - 1 : Positions().Count() - 1;
+    if (w.Open(cfg, lines > 0 ? lines : 0, false)) {
+        for (int c = 0; c < 7; ++c)
+            w.SetColumnName(c, kColumns[c]);
+        for (int p = 0; p < 16; ++p)
+            w.SetColorPair(p, CColorPicker::GetTextColor(p), CColorPicker::GetColor(p));
+        w.WriteHeader();
+        const uint32_t control = Control(cfg);
+        const bool hidePing = control & kHidePing;
+        FrameLines out(w, control & kPacketTable);
+        m_detailCodes.Finish();
+        m_detailPositions.Finish();
+        const int64_t span = m_rangeLast - m_rangeFirst;
+        ReportFrame frame;
+        int64_t framePosition = 0;
+        bool seen = false, takeRowWord = false;
+        auto flush = [&] {
+            if (frame.used && !(hidePing && frame.opcode == 0))
+                out.Write(frame, framePosition);
+        };
+        ReportWalk::ForEachRecord(
+            cfg, 0, [&] { return m_detailCodes.Count(); },
+            [&](int64_t i) {
+                if (span <= 0)
+                    return false;
+                const int64_t position = m_detailPositions.Get(i);
+                const uint32_t code = m_detailCodes.Get(i);
+                const int64_t p = 500 + (position - m_rangeFirst) * 500 / span;
+                if (p > PluginLoadProgress(cfg) && p <= 1000)
+                    PluginStoreProgress(cfg, int32_t(p));
+                if (takeRowWord) {
+                    takeRowWord = false;
+                    if (frame.rowWords.size() < 256)
+                        frame.rowWords.push_back(code);
+                    return true;
+                }
+                if (code < 0x01000000 || (code >> 24) == kNoSync)
+                    return true;
+                if (!seen || position != framePosition) {
+                    if (seen)
+                        flush();
+                    frame = ReportFrame();
+                    framePosition = position;
+                    seen = true;
+                }
+                if ((code >> 24) == kRowMap) {
+                    const int rows = int((code >> 16) & 0xFF), columns = int((code >> 12) & 0xF);
+                    if (rows != 0 && columns != 0) {
+                        frame.rows = rows;
+                        frame.columns = columns;
+                        takeRowWord = true;
+                    }
+                    frame.used = true;
+                    return true;
+                }
+                frame.Add(code);
+                return true;
+            });
+        if (seen)
+            flush();
+        out.End();
+    }
+    KeepReport(w.Finish());
+}
