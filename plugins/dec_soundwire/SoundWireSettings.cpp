@@ -15,8 +15,12 @@ void WriteBuiltInDefaults(_PLUGINCFG *cfg)
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
+    // A block the dialog has written keeps its settings.
+    if (cfg->dwSettings[kControl] & kValid)
+        return;
+    cfg->iChannelMap[0] = 0;
+    cfg->iChannelMap[1] = 1;
     WriteBuiltInDefaults(cfg);
-    cfg->wDecoderFlags |= 1;
 }
 
 } // namespace SoundWire

@@ -67,7 +67,8 @@ inline Shape Bounded(Shape s)
 
 // The built-in defaults into the seven words the dialog writes.
 void WriteBuiltInDefaults(_PLUGINCFG *cfg);
-// DefaultSettings: the built-in defaults and the set-up bit.
+// DefaultSettings (and the dialog when it opens on a block never written): clock channel 0,
+// data channel 1 and the built-in defaults, unless the block's settings are marked valid.
 void WriteDefaults(_PLUGINCFG *cfg);
 
 } // namespace SoundWire
