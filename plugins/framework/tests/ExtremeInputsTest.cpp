@@ -245,7 +245,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_j1850", 1, 0, 4}, PluginRow{"dec_j1850", 1, 0, 4, j1850Pwm, "dec_j1850_pwm"},
                                            PluginRow{"dec_flexray", 0, 0, 4, flexRayDetected}, PluginRow{"dec_flexray", 0, 0, 4, flexRayFixed, "dec_flexray_fixed"},
                                            PluginRow{"dec_7segment", 1, 0, 4}, PluginRow{"dec_wiegand", 0, 0, 4},
-                                           PluginRow{"dec_sgpio", 0, 0, 4}, PluginRow{"dec_ps2", 0, 8, 12}),
+                                           PluginRow{"dec_sgpio", 0, 0, 4}, PluginRow{"dec_ps2", 0, 8, 12},
+                                           PluginRow{"dec_soundwire", 0, 16, 20}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });

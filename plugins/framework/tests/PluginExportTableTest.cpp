@@ -115,5 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_j1850", QStringList{"GetDisplayName"} + kStreams},
                       ExportRow{"dec_flexray", QStringList{"GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_7segment", kStreams}, ExportRow{"dec_wiegand", kStreams},
-                      ExportRow{"dec_sgpio", kStreams}, ExportRow{"dec_ps2", kStreams}),
+                      ExportRow{"dec_sgpio", kStreams}, ExportRow{"dec_ps2", kStreams},
+                      ExportRow{"dec_soundwire", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
