@@ -1,10 +1,12 @@
 // The SoundWire decoder plug-in: its descriptor, its channel names and the exports made from
 // them, with the outside host's four streams (label positions and codes, detail positions and
 // codes).
+#include "plugins/dec_soundwire/SoundWireDlg.h"
 #include "plugins/dec_soundwire/SoundWireLabels.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_soundwire/VoSoundWire.h"
 
+#include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 
 #include <cstdio>
@@ -44,6 +46,7 @@ PluginDescriptor describe()
     d.columnWidths = &columnWidths;
     d.widthsUpdate = ColumnWidthsUpdate::kWhenRecords;
     d.writeDefaults = &SoundWire::WriteDefaults;
+    d.configDialog = &RunConfigDialog<SoundWireDlg>;
     d.dataConv = &SoundWire::DataConv;
     d.channelName = &channelName;
     return d;
