@@ -1,6 +1,7 @@
 // The SoundWire report: one block of lines per frame, built from the detail records (all the
 // records of a frame share the position of its row 0).
 #include "plugins/dec_soundwire/SoundWireSettings.h"
+#include "plugins/dec_soundwire/SwRegisterTexts.h"
 #include "plugins/dec_soundwire/VoSoundWire.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
@@ -73,7 +74,10 @@ std::string format(const char *pattern, ...)
 class FrameLines
 {
 public:
-    FrameLines(ReportWriter &w, bool packetTable) : m_w(w), m_packetTable(packetTable) {}
+    FrameLines(ReportWriter &w, bool packetTable, RegisterModel &registers)
+        : m_w(w), m_packetTable(packetTable), m_registers(registers)
+    {
+    }
 
     void Write(const ReportFrame &f, int64_t clock)
     {
@@ -172,8 +176,15 @@ private:
         else
             cell(2, format("All Device (%Xh)", d), 13);
         line();
+        const RegisterText reg = DescribeRegister(m_registers, d, f.opcode == 3, f.regAddr, f.regData);
+        cell(2, reg.name, 9);
+        line();
         cell(4, format("%02Xh", f.regData), 5);
         line();
+        for (const std::string &text : reg.lines) {
+            cell(4, text, 1);
+            line();
+        }
         status(f);
     }
     void ping(const ReportFrame &f)
@@ -203,6 +214,7 @@ private:
 
     ReportWriter &m_w;
     bool m_packetTable;
+    RegisterModel &m_registers;
     int64_t m_clock = 0;
     std::string m_pendingSize;
 };
@@ -225,7 +237,7 @@ void VoSoundWire::WriteReport(_PLUGINCFG *cfg)
         w.WriteHeader();
         const uint32_t control = Control(cfg);
         const bool hidePing = control & kHidePing;
-        FrameLines out(w, control & kPacketTable);
+        FrameLines out(w, control & kPacketTable, m_registers);
         m_detailCodes.Finish();
         m_detailPositions.Finish();
         const int64_t span = m_rangeLast - m_rangeFirst;

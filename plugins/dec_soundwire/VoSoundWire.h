@@ -8,6 +8,8 @@
 // Two store pairs: the labels (the base's stores: what the host draws) and the details (every
 // record at the position of row 0 of its frame: what the report reads).
 
+#include "plugins/dec_soundwire/SwRegisterTexts.h"
+
 #include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
@@ -70,6 +72,8 @@ public:
     PositionStore &DetailPositions() { return m_detailPositions; }
     int64_t RangeFirst() const { return m_rangeFirst; }
     int64_t RangeLast() const { return m_rangeLast; }
+    // What register descriptions remember; kept from one decode to the next.
+    RegisterModel &Registers() { return m_registers; }
 
 private:
     struct Frame; // the frame loop's state
@@ -100,4 +104,5 @@ private:
     int m_activeBank = 0;
     int64_t m_dataDelayPs = 0;
     int64_t m_psPerSample = 0;
+    RegisterModel m_registers;
 };

@@ -71,7 +71,10 @@ TEST_F(SoundWireReportTest, WriteAndPingBlocks)
         a + "||Ping Req: 0||||",
         a + "||Static Sync: OK||||",
         a + "||Device_4 (4h)||||",
+        a + "||SCP_Ctrl(0044h)||||",
         a + "||||5Ah||",
+        a + "||||ForceReset: 0||",
+        a + "||||Clock Stop Now: 1||",
         a + "||Command_OK( PAR: 1, NAK: 0, ACK: 1)||||",
         b + "Ping(0h)|2 (Eh)|||||",
         b + "||Ping Req: 0||||",
@@ -97,7 +100,7 @@ TEST_F(SoundWireReportTest, HidePingWritesNoPingLines)
 {
     const ReportTable t = Report({pingWord(), writeWord(), pingWord()}, 0x01002820 | 0x4);
     ASSERT_TRUE(t.ok);
-    ASSERT_EQ(t.rows.size(), 6u) << qPrintable(Text(t));
+    ASSERT_EQ(t.rows.size(), 9u) << qPrintable(Text(t));
     for (const ReportRow &r : t.rows)
         EXPECT_EQ(r.clock, m_writer.BitEdge(2, 0, 0));
     EXPECT_EQ(t.rows[0].cells[0], "Write(3h)");
@@ -133,8 +136,8 @@ TEST_F(SoundWireReportTest, CommandStatusAndParity)
         }
         const ReportTable t = Report({probe});
         ASSERT_TRUE(t.ok);
-        ASSERT_GE(t.rows.size(), 6u);
-        const ReportRow &row = t.rows[5];
+        ASSERT_GE(t.rows.size(), 9u);
+        const ReportRow &row = t.rows[8];
         EXPECT_TRUE(row.cells[2].startsWith(QString(c.status) + "( PAR: " + QString::number(probe.par)))
             << qPrintable(row.cells[2]);
         EXPECT_EQ(row.cells[6], c.parityError ? "Parity Error" : "");
