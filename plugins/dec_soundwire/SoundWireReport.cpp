@@ -10,6 +10,7 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,33 @@ namespace {
 const char *const kColumns[7] = {"OPCode",    "Sync",         "Control Word Information", "Slave State",
                                  "Reg. Data", "Payload Data", "Information"};
 
+struct Payload {
+    uint32_t bank, device, port, channel, field, value;
+    bool joined;
+};
+struct Flow {
+    uint32_t portIndex, kind, value;
+};
+struct PortInfo {
+    uint32_t hStart, hStop, rate;
+};
+
+// What the report keeps from frame to frame.
+struct ReportState {
+    uint32_t wordLength[384] = {};
+    bool flowControlled[384] = {};
+    bool flowShown[384] = {};
+    bool haveFirst = false;
+    uint32_t firstField = 0;
+    bool havePrevious = false;
+    uint32_t previousPort = 0;
+};
+
 struct ReportFrame {
+    ReportState *state = nullptr;
+    std::vector<Payload> payload;
+    std::vector<Flow> flows;
+    std::vector<PortInfo> infos;
     bool used = false;
     uint32_t opcode = 0, preq = 0, ssp = 0, breq = 0, brel = 0;
     std::vector<uint32_t> reserved;
@@ -52,7 +79,38 @@ struct ReportFrame {
         case kAck: ack = v; break;
         case kCwEnd: cwEnd = v; break;
         case kReserved: reserved.push_back(v); break;
+        case kPortHeader: {
+            const uint32_t index = (v >> 15) % 384;
+            state->wordLength[index] = v & 0xFF;
+            state->flowControlled[index] = v & 0x100;
+            break;
+        }
+        case 0xA1:
+        case 0xA2:
+        case 0xA3: flows.push_back({(v >> 15) % 384, kind, v & 3}); break;
         default:
+            if (kind >= 0x30 && kind <= 0x3F) {
+                infos.push_back({(code >> 24) & 0xF, (code >> 20) & 0xF, code & 0xFFFFF});
+                break;
+            }
+            if (kind >= 0x20 && kind <= 0x2F) {
+                const uint32_t c = (code >> 16) & 0xFFF;
+                const uint32_t portIndex = (c / 8) % 384;
+                // The two codes of a wide sample make one value; a value already joined starts
+                // the next sample of the same channel.
+                if (!payload.empty() && payload.back().field == c && !payload.back().joined &&
+                    state->wordLength[portIndex] > 16) {
+                    payload.back().value = payload.back().value << 16 | (code & 0xFFFF);
+                    payload.back().joined = true;
+                    break;
+                }
+                payload.push_back({c / 1536, (c % 1536) / 128, (c / 8) % 16, c % 8 + 1, c, code & 0xFFFF, false});
+                if (!state->haveFirst) {
+                    state->haveFirst = true;
+                    state->firstField = c;
+                }
+                break;
+            }
             if (kind >= kSlaveStatFirst && kind <= kSlaveStatLast && slaveStatus.size() < 12)
                 slaveStatus.push_back(code);
             break;
@@ -74,8 +132,8 @@ std::string format(const char *pattern, ...)
 class FrameLines
 {
 public:
-    FrameLines(ReportWriter &w, bool packetTable, RegisterModel &registers)
-        : m_w(w), m_packetTable(packetTable), m_registers(registers)
+    FrameLines(ReportWriter &w, bool packetTable, bool payload, RegisterModel &registers, ReportState &state)
+        : m_w(w), m_packetTable(packetTable), m_payload(payload), m_registers(registers), m_state(state)
     {
     }
 
@@ -94,6 +152,8 @@ public:
                 cell(2, format("Reserved(%01Xh)", v), 6);
                 line();
             }
+        if (m_payload)
+            payload(f);
         if (m_packetTable && !f.rowWords.empty()) {
             for (size_t i = 0; i < f.rowWords.size(); ++i) {
                 std::string t = format("%03d: ", int(i));
@@ -131,6 +191,36 @@ private:
         m_w.FlushLine();
         for (int c = 0; c < 7; ++c)
             m_w.SetColumnColor(c, 7);
+    }
+    void payload(const ReportFrame &f)
+    {
+        size_t nextFlow = 0, nextInfo = 0;
+        for (const Payload &p : f.payload) {
+            if (p.field == m_state.firstField)
+                for (bool &shown : m_state.flowShown)
+                    shown = false;
+            const uint32_t portIndex = (p.field / 8) % 384;
+            if (m_state.flowControlled[portIndex] && !m_state.flowShown[portIndex] && nextFlow < f.flows.size()) {
+                const Flow &fl = f.flows[nextFlow++];
+                if (fl.kind == 0xA1)
+                    cell(5, format("TXReady: %d", int(fl.value & 1)), 2);
+                else if (fl.kind == 0xA2)
+                    cell(5, format("RXReady: %d", int((fl.value >> 1) & 1)), 2);
+                else
+                    cell(5, format("RXReady: %d, TXReady: %d", int((fl.value >> 1) & 1), int(fl.value & 1)), 2);
+                line();
+                m_state.flowShown[portIndex] = true;
+            }
+            cell(5, format("Bank%d Device%d DP%d CH%d: %Xh", int(p.bank), int(p.device), int(p.port), int(p.channel), p.value),
+                 2);
+            if (!m_state.havePrevious || m_state.previousPort != portIndex) {
+                const uint32_t rate = nextInfo < f.infos.size() ? f.infos[nextInfo++].rate : 0;
+                cell(6, format("Audio Frequency: %dHz, %d-bit", int(rate), int(m_state.wordLength[portIndex])), 7);
+            }
+            m_state.havePrevious = true;
+            m_state.previousPort = portIndex;
+            line();
+        }
     }
     void header(const ReportFrame &f)
     {
@@ -213,8 +303,9 @@ private:
     }
 
     ReportWriter &m_w;
-    bool m_packetTable;
+    bool m_packetTable, m_payload;
     RegisterModel &m_registers;
+    ReportState &m_state;
     int64_t m_clock = 0;
     std::string m_pendingSize;
 };
@@ -237,7 +328,8 @@ void VoSoundWire::WriteReport(_PLUGINCFG *cfg)
         w.WriteHeader();
         const uint32_t control = Control(cfg);
         const bool hidePing = control & kHidePing;
-        FrameLines out(w, control & kPacketTable, m_registers);
+        auto state = std::make_unique<ReportState>();
+        FrameLines out(w, control & kPacketTable, control & kPayloadData, m_registers, *state);
         m_detailCodes.Finish();
         m_detailPositions.Finish();
         const int64_t span = m_rangeLast - m_rangeFirst;
@@ -270,6 +362,7 @@ void VoSoundWire::WriteReport(_PLUGINCFG *cfg)
                     if (seen)
                         flush();
                     frame = ReportFrame();
+                    frame.state = state.get();
                     framePosition = position;
                     seen = true;
                 }

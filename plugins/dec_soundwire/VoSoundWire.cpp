@@ -160,6 +160,44 @@ bool VoSoundWire::frameLoop()
     m_ignoreFrameCtrl = m_control & kIgnoreFrameCtrl;
     m_writeLabels = (cfg->dwSettings[kAudioView] & kDisplayAudio) == 0;
     m_psPerSample = int64_t(1000000000000ull / cfg->u64SampleRate);
+    const uint32_t view = cfg->dwSettings[kAudioView];
+    m_payloadData = m_control & kPayloadData;
+    m_displayAudio = view & kDisplayAudio;
+    m_drawBank = (view >> 19) & 1;
+    m_drawDevice = (view >> 8) & 0xF;
+    m_drawPort = (cfg->dwSettings[kPdmRate] >> 16) & 0xF;
+    m_drawFormat = (view >> 20) & 0xF;
+    m_activePorts.clear();
+    m_bankPorts[0].clear();
+    m_bankPorts[1].clear();
+    m_payloadStarted = false;
+    m_audioCodes.Reset();
+    m_audioPositions.Reset();
+    if (m_payloadData) {
+        // The manual port of the settings.
+        const uint32_t timing = cfg->dwSettings[kPortTiming], layout = cfg->dwSettings[kPortLayout];
+        DataPortState e;
+        e.bank = m_drawBank;
+        e.device = m_drawDevice;
+        e.port = m_drawPort;
+        e.flowMode = timing & 3;
+        e.blockPacking = (timing >> 2) & 3;
+        e.hStop = (timing >> 4) & 0xF;
+        e.hStart = (timing >> 8) & 0xF;
+        e.sampleInterval = (timing >> 12) & 0xFFFF;
+        e.offset1 = layout & 0xFF;
+        e.offset2 = (layout >> 8) & 0xFF;
+        e.wordLength = (layout >> 24) & 0x3F;
+        for (int i = 0; i < 8; ++i)
+            e.channelOn[i] = layout & (1u << (16 + i));
+        e.RebuildChannels();
+        e.RecomputeOffsets();
+        e.audioFormat = m_drawFormat;
+        e.sampleRate = cfg->dwSettings[kAudioRate] & 0xFFFFFF;
+        e.pdmClock = (cfg->dwSettings[kPdmRate] & 0xFFFF) * 1000;
+        e.isDrawnPort = m_displayAudio;
+        m_activePorts.push_back(e);
+    }
 
     Frame f;
     const Shape current = Bounded({m_bankRows[m_activeBank], m_bankColumns[m_activeBank]});
@@ -214,6 +252,7 @@ bool VoSoundWire::frameLoop()
     };
 
     const int64_t span = m_rangeLast - m_rangeFirst;
+    int64_t lastChange = m_rangeFirst;
     CursorChange batch[128];
     bool stopped = false;
     for (int n; !stopped && (n = clockCursor.NextChanges(batch, 128)) > 0;) {
@@ -229,6 +268,8 @@ bool VoSoundWire::frameLoop()
             const bool level = clockChange.In(c);
             const bool rising = !clockLevel && level, falling = clockLevel && !level;
             clockLevel = level;
+            m_bitSlotPs = int64_t(uint32_t((c.position - lastChange) * m_psPerSample));
+            lastChange = c.position;
             if (!rising && !falling)
                 continue;
             if (!f.started) {
@@ -328,6 +369,10 @@ void VoSoundWire::edge(Frame &f, int64_t position, bool falling, bool level, boo
         controlBit(f, row, bit, position);
         f.controlWordPending = true;
     }
+    if (m_payloadData && m_payloadStarted)
+        for (DataPortState &e : m_activePorts)
+            if (e.bank == uint32_t(m_activeBank) && e.enabled)
+                extractPayloadBit(f, e, row, column, bit, position);
     if (m_packetTable) {
         f.rowWord = f.rowWord << 1 | uint32_t(bit);
         if (++f.rowBits == f.columns) {
@@ -370,6 +415,11 @@ void VoSoundWire::frameEnd(Frame &f)
     if (!f.synced) {
         f.noSyncMarker = true;
         f.clearWindow(f.columns);
+        for (DataPortState &e : m_activePorts) {
+            e.slotCount = 0;
+            for (int i = 0; i < 8; ++i)
+                e.channelBits[i] = e.offsetCount[i] = 0;
+        }
     }
     f.bitIndex = 0;
     if (f.opcode == 3 && f.commandOk) {
@@ -382,34 +432,188 @@ void VoSoundWire::frameEnd(Frame &f)
                 f.clearWindow(f.columns);
         }
     }
+    if (m_payloadData && !m_payloadStarted && !m_activePorts.empty()) {
+        const uint32_t bits = uint32_t(f.rows * f.columns);
+        const uint32_t s = std::max<uint32_t>(1, m_activePorts.front().sampleInterval / bits);
+        m_payloadStarted = uint32_t(f.dynamicIndex) % s == 0;
+    }
     f.clearControlWord();
 }
 
 void VoSoundWire::applyRegisterWrite(Frame &f)
 {
     if (f.devAddr == 15) {
-        for (int device = 0; device < 12; ++device)
-            if (applyDeviceWrite(f))
+        for (uint32_t device = 0; device < 12; ++device)
+            if (applyDeviceWrite(f, device, device == 0))
                 break;
     } else if (f.devAddr <= 11) {
-        applyDeviceWrite(f);
+        applyDeviceWrite(f, f.devAddr, false);
     }
 }
 
 // True when a frame-control register was written.
-bool VoSoundWire::applyDeviceWrite(Frame &f)
+bool VoSoundWire::applyDeviceWrite(Frame &f, uint32_t device, bool first)
 {
     const uint32_t port = f.regAddr >> 8, offset = f.regAddr & 0xFF, data = f.regData;
-    if (port != 0)
+    if (port == 15) {
+        for (uint32_t p = 1; p <= 14; ++p)
+            applyPortRegister(p, offset, device, data, true);
         return false;
+    }
+    if (port > 15)
+        return false;
+    if (port != 0 || offset < 0x60 || offset > 0x71) {
+        applyPortRegister(port, offset, device, data, false);
+        return false;
+    }
     if (offset == 0x60 || offset == 0x61 || offset == 0x70 || offset == 0x71) {
         const int bank = offset >= 0x70 ? 1 : 0;
         m_bankRows[bank] = kRowTable[(data >> 3) & 31];
         m_bankColumns[bank] = kColumnTable[data & 7];
         m_activeBank = bank;
+        if (m_payloadData && first)
+            switchBank(first);
         return true;
     }
     return false;
+}
+
+// A broadcast frame-control write: the active ports give way to the new bank's list.
+void VoSoundWire::switchBank(bool)
+{
+    m_activePorts = m_bankPorts[m_activeBank];
+    for (DataPortState &e : m_activePorts) {
+        e.sampleInterval = e.sampleCtrl1 + e.sampleCtrl2 * 256 + 1;
+        for (int i = 0; i < 8; ++i)
+            e.channelOffset[i] = e.channelBits[i] = e.offsetCount[i] = 0;
+        e.RebuildChannels();
+        const uint64_t product = uint64_t(e.sampleInterval) * uint64_t(m_bitSlotPs);
+        e.sampleRate = product ? SnapToStandardRate(1000000000000ull / product) : 0;
+        e.wordLength = m_wordLengthTable[(e.device * 16 + e.port) % 192];
+    }
+}
+
+void VoSoundWire::applyPortRegister(uint32_t port, uint32_t offset, uint32_t device, uint32_t data, bool keepOnly)
+{
+    const int bank = offset >= 0x30 && offset <= 0x38 ? 1 : 0;
+    std::vector<DataPortState> &list = m_bankPorts[bank];
+    DataPortState *e = nullptr;
+    for (DataPortState &x : list)
+        if (x.device == device && x.port == port)
+            e = &x;
+    if (!e) {
+        if (keepOnly)
+            return;
+        DataPortState fresh;
+        fresh.bank = uint32_t(bank);
+        fresh.device = device;
+        fresh.port = port;
+        fresh.isDrawnPort = m_displayAudio && device == m_drawDevice && uint32_t(bank) == m_drawBank &&
+                            port == m_drawPort && m_drawFormat == 0;
+        list.push_back(fresh);
+        e = &list.back();
+    }
+    switch (offset) {
+    case 0x02: e->flowMode = data & 3; break;
+    case 0x03: m_wordLengthTable[(device * 16 + port) % 192] = (data & 0x3F) + 1; break;
+    case 0x20:
+    case 0x30:
+        for (int i = 0; i < 8; ++i)
+            e->channelOn[i] = data & (1u << i);
+        break;
+    case 0x22:
+    case 0x32:
+        e->sampleCtrl1 = data;
+        e->ctrl1Written = true;
+        break;
+    case 0x23:
+    case 0x33:
+        e->sampleCtrl2 = data;
+        e->ctrl2Written = true;
+        break;
+    case 0x24:
+    case 0x34:
+        e->offset1 = data;
+        e->RecomputeOffsets();
+        break;
+    case 0x25:
+    case 0x35:
+        e->offset2 = data;
+        e->RecomputeOffsets();
+        break;
+    case 0x26:
+    case 0x36:
+        e->hStop = data & 0xF;
+        e->hStart = (data >> 4) & 0xF;
+        break;
+    case 0x27:
+    case 0x37:
+        e->blockPacking = data & 1;
+        e->RecomputeOffsets();
+        break;
+    case 0x28:
+    case 0x38: e->lane = data & 7; break;
+    default: break;
+    }
+    if (e->ctrl1Written && e->ctrl2Written) {
+        e->ctrl1Written = e->ctrl2Written = false;
+        e->sampleInterval = e->sampleCtrl1 + e->sampleCtrl2 * 256 + 1;
+    }
+}
+
+void VoSoundWire::extractPayloadBit(Frame &f, DataPortState &e, int row, int column, bool bit, int64_t position)
+{
+    if (e.blockPacking > 1)
+        return;
+    const bool perChannel = e.blockPacking == 1;
+    ++e.slotCount;
+    if (column >= 1 && row <= 47 && e.channelCursor < e.channels.size() && uint32_t(column) >= e.hStart &&
+        uint32_t(column) <= e.hStop) {
+        const int ch = e.channels[e.channelCursor];
+        const int counter = perChannel ? ch : 0;
+        if (e.offsetCount[counter] < e.channelOffset[counter]) {
+            ++e.offsetCount[counter];
+        } else if (e.flowMode >= 1 && e.flowMode <= 3 && e.channelCursor == 0 && e.flowBitCount <= 1) {
+            e.flowBits = e.flowBits << 1 | uint32_t(bit);
+            if (++e.flowBitCount == 2)
+                e.pending.push_back(uint32_t(0xA0 + e.flowMode) << 24 | e.PortIndex() << 15 | (e.flowBits & 3));
+        } else {
+            e.sampleAcc = e.sampleAcc << 1 | uint32_t(bit);
+            ++e.channelBits[ch];
+            const bool complete = perChannel ? e.channelBits[ch] > e.wordLength : e.channelBits[ch] >= e.wordLength;
+            if (complete) {
+                e.values.push_back(e.sampleAcc);
+                const uint32_t base = 0x20000000u | (uint32_t(ch) + e.PortIndex() * 8) << 16;
+                if (e.wordLength > 16) {
+                    e.pending.push_back(base | (e.sampleAcc >> 16 & 0xFFFF));
+                    e.sampleAcc &= 0xFFFF;
+                }
+                e.pending.push_back(base | (e.sampleAcc & 0xFFFF));
+                e.sampleAcc = 0;
+                ++e.channelCursor;
+            }
+        }
+    }
+    const bool groupEnd = perChannel ? e.slotCount > e.sampleInterval : e.slotCount >= e.sampleInterval;
+    if (!groupEnd)
+        return;
+    e.slotCount = 0;
+    e.channelCursor = 0;
+    e.flowBits = e.flowBitCount = 0;
+    for (int i = 0; i < 8; ++i)
+        e.channelBits[i] = e.offsetCount[i] = 0;
+    detail(0x30000000u | e.hStart << 24 | e.hStop << 20 | (e.sampleRate & 0xFFFFF), f.frameStart);
+    detail(0x1F000000u | e.PortIndex() << 15 | (e.wordLength & 0xFF) | (e.flowMode ? 0x100u : 0u), f.frameStart);
+    for (uint32_t code : e.pending) {
+        detail(code, f.frameStart);
+        if (m_displayAudio) {
+            m_audioPositions.Append(position);
+            m_audioCodes.Append(code);
+        }
+    }
+    for (size_t i = 0; i < e.channels.size(); ++i)
+        e.positions.push_back(position);
+    e.pending.clear();
 }
 
 void VoSoundWire::controlBit(Frame &f, int r, bool bit, int64_t position)

@@ -8,6 +8,7 @@
 // Two store pairs: the labels (the base's stores: what the host draws) and the details (every
 // record at the position of row 0 of its frame: what the report reads).
 
+#include "plugins/dec_soundwire/SwDataPorts.h"
 #include "plugins/dec_soundwire/SwRegisterTexts.h"
 
 #include "plugins/framework/export/PluginDecoder.h"
@@ -74,6 +75,8 @@ public:
     int64_t RangeLast() const { return m_rangeLast; }
     // What register descriptions remember; kept from one decode to the next.
     RegisterModel &Registers() { return m_registers; }
+    // The data ports payload extraction used last (samples included).
+    const std::vector<SoundWire::DataPortState> &ActivePorts() const { return m_activePorts; }
 
 private:
     struct Frame; // the frame loop's state
@@ -87,7 +90,10 @@ private:
     void controlWordEnd(Frame &f, int64_t position);
     void frameEnd(Frame &f);
     void applyRegisterWrite(Frame &f);
-    bool applyDeviceWrite(Frame &f);
+    bool applyDeviceWrite(Frame &f, uint32_t device, bool first);
+    void applyPortRegister(uint32_t port, uint32_t offset, uint32_t device, uint32_t data, bool keepOnly);
+    void switchBank(bool first);
+    void extractPayloadBit(Frame &f, SoundWire::DataPortState &e, int row, int column, bool bit, int64_t position);
     void label(uint32_t code, int64_t position);
     void detail(uint32_t code, int64_t position);
     void record(uint32_t code, int64_t labelPosition, int64_t framePosition);
@@ -105,4 +111,12 @@ private:
     int64_t m_dataDelayPs = 0;
     int64_t m_psPerSample = 0;
     RegisterModel m_registers;
+    bool m_payloadData = false, m_displayAudio = false;
+    bool m_payloadStarted = false;
+    int64_t m_bitSlotPs = 0;
+    std::vector<SoundWire::DataPortState> m_activePorts, m_bankPorts[2];
+    uint32_t m_wordLengthTable[192] = {};
+    uint32_t m_drawBank = 0, m_drawDevice = 0, m_drawPort = 0, m_drawFormat = 0;
+    CodeStore m_audioCodes;
+    PositionStore m_audioPositions;
 };
