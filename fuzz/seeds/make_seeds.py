@@ -1441,6 +1441,92 @@ def peci_decoder_seeds():
 
 
 
+def soundwire_capture(frames, half=10, lag=3):
+    """One byte per sample: bit 0 the clock, bit 1 the NRZI data line, which changes `lag`
+    samples after each clock edge (a 1 is a change). One rising edge first; then each frame's
+    bits, bit 0 on a falling edge. A frame is (rows, columns, column-0 bits of rows 0-47, payload
+    bit function)."""
+    changes = []
+    at, clk, data = 20, 1, 0
+    changes.append((at, clk, data))
+    for rows, cols, control, payload in frames:
+        for r in range(rows):
+            for c in range(cols):
+                bit = control[r] if c == 0 and r < 48 else payload(r, c)
+                at += half
+                clk ^= 1
+                changes.append((at, clk, None))
+                if bit:
+                    data ^= 1
+                    changes.append((at + lag, None, data))
+    end = at + 40
+    levels = [0] * (end + 1)
+    state = [0, 0]
+    changes.sort(key=lambda x: x[0])
+    i = 0
+    for t in range(end + 1):
+        while i < len(changes) and changes[i][0] <= t:
+            if changes[i][1] is not None:
+                state[0] = changes[i][1]
+            if changes[i][2] is not None:
+                state[1] = changes[i][2]
+            i += 1
+        levels[t] = state[0] | state[1] << 1
+    return bytes(levels)
+
+
+def soundwire_control(opcode=0, dev=0, addr=0, data=0, static=0xB1, dynamic=0, par=0, nak=0, ack=1):
+    """The column-0 bits of rows 0-47 of a control word."""
+    def field(value, width):
+        return [(value >> (width - 1 - k)) & 1 for k in range(width)]
+    bits = [0] + field(opcode, 3)
+    if opcode in (2, 3):
+        bits += field(dev, 4) + field(addr, 16)
+    else:
+        bits += [0] * 20
+    bits += field(static, 8) + [0]
+    bits += field(data, 8) if opcode in (2, 3) else [0, 1, 0, 0, 0, 0, 0, 1]
+    bits += field(dynamic, 4) + [par, nak, ack]
+    assert len(bits) == 48
+    return bits
+
+
+def soundwire_decoder_seeds():
+    """dec_soundwire: its DefaultSettings block over a sync frame, Ping, Read and Write frames and
+    a frame-control write that switches to 64 x 4 frames; the packet table and hidden Pings with
+    payload data; frame shapes out of bounds; a manual PDM port layout in waveform mode."""
+    quiet = lambda r, c: 0
+    busy = lambda r, c: (r * 7 + c * 3) % 5 == 0
+    sync = soundwire_control(static=0xB1, ack=0)
+    frames = [(48, 2, sync, quiet), (48, 2, soundwire_control(), busy),
+              (48, 2, soundwire_control(opcode=2, dev=4, addr=0x0044, data=0x5A), busy),
+              (48, 2, soundwire_control(opcode=3, dev=15, addr=0x0070, data=3 << 3 | 1), busy),
+              (64, 4, soundwire_control(), busy), (64, 4, soundwire_control(static=0xB0), busy),
+              (64, 4, soundwire_control(static=0), quiet)]
+    traffic = soundwire_capture(frames)
+    defaults = [0x01002820, 48000, 0x5CA012C0, 0x0C000000, 0x10C04300, 0, 0, 0]
+    two = dict(inputs=2, rate=3, decoder_flags=0x0001)
+    packet = list(defaults)
+    packet[0] |= 0x40 | 0x80 | 0x04
+    wild = list(defaults)
+    wild[4] = 0xFFFFFFF0
+    zero_shape = list(defaults)
+    zero_shape[4] = 0
+    pdm = list(defaults)
+    pdm[0] |= 0x80
+    pdm[3] = 0x0C000000 | 1 << 20 | 1 << 18 | 1 << 16 | 3 << 8
+    pdm[5] = 96 << 12 | 1 << 8 | 1 << 4
+    pdm[6] = 1 << 24 | 0x03 << 16 | 0
+    return {
+        'defaults': decoder_seed(traffic, settings=defaults, **two),
+        'packet-table': decoder_seed(traffic, settings=packet, **two),
+        'shapes-out-of-bounds': decoder_seed(traffic, settings=wild, **two),
+        'shape-zero': decoder_seed(traffic, settings=zero_shape, **two),
+        'pdm-port-layout': decoder_seed(traffic, settings=pdm, **two),
+        'cursor-range': decoder_seed(traffic, settings=[defaults[0] | 3 << 16 | 2 << 20] + defaults[1:], **two),
+    }
+
+
 def smi_capture(transfers, period=8):
     """One byte per sample: bit 0 Clk, bit 1 Data (idle high). Each transfer opens with the
     attention pulse (Data low, high, low while Clk stands still), then the select bit, the
@@ -3054,6 +3140,7 @@ DECODER_SEEDS = {
     'dec_mctp_i3c': mctp_i3c_decoder_seeds,
     'dec_svid': svid_decoder_seeds,
     'dec_peci': peci_decoder_seeds,
+    'dec_soundwire': soundwire_decoder_seeds,
     'dec_sflash': sflash_decoder_seeds,
     'dec_rffe': rffe_decoder_seeds,
     'dec_spmi': spmi_decoder_seeds,

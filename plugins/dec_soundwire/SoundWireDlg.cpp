@@ -1,0 +1,390 @@
+#include "plugins/dec_soundwire/SoundWireDlg.h"
+
+#include "plugins/dec_soundwire/SoundWireSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace SoundWire;
+
+namespace {
+
+QSpinBox *spin(int low, int high)
+{
+    auto *s = new QSpinBox;
+    s->setRange(low, high);
+    return s;
+}
+
+// A value outside its bit field is clamped to the field, so it cannot spill into the fields
+// next to it.
+uint32_t field(int value, int bits)
+{
+    const int64_t top = (int64_t(1) << bits) - 1;
+    return uint32_t(std::clamp<int64_t>(value, 0, top));
+}
+
+uint32_t item(const QComboBox *box) { return box->currentIndex() < 0 ? 0u : uint32_t(box->currentIndex()); }
+
+Shape openedShape(uint32_t shape, int bank)
+{
+    // As the decoder bounds it.
+    return Bounded(StoredShape(shape, bank));
+}
+
+} // namespace
+
+SoundWireDlg::SoundWireDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("SoundWire Settings"));
+    if ((cfg->dwSettings[kControl] & kValid) == 0)
+        WriteDefaults(cfg);
+
+    auto *left = new QVBoxLayout;
+    auto *channelBox = new QGroupBox(tr("Channel"));
+    auto *channelRows = new QVBoxLayout(channelBox);
+    m_channels = new ChannelRows(cfg, {tr("Clock"), tr("Data")});
+    channelRows->addWidget(m_channels);
+    left->addWidget(channelBox);
+    m_range = new DecodeRangeBox({tr("Range"), tr("Start"), tr("End")});
+    left->addWidget(m_range);
+
+    auto *startup = new QGroupBox(tr("Startup Setting"));
+    auto *s = new QGridLayout(startup);
+    m_packetTable = new QCheckBox(tr("Show Packet Table"));
+    s->addWidget(m_packetTable, 0, 0, 1, 3);
+    s->addWidget(new QLabel(tr("Delay:")), 1, 0);
+    m_delay = spin(0, 4000);
+    s->addWidget(m_delay, 1, 1);
+    s->addWidget(new QLabel(tr("ns")), 1, 2);
+    m_ignoreFrameCtrl = new QCheckBox(tr("Ignore SCP Frame Ctrl CMD"));
+    s->addWidget(m_ignoreFrameCtrl, 2, 0, 1, 3);
+    s->addWidget(new QLabel(tr("Bank: ")), 3, 0);
+    m_bank0 = new QRadioButton(tr("Bank 0"));
+    m_bank1 = new QRadioButton(tr("Bank 1"));
+    auto *banks = new QButtonGroup(this);
+    banks->addButton(m_bank0);
+    banks->addButton(m_bank1);
+    s->addWidget(m_bank0, 3, 1);
+    s->addWidget(m_bank1, 3, 2);
+    auto *shapeBox = new QGroupBox(tr("Frame Shape"));
+    auto *shapes = new QHBoxLayout(shapeBox);
+    for (int bank = 0; bank < 2; ++bank) {
+        auto *b = new QGroupBox(bank == 0 ? tr("Bank 0") : tr("Bank 1"));
+        auto *g = new QGridLayout(b);
+        g->addWidget(new QLabel(tr("Column")), 0, 0);
+        m_columns[size_t(bank)] = spin(2, 16);
+        m_columns[size_t(bank)]->setSingleStep(2);
+        g->addWidget(m_columns[size_t(bank)], 0, 1);
+        g->addWidget(new QLabel(tr("Row")), 1, 0);
+        m_rows[size_t(bank)] = spin(48, 256);
+        g->addWidget(m_rows[size_t(bank)], 1, 1);
+        shapes->addWidget(b);
+    }
+    s->addWidget(shapeBox, 4, 0, 1, 3);
+    left->addWidget(startup);
+    auto *reportBox = new QGroupBox(tr("Report Settings"));
+    auto *r = new QVBoxLayout(reportBox);
+    m_hidePing = new QCheckBox(tr("Hide all Ping OpCode"));
+    r->addWidget(m_hidePing);
+    left->addWidget(reportBox);
+    left->addStretch(1);
+
+    auto *payloadBox = new QGroupBox;
+    auto *p = new QGridLayout(payloadBox);
+    m_payload = new QCheckBox(tr("Enable Payload Data"));
+    p->addWidget(m_payload, 0, 0, 1, 4);
+    int row = 1;
+    auto combo = [&](const QString &label, const QStringList &items, int column) {
+        auto *l = new QLabel(label);
+        auto *c = new QComboBox;
+        c->addItems(items);
+        p->addWidget(l, row, column);
+        p->addWidget(c, row, column + 1);
+        m_payloadControls.push_back(l);
+        m_payloadControls.push_back(c);
+        return c;
+    };
+    auto number = [&](const QString &label, QSpinBox *box, int column, const QString &unit = QString()) {
+        auto *l = new QLabel(label);
+        p->addWidget(l, row, column);
+        p->addWidget(box, row, column + 1);
+        m_payloadControls.push_back(l);
+        m_payloadControls.push_back(box);
+        if (!unit.isEmpty()) {
+            auto *u = new QLabel(unit);
+            p->addWidget(u, row, column + 2);
+            m_payloadControls.push_back(u);
+        }
+        return box;
+    };
+    QStringList devices, ports, columns16;
+    for (int i = 0; i < 12; ++i)
+        devices << QString("Device%1").arg(i);
+    for (int i = 0; i < 16; ++i) {
+        ports << QString("DP%1").arg(i);
+        columns16 << QString::number(i);
+    }
+    m_type = combo(tr("Type:"), {"PCM", "PDM"}, 0);
+    m_drawBank = combo(tr("Bank:"), {"Bank0", "Bank1"}, 2);
+    ++row;
+    m_device = combo(tr("Device:"), devices, 0);
+    m_port = combo(tr("DPn:"), ports, 2);
+    ++row;
+    m_hStart = combo(tr("HStart:"), columns16, 0);
+    m_hStop = combo(tr("HStop:"), columns16, 2);
+    ++row;
+    m_blockPacking = combo(tr("Block Packing Mode:"), {tr("Block-per-Port"), tr("Block-per-Channel")}, 0);
+    m_flowMode = combo(tr("Port Flow Mode:"),
+                       {tr("Normal (isochronous)"), tr("Tx-Controlled"), tr("Rx-Controlled"), tr("Full-Asynchronous")}, 2);
+    ++row;
+    m_sampleInterval = number(tr("Sample Interval:"), spin(2, 65535), 0);
+    m_offset1 = number(tr("Offset 1:"), spin(0, 65535), 2);
+    ++row;
+    m_offset2 = number(tr("Offset 2:"), spin(0, 255), 0);
+    m_wordLength = number(tr("Word Length:"), spin(0, 63), 2);
+    ++row;
+    auto *chRow = new QHBoxLayout;
+    for (int k = 0; k < 8; ++k) {
+        m_ch[size_t(k)] = new QCheckBox(QString("CH%1").arg(k + 1));
+        chRow->addWidget(m_ch[size_t(k)]);
+        m_payloadControls.push_back(m_ch[size_t(k)]);
+    }
+    p->addLayout(chRow, row++, 0, 1, 5);
+    m_audioRate = number(tr("Audio Sample Rate:"), spin(4000, 192000), 0, tr("Hz"));
+    ++row;
+    {
+        auto *l = new QLabel(tr("PDM Sample Rate:"));
+        m_pdmRate = spin(512, 4800);
+        auto *u = new QLabel(tr("kHz"));
+        p->addWidget(l, row, 0);
+        p->addWidget(m_pdmRate, row, 1);
+        p->addWidget(u, row, 2);
+        m_pdmControls = {l, m_pdmRate, u};
+        ++row;
+    }
+    auto radios = [&](QCheckBox *check, std::vector<QRadioButton *> buttons) {
+        auto *line = new QHBoxLayout;
+        line->addWidget(check);
+        auto *group = new QButtonGroup(this);
+        for (QRadioButton *b : buttons) {
+            group->addButton(b);
+            line->addWidget(b);
+        }
+        line->addStretch(1);
+        p->addLayout(line, row++, 0, 1, 5);
+        m_payloadControls.push_back(check);
+    };
+    m_saveWav = new QCheckBox(tr("Save as .wav"));
+    m_wavFull = new QRadioButton(tr("Full Scale"));
+    m_wavOriginal = new QRadioButton(tr("Original"));
+    radios(m_saveWav, {m_wavFull, m_wavOriginal});
+    m_saveText = new QCheckBox(tr("Save as Txt file"));
+    p->addWidget(m_saveText, row++, 0, 1, 5);
+    m_payloadControls.push_back(m_saveText);
+    m_display = new QCheckBox(tr("Display Audio"));
+    m_displayFull = new QRadioButton(tr("Full Scale"));
+    m_displayOriginal = new QRadioButton(tr("Original"));
+    radios(m_display, {m_displayFull, m_displayOriginal});
+    m_playback = new QCheckBox(tr("Playback"));
+    m_playAll = new QRadioButton(tr("All"));
+    m_play5 = new QRadioButton(tr("5 sec"));
+    m_play3 = new QRadioButton(tr("3 sec"));
+    radios(m_playback, {m_playAll, m_play5, m_play3});
+    p->setRowStretch(row, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(payloadBox, 1);
+    layout->addLayout(columns);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+
+    for (QCheckBox *c : {m_payload, m_display, m_playback, m_saveWav})
+        connect(c, &QCheckBox::toggled, this, [this] { updateEnables(); });
+    connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { updateEnables(); });
+    connect(m_port, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { updateEnables(); });
+    load(cfg);
+    updateEnables();
+}
+
+void SoundWireDlg::load(const _PLUGINCFG *cfg)
+{
+    const uint32_t control = cfg->dwSettings[kControl], shape = cfg->dwSettings[kFrameShape];
+    const uint32_t view = cfg->dwSettings[kAudioView], pdm = cfg->dwSettings[kPdmRate];
+    const uint32_t timing = cfg->dwSettings[kPortTiming], layout = cfg->dwSettings[kPortLayout];
+    for (int bank = 0; bank < 2; ++bank) {
+        const Shape b = openedShape(shape, bank);
+        m_columns[size_t(bank)]->setValue(b.columns);
+        m_rows[size_t(bank)]->setValue(b.rows);
+    }
+    m_channels->Load(cfg);
+    m_delay->setValue(DataDelayNs(control));
+    m_range->SetIndexes((control >> 16) & 0xF, (control >> 20) & 0xF);
+    m_hidePing->setChecked(control & kHidePing);
+    (control & kStartBank ? m_bank1 : m_bank0)->setChecked(true);
+    m_packetTable->setChecked(control & kPacketTable);
+    m_payload->setChecked(control & kPayloadData);
+    m_ignoreFrameCtrl->setChecked(control & kIgnoreFrameCtrl);
+
+    const uint32_t version = (control >> 24) & 0xF;
+    const bool used = cfg->wDecoderFlags & 1;
+    if (version == 1 || version == 2 || !used) {
+        const int pdmRate = int(pdm & 0xFFFF), audioRate = int(cfg->dwSettings[kAudioRate] & 0xFFFFFF);
+        m_pdmRate->setValue(pdmRate >= 512 && pdmRate <= 4800 ? pdmRate : 4800);
+        m_audioRate->setValue(audioRate >= 4000 && audioRate <= 192000 ? audioRate : 4000);
+    } else {
+        // A block an older decoder stored: its rates are not read (the audio rate's spin shows
+        // its lowest value).
+        m_pdmRate->setValue(4800);
+        m_audioRate->setValue(4000);
+    }
+    m_type->setCurrentIndex(std::min<int>(int((view >> 20) & 0xF), 1));
+    m_port->setCurrentIndex(int((pdm >> 16) & 0xF));
+    m_device->setCurrentIndex(std::min<int>(int((view >> 8) & 0xF), 11));
+    m_drawBank->setCurrentIndex(int((view >> 19) & 1));
+    m_display->setChecked(view & (1u << 18));
+    m_playback->setChecked(view & (1u << 17));
+    (view & (1u << 16) ? m_displayFull : m_displayOriginal)->setChecked(true);
+    switch ((view >> 12) & 0xF) {
+    case 0: m_playAll->setChecked(true); break;
+    case 1: m_play3->setChecked(true); break;
+    case 2: m_play5->setChecked(true); break;
+    default: break;
+    }
+    m_saveWav->setChecked(shape & (1u << 3));
+    (shape & (1u << 2) ? m_wavFull : m_wavOriginal)->setChecked(true);
+    m_saveText->setChecked(shape & (1u << 1));
+    if (used && version != 2) {
+        // A layout without the manual port: nothing is read for it (a combo without a choice
+        // stores 0, a number its lowest value).
+        for (QComboBox *c : {m_hStart, m_hStop, m_blockPacking, m_flowMode})
+            c->setCurrentIndex(-1);
+        for (QSpinBox *b : {m_sampleInterval, m_wordLength, m_offset1, m_offset2})
+            b->setValue(b->minimum());
+        for (QCheckBox *c : m_ch)
+            c->setChecked(false);
+    } else if (!used) {
+        // First use: the port's own defaults.
+        m_sampleInterval->setValue(96);
+        m_hStart->setCurrentIndex(1);
+        m_hStop->setCurrentIndex(1);
+        m_blockPacking->setCurrentIndex(0);
+        m_flowMode->setCurrentIndex(0);
+        m_wordLength->setValue(0);
+        for (QCheckBox *c : m_ch)
+            c->setChecked(false);
+        m_offset1->setValue(0);
+        m_offset2->setValue(0);
+    } else {
+        m_sampleInterval->setValue(int((timing >> 12) & 0xFFFF));
+        m_hStart->setCurrentIndex(int((timing >> 8) & 0xF));
+        m_hStop->setCurrentIndex(int((timing >> 4) & 0xF));
+        m_blockPacking->setCurrentIndex(std::min<int>(int((timing >> 2) & 3), 1));
+        m_flowMode->setCurrentIndex(int(timing & 3));
+        m_wordLength->setValue(int((layout >> 24) & 0x3F));
+        for (int k = 0; k < 8; ++k)
+            m_ch[size_t(k)]->setChecked(layout & (1u << (16 + k)));
+        m_offset2->setValue(int((layout >> 8) & 0xFF));
+        m_offset1->setValue(int(layout & 0xFF));
+    }
+}
+
+void SoundWireDlg::updateEnables()
+{
+    const bool on = m_payload->isChecked();
+    for (QWidget *w : m_payloadControls)
+        w->setEnabled(on);
+    const bool pdm = on && m_type->currentIndex() == 1;
+    for (QWidget *w : m_pdmControls)
+        w->setEnabled(pdm);
+    for (QRadioButton *b : {m_displayFull, m_displayOriginal})
+        b->setEnabled(on && m_display->isChecked());
+    for (QRadioButton *b : {m_playAll, m_play5, m_play3})
+        b->setEnabled(on && m_playback->isChecked());
+    for (QRadioButton *b : {m_wavFull, m_wavOriginal})
+        b->setEnabled(on && m_saveWav->isChecked());
+}
+
+void SoundWireDlg::OnDefault()
+{
+    // The controls change; of the block only the valid mark, at once.
+    m_channels->SetValue(0, 0);
+    m_channels->SetValue(1, 1);
+    for (int bank = 0; bank < 2; ++bank) {
+        m_rows[size_t(bank)]->setValue(48);
+        m_columns[size_t(bank)]->setValue(2);
+    }
+    m_payload->setChecked(false);
+    m_packetTable->setChecked(false);
+    m_range->SetIndexes(0, 0);
+    m_delay->setValue(40);
+    Cfg()->dwSettings[kControl] |= kValid;
+    m_type->setCurrentIndex(0);
+    m_port->setCurrentIndex(0);
+    m_pdmRate->setValue(4800);
+    m_audioRate->setValue(192000);
+    m_display->setChecked(false);
+    m_playback->setChecked(false);
+    m_displayOriginal->setChecked(true);
+    m_play3->setChecked(true);
+    m_ignoreFrameCtrl->setChecked(false);
+    m_hStart->setCurrentIndex(1);
+    m_hStop->setCurrentIndex(1);
+    m_blockPacking->setCurrentIndex(0);
+    m_flowMode->setCurrentIndex(0);
+    m_sampleInterval->setValue(96);
+    m_offset1->setValue(0);
+    m_offset2->setValue(0);
+    m_wordLength->setValue(0);
+    for (QCheckBox *c : m_ch)
+        c->setChecked(false);
+    updateEnables();
+}
+
+bool SoundWireDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->dwInputCount = 2;
+    m_channels->Store(cfg);
+    auto on = [](const QAbstractButton *b) { return b->isChecked() ? 1u : 0u; };
+    cfg->dwSettings[kControl] = (m_range->FromIndex() & 0xF) << 16 | (m_range->ToIndex() & 0xF) << 20 |
+                                field(m_delay->value(), 8) << 8 | (m_bank0->isChecked() ? 0u : 1u) << 4 | kValid |
+                                on(m_packetTable) << 6 | on(m_payload) << 7 | 1u << 25 | on(m_ignoreFrameCtrl) << 3 |
+                                on(m_hidePing) << 2;
+    cfg->dwSettings[kAudioRate] = field(m_audioRate->value(), 24);
+    cfg->dwSettings[kPdmRate] = (item(m_port) & 0xF) << 16 | field(m_pdmRate->value(), 16);
+    // No play-length radio checked plays everything.
+    const uint32_t length = m_play5->isChecked() ? 2u : m_play3->isChecked() ? 1u : 0u;
+    cfg->dwSettings[kAudioView] = (item(m_type) & 0xF) << 20 | (item(m_drawBank) & 1) << 19 | on(m_display) << 18 |
+                                  on(m_playback) << 17 | length << 12 | on(m_displayFull) << 16 |
+                                  (item(m_device) & 0xF) << 8;
+    cfg->dwSettings[kFrameShape] = field(m_columns[0]->value(), 5) << 27 | field(m_rows[0]->value(), 9) << 18 |
+                                   field(m_columns[1]->value(), 5) << 13 | field(m_rows[1]->value(), 9) << 4 |
+                                   on(m_saveWav) << 3 | on(m_wavFull) << 2 | on(m_saveText) << 1;
+    cfg->dwSettings[kPortTiming] = field(m_sampleInterval->value(), 16) << 12 | (item(m_hStart) & 0xF) << 8 |
+                                   (item(m_hStop) & 0xF) << 4 | (item(m_blockPacking) & 3) << 2 | (item(m_flowMode) & 3);
+    uint32_t layout = field(m_wordLength->value(), 6) << 24 | field(m_offset2->value(), 8) << 8 |
+                      field(m_offset1->value(), 8);
+    for (int k = 0; k < 8; ++k)
+        layout |= on(m_ch[size_t(k)]) << (16 + k);
+    cfg->dwSettings[kPortLayout] = layout;
+    if (m_display->isChecked())
+        cfg->dwFlags |= kCfgDrawsItself;
+    else
+        cfg->dwFlags &= ~uint32_t(kCfgDrawsItself);
+    cfg->wDecoderFlags |= 1;
+    return true;
+}
