@@ -1,4 +1,5 @@
-// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI) as the analyser runs them: each
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI, the A/D converter) as the analyser
+// runs them: each
 // plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
 // generated capture through LaDecodeHandler gives the records the test host gets from the same
 // plug-in on the same samples.
@@ -6,6 +7,7 @@
 #include "core/decode/tests/RawCapture.h"
 
 #include "plugins/dec_7segment/tests/SegmentLines.h"
+#include "plugins/dec_adc/tests/AdcBus.h"
 #include "plugins/dec_ps2/tests/Ps2Port.h"
 #include "plugins/dec_rt_swi/tests/RtSwiBus.h"
 #include "plugins/dec_sgpio/tests/SgpioBus.h"
@@ -20,6 +22,10 @@ struct LineCase {
     const char *plugin;
     uint64_t rate;
     std::function<Capture()> build;
+    // The plug-in's hooks build in place of the shipped one (the same objects): for a plug-in that
+    // pauses after a decode, whose pause then runs on its recording clock. The handler loads the
+    // same file, so it drives the library the test set up.
+    const char *hooks = nullptr;
 };
 
 class PeripheralLinesDecodeTest : public DecodeHostTest
@@ -64,39 +70,6 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              t.Mark(50000).Space(100000);
              return t.ToCapture(0, 20000);
          }},
-    };
-    for (const LineCase &c : cases) {
-        SCOPED_TRACE(c.plugin);
-        const Capture capture = c.build();
-        DecodeHost reference;
-        ASSERT_TRUE(reference.Load(ShippedPluginPath(c.plugin))) << reference.Error().toStdString();
-        ASSERT_TRUE(reference.DefaultSettings());
-        reference.SetCapture(&capture, c.rate);
-        const int n = reference.Analysis();
-        ASSERT_GT(n, 0);
-
-        const auto lists = CaptureFromRaw(capture.ToRaw(2), 2, c.rate, false);
-        LaDecodeHandler h;
-        Wire(h);
-        h.SetDecodeData(lists.get(), nullptr, false, c.rate, 0, 0);
-        h.SetDecodeName(ShippedPluginPath(c.plugin));
-        h.DefaultSetting();
-        ASSERT_TRUE(h.StartDecode());
-        ASSERT_TRUE(WaitIdle(h));
-        ASSERT_TRUE(h.IsReady());
-        ASSERT_EQ(h.RecordCount(), n);
-        ASSERT_NE(h.RecordCodes(), nullptr);
-        const std::vector<uint32_t> got(h.RecordCodes(), h.RecordCodes() + h.RecordCount());
-        const std::vector<uint32_t> want(reference.Codes().begin(), reference.Codes().begin() + n);
-        EXPECT_EQ(got, want);
-    }
-}
-// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, the A/D converter) as the analyser runs them: each
-#include "plugins/dec_adc/tests/AdcBus.h"
-    // The plug-in's hooks build in place of the shipped one (the same objects): for a plug-in that
-    // pauses after a decode, whose pause then runs on its recording clock. The handler loads the
-    // same file, so it drives the library the test set up.
-    const char *hooks = nullptr;
         {"dec_adc", 1000000,
          [] {
              // Its defaults: the clock on 0 (falling edge), the chip select on 1 (active low), data on 2-9.
@@ -108,16 +81,41 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              return w.ToCapture();
          },
          "dec_adc_hooks.so"},
+    };
+    for (const LineCase &c : cases) {
+        SCOPED_TRACE(c.plugin);
+        const Capture capture = c.build();
         const QString path = c.hooks ? QStringLiteral(JX_DECODE_HOOKS_DIR "/") + c.hooks : ShippedPluginPath(c.plugin);
+        DecodeHost reference;
         ASSERT_TRUE(reference.Load(path)) << reference.Error().toStdString();
+        ASSERT_TRUE(reference.DefaultSettings());
         if (c.hooks) {
             auto record = reinterpret_cast<int32_t (*)(int32_t)>(reference.Symbol("JxTestPauseRecord"));
             ASSERT_NE(record, nullptr);
             record(1);
         }
+        reference.SetCapture(&capture, c.rate);
+        const int n = reference.Analysis();
+        ASSERT_GT(n, 0);
+
+        const auto lists = CaptureFromRaw(capture.ToRaw(2), 2, c.rate, false);
+        LaDecodeHandler h;
+        Wire(h);
+        h.SetDecodeData(lists.get(), nullptr, false, c.rate, 0, 0);
         h.SetDecodeName(path);
+        h.DefaultSetting();
+        ASSERT_TRUE(h.StartDecode());
+        ASSERT_TRUE(WaitIdle(h));
+        ASSERT_TRUE(h.IsReady());
+        ASSERT_EQ(h.RecordCount(), n);
+        ASSERT_NE(h.RecordCodes(), nullptr);
+        const std::vector<uint32_t> got(h.RecordCodes(), h.RecordCodes() + h.RecordCount());
+        const std::vector<uint32_t> want(reference.Codes().begin(), reference.Codes().begin() + n);
+        EXPECT_EQ(got, want);
         if (c.hooks) {
             auto paused = reinterpret_cast<int64_t (*)()>(reference.Symbol("JxTestPausedMs"));
             ASSERT_NE(paused, nullptr);
             EXPECT_EQ(paused(), 200); // both decodes paused, on the recording clock
         }
+    }
+}

@@ -21,6 +21,9 @@ struct PluginRow {
     void (*setup)(_PLUGINCFG *) = nullptr; // settings beyond the defaults
     const char *caseName = nullptr;        // the case's name when a plug-in has two rows
     bool reversedIsEmpty = false; // a To cursor before the From cursor decodes nothing (the template plug-ins)
+    // The plug-in's hooks build in place of the shipped one, for a plug-in that pauses after a
+    // decode: its pause then runs on a recording clock, and no row waits for real.
+    const char *hooks = nullptr;
 };
 
 // IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
@@ -105,7 +108,14 @@ protected:
     void SetUp() override
     {
         m_capture = busyCapture();
-        ASSERT_TRUE(host.Load(DecodeHost::PluginPath(GetParam().plugin))) << host.Error().toStdString();
+        const QString path = GetParam().hooks ? QStringLiteral(JX_DECODE_HOOKS_DIR "/") + GetParam().hooks
+                                              : DecodeHost::PluginPath(GetParam().plugin);
+        ASSERT_TRUE(host.Load(path)) << host.Error().toStdString();
+        if (GetParam().hooks) {
+            auto record = reinterpret_cast<int32_t (*)(int32_t)>(host.Symbol("JxTestPauseRecord"));
+            ASSERT_NE(record, nullptr);
+            record(1);
+        }
         host.SetCapture(&m_capture, 1000000);
         ASSERT_TRUE(host.DefaultSettings());
         if (GetParam().setup)
@@ -257,14 +267,14 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_7segment", 1, 0, 4}, PluginRow{"dec_wiegand", 0, 0, 4},
                                            PluginRow{"dec_sgpio", 0, 0, 4}, PluginRow{"dec_ps2", 0, 8, 12},
                                            PluginRow{"dec_sdio", 0, 0, 4},
-                      PluginRow{"dec_rt_swi", 0, 8, 12},
-                      PluginRow{"dec_digitalled", 0, 8, 12, iseledRate},
-                      PluginRow{"dec_psi5", 0, 0, 4, nullptr, nullptr, true},
-                      PluginRow{"dec_sent", 0, 0, 4, nullptr, nullptr, true},
-                      PluginRow{"dec_cxpi", 0, 0, 4, nullptr, nullptr, true},
-                      PluginRow{"dec_sbchannel", 0, 0, 4},
-                      PluginRow{"dec_adc", 2, 0, 4, nullptr, nullptr, "dec_adc_hooks.so"},
-                      PluginRow{"dec_soundwire", 0, 16, 20}),
+                                           PluginRow{"dec_rt_swi", 0, 8, 12},
+                                           PluginRow{"dec_digitalled", 0, 8, 12, iseledRate},
+                                           PluginRow{"dec_psi5", 0, 0, 4, nullptr, nullptr, true},
+                                           PluginRow{"dec_sent", 0, 0, 4, nullptr, nullptr, true},
+                                           PluginRow{"dec_cxpi", 0, 0, 4, nullptr, nullptr, true},
+                                           PluginRow{"dec_sbchannel", 0, 0, 4},
+                                           PluginRow{"dec_adc", 2, 0, 4, nullptr, nullptr, false, "dec_adc_hooks.so"},
+                                           PluginRow{"dec_soundwire", 0, 16, 20}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });
