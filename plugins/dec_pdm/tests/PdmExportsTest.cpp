@@ -3,6 +3,7 @@
 // and its report, in the sample and bit-stream views, as testing/report's Python reader reads it.
 #include "plugins/dec_pdm/tests/PdmHostFixture.h"
 
+#include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 
 #include <gtest/gtest.h>
@@ -143,4 +144,47 @@ TEST_F(PdmHostFixture, ReportPositionsPastTwoToThe31)
     const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_EQ(t.rows.size(), 2u);
     EXPECT_EQ(t.rows[1].clock, base + 4 * 30);
+}
+
+TEST_F(PdmHostFixture, OutsideHostStreamsGetEveryRecordAnalysisPublishes)
+{
+    Configure(0x100031, uint32_t(768) | 48u << 16);
+    Signal s;
+    s.stereo = true;
+    s.left = SigmaDelta(16 * 6, 0.5, 1.0 / 50);
+    s.right = SigmaDelta(16 * 6, 0.4, 1.0 / 40);
+    const Generated g = Generate(s);
+    const std::vector<Record> records = All(g.capture, 6144000);
+    ASSERT_EQ(records.size(), 2u + 2 * 16 * 6);
+    static const Capture *served = nullptr;
+    served = &g.capture;
+    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
+    host.Cfg().pfnDataCheck = nullptr;
+    StreamHost streams;
+    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+    EXPECT_EQ(streams.Calls(), (std::vector<std::string>{"declare 0 8", "declare 1 4", "clear 0", "clear 1"}));
+    EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
+    ASSERT_EQ(streams.Codes().size(), records.size());
+    for (size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(streams.Codes()[i], records[i].first) << i;
+        EXPECT_EQ(streams.Positions()[i], records[i].second) << i;
+    }
+}
+
+TEST_F(PdmHostFixture, AStopKeepsTheCompleteGroupsWithoutAnEndMarker)
+{
+    Configure(0x31, uint32_t(768) | 48u << 16);
+    Signal s;
+    s.left = held(1, 16 * 4000);
+    host.StopAfterSamples(1);
+    Run(Generate(s).capture, 6144000);
+    const int n = host.RawCount();
+    ASSERT_GE(n, 0);
+    EXPECT_LT(n, 16 * 4000 + 1);
+    EXPECT_EQ(n % 16, 0) << "start marker and whole groups of 16 bits";
+    const _PLUGINCFG &cfg = host.Cfg();
+    EXPECT_EQ(cfg.pCodes[0], 0xF0000000u);
+    if (n > 0) {
+        EXPECT_NE(cfg.pCodes[n], 0xF0000000u) << "no end marker after a stop";
+    }
 }
