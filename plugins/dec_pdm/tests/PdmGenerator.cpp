@@ -13,7 +13,8 @@ Generated Generate(const Signal &s)
         changes.push_back({0, s.clockChannel, true});
     size_t li = 0, ri = 0;
     int64_t t = 2 * s.halfPeriod;
-    const size_t total = s.left.size() + s.right.size();
+    // Mono takes the left stream alone, whatever the right one holds.
+    const size_t total = s.left.size() + (s.stereo ? s.right.size() : 0);
     bool data = false;
     // The edges latch in turn; in mono only one kind of edge latches and the other carries none.
     while (li + ri < total) {
