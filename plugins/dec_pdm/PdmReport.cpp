@@ -4,6 +4,7 @@
 #include "plugins/dec_pdm/VoPDM.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DecodeRangeChoice.h"
 #include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
@@ -35,6 +36,13 @@ void VoPDM::BuildReport(_PLUGINCFG *cfg)
         w.SetColumnText(2, info);
         w.FlushLine();
         const bool bitStream = Pdm::Mode(cfg) & Pdm::kBitStream;
+        // The progress runs over the block's range: the decode's own, or for the fresh decoder of
+        // an outside host's report (which decoded nothing) the same range worked out again.
+        DecodeRangeRule rule;
+        rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
+        const SampleRange range = ResolveDecodeRange(cfg, Pdm::Mode(cfg), 12, 16, rule);
+        m_first = range.start;
+        m_last = range.end;
         for (int64_t j = 0; j < records; ++j) {
             const int64_t position = Positions().Get(j);
             if (!UpdateProgress(cfg, m_first, m_last, position, 1) || PluginStopRequested(cfg))

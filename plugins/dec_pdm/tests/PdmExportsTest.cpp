@@ -18,6 +18,13 @@ const int32_t *widthsOf(DecodeHost &host) { return reinterpret_cast<const int32_
 
 std::vector<int> held(int bit, int n) { return std::vector<int>(size_t(n), bit); }
 
+QByteArray g_lines;
+bool collect(const char *line, uint32_t length)
+{
+    g_lines.append(line, int(length));
+    return true;
+}
+
 } // namespace
 
 TEST_F(PdmHostFixture, IdentityQuickSetAndColumnWidths)
@@ -186,5 +193,37 @@ TEST_F(PdmHostFixture, AStopKeepsTheCompleteGroupsWithoutAnEndMarker)
     EXPECT_EQ(cfg.pCodes[0], 0xF0000000u);
     if (n > 0) {
         EXPECT_NE(cfg.pCodes[n], 0xF0000000u) << "no end marker after a stop";
+    }
+}
+
+TEST_F(PdmHostFixture, ReportProcWritesTheSampleRowsOfAnalysis)
+{
+    Configure(0x31, uint32_t(768) | 48u << 16);
+    Signal s;
+    s.left = SigmaDelta(16 * 20, 0.5, 1.0 / 100);
+    const Generated g = Generate(s);
+    Run(g.capture, 6144000);
+    const ReportTable viaAnalysis = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_EQ(viaAnalysis.rows.size(), 21u);
+
+    static const Capture *served = nullptr;
+    served = &g.capture;
+    host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
+    host.Cfg().pfnDataCheck = nullptr;
+    StreamHost streams;
+    ASSERT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+    ASSERT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
+    g_lines.clear();
+    host.Cfg().pfnReportLine = &collect;
+    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
+    host.Cfg().pfnReportLine = nullptr;
+    const ReportTable viaStreams = ReadReport(g_lines, ReportCells::Trimmed);
+    EXPECT_EQ(viaStreams.columns, viaAnalysis.columns);
+    ASSERT_EQ(viaStreams.rows.size(), viaAnalysis.rows.size());
+    // The fresh decoder of ReportProc measured no rate: only the first row's text differs.
+    EXPECT_TRUE(viaStreams.rows[0].cells[2].startsWith("Baseband Sampling Rate:0 KHz"));
+    for (size_t i = 1; i < viaStreams.rows.size(); ++i) {
+        EXPECT_EQ(viaStreams.rows[i].cells, viaAnalysis.rows[i].cells) << i;
+        EXPECT_EQ(viaStreams.rows[i].clock, viaAnalysis.rows[i].clock) << i;
     }
 }
