@@ -11,6 +11,7 @@ target enciphers itself.
 """
 
 import json
+import math
 import os
 import struct
 import subprocess
@@ -2243,6 +2244,60 @@ def i2s_decoder_seeds():
     }
 
 
+def pdm_capture(left, right=None, half=2, clock_high=False):
+    """One byte per sample: bit 0 the PDM clock, bit 1 the data; the left bits on rising edges
+    and, in stereo, the right bits on falling ones, each set half a clock half before its edge."""
+    samples = []
+    clock = int(clock_high)
+    edges = []
+    for i, b in enumerate(left):
+        edges.append(b)
+        if right is not None and i < len(right):
+            edges.append(right[i])
+        elif right is None:
+            edges.append(None)
+    data = 0
+    for b in edges:
+        if b is not None:
+            data = b
+        samples.extend([clock | data << 1] * half)
+        clock ^= 1
+    samples.extend([clock | data << 1] * half)
+    return bytes(samples)
+
+
+def pdm_sigma_delta(n, amplitude=0.5, period=200.0):
+    bits, integrator, y = [], 0.0, 0
+    for i in range(n):
+        integrator += amplitude * math.sin(2 * math.pi * i / period) - (1.0 if y else -1.0)
+        y = 1 if integrator >= 0 else 0
+        bits.append(y)
+    return bits
+
+
+def pdm_decoder_seeds():
+    """dec_pdm: its DefaultSettings words over mono and stereo sigma-delta streams, both latch
+    edges and assignments, rate detection, the audio-rate mode, every output bit and both full
+    scales, a decimation index of 15, an audio rate of 0, and a clock that never changes."""
+    mode, rates = 0x5000031, 0xC012C0
+    seed = lambda capture, settings=(mode, rates, 0), flags=0x01: decoder_seed(
+        capture, settings=list(settings), decoder_flags=flags, inputs=2, channel_map=(0, 1, 0, 0))
+    mono = pdm_capture(pdm_sigma_delta(16 * 24))
+    stereo = pdm_capture(pdm_sigma_delta(16 * 24), pdm_sigma_delta(16 * 24, 0.3, 130.0), clock_high=True)
+    return {
+        'defaults': seed(mono),
+        'unconfigured': seed(mono, flags=0x00),
+        'falling-latch': seed(mono, settings=(mode | 0x100, rates, 0)),
+        'stereo': seed(stereo, settings=(0x100031 | 0x200, 0x0030C00, 0)),
+        'audio-rate-mode': seed(stereo, settings=(0x20100031, 768 | 44 << 16, 0)),
+        'outputs-full-scale': seed(mono, settings=(0x18000031 | 2 << 24, 768 | 48 << 16, 0), flags=0x71),
+        'bit-stream': seed(mono, settings=(0x40000031, 768 | 48 << 16 | 4 << 24, 0)),
+        'decimation-15': seed(mono, settings=(0x31, 3072 | 48 << 16 | 15 << 24, 0)),
+        'audio-rate-0': seed(mono, settings=(0x20000031, 3072, 0)),
+        'flat-clock': seed(bytes([2, 0] * 200)),
+    }
+
+
 def lin_capture(frames, bit_rate=19200.0, rate=1e6, break_bits=26):
     """LIN frames on channel 0 (one byte a sample): break, delimiter, sync, PID with its parity
     bits, data bytes and the classic or enhanced checksum."""
@@ -3149,6 +3204,7 @@ DECODER_SEEDS = {
     'dec_lcd1602': lcd1602_decoder_seeds,
     'dec_st7669': st7669_decoder_seeds,
     'dec_i2s': i2s_decoder_seeds,
+    'dec_pdm': pdm_decoder_seeds,
     'dec_lin': lin_decoder_seeds,
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,

@@ -6,6 +6,7 @@
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_i2s/tests/I2sBusGenerator.h"
+#include "plugins/dec_pdm/tests/PdmGenerator.h"
 #include "testing/decodehost/DecodeHost.h"
 
 namespace {
@@ -36,6 +37,42 @@ TEST_F(AudioDecodeTest, CatalogueListsI2sAndTheHandlerDecodesAsTheTestHost)
     Wire(h);
     h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
     h.SetDecodeName(ShippedPluginPath("dec_i2s"));
+    h.DefaultSetting();
+    h.Settings().wDecoderFlags |= 0x10;
+    h.Settings().dwFlags |= kCfgDrawsItself;
+    ASSERT_TRUE(h.StartDecode());
+    ASSERT_TRUE(WaitIdle(h, 120000));
+    ASSERT_TRUE(h.IsReady());
+    const uint32_t n = h.RecordCount();
+    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
+    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    EXPECT_TRUE(h.IsDecodeNeedDraw());
+}
+
+TEST_F(AudioDecodeTest, CatalogueListsPdmAndTheHandlerDecodesAsTheTestHost)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath("dec_pdm"));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), "PDM");
+
+    // The defaults of a block never configured: mono on the rising edge, x16.
+    PdmGen::Signal signal;
+    signal.left = PdmGen::SigmaDelta(16 * 40, 0.5, 1.0 / 160);
+    const Capture capture = PdmGen::Generate(signal).capture;
+    const uint64_t rate = 38400000;
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_pdm")));
+    ASSERT_TRUE(reference.DefaultSettings());
+    reference.SetCapture(&capture, rate);
+    ASSERT_EQ(reference.Analysis(), 16 * 40 + 1);
+
+    auto lists = CaptureFromRaw(capture.ToRaw(1), 1, rate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath("dec_pdm"));
     h.DefaultSetting();
     h.Settings().wDecoderFlags |= 0x10;
     h.Settings().dwFlags |= kCfgDrawsItself;

@@ -51,6 +51,10 @@ void canRx(_PLUGINCFG *cfg)
     cfg->dwSettings[0] = (cfg->dwSettings[0] & ~(0xFFFu << 16)) | 50u << 16;
 }
 
+// PDM's DefaultSettings leaves the block unconfigured, and a decode of such a block takes its
+// own fallback words (which choose the whole buffer): the stored words hold once it is valid.
+void pdmConfigured(_PLUGINCFG *cfg) { cfg->wDecoderFlags |= 1; }
+
 // SWIM's DefaultSettings writes nothing, so its line is channel 0, whose long pulses make one-bit
 // frames that carry nothing: channel 1, changing every few samples, makes frames of every length.
 void swimOnChannel1(_PLUGINCFG *cfg)
@@ -247,6 +251,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_sflash", 0, 0, 4, sflashQuadDtr},
                                            PluginRow{"dec_rffe", 0, 0, 4}, PluginRow{"dec_spmi", 0, 0, 4},
                                            PluginRow{"dec_i2s", 0, 8, 12},
+                                           PluginRow{"dec_pdm", 0, 12, 16, pdmConfigured},
                                            PluginRow{"dec_m_pesti", 1, 8, 12}, PluginRow{"dec_lcd1602", 0, 0, 4},
                                            PluginRow{"dec_st7669", 0, 0, 4},
                                            PluginRow{"dec_lin", 0, 0, 4},

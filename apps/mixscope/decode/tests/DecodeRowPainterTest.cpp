@@ -1,9 +1,10 @@
 // The decode row of an I2C label over a real recording, zoomed in and out, its status states, and
-// rows that their plug-ins draw (the test recorder, the I2S decoder's audio lanes).
+// rows that their plug-ins draw (the test recorder, the I2S and PDM decoders' audio lanes).
 #include "DecodeRowsFixture.h"
 
 #include "apps/mixscope/decode/DecodeRowPainter.h"
 #include "plugins/dec_i2s/tests/I2sBusGenerator.h"
+#include "plugins/dec_pdm/tests/PdmGenerator.h"
 
 #include <QRegularExpression>
 #include "apps/mixscope/waveform/paint/TimeText.h"
@@ -336,6 +337,42 @@ TEST_F(DecodeRowPainterTest, TheI2sPluginDrawsItsAudioRowThroughDrawItQ)
     EXPECT_TRUE(texts.filter(QRegularExpression("^Max: -?\\d+$")).size() >= 1) << texts.join('|').toStdString();
     DrawRow(100000000, 0, &image);
     SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_i2s_audio");
+}
+
+TEST_F(DecodeRowPainterTest, ThePdmPluginDrawsItsAudioRowThroughDrawItQ)
+{
+    // A 1 MHz capture of a mono PDM stream (clock and data on channels 0 and 1), decoded by the
+    // shipped plug-in with its waveform asked for: the row shows its band and extreme texts.
+    MakeDecodeView(1000000);
+    PdmGen::Signal signal;
+    signal.left = PdmGen::SigmaDelta(16 * 60, 0.5, 1.0 / 240);
+    const PdmGen::Generated pdm = PdmGen::Generate(signal);
+    LoadRaw(pdm.capture.ToRaw(1), 1, 1000000, {0, 1});
+    m_label = AddDecodeLabel("PDM", "AUDIO");
+    m_view->LabelTable()[m_label].iHeight = kRowHeight + 2;
+    BindDefaults();
+    m_handler = m_view->DecodeHandler(m_label);
+    ASSERT_NE(m_handler, nullptr);
+    m_handler->Settings().wDecoderFlags |= 0x10;
+    m_handler->Settings().dwFlags |= kCfgDrawsItself;
+    m_view->RunDecode(-1);
+    ASSERT_TRUE(WaitDecodes());
+    ASSERT_GT(m_handler->RecordCount(), 900u);
+    ASSERT_TRUE(m_handler->IsDecodeNeedDraw());
+
+    QImage image;
+    PaintRecording rowA;
+    const PaintRecording rowB = DrawRow(100000000, 0, &image, &rowA);
+    EXPECT_FALSE(rowA.paths.empty());
+    bool extremes = false;
+    // The plug-in's items are replayed in its own order: its texts may land on either painter.
+    const PaintRecording *rows[2] = {&rowA, &rowB};
+    for (const PaintRecording *row : rows)
+        for (const PaintRecording::Text &t : row->texts)
+            extremes = extremes || t.text.startsWith("Max: ");
+    EXPECT_TRUE(extremes);
+    DrawRow(100000000, 0, &image);
+    SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_pdm_audio");
 }
 
 } // namespace
