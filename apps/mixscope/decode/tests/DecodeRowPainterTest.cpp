@@ -120,6 +120,8 @@ protected:
 TEST_F(DecodeRowPainterTest, BoxesCarryTheirRecordsFillAndText)
 {
     LoadRecording();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const uint64_t first = uint64_t(m_handler->GetTimestamp(0));
     QImage image;
     const PaintRecording texts = DrawRow(100000000, first, &image); // 100 us/div, 1 us a pixel
@@ -159,6 +161,8 @@ TEST_F(DecodeRowPainterTest, BoxesCarryTheirRecordsFillAndText)
 TEST_F(DecodeRowPainterTest, ZoomedOutRecordsMerge)
 {
     LoadRecording();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const uint64_t perDiv = 2000000000ull; // 2 ms/div: 20 us a pixel, a byte about 4 pixels
     QImage image;
     DrawRow(perDiv, 0, &image);
@@ -194,6 +198,8 @@ TEST_F(DecodeRowPainterTest, ZoomedOutRecordsMerge)
 TEST_F(DecodeRowPainterTest, StatusStatesInTheirColours)
 {
     LoadRecording();
+    if (IsSkipped() || HasFatalFailure())
+        return;
     const QRgb yellow = qRgb(255, 255, 0);
     const struct {
         const char *state;
