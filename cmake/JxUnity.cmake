@@ -18,8 +18,11 @@ set(JX_UNITY_SEPARATE
   bench_readqueue
   bench_scopecalc
   core_data
+  core_measure
   core_seams
   core_seams_core
+  dec_bsd_tests
+  dec_bss_tests
   dec_espi_objects
   dec_espi_tests
   dec_i2c_tests
@@ -27,7 +30,15 @@ set(JX_UNITY_SEPARATE
   dec_mc_swi_decode_tests
   dec_mii_tests
   dec_oatc6_objects
+  dec_qi_objects
+  dec_rt_swi_tests
+  dec_sdio_tests
+  dec_smi_objects
+  dec_soundwire_objects
+  dec_soundwire_tests
+  dec_spi_nand_tests
   dec_spi_tests
+  dec_swim_objects
   dec_uart_tests
   dec_usb_pd_tests
   jx_testing
@@ -37,7 +48,6 @@ set(JX_UNITY_SEPARATE
   mixscope_data
   mixscope_export
   mixscope_import
-  core_measure
   mixscope_paexport
   mixscope_pattern
   mixscope_services
