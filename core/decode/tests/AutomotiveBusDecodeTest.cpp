@@ -77,42 +77,11 @@ QByteArray canTraffic()
 
 TEST_F(AutomotiveBusDecodeTest, CatalogueListsCanAndTheHandlerDecodesAsTheTestHost)
 {
-    EnvSettingsFile cache;
-    ScanAllDecodeDLL(cache);
-    const int index = DllPaths().indexOf(ShippedPluginPath("dec_can"));
-    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
-    EXPECT_EQ(DisplayNames().value(index), "CAN 2.0B/FD");
-
-    const QByteArray raw = canTraffic();
-    DecodeHost reference;
-    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_can")));
-    ASSERT_TRUE(reference.DefaultSettings());
-    const Capture capture = Capture::FromRaw(raw, 1);
-    reference.SetCapture(&capture, kRate);
-    ASSERT_GT(reference.Analysis(), 30);
-
-    auto lists = CaptureFromRaw(raw, 1, kRate, false);
-    LaDecodeHandler h;
-    Wire(h);
-    h.SetDecodeData(lists.get(), nullptr, false, kRate, 0, 0);
-    h.SetDecodeName(ShippedPluginPath("dec_can"));
-    h.DefaultSetting();
-    ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(WaitIdle(h, 120000));
-    ASSERT_TRUE(h.IsReady());
-    const uint32_t n = h.RecordCount();
-    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
-    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    DecodeBoth("dec_can", "CAN 2.0B/FD", canTraffic(), kRate, 31);
 }
 
 TEST_F(AutomotiveBusDecodeTest, CatalogueListsJ1850AndTheHandlerDecodesAsTheTestHost)
 {
-    EnvSettingsFile cache;
-    ScanAllDecodeDLL(cache);
-    const int index = DllPaths().indexOf(ShippedPluginPath("dec_j1850"));
-    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
-    EXPECT_EQ(DisplayNames().value(index), "SAE J1850");
-
     // Two VPW frames, one with a GM response, at 1 MS/s on channel 0.
     const uint64_t rate = 1000000;
     PulseTrain t(rate, false);
@@ -121,64 +90,19 @@ TEST_F(AutomotiveBusDecodeTest, CatalogueListsJ1850AndTheHandlerDecodesAsTheTest
     const J1850Bus::Response response{{0x10, 0x41}, true, true};
     w.Frame({0x68, 0x6A, 0xF1, 0x01, 0x0D}, &response);
     w.Frame({0x48, 0x6B, 0x10});
-    const QByteArray raw = t.ToRaw(0, 1000);
-    DecodeHost reference;
-    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_j1850")));
-    ASSERT_TRUE(reference.DefaultSettings());
-    const Capture capture = Capture::FromRaw(raw, 1);
-    reference.SetCapture(&capture, rate);
-    ASSERT_EQ(reference.Analysis(), int(w.Records().size()) + 1);
-
-    auto lists = CaptureFromRaw(raw, 1, rate, false);
-    LaDecodeHandler h;
-    Wire(h);
-    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
-    h.SetDecodeName(ShippedPluginPath("dec_j1850"));
-    h.DefaultSetting();
-    ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(WaitIdle(h, 120000));
-    ASSERT_TRUE(h.IsReady());
-    const uint32_t n = h.RecordCount();
-    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
-    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    DecodeBoth("dec_j1850", "SAE J1850", t.ToRaw(0, 1000), rate, w.Records().size() + 1);
 }
 
 TEST_F(AutomotiveBusDecodeTest, CatalogueListsFlexRayAndTheHandlerDecodesAsTheTestHost)
 {
-    EnvSettingsFile cache;
-    ScanAllDecodeDLL(cache);
-    const int index = DllPaths().indexOf(ShippedPluginPath("dec_flexray"));
-    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
-    EXPECT_EQ(DisplayNames().value(index), "FlexRay");
-
     // Two frames at 10 Mbit/s, 80 MS/s, on RxD (channel 0); the defaults detect the rate.
-    const uint64_t rate = 80000000;
     FlexRayBus::Writer w(8);
     w.Idle(100);
     FlexRayBus::Frame f;
     f.id = 17;
     f.payload = {1, 2, 3, 4};
     w.Send(f).Idle(100).Send(f).Idle(100);
-    const QByteArray raw = w.ToRaw();
-    DecodeHost reference;
-    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_flexray")));
-    ASSERT_TRUE(reference.DefaultSettings());
-    const Capture capture = Capture::FromRaw(raw, 1);
-    reference.SetCapture(&capture, rate);
-    ASSERT_GT(reference.Analysis(), 40);
-
-    auto lists = CaptureFromRaw(raw, 1, rate, false);
-    LaDecodeHandler h;
-    Wire(h);
-    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
-    h.SetDecodeName(ShippedPluginPath("dec_flexray"));
-    h.DefaultSetting();
-    ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(WaitIdle(h, 120000));
-    ASSERT_TRUE(h.IsReady());
-    const uint32_t n = h.RecordCount();
-    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
-    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    DecodeBoth("dec_flexray", "FlexRay", w.ToRaw(), 80000000, 41);
 }
 
 TEST_F(AutomotiveBusDecodeTest, CatalogueListsPsi5AndTheHandlerDecodesAsTheTestHost)
