@@ -220,7 +220,7 @@ SDIODlg::SDIODlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     onSdMode();
     m_cs->setChecked(false);
     m_cs->hide();
-    switch (Analysis(cfg)) {
+    switch (AnalysisMode(cfg)) {
     case mode::kCommand:
         m_command->setChecked(true);
         onCommand();

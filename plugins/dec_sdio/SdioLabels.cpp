@@ -104,7 +104,7 @@ int32_t LabelOf(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         }
     }
 
-    if (Analysis(cfg) == mode::kData) {
+    if (AnalysisMode(cfg) == mode::kData) {
         switch ((code >> 24) & 0xF) {
         case 0x1: return labelled(cfg, ColourIndex(cfg, kBusyColour), text, size, word("INTERRUPT"));
         case 0x2: return labelled(cfg, ColourIndex(cfg, kTokenColour), text, size, word("Stop"));

@@ -73,9 +73,9 @@ void VoSDIO::BuildReport(_PLUGINCFG *cfg)
         for (int n = 0; n < 15; ++n)
             w.SetColorPair(n, CColorPicker::GetTextColor(n), CColorPicker::GetColor(n));
         w.WriteHeader();
-        if (Analysis(cfg) == mode::kSpi)
+        if (AnalysisMode(cfg) == mode::kSpi)
             writeSpiReport(w, cfg);
-        else if (Analysis(cfg) == mode::kCommand)
+        else if (AnalysisMode(cfg) == mode::kCommand)
             writeCommandReport(w, cfg);
         else
             writeDataReport(w, cfg);

@@ -28,7 +28,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
 {
-    switch (Analysis(cfg)) {
+    switch (AnalysisMode(cfg)) {
     case mode::kSpi:
         return {"Event", "Argument(h)", "CRC7(h)", "Frequency", "D0(h)", "D1(h)", "D2(h)", "D3(h)", "CRC16",
                 "Information"};
@@ -43,7 +43,7 @@ std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
 
 std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg)
 {
-    switch (Analysis(cfg)) {
+    switch (AnalysisMode(cfg)) {
     case mode::kSpi: return {200, 200, 60, 60, 180, 180, 180, 180, 100};
     case mode::kCommand: return {190, 190, 170, 80, 80, 80, 250, 0, 220, 220};
     default: return {195, 195, 220, 220, 220, 220, 110, 80, 80, 80, 210, 0};

@@ -66,7 +66,7 @@ constexpr uint16_t kMissingSettingsMode = mode::kMade | mode::kCommand;
 inline uint32_t &Word(_PLUGINCFG *cfg, int w) { return cfg->dwSettings[w]; }
 inline uint32_t Word(const _PLUGINCFG *cfg, int w) { return cfg->dwSettings[w]; }
 inline uint16_t Mode(const _PLUGINCFG *cfg) { return cfg->wDecoderFlags; }
-inline uint16_t Analysis(const _PLUGINCFG *cfg) { return uint16_t(cfg->wDecoderFlags & mode::kAnalysisMask); }
+inline uint16_t AnalysisMode(const _PLUGINCFG *cfg) { return uint16_t(cfg->wDecoderFlags & mode::kAnalysisMask); }
 inline bool SpiMode(const _PLUGINCFG *cfg) { return cfg->wDecoderFlags & mode::kSpi; }
 inline uint32_t Options(const _PLUGINCFG *cfg) { return cfg->dwSettings[kOptionWord]; }
 inline uint32_t Version(const _PLUGINCFG *cfg) { return (Options(cfg) >> opt::kVersionShift) & 0xFF; }

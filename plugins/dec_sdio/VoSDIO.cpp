@@ -78,7 +78,7 @@ int64_t VoSDIO::PublishRecords(_PLUGINCFG *cfg, bool decoded)
     PublishStores(cfg);
     // SPI mode keeps one position more than codes (each record's start, then its end): the host
     // is given the records, so that it never reads a code past the store.
-    return Analysis(cfg) == mode::kSpi ? Codes().Count() : Positions().Count();
+    return AnalysisMode(cfg) == mode::kSpi ? Codes().Count() : Positions().Count();
 }
 
 bool VoSDIO::RunDecode(_PLUGINCFG *cfg)
@@ -89,7 +89,7 @@ bool VoSDIO::RunDecode(_PLUGINCFG *cfg)
     m_sampleRate = int64_t(cfg->u64SampleRate);
     m_advanced = Options(cfg) & opt::kAdvReport;
     bool done = false;
-    switch (Analysis(cfg)) {
+    switch (AnalysisMode(cfg)) {
     case mode::kSpi: done = decodeSpiBus(cfg, r.start, r.end); break;
     case mode::kCommand:
         done = (Options(cfg) & opt::kNoClock) ? decodeClocklessCommandBus(cfg, r.start, r.end)
@@ -342,7 +342,7 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
     const bool threePin = rangeWord & range::kThreePin;
     const bool automatic = rangeWord & range::kAutoPhase;
     const int manualPoint = int((rangeWord >> range::kManualPointShift) & 0xF);
-    const bool storeBlocks = Analysis(cfg) == mode::kData;
+    const bool storeBlocks = AnalysisMode(cfg) == mode::kData;
     int width = (md & mode::kWidth1) ? 1 : 4;
     int blockSize[kFunctions];
     {

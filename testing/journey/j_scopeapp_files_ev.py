@@ -131,7 +131,7 @@ def counted(text):
 
 
 @journey('scopeapp', timeout=300)
-def ev_run_started_and_stopped_on_simulated_scopes(args):
+def ev_run_on_simulated_scopes(args):
     """On a simulated scope of a validating model, the Electrical Validation button's wizard applied
     on I2C puts the window into EV mode on its side panel in free run; Stop halts the run (the
     free-run button is offered again), an analysing run started from Run/Stop EV counts

@@ -14,6 +14,7 @@ Run one by hand:
 program's output and the boxes it showed land in --out.
 """
 import argparse
+import atexit
 import glob
 import importlib
 import json
@@ -23,6 +24,7 @@ import shutil
 import signal
 import socket
 import subprocess
+import tempfile
 import sys
 import time
 import traceback
@@ -129,6 +131,11 @@ class Program:
             os.makedirs(d)
         os.chmod(run, 0o700)
         self.socket_path = os.path.join(run, 'hook.sock')
+        # A socket's path holds at most 107 bytes: a deep output folder gets a short one of its own.
+        if len(self.socket_path.encode()) > 100:
+            short = tempfile.mkdtemp(prefix='jxh')
+            atexit.register(shutil.rmtree, short, True)
+            self.socket_path = os.path.join(short, 'hook.sock')
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(('XDG_', 'JX_SIM_', 'JX_MODAL_')) and k not in ('DISPLAY', 'WAYLAND_DISPLAY')}
         env.update({

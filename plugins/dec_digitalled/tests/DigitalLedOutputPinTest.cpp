@@ -31,10 +31,10 @@ void PrintTo(const PinRow &row, std::ostream *out)
 }
 
 const PinRow kRows[] = {
-    {"clean 100 MS/s", 100000000, false, false, 1, 0x127910ce0ec98366ull, 0xaa8006f15d61c0fcull},
-    {"odd 20 MS/s", 20000000, true, false, 2, 0x415810800b4897beull, 0x0949164286d33302ull},
-    {"odd 2 MS/s mid range", 2000000, true, true, 3, 0x0a0688f908856df9ull, 0x715486adfe8881cdull},
-    {"clean 5 GS/s mid range", 5000000000ull, false, true, 4, 0x057c5d78dd7df010ull, 0xd038388611640adbull},
+    {"clean 100 MS/s", 100000000, false, false, 1, 0xa28da63af80b4942ull, 0xfdbeb145db31b1f7ull},
+    {"odd 20 MS/s", 20000000, true, false, 2, 0x8645bda22f6f144dull, 0x9630f12acfb89537ull},
+    {"odd 2 MS/s mid range", 2000000, true, true, 3, 0x73fb141a6a5253daull, 0xf629b07c934f25fbull},
+    {"clean 5 GS/s mid range", 5000000000ull, false, true, 4, 0x5cf57284d84e14e2ull, 0xf152388e32cacbdfull},
 };
 
 struct Random {
@@ -52,15 +52,38 @@ IseledLine line(const PinRow &row)
     IseledLine l(row.rate);
     Random random{row.seed};
     l.Gap(40);
+    // Every value is drawn in a statement of its own: the order of a call's arguments is the
+    // compiler's, and the line must be the same whichever compiler builds the test.
     for (int k = 0; k < 40; ++k) {
         switch (random.Below(row.odd ? 6 : 4)) {
-        case 0: l.Bits(UpstreamBits(random.Below(0x8000), 0x4000 | random.Below(0x4000))); break;
-        case 1: l.Bits(UpstreamBits(random.Below(0x8000), random.Below(0x8000), 5, 0x10 | random.Below(16))); break;
-        case 2: l.Bits(DownstreamBits(random.Below(32), random.Below(0x8000), random.Next() & 0x3FFFFFFF, 0, 0) + "1"); break;
-        case 3:
-            l.Bits(DownstreamBits(random.Below(32), random.Below(0x8000), random.Next() & 0x3FFFFFFF, 10,
-                                  0x200 | random.Below(0x200)));
+        case 0: {
+            const uint32_t address = random.Below(0x8000);
+            const uint32_t data = 0x4000 | random.Below(0x4000);
+            l.Bits(UpstreamBits(address, data));
             break;
+        }
+        case 1: {
+            const uint32_t address = random.Below(0x8000);
+            const uint32_t data = random.Below(0x8000);
+            const uint32_t crc = 0x10 | random.Below(16);
+            l.Bits(UpstreamBits(address, data, 5, crc));
+            break;
+        }
+        case 2: {
+            const uint32_t instruction = random.Below(32);
+            const uint32_t address = random.Below(0x8000);
+            const uint32_t data = random.Next() & 0x3FFFFFFF;
+            l.Bits(DownstreamBits(instruction, address, data, 0, 0) + "1");
+            break;
+        }
+        case 3: {
+            const uint32_t instruction = random.Below(32);
+            const uint32_t address = random.Below(0x8000);
+            const uint32_t data = random.Next() & 0x3FFFFFFF;
+            const uint32_t crc = 0x200 | random.Below(0x200);
+            l.Bits(DownstreamBits(instruction, address, data, 10, crc));
+            break;
+        }
         default: {
             std::string bits = "1";
             for (uint32_t n = random.Below(100); n > 0; --n)
@@ -69,9 +92,12 @@ IseledLine line(const PinRow &row)
             break;
         }
         }
-        if (row.odd && random.Below(3) == 0)
-            l.Run(random.Below(2) != 0, l.BitSamples() * int64_t(1 + random.Below(4)) + int64_t(random.Below(3)));
-        // Gaps of 31-90 bits; a CRC packet's longer gap is followed back to back by the next.
+        if (row.odd && random.Below(3) == 0) {
+            const bool level = random.Below(2) != 0;
+            const int64_t bits = int64_t(1 + random.Below(4));
+            const int64_t extra = int64_t(random.Below(3));
+            l.Run(level, l.BitSamples() * bits + extra);
+        }
         l.Gap(31 + int(random.Below(60)));
     }
     l.Bits("1");
