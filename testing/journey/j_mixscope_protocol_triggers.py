@@ -29,7 +29,7 @@ def trigger_menu(app):
     return {plain(a.get('text')): a for a in app.menu_items()}
 
 
-def capture_to_end(app, go, win):
+def capture_to_end(app, go, win, timeout=180):
     """Go, and the boxes it meets (there must be none) until window `win` tells the capture has
     ended: a capture with a protocol trigger ends at "Capture Finished", one that the window
     analyses afterwards at "Analysis Finished"."""
@@ -47,7 +47,7 @@ def capture_to_end(app, go, win):
     # first report row's time stamp tells the two apart.
     ended = lambda: acquired() not in (None, before) and (in_window(app, win, contains='Capture Finished')
                                                          or in_window(app, win, contains='Analysis Finished'))
-    said = answer_boxes(app, until=ended, timeout=180)
+    said = answer_boxes(app, until=ended, timeout=timeout)
     check(not said, 'boxes during the capture: %r' % said)
     app.wait_enabled(app.get(go))
 

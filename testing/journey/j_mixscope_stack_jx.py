@@ -159,7 +159,8 @@ def stacked_capture(args, then):
         deadline = time.monotonic() + 120
         while client.ask('WFMREADY?')[0] != '1' and time.monotonic() < deadline:
             time.sleep(0.2)
-        capture_to_end(app, go, win)
+        # A stacked capture with its trigger cable ends within seconds; without one it never does.
+        capture_to_end(app, go, win, timeout=60)
         app.shot('stacked-capture-Mirel')
         then(app, client, win)
         app.quit()
