@@ -118,7 +118,7 @@ public:
     // The core's copy of the settings; false (out unchanged) while no core exists.
     virtual bool CoreCtrlParam(CtrlPanelParam *out) { (void)out; return false; }
     // The result side the main window reads; an automation without them answers "nothing".
-    // which 0: the overview (argument 0 EV, 1 the power-sequence specification), else a detail
+    // which 0: the overview (argument 0 EV, 1 the power-sequence limits table), else a detail
     // (the overview row, or the acquisition); the caller owns the model.
     virtual QAbstractItemModel *ReportModel(int which, int argument) { (void)which; (void)argument; return nullptr; }
     virtual QStringList ReportList() { return {}; }

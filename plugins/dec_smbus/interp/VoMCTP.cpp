@@ -495,7 +495,7 @@ int CollectUuid(cI2CBasedRptDetail &d, int x, int row, int table)
 // ---- the tables ----
 
 // A row as the command sets list it, with its key in the SMBus layout of the MCTP base
-// specification (the first byte after the command code is key 10).
+// standard (the first byte after the command code is key 10).
 struct Spec {
     int key, high, low;
     const char *name;

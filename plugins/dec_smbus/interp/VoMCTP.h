@@ -6,7 +6,7 @@
 // bytes, an I3C address). The tables for MCTP over I3C and the I3C pending-read notification are
 // carried too; calls with run flag 0 reach them.
 //
-// Command data sits where the MCTP base specification places it: a request's data directly after
+// Command data sits where the MCTP base standard places it: a request's data directly after
 // the command code, a response's completion code there and its data after it.
 #include "plugins/dec_smbus/interp/I2CBasedRptDetail.h"
 

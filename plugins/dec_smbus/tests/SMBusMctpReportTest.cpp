@@ -1,4 +1,4 @@
-// MCTP control messages over SMBus built by a Python model of the MCTP base specification and its
+// MCTP control messages over SMBus built by a Python model of the MCTP base standard and its
 // SMBus binding, sent as generated Block Write traffic and decoded by the plug-in as a host loads
 // it: with "MCTP over SMBus" set, the transaction report carries a line per field whose value is
 // the one the model names for the same bytes; without it, none.

@@ -1,6 +1,6 @@
 // The MCTP interpreter over whole transfers as the transaction report hands them to it (command
 // code 0x0F, byte count, source address, transport header, message type, control header, command
-// code, then the command's data where the MCTP base specification places it): the header lines,
+// code, then the command's data where the MCTP base standard places it): the header lines,
 // each command's request and response rows, the composite texts and the lists that end at their
 // counts.
 #include "plugins/dec_smbus/interp/VoMCTP.h"

@@ -1,5 +1,5 @@
 """A model of MCTP control messages over the SMBus binding, written from the MCTP base
-specification and its SMBus transport binding: it builds packets (SMBus command code 0x0F, byte
+standard and its SMBus transport binding: it builds packets (SMBus command code 0x0F, byte
 count, source slave address, transport header, message header, control fields) and names every
 field of the same bytes. Output, one packet per block:
     packet 0f 0a 21 ...
@@ -18,7 +18,7 @@ def packet(msg_type, body, request, tag=0, seq=0, dest=0x0A, src=0x08, ic=0):
 
 
 def fields_of(pkt):
-    """Names the fields of one packet as the specifications define them."""
+    """Names the fields of one packet as the standards define them."""
     out = []
     add = lambda i, name, v: out.append((i, name, v))
     add(1, "byte_count", pkt[1])
