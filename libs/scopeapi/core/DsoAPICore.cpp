@@ -232,10 +232,8 @@ DsoAPICore::~DsoAPICore()
     {
         std::lock_guard<std::mutex> lock(m_threadMutex);
         if (m_thread) {
-            if (!m_threadRunning.load()) {
-                m_thread->wait();
-                delete m_thread;
-            }
+            if (!m_threadRunning.load())
+                joinThread();
             // else: a thread that never left its loop (ended by the system at exit) is left
             // alone; deleting its object would abort.
             m_thread = nullptr;

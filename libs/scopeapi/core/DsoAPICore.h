@@ -135,6 +135,7 @@ private:
     bool adaptCopy(CtrlPanelParam &copy);
     void wakeThread();
     void park();
+    void joinThread();
     void joinEndedThread();
     void analyseAcquisition(WAVE_DATA *wave);
 

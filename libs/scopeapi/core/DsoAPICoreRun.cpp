@@ -40,14 +40,22 @@ void DsoAPICore::park()
     m_wakePending = false;
 }
 
+// QThread::wait learns of the end under Qt's own futex mutex, which the thread checker cannot
+// see; reading the running flag the thread cleared last, after the wait, makes the order the
+// wait gives visible to it as well, so that freeing what the thread used is not taken for a race.
+void DsoAPICore::joinThread()
+{
+    m_thread->wait();
+    (void)m_threadRunning.load(std::memory_order_acquire);
+    delete m_thread;
+    m_thread = nullptr;
+}
+
 // An ended thread's object is joined and freed before another one starts.
 void DsoAPICore::joinEndedThread()
 {
-    if (m_thread && !m_threadRunning.load()) {
-        m_thread->wait();
-        delete m_thread;
-        m_thread = nullptr;
-    }
+    if (m_thread && !m_threadRunning.load())
+        joinThread();
 }
 
 void DsoAPICore::startRun(bool freeRun)
@@ -63,9 +71,7 @@ void DsoAPICore::startRun(bool freeRun)
             std::lock_guard<std::mutex> park(m_parkMutex);
         }
         m_wake.notify_all();
-        m_thread->wait();
-        delete m_thread;
-        m_thread = nullptr;
+        joinThread();
     }
     joinEndedThread();
     if (!m_thread) {
