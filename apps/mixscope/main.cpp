@@ -148,6 +148,8 @@ void serveSimulatedProtocolWords(const std::vector<std::shared_ptr<sim::SimStrea
 
 // JX_SIM_ANALYSER=n: n simulated family-4 analysers on USB 3 stand in for instruments, so that
 // a run without hardware takes the hardware road; their stacking cables are plugged in a chain.
+// JX_SIM_TRIGGER_CABLE names the file of a trigger cable from the first one's trigger output to
+// an oscilloscope program's simulated scope started with the same name (stacking on that program).
 
 void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 {
@@ -156,6 +158,7 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
         return;
     const auto analysers = sim::makeSimInstruments(std::min(count, 8));
     serveSimulatedProtocolWords(analysers);
+    analysers.front()->capture().setTriggerOutput(sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString()));
     for (size_t i = 0; i < analysers.size(); ++i) {
         char path[16];
         std::snprintf(path, sizeof path, "sim:%02d", static_cast<int>(i) + 1);

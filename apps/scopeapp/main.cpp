@@ -89,6 +89,8 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
 // without hardware takes the hardware road; JX_SIM_SCOPE_MODEL picks their model number (a
 // model with protocol decode or a validating one for the EV runs), else the simulator's own.
+// JX_SIM_TRIGGER_CABLE names the file of a trigger cable into the first one's external trigger
+// input from a logic-analyser program's simulated analyser started with the same name.
 std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegistry &registry)
 {
     std::vector<std::shared_ptr<sim::SimScope>> scopes;
@@ -101,6 +103,8 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
             options.modelId = uint32_t(model);
         options.controller.speed = jxusb::Speed::Super;
         benchSignals(options, i);
+        if (i == 1)
+            options.externalTrigger = sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString());
         char text[16];
         std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
         options.serial = text;

@@ -118,6 +118,7 @@ void SimCapture::startMemoryCapture()
     totalBytes_ = 0;
     delivered_ = false;
     infoAnswers = 0;
+    triggerOutput_.pulse();
 }
 
 int64_t SimCapture::memoryCapacity() const
@@ -237,6 +238,7 @@ void SimCapture::protocolRun(uint16_t mode, std::deque<uint8_t> &out)
         protocolRunning_ = true;
         protocolStartMs_ = jxusb::nowMs();
         protocolWords_ = 0;
+        triggerOutput_.pulse();
     }
 }
 
@@ -466,6 +468,13 @@ void SimCapture::queueStatusBlock(std::deque<uint8_t> &out)
     out.insert(out.end(), block.begin(), block.end());
 }
 
+void SimCapture::arm(bool registerArm)
+{
+    armed = true;
+    fillMemory(registerArm);
+    triggerOutput_.pulse();
+}
+
 bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
 {
     if (n == 32 && u32(d, 0) == kRegWriteTag) {
@@ -477,8 +486,7 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
             if (stackPort)
                 stackPort->registerWritten(reg, registers[reg]);
             if (reg == 0 && !wasArmed && ((registers[0] >> 7) & 1)) {
-                armed = true;
-                fillMemory(true);
+                arm(true);
             }
         }
         return true;
@@ -516,8 +524,7 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
         const uint32_t command = u32(d, 4);
         commandPackets.push_back(command);
         if (config_.stacked && command == 4) {
-            armed = true;
-            fillMemory();
+            arm();
         } else if (config_.stacked && command == 8) {
             armed = false;
         }
@@ -550,8 +557,7 @@ bool SimCapture::take(const uint8_t *d, size_t n, std::deque<uint8_t> &out)
         if (infoBlock_)
             dropUnreadInfoBlock(out);
         if (!armed) {
-            armed = true;
-            fillMemory();
+            arm();
         }
         if (mode & 2)
             queueStatusBlock(out);

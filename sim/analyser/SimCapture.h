@@ -16,6 +16,8 @@
 // that follows a stop request keeps the stream going, so that the PC reads up to the stop.
 #pragma once
 
+#include "sim/cable/TriggerCable.h"
+
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -113,6 +115,10 @@ public:
     bool protocolMode() const { return protocolMode_; }
     // The model's capture memory in bytes: a protocol capture run the logic analyser's way (the
     // monitor's) fills it, at kMemoryFillBytesPerMs, instead of streaming to the PC.
+    // The cable on the trigger output: each run's trigger (at its start, memory and protocol runs
+    // included, as the simulated bus meets the trigger at once) sends an edge through it to
+    // another program's instrument.
+    void setTriggerOutput(TriggerCable cable) { triggerOutput_ = std::move(cable); }
     void setDeviceMemory(int64_t bytes) { deviceMemoryBytes_ = bytes > 0 ? bytes : 0; }
     static constexpr int64_t kMemoryFillBytesPerMs = 16384;
     bool memoryCapture() const { return memoryCapture_; }
@@ -146,6 +152,7 @@ public:
 
 private:
     void fillMemory(bool registerArm = false);
+    void arm(bool registerArm = false);   // a run starts, meets its trigger and fills the memory
     void fillTrace(int64_t preBytes, int64_t totalBytes);
     bool transitional() const;
     void queueMemory(std::deque<uint8_t> &out);
@@ -181,6 +188,7 @@ private:
     bool infoBlock_ = false;
     bool protocolEngine_ = false;     // the last parameter block configured the protocol engine
     bool memoryCapture_ = false;      // a protocol capture into the device memory runs
+    TriggerCable triggerOutput_;
     bool memoryHalted_ = false;       // ... and was ended by a forced trigger
     int64_t memoryHaltedBytes_ = 0;
     uint64_t memoryStartMs_ = 0;

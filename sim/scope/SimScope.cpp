@@ -124,6 +124,7 @@ void SimScope::answerRegisterRead(uint32_t first, uint32_t count)
     ++registerReads_;
     if (!answerReads_ || count > 0x10000)
         return;
+    takeExternalTrigger();
     std::vector<uint32_t> words(count, 0);
     std::vector<uint32_t> status = statusBlock();
     if (options_.cabling && linkCheckImage()) {
@@ -166,6 +167,7 @@ void SimScope::takeCommand(uint32_t command)
         running_ = false;
         if (register2_ != kDataReady)
             register2_ = 0;
+        armExternalInput();
         break;
     case 16: trigger(); break;
     default: break;
@@ -219,6 +221,7 @@ void SimScope::answerDataRead(uint32_t words)
     if (block_.size() >= 16)
         for (int i = 0; i < 4; ++i)
             bulkInQueue_[at + block_.size() - 8 + size_t(i)] ^= uint8_t(options_.trailerFlip >> (8 * i));
+    armExternalInput();
     register2_ = !running_ ? 0 : waitsForTrigger() ? kStateWaiting : kDataReady;
     ++blocksSent_;
     if (register2_ == kDataReady)
@@ -259,16 +262,40 @@ bool SimScope::waitsForTrigger() const
 {
     if (options_.waitForTrigger)
         return true;
-    // Nothing is cabled to the external trigger input: a scope told to wait for its trigger
-    // (normal or single, control bit 10) on that source waits until it is forced or stopped.
-    // The video trigger names the same source field value, with its own word's enable bit; a
-    // stack's follower (control bit 4) takes its trigger from the stack and captures with its
-    // master, as before.
+    // A scope told to wait for its trigger on the external input waits until an edge comes
+    // through the cable on that input (none without one), it is forced, or it is stopped.
+    return waitsOnExternalInput()
+           && !(options_.externalTrigger.connected() && options_.externalTrigger.edges() > externalEdgesAtArm_);
+}
+
+// Told to wait for its trigger (normal or single, control bit 10) on the external input. The
+// video trigger names the same source field value, with its own word's enable bit; a stack's
+// follower (control bit 4) takes its trigger from the stack and captures with its master.
+bool SimScope::waitsOnExternalInput() const
+{
     const uint32_t control = registerValue(0);
     const bool waitsForTrigger = (control >> 10) & 1u;
     const bool follower = (control >> 4) & 1u;
     const bool external = (registerValue(8) & 7u) == 4 && !(registerValue(6) & 1u);
     return waitsForTrigger && external && !follower;
+}
+
+// The edges that came before the scope's last stop, its last block read or its last trigger are
+// not a start's trigger. An edge between a stop and the next start is kept for that start: the
+// scope program reports itself running as soon as it is told to run, and the other program's
+// run may trigger before the program's acquisition thread has started the instrument.
+void SimScope::armExternalInput()
+{
+    externalEdgesAtArm_ = options_.externalTrigger.edges();
+}
+
+void SimScope::takeExternalTrigger()
+{
+    if (register2_ == kStateWaiting && options_.externalTrigger.connected() && waitsOnExternalInput()
+        && options_.externalTrigger.edges() > externalEdgesAtArm_) {
+        trigger();
+        armExternalInput();
+    }
 }
 
 void SimScope::setWaitForTrigger(bool wait)
@@ -314,6 +341,7 @@ SimScope::SimScope(const Options &options)
 {
     if (options.identityReadable)
         writeStore(identityOffset(), identityBytes(options.modelId, options.serial));
+    armExternalInput();
 }
 
 // The probe's bridge: 0xC5 reads its status (bytes 3 and 4 zero: it answered), 0xC1 carries a

@@ -3,6 +3,7 @@ program runs beside the analyser on a simulated scope (JX_SIM_SCOPE=1) with its 
 its local socket, and the analyser reaches it through the stand-in of the maker's VISA-like
 library, found by name on the library path, that carries each command to that socket."""
 import os
+import shutil
 import socket
 import struct
 import subprocess
@@ -63,12 +64,24 @@ class RemoteClient:
         self.sock.close()
 
 
+def trigger_cable(root):
+    """The file of the trigger cable from the analyser's trigger output to the scope's external
+    input: both programs are started with its name."""
+    return os.path.join(root, 'trigger-cable')
+
+
 def start_scopeapp(args, root):
     """The oscilloscope program on a simulated scope, with a home of its own under `root`;
     returns the process and the path of its remote server's socket."""
+    # A fresh home each time: an earlier run's saved trigger (single, on the external input)
+    # would leave the program waiting from its start.
     for d in ('home', 'run', 'tmp'):
-        os.makedirs(os.path.join(root, d), exist_ok=True)
+        shutil.rmtree(os.path.join(root, d), ignore_errors=True)
+        os.makedirs(os.path.join(root, d))
     os.chmod(os.path.join(root, 'run'), 0o700)
+    # A cable left from an earlier run would bring its edges into this one.
+    if os.path.exists(trigger_cable(root)):
+        os.remove(trigger_cable(root))
     env = {k: v for k, v in os.environ.items()
            if not k.startswith(('XDG_', 'JX_', 'QT_')) and k not in ('DISPLAY', 'WAYLAND_DISPLAY', 'LD_PRELOAD')}
     env.update({
@@ -79,6 +92,10 @@ def start_scopeapp(args, root):
         'JX_MODAL_SCRIPT': os.path.join(root, 'boxes.jsonl'),
         'JX_MODAL_CLICK': 'Exit,OK',
         'JX_SIM_SCOPE': '1',
+        # The USB layer's device registry is shared by the processes that name it alike: another
+        # journey's oscilloscope program on its own simulated scope of the same serial would own it.
+        'USBPORT_KEY_PREFIX': 'journey%d_scope_' % os.getpid(),
+        'JX_SIM_TRIGGER_CABLE': trigger_cable(root),
         'LC_ALL': 'C.UTF-8',
     })
     binary = os.path.join(os.path.dirname(os.path.abspath(args.bin)), 'scopeapp')
@@ -149,6 +166,7 @@ def stacked_capture(args, then):
         if os.environ.get('LD_LIBRARY_PATH'):
             library_path += ':' + os.environ['LD_LIBRARY_PATH']
         app, main = launch(args, env={'JX_SIM_ANALYSER': '2', 'JX_VISA_SERVER': server,
+                                      'JX_SIM_TRIGGER_CABLE': trigger_cable(root),
                                       'LD_LIBRARY_PATH': library_path})
         go = add_la_window(app, stack=False)
         win = window_of(app, go)
@@ -159,7 +177,8 @@ def stacked_capture(args, then):
         deadline = time.monotonic() + 120
         while client.ask('WFMREADY?')[0] != '1' and time.monotonic() < deadline:
             time.sleep(0.2)
-        # A stacked capture with its trigger cable ends within seconds; without one it never does.
+        # The analyser's trigger reaches the armed scope through the cable: the capture ends
+        # within seconds.
         capture_to_end(app, go, win, timeout=60)
         app.shot('stacked-capture-Mirel')
         then(app, client, win)
@@ -172,15 +191,7 @@ def stacked_capture(args, then):
             proc.wait(30)
 
 
-# The stacked capture ends when the armed oscilloscope has captured on its external input, which
-# the analyser's trigger output drives through a cable; between the two simulated instruments in
-# two programs there is no such cable yet, so the scope stays armed and the capture never ends.
-CABLE_MISSING = ('the simulated analyser\'s trigger output does not reach the simulated scope\'s external '
-                 'input in the other program, so the armed scope never captures and the stacked capture '
-                 'does not end')
-
-
-@journey('mixscope', timeout=480, expect_fail=CABLE_MISSING)
+@journey('mixscope', timeout=480)
 def stack_makers_own_scope(args):
     """The maker's own brand from the stacking dialog on the running oscilloscope program: the
     dialog names its model, the tool bar shows it, and a capture arms the program for one
@@ -195,8 +206,7 @@ def stack_makers_own_scope(args):
     stacked_capture(args, trigger_read_back)
 
 
-@journey('mixscope', timeout=480,
-         expect_fail=CABLE_MISSING)
+@journey('mixscope', timeout=480)
 def stack_makers_own_scope_waveform(args):
     """After a capture stacked on the running oscilloscope program, the stacked rows draw the
     waveform the driver read from it (no row is left without its waveform)."""

@@ -387,3 +387,62 @@ TEST(SimScopeAcquisition, AWaitOnTheUndrivenExternalInputEndsOnlyWhenForced)
         }
     }
 }
+
+namespace {
+
+// The state word a status read (register 2 of the status block) answers.
+uint32_t polledState(sim::SimScope &scope)
+{
+    const uint32_t request[8] = {0, 0, 0, 0, 0, 0x57423275u, 2, 1};
+    scope.bulkOut(reinterpret_cast<const uint8_t *>(request), sizeof request, 1000);
+    uint32_t word = 0;
+    EXPECT_EQ(scope.bulkIn(reinterpret_cast<uint8_t *>(&word), 4, 1000), 4);
+    return word;
+}
+
+} // namespace
+
+// The cable is a file another program's analyser adds a byte to per trigger.
+TEST(SimScopeAcquisition, AnEdgeThroughTheTriggerCableAfterTheLastStopCaptures)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = (dir.path() + "/cable").toStdString();
+    const sim::TriggerCable sender(path);
+    sim::SimScope::Options options;
+    options.externalTrigger = sim::TriggerCable(path);
+    sim::SimScope scope(options);
+    Image img;
+    img.r[0] = 1u << 28 | 15u << 16 | 1u << 10;   // normal trigger ...
+    img.r[8] = 4;                                  // ... on the external input
+    send(scope, img);
+    sender.pulse();   // before the stop: not the next start's trigger
+    command(scope, 8);
+    command(scope, 4);
+    EXPECT_EQ(polledState(scope), 1u << 30);
+    EXPECT_EQ(polledState(scope), 1u << 30);
+    sender.pulse();
+    const uint32_t captured = polledState(scope);
+    EXPECT_NE(captured & 0x7FFFFu, 0u) << std::hex << captured;
+    EXPECT_EQ(sender.edges(), 2u);
+
+    // Read out, the scope re-arms and waits for the next edge.
+    readBlock(scope, (captured & 0x7FFFFu) * 4);
+    EXPECT_EQ(polledState(scope), 1u << 30);
+    sender.pulse();
+    EXPECT_NE(polledState(scope) & 0x7FFFFu, 0u);
+
+    // An edge between a stop and the next start is that start's trigger.
+    command(scope, 8);
+    sender.pulse();
+    command(scope, 4);
+    EXPECT_NE(polledState(scope) & 0x7FFFFu, 0u);
+}
+
+TEST(SimScopeAcquisition, WithoutACableTheSenderAndTheInputDoNothing)
+{
+    const sim::TriggerCable none;
+    none.pulse();
+    EXPECT_FALSE(none.connected());
+    EXPECT_EQ(none.edges(), 0u);
+}
