@@ -7,6 +7,7 @@
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -96,7 +97,6 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
     };
 
     const int64_t spb = m_spb;
-    const double period = double(spb);
     push(kUnknown, m_range.start);
     RunState s;
     uint8_t word[16] = {};
@@ -131,10 +131,12 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
     while (!ended && next(c)) {
         const int64_t g = c.position;
         const bool now = changeBit.In(c);
-        double x = double(g - v) / period;
-        if (x - std::floor(x) > 0.8)
-            x += 1.0;
-        const int64_t bitsOfRun = x < 9e18 ? int64_t(x) : INT64_MAX;
+        // Whole bit periods, a fraction above 0.8 counting as one more: in integers, so that
+        // 21.8 periods are 21 however the quotient would round.
+        const uint64_t length = uint64_t(g - v);
+        const uint64_t whole = length / uint64_t(spb), rest = length % uint64_t(spb);
+        const bool raised = (unsigned __int128)(rest) * 5 > (unsigned __int128)(spb) * 4;
+        const int64_t bitsOfRun = int64_t(std::min<uint64_t>(whole + (raised ? 1 : 0), uint64_t(INT64_MAX)));
         const bool mark = level == idleLevel;
         if (s.inBreak) {
             // The run after the break: the stretch before the break was the mark before it.
@@ -142,7 +144,7 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
             if (last == kUnknown || last == kIdle)
                 last = kMbb;
             push(kBreak, s.breakStart);
-            if (x >= 2.0)
+            if (bitsOfRun >= 2)
                 push(kMab, v);
             else if (newest() != kUnknown)
                 push(kUnknown, v);
