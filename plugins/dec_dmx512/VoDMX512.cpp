@@ -177,8 +177,11 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
                 if (++s.bitCount == 11) {
                     // Start bit, eight data bits and two stop bits.
                     push(kSlot + ((s.bits >> 1) & 0xFF), s.charStart);
-                    if (k < bitsOfRun - 1)
-                        push(kIdle, v + (k + 1) * spb);
+                    if (k < bitsOfRun - 1) {
+                        // Where the stop bits end, inside this run (128 bits: no product wraps).
+                        const __int128 end = __int128(v) + __int128(k + 1) * spb;
+                        push(kIdle, end < g ? int64_t(end) : g);
+                    }
                     s.decoded = true;
                     s.charStart = 0;
                     s.bits = 0;
