@@ -94,8 +94,9 @@ TEST_P(Dmx512SigrokTest, PacketDecodesAsSigrokDecodesIt)
         theirs = SigrokEvents(input, "dmx512:dmx=0");
     while (!theirs.empty() && theirs.back().position > ourSlots.back().position + 2 * bit)
         theirs.pop_back();
-    if (c.sigrokDmx)
+    if (c.sigrokDmx) {
         ASSERT_EQ(theirs.size(), mine.size());
+    }
     for (size_t i = 0; i < theirs.size(); ++i) {
         EXPECT_EQ(theirs[i].kind, mine[i].kind) << i;
         EXPECT_EQ(theirs[i].value, mine[i].value) << i;
