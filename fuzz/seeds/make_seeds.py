@@ -2924,6 +2924,41 @@ def digitalled_decoder_seeds():
     }
 
 
+def dmx512_capture(packets, per_bit=4, inverted=False):
+    """One byte per sample, bit 0 the DMX line (high between packets unless inverted): each
+    packet (break bits, mark-after-break bits, slot values) after 15 idle bits, each slot a start
+    bit, eight data bits least significant first and two stop bits."""
+    runs = []
+    for brk, mab, values in packets:
+        runs += [(1, 15), (0, brk), (1, mab)]
+        for v in values:
+            runs.append((0, 1))
+            runs += [((v >> k) & 1, 1) for k in range(8)]
+            runs.append((1, 2))
+    runs.append((0, 25))
+    samples = bytearray()
+    for level, bits in runs:
+        samples += bytes([level ^ (1 if inverted else 0)]) * (bits * per_bit)
+    return bytes(samples + bytes([0 if inverted else 1]))
+
+
+def dmx512_decoder_seeds():
+    # DefaultSettings: word 0 zero (whole capture), word 1 16 (Auto Detect ticked), word 2 250000;
+    # the line on channel 0. Rate index 1 (1 MS/s) makes a bit 4 samples.
+    defaults = [0, 16, 250000]
+    packets = [(25, 3, [0x00, 0x11, 0xFF, 0x80]), (22, 1, [0x00] + list(range(0, 256, 13))),
+               (30, 2, [0x00, 0x55, 0xAA])]
+    lines = dmx512_capture(packets)
+    return {
+        'defaults': decoder_seed(lines, settings=defaults, inputs=1, decoder_flags=0x01, rate=1),
+        'measured-cursor-range': decoder_seed(lines, settings=[0x32, 0, 0], inputs=1, decoder_flags=0x01, rate=1,
+                                              cursors=(0, 10, 200, 3000, 40, 50)),
+        'inverted': decoder_seed(dmx512_capture(packets, inverted=True), settings=defaults, inputs=1,
+                                 decoder_flags=0x01, rate=1),
+        'baud-above-rate': decoder_seed(lines, settings=[0, 0, 999999], inputs=1, decoder_flags=0x01, rate=0),
+    }
+
+
 def psi5_crc3(data, bits):
     reg = 0b010
     for i in range(bits):
@@ -3232,6 +3267,7 @@ DECODER_SEEDS = {
     'dec_cxpi': cxpi_decoder_seeds,
     'dec_sbchannel': sbchannel_decoder_seeds,
     'dec_adc': adc_decoder_seeds,
+    'dec_dmx512': dmx512_decoder_seeds,
 }
 
 

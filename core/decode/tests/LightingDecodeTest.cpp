@@ -6,6 +6,7 @@
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_digitalled/tests/IseledLine.h"
+#include "plugins/dec_dmx512/tests/DmxLine.h"
 #include "testing/decodehost/DecodeHost.h"
 
 namespace {
@@ -41,6 +42,47 @@ TEST_F(LightingDecodeTest, CatalogueListsIseledAndTheHandlerDecodesAsTheTestHost
     Wire(h);
     h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
     h.SetDecodeName(ShippedPluginPath("dec_digitalled"));
+    h.DefaultSetting();
+    ASSERT_TRUE(h.StartDecode());
+    ASSERT_TRUE(WaitIdle(h));
+    ASSERT_TRUE(h.IsReady());
+    ASSERT_EQ(int(h.RecordCount()), n);
+    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n),
+              std::vector<uint32_t>(reference.Codes().begin(), reference.Codes().begin() + n));
+    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n),
+              std::vector<int64_t>(reference.Positions().begin(), reference.Positions().begin() + n));
+}
+
+TEST_F(LightingDecodeTest, CatalogueListsDmx512AndTheHandlerDecodesAsTheTestHost)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath("dec_dmx512"));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), "DMX512");
+
+    // A packet of a start code and 24 slots at 1 MS/s (4 samples a bit) on channel 0, and the
+    // break of the next.
+    const uint64_t rate = 1000000;
+    DmxLine line(rate);
+    std::vector<uint8_t> values;
+    for (int k = 0; k < 24; ++k)
+        values.push_back(uint8_t(k * 11));
+    line.MarkUs(60).Packet(120, 12, 0x00, values).SpaceUs(100).MarkUs(12);
+    const QByteArray raw = line.ToCapture().ToRaw(1);
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_dmx512")));
+    ASSERT_TRUE(reference.DefaultSettings());
+    const Capture capture = Capture::FromRaw(raw, 1);
+    reference.SetCapture(&capture, rate);
+    const int n = reference.Analysis();
+    ASSERT_GT(n, 25);
+
+    auto lists = CaptureFromRaw(raw, 1, rate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath("dec_dmx512"));
     h.DefaultSetting();
     ASSERT_TRUE(h.StartDecode());
     ASSERT_TRUE(WaitIdle(h));

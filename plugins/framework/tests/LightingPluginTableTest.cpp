@@ -67,5 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, LightingPluginTable,
     ::testing::Values(LightingRow{"dec_digitalled", 0x400000DC, 1, 1, "Digital LED", "ISELED Digital RGB LED",
                                   {"0 DATA", "0 DATA"}, "Clock,Stream,Instr,Addr,Data,CRC", 100000000,
-                                  {50, 50, 80, 120, 80}}),
+                                  {50, 50, 80, 120, 80}},
+                      // No GetDisplayName: the host shows the decoder name.
+                      LightingRow{"dec_dmx512", 0x4000009C, 1, -1, "DMX512", "DMX512", {"0 Data", "0 Data"},
+                                  "Clock,State,D0,D1,D2,D3,D4,D5,D6,D7,D8,D9,D10,D11,D12,D13,D14,D15,Information",
+                                  1000000, {80, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 200}}),
     [](const ::testing::TestParamInfo<LightingRow> &info) { return std::string(info.param.plugin); });

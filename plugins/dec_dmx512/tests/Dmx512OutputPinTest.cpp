@@ -1,0 +1,128 @@
+// Today's output, pinned: generated DMX512 lines (packets of any length, breaks and marks after
+// break of every length, marks between slots, runs off by a fraction of a bit, long spaces and
+// missing stop bits) at several sample rates, given and measured baud rates, plain and inverted,
+// each decoded by the plug-in as the host loads it. The records and the report's bytes are hashed
+// and compared with the digests of the decoder as it was; a change of either is a change of
+// behaviour. A row without digests prints them.
+#include "plugins/dec_dmx512/tests/DmxLine.h"
+
+#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/PluginHostFixture.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace Dmx512Pin {
+
+struct PinRow {
+    const char *name;
+    uint64_t rate;
+    uint32_t baud;  // word 2: 0 measures the bit period
+    bool odd;       // fractions of bits, long spaces, missing stop bits
+    bool inverted;
+    bool midRange;  // cursor A to cursor B
+    uint32_t radix;
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"clean 1 MS/s", 1000000, 250000, false, false, false, 0, 1, 0xc63fbca347e07388ull, 0x5b0953eecaf3a559ull},
+    {"odd 10 MS/s measured", 10000000, 0, true, false, false, 1, 2, 0xf46b46b02db98c28ull, 0xfc83becaa58c60a6ull},
+    {"odd 4 MS/s inverted mid range", 4000000, 250000, true, true, true, 4, 3, 0x9c0506b6bf488f46ull, 0x1219080624122db4ull},
+    {"clean 25 MS/s ascii", 25000000, 250000, false, false, false, 4, 4, 0x75e4d1b9e905f08full, 0x5982554e9d3c5579ull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+DmxLine line(const PinRow &row)
+{
+    DmxLine l(row.rate, 4.0, row.inverted);
+    Random random{row.seed};
+    l.MarkUs(50);
+    // Every value is drawn in a statement of its own: the order of a call's arguments is the
+    // compiler's, and the line must be the same whichever compiler builds the test.
+    for (int p = 0; p < 12; ++p) {
+        const double breakUs = 80 + double(random.Below(120));
+        const double mabUs = 2 + double(random.Below(20));
+        l.SpaceUs(breakUs).MarkUs(mabUs);
+        const uint32_t count = 1 + random.Below(row.odd ? 60 : 200);
+        for (uint32_t k = 0; k < count; ++k) {
+            const uint8_t value = uint8_t(random.Below(256));
+            const double gap = random.Below(4) == 0 ? double(random.Below(12)) : 0.0;
+            l.Slot(value, gap);
+            if (row.odd && random.Below(8) == 0) {
+                const double space = 0.5 + double(random.Below(140)) / 10.0;
+                l.SpaceBits(space);
+                const double mark = 0.3 + double(random.Below(30)) / 10.0;
+                l.MarkBits(mark);
+            }
+        }
+        const double idleUs = 8 + double(random.Below(300));
+        l.MarkUs(idleUs);
+    }
+    l.SpaceUs(100).MarkUs(12).Slot(0x5A);
+    return l;
+}
+
+class Dmx512OutputPinTest : public PluginHostFixture, public ::testing::WithParamInterface<PinRow>
+{
+protected:
+    Dmx512OutputPinTest() : PluginHostFixture("dec_dmx512", 1000000) {}
+};
+
+TEST_P(Dmx512OutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    m_capture = line(row).ToCapture();
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwSettings[2] = row.baud;
+    cfg.dwRadix = row.radix;
+    cfg.szReportName[0] = 'r';
+    if (row.midRange) {
+        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
+        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+        cfg.dwSettings[0] = 2u | 3u << 4;
+    }
+    host.SetCapture(&m_capture, row.rate);
+    const int n = host.Analysis();
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, Dmx512OutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace Dmx512Pin
