@@ -275,11 +275,12 @@ void VoPCM::stepModeMultiple(PcmSlotState &s, bool cs, bool sd)
     }
     if (active) {
         // A pulse inside the frame starts it again; a first start seen alone was this pulse's.
+        // (The first step of this edge has set the sample start of a slot without bits here.)
         s.inFrame = true;
-        s.needStart = true;
         if (m_firstSeen && !m_secondSeen)
             m_firstSeen = false;
         padSample(s);
+        s.needStart = true;
         s.slot = 0;
         writeBlank();
         return;
