@@ -174,6 +174,41 @@ TEST_F(PcmDrawingTest, GridSeparatorsAndTracesInsideTheirLanes)
     EXPECT_EQ(list.iCount, 0);
 }
 
+// Full scale over 16-bit values from 0x0000 to 0xFFFF: offset 32768, both quotients 1, the
+// extremes as they are. A blank's value 0 counts for channel 1 like a sample.
+TEST_F(PcmDrawingTest, FullScaleFactorsAndBlanksInTheExtremes)
+{
+    using E = std::vector<std::string>;
+    Format f;
+    std::vector<Frame> frames(4);
+    const uint32_t values[4] = {0x0000, 0xFFFF, 0x7FFF, 0x8000};
+    for (int k = 0; k < 4; ++k)
+        frames[size_t(k)].values = {values[k]};
+    Configure(0, 0, 16, 1u << 31, 0x04);
+    All(Build(ModeA(frames, f, true), f).capture);
+    const Drawn d = draw(59);
+    std::vector<std::string> texts;
+    for (const auto &t : d.texts)
+        if (t.second.rfind("Max", 0) == 0 || t.second.rfind("Min", 0) == 0)
+            texts.push_back(t.second);
+    EXPECT_EQ(texts, E({"Max: 32767(CH1)", "Min: -32768(CH1)"}));
+
+    // 8-bit values 100..200 with a gap after every frame: the blanks bring the smallest to 0.
+    f.bits = 8;
+    std::vector<Frame> gapped(5);
+    for (int k = 0; k < 5; ++k) {
+        gapped[size_t(k)].values = {uint32_t(100 + 25 * k)};
+        gapped[size_t(k)].gapEdges = 2;
+    }
+    Configure(0, 0, 8, 0, 0x04);
+    All(Build(ModeA(gapped, f, false), f).capture);
+    texts.clear();
+    for (const auto &t : draw(59).texts)
+        if (t.second.rfind("Max", 0) == 0 || t.second.rfind("Min", 0) == 0)
+            texts.push_back(t.second);
+    EXPECT_EQ(texts, E({"Max: 200(CH1)", "Min: 0(CH1)"}));
+}
+
 TEST_F(PcmDrawingTest, DrawItPaintsIntoAnImage)
 {
     decode(3, 16);
