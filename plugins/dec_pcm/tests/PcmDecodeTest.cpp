@@ -317,3 +317,51 @@ TEST_F(PcmHostFixture, DefaultSettingsDecodeFifteenBitSamples)
 }
 
 } // namespace
+
+namespace {
+
+// The start-pulse history goes on from one decode to the next in modes B and multiple (mode A
+// starts it afresh): a pulse still active at the end of one capture makes the next capture's
+// opening pulse a continuation, not a start.
+TEST_F(PcmHostFixture, ModeBCarriesThePulseHistoryIntoTheNextDecode)
+{
+    Format f;
+    const std::vector<Edge> endsActive = {{false, false}, {false, false}, {false, false}, {true, false}};
+    std::vector<Edge> opensWithPulse = ModeB(knownFrames(2, 2, 16, 21), f);
+    opensWithPulse.erase(opensWithPulse.begin(), opensWithPulse.begin() + 3);
+    const Capture first = Build(endsActive, f).capture;
+    const Capture second = Build(opensWithPulse, f).capture;
+    const Capture idle = Build(std::vector<Edge>(4), f).capture;
+
+    Configure(1, 1, 16);
+    All(idle);
+    EXPECT_EQ(Samples(All(second)).size(), 4u) << "after a capture that ends idle";
+    All(first);
+    EXPECT_EQ(Samples(All(second)).size(), 2u) << "the first frame's pulse continues the last one";
+    Configure(0, 1, 16);
+    All(first);
+    Configure(1, 1, 16);
+    EXPECT_EQ(Samples(All(second)).size(), 2u) << "a mode A decode leaves the history as it found it";
+}
+
+// A stop request ends the walk: the records so far, without the end mark.
+TEST_F(PcmHostFixture, AStopKeepsTheRecordsSoFarWithoutTheEndMark)
+{
+    Format f;
+    f.halfPeriod = 1;
+    const Capture capture = Build(ModeA(knownFrames(4000, 2, 16, 5), f, true), f).capture;
+    Configure(0, 1, 16);
+    host.StopAfterSamples(1);
+    Run(capture, kPcmRate);
+    const int n = host.RawCount();
+    ASSERT_GE(n, 0);
+    EXPECT_LT(n, 1 + 4 * 4000);
+    const _PLUGINCFG &cfg = host.Cfg();
+    EXPECT_EQ(cfg.pCodes[0], 0x10000000u);
+    // The start mark alone (n = 0), or the records before the stop without the end mark.
+    if (n > 0) {
+        EXPECT_NE(cfg.pCodes[n], 0x10000000u) << "no end mark after a stop";
+    }
+}
+
+} // namespace
