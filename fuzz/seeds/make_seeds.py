@@ -2298,6 +2298,72 @@ def pdm_decoder_seeds():
     }
 
 
+def pcm_capture(edges, half=2, rising=False, active_low=False):
+    """One byte per sample: bit 0 the PCM bit clock, bit 1 the start pulse, bit 2 the data; each
+    (pulse, bit) pair set at the clock's other edge, half a period before its latch edge."""
+    samples = []
+    latch = 1 if rising else 0
+    idle = [(0, 0)] * 3
+    for cs, sd in idle + list(edges) + idle:
+        level = (cs ^ int(active_low)) << 1 | sd << 2
+        samples.extend([(latch ^ 1) | level] * half)
+        samples.extend([latch | level] * half)
+    return bytes(samples)
+
+
+def pcm_frames(frames, bits, mode=0, lsb_first=False, pulse=1, gap=0):
+    """Latch edges (pulse, bit) of frames of values: mode A (the pulse before the data, carrying
+    the previous frame's last bit), B (the pulse with the first bit) or the multiple mode
+    (`pulse` active edges before the data); `gap` idle edges after each frame in modes B and M."""
+    edges, carry = [], 0
+    for values in frames:
+        data = []
+        for v in values:
+            order = range(bits) if lsb_first else range(bits - 1, -1, -1)
+            data += [(v >> b) & 1 for b in order]
+        if mode == 0:
+            edges.append((1, carry))
+            carry = data[-1] if data else 0
+            edges += [(0, b) for b in data[:-1]]
+        elif mode == 1:
+            edges += [(int(i == 0), b) for i, b in enumerate(data)] + [(0, 0)] * gap
+        else:
+            edges += [(1, 0)] * pulse + [(0, b) for b in data] + [(0, 0)] * gap
+    edges.append((1, carry))
+    return edges
+
+
+def pcm_decoder_seeds():
+    """dec_pcm: its DefaultSettings words over mode A, B and multiple links (two and eight
+    slots, unlimited, LSB first, an active-low pulse, rising latch, wide pulses, frames that miss
+    their last slots), every output bit with full scale, an unconfigured block, data bits 0 and
+    40, a mode of 3, and a clock without pulses."""
+    fmt, colours = 0x100F, 0x1324509D
+    seed = lambda capture, settings=(fmt, colours, 0), flags=0x03: decoder_seed(
+        capture, settings=list(settings), decoder_flags=flags, inputs=3, channel_map=(0, 1, 2, 0))
+    values = [[(k * 7919 + c * 104729) & 0xFFFF for c in range(2)] for k in range(24)]
+    eight = [[(k * 131 + c * 37) & 0xFFFFFF for c in range(8)] for k in range(6)]
+    mode_a = pcm_capture(pcm_frames([[v & 0x7FFF for v in f] for f in values], 15))
+    return {
+        'defaults': seed(mode_a),
+        'unconfigured': seed(mode_a, flags=0x00),
+        'mode-a-16': seed(pcm_capture(pcm_frames(values, 16)), settings=(0x1010, colours, 0)),
+        'mode-b-gaps-rising': seed(pcm_capture(pcm_frames(values, 16, mode=1, gap=3), rising=True),
+                                   settings=(0x1110, colours, 1 << 29)),
+        'multiple-wide-low': seed(pcm_capture(pcm_frames(values, 16, mode=2, pulse=2), active_low=True),
+                                  settings=(0x1210, colours, 1 << 28)),
+        'eight-lsb-outputs': seed(pcm_capture(pcm_frames(eight, 24, lsb_first=True)),
+                                  settings=(0x7018, colours, 0x80800000 | 2 << 24), flags=0x0F),
+        'unlimited': seed(pcm_capture(pcm_frames(eight, 24)), settings=(0x8018, colours, 0), flags=0x0F),
+        'missing-slots': seed(pcm_capture(pcm_frames([[v[0]] for v in values], 16, mode=2)),
+                              settings=(0x7210, colours, 0), flags=0x0B),
+        'bits-0': seed(mode_a, settings=(0x1000, colours, 0)),
+        'bits-40': seed(mode_a, settings=(0x1028, colours, 0)),
+        'mode-3': seed(mode_a, settings=(0x1310, colours, 0)),
+        'no-pulse': seed(pcm_capture([(0, 1)] * 200)),
+    }
+
+
 def lin_capture(frames, bit_rate=19200.0, rate=1e6, break_bits=26):
     """LIN frames on channel 0 (one byte a sample): break, delimiter, sync, PID with its parity
     bits, data bytes and the classic or enhanced checksum."""
@@ -3240,6 +3306,7 @@ DECODER_SEEDS = {
     'dec_st7669': st7669_decoder_seeds,
     'dec_i2s': i2s_decoder_seeds,
     'dec_pdm': pdm_decoder_seeds,
+    'dec_pcm': pcm_decoder_seeds,
     'dec_lin': lin_decoder_seeds,
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,

@@ -4,6 +4,7 @@
 #include "plugins/dec_i2s/I2sSettings.h"
 #include "plugins/dec_i2s/VoI2S.h"
 
+#include "plugins/framework/audio/AudioRates.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportRun.h"
@@ -15,26 +16,6 @@
 namespace {
 
 constexpr int kPlainPair = 7;
-
-std::string rateText(int32_t rate, int bits)
-{
-    const float r = float(rate);
-    const char *unit = "Hz";
-    float shown = r;
-    if (r > 1e9f) {
-        shown = r / 1e9f;
-        unit = "GHz";
-    } else if (r > 1e6f) {
-        shown = r / 1e6f;
-        unit = "MHz";
-    } else if (r > 1000.0f) {
-        shown = r / 1000.0f;
-        unit = "KHz";
-    }
-    char text[96];
-    std::snprintf(text, sizeof text, "Sample Rate: %3.2f %s - %d bit", double(shown), unit, bits);
-    return text;
-}
 
 } // namespace
 
@@ -64,7 +45,7 @@ void VoI2S::buildReport(ReportWriter &w)
     for (int c = 0; c <= n; ++c)
         w.SetColumnColor(c, kPlainPair);
     w.SetClock(0);
-    w.SetColumnText(n, rateText(m_audioRate, int(I2s::Options(cfg) & 0xFF)).c_str());
+    w.SetColumnText(n, AudioRateText(m_audioRate, int(I2s::Options(cfg) & 0xFF)).c_str());
     w.FlushLine();
 
     const int bits = int(I2s::Options(cfg) & 0xFF);
