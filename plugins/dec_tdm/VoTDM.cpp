@@ -244,7 +244,10 @@ bool VoTDM::runBitLoop(SampleCursor &cursor)
         const bool atStart = fs == startLevel;
         bool startEdge = false;
         if (oneBit) {
-            startEdge = atStart && m_haveFsPrev && fs != m_fsPrev;
+            // Before the first latched bit the frame signal counts as away from the start
+            // level: a capture that begins on a frame pulse begins with that frame.
+            const bool before = m_haveFsPrev ? m_fsPrev : !startLevel;
+            startEdge = atStart && fs != before;
             m_fsPrev = fs;
             m_haveFsPrev = true;
         }
