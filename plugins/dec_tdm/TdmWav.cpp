@@ -50,6 +50,44 @@ void VoTDM::csvLine(int slot, uint32_t value)
     std::fprintf(m_csv[slot], "%08X\r\n", value);
 }
 
+void VoTDM::WaveSamples(const std::vector<uint32_t> &audio, int c, int64_t budget, std::vector<uint32_t> *file,
+                        std::vector<uint32_t> *play)
+{
+    file->clear();
+    play->clear();
+    const size_t pairs = audio.size() / 2;
+    int64_t left = budget;
+    bool open = false;
+    auto write = [&](uint32_t v) {
+        file->push_back(v);
+        if (left > 0)
+            play->push_back(v);
+    };
+    for (size_t i = 0; i < pairs; ++i) {
+        const uint32_t header = audio[2 * i], v = audio[2 * i + 1];
+        if (header & kIncomplete)
+            continue;
+        const int s = int((header >> 8) & 0xFF);
+        if (s == c - 1) {
+            write(v);
+            if (left > 0)
+                --left;
+            open = false;
+        } else if (s > 0) {
+            write(v);
+        } else if (!open) {
+            open = true;
+            write(v);
+        } else {
+            for (int k = 0; k < c - 1; ++k)
+                write(0);
+            if (left > 0)
+                --left;
+            write(v);
+        }
+    }
+}
+
 void VoTDM::exportWav()
 {
     PublishStores(m_cfg);
@@ -75,55 +113,22 @@ void VoTDM::exportWav()
             wholePlayed = true;
     }
 
-    // The walk of the pairs, once to count the samples of each image (a frame that misses its
-    // last channel is padded, so the images can hold more samples than there are pairs) and
-    // once to write them.
-    auto walk = [&](auto write) {
-        int64_t left = budget;
-        bool open = false;
-        for (size_t i = 0; i < pairs; ++i) {
-            const uint32_t header = m_audio[2 * i], v = m_audio[2 * i + 1];
-            if (header & kIncomplete)
-                continue;
-            const int s = int((header >> 8) & 0xFF);
-            if (s == c - 1) {
-                write(v, left > 0);
-                if (left > 0)
-                    --left;
-                open = false;
-            } else if (s > 0) {
-                write(v, left > 0);
-            } else if (!open) {
-                open = true;
-                write(v, left > 0);
-            } else {
-                const bool play = left > 0;
-                for (int k = 0; k < c - 1; ++k)
-                    write(0, play);
-                if (left > 0)
-                    --left;
-                write(v, left > 0);
-            }
-        }
-    };
-    size_t fileSamples = 0, playSamples = 0;
-    walk([&](uint32_t, bool play) {
-        ++fileSamples;
-        if (play)
-            ++playSamples;
-    });
+    std::vector<uint32_t> fileSamples, playSamples;
+    WaveSamples(m_audio, c, budget, &fileSamples, &playSamples);
+    if (fileSamples.empty())
+        return; // only incomplete frames: no empty file is written
+    // Each image is sized by the samples it holds, padding included.
     WaveImage file, play;
-    file.Begin(format, fileSamples);
-    if (budget > 0)
-        play.Begin(format, playSamples);
-    walk([&](uint32_t v, bool toPlay) {
+    file.Begin(format, fileSamples.size());
+    for (uint32_t v : fileSamples)
         file.Append(v);
-        if (toPlay)
-            play.Append(v);
-    });
     file.Seal();
-    if (budget > 0)
+    if (budget > 0) {
+        play.Begin(format, playSamples.size());
+        for (uint32_t v : playSamples)
+            play.Append(v);
         play.Seal();
+    }
 
     if (m_saveWav) {
         const std::string path = MakeWaveFileNameInDataFolder("TDM_");
@@ -132,6 +137,6 @@ void VoTDM::exportWav()
     }
     if (wholePlayed)
         AudioPlayer::PlayWaveSync(file.Data(), file.Size(), m_cfg->pStopWord);
-    else if (budget > 0)
+    else if (budget > 0 && !playSamples.empty())
         AudioPlayer::PlayWaveSync(play.Data(), play.Size(), m_cfg->pStopWord);
 }

@@ -46,6 +46,12 @@ public:
     // The whole decode into the stores, at the given frame rate.
     bool DecodeTdm(_PLUGINCFG *cfg, int32_t frameRate);
 
+    // The samples of the two WAVE images from an audio list of (header, value) pairs: every
+    // complete frame into file, the first `budget` frames of them into play (a frame that did
+    // not reach its last channel is closed with C - 1 zero samples when the next one begins).
+    static void WaveSamples(const std::vector<uint32_t> &audio, int channels, int64_t budget,
+                            std::vector<uint32_t> *file, std::vector<uint32_t> *play);
+
     // The words after a record's header (its value count; one for a marker with a width).
     static int ValueCount(uint32_t header);
 
