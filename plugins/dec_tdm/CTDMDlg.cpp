@@ -123,7 +123,7 @@ CTDMDlg::CTDMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
         {m_five, 8015},      {m_three, 8016},    {m_range->From(), 1007}, {m_range->To(), 1008}};
     for (const auto &w : ids)
         w.first->setObjectName(QStringLiteral("id%1").arg(w.second));
-    SetGroupTitles({channelTitle, modeTitle, rangeTitle});
+    SetGroupTitles({channelTitle, rangeTitle});
     AddButtonRow(root, tr("Default"), tr("OK"), tr("Cancel"));
 
     connect(m_playback, &QCheckBox::toggled, this, [this] { applyEnableRules(); });
