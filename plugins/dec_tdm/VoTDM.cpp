@@ -16,6 +16,11 @@ constexpr int32_t kTdmRates[11] = {8000, 16000, 24000, 32000, 44000, 48000, 8820
 
 int ceilHalf(int c) { return (c + 1) / 2; }
 
+// A frame holds at most 16 slots of 32 bits; a frame signal that stops changing would otherwise
+// gather every bit of the capture. Beyond this many bits a frame keeps its first bits, or, where
+// the slots are its last bits (the right-aligned framings), its last ones.
+constexpr size_t kMaxFrameBits = 8192;
+
 uint32_t reverseBits(uint32_t value, int bits)
 {
     uint32_t r = 0;
@@ -277,6 +282,16 @@ bool VoTDM::runBitLoop(SampleCursor &cursor)
     return true;
 }
 
+void VoTDM::keep(Bits &bits, int level, int64_t position) const
+{
+    if (bits.size() >= kMaxFrameBits) {
+        if (m_mode != Tdm::kBitRight && m_mode != Tdm::kI2sRight)
+            return;
+        bits.erase(bits.begin(), bits.begin() + long(kMaxFrameBits / 2));
+    }
+    bits.push_back(Bit{uint8_t(level), position});
+}
+
 void VoTDM::latch(int bit, bool atStart, bool startEdge, int64_t position)
 {
     switch (m_mode) {
@@ -295,7 +310,7 @@ void VoTDM::collectOneBit(int bit, bool start, int64_t position)
 {
     if (!start) {
         if (m_started)
-            m_queue.push_back(Bit{uint8_t(bit), position});
+            keep(m_queue, bit, position);
         return;
     }
     if (!m_started) {
@@ -324,7 +339,7 @@ void VoTDM::collectMiddle(int bit, bool start, int64_t position)
 {
     if (!start) {
         if (m_started)
-            m_queue.push_back(Bit{uint8_t(bit), position});
+            keep(m_queue, bit, position);
         return;
     }
     m_started = true;
@@ -364,9 +379,9 @@ void VoTDM::collectTwoPart(int bit, bool atStart, int64_t position)
     }
     if (atStart) {
         m_started = true;
-        m_part1.push_back(b);
+        keep(m_part1, b.level, b.position);
     } else if (m_started) {
-        m_part2.push_back(b);
+        keep(m_part2, b.level, b.position);
     }
     m_prevAtStart = atStart;
 }

@@ -78,6 +78,7 @@ private:
     using Bits = std::vector<Bit>;
 
     bool runBitLoop(SampleCursor &cursor);
+    void keep(Bits &bits, int level, int64_t position) const;
     void latch(int bit, bool atStart, bool startEdge, int64_t position);
     void collectOneBit(int bit, bool start, int64_t position);
     void collectMiddle(int bit, bool start, int64_t position);

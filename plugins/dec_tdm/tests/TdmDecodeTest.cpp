@@ -216,6 +216,27 @@ TEST_F(TdmDecodeTest, TrailingBitsAtTheCaptureEndGiveATrailingRecord)
     EXPECT_EQ(trailing, 1);
 }
 
+TEST_F(TdmDecodeTest, AFrameSignalThatNeverChangesKeepsABoundedFrame)
+{
+    // One frame start, then 40 frames' worth of bits that never end a frame: the frame keeps its
+    // first bits and the capture's end leaves them as trailing bits.
+    for (int mode : {1, 2, 0}) {
+        Signal s;
+        s.mode = mode;
+        s.constantFrame = true;
+        s.frames = RandomFrames(400, 2, 16, 8);
+        Configure(s);
+        DecodeSignal(s);
+        const auto recs = Slots();
+        ASSERT_FALSE(recs.empty()) << mode;
+        EXPECT_TRUE(CompleteValues().empty()) << mode;
+        int trailing = 0;
+        for (const TdmSlot &t : recs)
+            trailing += t.Kind() == 1;
+        EXPECT_EQ(trailing, mode == 0 ? 0 : 1) << mode;
+    }
+}
+
 struct RateCase {
     const char *name;
     uint64_t sampleRate;
