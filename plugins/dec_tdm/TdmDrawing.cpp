@@ -146,7 +146,7 @@ void VoTDM::DrawTdmWaveform(const _PLUGINCFG *cfg, const uint32_t *codes, const 
     list->SetTextColor(0x00FFFF);
     auto label = [&](const char *name, int64_t value, int channel, int32_t y) {
         if (fullScale && factor(channel - 1) != 0)
-            value = int64_t(double(value) / factor(channel - 1));
+            value = int64_t(std::llround(double(value) / factor(channel - 1)));
         char text[64];
         const int len = std::snprintf(text, sizeof text, "%s: %lld(CH%d)", name, static_cast<long long>(value), channel);
         list->AddText(left, y, text, len);
@@ -174,7 +174,7 @@ void VoTDM::DrawTdmWaveform(const _PLUGINCFG *cfg, const uint32_t *codes, const 
         const int32_t y = TdmValueToY(g, a);
         int64_t shown = g;
         if (fullScale && factor(0) != 0)
-            shown = int64_t(double(g) / factor(0));
+            shown = int64_t(std::llround(double(g) / factor(0)));
         char t[32];
         const int len = std::snprintf(t, sizeof t, "%lld", static_cast<long long>(shown));
         int32_t tw = 0, th = 0;

@@ -167,6 +167,30 @@ TEST_F(TdmDrawingTest, TextsByRowHeightRulerFromSixtyAndNothingForNineChannels)
     EXPECT_TRUE(ruler.lines.empty() || ruler.lines.front()->y1 >= 70) << "only the ruler's items";
 }
 
+TEST_F(TdmDrawingTest, FullScaleStretchesTheCurvesAndKeepsTheLabelsValues)
+{
+    // 8-bit slots of 10 and 100: factor min(128 / 10, 127 / 100) = 1.27, so 100 is drawn as 127.
+    Signal s;
+    s.slotBits = 8;
+    for (int f = 0; f < 20; ++f)
+        s.frames.push_back({f % 2 ? 10u : 100u, f % 2 ? 100u : 10u});
+    s.closers = 0;
+    auto topOf = [&](bool fullScale) {
+        Configure(s, 8, fullScale ? 1u << 31 : 0, 0x04);
+        DecodeSignal(s);
+        const Drawn d = draw(59);
+        EXPECT_EQ(extremes(d).front().second, "Max: 100(CH1)");
+        int32_t top = INT32_MAX;
+        for (int i = 0; i < d.traces.at(0)->iCount; ++i)
+            top = std::min(top, d.traces[0]->pPoints[i].y);
+        return top;
+    };
+    const int32_t plain = topOf(false), stretched = topOf(true);
+    // h = 25: 100 at 23 x 155 / 255 = 13, 127 at 23 x 128 / 255 = 11, below the row top at 2.
+    EXPECT_EQ(plain, 2 + 13);
+    EXPECT_EQ(stretched, 2 + 11);
+}
+
 TEST_F(TdmDrawingTest, DrawItPaintsIntoAnImage)
 {
     std::vector<uint32_t> w;
