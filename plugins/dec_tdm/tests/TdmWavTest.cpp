@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -191,8 +192,11 @@ TEST_F(TdmWavTest, CsvFilesHoldOneLinePerSlotWithCrLfEnds)
     DecodeSignal(s);
     const QStringList files = Files("TDM_CH*.csv");
     ASSERT_EQ(files.size(), 2) << files.join(",").toStdString();
+    const QRegularExpression name("^TDM_CH[12]_\\d{8}_\\d{6}_[1-9]?\\d{0,2}\\.csv$");
     EXPECT_TRUE(files[0].startsWith("TDM_CH1_"));
     EXPECT_TRUE(files[1].startsWith("TDM_CH2_"));
+    for (const QString &f : files)
+        EXPECT_TRUE(name.match(f).hasMatch()) << f.toStdString();
     // Python's csv reader keeps the line ends it was given apart from the rows.
     const char *script = "import csv, sys\n"
                          "data = open(sys.argv[1], 'rb').read()\n"
@@ -207,6 +211,27 @@ TEST_F(TdmWavTest, CsvFilesHoldOneLinePerSlotWithCrLfEnds)
         for (size_t f = 0; f < 5; ++f)
             EXPECT_EQ(lines[int(f)].trimmed(), QByteArray(QString::asprintf("%08X", s.frames[f][size_t(j)]).toLatin1()))
                 << j << " " << f;
+    }
+}
+
+TEST_F(TdmWavTest, AStoppedDecodeClosesItsCsvFilesAndExportsNoSound)
+{
+    Signal s;
+    s.frames = RandomFrames(200, 2, 16, 6);
+    Configure(s, 16, kCsv, kPlay | kSave);
+    host.StopAfterSamples(50);
+    const Generated g = Generate(s);
+    Run(g.capture, kTdmRate);
+    EXPECT_EQ(PlayedCount(), 0);
+    EXPECT_TRUE(Files("TDM_*.WAV").isEmpty());
+    const QStringList csv = Files("TDM_CH*.csv");
+    EXPECT_EQ(csv.size(), 2);
+    // Closed: every line it holds is whole.
+    for (const QString &f : csv) {
+        QFile file(host.DataFolder() + f);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(bytes.size() % 10, 0) << f.toStdString();
     }
 }
 
