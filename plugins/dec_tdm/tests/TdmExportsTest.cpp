@@ -226,6 +226,10 @@ TEST_F(TdmHostFixture, OutsideHostStreamsCarryTheRecordsAndTheFrameRate)
     }
     ASSERT_EQ(streams.Positions(2).size(), 1u);
     EXPECT_EQ(streams.Positions(2)[0], 48000);
+    // The report of the streams reads the rate back; nothing is published into the block.
+    host.Cfg().pCodes = nullptr;
+    EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
+    EXPECT_EQ(host.Cfg().pCodes, nullptr);
 }
 
 } // namespace
