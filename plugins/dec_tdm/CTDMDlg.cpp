@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -29,6 +30,65 @@ QSpinBox *widthSpin()
     spin->setSuffix(QObject::tr(" Bits"));
     return spin;
 }
+
+// The picture of the selected framing: the clock, the frame signal and where the two first
+// slots lie on the data line.
+class TdmModePicture : public QWidget
+{
+public:
+    explicit TdmModePicture(QComboBox *mode) : m_mode(mode) { setFixedSize(300, 117); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(Qt::black);
+        const int mode = std::max(m_mode->currentIndex(), 0);
+        const int left = 40, cycles = 26, step = (width() - left - 6) / cycles;
+        const int rows[3] = {20, 55, 90};
+        p.drawText(4, rows[0] + 4, QStringLiteral("SCK"));
+        p.drawText(4, rows[1] + 4, QStringLiteral("CS"));
+        p.drawText(4, rows[2] + 4, QStringLiteral("SD"));
+        for (int c = 0; c < cycles; ++c) {
+            const int x = left + c * step, h = step / 2;
+            p.drawLine(x, rows[0] + 8, x, rows[0] - 8);
+            p.drawLine(x, rows[0] - 8, x + h, rows[0] - 8);
+            p.drawLine(x + h, rows[0] - 8, x + h, rows[0] + 8);
+            p.drawLine(x + h, rows[0] + 8, x + step, rows[0] + 8);
+        }
+        // The frame signal: slot-wide (0), one bit (1-3) or half a frame (4-6) at the start level.
+        const int frame = 24, pulse = mode == 0 ? 12 : mode <= 3 ? 1 : 12;
+        auto xAt = [&](int cycle) { return left + 2 + cycle * step; };
+        const int hi = rows[1] - 8, lo = rows[1] + 8;
+        p.drawLine(left, lo, xAt(0), lo);
+        p.drawLine(xAt(0), lo, xAt(0), hi);
+        p.drawLine(xAt(0), hi, xAt(pulse), hi);
+        p.drawLine(xAt(pulse), hi, xAt(pulse), lo);
+        p.drawLine(xAt(pulse), lo, xAt(frame), lo);
+        p.drawLine(xAt(frame), lo, xAt(frame), hi);
+        p.drawLine(xAt(frame), hi, width() - 4, hi);
+        // The slots: two of ten bits, placed as the framing places them.
+        int first = 0, second = 10;
+        switch (mode) {
+        case 0: first = 0; second = 12; break;
+        case 2: first = 4; second = 14; break;
+        case 3: first = 1; second = 11; break;
+        case 4: first = 1; second = 13; break;
+        case 6: first = 2; second = 14; break;
+        default: first = mode == 5 ? 0 : 0; second = mode == 5 ? 12 : 10; break;
+        }
+        for (int k = 0; k < 2; ++k) {
+            const int at = k == 0 ? first : second;
+            const QRect box(xAt(at), rows[2] - 9, 10 * step - 2, 18);
+            p.drawRect(box);
+            p.drawText(box, Qt::AlignCenter, QStringLiteral("CH%1").arg(k + 1));
+        }
+    }
+
+private:
+    QComboBox *m_mode;
+};
 
 } // namespace
 
@@ -52,6 +112,9 @@ CTDMDlg::CTDMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
                       tr("Bit Width Mode(Middle Align)"), tr("I2S Mode(Standard)"), tr("I2S Mode(Left Align)"),
                       tr("I2S Mode(Right Align)")});
     leftColumn->addWidget(m_mode);
+    auto *picture = new TdmModePicture(m_mode);
+    picture->setObjectName(QStringLiteral("id8021"));
+    leftColumn->addWidget(picture);
 
     auto *option = new QGroupBox(tr("Option"));
     auto *grid = new QGridLayout(option);
@@ -128,9 +191,9 @@ CTDMDlg::CTDMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
 
     connect(m_playback, &QCheckBox::toggled, this, [this] { applyEnableRules(); });
     connect(m_count, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { applyEnableRules(); });
-    connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] {
+    connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this, picture] {
         applyEnableRules();
-        update();
+        picture->update();
     });
     OnInitDialog();
 }
