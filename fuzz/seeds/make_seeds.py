@@ -3274,6 +3274,78 @@ def adc_decoder_seeds():
     }
 
 
+def tdm_capture(frames, slot_bits=16, mode=0, start_high=True, rising=False, half=2, extra=0, missing=0,
+                constant=False):
+    """One byte per sample: bit 0 SCK, bit 1 the frame signal, bit 2 SD; each frame's slots most
+    significant bit first, data and frame signal set on the edge that does not latch. Mode 0
+    holds the frame signal at the start level for the first slot, the one-bit modes (1-3) for
+    the first bit, the I2S modes (4-6) for the first half; `extra` surplus bits a frame and
+    `missing` slots left out at its end."""
+    start = 1 if start_high else 0
+    cycles = []
+    for words in frames:
+        words = list(words)[:len(words) - missing] if missing else list(words)
+        bits = [(w >> (slot_bits - 1 - b)) & 1 for w in words for b in range(slot_bits)]
+        if mode == 0:
+            fs = [start if i < slot_bits else 1 - start for i in range(len(bits))]
+        elif mode in (1, 2, 3):
+            lead = [0] if mode == 3 else []
+            bits = lead + [0] * (extra if mode == 2 else 0) + bits + [0] * (0 if mode == 2 else extra)
+            fs = [start if i == 0 else 1 - start for i in range(len(bits))]
+        else:
+            half_len = (len(bits) + 1) // 2
+            fs = [start if i < half_len else 1 - start for i in range(len(bits))]
+        if constant:
+            fs = [start] * len(bits)
+        cycles.extend(zip(fs, bits))
+    cycles.extend([(start, 0)] * 3)
+    samples = []
+    for fs, bit in cycles:
+        first = 0 if rising else 1
+        samples.extend([first | (fs << 1) | (bit << 2)] * half)
+        samples.extend([(1 - first) | (fs << 1) | (bit << 2)] * half)
+    samples.extend([start << 1] * half)
+    return bytes(samples)
+
+
+def tdm_decoder_seeds():
+    """dec_tdm: its DefaultSettings words over a slot-width bus, every framing mode, 24- and
+    32-bit slots with narrower audio words, LSB first, a data offset, both edges and start levels,
+    frames with surplus bits and frames short by a slot, eight and sixteen channels, every output
+    bit (waveform, playback, WAV and CSV files, full scale, rate alignment, playback lengths),
+    slot and audio widths of 0 and 40, mode 15, and a frame signal that never changes."""
+    words = [4112, 0x10000000, 0x10000000]
+    seed = lambda capture, settings=words, flags=0x01: decoder_seed(capture, settings=settings, decoder_flags=flags,
+                                                                  inputs=3, channel_map=(0, 1, 2, 3))
+    two = [[0x1234, 0xABCD], [0x8000, 0x7FFF], [0x0001, 0xFFFF], [0x5555, 0xAAAA]]
+    base = tdm_capture(two)
+    wide = tdm_capture([[0x123456, 0xABCDEF, 0x800000, 0x7FFFFF]] * 3, slot_bits=24, mode=1, rising=True)
+    eight = tdm_capture([[k * 0x11 for k in range(8)]] * 3, slot_bits=8, mode=3, start_high=False)
+    sixteen = tdm_capture([[k * 0x1111 for k in range(16)]] * 2, mode=0)
+    short = tdm_capture([[1, 2, 3, 4]] * 4, mode=1, missing=1)
+    surplus = tdm_capture(two, mode=2, extra=3)
+    i2s = tdm_capture(two, mode=4, start_high=False)
+    flat = tdm_capture(two, constant=True)
+    framing = lambda s, mode, c, n=0, r0=0, r1=0: (n << 28) | (r1 << 24) | (r0 << 16) | ((c - 1) << 12) | (mode << 8) | s
+    return {
+        'defaults': seed(base),
+        'left-24-a16-outputs': seed(wide, settings=[framing(24, 1, 4, 1), 16 << 24, 0xF0C00000 | (1 << 24)],
+                                    flags=0x0F),
+        'middle-8ch-low': seed(eight, settings=[framing(8, 3, 8), 8 << 24, 0x80400000], flags=0x07),
+        'slot-16ch': seed(sixteen, settings=[framing(16, 0, 16, 2, 2, 3), 16 << 24, 0x12000000], flags=0x0B),
+        'short-frames': seed(short, settings=[framing(16, 1, 4), 16 << 24, 0x10000000], flags=0x0B),
+        'right-surplus': seed(surplus, settings=[framing(16, 2, 2), 12 << 24, 0x10800000], flags=0x0B),
+        'i2s-standard': seed(i2s, settings=[framing(16, 4, 2), 16 << 24, 0x00000000], flags=0x0F),
+        'i2s-right-32': seed(base, settings=[framing(32, 6, 3, 3), 32 << 24, 0x50000000], flags=0x05),
+        'slot-0': seed(base, settings=[framing(0, 0, 2), 16 << 24, 0x10000000]),
+        'slot-40-audio-40': seed(base, settings=[framing(40, 0, 2), 40 << 24, 0x10000000]),
+        'audio-0': seed(base, settings=[framing(16, 0, 2), 0, 0x10000000]),
+        'mode-15': seed(base, settings=[framing(16, 15, 2), 16 << 24, 0x10000000], flags=0x07),
+        'flat-frame': seed(flat, flags=0x0B),
+        'unset-block': seed(base, settings=[0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF], flags=0x00),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -3335,6 +3407,7 @@ DECODER_SEEDS = {
     'dec_sbchannel': sbchannel_decoder_seeds,
     'dec_adc': adc_decoder_seeds,
     'dec_dmx512': dmx512_decoder_seeds,
+    'dec_tdm': tdm_decoder_seeds,
 }
 
 
