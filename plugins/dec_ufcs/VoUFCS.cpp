@@ -251,7 +251,12 @@ UfcsLineParams VoUFCS::DetectLineParams(_PLUGINCFG *cfg, int line)
         return r;
     const bool msbFirst = (cfg->wDecoderFlags & kMsbFirst) != 0;
     static const int kDataBits[5] = {8, 9, 7, 10, 6};
+    // Over so few changes a line of the other polarity often reads as error-free characters too
+    // (its start bit taken for a data bit): a trial whose idle level is not the level the line
+    // rests at when the range begins wins only over trials with more errors, and only a trial
+    // that agrees with that level ends the search at once.
     double best = kUfcsNoDetection;
+    bool bestAgrees = false;
     int trial = 0;
     for (int dataBits : kDataBits)
         for (int parity = 0; parity < 3; ++parity)
@@ -262,13 +267,15 @@ UfcsLineParams VoUFCS::DetectLineParams(_PLUGINCFG *cfg, int line)
                     return r;
                 if (score < 0)
                     continue;
-                if (score == 0) {
-                    r.normal = normal, r.dataBits = dataBits, r.parity = parity, r.stopBits = 1.0, r.score = 0;
-                    return r;
-                }
-                if (score < best) {
+                const bool agrees = t.level == (normal != 0);
+                if (score < best || (score == best && agrees && !bestAgrees)) {
                     best = score;
+                    bestAgrees = agrees;
                     r.normal = normal, r.dataBits = dataBits, r.parity = parity, r.stopBits = 1.0;
+                }
+                if (score == 0 && agrees) {
+                    r.score = 0;
+                    return r;
                 }
             }
     r.score = best;
