@@ -38,6 +38,7 @@ struct LaneFrame {
     int pending = 0;
     int pair = 2;
     const char *name = "Tx";
+    bool inFrame = false; // a SYNC seen, the frame's end not yet
 };
 
 struct Builder {
@@ -114,6 +115,7 @@ struct Builder {
         const uint32_t b = ByteOf(code);
         switch (KindOf(code)) {
         case kSync:
+            f.inFrame = true;
             f.clock = position;
             w.SetLaneClock(f.clock);
             for (int c = 0; c < kColumns; ++c)
@@ -170,7 +172,10 @@ struct Builder {
                 commit(f);
             break;
         }
-        case kIdle: frameEnd(f); break;
+        case kIdle:
+            f.inFrame = false;
+            frameEnd(f);
+            break;
         default: break;
         }
     }
@@ -297,18 +302,31 @@ void VoUFCS::writeReport(_PLUGINCFG *cfg, ReportWriter &w)
     }
     Builder b{cfg, w};
     int32_t next[2] = {0, 0};
-    int64_t last = 0;
+    // The earliest clock a lane may still commit a line with: its open frame's SYNC, else its
+    // next record's position. The lane whose horizon is the earlier goes on (lane 0 at equal
+    // ones), so that every line it commits is older than anything the other lane may still
+    // commit: a frame that commits its lines only at its end is not overtaken by a later frame of
+    // the other line, and a lane whose few line slots fill writes out only lines already in order.
+    auto horizon = [&](int lane) -> int64_t {
+        if (lanes[lane].inFrame)
+            return lanes[lane].clock;
+        return next[lane] < limits[lane] ? LinePositions(lane).Get(next[lane]) : INT64_MAX - 1;
+    };
     while ((next[0] < limits[0] || next[1] < limits[1]) && !PluginStopRequested(cfg)) {
         bool granted = false;
         for (int lane = 0; lane < 2; ++lane) {
-            if (!w.LaneGate(lane, &next[lane], last))
+            if (next[lane] >= limits[lane])
+                continue;
+            const int64_t mine = horizon(lane), other = horizon(1 - lane);
+            if (mine > other || (mine == other && lane == 1 && next[0] < limits[0]))
+                continue;
+            if (!w.LaneGate(lane, &next[lane], other + 1))
                 continue;
             granted = true;
             const int64_t i = next[lane] - 1;
             const uint32_t code = LineCodes(lane).Get(i);
             const int64_t position = LinePositions(lane).Get(i);
             b.handle(lanes[lane], code, position);
-            last = position;
         }
         if (!granted)
             break;
