@@ -233,16 +233,16 @@ UfcsLineParams VoUFCS::DetectLineParams(_PLUGINCFG *cfg, int line)
         t.level = SampleCursor::Bit(word, channel);
         bool level = t.level;
         const ChangeBit bit(channel);
-        CursorChange batch[256];
-        for (int n; (n = cursor.NextChanges(batch, 256)) > 0;)
-            for (int i = 0; i < n; ++i) {
+        // Only "fewer than three" matters of the count: the walk ends with the trials' changes.
+        CursorChange batch[64];
+        for (int n; int(t.changes.size()) < kTrialChanges && (n = cursor.NextChanges(batch, 64)) > 0;)
+            for (int i = 0; i < n && int(t.changes.size()) < kTrialChanges; ++i) {
                 const bool now = bit.In(batch[i]);
                 if (now == level)
                     continue;
                 level = now;
                 ++changes;
-                if (int(t.changes.size()) < kTrialChanges)
-                    t.changes.push_back(batch[i].position);
+                t.changes.push_back(batch[i].position);
             }
     }
     r.score = kUfcsNoDetection;
