@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace UfcsTest;
 
 namespace {
@@ -217,7 +219,7 @@ TEST_F(UfcsDecodeTest, ASamplingInstantExactlyOnAChangeIsTakenAtTheNextChange)
     }
 }
 
-TEST_F(UfcsDecodeTest, EmptyRangesRateZeroAndALoneyPulseGiveNoFrames)
+TEST_F(UfcsDecodeTest, EmptyRangesRateZeroAndALonePulseGiveNoFrames)
 {
     Lines l;
     AddFrame(l.tx, Control(0x13), 20);
