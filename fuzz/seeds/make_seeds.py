@@ -3346,6 +3346,36 @@ def tdm_decoder_seeds():
     }
 
 
+def ufcs_capture(tx, rx, per_bit=10, gap_bits=600):
+    """One byte per sample, bit 0 Tx and bit 1 Rx (idle high), 8N1 at `per_bit` samples a bit:
+    each line's frames (lists of bytes, one bit apart) `gap_bits` apart, the lines side by side."""
+    def line(frames):
+        bits = [1] * 20
+        for frame in frames:
+            for v in frame:
+                bits += [0] + [(v >> k) & 1 for k in range(8)] + [1, 1]
+            bits += [1] * gap_bits
+        return bits + [1] * 40
+
+    a, b = line(tx), line(rx)
+    n = max(len(a), len(b))
+    a += [1] * (n - len(a))
+    b += [1] * (n - len(b))
+    return bytes((x | y << 1) for x, y in zip(a, b) for _ in range(per_bit))
+
+
+def ufcs_decoder_seeds():
+    """dec_ufcs: its DefaultSettings block over a control message and a vendor message on Tx and
+    a data message (Error_Information) and a control message on Rx, 1 Mbit/s at 10 MS/s, the
+    frames 600 us apart."""
+    tx = [[0xAA, 0x22, 0x08, 0x13, 0x5C], [0xAA, 0x06, 0x0A, 0x12, 0x34, 0x01, 0x42, 0x77]]
+    rx = [[0xAA, 0x24, 0x09, 0x07, 0x04, 0x00, 0x00, 0x40, 0x01, 0x3B], [0xAA, 0x22, 0x08, 0x01, 0x19]]
+    return {
+        'defaults': decoder_seed(ufcs_capture(tx, rx), settings=[0, 0, 0x32], decoder_flags=0, rate=2, inputs=2,
+                                 channel_map=(0, 1, 0, 0)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -3408,6 +3438,7 @@ DECODER_SEEDS = {
     'dec_adc': adc_decoder_seeds,
     'dec_dmx512': dmx512_decoder_seeds,
     'dec_tdm': tdm_decoder_seeds,
+    'dec_ufcs': ufcs_decoder_seeds,
 }
 
 

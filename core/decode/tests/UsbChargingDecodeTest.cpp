@@ -1,4 +1,4 @@
-// The Qi and ULPI plug-ins as the analyser finds and runs them: the decoder catalogue lists both
+// The Qi, ULPI and UFCS plug-ins as the analyser finds and runs them: the decoder catalogue lists them
 // from the shipped plug-in folder, and a decode through LaDecodeHandler gives the records the test host
 // gets from the same samples and settings.
 #include "core/decode/tests/DecodeHostFixture.h"
@@ -6,6 +6,7 @@
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_qi/tests/QiSignal.h"
+#include "plugins/dec_ufcs/tests/UfcsLines.h"
 #include "plugins/dec_ulpi/tests/UlpiBus.h"
 #include "testing/decodehost/DecodeHost.h"
 
@@ -39,11 +40,23 @@ QByteArray ulpiTraffic()
     return w.ToRaw(100);
 }
 
+// UFCS frames on Tx and Rx at 115200 bit/s, 50 MS/s: a control message, a data message on Rx
+// overlapping it, and a vendor message 1 ms later.
+QByteArray ufcsTraffic()
+{
+    UfcsTest::Lines l;
+    UfcsTest::AddFrame(l.tx, UfcsTest::Control(0x13), 20);
+    UfcsTest::AddFrame(l.rx, UfcsTest::DataMessage(0x07, {0x00, 0x00, 0x40, 0x01}), 30);
+    UfcsTest::AddFrame(l.tx, UfcsTest::Vendor(0x1234, {0x42}), UfcsTest::BitsOf(0.001));
+    return l.Build().ToRaw(1);
+}
+
 TEST_F(UsbChargingDecodeTest, CatalogueListsThemAndTheHandlerDecodesAsTheTestHost)
 {
     EnvSettingsFile cache;
     ScanAllDecodeDLL(cache);
-    const Case cases[] = {{"dec_qi", "QI", qiTraffic(), 1000000}, {"dec_ulpi", "ULPI", ulpiTraffic(), 240000000, 2}};
+    const Case cases[] = {{"dec_qi", "QI", qiTraffic(), 1000000}, {"dec_ulpi", "ULPI", ulpiTraffic(), 240000000, 2},
+                          {"dec_ufcs", "UFCS", ufcsTraffic(), UfcsTest::kRate}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.plugin);
         const int index = DllPaths().indexOf(ShippedPluginPath(c.plugin));

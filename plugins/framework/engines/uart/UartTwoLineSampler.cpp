@@ -12,6 +12,7 @@ enum class Stage : uint8_t { kIdle, kStart, kData, kStop };
 
 struct Line {
     ChangeBit bit;
+    int32_t channel = 0;
     bool level = true;
     int64_t lastEdge = 0;
     int64_t previousEnd = 0; // end of the last frame begun
@@ -25,6 +26,10 @@ struct Line {
 };
 
 struct Walk {
+    _PLUGINCFG *cfg = nullptr;
+    bool remeasure = false;
+    int64_t quietForMeasure = 0; // 500 us of samples
+    int64_t measureWindow = 0;   // 624 us of samples
     double r = 0;
     int n = 8;
     bool idle = true;
@@ -40,10 +45,27 @@ struct Walk {
         consumer->OnSymbol(int(l.tag ? 1 : 0), code, position);
     }
 
-    // The line's level is `level` from p on (it was l.level up to p).
-    void change(Line &l, int64_t p, bool level) const
+    void setBitTime(double bitTime)
     {
-        const double b = std::nearbyint(double(p - l.lastEdge) / r);
+        r = bitTime;
+        longGap = 30.0 * r;
+    }
+
+    // The bit width of the line over [p, p + 624 us]; 0 when it cannot be measured.
+    double measure(const Line &l, int64_t p) const
+    {
+        SampleCursor probe;
+        if (!probe.Init(cfg, p, p + measureWindow))
+            return 0.0;
+        probe.ClearChannels();
+        probe.AddChannel(l.channel);
+        return probe.EstimateBitPeriod(l.channel, int64_t(std::min<uint64_t>(cfg->u64SampleRate, uint64_t(INT64_MAX))));
+    }
+
+    // The line's level is `level` from p on (it was l.level up to p).
+    void change(Line &l, int64_t p, bool level)
+    {
+        double b = std::nearbyint(double(p - l.lastEdge) / r);
         const bool before = l.level;
         if (l.stage == Stage::kStart && p >= l.middle) {
             l.stage = Stage::kData;
@@ -52,7 +74,7 @@ struct Walk {
         }
         if (l.stage == Stage::kData) {
             while (l.k < n && double(l.middle) + double(l.k + 1) * r < double(p)) {
-                l.value |= uint32_t(before ? 1 : 0) << l.k;
+                l.value |= uint32_t(before == idle ? 1 : 0) << l.k;
                 ++l.k;
             }
             if (l.k >= n)
@@ -60,6 +82,14 @@ struct Walk {
         }
         if (l.stage == Stage::kStop && p >= l.frameEnd) {
             character(l, std::min(l.frameEnd, p - 1), before);
+            l.stage = Stage::kIdle;
+        }
+        if (remeasure && p - l.lastEdge >= quietForMeasure) {
+            const double width = measure(l, p);
+            if (width > 0 && std::isfinite(width)) {
+                setBitTime(VoUart::BitLength(cfg->u64SampleRate, double(cfg->u64SampleRate) / width));
+                b = std::nearbyint(double(p - l.lastEdge) / r);
+            }
             l.stage = Stage::kIdle;
         }
         if (b >= quiet)
@@ -87,12 +117,17 @@ bool UartTwoLineSampler::Run(_PLUGINCFG *cfg, SampleCursor &cursor, const Setup 
     if (!(r > 0) || !std::isfinite(r) || setup.dataBits < 4 || setup.dataBits > 16 || setup.end <= setup.start)
         return false;
     Walk w;
-    w.r = r;
+    w.cfg = cfg;
+    w.remeasure = setup.remeasure;
+    // In double arithmetic before the cast: exactly 500 us and 624 us of samples at every rate.
+    const double nanoseconds = 1000000000.0 / double(cfg->u64SampleRate);
+    w.quietForMeasure = std::max<int64_t>(1, int64_t(500000.0 / nanoseconds));
+    w.measureWindow = int64_t(624000.0 / nanoseconds);
+    w.setBitTime(r);
     w.n = setup.dataBits;
     w.idle = setup.idleHigh;
     const double frame = double(setup.dataBits + 2);
     w.quiet = 1.5 * frame;
-    w.longGap = 30.0 * r;
     w.frameLength = frame - 0.2;
     w.consumer = &consumer;
 
@@ -103,6 +138,7 @@ bool UartTwoLineSampler::Run(_PLUGINCFG *cfg, SampleCursor &cursor, const Setup 
     for (int i = 0; i < lines; ++i) {
         const int32_t c = setup.channels[i];
         line[i].bit = ChangeBit(c);
+        line[i].channel = c;
         line[i].level = c >= 0 && c < 256 && (word[c >> 3] >> (c & 7) & 1) != 0;
         line[i].lastEdge = setup.start;
         line[i].tag = i ? kSecondLine : 0;

@@ -4,7 +4,8 @@
 // interpreted as they arrive: every symbol goes straight to an incremental consumer, which is
 // told after each change so that it can act on what has settled.
 //
-// Symbol bits: 27 character (value in bits 4.., data bits - 4 in bits 20-23, bit 0 stop bit off
+// Symbol bits: 27 character (value in bits 4.., data bits - 4 in bits 20-23, the data bits read as
+// the line's level when idle is high and as its inverse when idle is low; bit 0 stop bit off
 // the idle level, bit 1 parity error, never set: no parity); 30 long gap (no frame ended within
 // 30 bit times before this start edge); 31 short gap; 29 the symbol is from the second line.
 // A character is stored at its frame end (one sample before the change that ended it, when that
@@ -34,6 +35,9 @@ public:
         int dataBits = 8;       // 4..16, no parity, one stop bit
         int64_t start = 0;      // the range, start < end for any work
         int64_t end = 0;
+        // After 500 us without a change on a line, its next 624 us are measured again and the
+        // bit time of both lines follows the new width (a link whose rate changes between frames).
+        bool remeasure = false;
     };
 
     class Consumer

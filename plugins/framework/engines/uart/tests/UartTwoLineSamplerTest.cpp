@@ -61,6 +61,8 @@ protected:
         s.bitRate = bitRate;
         s.start = start;
         s.end = end < 0 ? capture.End() : end;
+        s.idleHigh = idleHigh;
+        s.remeasure = remeasure;
         SampleCursor cursor;
         cursor.Init(&cfg, s.start, s.end);
         cursor.ClearChannels();
@@ -70,6 +72,8 @@ protected:
         sink = Collect();
         return UartTwoLineSampler::Run(&cfg, cursor, s, sink);
     }
+    bool idleHigh = true;
+    bool remeasure = false;
     // (value, sample where the data bits begin, stop error) of one line's characters.
     std::vector<std::tuple<uint32_t, int64_t, bool>> Characters(int line, double r) const
     {
@@ -239,6 +243,58 @@ TEST_F(UartTwoLineSamplerTest, AtTwoGigasamplesTheFrameEndsStayExact)
     ASSERT_EQ(chars.size(), 3u);
     for (size_t i = 0; i < chars.size(); ++i)
         EXPECT_NEAR(double(std::get<1>(chars[i])), double(tx.StartOf(i)) + r, 2.0);
+}
+
+// An idle-low line's data bits are the inverse of its levels; its stop bit is low.
+TEST_F(UartTwoLineSamplerTest, AnIdleLowLineReadsItsBitsInverted)
+{
+    UartLineFormat f;
+    f.sampleRate = 50000000;
+    f.bitRate = 115200;
+    f.idleHigh = false;
+    UartLineGenerator line(f, 0);
+    line.AddBytes({0x55, 0x0F, 0xA3}, 2);
+    idleHigh = false;
+    ASSERT_TRUE(Run(line.Build(), f.sampleRate, f.bitRate, 1));
+    std::vector<uint32_t> values;
+    for (const Symbol &s : sink.symbols)
+        if (UartTwoLineSampler::IsCharacter(s.code)) {
+            values.push_back(UartTwoLineSampler::ValueOf(s.code));
+            EXPECT_EQ(s.code & UartTwoLineSampler::kStopError, 0u);
+        }
+    EXPECT_EQ(values, (std::vector<uint32_t>{0x55, 0x0F, 0xA3}));
+}
+
+// After 500 us without a change a line's next 624 us are measured again: bytes at half the rate
+// after such a quiet are read at their own width, and only with the option.
+TEST_F(UartTwoLineSamplerTest, ALongQuietMeasuresTheBitWidthAgain)
+{
+    UartLineFormat fast;
+    fast.sampleRate = 50000000;
+    fast.bitRate = 115200;
+    UartLineFormat slow = fast;
+    slow.bitRate = 57600;
+    UartLineGenerator first(fast, 0);
+    first.AddBytes({0x55, 0x0F}, 2);
+    const double quiet = (double(first.Position()) / double(fast.sampleRate) + 0.0006) * slow.bitRate;
+    UartLineGenerator second(slow, 0, quiet);
+    second.AddBytes({0x55, 0xA3, 0x3C}, 2);
+    std::vector<LevelChange> more = second.Changes();
+    more.push_back({second.Position() + 40 * 868, 0, true});
+    const Capture capture = first.Build(0, more);
+    auto values = [&] {
+        std::vector<uint32_t> v;
+        for (const Symbol &s : sink.symbols)
+            if (UartTwoLineSampler::IsCharacter(s.code))
+                v.push_back(UartTwoLineSampler::ValueOf(s.code));
+        return v;
+    };
+    remeasure = true;
+    ASSERT_TRUE(Run(capture, fast.sampleRate, fast.bitRate, 1));
+    EXPECT_EQ(values(), (std::vector<uint32_t>{0x55, 0x0F, 0x55, 0xA3, 0x3C}));
+    remeasure = false;
+    ASSERT_TRUE(Run(capture, fast.sampleRate, fast.bitRate, 1));
+    EXPECT_NE(values(), (std::vector<uint32_t>{0x55, 0x0F, 0x55, 0xA3, 0x3C}));
 }
 
 } // namespace

@@ -1,0 +1,17 @@
+#include "plugins/dec_ufcs/UfcsSettings.h"
+
+namespace Ufcs {
+
+void WriteDefaults(_PLUGINCFG *cfg)
+{
+    cfg->dwInputCount = 2;
+    cfg->iChannelMap[0] = 0;
+    cfg->iChannelMap[1] = 1;
+    cfg->wDecoderFlags = 0;
+    cfg->dwSettings[0] = 0;
+    cfg->dwSettings[1] = 0;
+    cfg->dwSettings[2] = kDefaultColours;
+    cfg->iDlgResult = 1;
+}
+
+} // namespace Ufcs
