@@ -222,6 +222,14 @@ TEST_P(ExtremeInputs, AnySampleRateKeepsRecordsInTheCapture)
     }
 }
 
+// 8b/10b at an entered rate: 1 Mbit/s, a bit a sample at 1 MS/s, and no bit at all at the
+// lowest rates (each run then rounds to at least one bit).
+void fixed8b10b(_PLUGINCFG *cfg)
+{
+    cfg->dwSettings[0] &= ~0x400u;
+    cfg->dwSettings[3] = 1000000;
+}
+
 // ISELED counts bits of 500 ns, which 1 MS/s cannot tell: the busy capture at 100 MS/s.
 void iseledRate(_PLUGINCFG *cfg)
 {
@@ -279,7 +287,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_cxpi", 0, 0, 4, nullptr, nullptr, true},
                                            PluginRow{"dec_sbchannel", 0, 0, 4},
                                            PluginRow{"dec_adc", 2, 0, 4, nullptr, nullptr, false, "dec_adc_hooks.so"},
-                                           PluginRow{"dec_soundwire", 0, 16, 20}),
+                                           PluginRow{"dec_soundwire", 0, 16, 20},
+                                           PluginRow{"dec_8b10b", 0, 0, 4}, PluginRow{"dec_8b10b", 0, 0, 4, fixed8b10b, "dec_8b10b_fixed"}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });
