@@ -2789,6 +2789,30 @@ def c8b10b_decoder_seeds():
     }
 
 
+def ist_capture(frames, half=10, idle=0, gap=300):
+    """One byte per sample, the IST line on bit 0 idling at `idle`: each frame's bits ('0'/'1') in
+    Manchester cells of `half` samples (a 1 high then low), `gap` samples of idle around them."""
+    out = bytearray([idle]) * gap
+    for bits in frames:
+        for b in bits:
+            out += bytes([int(b)]) * half + bytes([1 - int(b)]) * half
+        out += bytes([idle]) * gap
+    return bytes(out)
+
+
+def ist_decoder_seeds():
+    # DefaultSettings: word 0 zero (channel 0, whole capture), colours 0x18AD6538, word 2 zero.
+    write = '11' + '0' + '1010000' + '10100101' + '100'          # address 50h, data A5h, CRC 4
+    read = '11' + '1' + '0010010' + '01' + '00110100' + '111'    # address 12h, data 34h, CRC 7
+    defaults = [0, 0x18AD6538, 0]
+    return {
+        'defaults': decoder_seed(ist_capture([write, read, write[:20], '10' + read[2:]]), settings=defaults,
+                                 inputs=1, decoder_flags=0x00, rate=1),
+        'high-line-cursors': decoder_seed(ist_capture([read, write], half=7, idle=1), settings=[0x3200, 0x1FEDCBA9, 0],
+                                          inputs=1, decoder_flags=0x2001, rate=1, cursors=(0, 310, 700, 20, 900, 50)),
+    }
+
+
 def sgpio_capture(cycles, half=3):
     """One byte per sample, bit 0 SClock, bit 1 SLoad, bit 2 SDataOut, bit 3 SDataIn: each cycle
     (load, out, in) sets the lines, raises SClock a sample later and lowers it `half` after."""
@@ -3293,6 +3317,7 @@ DECODER_SEEDS = {
     'dec_sbchannel': sbchannel_decoder_seeds,
     'dec_adc': adc_decoder_seeds,
     'dec_8b10b': c8b10b_decoder_seeds,
+    'dec_ist': ist_decoder_seeds,
 }
 
 

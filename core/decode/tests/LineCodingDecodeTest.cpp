@@ -1,10 +1,11 @@
-// The line-coding decoders (8b/10b) as the analyser runs them: each plug-in found in the plug-in
+// The line-coding decoders (8b/10b, IST Manchester) as the analyser runs them: each plug-in found in the plug-in
 // folder, given its defaults by the handler, and one decode of a generated capture through
 // LaDecodeHandler gives the records the test host gets from the same plug-in on the same samples.
 #include "core/decode/tests/DecodeHostFixture.h"
 #include "core/decode/tests/RawCapture.h"
 
 #include "plugins/dec_8b10b/tests/Line8b10b.h"
+#include "plugins/dec_ist/tests/IstLine.h"
 #include "testing/decodehost/DecodeHost.h"
 
 #include <functional>
@@ -27,6 +28,14 @@ TEST_F(LineCodingDecodeTest, TheHandlerGivesTheTestHostsRecords)
 {
     const CodingCase cases[] = {
         {"dec_8b10b", 100000000, [] { return Line8b10b::ToLine(Line8b10b::RandomStream(3, 200), 10).capture; }},
+        {"dec_ist", 10000000,
+         [] {
+             IstLine::Line l(0);
+             l.Idle(100);
+             for (uint32_t k = 0; k < 12; ++k)
+                 l.Bits(IstLine::FrameBits(k % 3 == 0, k * 9 % 128, k * 37 % 256, k % 8), 10 + k % 2).Idle(300);
+             return l.ToCapture(100);
+         }},
     };
     for (const CodingCase &c : cases) {
         SCOPED_TRACE(c.plugin);
@@ -37,7 +46,7 @@ TEST_F(LineCodingDecodeTest, TheHandlerGivesTheTestHostsRecords)
         ASSERT_TRUE(reference.DefaultSettings());
         reference.SetCapture(&capture, c.rate);
         const int n = reference.Analysis();
-        ASSERT_GT(n, 100);
+        ASSERT_GT(n, 50);
 
         const auto lists = CaptureFromRaw(capture.ToRaw(2), 2, c.rate, false);
         LaDecodeHandler h;

@@ -1,4 +1,4 @@
-// The line-coding plug-ins' identities as one table, each loaded as a host loads it with its
+// The line-coding plug-ins' identities (8b/10b, IST Manchester) as one table, each loaded as a host loads it with its
 // defaults: information record with its column widths, display name, every input's channel name
 // (and one past the last) and the report columns.
 #include "testing/decodehost/DecodeHost.h"
@@ -64,5 +64,7 @@ TEST_P(CodingPluginTable, IdentityChannelNamesAndColumns)
 INSTANTIATE_TEST_SUITE_P(
     Shipped, CodingPluginTable,
     ::testing::Values(CodingRow{"dec_8b10b", 0x4000009C, 1, -1, "8b10b", "8b10b decoding", {70, 100, 70, 100, 0},
-                                {"0 DATA", ""}, "Clock,Character,Symbol,Data(hex),Error"}),
+                                {"0 DATA", ""}, "Clock,Character,Symbol,Data(hex),Error"},
+                      CodingRow{"dec_ist", 0x400000DC, 1, -1, "IST", "IST Manchester", {},
+                                {"0 OUTPUT", "0 OUTPUT"}, "Clock,R/W,Address,Data,CRC,Status"}),
     [](const ::testing::TestParamInfo<CodingRow> &info) { return std::string(info.param.plugin); });

@@ -288,7 +288,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_sbchannel", 0, 0, 4},
                                            PluginRow{"dec_adc", 2, 0, 4, nullptr, nullptr, false, "dec_adc_hooks.so"},
                                            PluginRow{"dec_soundwire", 0, 16, 20},
-                                           PluginRow{"dec_8b10b", 0, 0, 4}, PluginRow{"dec_8b10b", 0, 0, 4, fixed8b10b, "dec_8b10b_fixed"}),
+                                           PluginRow{"dec_8b10b", 0, 0, 4}, PluginRow{"dec_8b10b", 0, 0, 4, fixed8b10b, "dec_8b10b_fixed"},
+                                           PluginRow{"dec_ist", 0, 8, 12}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });
