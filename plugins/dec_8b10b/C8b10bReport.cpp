@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace C8b10b {
 
@@ -50,22 +51,37 @@ void Vo8b10b::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
     w.SetColumnsColor(0, kColumns, kPlainPair);
     const int control = ControlColour(cfg), data = DataColour(cfg);
     ProgressGate progress = ProgressGate::Pass(cfg, m_first, m_last, 1);
+    // Every entry's texts, made once a report: its name with either mark, its two codes as bits
+    // and its value.
+    struct EntryTexts {
+        char name[2][12];
+        char bits[2][12];
+        char hex[4];
+        int nameLength[2];
+    };
+    std::vector<EntryTexts> texts(kCodeCount);
+    for (int i = 0; i < kCodeCount; ++i) {
+        const CodeEntry &e = kCodeTable[i];
+        EntryTexts &t = texts[size_t(i)];
+        for (int minus = 0; minus < 2; ++minus) {
+            t.nameLength[minus] = std::snprintf(t.name[minus], sizeof t.name[minus], minus ? "%s-" : "%s+", e.name);
+            bits10(minus ? e.minus : e.plus, t.bits[minus]);
+        }
+        std::snprintf(t.hex, sizeof t.hex, "%02X", unsigned(e.value));
+    }
     ReportWalk::ForEachRecord(cfg, 0, [&] { return codes.Count(); }, [&](int64_t j) {
         const int64_t position = positions.Get(j);
         if (!progress.Step(position))
             return false;
         const uint32_t code = codes.Get(j);
         const bool minus = ((code >> 16) & 3) != 0;
-        char text[64];
         char bits[16];
-        auto symbolLine = [&](const CodeEntry &e, int colour) {
+        auto symbolLine = [&](int entry, int colour) {
+            const EntryTexts &t = texts[size_t(entry)];
             w.SetClock(position);
-            std::snprintf(text, sizeof text, minus ? "%s-" : "%s+", e.name);
-            w.SetColumnText(kColCharacter, text);
-            bits10(minus ? e.minus : e.plus, bits);
-            w.SetColumnPlain(kColSymbol, bits, 10);
-            std::snprintf(text, sizeof text, "%02X", unsigned(e.value));
-            w.SetColumnPlain(kColData, text, 2);
+            w.SetColumnPlain(kColCharacter, t.name[minus], t.nameLength[minus]);
+            w.SetColumnPlain(kColSymbol, t.bits[minus], 10);
+            w.SetColumnPlain(kColData, t.hex, 2);
             w.SetColumnsColor(0, kColumns, colour);
             w.FlushLine();
             w.SetColumnsColor(0, kColumns, kPlainPair);
@@ -73,9 +89,9 @@ void Vo8b10b::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
         switch (code & kKindMask) {
         case kControl:
             if ((code & 0xFF) < uint32_t(kControlCount))
-                symbolLine(Control(int(code & 0xFF)), control);
+                symbolLine(int(code & 0xFF), control);
             break;
-        case kData: symbolLine(Data(int(code & 0xFF)), data); break;
+        case kData: symbolLine(kControlCount + int(code & 0xFF), data); break;
         case kNotInTable:
             w.SetClock(position);
             bits10(code & 0x3FF, bits);

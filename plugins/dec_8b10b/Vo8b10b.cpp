@@ -111,8 +111,8 @@ void Vo8b10b::Decode(SampleCursor &cursor, double periodPs)
     uint8_t word[16] = {};
     if (!cursor.Seek(m_first, word))
         return;
-    // Samples per bit: a run of d samples is d / this bits.
-    const double samplesPerBit = periodPs * double(m_cfg->u64SampleRate) / 1e12;
+    // Bits per sample: a run of d samples is d times this many bits.
+    const double bitsPerSample = 1e12 / (periodPs * double(m_cfg->u64SampleRate));
     State st;
     st.hunting = m_anySync;
     st.s = 2;
@@ -128,7 +128,7 @@ void Vo8b10b::Decode(SampleCursor &cursor, double periodPs)
             // The run that ends here was at the level the line leaves.
             const int v = bit.In(batch[i]) ? 0 : 1;
             const int64_t d = p - previous;
-            double bits = std::floor(double(d) / samplesPerBit + 0.5);
+            double bits = std::floor(double(d) * bitsPerSample + 0.5);
             if (bits < 1)
                 bits = 1;
             if (bits >= 6) {

@@ -40,7 +40,14 @@ void VoIST::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
     w.WriteHeader();
     const int err = ColourOf(cfg, kCrcErrColour);
     bool pending = false;
-    char text[64];
+    // The value texts, made once a report.
+    char hex[256][4], crcText[8][4], expected[8][20];
+    for (int v = 0; v < 256; ++v)
+        std::snprintf(hex[v], sizeof hex[v], "%02Xh", unsigned(v));
+    for (int v = 0; v < 8; ++v) {
+        std::snprintf(crcText[v], sizeof crcText[v], "%Xh", unsigned(v));
+        std::snprintf(expected[v], sizeof expected[v], "Error (Exp %Xh)", unsigned(v));
+    }
     ProgressGate progress = ProgressGate::Pass(cfg, m_first, m_last, 1);
     ReportWalk::ForEachRecord(cfg, 1, [&] { return codes.Count(); }, [&](int64_t j) {
         const int64_t position = positions.Get(j);
@@ -59,26 +66,17 @@ void VoIST::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
                 pending = true;
             }
             break;
-        case kRw: w.SetColumnText(kColRw, RwOf(code) ? "Read" : "Write"); break;
-        case kAddress:
-            std::snprintf(text, sizeof text, "%02Xh", unsigned(AddressOf(code)));
-            w.SetColumnText(kColAddress, text);
-            break;
+        case kRw: w.SetColumnPlain(kColRw, RwOf(code) ? "Read" : "Write", RwOf(code) ? 4 : 5); break;
+        case kAddress: w.SetColumnPlain(kColAddress, hex[AddressOf(code)], 3); break;
         case kDummy: break;
-        case kData:
-            std::snprintf(text, sizeof text, "%02Xh", unsigned(DataOf(code)));
-            w.SetColumnText(kColData, text);
-            break;
+        case kData: w.SetColumnPlain(kColData, hex[DataOf(code)], 3); break;
         case kCrcOk:
-            std::snprintf(text, sizeof text, "%Xh", unsigned(CrcOf(code)));
-            w.SetColumnText(kColCrc, text);
-            w.SetColumnText(kColStatus, "OK");
+            w.SetColumnPlain(kColCrc, crcText[CrcOf(code)], 2);
+            w.SetColumnPlain(kColStatus, "OK", 2);
             break;
         case kCrcErr:
-            std::snprintf(text, sizeof text, "%Xh", unsigned(CrcOf(code)));
-            w.SetColumnText(kColCrc, text);
-            std::snprintf(text, sizeof text, "Error (Exp %Xh)", unsigned(ExpectedCrc(code)));
-            w.SetColumnText(kColStatus, text);
+            w.SetColumnPlain(kColCrc, crcText[CrcOf(code)], 2);
+            w.SetColumnText(kColStatus, expected[ExpectedCrc(code)]);
             w.SetColumnColor(kColCrc, err);
             w.SetColumnColor(kColStatus, err);
             break;

@@ -60,23 +60,76 @@ double clusterMean(const std::vector<std::pair<int64_t, int64_t>> &counts)
     return n > 0 ? s / double(n) : 0;
 }
 
-std::vector<std::pair<int64_t, int64_t>> sortedCounts(const std::unordered_map<int64_t, int64_t> &histogram)
+// How often each interval occurs, kept for small values in a table and for the rest in a map:
+// the line unit is estimated over every interval of the range, most of them a few samples long.
+class IntervalCounts
 {
-    std::vector<std::pair<int64_t, int64_t>> counts(histogram.begin(), histogram.end());
-    std::sort(counts.begin(), counts.end());
+public:
+    void Add(int64_t v)
+    {
+        if (v <= 0)
+            return;
+        if (v < kSmall) {
+            if (m_small.empty())
+                m_small.assign(size_t(kSmall), 0);
+            ++m_small[size_t(v)];
+        } else {
+            ++m_large[v];
+        }
+    }
+    // Distinct values, ascending, with their counts.
+    std::vector<std::pair<int64_t, int64_t>> Sorted() const
+    {
+        std::vector<std::pair<int64_t, int64_t>> counts;
+        for (size_t v = 0; v < m_small.size(); ++v)
+            if (m_small[v])
+                counts.emplace_back(int64_t(v), m_small[v]);
+        std::vector<std::pair<int64_t, int64_t>> large(m_large.begin(), m_large.end());
+        std::sort(large.begin(), large.end());
+        counts.insert(counts.end(), large.begin(), large.end());
+        return counts;
+    }
+
+private:
+    static constexpr int64_t kSmall = 4096;
+    std::vector<int64_t> m_small;
+    std::unordered_map<int64_t, int64_t> m_large;
+};
+
+// The counts of a few intervals (one frame's): a frame's intervals take a handful of values (a
+// half and a whole bit, give or take a sample), so each is found among those seen so far.
+std::vector<std::pair<int64_t, int64_t>> countsOf(std::vector<int64_t> &values)
+{
+    std::vector<std::pair<int64_t, int64_t>> counts;
+    for (int64_t v : values) {
+        if (v <= 0)
+            continue;
+        if (counts.size() > 32) {
+            // Not a frame's few values: sorted after all.
+            std::sort(values.begin(), values.end());
+            counts.clear();
+            for (int64_t u : values)
+                if (u > 0) {
+                    if (!counts.empty() && counts.back().first == u)
+                        ++counts.back().second;
+                    else
+                        counts.emplace_back(u, 1);
+                }
+            return counts;
+        }
+        auto it = std::lower_bound(counts.begin(), counts.end(), v,
+                                   [](const std::pair<int64_t, int64_t> &c, int64_t x) { return c.first < x; });
+        if (it != counts.end() && it->first == v)
+            ++it->second;
+        else
+            counts.insert(it, {v, 1});
+    }
     return counts;
 }
 
 } // namespace
 
-double HalfBitEstimate(std::vector<int64_t> intervals)
-{
-    std::unordered_map<int64_t, int64_t> histogram;
-    for (int64_t v : intervals)
-        if (v > 0)
-            ++histogram[v];
-    return clusterMean(sortedCounts(histogram));
-}
+double HalfBitEstimate(std::vector<int64_t> intervals) { return clusterMean(countsOf(intervals)); }
 
 uint32_t ExpectedCrc(uint32_t code) { return CrcIst::Frame(RwOf(code), AddressOf(code), DataOf(code)); }
 
@@ -89,16 +142,27 @@ public:
     explicit Edges(int64_t end) : m_end(end) {}
     ~Edges() { m_store.Release(); }
     void Append(int64_t position, int level) { m_store.Append(position * 2 + (level & 1)); }
-    int64_t Count() const { return m_store.Count(); }
-    int64_t P(int64_t i) { return m_store.Get(i) >> 1; }
-    int L(int64_t i) { return int(m_store.Get(i) & 1); }
+    // The list is complete: its view serves the reads from here on.
+    void Finish()
+    {
+        m_store.Finish();
+        m_count = m_store.Count();
+        m_view = m_store.View();
+    }
+    int64_t Count() const { return m_count; }
+    int64_t P(int64_t i) const { return word(i) >> 1; }
+    int L(int64_t i) const { return int(word(i) & 1); }
     // The interval after entry i; the last one runs to the range end.
-    int64_t After(int64_t i) { return i + 1 < Count() ? P(i + 1) - P(i) : m_end - P(i); }
+    int64_t After(int64_t i) const { return i + 1 < m_count ? P(i + 1) - P(i) : m_end - P(i); }
     int64_t End() const { return m_end; }
 
 private:
+    int64_t word(int64_t i) const { return m_view ? m_view[i] : const_cast<PositionStore &>(m_store).Get(i); }
+
     PositionStore m_store;
     int64_t m_end;
+    int64_t m_count = 0;
+    const int64_t *m_view = nullptr;
 };
 
 bool VoIST::RunDecode(_PLUGINCFG *cfg)
@@ -145,6 +209,7 @@ void VoIST::Decode(SampleCursor &cursor)
             }
         }
     }
+    edges.Finish();
     AddRecord(kIdle, m_first);
     Bursts(edges);
     AddRecord(kIdle, m_last);
@@ -159,17 +224,16 @@ void VoIST::Bursts(Edges &edges)
     // its intervals.
     int idleLevel = edges.L(0);
     int64_t longest = 0;
-    std::unordered_map<int64_t, int64_t> histogram;
+    IntervalCounts histogram;
     for (int64_t i = 0; i < n; ++i) {
         const int64_t d = edges.After(i);
         if (d > longest) {
             longest = d;
             idleLevel = edges.L(i);
         }
-        if (d > 0)
-            ++histogram[d];
+        histogram.Add(d);
     }
-    const double unit = clusterMean(sortedCounts(histogram));
+    const double unit = clusterMean(histogram.Sorted());
     if (!(unit > 0))
         return;
     const int64_t g3 = int64_t(3 * unit);
@@ -206,13 +270,19 @@ void VoIST::Frame(Edges &edges, int64_t j, int64_t e, int idleLevel)
     const int64_t n = edges.Count();
     const int64_t m = std::min(e, n);
     const int64_t h = m - 1 > j ? m - 2 : m - 1;
-    std::unordered_map<int64_t, int64_t> histogram;
-    for (int64_t k = j; k <= h; ++k) {
-        const int64_t d = edges.After(k);
-        if (d > 0)
-            ++histogram[d];
+    double t;
+    if (h - j < 4096) {
+        m_intervals.clear();
+        for (int64_t k = j; k <= h; ++k)
+            m_intervals.push_back(edges.After(k));
+        t = clusterMean(countsOf(m_intervals));
+    } else {
+        // A burst of a great many edges is counted, not listed.
+        IntervalCounts counts;
+        for (int64_t k = j; k <= h; ++k)
+            counts.Add(edges.After(k));
+        t = clusterMean(counts.Sorted());
     }
-    const double t = clusterMean(sortedCounts(histogram));
     if (!(t > 0))
         return;
     const int64_t half = int64_t(t);

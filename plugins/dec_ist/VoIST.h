@@ -51,6 +51,7 @@ private:
     _PLUGINCFG *m_cfg = nullptr;
     int64_t m_first = 0, m_last = 0;
     int32_t m_channel = 0;
+    std::vector<int64_t> m_intervals; // one frame's intervals, for its half-bit time
 };
 
 } // namespace Ist
