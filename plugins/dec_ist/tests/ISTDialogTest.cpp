@@ -2,6 +2,7 @@
 // settings mark opens with the defaults, one with it as stored, OK writes exactly its words
 // (InputFlags 0x2001 whatever they held), Cancel only the result word.
 #include "plugins/dec_ist/ISTDlg.h"
+#include "plugins/dec_ist/VoIST.h"
 
 #include "plugins/framework/dialog/ColourPickerGrid.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -123,4 +125,26 @@ TEST(ISTDialog, AStoredChannelBeyondTheListIsKeptByOk)
     QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
     EXPECT_EQ(cfg->iChannelMap[0], 40);
     EXPECT_EQ(cfg->dwSettings[0] & 0xFF, 40u);
+}
+
+// The half-bit estimate the burst search and every frame use, as a table.
+TEST(ISTHalfBit, Estimates)
+{
+    struct Row {
+        std::vector<int64_t> intervals;
+        double expected;
+    };
+    const Row rows[] = {
+        {{}, 0},
+        {{0, -3}, 0},
+        {{10}, 10},
+        {{10, 10, 20, 10, 20, 11}, (10 + 10 + 10 + 11) / 4.0},
+        // Too few short ones (fewer than a sixth, and fewer than two) start no cluster: the
+        // first value that gathers enough does.
+        {{3, 20, 20, 21, 40, 20, 41, 20, 20, 19, 22, 20, 20}, (20 * 7 + 21 + 19 + 22) / 10.0},
+        // None gathers enough: the cluster of the smallest.
+        {{5, 100, 1000}, 5},
+    };
+    for (const Row &r : rows)
+        EXPECT_DOUBLE_EQ(Ist::HalfBitEstimate(r.intervals), r.expected) << r.intervals.size();
 }
