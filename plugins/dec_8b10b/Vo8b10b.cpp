@@ -129,8 +129,8 @@ void Vo8b10b::Decode(SampleCursor &cursor, double periodPs)
             const int v = bit.In(batch[i]) ? 0 : 1;
             const int64_t d = p - previous;
             double bits = std::floor(double(d) * bitsPerSample + 0.5);
-            if (bits < 1)
-                bits = 1;
+            if (!(bits >= 1))
+                bits = 1; // a NaN too: at least the bit the change ends
             if (bits >= 6) {
                 // An idle line: what was pending is no symbol, and the run's last five bits
                 // start the next window.

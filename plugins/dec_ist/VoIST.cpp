@@ -10,6 +10,7 @@
 #include "plugins/framework/samples/SampleStore.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <utility>
@@ -20,6 +21,12 @@ namespace {
 
 // The bits a frame is read from at most: a read frame's 23 and one more.
 constexpr int kFrameBits = 24;
+
+// A sample count from a floating-point one, truncated; held at the largest count.
+int64_t wholeSamples(double v) { return v >= 9.2e18 ? INT64_MAX : int64_t(v); }
+
+// A position and a count of samples after it, held at the largest position.
+int64_t later(int64_t p, int64_t n) { return p > INT64_MAX - n ? INT64_MAX : p + n; }
 
 // The half-bit estimate over distinct interval values (ascending) and how often each occurs.
 double clusterMean(const std::vector<std::pair<int64_t, int64_t>> &counts)
@@ -236,7 +243,7 @@ void VoIST::Bursts(Edges &edges)
     const double unit = clusterMean(histogram.Sorted());
     if (!(unit > 0))
         return;
-    const int64_t g3 = int64_t(3 * unit);
+    const int64_t g3 = wholeSamples(3 * unit);
     for (int64_t s = 0; s < n;) {
         int64_t j = s;
         for (; j < n; ++j) {
@@ -252,7 +259,7 @@ void VoIST::Bursts(Edges &edges)
             if (d > 0 && (m == 0 || d < m))
                 m = d;
         }
-        const int64_t gap = m > 0 ? 4 * m : g3;
+        const int64_t gap = m > 0 ? (m > INT64_MAX / 4 ? INT64_MAX : 4 * m) : g3;
         int64_t e = j;
         while (e < n && edges.After(e) < gap)
             ++e;
@@ -285,7 +292,7 @@ void VoIST::Frame(Edges &edges, int64_t j, int64_t e, int idleLevel)
     }
     if (!(t > 0))
         return;
-    const int64_t half = int64_t(t);
+    const int64_t half = wholeSamples(t);
     // The half-bit cells (level, start), as many as the frame's bits are read from.
     constexpr int kCells = 2 * kFrameBits;
     int level[kCells];
@@ -306,14 +313,14 @@ void VoIST::Frame(Edges &edges, int64_t j, int64_t e, int idleLevel)
         const int64_t p = edges.P(k);
         cell(l, p);
         if (double(edges.After(k)) >= 1.5 * t)
-            cell(l, p + half);
+            cell(l, later(p, half));
     }
     int64_t endPoint = edges.End();
     if (e < n) {
         cell(edges.L(e), edges.P(e));
         endPoint = edges.P(e);
     }
-    cell(idleLevel, endPoint + half);
+    cell(idleLevel, later(endPoint, half));
 
     const int bits = cells / 2;
     int value[kFrameBits];
@@ -355,7 +362,7 @@ void VoIST::Frame(Edges &edges, int64_t j, int64_t e, int idleLevel)
     }
     AddRecord(kData + v, at[dataBit]);
     AddRecord((CrcIst::Frame(rw, address, data) == crc ? kCrcOk : kCrcErr) + v, at[crcBit]);
-    AddRecord(kIdle, std::min(at[crcBit + 2] + int64_t(2 * t), m_last));
+    AddRecord(kIdle, at[crcBit + 2] + std::min(wholeSamples(2 * t), m_last - at[crcBit + 2]));
 }
 
 int64_t VoIST::PublishRecords(_PLUGINCFG *cfg, bool)
