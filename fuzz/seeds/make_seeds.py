@@ -3376,6 +3376,90 @@ def ufcs_decoder_seeds():
     }
 
 
+def line_capture(bits, per_bit=10, tail=20):
+    """One byte per sample, the line on bit 0: each bit of `bits` ('0'/'1') per_bit samples, then
+    `tail` bits at the level the line does not end on."""
+    last = '0' if bits.endswith('1') else '1'
+    return b''.join((b'\x01' if b == '1' else b'\x00') * per_bit for b in bits + last * tail)
+
+
+def code_8b10b(kind, value, rd):
+    """The 10-bit code (a first) of a data ('D') or control ('K') symbol at running disparity rd,
+    and the disparity after it."""
+    six = ['100111', '011101', '101101', '110001', '110101', '101001', '011001', '111000',
+           '111001', '100101', '010101', '110100', '001101', '101100', '011100', '010111',
+           '011011', '100011', '010011', '110010', '001011', '101010', '011010', '111010',
+           '110011', '100110', '010110', '110110', '001110', '101110', '011110', '101011']
+    flip = lambda b: ''.join('1' if c == '0' else '0' for c in b)
+    x, y = value & 31, value >> 5
+    a = '001111' if kind == 'K' and x == 28 else six[x]
+    if x == 7 and kind == 'D':
+        a = '111000' if rd < 0 else '000111'
+    elif a.count('1') != 3:
+        a, rd = (flip(a) if rd > 0 else a), -rd
+    if kind == 'K':
+        b = ['1011', '0110', '1010', '1100', '1101', '0101', '1001', '0111'][y]
+        b = flip(b) if rd > 0 else b
+    elif y == 7 and ((rd < 0 and x in (17, 18, 20)) or (rd > 0 and x in (11, 13, 14))):
+        b = '0111' if rd < 0 else '1000'
+    elif y == 3:
+        b = '1100' if rd < 0 else '0011'
+    else:
+        b = ['1011', '1001', '0101', '1100', '1101', '1010', '0110', '1110'][y]
+        b = flip(b) if rd > 0 and b.count('1') != 2 else b
+    if b.count('1') != 2:
+        rd = -rd
+    return a + b, rd
+
+
+def line_8b10b(symbols, rd=-1):
+    bits = '0' * 12
+    for kind, value in symbols:
+        code, rd = code_8b10b(kind, value, rd)
+        bits += code
+    return bits
+
+
+def c8b10b_decoder_seeds():
+    # DefaultSettings: measured rate, whole capture, colours 0x24000000, every sync symbol, 400 Mbit/s.
+    defaults = [0x400, 0x24000000, 8191, 400000000]
+    symbols = [('K', 0xBC), ('D', 0xB5), ('D', 0x4A), ('K', 0x3C), ('D', 0x00), ('D', 0xFF), ('K', 0xF7)]
+    bits = line_8b10b(symbols)
+    lsb = '0' * 12 + ''.join(code_8b10b(k, v, -1)[0][::-1] for k, v in symbols[:1]) + line_8b10b(symbols[1:])[12:]
+    broken = bits[:60] + '0011110001' + '1' * 9 + bits[60:]
+    return {
+        'defaults': decoder_seed(line_capture(bits), settings=defaults, inputs=1, decoder_flags=0x01, rate=3),
+        'entered-rate-lsb-cursors': decoder_seed(line_capture(lsb, per_bit=7), settings=[0x132, 0x9C000000, 0x40, 14285714],
+                                                 inputs=1, decoder_flags=0x01, rate=3, cursors=(0, 50, 900, 40, 60, 70)),
+        'no-sync-not-in-table-idle': decoder_seed(line_capture(broken), settings=[0, 0x24000000, 0, 10000000],
+                                                  inputs=1, decoder_flags=0x01, rate=3),
+    }
+
+
+def ist_capture(frames, half=10, idle=0, gap=300):
+    """One byte per sample, the IST line on bit 0 idling at `idle`: each frame's bits ('0'/'1') in
+    Manchester cells of `half` samples (a 1 high then low), `gap` samples of idle around them."""
+    out = bytearray([idle]) * gap
+    for bits in frames:
+        for b in bits:
+            out += bytes([int(b)]) * half + bytes([1 - int(b)]) * half
+        out += bytes([idle]) * gap
+    return bytes(out)
+
+
+def ist_decoder_seeds():
+    # DefaultSettings: word 0 zero (channel 0, whole capture), colours 0x18AD6538, word 2 zero.
+    write = '11' + '0' + '1010000' + '10100101' + '100'          # address 50h, data A5h, CRC 4
+    read = '11' + '1' + '0010010' + '01' + '00110100' + '111'    # address 12h, data 34h, CRC 7
+    defaults = [0, 0x18AD6538, 0]
+    return {
+        'defaults': decoder_seed(ist_capture([write, read, write[:20], '10' + read[2:]]), settings=defaults,
+                                 inputs=1, decoder_flags=0x00, rate=1),
+        'high-line-cursors': decoder_seed(ist_capture([read, write], half=7, idle=1), settings=[0x3200, 0x1FEDCBA9, 0],
+                                          inputs=1, decoder_flags=0x2001, rate=1, cursors=(0, 310, 700, 20, 900, 50)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -3439,6 +3523,8 @@ DECODER_SEEDS = {
     'dec_dmx512': dmx512_decoder_seeds,
     'dec_tdm': tdm_decoder_seeds,
     'dec_ufcs': ufcs_decoder_seeds,
+    'dec_8b10b': c8b10b_decoder_seeds,
+    'dec_ist': ist_decoder_seeds,
 }
 
 

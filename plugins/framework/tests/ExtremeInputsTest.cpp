@@ -228,6 +228,14 @@ void iseledRate(_PLUGINCFG *cfg)
     cfg->u64SampleRate = 100000000;
 }
 
+// 8b/10b at an entered rate: 1 Mbit/s, a bit a sample at 1 MS/s, and no bit at all at the
+// lowest rates (each run then rounds to at least one bit).
+void fixed8b10b(_PLUGINCFG *cfg)
+{
+    cfg->dwSettings[0] &= ~0x400u;
+    cfg->dwSettings[3] = 1000000;
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                          ::testing::Values(PluginRow{"dec_i2c", 0, 0, 4}, PluginRow{"dec_spi", 0, 0, 4},
                                            PluginRow{"dec_uart", 1, 8, 12}, PluginRow{"dec_hdlc", 0, 20, 16},
@@ -283,7 +291,10 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_ufcs", 0, 0, 4},
                                            PluginRow{"dec_adc", 2, 0, 4, nullptr, nullptr, false, "dec_adc_hooks.so"},
                                            PluginRow{"dec_soundwire", 0, 16, 20},
-                                           PluginRow{"dec_tdm", 0, 16, 24}),
+                                           PluginRow{"dec_tdm", 0, 16, 24},
+                      PluginRow{"dec_8b10b", 0, 0, 4},
+                      PluginRow{"dec_8b10b", 0, 0, 4, fixed8b10b, "dec_8b10b_fixed"},
+                      PluginRow{"dec_ist", 0, 8, 12}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });

@@ -1,0 +1,18 @@
+#include "plugins/dec_ist/ISTSettings.h"
+
+namespace Ist {
+
+void WriteDefaults(_PLUGINCFG *cfg)
+{
+    cfg->dwInputCount = 1;
+    cfg->iChannelMap[0] = 0;
+    cfg->dwSettings[kRangeWord] = 0;
+    cfg->dwSettings[kColourWord] = kDefaultColours;
+    cfg->dwSettings[kSpareWord] = 0;
+}
+
+std::vector<std::string> ColumnTitles(const _PLUGINCFG *) { return {"R/W", "Address", "Data", "CRC", "Status"}; }
+
+std::vector<int32_t> ColumnWidths(const _PLUGINCFG *) { return {90, 130, 130, 90, 150}; }
+
+} // namespace Ist

@@ -1,0 +1,22 @@
+#pragma once
+// The data-rate texts of the line-coding dialogs: a decimal number (C locale) with an optional
+// unit letter, "M" or "m" for 10^6 and "K" or "k" for 10^3, in bits per second ("2.5M",
+// "250k", "9600"). The number is read first, then scaled, and only then truncated, so "2.5M"
+// is 2,500,000 and not 2,000,000.
+
+#include <cstdint>
+#include <string_view>
+
+namespace DataRateText {
+
+// The text's value in bits per second: its number times its unit letter's scale, or times
+// `scale` when it has none (a dialog whose unit is chosen beside the text). Blanks around the
+// number and the letter are passed over. False for a text without a number or with anything
+// after the unit.
+bool Parse(std::string_view text, double scale, double *bitsPerSecond);
+
+// The rate a dialog stores: the absolute value of Parse's result truncated to an integer and
+// limited to [least, most]; a text without a number gives `least`.
+int64_t Stored(std::string_view text, double scale, int64_t least, int64_t most);
+
+} // namespace DataRateText
