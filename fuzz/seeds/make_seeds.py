@@ -2298,6 +2298,57 @@ def pdm_decoder_seeds():
     }
 
 
+def spdif_capture(subframes, unit=8, lead=4):
+    """One byte per sample, bit 0 the S/PDIF line: each subframe (preamble 0 B, 1 M, 2 W; aux;
+    20-bit audio field; V, U, C) in biphase mark with even parity, `unit` samples a unit
+    interval."""
+    patterns = (0xE8, 0xE2, 0xE4)
+    levels = []
+    level = 0
+    for preamble, aux, field, v, u, c in subframes:
+        after = level
+        for i in range(7, -1, -1):
+            bit = (patterns[preamble] >> i) & 1
+            level = bit ^ after
+            levels.append(level)
+        bits = [(aux >> i) & 1 for i in range(4)] + [(field >> i) & 1 for i in range(20)] + [v, u, c]
+        bits.append(sum(bits) & 1)
+        for b in bits:
+            level ^= 1
+            levels.append(level)
+            if b:
+                level ^= 1
+            levels.append(level)
+    levels.append(level ^ 1)
+    return bytes([0] * lead + [l for l in levels for _ in range(unit)])
+
+
+def spdif_decoder_seeds():
+    """dec_spdif: its DefaultSettings words over a stereo stream starting mid-block, a mono stream
+    of B and M only, 20- and 24-bit words with both bit orders, odd and no parity, word-length
+    index 3, a hand-set bit rate of word 0 (2.8224 Mb/s) and of 491520, and a line that never
+    changes."""
+    words = [0x00C00000, 0x06543210, 28224]
+    seed = lambda capture, settings=words, flags=0x0144: decoder_seed(
+        capture, settings=list(settings), decoder_flags=flags, rate=3, inputs=1, channel_map=(0, 0, 0, 0))
+    stereo = spdif_capture([(1 if i % 2 == 0 else 2, i & 15, (i * 0x1357) & 0xFFFFF, i & 1, (i >> 1) & 1, 1)
+                            for i in range(8)] + [(0, 5, 0xFFFF0, 0, 0, 1), (2, 0, 0x80000, 1, 1, 0)])
+    mono = spdif_capture([(0 if i == 0 else 1, 0, i << 4, 0, 0, 0) for i in range(8)])
+    slow = spdif_capture([(0, 1, 0x12345, 0, 1, 0), (2, 2, 0x54321, 1, 0, 1)], unit=17)
+    return {
+        'defaults': seed(stereo),
+        'mono': seed(mono),
+        'twenty-msb': seed(stereo, flags=0x0144 | 0x01 | 0x18),
+        'twenty-four-odd': seed(stereo, flags=0x0144 | 0x02 | 0x20),
+        'no-parity': seed(stereo, flags=0x0144 | 0x80),
+        'length-index-3': seed(stereo, flags=0x0147),
+        'bit-rate-word-0': seed(slow, settings=[0x00C00000, 0x06543210, 0], flags=0x0104),
+        'bit-rate-top': seed(slow, settings=[0x00C00000, 0x06543210, 491520], flags=0x0104),
+        'short-block': seed(stereo, settings=[0x00200000, 0x06543210, 28224]),
+        'flat-line': seed(bytes(400)),
+    }
+
+
 def lin_capture(frames, bit_rate=19200.0, rate=1e6, break_bits=26):
     """LIN frames on channel 0 (one byte a sample): break, delimiter, sync, PID with its parity
     bits, data bytes and the classic or enhanced checksum."""
@@ -3205,6 +3256,7 @@ DECODER_SEEDS = {
     'dec_st7669': st7669_decoder_seeds,
     'dec_i2s': i2s_decoder_seeds,
     'dec_pdm': pdm_decoder_seeds,
+    'dec_spdif': spdif_decoder_seeds,
     'dec_lin': lin_decoder_seeds,
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,
