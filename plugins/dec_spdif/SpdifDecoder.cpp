@@ -58,7 +58,9 @@ bool SpdifBitReader::DetermineUnitInterval()
 {
     const int32_t channel = m_cfg->iChannelMap[0];
     const uint64_t rate = m_cfg->u64SampleRate;
-    const double estimate = std::trunc(m_cursor->EstimateBitPeriod(channel, int64_t(std::min<uint64_t>(rate, INT64_MAX))));
+    // The nearest whole number of samples: the estimate is a mean of pulse widths, and a line of
+    // 3.9 samples an interval (6.144 MHz at 24 MS/s) read as 3 would miscount every preamble.
+    const double estimate = std::round(m_cursor->EstimateBitPeriod(channel, int64_t(std::min<uint64_t>(rate, INT64_MAX))));
     // The walk starts again at the range start, with the line's level there.
     uint8_t word[16] = {};
     m_cursor->Seek(m_first, word);

@@ -515,3 +515,24 @@ TEST(SpdifExports, FixedAnswersAndDefaults)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(SpdifHostFixture, AMeasuredIntervalJustBelowFourSamplesIsReadAsFour)
+{
+    // 3.95 samples an interval: the pulses are 3 or 4 samples wide, their mean below 4. Cut to
+    // 3, every 3-interval pulse would count 4 and no preamble would be found.
+    const std::vector<int32_t> a = samples(100, 16, 21);
+    Signal signal;
+    signal.subframes = Frames(a, a, 16, true, 0, 192, 0, 0);
+    signal.unit = 3.95;
+    signal.lead = 1;
+    const Generated g = Generate(signal);
+    Configure(0);
+    const std::vector<Record> got = Decode(g.capture, 24000000);
+    EXPECT_EQ(got.size(), 2 + 9 * signal.subframes.size());
+    ASSERT_EQ(PlayedCount(), 1);
+    EXPECT_EQ(Le32(Played(0), 24), 24000000u / 4 / 128);
+}
+
+} // namespace
