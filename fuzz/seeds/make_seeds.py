@@ -2349,6 +2349,40 @@ def spdif_decoder_seeds():
     }
 
 
+def codec_ssi_capture(transfers, period=4):
+    """One byte per sample: bit 0 CLK, bit 1 DATA, DATA set in each clock's low half: per transfer
+    the sync bit, the read/write bit (1 read), nine address bits, then a read's turnaround (two low
+    bits and a high one) and eight data bits, or a write's eight data bits, and one idle clock."""
+    bits = [0, 0]
+    for read, address, data in transfers:
+        bits += [1, 1 if read else 0] + [(address >> i) & 1 for i in range(8, -1, -1)]
+        if read:
+            bits += [0, 0, 0, 1]
+        bits += [(data >> i) & 1 for i in range(7, -1, -1)] + [0, 0]
+    samples = []
+    for b in bits:
+        samples += [b << 1] * (period // 2) + [1 | b << 1] * (period // 2)
+    return bytes(samples + [0] * 8)
+
+
+def codec_ssi_decoder_seeds():
+    """dec_codec_ssi: its DefaultSettings words over a read and a write, the range from cursor A
+    to the trigger and reversed, a stored range word, CLK and DATA swapped, and a clock that never
+    changes."""
+    words = [0x1000000, 0, 0x812365]
+    seed = lambda capture, settings=words, flags=0, channels=(0, 1, 0, 0): decoder_seed(
+        capture, settings=list(settings), decoder_flags=flags, rate=1, inputs=2, channel_map=channels)
+    traffic = codec_ssi_capture([(True, 0x155, 0x3C), (False, 0x0A5, 0xC3), (True, 0x1FF, 0x00)])
+    return {
+        'defaults': seed(traffic),
+        'cursor-range': seed(traffic, settings=[0x1000000 | 2 << 16 | 1 << 20, 0, 0x812365]),
+        'reversed-range': seed(traffic, settings=[0x1000000 | 6 << 16 | 2 << 20, 0, 0x812365]),
+        'dialog-words': seed(traffic, flags=0x2001),
+        'swapped': seed(traffic, channels=(1, 0, 0, 0)),
+        'flat-clock': seed(bytes([2, 0] * 100)),
+    }
+
+
 def lin_capture(frames, bit_rate=19200.0, rate=1e6, break_bits=26):
     """LIN frames on channel 0 (one byte a sample): break, delimiter, sync, PID with its parity
     bits, data bytes and the classic or enhanced checksum."""
@@ -3257,6 +3291,7 @@ DECODER_SEEDS = {
     'dec_i2s': i2s_decoder_seeds,
     'dec_pdm': pdm_decoder_seeds,
     'dec_spdif': spdif_decoder_seeds,
+    'dec_codec_ssi': codec_ssi_decoder_seeds,
     'dec_lin': lin_decoder_seeds,
     'dec_qspi': qspi_decoder_seeds,
     'dec_mmc': mmc_decoder_seeds,

@@ -98,6 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_i2s", QStringList{"DrawItQ"} + kStreams},
                       ExportRow{"dec_pdm", QStringList{"DrawItQ", "GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_spdif", QStringList{"DrawItQ", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_codec_ssi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_m_pesti", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_lcd1602", kStreams},
                       ExportRow{"dec_st7669", kStreams},
