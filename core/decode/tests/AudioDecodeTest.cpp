@@ -1,13 +1,14 @@
-// The audio plug-ins (I2S, PDM, S/PDIF) as the analyser finds and runs them: the decoder
-// catalogue lists each from the shipped plug-in folder, and a decode through LaDecodeHandler
-// gives the records the test host gets from the same samples and settings; the handler takes
-// over the plug-in's own row drawing.
+// The audio plug-ins (I2S, PDM, S/PDIF, and the CODEC SSI control port beside them) as the
+// analyser finds and runs them: the decoder catalogue lists each from the shipped plug-in folder,
+// and a decode through LaDecodeHandler gives the records the test host gets from the same samples
+// and settings; the handler takes over the audio plug-ins' own row drawing.
 #include "core/decode/tests/DecodeHostFixture.h"
 
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_i2s/tests/I2sBusGenerator.h"
 #include "plugins/dec_pdm/tests/PdmGenerator.h"
+#include "plugins/dec_codec_ssi/tests/CodecSsiGenerator.h"
 #include "plugins/dec_spdif/tests/SpdifStreamGenerator.h"
 #include "testing/decodehost/DecodeHost.h"
 
@@ -128,6 +129,40 @@ TEST_F(AudioDecodeTest, CatalogueListsSpdifAndTheHandlerDecodesAsTheTestHost)
     EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
     EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
     EXPECT_TRUE(h.IsDecodeNeedDraw());
+}
+
+TEST_F(AudioDecodeTest, CatalogueListsCodecSsiAndTheHandlerDecodesAsTheTestHost)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath("dec_codec_ssi"));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), "CODEC_SSI");
+
+    SsiGen::Traffic t;
+    t.Idle(2);
+    t.Read(0x155, 0x3C);
+    t.Write(0x0A5, 0xC3);
+    t.Idle(2);
+    const Capture capture = t.Build();
+    const uint64_t rate = 5000000;
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_codec_ssi")));
+    ASSERT_TRUE(reference.DefaultSettings());
+    reference.SetCapture(&capture, rate);
+    ASSERT_EQ(reference.Analysis(), int(t.Records().size()) + 1);
+
+    auto lists = CaptureFromRaw(capture.ToRaw(1), 1, rate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath("dec_codec_ssi"));
+    h.DefaultSetting();
+    ASSERT_TRUE(h.StartDecode());
+    ASSERT_TRUE(WaitIdle(h, 120000));
+    ASSERT_TRUE(h.IsReady());
+    const uint32_t n = h.RecordCount();
+    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
 }
 
 } // namespace
