@@ -171,6 +171,8 @@ int64_t SpdifBitReader::FindPreamble(int64_t from, int64_t limit)
     m_error = false;
     int64_t a = from;
     while (a < limit) {
+        // A long stretch without a preamble (noise, another signal) keeps no changes behind it.
+        Forget(a);
         const int64_t c = FindLongPulse(a);
         if (c < 0)
             break;
