@@ -1,8 +1,12 @@
 // Generated IEC 60958 streams decoded by the plug-in: every record against what the generator
 // put on the line, the unit interval from a set or measured bit rate and its limits, the
 // renumbered first block, one and two channels, word lengths, bit orders, parity, a cut last
-// subframe, the labels, the exports' fixed answers and the played image.
+// subframe, the labels, the exports' fixed answers and the played image, read back by libsndfile.
 #include "plugins/dec_spdif/tests/SpdifHostFixture.h"
+#include "plugins/framework/audio/tests/WaveRead.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -534,5 +538,53 @@ TEST_F(SpdifHostFixture, AMeasuredIntervalJustBelowFourSamplesIsReadAsFour)
     ASSERT_EQ(PlayedCount(), 1);
     EXPECT_EQ(Le32(Played(0), 24), 24000000u / 4 / 128);
 }
+
+} // namespace
+
+namespace {
+
+struct SoundfileCase {
+    const char *name;
+    int bits, lengthIndex;
+};
+
+class SpdifSoundfileTest : public SpdifHostFixture, public ::testing::WithParamInterface<SoundfileCase>
+{
+};
+
+TEST_P(SpdifSoundfileTest, LibsndfileReadsThePlayedImageAsTheGeneratorsSamples)
+{
+    const SoundfileCase &c = GetParam();
+    const std::vector<int32_t> a = samples(300, c.bits, uint32_t(c.bits));
+    const std::vector<int32_t> b = samples(300, c.bits, uint32_t(c.bits + 1));
+    Signal signal;
+    signal.subframes = Frames(a, b, c.bits, true, 7, 192, 0, 0);
+    signal.lead = 4;
+    Configure(c.lengthIndex);
+    Decode(Generate(signal).capture);
+    ASSERT_EQ(PlayedCount(), 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("played.wav");
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Played(0));
+    }
+    int width = 0;
+    const std::vector<std::vector<int64_t>> frames = WaveRead::Frames(path, "frames", &width);
+    ASSERT_EQ(frames.size(), a.size());
+    // 20-bit samples sit left-aligned in their 24-bit container.
+    const int shift = c.bits == 20 ? 4 : 0;
+    for (size_t i = 0; i < frames.size(); ++i) {
+        ASSERT_EQ(frames[i].size(), 2u);
+        EXPECT_EQ(frames[i][0], int64_t(a[i]) * (1 << shift)) << i;
+        EXPECT_EQ(frames[i][1], int64_t(b[i]) * (1 << shift)) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, SpdifSoundfileTest,
+                         ::testing::Values(SoundfileCase{"sixteen", 16, 0}, SoundfileCase{"twenty", 20, 1},
+                                           SoundfileCase{"twentyFour", 24, 2}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
