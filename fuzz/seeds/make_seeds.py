@@ -3460,6 +3460,91 @@ def ist_decoder_seeds():
     }
 
 
+def spdif_capture(subframes, unit=8, lead=4):
+    """One byte per sample, bit 0 the S/PDIF line: each subframe (preamble 0 B, 1 M, 2 W; aux;
+    20-bit audio field; V, U, C) in biphase mark with even parity, `unit` samples a unit
+    interval."""
+    patterns = (0xE8, 0xE2, 0xE4)
+    levels = []
+    level = 0
+    for preamble, aux, field, v, u, c in subframes:
+        after = level
+        for i in range(7, -1, -1):
+            bit = (patterns[preamble] >> i) & 1
+            level = bit ^ after
+            levels.append(level)
+        bits = [(aux >> i) & 1 for i in range(4)] + [(field >> i) & 1 for i in range(20)] + [v, u, c]
+        bits.append(sum(bits) & 1)
+        for b in bits:
+            level ^= 1
+            levels.append(level)
+            if b:
+                level ^= 1
+            levels.append(level)
+    levels.append(level ^ 1)
+    return bytes([0] * lead + [l for l in levels for _ in range(unit)])
+
+
+def spdif_decoder_seeds():
+    """dec_spdif: its DefaultSettings words over a stereo stream starting mid-block, a mono stream
+    of B and M only, 20- and 24-bit words with both bit orders, odd and no parity, word-length
+    index 3, a hand-set bit rate of word 0 (2.8224 Mb/s) and of 491520, and a line that never
+    changes."""
+    words = [0x00C00000, 0x06543210, 28224]
+    seed = lambda capture, settings=words, flags=0x0144: decoder_seed(
+        capture, settings=list(settings), decoder_flags=flags, rate=3, inputs=1, channel_map=(0, 0, 0, 0))
+    stereo = spdif_capture([(1 if i % 2 == 0 else 2, i & 15, (i * 0x1357) & 0xFFFFF, i & 1, (i >> 1) & 1, 1)
+                            for i in range(8)] + [(0, 5, 0xFFFF0, 0, 0, 1), (2, 0, 0x80000, 1, 1, 0)])
+    mono = spdif_capture([(0 if i == 0 else 1, 0, i << 4, 0, 0, 0) for i in range(8)])
+    slow = spdif_capture([(0, 1, 0x12345, 0, 1, 0), (2, 2, 0x54321, 1, 0, 1)], unit=17)
+    return {
+        'defaults': seed(stereo),
+        'mono': seed(mono),
+        'twenty-msb': seed(stereo, flags=0x0144 | 0x01 | 0x18),
+        'twenty-four-odd': seed(stereo, flags=0x0144 | 0x02 | 0x20),
+        'no-parity': seed(stereo, flags=0x0144 | 0x80),
+        'length-index-3': seed(stereo, flags=0x0147),
+        'bit-rate-word-0': seed(slow, settings=[0x00C00000, 0x06543210, 0], flags=0x0104),
+        'bit-rate-top': seed(slow, settings=[0x00C00000, 0x06543210, 491520], flags=0x0104),
+        'short-block': seed(stereo, settings=[0x00200000, 0x06543210, 28224]),
+        'flat-line': seed(bytes(400)),
+    }
+
+
+def codec_ssi_capture(transfers, period=4):
+    """One byte per sample: bit 0 CLK, bit 1 DATA, DATA set in each clock's low half: per transfer
+    the sync bit, the read/write bit (1 read), nine address bits, then a read's turnaround (two low
+    bits and a high one) and eight data bits, or a write's eight data bits, and one idle clock."""
+    bits = [0, 0]
+    for read, address, data in transfers:
+        bits += [1, 1 if read else 0] + [(address >> i) & 1 for i in range(8, -1, -1)]
+        if read:
+            bits += [0, 0, 0, 1]
+        bits += [(data >> i) & 1 for i in range(7, -1, -1)] + [0, 0]
+    samples = []
+    for b in bits:
+        samples += [b << 1] * (period // 2) + [1 | b << 1] * (period // 2)
+    return bytes(samples + [0] * 8)
+
+
+def codec_ssi_decoder_seeds():
+    """dec_codec_ssi: its DefaultSettings words over a read and a write, the range from cursor A
+    to the trigger and reversed, a stored range word, CLK and DATA swapped, and a clock that never
+    changes."""
+    words = [0x1000000, 0, 0x812365]
+    seed = lambda capture, settings=words, flags=0, channels=(0, 1, 0, 0): decoder_seed(
+        capture, settings=list(settings), decoder_flags=flags, rate=1, inputs=2, channel_map=channels)
+    traffic = codec_ssi_capture([(True, 0x155, 0x3C), (False, 0x0A5, 0xC3), (True, 0x1FF, 0x00)])
+    return {
+        'defaults': seed(traffic),
+        'cursor-range': seed(traffic, settings=[0x1000000 | 2 << 16 | 1 << 20, 0, 0x812365]),
+        'reversed-range': seed(traffic, settings=[0x1000000 | 6 << 16 | 2 << 20, 0, 0x812365]),
+        'dialog-words': seed(traffic, flags=0x2001),
+        'swapped': seed(traffic, channels=(1, 0, 0, 0)),
+        'flat-clock': seed(bytes([2, 0] * 100)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -3525,6 +3610,8 @@ DECODER_SEEDS = {
     'dec_ufcs': ufcs_decoder_seeds,
     'dec_8b10b': c8b10b_decoder_seeds,
     'dec_ist': ist_decoder_seeds,
+    'dec_spdif': spdif_decoder_seeds,
+    'dec_codec_ssi': codec_ssi_decoder_seeds,
 }
 
 

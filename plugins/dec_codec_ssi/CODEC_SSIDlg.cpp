@@ -1,0 +1,133 @@
+#include "plugins/dec_codec_ssi/CODEC_SSIDlg.h"
+
+#include "plugins/dec_codec_ssi/CodecSsiSettings.h"
+#include "plugins/framework/dialog/ChannelEdit.h"
+#include "plugins/framework/dialog/ChannelText.h"
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// SsiColorWord nibble of each picker row (SYNC, RD, WR, ADDR, Z, DATA).
+constexpr int kRowNibble[6] = {5, 4, 3, 2, 1, 0};
+constexpr int kDefaultColours[6] = {8, 1, 2, 3, 6, 5};
+
+} // namespace
+
+CODEC_SSIDlg::CODEC_SSIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("CODEC_SSI Settings"));
+    auto *root = new QVBoxLayout(this);
+    auto *columns = new QHBoxLayout;
+    root->addLayout(columns);
+
+    auto *left = new QVBoxLayout;
+    columns->addLayout(left);
+    auto *parameterTitle = new QLabel(tr("Parameter"));
+    left->addWidget(parameterTitle);
+    auto *channels = new QGroupBox(tr("Channel"));
+    auto *grid = new QGridLayout(channels);
+    const QString names[2] = {tr("CLK"), tr("Data")};
+    const int channelCount = int(cfg->dwMaxCh);
+    const bool portLetters = cfg->dwFlags & 0x1000;
+    for (int i = 0; i < 2; ++i) {
+        m_edits[size_t(i)] = new JxChCEdit;
+        m_edits[size_t(i)]->SetLimit(channelCount > 0 ? channelCount : -1);
+        m_edits[size_t(i)]->SetPortLetterMode(portLetters);
+        m_spins[size_t(i)] = new QSpinBox;
+        m_spins[size_t(i)]->setRange(0, std::max(channelCount - 1, 0));
+        grid->addWidget(new QLabel(names[i]), i, 0);
+        grid->addWidget(m_edits[size_t(i)], i, 1);
+        grid->addWidget(m_spins[size_t(i)], i, 2);
+        // The spin steps the channel; the edit, which OK reads, shows it.
+        connect(m_spins[size_t(i)], qOverload<int>(&QSpinBox::valueChanged), this, [this, i](int v) {
+            m_edits[size_t(i)]->setText(ChannelText(Cfg()->dwFlags, v & 0xFFFF));
+        });
+    }
+    left->addWidget(channels);
+    auto *rangeTitle = new QLabel(tr("Range"));
+    left->addWidget(rangeTitle);
+    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("Start"), tr("End")});
+    left->addWidget(m_range);
+    left->addStretch(1);
+
+    auto *right = new QVBoxLayout;
+    columns->addLayout(right);
+    auto *colourTitle = new QLabel(tr("Color"));
+    right->addWidget(colourTitle);
+    auto *colours = new QGridLayout;
+    const QString rows[6] = {tr("SYNC"), tr("RD"), tr("WR"), tr("ADDR"), tr("Z"), tr("DATA")};
+    const int ids[6] = {2093, 2094, 2095, 2096, 13019, 13020};
+    for (int k = 0; k < 6; ++k) {
+        m_colours[size_t(k)] = new CColorPicker;
+        m_colours[size_t(k)]->InitItems();
+        m_colours[size_t(k)]->setObjectName(QStringLiteral("id%1").arg(ids[k]));
+        colours->addWidget(new QLabel(rows[k]), k, 0);
+        colours->addWidget(m_colours[size_t(k)], k, 1);
+    }
+    right->addLayout(colours);
+    right->addStretch(1);
+
+    m_edits[0]->setObjectName(QStringLiteral("id7000"));
+    m_edits[1]->setObjectName(QStringLiteral("id7001"));
+    m_spins[0]->setObjectName(QStringLiteral("id7011"));
+    m_spins[1]->setObjectName(QStringLiteral("id7012"));
+    m_range->From()->setObjectName(QStringLiteral("id4006"));
+    m_range->To()->setObjectName(QStringLiteral("id4007"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+    AddButtonRow(root, tr("Default"), tr("OK"), tr("Cancel"));
+    OnInitDialog();
+}
+
+void CODEC_SSIDlg::OnInitDialog()
+{
+    _PLUGINCFG *cfg = Cfg();
+    cfg->dwInputCount = 2;
+    for (int i = 0; i < 2; ++i) {
+        const int channel = cfg->iChannelMap[i];
+        m_spins[size_t(i)]->setValue(channel);
+        m_edits[size_t(i)]->setText(ChannelText(cfg->dwFlags, channel));
+    }
+    if (CodecSsi::RangeStored(cfg)) {
+        m_range->SetIndexesOrFirst((CodecSsi::Range(cfg) >> 16) & 0xF, (CodecSsi::Range(cfg) >> 20) & 0xF);
+        for (int k = 0; k < 6; ++k)
+            m_colours[size_t(k)]->setCurrentIndex(CodecSsi::ColourOf(cfg, kRowNibble[k]));
+    } else {
+        OnDefault();
+    }
+}
+
+void CODEC_SSIDlg::OnDefault()
+{
+    for (int i = 0; i < 2; ++i) {
+        m_spins[size_t(i)]->setValue(i);
+        m_edits[size_t(i)]->setText(ChannelText(Cfg()->dwFlags, i));
+    }
+    m_range->SetIndexesOrFirst(0, 0);
+    for (int k = 0; k < 6; ++k)
+        m_colours[size_t(k)]->setCurrentIndex(kDefaultColours[k]);
+}
+
+bool CODEC_SSIDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->dwInputCount = 2;
+    for (int i = 0; i < 2; ++i)
+        cfg->iChannelMap[i] = ParseChannelText(cfg->dwFlags, m_edits[size_t(i)]->text());
+    CodecSsi::Range(cfg) = m_range->FromIndex() * 0x10000 + m_range->ToIndex() * 0x100000 + 0x1000000;
+    cfg->dwSettings[1] = 0;
+    uint32_t colours = 0;
+    for (int k = 0; k < 6; ++k)
+        colours |= uint32_t(std::max(m_colours[size_t(k)]->currentIndex(), 0) & 0xF) << (4 * kRowNibble[k]);
+    CodecSsi::ColourWord(cfg) = colours;
+    cfg->wDecoderFlags = CodecSsi::kStoredOptions;
+    return true;
+}
