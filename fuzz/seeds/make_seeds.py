@@ -2888,6 +2888,60 @@ def rt_swi_decoder_seeds():
     }
 
 
+def hdq_capture(commands, per_us=1, inverted=False):
+    """One byte per sample, bit 0 the line (resting high, low when inverted): a break of 200 µs
+    and its recovery, then each command (address, write, data byte) as seven address bits and the
+    read/write bit least significant first in 190 µs cells (a 1 low for 40 µs, a 0 for 120 µs),
+    250 µs to the data byte's first bit, the data byte alike; a command of None is a new break."""
+    hi, lo = (0, 1) if inverted else (1, 0)
+    samples = bytearray([hi] * (500 * per_us))
+
+    def hold(level, us):
+        samples.extend([level] * int(us * per_us))
+
+    def bit(one, cell=190):
+        low = 40 if one else 120
+        hold(lo, low)
+        hold(hi, cell - low)
+
+    def brk():
+        hold(lo, 200)
+        hold(hi, 60)
+
+    brk()
+    for command in commands:
+        if command is None:
+            brk()
+            continue
+        address, write, value = command
+        for b in range(7):
+            bit((address >> b) & 1)
+        bit(write, 250)
+        for b in range(8):
+            bit((value >> b) & 1)
+    hold(hi, 500)
+    return bytes(samples)
+
+
+def hdq_decoder_seeds():
+    # DefaultSettings: option word 1, words 0 and 1 zero, colours 0x653210.
+    traffic = hdq_capture([(0x00, 1, 0x02), (0x01, 1, 0x00), (0x00, 0, 0x34), (0x01, 0, 0x12), None,
+                           (0x0A, 0, 0x81), (0x63, 0, 0x41), (0x7F, 0, 0xFF)])
+    fast = hdq_capture([(0x08, 0, 0x10), (0x09, 0, 0x0E), None, (0x55, 1, 0xAA)], per_us=10, inverted=True)
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, 0, 0x653210], inputs=1, decoder_flags=1, rate=1),
+        'register-model2': decoder_seed(traffic, settings=[0, 1 + 2 * 2, 0x653210], inputs=1, decoder_flags=1,
+                                        rate=1),
+        'register-model3-cursors': decoder_seed(traffic, settings=[0x42, 1 + 2 * 3, 0x653210], inputs=1,
+                                                decoder_flags=1, rate=1, cursors=(0, 100, 900, 3000, 6000, 50)),
+        'model4-names': decoder_seed(traffic, settings=[0, 1 + 2 * 4, 0x653210], inputs=1, decoder_flags=1, rate=1),
+        'inverted-10MHz-model0': decoder_seed(fast, settings=[0, 0x1001, 0x653210], inputs=1, decoder_flags=1,
+                                              rate=2),
+        'cut-and-odd-model': decoder_seed(traffic[:2300], settings=[0, 0x1F, 0xFFFFFFFF], inputs=1,
+                                          decoder_flags=0, rate=1),
+    }
+
+
 def iseled_capture(bursts, per_bit=5, gap_bits=40):
     """One byte per sample, bit 0 the data line (low between packets): each burst's bits
     ('0'/'1') held per_bit samples, gap_bits of low line before each and after the last."""
@@ -3232,6 +3286,7 @@ DECODER_SEEDS = {
     'dec_cxpi': cxpi_decoder_seeds,
     'dec_sbchannel': sbchannel_decoder_seeds,
     'dec_adc': adc_decoder_seeds,
+    'dec_hdq': hdq_decoder_seeds,
 }
 
 
