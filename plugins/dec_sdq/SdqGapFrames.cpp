@@ -8,6 +8,8 @@
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include <algorithm>
+
 using namespace Sdq;
 
 namespace {
@@ -45,6 +47,9 @@ void VoSDQ::DecodeGapFrames(_PLUGINCFG *cfg, SampleCursor &cursor, int64_t first
     uint32_t kind = kCommand, d = 0;
     int m = 0;
     bool longMark = false, frameStart = true;
+    // A low pulse measured since the last bit record: the bit display writes a bit at a gap edge
+    // only for the frame the gap ended.
+    bool pendingLow = false;
     const auto direction = [&] { d = (v & 1) ? kDirectionOne : kDirectionZero; };
 
     ProgressGate progress = ProgressGate::Pass(cfg, first, last, 0);
@@ -84,6 +89,7 @@ void VoSDQ::DecodeGapFrames(_PLUGINCFG *cfg, SampleCursor &cursor, int64_t first
             if (!skip) {
                 if (!before && after) {
                     low = e - p;
+                    pendingLow = true;
                     if (double(low) > longLow)
                         longMark = true;
                 } else if (longMark) {
@@ -126,7 +132,8 @@ void VoSDQ::DecodeGapFrames(_PLUGINCFG *cfg, SampleCursor &cursor, int64_t first
                             c = 0;
                             v = 0;
                         }
-                    } else if (m < 2) {
+                    } else if (m < 2 && (pendingLow || !isGap)) {
+                        pendingLow = false;
                         codes.Append(kBit + (low < t5 ? 1 : 0));
                         if (double(period) > longPeriod) {
                             pos.Append(p - low + t10);
@@ -152,6 +159,23 @@ void VoSDQ::DecodeGapFrames(_PLUGINCFG *cfg, SampleCursor &cursor, int64_t first
     if (last <= first)
         return;
     const int64_t end = CaptureMark(cfg, 0);
+    // A frame whose gap runs into the range end still ends its last byte there.
+    if (c == 7 && m < 2 && double(last - p) > gap) {
+        if (low < t5)
+            v |= 0x80;
+        if (kind == kCommand)
+            direction();
+        codes.Append(kind + d + v);
+        pos.Append(pp + t10);
+        codes.Append(kGap);
+        pos.Append(std::max(pp + t10, std::min(last, end - 1)));
+    }
+    if (bits && pendingLow && m < 2 && double(last - p) > gap) {
+        codes.Append(kBit + (low < t5 ? 1 : 0));
+        pos.Append(p - low + t10);
+        codes.Append(kGap);
+        pos.Append(std::max(p - low + t10, std::min(last, end - 1)));
+    }
     codes.Append(kEndOfData);
     pos.Append(end > 0 ? end - 1 : 0);
     codes.Append(kGap);
