@@ -2942,6 +2942,69 @@ def hdq_decoder_seeds():
     }
 
 
+def sdq_reset_capture(transactions, per_us=1):
+    """One byte per sample, bit 0 the line (resting high): each transaction a reset of 500 µs, the
+    presence pulse, then its bytes least significant bit first in 70 µs slots (a 1 low for 6 µs,
+    a 0 for 60 µs), then 300 µs of idle."""
+    samples = bytearray([1] * (300 * per_us))
+
+    def hold(level, us):
+        samples.extend([level] * int(us * per_us))
+
+    for data in transactions:
+        hold(0, 500)
+        hold(1, 30)
+        hold(0, 100)
+        hold(1, 300)
+        for byte in data:
+            for b in range(8):
+                low = 6 if (byte >> b) & 1 else 60
+                hold(0, low)
+                hold(1, 70 - low)
+        hold(1, 300)
+    hold(0, 500)
+    hold(1, 600)
+    return bytes(samples)
+
+
+def sdq_gap_capture(frames, per_us=1):
+    """One byte per sample, bit 0 the line: each frame's bytes in 10 µs bit cells (a 1 low for
+    2 µs, a 0 for 7 µs), least significant bit first, then 100 µs of idle."""
+    samples = bytearray([1] * (200 * per_us))
+    for data in frames:
+        for byte in data:
+            for b in range(8):
+                low = 2 if (byte >> b) & 1 else 7
+                samples.extend([0] * (low * per_us))
+                samples.extend([1] * ((10 - low) * per_us))
+        samples.extend([1] * (100 * per_us))
+    return bytes(samples)
+
+
+def sdq_decoder_seeds():
+    # DefaultSettings: words 0 and 1 zero, colours 0xEB1052; the dialog's mark is bit 0 of 404.
+    rom = [0x09, 0x5E, 0x3A, 0x10, 0, 0, 0]
+    crc = 0
+    for byte in rom:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0x8C if crc & 1 else crc >> 1
+    resets = sdq_reset_capture([[0x33] + rom + [crc], [0xCC, 0xF0, 0, 0, 0x12], list(range(40))])
+    gaps = sdq_gap_capture([[0x41, 0x61, 0x62], [0x40] + list(range(20)), [0x10]], per_us=10)
+    return {
+        'reset-framed-defaults': decoder_seed(resets, settings=[0, 0, 0xEB1052], inputs=1, decoder_flags=0, rate=1),
+        'bq2026-cursors': decoder_seed(resets, settings=[0x2 << 12 | 0x2 << 16 | 0x4 << 20, 0, 0xEB1052], inputs=1,
+                                       decoder_flags=1, rate=1, cursors=(0, 100, 700, 3000, 9000, 50)),
+        'gap-framed-bytes': decoder_seed(gaps, settings=[1 << 12, 0, 0xEB1052], inputs=1, decoder_flags=1, rate=2),
+        'gap-framed-bits': decoder_seed(gaps, settings=[1 << 12 | 1 << 26, 0, 0xEB1052], inputs=1, decoder_flags=1,
+                                        rate=2),
+        'gap-framed-at-1GHz': decoder_seed(gaps[:3000], settings=[1 << 12, 0, 0xEB1052], inputs=1, decoder_flags=1,
+                                           rate=5),
+        'cut-and-unknown-model': decoder_seed(resets[:1500], settings=[0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF], inputs=1,
+                                              decoder_flags=0, rate=0),
+    }
+
+
 def iseled_capture(bursts, per_bit=5, gap_bits=40):
     """One byte per sample, bit 0 the data line (low between packets): each burst's bits
     ('0'/'1') held per_bit samples, gap_bits of low line before each and after the last."""
@@ -3287,6 +3350,7 @@ DECODER_SEEDS = {
     'dec_sbchannel': sbchannel_decoder_seeds,
     'dec_adc': adc_decoder_seeds,
     'dec_hdq': hdq_decoder_seeds,
+    'dec_sdq': sdq_decoder_seeds,
 }
 
 

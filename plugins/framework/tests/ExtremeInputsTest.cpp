@@ -280,7 +280,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_sbchannel", 0, 0, 4},
                                            PluginRow{"dec_adc", 2, 0, 4, nullptr, nullptr, false, "dec_adc_hooks.so"},
                                            PluginRow{"dec_soundwire", 0, 16, 20},
-                                           PluginRow{"dec_hdq", 0, 0, 4}),
+                                           PluginRow{"dec_hdq", 0, 0, 4},
+                                           PluginRow{"dec_sdq", 0, 16, 20}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });

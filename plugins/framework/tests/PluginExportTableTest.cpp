@@ -126,5 +126,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_sbchannel", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_adc", QStringList{"SearchPattern"} + kStreams},
                       ExportRow{"dec_soundwire", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_hdq", QStringList{"SearchPattern"} + kStreams}),
+                      ExportRow{"dec_hdq", QStringList{"SearchPattern"} + kStreams},
+                      ExportRow{"dec_sdq", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
