@@ -1,4 +1,4 @@
-// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI, HDQ, the A/D converter) as the analyser
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI, HDQ, SDQ, the A/D converter) as the analyser
 // runs them: each
 // plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
 // generated capture through LaDecodeHandler gives the records the test host gets from the same
@@ -11,6 +11,7 @@
 #include "plugins/dec_hdq/tests/HdqBus.h"
 #include "plugins/dec_ps2/tests/Ps2Port.h"
 #include "plugins/dec_rt_swi/tests/RtSwiBus.h"
+#include "plugins/dec_sdq/tests/SdqBus.h"
 #include "plugins/dec_sgpio/tests/SgpioBus.h"
 #include "plugins/dec_wiegand/tests/WiegandLines.h"
 #include "testing/decodehost/DecodeHost.h"
@@ -77,6 +78,13 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              t.Space(500000);
              HdqBus::Writer(t).Break().WriteRegister(0x01, 0x84).ReadRegister(0x08, 0x5A).Break().ReadRegister(0x7F, 0x00).Idle();
              return t.ToCapture(0, 20000);
+         }},
+        {"dec_sdq", 1000000,
+         [] {
+             PulseTrain t(1000000, true);
+             t.Space(300000);
+             SdqBus::ResetWriter(t).Reset().Write({0xCC, 0xF0, 0x00, 0x00}).Read({0x55, 0x12}).Idle(600000).Reset().Idle(600000);
+             return t.ToCapture(0, 1000);
          }},
         {"dec_adc", 1000000,
          [] {
