@@ -18,7 +18,7 @@ using namespace HdqBus;
 
 namespace {
 
-constexpr uint64_t kRate = 10000000;
+constexpr uint64_t kReportRate = 10000000;
 
 QByteArray g_lines;
 bool collect(const char *bytes, uint32_t count)
@@ -46,7 +46,7 @@ std::string joined(const std::vector<std::string> &rows)
 
 PulseTrain traffic(const std::function<void(Writer &)> &commands)
 {
-    PulseTrain t(kRate, true);
+    PulseTrain t(kReportRate, true);
     t.Space(500000);
     Writer w(t);
     w.Break();
@@ -61,12 +61,12 @@ PulseTrain traffic(const std::function<void(Writer &)> &commands)
 class HdqPluginTest : public PluginHostFixture
 {
 protected:
-    HdqPluginTest() : PluginHostFixture("dec_hdq", kRate) {}
+    HdqPluginTest() : PluginHostFixture("dec_hdq", kReportRate) {}
     const int32_t *Widths() { return reinterpret_cast<const int32_t *>(uintptr_t(host.Info().u64Identity)); }
     ReportTable Report(const PulseTrain &t, uint32_t word1)
     {
         host.Cfg().dwSettings[1] = word1;
-        Run(t.ToCapture(0, 20000), kRate);
+        Run(t.ToCapture(0, 20000), kReportRate);
         return ReadReport(host.Report(), ReportCells::Trimmed);
     }
 };
@@ -124,8 +124,9 @@ TEST_F(HdqPluginTest, LabelsThroughDataConv)
         EXPECT_EQ(label.text.toStdString(), c.text) << std::hex << c.code;
         EXPECT_EQ(label.has, c.labelled) << std::hex << c.code;
         EXPECT_EQ(label.style, c.labelled ? 24u : 0u) << std::hex << c.code;
-        if (!c.labelled)
+        if (!c.labelled) {
             EXPECT_EQ(label.fillColor, 0u) << std::hex << c.code;
+        }
         EXPECT_EQ(host.Label(c.code, true).text.toStdString(), c.brief) << std::hex << c.code;
     }
     host.Cfg().dwRadix = 1; // decimal
@@ -143,9 +144,9 @@ TEST_F(HdqPluginTest, LabelsThroughDataConv)
 // No edge: one gap, Analysis reports 1, the widths are rewritten and the report has its header.
 TEST_F(HdqPluginTest, EmptyCaptureRateZeroAndNoReport)
 {
-    PulseTrain quiet(kRate, true);
+    PulseTrain quiet(kReportRate, true);
     quiet.Space(3000000);
-    EXPECT_EQ(Run(quiet.ToCapture(0, 1000), kRate), 1);
+    EXPECT_EQ(Run(quiet.ToCapture(0, 1000), kReportRate), 1);
     const std::vector<int32_t> widths(Widths(), Widths() + 13);
     EXPECT_EQ(widths, (std::vector<int32_t>{220, 120, 200, 80, 180, 180, 188, 35, 110, 200, 160, 800, 0}));
     ReportTable table = ReadReport(host.Report());
@@ -165,7 +166,7 @@ TEST_F(HdqPluginTest, EmptyCaptureRateZeroAndNoReport)
     for (uint32_t word1 : {0u, 5u, 9u}) {
         host.Cfg().dwFlags |= kCfgNoReport;
         host.Cfg().dwSettings[1] = word1;
-        EXPECT_EQ(Run(t.ToCapture(0, 1000), kRate), 7);
+        EXPECT_EQ(Run(t.ToCapture(0, 1000), kReportRate), 7);
         EXPECT_TRUE(host.Report().isEmpty()) << word1;
     }
 }
@@ -270,7 +271,7 @@ TEST_F(HdqPluginTest, StreamEntriesGiveAnalysisRecords)
 {
     const PulseTrain t = traffic([](Writer &w) { w.WriteRegister(0x01, 0x84).ReadRegister(0x08, 0x5A); });
     const Capture capture = t.ToCapture(0, 20000);
-    const int n = Run(capture, kRate);
+    const int n = Run(capture, kReportRate);
     ASSERT_EQ(n, 11);
     std::vector<uint32_t> codes(host.Cfg().pCodes, host.Cfg().pCodes + n);
     std::vector<int64_t> positions(host.Cfg().pPositions, host.Cfg().pPositions + n + 1);
@@ -304,7 +305,7 @@ TEST_F(HdqPluginTest, RefusedDecode)
 {
     const PulseTrain t = traffic([](Writer &w) { w.WriteRegister(0x01, 0x84); });
     host.Cfg().pfnDataCheck = [](void *, void *, intptr_t) -> uint32_t { return 1; };
-    Run(t.ToCapture(0, 1000), kRate);
+    Run(t.ToCapture(0, 1000), kReportRate);
     EXPECT_EQ(host.RawCount(), -1);
     EXPECT_EQ(host.Cfg().pCodes, nullptr);
 }
