@@ -47,8 +47,9 @@ void VoSDQ::DecodeGapFrames(_PLUGINCFG *cfg, SampleCursor &cursor, int64_t first
     uint32_t kind = kCommand, d = 0;
     int m = 0;
     bool longMark = false, frameStart = true;
-    // A low pulse measured since the last bit record: the bit display writes a bit at a gap edge
-    // only for the frame the gap ended.
+    // A low pulse measured since the last bit was counted: a falling edge counts the bit of the
+    // pulse before it only when there was one (not at the first edge of a pass), and the bit
+    // display writes a bit at a gap edge only for the frame the gap ended.
     bool pendingLow = false;
     const auto direction = [&] { d = (v & 1) ? kDirectionOne : kDirectionZero; };
 
@@ -68,6 +69,7 @@ void VoSDQ::DecodeGapFrames(_PLUGINCFG *cfg, SampleCursor &cursor, int64_t first
             if (isGap) {
                 frameStart = true;
                 if (c == 7) {
+                    pendingLow = false;
                     if (low < t5)
                         v |= 0x80;
                     if (kind == kCommand)
@@ -101,7 +103,7 @@ void VoSDQ::DecodeGapFrames(_PLUGINCFG *cfg, SampleCursor &cursor, int64_t first
                     codes.Append(kGap);
                     pos.Append(e);
                     longMark = false;
-                } else if (!bits && isGap) {
+                } else if (!bits && (isGap || !pendingLow)) {
                     // The falling edge after a gap starts the first bit of a frame: the pulse
                     // before it belonged to the frame the gap ended.
                 } else {
@@ -109,6 +111,7 @@ void VoSDQ::DecodeGapFrames(_PLUGINCFG *cfg, SampleCursor &cursor, int64_t first
                     if (double(period) < shortPeriod)
                         ++m;
                     if (!bits) {
+                        pendingLow = false;
                         if (low < t5)
                             v |= 1u << c;
                         ++c;

@@ -172,3 +172,17 @@ TEST_F(SdqDecodeTest, TransactionSpans)
               (std::vector<int64_t>{0, reset, presence, first, first + 8 * 70, first + 16 * 70,
                                     first + 23 * 70 + 120 + 2}));
 }
+
+// Model 1: bytes before any gap (the line starts 5 µs before the first bit) are a command and its
+// data like those after a gap, with the command's bit 0 as their direction.
+TEST_F(SdqDecodeTest, FirstBytesBeforeAnyGap)
+{
+    PulseTrain t(kRate, true);
+    t.Space(5000);
+    GapWriter(t).Frame({0x41, 0x22}, 200000);
+    t.Space(100000);
+    host.Cfg().dwSettings[0] = 0x1000;
+    const int n = Run(t.ToCapture(0, 1000), kRate);
+    std::vector<uint32_t> got(host.Cfg().pCodes, host.Cfg().pCodes + n);
+    EXPECT_EQ(hexList(got), hexList({command(0x41), data(command(0x41), 0x22), kGap, kEnd, kGap}));
+}
