@@ -112,6 +112,12 @@ void HDQ_Analysis::writePlainReport(ReportWriter &w, _PLUGINCFG *cfg)
         case KindOf(kError): {
             static const char *const kErrors[3] = {"Address Error", "Rd/Wr bit Error", "Data Error"};
             const uint32_t which = code & 0xFFFFFF;
+            if (code == kAddressError) {
+                // No address record opened a line for it: it takes a line of its own.
+                if (pending)
+                    w.FlushLine();
+                w.SetClock(start);
+            }
             w.SetColumnColor(4, 6);
             w.SetColumnText(4, which < 3 ? kErrors[which] : "");
             pending = true;

@@ -177,10 +177,15 @@ TEST_F(HdqPluginTest, PlainReport)
     const PulseTrain t = traffic([](Writer &w) {
         w.WriteRegister(0x01, 0x84).ReadRegister(0x08, 0x5A);
         w.Break().Command(0x10, false, 1000000).Byte(0x01, kGauge);
+        w.Break();
+        for (int b = 0; b < 6; ++b)
+            w.Bit(kHost.one, kHost.cell);
+        w.Bit(75000, kHost.cell); // a seventh address bit in neither window
     });
     ReportTable table = Report(t, 0);
     ASSERT_TRUE(table.ok);
-    EXPECT_EQ(rowsOf(table), (std::vector<std::string>{"01|Write|84||", "08|Read|5A||", "10||||Rd/Wr bit Error"}));
+    EXPECT_EQ(rowsOf(table), (std::vector<std::string>{"01|Write|84||", "08|Read|5A||", "10||||Rd/Wr bit Error",
+                                                       "||||Address Error"}));
     const _PLUGINCFG &cfg = host.Cfg();
     EXPECT_EQ(table.rows[0].clock, cfg.pPositions[3]); // the address record's start
     EXPECT_EQ(table.rows[0].Code(0), table.rows[1].Code(0));
