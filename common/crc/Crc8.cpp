@@ -36,6 +36,20 @@ constexpr std::array<uint8_t, 256> makeReflectedTable()
 
 constexpr std::array<uint8_t, 256> kReflectedTable = makeReflectedTable();
 
+constexpr std::array<uint8_t, 256> makeOneWireTable()
+{
+    std::array<uint8_t, 256> t{};
+    for (uint32_t n = 0; n < 256; ++n) {
+        uint8_t c = uint8_t(n);
+        for (int k = 0; k < 8; ++k)
+            c = (c & 1) ? uint8_t((c >> 1) ^ 0x8C) : uint8_t(c >> 1);
+        t[n] = c;
+    }
+    return t;
+}
+
+constexpr std::array<uint8_t, 256> kOneWireTable = makeOneWireTable();
+
 } // namespace
 
 uint8_t Espi(const uint8_t *bytes, size_t count, uint8_t crc)
@@ -67,6 +81,13 @@ bool PecCrc8Check(const uint32_t *bytes, size_t count)
     for (size_t i = 0; i + 1 < count; ++i)
         crc = kTable[uint8_t(crc ^ uint8_t(bytes[i]))];
     return crc == uint8_t(bytes[count - 1]);
+}
+
+uint8_t OneWire(const uint8_t *bytes, size_t count, uint8_t crc)
+{
+    for (size_t i = 0; i < count; ++i)
+        crc = kOneWireTable[uint8_t(crc ^ bytes[i])];
+    return crc;
 }
 
 } // namespace Crc8

@@ -30,4 +30,9 @@ bool PecCrc8Check(const uint32_t *bytes, size_t count);
 // the result bit-reversed, continuing from `crc` (0 to start).
 uint8_t Reflected(const uint8_t *bytes, size_t count, uint8_t crc = 0);
 
+// The 1-Wire CRC-8 of the single-wire identification and memory devices: x^8 + x^5 + x^4 + 1,
+// bytes least significant bit first (the reflected polynomial 8Ch), register starting at 0, no
+// final inversion. The CRC over a block followed by its CRC byte is 0.
+uint8_t OneWire(const uint8_t *bytes, size_t count, uint8_t crc = 0);
+
 } // namespace Crc8

@@ -3545,6 +3545,123 @@ def codec_ssi_decoder_seeds():
     }
 
 
+def hdq_capture(commands, per_us=1, inverted=False):
+    """One byte per sample, bit 0 the line (resting high, low when inverted): a break of 200 µs
+    and its recovery, then each command (address, write, data byte) as seven address bits and the
+    read/write bit least significant first in 190 µs cells (a 1 low for 40 µs, a 0 for 120 µs),
+    250 µs to the data byte's first bit, the data byte alike; a command of None is a new break."""
+    hi, lo = (0, 1) if inverted else (1, 0)
+    samples = bytearray([hi] * (500 * per_us))
+
+    def hold(level, us):
+        samples.extend([level] * int(us * per_us))
+
+    def bit(one, cell=190):
+        low = 40 if one else 120
+        hold(lo, low)
+        hold(hi, cell - low)
+
+    def brk():
+        hold(lo, 200)
+        hold(hi, 60)
+
+    brk()
+    for command in commands:
+        if command is None:
+            brk()
+            continue
+        address, write, value = command
+        for b in range(7):
+            bit((address >> b) & 1)
+        bit(write, 250)
+        for b in range(8):
+            bit((value >> b) & 1)
+    hold(hi, 500)
+    return bytes(samples)
+
+
+def hdq_decoder_seeds():
+    # DefaultSettings: option word 1, words 0 and 1 zero, colours 0x653210.
+    traffic = hdq_capture([(0x00, 1, 0x02), (0x01, 1, 0x00), (0x00, 0, 0x34), (0x01, 0, 0x12), None,
+                           (0x0A, 0, 0x81), (0x63, 0, 0x41), (0x7F, 0, 0xFF)])
+    fast = hdq_capture([(0x08, 0, 0x10), (0x09, 0, 0x0E), None, (0x55, 1, 0xAA)], per_us=10, inverted=True)
+    return {
+        'defaults': decoder_seed(traffic, settings=[0, 0, 0x653210], inputs=1, decoder_flags=1, rate=1),
+        'register-model2': decoder_seed(traffic, settings=[0, 1 + 2 * 2, 0x653210], inputs=1, decoder_flags=1,
+                                        rate=1),
+        'register-model3-cursors': decoder_seed(traffic, settings=[0x42, 1 + 2 * 3, 0x653210], inputs=1,
+                                                decoder_flags=1, rate=1, cursors=(0, 100, 900, 3000, 6000, 50)),
+        'model4-names': decoder_seed(traffic, settings=[0, 1 + 2 * 4, 0x653210], inputs=1, decoder_flags=1, rate=1),
+        'inverted-10MHz-model0': decoder_seed(fast, settings=[0, 0x1001, 0x653210], inputs=1, decoder_flags=1,
+                                              rate=2),
+        'cut-and-odd-model': decoder_seed(traffic[:2300], settings=[0, 0x1F, 0xFFFFFFFF], inputs=1,
+                                          decoder_flags=0, rate=1),
+    }
+
+
+def sdq_reset_capture(transactions, per_us=1):
+    """One byte per sample, bit 0 the line (resting high): each transaction a reset of 500 µs, the
+    presence pulse, then its bytes least significant bit first in 70 µs slots (a 1 low for 6 µs,
+    a 0 for 60 µs), then 300 µs of idle."""
+    samples = bytearray([1] * (300 * per_us))
+
+    def hold(level, us):
+        samples.extend([level] * int(us * per_us))
+
+    for data in transactions:
+        hold(0, 500)
+        hold(1, 30)
+        hold(0, 100)
+        hold(1, 300)
+        for byte in data:
+            for b in range(8):
+                low = 6 if (byte >> b) & 1 else 60
+                hold(0, low)
+                hold(1, 70 - low)
+        hold(1, 300)
+    hold(0, 500)
+    hold(1, 600)
+    return bytes(samples)
+
+
+def sdq_gap_capture(frames, per_us=1):
+    """One byte per sample, bit 0 the line: each frame's bytes in 10 µs bit cells (a 1 low for
+    2 µs, a 0 for 7 µs), least significant bit first, then 100 µs of idle."""
+    samples = bytearray([1] * (200 * per_us))
+    for data in frames:
+        for byte in data:
+            for b in range(8):
+                low = 2 if (byte >> b) & 1 else 7
+                samples.extend([0] * (low * per_us))
+                samples.extend([1] * ((10 - low) * per_us))
+        samples.extend([1] * (100 * per_us))
+    return bytes(samples)
+
+
+def sdq_decoder_seeds():
+    # DefaultSettings: words 0 and 1 zero, colours 0xEB1052; the dialog's mark is bit 0 of 404.
+    rom = [0x09, 0x5E, 0x3A, 0x10, 0, 0, 0]
+    crc = 0
+    for byte in rom:
+        crc ^= byte
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0x8C if crc & 1 else crc >> 1
+    resets = sdq_reset_capture([[0x33] + rom + [crc], [0xCC, 0xF0, 0, 0, 0x12], list(range(40))])
+    gaps = sdq_gap_capture([[0x41, 0x61, 0x62], [0x40] + list(range(20)), [0x10]], per_us=10)
+    return {
+        'reset-framed-defaults': decoder_seed(resets, settings=[0, 0, 0xEB1052], inputs=1, decoder_flags=0, rate=1),
+        'bq2026-cursors': decoder_seed(resets, settings=[0x2 << 12 | 0x2 << 16 | 0x4 << 20, 0, 0xEB1052], inputs=1,
+                                       decoder_flags=1, rate=1, cursors=(0, 100, 700, 3000, 9000, 50)),
+        'gap-framed-bytes': decoder_seed(gaps, settings=[1 << 12, 0, 0xEB1052], inputs=1, decoder_flags=1, rate=2),
+        'gap-framed-bits': decoder_seed(gaps, settings=[1 << 12 | 1 << 26, 0, 0xEB1052], inputs=1, decoder_flags=1,
+                                        rate=2),
+        'gap-framed-at-1GHz': decoder_seed(gaps[:3000], settings=[1 << 12, 0, 0xEB1052], inputs=1, decoder_flags=1,
+                                           rate=5),
+        'cut-and-unknown-model': decoder_seed(resets[:1500], settings=[0xFFFFFFFF, 0xFFFFFFFF, 0xFFFFFFFF], inputs=1,
+                                              decoder_flags=0, rate=0),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -3612,6 +3729,8 @@ DECODER_SEEDS = {
     'dec_ist': ist_decoder_seeds,
     'dec_spdif': spdif_decoder_seeds,
     'dec_codec_ssi': codec_ssi_decoder_seeds,
+    'dec_hdq': hdq_decoder_seeds,
+    'dec_sdq': sdq_decoder_seeds,
 }
 
 

@@ -47,5 +47,9 @@ bool LoadSigrokSession(const QString &path, SigrokSession *session, QString *err
 
 QString SigrokDumpsFolder(const QString &protocol)
 {
+    // A checkout elsewhere (a second work tree) names the folder in JX_SIGROK_DUMPS.
+    const QString elsewhere = qEnvironmentVariable("JX_SIGROK_DUMPS");
+    if (!elsewhere.isEmpty())
+        return QDir::cleanPath(elsewhere + QLatin1Char('/') + protocol);
     return QDir::cleanPath(QStringLiteral(JX_SOURCE_DIR "/../shared/captures/sigrok-dumps/") + protocol);
 }

@@ -22,5 +22,6 @@ struct SigrokSession {
 // Unpacks a session file; false with the reason in error.
 bool LoadSigrokSession(const QString &path, SigrokSession *session, QString *error);
 
-// The folder of the recorded captures of one protocol ("spi", "uart" ...), beside the repository.
+// The folder of the recorded captures of one protocol ("spi", "uart" ...), beside the repository
+// (or below JX_SIGROK_DUMPS when that is set).
 QString SigrokDumpsFolder(const QString &protocol);

@@ -133,3 +133,39 @@ TEST(Crc8, PecCheckAcceptsCrcmodsPecOverWords)
     const uint32_t zero = 0; // one byte alone: the CRC of nothing is 0
     EXPECT_TRUE(Crc8::PecCrc8Check(&zero, 1));
 }
+
+// The 1-Wire CRC-8 against crcmod's 'crc-8-maxim', on a ROM code of the data sheets (family 02h,
+// serial 0000001B8 1C, CRC A2h) and random blocks; a block followed by its CRC gives 0.
+TEST(Crc8, OneWireRegisterMatchesCrcmodMaxim)
+{
+    std::mt19937 rng(61);
+    std::vector<std::vector<uint8_t>> buffers = {{0x02, 0x1C, 0xB8, 0x01, 0x00, 0x00, 0x00}};
+    for (size_t length : {0, 1, 3, 7, 32, 255}) {
+        std::vector<uint8_t> b(length);
+        for (uint8_t &x : b)
+            x = uint8_t(rng());
+        buffers.push_back(b);
+    }
+    QStringList hex;
+    for (const auto &b : buffers) {
+        QString h;
+        for (uint8_t x : b)
+            h += QString::asprintf("%02x", x);
+        hex << (h.isEmpty() ? QStringLiteral("-") : h);
+    }
+    const jxtest::PythonRun run = jxtest::RunPython(
+        QStringList{"-c", "import sys,crcmod.predefined\nf=crcmod.predefined.mkCrcFun('crc-8-maxim')\n"
+                          "for h in sys.argv[1:]:\n  print(f(b'' if h=='-' else bytes.fromhex(h)))"} +
+        hex);
+    ASSERT_TRUE(run.ok()) << run;
+    const QStringList lines = QString::fromLatin1(run.out).split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(size_t(lines.size()), buffers.size());
+    EXPECT_EQ(lines[0].toUInt(), 0xA2u);
+    for (size_t i = 0; i < buffers.size(); ++i) {
+        std::vector<uint8_t> b = buffers[i];
+        const uint8_t crc = Crc8::OneWire(b.data(), b.size());
+        EXPECT_EQ(crc, lines[int(i)].toUInt()) << b.size();
+        b.push_back(crc);
+        EXPECT_EQ(Crc8::OneWire(b.data(), b.size()), 0) << b.size();
+    }
+}

@@ -1,4 +1,4 @@
-// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI, the A/D converter) as the analyser
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI, HDQ, SDQ, the A/D converter) as the analyser
 // runs them: each
 // plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
 // generated capture through LaDecodeHandler gives the records the test host gets from the same
@@ -8,8 +8,10 @@
 
 #include "plugins/dec_7segment/tests/SegmentLines.h"
 #include "plugins/dec_adc/tests/AdcBus.h"
+#include "plugins/dec_hdq/tests/HdqBus.h"
 #include "plugins/dec_ps2/tests/Ps2Port.h"
 #include "plugins/dec_rt_swi/tests/RtSwiBus.h"
+#include "plugins/dec_sdq/tests/SdqBus.h"
 #include "plugins/dec_sgpio/tests/SgpioBus.h"
 #include "plugins/dec_wiegand/tests/WiegandLines.h"
 #include "testing/decodehost/DecodeHost.h"
@@ -69,6 +71,20 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              RtSwiBus::Writer(t, RtSwiBus::kStandard).Transaction({0x5A, 0x01, 0xC3}).Break().Write(0x11).Write(0x22).Turn().Read(0x96).Idle();
              t.Mark(50000).Space(100000);
              return t.ToCapture(0, 20000);
+         }},
+        {"dec_hdq", 10000000,
+         [] {
+             PulseTrain t(10000000, true);
+             t.Space(500000);
+             HdqBus::Writer(t).Break().WriteRegister(0x01, 0x84).ReadRegister(0x08, 0x5A).Break().ReadRegister(0x7F, 0x00).Idle();
+             return t.ToCapture(0, 20000);
+         }},
+        {"dec_sdq", 1000000,
+         [] {
+             PulseTrain t(1000000, true);
+             t.Space(300000);
+             SdqBus::ResetWriter(t).Reset().Write({0xCC, 0xF0, 0x00, 0x00}).Read({0x55, 0x12}).Idle(600000).Reset().Idle(600000);
+             return t.ToCapture(0, 1000);
          }},
         {"dec_adc", 1000000,
          [] {

@@ -33,7 +33,7 @@ int32_t RunAnalysis(PluginDescriptor &descriptor, PluginDecoder &decoder, _PLUGI
 int32_t DescribePlugin(const PluginDescriptor &descriptor, _JXPLUGIN *info)
 {
     return FillPluginInfo(info, {descriptor.flags, descriptor.inputs, descriptor.secondary, descriptor.name,
-                                 descriptor.widths.Data()});
+                                 descriptor.ownWidths ? descriptor.ownWidths() : descriptor.widths.Data()});
 }
 
 int32_t DescribeDisplayName(const PluginDescriptor &descriptor, char *name)

@@ -67,6 +67,9 @@ struct PluginDescriptor {
     std::vector<int32_t> (*columnWidths)(const _PLUGINCFG *cfg) = nullptr;
     ColumnWidthsUpdate widthsUpdate = ColumnWidthsUpdate::kEveryDecode;
     ColumnWidthList widths;
+    // A plug-in whose table keeps entries a decode does not rewrite (zeros inside it included)
+    // hands out its own table instead of `widths`, and refills it itself.
+    const int32_t *(*ownWidths)() = nullptr;
 
     // DefaultSettings: the plug-in's defaults into the block.
     void (*writeDefaults)(_PLUGINCFG *cfg) = nullptr;

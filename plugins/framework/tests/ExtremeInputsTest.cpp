@@ -296,7 +296,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_8b10b", 0, 0, 4, fixed8b10b, "dec_8b10b_fixed"},
                       PluginRow{"dec_ist", 0, 8, 12},
                       PluginRow{"dec_spdif", 0, 0, 4, spdifSilent},
-                      PluginRow{"dec_codec_ssi", 0, 16, 20}),
+                      PluginRow{"dec_codec_ssi", 0, 16, 20},
+                      PluginRow{"dec_hdq", 0, 0, 4},
+                      PluginRow{"dec_sdq", 0, 16, 20}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });

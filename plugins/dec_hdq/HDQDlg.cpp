@@ -1,0 +1,126 @@
+#include "plugins/dec_hdq/HDQDlg.h"
+
+#include "plugins/dec_hdq/HdqRegisterTables.h"
+#include "plugins/dec_hdq/HdqSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Hdq;
+
+namespace {
+constexpr int kDefaultColourIndexes[6] = {0, 1, 2, 3, 5, 6};
+}
+
+HDQDlg::HDQDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("HDQ Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
+    channels->addWidget(new QLabel(tr("Set the HDQ channel")));
+    m_channel = new ChannelRows(cfg, {tr("HDQ")});
+    channels->addWidget(m_channel);
+    auto *batteryGroup = new QGroupBox;
+    auto *batteryBox = new QVBoxLayout(batteryGroup);
+    m_battery = new QCheckBox(tr("Show Battery Information"));
+    batteryBox->addWidget(m_battery);
+    batteryBox->addWidget(new QLabel(tr(" IC Model")));
+    m_models = new QListWidget;
+    m_models->setMaximumHeight(90);
+    batteryBox->addWidget(m_models);
+    channels->addWidget(batteryGroup);
+    m_inverted = new QCheckBox(tr("Inverse Waveform (IDLE low)"));
+    channels->addWidget(m_inverted);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid(
+        {tr("Break"), tr("Break Recovery"), tr("Address"), tr("Read"), tr("Write"), tr("Data")}, 1);
+    colours->addWidget(m_colours);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 1, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("From"), tr("To")});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+    connect(m_battery, &QCheckBox::clicked, this, &HDQDlg::OnBattery);
+
+    m_colours->InitItems();
+    // A block the dialog or DefaultSettings never wrote opens with the defaults.
+    if ((cfg->wDecoderFlags & kStoredMark) == 0) {
+        OnDefault();
+        return;
+    }
+    m_channel->Load(cfg);
+    const uint32_t word0 = cfg->dwSettings[0], word1 = cfg->dwSettings[1], word2 = cfg->dwSettings[2];
+    m_range->SetIndexesOrFirst(word0 & 0xF, (word0 >> 4) & 0xF);
+    for (int p = 0; p < 6; ++p)
+        m_colours->SetIndex(p, int((word2 >> (4 * p)) & 0xF));
+    m_battery->setChecked((word1 & kBatteryInfo) != 0);
+    m_storedModel = (word1 >> 1) & 0xF;
+    m_inverted->setChecked((word1 & kInvertedLine) != 0);
+    OnBattery();
+}
+
+void HDQDlg::OnBattery()
+{
+    m_models->clear();
+    for (const char *name : kModelNames)
+        m_models->addItem(QString::fromLatin1(name));
+    if (m_battery->isChecked()) {
+        m_models->setEnabled(true);
+        // Only the names the list holds: a model past the fifth one selects the first.
+        m_models->setCurrentRow(m_storedModel > 4 ? 0 : int(m_storedModel));
+    } else {
+        m_models->setEnabled(false);
+        m_models->setCurrentRow(-1);
+        m_models->clearSelection();
+    }
+}
+
+void HDQDlg::OnDefault()
+{
+    m_channel->SetValue(0, 0);
+    for (int p = 0; p < 6; ++p)
+        m_colours->SetIndex(p, kDefaultColourIndexes[p]);
+    m_battery->setChecked(false);
+    m_storedModel = 0;
+    OnBattery();
+    m_range->SetIndexes(0, 0);
+    m_inverted->setChecked(false);
+}
+
+bool HDQDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags = kStoredMark;
+    uint32_t colours = 0;
+    for (int p = 0; p < 6; ++p)
+        colours |= uint32_t(m_colours->Index(p) & 0xF) << (4 * p);
+    cfg->dwSettings[2] = colours;
+    cfg->dwSettings[0] = m_range->ToIndex() * 16 + m_range->FromIndex();
+    // A list without selection counts as -1; nothing reads the model while the box is unticked.
+    const int row = m_models->currentRow() >= 0 && m_battery->isChecked() ? m_models->currentRow() : -1;
+    uint32_t word1 = uint32_t((m_battery->isChecked() ? 1 : 0) + 2 * row);
+    word1 &= ~kInvertedLine;
+    if (m_inverted->isChecked())
+        word1 |= kInvertedLine;
+    cfg->dwSettings[1] = word1;
+    cfg->iChannelMap[0] = m_channel->Value(0) & 0xFFFF;
+    return true;
+}
