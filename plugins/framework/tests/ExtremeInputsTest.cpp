@@ -55,6 +55,9 @@ void canRx(_PLUGINCFG *cfg)
 // own fallback words (which choose the whole buffer): the stored words hold once it is valid.
 void pdmConfigured(_PLUGINCFG *cfg) { cfg->wDecoderFlags |= 1; }
 
+// S/PDIF plays what it decoded by default: the rows decode without the sound player.
+void spdifSilent(_PLUGINCFG *cfg) { cfg->wDecoderFlags &= uint16_t(~0x100); }
+
 // SWIM's DefaultSettings writes nothing, so its line is channel 0, whose long pulses make one-bit
 // frames that carry nothing: channel 1, changing every few samples, makes frames of every length.
 void swimOnChannel1(_PLUGINCFG *cfg)
