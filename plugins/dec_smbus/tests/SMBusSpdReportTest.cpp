@@ -153,26 +153,39 @@ TEST_F(SMBusSpdReportTest, Ddr4ImageAgreesWithDecodeDimms)
 TEST_F(SMBusSpdReportTest, Ddr3ImageAgreesWithDecodeDimms)
 {
     JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("decode-dimms").isEmpty(), "decode-dimms (i2c-tools) is missing");
-    QTemporaryDir dir;
-    const QString path = dir.filePath("ddr3.hex");
-    const std::vector<int> image = writeImage("ddr3", path);
-    ASSERT_EQ(image.size(), 256u);
-    const std::map<QString, QString> dd = decodeDimms(path);
-    // The timebase first (bytes 10, 11), then the times that use it.
-    const std::vector<int> numbers = {2, 3, 10, 11, 12, 16, 18, 20};
-    std::map<int, QStringList> lines = ReadBytes(image, numbers, 1);
-    for (int n : numbers)
-        ASSERT_EQ(lines[n].size(), 2) << n;
-    auto text = [&](int n) { return lines[n][1].mid(QString("01 [7:0] ").size()); };
-    EXPECT_EQ(text(2), dd.at("Fundamental Memory type"));
-    EXPECT_EQ(text(3).section(' ', 0, 0), dd.at("Module Type"));
-    EXPECT_EQ(text(11), "Divisor: 8 Timebase: 0.125 ns");
-    // "DDR3 666 MHz Clock" against "1333 MT/s"
-    const int mts = dd.at("Maximum module speed").section(' ', 0, 0).toInt();
-    EXPECT_EQ(text(12), QString("DDR3 %1 MHz Clock").arg(mts / 2));
-    EXPECT_EQ(text(16), dd.at("Minimum CAS Latency Time (tAA)"));
-    EXPECT_EQ(text(18), dd.at("Minimum RAS# to CAS# Delay (tRCD)"));
-    EXPECT_EQ(text(20), dd.at("Minimum Row Precharge Delay (tRP)"));
+    // The module maker in bank 1 (Micron), then one behind four continuation codes (bank 5).
+    for (const char *kind : {"ddr3", "ddr3-bank5"}) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(kind) + ".hex");
+        const std::vector<int> image = writeImage(kind, path);
+        ASSERT_EQ(image.size(), 256u);
+        const std::map<QString, QString> dd = decodeDimms(path);
+        ASSERT_FALSE(dd.empty());
+        // The timebase first (bytes 10, 11), then the times that use it; the continuation count
+        // (117) before the maker's code (118).
+        std::vector<int> numbers = {2, 3, 10, 11, 12, 16, 18, 20, 117, 118};
+        for (int n = 128; n <= 137; ++n)
+            numbers.push_back(n);
+        std::map<int, QStringList> lines = ReadBytes(image, numbers, 1);
+        for (int n : numbers)
+            ASSERT_EQ(lines[n].size(), 2) << n;
+        auto text = [&](int n) { return lines[n][1].mid(QString("01 [7:0] ").size()); };
+        EXPECT_EQ(text(2), dd.at("Fundamental Memory type"));
+        EXPECT_EQ(text(3).section(' ', 0, 0), dd.at("Module Type"));
+        EXPECT_EQ(text(11), "Divisor: 8 Timebase: 0.125 ns");
+        // "DDR3 666 MHz Clock" against "1333 MT/s"
+        const int mts = dd.at("Maximum module speed").section(' ', 0, 0).toInt();
+        EXPECT_EQ(text(12), QString("DDR3 %1 MHz Clock").arg(mts / 2));
+        EXPECT_EQ(text(16), dd.at("Minimum CAS Latency Time (tAA)"));
+        EXPECT_EQ(text(18), dd.at("Minimum RAS# to CAS# Delay (tRCD)"));
+        EXPECT_EQ(text(20), dd.at("Minimum Row Precharge Delay (tRP)"));
+        EXPECT_EQ(text(118), dd.at("Module Manufacturer"));
+        QString part;
+        for (int n = 128; n <= 137; ++n)
+            part += text(n).mid(1, 1); // "'T'"
+        EXPECT_EQ(part, dd.at("Part Number").left(10));
+    }
 }
 
 // DDR2, DDR and SDRAM images: memory type, row and column bits, width, banks, tCKmin, the DDR2
@@ -185,7 +198,13 @@ TEST_F(SMBusSpdReportTest, OlderImagesAgreeWithDecodeDimms)
         int memoryType;
         std::vector<int> maker; // bytes 64 on up to the code
     };
-    const std::vector<Case> cases = {{"ddr2", 2, {64, 65}}, {"ddr", 3, {64, 65, 66}}, {"sdram", 4, {64}}};
+    const std::vector<Case> cases = {{"ddr2", 2, {64, 65}},
+                                     {"ddr", 3, {64, 65, 66}},
+                                     {"sdram", 4, {64}},
+                                     // Makers of the later banks: Nanya (4), Crucial (6), EKMemory (8).
+                                     {"ddr2-bank4", 2, {64, 65, 66, 67}},
+                                     {"ddr-bank6", 3, {64, 65, 66, 67, 68, 69}},
+                                     {"sdram-bank8", 4, {64, 65, 66, 67, 68, 69, 70, 71}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         QTemporaryDir dir;
@@ -220,7 +239,7 @@ TEST_F(SMBusSpdReportTest, OlderImagesAgreeWithDecodeDimms)
         // "2.50 ns" against "2.50 ns at CAS 5 (tCK min)" / "7.5 ns at CAS 3"
         const QString cycle = dd.count("Minimum Cycle Time") ? dd.at("Minimum Cycle Time") : dd.at("Cycle Time");
         EXPECT_DOUBLE_EQ(text(9).section(' ', 0, 0).toDouble(), cycle.section(' ', 0, 0).toDouble());
-        if (QString(c.kind) == "ddr2") {
+        if (QString(c.kind).startsWith("ddr2")) {
             QStringList theirs;
             for (const QString &l : dd.at("Supported CAS Latencies (tCL)").split(", "))
                 theirs.prepend(l.chopped(1));
