@@ -4,8 +4,12 @@
 
 namespace SMBus::Spd {
 
-// The banks whose names are carried.
-constexpr int kJep106Banks = 3;
+// The highest bank number a name can be asked for; the banks carried among 1 to it are those
+// Jep106BankCarried says.
+constexpr int kJep106Banks = 8;
+
+// Whether the names of JEP106 bank `bank` (1 = no continuation code before the code) are carried.
+bool Jep106BankCarried(int bank);
 
 // The manufacturer of `code` (bit 7 the odd-parity bit) in JEP106 bank `bank` (1 = no
 // continuation code before it); null when the bank is not carried, the parity is wrong or the

@@ -106,73 +106,90 @@ protected:
 TEST_F(SMBusSpdReportTest, Ddr4ImageAgreesWithDecodeDimms)
 {
     JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("decode-dimms").isEmpty(), "decode-dimms (i2c-tools) is missing");
-    QTemporaryDir dir;
-    const QString path = dir.filePath("ddr4.hex");
-    const std::vector<int> image = writeImage("ddr4", path);
-    ASSERT_EQ(image.size(), 512u);
-    const std::map<QString, QString> dd = decodeDimms(path);
-    ASSERT_FALSE(dd.empty());
+    // An unbuffered module and a registered one.
+    for (const char *kind : {"ddr4", "ddr4r"}) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(kind) + ".hex");
+        const std::vector<int> image = writeImage(kind, path);
+        ASSERT_EQ(image.size(), 512u);
+        const std::map<QString, QString> dd = decodeDimms(path);
+        ASSERT_FALSE(dd.empty());
 
-    const std::vector<int> numbers = {2, 3, 5, 12, 13, 18, 20, 21, 24, 25, 26, 30, 31};
-    std::map<int, QStringList> lines = ReadBytes(image, numbers, 0);
-    for (int n : numbers)
-        ASSERT_EQ(lines[n].size(), 2) << n << lines[n].join("|").toStdString();
-    auto text = [&](int n) { return lines[n][1].mid(QString("01 [7:0] ").size()); };
-    EXPECT_EQ(lines[2][0], "00 [7:0] Key Byte/DRAM Device Type(02)");
+        const std::vector<int> numbers = {2, 3, 5, 12, 13, 18, 20, 21, 24, 25, 26, 30, 31};
+        std::map<int, QStringList> lines = ReadBytes(image, numbers, 0);
+        for (int n : numbers)
+            ASSERT_EQ(lines[n].size(), 2) << n << lines[n].join("|").toStdString();
+        auto text = [&](int n) { return lines[n][1].mid(QString("01 [7:0] ").size()); };
+        EXPECT_EQ(lines[2][0], "00 [7:0] Key Byte/DRAM Device Type(02)");
 
-    EXPECT_EQ(text(2), dd.at("Fundamental Memory type"));
-    EXPECT_EQ(text(3).section('/', 0, 0), dd.at("Module Type"));
-    // "8 x 15 x 10 x 64": rows and columns
-    const QStringList brc = dd.at("Banks x Rows x Columns x Bits").split(" x ");
-    ASSERT_EQ(brc.size(), 4);
-    EXPECT_EQ(text(5), QString("Col = %1 Bits Row = %2 Bits").arg(brc[2], brc[1]));
-    EXPECT_TRUE(text(12).contains("Device Width = " + dd.at("SDRAM Device Width"))) << text(12).toStdString();
-    EXPECT_TRUE(text(12).contains("Number of Ranks = " + dd.at("Ranks") + " Package Ranks"));
-    EXPECT_TRUE(text(13).startsWith("Primary Bus Width = " + dd.at("Primary Bus Width")));
-    // tCKmin and the speed grade
-    const QString speed = dd.at("Maximum module speed").section(' ', 0, 0);
-    EXPECT_TRUE(text(18).contains("(DDR4-" + speed + ")")) << text(18).toStdString();
-    EXPECT_EQ(text(18).section(' ', 0, 0).toDouble(), dd.at("Minimum Cycle Time (tCKmin)").section(' ', 0, 0).toDouble());
-    // CAS latencies: the two bytes' lists against decode-dimms' "16T, 15T, ..."
-    QStringList ours;
-    for (int n : {20, 21})
-        for (const QString &l : text(n).section(" = ", 1).split(',', Qt::SkipEmptyParts))
-            ours << l.trimmed();
-    QStringList theirs;
-    for (const QString &l : dd.at("Supported CAS Latencies").split(", "))
-        theirs << l.chopped(1);
-    std::sort(theirs.begin(), theirs.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
-    EXPECT_EQ(ours, theirs);
-    EXPECT_EQ(text(24), dd.at("Minimum CAS Latency Time (tAA)"));
-    EXPECT_EQ(text(25), dd.at("Minimum RAS to CAS Delay (tRCD)"));
-    EXPECT_EQ(text(26), dd.at("Minimum Row Precharge Delay (tRP)"));
-    EXPECT_EQ(text(30), "--");
-    EXPECT_EQ(text(31), dd.at("Minimum Recovery Delay (tRFC1)"));
+        EXPECT_EQ(text(2), dd.at("Fundamental Memory type"));
+        EXPECT_EQ(text(3).section('/', 0, 0), dd.at("Module Type"));
+        // "8 x 15 x 10 x 64": rows and columns
+        const QStringList brc = dd.at("Banks x Rows x Columns x Bits").split(" x ");
+        ASSERT_EQ(brc.size(), 4);
+        EXPECT_EQ(text(5), QString("Col = %1 Bits Row = %2 Bits").arg(brc[2], brc[1]));
+        EXPECT_TRUE(text(12).contains("Device Width = " + dd.at("SDRAM Device Width"))) << text(12).toStdString();
+        EXPECT_TRUE(text(12).contains("Number of Ranks = " + dd.at("Ranks") + " Package Ranks"));
+        EXPECT_TRUE(text(13).startsWith("Primary Bus Width = " + dd.at("Primary Bus Width")));
+        // tCKmin and the speed grade
+        const QString speed = dd.at("Maximum module speed").section(' ', 0, 0);
+        EXPECT_TRUE(text(18).contains("(DDR4-" + speed + ")")) << text(18).toStdString();
+        EXPECT_EQ(text(18).section(' ', 0, 0).toDouble(), dd.at("Minimum Cycle Time (tCKmin)").section(' ', 0, 0).toDouble());
+        // CAS latencies: the two bytes' lists against decode-dimms' "16T, 15T, ..."
+        QStringList ours;
+        for (int n : {20, 21})
+            for (const QString &l : text(n).section(" = ", 1).split(',', Qt::SkipEmptyParts))
+                ours << l.trimmed();
+        QStringList theirs;
+        for (const QString &l : dd.at("Supported CAS Latencies").split(", "))
+            theirs << l.chopped(1);
+        std::sort(theirs.begin(), theirs.end(), [](const QString &a, const QString &b) { return a.toInt() < b.toInt(); });
+        EXPECT_EQ(ours, theirs);
+        EXPECT_EQ(text(24), dd.at("Minimum CAS Latency Time (tAA)"));
+        EXPECT_EQ(text(25), dd.at("Minimum RAS to CAS Delay (tRCD)"));
+        EXPECT_EQ(text(26), dd.at("Minimum Row Precharge Delay (tRP)"));
+        EXPECT_EQ(text(30), "--");
+        EXPECT_EQ(text(31), dd.at("Minimum Recovery Delay (tRFC1)"));
+    }
 }
 
 TEST_F(SMBusSpdReportTest, Ddr3ImageAgreesWithDecodeDimms)
 {
     JX_REQUIRE_OR_SKIP(!QStandardPaths::findExecutable("decode-dimms").isEmpty(), "decode-dimms (i2c-tools) is missing");
-    QTemporaryDir dir;
-    const QString path = dir.filePath("ddr3.hex");
-    const std::vector<int> image = writeImage("ddr3", path);
-    ASSERT_EQ(image.size(), 256u);
-    const std::map<QString, QString> dd = decodeDimms(path);
-    // The timebase first (bytes 10, 11), then the times that use it.
-    const std::vector<int> numbers = {2, 3, 10, 11, 12, 16, 18, 20};
-    std::map<int, QStringList> lines = ReadBytes(image, numbers, 1);
-    for (int n : numbers)
-        ASSERT_EQ(lines[n].size(), 2) << n;
-    auto text = [&](int n) { return lines[n][1].mid(QString("01 [7:0] ").size()); };
-    EXPECT_EQ(text(2), dd.at("Fundamental Memory type"));
-    EXPECT_EQ(text(3).section(' ', 0, 0), dd.at("Module Type"));
-    EXPECT_EQ(text(11), "Divisor: 8 Timebase: 0.125 ns");
-    // "DDR3 666 MHz Clock" against "1333 MT/s"
-    const int mts = dd.at("Maximum module speed").section(' ', 0, 0).toInt();
-    EXPECT_EQ(text(12), QString("DDR3 %1 MHz Clock").arg(mts / 2));
-    EXPECT_EQ(text(16), dd.at("Minimum CAS Latency Time (tAA)"));
-    EXPECT_EQ(text(18), dd.at("Minimum RAS# to CAS# Delay (tRCD)"));
-    EXPECT_EQ(text(20), dd.at("Minimum Row Precharge Delay (tRP)"));
+    // The module maker in bank 1 (Micron), then one behind four continuation codes (bank 5).
+    for (const char *kind : {"ddr3", "ddr3-bank5"}) {
+        SCOPED_TRACE(kind);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(kind) + ".hex");
+        const std::vector<int> image = writeImage(kind, path);
+        ASSERT_EQ(image.size(), 256u);
+        const std::map<QString, QString> dd = decodeDimms(path);
+        ASSERT_FALSE(dd.empty());
+        // The timebase first (bytes 10, 11), then the times that use it; the continuation count
+        // (117) before the maker's code (118).
+        std::vector<int> numbers = {2, 3, 10, 11, 12, 16, 18, 20, 117, 118};
+        for (int n = 128; n <= 137; ++n)
+            numbers.push_back(n);
+        std::map<int, QStringList> lines = ReadBytes(image, numbers, 1);
+        for (int n : numbers)
+            ASSERT_EQ(lines[n].size(), 2) << n;
+        auto text = [&](int n) { return lines[n][1].mid(QString("01 [7:0] ").size()); };
+        EXPECT_EQ(text(2), dd.at("Fundamental Memory type"));
+        EXPECT_EQ(text(3).section(' ', 0, 0), dd.at("Module Type"));
+        EXPECT_EQ(text(11), "Divisor: 8 Timebase: 0.125 ns");
+        // "DDR3 666 MHz Clock" against "1333 MT/s"
+        const int mts = dd.at("Maximum module speed").section(' ', 0, 0).toInt();
+        EXPECT_EQ(text(12), QString("DDR3 %1 MHz Clock").arg(mts / 2));
+        EXPECT_EQ(text(16), dd.at("Minimum CAS Latency Time (tAA)"));
+        EXPECT_EQ(text(18), dd.at("Minimum RAS# to CAS# Delay (tRCD)"));
+        EXPECT_EQ(text(20), dd.at("Minimum Row Precharge Delay (tRP)"));
+        EXPECT_EQ(text(118), dd.at("Module Manufacturer"));
+        QString part;
+        for (int n = 128; n <= 137; ++n)
+            part += text(n).mid(1, 1); // "'T'"
+        EXPECT_EQ(part, dd.at("Part Number").left(10));
+    }
 }
 
 // DDR2, DDR and SDRAM images: memory type, row and column bits, width, banks, tCKmin, the DDR2
@@ -185,7 +202,13 @@ TEST_F(SMBusSpdReportTest, OlderImagesAgreeWithDecodeDimms)
         int memoryType;
         std::vector<int> maker; // bytes 64 on up to the code
     };
-    const std::vector<Case> cases = {{"ddr2", 2, {64, 65}}, {"ddr", 3, {64, 65, 66}}, {"sdram", 4, {64}}};
+    const std::vector<Case> cases = {{"ddr2", 2, {64, 65}},
+                                     {"ddr", 3, {64, 65, 66}},
+                                     {"sdram", 4, {64}},
+                                     // Makers of the later banks: Nanya (4), Crucial (6), EKMemory (8).
+                                     {"ddr2-bank4", 2, {64, 65, 66, 67}},
+                                     {"ddr-bank6", 3, {64, 65, 66, 67, 68, 69}},
+                                     {"sdram-bank8", 4, {64, 65, 66, 67, 68, 69, 70, 71}}};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.kind);
         QTemporaryDir dir;
@@ -220,7 +243,7 @@ TEST_F(SMBusSpdReportTest, OlderImagesAgreeWithDecodeDimms)
         // "2.50 ns" against "2.50 ns at CAS 5 (tCK min)" / "7.5 ns at CAS 3"
         const QString cycle = dd.count("Minimum Cycle Time") ? dd.at("Minimum Cycle Time") : dd.at("Cycle Time");
         EXPECT_DOUBLE_EQ(text(9).section(' ', 0, 0).toDouble(), cycle.section(' ', 0, 0).toDouble());
-        if (QString(c.kind) == "ddr2") {
+        if (QString(c.kind).startsWith("ddr2")) {
             QStringList theirs;
             for (const QString &l : dd.at("Supported CAS Latencies (tCL)").split(", "))
                 theirs.prepend(l.chopped(1));

@@ -225,6 +225,8 @@ TEST(SMBusSpdTest, ManufacturerNamesAgreeWithDecodeDimms)
     std::vector<Entry> entries;
     std::string command = "decode-dimms -x";
     for (int bank = 1; bank <= Spd::kJep106Banks; ++bank) {
+        if (!Spd::Jep106BankCarried(bank))
+            continue;
         for (int index = 1; index <= 126; ++index) {
             const int code = index | (__builtin_popcount(unsigned(index)) % 2 ? 0 : 0x80);
             std::vector<int> img = base;
@@ -304,6 +306,43 @@ TEST(SMBusSpdTest, ManufacturerBanksFollowTheContinuationCodes)
     EXPECT_EQ(decoded(spd, kDdr, 64, 0xCE), "01 [7:0] Samsung");
     // A code with even parity, or one of a bank not carried, shows as its value.
     EXPECT_EQ(decoded(spd, kSdram, 64, 0x2D), "01 [7:0] 2D");
-    EXPECT_EQ(Spd::Jep106Name(4, 0x01), nullptr);
+    EXPECT_EQ(Spd::Jep106Name(7, 0x01), nullptr);
+    EXPECT_EQ(Spd::Jep106Name(9, 0x01), nullptr);
     EXPECT_EQ(Spd::Jep106Name(1, 0x7F), nullptr);
+}
+
+// The banks after the third: a maker's code behind three, four, five or seven continuation codes
+// reads its name in DDR3 (byte 117, then 118) and in the older types' field from byte 64; the
+// seventh bank is not carried, so its codes read as their values.
+TEST(SMBusSpdTest, ManufacturersOfTheLaterBanksReadTheirNames)
+{
+    struct Case {
+        int bank, code;
+        const char *name;
+    };
+    const Case cases[] = {
+        {4, 0x0B, "Nanya Technology"}, {4, 0x01, "Solectron"},       {5, 0xCD, "G Skill Intl"},
+        {5, 0xEF, "Team Group Inc."},  {6, 0x9B, "Crucial Technology"}, {6, 0x02, "Patriot Memory"},
+        {8, 0x01, "Siklu Communication Ltd."}, {8, 0x0B, "EKMemory"},  {7, 0x01, nullptr},
+    };
+    VoSPD spd;
+    for (const Case &c : cases) {
+        char value[16];
+        std::snprintf(value, sizeof value, "01 [7:0] %02X", c.code);
+        const std::string expected = c.name ? std::string("01 [7:0] ") + c.name : std::string(value);
+        EXPECT_EQ(Spd::Jep106Name(c.bank, c.code) ? std::string(Spd::Jep106Name(c.bank, c.code)) : std::string(),
+                  c.name ? std::string(c.name) : std::string())
+            << "bank " << c.bank;
+        // DDR3: byte 117 holds the continuation count with its parity bit, byte 118 the code.
+        const int count = c.bank - 1;
+        const int withParity = count | (__builtin_popcount(unsigned(count)) % 2 ? 0 : 0x80);
+        decoded(spd, kDdr3, 117, withParity);
+        EXPECT_EQ(decoded(spd, kDdr3, 118, c.code), expected) << "DDR3 bank " << c.bank;
+        for (int type : {kDdr2, kDdr, kSdram}) {
+            std::string last;
+            for (int k = 0; k < c.bank; ++k)
+                last = decoded(spd, type, 64 + k, k + 1 < c.bank ? 0x7F : c.code);
+            EXPECT_EQ(last, expected) << "type " << type << " bank " << c.bank;
+        }
+    }
 }

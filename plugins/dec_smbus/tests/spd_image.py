@@ -34,7 +34,9 @@ def ddr4(module_type):
     return img
 
 
-def ddr3():
+def ddr3(maker=(0x80, 0x2C)):
+    """A DDR3 unbuffered DIMM; maker: byte 117 (the continuation count with its parity bit) and
+    byte 118 (the code), Micron in bank 1 unless given."""
     img = [0] * 256
     img[0:9] = [0x92, 0x10, 0x0B, 0x02, 0x03, 0x19, 0x00, 0x09, 0x03]
     img[9] = 0x11                   # FTB 1 ps
@@ -45,20 +47,22 @@ def ddr3():
     img[20] = 0x6C
     c = crc16(img[:117])
     img[126], img[127] = c & 0xFF, c >> 8
-    img[117:119] = [0x80, 0x2C]
+    img[117:119] = list(maker)
     img[128:146] = list(b"TEST-DDR3-4G      ")
     return img
 
 
-def older(kind):
+def older(kind, maker=None):
     """A DDR2, DDR or SDRAM unbuffered DIMM of two ranks; the manufacturer field carries the
-    continuation codes of its JEP106 bank (Kingston in bank 2, Corsair in bank 3, Micron in 1)."""
+    continuation codes of its JEP106 bank (Kingston in bank 2, Corsair in bank 3, Micron in 1,
+    unless maker gives the field)."""
     img = [0] * 256
-    mem_type, tck, cas, maker = {
+    mem_type, tck, cas, default_maker = {
         "ddr2": (0x08, 0x25, 0x38, [0x7F, 0x98]),
         "ddr": (0x07, 0x50, 0x1C, [0x7F, 0x7F, 0x9E]),
         "sdram": (0x04, 0x75, 0x06, [0x2C]),
     }[kind]
+    maker = default_maker if maker is None else maker
     img[0:9] = [0x80, 0x08, mem_type, 0x0D, 0x0A, 0x61 if kind == "ddr2" else 0x02, 0x40, 0x00,
                 0x05 if kind == "ddr2" else 0x04 if kind == "ddr" else 0x01]
     img[9], img[10], img[11], img[12] = tck, 0x40, 0x00, 0x82
@@ -77,7 +81,12 @@ def older(kind):
 def main():
     kind, out = sys.argv[1], sys.argv[2]
     img = {"ddr4": lambda: ddr4(0x02), "ddr4r": lambda: ddr4(0x01), "ddr3": ddr3,
-           "ddr2": lambda: older("ddr2"), "ddr": lambda: older("ddr"), "sdram": lambda: older("sdram")}[kind]()
+           "ddr2": lambda: older("ddr2"), "ddr": lambda: older("ddr"), "sdram": lambda: older("sdram"),
+           # Makers of the later JEP106 banks: G Skill (bank 5), Nanya (4), Crucial (6), EKMemory (8).
+           "ddr3-bank5": lambda: ddr3((0x04, 0xCD)),
+           "ddr2-bank4": lambda: older("ddr2", [0x7F] * 3 + [0x0B]),
+           "ddr-bank6": lambda: older("ddr", [0x7F] * 5 + [0x9B]),
+           "sdram-bank8": lambda: older("sdram", [0x7F] * 7 + [0x0B])}[kind]()
     with open(out, "w") as f:
         for o in range(0, len(img), 16):
             f.write("%02x: %s\n" % (o, " ".join("%02x" % b for b in img[o:o + 16])))
