@@ -1,5 +1,5 @@
 // The PDM decoder over generated captures: the samples of held lines and patterns, the Python
-// CIC decimator on sigma-delta streams (mono and stereo, both edges, clocks starting low or high),
+// CIC decimator on the Python sigma-delta modulator's streams (mono and stereo, both edges, clocks starting low or high),
 // the channel tags and time order, the rates in both modes, clock detection, the markers, and
 // the settings that refuse a decode.
 #include "plugins/dec_pdm/tests/PdmHostFixture.h"
@@ -53,6 +53,22 @@ std::vector<std::vector<int>> pythonCic(int r, const std::vector<std::vector<int
                 s.push_back(w.mid(w.indexOf(':') + 1).toInt());
         out.push_back(s);
     }
+    return out;
+}
+
+// The bits of the Python sigma-delta modulator for a sine of the given amplitude, cycles per bit
+// and phase.
+std::vector<int> pythonSigmaDelta(int bits, double amplitude, double cyclesPerBit, double phase = 0)
+{
+    const QByteArray line = QByteArray::number(bits) + ' ' + QByteArray::number(amplitude, 'g', 17) + ' ' +
+                            QByteArray::number(cyclesPerBit, 'g', 17) + ' ' + QByteArray::number(phase, 'g', 17) + '\n';
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScriptOnFiles("plugins/dec_pdm/tests/sigma_delta_model.py", {{"cases.txt", line}});
+    EXPECT_TRUE(run.ok()) << run;
+    std::vector<int> out;
+    for (char c : run.out.trimmed())
+        out.push_back(c == '1' ? 1 : 0);
+    EXPECT_EQ(int(out.size()), bits);
     return out;
 }
 
@@ -130,9 +146,9 @@ TEST_P(PdmStreamTest, SamplesAgreeWithThePythonDecimatorOnSigmaDeltaStreams)
     s.stereo = c.stereo;
     s.leftOnFalling = c.second;
     s.clockStartsHigh = c.clockHigh;
-    s.left = SigmaDelta(bits, 0.6, 1.0 / (20.0 * r));
+    s.left = pythonSigmaDelta(bits, 0.6, 1.0 / (20.0 * r));
     if (c.stereo)
-        s.right = SigmaDelta(bits, 0.3, 1.0 / (13.0 * r), 1.0);
+        s.right = pythonSigmaDelta(bits, 0.3, 1.0 / (13.0 * r), 1.0);
     uint32_t mode = c.stereo ? kStereo : kMono;
     if (c.second)
         mode |= c.stereo ? 0x200u : 0x100u;
