@@ -12,7 +12,8 @@ namespace sim {
 class TriggerCable
 {
 public:
-    explicit TriggerCable(std::string path = {}) : m_path(std::move(path)) {}
+    TriggerCable() = default;
+    explicit TriggerCable(std::string path) : m_path(std::move(path)) {}
 
     bool connected() const { return !m_path.empty(); }
     // One trigger edge on the output end.
