@@ -87,6 +87,9 @@ void SpdifDecoder::DrawWaveform(_PLUGINCFG *cfg, const uint32_t *codes, const in
     list->SetPen(previous);
     list->AddLine(left, topB, right, topB);
 
+    // The texts are white on the row's black whatever the painter's own text colour (the
+    // time ruler drawn after the lanes takes the same).
+    list->SetTextColor(0xFFFFFF);
     JxG_Object *kept = list->SetPen(LanePen(kScalePen, 0xFFFFFF));
     const int32_t m = (ValueToY(grid.Level(1)) - ValueToY(grid.Level(0))) / 5;
     int32_t labelBottom = 0;
@@ -116,7 +119,7 @@ void SpdifDecoder::DrawWaveform(_PLUGINCFG *cfg, const uint32_t *codes, const in
     }
     list->SetPen(kept);
 
-    const uint32_t colour = list->SetTextColor(0x00FFFF);
+    list->SetTextColor(0x00FFFF);
     AddLaneText(list, left + 2, topA, "Max", m_maxA);
     if (height > 70)
         AddLaneText(list, left + 2, topB - 15, "Min", m_minA);
@@ -124,5 +127,5 @@ void SpdifDecoder::DrawWaveform(_PLUGINCFG *cfg, const uint32_t *codes, const in
         AddLaneText(list, left + 2, topB, "Max", m_maxB);
     if (height > 70)
         AddLaneText(list, left + 2, bottom - 15, "Min", m_minB);
-    list->SetTextColor(colour);
+    list->SetTextColor(0xFFFFFF);
 }
