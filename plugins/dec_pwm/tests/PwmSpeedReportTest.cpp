@@ -147,11 +147,13 @@ TEST_F(PwmSpeedTest, RatesPastAMegahertzAndZeroDuty)
     EXPECT_EQ(r.codes[0] & 0x03FFFFFFu, 1000000u);
     r = All(build({Square(1000, 4, 10, 0, 100)}, {{1, true}}, 20000));
     EXPECT_TRUE(r.codes[0] & (1u << 24));
-    // The continuation word runs the duty pass whatever the settings.
+    // The continuation word runs the duty pass whatever the settings (no report: a report with
+    // the word set waits for records until the host stops it).
+    host.SetWantReport(false);
     host.Cfg().u64Continue = 1;
-    host.Cfg().pStopWord = host.StopWord();
     r = All(build({Square(1000, 500, 5, 0, 100)}, {{1, true}}, 20000));
     host.Cfg().u64Continue = 0;
+    host.SetWantReport(true);
     ASSERT_GE(r.answer, 3);
     EXPECT_EQ(r.codes[0], 0x80000000u);
 }
@@ -162,7 +164,7 @@ TEST_F(PwmSpeedTest, TheDutyReportHasFrequencyDutyPeriodAndRpm)
     All(Build({Square(100000, 50000, 5)}, 700000));
     const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(t.ok);
-    EXPECT_EQ(t.columns.join(",").toStdString(), "Clock,Frequency,Duty Cycle,Period,RPM");
+    EXPECT_EQ(t.columns.join(",").toStdString(), "Frequency,Duty Cycle,Period,RPM");
     ASSERT_EQ(t.rows.size(), 5u);
     for (const ReportRow &row : t.rows) {
         EXPECT_EQ(row.cells.join("|").toStdString(), "1.000 KHz|50.000|1.000 ms|60000");
@@ -206,7 +208,7 @@ TEST_F(PwmSpeedTest, TheSpeedReportHasAColumnPerCurveAndSignedTexts)
     All(build({Square(50000, 25000, 4, 0, 1000), Square(50000, 25000, 4, 4, 2000)}, {{1, false}, {5, true}}, 300000));
     const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(t.ok);
-    EXPECT_EQ(t.columns.join(",").toStdString(), "Clock,Frequency (Curve1),Frequency (Curve3),Frequency (Composed)");
+    EXPECT_EQ(t.columns.join(",").toStdString(), "Frequency (Curve1),Frequency (Curve3),Frequency (Composed)");
     ASSERT_EQ(t.rows.size(), 8u);
     EXPECT_EQ(t.rows[0].cells.join("|").toStdString(), "-2.000 KHz||2.000 KHz");
     EXPECT_EQ(t.rows[1].cells.join("|").toStdString(), "|2.000 KHz|2.828 KHz");
@@ -227,7 +229,8 @@ TEST_F(PwmSpeedTest, SpeedReportProgressStaysWithinAThousandAtAnyCount)
     g_capture = &m_capture;
     cfg.pfnSample = &serveSample;
     EXPECT_EQ(host.Bind().DecodeProc(&cfg, streams.Streams()), 0);
-    EXPECT_EQ(streams.Codes(), r.codes);
+    // The speed-curve pass keeps one code per position.
+    EXPECT_EQ(streams.Codes(), std::vector<uint32_t>(r.codes.begin(), r.codes.begin() + r.answer));
     EXPECT_EQ(streams.Positions(), r.positions);
     PluginStoreProgress(&cfg, 0);
     EXPECT_EQ(host.Bind().ReportProc(&cfg, streams.Streams()), 1);
