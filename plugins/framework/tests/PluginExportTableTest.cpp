@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_spmi", {}},
                       ExportRow{"dec_i2s", QStringList{"DrawItQ"} + kStreams},
                       ExportRow{"dec_pdm", QStringList{"DrawItQ", "GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_pwm", QStringList{"DrawItQ", "SearchPattern"} + kStreams},
                       ExportRow{"dec_m_pesti", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_lcd1602", kStreams},
                       ExportRow{"dec_st7669", kStreams},
