@@ -17,7 +17,7 @@
 
 namespace {
 
-std::string formatted(const char *format, double v)
+std::string curveText(const char *format, double v)
 {
     char t[64];
     std::snprintf(t, sizeof t, format, v);
@@ -231,7 +231,7 @@ public:
             return;
         std::vector<std::string> texts(11);
         for (int i = 0; i < 10; ++i)
-            texts[size_t(i)] = formatted("%.0f%%", double(100 - 10 * i));
+            texts[size_t(i)] = curveText("%.0f%%", double(100 - 10 * i));
         int32_t w = 0;
         m_list->MeasureText("10%", 3, &w, nullptr);
         texts[10] = "0%";
@@ -343,8 +343,8 @@ private:
     {
         const auto *self = static_cast<const CPWMFreq *>(context);
         if (self->m_lines != 0)
-            return formatted("%0.3f", v * 60.0 / double(self->m_lines));
-        return formatted(self->m_unit->format, v / self->m_unit->divisor);
+            return curveText("%0.3f", v * 60.0 / double(self->m_lines));
+        return curveText(self->m_unit->format, v / self->m_unit->divisor);
     }
 
     uint32_t m_lines = 0;
@@ -419,7 +419,7 @@ private:
     {
         const auto *self = static_cast<const CPWMRpm *>(context);
         if (self->m_lines != 0)
-            return formatted("%0.6f", v / double(self->m_lines));
+            return curveText("%0.6f", v / double(self->m_lines));
         char t[32];
         std::snprintf(t, sizeof t, "%" PRId64, int64_t(std::trunc(v * 10.0 + 5.0)) / 10);
         return t;
@@ -528,7 +528,7 @@ private:
     static std::string text(double v, const void *context)
     {
         const auto *self = static_cast<const CPWMSpeedCurve *>(context);
-        return formatted(self->m_unit->format, v / self->m_unit->divisor);
+        return curveText(self->m_unit->format, v / self->m_unit->divisor);
     }
 
     int m_colours[3] = {0, 0, 0};

@@ -23,7 +23,7 @@
 
 namespace {
 
-std::string printed(const char *format, double v)
+std::string labelText(const char *format, double v)
 {
     char t[64];
     std::snprintf(t, sizeof t, format, v);
@@ -47,13 +47,13 @@ int32_t pwmDataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         if (curve && (w0 & Pwm::kFreqCurve)) {
             const double f = double(Pwm::SpeedMode(cfg) ? VoPWM::SpeedFrequency(first) : VoPWM::DutyFrequency(first));
             if ((Pwm::Word(cfg, 2) & Pwm::kEncoder) && Pwm::Word(cfg, 4) != 0)
-                label = printed("%0.3f", f * 60.0 / double(Pwm::Word(cfg, 4)));
+                label = labelText("%0.3f", f * 60.0 / double(Pwm::Word(cfg, 4)));
             else if (f >= 1000000.0)
-                label = printed("Freq.: %0.3f MHz", f / 1000000.0);
+                label = labelText("Freq.: %0.3f MHz", f / 1000000.0);
             else if (f >= 1000.0)
-                label = printed("Freq.: %0.3f KHz", f / 1000.0);
+                label = labelText("Freq.: %0.3f KHz", f / 1000.0);
             else
-                label = printed("Freq.: %0.3f Hz", f);
+                label = labelText("Freq.: %0.3f Hz", f);
             colour = Pwm::DecileColour(cfg, 0);
         } else if (curve && (w0 & Pwm::kRpmCurve)) {
             const double f = double(VoPWM::DutyFrequency(first));

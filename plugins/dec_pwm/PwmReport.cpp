@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string printed(const char *format, double value)
+std::string reportText(const char *format, double value)
 {
     char text[64];
     std::snprintf(text, sizeof text, format, value);
@@ -29,22 +29,22 @@ void frequencyTexts(uint64_t hz, int unit, std::string *frequency, std::string *
     const double m = double(hz);
     if (hz >= 1000000) {
         const double us = 1.0 / (m / 1000000.0);
-        *frequency = printed("%.3f MHz", m / 1000000.0);
-        *period = unit == 0 ? printed("%.6f s", us / 1000000.0)
-                  : unit == 1 ? printed("%.3f ms", us / 1000.0)
-                              : printed("%.3f us", us);
+        *frequency = reportText("%.3f MHz", m / 1000000.0);
+        *period = unit == 0 ? reportText("%.6f s", us / 1000000.0)
+                  : unit == 1 ? reportText("%.3f ms", us / 1000.0)
+                              : reportText("%.3f us", us);
         *seconds = us / 1000000.0;
     } else if (hz >= 1000) {
         const double ms = 1.0 / (m / 1000.0);
-        *frequency = printed("%.3f KHz", m / 1000.0);
-        *period = unit == 0 ? printed("%.6f s", ms / 1000.0)
-                  : unit == 1 ? printed("%.3f ms", ms)
-                              : printed("%.3f us", ms * 1000.0);
+        *frequency = reportText("%.3f KHz", m / 1000.0);
+        *period = unit == 0 ? reportText("%.6f s", ms / 1000.0)
+                  : unit == 1 ? reportText("%.3f ms", ms)
+                              : reportText("%.3f us", ms * 1000.0);
         *seconds = ms / 1000.0;
     } else if (hz > 0) {
         const double s = 1.0 / m;
-        *frequency = printed("%.3f Hz", m);
-        *period = unit == 0 ? printed("%.3f s", s) : unit == 1 ? printed("%.3f ms", s * 1000.0) : printed("%.3f us", s * 1000000.0);
+        *frequency = reportText("%.3f Hz", m);
+        *period = unit == 0 ? reportText("%.3f s", s) : unit == 1 ? reportText("%.3f ms", s * 1000.0) : reportText("%.3f us", s * 1000000.0);
         *seconds = s;
     } else {
         frequency->clear();

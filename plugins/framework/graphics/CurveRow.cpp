@@ -88,7 +88,7 @@ void DrawCurveScale(GraphicsList *list, const CurveRowGeometry &row, const std::
 namespace {
 
 // The plug-in's unit of time labels: 0 us, 1 ms, 2 s, 3 none used yet.
-int g_timeUnit = 3;
+int curveRowTimeUnit = 3;
 
 } // namespace
 
@@ -105,7 +105,7 @@ double CurveTimeLabels::TimeZeroSample(const _PLUGINCFG *cfg)
     return double(cfg->i64TriggerTs) / (1e12 / double(cfg->u64SampleRate));
 }
 
-void CurveTimeLabels::ResetUnit() { g_timeUnit = 3; }
+void CurveTimeLabels::ResetUnit() { curveRowTimeUnit = 3; }
 
 std::string CurveTimeLabels::Text(double s, double f)
 {
@@ -118,13 +118,13 @@ std::string CurveTimeLabels::Text(double s, double f)
         row = 2;
     else
         return std::string();
-    g_timeUnit = std::min(g_timeUnit, row);
+    curveRowTimeUnit = std::min(curveRowTimeUnit, row);
     static const char *const formats[3] = {" %.4fus ", " %.4fms ", " %.4fs "};
     static const double factors[3] = {1000000.0, 1000.0, 1.0};
     if (m_rate <= 0)
         return std::string();
     char text[64];
-    std::snprintf(text, sizeof text, formats[g_timeUnit], (s - m_zero) * factors[g_timeUnit] / m_rate);
+    std::snprintf(text, sizeof text, formats[curveRowTimeUnit], (s - m_zero) * factors[curveRowTimeUnit] / m_rate);
     return text;
 }
 
