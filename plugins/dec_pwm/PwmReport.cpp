@@ -115,6 +115,9 @@ void VoPWM::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
     int count = 0;
     uint32_t first = kNoValue;
     std::string frequency, period;
+    // A line's period repeats from one period to the next: its texts are made once per frequency.
+    uint64_t textHz = UINT64_MAX;
+    double seconds = 0;
     // Positions and codes pair up; the end record (one position, two codes) writes no line.
     ReportWalk::ForEachRecord(cfg, 1, [&] { return Positions().Count(); }, [&](int64_t j) {
         const int64_t x = Positions().Get(j);
@@ -132,14 +135,17 @@ void VoPWM::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
         if (first == kNoValue)
             return true;
         w.SetClock(x);
-        double seconds = 0;
-        frequencyTexts(DutyFrequency(first), unit, &frequency, &period, &seconds);
+        const uint64_t hz = DutyFrequency(first);
+        if (hz != textHz) {
+            frequencyTexts(hz, unit, &frequency, &period, &seconds);
+            textHz = hz;
+        }
         w.SetColumnColor(0, 10);
         w.SetColumnColor(2, 10);
         w.SetColumnColor(3, 10);
         if (!frequency.empty()) {
-            w.SetColumnText(0, frequency.c_str());
-            w.SetColumnText(2, period.c_str());
+            w.SetColumnPlain(0, frequency.data(), int(frequency.size()));
+            w.SetColumnPlain(2, period.data(), int(period.size()));
         }
         const uint32_t d0 = first & 0xFF;
         if (d0 > 0 && d0 < 100) {
@@ -161,9 +167,20 @@ void VoPWM::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
                 w.SetColumnText(3, "---");
             }
         }
-        char duty[32];
-        std::snprintf(duty, sizeof duty, "%u.%03u", code / 1000, code % 1000);
-        w.SetColumnText(1, duty);
+        // "%u.%03u" of the thousandths, written digit by digit.
+        char duty[16];
+        char *end = duty + sizeof duty;
+        char *at = end;
+        uint32_t v = code % 1000;
+        for (int d = 0; d < 3; ++d, v /= 10)
+            *--at = char('0' + v % 10);
+        *--at = '.';
+        v = code / 1000;
+        do {
+            *--at = char('0' + v % 10);
+            v /= 10;
+        } while (v != 0 && at > duty);
+        w.SetColumnPlain(1, at, int(end - at));
         w.SetColumnColor(1, int(std::min<uint32_t>(code / 10000, 10)));
         w.FlushLine();
         return true;
