@@ -118,6 +118,19 @@ void VoPWM::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
     // A line's period repeats from one period to the next: its texts are made once per frequency.
     uint64_t textHz = UINT64_MAX;
     double seconds = 0;
+    double rpmSum = -1;
+    std::string rpm;
+    auto putRpm = [&](double total) {
+        if (total != rpmSum) {
+            rpm = rpmText(total);
+            rpmSum = total;
+        }
+        w.SetColumnPlain(3, rpm.data(), int(rpm.size()));
+    };
+    // Frequency, period and RPM keep their pair from line to line.
+    w.SetColumnColor(0, 10);
+    w.SetColumnColor(2, 10);
+    w.SetColumnColor(3, 10);
     // Positions and codes pair up; the end record (one position, two codes) writes no line.
     ReportWalk::ForEachRecord(cfg, 1, [&] { return Positions().Count(); }, [&](int64_t j) {
         const int64_t x = Positions().Get(j);
@@ -140,9 +153,6 @@ void VoPWM::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
             frequencyTexts(hz, unit, &frequency, &period, &seconds);
             textHz = hz;
         }
-        w.SetColumnColor(0, 10);
-        w.SetColumnColor(2, 10);
-        w.SetColumnColor(3, 10);
         if (!frequency.empty()) {
             w.SetColumnPlain(0, frequency.data(), int(frequency.size()));
             w.SetColumnPlain(2, period.data(), int(period.size()));
@@ -152,7 +162,7 @@ void VoPWM::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
             ++count;
             sum += seconds;
             if (count == cycles) {
-                w.SetColumnText(3, rpmText(sum).c_str());
+                putRpm(sum);
                 sum = 0;
                 count = 0;
             }
@@ -160,7 +170,7 @@ void VoPWM::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
             ++count;
             sum += seconds;
             if (count == cycles) {
-                w.SetColumnText(3, rpmText(sum).c_str());
+                putRpm(sum);
                 sum = 0;
                 count = 0;
             } else {
