@@ -20,6 +20,13 @@ constexpr uint32_t kCurveTag[3] = {0x20000000u, 0x10000000u, 0x08000000u};
 const Capture *g_capture = nullptr;
 int64_t serveSample(int64_t index, uint8_t *word) { return g_capture->Sample(index, word); }
 
+QByteArray g_reportLines;
+bool collectReportLine(const char *line, uint32_t length)
+{
+    g_reportLines.append(line, int(length));
+    return true;
+}
+
 uint64_t frequencyOf(uint32_t code) { return uint64_t(code & 0xFFFFFF) * ((code & (1u << 25)) ? 1000 : 1); }
 
 class PwmSpeedTest : public PwmHostFixture
@@ -238,10 +245,12 @@ TEST_F(PwmSpeedTest, SpeedReportProgressStaysWithinAThousandAtAnyCount)
     EXPECT_GE(PluginLoadProgress(&cfg), 999);
 }
 
-TEST_F(PwmSpeedTest, OutsideHostStreamsCarryTheDutyRecords)
+TEST_F(PwmSpeedTest, OutsideHostStreamsCarryTheDutyRecordsAndReportLines)
 {
     const Capture capture = Build({Square(1000, 300, 20)}, 30000);
     const PwmRecords r = All(capture);
+    const ReportTable viaAnalysis = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_EQ(viaAnalysis.rows.size(), 20u);
     StreamHost streams;
     ASSERT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
     _PLUGINCFG &cfg = host.Cfg();
@@ -251,5 +260,15 @@ TEST_F(PwmSpeedTest, OutsideHostStreamsCarryTheDutyRecords)
     EXPECT_EQ(host.Bind().DecodeProc(&cfg, streams.Streams()), 0);
     EXPECT_EQ(streams.Codes(), r.codes);
     EXPECT_EQ(streams.Positions(), r.positions);
+    g_reportLines.clear();
+    cfg.pfnReportLine = &collectReportLine;
     EXPECT_EQ(host.Bind().ReportProc(&cfg, streams.Streams()), 1);
+    cfg.pfnReportLine = nullptr;
+    const ReportTable viaStreams = ReadReport(g_reportLines, ReportCells::Trimmed);
+    EXPECT_EQ(viaStreams.columns, viaAnalysis.columns);
+    ASSERT_EQ(viaStreams.rows.size(), viaAnalysis.rows.size());
+    for (size_t i = 0; i < viaStreams.rows.size(); ++i) {
+        EXPECT_EQ(viaStreams.rows[i].cells, viaAnalysis.rows[i].cells) << i;
+        EXPECT_EQ(viaStreams.rows[i].clock, viaAnalysis.rows[i].clock) << i;
+    }
 }
