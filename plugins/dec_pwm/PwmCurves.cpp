@@ -421,7 +421,7 @@ private:
         if (self->m_lines != 0)
             return curveText("%0.6f", v / double(self->m_lines));
         char t[32];
-        std::snprintf(t, sizeof t, "%" PRId64, int64_t(std::trunc(v * 10.0 + 5.0)) / 10);
+        std::snprintf(t, sizeof t, "%" PRId64, VoPWM::WholeSigned(v * 10.0 + 5.0) / 10);
         return t;
     }
 

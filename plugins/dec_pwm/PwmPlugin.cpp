@@ -57,7 +57,7 @@ int32_t pwmDataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
             colour = Pwm::DecileColour(cfg, 0);
         } else if (curve && (w0 & Pwm::kRpmCurve)) {
             const double f = double(VoPWM::DutyFrequency(first));
-            const int64_t rpm = int64_t(std::trunc(60.0 / (1.0 / f) * 10.0 + 5.0)) / 10;
+            const int64_t rpm = VoPWM::WholeSigned(60.0 / (1.0 / f) * 10.0 + 5.0) / 10;
             char t[48];
             std::snprintf(t, sizeof t, "RPM: %" PRId64, rpm);
             label = t;
@@ -90,16 +90,20 @@ int32_t pwmDrawItQ(_PLUGINCFG *cfg, GraphicsList *list, const PluginRect *rect, 
                               int32_t n) { DrawPwmCurves(copy, l, r, f, e, n); });
 }
 
-// DrawIt draws the records of the block's own arrays (offsets 1936 and 1944), as DrawItQ's copy
-// holds them; the count is the decoder's last position count.
+// DrawIt draws the records of the last decode, which the decoder still holds (DrawItQ's copy
+// carries the host's instead).
 int32_t pwmDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t first, uint64_t last)
 {
     if (!cfg || !painter || !rect)
         return 1;
-    const int64_t count = PluginObject<VoPWM>()->Positions().Count();
+    VoPWM &decoder = *PluginObject<VoPWM>();
+    _PLUGINCFG block = *cfg;
+    block.pHostCodes = decoder.Codes().View();
+    block.pHostPositions = decoder.Positions().View();
+    const int64_t count = decoder.Positions().Count();
     return DrawIntoPainter(static_cast<QPainter *>(painter), rect->left, rect->right - rect->left, int64_t(first),
                            int64_t(last), [&](GraphicsList &list) {
-                               DrawPwmCurves(cfg, &list, *rect, int64_t(first), int64_t(last), count);
+                               DrawPwmCurves(&block, &list, *rect, int64_t(first), int64_t(last), count);
                            });
 }
 

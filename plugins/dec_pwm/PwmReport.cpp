@@ -56,7 +56,7 @@ void frequencyTexts(uint64_t hz, int unit, std::string *frequency, std::string *
 std::string rpmText(double sum)
 {
     char text[32];
-    const int64_t rpm = int64_t(std::trunc((60.0 / sum) * 10.0 + 5.0)) / 10;
+    const int64_t rpm = VoPWM::WholeSigned((60.0 / sum) * 10.0 + 5.0) / 10;
     std::snprintf(text, sizeof text, "%" PRId64, rpm);
     return text;
 }

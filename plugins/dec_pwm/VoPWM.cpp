@@ -70,7 +70,7 @@ bool VoPWM::dutyPass(SampleCursor &cursor)
     int64_t p = 0, m = 0, a = 0;
     auto emitPeriod = [&](int64_t b) {
         const int64_t n = a + b;
-        uint32_t f = uint32_t(uint64_t(std::trunc(rate / double(n) * 10.0 + 5.0)) / 10);
+        uint32_t f = uint32_t(std::min<uint64_t>(Whole(rate / double(n) * 10.0 + 5.0) / 10, UINT32_MAX));
         uint32_t khz = 0;
         if (f >= 1000000) {
             f /= 1000;
@@ -78,8 +78,8 @@ bool VoPWM::dutyPass(SampleCursor &cursor)
         }
         const int64_t highPart = high ? a : b;
         const double s = double(dutyOfHigh ? highPart : n - highPart) / double(n) * 100.0;
-        const uint32_t d1 = uint32_t(std::trunc(s * 1000.0));
-        const uint32_t d0 = uint32_t(std::trunc((s * 10.0 + 5.0) / 10.0));
+        const uint32_t d1 = uint32_t(Whole(s * 1000.0));
+        const uint32_t d0 = uint32_t(Whole((s * 10.0 + 5.0) / 10.0));
         if (!showFull && d1 == 0 && d0 == 0) {
             const uint32_t codes[2] = {kNoValue, kNoValue};
             AddRecords(codes, 2, p);
@@ -236,8 +236,8 @@ void VoPWM::addSpeedRecord(Curve &c, int k, int64_t x, bool dir)
         return;
     const int64_t l = c.lastRise;
     const double span = double(x - l);
-    const int64_t d = int64_t(std::trunc((double(c.lastFall - l) / span * 100.0 * 10.0 + 5.0) / 10.0));
-    uint64_t f = uint64_t(std::trunc(double(m_rate) / span * 10.0 + 5.0)) / 10;
+    const int64_t d = WholeSigned((double(c.lastFall - l) / span * 100.0 * 10.0 + 5.0) / 10.0);
+    uint64_t f = Whole(double(m_rate) / span * 10.0 + 5.0) / 10;
     uint32_t w = 0;
     if (f > 1000000) {
         f = (f / 1000000) * 1000 + (f % 1000000) / 1000;
@@ -299,7 +299,7 @@ void VoPWM::addComposedCurve()
             held[1] = value;
         else
             held[0] = value;
-        uint64_t m = uint64_t(std::trunc(std::sqrt(held[0] * held[0] + held[1] * held[1] + held[2] * held[2])));
+        uint64_t m = Whole(std::sqrt(held[0] * held[0] + held[1] * held[1] + held[2] * held[2]));
         uint32_t khz = 0;
         if (m > 1000000) {
             m /= 1000;

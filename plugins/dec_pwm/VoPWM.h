@@ -16,6 +16,8 @@
 
 #include "plugins/framework/export/PluginDecoder.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <utility>
@@ -47,6 +49,16 @@ public:
         RunDecode(cfg);
         return 0;
     }
+
+    // A measured value as a whole number: truncated, 0 for negative or not-a-number values, the
+    // largest number for values past it (a sample rate far above the capture's makes them).
+    static uint64_t Whole(double v)
+    {
+        if (!(v > 0))
+            return 0;
+        return v >= 18446744073709549568.0 ? UINT64_MAX : uint64_t(v);
+    }
+    static int64_t WholeSigned(double v) { return int64_t(std::min<uint64_t>(Whole(v), uint64_t(INT64_MAX))); }
 
     // The frequency in Hz of a duty-pass first code, of a speed-curve code.
     static uint64_t DutyFrequency(uint32_t first) { return uint64_t((first >> 8) & 0x3FFFFF) * ((first & kKHz) ? 1000 : 1); }
