@@ -23,6 +23,7 @@ protected:
     }
     void TearDown() override
     {
+        CurveTimeLabels::ResetUnit();
         list.Clear();
         list.Destroy();
     }
@@ -143,4 +144,5 @@ TEST_F(CurveRowTest, TheDrawItQBodyWorksOnAPrivateCopyAndFreesOnTheNullBlock)
     EXPECT_EQ(SampleScale::Instance().ToX(50), 50);
     EXPECT_EQ(CurveRowDrawItQ(nullptr, &list, nullptr, 0, 0, 0, [](auto...) {}), 1);
     EXPECT_EQ(list.iCount, 0);
+    SampleScale::Instance().Reset(); // the other tests of the program start from no scale
 }
