@@ -3667,6 +3667,39 @@ def sdq_decoder_seeds():
     }
 
 
+def pwm_capture(periods, channel=0, lead=8):
+    """One byte per sample: each (length, high) period as `high` samples at 1 on the channel's
+    bit, then the rest at 0, after `lead` low samples; a last rising edge closes the last period."""
+    samples = [0] * lead
+    for length, high in periods:
+        samples += [1 << channel] * high + [0] * (length - high)
+    return bytes(samples + [1 << channel] * 4)
+
+
+def pwm_decoder_seeds():
+    """dec_pwm: its DefaultSettings words over periods of changing duty, the start on falling
+    edges with the low time's duty, show 0 %/100 % over a constant line, the curve-row words, and
+    the speed-curve mode with three pulse and direction pairs and the composed curve."""
+    words = [0xBE080000, 0x1A23D5C4, 0x2090, 0x000C0B1A, 255, 0xC0000000]
+    seed = lambda capture, settings=words, inputs=1, channel_map=(0, 1, 2, 3): decoder_seed(
+        capture, settings=list(settings), decoder_flags=0x01, inputs=inputs, channel_map=channel_map)
+    duty = pwm_capture([(20, 5), (20, 10), (24, 18), (16, 1), (30, 29)])
+    pulses = bytes(((i // 3) % 2) | 2 | (((i // 5) % 2) << 2) | (((i // 7) % 2) << 4) | 0x20 for i in range(400))
+    speed = list(words)
+    speed[0] |= (1 << 15) | (1 << 20)
+    speed[0] &= ~(1 << 19)
+    speed[2] |= 1 << 9
+    speed[3] |= (1 << 12) | (1 << 20) | (1 << 24) | (1 << 25)
+    return {
+        'defaults': seed(duty),
+        'falling-low-duty': seed(duty, settings=words[:5] + [0x00000000]),
+        'show-full-constant': seed(bytes([1] * 64), settings=[words[0] | 1 << 12] + words[1:]),
+        'curve-words': seed(duty, settings=[words[0] | 0x1F8000 | 2 << 17] + words[1:2] + [words[2] | 0x500] + words[3:]),
+        'speed-curves': seed(pulses, settings=speed, inputs=6, channel_map=(0, 1, 2, 3)),
+        'reversed-range': seed(duty, settings=[words[0] | 0x23] + words[1:]),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -3736,6 +3769,7 @@ DECODER_SEEDS = {
     'dec_codec_ssi': codec_ssi_decoder_seeds,
     'dec_hdq': hdq_decoder_seeds,
     'dec_sdq': sdq_decoder_seeds,
+    'dec_pwm': pwm_decoder_seeds,
 }
 
 

@@ -5,6 +5,7 @@
 #include "apps/mixscope/decode/DecodeRowPainter.h"
 #include "plugins/dec_i2s/tests/I2sBusGenerator.h"
 #include "plugins/dec_pdm/tests/PdmGenerator.h"
+#include "plugins/dec_pwm/tests/PwmSignal.h"
 
 #include <QRegularExpression>
 #include "apps/mixscope/waveform/paint/TimeText.h"
@@ -379,6 +380,41 @@ TEST_F(DecodeRowPainterTest, ThePdmPluginDrawsItsAudioRowThroughDrawItQ)
     EXPECT_TRUE(extremes);
     DrawRow(100000000, 0, &image);
     SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_pdm_audio");
+}
+
+TEST_F(DecodeRowPainterTest, ThePwmPluginDrawsItsDutyCurveRowThroughDrawItQ)
+{
+    // A 1 MS/s capture of a 1 kHz PWM line whose duty climbs period by period, decoded by the
+    // shipped plug-in with its curve row asked for: the row shows the duty curve and its scale.
+    MakeDecodeView(1000000);
+    PwmGen::Line line;
+    for (int k = 0; k < 40; ++k)
+        line.periods.push_back({1000, 100 + 20 * k});
+    LoadRaw(PwmGen::Build({line}, 45000).ToRaw(1), 1, 1000000, {0});
+    m_label = AddDecodeLabel("PWM", "PWM");
+    m_view->LabelTable()[m_label].iHeight = kRowHeight + 2;
+    BindDefaults();
+    m_handler = m_view->DecodeHandler(m_label);
+    ASSERT_NE(m_handler, nullptr);
+    m_handler->Settings().dwSettings[0] |= 1u << 15; // the duty curve row
+    m_handler->Settings().dwFlags |= kCfgDrawsItself;
+    m_view->RunDecode(-1);
+    ASSERT_TRUE(WaitDecodes());
+    ASSERT_GT(m_handler->RecordCount(), 70u);
+    ASSERT_TRUE(m_handler->IsDecodeNeedDraw());
+
+    QImage image;
+    PaintRecording rowA;
+    const PaintRecording rowB = DrawRow(1000000000, 0, &image, &rowA);
+    EXPECT_FALSE(rowA.paths.empty());
+    bool percent = false;
+    const PaintRecording *rows[2] = {&rowA, &rowB};
+    for (const PaintRecording *row : rows)
+        for (const PaintRecording::Text &t : row->texts)
+            percent = percent || t.text == "100%";
+    EXPECT_TRUE(percent);
+    DrawRow(1000000000, 0, &image);
+    SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_pwm_duty");
 }
 
 } // namespace
