@@ -61,7 +61,7 @@ void putLe(uint8_t *out, uint64_t v, int bytes)
 
 CAccMeterAnalysis::~CAccMeterAnalysis()
 {
-    ReleaseStores();
+    // The stores free themselves; releasing them here would also empty an outside host's streams.
     CloseReport();
     if (!m_curveFile.empty())
         ::unlink(m_curveFile.c_str());
@@ -143,6 +143,7 @@ bool CAccMeterAnalysis::RunDecode(_PLUGINCFG *cfg)
 bool CAccMeterAnalysis::decodeLoop(_PLUGINCFG *cfg, int64_t start, int64_t end)
 {
     addEvent(0, kEndKind, 0, 0);
+    m_provisional = false;
     const int32_t cs = m_channels[0], clk = m_channels[1], sdi = m_channels[2], sdo = m_channels[3];
     SampleCursor cursor;
     BitStreamDecoder bits(cfg);
@@ -198,6 +199,7 @@ bool CAccMeterAnalysis::decodeLoop(_PLUGINCFG *cfg, int64_t start, int64_t end)
         if (csLevel != m_csHigh) {
             // CS left its level: a partial byte is dropped, the next byte is a command.
             addEvent(position, kEndKind, 0, 0);
+            m_provisional = false;
             bits.ResetWord(kRisingLane);
             bits.ResetWord(kFallingLane);
             dataMode = false;
@@ -217,11 +219,14 @@ bool CAccMeterAnalysis::decodeLoop(_PLUGINCFG *cfg, int64_t start, int64_t end)
             addEvent(sdiEdges[1], kMultiple, sdiByte >> 6 & 1, 0);
             addEvent(sdiEdges[2], kAddress, sdiByte & 0x3F, 0);
         } else {
-            if (lastPendingIsEnd())
+            // Only a provisional end gives way: the opening record at sample 0 stays, also when
+            // the range starts inside a transaction.
+            if (m_provisional && lastPendingIsEnd())
                 m_pending.resize(m_pending.size() - 2);
             addEvent(sdiEdges[0], kData, sdiByte, sdoByte);
         }
         addEvent(byteEnd, kEndKind, 0, 0);
+        m_provisional = true;
         dataMode = true;
         settle();
     }
@@ -249,7 +254,10 @@ bool CAccMeterAnalysis::BuildCurveFile(_PLUGINCFG *cfg, int64_t n)
 {
     if (n <= 0)
         return false;
-    if (m_curveFile.empty()) {
+    int fd = m_curveFile.empty() ? -1 : ::open(m_curveFile.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        // The first build, or the file went (a cleaner of the temporary folder): a new name,
+        // made exclusively.
         std::string name = jxos::TempFolder();
         if (name.empty())
             return false;
@@ -260,15 +268,13 @@ bool CAccMeterAnalysis::BuildCurveFile(_PLUGINCFG *cfg, int64_t n)
             return false;
         std::vector<char> path(name.begin(), name.end());
         path.push_back(0);
-        const int made = ::mkstemp(path.data());
-        if (made < 0)
+        fd = ::mkstemp(path.data());
+        if (fd < 0)
             return false;
-        ::close(made);
+        if (!m_curveFile.empty())
+            ::unlink(m_curveFile.c_str());
         m_curveFile = path.data();
     }
-    const int fd = ::open(m_curveFile.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0)
-        return false;
     n = std::min(n, Codes().Count());
     const AccModel &model = ModelAt(ModelIndex(cfg));
     uint32_t code = ScaleCode(cfg);

@@ -64,6 +64,7 @@ private:
     static constexpr uint32_t kEndKind = 7;
     std::vector<Pending> m_pending; // events held back: kind entry, value entry
     int32_t m_channels[4] = {0, 1, 2, 3};
+    bool m_provisional = false; // the newest end record may still be withdrawn
     bool m_csHigh = false, m_sdiFalling = false, m_sdoFalling = false;
     std::string m_curveFile;
 };
