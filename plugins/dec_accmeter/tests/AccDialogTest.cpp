@@ -4,6 +4,7 @@
 // word, the full-scale list skips reserved codes.
 #include "plugins/dec_accmeter/AccSettings.h"
 #include "plugins/dec_accmeter/AccTables.h"
+#include "plugins/dec_accmeter/DigitalValueCurve.h"
 #include "plugins/dec_accmeter/VexorDlg.h"
 
 #include "plugins/framework/dialog/ChannelRows.h"
@@ -194,4 +195,16 @@ TEST(AccDialog, OkWritesTheWordsAndDefaultThenCancelLeavesThem)
         EXPECT_EQ(ModelIndex(cfg.get()), 14u);
         EXPECT_EQ(ScaleCode(cfg.get()), 3u);
     }
+}
+
+TEST(AccCurveTimes, MarksAtOneMegahertz)
+{
+    struct Case {
+        int64_t samples;
+        const char *text;
+    } const cases[] = {{500, "0.5ms "}, {2000, "0.002s "}, {0, "0us "}, {1000, "1ms "}, {-500, "-0.5ms "}};
+    for (const Case &c : cases)
+        EXPECT_EQ(CDigitalValueCurve::FormatTime(c.samples, 1000000), c.text) << c.samples;
+    // Below a megahertz a zero distance is milliseconds.
+    EXPECT_EQ(CDigitalValueCurve::FormatTime(0, 1000), "0ms ");
 }
