@@ -279,6 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_cxpi", 0, 0, 4, nullptr, nullptr, true},
                                            PluginRow{"dec_sbchannel", 0, 0, 4},
                                            PluginRow{"dec_adc", 2, 0, 4, nullptr, nullptr, false, "dec_adc_hooks.so"},
+                                           PluginRow{"dec_accmeter", 0, 0, 4},
                                            PluginRow{"dec_soundwire", 0, 16, 20}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);

@@ -125,5 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_cxpi", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_sbchannel", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_adc", QStringList{"SearchPattern"} + kStreams},
+                      ExportRow{"dec_accmeter", QStringList{"DrawItQ", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_soundwire", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
