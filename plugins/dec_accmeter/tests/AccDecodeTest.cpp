@@ -180,6 +180,22 @@ TEST_F(AccDecodeTest, PartialByteAndChipSelectAtTheStart)
     EXPECT_EQ(Zip(host.Codes(), host.Positions()), forward);
 }
 
+TEST_F(AccDecodeTest, RefusedBlocksPublishNothing)
+{
+    const SpiBusGenerator g = AccBus({kTraffic[2]});
+    const Capture capture = g.Build();
+    // The host's data check refuses the block.
+    host.SetCapture(&capture, 1000000);
+    host.Cfg().pfnDataCheck = [](void *, void *, intptr_t) -> uint32_t { return 1; };
+    EXPECT_EQ(host.Bind().Analysis(&host.Cfg()), 0);
+    // An input mapped past the capture's channels.
+    host.Cfg().pfnDataCheck = nullptr;
+    host.Cfg().iChannelMap[3] = int32_t(host.Cfg().dwMaxCh);
+    EXPECT_EQ(host.Bind().Analysis(&host.Cfg()), 0);
+    host.Cfg().iChannelMap[3] = 3;
+    EXPECT_GT(Run(capture, 1000000), 0);
+}
+
 TEST_F(AccDecodeTest, FallingSdoEdgeAndActiveHighChipSelect)
 {
     // SPI mode 3 with CS active high: sampled on rising edges, the SDO edge falling takes the

@@ -90,7 +90,9 @@ protected:
     }
     void TearDown() override
     {
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
+        // The list's items are the plug-in's: freed by it while it is loaded.
+        if (host.Loaded())
+            host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
         list.Destroy();
         AccHostFixture::TearDown();
     }
@@ -261,6 +263,10 @@ TEST_F(AccReportCurveTest, CurveFileFollowsEveryAnalysis)
     lines = QString::fromUtf8(run.out).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 3);
     EXPECT_TRUE(lines[0].endsWith(" 0 4352 2 0")) << lines[0].toStdString();
+
+    // The file goes with the decoder object, when the library is unloaded.
+    host.Unload();
+    EXPECT_TRUE(CurveFiles().isEmpty()) << CurveFiles().join(",").toStdString();
 }
 
 TEST_F(AccReportCurveTest, TheViewDrawsItsAxesGridScaleAndTimeMarks)
