@@ -196,6 +196,29 @@ TEST_F(AccDecodeTest, RefusedBlocksPublishNothing)
     EXPECT_GT(Run(capture, 1000000), 0);
 }
 
+TEST_F(AccDecodeTest, AStopEndsTheDecodeWithTheClosingRecord)
+{
+    // Many transactions; the host asks to stop after a few hundred sample reads.
+    std::vector<AccTransaction> txns;
+    for (int i = 0; i < 200; ++i)
+        txns.push_back(kTraffic[size_t(i % 3)]);
+    const SpiBusGenerator g = AccBus(txns);
+    const Capture capture = g.Build();
+    const int all = Run(capture, 1000000);
+    host.StopAfterSamples(400);
+    Run(capture, 1000000);
+    host.StopAfterSamples(0);
+    // The host discards a stopped decode; what the plug-in published is still looked at.
+    const int stopped = host.RawCount();
+    ASSERT_GT(stopped, 0);
+    EXPECT_LT(stopped, all);
+    // The records so far, then the end record at the range end.
+    const _PLUGINCFG &cfg = host.Cfg();
+    EXPECT_EQ(cfg.pCodes[stopped - 1], 7u);
+    EXPECT_EQ(cfg.pPositions[stopped - 1], g.End());
+    EXPECT_EQ(stopped % 2, 1);
+}
+
 TEST_F(AccDecodeTest, FallingSdoEdgeAndActiveHighChipSelect)
 {
     // SPI mode 3 with CS active high: sampled on rising edges, the SDO edge falling takes the
