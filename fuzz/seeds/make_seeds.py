@@ -3700,6 +3700,42 @@ def pwm_decoder_seeds():
     }
 
 
+def accmeter_capture(transactions, half=2, cpol=0):
+    """One byte per sample: chip select (active low) on bit 0, the clock on bit 1, SDI on bit 2
+    and SDO on bit 3. Each transaction is a command byte and (SDI, SDO) data bytes inside one
+    chip-select stretch, MSB first, sampled on the clock's leading edge."""
+    samples = bytearray()
+    idle = 1 | (2 if cpol else 0)
+    samples.extend([idle] * 6)
+    for command, data in transactions:
+        cs = 0
+        samples.extend([(idle & 2) | cs] * half)
+        for sdi, sdo in [(command, 0xFF)] + list(data):
+            for bit in range(7, -1, -1):
+                d = (4 if (sdi >> bit) & 1 else 0) | (8 if (sdo >> bit) & 1 else 0)
+                samples.extend([(idle & 2) | d | cs] * half)
+                samples.extend([((idle & 2) ^ 2) | d | cs] * half)
+        samples.extend([(idle & 2) | cs] * half)
+        samples.extend([idle] * (2 * half))
+    samples.extend([idle] * 6)
+    return bytes(samples)
+
+
+def accmeter_decoder_seeds():
+    # DefaultSettings: words 0 and 1 zero, colours 2 to 5 in word 2; CS 0, CLK 1, SDI 2, SDO 3.
+    traffic = [(0xE8, [(0, 0x10), (0, 0x02), (0, 0xF0), (0, 0xFF), (0, 0x00), (0, 0x40)]),
+               (0x23, [(0x30, 0x30)]), (0x8F, [(0, 0x33)]), (0x20, [])]
+    bus = accmeter_capture(traffic)
+    return {
+        'defaults': decoder_seed(bus, settings=[0, 0, 0x5432], inputs=4, decoder_flags=0x10, rate=1, unit=0),
+        'advanced-average-curve': decoder_seed(bus, settings=[0x010100, 0x11F8, 0x4321], inputs=4,
+                                               decoder_flags=0x30, rate=1, unit=0),
+        'mode3-falling-sdo-cursors': decoder_seed(accmeter_capture(traffic, cpol=1), settings=[0x32, 0x4 | 0xE80C0, 0],
+                                                  inputs=4, decoder_flags=0x10, rate=1, unit=0,
+                                                  cursors=(0, 5, 20, 200, 40, 50)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -3770,6 +3806,7 @@ DECODER_SEEDS = {
     'dec_hdq': hdq_decoder_seeds,
     'dec_sdq': sdq_decoder_seeds,
     'dec_pwm': pwm_decoder_seeds,
+    'dec_accmeter': accmeter_decoder_seeds,
 }
 
 

@@ -1,4 +1,5 @@
-// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI, HDQ, SDQ, the A/D converter) as the analyser
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI, HDQ, SDQ, the A/D
+// converter, the accelerometer) as the analyser
 // runs them: each
 // plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
 // generated capture through LaDecodeHandler gives the records the test host gets from the same
@@ -13,6 +14,7 @@
 #include "plugins/dec_rt_swi/tests/RtSwiBus.h"
 #include "plugins/dec_sdq/tests/SdqBus.h"
 #include "plugins/dec_sgpio/tests/SgpioBus.h"
+#include "plugins/dec_spi/tests/SpiBusGenerator.h"
 #include "plugins/dec_wiegand/tests/WiegandLines.h"
 #include "testing/decodehost/DecodeHost.h"
 
@@ -97,6 +99,22 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              return w.ToCapture();
          },
          "dec_adc_hooks.so"},
+        {"dec_accmeter", 1000000,
+         [] {
+             // Its defaults: CS 0 (active low), CLK 1, SDI 2, SDO 3, both sampled on rising edges.
+             SpiBusGenerator g(SpiBusGenerator::Lines{0, 1, 2, 3}, 0, 0, 4, true);
+             g.Select();
+             g.Word(0xE8, 0xFF, 8);
+             for (uint8_t b : {0x10, 0x02, 0xF0, 0xFF, 0x00, 0x40})
+                 g.Word(0, b, 8);
+             g.Deselect();
+             g.Idle(20);
+             g.Select();
+             g.Word(0x23, 0xFF, 8);
+             g.Word(0x30, 0x00, 8);
+             g.Deselect();
+             return g.Build();
+         }},
     };
     for (const LineCase &c : cases) {
         SCOPED_TRACE(c.plugin);

@@ -302,7 +302,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_codec_ssi", 0, 16, 20},
                       PluginRow{"dec_hdq", 0, 0, 4},
                       PluginRow{"dec_sdq", 0, 16, 20},
-                      PluginRow{"dec_pwm", 0, 0, 4}),
+                      PluginRow{"dec_pwm", 0, 0, 4},
+                      PluginRow{"dec_accmeter", 0, 0, 4}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });

@@ -1,0 +1,224 @@
+#include "plugins/dec_accmeter/VexorDlg.h"
+
+#include "plugins/dec_accmeter/AccSettings.h"
+#include "plugins/dec_accmeter/AccTables.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+using namespace Acc;
+
+CVexorDlg::CVexorDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("AccMeter Settings"));
+    auto *paramTitle = new QLabel(tr("Parameter Settings"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *params = AddTitledGroup(grid, 0, 0, paramTitle, SectionPicture::Channel);
+    auto *boxes = new QHBoxLayout;
+    auto *channelBox = new QGroupBox(tr("Channel Settings"));
+    auto *channelLayout = new QVBoxLayout(channelBox);
+    m_channels = new ChannelRows(cfg, {tr("CS"), tr("CLK"), tr("SDI"), tr("SDO")});
+    channelLayout->addWidget(m_channels);
+    boxes->addWidget(channelBox);
+    auto *edgeBox = new QGroupBox(tr("Edge Select"));
+    auto *edges = new QGridLayout(edgeBox);
+    m_cs = new QComboBox;
+    m_cs->addItems({QStringLiteral("Active Low"), QStringLiteral("Active High")});
+    m_sdi = new QComboBox;
+    m_sdi->addItems({tr("Rising"), tr("Falling")});
+    m_sdo = new QComboBox;
+    m_sdo->addItems({tr("Rising"), tr("Falling")});
+    edges->addWidget(new QLabel(tr("CS")), 0, 0);
+    edges->addWidget(m_cs, 0, 1);
+    edges->addWidget(new QLabel(tr("SDI")), 1, 0);
+    edges->addWidget(m_sdi, 1, 1);
+    edges->addWidget(new QLabel(tr("SDO")), 2, 0);
+    edges->addWidget(m_sdo, 2, 1);
+    boxes->addWidget(edgeBox);
+    params->addLayout(boxes);
+
+    auto *chip = new QGridLayout;
+    m_model = new QComboBox;
+    for (const AccModel &m : kAccModels)
+        m_model->addItem(QString::fromLatin1(m.name));
+    m_scale = new QComboBox;
+    chip->addWidget(new QLabel(tr("Model")), 0, 0);
+    chip->addWidget(m_model, 0, 1);
+    chip->addWidget(new QLabel(tr("Initial Full-Scale ")), 1, 0);
+    chip->addWidget(m_scale, 1, 1);
+    chip->addWidget(new QLabel(tr("G")), 1, 2);
+    params->addLayout(chip);
+
+    auto *displayBox = new QGroupBox(tr("Display Settings"));
+    auto *display = new QGridLayout(displayBox);
+    m_plot = new QCheckBox(tr("Plot: Time (X) - Data (Y)"));
+    display->addWidget(m_plot, 0, 0);
+    static const char *const kAxes[3] = {"X", "Y", "Z"};
+    auto *axes = new QHBoxLayout;
+    for (int k = 0; k < 3; ++k) {
+        m_axis[k] = new QCheckBox(tr(kAxes[k]));
+        axes->addWidget(m_axis[k]);
+    }
+    display->addLayout(axes, 0, 1);
+    m_advanced = new QCheckBox(tr("Advanced Decode"));
+    display->addWidget(m_advanced, 1, 0);
+    m_average = new QCheckBox(tr("Calculate Average:"));
+    display->addWidget(m_average, 2, 0);
+    auto *window = new QHBoxLayout;
+    m_before = new QSpinBox;
+    m_after = new QSpinBox;
+    for (QSpinBox *s : {m_before, m_after})
+        s->setRange(-2147483647, 2147483647);
+    auto *t1 = new QLabel(tr("(N -"));
+    auto *t2 = new QLabel(tr(") to (N +"));
+    auto *t3 = new QLabel(tr(")"));
+    window->addWidget(t1);
+    window->addWidget(m_before);
+    window->addWidget(t2);
+    window->addWidget(m_after);
+    window->addWidget(t3);
+    m_averageTexts = {t1, t2, t3};
+    display->addLayout(window, 2, 1);
+    params->addWidget(displayBox);
+
+    QVBoxLayout *colour = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid({tr("R/W"), tr("M/S"), tr("Address"), tr("Data")}, 2);
+    colour->addWidget(m_colours);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("From"), tr("To")});
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({paramTitle, colourTitle, rangeTitle});
+
+    connect(m_model, QOverload<int>::of(&QComboBox::activated), this, [this](int model) { fillScales(model); });
+    connect(m_plot, &QCheckBox::clicked, this, [this] { enableControls(); });
+    connect(m_advanced, &QCheckBox::clicked, this, [this] { enableControls(); });
+
+    m_colours->InitItems();
+    const uint32_t range0 = cfg->dwSettings[kRangeWord], mode = cfg->dwSettings[kModeWord];
+    for (int k = 0; k < 4; ++k)
+        m_colours->SetIndex(k, Colour(cfg, k));
+    for (int i = 0; i < kInputs; ++i)
+        m_channels->SetValue(i, cfg->iChannelMap[i]);
+    m_cs->setCurrentIndex(mode & 1);
+    m_sdi->setCurrentIndex(mode >> 1 & 1);
+    m_sdo->setCurrentIndex(mode >> 2 & 1);
+    m_range->SetIndexes(range0 & 0xF, range0 >> 4 & 0xF);
+    m_advanced->setChecked(mode & 0x80);
+    for (int k = 0; k < 3; ++k)
+        m_axis[k]->setChecked(mode >> (3 + k) & 1);
+    m_plot->setChecked(mode & 0x40);
+    m_average->setChecked(cfg->wDecoderFlags & kAverageFlag);
+    m_before->setValue(int((range0 >> 8) & 0xFF));
+    m_after->setValue(int((range0 >> 16) & 0xFF));
+    const uint32_t model = ModelIndex(cfg) < uint32_t(kAccModelCount) ? ModelIndex(cfg) : 0;
+    m_model->setCurrentIndex(int(model));
+    fillScales(int(model));
+    for (size_t i = 0; i < m_scaleCodes.size(); ++i)
+        if (uint32_t(m_scaleCodes[i]) == ScaleCode(cfg))
+            m_scale->setCurrentIndex(int(i));
+    // A block without settings opens with the defaults; the block changes only on OK.
+    if (!(cfg->wDecoderFlags & kSettingsPresent))
+        OnDefault();
+    enableControls();
+}
+
+void CVexorDlg::fillScales(int model)
+{
+    const AccModel &m = ModelAt(uint32_t(model));
+    m_scale->clear();
+    m_scaleCodes.clear();
+    // Reserved codes are not offered.
+    for (int code = 0; code < m.scaleCodes; ++code)
+        if (m.scales[code] != 0) {
+            m_scale->addItem(QString::number(m.scales[code]));
+            m_scaleCodes.push_back(code);
+        }
+    m_scale->setCurrentIndex(0);
+}
+
+void CVexorDlg::enableControls()
+{
+    for (QCheckBox *b : m_axis)
+        b->setEnabled(m_plot->isChecked());
+    const bool advanced = m_advanced->isChecked();
+    m_average->setEnabled(advanced);
+    m_before->setEnabled(advanced);
+    m_after->setEnabled(advanced);
+    for (QWidget *w : m_averageTexts)
+        w->setEnabled(advanced);
+}
+
+void CVexorDlg::OnDefault()
+{
+    // Only the controls: the block is written on OK, so Cancel after Default leaves it as it was.
+    for (int k = 0; k < 4; ++k)
+        m_colours->SetIndex(k, k + 1);
+    for (int i = 0; i < kInputs; ++i)
+        m_channels->SetValue(i, i);
+    for (QCheckBox *b : m_axis)
+        b->setChecked(true);
+    m_plot->setChecked(false);
+    m_advanced->setChecked(true);
+    m_model->setCurrentIndex(0);
+    fillScales(0);
+    m_cs->setCurrentIndex(0);
+    m_sdi->setCurrentIndex(0);
+    m_sdo->setCurrentIndex(0);
+    m_range->SetIndexes(0, 0);
+    m_average->setChecked(false);
+    m_before->setValue(1);
+    m_after->setValue(1);
+    enableControls();
+}
+
+bool CVexorDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    cfg->dwSettings[kColourWord] = uint32_t(m_colours->Index(0) & 0xF) | uint32_t(m_colours->Index(1) & 0xF) << 4 |
+                                   uint32_t(m_colours->Index(2) & 0xF) << 8 | uint32_t(m_colours->Index(3) & 0xF) << 12;
+    for (int i = 0; i < kInputs; ++i)
+        cfg->iChannelMap[i] = m_channels->Value(i);
+    cfg->dwSettings[kRangeWord] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
+                                  (uint32_t(m_before->value()) & 0xFF) << 8 | (uint32_t(m_after->value()) & 0xFF) << 16;
+    const int item = m_scale->currentIndex();
+    const uint32_t code = item >= 0 && size_t(item) < m_scaleCodes.size() ? uint32_t(m_scaleCodes[size_t(item)]) : 0;
+    uint32_t mode = (m_cs->currentIndex() > 0 ? 1u : 0u) | (m_sdi->currentIndex() > 0 ? 2u : 0u) |
+                    (m_sdo->currentIndex() > 0 ? 4u : 0u);
+    for (int k = 0; k < 3; ++k)
+        if (m_axis[k]->isChecked())
+            mode |= 1u << (3 + k);
+    if (m_plot->isChecked())
+        mode |= 0x40;
+    if (m_advanced->isChecked())
+        mode |= 0x80;
+    mode |= (code & 0xF) << 8 | (uint32_t(m_model->currentIndex()) & 0xFF) << 12;
+    cfg->dwSettings[kModeWord] = mode;
+    const bool anyAxis = m_axis[0]->isChecked() || m_axis[1]->isChecked() || m_axis[2]->isChecked();
+    if (m_plot->isChecked() && anyAxis)
+        cfg->dwFlags |= kCurveRequest;
+    else
+        cfg->dwFlags &= ~kCurveRequest;
+    // The average box counts even while advanced decoding has it disabled.
+    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags | kSettingsPresent) & ~kAverageFlag);
+    if (m_average->isChecked())
+        cfg->wDecoderFlags |= kAverageFlag;
+    return true;
+}
