@@ -2,7 +2,7 @@
 // back-to-back reads of the six output registers (dense) and one read every 20000 samples
 // (sparse), beside sigrok-cli's spi decoder on the same bytes; and its curve view (DrawItQ) over
 // a million records.
-#include "bench/decode/DecodeBench.h"
+#include "bench/decode/DrawRowBench.h"
 #include "plugins/dec_spi/tests/SpiBusGenerator.h"
 
 #include "common/plugin/PluginExports.h"
@@ -44,45 +44,10 @@ void configure(DecodeHost &host)
 
 const QStringList kSigrok{"-P", "spi:cs=0:clk=1:mosi=2:miso=3:cpol=0:cpha=0:wordsize=8", "-A", "spi=mosi-data:miso-data"};
 
-// DrawItQ over a million records of a dense decode in one view of 1920 pixels, into a host list.
-void drawView(benchmark::State &state)
-{
-    DecodeHost host;
-    if (!host.Load(DecodeHost::PluginPath("dec_accmeter")) || !host.Bind().DrawItQ) {
-        state.SkipWithError("dec_accmeter is not built");
-        return;
-    }
-    configure(host);
-    // About 16 records a transaction of 230 samples: a million records.
-    const Capture capture = bus(15000000, 0);
-    host.SetCapture(&capture, kRate);
-    host.Analysis();
-    std::vector<uint32_t> codes = host.Codes();
-    std::vector<int64_t> positions = host.Positions();
-    _PLUGINCFG &cfg = host.Cfg();
-    cfg.pHostCodes = codes.data();
-    cfg.pHostPositions = positions.data();
-    std::unique_ptr<JxG_Object *[]> items(new JxG_Object *[kGraphicsMaxItems]());
-    const PluginRect rect{0, 0, 1920, 200};
-    for (auto _ : state) {
-        GraphicsList list;
-        std::memset(&list, 0, sizeof list);
-        list.ppItems = items.get();
-        list.crText = 0x00FFFFFF;
-        std::fill(std::begin(list.lastLine), std::end(list.lastLine), -1);
-        std::memset(list.charWidth, 8, sizeof list.charWidth);
-        list.iTextHeight = 18;
-        host.Bind().DrawItQ(&cfg, &list, &rect, 0, uint64_t(positions.empty() ? 1 : positions.back()),
-                            int32_t(codes.size()));
-        benchmark::DoNotOptimize(list.iCount);
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-    }
-    state.counters["records/s"] = benchmark::Counter(double(codes.size()), benchmark::Counter::kIsIterationInvariantRate);
-}
-
 const bool registered =
     RegisterDecodeCase({"dec_accmeter", "dense", kRate, 0x0F, [] { return bus(kBenchSamples, 0); }, configure, kSigrok}) &&
     RegisterDecodeCase({"dec_accmeter", "sparse", kRate, 0x0F, [] { return bus(kBenchSamples, 20000); }, configure, kSigrok}) &&
-    benchmark::RegisterBenchmark("Draw/dec_accmeter/view", drawView)->Unit(benchmark::kMillisecond) != nullptr;
+    // About 16 records a transaction of 230 samples: a million records.
+    RegisterDrawRowCase("dec_accmeter", "view", kRate, [] { return bus(15000000, 0); }, configure);
 
 } // namespace

@@ -1,7 +1,7 @@
 // The I2S plug-in on a 48 kHz stereo bus of 32 clocks a word, sampled at 12.288 MS/s (2 samples a
 // clock half): a continuous stream (dense) and 10 ms bursts every 100 ms (sparse), against sigrok's
 // i2s; and its row drawing (DrawItQ) over a full row of the dense decode's records.
-#include "bench/decode/DecodeBench.h"
+#include "bench/decode/DrawRowBench.h"
 
 #include "common/plugin/PluginGraphics.h"
 
@@ -51,43 +51,9 @@ void configure(DecodeHost &host) { host.DefaultSettings(); }
 
 const QStringList kSigrok{"-P", "i2s:sck=0:ws=1:sd=2", "-A", "i2s=left:right"};
 
-// DrawItQ over every record of a dense decode in one row of 1920 pixels, into a host list.
-void drawRow(benchmark::State &state)
-{
-    DecodeHost host;
-    if (!host.Load(DecodeHost::PluginPath("dec_i2s")) || !host.DefaultSettings() || !host.Bind().DrawItQ) {
-        state.SkipWithError("dec_i2s is not built");
-        return;
-    }
-    const Capture capture = bus(kBenchSamples, 0);
-    host.SetCapture(&capture, kRate);
-    host.Analysis();
-    std::vector<uint32_t> codes = host.Codes();
-    std::vector<int64_t> positions = host.Positions();
-    _PLUGINCFG &cfg = host.Cfg();
-    cfg.pHostCodes = codes.data();
-    cfg.pHostPositions = positions.data();
-    std::unique_ptr<JxG_Object *[]> items(new JxG_Object *[kGraphicsMaxItems]());
-    const PluginRect rect{0, 0, 1920, 200};
-    for (auto _ : state) {
-        GraphicsList list;
-        std::memset(&list, 0, sizeof list);
-        list.ppItems = items.get();
-        list.crText = 0x00FFFFFF;
-        std::fill(std::begin(list.lastLine), std::end(list.lastLine), -1);
-        std::memset(list.charWidth, 8, sizeof list.charWidth);
-        list.iTextHeight = 18;
-        host.Bind().DrawItQ(&cfg, &list, &rect, 0, uint64_t(positions.empty() ? 1 : positions.back()),
-                            int32_t(codes.size()));
-        benchmark::DoNotOptimize(list.iCount);
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-    }
-    state.counters["records/s"] = benchmark::Counter(double(codes.size()), benchmark::Counter::kIsIterationInvariantRate);
-}
-
 const bool registered =
     RegisterDecodeCase({"dec_i2s", "dense", kRate, 0x07, [] { return bus(kBenchSamples, 0); }, configure, kSigrok}) &&
     RegisterDecodeCase({"dec_i2s", "sparse", kRate, 0x07, [] { return bus(122880, 1105920); }, configure, kSigrok}) &&
-    benchmark::RegisterBenchmark("Draw/dec_i2s/row", drawRow)->Unit(benchmark::kMillisecond) != nullptr;
+    RegisterDrawRowCase("dec_i2s", "row", kRate, [] { return bus(kBenchSamples, 0); }, configure);
 
 } // namespace

@@ -2,7 +2,7 @@
 // frame's last bit), latched on the rising edge and sampled at 12.288 MS/s (2 samples a clock
 // half): a continuous stream (dense) and 10 ms bursts every 100 ms (sparse), against sigrok's
 // tdm_audio; and its row drawing (DrawItQ) over a full row of the dense decode's records.
-#include "bench/decode/DecodeBench.h"
+#include "bench/decode/DrawRowBench.h"
 
 #include "common/plugin/PluginGraphics.h"
 
@@ -56,46 +56,11 @@ void configurePcm(DecodeHost &host)
 }
 
 const QStringList kPcmSigrok{"-P", "tdm_audio:clock=0:frame=1:data=2:bps=16:channels=2"};
-
-void drawPcmRow(benchmark::State &state)
-{
-    DecodeHost host;
-    if (!host.Load(DecodeHost::PluginPath("dec_pcm")) || !host.Bind().DrawItQ) {
-        state.SkipWithError("dec_pcm is not built");
-        return;
-    }
-    configurePcm(host);
-    const Capture capture = pcmLink(kBenchSamples, 0);
-    host.SetCapture(&capture, kPcmBenchRate);
-    host.Analysis();
-    std::vector<uint32_t> codes = host.Codes();
-    std::vector<int64_t> positions = host.Positions();
-    _PLUGINCFG &cfg = host.Cfg();
-    cfg.pHostCodes = codes.data();
-    cfg.pHostPositions = positions.data();
-    std::unique_ptr<JxG_Object *[]> items(new JxG_Object *[kGraphicsMaxItems]());
-    const PluginRect rect{0, 0, 1920, 200};
-    for (auto _ : state) {
-        GraphicsList list;
-        std::memset(&list, 0, sizeof list);
-        list.ppItems = items.get();
-        list.crText = 0x00FFFFFF;
-        std::fill(std::begin(list.lastLine), std::end(list.lastLine), -1);
-        std::memset(list.charWidth, 8, sizeof list.charWidth);
-        list.iTextHeight = 18;
-        host.Bind().DrawItQ(&cfg, &list, &rect, 0, uint64_t(positions.empty() ? 1 : positions.back()),
-                            int32_t(codes.size()));
-        benchmark::DoNotOptimize(list.iCount);
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-    }
-    state.counters["records/s"] = benchmark::Counter(double(codes.size()), benchmark::Counter::kIsIterationInvariantRate);
-}
-
 const bool registeredPcm =
     RegisterDecodeCase({"dec_pcm", "dense", kPcmBenchRate, 0x07, [] { return pcmLink(kBenchSamples, 0); },
                         configurePcm, kPcmSigrok}) &&
     RegisterDecodeCase({"dec_pcm", "sparse", kPcmBenchRate, 0x07, [] { return pcmLink(122880, 1105920); },
                         configurePcm, kPcmSigrok}) &&
-    benchmark::RegisterBenchmark("Draw/dec_pcm/row", drawPcmRow)->Unit(benchmark::kMillisecond) != nullptr;
+    RegisterDrawRowCase("dec_pcm", "row", kPcmBenchRate, [] { return pcmLink(kBenchSamples, 0); }, configurePcm);
 
 } // namespace

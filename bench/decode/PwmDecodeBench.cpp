@@ -1,7 +1,7 @@
 // The PWM plug-in on a line whose duty changes from period to period at 100 MS/s: 5 MHz periods
 // of 20 samples (dense) and 50 kHz periods of 2000 samples (sparse), against sigrok's pwm; and its
 // duty row (DrawItQ) over a million records in a row of 2000 pixels.
-#include "bench/decode/DecodeBench.h"
+#include "bench/decode/DrawRowBench.h"
 
 #include "common/plugin/PluginGraphics.h"
 
@@ -65,22 +65,8 @@ void drawRow(benchmark::State &state)
     cfg.dwSettings[0] |= 1u << 15; // duty row
     cfg.pHostCodes = codes.data();
     cfg.pHostPositions = positions.data();
-    std::unique_ptr<JxG_Object *[]> items(new JxG_Object *[kGraphicsMaxItems]());
     const PluginRect rect{0, 0, 2000, 200};
-    int64_t drawn = 0;
-    for (auto _ : state) {
-        GraphicsList list;
-        std::memset(&list, 0, sizeof list);
-        list.ppItems = items.get();
-        list.crText = 0x00FFFFFF;
-        std::fill(std::begin(list.lastLine), std::end(list.lastLine), -1);
-        std::memset(list.charWidth, 8, sizeof list.charWidth);
-        list.iTextHeight = 18;
-        host.Bind().DrawItQ(&cfg, &list, &rect, 0, uint64_t(positions.back()), int32_t(positions.size()));
-        drawn += list.iCount;
-        benchmark::DoNotOptimize(list.iCount);
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-    }
+    const int64_t drawn = TimeDrawItQ(state, host, rect, uint64_t(positions.back()), int32_t(positions.size()));
     state.counters["items/s"] = benchmark::Counter(double(drawn), benchmark::Counter::kIsRate);
     state.counters["records/s"] = benchmark::Counter(double(codes.size()), benchmark::Counter::kIsIterationInvariantRate);
 }

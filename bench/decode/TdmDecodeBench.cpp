@@ -2,7 +2,7 @@
 // first slot, latched on falling clock edges) at 48 kHz frames, sampled at 6.144 MS/s (2 samples
 // a clock half): a continuous stream (dense) and 10 ms bursts every 100 ms (sparse), against
 // sigrok's tdm_audio; and its row drawing (DrawItQ) over a full row of the dense decode's records.
-#include "bench/decode/DecodeBench.h"
+#include "bench/decode/DrawRowBench.h"
 
 #include "common/plugin/PluginGraphics.h"
 
@@ -50,45 +50,11 @@ void tdmConfigure(DecodeHost &host) { host.DefaultSettings(); }
 const QStringList kTdmSigrok{"-P", "tdm_audio:clock=0:frame=1:data=2:bps=16:channels=2:edge=falling", "-A",
                              "tdm_audio"};
 
-// DrawItQ over every record of a dense decode in one row of 1920 pixels, into a host list.
-void tdmDrawRow(benchmark::State &state)
-{
-    DecodeHost host;
-    if (!host.Load(DecodeHost::PluginPath("dec_tdm")) || !host.DefaultSettings() || !host.Bind().DrawItQ) {
-        state.SkipWithError("dec_tdm is not built");
-        return;
-    }
-    const Capture capture = tdmBus(kBenchSamples, 0);
-    host.SetCapture(&capture, kTdmBenchRate);
-    host.Analysis();
-    std::vector<uint32_t> codes = host.Codes();
-    std::vector<int64_t> positions = host.Positions();
-    _PLUGINCFG &cfg = host.Cfg();
-    cfg.pHostCodes = codes.data();
-    cfg.pHostPositions = positions.data();
-    std::unique_ptr<JxG_Object *[]> items(new JxG_Object *[kGraphicsMaxItems]());
-    const PluginRect rect{0, 0, 1920, 200};
-    for (auto _ : state) {
-        GraphicsList list;
-        std::memset(&list, 0, sizeof list);
-        list.ppItems = items.get();
-        list.crText = 0x00FFFFFF;
-        std::fill(std::begin(list.lastLine), std::end(list.lastLine), -1);
-        std::memset(list.charWidth, 8, sizeof list.charWidth);
-        list.iTextHeight = 18;
-        host.Bind().DrawItQ(&cfg, &list, &rect, 0, uint64_t(positions.empty() ? 1 : positions.back()),
-                            int32_t(codes.size()));
-        benchmark::DoNotOptimize(list.iCount);
-        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
-    }
-    state.counters["records/s"] = benchmark::Counter(double(codes.size()), benchmark::Counter::kIsIterationInvariantRate);
-}
-
 const bool tdmRegistered =
     RegisterDecodeCase({"dec_tdm", "dense", kTdmBenchRate, 0x07, [] { return tdmBus(kBenchSamples, 0); }, tdmConfigure,
                         kTdmSigrok}) &&
     RegisterDecodeCase({"dec_tdm", "sparse", kTdmBenchRate, 0x07, [] { return tdmBus(61440, 552960); }, tdmConfigure,
                         kTdmSigrok}) &&
-    benchmark::RegisterBenchmark("Draw/dec_tdm/row", tdmDrawRow)->Unit(benchmark::kMillisecond) != nullptr;
+    RegisterDrawRowCase("dec_tdm", "row", kTdmBenchRate, [] { return tdmBus(kBenchSamples, 0); }, tdmConfigure);
 
 } // namespace
