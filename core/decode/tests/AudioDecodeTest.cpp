@@ -43,12 +43,7 @@ TEST_F(AudioDecodeTest, CatalogueListsI2sAndTheHandlerDecodesAsTheTestHost)
     h.DefaultSetting();
     h.Settings().wDecoderFlags |= 0x10;
     h.Settings().dwFlags |= kCfgDrawsItself;
-    ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(WaitIdle(h, 120000));
-    ASSERT_TRUE(h.IsReady());
-    const uint32_t n = h.RecordCount();
-    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
-    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    ExpectDecodeGivesRecordsOf(h, reference);
     EXPECT_TRUE(h.IsDecodeNeedDraw());
 }
 
@@ -79,12 +74,7 @@ TEST_F(AudioDecodeTest, CatalogueListsPdmAndTheHandlerDecodesAsTheTestHost)
     h.DefaultSetting();
     h.Settings().wDecoderFlags |= 0x10;
     h.Settings().dwFlags |= kCfgDrawsItself;
-    ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(WaitIdle(h, 120000));
-    ASSERT_TRUE(h.IsReady());
-    const uint32_t n = h.RecordCount();
-    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
-    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    ExpectDecodeGivesRecordsOf(h, reference);
     EXPECT_TRUE(h.IsDecodeNeedDraw());
 }
 
@@ -122,12 +112,7 @@ TEST_F(AudioDecodeTest, CatalogueListsSpdifAndTheHandlerDecodesAsTheTestHost)
     h.DefaultSetting();
     h.Settings().wDecoderFlags &= uint16_t(~0x100);
     h.Settings().dwFlags |= kCfgDrawsItself;
-    ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(WaitIdle(h, 120000));
-    ASSERT_TRUE(h.IsReady());
-    const uint32_t n = h.RecordCount();
-    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
-    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    ExpectDecodeGivesRecordsOf(h, reference);
     EXPECT_TRUE(h.IsDecodeNeedDraw());
 }
 

@@ -58,4 +58,17 @@ protected:
     {
         return QTest::qWaitFor([&] { return !h.IsDecodeProcessing(); }, ms);
     }
+
+    // Starts the handler's decode, waits for its end and expects the records the reference host
+    // (a DecodeHost that decoded the same samples) holds.
+    template <typename Reference>
+    static void ExpectDecodeGivesRecordsOf(LaDecodeHandler &h, const Reference &reference)
+    {
+        ASSERT_TRUE(h.StartDecode());
+        ASSERT_TRUE(WaitIdle(h, 120000));
+        ASSERT_TRUE(h.IsReady());
+        const uint32_t n = h.RecordCount();
+        EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
+        EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    }
 };

@@ -51,12 +51,7 @@ TEST_F(LcdBusDecodeTest, CatalogueListsI80AndTheHandlerDecodesAsTheTestHost)
     h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
     h.SetDecodeName(ShippedPluginPath("dec_i80"));
     h.DefaultSetting();
-    ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(WaitIdle(h, 120000));
-    ASSERT_TRUE(h.IsReady());
-    const uint32_t n = h.RecordCount();
-    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
-    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    ExpectDecodeGivesRecordsOf(h, reference);
 }
 
 // The records the test host and LaDecodeHandler give for one capture under the plug-in's
@@ -82,12 +77,7 @@ void LcdBusDecodeTest::ExpectHandlerAgrees(const char *plugin, const char *displ
     h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
     h.SetDecodeName(ShippedPluginPath(plugin));
     h.DefaultSetting();
-    ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(WaitIdle(h, 120000));
-    ASSERT_TRUE(h.IsReady());
-    const uint32_t n = h.RecordCount();
-    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
-    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    ExpectDecodeGivesRecordsOf(h, reference);
 }
 
 TEST_F(LcdBusDecodeTest, CatalogueListsLcd1602AndSt7669AndTheHandlerDecodesAsTheTestHost)

@@ -66,12 +66,7 @@ TEST_F(LinDecodeTest, CatalogueListsItAndTheHandlerDecodesAsTheTestHost)
     h.SetDecodeName(ShippedPluginPath("dec_lin"));
     h.DefaultSetting();
     h.Settings().dwSettings[2] = mode;
-    ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(WaitIdle(h, 120000));
-    ASSERT_TRUE(h.IsReady());
-    const uint32_t n = h.RecordCount();
-    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
-    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+    ExpectDecodeGivesRecordsOf(h, reference);
 
     // Three frame rows, each followed by the frame's name and its signal.
     const LaDecodeReport *model = h.Report();
