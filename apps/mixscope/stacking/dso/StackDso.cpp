@@ -1,13 +1,23 @@
 #include "apps/mixscope/stacking/dso/StackDso.h"
 
+#include <QCoreApplication>
+
 namespace {
 
-// The owner of the program's one driver; every window's controller only looks it up.
+void releaseCurrent();
+
+// The owner of the program's one driver; every window's controller only looks it up. A driver's
+// library bindings and shared state are statics of their own, often made after this one and so
+// destroyed before it at exit: the driver goes when the application ends, while they still stand.
 std::unique_ptr<StackDso> &Current()
 {
     static std::unique_ptr<StackDso> driver;
+    static const bool releasedAtTheEnd = (qAddPostRoutine(releaseCurrent), true);
+    (void)releasedAtTheEnd;
     return driver;
 }
+
+void releaseCurrent() { Current().reset(); }
 
 uint64_t g_serial = 1;
 
