@@ -163,13 +163,20 @@ function(jx_thread_tests)
 endfunction()
 
 # Cases of a test program that exercise the OpenCL platform itself: they keep the system's
-# OpenCL vendors in every tree.
+# OpenCL vendors in every tree. Under AddressSanitizer they run without its leak check: the
+# checker's tracer, stopping the process at exit, can crash on the OpenCL compiler's thread-local
+# blocks (as said above); every other check stays, and the transforms' own allocations are
+# leak-checked in the programs that take the processor transform.
 #   jx_opencl_tests(target ...)
 function(jx_opencl_tests)
+  set(modification "OCL_ICD_VENDORS=unset:")
+  if(JX_SANITIZE MATCHES "address")
+    string(APPEND modification ";ASAN_OPTIONS=string_append::detect_leaks=0")
+  endif()
   foreach(target IN LISTS ARGN)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${target}_opencl_env.cmake)
     file(CONFIGURE OUTPUT ${script} CONTENT
-      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT_MODIFICATION OCL_ICD_VENDORS=unset:)\nendif()\n"
+      "if(${target}_TESTS)\n  set_tests_properties(\${${target}_TESTS} PROPERTIES ENVIRONMENT_MODIFICATION \"${modification}\")\nendif()\n"
       @ONLY)
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${script})
   endforeach()
