@@ -1,14 +1,17 @@
 // The plug-in's byte records against Debian's sigrok-cli uart decoder (1 Mbit/s 8N1) on each line
 // of one capture: DLE LSE CLSE, ELSE, AT and RT transactions with right and wrong CRCs, an
-// escaped DLE, long and short gaps, the two lines overlapping.
+// escaped DLE, long and short gaps, the two lines overlapping. The transactions' CRCs come from
+// Python's crcmod 'modbus', an independent model of the checksum the plug-in recognises.
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
 #include "plugins/dec_sbchannel/tests/SbLines.h"
 
 #include "testing/RequireOrSkip.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/python/RunPython.h"
 #include "testing/sigrok/SigrokCli.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -53,17 +56,73 @@ protected:
     QTemporaryDir dir;
 };
 
+// crcmod's CRC-16/MODBUS of each byte sequence, or nothing when Python could not give them.
+std::vector<uint16_t> CrcmodModbus(const std::vector<std::vector<uint8_t>> &sequences)
+{
+    QStringList hex;
+    for (const auto &bytes : sequences) {
+        QString h;
+        for (uint8_t b : bytes)
+            h += QString::asprintf("%02x", b);
+        hex << h;
+    }
+    const jxtest::PythonRun run = jxtest::RunPython(
+        QStringList{"-c", "import sys,crcmod.predefined\nf=crcmod.predefined.mkCrcFun('modbus')\n"
+                          "for h in sys.argv[1:]:\n  print(f(bytes.fromhex(h)))"} +
+        hex);
+    EXPECT_TRUE(run.ok()) << run;
+    std::vector<uint16_t> out;
+    for (const QString &line : QString::fromLatin1(run.out).split('\n', Qt::SkipEmptyParts))
+        out.push_back(uint16_t(line.toUInt()));
+    return out;
+}
+
+// One transaction of the capture: its line, STX, payload and whether its CRC is the right one.
+struct Sent {
+    int line;
+    uint8_t stx;
+    std::vector<uint8_t> payload;
+    bool rightCrc;
+};
+
 TEST_F(SbChannelSigrokTest, BytesOfBothLinesAgreeWithSigrok)
 {
     JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    const std::vector<Sent> sent{
+        {0, 0x01, {0x0F, 0x84, 0x11, 0x22, 0xFE, 0x44}, true},
+        {0, 0x60, {0x0C, 0x01}, false},
+        {1, 0x00, {0x0F, 0x04, 0x10, 0x00, 0x00, 0x00}, true},
+        {1, 0x41, {0x12, 0x82, 0x20, 0x7E}, true},
+        {1, 0x42, {0x0D, 0x01, 0x55}, false},
+    };
+    std::vector<std::vector<uint8_t>> covered;
+    for (const Sent &t : sent) {
+        covered.push_back({t.stx});
+        covered.back().insert(covered.back().end(), t.payload.begin(), t.payload.end());
+    }
+    const std::vector<uint16_t> crcmod = CrcmodModbus(covered);
+    ASSERT_EQ(crcmod.size(), sent.size());
+    std::vector<std::vector<uint32_t>> bytes;
+    // The CRC bytes each line's right transactions carry, low byte first, in the order sent.
+    std::vector<uint64_t> rightCrcBytes[2];
+    for (size_t i = 0; i < sent.size(); ++i) {
+        // The generator's own model agrees with crcmod, so the other tests' CRCs are crcmod's too.
+        EXPECT_EQ(Modbus(covered[i]), crcmod[i]) << i;
+        const uint16_t crc = sent[i].rightCrc ? crcmod[i] : uint16_t(crcmod[i] ^ kCrcSpoil);
+        bytes.push_back(TransactionWithCrc(sent[i].stx, sent[i].payload, crc));
+        if (sent[i].rightCrc) {
+            rightCrcBytes[sent[i].line].push_back(crc & 0xFF);
+            rightCrcBytes[sent[i].line].push_back(crc >> 8);
+        }
+    }
     Lines lines;
     lines.tx.AddBytes({0xFE, 0x81, 0x7E}, 2);
-    AddRun(lines.tx, Transaction(0x01, {0x0F, 0x84, 0x11, 0x22, 0xFE, 0x44}), 35);
-    AddRun(lines.tx, Transaction(0x60, {0x0C, 0x01}, false), 12);
+    AddRun(lines.tx, bytes[0], 35);
+    AddRun(lines.tx, bytes[1], 12);
     lines.tx.AddBytes({0xFE, 0x88, 0x77}, 31);
-    lines.rx.AddBytes(Transaction(0x00, {0x0F, 0x04, 0x10, 0x00, 0x00, 0x00}), 7);
-    lines.rx.AddBytes(Transaction(0x41, {0x12, 0x82, 0x20, 0x7E}), 3);
-    AddRun(lines.rx, Transaction(0x42, {0x0D, 0x01, 0x55}, false), 45);
+    lines.rx.AddBytes(bytes[2], 7);
+    lines.rx.AddBytes(bytes[3], 3);
+    AddRun(lines.rx, bytes[4], 45);
     const Capture capture = lines.Build();
     std::vector<uint8_t> raw;
     {
@@ -81,6 +140,14 @@ TEST_F(SbChannelSigrokTest, BytesOfBothLinesAgreeWithSigrok)
             EXPECT_EQ(mine[i].first, reference[i].first) << i;
             EXPECT_NEAR(double(mine[i].second), double(reference[i].second), 2.0) << i;
         }
+        // Only crcmod's right CRCs are taken as LCRC/HCRC; the spoiled ones stay payload.
+        std::vector<uint64_t> taken;
+        for (const Record &rec : Decode(capture)) {
+            const auto kind = SbChannel::KindOf(rec.first);
+            if (kind == SbChannel::kLcrc || kind == SbChannel::kHcrc)
+                taken.push_back(SbChannel::ByteOf(rec.first));
+        }
+        EXPECT_EQ(taken, rightCrcBytes[line]);
     }
 }
 

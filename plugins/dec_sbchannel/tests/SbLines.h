@@ -31,14 +31,9 @@ inline uint16_t Modbus(const std::vector<uint8_t> &bytes)
     return crc;
 }
 
-// DLE, the STX and payload (a payload 0xFE sent twice), the CRC low byte first, DLE ETX.
-inline std::vector<uint32_t> Transaction(uint8_t stx, const std::vector<uint8_t> &payload, bool rightCrc = true)
+// DLE, the STX and payload (a payload 0xFE sent twice), the given CRC low byte first, DLE ETX.
+inline std::vector<uint32_t> TransactionWithCrc(uint8_t stx, const std::vector<uint8_t> &payload, uint16_t crc)
 {
-    std::vector<uint8_t> covered{stx};
-    covered.insert(covered.end(), payload.begin(), payload.end());
-    uint16_t crc = Modbus(covered);
-    if (!rightCrc)
-        crc ^= 0x0101;
     std::vector<uint32_t> out{0xFE, stx};
     for (uint8_t b : payload) {
         out.push_back(b);
@@ -50,6 +45,18 @@ inline std::vector<uint32_t> Transaction(uint8_t stx, const std::vector<uint8_t>
     out.push_back(0xFE);
     out.push_back(0x40);
     return out;
+}
+
+// A wrong CRC differs from the right one in both bytes, so neither half can match by chance.
+constexpr uint16_t kCrcSpoil = 0x0101;
+
+// The transaction with its CRC-16/MODBUS over STX and payload, or that CRC spoiled.
+inline std::vector<uint32_t> Transaction(uint8_t stx, const std::vector<uint8_t> &payload, bool rightCrc = true)
+{
+    std::vector<uint8_t> covered{stx};
+    covered.insert(covered.end(), payload.begin(), payload.end());
+    const uint16_t crc = Modbus(covered);
+    return TransactionWithCrc(stx, payload, rightCrc ? crc : uint16_t(crc ^ kCrcSpoil));
 }
 
 // Bytes on a line: the first `firstGap` bit times after what came before, the others 2 apart.
