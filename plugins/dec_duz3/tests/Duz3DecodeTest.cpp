@@ -4,10 +4,13 @@
 // sequence as tables.
 #include "plugins/dec_duz3/tests/Duz3Bus.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/python/RunPython.h"
 
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include <iomanip>
+#include <random>
 #include <sstream>
 
 using namespace Duz3Bus;
@@ -398,6 +401,73 @@ TEST_F(Duz3DecodeTest, LongTelemetrySequenceDoesNotOverrun)
     for (const Record &g : got)
         broken = broken || g == Record(0x00300000, r[start + 2]);
     EXPECT_TRUE(broken) << got.size();
+}
+
+// Random SVD frames of every kind with a frame (VID, address, power state, register write, read
+// and reset, global commands with ENABLE and DISABLE CRC among them), with and without CRC in use
+// at the start, against a Python model of the frame formats and the CRC run on the same capture.
+TEST_F(Duz3DecodeTest, RandomSvdTrafficGivesTheRecordsOfAPythonModel)
+{
+    std::mt19937 rng(170);
+    for (const bool crcAtStart : {false, true}) {
+        SCOPED_TRACE(crcAtStart ? "CRC in use" : "CRC off");
+        SetFlags(kShowSvd | (crcAtStart ? kCrc : 0));
+        Writer w(kRate, 100, 50);
+        w.Idle(5);
+        bool crc = crcAtStart;
+        for (int i = 0; i < 60; ++i) {
+            const uint32_t kind = rng() % 7;
+            const uint32_t a = rng() % 64;
+            const uint32_t b = rng() % 512;
+            const uint32_t c = rng() % 256;
+            Bits frame;
+            switch (kind) {
+            case 0: frame = VidFrame(a, b, crc); break;
+            case 1: frame = AddressFrame(a, crc); break;
+            case 2: frame = PowerStateFrame(a % 8, crc); break;
+            case 3: frame = RegisterWrite(c, b % 256, crc); break;
+            case 4: frame = RegisterRead(c, crc); break;
+            case 5: frame = RegisterReset(a % 8, crc); break;
+            default: {
+                // INIT, TLM REQ, ENABLE CRC, DISABLE CRC, and the remaining values.
+                const uint32_t value = a % 8;
+                frame = GlobalCommand(value, crc);
+                crc = value == 2 ? true : value == 3 ? false : crc;
+                break;
+            }
+            }
+            const uint32_t spoil = rng() % 8;
+            if (crc && kind != 6 && spoil == 0)
+                frame[frame.size() - 3] ^= 1; // a wrong CRC is a record, the frame goes on
+            w.Svd(frame);
+            const int idle = 1 + int(rng() % 4);
+            w.Idle(idle);
+        }
+        const Capture capture = w.Finish();
+        const std::vector<Record> display = Decode(capture);
+
+        QTemporaryFile runs;
+        ASSERT_TRUE(runs.open());
+        for (int64_t at = 0; at >= 0 && at <= capture.End();) {
+            uint8_t word[16] = {};
+            const int64_t next = capture.Sample(at, word);
+            runs.write(QByteArray::number(qlonglong(at)) + ' ' + QByteArray::number(word[0]) + '\n');
+            at = next;
+        }
+        runs.flush();
+        const jxtest::PythonRun run = jxtest::RunPythonScript(
+            "plugins/dec_duz3/tests/duz3_model.py",
+            {runs.fileName(), QString::number(capture.End()), crcAtStart ? "1" : "0"});
+        ASSERT_TRUE(run.finished && run.exitCode == 0) << run.err.toStdString();
+        std::vector<Record> model;
+        for (const QByteArray &line : run.out.split('\n')) {
+            const QList<QByteArray> cells = line.split(' ');
+            if (cells.size() == 3 && cells[0] == "display")
+                model.emplace_back(cells[1].toUInt(nullptr, 16), cells[2].toLongLong());
+        }
+        ASSERT_GT(model.size(), 400u);
+        EXPECT_EQ(dump(display), dump(model));
+    }
 }
 
 TEST_F(Duz3DecodeTest, CaptureWithoutClockEdges)
