@@ -4,10 +4,15 @@
 // sequence as tables.
 #include "plugins/dec_duz3/tests/Duz3Bus.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/decodehost/StreamHost.h"
+#include "testing/python/RunPython.h"
 
+#include <QTemporaryFile>
 #include <gtest/gtest.h>
 
 #include <iomanip>
+#include <map>
+#include <random>
 #include <sstream>
 
 using namespace Duz3Bus;
@@ -398,6 +403,150 @@ TEST_F(Duz3DecodeTest, LongTelemetrySequenceDoesNotOverrun)
     for (const Record &g : got)
         broken = broken || g == Record(0x00300000, r[start + 2]);
     EXPECT_TRUE(broken) << got.size();
+}
+
+// Random traffic as a regulator bus carries it: SVD frames of every kind with a frame (VID,
+// address, power state, register write, read and reset, global commands with ENABLE and DISABLE
+// CRC among them), each acknowledged on SVT; after INIT the address-offset count, after TLM REQ
+// with CRC in use a telemetry sequence of headers counting down, telemetry and register
+// read-backs, some CRCs wrong. A Python model of the frame formats and the CRC, run on the same
+// capture, gives the same combined stream and the same stream of either line shown.
+TEST_F(Duz3DecodeTest, RandomTrafficGivesTheRecordsOfAPythonModel)
+{
+    std::mt19937 rng(170);
+    for (const bool crcAtStart : {false, true}) {
+        SCOPED_TRACE(crcAtStart ? "CRC in use" : "CRC off");
+        Writer w(kRate, 100, 50);
+        w.Idle(5);
+        bool crc = crcAtStart;
+        uint32_t target = 0;
+        for (int i = 0; i < 100; ++i) {
+            const uint32_t kind = rng() % 10;
+            const uint32_t a = rng() % 64;
+            const uint32_t b = rng() % 512;
+            const uint32_t c = rng() % 256;
+            Bits frame;
+            int global = -1;
+            switch (kind) {
+            case 0: frame = VidFrame(a, b, crc); break;
+            case 1: frame = AddressFrame(a, crc); break;
+            case 2: frame = PowerStateFrame(a % 8, crc); break;
+            case 3: frame = RegisterWrite(c, b % 256, crc); break;
+            case 4: frame = RegisterRead(c, crc); break;
+            case 5: frame = RegisterReset(a % 8, crc); break;
+            default: {
+                // Any value (ENABLE CRC and DISABLE CRC among them), and more often TLM REQ and
+                // INIT, which the regulators answer with more than an ACK.
+                global = kind == 8 ? 1 : kind == 9 ? 0 : int(a % 8);
+                frame = GlobalCommand(uint32_t(global), crc);
+                crc = global == 2 ? true : global == 3 ? false : crc;
+                break;
+            }
+            }
+            const uint32_t spoil = rng() % 8;
+            if (crc && global < 0 && spoil == 0)
+                frame[frame.size() - 3] ^= 1; // a wrong CRC is a record, the frame goes on
+            w.Svd(frame);
+            const int beforeAck = 1 + int(rng() % 4);
+            w.Idle(beforeAck);
+            const uint32_t ack = rng() % 4;
+            w.Svt(AckPacket(ack));
+            const int afterAck = 1 + int(rng() % 4);
+            w.Idle(afterAck);
+            if (global == 0) {
+                target = rng() % 6;
+                w.Svt(Join({{0, 1}, Bits(target, 0), {1}}));
+                const int afterCount = 1 + int(rng() % 4);
+                w.Idle(afterCount);
+            } else if (global == 1 && crc) {
+                uint32_t header = target;
+                if (header == 0)
+                    header = 1 + rng() % 5;
+                Bits sequence = {0, 1};
+                Bits checked; // the packet bits since the last CRC
+                auto add = [&](const Bits &packet) {
+                    sequence = Join({sequence, packet});
+                    checked = Join({checked, packet});
+                };
+                for (bool first = true;; first = false) {
+                    add(Header(header));
+                    if (!first) {
+                        Bits sum = Crc3(checked);
+                        const uint32_t wrong = rng() % 8;
+                        if (wrong == 0)
+                            sum[1] ^= 1;
+                        sequence = Join({sequence, sum});
+                        checked.clear();
+                        if (header == 0)
+                            break;
+                    }
+                    const int packets = int(rng() % 3);
+                    for (int k = 0; k < packets; ++k) {
+                        const uint32_t readBack = rng() % 3;
+                        const uint32_t index = rng() % 8;
+                        const uint32_t data = rng() % 1024;
+                        const uint32_t offset = rng() % 256;
+                        add(readBack == 0 ? ReadBack(offset, data % 256) : Telemetry(index, data));
+                    }
+                    --header;
+                }
+                w.Svt(sequence);
+                const int afterSequence = 1 + int(rng() % 4);
+                w.Idle(afterSequence);
+            }
+        }
+        const Capture capture = w.Finish();
+        SetFlags(kShowSvd | (crcAtStart ? kCrc : 0));
+        const std::vector<Record> svd = Decode(capture);
+        SetFlags(crcAtStart ? kCrc : 0);
+        const std::vector<Record> svt = Decode(capture);
+        std::vector<Record> combined;
+        {
+            static const Capture *served = nullptr;
+            served = &capture;
+            host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
+            host.Cfg().pfnDataCheck = nullptr;
+            StreamHost streams;
+            ASSERT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+            ASSERT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
+            const auto codes = streams.Codes(1);
+            const auto positions = streams.Positions(0);
+            ASSERT_EQ(codes.size(), positions.size());
+            for (size_t i = 0; i < codes.size(); ++i)
+                combined.emplace_back(codes[i], positions[i]);
+        }
+
+        QTemporaryFile runs;
+        ASSERT_TRUE(runs.open());
+        for (int64_t at = 0; at >= 0 && at <= capture.End();) {
+            uint8_t word[16] = {};
+            const int64_t next = capture.Sample(at, word);
+            runs.write(QByteArray::number(qlonglong(at)) + ' ' + QByteArray::number(word[0]) + '\n');
+            at = next;
+        }
+        runs.flush();
+        const jxtest::PythonRun run = jxtest::RunPythonScript(
+            "plugins/dec_duz3/tests/duz3_model.py",
+            {runs.fileName(), QString::number(capture.End()), crcAtStart ? "1" : "0"});
+        ASSERT_TRUE(run.finished && run.exitCode == 0) << run.err.toStdString();
+        std::map<QByteArray, std::vector<Record>> model;
+        for (const QByteArray &line : run.out.split('\n')) {
+            const QList<QByteArray> cells = line.split(' ');
+            if (cells.size() == 3)
+                model[cells[0]].emplace_back(cells[1].toUInt(nullptr, 16), cells[2].toLongLong());
+        }
+        ASSERT_GT(model["svd"].size(), 400u);
+        // The traffic reached every kind of packet and both CRC outcomes on SVT.
+        for (const uint32_t kind : {0x00E00000u, 0x00800000u, 0x00600000u, 0x00500000u, 0x00400000u, 0x00700000u}) {
+            int n = 0;
+            for (const Record &r : model["svt"])
+                n += (r.first & 0xFFF00000u) == kind;
+            EXPECT_GT(n, 0) << std::hex << kind;
+        }
+        EXPECT_EQ(dump(svd), dump(model["svd"]));
+        EXPECT_EQ(dump(svt), dump(model["svt"]));
+        EXPECT_EQ(dump(combined), dump(model["combined"]));
+    }
 }
 
 TEST_F(Duz3DecodeTest, CaptureWithoutClockEdges)
