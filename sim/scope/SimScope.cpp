@@ -167,7 +167,6 @@ void SimScope::takeCommand(uint32_t command)
         running_ = false;
         if (register2_ != kDataReady)
             register2_ = 0;
-        armExternalInput();
         break;
     case 16: trigger(); break;
     default: break;
@@ -221,7 +220,6 @@ void SimScope::answerDataRead(uint32_t words)
     if (block_.size() >= 16)
         for (int i = 0; i < 4; ++i)
             bulkInQueue_[at + block_.size() - 8 + size_t(i)] ^= uint8_t(options_.trailerFlip >> (8 * i));
-    armExternalInput();
     register2_ = !running_ ? 0 : waitsForTrigger() ? kStateWaiting : kDataReady;
     ++blocksSent_;
     if (register2_ == kDataReady)
@@ -263,9 +261,9 @@ bool SimScope::waitsForTrigger() const
     if (options_.waitForTrigger)
         return true;
     // A scope told to wait for its trigger on the external input waits until an edge comes
-    // through the cable on that input (none without one), it is forced, or it is stopped.
-    return waitsOnExternalInput()
-           && !(options_.externalTrigger.connected() && options_.externalTrigger.edges() > externalEdgesAtArm_);
+    // through the cable on that input (none without one; see takeExternalTrigger), it is forced,
+    // or it is stopped.
+    return waitsOnExternalInput();
 }
 
 // Told to wait for its trigger (normal or single, control bit 10) on the external input. The
@@ -280,10 +278,12 @@ bool SimScope::waitsOnExternalInput() const
     return waitsForTrigger && external && !follower;
 }
 
-// The edges that came before the scope's last stop, its last block read or its last trigger are
-// not a start's trigger. An edge between a stop and the next start is kept for that start: the
-// scope program reports itself running as soon as it is told to run, and the other program's
-// run may trigger before the program's acquisition thread has started the instrument.
+// The input latches its edges: an edge not yet taken by an acquisition waiting on the input is
+// kept for the next one, and a trigger takes every edge that came before it. The other program's
+// run may trigger while this scope is still being started (the oscilloscope program reports
+// itself running as soon as it is told to run, before its acquisition thread has started the
+// instrument, and an acquisition already under way may still be read out), so an edge is never
+// lost to that order.
 void SimScope::armExternalInput()
 {
     externalEdgesAtArm_ = options_.externalTrigger.edges();

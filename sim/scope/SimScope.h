@@ -40,8 +40,7 @@ public:
         // scope in state 1 (register 2 bit 30, waiting for its trigger) when waitForTrigger.
         bool waitForTrigger = false;
         // The cable on the external trigger input, from another program's instrument: a scope
-        // waiting on that input (below) captures once an edge arrives after its last stop or
-        // acquisition.
+        // waiting on that input (below) captures on an edge that no earlier trigger took.
         TriggerCable externalTrigger;
         // The inputs: sampled at the image's rate, coded through its front end and resolution,
         // placed so that the slot-0 edge trigger's crossing sits at the trigger sample.
@@ -213,7 +212,7 @@ private:
     bool rollImage() const;      // trigger and mode word bit 30: streaming
     bool waitsForTrigger() const; // a start waits (state 1) rather than capturing at once
     bool waitsOnExternalInput() const;
-    void armExternalInput();      // the edges so far are not the next start's trigger
+    void armExternalInput();      // the edges so far are taken: the next trigger is a new one
     void takeExternalTrigger();   // a waiting scope whose cable brought an edge captures
     bool segmentedImage() const; // bit 12: segmented capture
     int64_t memoryBytes() const;
@@ -245,7 +244,7 @@ private:
     uint64_t streamStartMs_ = 0;        // streaming: when the start came
     int64_t streamSent_ = 0;            // streaming: bytes read so far
     int segmentsReady_ = 0;             // segmented: captured and not read
-    uint64_t externalEdgesAtArm_ = 0;   // the external cable's edges at the last stop or block
+    uint64_t externalEdgesAtArm_ = 0;   // the external cable's edges taken by the last trigger
     uint8_t bridgeAddress_ = 0;         // the address of the last bridge header
     std::vector<ThresholdWrite> thresholdWrites_;
     Statistics statistics_;

@@ -403,7 +403,7 @@ uint32_t polledState(sim::SimScope &scope)
 } // namespace
 
 // The cable is a file another program's analyser adds a byte to per trigger.
-TEST(SimScopeAcquisition, AnEdgeThroughTheTriggerCableAfterTheLastStopCaptures)
+TEST(SimScopeAcquisition, TheExternalInputLatchesTheCablesEdgesForTheAcquisitionsWaitingOnIt)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -416,27 +416,29 @@ TEST(SimScopeAcquisition, AnEdgeThroughTheTriggerCableAfterTheLastStopCaptures)
     img.r[0] = 1u << 28 | 15u << 16 | 1u << 10;   // normal trigger ...
     img.r[8] = 4;                                  // ... on the external input
     send(scope, img);
-    sender.pulse();   // before the stop: not the next start's trigger
-    command(scope, 8);
     command(scope, 4);
     EXPECT_EQ(polledState(scope), 1u << 30);
     EXPECT_EQ(polledState(scope), 1u << 30);
     sender.pulse();
     const uint32_t captured = polledState(scope);
     EXPECT_NE(captured & 0x7FFFFu, 0u) << std::hex << captured;
-    EXPECT_EQ(sender.edges(), 2u);
 
-    // Read out, the scope re-arms and waits for the next edge.
+    // Read out, the scope re-arms and waits for an edge the last trigger did not take.
     readBlock(scope, (captured & 0x7FFFFu) * 4);
     EXPECT_EQ(polledState(scope), 1u << 30);
     sender.pulse();
     EXPECT_NE(polledState(scope) & 0x7FFFFu, 0u);
 
-    // An edge between a stop and the next start is that start's trigger.
+    // An edge that comes before the scope is started (or while a block is still read) is kept
+    // for the next acquisition waiting on the input, and taken once.
     command(scope, 8);
     sender.pulse();
     command(scope, 4);
-    EXPECT_NE(polledState(scope) & 0x7FFFFu, 0u);
+    const uint32_t latched = polledState(scope);
+    EXPECT_NE(latched & 0x7FFFFu, 0u) << std::hex << latched;
+    readBlock(scope, (latched & 0x7FFFFu) * 4);
+    EXPECT_EQ(polledState(scope), 1u << 30);
+    EXPECT_EQ(sender.edges(), 3u);
 }
 
 TEST(SimScopeAcquisition, WithoutACableTheSenderAndTheInputDoNothing)
