@@ -6,7 +6,6 @@
 
 #include "plugins/framework/audio/AudioPlayer.h"
 #include "plugins/framework/audio/WaveImage.h"
-#include "plugins/framework/export/MsgStore.h"
 
 #include <cmath>
 
@@ -14,11 +13,7 @@ namespace {
 
 std::string csvName(int channel, const WaveStamp &stamp)
 {
-    char folder[261] = {};
-    if (!GetMsgInfo(0, folder))
-        folder[0] = 0;
-    folder[260] = 0;
-    std::string name = MakeWaveFileName(folder, "TDM_CH" + std::to_string(channel) + "_", stamp);
+    std::string name = MakeWaveFileNameInDataFolder("TDM_CH" + std::to_string(channel) + "_", stamp);
     name.replace(name.size() - 4, 4, ".csv");
     return name;
 }

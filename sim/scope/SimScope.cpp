@@ -284,17 +284,17 @@ bool SimScope::waitsOnExternalInput() const
 // itself running as soon as it is told to run, before its acquisition thread has started the
 // instrument, and an acquisition already under way may still be read out), so an edge is never
 // lost to that order.
-void SimScope::armExternalInput()
+void SimScope::takeExternalEdges()
 {
-    externalEdgesAtArm_ = options_.externalTrigger.edges();
+    externalEdgesTaken_ = options_.externalTrigger.edges();
 }
 
 void SimScope::takeExternalTrigger()
 {
     if (register2_ == kStateWaiting && options_.externalTrigger.connected() && waitsOnExternalInput()
-        && options_.externalTrigger.edges() > externalEdgesAtArm_) {
+        && options_.externalTrigger.edges() > externalEdgesTaken_) {
         trigger();
-        armExternalInput();
+        takeExternalEdges();
     }
 }
 
@@ -341,7 +341,7 @@ SimScope::SimScope(const Options &options)
 {
     if (options.identityReadable)
         writeStore(identityOffset(), identityBytes(options.modelId, options.serial));
-    armExternalInput();
+    takeExternalEdges();
 }
 
 // The probe's bridge: 0xC5 reads its status (bytes 3 and 4 zero: it answered), 0xC1 carries a

@@ -212,7 +212,7 @@ private:
     bool rollImage() const;      // trigger and mode word bit 30: streaming
     bool waitsForTrigger() const; // a start waits (state 1) rather than capturing at once
     bool waitsOnExternalInput() const;
-    void armExternalInput();      // the edges so far are taken: the next trigger is a new one
+    void takeExternalEdges();     // the edges so far are taken: the next trigger is a new one
     void takeExternalTrigger();   // a waiting scope whose cable brought an edge captures
     bool segmentedImage() const; // bit 12: segmented capture
     int64_t memoryBytes() const;
@@ -244,7 +244,7 @@ private:
     uint64_t streamStartMs_ = 0;        // streaming: when the start came
     int64_t streamSent_ = 0;            // streaming: bytes read so far
     int segmentsReady_ = 0;             // segmented: captured and not read
-    uint64_t externalEdgesAtArm_ = 0;   // the external cable's edges taken by the last trigger
+    uint64_t externalEdgesTaken_ = 0;   // the external cable's edges taken by the last trigger
     uint8_t bridgeAddress_ = 0;         // the address of the last bridge header
     std::vector<ThresholdWrite> thresholdWrites_;
     Statistics statistics_;

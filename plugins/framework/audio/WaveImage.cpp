@@ -90,11 +90,16 @@ std::string MakeWaveFileName(const std::string &folder, const std::string &prefi
 
 std::string MakeWaveFileNameInDataFolder(const std::string &prefix)
 {
+    return MakeWaveFileNameInDataFolder(prefix, WaveStampNow());
+}
+
+std::string MakeWaveFileNameInDataFolder(const std::string &prefix, const WaveStamp &stamp)
+{
     char folder[261] = {};
     if (!GetMsgInfo(0, folder))
         folder[0] = 0;
     folder[260] = 0;
-    return MakeWaveFileName(folder, prefix, WaveStampNow());
+    return MakeWaveFileName(folder, prefix, stamp);
 }
 
 bool WriteWaveFile(const std::string &path, const uint8_t *bytes, size_t size)

@@ -66,8 +66,10 @@ WaveStamp WaveStampNow();
 // milliseconds without leading zeros + ".WAV". The name has no length limit of its own: a name
 // the file system refuses fails at the save like any file that cannot be created.
 std::string MakeWaveFileName(const std::string &folder, const std::string &prefix, const WaveStamp &stamp);
-// The same in the data folder the host passed with SetMsgInfo type 0 (empty when none was sent).
+// The same in the data folder the host passed with SetMsgInfo type 0 (empty when none was sent),
+// stamped now or with the stamp of files written together.
 std::string MakeWaveFileNameInDataFolder(const std::string &prefix);
+std::string MakeWaveFileNameInDataFolder(const std::string &prefix, const WaveStamp &stamp);
 
 // Creates (or truncates) the file and writes the whole image with one write; false when the file
 // cannot be created or the write falls short.
