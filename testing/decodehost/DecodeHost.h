@@ -102,6 +102,8 @@ public:
     QString ChannelName(int index);
     QString ReportColumns();
     const QString &DataFolder() const { return m_folderText; }
+    // The data folder sent to the plug-in from the next decode on (with its closing separator).
+    void SetDataFolder(const QString &folder) { m_folderText = folder; }
 
 private:
     DecodeLabel labelOf(uint64_t value, bool valueOnly, bool list);

@@ -4,6 +4,7 @@
 // folder that cannot take the file.
 #include "plugins/dec_tdm/tests/TdmHostFixture.h"
 #include "plugins/framework/audio/tests/WaveRead.h"
+#include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 
 #include <QDir>
@@ -169,6 +170,32 @@ TEST_F(TdmWavTest, FolderThatCannotTakeTheFileSavesAndPlaysNothing)
     EXPECT_FALSE(host.Codes().empty()) << "the decode itself stands";
     QDir().mkpath(folder);
     EXPECT_TRUE(Files("TDM_*.WAV").isEmpty());
+}
+
+// CSV files and the WAVE file on a disk with room for a few lines only: the files are cut, the
+// decode and its records are not.
+TEST_F(TdmWavTest, AFullDiskCutsTheFilesButNotTheDecode)
+{
+    Signal s;
+    s.frames = RandomFrames(400, 2, 16, 9);
+    Configure(s, 16, kCsv, kSave);
+    const size_t records = DecodeSignal(s).size();
+    ASSERT_GT(records, 800u);
+    RemoveFiles("TDM_*");
+    jxtest::FullDiskOptions options;
+    options.room = 512;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options, [](const std::string &) {},
+        [&](const std::string &folder) {
+            host.SetDataFolder(QString::fromStdString(folder) + QLatin1Char('/'));
+            return std::to_string(DecodeSignal(s).size());
+        });
+    ASSERT_TRUE(run.ran) << jxtest::kindName(run.kind);
+    EXPECT_EQ(run.outcome, std::to_string(records));
+    uint64_t written = 0;
+    for (const auto &file : run.after)
+        written += file.second.size();
+    EXPECT_LE(written, 4096u) << "the files stop where the disk is full";
 }
 
 TEST_F(TdmWavTest, WithoutARecorderAndASoundDeviceTheDecodeReturns)
