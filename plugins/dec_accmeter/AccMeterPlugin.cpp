@@ -26,7 +26,7 @@ bool accChannelName(const _PLUGINCFG *cfg, int32_t input, char *text, int32_t si
         text[0] = 0;
         return true;
     }
-    std::snprintf(text, size_t(size), "%s %s", InputChannelLabel(cfg, cfg->iChannelMap[input]), kInputNames[input]);
+    std::snprintf(text, size_t(size), "%s %s", InputChannelLabel(cfg, cfg->iChannelMap[input]).c_str(), kInputNames[input]);
     return true;
 }
 

@@ -105,7 +105,7 @@ BSSDlg::BSSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
         const QSignalBlocker block(m_channel);
         m_channel->setValue(cfg->iChannelMap[0]);
     }
-    m_channelLabel->setText(QString::fromLatin1(InputChannelLabel(cfg, cfg->iChannelMap[0])));
+    m_channelLabel->setText(QString::fromLatin1(InputChannelLabel(cfg, cfg->iChannelMap[0]).c_str()));
     for (int k = 0; k < kColourFields; ++k)
         m_colours->SetIndex(k, ColourField(cfg, k));
     m_range->SetIndexes(cfg->dwSettings[1] & 0xF, (cfg->dwSettings[1] >> 4) & 0xF);
@@ -124,7 +124,7 @@ void BSSDlg::OnDefault()
         const QSignalBlocker block(m_channel);
         m_channel->setValue(0);
     }
-    m_channelLabel->setText(QString::fromLatin1(InputChannelLabel(Cfg(), 0)));
+    m_channelLabel->setText(QString::fromLatin1(InputChannelLabel(Cfg(), 0).c_str()));
     for (int k = 0; k < kColourFields; ++k)
         m_colours->SetIndex(k, kDefaultColours[k]);
     m_timeScale->setCurrentIndex(0);

@@ -100,7 +100,7 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
 {
     if (index != 0 || !text || size <= 0)
         return false;
-    std::snprintf(text, size_t(size), "%s %s", InputChannelLabel(cfg, cfg->iChannelMap[0]), "BSS");
+    std::snprintf(text, size_t(size), "%s %s", InputChannelLabel(cfg, cfg->iChannelMap[0]).c_str(), "BSS");
     return true;
 }
 

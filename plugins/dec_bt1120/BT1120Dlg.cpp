@@ -98,7 +98,7 @@ void BT1120Dlg::fillList(QComboBox *list, int count)
     const int keep = list->currentIndex();
     list->clear();
     for (int c = 0; c < count; ++c)
-        list->addItem(QString::fromLatin1(InputChannelLabel(m_block, c)).trimmed());
+        list->addItem(QString::fromLatin1(InputChannelLabel(m_block, c).c_str()).trimmed());
     list->setCurrentIndex(std::clamp(keep, 0, std::max(count - 1, 0)));
 }
 

@@ -327,7 +327,7 @@ void cJxCANDlgSet::refreshLabels()
     for (int i = 0; i < 2; ++i) {
         const int v = m_spin[i]->value();
         m_label[i]->setText(pair ? QString::asprintf("DSO %d", v + 1)
-                                 : QString::fromLatin1(InputChannelLabel(Cfg(), v)));
+                                 : QString::fromLatin1(InputChannelLabel(Cfg(), v).c_str()));
     }
 }
 

@@ -40,7 +40,7 @@ CBUSDlg::CBUSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     m_channel = new QComboBox;
     const int channels = std::max(int(cfg->dwMaxCh), 1);
     for (int c = 0; c < channels; ++c)
-        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, c)).trimmed());
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, c).c_str()).trimmed());
     channelRow->addWidget(m_channel, 1);
     channel->addWidget(channelGroup);
 

@@ -26,7 +26,7 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
 {
     if (!text || size <= 0 || index < 0 || index >= 256)
         return false;
-    const std::string name = std::string(InputChannelLabel(cfg, cfg->iChannelMap[index])) + " Data";
+    const std::string name = InputChannelLabel(cfg, cfg->iChannelMap[index]) + " Data";
     CopyText(text, size_t(size), name.c_str());
     return true;
 }

@@ -94,7 +94,7 @@ void DMX512Dlg::OnInitDialog()
 {
     const _PLUGINCFG *cfg = Cfg();
     for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
-        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i))));
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i)).c_str()));
     if (!(cfg->wDecoderFlags & 1)) {
         OnDefault();
         return;

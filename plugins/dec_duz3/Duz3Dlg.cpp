@@ -278,7 +278,7 @@ cJxDUZ3Dlg::cJxDUZ3Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker block(m_spins[i]);
         m_spins[i]->setValue(channels[i]);
-        m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(cfg, m_spins[i]->value())));
+        m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(cfg, m_spins[i]->value()).c_str()));
     }
     m_targetSpin->setValue(std::max(1, m_settings.TargetCount()));
     m_targetLabel->setText(QString::number(m_targetSpin->value()));
@@ -311,7 +311,7 @@ void cJxDUZ3Dlg::OnDefault()
     for (int i = 0; i < 3; ++i) {
         const QSignalBlocker block(m_spins[i]);
         m_spins[i]->setValue(i);
-        m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(cfg, i)));
+        m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(cfg, i).c_str()));
     }
     m_range->SetIndexes(0, 0);
     for (int k = 0; k < 12; ++k)

@@ -105,7 +105,7 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
         text[0] = 0;
         return true;
     }
-    std::snprintf(text, size_t(size), "%s %s", InputChannelLabel(cfg, cfg->iChannelMap[index]), index == 0 ? "SCL" : "SDA");
+    std::snprintf(text, size_t(size), "%s %s", InputChannelLabel(cfg, cfg->iChannelMap[index]).c_str(), index == 0 ? "SCL" : "SDA");
     return true;
 }
 

@@ -111,7 +111,7 @@ void HDLCDlg::OnInitDialog()
         m_baud->addItem(QString::number(rate));
     const int channels = std::max<int>(int(cfg->dwMaxCh), 1);
     for (int i = 0; i < channels; ++i)
-        m_data->addItem(QString::fromLatin1(InputChannelLabel(cfg, i)).trimmed());
+        m_data->addItem(QString::fromLatin1(InputChannelLabel(cfg, i).c_str()).trimmed());
     const uint32_t version = Hdlc::Version(cfg);
     if (version == 0) {
         OnDefault();

@@ -106,7 +106,7 @@ void IrDADlg::OnInitDialog()
     const _PLUGINCFG *cfg = Cfg();
     m_colours->InitItems();
     for (uint32_t c = 0; c < cfg->dwMaxCh; ++c)
-        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(c))));
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(c)).c_str()));
     if (!(cfg->wDecoderFlags & 1)) {
         OnDefault();
         return;

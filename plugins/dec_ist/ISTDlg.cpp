@@ -55,7 +55,7 @@ ISTDlg::ISTDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     m_colours->InitItems();
     const int count = std::max<int>(int(cfg->dwMaxCh), 1);
     for (int c = 0; c < count; ++c)
-        m_output->addItem(QString::fromLatin1(InputChannelLabel(cfg, c)));
+        m_output->addItem(QString::fromLatin1(InputChannelLabel(cfg, c).c_str()));
     const uint32_t word = cfg->dwSettings[kRangeWord];
     // A stored channel the list does not hold selects nothing; OK then keeps the stored one.
     const int channel = int(word & 0xFF);

@@ -80,7 +80,7 @@ bool ChannelNameOf(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t siz
 {
     if (!text || size <= 0 || index < 0 || index >= 256)
         return false;
-    const std::string name = std::string(InputChannelLabel(cfg, cfg->iChannelMap[index])) + " J1850";
+    const std::string name = InputChannelLabel(cfg, cfg->iChannelMap[index]) + " J1850";
     CopyText(text, size_t(size), name.c_str());
     return true;
 }

@@ -75,7 +75,7 @@ void JVCDlg::OnInitDialog()
     const _PLUGINCFG *cfg = Cfg();
     m_colours->InitItems();
     for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
-        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i))));
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i)).c_str()));
     if (!(cfg->wDecoderFlags & 1)) {
         OnDefault();
         return;

@@ -112,8 +112,8 @@ void cJxDlgLPT::refreshDataRange()
 {
     const int data0 = m_channels->Value(kData0Row);
     m_dataRange->setText(QString("Data[7:0] => [%1:%2]")
-                             .arg(QString::fromLatin1(InputChannelLabel(Cfg(), data0 + 7)).trimmed())
-                             .arg(QString::fromLatin1(InputChannelLabel(Cfg(), data0)).trimmed()));
+                             .arg(QString::fromLatin1(InputChannelLabel(Cfg(), data0 + 7).c_str()).trimmed())
+                             .arg(QString::fromLatin1(InputChannelLabel(Cfg(), data0).c_str()).trimmed()));
 }
 
 bool cJxDlgLPT::StoreSettings(_PLUGINCFG *cfg)

@@ -32,10 +32,8 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
         text[0] = 0;
         return false;
     }
-    const char *label = InputChannelLabel(cfg, cfg->iChannelMap[0]);
-    while (*label == ' ')
-        ++label;
-    std::snprintf(text, size_t(size), "%s %s", label, "M-PESTI");
+    const std::string label = InputChannelLabel(cfg, cfg->iChannelMap[0]);
+    std::snprintf(text, size_t(size), "%s %s", label.c_str() + label.find_first_not_of(' '), "M-PESTI");
     return true;
 }
 

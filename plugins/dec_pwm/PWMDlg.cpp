@@ -243,7 +243,7 @@ void CPWMDlg::load(const int32_t *channels, const uint32_t *words)
     m_encoderButton->setEnabled(m_encoder->isEnabled() && m_encoder->isChecked());
 }
 
-void CPWMDlg::showChannel(int channel) { m_channelLabel->setText(QString::fromLatin1(InputChannelLabel(Cfg(), channel))); }
+void CPWMDlg::showChannel(int channel) { m_channelLabel->setText(QString::fromLatin1(InputChannelLabel(Cfg(), channel).c_str())); }
 
 void CPWMDlg::drawCurveRules()
 {
@@ -416,9 +416,9 @@ cSpeedSetDlg::cSpeedSetDlg(CPWMDlg *owner, const _PLUGINCFG *cfg) : QDialog(owne
             m_spins[i] = new QSpinBox;
             m_spins[i]->setRange(0, highestChannel(cfg));
             m_spins[i]->setValue(owner->Channel(i));
-            m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(cfg, m_spins[i]->value())));
+            m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(cfg, m_spins[i]->value()).c_str()));
             connect(m_spins[i], QOverload<int>::of(&QSpinBox::valueChanged), this, [this, i](int v) {
-                m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(m_cfg, v)));
+                m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(m_cfg, v).c_str()));
             });
             grid->addWidget(m_labels[i], 1 + k, 1 + 2 * j);
             grid->addWidget(m_spins[i], 1 + k, 2 + 2 * j);

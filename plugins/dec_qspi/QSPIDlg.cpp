@@ -146,7 +146,7 @@ QSPIDlg::QSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     const int inputs = int(cfg->dwMaxCh);
     for (QComboBox *c : m_channels)
         for (int i = 0; i < inputs; ++i)
-            c->addItem(QString::fromLatin1(InputChannelLabel(cfg, i)));
+            c->addItem(QString::fromLatin1(InputChannelLabel(cfg, i).c_str()));
     if (!qspi::Written(cfg)) {
         OnDefault();
     } else {

@@ -37,7 +37,7 @@ SDQDlg::SDQDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     m_channel = new QComboBox;
     const int channels = std::max(int(cfg->dwMaxCh), 1);
     for (int c = 0; c < channels; ++c)
-        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, c)).trimmed());
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, c).c_str()).trimmed());
     channelGrid->addWidget(m_channel, 0, 1);
     channelGrid->addWidget(new QLabel(tr("Model")), 1, 0);
     m_model = new QComboBox;

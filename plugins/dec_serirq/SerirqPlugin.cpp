@@ -55,7 +55,7 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
         return false;
     }
     char t[64];
-    std::snprintf(t, sizeof t, "%s %s", InputChannelLabel(cfg, cfg->iChannelMap[index]), index == 0 ? "CLK" : "IRQ");
+    std::snprintf(t, sizeof t, "%s %s", InputChannelLabel(cfg, cfg->iChannelMap[index]).c_str(), index == 0 ? "CLK" : "IRQ");
     PutLabel(text, size, t);
     return true;
 }

@@ -97,7 +97,7 @@ SgpioDlg::SgpioDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     const int count = std::max<int>(int(cfg->dwMaxCh), 1);
     for (QComboBox *list : {m_clock, m_load, m_outChannel, m_inChannel})
         for (int c = 0; c < count; ++c)
-            list->addItem(QString::fromLatin1(InputChannelLabel(cfg, c)));
+            list->addItem(QString::fromLatin1(InputChannelLabel(cfg, c).c_str()));
     auto select = [count](QComboBox *list, int32_t channel) { list->setCurrentIndex(channel < count ? channel : -1); };
 
     if (cfg->wDecoderFlags & 1) {

@@ -67,7 +67,7 @@ void SmiDlg::OnInitDialog()
     m_colours->InitItems();
     const int channels = std::max<int>(int(cfg->dwMaxCh), 1);
     for (int i = 0; i < channels; ++i) {
-        const QString label = QString::fromLatin1(InputChannelLabel(cfg, i)).trimmed();
+        const QString label = QString::fromLatin1(InputChannelLabel(cfg, i).c_str()).trimmed();
         m_clk->addItem(label);
         m_data->addItem(label);
     }

@@ -118,7 +118,7 @@ cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     });
     connect(m_clockSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
         if (v >= m_clockSpin->minimum() && v <= m_clockSpin->maximum())
-            m_clockLabel->setText(QString::fromLatin1(InputChannelLabel(&m_view, v)));
+            m_clockLabel->setText(QString::fromLatin1(InputChannelLabel(&m_view, v).c_str()));
     });
     connect(m_dataValid, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this](int v) {
         for (CSpiVFunction *f : m_functions)
@@ -180,7 +180,7 @@ void cJxDlgSPI::OnInitDialog()
     m_colours->SetIndex(1, Spi::ReadColour(v));
     OnModeChange();
     OnExternalClock();
-    m_clockLabel->setText(QString::fromLatin1(InputChannelLabel(v, m_clockSpin->value())));
+    m_clockLabel->setText(QString::fromLatin1(InputChannelLabel(v, m_clockSpin->value()).c_str()));
     m_range->SetIndexes(Spi::Word(v, 0) & 0xF, (Spi::Word(v, 0) >> 4) & 0xF);
     for (CSpiVFunction *f : m_functions) {
         f->SetExternalClock(m_external->isChecked());

@@ -143,9 +143,9 @@ QSpinBox *SpiPanelBase::addSpin(int id, const QString &title)
     spin->setRange(0, channelMax(m_cfg));
     auto *channel = new QLabel;
     connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), channel, [this, channel](int v) {
-        channel->setText(QString::fromLatin1(InputChannelLabel(m_cfg, v)));
+        channel->setText(QString::fromLatin1(InputChannelLabel(m_cfg, v).c_str()));
     });
-    channel->setText(QString::fromLatin1(InputChannelLabel(m_cfg, 0)));
+    channel->setText(QString::fromLatin1(InputChannelLabel(m_cfg, 0).c_str()));
     m_grid->addWidget(new QLabel(title), m_row, 0);
     m_grid->addWidget(channel, m_row, 1);
     m_grid->addWidget(spin, m_row++, 2);

@@ -73,7 +73,7 @@ void JxSWIMDlg::OnInitDialog()
     m_colours->InitItems();
     const int channels = std::max<int>(int(cfg->dwMaxCh), 1);
     for (int i = 0; i < channels; ++i) {
-        const QString label = QString::fromLatin1(InputChannelLabel(cfg, i)).trimmed();
+        const QString label = QString::fromLatin1(InputChannelLabel(cfg, i).c_str()).trimmed();
         m_swim->addItem(label);
         m_rst->addItem(label);
     }

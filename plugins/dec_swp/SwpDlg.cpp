@@ -77,7 +77,7 @@ void SwpDlg::OnInitDialog()
     m_colours->InitItems();
     const int channels = std::max<int>(int(uint16_t(cfg->dwMaxCh)), 1);
     for (int i = 0; i < channels; ++i) {
-        const QString label = QString::fromLatin1(InputChannelLabel(cfg, i)).trimmed();
+        const QString label = QString::fromLatin1(InputChannelLabel(cfg, i).c_str()).trimmed();
         m_s1->addItem(label);
         m_s2->addItem(label);
     }

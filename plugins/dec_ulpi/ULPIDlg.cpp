@@ -121,7 +121,7 @@ void ULPIDlg::fillChannels(QComboBox *list, int count)
     const QSignalBlocker quiet(list);
     list->clear();
     for (int n = 0; n < count; ++n)
-        list->addItem(QString::fromLatin1(InputChannelLabel(Cfg(), n)));
+        list->addItem(QString::fromLatin1(InputChannelLabel(Cfg(), n).c_str()));
     list->setCurrentIndex(kept < count ? kept : -1);
 }
 

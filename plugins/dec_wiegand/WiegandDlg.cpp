@@ -50,7 +50,7 @@ WiegandDlg::WiegandDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_colours->InitItems();
     const int count = std::max<int>(int(cfg->dwMaxCh), 1);
     for (int c = 0; c < count; ++c) {
-        const QString label = QString::fromLatin1(InputChannelLabel(cfg, c));
+        const QString label = QString::fromLatin1(InputChannelLabel(cfg, c).c_str());
         m_data0->addItem(label);
         m_data1->addItem(label);
     }

@@ -77,5 +77,5 @@ void ChannelRows::Store(_PLUGINCFG *cfg) const
 void ChannelRows::updateLabels()
 {
     for (size_t i = 0; i < m_spins.size(); ++i)
-        m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(m_cfg, m_spins[i]->value())));
+        m_labels[i]->setText(QString::fromLatin1(InputChannelLabel(m_cfg, m_spins[i]->value()).c_str()));
 }

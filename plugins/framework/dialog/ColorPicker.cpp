@@ -1,7 +1,5 @@
 #include "plugins/framework/dialog/ColorPicker.h"
 
-#include "plugins/framework/format/ValueFormat.h"
-
 #include <QAbstractItemView>
 #include <QPainter>
 #include <QStyledItemDelegate>
@@ -84,11 +82,8 @@ void CColorPicker::paintEvent(QPaintEvent *)
     painter.drawRect(field.adjusted(2, 2, -3, -3));
 }
 
-const char *InputChannelLabel(const _PLUGINCFG *cfg, int32_t n)
+std::string InputChannelLabel(const _PLUGINCFG *cfg, int32_t n)
 {
-    // A plain buffer: a thread_local with a destructor would pin the library until the thread
-    // ends, so dlclose would no longer unload the plug-in.
-    static thread_local char label[32];
     std::string text;
     const uint32_t flags = cfg ? cfg->dwFlags : 0;
     if (flags & kCfgPortLabels) {
@@ -99,6 +94,5 @@ const char *InputChannelLabel(const _PLUGINCFG *cfg, int32_t n)
     } else {
         text = " CH " + std::to_string(n);
     }
-    CopyText(label, sizeof label, text.c_str());
-    return label;
+    return text;
 }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 
 #include <cstdint>
+#include <string>
 
 class CColorPicker : public QComboBox
 {
@@ -27,5 +28,6 @@ protected:
 };
 
 // The label a dialog shows for capture channel n: " A7" port style, " DSO 1" or " CH 0" (from
-// _PLUGINCFG offset 156). The text is overwritten by the next call.
-const char *InputChannelLabel(const _PLUGINCFG *cfg, int32_t channel);
+// _PLUGINCFG offset 156). A string of the caller's: a buffer of the library's own would need
+// thread-local storage in every plug-in, one more dynamic TLS module per library loaded.
+std::string InputChannelLabel(const _PLUGINCFG *cfg, int32_t channel);

@@ -31,14 +31,14 @@ TEST(ChannelLabels, PortDsoAndPlain)
     _PLUGINCFG cfg;
     std::memset(&cfg, 0, sizeof cfg);
     cfg.dwFlags = kCfgPortLabels;
-    EXPECT_STREQ(InputChannelLabel(&cfg, 33), " B1");
-    EXPECT_STREQ(InputChannelLabel(&cfg, 7), " A7");
+    EXPECT_STREQ(InputChannelLabel(&cfg, 33).c_str(), " B1");
+    EXPECT_STREQ(InputChannelLabel(&cfg, 7).c_str(), " A7");
     cfg.dwFlags = kCfgPortLabels | kCfgPortShift;
-    EXPECT_STREQ(InputChannelLabel(&cfg, 33), " C1");
+    EXPECT_STREQ(InputChannelLabel(&cfg, 33).c_str(), " C1");
     cfg.dwFlags = kCfgDsoChannels;
-    EXPECT_STREQ(InputChannelLabel(&cfg, 33), " DSO 34");
+    EXPECT_STREQ(InputChannelLabel(&cfg, 33).c_str(), " DSO 34");
     cfg.dwFlags = 0;
-    EXPECT_STREQ(InputChannelLabel(&cfg, 33), " CH 33");
+    EXPECT_STREQ(InputChannelLabel(&cfg, 33).c_str(), " CH 33");
 }
 
 TEST(ChannelEdit, NormalisesOnFocusLoss)
