@@ -11,7 +11,7 @@ import time
 from journeys import check, journey, la_window, launch, open_la_window
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
-from remote_frames import MAGIC, RESULT, TEXT, DATA, RemoteClient, text_frame  # noqa: E402
+from remote_frames import MAGIC, READ_TIMEOUT, RESULT, TEXT, DATA, RemoteClient, text_frame  # noqa: E402
 
 SIM = {'JX_SIM_ANALYSER': '1'}
 ANY = object()   # any reply text (the text is checked apart)
@@ -22,11 +22,19 @@ def local_client(app):
     return RemoteClient.unix(os.path.join(app.out, 'tmp', 'Wnetm_WMX'))
 
 
-def run_table(client, table):
+def run_table(client, table, timeout=READ_TIMEOUT):
     """Sends each (command, (result, status, reply)) row and compares the whole answer; reply
-    ANY takes any text."""
+    ANY takes any text. A row that does not expect busy (1004) is asked again while the active
+    window answers busy: a window may analyse what it has just captured or opened, for longer on
+    a loaded machine. A command may take up to `timeout` to answer."""
+    busy = (2, 1004, None)
     for command, want in table:
-        got = client.ask(command)
+        deadline = time.monotonic() + 300
+        while True:
+            got = client.ask(command, timeout)
+            if got != busy or want[:2] == busy[:2] or time.monotonic() > deadline:
+                break
+            time.sleep(0.1)
         if want[2] is ANY:
             ok = got[:2] == want[:2] and isinstance(got[2], str)
         else:
@@ -211,20 +219,21 @@ def remote_file_commands(args):
 
     # The texts' options are checked in the main window's tests: a whole capture's text is
     # hundreds of megabytes.
-    run_table(client, [('*FILE:SAVE -WAVEFILE "%s"' % path('capture.MSW'), (0, 0, None))])
+    run_table(client, [('*FILE:SAVE -WAVEFILE "%s"' % path('capture.MSW'), (0, 0, None))], timeout=240)
     check(os.path.getsize(path('capture.MSW')) > 0, 'the project save wrote nothing')
 
     # The project opens as a second window; the serial list of "-sn" (case respected) is not read.
+    # Opening it first writes the active window's capture to its swap file, some 150 MB.
     run_table(client, [
         ('*FILE:LOAD "%s"' % path('capture.MSW'), (0, 0, None)),
-    ])
+    ], timeout=240)
     # The opened window is busy (1004) until it has shown its capture (it may be busy again
     # for a moment while the shown capture is analysed): selecting it is refused as busy, never
     # otherwise, until it succeeds.
     select_when_settled(client, 1, 'the opened project to settle')
     # Its analysis may make it busy again after the selection.
     answer_when_settled(client, '*FILE:SELECTPAGE 2', (2, 1014, None), 'a page past the windows')
-    run_table(client, [('*FILE:ADDPAGE la -sn X', (0, 0, None))])
+    run_table(client, [('*FILE:ADDPAGE la -sn X', (0, 0, None))], timeout=240)
     select_when_settled(client, 2, 'the new window to settle')
     check(len(app.find(**{'class': 'LaSubWindow'})) >= 3, 'the windows opened remotely are not all there')
     client.close()
