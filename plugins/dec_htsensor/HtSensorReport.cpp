@@ -39,9 +39,21 @@ void VoHTSensor::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     const uint32_t word1 = cfg->dwSettings[1];
     const uint32_t calculation = (word1 >> 2) & 1, unit = word1 & 3;
     ProgressGate progress = ProgressGate::Pass(cfg, range.start, range.end, 1);
+    // The line in making: it goes to the writer only once six records of it were counted.
+    struct Cell {
+        bool set = false;
+        int pair = 0;
+        char text[64] = {};
+    } cells[3];
+    int64_t clock = 0;
+    bool clocked = false;
     int counted = 0;
     bool failed = false;
-    char t[128];
+    const auto put = [&](int column, int pair, const char *format, auto... values) {
+        cells[column].set = true;
+        cells[column].pair = pair;
+        std::snprintf(cells[column].text, sizeof cells[column].text, format, values...);
+    };
     ReportWalk::ForEachRecord(cfg, 1, [&] { return Codes().Count(); }, [&](int64_t e) {
         const int64_t at = Positions().Get(e);
         if (!progress.Step(at))
@@ -49,60 +61,57 @@ void VoHTSensor::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         const uint32_t code = Codes().Get(e), v = code & 0xFFFF, c = code & 0xFF;
         switch (KindOf(code)) {
         case 0xA:
-            w.SetClock(at);
-            ++counted;
+            clock = at;
+            clocked = true;
             break;
         case 0x8:
         case 0x9:
-            ++counted;
             break;
         case 0xC:
-            if (!failed) {
-                std::snprintf(t, sizeof t, "%.02lf%% (%04Xh)", ConvertHumidity(v, calculation), v);
-                w.SetColumnColor(0, kHumidityPair);
-                w.SetColumnText(0, t);
-            }
-            ++counted;
+            if (!failed)
+                put(0, kHumidityPair, "%.02lf%% (%04Xh)", ConvertHumidity(v, calculation), v);
             break;
         case 0xD:
-            if (!failed) {
-                if (unit <= 2)
-                    std::snprintf(t, sizeof t, "%.02lf %s (%04Xh)", ConvertTemperature(v, calculation, unit),
-                                  ReportUnit(unit), v);
-                else // no unit: the raw word and its code
-                    std::snprintf(t, sizeof t, "%u (%04Xh)", v, v);
-                w.SetColumnColor(1, kTemperaturePair);
-                w.SetColumnText(1, t);
-            }
-            ++counted;
+            if (failed)
+                break;
+            if (unit <= 2)
+                put(1, kTemperaturePair, "%.02lf %s (%04Xh)", ConvertTemperature(v, calculation, unit),
+                    ReportUnit(unit), v);
+            else // no unit: the raw word and its code
+                put(1, kTemperaturePair, "%u (%04Xh)", v, v);
             break;
         case 0xE:
+            if (!failed)
+                put(2, kOkPair, "OK: (%02Xh)", c);
+            break;
         case 0xF:
-            if (!failed) {
-                std::snprintf(t, sizeof t, KindOf(code) == 0xE ? "OK: (%02Xh)" : "Error: (%02Xh)", c);
-                w.SetColumnColor(2, KindOf(code) == 0xE ? kOkPair : kErrorPair);
-                w.SetColumnText(2, t);
-            }
-            ++counted;
+            if (!failed)
+                put(2, kErrorPair, "Error: (%02Xh)", c);
             break;
         case 0x7:
             if (!failed) {
-                if (counted == 0)
-                    w.SetClock(at);
-                for (int col = 0; col < 3; ++col) {
-                    w.SetColumnText(col, "");
-                    w.SetColumnColor(col, kBlankPair);
+                if (counted == 0) {
+                    clock = at;
+                    clocked = true;
                 }
-                w.SetColumnColor(0, kErrorPair);
-                w.SetColumnText(0, "Time Range Error");
+                put(0, kErrorPair, "%s", "Time Range Error");
+                put(1, kBlankPair, "%s", "");
+                put(2, kBlankPair, "%s", "");
                 failed = true;
             }
-            ++counted;
             break;
         default:
             return true;
         }
-        if (counted == 6) {
+        if (++counted == 6) {
+            if (clocked)
+                w.SetClock(clock);
+            for (int col = 0; col < 3; ++col)
+                if (cells[col].set) {
+                    w.SetColumnColor(col, cells[col].pair);
+                    w.SetColumnText(col, cells[col].text);
+                    cells[col].set = false;
+                }
             w.FlushLine();
             counted = 0;
             failed = false;
