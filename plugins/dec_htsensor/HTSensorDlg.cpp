@@ -32,6 +32,7 @@ const char *const kRowNames[kTimingWords] = {"Start Low:",        "Start High:",
 void bindSpin(QLineEdit *edit, QSpinBox *spin)
 {
     edit->setMaxLength(5);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 6);
     edit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,5}")), edit));
     spin->setRange(0, kMaxTiming);
     spin->setFixedWidth(18);
@@ -173,7 +174,7 @@ HTSensorDlg::HTSensorDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
         clearTiming();
         lockTiming(false);
     }
-    connect(m_model, QOverload<int>::of(&QComboBox::activated), this, &HTSensorDlg::onModelChanged);
+    connect(m_model, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &HTSensorDlg::onModelChanged);
 }
 
 void HTSensorDlg::showTiming(const TimingRow &row)
