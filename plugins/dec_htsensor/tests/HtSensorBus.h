@@ -11,6 +11,9 @@
 
 namespace HtSensorBus {
 
+// Bit 24 of settings word 1: the settings were confirmed in the dialog.
+constexpr uint32_t kConfirmed = 0x01000000;
+
 // Nanoseconds of each phase.
 struct Timing {
     uint64_t startLow, startHigh, echoLow, echoHigh, bitLow, zeroHigh, oneHigh, endLow;

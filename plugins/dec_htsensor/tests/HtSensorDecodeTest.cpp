@@ -16,12 +16,11 @@ using namespace HtSensorBus;
 
 namespace {
 
-constexpr uint64_t kRate = 1000000; // 1 us a sample: the windows are whole samples
+constexpr uint64_t kDecodeRate = 1000000; // 1 us a sample: the windows are whole samples
 
 constexpr uint32_t kStretch = 0xB0000000, kStart = 0xA0000000, kEcho = 0x80000000, kHum = 0xC0000000,
                    kTemp = 0xD0000000, kOk = 0xE0000000, kBad = 0xF0000000, kEnd = 0x90000000,
                    kRange = 0x70000000;
-constexpr uint32_t kConfirmed = 0x01000000;
 
 std::vector<uint32_t> reading(const Reading &r)
 {
@@ -56,7 +55,7 @@ std::string hexList(const std::vector<uint32_t> &codes)
 
 PulseTrain lead()
 {
-    PulseTrain t(kRate, true);
+    PulseTrain t(kDecodeRate, true);
     t.Space(1000000);
     return t;
 }
@@ -181,7 +180,7 @@ const std::vector<Case> &cases()
         // A line that starts low: its first rise is no edge; the first fall begins the reading.
         {"LineStartsLow", model(0),
          [] {
-             PulseTrain t(kRate, true);
+             PulseTrain t(kDecodeRate, true);
              t.Mark(300000).Space(1000000);
              Writer(t, kPresetTimings[0]).Transaction(kReading);
              return t;
@@ -281,7 +280,7 @@ void putCustom(_PLUGINCFG &cfg)
 class HtSensorDecodeTest : public PluginHostFixture
 {
 protected:
-    HtSensorDecodeTest() : PluginHostFixture("dec_htsensor", kRate) {}
+    HtSensorDecodeTest() : PluginHostFixture("dec_htsensor", kDecodeRate) {}
 
     struct Decoded {
         int reported = 0;
@@ -292,7 +291,7 @@ protected:
     {
         Decoded d;
         m_capture = t.ToCapture(0, tail);
-        d.reported = Run(m_capture, kRate);
+        d.reported = Run(m_capture, kDecodeRate);
         const _PLUGINCFG &cfg = host.Cfg();
         if (!cfg.pCodes || !cfg.pPositions || d.reported < 0)
             return d;
@@ -377,7 +376,7 @@ TEST_F(HtSensorDecodeTest, CursorRangeInEitherOrder)
     host.Cfg().i64Marks[2] = 500;
     host.Cfg().i64Marks[3] = int64_t(t.SampleAt(t.Duration())) - 10;
     host.Cfg().dwSettings[0] = 0x00D90B15 | 2u << 24 | 3u << 28;
-    host.SetCapture(&m_capture, kRate);
+    host.SetCapture(&m_capture, kDecodeRate);
     const int forward = host.Analysis();
     const std::vector<uint32_t> codes(host.Cfg().pCodes, host.Cfg().pCodes + forward);
     host.Cfg().dwSettings[0] = 0x00D90B15 | 3u << 24 | 2u << 28;
@@ -411,7 +410,7 @@ TEST_F(HtSensorDecodeTest, StopWordEndsThePass)
         w.Transaction(kReading, 200000);
     host.StopAfterSamples(20);
     m_capture = t.ToCapture(0, 2000);
-    host.SetCapture(&m_capture, kRate);
+    host.SetCapture(&m_capture, kDecodeRate);
     host.Analysis();
     host.StopAfterSamples(0);
     const int n = host.RawCount();

@@ -17,8 +17,7 @@ using namespace HtSensorBus;
 
 namespace {
 
-constexpr uint64_t kRate = 1000000;
-constexpr uint32_t kConfirmed = 0x01000000;
+constexpr uint64_t kPluginRate = 1000000;
 
 QByteArray g_lines;
 bool collect(const char *bytes, uint32_t count)
@@ -32,7 +31,7 @@ bool collect(const char *bytes, uint32_t count)
 class HtSensorPluginTest : public PluginHostFixture
 {
 protected:
-    HtSensorPluginTest() : PluginHostFixture("dec_htsensor", kRate) {}
+    HtSensorPluginTest() : PluginHostFixture("dec_htsensor", kPluginRate) {}
     const int32_t *Widths() { return reinterpret_cast<const int32_t *>(uintptr_t(host.Info().u64Identity)); }
     QByteArray LabelBytes(uint32_t code, bool valueOnly = false)
     {
@@ -127,7 +126,7 @@ TEST_F(HtSensorPluginTest, ReportLines)
     EXPECT_EQ(Widths()[0], 0);
     host.Cfg().dwSettings[0] = 0x00D90B15;
     host.Cfg().dwSettings[1] = kConfirmed;
-    PulseTrain t(kRate, true);
+    PulseTrain t(kPluginRate, true);
     t.Space(1000000);
     Writer(t, kPresetTimings[0]).Transaction({0x0292, 0x8065});
     Writer bad(t, kPresetTimings[0]);
@@ -139,7 +138,7 @@ TEST_F(HtSensorPluginTest, ReportLines)
     noEnd.Transaction({0x01F4, 0x0064});
     Writer(t, kPresetTimings[0]).Transaction({0x0300, 0x0010});
     m_capture = t.ToCapture(0, 2000);
-    const int n = Run(m_capture, kRate);
+    const int n = Run(m_capture, kPluginRate);
     ASSERT_GT(n, 20);
     const std::vector<int32_t> widths(Widths(), Widths() + 9);
     EXPECT_EQ(widths, (std::vector<int32_t>{150, 200, 120, 150, 150, 100, 100, 100, 0}));
@@ -170,14 +169,14 @@ TEST_F(HtSensorPluginTest, ReportLines)
 
     // Fahrenheit and Kelvin texts, calculation type 1.
     host.Cfg().dwSettings[1] = kConfirmed | 1 | 4;
-    Run(m_capture, kRate);
+    Run(m_capture, kPluginRate);
     const ReportTable f = ReadReport(host.Report());
     ASSERT_TRUE(f.ok);
     ASSERT_FALSE(f.rows.empty());
     EXPECT_EQ(f.rows[0].cells[0], "3.46% (0292h)");
     EXPECT_EQ(f.rows[0].cells[1], "30.18 Fahrenheit degree (8065h)");
     host.Cfg().dwSettings[1] = kConfirmed | 2;
-    Run(m_capture, kRate);
+    Run(m_capture, kPluginRate);
     const ReportTable k = ReadReport(host.Report());
     ASSERT_TRUE(k.ok);
     ASSERT_FALSE(k.rows.empty());
@@ -187,12 +186,12 @@ TEST_F(HtSensorPluginTest, ReportLines)
 // A refused data check: empty stores published, -1 reported, the header alone in the report.
 TEST_F(HtSensorPluginTest, RefusedDecode)
 {
-    PulseTrain t(kRate, true);
+    PulseTrain t(kPluginRate, true);
     t.Space(1000000);
     Writer(t, kPresetTimings[0]).Transaction({0x0292, 0x8065});
     host.Cfg().pfnDataCheck = [](void *, void *, intptr_t) -> uint32_t { return 1; };
     m_capture = t.ToCapture(0, 2000);
-    Run(m_capture, kRate);
+    Run(m_capture, kPluginRate);
     EXPECT_EQ(host.RawCount(), -1);
     const ReportTable table = ReadReport(host.Report());
     ASSERT_TRUE(table.ok);
@@ -202,10 +201,10 @@ TEST_F(HtSensorPluginTest, RefusedDecode)
 // No edges: the leading record alone; the widths are set and the report holds its header.
 TEST_F(HtSensorPluginTest, NoEdgesGiveTheHeaderOnly)
 {
-    PulseTrain quiet(kRate, true);
+    PulseTrain quiet(kPluginRate, true);
     quiet.Space(3000000);
     m_capture = quiet.ToCapture(0, 1000);
-    EXPECT_EQ(Run(m_capture, kRate), 1);
+    EXPECT_EQ(Run(m_capture, kPluginRate), 1);
     EXPECT_EQ(Widths()[0], 150);
     const ReportTable table = ReadReport(host.Report());
     ASSERT_TRUE(table.ok);
@@ -218,11 +217,11 @@ TEST_F(HtSensorPluginTest, StreamEntriesGiveAnalysisRecords)
 {
     host.Cfg().dwSettings[0] = 0x00D90B15;
     host.Cfg().dwSettings[1] = kConfirmed;
-    PulseTrain t(kRate, true);
+    PulseTrain t(kPluginRate, true);
     t.Space(1000000);
     Writer(t, kPresetTimings[0]).Transaction({0x0292, 0x8065}).Transaction({0x01F4, 0x0064});
     m_capture = t.ToCapture(0, 2000);
-    const int n = Run(m_capture, kRate);
+    const int n = Run(m_capture, kPluginRate);
     std::vector<uint32_t> codes(host.Cfg().pCodes, host.Cfg().pCodes + n);
     std::vector<int64_t> positions(host.Cfg().pPositions, host.Cfg().pPositions + n + 1);
     const ReportTable viaAnalysis = ReadReport(host.Report());

@@ -20,8 +20,6 @@ using namespace HtSensorBus;
 
 namespace {
 
-constexpr uint32_t kConfirmed = 0x01000000;
-
 struct Values {
     std::vector<double> humidity, temperature;
     std::vector<bool> checksumOk;
