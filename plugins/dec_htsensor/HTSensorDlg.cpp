@@ -167,7 +167,7 @@ HTSensorDlg::HTSensorDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
         lockTiming(true);
     } else if (model == kCustomModel) {
         m_model->setCurrentIndex(model);
-        showTiming(confirmed ? TimingOf(cfg) : kPresets[0]);
+        showTiming(confirmed ? StoredTiming(cfg) : kPresets[0]);
         lockTiming(false);
     } else {
         m_model->setCurrentIndex(-1);
@@ -219,7 +219,7 @@ void HTSensorDlg::onModelChanged(int index)
         // The block's own timing when it was confirmed, else the first preset's to start from.
         const _PLUGINCFG *cfg = Cfg();
         lockTiming(false);
-        showTiming(Confirmed(cfg) && ModelOf(cfg) == uint32_t(kCustomModel) ? TimingOf(cfg) : kPresets[0]);
+        showTiming(Confirmed(cfg) ? StoredTiming(cfg) : kPresets[0]);
         m_calculation->setCurrentIndex(0);
     }
 }

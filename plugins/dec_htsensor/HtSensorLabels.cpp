@@ -32,8 +32,15 @@ const char *ReportUnit(uint32_t unit)
     }
 }
 
-int32_t LabelOf(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
+int32_t LabelOf(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 {
+    // A host that groups the records of one position names the last of them.
+    const LabelCode which = LabelCodeOf(cfg, value);
+    if (!which.valid) {
+        cfg->dwLabelStyle = 0;
+        return NoLabel(text, size);
+    }
+    const uint32_t code = which.code;
     const bool brief = (cfg->dwFlags & kCfgValueOnly) != 0;
     const uint32_t word1 = cfg->dwSettings[1];
     const uint32_t calculation = (word1 >> 2) & 1, unit = word1 & 3;

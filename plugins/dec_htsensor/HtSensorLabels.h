@@ -10,7 +10,7 @@
 namespace HtSensor {
 
 // 1 with the label's text and colours set; 0 for a stretch (no text, label width 0).
-int32_t LabelOf(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size);
+int32_t LabelOf(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size);
 
 // The unit texts of the labels (UTF-8) and of the report, by unit 0-2; empty for another unit.
 const char *LabelUnit(uint32_t unit);

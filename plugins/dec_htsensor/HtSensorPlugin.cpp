@@ -13,7 +13,7 @@ namespace {
 
 int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 {
-    return HtSensor::LabelOf(cfg, uint32_t(value), text, size);
+    return HtSensor::LabelOf(cfg, value, text, size);
 }
 
 PluginDescriptor describe()

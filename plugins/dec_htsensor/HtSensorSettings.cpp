@@ -26,6 +26,11 @@ TimingRow TimingOf(const _PLUGINCFG *cfg)
         return kPresets[model];
     if (model != uint32_t(kCustomModel))
         return kPresets[0];
+    return StoredTiming(cfg);
+}
+
+TimingRow StoredTiming(const _PLUGINCFG *cfg)
+{
     TimingRow row{};
     for (int k = 0; k < kTimingWords; ++k) {
         const uint32_t word = cfg->dwSettings[2 + k];

@@ -54,6 +54,8 @@ extern const char *const kModelNames[kPresetCount + 1];
 // The timing a decode uses for the block: the model's preset row, the custom words for model 4,
 // the AM2120 row for a model the dialog does not offer.
 TimingRow TimingOf(const _PLUGINCFG *cfg);
+// Words 2-9 as a timing row, whatever model word 1 names.
+TimingRow StoredTiming(const _PLUGINCFG *cfg);
 
 // DefaultSettings leaves the block alone.
 void WriteDefaults(_PLUGINCFG *cfg);

@@ -151,6 +151,9 @@ TEST_F(HtSensorPluginTest, ReportLines)
     }
     ASSERT_EQ(starts.size(), 4u);
     ASSERT_EQ(ranges.size(), 1u);
+    // A group of records handed over as one: the label of its last record.
+    EXPECT_EQ(host.GroupLabel(1, 3).text, "Echo");
+    EXPECT_EQ(host.GroupLabel(0, 4).text, "Humidity: 65.80%");
 
     const ReportTable table = ReadReport(host.Report());
     ASSERT_TRUE(table.ok);
