@@ -3736,6 +3736,58 @@ def accmeter_decoder_seeds():
     }
 
 
+def htsensor_capture(readings, timing=(1200, 30, 80, 80, 51, 26, 71, 50), per_us=1):
+    """One byte per sample, bit 0 the line (resting high): each reading (humidity, temperature,
+    checksum or None for the right one) the host's start low and high, the sensor's echo, 40 bits
+    (a low, then a high whose length tells 0 from 1) and the final low pulse, then 1 ms of idle."""
+    start_low, start_high, echo_low, echo_high, bit_low, zero_high, one_high, end_low = timing
+    samples = bytearray([1] * (1000 * per_us))
+
+    def hold(level, us):
+        samples.extend([level] * int(us * per_us))
+
+    for humidity, temperature, checksum in readings:
+        if checksum is None:
+            checksum = ((humidity >> 8) + (humidity & 0xFF) + (temperature >> 8) + (temperature & 0xFF)) & 0xFF
+        hold(0, start_low)
+        hold(1, start_high)
+        hold(0, echo_low)
+        hold(1, echo_high)
+        value = humidity << 24 | temperature << 8 | checksum
+        for b in range(39, -1, -1):
+            hold(0, bit_low)
+            hold(1, one_high if (value >> b) & 1 else zero_high)
+        hold(0, end_low)
+        hold(1, 1000)
+    return bytes(samples)
+
+
+def htsensor_decoder_seeds():
+    # DefaultSettings leaves the block alone; the dialog's OK writes word 0 0x00D90B15, word 1 with
+    # bit 24 (confirmed), words 2-9 the timing in microseconds and 0x2001 at 404.
+    confirmed = 0x01000000
+    am2120 = [1000 | 20000 << 16, 10 | 200 << 16, 75 | 85 << 16, 75 | 85 << 16, 48 | 55 << 16, 22 | 30 << 16,
+              68 | 75 << 16, 45 | 55 << 16]
+    readings = htsensor_capture([(0x0292, 0x8065, None), (0x01F4, 0x00FA, 0x11), (0x0300, 0x0010, None)])
+    dht11 = htsensor_capture([(0x3500, 0x1800, None), (0x2A00, 0x1900, None)],
+                             timing=(18500, 15, 83, 86, 54, 25, 71, 54))
+    custom = htsensor_capture([(0x0123, 0x0456, None)], timing=(5000, 100, 200, 200, 100, 50, 150, 100), per_us=10)
+    custom_words = [4000 | 6000 << 16, 90 | 110 << 16, 180 | 220 << 16, 180 | 220 << 16, 90 | 110 << 16,
+                    45 | 55 << 16, 140 | 160 << 16, 90 | 110 << 16]
+    return {
+        'am2120-confirmed': decoder_seed(readings, settings=[0x00D90B15, confirmed] + am2120, inputs=1,
+                                         decoder_flags=0x2001, rate=1),
+        'dht11-tolerance-fahrenheit': decoder_seed(dht11, settings=[0x00D90B15, confirmed | 20 << 16 | 3 << 4 | 4 | 1]
+                                                   + am2120, inputs=1, decoder_flags=0x2001, rate=1),
+        'custom-cursors': decoder_seed(custom, settings=[0x32D90B15, confirmed | 4 << 4 | 2] + custom_words, inputs=1,
+                                       decoder_flags=0x2001, rate=2, cursors=(0, 100, 3000, 60000, 40000, 50)),
+        'unit3-unknown-model': decoder_seed(readings, settings=[0x00D90B15, confirmed | 0xF << 4 | 3 | 0xFF << 16]
+                                            + am2120, inputs=1, decoder_flags=0x2001, rate=1),
+        'cut-and-unconfirmed': decoder_seed(readings[:4000], settings=[0xFFFFFFFF, 0xFEFFFFFF], inputs=1,
+                                            decoder_flags=0, rate=1),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -3807,6 +3859,7 @@ DECODER_SEEDS = {
     'dec_sdq': sdq_decoder_seeds,
     'dec_pwm': pwm_decoder_seeds,
     'dec_accmeter': accmeter_decoder_seeds,
+    'dec_htsensor': htsensor_decoder_seeds,
 }
 
 

@@ -1,4 +1,5 @@
-// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI, HDQ, SDQ, the A/D
+// The peripheral-line decoders (seven-segment display, Wiegand, SGPIO, PS/2, RT SWI, HDQ, SDQ, the
+// humidity and temperature sensors, the A/D
 // converter, the accelerometer) as the analyser
 // runs them: each
 // plug-in found in the plug-in folder, given its defaults by the handler, and one decode of a
@@ -10,6 +11,7 @@
 #include "plugins/dec_7segment/tests/SegmentLines.h"
 #include "plugins/dec_adc/tests/AdcBus.h"
 #include "plugins/dec_hdq/tests/HdqBus.h"
+#include "plugins/dec_htsensor/tests/HtSensorBus.h"
 #include "plugins/dec_ps2/tests/Ps2Port.h"
 #include "plugins/dec_rt_swi/tests/RtSwiBus.h"
 #include "plugins/dec_sdq/tests/SdqBus.h"
@@ -86,6 +88,14 @@ TEST_F(PeripheralLinesDecodeTest, TheHandlerGivesTheTestHostsRecords)
              PulseTrain t(1000000, true);
              t.Space(300000);
              SdqBus::ResetWriter(t).Reset().Write({0xCC, 0xF0, 0x00, 0x00}).Read({0x55, 0x12}).Idle(600000).Reset().Idle(600000);
+             return t.ToCapture(0, 1000);
+         }},
+        // Settings the dialog never confirmed: both hosts' decodes read AM2120 readings.
+        {"dec_htsensor", 1000000,
+         [] {
+             PulseTrain t(1000000, true);
+             t.Space(1000000);
+             HtSensorBus::Writer(t, HtSensorBus::kPresetTimings[0]).Transaction({0x0292, 0x8065}).Transaction({0x01F4, 0x00FA, 0x11});
              return t.ToCapture(0, 1000);
          }},
         {"dec_adc", 1000000,

@@ -26,6 +26,12 @@ struct PluginRow {
     const char *hooks = nullptr;
 };
 
+// The sensor decoder takes its range from word 0 only once the dialog confirmed word 1.
+void htSensorConfirmed(_PLUGINCFG *cfg)
+{
+    cfg->dwSettings[1] |= 0x01000000;
+}
+
 // IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
 void irdaSir(_PLUGINCFG *cfg)
 {
@@ -302,6 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_codec_ssi", 0, 16, 20},
                       PluginRow{"dec_hdq", 0, 0, 4},
                       PluginRow{"dec_sdq", 0, 16, 20},
+                      PluginRow{"dec_htsensor", 0, 24, 28, htSensorConfirmed},
                       PluginRow{"dec_pwm", 0, 0, 4},
                       PluginRow{"dec_accmeter", 0, 0, 4}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {

@@ -136,6 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_codec_ssi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_hdq", QStringList{"SearchPattern"} + kStreams},
                       ExportRow{"dec_sdq", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_htsensor", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_pwm", QStringList{"DrawItQ", "SearchPattern"} + kStreams},
                       ExportRow{"dec_accmeter", QStringList{"DrawItQ", "GetQuickSetInfo"} + kStreams}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
