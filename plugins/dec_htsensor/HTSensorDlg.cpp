@@ -72,7 +72,7 @@ HTSensorDlg::HTSensorDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     channelRow->addWidget(new QLabel(tr("Data")));
     m_channel = new QComboBox;
     for (int c = 0; c < int(cfg->dwMaxCh); ++c)
-        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, c)).trimmed());
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, c).c_str()).trimmed());
     channelRow->addWidget(m_channel, 1);
     channels->addWidget(channelGroup);
 
