@@ -90,18 +90,15 @@ TEST(HdaDialog, FourDataLinesOpenInTheHiddenSpinsAndKeepTheirCode)
         auto cfg = freshBlock();
         cfg->wDecoderFlags = uint16_t(0x09 | (rst ? 0x10 : 0));
         const int map[7] = {0, 1, 20, 21, 22, 23, 24};
-        const int first = rst ? 0 : 1;
         int n = 0;
         for (int i = 0; i < 7; ++i)
             if (i != 2 || rst)
                 cfg->iChannelMap[n++] = map[i];
-        (void)first;
         cfg->dwInputCount = uint32_t(n);
         _PLUGINCFG before = *cfg;
         cJxDlgHDAudio dlg(cfg.get());
         EXPECT_EQ(dlg.Lines()->currentIndex(), 2);
-        const int data0 = rst ? 21 : 21;
-        EXPECT_EQ(dlg.Spin(cJxDlgHDAudio::kData0)->value(), data0);
+        EXPECT_EQ(dlg.Spin(cJxDlgHDAudio::kData0)->value(), 21);
         EXPECT_EQ(dlg.Spin(cJxDlgHDAudio::kData3)->value(), 24);
         QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
         EXPECT_EQ(cfg->dwInputCount, rst ? 7u : 6u);
@@ -128,6 +125,22 @@ TEST(HdaDialog, DefaultThenCancelLeavesThePluginsDefaultsInTheBlock)
     EXPECT_EQ(cfg->dwSettings[1], 0x00543210u);
     EXPECT_EQ(cfg->dwSettings[2], 0x1C103111u);
     EXPECT_EQ(cfg->iDlgResult, 2);
+}
+
+TEST(HdaDialog, CancelWritesOnlyTheResultWord)
+{
+    auto cfg = freshBlock();
+    cfg->wDecoderFlags = 0x03;
+    cfg->dwInputCount = 3;
+    cfg->iChannelMap[2] = 9;
+    cfg->dwSettings[1] = 0x11111111;
+    _PLUGINCFG before = *cfg;
+    cJxDlgHDAudio dlg(cfg.get());
+    dlg.Spin(cJxDlgHDAudio::kSync)->setValue(12);
+    dlg.Colour(3)->setCurrentIndex(9);
+    QTest::mouseClick(dlg.CancelButton(), Qt::LeftButton);
+    before.iDlgResult = 2;
+    EXPECT_EQ(std::memcmp(&before, cfg.get(), sizeof before), 0);
 }
 
 TEST(HdaDialog, AnUnsetBlockOpensWithTheDefaultsAndTheCloseBoxWritesTheResultWord)
