@@ -55,13 +55,13 @@ size_t Link::dataEdge()
     return m_edges.size() - 1;
 }
 
-void Link::Bits(uint32_t value, int bits)
+void Link::Bits(uint64_t value, int bits)
 {
     const int lines = m_sdo ? 1 : m_lines;
     for (int left = bits; left > 0; left -= lines) {
         Edge &e = m_edges[dataEdge()];
         for (int l = 0; l < lines && left - l > 0; ++l)
-            if ((value >> (left - 1 - l)) & 1)
+            if (left - 1 - l < 64 && ((value >> (left - 1 - l)) & 1))
                 e.data = uint8_t(e.data | 1 << l);
     }
 }

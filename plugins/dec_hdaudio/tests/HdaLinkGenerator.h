@@ -46,8 +46,8 @@ public:
     void PacketHeader(uint32_t tag, uint32_t length);
     // Sample bytes.
     void Samples(const std::vector<uint8_t> &bytes);
-    // Bits with nothing noted.
-    void Bits(uint32_t value, int bits);
+    // Bits with nothing noted (bits past the value's 64 are 0).
+    void Bits(uint64_t value, int bits);
     // Notes a record the test works out itself, at data edge `edge` of the link.
     void Expect(uint32_t code, size_t edge) { m_expected.emplace_back(code, edge); }
     // The index the next data bit's edge will have.
