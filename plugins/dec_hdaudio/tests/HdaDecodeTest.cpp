@@ -307,6 +307,25 @@ INSTANTIATE_TEST_SUITE_P(
                       LabelCase{"unknown", 0, 0x00120020, "Unknown:0012", -1}),
     [](const auto &info) { return std::string(info.param.name); });
 
+TEST_F(HdaTest, EightyFiveVerbIdsHaveNamesThatCarryTheirIdInBrackets)
+{
+    int named = 0;
+    for (uint32_t id = 0; id < 0x1000; ++id) {
+        const QString text = host.Label(id << 16 | 11u).text;
+        ASSERT_TRUE(text.startsWith(QLatin1String("VID:"))) << id;
+        const QString name = text.mid(4);
+        if (name == QString::asprintf("%03X", id))
+            continue; // no row: the number over 12 bits
+        ++named;
+        const QString inBrackets = name.mid(name.lastIndexOf('(') + 1).chopped(1);
+        EXPECT_EQ(inBrackets.toUInt(nullptr, 16), id) << name.toStdString();
+    }
+    EXPECT_EQ(named, 85);
+    EXPECT_EQ(host.Label(0x07FF000Bu).text.toStdString(), "VID:RESET(7FF)");
+    EXPECT_EQ(host.Label(0x071A000Bu).text.toStdString(), "VID:Set All GPI Controls(71A)");
+    EXPECT_EQ(host.Label(0x0F1C000Bu).text.toStdString(), "VID:Get Config Default, Byte 0,1,2,3(F1C)");
+}
+
 TEST_F(HdaTest, LabelColoursComeFromTheCodesSlot)
 {
     _PLUGINCFG &cfg = host.Cfg();
