@@ -3550,6 +3550,69 @@ def codec_ssi_decoder_seeds():
     }
 
 
+def hdaudio_capture(edges, half=4):
+    """One byte per sample: bit 0 SYNC, bit 1 BCLK, bits 2-5 the data lines, bit 6 RST# (high).
+    Each edge is (SYNC, data bits); SYNC and data change halfway between BCLK's edges."""
+    samples, clock = [], 0
+    for sync, data in edges:
+        word = 0x40 | sync | (data & 0xF) << 2
+        samples += [word | clock << 1] * (half // 2)
+        clock ^= 1
+        samples += [word | clock << 1] * (half - half // 2)
+    return bytes(samples + [0x40 | clock << 1] * 8)
+
+
+def hdaudio_link(sdo, frames, lines=1):
+    """The edges of frames on the HD Audio link: each frame is a frame sync (SYNC high for eight
+    edges), then its data bits (SDO: one at every edge; SDI: one per line at every falling edge),
+    with an optional outbound stream tag pattern (1110 and four tag bits on SYNC) after them."""
+    edges = [(0, 0)] * 3
+    for bits, tag in frames:
+        edges += [(1, 0)] * 8
+        k = 0
+        while k < len(bits):
+            if sdo or len(edges) % 2 == 1:
+                word = 0
+                for line in range(1 if sdo else lines):
+                    if k < len(bits):
+                        word |= bits[k] << line
+                        k += 1
+                edges.append((0, word))
+            else:
+                edges.append((0, 0))
+        if tag is not None:
+            edges += [((0xE0 | tag) >> (7 - i) & 1, 0) for i in range(8)]
+            edges += [(0, (i * 0x5B) & 1) for i in range(24)]
+    return edges
+
+
+def hdaudio_decoder_seeds():
+    """dec_hdaudio: its DefaultSettings words over SDI responses with a stream packet, SDO
+    commands (a 12-bit and a 4-bit verb) with an outbound stream tag and sample bytes, RST# given,
+    two and four SDI lines, the data-line code 3, a range from the trigger to cursor A, and a
+    clock that never changes."""
+    words = [0, 0x00543210, 0x1C103111]
+    seed = lambda capture, flags=0x01, channels=(0, 1, 2, 3), settings=words: decoder_seed(
+        capture, settings=list(settings), decoder_flags=flags, rate=7, inputs=3, channel_map=channels)
+    bits = lambda value, n: [(value >> i) & 1 for i in range(n - 1, -1, -1)]
+    response = bits(0b1000, 4) + bits(0x12345678, 32) + bits(3, 4) + bits(2, 6) + bits(0xA55A, 16)
+    sdi = hdaudio_capture(hdaudio_link(False, [(response, None), (bits(0x8, 4) + bits(0xCAFE, 32), None)]))
+    command = bits(0, 8) + bits(1, 4) + bits(0x01, 8) + bits(0xF00, 12) + bits(0, 8) + bits(0xC3, 16)
+    verb4 = bits(0, 8) + bits(2, 4) + bits(0x14, 8) + bits(0x3, 4) + bits(0xB035, 16)
+    sdo = hdaudio_capture(hdaudio_link(True, [(command, 5), (verb4, None), (command, 0xF)]))
+    wide = hdaudio_capture(hdaudio_link(False, [(bits(0xFFFF0000, 32), None)] * 3, lines=4))
+    return {
+        'defaults': seed(sdi),
+        'sdo': seed(sdo, flags=0x03),
+        'sdo-rst': seed(sdo, flags=0x13, channels=(0, 1, 6, 2)),
+        'two-lines': seed(wide, flags=0x05),
+        'four-lines': seed(wide, flags=0x09),
+        'line-code-3': seed(wide, flags=0x0D),
+        'cursor-range': seed(sdo, flags=0x03, settings=[0x21, 0x00543210, 0x1C103111]),
+        'flat-clock': seed(bytes([1] * 200)),
+    }
+
+
 def hdq_capture(commands, per_us=1, inverted=False):
     """One byte per sample, bit 0 the line (resting high, low when inverted): a break of 200 µs
     and its recovery, then each command (address, write, data byte) as seven address bits and the
@@ -3855,6 +3918,7 @@ DECODER_SEEDS = {
     'dec_ist': ist_decoder_seeds,
     'dec_spdif': spdif_decoder_seeds,
     'dec_codec_ssi': codec_ssi_decoder_seeds,
+    'dec_hdaudio': hdaudio_decoder_seeds,
     'dec_hdq': hdq_decoder_seeds,
     'dec_sdq': sdq_decoder_seeds,
     'dec_pwm': pwm_decoder_seeds,

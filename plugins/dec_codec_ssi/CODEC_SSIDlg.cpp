@@ -5,6 +5,7 @@
 #include "plugins/framework/dialog/ChannelText.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -34,6 +35,9 @@ CODEC_SSIDlg::CODEC_SSIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     columns->addLayout(left);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     left->addWidget(parameterTitle);
+    // Each section stands beside its picture, indented under its title.
+    QHBoxLayout *parameterIndent = SectionIndent(SectionPicture::Channel);
+    left->addLayout(parameterIndent);
     auto *channels = new QGroupBox(tr("Channel"));
     auto *grid = new QGridLayout(channels);
     const QString names[2] = {tr("CLK"), tr("Data")};
@@ -53,17 +57,21 @@ CODEC_SSIDlg::CODEC_SSIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
             m_edits[size_t(i)]->setText(ChannelText(Cfg()->dwFlags, v & 0xFFFF));
         });
     }
-    left->addWidget(channels);
+    parameterIndent->addWidget(channels, 1);
     auto *rangeTitle = new QLabel(tr("Range"));
     left->addWidget(rangeTitle);
+    QHBoxLayout *rangeIndent = SectionIndent(SectionPicture::Range);
+    left->addLayout(rangeIndent);
     m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("Start"), tr("End")});
-    left->addWidget(m_range);
+    rangeIndent->addWidget(m_range, 1);
     left->addStretch(1);
 
     auto *right = new QVBoxLayout;
     columns->addLayout(right);
     auto *colourTitle = new QLabel(tr("Color"));
     right->addWidget(colourTitle);
+    QHBoxLayout *colourIndent = SectionIndent(SectionPicture::Color);
+    right->addLayout(colourIndent);
     auto *colours = new QGridLayout;
     const QString rows[6] = {tr("SYNC"), tr("RD"), tr("WR"), tr("ADDR"), tr("Z"), tr("DATA")};
     const int ids[6] = {2093, 2094, 2095, 2096, 13019, 13020};
@@ -74,7 +82,7 @@ CODEC_SSIDlg::CODEC_SSIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
         colours->addWidget(new QLabel(rows[k]), k, 0);
         colours->addWidget(m_colours[size_t(k)], k, 1);
     }
-    right->addLayout(colours);
+    colourIndent->addLayout(colours, 1);
     right->addStretch(1);
 
     m_edits[0]->setObjectName(QStringLiteral("id7000"));

@@ -4,6 +4,7 @@
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,10 +54,15 @@ cJxDlgSPDIFSet::cJxDlgSPDIFSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     columns->addLayout(left);
     auto *settingTitle = new QLabel(tr("Setting"));
     left->addWidget(settingTitle);
+    // Each section stands beside its picture, indented under its title.
+    QHBoxLayout *settingIndent = SectionIndent(SectionPicture::Channel);
+    auto *setting = new QVBoxLayout;
+    settingIndent->addLayout(setting, 1);
+    left->addLayout(settingIndent);
     m_channel = new ChannelRows(cfg, {tr("Channel")});
-    left->addWidget(m_channel);
+    setting->addWidget(m_channel);
     m_auto = new QCheckBox(tr("Auto detect Bit Rate"));
-    left->addWidget(m_auto);
+    setting->addWidget(m_auto);
     auto *rateRow = new QHBoxLayout;
     m_bitRate = new QComboBox;
     m_bitRate->setEditable(true);
@@ -71,9 +77,9 @@ cJxDlgSPDIFSet::cJxDlgSPDIFSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     rateRow->addWidget(m_bitRate);
     rateRow->addWidget(new QLabel(tr("Mb/s")));
     rateRow->addWidget(new QLabel(tr("(384Kb/s~49.152Mb/s)")));
-    left->addLayout(rateRow);
+    setting->addLayout(rateRow);
     m_waveform = new QCheckBox(tr("Display the audio waveform"));
-    left->addWidget(m_waveform);
+    setting->addWidget(m_waveform);
 
     auto *block = new QGroupBox(tr("Block"));
     auto *blockRow = new QHBoxLayout(block);
@@ -81,7 +87,7 @@ cJxDlgSPDIFSet::cJxDlgSPDIFSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     blockRow->addWidget(m_frames);
     blockRow->addWidget(new QLabel(tr("frames")));
     blockRow->addWidget(new QLabel(tr("(32 ~192 )")));
-    left->addWidget(block);
+    setting->addWidget(block);
 
     auto *order = new QGroupBox(tr("Bit Order"));
     auto *orderGrid = new QGridLayout(order);
@@ -93,7 +99,7 @@ cJxDlgSPDIFSet::cJxDlgSPDIFSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     orderGrid->addWidget(m_auxOrder, 0, 1);
     orderGrid->addWidget(new QLabel(tr("Audio Data")), 1, 0);
     orderGrid->addWidget(m_audioOrder, 1, 1);
-    left->addWidget(order);
+    setting->addWidget(order);
 
     auto *lists = new QHBoxLayout;
     auto *bits = new QGroupBox(tr("Data Bits"));
@@ -108,15 +114,17 @@ cJxDlgSPDIFSet::cJxDlgSPDIFSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     m_parity->addItems({tr("Even parity"), tr("Odd parity"), tr("Non parity")});
     parityRow->addWidget(m_parity);
     lists->addWidget(parity);
-    left->addLayout(lists);
+    setting->addLayout(lists);
     m_playback = new QCheckBox(tr("Playback"));
-    left->addWidget(m_playback);
+    setting->addWidget(m_playback);
     left->addStretch(1);
 
     auto *right = new QVBoxLayout;
     columns->addLayout(right);
     auto *colourTitle = new QLabel(tr("Color"));
     right->addWidget(colourTitle);
+    QHBoxLayout *colourIndent = SectionIndent(SectionPicture::Color);
+    right->addLayout(colourIndent);
     auto *colours = new QGridLayout;
     const QString names[7] = {tr("Preamble"), tr("Aux Data"), tr("Audio Data"), tr("Validity bit"),
                               tr("User bit"), tr("Channel Status bit"), tr("Parity Bit")};
@@ -126,11 +134,13 @@ cJxDlgSPDIFSet::cJxDlgSPDIFSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
         colours->addWidget(new QLabel(names[k]), k, 0);
         colours->addWidget(m_colours[size_t(k)], k, 1);
     }
-    right->addLayout(colours);
+    colourIndent->addLayout(colours, 1);
     auto *rangeTitle = new QLabel(tr("Range"));
     right->addWidget(rangeTitle);
+    QHBoxLayout *rangeIndent = SectionIndent(SectionPicture::Range);
+    right->addLayout(rangeIndent);
     m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("From"), tr("To")});
-    right->addWidget(m_range);
+    rangeIndent->addWidget(m_range, 1);
     right->addStretch(1);
 
     // The controls by the ids of the original dialog, which scripts and tests address.

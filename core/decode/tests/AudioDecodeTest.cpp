@@ -1,4 +1,5 @@
-// The audio plug-ins (I2S, PDM, S/PDIF, and the CODEC SSI control port beside them) as the
+// The audio plug-ins (I2S, PDM, S/PDIF, and the CODEC SSI control port and the HD Audio link
+// beside them) as the
 // analyser finds and runs them: the decoder catalogue lists each from the shipped plug-in folder,
 // and a decode through LaDecodeHandler gives the records the test host gets from the same samples
 // and settings; the handler takes over the audio plug-ins' own row drawing.
@@ -9,6 +10,7 @@
 #include "plugins/dec_i2s/tests/I2sBusGenerator.h"
 #include "plugins/dec_pdm/tests/PdmGenerator.h"
 #include "plugins/dec_codec_ssi/tests/CodecSsiGenerator.h"
+#include "plugins/dec_hdaudio/tests/HdaLinkGenerator.h"
 #include "plugins/dec_spdif/tests/SpdifStreamGenerator.h"
 #include "testing/decodehost/DecodeHost.h"
 
@@ -148,6 +150,38 @@ TEST_F(AudioDecodeTest, CatalogueListsCodecSsiAndTheHandlerDecodesAsTheTestHost)
     ASSERT_TRUE(h.IsReady());
     const uint32_t n = h.RecordCount();
     EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
+}
+
+TEST_F(AudioDecodeTest, CatalogueListsHdAudioAndTheHandlerDecodesAsTheTestHost)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath("dec_hdaudio"));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), "HD Audio");
+
+    // The defaults: SDI on channel 2, BCLK on 1, SYNC on 0.
+    HdaGen::Link l(false);
+    l.Idle(3);
+    l.FrameSync();
+    l.Response(true, false, 0x12345678);
+    l.PacketHeader(3, 2);
+    l.Samples({0x5A, 0xA5});
+    const Capture capture = l.Build();
+    const uint64_t rate = 100000000;
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_hdaudio")));
+    ASSERT_TRUE(reference.DefaultSettings());
+    reference.SetCapture(&capture, rate);
+    ASSERT_EQ(reference.Analysis(), int(l.Records().size()));
+
+    auto lists = CaptureFromRaw(capture.ToRaw(1), 1, rate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath("dec_hdaudio"));
+    h.DefaultSetting();
+    ExpectDecodeGivesRecordsOf(h, reference);
 }
 
 } // namespace

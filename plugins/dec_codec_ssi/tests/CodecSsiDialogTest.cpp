@@ -6,6 +6,7 @@
 #include "plugins/framework/dialog/ChannelEdit.h"
 #include "plugins/framework/dialog/ChannelText.h"
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "testing/SectionPictureCheck.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -112,6 +113,13 @@ TEST(ChannelText, TextsReadBackAsTheirChannels)
     EXPECT_EQ(ParseChannelText(0x1000, QStringLiteral("d31")), 127);
     EXPECT_EQ(ParseChannelText(0x1000, QStringLiteral("3")), 0);
     EXPECT_EQ(ParseChannelText(0, QStringLiteral("x")), 0);
+}
+
+TEST(CodecSsiDialog, SectionPicturesStandUnderTheirTitles)
+{
+    auto cfg = freshBlock();
+    CODEC_SSIDlg dlg(cfg.get());
+    ExpectSectionPicturesAtTitles(dlg, {QStringLiteral("Parameter"), QStringLiteral("Color"), QStringLiteral("Range")});
 }
 
 } // namespace

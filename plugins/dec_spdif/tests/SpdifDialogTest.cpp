@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "testing/SectionPictureCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -147,6 +148,13 @@ TEST(SpdifDialog, TheWaveformBoxSetsTheDrawingFlagAndThePictureIsTaken)
     QTest::mouseClick(dlg.OkButton(), Qt::LeftButton);
     EXPECT_TRUE(cfg->dwFlags & kCfgDrawsItself);
     EXPECT_EQ(cfg->wDecoderFlags & 3, 2);
+}
+
+TEST(SpdifDialog, SectionPicturesStandUnderTheirTitles)
+{
+    auto cfg = freshBlock();
+    cJxDlgSPDIFSet dlg(cfg.get());
+    ExpectSectionPicturesAtTitles(dlg, {QStringLiteral("Setting"), QStringLiteral("Color"), QStringLiteral("Range")});
 }
 
 } // namespace

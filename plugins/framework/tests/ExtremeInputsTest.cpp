@@ -231,6 +231,16 @@ TEST_P(ExtremeInputs, AnySampleRateKeepsRecordsInTheCapture)
     }
 }
 
+// The HD Audio link in the SDO direction, SYNC and BCLK on two of the random channels: SYNC read
+// at BCLK's edges gives stream-tag patterns (and now and then a frame sync).
+void hdaudioSdo(_PLUGINCFG *cfg)
+{
+    cfg->wDecoderFlags = 3;
+    cfg->iChannelMap[0] = 2;
+    cfg->iChannelMap[1] = 1;
+    cfg->iChannelMap[2] = 3;
+}
+
 // ISELED counts bits of 500 ns, which 1 MS/s cannot tell: the busy capture at 100 MS/s.
 void iseledRate(_PLUGINCFG *cfg)
 {
@@ -306,6 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_ist", 0, 8, 12},
                       PluginRow{"dec_spdif", 0, 0, 4, spdifSilent},
                       PluginRow{"dec_codec_ssi", 0, 16, 20},
+                      PluginRow{"dec_hdaudio", 0, 0, 4, hdaudioSdo, nullptr, true},
                       PluginRow{"dec_hdq", 0, 0, 4},
                       PluginRow{"dec_sdq", 0, 16, 20},
                       PluginRow{"dec_htsensor", 0, 24, 28, htSensorConfirmed},

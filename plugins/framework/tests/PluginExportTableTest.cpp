@@ -134,6 +134,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_ist", {"GetDisplayName"}},
                       ExportRow{"dec_spdif", QStringList{"DrawItQ", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_codec_ssi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_hdaudio", {"GetQuickSetInfo"}},
                       ExportRow{"dec_hdq", QStringList{"SearchPattern"} + kStreams},
                       ExportRow{"dec_sdq", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_htsensor", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
