@@ -1322,6 +1322,42 @@ def sdio_block_sizes_seeds():
     }
 
 
+def math_config_seeds():
+    """JxMath.txt as the math dialog writes it (LF and CR LF), the crafted files of its reader's
+    error codes, and a legacy file: the byte count, items, label records and settings text."""
+    def configure(name, items, operands):
+        lines = [b'134217728', b'%d' % (len(items) + len(operands) + 3), b'#' + name, b'%d' % len(items)]
+        lines += items + [b'%d' % len(operands)] + operands + [b'67108864']
+        return lines
+
+    def layout(*configures, version=b'536870913'):
+        lines = [b'-2147483648', version, b'%d' % (268435456 + len(configures))]
+        for c in configures:
+            lines += c
+        return b'\n'.join(lines + [b'1073741824']) + b'\n'
+
+    abc = configure(b'abc', [b'A + B', b'(A + B) x C'], [b'A', b'B', b'C', b'(A + B)'])
+    four = configure(b'four', [b'(A + B) / (C - D)', b'((A x B) - C) XNOR D', b'A << ((B + C) >> D)'], [b'A'])
+    one = layout(abc)
+    body = b'A + B\r\nA x B\r\n,2,'
+    n = len(body) + 4
+    record = lambda name, kind, ch: struct.pack('<I32si88s', 128, name, kind, bytes(ch) + b'\xff' * (88 - len(ch)))
+    legacy = (b'%d\r\n' % n + body + record(b'A', 1, range(8)) + record(b'B', 1, range(8, 16)) +
+              b'S\r\n5\r\n2\r\n3\r\n9\r\n1Fh\r\n>=\r\n1\r\n;')
+    return {
+        'abc': one,
+        'abc-crlf': one.replace(b'\n', b'\r\n'),
+        'two': layout(abc, four),
+        'empty': layout(),
+        'version-2': layout(abc, version=b'536870914'),
+        'count-off': one.replace(b'\n9\n', b'\n5\n'),
+        'items-past': layout(configure(b'a', [b'A + B'], [])).replace(b'\n#a\n1\n', b'\n#a\n7\n'),
+        'no-end': one[:-30],
+        'long-line': layout(configure(b'long', [b'A' * 1500 + b' + B'], [])),
+        'legacy': legacy,
+    }
+
+
 def duz3_scale_file_seeds():
     # A saved binary file (version word, header, amount, six elements, end marker), its edges,
     # and legacy text files; the target reads each as both forms.
@@ -6367,6 +6403,7 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_duz3_scale_file': duz3_scale_file_seeds,
+    'fuzz_math_config': math_config_seeds,
     'fuzz_sflash_compare_config': sflash_compare_config_seeds,
     'fuzz_sdio_block_sizes': sdio_block_sizes_seeds,
     'fuzz_rffe_side_files': rffe_side_file_seeds,

@@ -24,7 +24,9 @@ constexpr uint32_t kHeader = 0x80000000u, kVersion = 0x20000000u, kAmount = 0x10
                    kConfigureEnd = 0x04000000u, kFileEnd = 0x40000000u;
 constexpr size_t kLineRoom = 1023; // what a 1024-byte line buffer holds
 
-// The file as text lines: each up to its LF (kept) or 1023 bytes, a CR before the LF dropped.
+// The file as text lines: each up to its LF (kept), the CRs before the LF dropped. A line longer
+// than the 1024-byte line buffer keeps its first 1023 bytes and its line end, so that the file
+// keeps its count of lines and what is read writes back as it was read.
 class Lines
 {
 public:
@@ -33,13 +35,16 @@ public:
     {
         if (m_pos >= m_bytes.size())
             return false;
-        const size_t room = std::min(kLineRoom, m_bytes.size() - m_pos);
         const size_t lf = m_bytes.find('\n', m_pos);
-        const size_t n = lf != std::string::npos && lf - m_pos < room ? lf - m_pos + 1 : room;
-        line.assign(m_bytes, m_pos, n);
-        m_pos += n;
-        if (line.size() >= 2 && line[line.size() - 1] == '\n' && line[line.size() - 2] == '\r')
-            line.erase(line.size() - 2, 1);
+        const size_t end = lf == std::string::npos ? m_bytes.size() : lf;
+        size_t n = end - m_pos;
+        // Every CR before the LF: a line end written as CR CR LF reads back as the LF alone too.
+        while (lf != std::string::npos && n > 0 && m_bytes[m_pos + n - 1] == '\r')
+            --n;
+        line.assign(m_bytes, m_pos, std::min(n, kLineRoom));
+        if (lf != std::string::npos)
+            line.push_back('\n');
+        m_pos = lf == std::string::npos ? m_bytes.size() : lf + 1;
         return true;
     }
 
