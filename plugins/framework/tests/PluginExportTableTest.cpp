@@ -137,5 +137,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_hdq", QStringList{"SearchPattern"} + kStreams},
                       ExportRow{"dec_sdq", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_pwm", QStringList{"DrawItQ", "SearchPattern"} + kStreams},
-                      ExportRow{"dec_accmeter", QStringList{"DrawItQ", "GetQuickSetInfo"} + kStreams}),
+                      ExportRow{"dec_accmeter", QStringList{"DrawItQ", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_math", {"SearchPattern"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
