@@ -3757,6 +3757,26 @@ def accmeter_capture(transactions, half=2, cpol=0):
     return bytes(samples)
 
 
+def math_decoder_seeds():
+    """dec_math over two 8-bit buses in 16-bit samples (A the low byte, B the high one) with the
+    fuzz host's configure file: each item of configure a under the four shift modes and both
+    bit orders, a condition constant, configure b, an item past the list, and the legacy bit alone."""
+    samples = b''
+    for i in range(300):
+        a, b = (i * 37) & 0xFF, (i * 11 + (i >> 3)) & 0xFF
+        samples += bytes([a, b]) * (1 + i % 3)
+    seed = lambda item, mode=1, configure=0, flags=0x29, constant=(0, 0), condition=0: decoder_seed(
+        samples, settings=[condition << 12, 0x64 | item << 8, mode | configure << 4, *constant],
+        decoder_flags=flags, inputs=2, unit=1)
+    seeds = {'item%d-mode%d' % (i, i % 4): seed(i, mode=i % 4) for i in range(6)}
+    seeds['inverted-hex'] = seed(3, flags=0x2F)
+    seeds['condition'] = seed(0, constant=(0, 200), condition=4)
+    seeds['configure-b'] = seed(1, configure=1)
+    seeds['no-item'] = seed(15)
+    seeds['legacy-bit'] = seed(0, flags=0x01)
+    return seeds
+
+
 def accmeter_decoder_seeds():
     # DefaultSettings: words 0 and 1 zero, colours 2 to 5 in word 2; CS 0, CLK 1, SDI 2, SDO 3.
     traffic = [(0xE8, [(0, 0x10), (0, 0x02), (0, 0xF0), (0, 0xFF), (0, 0x00), (0, 0x40)]),
@@ -3801,6 +3821,7 @@ DECODER_SEEDS = {
     'dec_apml': apml_decoder_seeds,
     'dec_m_pesti': m_pesti_decoder_seeds,
     'dec_lcd1602': lcd1602_decoder_seeds,
+    'dec_math': math_decoder_seeds,
     'dec_st7669': st7669_decoder_seeds,
     'dec_i2s': i2s_decoder_seeds,
     'dec_pdm': pdm_decoder_seeds,
