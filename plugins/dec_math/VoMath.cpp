@@ -32,6 +32,11 @@ OperandSource SourceOf(const ChannelGroupRecord &label, bool invertBits)
     s.width = n;
     for (int k = 0; k < n; ++k)
         s.channels[invertBits ? n - 1 - k : k] = label.channels[k];
+    bool ascending = n > 0;
+    for (int k = 1; k < n; ++k)
+        ascending = ascending && s.channels[k] == s.channels[0] + k;
+    if (ascending && s.channels[0] + n <= 128)
+        s.shift = s.channels[0];
     return s;
 }
 
@@ -50,6 +55,14 @@ OperandSource Resolve(const std::string &name, const ChannelGroupRecord *labels,
 
 int64_t ValueOf(const OperandSource &s, const uint8_t *word)
 {
+    if (s.shift >= 0) {
+        uint64_t low, high;
+        std::memcpy(&low, word, 8);
+        std::memcpy(&high, word + 8, 8);
+        const unsigned __int128 all = static_cast<unsigned __int128>(high) << 64 | low;
+        const uint64_t mask = s.width >= 64 ? ~uint64_t(0) : (uint64_t(1) << s.width) - 1;
+        return int64_t(uint64_t(all >> s.shift) & mask);
+    }
     uint64_t v = 0;
     for (int k = 0; k < s.width; ++k) {
         const int32_t c = s.channels[k];
@@ -180,8 +193,11 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
             for (int i = 0; i < n; ++i) {
                 std::memcpy(changed, &batch[i].low, 8);
                 std::memcpy(changed + 8, &batch[i].high, 8);
+                // Only the slots that hold a name are read.
                 bool differs = false;
                 for (int k = 0; k < kOperands; ++k) {
+                    if (w.sources[k].width == 0)
+                        continue;
                     const int64_t v = ValueOf(w.sources[k], changed);
                     differs = differs || v != w.values[k].value;
                     w.values[k].value = v;

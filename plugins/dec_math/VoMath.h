@@ -20,6 +20,7 @@ struct OperandSource {
     bool filled = false; // the slot holds a name
     int width = 0;       // 0 for a name that matches no label
     int32_t channels[64] = {};
+    int shift = -1; // channels[k] == shift + k for every k (the common bus): read with one shift
 };
 
 // The operand of a label record (kind 0 one channel, else a bus of the channels before the first
