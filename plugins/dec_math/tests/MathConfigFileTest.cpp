@@ -269,3 +269,17 @@ TEST(MathConfigFile, AFailedSaveLeavesTheOldFile)
     ASSERT_TRUE(LoadConfigures(path, list, code, value));
     EXPECT_EQ(list.size(), 1u);
 }
+
+TEST(MathConfigFile, ALineLongerThanTheLineBufferIsCut)
+{
+    MathConfigure c = abc();
+    c.items = {std::string(1500, 'A') + " + B"};
+    std::vector<MathConfigure> list;
+    int code = 0, value = 0;
+    ASSERT_TRUE(ParseConfigures(FormatConfigures({c}), list, code, value));
+    ASSERT_EQ(list[0].items.size(), 1u);
+    EXPECT_EQ(list[0].items[0], std::string(1023, 'A') + "\n") << "1023 bytes and the line end";
+    std::vector<MathConfigure> again;
+    ASSERT_TRUE(ParseConfigures(FormatConfigures(list), again, code, value));
+    EXPECT_EQ(FormatConfigures(again), FormatConfigures(list));
+}

@@ -304,3 +304,14 @@ TEST_F(MathHost, LegacySettingsReadTheLegacyLayout)
     EXPECT_EQ(host.Codes()[5], 3u);
     EXPECT_EQ(host.Codes()[6], MathCfg::kNormal | MathCfg::kConditionHolds | 9);
 }
+
+TEST_F(MathHost, TheNoReportFlagKeepsTheResults)
+{
+    writeItems({"A + B"});
+    const std::vector<Levels> levels = {{10, 1, 2, 0, 0}, {20, 3, 4, 0, 0}};
+    choose(0);
+    std::snprintf(host.Cfg().szReportName, sizeof host.Cfg().szReportName, "jx_math_norep");
+    host.Cfg().dwFlags |= kCfgNoReport;
+    EXPECT_EQ(Run(captureOf(levels, 40), 1000000), 10);
+    EXPECT_TRUE(host.Report().isEmpty());
+}
