@@ -32,26 +32,16 @@ using namespace MathCfg;
 namespace {
 
 constexpr int kMaxItems = 8;
-constexpr int kMaxLabels = 256;
-
-std::string withoutLineEnd(std::string text)
-{
-    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
-        text.pop_back();
-    return text;
-}
-
-std::string withLineEnd(const std::string &text)
-{
-    return text.find('\n') == std::string::npos ? text + "\n" : text;
-}
+using MathFile::kMaxLabels;
+using MathFile::WithLineEnd;
+using MathFile::WithoutLineEnd;
 
 bool sameTexts(const std::vector<std::string> &a, const std::vector<std::string> &b)
 {
     if (a.size() != b.size())
         return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (withoutLineEnd(a[i]) != withoutLineEnd(b[i]))
+        if (WithoutLineEnd(a[i]) != WithoutLineEnd(b[i]))
             return false;
     return true;
 }
@@ -225,7 +215,7 @@ void CMathDlg::readBlock(_PLUGINCFG *cfg)
         if (selected < m_configures.size()) {
             m_selectedConfigure = int(selected);
             showItems(m_configures[selected].items);
-            m_name->setText(QString::fromUtf8(withoutLineEnd(m_configures[selected].name).c_str()));
+            m_name->setText(QString::fromUtf8(WithoutLineEnd(m_configures[selected].name).c_str()));
         }
         fillConfigureList();
         const int item = int(ItemIndex(cfg));
@@ -278,14 +268,14 @@ void CMathDlg::showItems(const std::vector<std::string> &items)
 {
     m_list->clear();
     for (const std::string &item : items)
-        m_list->addItem(QString::fromUtf8(withoutLineEnd(item).c_str()));
+        m_list->addItem(QString::fromUtf8(WithoutLineEnd(item).c_str()));
 }
 
 void CMathDlg::fillConfigureList()
 {
     m_configureList->clear();
     for (const MathConfigure &c : m_configures)
-        m_configureList->addItem(QString::fromUtf8(withoutLineEnd(c.name).c_str()));
+        m_configureList->addItem(QString::fromUtf8(WithoutLineEnd(c.name).c_str()));
 }
 
 void CMathDlg::OnNextOperator()
@@ -352,7 +342,7 @@ void CMathDlg::OnImport()
         return;
     m_selectedConfigure = row;
     showItems(m_configures[size_t(row)].items);
-    m_name->setText(QString::fromUtf8(withoutLineEnd(m_configures[size_t(row)].name).c_str()));
+    m_name->setText(QString::fromUtf8(WithoutLineEnd(m_configures[size_t(row)].name).c_str()));
     if (m_list->count() > 0)
         m_list->setCurrentRow(0);
 }
@@ -389,15 +379,15 @@ bool CMathDlg::saveConfigure()
     MathConfigure current;
     current.name = name.toStdString() + "\n";
     for (int i = 0; i < m_list->count(); ++i)
-        current.items.push_back(withLineEnd(m_list->item(i)->text().toStdString()));
+        current.items.push_back(WithLineEnd(m_list->item(i)->text().toStdString()));
     for (int i = 0; i < m_operand1->count(); ++i)
-        current.operands.push_back(withLineEnd(m_operand1->itemText(i).toStdString()));
+        current.operands.push_back(WithLineEnd(m_operand1->itemText(i).toStdString()));
 
     // Merged into a copy: the list changes only when the file has been written.
     std::vector<MathConfigure> list = m_configures;
     int selected = -1;
     for (size_t i = 0; i < list.size(); ++i) {
-        if (withoutLineEnd(list[i].name) != withoutLineEnd(current.name))
+        if (WithoutLineEnd(list[i].name) != WithoutLineEnd(current.name))
             continue;
         if (!sameTexts(list[i].items, current.items)) {
             QMessageBox box(QMessageBox::Question, windowTitle(),

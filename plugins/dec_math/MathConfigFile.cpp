@@ -82,11 +82,6 @@ bool readFile(const std::string &path, std::string &bytes)
     return ok;
 }
 
-std::string withLineEnd(const std::string &text)
-{
-    return text.find('\n') == std::string::npos ? text + "\n" : text;
-}
-
 void putNumber(std::string &out, uint32_t word)
 {
     char text[16];
@@ -100,6 +95,18 @@ QString tr(const char *text)
 }
 
 } // namespace
+
+std::string WithLineEnd(const std::string &text)
+{
+    return text.find('\n') == std::string::npos ? text + "\n" : text;
+}
+
+std::string WithoutLineEnd(std::string text)
+{
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r'))
+        text.pop_back();
+    return text;
+}
 
 std::string JoinPath(const std::string &folder)
 {
@@ -210,13 +217,13 @@ std::string FormatConfigures(const std::vector<MathConfigure> &list)
             break;
         putNumber(out, kStart);
         putNumber(out, uint32_t(c.items.size() + c.operands.size() + 3));
-        out += "#" + withLineEnd(c.name);
+        out += "#" + WithLineEnd(c.name);
         putNumber(out, uint32_t(c.items.size()));
         for (const std::string &item : c.items)
-            out += withLineEnd(item);
+            out += WithLineEnd(item);
         putNumber(out, uint32_t(c.operands.size()));
         for (const std::string &operand : c.operands)
-            out += withLineEnd(operand);
+            out += WithLineEnd(operand);
         putNumber(out, kConfigureEnd);
     }
     putNumber(out, kFileEnd);

@@ -29,6 +29,13 @@ constexpr int kMessages = 21;
 // The largest file either reader takes in.
 constexpr int64_t kMaxFileBytes = 16 * 1024 * 1024;
 
+// The host's labels a decode or the dialog takes in at most.
+constexpr int kMaxLabels = 256;
+
+// A text with its line end (added when it holds none) / without its trailing line end.
+std::string WithLineEnd(const std::string &text);
+std::string WithoutLineEnd(std::string text);
+
 // The file's path in the data folder the host sent (empty when it sent none).
 std::string ConfigurePath();
 // folder + "/" + JxMath.txt, one separator between them.

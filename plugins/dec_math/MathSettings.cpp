@@ -10,6 +10,7 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwSettings[2] = 1;   // logic shift
     cfg->dwSettings[3] = 0;
     cfg->dwSettings[4] = 0;
+    cfg->iDlgResult = 1;
 }
 
 } // namespace MathCfg

@@ -120,7 +120,7 @@ using namespace MathEval;
 namespace {
 
 constexpr int kBatch = 256;
-constexpr int kMaxLabels = 256;
+using MathFile::kMaxLabels;
 
 struct Walker {
     OperandSource sources[kOperands];
