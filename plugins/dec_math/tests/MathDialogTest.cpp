@@ -279,3 +279,39 @@ TEST_F(MathDialog, ABrokenFileShowsItsMessageOnOpening)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown()[0].text, "Error: The Math Version Is Not Supported Now");
 }
+
+TEST_F(MathDialog, ImportAndDeleteConfigures)
+{
+    MathConfigure one, two;
+    one.name = "one\n";
+    one.items = {"A + B\n"};
+    two.name = "two\n";
+    two.items = {"A - B\n", "C x C\n"};
+    ASSERT_TRUE(MathFile::SaveConfigures(file().toStdString(), {one, two}));
+    auto cfg = block();
+    cfg->wDecoderFlags = MathCfg::kPresent | MathCfg::kFromList | MathCfg::kDecimal;
+    cfg->dwSettings[2] = 1 | 0 << 4; // configure "one"
+    CMathDlg dialog(cfg.get());
+    ASSERT_EQ(dialog.ConfigureList()->count(), 2);
+    EXPECT_EQ(dialog.ConfigureName()->text(), "one");
+    EXPECT_EQ(dialog.MathList()->count(), 1);
+    dialog.ConfigureList()->setCurrentRow(1);
+    QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.ConfigureName()->text(), "two");
+    ASSERT_EQ(dialog.MathList()->count(), 2);
+    EXPECT_EQ(dialog.MathList()->item(1)->text(), "C x C");
+    EXPECT_EQ(dialog.MathList()->currentRow(), 0);
+    EXPECT_EQ(dialog.Operand1()->count(), 3) << "stored operands are not offered";
+    QTest::mouseClick(dialog.DeleteConfigureButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog.ConfigureList()->count(), 1);
+    EXPECT_EQ(dialog.MathList()->count(), 0) << "the selected configure was deleted";
+    EXPECT_EQ(dialog.ConfigureName()->text(), "Default");
+    EXPECT_FALSE(dialog.DeleteItemButton()->isEnabled());
+    dialog.accept();
+    std::vector<MathConfigure> list;
+    int code = 0, value = 0;
+    ASSERT_TRUE(MathFile::LoadConfigures(file().toStdString(), list, code, value));
+    ASSERT_EQ(list.size(), 2u) << "one, and the new Default";
+    EXPECT_EQ(list[1].name, "Default\n");
+    EXPECT_EQ(MathCfg::ConfigureIndex(cfg.get()), 1u);
+}
