@@ -9,6 +9,8 @@
 #include "plugins/framework/samples/SampleCursor.h"
 
 #include <algorithm>
+#include <cctype>
+#include <charconv>
 #include <cinttypes>
 #include <cstdio>
 #include <cstring>
@@ -72,25 +74,34 @@ int64_t ValueOf(const OperandSource &s, const uint8_t *word)
     return int64_t(v);
 }
 
-std::string ResultText(uint64_t result, int width, int radix)
+int ResultChars(char *text, uint64_t result, int width, int radix)
 {
     width = std::clamp(width, 0, 64);
-    char text[80];
+    char *const end = text + kResultChars;
     if (radix == 0) {
         const int digits = (width + 3) / 4;
         const uint64_t mask = digits >= 16 ? ~uint64_t(0) : (uint64_t(1) << (4 * digits)) - 1;
-        std::snprintf(text, sizeof text, "0x%" PRIX64 "h", result & mask);
-        return text;
+        text[0] = '0';
+        text[1] = 'x';
+        char *at = std::to_chars(text + 2, end, result & mask, 16).ptr;
+        for (char *c = text + 2; c < at; ++c)
+            *c = char(std::toupper(static_cast<unsigned char>(*c)));
+        *at++ = 'h';
+        return int(at - text);
     }
-    if (radix == 1) {
-        // Results are signed: a negative one is shown with its sign.
-        std::snprintf(text, sizeof text, "%" PRId64, int64_t(result));
-        return text;
-    }
-    std::string bits;
+    if (radix == 1) // results are signed: a negative one is shown with its sign
+        return int(std::to_chars(text, end, int64_t(result)).ptr - text);
+    char *at = text;
     for (int k = width - 1; k >= 0; --k)
-        bits.push_back(result >> k & 1 ? '1' : '0');
-    return bits + "b";
+        *at++ = result >> k & 1 ? '1' : '0';
+    *at++ = 'b';
+    return int(at - text);
+}
+
+std::string ResultText(uint64_t result, int width, int radix)
+{
+    char text[kResultChars];
+    return std::string(text, size_t(ResultChars(text, result, width, radix)));
 }
 
 int LabelRadix(uint16_t flags)
@@ -325,7 +336,9 @@ void CVoMath::BuildReport(_PLUGINCFG *cfg)
             w.SetColumnText(0, "Warning: Underflow.");
         } else if (status & kNormal) {
             w.SetColumnColor(0, status & kConditionHolds ? 1 : 0);
-            w.SetColumnText(0, ResultText(result, int(status & kWidthMask), radix).c_str());
+            // Digits, "0x", 'h' and 'b' need no escaping.
+            char text[kResultChars];
+            w.SetColumnPlain(0, text, ResultChars(text, result, int(status & kWidthMask), radix));
         }
         w.FlushLine();
     }

@@ -34,6 +34,9 @@ int64_t ValueOf(const OperandSource &source, const uint8_t *word);
 // The text of a normal result in a radix: 0 hexadecimal "0x..h" masked to the width's digits,
 // 1 decimal, 2 binary (the lowest width bits and 'b').
 std::string ResultText(uint64_t result, int width, int radix);
+// The same into text (room for kResultChars); returns its length, no terminator.
+constexpr int kResultChars = 72;
+int ResultChars(char *text, uint64_t result, int width, int radix);
 // DataConv's radix (decimal, else hexadecimal, else binary when any other option bit is set)
 // and the report's (hexadecimal, decimal, binary, else hexadecimal).
 int LabelRadix(uint16_t flags);
