@@ -315,3 +315,39 @@ TEST_F(MathHost, TheNoReportFlagKeepsTheResults)
     EXPECT_EQ(Run(captureOf(levels, 40), 1000000), 10);
     EXPECT_TRUE(host.Report().isEmpty());
 }
+
+TEST_F(MathHost, AnOverflowIsOneWarningLineBeforeTheResults)
+{
+    // W: a 64-channel bus (0-63), V: a single line (64). W = INT64_MAX from sample 10, V high at 20.
+    std::vector<HostChannelEntry> entries(kHostChannelEntries, HostChannelEntry{});
+    for (int k = 0; k < 64; ++k) {
+        entries[size_t(k)].channel = uint8_t(k);
+        std::snprintf(entries[size_t(k)].name, sizeof entries[size_t(k)].name, "W");
+        entries[size_t(k)].kind = k == 0 ? kHostGroupFirst : k == 63 ? kHostGroupLast : 3;
+    }
+    entries[64].channel = 64;
+    std::snprintf(entries[64].name, sizeof entries[64].name, "V");
+    entries[64].kind = kHostGroupSingle;
+    host.SetLabelTable(QByteArray(reinterpret_cast<const char *>(entries.data()), int(entries.size() * sizeof entries[0])));
+    writeItems({"W + V"});
+    choose(0);
+    std::snprintf(host.Cfg().szReportName, sizeof host.Cfg().szReportName, "jx_math_overflow");
+    std::vector<LevelChange> changes;
+    for (int k = 0; k < 63; ++k)
+        changes.push_back({10, k, true});
+    changes.push_back({20, 64, true});
+    changes.push_back({30, 64, false});
+    changes.push_back({30, 0, false});
+    ASSERT_EQ(Run(Capture::FromLevels(changes, 40), 1000000), 13);
+    EXPECT_EQ(host.Codes()[6], MathCfg::kOverflow) << "exactly the overflow word: no width, no condition";
+    EXPECT_EQ(host.Codes()[7], 0u);
+    EXPECT_EQ(host.Codes()[8], 0u);
+    const ReportTable table = ReadReport(host.Report(), ReportCells::Trimmed);
+    ASSERT_TRUE(table.ok);
+    ASSERT_EQ(table.rows.size(), 4u);
+    EXPECT_EQ(table.rows[0].cells[0], "0");
+    EXPECT_EQ(table.rows[1].cells[0], "9223372036854775807");
+    EXPECT_EQ(table.rows[2].cells[0], "Warning: Overflow.");
+    EXPECT_EQ(table.rows[3].cells[0], "9223372036854775806");
+    EXPECT_EQ(table.rows[2].clock, 20);
+}
