@@ -49,6 +49,38 @@ const uint64_t kRates[] = {1000, 1000000, 10000000, 100000000, 500000000, 100000
 // Each plug-in keeps its host (and the host's data folder) for the whole run.
 std::vector<std::unique_ptr<DecodeHost>> *g_hosts = nullptr;
 
+// What a plug-in reads besides the block, put in place before each input: the math channel's
+// configure file (two configures, every operator) and the host's labels A (lines 0-7), B (8-15)
+// and C (line 0).
+void prepareMath(DecodeHost &host)
+{
+    QFile file(QDir(host.DataFolder()).filePath("JxMath.txt"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("-2147483648\n536870913\n268435458\n"
+                   "134217728\n9\n#a\n6\nA + B\nA - (B + C)\n(A + B) x (A - B)\n((A / B) AND C) OR B\n"
+                   "A << ((B >> C) XOR A)\nA NAND B\n0\n67108864\n"
+                   "134217728\n5\n#b\n2\nA NOR B\nA XNOR C\n0\n67108864\n1073741824\n");
+    QByteArray table(256 * 112, '\0');
+    int e = 0;
+    auto entry = [&](int channel, char name, int32_t kind) {
+        char *at = table.data() + 112 * e++;
+        at[0] = char(channel);
+        at[12] = name;
+        std::memcpy(at + 88, &kind, sizeof kind);
+    };
+    for (int k = 0; k < 16; ++k)
+        entry(k, k < 8 ? 'A' : 'B', k % 8 == 0 ? 2 : k % 8 == 7 ? 9999 : 3);
+    entry(0, 'C', 1);
+    host.SetLabelTable(table);
+}
+
+struct HostFixture {
+    const char *plugin;
+    void (*prepare)(DecodeHost &);
+};
+const HostFixture kFixtures[] = {{"dec_math", prepareMath}};
+std::vector<void (*)(DecodeHost &)> *g_prepare = nullptr;
+
 // The row drawing of a plug-in with DrawItQ into a list record the way the analyser allocates it.
 void drawRows(DecodeHost &host, int64_t end)
 {
@@ -83,6 +115,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
     fuzz::QuietQt();
     g_hosts = new std::vector<std::unique_ptr<DecodeHost>>;
+    g_prepare = new std::vector<void (*)(DecodeHost &)>;
     for (const QString &name : QStringLiteral(JX_FUZZ_DECODER_PLUGINS).split(QLatin1Char(','))) {
         auto host = std::make_unique<DecodeHost>();
         // A plug-in with a test variant (its recording player, its pause on a recording clock) is
@@ -96,9 +129,17 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         if (auto pause = reinterpret_cast<int32_t (*)(int32_t)>(host->Symbol("JxTestPauseRecord")))
             pause(1);
         g_hosts->push_back(std::move(host));
+        void (*prepare)(DecodeHost &) = nullptr;
+        for (const HostFixture &f : kFixtures)
+            if (name == QLatin1String(f.plugin))
+                prepare = f.prepare;
+        g_prepare->push_back(prepare);
     }
     // The hosts' data folders go with them at a normal exit.
-    std::atexit([] { delete g_hosts; });
+    std::atexit([] {
+        delete g_hosts;
+        delete g_prepare;
+    });
     return 0;
 }
 
@@ -108,6 +149,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (size < 1 + sizeof stored)
         return 0;
     DecodeHost &host = *(*g_hosts)[data[0] % g_hosts->size()];
+    if (auto prepare = (*g_prepare)[data[0] % g_hosts->size()])
+        prepare(host);
     ++data;
     --size;
     std::memcpy(&stored, data, sizeof stored);

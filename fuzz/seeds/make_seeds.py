@@ -1322,6 +1322,42 @@ def sdio_block_sizes_seeds():
     }
 
 
+def math_config_seeds():
+    """JxMath.txt as the math dialog writes it (LF and CR LF), the crafted files of its reader's
+    error codes, and a legacy file: the byte count, items, label records and settings text."""
+    def configure(name, items, operands):
+        lines = [b'134217728', b'%d' % (len(items) + len(operands) + 3), b'#' + name, b'%d' % len(items)]
+        lines += items + [b'%d' % len(operands)] + operands + [b'67108864']
+        return lines
+
+    def layout(*configures, version=b'536870913'):
+        lines = [b'-2147483648', version, b'%d' % (268435456 + len(configures))]
+        for c in configures:
+            lines += c
+        return b'\n'.join(lines + [b'1073741824']) + b'\n'
+
+    abc = configure(b'abc', [b'A + B', b'(A + B) x C'], [b'A', b'B', b'C', b'(A + B)'])
+    four = configure(b'four', [b'(A + B) / (C - D)', b'((A x B) - C) XNOR D', b'A << ((B + C) >> D)'], [b'A'])
+    one = layout(abc)
+    body = b'A + B\r\nA x B\r\n,2,'
+    n = len(body) + 4
+    record = lambda name, kind, ch: struct.pack('<I32si88s', 128, name, kind, bytes(ch) + b'\xff' * (88 - len(ch)))
+    legacy = (b'%d\r\n' % n + body + record(b'A', 1, range(8)) + record(b'B', 1, range(8, 16)) +
+              b'S\r\n5\r\n2\r\n3\r\n9\r\n1Fh\r\n>=\r\n1\r\n;')
+    return {
+        'abc': one,
+        'abc-crlf': one.replace(b'\n', b'\r\n'),
+        'two': layout(abc, four),
+        'empty': layout(),
+        'version-2': layout(abc, version=b'536870914'),
+        'count-off': one.replace(b'\n9\n', b'\n5\n'),
+        'items-past': layout(configure(b'a', [b'A + B'], [])).replace(b'\n#a\n1\n', b'\n#a\n7\n'),
+        'no-end': one[:-30],
+        'long-line': layout(configure(b'long', [b'A' * 1500 + b' + B'], [])),
+        'legacy': legacy,
+    }
+
+
 def duz3_scale_file_seeds():
     # A saved binary file (version word, header, amount, six elements, end marker), its edges,
     # and legacy text files; the target reads each as both forms.
@@ -3784,6 +3820,26 @@ def accmeter_capture(transactions, half=2, cpol=0):
     return bytes(samples)
 
 
+def math_decoder_seeds():
+    """dec_math over two 8-bit buses in 16-bit samples (A the low byte, B the high one) with the
+    fuzz host's configure file: each item of configure a under the four shift modes and both
+    bit orders, a condition constant, configure b, an item past the list, and the legacy bit alone."""
+    samples = b''
+    for i in range(300):
+        a, b = (i * 37) & 0xFF, (i * 11 + (i >> 3)) & 0xFF
+        samples += bytes([a, b]) * (1 + i % 3)
+    seed = lambda item, mode=1, configure=0, flags=0x29, constant=(0, 0), condition=0: decoder_seed(
+        samples, settings=[condition << 12, 0x64 | item << 8, mode | configure << 4, *constant],
+        decoder_flags=flags, inputs=2, unit=1)
+    seeds = {'item%d-mode%d' % (i, i % 4): seed(i, mode=i % 4) for i in range(6)}
+    seeds['inverted-hex'] = seed(3, flags=0x2F)
+    seeds['condition'] = seed(0, constant=(0, 200), condition=4)
+    seeds['configure-b'] = seed(1, configure=1)
+    seeds['no-item'] = seed(15)
+    seeds['legacy-bit'] = seed(0, flags=0x01)
+    return seeds
+
+
 def accmeter_decoder_seeds():
     # DefaultSettings: words 0 and 1 zero, colours 2 to 5 in word 2; CS 0, CLK 1, SDI 2, SDO 3.
     traffic = [(0xE8, [(0, 0x10), (0, 0x02), (0, 0xF0), (0, 0xFF), (0, 0x00), (0, 0x40)]),
@@ -3880,6 +3936,7 @@ DECODER_SEEDS = {
     'dec_apml': apml_decoder_seeds,
     'dec_m_pesti': m_pesti_decoder_seeds,
     'dec_lcd1602': lcd1602_decoder_seeds,
+    'dec_math': math_decoder_seeds,
     'dec_st7669': st7669_decoder_seeds,
     'dec_i2s': i2s_decoder_seeds,
     'dec_pdm': pdm_decoder_seeds,
@@ -6484,6 +6541,7 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_duz3_scale_file': duz3_scale_file_seeds,
+    'fuzz_math_config': math_config_seeds,
     'fuzz_sflash_compare_config': sflash_compare_config_seeds,
     'fuzz_sdio_block_sizes': sdio_block_sizes_seeds,
     'fuzz_rffe_side_files': rffe_side_file_seeds,

@@ -261,6 +261,19 @@ void DecodeHost::SendMessages()
     m_bind.SetMsgInfo(kMsgTimingBlock, &timing);
     int32_t none = -1;
     m_bind.SetMsgInfo(kMsgChannelList, &none);
+    if (!m_labelTable.isEmpty()) {
+        m_labelTableAddress = uint64_t(uintptr_t(m_labelTable.constData()));
+        m_bind.SetMsgInfo(kMsgChannelTable, &m_labelTableAddress);
+    }
+}
+
+void DecodeHost::SetLabelTable(const QByteArray &table)
+{
+    // The plug-in reads all 256 entries: a shorter table is padded with end entries.
+    constexpr int kTableBytes = 256 * 112;
+    m_labelTable = table.left(kTableBytes);
+    if (!m_labelTable.isEmpty())
+        m_labelTable.append(QByteArray(kTableBytes - m_labelTable.size(), '\0'));
 }
 
 bool DecodeHost::DefaultSettings()

@@ -104,6 +104,9 @@ public:
     const QString &DataFolder() const { return m_folderText; }
     // The data folder sent to the plug-in from the next decode on (with its closing separator).
     void SetDataFolder(const QString &folder) { m_folderText = folder; }
+    // The host's label table (256 entries of 112 bytes) sent with message 8 from the next decode
+    // on; an empty table sends none, as before.
+    void SetLabelTable(const QByteArray &table);
 
 private:
     DecodeLabel labelOf(uint64_t value, bool valueOnly, bool list);
@@ -126,6 +129,8 @@ private:
     QByteArray m_report;
     QTemporaryDir m_folder;
     QString m_folderText;
+    QByteArray m_labelTable;
+    uint64_t m_labelTableAddress = 0;
 };
 
 // Reads a report left in shared memory by its mapping name; empty when there is none.

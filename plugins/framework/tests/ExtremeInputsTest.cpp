@@ -4,10 +4,14 @@
 // suite runs these too).
 #include "testing/decodehost/DecodeHost.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -24,6 +28,8 @@ struct PluginRow {
     // The plug-in's hooks build in place of the shipped one, for a plug-in that pauses after a
     // decode: its pause then runs on a recording clock, and no row waits for real.
     const char *hooks = nullptr;
+    // What the host holds beyond the block (files in its data folder, its label table).
+    void (*hostSetup)(DecodeHost &) = nullptr;
 };
 
 // The sensor decoder takes its range from word 0 only once the dialog confirmed word 1.
@@ -94,6 +100,25 @@ void flexRayFixed(_PLUGINCFG *cfg)
     cfg->iChannelMap[0] = 1;
 }
 
+// The math channel evaluates an item of its configure file over the host's labels: A (lines 0, 1)
+// + B (lines 2, 3).
+void mathFromList(_PLUGINCFG *cfg) { cfg->wDecoderFlags = 0x29; }
+void mathFileAndLabels(DecodeHost &host)
+{
+    QFile file(QDir(host.DataFolder()).filePath("JxMath.txt"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("-2147483648\n536870913\n268435457\n134217728\n4\n#t\n1\nA + B\n0\n67108864\n1073741824\n");
+    QByteArray table(256 * 112, '\0');
+    for (int k = 0; k < 4; ++k) {
+        char *entry = table.data() + 112 * k;
+        entry[0] = char(k);
+        entry[12] = k < 2 ? 'A' : 'B';
+        const int32_t kind = k % 2 == 0 ? 2 : 9999;
+        std::memcpy(entry + 88, &kind, sizeof kind);
+    }
+    host.SetLabelTable(table);
+}
+
 // Four channels changing at pseudo-random times, channel 0 in pulses a bit time (104 samples)
 // apart: every decoder finds edges, and some of them frames, in it.
 Capture busyCapture()
@@ -133,6 +158,8 @@ protected:
         ASSERT_TRUE(host.DefaultSettings());
         if (GetParam().setup)
             GetParam().setup(&host.Cfg());
+        if (GetParam().hostSetup)
+            GetParam().hostSetup(host);
     }
 
     // The range from cursor A to cursor B.
@@ -321,7 +348,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_sdq", 0, 16, 20},
                       PluginRow{"dec_htsensor", 0, 24, 28, htSensorConfirmed},
                       PluginRow{"dec_pwm", 0, 0, 4},
-                      PluginRow{"dec_accmeter", 0, 0, 4}),
+                      PluginRow{"dec_accmeter", 0, 0, 4},
+                      PluginRow{"dec_math", 0, 0, 4, mathFromList, nullptr, false, nullptr, mathFileAndLabels}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });

@@ -139,5 +139,6 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_sdq", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_htsensor", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_pwm", QStringList{"DrawItQ", "SearchPattern"} + kStreams},
-                      ExportRow{"dec_accmeter", QStringList{"DrawItQ", "GetQuickSetInfo"} + kStreams}),
+                      ExportRow{"dec_accmeter", QStringList{"DrawItQ", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_math", {"SearchPattern"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });
