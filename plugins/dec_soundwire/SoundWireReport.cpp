@@ -384,4 +384,7 @@ void VoSoundWire::WriteReport(_PLUGINCFG *cfg)
         out.End();
     }
     KeepReport(w.Finish());
+    // The temporary sample files have served the WAV files and the audio view.
+    if (!(cfg->dwSettings[kFrameShape] & kKeepTextFiles))
+        deleteWrittenFiles();
 }
