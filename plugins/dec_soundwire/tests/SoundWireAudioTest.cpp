@@ -15,9 +15,12 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 using namespace SoundWireBus;
@@ -492,5 +495,117 @@ TEST_F(SoundWireAudioTest, DrawItPaintsIntoAnImage)
     EXPECT_GT(lit, 500);
     if (const char *out = getenv("JX_SOUNDWIRE_DRAWING_PNG"))
         image.save(out);
+    ClearFolder();
+}
+
+// Bank 1, device 11, port 14 in a data folder named in UTF-8 with non-ASCII letters.
+TEST_F(SoundWireAudioTest, WavNameCarriesBankDeviceAndPortInANonAsciiFolder)
+{
+    QTemporaryDir dir(QDir::tempPath() + QString::fromUtf8("/Prüfung_Ægir_XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.path() + "/";
+    host.SetDataFolder(folder);
+    PortSpec p;
+    p.bank = 1;
+    p.device = 11;
+    p.port = 14;
+    p.saveWav = true;
+    Configure(p);
+    // The manual port is bank 1's: the decode starts in bank 1.
+    host.Cfg().dwSettings[0] |= 1u << 4;
+    const std::vector<uint32_t> sent = {0x0102, 0x0304, 0x0506};
+    std::vector<int> bits;
+    for (uint32_t s : sent)
+        for (int b = 15; b >= 0; --b)
+            bits.push_back(int((s >> b) & 1));
+    Writer w(10, 3);
+    w.SyncFrame(48, 2);
+    size_t next = 0;
+    for (int k = 0; k < 2; ++k)
+        w.Frame(48, 2, ControlWord(), [&](int, int c) { return c == 1 && k >= 1 && next < bits.size() ? bits[next++] : 0; });
+    const Capture capture = w.Finish();
+    ASSERT_GT(Run(capture, kRate), 0);
+    const QStringList wavs = Files(folder, "*.WAV");
+    ASSERT_EQ(wavs.size(), 1);
+    EXPECT_TRUE(wavs[0].startsWith("Soundwire_Bank1_Device11_DP14_")) << wavs[0].toStdString();
+    EXPECT_EQ(WaveRead::Samples(folder + wavs[0]), Signed(sent, 16));
+}
+
+// A port the bus configures itself: its registers for both banks written first, then a broadcast
+// frame-control write switches to bank 0 (sample interval 32) and a second one to bank 1 (64):
+// one WAV file for each stretch, each with the samples sent in it.
+TEST_F(SoundWireAudioTest, SampleIntervalChangeAtABankSwitchGivesTwoWavFiles)
+{
+    ClearFolder();
+    PortSpec p;
+    p.saveWav = true;
+    p.keepFiles = true;
+    Configure(p);
+    // No manual channel: only the bus's own port carries samples.
+    host.Cfg().dwSettings[6] = 0;
+    host.Cfg().dwSettings[5] = 0;
+    Writer w(10, 3);
+    w.SyncFrame(48, 2);
+    auto write = [&](uint32_t device, uint32_t address, uint32_t data,
+                     const std::function<int(int, int)> &payload = nullptr) {
+        ControlWord cw;
+        cw.opcode = 3;
+        cw.devAddr = device;
+        cw.regAddr = address;
+        cw.regData = data;
+        w.Frame(48, 2, cw, payload);
+    };
+    w.Frame(48, 2, ControlWord());
+    write(2, 0x0503, 15);   // 16-bit words
+    write(2, 0x0520, 1);    // bank 0: channel 0
+    write(2, 0x0522, 31);   // interval 32
+    write(2, 0x0523, 0);
+    write(2, 0x0526, 0x11); // column 1
+    write(2, 0x0530, 1);    // bank 1: channel 0
+    write(2, 0x0532, 63);   // interval 64
+    write(2, 0x0533, 0);
+    write(2, 0x0536, 0x11);
+    write(15, 0x0060, 0); // bank 0 active, 48 x 2
+
+    // Bank 0: three words a frame, four frames and the switching frame.
+    std::vector<uint32_t> first, second;
+    std::vector<int> bits;
+    auto stream = [&](std::vector<uint32_t> &into, uint32_t word, int gap) {
+        into.push_back(word);
+        for (int b = 15; b >= 0; --b)
+            bits.push_back(int((word >> b) & 1));
+        bits.insert(bits.end(), size_t(gap), 0);
+    };
+    for (uint32_t i = 0; i < 15; ++i)
+        stream(first, 0x1000 + i * 0x111, 0);
+    size_t next = 0;
+    auto payload = [&](int, int c) { return c == 1 && next < bits.size() ? bits[next++] : 0; };
+    for (int k = 0; k < 4; ++k)
+        w.Frame(48, 2, ControlWord(), payload);
+    write(15, 0x0070, 0, payload); // bank 1 active
+    ASSERT_EQ(next, bits.size());
+    // Bank 1: one word in every 32 payload bits; six groups in four frames.
+    bits.clear();
+    next = 0;
+    for (uint32_t i = 0; i < 6; ++i)
+        stream(second, 0x8000 | i * 0x321, 16);
+    for (int k = 0; k < 4; ++k)
+        w.Frame(48, 2, ControlWord(), payload);
+    ASSERT_EQ(next, bits.size());
+    const Capture capture = w.Finish();
+    ASSERT_GT(Run(capture, kRate), 0);
+
+    EXPECT_EQ(Files(Folder(), "Soundwire_*.txt"),
+              (QStringList{"Soundwire_Bank0_Device2_DP5_0.txt", "Soundwire_Bank1_Device2_DP5_0.txt"}));
+    const QStringList wavs = Files(Folder(), "Soundwire_*.WAV");
+    ASSERT_EQ(wavs.size(), 2);
+    std::vector<std::vector<int64_t>> got;
+    for (const QString &f : wavs)
+        got.push_back(WaveRead::Samples(Folder() + f));
+    // The names differ only in their stamp; the first written holds bank 0's stretch.
+    if (got[0].size() != first.size())
+        std::swap(got[0], got[1]);
+    EXPECT_EQ(got[0], Signed(first, 16));
+    EXPECT_EQ(got[1], Signed(second, 16));
     ClearFolder();
 }
