@@ -1523,6 +1523,18 @@ def soundwire_decoder_seeds():
     pdm[3] = 0x0C000000 | 1 << 20 | 1 << 18 | 1 << 16 | 3 << 8
     pdm[5] = 96 << 12 | 1 << 8 | 1 << 4
     pdm[6] = 1 << 24 | 0x03 << 16 | 0
+    # A manual PCM port of two 8-bit channels in column 1, drawn at full scale and played for
+    # three seconds; then the same saved as WAV files with the sample files kept.
+    payload = lambda r, c: c == 1 and (r * 5 + 1) % 3 == 0
+    audio_traffic = soundwire_capture([(48, 2, sync, quiet)] + [(48, 2, soundwire_control(), payload)] * 6)
+    pcm_audio = list(defaults)
+    pcm_audio[0] |= 0x80
+    pcm_audio[3] = 1 << 18 | 1 << 17 | 1 << 16 | 1 << 12 | 2 << 8
+    pcm_audio[2] = 0x12C0 | 5 << 16
+    pcm_audio[5] = 32 << 12 | 1 << 8 | 1 << 4
+    pcm_audio[6] = 8 << 24 | 0x03 << 16
+    pcm_wav = list(pcm_audio)
+    pcm_wav[4] |= 1 << 1 | 1 << 2 | 1 << 3
     return {
         'defaults': decoder_seed(traffic, settings=defaults, **two),
         'packet-table': decoder_seed(traffic, settings=packet, **two),
@@ -1530,6 +1542,36 @@ def soundwire_decoder_seeds():
         'shape-zero': decoder_seed(traffic, settings=zero_shape, **two),
         'pdm-port-layout': decoder_seed(traffic, settings=pdm, **two),
         'cursor-range': decoder_seed(traffic, settings=[defaults[0] | 3 << 16 | 2 << 20] + defaults[1:], **two),
+        'pcm-port-audio': decoder_seed(audio_traffic, settings=pcm_audio, **two),
+        'pcm-port-wav-kept': decoder_seed(audio_traffic, settings=pcm_wav, **two),
+    }
+
+
+def soundwire_port_file_seeds():
+    """One per-port sample file of the SoundWire decoder: as a decode writes it (PCM and PDM,
+    several channels, signed values), with lines before the section and an empty line ending the
+    data, cut short, and with values past their bounds."""
+    def port_file(rate=48000, bits=16, bank=0, device=2, port=5, channels=(0,), interval=32,
+                  fmt='PCM', samples=((100, 1), (100, -2), (200, 32767))):
+        lines = ['[SOUNDWIREDATA]', '[AUDIOINFO.SAMPLERATE]', str(rate), '[AUDIOINFO.BITCOUNT]', str(bits),
+                 '[AUDIOINFO.CHCOUNT]', str(len(channels)), '[SOUNDWIREINFO.BANK]', str(bank),
+                 '[SOUNDWIREINFO.DEVICE]', str(device), '[SOUNDWIREINFO.DP]', str(port),
+                 '[SOUNDWIREINFO.ENABLECH]', ''.join('%d,' % c for c in channels),
+                 '[SOUNDWIREINFO.SAMPLEINTERVAL]', str(interval), '[SOUNDWIREINFO.OFFSET1]', '0',
+                 '[SOUNDWIREINFO.OFFSET2]', '0', '[SOUNDWIREINFO.HSTART]', '1', '[SOUNDWIREINFO.HSTOP]', '1',
+                 '[SOUNDWIREINFO.BLOCKPACKMODE]', '0', '[SOUNDWIREINFO.PORTFLOWMODE]', '0',
+                 '[SOUNDWIREINFO.AUDIOFORMAT]', fmt, '[SOUNDWIRE.DATA]']
+        lines += ['%d,%d' % s for s in samples]
+        return ('\n'.join(lines) + '\n[ENDDATA]').encode()
+    pcm = port_file()
+    return {
+        'pcm': pcm,
+        'pdm-two-channels': port_file(bits=24, channels=(0, 7), fmt='PDM', interval=272,
+                                      samples=((10, -2147483648), (10, 16777215), (20, 0), (20, 5))),
+        'bank1-device11-dp14': port_file(bank=1, device=11, port=14, rate=384000, bits=32),
+        'framed': b'junk\r\n' + pcm.replace(b'200,32767\n', b'200,32767\n\n'),
+        'cut': pcm[:len(pcm) // 2],
+        'out-of-bounds': port_file(bits=33, channels=(0, 8), bank=2, samples=((1, 4294967296),)),
     }
 
 
@@ -6367,6 +6409,7 @@ TARGETS = {
     'fuzz_bsdl': bsdl_seeds,
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_duz3_scale_file': duz3_scale_file_seeds,
+    'fuzz_soundwire_port_file': soundwire_port_file_seeds,
     'fuzz_sflash_compare_config': sflash_compare_config_seeds,
     'fuzz_sdio_block_sizes': sdio_block_sizes_seeds,
     'fuzz_rffe_side_files': rffe_side_file_seeds,

@@ -93,37 +93,11 @@ void VoSoundWire::deleteWrittenFiles()
 
 void VoSoundWire::mergePortFiles()
 {
-    std::vector<std::string> groups[512];
-    for (const std::string &path : m_writtenFiles) {
-        const int g = PortFileGroup(path);
-        if (g >= 0 && g < 512)
-            groups[g].push_back(path);
-    }
-    std::vector<std::string> files;
-    for (const auto &g : groups)
-        files.insert(files.end(), g.begin(), g.end());
-
-    size_t next = 0;
-    while (next < files.size()) {
-        PortFile run;
-        if (!ReadPortFile(files[next++], &run))
-            continue; // an unreadable file ends its run before it starts
-        while (next < files.size()) {
-            PortFile more;
-            if (!ReadPortFile(files[next], &more)) {
-                ++next;
-                break;
-            }
-            if (!more.header.SameLayout(run.header))
-                break;
-            run.positions.insert(run.positions.end(), more.positions.begin(), more.positions.end());
-            run.values.insert(run.values.end(), more.values.begin(), more.values.end());
-            ++next;
-        }
-        const PortFileHeader &h = run.header;
-        exportWav(run.values, run.positions, h.bitCount, h.sampleRate, h.channels, h.audioFormat, m_wavFullScale,
-                  h.port, h.device, h.bank);
-    }
+    MergePortFileRuns(m_writtenFiles, [&](const PortFileHeader &h, const std::vector<int64_t> &positions,
+                                          const std::vector<uint32_t> &values) {
+        exportWav(values, positions, h.bitCount, h.sampleRate, h.channels, h.audioFormat, m_wavFullScale, h.port,
+                  h.device, h.bank);
+    });
 }
 
 bool VoSoundWire::readDrawPortFiles(DataPortState *e)

@@ -243,6 +243,43 @@ bool ReadPortFile(const std::string &path, PortFile *out)
     return !tooLarge && ParsePortFile(text.data(), text.size(), out);
 }
 
+size_t MergePortFileRuns(const std::vector<std::string> &paths,
+                         const std::function<void(const PortFileHeader &, const std::vector<int64_t> &,
+                                                  const std::vector<uint32_t> &)> &run)
+{
+    std::vector<std::vector<std::string>> groups(512);
+    for (const std::string &path : paths) {
+        const int g = PortFileGroup(path);
+        if (g >= 0 && g < 512)
+            groups[size_t(g)].push_back(path);
+    }
+    std::vector<std::string> files;
+    for (const auto &g : groups)
+        files.insert(files.end(), g.begin(), g.end());
+
+    size_t runs = 0, next = 0;
+    while (next < files.size()) {
+        PortFile first;
+        if (!ReadPortFile(files[next++], &first))
+            continue;
+        while (next < files.size()) {
+            PortFile more;
+            if (!ReadPortFile(files[next], &more)) {
+                ++next;
+                break;
+            }
+            if (!more.header.SameLayout(first.header))
+                break;
+            first.positions.insert(first.positions.end(), more.positions.begin(), more.positions.end());
+            first.values.insert(first.values.end(), more.values.begin(), more.values.end());
+            ++next;
+        }
+        ++runs;
+        run(first.header, first.positions, first.values);
+    }
+    return runs;
+}
+
 int PortFileGroup(const std::string &path)
 {
     const size_t slash = path.find_last_of('/');

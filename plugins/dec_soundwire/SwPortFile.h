@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,14 @@ std::string FormatPortFile(const DataPortState &e);
 bool ParsePortFile(const char *text, size_t size, PortFile *out);
 // Reads and parses a file by name; false when it cannot be opened, is too large or is refused.
 bool ReadPortFile(const std::string &path, PortFile *out);
+
+// The merge of a decode's sample files: sorted into groups by the port their names carry (write
+// order kept inside a group), then read in runs of files whose layouts agree. Each run's header
+// and concatenated samples go to `run`; an unreadable or refused file ends the run before it (a
+// refused file merges nothing). Returns the number of runs.
+size_t MergePortFileRuns(const std::vector<std::string> &paths,
+                         const std::function<void(const PortFileHeader &, const std::vector<int64_t> &,
+                                                  const std::vector<uint32_t> &)> &run);
 
 // bank x 256 + device x 16 + port from a sample file's name (each "_"-separated part of the name
 // reduced to its digits), -1 when the name does not carry them within bounds.
