@@ -340,6 +340,16 @@ TEST_F(SoundWireAudioTest, PdmPortWavEqualsThePythonCicAtTheDefaultRates)
         peak = std::max(peak, std::abs(v));
     EXPECT_GT(peak, 10000) << "scaled, not wrapped";
     ClearFolder();
+
+    // The audio view of the same port: the converted samples as 16-bit values.
+    p.saveWav = false;
+    p.displayAudio = true;
+    Send(p, words);
+    ASSERT_EQ(host.Codes().size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i)
+        EXPECT_EQ(host.Codes()[i], uint32_t(want[i]) & 0xFFFF) << i;
+    EXPECT_EQ(host.Cfg().dwSettings[7], 16u << 24);
+    ClearFolder();
 }
 
 TEST_F(SoundWireAudioTest, AudioViewScalesTwentyFourBitsToFullScale)
