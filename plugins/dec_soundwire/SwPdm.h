@@ -17,8 +17,13 @@ namespace SoundWire {
 class PdmConverter
 {
 public:
-    // False when there is nothing to convert: no words, an audio rate of 0 or no channel 0-7
-    // (channel numbers outside 0-7 are passed over).
+    // The largest decimation whose outputs (up to R^3) the CIC and its 16-bit scaling hold
+    // exactly; a larger ratio of PDM rate to audio rate (a block the dialog did not write) gives
+    // no audio.
+    static constexpr int32_t kMaxDecimation = 65535;
+
+    // False when there is nothing to convert: no words, an audio rate of 0, a decimation above
+    // kMaxDecimation or no channel 0-7 (channel numbers outside 0-7 are passed over).
     bool Convert(const std::vector<uint32_t> &words, const std::vector<int64_t> &positions, uint32_t bitsPerWord,
                  uint32_t pdmKhz, uint32_t audioRate, const std::vector<int> &channelList)
     {
@@ -31,7 +36,9 @@ public:
         if (words.empty() || audioRate == 0 || channels.empty())
             return false;
         const double r = double(pdmKhz) * 1000.0 / double(audioRate);
-        const int32_t rate = r >= 2147483647.0 ? 2147483647 : int32_t(r);
+        if (r > double(kMaxDecimation))
+            return false;
+        const int32_t rate = int32_t(r);
         Cic3 filters[8];
         for (Cic3 &f : filters)
             f.SetRate(rate);

@@ -80,6 +80,9 @@ TEST(SoundWirePdm, NothingToConvert)
     // A channel outside 0-7 is passed over; the others convert.
     ASSERT_TRUE(c.Convert({0xFF}, {0}, 8, 192, 48000, {9, 3}));
     EXPECT_EQ(c.Samples().size(), 2u);
+    // A decimation beyond what the filter holds (65535 kHz at 1 Hz): no audio.
+    EXPECT_FALSE(c.Convert({0xFFFF}, {0}, 16, 65535, 1, {0}));
+    EXPECT_TRUE(c.Convert({0xFFFF}, {0}, 16, 65535, 1000, {0})) << "R = 65535";
     // R below 2: every bit is an output.
     ASSERT_TRUE(c.Convert({0xFF}, {0}, 8, 40, 48000, {0}));
     EXPECT_EQ(c.Samples().size(), 8u);
