@@ -1,6 +1,8 @@
 // The SoundWire plug-in on its clock and NRZI data line at 100 MS/s, three samples between clock
 // edges: 48 x 2 frames and 256 x 16 frames, each frame's payload columns carrying a 16-bit
-// sawtooth, Pings, Reads and Writes in turn. No sigrok decoder knows this bus.
+// sawtooth, Pings, Reads and Writes in turn; then the same with payload data on, the settings'
+// port taking two 16-bit channels from the payload columns (samples per port and channel, the
+// sample file at the end). No sigrok decoder knows this bus.
 #include "bench/decode/DecodeBench.h"
 #include "plugins/dec_soundwire/tests/SoundWireBus.h"
 
@@ -37,12 +39,34 @@ void configure(DecodeHost &host, int rows, int columns)
     host.Cfg().dwSettings[4] = uint32_t(columns) << 27 | uint32_t(rows) << 18 | 2u << 13 | 48u << 4;
 }
 
-DecodeCase swCase(const char *name, int rows, int columns)
+// Payload data on: the manual port, device 1, port 1, bank 0, PCM, channels 0 and 1 of 16 bits in
+// columns 1 to columns - 1, one sample group of both channels every 64 payload bits.
+void configurePcm(DecodeHost &host, int rows, int columns)
 {
-    return DecodeCase{"dec_soundwire", name, kRate, 0x03, [rows, columns] { return bus(rows, columns); },
-                      [rows, columns](DecodeHost &host) { configure(host, rows, columns); }, {}};
+    configure(host, rows, columns);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwSettings[0] |= 0x80;
+    cfg.dwSettings[2] = (cfg.dwSettings[2] & 0xFFFF) | 1u << 16;
+    cfg.dwSettings[3] = 1u << 8;
+    cfg.dwSettings[5] = 64u << 12 | 1u << 8 | uint32_t(columns - 1) << 4;
+    cfg.dwSettings[6] = 16u << 24 | 0x03u << 16;
 }
 
-const bool registered = RegisterDecodeCase(swCase("2-column", 48, 2)) && RegisterDecodeCase(swCase("16-column", 256, 16));
+DecodeCase swCase(const char *name, int rows, int columns, bool pcm)
+{
+    return DecodeCase{"dec_soundwire", name, kRate, 0x03, [rows, columns] { return bus(rows, columns); },
+                      [rows, columns, pcm](DecodeHost &host) {
+                          if (pcm)
+                              configurePcm(host, rows, columns);
+                          else
+                              configure(host, rows, columns);
+                      },
+                      {}};
+}
+
+const bool registered = RegisterDecodeCase(swCase("2-column", 48, 2, false)) &&
+                        RegisterDecodeCase(swCase("16-column", 256, 16, false)) &&
+                        RegisterDecodeCase(swCase("2-column-pcm", 48, 2, true)) &&
+                        RegisterDecodeCase(swCase("16-column-pcm", 256, 16, true));
 
 } // namespace

@@ -3907,6 +3907,34 @@ def htsensor_decoder_seeds():
     }
 
 
+def soundwire_port_file_seeds():
+    """One per-port sample file of the SoundWire decoder: as a decode writes it (PCM and PDM,
+    several channels, signed values), with lines before the section and an empty line ending the
+    data, cut short, and with values past their bounds."""
+    def port_file(rate=48000, bits=16, bank=0, device=2, port=5, channels=(0,), interval=32,
+                  fmt='PCM', samples=((100, 1), (100, -2), (200, 32767))):
+        lines = ['[SOUNDWIREDATA]', '[AUDIOINFO.SAMPLERATE]', str(rate), '[AUDIOINFO.BITCOUNT]', str(bits),
+                 '[AUDIOINFO.CHCOUNT]', str(len(channels)), '[SOUNDWIREINFO.BANK]', str(bank),
+                 '[SOUNDWIREINFO.DEVICE]', str(device), '[SOUNDWIREINFO.DP]', str(port),
+                 '[SOUNDWIREINFO.ENABLECH]', ''.join('%d,' % c for c in channels),
+                 '[SOUNDWIREINFO.SAMPLEINTERVAL]', str(interval), '[SOUNDWIREINFO.OFFSET1]', '0',
+                 '[SOUNDWIREINFO.OFFSET2]', '0', '[SOUNDWIREINFO.HSTART]', '1', '[SOUNDWIREINFO.HSTOP]', '1',
+                 '[SOUNDWIREINFO.BLOCKPACKMODE]', '0', '[SOUNDWIREINFO.PORTFLOWMODE]', '0',
+                 '[SOUNDWIREINFO.AUDIOFORMAT]', fmt, '[SOUNDWIRE.DATA]']
+        lines += ['%d,%d' % s for s in samples]
+        return ('\n'.join(lines) + '\n[ENDDATA]').encode()
+    pcm = port_file()
+    return {
+        'pcm': pcm,
+        'pdm-two-channels': port_file(bits=24, channels=(0, 7), fmt='PDM', interval=272,
+                                      samples=((10, -2147483648), (10, 16777215), (20, 0), (20, 5))),
+        'bank1-device11-dp14': port_file(bank=1, device=11, port=14, rate=384000, bits=32),
+        'framed': b'junk\r\n' + pcm.replace(b'200,32767\n', b'200,32767\n\n'),
+        'cut': pcm[:len(pcm) // 2],
+        'out-of-bounds': port_file(bits=33, channels=(0, 8), bank=2, samples=((1, 4294967296),)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
@@ -6588,6 +6616,7 @@ TARGETS = {
     'fuzz_mctp_side_files': mctp_side_files_seeds,
     'fuzz_lin_description_file': lin_description_seeds,
     'fuzz_qspi_side_files': qspi_side_file_seeds,
+    'fuzz_soundwire_port_file': soundwire_port_file_seeds,
 }
 
 

@@ -4,12 +4,20 @@
 #include "plugins/dec_soundwire/SoundWireDlg.h"
 #include "plugins/dec_soundwire/SoundWireLabels.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
+#include "plugins/dec_soundwire/SwDrawing.h"
 #include "plugins/dec_soundwire/VoSoundWire.h"
 
+#include "plugins/framework/audio/AudioPlayer.h"
+#include "plugins/framework/audio/TimeRuler.h"
 #include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
+#include "plugins/framework/graphics/DrawingSupport.h"
+#include "plugins/framework/report/Utf8File.h"
+
+#include <QPainter>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -31,6 +39,64 @@ std::vector<std::string> columnTitles(const _PLUGINCFG *)
 
 std::vector<int32_t> columnWidths(const _PLUGINCFG *) { return {80, 50, 280, 200, 250, 250, 250}; }
 
+SoundWire::WaveParams readWaveParams()
+{
+    const std::string path = SoundWire::WaveParamPath();
+    FILE *f = nullptr;
+    if (Utf8FOpen(&f, path.c_str(), "rb") != 0 || !f)
+        return {};
+    std::string text;
+    char buffer[4096];
+    // The file is a few hundred bytes; anything past 1 MiB is not ours.
+    for (size_t n; text.size() < (1u << 20) && (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;)
+        text.append(buffer, n);
+    std::fclose(f);
+    return SoundWire::ParseWaveParams(text);
+}
+
+// The row: the lanes above, the ruler in the bottom 30 pixels of a row at least 60 high.
+void drawRow(const _PLUGINCFG *cfg, const _PLUGINCFG *rulerCfg, const uint32_t *codes, const int64_t *positions,
+             int64_t count, GraphicsList *list, const PluginRect &area, int64_t first, int64_t last)
+{
+    const int32_t height = area.bottom - area.top;
+    const int32_t audioBottom = height >= 60 ? area.bottom - 30 : area.bottom;
+    SoundWire::DrawAudio(cfg, codes, positions, count, readWaveParams(), list, area.left, area.top, area.right,
+                         audioBottom, first, last);
+    if (height >= 60)
+        DrawTimeRuler(rulerCfg, list, RulerBand{area.left, area.bottom - 30, area.right, area.bottom}, first, last);
+}
+
+int32_t drawItQ(_PLUGINCFG *cfg, GraphicsList *list, const PluginRect *rect, uint64_t first, uint64_t last,
+                int32_t records)
+{
+    if (!cfg) {
+        if (list)
+            list->Clear();
+        return 1;
+    }
+    if (!list || !rect)
+        return 1;
+    _PLUGINCFG *copy = CopyForDrawing(cfg, records);
+    SampleScale::Instance().SetExact(int64_t(first), int64_t(last), rect->left, rect->right - rect->left);
+    drawRow(copy, cfg, copy->pHostCodes, copy->pHostPositions, records, list, *rect, int64_t(first), int64_t(last));
+    FreeDrawingCopy(copy);
+    return 1;
+}
+
+// DrawIt draws the records of the last decode, which the decoder still holds.
+int32_t drawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t first, uint64_t last)
+{
+    if (!cfg || !painter || !rect)
+        return 1;
+    VoSoundWire &decoder = *PluginObject<VoSoundWire>();
+    const int64_t count = decoder.Positions().Count();
+    return DrawIntoPainter(static_cast<QPainter *>(painter), rect->left, rect->right - rect->left, int64_t(first),
+                           int64_t(last), [&](GraphicsList &list) {
+                               drawRow(cfg, cfg, cfg->pCodes, cfg->pPositions, count, &list, *rect, int64_t(first),
+                                       int64_t(last));
+                           });
+}
+
 PluginDescriptor describe()
 {
     PluginDescriptor d;
@@ -49,6 +115,8 @@ PluginDescriptor describe()
     d.configDialog = &RunConfigDialog<SoundWireDlg>;
     d.dataConv = &SoundWire::DataConv;
     d.channelName = &channelName;
+    d.drawItQ = &drawItQ;
+    d.drawIt = &drawIt;
     return d;
 }
 
@@ -59,7 +127,8 @@ constexpr int32_t kClearOrder[4] = {0, 3, 1, 4};
 
 } // namespace
 
-JX_DECODER_PLUGIN(kSoundWirePlugin, VoSoundWire, DISPLAY_NAME, QUICK_SET)
+JX_DECODER_PLUGIN(kSoundWirePlugin, VoSoundWire, DISPLAY_NAME, QUICK_SET, DRAWING)
+JX_AUDIO_TEST_EXPORTS
 
 JX_PLUGIN_EXPORT int32_t InitProc(void *, const HostStreams *streams)
 {

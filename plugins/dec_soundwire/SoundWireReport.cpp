@@ -384,4 +384,8 @@ void VoSoundWire::WriteReport(_PLUGINCFG *cfg)
         out.End();
     }
     KeepReport(w.Finish());
+    // The temporary sample files have served the WAV files and the audio view (the decode's own
+    // choice counts, whatever the block holds by now).
+    if (!m_filesKept)
+        deleteWrittenFiles();
 }

@@ -28,7 +28,12 @@ constexpr uint32_t kStartBank = 1u << 4;
 constexpr uint32_t kValid = 1u << 5;
 constexpr uint32_t kPacketTable = 1u << 6;
 constexpr uint32_t kPayloadData = 1u << 7;
+constexpr uint32_t kFullScale = 1u << 16;
+constexpr uint32_t kPlayback = 1u << 17;
 constexpr uint32_t kDisplayAudio = 1u << 18;
+constexpr uint32_t kKeepTextFiles = 1u << 1;
+constexpr uint32_t kWavFullScale = 1u << 2;
+constexpr uint32_t kSaveWav = 1u << 3;
 
 constexpr uint32_t kDefaultControl = 0x01002820;
 constexpr uint32_t kDefaultAudioRate = 48000;

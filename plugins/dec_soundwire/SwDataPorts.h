@@ -3,6 +3,7 @@
 // bank, configured by the bus's own register writes or taken from the settings' manual port,
 // and the payload bits of each synchronised frame cut into samples per port and channel.
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

@@ -3,6 +3,7 @@
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
+#include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
@@ -139,6 +140,14 @@ bool VoSoundWire::Decode(_PLUGINCFG *cfg)
     m_rangeFirst = range.start;
     m_rangeLast = range.end;
     frameLoop();
+    // A stopped decode still leaves the samples it collected: their files, the WAV files and the
+    // audio view are made from what was decoded up to the stop.
+    if (m_payloadData)
+        flushPorts();
+    if (m_saveWav && m_payloadData)
+        mergePortFiles();
+    if (m_displayAudio)
+        prepareAudioView();
     return true;
 }
 
@@ -167,6 +176,29 @@ bool VoSoundWire::frameLoop()
     m_drawDevice = (view >> 8) & 0xF;
     m_drawPort = (cfg->dwSettings[kPdmRate] >> 16) & 0xF;
     m_drawFormat = (view >> 20) & 0xF;
+    const uint32_t shapeWord = cfg->dwSettings[kFrameShape];
+    m_keepTextFiles = shapeWord & kKeepTextFiles;
+    m_saveWav = shapeWord & kSaveWav;
+    m_wavFullScale = shapeWord & kWavFullScale;
+    m_fullScale = view & kFullScale;
+    m_playback = view & kPlayback;
+    m_playLength = (view >> 12) & 0xF;
+    m_pdmKhz = cfg->dwSettings[kPdmRate] & 0xFFFF;
+    m_audioRate = cfg->dwSettings[kAudioRate] & 0xFFFFFF;
+    // Temporary sample files a report never deleted (no report was asked for) go now, so that
+    // they neither pile up nor push the numbers of this decode's files up.
+    if (!m_filesKept)
+        deleteWrittenFiles();
+    m_writtenFiles.clear();
+    m_drawFiles.clear();
+    m_filesKept = m_keepTextFiles;
+    {
+        char folder[261] = {};
+        if (!GetMsgInfo(0, folder))
+            folder[0] = 0;
+        folder[260] = 0;
+        m_dataFolder = folder;
+    }
     m_activePorts.clear();
     m_bankPorts[0].clear();
     m_bankPorts[1].clear();
@@ -481,6 +513,7 @@ bool VoSoundWire::applyDeviceWrite(Frame &f, uint32_t device, bool first)
 // A broadcast frame-control write: the active ports give way to the new bank's list.
 void VoSoundWire::switchBank(bool)
 {
+    flushPorts();
     m_activePorts = m_bankPorts[m_activeBank];
     for (DataPortState &e : m_activePorts) {
         e.sampleInterval = e.sampleCtrl1 + e.sampleCtrl2 * 256 + 1;

@@ -11,9 +11,12 @@
 #include "plugins/dec_soundwire/SwDataPorts.h"
 #include "plugins/dec_soundwire/SwRegisterTexts.h"
 
+#include "plugins/framework/audio/WaveImage.h"
 #include "plugins/framework/export/PluginDecoder.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class ReportWriter;
@@ -77,6 +80,19 @@ public:
     RegisterModel &Registers() { return m_registers; }
     // The data ports payload extraction used last (samples included).
     const std::vector<SoundWire::DataPortState> &ActivePorts() const { return m_activePorts; }
+    // The sample files this decode wrote, in order (emptied when the report deletes them).
+    const std::vector<std::string> &WrittenFiles() const { return m_writtenFiles; }
+
+    // One port's samples as a WAV image: PCM words as they are (sign-extended to the container),
+    // PDM words through the CIC as signed 16-bit samples, optionally scaled to full scale; false
+    // when there is nothing to write (fewer than two samples, no channel, a width of 0 or above
+    // 32 bits, an unknown format). `keep` cuts the sample list first (playback lengths).
+    static bool BuildWavImage(WaveImage *image, std::vector<uint32_t> words, std::vector<int64_t> positions,
+                              uint32_t bits, uint32_t audioRate, uint32_t pdmKhz, const std::vector<int> &channels,
+                              uint32_t format, bool fullScale, size_t keep = SIZE_MAX);
+    // The samples a playback length code keeps of a port with `channels` channels at `rate`:
+    // SIZE_MAX (all) for code 0 and unknown codes.
+    static size_t PlayLengthSamples(uint32_t code, uint32_t rate, size_t channels);
 
 private:
     struct Frame; // the frame loop's state
@@ -94,6 +110,20 @@ private:
     void applyPortRegister(uint32_t port, uint32_t offset, uint32_t device, uint32_t data, bool keepOnly);
     void switchBank(bool first);
     void extractPayloadBit(Frame &f, SoundWire::DataPortState &e, int row, int column, bool bit, int64_t position);
+    // Sample files, WAV files, the audio view and playback.
+    std::string sampleFolder() const;
+    void flushPorts();
+    void writePortFile(const SoundWire::DataPortState &e);
+    void deleteWrittenFiles();
+    void mergePortFiles();
+    bool readDrawPortFiles(SoundWire::DataPortState *e);
+    void prepareAudioView();
+    void playDrawPort();
+    bool exportWav(const std::vector<uint32_t> &words, const std::vector<int64_t> &positions, uint32_t bits,
+                   uint32_t audioRate, const std::vector<int> &channels, uint32_t format, bool fullScale,
+                   uint32_t port, uint32_t device, uint32_t bank);
+    bool playPort(const std::vector<uint32_t> &words, const std::vector<int64_t> &positions, uint32_t bits,
+                  uint32_t audioRate, const std::vector<int> &channels, uint32_t format, uint32_t playLength);
     void label(uint32_t code, int64_t position);
     void detail(uint32_t code, int64_t position);
     void record(uint32_t code, int64_t labelPosition, int64_t framePosition);
@@ -117,6 +147,12 @@ private:
     std::vector<SoundWire::DataPortState> m_activePorts, m_bankPorts[2];
     uint32_t m_wordLengthTable[192] = {};
     uint32_t m_drawBank = 0, m_drawDevice = 0, m_drawPort = 0, m_drawFormat = 0;
+    bool m_keepTextFiles = false, m_saveWav = false, m_wavFullScale = false;
+    bool m_fullScale = false, m_playback = false;
+    uint32_t m_playLength = 0, m_pdmKhz = 0, m_audioRate = 0;
+    std::string m_dataFolder;
+    std::vector<std::string> m_writtenFiles, m_drawFiles, m_waveParamLines;
+    bool m_filesKept = true; // whether m_writtenFiles were written to be kept
     CodeStore m_audioCodes;
     PositionStore m_audioPositions;
 };

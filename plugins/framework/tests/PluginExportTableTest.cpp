@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_sbchannel", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_ufcs", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_adc", QStringList{"SearchPattern"} + kStreams},
-                      ExportRow{"dec_soundwire", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_soundwire", QStringList{"DrawItQ", "GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_tdm", QStringList{"DrawItQ", "GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_8b10b", {"DrawItQ", "GetDisplayName"}},
                       ExportRow{"dec_ist", {"GetDisplayName"}},

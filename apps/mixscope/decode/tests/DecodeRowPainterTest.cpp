@@ -1,11 +1,13 @@
 // The decode row of an I2C label over a real recording, zoomed in and out, its status states, and
-// rows that their plug-ins draw (the test recorder, the I2S and PDM decoders' audio lanes).
+// rows that their plug-ins draw (the test recorder, the I2S, PDM and SoundWire decoders' audio
+// lanes).
 #include "DecodeRowsFixture.h"
 
 #include "apps/mixscope/decode/DecodeRowPainter.h"
 #include "plugins/dec_i2s/tests/I2sBusGenerator.h"
 #include "plugins/dec_pdm/tests/PdmGenerator.h"
 #include "plugins/dec_pwm/tests/PwmSignal.h"
+#include "plugins/dec_soundwire/tests/SoundWireBus.h"
 
 #include <QRegularExpression>
 #include "apps/mixscope/waveform/paint/TimeText.h"
@@ -16,6 +18,7 @@
 #include <QFontMetrics>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -380,6 +383,57 @@ TEST_F(DecodeRowPainterTest, ThePdmPluginDrawsItsAudioRowThroughDrawItQ)
     EXPECT_TRUE(extremes);
     DrawRow(100000000, 0, &image);
     SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_pdm_audio");
+}
+
+TEST_F(DecodeRowPainterTest, TheSoundWirePluginDrawsItsAudioViewThroughDrawItQ)
+{
+    // A 100 MS/s capture of a SoundWire bus (clock and data on channels 0 and 1) whose settings
+    // port takes two 16-bit channels from column 1 of 48 x 2 frames, decoded by the shipped
+    // plug-in in waveform mode: its sample files go to the host's data folder, and the row shows
+    // the two lanes with their extreme texts.
+    const uint64_t rate = 100000000;
+    MakeDecodeView(rate);
+    std::vector<int> bits;
+    for (int k = 0; k < 60; ++k) {
+        const uint32_t word = uint32_t(int(12000 * std::sin(k / 5.0 + (k % 2) * 1.2))) & 0xFFFF;
+        for (int b = 15; b >= 0; --b)
+            bits.push_back(int((word >> b) & 1));
+    }
+    SoundWireBus::Writer w(10, 3);
+    w.SyncFrame(48, 2);
+    size_t next = 0;
+    for (int f = 0; f < 21; ++f)
+        w.Frame(48, 2, SoundWireBus::ControlWord(),
+                [&](int, int c) { return c == 1 && f >= 1 && next < bits.size() ? bits[next++] : 0; });
+    LoadRaw(w.Finish().ToRaw(1), 1, rate, {0, 1});
+    m_label = AddDecodeLabel("Soundwire", "SW");
+    m_view->LabelTable()[m_label].iHeight = kRowHeight + 2;
+    BindDefaults();
+    m_handler = m_view->DecodeHandler(m_label);
+    ASSERT_NE(m_handler, nullptr);
+    _PLUGINCFG &cfg = m_handler->Settings();
+    cfg.dwSettings[0] = 0x01002820 | 0x80;                  // payload data
+    cfg.dwSettings[2] = 4800u | 5u << 16;                   // drawn port 5
+    cfg.dwSettings[3] = 2u << 8 | 1u << 18;                 // device 2, waveform mode
+    cfg.dwSettings[5] = 64u << 12 | 1u << 8 | 1u << 4;      // column 1, 64 slots a group
+    cfg.dwSettings[6] = 16u << 24 | 0x03u << 16;            // channels 0 and 1 of 16 bits
+    cfg.dwFlags |= kCfgDrawsItself;
+    m_view->RunDecode(-1);
+    ASSERT_TRUE(WaitDecodes());
+    ASSERT_GE(m_handler->RecordCount(), 60u);
+    ASSERT_TRUE(m_handler->IsDecodeNeedDraw());
+
+    QImage image;
+    PaintRecording rowA;
+    const PaintRecording rowB = DrawRow(100000000, 0, &image, &rowA);
+    EXPECT_FALSE(rowA.paths.empty());
+    QStringList texts;
+    for (const PaintRecording *r : {static_cast<const PaintRecording *>(&rowA), &rowB})
+        for (const PaintRecording::Text &t : r->texts)
+            texts << t.text;
+    EXPECT_FALSE(texts.filter(QRegularExpression("^Max: -?\\d+\\(CH0\\)$")).isEmpty()) << texts.join('|').toStdString();
+    DrawRow(100000000, 0, &image);
+    SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_soundwire_audio");
 }
 
 TEST_F(DecodeRowPainterTest, ThePwmPluginDrawsItsDutyCurveRowThroughDrawItQ)
