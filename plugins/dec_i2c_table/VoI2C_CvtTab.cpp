@@ -150,6 +150,9 @@ bool VoI2C_CvtTab::decode(_PLUGINCFG *cfg)
                     startPending = true;
                     startFall = k;
                 } else if (sdaRose) {
+                    // A START that no clock followed began no transfer: the STOP ends what the
+                    // bus held before it, instead of waiting to cut off the next transfer.
+                    startPending = false;
                     stopPending = true;
                     stopHere = true;
                     stopRise = k;
