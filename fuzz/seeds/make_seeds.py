@@ -365,6 +365,21 @@ def i2c_decoder_seeds():
     }
 
 
+def i2c_table_decoder_seeds():
+    """dec_i2c_table: its DefaultSettings words over two transfers, the same with glitch
+    suppression and a range from cursor A to cursor B, and the clock-stretch mode with a
+    threshold of 1.5 us."""
+    two = i2c_capture([(0xA0, [0xA5, 0x12]), (0xA1, [0x55])])
+    defaults = [0x1000000, 0x546C8ABE, 0]
+    return {
+        'defaults': decoder_seed(two, settings=defaults, decoder_flags=0),
+        'glitch-cursors': decoder_seed(two, settings=[0x1000000 | 2 << 20 | 3 << 16, 0x546C8ABE, 0x30000001],
+                                       decoder_flags=0x2080, cursors=(0, 5, 20, 200, 40, 50)),
+        'stretch': decoder_seed(i2c_capture([(0x3C, [0x00, 0xFF])], half=6), settings=defaults + [1, 5, 1],
+                                decoder_flags=0x08, rate=7),
+    }
+
+
 def smbus_decoder_seeds():
     """dec_smbus: its DefaultSettings words over generated SMBus traffic (Write Byte, a Block
     Write, a Read Word with a repeated start), a block with every interpreter bit, PEC and Timeout
@@ -3738,6 +3753,7 @@ def accmeter_decoder_seeds():
 
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
+    'dec_i2c_table': i2c_table_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
     'dec_dsi_lp': dphy_decoder_seeds,
     'dec_mddi': mddi_decoder_seeds,
@@ -5279,6 +5295,20 @@ def bsdl_seeds():
     }
 
 
+# The I2C conversion table's seeds, as its reader's tests write them: a first line naming the
+# list's line to load (0 a missing file, 1 the table; the rest of the input is the table file).
+I2C_CVT_TABLE_SEEDS = {
+    'sensor': '1\n## a register map of a made-up sensor\n#LSB:\n#DAT:10h,Config,W,3\n#BIT_V:01,1,7:4,Mode\n'
+              '#BIT_S: 0001b,Standby\n#BIT_S: 001xb,Run\n#BIT_V:01,1,0,Enable\n#BIT_V:02,2,15:0,Threshold\n'
+              '#BIT_V:02,2,0:7,LowFirst,B\n#DAT:20h,Name,RW,-6\n#DAT:30h,Temp,RW,2\n#BIT_V:00,2,11:0,Raw,B\n',
+    'crlf-msb': '1\r\n#MSB:\r\n#LSB_B:\r\n#DAT:10h,P,W,2\r\n#BIT_V:00,2,15:0,V\r\n',
+    'limits': '1\n#DAT:50h,Big,W,127\n#DAT:51h,Text,W,-128\n#BIT_V:81,1,3:0,AtByte130\n#BIT_S: 1111b,Skipped\n'
+              '#BIT_V:00,5,39:0,Forty\n#BIT_V:00,4,32:0,Shift32\n#BIT_V:00,1,7:0,Valid\n',
+    'missing-line': '3\n#DAT:10h,P,W,0\n',
+    'orphans': '1\n#BIT_S: 1b,Nothing\n#BIT_V:00,1,3,NoPacket\n#BIT_S: 1b,Its text\n#DAT:, no commas',
+}
+
+
 def espi_filter_seeds():
     def record(show, compare, item, first, second=0):
         return struct.pack('<BBHIQQ', show, compare, item, 0, first, second)
@@ -6389,6 +6419,7 @@ TARGETS = {
     'fuzz_sd_user_commands': lambda: text_seeds(SD_USER_COMMAND_SEEDS),
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
+    'fuzz_i2c_cvt_table': lambda: text_seeds(I2C_CVT_TABLE_SEEDS),
     'fuzz_scopehw_files': scopehw_seeds,
     'fuzz_decode_report': decode_report_seeds,
     'fuzz_view_section': view_section_seeds,
