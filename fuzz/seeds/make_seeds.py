@@ -380,6 +380,17 @@ def i2c_table_decoder_seeds():
     }
 
 
+def text_table_decoder_seeds():
+    """dec_text_table: its DefaultSettings words (the table then missing, so nothing decodes),
+    group 16 with a range from cursor A to cursor B, and colour slots of the dialog's writing."""
+    bus = bytes((i * 37) & 0xFF for i in range(400))
+    return {
+        'defaults': decoder_seed(bus, settings=[0x08000000, 0x65432107, 0xFEDCBA98], decoder_flags=0, inputs=1),
+        'group16-cursors': decoder_seed(bus, settings=[0x08000000 | 2 << 16 | 3 << 20 | 15, 0x12345678, 0x9ABCDEF0],
+                                        decoder_flags=1, inputs=1, cursors=(0, 5, 20, 200, 40, 50)),
+    }
+
+
 def smbus_decoder_seeds():
     """dec_smbus: its DefaultSettings words over generated SMBus traffic (Write Byte, a Block
     Write, a Read Word with a repeated start), a block with every interpreter bit, PEC and Timeout
@@ -3754,6 +3765,7 @@ def accmeter_decoder_seeds():
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_i2c_table': i2c_table_decoder_seeds,
+    'dec_text_table': text_table_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
     'dec_dsi_lp': dphy_decoder_seeds,
     'dec_mddi': mddi_decoder_seeds,
@@ -5309,6 +5321,16 @@ I2C_CVT_TABLE_SEEDS = {
 }
 
 
+# The bus text table's seeds, as its reader's tests write them.
+BUS_TEXT_TABLE_SEEDS = {
+    'two-groups': '[Ch_1]\n0,1,2B,\n[Gap Time_1]\n5us,\n[Para_1]\n0,Idle,0\n18,Eighteen,3\n70000,Far,1\n'
+                  '[Ch_10]\n4,130,\n[Gap Time_10]\n100 us,\n[Para_10]\n7,Ten,16\n',
+    'crlf': '[Ch_2]\r\n3,5\r\n[Para_2]\r\n1, One ,2\r\n1\r\n[Gap Time_2]\r\n-4ns,\r\n',
+    'too-many': '[Ch_3]\n' + ','.join(str(i) for i in range(20)) + ',\n[Gap Time_3]\n3mus,\n',
+    'long-line': '[Para_4]\n8,' + 'a' * 300 + ',3\n',
+}
+
+
 def espi_filter_seeds():
     def record(show, compare, item, first, second=0):
         return struct.pack('<BBHIQQ', show, compare, item, 0, first, second)
@@ -6420,6 +6442,7 @@ TARGETS = {
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
     'fuzz_i2c_cvt_table': lambda: text_seeds(I2C_CVT_TABLE_SEEDS),
+    'fuzz_bus_text_table': lambda: text_seeds(BUS_TEXT_TABLE_SEEDS),
     'fuzz_scopehw_files': scopehw_seeds,
     'fuzz_decode_report': decode_report_seeds,
     'fuzz_view_section': view_section_seeds,

@@ -4,6 +4,8 @@
 // suite runs these too).
 #include "testing/decodehost/DecodeHost.h"
 
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,6 +26,8 @@ struct PluginRow {
     // The plug-in's hooks build in place of the shipped one, for a plug-in that pauses after a
     // decode: its pause then runs on a recording clock, and no row waits for real.
     const char *hooks = nullptr;
+    // Files the plug-in reads from the host's data folder (its table), written before each case.
+    void (*dataFiles)(const QString &folder) = nullptr;
 };
 
 // IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
@@ -123,6 +127,8 @@ protected:
             ASSERT_NE(record, nullptr);
             record(1);
         }
+        if (GetParam().dataFiles)
+            GetParam().dataFiles(host.DataFolder());
         host.SetCapture(&m_capture, 1000000);
         ASSERT_TRUE(host.DefaultSettings());
         if (GetParam().setup)
@@ -233,6 +239,15 @@ void iseledRate(_PLUGINCFG *cfg)
 
 // 8b/10b at an entered rate: 1 Mbit/s, a bit a sample at 1 MS/s, and no bit at all at the
 // lowest rates (each run then rounds to at least one bit).
+// The bus text plug-in decodes nothing without its table: group 1 over the busy lines 0-3 with
+// a gap of 2 samples at 1 MS/s.
+void busTextTable(const QString &folder)
+{
+    QFile f(folder + "CvtBusTab.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[Ch_1]\n0,1,2,3,\n[Gap Time_1]\n2us,\n[Para_1]\n1,One,1\n");
+}
+
 void fixed8b10b(_PLUGINCFG *cfg)
 {
     cfg->dwSettings[0] &= ~0x400u;
@@ -266,6 +281,7 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                                            PluginRow{"dec_pcm", 0, 16, 20},
                                            PluginRow{"dec_m_pesti", 1, 8, 12}, PluginRow{"dec_lcd1602", 0, 0, 4},
                                            PluginRow{"dec_i2c_table", 0, 20, 16},
+                                           PluginRow{"dec_text_table", 0, 16, 20, nullptr, nullptr, false, nullptr, busTextTable},
                                            PluginRow{"dec_st7669", 0, 0, 4},
                                            PluginRow{"dec_lin", 0, 0, 4},
                                            PluginRow{"dec_qspi", 0, 16, 20},
