@@ -80,6 +80,13 @@ void VoCvtTxtTab::decode(_PLUGINCFG *cfg)
     }
     uint8_t word[16] = {};
     cursor.Seek(first, word);
+    // Channels that follow one another in the low half of the sample word (the usual bus) give
+    // their value with one shift.
+    const int32_t base = count > 0 ? group.channels[0] : 0;
+    bool consecutive = count > 0 && base >= 0 && base + count <= 64;
+    for (int i = 1; i < count && consecutive; ++i)
+        consecutive = group.channels[size_t(i)] == base + i;
+    const uint32_t mask = count >= 32 ? 0xFFFFFFFFu : (1u << count) - 1;
 
     // The bus as it stands at the range start: the value of the first record.
     int64_t previous = first, recorded = first;
@@ -88,22 +95,39 @@ void VoCvtTxtTab::decode(_PLUGINCFG *cfg)
         value |= uint32_t(SampleCursor::Bit(word, group.channels[size_t(i)])) << i;
     ProgressGate progress = ProgressGate::Pass(cfg, first, last, 0);
     CursorChange batch[128];
+    // A batch's records go to the stores as one run each.
+    uint32_t runCodes[128];
+    int64_t runPositions[128];
+    int run = 0;
+    auto flush = [&]() {
+        Codes().AppendEach(runCodes, run);
+        Positions().AppendEach(runPositions, run);
+        run = 0;
+    };
     if (count > 0) {
         for (int n; (n = cursor.NextChanges(batch, 128)) > 0;) {
             for (int c = 0; c < n; ++c) {
                 const int64_t k = batch[c].position;
-                if (!progress.Step(k))
+                if (!progress.Step(k)) {
+                    flush();
                     return; // stopped: no closing record
+                }
                 uint32_t now = 0;
-                for (int i = 0; i < count; ++i)
-                    now |= uint32_t(bits[i].In(batch[c])) << i;
+                if (consecutive) {
+                    now = uint32_t(batch[c].low >> base) & mask;
+                } else {
+                    for (int i = 0; i < count; ++i)
+                        now |= uint32_t(bits[i].In(batch[c])) << i;
+                }
                 if (k - recorded > gap) {
-                    AddRecord(value, previous);
+                    runCodes[run] = value;
+                    runPositions[run++] = previous;
                     recorded = k;
                 }
                 value = now;
                 previous = k;
             }
+            flush();
         }
     }
     // The closing record: the value the bus settled on at its last change.
