@@ -391,6 +391,17 @@ def text_table_decoder_seeds():
     }
 
 
+def xy_decoder_seeds():
+    """dec_xy: its DefaultSettings block (8 bits an axis) over a bus of changing words, IQ mode
+    with 4 bits, and bit counts outside 4 to 32 (no points)."""
+    bus = bytes((i * 29) & 0xFF for i in range(400))
+    return {
+        'defaults': decoder_seed(bus, settings=[8], decoder_flags=0, inputs=1),
+        'iq-4': decoder_seed(bus, settings=[4, 0x35], decoder_flags=1, inputs=1),
+        'n-33': decoder_seed(bus, settings=[33], decoder_flags=0, inputs=1),
+    }
+
+
 def smbus_decoder_seeds():
     """dec_smbus: its DefaultSettings words over generated SMBus traffic (Write Byte, a Block
     Write, a Read Word with a repeated start), a block with every interpreter bit, PEC and Timeout
@@ -3766,6 +3777,7 @@ DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_i2c_table': i2c_table_decoder_seeds,
     'dec_text_table': text_table_decoder_seeds,
+    'dec_xy': xy_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
     'dec_dsi_lp': dphy_decoder_seeds,
     'dec_mddi': mddi_decoder_seeds,

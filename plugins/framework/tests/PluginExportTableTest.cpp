@@ -102,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_lcd1602", kStreams},
                       ExportRow{"dec_i2c_table", {"GetDisplayName"}},
                       ExportRow{"dec_text_table", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_xy", {"DrawItQ"}},
                       ExportRow{"dec_st7669", kStreams},
                       ExportRow{"dec_lin", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_qspi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
