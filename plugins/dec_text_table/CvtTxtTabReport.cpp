@@ -15,7 +15,8 @@ void VoCvtTxtTab::BuildReport(_PLUGINCFG *cfg)
 {
     CloseReport();
     ReportWriter w;
-    if (w.Open(cfg, Positions().Count() - 1, false)) {
+    // A refused decode reports too (its stores are empty): a header and no lines.
+    if (w.Open(cfg, std::max<int64_t>(Positions().Count() - 1, 0), false)) {
         w.SetColumnName(0, "Value");
         w.SetColumnName(1, "Decode");
         for (int k = 0; k < 16; ++k)

@@ -195,6 +195,12 @@ TEST_F(CvtTxtTabHostTest, EdgeCases)
     // A group without channels: the closing record alone.
     SetTable("[Gap Time_1]\n1us,\n");
     EXPECT_EQ(Run(Capture::FromLevels(changes, 100), 1000000), 0);
+    // The host's data check refuses an empty capture: -1, and the report has no lines.
+    SetTable("[Ch_1]\n0,\n");
+    Run(Capture(), 1000000);
+    EXPECT_EQ(host.RawCount(), -1);
+    const ReportTable refused = ReadReport(host.Report(), ReportCells::Trimmed);
+    EXPECT_TRUE(refused.rows.empty());
     // No valid gap: the value before every change.
     SetTable("[Ch_1]\n0,\n[Gap Time_1]\n1 us,\n");
     EXPECT_EQ(Run(Capture::FromLevels(changes, 100), 1000000), 2);
