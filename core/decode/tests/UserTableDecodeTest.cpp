@@ -1,16 +1,21 @@
 // The user-table plug-ins as the analyser finds and runs them: the catalogue lists the I2C
 // user-defined and bus text plug-ins from the shipped plug-in folder, and a decode through
 // LaDecodeHandler, with their tables in the program's working folder, gives the test host's
-// records.
+// records; the X-Y view's figure replays on the host's drawing list.
 #include "core/decode/tests/DecodeHostFixture.h"
 
 #include "core/decode/DecoderCatalogue.h"
+#include "core/decode/GraphicsReplay.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "core/settings/Folders.h"
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
 #include "testing/decodehost/DecodeHost.h"
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
 
 namespace {
 
@@ -100,4 +105,44 @@ TEST_F(UserTableDecodeTest, BusTextDecodesAsTheTestHost)
     h.SetDecodeName(ShippedPluginPath("dec_text_table"));
     h.DefaultSetting();
     ExpectDecodeGivesRecordsOf(h, reference);
+}
+
+TEST_F(UserTableDecodeTest, XyFigureReplaysOnTheHostsList)
+{
+    std::vector<LevelChange> changes;
+    uint32_t value = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const double t = i * 2 * M_PI / 2000;
+        const uint32_t x = uint32_t(std::lround(100 * std::sin(t))) & 0xFF;
+        const uint32_t y = uint32_t(std::lround(100 * std::cos(t))) & 0xFF;
+        const uint32_t next = x | (y << 8);
+        for (int c = 0; c < 16; ++c)
+            if (((next ^ value) >> c) & 1)
+                changes.push_back({int64_t(i), c, bool((next >> c) & 1)});
+        value = next;
+    }
+    const Capture capture = Capture::FromLevels(changes, 2001);
+    DecodeHost host;
+    ASSERT_TRUE(host.Load(DecodeHost::PluginPath("dec_xy")));
+    ASSERT_TRUE(host.DefaultSettings());
+    host.SetCapture(&capture, 1000000);
+    EXPECT_EQ(host.Analysis(), 0);
+    HostGraphicsList list;
+    const PluginRect rect{0, 0, 200, 200};
+    ASSERT_EQ(host.Bind().DrawItQ(&host.Cfg(), list.List(), &rect, 0, 2000, 0), 1);
+    EXPECT_GE(list.List()->iCount, 4);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::black);
+    {
+        QPainter painter(&image);
+        EXPECT_TRUE(list.Replay(&painter, 0, 1.0, 0));
+    }
+    // The circle passes through (100 + 60, 100) on screen: (300 * 100 / 127 + 500) / 5.
+    int lit = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x)
+            lit += image.pixel(x, y) != qRgb(0, 0, 0);
+    EXPECT_GT(lit, 300);
+    ASSERT_EQ(host.Bind().DrawItQ(nullptr, list.List(), nullptr, 0, 0, 0), 1);
+    EXPECT_EQ(list.List()->iCount, 0) << "the release call frees the plug-in's items";
 }
