@@ -365,6 +365,43 @@ def i2c_decoder_seeds():
     }
 
 
+def i2c_table_decoder_seeds():
+    """dec_i2c_table: its DefaultSettings words over two transfers, the same with glitch
+    suppression and a range from cursor A to cursor B, and the clock-stretch mode with a
+    threshold of 1.5 us."""
+    two = i2c_capture([(0xA0, [0xA5, 0x12]), (0xA1, [0x55])])
+    defaults = [0x1000000, 0x546C8ABE, 0]
+    return {
+        'defaults': decoder_seed(two, settings=defaults, decoder_flags=0),
+        'glitch-cursors': decoder_seed(two, settings=[0x1000000 | 2 << 20 | 3 << 16, 0x546C8ABE, 0x30000001],
+                                       decoder_flags=0x2080, cursors=(0, 5, 20, 200, 40, 50)),
+        'stretch': decoder_seed(i2c_capture([(0x3C, [0x00, 0xFF])], half=6), settings=defaults + [1, 5, 1],
+                                decoder_flags=0x08, rate=7),
+    }
+
+
+def text_table_decoder_seeds():
+    """dec_text_table: its DefaultSettings words (the table then missing, so nothing decodes),
+    group 16 with a range from cursor A to cursor B, and colour slots of the dialog's writing."""
+    bus = bytes((i * 37) & 0xFF for i in range(400))
+    return {
+        'defaults': decoder_seed(bus, settings=[0x08000000, 0x65432107, 0xFEDCBA98], decoder_flags=0, inputs=1),
+        'group16-cursors': decoder_seed(bus, settings=[0x08000000 | 2 << 16 | 3 << 20 | 15, 0x12345678, 0x9ABCDEF0],
+                                        decoder_flags=1, inputs=1, cursors=(0, 5, 20, 200, 40, 50)),
+    }
+
+
+def xy_decoder_seeds():
+    """dec_xy: its DefaultSettings block (8 bits an axis) over a bus of changing words, IQ mode
+    with 4 bits, and bit counts outside 4 to 32 (no points)."""
+    bus = bytes((i * 29) & 0xFF for i in range(400))
+    return {
+        'defaults': decoder_seed(bus, settings=[8], decoder_flags=0, inputs=1),
+        'iq-4': decoder_seed(bus, settings=[4, 0x35], decoder_flags=1, inputs=1),
+        'n-33': decoder_seed(bus, settings=[33], decoder_flags=0, inputs=1),
+    }
+
+
 def smbus_decoder_seeds():
     """dec_smbus: its DefaultSettings words over generated SMBus traffic (Write Byte, a Block
     Write, a Read Word with a repeated start), a block with every interpreter bit, PEC and Timeout
@@ -3937,6 +3974,9 @@ def soundwire_port_file_seeds():
 
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
+    'dec_i2c_table': i2c_table_decoder_seeds,
+    'dec_text_table': text_table_decoder_seeds,
+    'dec_xy': xy_decoder_seeds,
     'dec_csi_lp': dphy_decoder_seeds,
     'dec_dsi_lp': dphy_decoder_seeds,
     'dec_mddi': mddi_decoder_seeds,
@@ -5481,6 +5521,30 @@ def bsdl_seeds():
     }
 
 
+# The I2C conversion table's seeds, as its reader's tests write them: a first line naming the
+# list's line to load (0 a missing file, 1 the table; the rest of the input is the table file).
+I2C_CVT_TABLE_SEEDS = {
+    'sensor': '1\n## a register map of a made-up sensor\n#LSB:\n#DAT:10h,Config,W,3\n#BIT_V:01,1,7:4,Mode\n'
+              '#BIT_S: 0001b,Standby\n#BIT_S: 001xb,Run\n#BIT_V:01,1,0,Enable\n#BIT_V:02,2,15:0,Threshold\n'
+              '#BIT_V:02,2,0:7,LowFirst,B\n#DAT:20h,Name,RW,-6\n#DAT:30h,Temp,RW,2\n#BIT_V:00,2,11:0,Raw,B\n',
+    'crlf-msb': '1\r\n#MSB:\r\n#LSB_B:\r\n#DAT:10h,P,W,2\r\n#BIT_V:00,2,15:0,V\r\n',
+    'limits': '1\n#DAT:50h,Big,W,127\n#DAT:51h,Text,W,-128\n#BIT_V:81,1,3:0,AtByte130\n#BIT_S: 1111b,Skipped\n'
+              '#BIT_V:00,5,39:0,Forty\n#BIT_V:00,4,32:0,Shift32\n#BIT_V:00,1,7:0,Valid\n',
+    'missing-line': '3\n#DAT:10h,P,W,0\n',
+    'orphans': '1\n#BIT_S: 1b,Nothing\n#BIT_V:00,1,3,NoPacket\n#BIT_S: 1b,Its text\n#DAT:, no commas',
+}
+
+
+# The bus text table's seeds, as its reader's tests write them.
+BUS_TEXT_TABLE_SEEDS = {
+    'two-groups': '[Ch_1]\n0,1,2B,\n[Gap Time_1]\n5us,\n[Para_1]\n0,Idle,0\n18,Eighteen,3\n70000,Far,1\n'
+                  '[Ch_10]\n4,130,\n[Gap Time_10]\n100 us,\n[Para_10]\n7,Ten,16\n',
+    'crlf': '[Ch_2]\r\n3,5\r\n[Para_2]\r\n1, One ,2\r\n1\r\n[Gap Time_2]\r\n-4ns,\r\n',
+    'too-many': '[Ch_3]\n' + ','.join(str(i) for i in range(20)) + ',\n[Gap Time_3]\n3mus,\n',
+    'long-line': '[Para_4]\n8,' + 'a' * 300 + ',3\n',
+}
+
+
 def espi_filter_seeds():
     def record(show, compare, item, first, second=0):
         return struct.pack('<BBHIQQ', show, compare, item, 0, first, second)
@@ -6592,6 +6656,8 @@ TARGETS = {
     'fuzz_sd_user_commands': lambda: text_seeds(SD_USER_COMMAND_SEEDS),
     'fuzz_vdm_table': vdm_table_seeds,
     'fuzz_espi_filter_file': espi_filter_seeds,
+    'fuzz_i2c_cvt_table': lambda: text_seeds(I2C_CVT_TABLE_SEEDS),
+    'fuzz_bus_text_table': lambda: text_seeds(BUS_TEXT_TABLE_SEEDS),
     'fuzz_scopehw_files': scopehw_seeds,
     'fuzz_decode_report': decode_report_seeds,
     'fuzz_view_section': view_section_seeds,

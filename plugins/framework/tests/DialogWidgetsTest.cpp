@@ -1,6 +1,7 @@
 // The colour tables, channel labels and the edit controls of the settings dialogs.
 #include "plugins/framework/dialog/ChannelEdit.h"
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/PluginFileChooser.h"
 #include "plugins/framework/dialog/SpinEditPair.h"
 
 #include <QLineEdit>
@@ -101,4 +102,32 @@ TEST(SpinEditPair, ValuesAreLimitedToTheCountBound)
     EXPECT_EQ(unbound.Max(), 255);
     EXPECT_EQ(unbound.GetValue(), 0);
     unbound.SetValue(3);
+}
+
+TEST(PluginFileChooser, FilterPairsBecomeTheChoosersFilter)
+{
+    struct Case { const char *pairs, *filter; };
+    const Case cases[] = {
+        {"I2cCvt Files (*.txt)|*.txt||", "I2cCvt Files (*.txt)"},
+        {"CSV|*.csv;*.txt|All|*.*||", "CSV (*.csv *.txt);;All (*.*)"},
+        {"Text (*.txt)", "Text (*.txt)"},
+        {"", ""},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(PluginChooserFilter(QString::fromLatin1(c.pairs)).toStdString(), c.filter) << c.pairs;
+}
+
+TEST(PluginFileChooser, AsksThroughTheModalDoor)
+{
+    ScriptedModalDialogs dialogs;
+    dialogs.chooseNext(QStringLiteral("/tmp/table.txt"));
+    EXPECT_EQ(ChoosePluginOpenFile(nullptr, QStringLiteral("Import .txt file"), QStringLiteral("I2cCvt Files (*.txt)|*.txt||")),
+              QStringLiteral("/tmp/table.txt"));
+    // Nothing scripted: the user cancelled.
+    EXPECT_TRUE(ChoosePluginOpenFile(nullptr, QStringLiteral("Load"), QStringLiteral("CSV|*.csv||")).isEmpty());
+    ASSERT_EQ(dialogs.shownChoosers().size(), 2);
+    EXPECT_EQ(dialogs.shownChoosers()[0].kind, ShownChooser::OpenFileName);
+    EXPECT_EQ(dialogs.shownChoosers()[0].caption, QStringLiteral("Import .txt file"));
+    EXPECT_EQ(dialogs.shownChoosers()[0].filter, QStringLiteral("I2cCvt Files (*.txt)"));
+    EXPECT_EQ(dialogs.shownChoosers()[1].filter, QStringLiteral("CSV (*.csv)"));
 }

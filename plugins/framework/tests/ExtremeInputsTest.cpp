@@ -349,7 +349,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_htsensor", 0, 24, 28, htSensorConfirmed},
                       PluginRow{"dec_pwm", 0, 0, 4},
                       PluginRow{"dec_accmeter", 0, 0, 4},
-                      PluginRow{"dec_math", 0, 0, 4, mathFromList, nullptr, false, nullptr, mathFileAndLabels}),
+                      PluginRow{"dec_math", 0, 0, 4, mathFromList, nullptr, false, nullptr, mathFileAndLabels},
+                      PluginRow{"dec_i2c_table", 0, 20, 16},
+                      PluginRow{"dec_text_table", 0, 16, 20, nullptr, nullptr, false, nullptr, busTextTable}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });
