@@ -74,11 +74,20 @@ void prepareMath(DecodeHost &host)
     host.SetLabelTable(table);
 }
 
+// The bus text table: two groups, one of four lines with a gap of 2 us, one of eight lines.
+void prepareBusText(DecodeHost &host)
+{
+    QFile file(QDir(host.DataFolder()).filePath("CvtBusTab.txt"));
+    if (file.open(QIODevice::WriteOnly))
+        file.write("[Ch_1]\n0,1,2,3,\n[Gap Time_1]\n2us,\n[Para_1]\n1,One,1\n2,Two,2\n15,Fifteen,15\n"
+                   "[Ch_2]\n0,1,2,3,4,5,6,7,\n[Gap Time_2]\n1us,\n[Para_2]\n0,Zero,0\n255,Full,3\n");
+}
+
 struct HostFixture {
     const char *plugin;
     void (*prepare)(DecodeHost &);
 };
-const HostFixture kFixtures[] = {{"dec_math", prepareMath}};
+const HostFixture kFixtures[] = {{"dec_math", prepareMath}, {"dec_text_table", prepareBusText}};
 std::vector<void (*)(DecodeHost &)> *g_prepare = nullptr;
 
 // The row drawing of a plug-in with DrawItQ into a list record the way the analyser allocates it.

@@ -119,6 +119,15 @@ void mathFileAndLabels(DecodeHost &host)
     host.SetLabelTable(table);
 }
 
+// The bus text plug-in decodes nothing without its table: group 1 over the busy lines 0-3 with
+// a gap of 2 samples at 1 MS/s.
+void busTextTable(DecodeHost &host)
+{
+    QFile f(QDir(host.DataFolder()).filePath("CvtBusTab.txt"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("[Ch_1]\n0,1,2,3,\n[Gap Time_1]\n2us,\n[Para_1]\n1,One,1\n");
+}
+
 // Four channels changing at pseudo-random times, channel 0 in pulses a bit time (104 samples)
 // apart: every decoder finds edges, and some of them frames, in it.
 Capture busyCapture()
