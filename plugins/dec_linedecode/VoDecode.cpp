@@ -38,7 +38,10 @@ bool VoDecode::RunDecode(_PLUGINCFG *cfg)
     LineCode::UnitRule rule;
     rule.manual = (cfg->dwSettings[kOptionWord] & kManualRate) != 0;
     rule.rate = int32_t(cfg->dwSettings[kRateWord]);
-    rule.halve = m_code == kBiphaseMark;
+    // Modified Miller's intervals are one, one and a half and two bits, so the measured unit
+    // (the most frequent interval, a bit) is halved for its half-bit counting; Biphase Mark's
+    // half-bit and whole-bit intervals already measure the half bit it counts in.
+    rule.halve = m_code == kModifiedMiller;
     rule.everySecond = m_code == kModifiedMiller;
     rule.factor = m_code == kModifiedMiller ? 2 : 1;
     if (!m_line.Read(cfg, *cursor, clamped, m_channel, rule))

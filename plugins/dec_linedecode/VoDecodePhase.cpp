@@ -44,15 +44,21 @@ void VoDecode::ManchesterBits(uint32_t polarity)
         const int64_t e = m_line.At(k);
         const int64_t n = Units(e - f, u);
         const uint32_t bit = polarity ^ (l ? 1u : 0u);
+        // f lies in the middle of the cell that starts at m when it is half a unit or more past
+        // m (an edge moved by a sample or two is still the cell's start).
+        const bool midCell = Units(f - m, u) >= 1;
         if (n > 2) {
             put(kUnknown, m);
             m = e - u;
         } else if (n == 1) {
-            if (m < f)
+            // After a mid-cell change the next change starts a cell; after a change at the
+            // cell's start the next one is its middle, and the cell still starts at m.
+            if (midCell) {
                 put(bit, m);
-            m = e;
+                m = e;
+            }
         } else if (n == 2) {
-            put(m < f ? bit : kUnknown, m);
+            put(midCell ? bit : kUnknown, m);
             m = e - u;
         }
         l = !l;
