@@ -3483,6 +3483,18 @@ def linedecode_decoder_seeds():
     }
 
 
+def lineencode_decoder_seeds():
+    # DefaultSettings: channel 0, whole capture, NRZI (a change for a one), measured unit.
+    data = nrzi_levels([0x55, 0x80, 0x00, 0x00, 0xFF, 0x3C])
+    return {
+        'defaults': decoder_seed(data, settings=[0, 0, 0], inputs=1, decoder_flags=0x01, rate=3),
+        'hdb3-entered-rate-cursors': decoder_seed(data, settings=[0x32, 0x107, 10000000], inputs=1, decoder_flags=0x01,
+                                                  rate=3, cursors=(0, 100, 1500, 40, 60, 70)),
+        'b8zs': decoder_seed(data, settings=[0, 0x6, 0], inputs=1, decoder_flags=0x01, rate=3),
+        'modified-miller': decoder_seed(data, settings=[0, 0x10D, 10000000], inputs=1, decoder_flags=0x01, rate=3),
+    }
+
+
 def ist_capture(frames, half=10, idle=0, gap=300):
     """One byte per sample, the IST line on bit 0 idling at `idle`: each frame's bits ('0'/'1') in
     Manchester cells of `half` samples (a 1 high then low), `gap` samples of idle around them."""
@@ -3844,6 +3856,7 @@ DECODER_SEEDS = {
     'dec_8b10b': c8b10b_decoder_seeds,
     'dec_ist': ist_decoder_seeds,
     'dec_linedecode': linedecode_decoder_seeds,
+    'dec_lineencode': lineencode_decoder_seeds,
     'dec_spdif': spdif_decoder_seeds,
     'dec_codec_ssi': codec_ssi_decoder_seeds,
     'dec_hdq': hdq_decoder_seeds,

@@ -1,4 +1,4 @@
-// The line-coding plug-ins' identities (line decoding, 8b/10b, IST Manchester) as one table, each loaded as a host loads it with its
+// The line-coding plug-ins' identities (line decoding and encoding, 8b/10b, IST Manchester) as one table, each loaded as a host loads it with its
 // defaults: information record with its column widths, display name, every input's channel name
 // (and one past the last) and the report columns.
 #include "testing/decodehost/DecodeHost.h"
@@ -68,5 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CodingRow{"dec_ist", 0x400000DC, 1, -1, "IST", "IST Manchester", {},
                                 {"0 OUTPUT", "0 OUTPUT"}, "Clock,R/W,Address,Data,CRC,Status"},
                       CodingRow{"dec_linedecode", 0x400000DC, 1, -1, "Line Decoding", "", {100, 0}, {"0 Data", ""},
-                                "Clock,Data"}),
+                                "Clock,Data"},
+                      CodingRow{"dec_lineencode", 0x400000DC, 1, 64, "Line Encoding", "", {}, {"0 Data", ""},
+                                "Clock"}),
     [](const ::testing::TestParamInfo<CodingRow> &info) { return std::string(info.param.plugin); });

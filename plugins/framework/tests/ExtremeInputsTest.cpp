@@ -244,6 +244,12 @@ void fixedMiller(_PLUGINCFG *cfg)
     cfg->dwSettings[2] = 1000000;
 }
 
+void hdb3Fixed(_PLUGINCFG *cfg)
+{
+    cfg->dwSettings[1] = 0x107; // HDB3 at the entered rate
+    cfg->dwSettings[2] = 1000000;
+}
+
 void fixed8b10b(_PLUGINCFG *cfg)
 {
     cfg->dwSettings[0] &= ~0x400u;
@@ -312,6 +318,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_linedecode", 0, 0, 4},
                       PluginRow{"dec_linedecode", 0, 0, 4, manchesterBus, "dec_linedecode_manchester_bus"},
                       PluginRow{"dec_linedecode", 0, 0, 4, fixedMiller, "dec_linedecode_miller_fixed"},
+                      PluginRow{"dec_lineencode", 0, 0, 4},
+                      PluginRow{"dec_lineencode", 0, 0, 4, hdb3Fixed, "dec_lineencode_hdb3_fixed"},
                       PluginRow{"dec_spdif", 0, 0, 4, spdifSilent},
                       PluginRow{"dec_codec_ssi", 0, 16, 20},
                       PluginRow{"dec_hdq", 0, 0, 4},
