@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr uint64_t kRate = 100000000;
+constexpr uint64_t kDrawRate = 100000000;
 constexpr int32_t kWidth = 800, kHeight = 40;
 
 } // namespace
@@ -22,7 +22,7 @@ constexpr int32_t kWidth = 800, kHeight = 40;
 class LineDecodeDrawingTest : public PluginHostFixture
 {
 protected:
-    LineDecodeDrawingTest() : PluginHostFixture("dec_linedecode", kRate) {}
+    LineDecodeDrawingTest() : PluginHostFixture("dec_linedecode", kDrawRate) {}
     void TearDown() override
     {
         host.Bind().DrawItQ(nullptr, replay.List(), nullptr, 0, 0, 0);

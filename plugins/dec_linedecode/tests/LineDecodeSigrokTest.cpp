@@ -15,9 +15,9 @@
 
 namespace {
 
-constexpr uint64_t kRate = 100000000;
+constexpr uint64_t kSigrokRate = 100000000;
 
-uint32_t at(const std::vector<Record> &records, double s)
+uint32_t codeAt(const std::vector<Record> &records, double s)
 {
     uint32_t code = 0x80000000u;
     for (const Record &r : records) {
@@ -33,7 +33,7 @@ uint32_t at(const std::vector<Record> &records, double s)
 class LineDecodeSigrokTest : public PluginHostFixture
 {
 protected:
-    LineDecodeSigrokTest() : PluginHostFixture("dec_linedecode", kRate) {}
+    LineDecodeSigrokTest() : PluginHostFixture("dec_linedecode", kSigrokRate) {}
 };
 
 TEST_F(LineDecodeSigrokTest, BitsAgreeWithOokAndMiller)
@@ -62,7 +62,7 @@ TEST_F(LineDecodeSigrokTest, BitsAgreeWithOokAndMiller)
             SCOPED_TRACE(c.decoder.toStdString() + " at " + std::to_string(spb));
             const LineModel::Line line = LineModel::Make(c.code, spb, 0, ++seed, 16);
             ASSERT_TRUE(line.ok);
-            const double bitRate = double(kRate) / spb;
+            const double bitRate = double(kSigrokRate) / spb;
             host.Cfg().dwSettings[1] = c.settings;
             host.Cfg().dwSettings[2] = uint32_t(c.rateFactor * bitRate);
             const std::vector<Record> ours = Decode(line.capture);
@@ -72,7 +72,7 @@ TEST_F(LineDecodeSigrokTest, BitsAgreeWithOokAndMiller)
             f.write(line.capture.ToRaw(1));
             f.close();
             const QString decoder = c.decoder.contains("%1") ? c.decoder.arg(int64_t(bitRate)) : c.decoder;
-            const SigrokResult sr = RunSigrokDecoder(SigrokRawInput(path, kRate), decoder, QString());
+            const SigrokResult sr = RunSigrokDecoder(SigrokRawInput(path, kSigrokRate), decoder, QString());
             ASSERT_TRUE(sr.ok) << sr.error.toStdString();
             for (const SigrokAnnotation &a : sr.annotations) {
                 if (a.text != "0" && a.text != "1")
@@ -85,7 +85,7 @@ TEST_F(LineDecodeSigrokTest, BitsAgreeWithOokAndMiller)
                     middle < line.t0 + 4 * spb || middle > line.t0 + double(line.bits.size()) * spb)
                     continue;
                 ++compared;
-                EXPECT_EQ(at(ours, middle), a.text == "1" ? 1u : 0u) << "cell at " << a.start;
+                EXPECT_EQ(codeAt(ours, middle), a.text == "1" ? 1u : 0u) << "cell at " << a.start;
             }
         }
         EXPECT_GT(compared, 40) << c.decoder.toStdString() << ": sigrok gave bits on the cell grid";
