@@ -1,6 +1,7 @@
 // The line decoder's waveform: its bit records through DrawItQ into a host list, replayed with the
 // host's GraphicsReplay into an image and checked at each record's x (code 1 high, any other
-// code low), the points thinned to at most four a column, and the items freed on the null call.
+// code low), the points thinned to at most four a column, the items freed on the null call, and
+// the same picture painted through DrawIt.
 #include "plugins/dec_linedecode/tests/LineModel.h"
 
 #include "core/decode/GraphicsReplay.h"
@@ -86,6 +87,16 @@ TEST_F(LineDecodeDrawingTest, BitsDrawnTwoLevelAtTheirPositions)
         }
     }
     EXPECT_GT(checked, 400);
+
+    // DrawIt paints the decoder's own records at the power-of-two scale, here one pixel a
+    // sample as the exact scale has it: the same picture.
+    QImage painted(kWidth, kHeight + 1, QImage::Format_RGB32);
+    painted.fill(Qt::white);
+    {
+        QPainter painter(&painted);
+        ASSERT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, uint64_t(first), uint64_t(last)), 1);
+    }
+    EXPECT_EQ(painted, image);
 
     EXPECT_EQ(host.Bind().DrawItQ(nullptr, replay.List(), nullptr, 0, 0, 0), 1);
     EXPECT_EQ(replay.List()->iCount, 0) << "the null call frees the items";
