@@ -157,8 +157,9 @@ TEST_F(LineEncodeTest, PatternsOfEveryCode)
             positions.push_back(records[i].second);
         }
         EXPECT_EQ(levels, c.levels);
-        if (!c.positions.empty())
+        if (!c.positions.empty()) {
             EXPECT_EQ(positions, c.positions);
+        }
         for (size_t i = 1; i < records.size(); ++i)
             EXPECT_LE(records[i - 1].second, records[i].second) << "positions in order";
     }
@@ -274,10 +275,8 @@ TEST_F(LineEncodeTest, WaveformTwoAndThreeLevels)
             ASSERT_EQ(p->iType, kJxGPolyline);
             for (int32_t k = 0; k < p->iCount; ++k) {
                 const int32_t y = p->pPoints[k].y;
-                if (code == 7)
-                    EXPECT_TRUE(y == 0 || y == kHeight / 2 || y == kHeight) << y;
-                else
-                    EXPECT_TRUE(y == 0 || y == kHeight) << y;
+                const bool level = y == 0 || y == kHeight || (code == 7 && y == kHeight / 2);
+                EXPECT_TRUE(level) << y;
             }
         }
         QImage image(kWidth, kHeight + 1, QImage::Format_RGB32);
