@@ -35,6 +35,8 @@ void VoDecode::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
         FormatValueDefault(cfg->dwFlags, uint32_t(v), cfg->dwRadix, 8, texts[v], sizeof texts[v]);
         cells[v].Make(texts[v], int(std::strlen(texts[v])));
     }
+    // The writer reads the line's cells when it writes the line: the run outlives the call.
+    const ReportWriter::LineCell *run[1] = {nullptr};
     ProgressGate progress = ProgressGate::Pass(cfg, m_first, m_last, 1);
     ReportWalk::ForEachRecord(cfg, 0, [&] { return codes.Count(); }, [&](int64_t i) {
         const int64_t position = positions.Get(i);
@@ -47,8 +49,8 @@ void VoDecode::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
         } else if (code & 0x40000000u) {
             w.SetColumnPlain(0, "No Data", 7);
         } else {
-            const ReportWriter::LineCell *cell = &cells[code & 0xFF];
-            if (!w.SetColumnsLineCells(0, 1, &cell))
+            run[0] = &cells[code & 0xFF];
+            if (!w.SetColumnsLineCells(0, 1, run))
                 w.SetColumnText(0, texts[code & 0xFF]);
         }
         w.FlushLine();
