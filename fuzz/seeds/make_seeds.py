@@ -3514,6 +3514,60 @@ def c8b10b_decoder_seeds():
     }
 
 
+def manchester_levels(data, half=10, ieee=True, idle=0, gap=200):
+    """One byte per sample, the line on bit 0: the bytes (first bit the most significant) in
+    Manchester cells of `half` samples (IEEE 802.3: a 1 low then high), idle around them."""
+    out = bytearray([idle]) * gap
+    for byte in data:
+        for k in range(7, -1, -1):
+            b = (byte >> k) & 1
+            first = 1 - b if ieee else b
+            out += bytes([first]) * half + bytes([1 - first]) * half
+    out += bytes([1 - out[-1]]) * (2 * half) + bytes([idle]) * gap
+    return bytes(out)
+
+
+def nrzi_levels(data, per_bit=10, gap=200):
+    """One byte per sample, the line on bit 0: the bytes in NRZI, a change for every 1."""
+    out = bytearray([0]) * gap
+    level = 0
+    for byte in data:
+        for k in range(7, -1, -1):
+            if (byte >> k) & 1:
+                level ^= 1
+            out += bytes([level]) * per_bit
+    out += bytes([1 - level]) * gap
+    return bytes(out)
+
+
+def linedecode_decoder_seeds():
+    # DefaultSettings: channel 0, whole capture, NRZI (a change for a one), bit mode, measured unit.
+    data = [0x55, 0xA5, 0x00, 0xFF, 0x3C]
+    return {
+        'defaults': decoder_seed(nrzi_levels(data), settings=[0, 0, 0], inputs=1, decoder_flags=0x01, rate=3),
+        'manchester-bus-cursors': decoder_seed(manchester_levels(data), settings=[0x32, 0x43, 0], inputs=1,
+                                               decoder_flags=0x01, rate=3, cursors=(0, 100, 1500, 40, 60, 70)),
+        'miller-entered-rate': decoder_seed(manchester_levels(data, half=7, ieee=False), settings=[0, 0xC6, 7142857],
+                                            inputs=1, decoder_flags=0x01, rate=3),
+        'nrz-space': decoder_seed(nrzi_levels(data + [0xFF, 0xFF], per_bit=9), settings=[0, 0x48, 0],
+                                  inputs=1, decoder_flags=0x01, rate=3),
+        'modified-miller-bus': decoder_seed(manchester_levels(data, half=5), settings=[0, 0xC7, 40000000],
+                                            inputs=1, decoder_flags=0x01, rate=3),
+    }
+
+
+def lineencode_decoder_seeds():
+    # DefaultSettings: channel 0, whole capture, NRZI (a change for a one), measured unit.
+    data = nrzi_levels([0x55, 0x80, 0x00, 0x00, 0xFF, 0x3C])
+    return {
+        'defaults': decoder_seed(data, settings=[0, 0, 0], inputs=1, decoder_flags=0x01, rate=3),
+        'hdb3-entered-rate-cursors': decoder_seed(data, settings=[0x32, 0x107, 10000000], inputs=1, decoder_flags=0x01,
+                                                  rate=3, cursors=(0, 100, 1500, 40, 60, 70)),
+        'b8zs': decoder_seed(data, settings=[0, 0x6, 0], inputs=1, decoder_flags=0x01, rate=3),
+        'modified-miller': decoder_seed(data, settings=[0, 0x10D, 10000000], inputs=1, decoder_flags=0x01, rate=3),
+    }
+
+
 def ist_capture(frames, half=10, idle=0, gap=300):
     """One byte per sample, the IST line on bit 0 idling at `idle`: each frame's bits ('0'/'1') in
     Manchester cells of `half` samples (a 1 high then low), `gap` samples of idle around them."""
@@ -4041,6 +4095,8 @@ DECODER_SEEDS = {
     'dec_ufcs': ufcs_decoder_seeds,
     'dec_8b10b': c8b10b_decoder_seeds,
     'dec_ist': ist_decoder_seeds,
+    'dec_linedecode': linedecode_decoder_seeds,
+    'dec_lineencode': lineencode_decoder_seeds,
     'dec_spdif': spdif_decoder_seeds,
     'dec_codec_ssi': codec_ssi_decoder_seeds,
     'dec_hdaudio': hdaudio_decoder_seeds,

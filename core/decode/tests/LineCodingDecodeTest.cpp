@@ -1,4 +1,4 @@
-// The line-coding decoders (8b/10b, IST Manchester) as the analyser runs them: each plug-in found in the plug-in
+// The line-coding decoders (line decoding and encoding, 8b/10b, IST Manchester) as the analyser runs them: each plug-in found in the plug-in
 // folder, given its defaults by the handler, and one decode of a generated capture through
 // LaDecodeHandler gives the records the test host gets from the same plug-in on the same samples.
 #include "core/decode/tests/DecodeHostFixture.h"
@@ -28,6 +28,36 @@ TEST_F(LineCodingDecodeTest, TheHandlerGivesTheTestHostsRecords)
 {
     const CodingCase cases[] = {
         {"dec_8b10b", 100000000, [] { return Line8b10b::ToLine(Line8b10b::RandomStream(3, 200), 10).capture; }},
+        {"dec_linedecode", 100000000,
+         [] {
+             // NRZI (a change for every 1) of pseudo-random bits, 10 samples a bit.
+             std::vector<LevelChange> changes;
+             uint32_t seed = 7;
+             bool level = false;
+             for (int64_t k = 0; k < 400; ++k) {
+                 seed = seed * 1103515245u + 12345u;
+                 if ((seed >> 16) & 1) {
+                     level = !level;
+                     changes.push_back({100 + 10 * k, 0, level});
+                 }
+             }
+             return Capture::FromLevels(changes, 4300);
+         }},
+        {"dec_lineencode", 100000000,
+         [] {
+             // The same line read as data bits and written out in NRZI.
+             std::vector<LevelChange> changes;
+             uint32_t seed = 7;
+             bool level = false;
+             for (int64_t k = 0; k < 400; ++k) {
+                 seed = seed * 1103515245u + 12345u;
+                 if ((seed >> 16) & 1) {
+                     level = !level;
+                     changes.push_back({100 + 10 * k, 0, level});
+                 }
+             }
+             return Capture::FromLevels(changes, 4300);
+         }},
         {"dec_ist", 10000000,
          [] {
              IstLine::Line l(0);

@@ -1,7 +1,9 @@
 #include "plugins/framework/dialog/DataRateText.h"
 
 #include <charconv>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 
 namespace DataRateText {
 
@@ -58,6 +60,64 @@ int64_t Stored(std::string_view text, double scale, int64_t least, int64_t most)
     if (value >= double(most))
         return most;
     return int64_t(value);
+}
+
+int32_t LineRate(std::string_view text)
+{
+    std::string_view t = text;
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\n' || t.front() == '\r' ||
+                          t.front() == '\f' || t.front() == '\v'))
+        t.remove_prefix(1);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    double number = 0;
+    const auto result = std::from_chars(t.data(), t.data() + t.size(), number, std::chars_format::general);
+    if (result.ec == std::errc::result_out_of_range)
+        number = HUGE_VAL;
+    else if (result.ec != std::errc())
+        number = 0;
+    if (negative)
+        number = -number;
+    double scale = 1;
+    if (text.find_first_of("Mm") != std::string_view::npos)
+        scale = 1e6;
+    else if (text.find_first_of("Kk") != std::string_view::npos)
+        scale = 1e3;
+    const double value = std::trunc(number * scale);
+    if (!(value == value))
+        return 0;
+    if (value >= double(INT32_MAX))
+        return INT32_MAX;
+    if (value <= double(INT32_MIN))
+        return INT32_MIN;
+    return int32_t(value);
+}
+
+std::string LineRateText(int32_t rate)
+{
+    char text[48];
+    if (rate <= 0)
+        std::snprintf(text, sizeof text, "1 MHz");
+    else if (rate >= 1000000) {
+        if (rate % 1000000 == 0)
+            std::snprintf(text, sizeof text, "%d MHz", rate / 1000000);
+        else if (rate % 10000 == 0)
+            std::snprintf(text, sizeof text, "%.2f MHz", double(rate) / 1e6);
+        else
+            std::snprintf(text, sizeof text, "%d Hz", rate);
+    } else if (rate >= 1000) {
+        if (rate % 1000 == 0)
+            std::snprintf(text, sizeof text, "%d KHz", rate / 1000);
+        else if (rate % 10 == 0)
+            std::snprintf(text, sizeof text, "%.2f KHz", double(rate) / 1e3);
+        else
+            std::snprintf(text, sizeof text, "%d Hz", rate);
+    } else
+        std::snprintf(text, sizeof text, "%d Hz", rate);
+    return text;
 }
 
 } // namespace DataRateText

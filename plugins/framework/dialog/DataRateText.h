@@ -5,6 +5,7 @@
 // is 2,500,000 and not 2,000,000.
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace DataRateText {
@@ -18,5 +19,16 @@ bool Parse(std::string_view text, double scale, double *bitsPerSecond);
 // The rate a dialog stores: the absolute value of Parse's result truncated to an integer and
 // limited to [least, most]; a text without a number gives `least`.
 int64_t Stored(std::string_view text, double scale, int64_t least, int64_t most);
+
+// The line decoding and line encoding dialogs' reading of their rate text, which shows a unit
+// word after the number ("2 MHz", "44.10 KHz"): the leading number as the C library reads one
+// (blanks before it passed over; a text without one is 0), times 10^6 when the text holds an "M"
+// or "m" anywhere, else times 10^3 when it holds a "K" or "k"; truncated toward zero and held
+// inside the 32-bit word the rate is kept in.
+int32_t LineRate(std::string_view text);
+
+// The rate as those dialogs show it: "1 MHz" for none (0 or less), whole megahertz or kilohertz
+// as "%d MHz" / "%d KHz", hundredths of them as "%.2f MHz" / "%.2f KHz", else "%d Hz".
+std::string LineRateText(int32_t rate);
 
 } // namespace DataRateText

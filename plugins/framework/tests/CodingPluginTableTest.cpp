@@ -1,4 +1,4 @@
-// The line-coding plug-ins' identities (8b/10b, IST Manchester) as one table, each loaded as a host loads it with its
+// The line-coding plug-ins' identities (line decoding and encoding, 8b/10b, IST Manchester) as one table, each loaded as a host loads it with its
 // defaults: information record with its column widths, display name, every input's channel name
 // (and one past the last) and the report columns.
 #include "testing/decodehost/DecodeHost.h"
@@ -66,5 +66,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(CodingRow{"dec_8b10b", 0x4000009C, 1, -1, "8b10b", "8b10b decoding", {70, 100, 70, 100, 0},
                                 {"0 DATA", ""}, "Clock,Character,Symbol,Data(hex),Error"},
                       CodingRow{"dec_ist", 0x400000DC, 1, -1, "IST", "IST Manchester", {},
-                                {"0 OUTPUT", "0 OUTPUT"}, "Clock,R/W,Address,Data,CRC,Status"}),
+                                {"0 OUTPUT", "0 OUTPUT"}, "Clock,R/W,Address,Data,CRC,Status"},
+                      CodingRow{"dec_linedecode", 0x400000DC, 1, -1, "Line Decoding", "", {100, 0}, {"0 Data", ""},
+                                "Clock,Data"},
+                      CodingRow{"dec_lineencode", 0x400000DC, 1, 64, "Line Encoding", "", {}, {"0 Data", ""},
+                                "Clock"}),
     [](const ::testing::TestParamInfo<CodingRow> &info) { return std::string(info.param.plugin); });

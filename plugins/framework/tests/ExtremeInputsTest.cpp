@@ -285,6 +285,23 @@ void iseledRate(_PLUGINCFG *cfg)
 
 // 8b/10b at an entered rate: 1 Mbit/s, a bit a sample at 1 MS/s, and no bit at all at the
 // lowest rates (each run then rounds to at least one bit).
+void manchesterBus(_PLUGINCFG *cfg)
+{
+    cfg->dwSettings[1] = 0x43; // IEEE Manchester in bytes, the measured unit
+}
+
+void fixedMiller(_PLUGINCFG *cfg)
+{
+    cfg->dwSettings[1] = 0x86; // Miller at the entered rate
+    cfg->dwSettings[2] = 1000000;
+}
+
+void hdb3Fixed(_PLUGINCFG *cfg)
+{
+    cfg->dwSettings[1] = 0x107; // HDB3 at the entered rate
+    cfg->dwSettings[2] = 1000000;
+}
+
 void fixed8b10b(_PLUGINCFG *cfg)
 {
     cfg->dwSettings[0] &= ~0x400u;
@@ -350,6 +367,11 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_8b10b", 0, 0, 4},
                       PluginRow{"dec_8b10b", 0, 0, 4, fixed8b10b, "dec_8b10b_fixed"},
                       PluginRow{"dec_ist", 0, 8, 12},
+                      PluginRow{"dec_linedecode", 0, 0, 4},
+                      PluginRow{"dec_linedecode", 0, 0, 4, manchesterBus, "dec_linedecode_manchester_bus"},
+                      PluginRow{"dec_linedecode", 0, 0, 4, fixedMiller, "dec_linedecode_miller_fixed"},
+                      PluginRow{"dec_lineencode", 0, 0, 4},
+                      PluginRow{"dec_lineencode", 0, 0, 4, hdb3Fixed, "dec_lineencode_hdb3_fixed"},
                       PluginRow{"dec_spdif", 0, 0, 4, spdifSilent},
                       PluginRow{"dec_codec_ssi", 0, 16, 20},
                       PluginRow{"dec_hdaudio", 0, 0, 4, hdaudioSdo, nullptr, true},

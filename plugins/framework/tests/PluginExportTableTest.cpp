@@ -135,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_tdm", QStringList{"DrawItQ", "GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_8b10b", {"DrawItQ", "GetDisplayName"}},
                       ExportRow{"dec_ist", {"GetDisplayName"}},
+                      ExportRow{"dec_linedecode", {"DrawItQ"}},
+                      ExportRow{"dec_lineencode", {"DrawItQ"}},
                       ExportRow{"dec_spdif", QStringList{"DrawItQ", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_codec_ssi", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_hdaudio", {"GetQuickSetInfo"}},
