@@ -4,6 +4,7 @@
 
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -54,13 +55,20 @@ SoundWireDlg::SoundWireDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
         WriteDefaults(cfg);
 
     auto *left = new QVBoxLayout;
+    // The channel and range sections each stand beside their picture, under their title.
+    left->addWidget(new QLabel(tr("Parameter")));
+    QHBoxLayout *parameterIndent = SectionIndent(SectionPicture::Channel);
+    left->addLayout(parameterIndent);
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelRows = new QVBoxLayout(channelBox);
     m_channels = new ChannelRows(cfg, {tr("Clock"), tr("Data")});
     channelRows->addWidget(m_channels);
-    left->addWidget(channelBox);
-    m_range = new DecodeRangeBox({tr("Range"), tr("Start"), tr("End")});
-    left->addWidget(m_range);
+    parameterIndent->addWidget(channelBox, 1);
+    left->addWidget(new QLabel(tr("Range")));
+    QHBoxLayout *rangeIndent = SectionIndent(SectionPicture::Range);
+    left->addLayout(rangeIndent);
+    m_range = new DecodeRangeBox({tr("Decode Range"), tr("Start"), tr("End")});
+    rangeIndent->addWidget(m_range, 1);
 
     auto *startup = new QGroupBox(tr("Startup Setting"));
     auto *s = new QGridLayout(startup);

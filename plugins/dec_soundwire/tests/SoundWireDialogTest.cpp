@@ -7,6 +7,7 @@
 
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "testing/SectionPictureCheck.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -244,4 +245,11 @@ TEST(SoundWireDialog, Picture)
     const QImage image = dialog.grab().toImage();
     EXPECT_FALSE(image.isNull());
     image.save(QStringLiteral("/tmp/soundwire_dialog.png"));
+}
+
+TEST(SoundWireDialog, SectionPicturesStandUnderTheirTitles)
+{
+    auto cfg = block();
+    SoundWireDlg dialog(cfg.get());
+    ExpectSectionPicturesAtTitles(dialog, {QStringLiteral("Parameter"), QStringLiteral("Range")});
 }
