@@ -37,6 +37,13 @@ int64_t truncated(double position)
     return position >= 9.2e18 ? INT64_MAX : int64_t(position);
 }
 
+// a + b for a, b >= 0, held at the largest position: at absurd rates a bit outlasts any capture.
+int64_t later(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    return __builtin_add_overflow(a, b, &sum) ? INT64_MAX : sum;
+}
+
 } // namespace
 
 bool VoDALI::RunDecode(_PLUGINCFG *cfg)
@@ -112,8 +119,8 @@ void VoDALI::addFrame(Frame &f, int64_t pos, bool track)
         f.answersDevice = f.bitCount >= 25 && c != Dali::AddressClass::kSpecial;
     }
     // The stop bits end no later than the change that ended the frame.
-    addRecord(kStop1, std::min(f.lastByteEnd + t, pos));
-    addRecord(kStop2, std::min(f.lastByteEnd + t2, pos));
+    addRecord(kStop1, std::min(later(f.lastByteEnd, t), pos));
+    addRecord(kStop2, std::min(later(f.lastByteEnd, t2), pos));
 }
 
 void VoDALI::decode(SampleCursor &cursor)
@@ -158,7 +165,7 @@ void VoDALI::decode(SampleCursor &cursor)
                     if (d > 2 * tMax)
                         f.ref = truncated(double(f.ref) + t);
                     else if (d > tMax)
-                        f.ref = (f.prevPos + pos) / 2;
+                        f.ref = f.prevPos + (pos - f.prevPos) / 2; // (prevPos + pos) / 2 without a sum that could wrap
                     else
                         f.ref = pos;
                 }
@@ -218,7 +225,7 @@ void VoDALI::decode(SampleCursor &cursor)
             completed = 1;
         }
         // The last byte record ends a bit after the decision that completed it.
-        const int64_t lastEnd = std::min(f.lastByteEnd + truncated(double(completed) * t), last);
+        const int64_t lastEnd = std::min(later(f.lastByteEnd, truncated(double(completed) * t)), last);
         if (f.bitCount >= 25) {
             const uint32_t v = f.byte1 << 16 | f.byte2 << 8 | f.byte3;
             addRecord(kStart | v, f.frameStart);
@@ -237,7 +244,7 @@ void VoDALI::decode(SampleCursor &cursor)
         const int64_t b = f.lastByteEnd;
         const uint32_t after[3] = {kStop1, kStop2, kIdle};
         for (int k = 0; k < 3; ++k) {
-            const int64_t end = b + truncated(double(completed + 1 + k) * t);
+            const int64_t end = later(b, truncated(double(completed + 1 + k) * t));
             if (end < last)
                 addRecord(after[k], end);
         }
