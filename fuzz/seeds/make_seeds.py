@@ -3030,6 +3030,36 @@ def dmx512_decoder_seeds():
     }
 
 
+def dali_capture(frames, per_half=417):
+    """One byte per sample, bit 0 the DALI line (idling high): each frame (the idle before it in
+    half bits, its bits as a string of 0 and 1) a start bit 1 and the bits, Manchester coded with
+    a 1 low then high; 4 idle bits after the last."""
+    samples = bytearray()
+    for idle, bits in frames:
+        samples += b'\x01' * (idle * per_half)
+        for b in '1' + bits:
+            samples += (b'\x00' * per_half + b'\x01' * per_half) if b == '1' else \
+                       (b'\x01' * per_half + b'\x00' * per_half)
+    return bytes(samples + b'\x01' * (8 * per_half))
+
+
+def dali_decoder_seeds():
+    # DefaultSettings: word 0 zero (channel 0, whole capture), word 1 18AD6538h (the colours),
+    # word 2 zero; rate index 1 (1 MS/s) makes a bit 834 samples.
+    defaults = [0, 0x18AD6538, 0]
+    byte = lambda v: format(v, '08b')
+    lines = dali_capture([(6, byte(0xFF) + byte(0x90)), (6, byte(0xA5)), (6, byte(0x01) + byte(0x02) + byte(0x0A)),
+                          (6, byte(0xA3) + byte(0x05)), (6, byte(0x3C))])
+    cut = dali_capture([(6, '10110'), (6, byte(0xC1) + byte(0x05)), (6, byte(0x07) + '1001')])
+    return {
+        'defaults': decoder_seed(lines, settings=defaults, inputs=1, decoder_flags=0x2001, rate=1),
+        'cursor-range': decoder_seed(lines, settings=[2 << 8 | 3 << 12, 0x18AD6538, 0], inputs=1,
+                                     decoder_flags=0x2001, rate=1, cursors=(0, 10, 10000, 40000, 40, 50)),
+        'runt-and-cut-frame': decoder_seed(cut, settings=defaults, inputs=1, decoder_flags=0x2001, rate=1),
+        'rate-too-low': decoder_seed(lines, settings=defaults, inputs=1, decoder_flags=0x2001, rate=0),
+    }
+
+
 def psi5_crc3(data, bits):
     reg = 0b010
     for i in range(bits):
@@ -3797,6 +3827,7 @@ DECODER_SEEDS = {
     'dec_sbchannel': sbchannel_decoder_seeds,
     'dec_adc': adc_decoder_seeds,
     'dec_dmx512': dmx512_decoder_seeds,
+    'dec_dali': dali_decoder_seeds,
     'dec_tdm': tdm_decoder_seeds,
     'dec_ufcs': ufcs_decoder_seeds,
     'dec_8b10b': c8b10b_decoder_seeds,
