@@ -6,6 +6,7 @@
 #include "core/decode/DecoderCatalogue.h"
 #include "core/settings/EnvSettingsFile.h"
 #include "plugins/dec_digitalled/tests/IseledLine.h"
+#include "plugins/dec_dali/tests/DaliLine.h"
 #include "plugins/dec_dmx512/tests/DmxLine.h"
 #include "testing/decodehost/DecodeHost.h"
 
@@ -83,6 +84,44 @@ TEST_F(LightingDecodeTest, CatalogueListsDmx512AndTheHandlerDecodesAsTheTestHost
     Wire(h);
     h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
     h.SetDecodeName(ShippedPluginPath("dec_dmx512"));
+    h.DefaultSetting();
+    ASSERT_TRUE(h.StartDecode());
+    ASSERT_TRUE(WaitIdle(h));
+    ASSERT_TRUE(h.IsReady());
+    ASSERT_EQ(int(h.RecordCount()), n);
+    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n),
+              std::vector<uint32_t>(reference.Codes().begin(), reference.Codes().begin() + n));
+    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n),
+              std::vector<int64_t>(reference.Positions().begin(), reference.Positions().begin() + n));
+}
+
+TEST_F(LightingDecodeTest, CatalogueListsDaliAndTheHandlerDecodesAsTheTestHost)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath("dec_dali"));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), "DALI");
+
+    // A query, its answer and a 24-bit frame at 100 kS/s (83 samples a bit) on channel 0.
+    const uint64_t rate = 100000;
+    DaliLine line(rate);
+    line.IdleUs(20000).Frame({0xFF, 0x90}).IdleUs(5500).Frame({0xA5}).IdleUs(12000).Frame({0x01, 0x02, 0x0A});
+    const QByteArray raw = line.ToCapture(20000).ToRaw(1);
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_dali")));
+    ASSERT_TRUE(reference.DefaultSettings());
+    const Capture capture = Capture::FromRaw(raw, 1);
+    reference.SetCapture(&capture, rate);
+    const int n = reference.Analysis();
+    ASSERT_GT(n, 15);
+    EXPECT_EQ(reference.Codes()[8], 0xA00090A5u);
+
+    auto lists = CaptureFromRaw(raw, 1, rate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath("dec_dali"));
     h.DefaultSetting();
     ASSERT_TRUE(h.StartDecode());
     ASSERT_TRUE(WaitIdle(h));
