@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr uint64_t kRate = 1000000;
+constexpr uint64_t kTextRate = 1000000;
 
 } // namespace
 
 class DaliTextTest : public PluginHostFixture
 {
 protected:
-    DaliTextTest() : PluginHostFixture("dec_dali", kRate) {}
+    DaliTextTest() : PluginHostFixture("dec_dali", kTextRate) {}
 };
 
 TEST_F(DaliTextTest, LabelsAsATable)
@@ -132,11 +132,11 @@ TEST_F(DaliTextTest, ReportLinesAsATable)
           {"5A", "Response", "", "Answer(0x5Ah)", ""}}},
     };
     for (const Case &c : cases) {
-        DaliLine l(kRate);
+        DaliLine l(kTextRate);
         l.IdleUs(20000);
         for (size_t k = 0; k < c.frames.size(); ++k)
             l.Frame(c.frames[k]).IdleUs(k + 1 < c.frames.size() ? 5500 : 20000);
-        const int n = Run(l.ToCapture(20000), kRate);
+        const int n = Run(l.ToCapture(20000), kTextRate);
         ASSERT_GT(n, 0);
         const ReportTable report = ReadReport(host.Report(), ReportCells::Trimmed);
         ASSERT_TRUE(report.ok);
