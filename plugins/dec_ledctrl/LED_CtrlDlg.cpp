@@ -100,6 +100,8 @@ LED_CtrlDlg::LED_CtrlDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     m_bitSize->addItems({QStringLiteral("24-bit"), QStringLiteral("32-bit"), QStringLiteral("48-bit")});
     rows->addWidget(m_bitSize, row, 1);
     m_bitNote = new QLabel;
+    // Room for the 48-bit note, which appears after the layout has settled.
+    m_bitNote->setMinimumWidth(m_bitNote->fontMetrics().horizontalAdvance(tr("Include Current Gain")) + 4);
     rows->addWidget(m_bitNote, row++, 2, 1, 2);
     rows->addWidget(new QLabel(tr("RGB Order:")), row, 0);
     m_order = new QComboBox;
