@@ -74,5 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   1000000, {80, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 200}},
                       LightingRow{"dec_dali", 0x400000DC, 1, -1, "DALI2", "DALI", {"0 DATA", "0 DATA"},
                                   "Clock,Data(h),Type,Address,(CMD)Description,Information", 1000000,
-                                  {150, 200, 100, 550, 200}}),
+                                  {150, 200, 100, 550, 200}},
+                      LightingRow{"dec_ledctrl", 0x400000DC, 1, 1, "LED_CTRL", "LED_CTRL", {"0 DATA", "0 DATA"},
+                                  "Clock,Command,R,G,B,Information", 100000000, {120, 100, 100, 100, 300}}),
     [](const ::testing::TestParamInfo<LightingRow> &info) { return std::string(info.param.plugin); });
