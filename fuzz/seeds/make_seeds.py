@@ -3060,6 +3060,40 @@ def dali_decoder_seeds():
     }
 
 
+def ledctrl_capture(frames, t0h=4, t1h=8, bit=12, reset=2100):
+    """One byte per sample, bit 0 the data line (low between frames): each frame a reset of
+    `reset` samples of low and its bits, most significant first, each a high pulse of t1h (1) or
+    t0h (0) samples and low for the rest of the bit; a last reset."""
+    samples = bytearray()
+    for bits in frames:
+        samples += b'\x00' * reset
+        for b in bits:
+            high = t1h if b == '1' else t0h
+            samples += b'\x01' * high + b'\x00' * (bit - high)
+    return bytes(samples + b'\x00' * reset)
+
+
+def ledctrl_decoder_seeds():
+    # DefaultSettings: word 0 10000h, word 1 35A9000h, word 2 4044442Fh (24-bit, Reset Low, T1
+    # min 600 ns); rate index 3 (100 MS/s) makes the threshold 60 samples and the reset 20,000,
+    # so the pulses are scaled to 10 ns samples.
+    defaults = [0x10000, 0x35a9000, 0x4044442f]
+    bits = lambda values, width=8: ''.join(format(v, '0%db' % width) for v in values)
+    scale = dict(t0h=40, t1h=80, bit=125, reset=21000)
+    leds = ledctrl_capture([bits([0x12, 0xAB, 0xFF, 0x01, 0x80, 0x7F]), bits([0x42]) + '101'], **scale)
+    words = ledctrl_capture([bits([0x3F, 0xC0, 0x00, 0xFF, 0x11, 0x22, 0x33, 0x44]), bits([0x0F, 0xABC, 0x1, 0x123], 12)],
+                            **scale)
+    return {
+        'defaults': decoder_seed(leds, settings=defaults, inputs=1, decoder_flags=0x03, rate=3),
+        'colour-mode-32-bit': decoder_seed(words, settings=[0x10000 | 23 << 20, 0x35a9010, 0x6044442f], inputs=1,
+                                           decoder_flags=0x03, rate=3),
+        '48-bit-per-cent': decoder_seed(words, settings=[0x2010000, 0x35a9000, 0x5044442f], inputs=1,
+                                        decoder_flags=0x03, rate=3),
+        'reset-high-cursors': decoder_seed(leds, settings=[0x10000 | 2 << 8 | 3 << 12, 0x35a9000, 0x4044440f],
+                                           inputs=1, decoder_flags=0x03, rate=3, cursors=(0, 10, 21500, 30000, 40, 50)),
+    }
+
+
 def psi5_crc3(data, bits):
     reg = 0b010
     for i in range(bits):
@@ -3828,6 +3862,7 @@ DECODER_SEEDS = {
     'dec_adc': adc_decoder_seeds,
     'dec_dmx512': dmx512_decoder_seeds,
     'dec_dali': dali_decoder_seeds,
+    'dec_ledctrl': ledctrl_decoder_seeds,
     'dec_tdm': tdm_decoder_seeds,
     'dec_ufcs': ufcs_decoder_seeds,
     'dec_8b10b': c8b10b_decoder_seeds,
