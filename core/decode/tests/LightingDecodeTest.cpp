@@ -8,6 +8,7 @@
 #include "plugins/dec_digitalled/tests/IseledLine.h"
 #include "plugins/dec_dali/tests/DaliLine.h"
 #include "plugins/dec_dmx512/tests/DmxLine.h"
+#include "plugins/dec_ledctrl/tests/LedLine.h"
 #include "testing/decodehost/DecodeHost.h"
 
 namespace {
@@ -122,6 +123,46 @@ TEST_F(LightingDecodeTest, CatalogueListsDaliAndTheHandlerDecodesAsTheTestHost)
     Wire(h);
     h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
     h.SetDecodeName(ShippedPluginPath("dec_dali"));
+    h.DefaultSetting();
+    ASSERT_TRUE(h.StartDecode());
+    ASSERT_TRUE(WaitIdle(h));
+    ASSERT_TRUE(h.IsReady());
+    ASSERT_EQ(int(h.RecordCount()), n);
+    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n),
+              std::vector<uint32_t>(reference.Codes().begin(), reference.Codes().begin() + n));
+    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n),
+              std::vector<int64_t>(reference.Positions().begin(), reference.Positions().begin() + n));
+}
+
+TEST_F(LightingDecodeTest, CatalogueListsTheLedControllerAndTheHandlerDecodesAsTheTestHost)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath("dec_ledctrl"));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), "LED_CTRL");
+
+    // Two frames of LEDs at 20 MS/s on channel 0.
+    const uint64_t rate = 20000000;
+    LedLine line(rate);
+    line.LowUs(300);
+    for (int k = 0; k < 30; ++k)
+        line.Byte(uint8_t(k * 7));
+    line.LowUs(250).Byte(0x12).Byte(0xAB).Byte(0xFF);
+    const QByteArray raw = line.ToCapture(300).ToRaw(1);
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_ledctrl")));
+    ASSERT_TRUE(reference.DefaultSettings());
+    const Capture capture = Capture::FromRaw(raw, 1);
+    reference.SetCapture(&capture, rate);
+    const int n = reference.Analysis();
+    ASSERT_GT(n, 33);
+
+    auto lists = CaptureFromRaw(raw, 1, rate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath("dec_ledctrl"));
     h.DefaultSetting();
     ASSERT_TRUE(h.StartDecode());
     ASSERT_TRUE(WaitIdle(h));
