@@ -171,7 +171,7 @@ void VoLED_Ctrl::writeColourReport(ReportWriter &w, _PLUGINCFG *cfg)
     const bool four = LedCtrl::BitSizeOf(cfg) == LedCtrl::BitSize::k32;
     const SampleRange range = LedCtrl::Range(cfg);
     ProgressGate progress = ProgressGate::Pass(cfg, range.start, range.end, 1);
-    for (int64_t k = 1; k < count / 2 - 1 || (cfg->u64Continue != 0 && k < Codes().Count() / 2 - 1); ++k) {
+    for (int64_t k = 1; k < count / 2 - 1; ++k) {
         if (PluginStopRequested(cfg))
             return;
         const uint32_t record = Codes().Get(2 * k - 1), packed = Codes().Get(2 * k);

@@ -7,6 +7,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 
 #include <QStringList>
@@ -315,4 +316,45 @@ TEST_F(LedCtrlHostTest, IdentityColumnsAndOrders)
     host.Cfg().dwSettings[2] = k48;
     host.Cfg().dwSettings[0] = 0x10000;
     EXPECT_EQ(host.ReportColumns(), "Clock,Command,CGR,OUTR,CGG,OUTG,CGB,OUTB,Information");
+}
+
+namespace {
+
+const Capture *g_ledCapture = nullptr;
+int64_t serveLedSample(int64_t index, uint8_t *word) { return g_ledCapture->Sample(index, word); }
+QByteArray g_ledLines;
+bool collectLedLine(const char *bytes, uint32_t count)
+{
+    if (bytes)
+        g_ledLines.append(bytes, int(count));
+    return true;
+}
+
+} // namespace
+
+TEST_F(LedCtrlHostTest, DecodeProcAndReportProcOverTheHostStreams)
+{
+    LedLine l(kLedRate);
+    l.LowUs(300).Byte(0x12).Byte(0xAB).Byte(0xFF).Byte(0x01).Byte(0x80).Byte(0x7F);
+    const std::vector<Record> analysed = All(l.ToCapture(300));
+    ASSERT_EQ(analysed.size(), 10u);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.pfnDataCheck = nullptr;
+    g_ledCapture = &m_capture;
+    cfg.pfnSample = &serveLedSample;
+    cfg.pfnReportLine = &collectLedLine;
+    StreamHost streams;
+    EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+    EXPECT_EQ(streams.At(0).elemSize, 8);
+    EXPECT_EQ(streams.At(1).elemSize, 4);
+    EXPECT_EQ(host.Bind().DecodeProc(&cfg, streams.Streams()), 1);
+    ASSERT_EQ(streams.Codes().size(), analysed.size());
+    for (size_t i = 0; i < analysed.size(); ++i)
+        EXPECT_EQ(Record(streams.Codes()[i], streams.Positions()[i]), analysed[i]) << i;
+    g_ledLines.clear();
+    EXPECT_EQ(host.Bind().ReportProc(&cfg, streams.Streams()), 1);
+    const ReportTable streamed = ReadReport(g_ledLines, ReportCells::Trimmed);
+    ASSERT_TRUE(streamed.ok);
+    ASSERT_EQ(streamed.rows.size(), 2u);
+    EXPECT_EQ(streamed.rows[1].cells, QStringList({"D1", "01", "80", "7F", ""}));
 }
