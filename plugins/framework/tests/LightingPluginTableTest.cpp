@@ -76,5 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Clock,Data(h),Type,Address,(CMD)Description,Information", 1000000,
                                   {150, 200, 100, 550, 200}},
                       LightingRow{"dec_ledctrl", 0x400000DC, 1, 1, "LED_CTRL", "LED_CTRL", {"0 DATA", "0 DATA"},
-                                  "Clock,Command,R,G,B,Information", 100000000, {120, 100, 100, 100, 300}}),
+                                  "Clock,Command,R,G,B,Information", 100000000, {120, 100, 100, 100, 300}},
+                      LightingRow{"dec_miniled", 0x4000009C, 3, 3, "Min-LED", "Mini/Micro LED",
+                                  {"0 DCLK", "1 LE", "2 Data"},
+                                  "Clock,Offset,D0,D1,D2,D3,D4,D5,D6,D7,D8,D9,D10,D11,D12,D13,D14,D15,Information",
+                                  1000000, {150, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 200}}),
     [](const ::testing::TestParamInfo<LightingRow> &info) { return std::string(info.param.plugin); });

@@ -124,6 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_dmx512", kStreams},
                       ExportRow{"dec_dali", QStringList{"GetDisplayName"} + kStreams},
                       ExportRow{"dec_ledctrl", QStringList{"GetDisplayName"} + kStreams},
+                      ExportRow{"dec_miniled", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_psi5", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_sent", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_cxpi", {"GetDisplayName", "GetQuickSetInfo"}},
