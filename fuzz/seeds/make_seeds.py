@@ -3094,6 +3094,42 @@ def ledctrl_decoder_seeds():
     }
 
 
+def miniled_capture(commands, words, period=8, size=8):
+    """One byte per sample, bit 0 DCLK, bit 1 LE, bit 2 Data: each command an LE pulse holding
+    that many DCLK periods, then the words, most significant bit first, one bit a DCLK period
+    (the data set half a period before each rising edge)."""
+    samples = bytearray()
+    half = period // 2
+    samples += b'\x00' * 20
+    for n in commands:
+        samples += b'\x02' * half
+        samples += (b'\x03' * half + b'\x02' * half) * n
+        samples += b'\x00' * (2 * period)
+    for w in words:
+        for k in range(size - 1, -1, -1):
+            d = 4 if (w >> k) & 1 else 0
+            samples += bytes([d]) * half + bytes([d | 1]) * half
+    return bytes(samples + b'\x00' * 20)
+
+
+def miniled_decoder_seeds():
+    # DefaultSettings: word 0 10000000h (data mode, x1, rising, LSB first, 8 bits), word 1
+    # 25000000h (User Defined), word 2 10000000h (skip on, count 0); DCLK, LE, Data on 0, 1, 2.
+    defaults = [0x10000000, 0x25000000, 0x10000000]
+    bus = miniled_capture([5, 1, 3, 14], [0x5A, 0xFF, 0x00, 0x81] * 4)
+    return {
+        'defaults': decoder_seed(bus, settings=defaults, inputs=3, decoder_flags=0x2001, rate=1,
+                                 channel_map=(0, 1, 2, 3)),
+        'command-mbi': decoder_seed(bus, settings=[0x10040000, 0x25000002, 0x10000000], inputs=3,
+                                    decoder_flags=0x2001, rate=1, channel_map=(0, 1, 2, 3)),
+        'x8-ddr-falling-negative-delay': decoder_seed(bus, settings=[0x10830300, 0x25000000, 0x10280000 | 3 << 4 | 1],
+                                                      inputs=3, decoder_flags=0x2001, rate=4, channel_map=(0, 1, 2, 3)),
+        'skip-two-cursors': decoder_seed(bus, settings=[0x10080032, 0x25000000, 0x10200000], inputs=3,
+                                         decoder_flags=0x2001, rate=1, channel_map=(0, 1, 2, 3),
+                                         cursors=(0, 10, 100, 900, 40, 50)),
+    }
+
+
 def psi5_crc3(data, bits):
     reg = 0b010
     for i in range(bits):
@@ -3863,6 +3899,7 @@ DECODER_SEEDS = {
     'dec_dmx512': dmx512_decoder_seeds,
     'dec_dali': dali_decoder_seeds,
     'dec_ledctrl': ledctrl_decoder_seeds,
+    'dec_miniled': miniled_decoder_seeds,
     'dec_tdm': tdm_decoder_seeds,
     'dec_ufcs': ufcs_decoder_seeds,
     'dec_8b10b': c8b10b_decoder_seeds,
