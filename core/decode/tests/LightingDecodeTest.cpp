@@ -9,6 +9,7 @@
 #include "plugins/dec_dali/tests/DaliLine.h"
 #include "plugins/dec_dmx512/tests/DmxLine.h"
 #include "plugins/dec_ledctrl/tests/LedLine.h"
+#include "plugins/dec_miniled/tests/MiniLedLine.h"
 #include "testing/decodehost/DecodeHost.h"
 
 namespace {
@@ -172,4 +173,42 @@ TEST_F(LightingDecodeTest, CatalogueListsTheLedControllerAndTheHandlerDecodesAsT
               std::vector<uint32_t>(reference.Codes().begin(), reference.Codes().begin() + n));
     EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n),
               std::vector<int64_t>(reference.Positions().begin(), reference.Positions().begin() + n));
+}
+
+TEST_F(LightingDecodeTest, CatalogueListsTheMiniLedDriverAndTheHandlerDecodesAsTheTestHost)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath("dec_miniled"));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), "Mini/Micro LED");
+
+    // Forty 8-bit words at 10 MS/s on channels 0-2.
+    const uint64_t rate = 10000000;
+    MiniLedLine line(40);
+    std::vector<uint32_t> words;
+    for (uint32_t k = 0; k < 40; ++k)
+        words.push_back(k * 37 & 0xFF);
+    line.Idle(100).Words(words, 8, 1);
+    const QByteArray raw = line.ToCapture().ToRaw(1);
+    DecodeHost reference;
+    ASSERT_TRUE(reference.Load(DecodeHost::PluginPath("dec_miniled")));
+    ASSERT_TRUE(reference.DefaultSettings());
+    const Capture capture = Capture::FromRaw(raw, 1);
+    reference.SetCapture(&capture, rate);
+    const int n = reference.Analysis();
+    ASSERT_GT(n, 40);
+
+    auto lists = CaptureFromRaw(raw, 1, rate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath("dec_miniled"));
+    h.DefaultSetting();
+    ASSERT_TRUE(h.StartDecode());
+    ASSERT_TRUE(WaitIdle(h));
+    ASSERT_TRUE(h.IsReady());
+    ASSERT_EQ(int(h.RecordCount()), n);
+    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n),
+              std::vector<uint32_t>(reference.Codes().begin(), reference.Codes().begin() + n));
 }
