@@ -9,6 +9,7 @@
 
 #include <QStringList>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -194,6 +195,53 @@ TEST_F(MiniLedHostTest, LabelsAndNamesAsATable)
         char hex[8];
         std::snprintf(hex, sizeof hex, "(%02X)", n);
         EXPECT_EQ(host.Label(0xB0000000 | n).text.toStdString(), std::string(icnd[n]) + hex) << n;
+    }
+}
+
+TEST_F(MiniLedHostTest, MbiNamesAsATable)
+{
+    struct Row {
+        uint32_t code;
+        const char *name;
+    };
+    const Row rows[] = {{0, "UNKNOWN"},
+                        {1, "Individual Latch"},
+                        {2, "VSYNC "},
+                        {3, "VSYNC"},
+                        {4, "Write Global Configuration 1*"},
+                        {5, "Write Global Configuration 2*"},
+                        {6, "Write Global Configuration 3*"},
+                        {7, "Write Global Configuration 4*"},
+                        {9, "Write Global Configuration 6*"},
+                        {10, "Write Global Configuration 7*"},
+                        {11, "EN_OP"},
+                        {12, "DIS_OP"},
+                        {13, "Confirm Command"},
+                        {14, "Write Configuration R1*"},
+                        {15, "Write Configuration R2*"},
+                        {16, "Write Configuration R3*"},
+                        {17, "Write Configuration R4*"},
+                        {18, "Write Configuration G1*"},
+                        {19, "Write Configuration G2*"},
+                        {20, "Write Configuration G3*"},
+                        {21, "Write Configuration G4*"},
+                        {22, "Write Configuration B1*"},
+                        {23, "Write Configuration B2*"},
+                        {24, "Write Configuration B3*"},
+                        {25, "Write Configuration B4*"},
+                        {26, "Software Reset"},
+                        {37, "Compulsory Open Error Detection"},
+                        {63, "Hardware Reset"}};
+    host.Cfg().dwSettings[0] = word0(0, false, false, true, false, 8);
+    host.Cfg().dwSettings[1] = 0x25000002;
+    std::map<uint32_t, std::string> named;
+    for (const Row &r : rows)
+        named[r.code] = r.name;
+    for (uint32_t n = 0; n < 256; ++n) {
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "(%02X)", n);
+        const std::string name = named.count(n) ? named[n] : "Reserved";
+        EXPECT_EQ(host.Label(0xB0000000 | n).text.toStdString(), name + hex) << n;
     }
 }
 
