@@ -3103,6 +3103,106 @@ def dmx512_decoder_seeds():
     }
 
 
+def dali_capture(frames, per_half=417):
+    """One byte per sample, bit 0 the DALI line (idling high): each frame (the idle before it in
+    half bits, its bits as a string of 0 and 1) a start bit 1 and the bits, Manchester coded with
+    a 1 low then high; 4 idle bits after the last."""
+    samples = bytearray()
+    for idle, bits in frames:
+        samples += b'\x01' * (idle * per_half)
+        for b in '1' + bits:
+            samples += (b'\x00' * per_half + b'\x01' * per_half) if b == '1' else \
+                       (b'\x01' * per_half + b'\x00' * per_half)
+    return bytes(samples + b'\x01' * (8 * per_half))
+
+
+def dali_decoder_seeds():
+    # DefaultSettings: word 0 zero (channel 0, whole capture), word 1 18AD6538h (the colours),
+    # word 2 zero; rate index 1 (1 MS/s) makes a bit 834 samples.
+    defaults = [0, 0x18AD6538, 0]
+    byte = lambda v: format(v, '08b')
+    lines = dali_capture([(6, byte(0xFF) + byte(0x90)), (6, byte(0xA5)), (6, byte(0x01) + byte(0x02) + byte(0x0A)),
+                          (6, byte(0xA3) + byte(0x05)), (6, byte(0x3C))])
+    cut = dali_capture([(6, '10110'), (6, byte(0xC1) + byte(0x05)), (6, byte(0x07) + '1001')])
+    return {
+        'defaults': decoder_seed(lines, settings=defaults, inputs=1, decoder_flags=0x2001, rate=1),
+        'cursor-range': decoder_seed(lines, settings=[2 << 8 | 3 << 12, 0x18AD6538, 0], inputs=1,
+                                     decoder_flags=0x2001, rate=1, cursors=(0, 10, 10000, 40000, 40, 50)),
+        'runt-and-cut-frame': decoder_seed(cut, settings=defaults, inputs=1, decoder_flags=0x2001, rate=1),
+        'rate-too-low': decoder_seed(lines, settings=defaults, inputs=1, decoder_flags=0x2001, rate=0),
+    }
+
+
+def ledctrl_capture(frames, t0h=4, t1h=8, bit=12, reset=2100):
+    """One byte per sample, bit 0 the data line (low between frames): each frame a reset of
+    `reset` samples of low and its bits, most significant first, each a high pulse of t1h (1) or
+    t0h (0) samples and low for the rest of the bit; a last reset."""
+    samples = bytearray()
+    for bits in frames:
+        samples += b'\x00' * reset
+        for b in bits:
+            high = t1h if b == '1' else t0h
+            samples += b'\x01' * high + b'\x00' * (bit - high)
+    return bytes(samples + b'\x00' * reset)
+
+
+def ledctrl_decoder_seeds():
+    # DefaultSettings: word 0 10000h, word 1 35A9000h, word 2 4044442Fh (24-bit, Reset Low, T1
+    # min 600 ns); rate index 3 (100 MS/s) makes the threshold 60 samples and the reset 20,000,
+    # so the pulses are scaled to 10 ns samples.
+    defaults = [0x10000, 0x35a9000, 0x4044442f]
+    bits = lambda values, width=8: ''.join(format(v, '0%db' % width) for v in values)
+    scale = dict(t0h=40, t1h=80, bit=125, reset=21000)
+    leds = ledctrl_capture([bits([0x12, 0xAB, 0xFF, 0x01, 0x80, 0x7F]), bits([0x42]) + '101'], **scale)
+    words = ledctrl_capture([bits([0x3F, 0xC0, 0x00, 0xFF, 0x11, 0x22, 0x33, 0x44]), bits([0x0F, 0xABC, 0x1, 0x123], 12)],
+                            **scale)
+    return {
+        'defaults': decoder_seed(leds, settings=defaults, inputs=1, decoder_flags=0x03, rate=3),
+        'colour-mode-32-bit': decoder_seed(words, settings=[0x10000 | 23 << 20, 0x35a9010, 0x6044442f], inputs=1,
+                                           decoder_flags=0x03, rate=3),
+        '48-bit-per-cent': decoder_seed(words, settings=[0x2010000, 0x35a9000, 0x5044442f], inputs=1,
+                                        decoder_flags=0x03, rate=3),
+        'reset-high-cursors': decoder_seed(leds, settings=[0x10000 | 2 << 8 | 3 << 12, 0x35a9000, 0x4044440f],
+                                           inputs=1, decoder_flags=0x03, rate=3, cursors=(0, 10, 21500, 30000, 40, 50)),
+    }
+
+
+def miniled_capture(commands, words, period=8, size=8):
+    """One byte per sample, bit 0 DCLK, bit 1 LE, bit 2 Data: each command an LE pulse holding
+    that many DCLK periods, then the words, most significant bit first, one bit a DCLK period
+    (the data set half a period before each rising edge)."""
+    samples = bytearray()
+    half = period // 2
+    samples += b'\x00' * 20
+    for n in commands:
+        samples += b'\x02' * half
+        samples += (b'\x03' * half + b'\x02' * half) * n
+        samples += b'\x00' * (2 * period)
+    for w in words:
+        for k in range(size - 1, -1, -1):
+            d = 4 if (w >> k) & 1 else 0
+            samples += bytes([d]) * half + bytes([d | 1]) * half
+    return bytes(samples + b'\x00' * 20)
+
+
+def miniled_decoder_seeds():
+    # DefaultSettings: word 0 10000000h (data mode, x1, rising, LSB first, 8 bits), word 1
+    # 25000000h (User Defined), word 2 10000000h (skip on, count 0); DCLK, LE, Data on 0, 1, 2.
+    defaults = [0x10000000, 0x25000000, 0x10000000]
+    bus = miniled_capture([5, 1, 3, 14], [0x5A, 0xFF, 0x00, 0x81] * 4)
+    return {
+        'defaults': decoder_seed(bus, settings=defaults, inputs=3, decoder_flags=0x2001, rate=1,
+                                 channel_map=(0, 1, 2, 3)),
+        'command-mbi': decoder_seed(bus, settings=[0x10040000, 0x25000002, 0x10000000], inputs=3,
+                                    decoder_flags=0x2001, rate=1, channel_map=(0, 1, 2, 3)),
+        'x8-ddr-falling-negative-delay': decoder_seed(bus, settings=[0x10830300, 0x25000000, 0x10280000 | 3 << 4 | 1],
+                                                      inputs=3, decoder_flags=0x2001, rate=4, channel_map=(0, 1, 2, 3)),
+        'skip-two-cursors': decoder_seed(bus, settings=[0x10080032, 0x25000000, 0x10200000], inputs=3,
+                                         decoder_flags=0x2001, rate=1, channel_map=(0, 1, 2, 3),
+                                         cursors=(0, 10, 100, 900, 40, 50)),
+    }
+
+
 def psi5_crc3(data, bits):
     reg = 0b010
     for i in range(bits):
@@ -4091,6 +4191,9 @@ DECODER_SEEDS = {
     'dec_sbchannel': sbchannel_decoder_seeds,
     'dec_adc': adc_decoder_seeds,
     'dec_dmx512': dmx512_decoder_seeds,
+    'dec_dali': dali_decoder_seeds,
+    'dec_ledctrl': ledctrl_decoder_seeds,
+    'dec_miniled': miniled_decoder_seeds,
     'dec_tdm': tdm_decoder_seeds,
     'dec_ufcs': ufcs_decoder_seeds,
     'dec_8b10b': c8b10b_decoder_seeds,

@@ -71,5 +71,14 @@ INSTANTIATE_TEST_SUITE_P(
                       // No GetDisplayName: the host shows the decoder name.
                       LightingRow{"dec_dmx512", 0x4000009C, 1, -1, "DMX512", "DMX512", {"0 Data", "0 Data"},
                                   "Clock,State,D0,D1,D2,D3,D4,D5,D6,D7,D8,D9,D10,D11,D12,D13,D14,D15,Information",
-                                  1000000, {80, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 200}}),
+                                  1000000, {80, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 40, 200}},
+                      LightingRow{"dec_dali", 0x400000DC, 1, -1, "DALI2", "DALI", {"0 DATA", "0 DATA"},
+                                  "Clock,Data(h),Type,Address,(CMD)Description,Information", 1000000,
+                                  {150, 200, 100, 550, 200}},
+                      LightingRow{"dec_ledctrl", 0x400000DC, 1, 1, "LED_CTRL", "LED_CTRL", {"0 DATA", "0 DATA"},
+                                  "Clock,Command,R,G,B,Information", 100000000, {120, 100, 100, 100, 300}},
+                      LightingRow{"dec_miniled", 0x4000009C, 3, 3, "Min-LED", "Mini/Micro LED",
+                                  {"0 DCLK", "1 LE", "2 Data"},
+                                  "Clock,Offset,D0,D1,D2,D3,D4,D5,D6,D7,D8,D9,D10,D11,D12,D13,D14,D15,Information",
+                                  1000000, {150, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 200}}),
     [](const ::testing::TestParamInfo<LightingRow> &info) { return std::string(info.param.plugin); });

@@ -1,0 +1,127 @@
+// Today's output, pinned: generated DALI lines (16- and 24-bit forward frames of every address
+// class, answers, runts, bit periods from 0.9 to 1.09 bit, short and long settling times) at
+// several sample rates, over the whole capture and between two cursors, each decoded by the
+// plug-in as the host loads it. The records and the report's bytes are hashed and compared with
+// the digests of the decoder as it was; a change of either is a change of behaviour. A row
+// without digests prints them.
+#include "plugins/dec_dali/tests/DaliLine.h"
+
+#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/PluginHostFixture.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace DaliPin {
+
+struct PinRow {
+    const char *name;
+    uint64_t rate;
+    bool odd;      // bit periods off by up to 10 %, runts, short settling times
+    bool midRange; // cursor A to cursor B
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out) { *out << row.name; }
+
+const PinRow kRows[] = {
+    {"clean 100 kS/s", 100000, false, false, 1, 0x609fe966a022ebafull, 0xa7994c4f89e7d38cull},
+    {"odd 1 MS/s", 1000000, true, false, 2, 0xceb6cfbf0760f2f2ull, 0xc653607b42b07adcull},
+    {"odd 250 kS/s mid range", 250000, true, true, 3, 0xd9d54d6d1c34e9cdull, 0xdca9d134044072d0ull},
+    {"clean 20 kS/s", 20000, false, false, 4, 0xcba13df7c57c41fbull, 0xe2dd59aa50a399b4ull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+DaliLine line(const PinRow &row)
+{
+    DaliLine l(row.rate);
+    Random random{row.seed};
+    l.IdleUs(15000);
+    // Every value is drawn in a statement of its own: the order of a call's arguments is the
+    // compiler's, and the line must be the same whichever compiler builds the test.
+    for (int f = 0; f < 60; ++f) {
+        const uint32_t kind = random.Below(8);
+        const uint32_t permille = row.odd ? 900 + random.Below(190) : 1000;
+        const double scale = double(permille) / 1000.0;
+        if (row.odd && kind == 0) {
+            const uint32_t bits = random.Below(256);
+            const int count = 1 + int(random.Below(7));
+            l.Bits(bits, count, scale);
+        } else {
+            const int count = kind < 3 ? 3 : 2;
+            std::vector<uint8_t> bytes;
+            for (int b = 0; b < count; ++b) {
+                const uint8_t value = uint8_t(random.Below(256));
+                bytes.push_back(value);
+            }
+            l.Frame(bytes, scale);
+        }
+        if (random.Below(2) == 0) {
+            const double gap = (row.odd ? 2000 : 2920) + double(random.Below(7000));
+            l.IdleUs(gap);
+            const uint8_t answer = uint8_t(random.Below(256));
+            l.Frame({answer}, scale);
+        }
+        const double idle = (row.odd ? 2500 : 9200) + double(random.Below(20000));
+        l.IdleUs(idle);
+    }
+    l.Frame({0xFF, 0x91});
+    return l;
+}
+
+class DaliOutputPinTest : public PluginHostFixture, public ::testing::WithParamInterface<PinRow>
+{
+protected:
+    DaliOutputPinTest() : PluginHostFixture("dec_dali", 1000000) {}
+};
+
+TEST_P(DaliOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    m_capture = line(row).ToCapture(1000);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.szReportName[0] = 'r';
+    if (row.midRange) {
+        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
+        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+        cfg.dwSettings[0] = 2u << 8 | 3u << 12;
+    }
+    host.SetCapture(&m_capture, row.rate);
+    const int n = host.Analysis();
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, DaliOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace DaliPin
