@@ -59,7 +59,7 @@ DALIDlg::DALIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
 
     m_colours->InitItems();
     for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
-        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i))));
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i)).c_str()));
     const uint32_t w0 = Dali::Word(cfg, 0);
     const int channel = int(w0 & 0xFF);
     m_channel->setCurrentIndex(channel < m_channel->count() ? channel : (m_channel->count() > 0 ? 0 : -1));

@@ -152,7 +152,7 @@ LED_CtrlDlg::LED_CtrlDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     // Opening: the lists, then the block's choices.
     m_colours->InitItems();
     for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
-        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i))));
+        m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i)).c_str()));
     const uint32_t w0 = LedCtrl::Word(cfg, 0), w1 = LedCtrl::Word(cfg, 1), w2 = LedCtrl::Word(cfg, 2);
     const int channel = (cfg->wDecoderFlags & 2) ? cfg->iChannelMap[0] : int(w0 & 0xFF);
     m_channel->setCurrentIndex(channel >= 0 && channel < m_channel->count() ? channel

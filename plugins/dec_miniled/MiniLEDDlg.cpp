@@ -56,7 +56,7 @@ MiniLEDDlg::MiniLEDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
         channelGrid->addWidget(new QLabel(QString::fromLatin1(inputNames[k])), k, 0);
         m_channels[k] = new QComboBox;
         for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
-            m_channels[k]->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i))));
+            m_channels[k]->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i)).c_str()));
         channelGrid->addWidget(m_channels[k], k, 1);
     }
     parameters->addWidget(channelBox);
