@@ -90,13 +90,13 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 // JX_SIM_SCOPE_SIGNALS: what the simulated inputs carry for the validation runs in place of the
 // bench's waveforms. "i2c": a 3.3 V I2C bus through the default x10 probe, SCL on CH1 and SDA on
 // CH2 at 100 kHz, the same transfers at 400 kHz on CH3 and CH4; "power": four supply rails up one
-// after another, every 50 ms (through a x1 probe). Anything else: the bench's waveforms.
+// after another, every 50 ms, through the same probe. Anything else: the bench's waveforms.
 void validationSignals(sim::SimScope::Options &options, const QString &kind)
 {
     if (kind == QLatin1String("i2c"))
         sim::BenchI2cInputs(options.signal, 0.1);
     else if (kind == QLatin1String("power"))
-        sim::BenchPowerRails(options.signal, 1.0);
+        sim::BenchPowerRails(options.signal, 0.1);
 }
 
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run

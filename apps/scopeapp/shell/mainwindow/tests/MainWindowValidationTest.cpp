@@ -14,6 +14,7 @@
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/reports/JxEVHtmlReport_Detail.h"
+#include "apps/scopeapp/reports/JxPwrSeqHtmlReportDlg.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
@@ -43,6 +44,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
@@ -1093,6 +1095,109 @@ TEST_F(ValidationOnI2cTraffic, TheRecordCommandShowsAMeasuredPacketOfTheRun)
     const QString again = ask(QStringLiteral("EV:DETAILREPORT:VIEW %1 0").arg(row).toUtf8().constData());
     EXPECT_TRUE(again.startsWith(QStringLiteral("0"))) << again.toStdString();
     EXPECT_EQ(operations.filter(QStringLiteral("setDetailRecords ")), records);
+}
+
+// Two scopes whose inputs carry the bench's supply rails (5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms
+// apart from 1 ms, over 500 us each, every 50 ms) through the default x10 probes.
+class ValidationOnRails : public ValidationFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFolderTest::SetUp();
+        inputs = [](sim::SignalModel &signal) { sim::BenchPowerRails(signal, 0.1); };
+        start(2);
+        ASSERT_TRUE(window->hasRealDevice());
+    }
+};
+
+TEST_F(ValidationOnRails, APowerSequenceRunMeasuresTheRailsAndItsReportShowsTheResults)
+{
+    // VIO 1 ms after VDD (at their middles: 2.5 V at 1.25 ms, 1.65 V at 2.25 ms) within
+    // 0.5-1.5 ms; VCORE 1 ms after VIO, outside its 2-3 ms.
+    const QByteArray settings = "[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
+                                "[Channel]\r\nCH(A)0,VDD\r\nCH(A)1,VIO,TimingCheck\r\nCH(A)2,VCORE,TimingCheck\r\n;\r\n"
+                                "[Trigger]\r\nVDD,ANALOG_CH_RISING,TimingCheck,1.65V\r\n;\r\n[TriggerPosition]\r\n10%\r\n;\r\n"
+                                "[TimingCheck]\r\n"
+                                "vio,VIO after VDD,VDD,VIO,CHA_RISE_TO_CHB_RISE,0.5ms,1.5ms,50%,50%,0,0\r\n"
+                                "vcore,VCORE after VIO,VIO,VCORE,CHA_RISE_TO_CHB_RISE,2ms,3ms,50%,50%,0,0\r\n;\r\n";
+    QFile file(path("rails.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+    dialogs.chooseNext(file.fileName());
+    window->on_bnTimingSeq_clicked();
+    ASSERT_TRUE(window->ctrlParam().IsValidationMode())
+        << (dialogs.shown().isEmpty() ? std::string() : dialogs.shown().last().text.toStdString());
+    ASSERT_EQ(window->ctrlParam().iValidationMode, 1);
+
+    // Two analysed acquisitions, then the stop.
+    window->form()->ckEVFailStop->setChecked(false);
+    window->form()->ckEVAcqStop->setChecked(true);
+    window->form()->spEVAcqStop->setValue(2);
+    window->setRemoteCommandRunning(true);
+    window->on_bnRunStopEV_clicked();
+    window->setRemoteCommandRunning(false);
+    QDeadlineTimer deadline(12000);
+    while (window->ctrlParam().iRunState != 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(window->ctrlParam().iRunState, 0) << "the run did not stop: " << window->acquisitionWorker()->testCount()
+                                                << " tests, status " << window->acquisitionWorker()->Status();
+    WfmSubWnd *sub = window->activeSubWindow();
+    ASSERT_GE(sub->waveBufferFileCount(), 2);
+
+    // The report of every acquisition, as the report button writes it.
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto &report = static_cast<JxPwrSeqHtmlReportDlg &>(d);
+        report.lbPath->setText(path("psreport"));
+        report.cbHtmlType->setCurrentIndex(0);
+        report.raAllRange->setChecked(true);
+        report.on_btnOKCancel_accepted();
+        d.done(QDialog::Accepted);
+    });
+    window->on_btnSaveHtml_clicked();
+    const QStringList pages = QDir(path("psreport/WFM_1")).entryList({QStringLiteral("PowerSeq_*.html")});
+    ASSERT_EQ(pages.size(), 1) << QDir(path("psreport")).entryList().join(QLatin1Char(' ')).toStdString();
+    const QString page = path("psreport/WFM_1/") + pages.first();
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/scopeapp/shell/mainwindow/tests/read_report_tables.py"), {page});
+    ASSERT_TRUE(run.ok()) << run;
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Reference File Name\t") + file.fileName())) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Waveform Index\t1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Total:\t2")) && lines.contains(QStringLiteral("Pass:\t1")) &&
+                lines.contains(QStringLiteral("Fail:\t1")))
+        << run.out.toStdString();
+    // Each check's delay: the rails cross their middles 1 ms apart (within a sample and the
+    // time of a code on the ramps), the first inside its limits, the second outside.
+    const struct
+    {
+        const char *head;
+        const char *verdict;
+    } checks[] = {
+        {"1\tvio\tVIO after VDD\tVDD\tVIO\tCH A Rise to CH B Rise\t500us\t1.500ms\t", "Pass"},
+        {"2\tvcore\tVCORE after VIO\tVIO\tVCORE\tCH A Rise to CH B Rise\t2ms\t3ms\t", "Fail"},
+    };
+    for (const auto &check : checks) {
+        const QStringList rows = lines.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QLatin1String(check.head))));
+        ASSERT_FALSE(rows.isEmpty()) << check.head << run.out.toStdString();
+        const QStringList cells = rows.first().split(QLatin1Char('\t'));
+        ASSERT_EQ(cells.size(), 10) << rows.first().toStdString();
+        ASSERT_TRUE(cells[8].endsWith(QStringLiteral("ms"))) << rows.first().toStdString();
+        EXPECT_NEAR(cells[8].chopped(2).toDouble(), 1.0, 0.01) << rows.first().toStdString();
+        EXPECT_EQ(cells[9], QLatin1String(check.verdict)) << rows.first().toStdString();
+    }
+    // The rules name the rails' middle levels; each check's picture lies beside the page.
+    EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral("^VDD\tVIO\t.*\t50\\.0% \\(2\\.[45]\\d*V\\)\t"))).isEmpty())
+        << run.out.toStdString();
+    for (const char *name : {"vio.jpg", "vcore.jpg"}) {
+        const QImage picture(path("psreport/WFM_1/") + QLatin1String(name));
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_GT(ColourCount(picture), 2) << name;
+        if (qEnvironmentVariableIsSet("JX_GRAB_DIR"))
+            picture.save(qEnvironmentVariable("JX_GRAB_DIR") + QStringLiteral("/ps_") + QLatin1String(name));
+    }
+    // The second acquisition has its page too.
+    EXPECT_EQ(QDir(path("psreport/WFM_2")).entryList({QStringLiteral("PowerSeq_*.html")}).size(), 1);
 }
 
 } // namespace
