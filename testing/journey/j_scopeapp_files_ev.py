@@ -1,6 +1,7 @@
 """Journeys of the oscilloscope program on simulated scopes: a waveform saved with Save As and
-opened again from the ribbon, an EV run started and stopped from the side panel, and the EV
-report of a run on simulated I2C traffic saved from the report button."""
+opened again from the ribbon, an EV run started and stopped from the side panel, and the reports
+of an EV run on simulated I2C traffic and of a power-sequence run on simulated supply rails saved
+from the report button."""
 import os
 import re
 import sys
@@ -19,6 +20,8 @@ SIM = {"JX_SIM_SCOPE": "2"}
 SIM_EV = {"JX_SIM_SCOPE": "1", "JX_SIM_SCOPE_MODEL": "504"}
 # The same scope playing I2C traffic: SCL on CH1, SDA on CH2 at 100 kHz.
 SIM_EV_I2C = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="i2c")
+# The same scope playing supply rails: 5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms apart from 1 ms.
+SIM_EV_POWER = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="power")
 
 
 def icon(app, button):
@@ -269,4 +272,65 @@ def ev_report_of_a_run_on_i2c_traffic(args):
     check(int(values.get('Count', '0')) > 0, 'f_SCL was counted %r times' % values.get('Count'))
     measured = [r for r in rows.rows if len(r) == len(header) and r[0].isdigit() and r[header.index('Mean')] != '---']
     check(len(measured) >= 5, 'only %d parameters measured' % len(measured))
+    app.quit()
+
+
+# VIO rises 1 ms after VDD (their middles 2.5 V at 1.25 ms and 1.65 V at 2.25 ms): inside the first
+# check's limits, outside the second's.
+RAILS = ("[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
+         "[Channel]\r\nCH(A)0,VDD\r\nCH(A)1,VIO,TimingCheck\r\n;\r\n"
+         "[Trigger]\r\nVDD,ANALOG_CH_RISING,TimingCheck,1.65V\r\n;\r\n[TriggerPosition]\r\n10%\r\n;\r\n"
+         "[TimingCheck]\r\n"
+         "inside,VIO after VDD,VDD,VIO,CHA_RISE_TO_CHB_RISE,0.5ms,1.5ms,50%,50%,0,0\r\n"
+         "outside,VIO late,VDD,VIO,CHA_RISE_TO_CHB_RISE,2ms,3ms,50%,50%,0,0\r\n;\r\n")
+
+
+@journey('scopeapp', timeout=300)
+def power_sequence_report_of_a_run_on_rails(args):
+    """On a simulated scope playing supply rails, Timing Sequence Analysis with a timing-check file
+    enters power-sequence mode; an analysing run limited to two acquisitions stops by itself, and
+    Save HTML writes a page per acquisition whose results read 1 ms, one check passing and one
+    failing."""
+    app, _ = launch(args, env=SIM_EV_POWER)
+    folder = tempfile.mkdtemp(prefix='scope-ps-report-')
+    settings = os.path.join(folder, 'rails.csv')
+    with open(settings, 'w', newline='') as f:
+        f.write(RAILS)
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Measurement & Analysis')
+    app.click(app.wait_enabled(app.wait_for(name='bnTimingSeq')))
+    app.choose_file(settings)
+    app.no_modal()
+    app.click(app.wait_enabled(app.wait_for(name='bnStopEV')))
+    app.no_modal()
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
+    app.set(app.wait_for(name='ckEVAcqStop'), True)
+    app.set(app.wait_for(name='spEVAcqStop'), 2)
+    info = app.wait_for(name='lbEVInfo')
+    app.click(app.wait_enabled(app.wait_for(name='bnRunStopEV')))
+    app.wait_until(lambda: counted(app.get(info).get('text', '')) >= 2, 'two counted acquisitions', timeout=180)
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'), timeout=60)
+    app.shot('ps-analysed')
+
+    app.click(app.wait_enabled(app.wait_for(name='btnSaveHtml')))
+    dialog = app.wait_modal(title='Save Power Sequence as Html ')
+    base = app.get(app.wait_for(name='lbPath', within=dialog['id'])).get('text', '')
+    app.shot('ps-report-dialog', dialog)
+    app.press(dialog, 'OK')
+    first = os.path.join(base, 'WFM_1')
+    app.wait_until(lambda: os.path.isdir(first) and any(n.endswith('.html') for n in os.listdir(first)),
+                   'the first acquisition\'s page', timeout=120)
+    app.no_modal(timeout=120)
+    page = os.path.join(first, next(n for n in os.listdir(first) if n.endswith('.html')))
+    rows = TableRows()
+    with open(page, encoding='utf-8') as f:
+        rows.feed(f.read())
+    results = {r[1]: r for r in rows.rows if len(r) == 10 and r[0].isdigit()}
+    print('results: %r' % results)
+    for name, verdict in (('inside', 'Pass'), ('outside', 'Fail')):
+        row = results.get(name)
+        check(row is not None, 'the page has no %s row' % name)
+        check(row[8].endswith('ms') and abs(float(row[8][:-2]) - 1.0) < 0.01, '%s reads %r' % (name, row[8]))
+        check(row[9] == verdict, '%s is %r' % (name, row[9]))
+    check(os.path.isdir(os.path.join(base, 'WFM_2')), 'the second acquisition has no page')
     app.quit()

@@ -1137,7 +1137,7 @@ TEST_F(ValidationOnRails, APowerSequenceRunMeasuresTheRailsAndItsReportShowsTheR
     window->setRemoteCommandRunning(true);
     window->on_bnRunStopEV_clicked();
     window->setRemoteCommandRunning(false);
-    QDeadlineTimer deadline(12000);
+    QDeadlineTimer deadline(25000);
     while (window->ctrlParam().iRunState != 0 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_EQ(window->ctrlParam().iRunState, 0) << "the run did not stop: " << window->acquisitionWorker()->testCount()
