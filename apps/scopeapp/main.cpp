@@ -50,6 +50,7 @@
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
 #include "platform/usb/SimRegistry.h"
+#include "sim/scope/BusSignals.h"
 #include "sim/scope/SimScope.h"
 
 #include <QApplication>
@@ -86,6 +87,18 @@ void benchSignals(sim::SimScope::Options &options, int scope)
     options.benchTime = true;
 }
 
+// JX_SIM_SCOPE_SIGNALS: what the simulated inputs carry for the validation runs in place of the
+// bench's waveforms. "i2c": a 3.3 V I2C bus through the default x10 probe, SCL on CH1 and SDA on
+// CH2 at 100 kHz, the same transfers at 400 kHz on CH3 and CH4; "power": four supply rails up one
+// after another, every 50 ms, through the same probe. Anything else: the bench's waveforms.
+void validationSignals(sim::SimScope::Options &options, const QString &kind)
+{
+    if (kind == QLatin1String("i2c"))
+        sim::BenchI2cInputs(options.signal, 0.1);
+    else if (kind == QLatin1String("power"))
+        sim::BenchPowerRails(options.signal, 0.1);
+}
+
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
 // without hardware takes the hardware road; JX_SIM_SCOPE_MODEL picks their model number (a
 // model with protocol decode or a validating one for the EV runs), else the simulator's own.
@@ -103,6 +116,7 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
             options.modelId = uint32_t(model);
         options.controller.speed = jxusb::Speed::Super;
         benchSignals(options, i);
+        validationSignals(options, qEnvironmentVariable("JX_SIM_SCOPE_SIGNALS").trimmed().toLower());
         if (i == 1)
             options.externalTrigger = sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString());
         char text[16];

@@ -59,14 +59,15 @@ double table(const std::vector<TablePoint> &points, double t)
     }
     if (!(t > points.front().time))
         return points.front().volts;
-    for (size_t i = 1; i < points.size(); ++i) {
-        const TablePoint &a = points[i - 1], &b = points[i];
-        if (t <= b.time) {
-            const double span = b.time - a.time;
-            return span > 0.0 ? a.volts + (b.volts - a.volts) * (t - a.time) / span : b.volts;
-        }
-    }
-    return points.back().volts;
+    // The first point at or after t, found by halving: a table of bus traffic holds thousands
+    // of corners and every sample of an acquisition looks one up.
+    const auto after = std::lower_bound(points.begin() + 1, points.end(), t,
+                                        [](const TablePoint &p, double time) { return p.time < time; });
+    if (after == points.end())
+        return points.back().volts;
+    const TablePoint &a = *(after - 1), &b = *after;
+    const double span = b.time - a.time;
+    return span > 0.0 ? a.volts + (b.volts - a.volts) * (t - a.time) / span : b.volts;
 }
 
 } // namespace

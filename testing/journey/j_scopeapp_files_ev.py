@@ -1,10 +1,13 @@
 """Journeys of the oscilloscope program on simulated scopes: a waveform saved with Save As and
-opened again from the ribbon, and an EV run started and stopped from the side panel."""
+opened again from the ribbon, an EV run started and stopped from the side panel, and the reports
+of an EV run on simulated I2C traffic and of a power-sequence run on simulated supply rails saved
+from the report button."""
 import os
 import re
 import sys
 import time
 import tempfile
+from html.parser import HTMLParser
 
 from journeys import check, journey, launch
 from png_pixels import pixel, read_png
@@ -15,6 +18,10 @@ from remote_frames import RemoteClient  # noqa: E402
 SIM = {"JX_SIM_SCOPE": "2"}
 # A validating model for the EV run.
 SIM_EV = {"JX_SIM_SCOPE": "1", "JX_SIM_SCOPE_MODEL": "504"}
+# The same scope playing I2C traffic: SCL on CH1, SDA on CH2 at 100 kHz.
+SIM_EV_I2C = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="i2c")
+# The same scope playing supply rails: 5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms apart from 1 ms.
+SIM_EV_POWER = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="power")
 
 
 def icon(app, button):
@@ -181,4 +188,149 @@ def ev_run_on_simulated_scopes(args):
     got = client.ask('EV:ACQUISITIONCOUNT?')
     check(got[1] == 9995, 'EV:ACQUISITIONCOUNT? after leaving EV mode answered %r' % (got[:2],))
     app.shot('ev-left')
+    app.quit()
+
+
+class TableRows(HTMLParser):
+    """Every table row of a page as the texts of its cells."""
+
+    def __init__(self):
+        super().__init__()
+        self.rows, self.row, self.cell = [], None, None
+
+    def handle_starttag(self, tag, attrs):
+        if tag == 'tr':
+            self.row = []
+        elif tag in ('td', 'th') and self.row is not None:
+            self.cell = ''
+
+    def handle_endtag(self, tag):
+        if tag in ('td', 'th') and self.row is not None and self.cell is not None:
+            self.row.append(' '.join(self.cell.split()))
+            self.cell = None
+        elif tag == 'tr' and self.row is not None:
+            self.rows.append(self.row)
+            self.row = None
+
+    def handle_data(self, data):
+        if self.cell is not None:
+            self.cell += data
+
+
+def enter_ev_mode(app):
+    """The Electrical Validation button's wizard applied on I2C with its defaults."""
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Electrical Validation')
+    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    wizard = app.wait_modal(title='Electrical Validation')
+    for _ in range(3):
+        app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
+    app.wait_for(name='EVI2C_EVParam', within=wizard['id'])
+    app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
+    app.no_modal()
+
+
+@journey('scopeapp', timeout=300)
+def ev_report_of_a_run_on_i2c_traffic(args):
+    """On a simulated scope playing I2C traffic, an analysing EV run limited to two acquisitions
+    stops by itself; Save HTML on the report panel, with a name from its browse button, writes the
+    report page, whose summary shows the bus measured: f_SCL 100 kHz with a count, not "---"."""
+    app, _ = launch(args, env=SIM_EV_I2C)
+    enter_ev_mode(app)
+    app.click(app.wait_enabled(app.wait_for(name='bnStopEV')))
+    app.no_modal()
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
+    app.set(app.wait_for(name='ckEVAcqStop'), True)
+    app.set(app.wait_for(name='spEVAcqStop'), 2)
+    info = app.wait_for(name='lbEVInfo')
+    app.click(app.wait_enabled(app.wait_for(name='bnRunStopEV')))
+    # The run stops at its count: the free-run button comes back.
+    app.wait_until(lambda: counted(app.get(info).get('text', '')) >= 2, 'two counted acquisitions', timeout=180)
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'), timeout=60)
+    app.shot('ev-i2c-analysed')
+
+    folder = tempfile.mkdtemp(prefix='scope-ev-report-')
+    app.click(app.wait_enabled(app.wait_for(name='btnSaveHtml')))
+    dialog = app.wait_modal(title='Save as Html')
+    app.click(app.wait_for(name='bnBrowse', within=dialog['id']))
+    app.choose_file(os.path.join(folder, 'bus.html'))
+    app.shot('ev-i2c-report-dialog', dialog)
+    app.press(dialog, 'OK')
+    page = os.path.join(folder, 'bus', 'bus.html')
+    app.wait_until(lambda: os.path.exists(page), 'the report page', timeout=120)
+    app.no_modal(timeout=120)
+    rows = TableRows()
+    with open(page, encoding='utf-8') as f:
+        rows.feed(f.read())
+    header = next((r for r in rows.rows if r[:3] == ['Index', 'Name', 'Description']), None)
+    check(header is not None, 'the report has no summary table')
+    scl = next((r for r in rows.rows if len(r) == len(header) and r[1] == 'f_SCL'), None)
+    check(scl is not None, 'the summary has no f_SCL row')
+    values = dict(zip(header, scl))
+    print('f_SCL: %r' % values)
+    check(values.get('Mean') == '100.000 KHz', 'f_SCL reads %r' % values.get('Mean'))
+    check(int(values.get('Count', '0')) > 0, 'f_SCL was counted %r times' % values.get('Count'))
+    measured = [r for r in rows.rows if len(r) == len(header) and r[0].isdigit() and r[header.index('Mean')] != '---']
+    check(len(measured) >= 5, 'only %d parameters measured' % len(measured))
+    app.quit()
+
+
+# VIO rises 1 ms after VDD (their middles 2.5 V at 1.25 ms and 1.65 V at 2.25 ms): inside the first
+# check's limits, outside the second's.
+RAILS = ("[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
+         "[Channel]\r\nCH(A)0,VDD\r\nCH(A)1,VIO,TimingCheck\r\n;\r\n"
+         "[Trigger]\r\nVDD,ANALOG_CH_RISING,TimingCheck,1.65V\r\n;\r\n[TriggerPosition]\r\n10%\r\n;\r\n"
+         "[TimingCheck]\r\n"
+         "inside,VIO after VDD,VDD,VIO,CHA_RISE_TO_CHB_RISE,0.5ms,1.5ms,50%,50%,0,0\r\n"
+         "outside,VIO late,VDD,VIO,CHA_RISE_TO_CHB_RISE,2ms,3ms,50%,50%,0,0\r\n;\r\n")
+
+
+@journey('scopeapp', timeout=300)
+def power_sequence_report_of_a_run_on_rails(args):
+    """On a simulated scope playing supply rails, Timing Sequence Analysis with a timing-check file
+    enters power-sequence mode; an analysing run limited to two acquisitions stops by itself, and
+    Save HTML writes a page per acquisition whose results read 1 ms, one check passing and one
+    failing."""
+    app, _ = launch(args, env=SIM_EV_POWER)
+    folder = tempfile.mkdtemp(prefix='scope-ps-report-')
+    settings = os.path.join(folder, 'rails.csv')
+    with open(settings, 'w', newline='') as f:
+        f.write(RAILS)
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Measurement & Analysis')
+    app.click(app.wait_enabled(app.wait_for(name='bnTimingSeq')))
+    app.choose_file(settings)
+    app.no_modal()
+    app.click(app.wait_enabled(app.wait_for(name='bnStopEV')))
+    app.no_modal()
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
+    app.set(app.wait_for(name='ckEVAcqStop'), True)
+    app.set(app.wait_for(name='spEVAcqStop'), 2)
+    info = app.wait_for(name='lbEVInfo')
+    app.click(app.wait_enabled(app.wait_for(name='bnRunStopEV')))
+    app.wait_until(lambda: counted(app.get(info).get('text', '')) >= 2, 'two counted acquisitions', timeout=180)
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'), timeout=60)
+    app.shot('ps-analysed')
+
+    app.click(app.wait_enabled(app.wait_for(name='btnSaveHtml')))
+    dialog = app.wait_modal(title='Save Power Sequence as Html ')
+    base = app.get(app.wait_for(name='lbPath', within=dialog['id'])).get('text', '')
+    app.shot('ps-report-dialog', dialog)
+    app.press(dialog, 'OK')
+    first = os.path.join(base, 'WFM_1')
+    app.wait_until(lambda: os.path.isdir(first) and any(n.endswith('.html') for n in os.listdir(first)),
+                   'the first acquisition\'s page', timeout=120)
+    app.no_modal(timeout=120)
+    page = os.path.join(first, next(n for n in os.listdir(first) if n.endswith('.html')))
+    rows = TableRows()
+    with open(page, encoding='utf-8') as f:
+        rows.feed(f.read())
+    results = {r[1]: r for r in rows.rows if len(r) == 10 and r[0].isdigit()}
+    print('results: %r' % results)
+    for name, verdict in (('inside', 'Pass'), ('outside', 'Fail')):
+        row = results.get(name)
+        check(row is not None, 'the page has no %s row' % name)
+        check(row[8].endswith('ms') and abs(float(row[8][:-2]) - 1.0) < 0.01, '%s reads %r' % (name, row[8]))
+        check(row[9] == verdict, '%s is %r' % (name, row[9]))
+    check(os.path.isdir(os.path.join(base, 'WFM_2')), 'the second acquisition has no page')
     app.quit()

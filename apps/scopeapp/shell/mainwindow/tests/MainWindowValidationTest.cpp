@@ -2,15 +2,19 @@
 // (and on the demo instrument for the device requirement), under the offscreen platform: the EV
 // settings entering EV mode, the run, stop and clear controls, the save question, the stop
 // conditions, the wait for the worker through the clock seam, the remote EV commands once the
-// window is in EV mode, the browse controls and the open's statuses.
+// window is in EV mode, the browse controls and the open's statuses; and an EV run of the
+// automation library on scopes playing I2C traffic, its report's pictures and its records shown
+// by the remote record command.
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/files/WaveFileFormat.h"
 #include "apps/scopeapp/files/SaveAsSettingDlg.h"
+#include "apps/scopeapp/ev/EVSettings_UI.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/reports/JxEVHtmlReport_Detail.h"
+#include "apps/scopeapp/reports/JxPwrSeqHtmlReportDlg.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
@@ -21,6 +25,7 @@
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/usbport/tests/ScopeBench.h"
+#include "sim/scope/BusSignals.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
@@ -36,17 +41,23 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTabWidget>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <functional>
 #include <memory>
 
 namespace {
@@ -67,10 +78,13 @@ protected:
         mainWindowHooks().operationCalled = [this](const char *name, int a, int b) {
             operations << QStringLiteral("%1 %2 %3").arg(QLatin1String(name)).arg(a).arg(b);
         };
-        if (scopes > 0)
-            bench.plug(ScopeBench::scope(504, "ZS-EV01"));
-        if (scopes > 1)
-            bench.plug(ScopeBench::scope(504, "ZS-EV02"));
+        const char *serials[] = {"ZS-EV01", "ZS-EV02"};
+        for (int i = 0; i < scopes && i < 2; ++i) {
+            sim::SimScope::Options o = ScopeBench::scope(504, serials[i]);
+            if (inputs)
+                inputs(o.signal);
+            bench.plug(o);
+        }
         options.primaryInstance = true;
         // Instruments of a model that validates (hardware version 19). Two: the device dialog
         // of the start is answered with OK.
@@ -170,6 +184,8 @@ protected:
         window->EVReplay(log);
     }
 
+    // What the scopes' inputs carry (none: the simulator's idle inputs).
+    std::function<void(sim::SignalModel &)> inputs;
     ScopeBench bench;
     ScriptedModalDialogs dialogs;
     StartupOptions options;
@@ -877,6 +893,311 @@ TEST_F(ValidationOnScopes, TheDetailReportWritesTheChosenParametersWithTheOvervi
     EXPECT_FALSE(browser.out.contains("error:")) << browser.out.toStdString();
     if (qEnvironmentVariableIsSet("JX_GRAB_DIR"))
         QFile::copy(path("reports/detail.png"), qEnvironmentVariable("JX_GRAB_DIR") + QStringLiteral("/ev_detail_report.png"));
+}
+
+// Two scopes whose first inputs carry the bench's I2C traffic (SCL on CH1, SDA on CH2 at 100 kHz)
+// through the default x10 probe, so that an EV run of the library measures real packets.
+class ValidationOnI2cTraffic : public ValidationFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFolderTest::SetUp();
+        inputs = [](sim::SignalModel &signal) { sim::BenchI2cInputs(signal, 0.1); };
+        start(2);
+        ASSERT_TRUE(window->hasRealDevice());
+    }
+    // An analysing run of `count` short acquisitions (150 clocks of the bus, 1.5 ms), to its stop.
+    void runEv(int count)
+    {
+        EV_SETTINGS settings = window->activeSubWindow()->evSettings();
+        EVSettings_UI::defaultSettings(settings);
+        settings.fDefault = 0;
+        settings.general.iClockCount = 150;
+        // As the wizard's page sets them for the 100 kHz bus: the clock period in ps and the
+        // traces' position, which keeps a 3.3 V line on the screen.
+        settings.general.i64ClockPeriod = 10000000;
+        settings.general.dbVerticalPosition = -3.5;
+        ASSERT_TRUE(window->activeSubWindow()->setEvSettings(settings));
+        enterEvMode();
+        ASSERT_TRUE(window->bEVMode);
+        window->form()->ckEVFailStop->setChecked(false);
+        window->form()->ckEVAcqStop->setChecked(true);
+        window->form()->spEVAcqStop->setValue(count);
+        window->setRemoteCommandRunning(true);
+        window->on_bnRunStopEV_clicked();
+        window->setRemoteCommandRunning(false);
+        QDeadlineTimer deadline(25000);
+        while (window->ctrlParam().iRunState != 0 && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        ASSERT_EQ(window->ctrlParam().iRunState, 0) << "the run did not stop";
+        ASSERT_GE(window->acquisitionWorker()->testCount(), uint64_t(count));
+    }
+    // The overview's rows with measured values, by row.
+    static QList<int> measuredRows(const QAbstractItemModel &overview)
+    {
+        QList<int> rows;
+        for (int r = 0; r < overview.rowCount(); ++r)
+            if (overview.index(r, 8).data().toLongLong() > 0 && overview.index(r, 5).data().toString() != QLatin1String("---"))
+                rows << r;
+        return rows;
+    }
+};
+
+// The tallest run of the histogram's bar colour in any column of the picture, in pixels.
+int TallestBar(const QImage &picture)
+{
+    const QRgb orange = qRgb(255, 128, 0);
+    int best = 0;
+    for (int x = 0; x < picture.width(); ++x) {
+        int run = 0;
+        for (int y = 0; y < picture.height(); ++y) {
+            run = picture.pixel(x, y) == orange ? run + 1 : 0;
+            best = std::max(best, run);
+        }
+    }
+    return best;
+}
+
+int ColourCount(const QImage &picture)
+{
+    QSet<QRgb> colours;
+    for (int y = 0; y < picture.height(); y += 2)
+        for (int x = 0; x < picture.width(); x += 2)
+            colours.insert(picture.pixel(x, y));
+    return colours.size();
+}
+
+TEST_F(ValidationOnI2cTraffic, AnEvRunMeasuresTheBusAndItsReportDrawsHistogramsAndWorstCases)
+{
+    ASSERT_NO_FATAL_FAILURE(runEv(2));
+    std::unique_ptr<QAbstractItemModel> overview(window->activeSubWindow()->overviewReportModel(true));
+    ASSERT_TRUE(overview);
+    ASSERT_GT(overview->rowCount(), 0);
+    const QList<int> measured = measuredRows(*overview);
+    QString table;
+    for (int r = 0; r < overview->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < overview->columnCount(); ++c)
+            cells << overview->index(r, c).data().toString();
+        table += cells.join(QLatin1Char('|')) + QLatin1Char('\n');
+    }
+    // The bus's timings and levels are measured, not "---".
+    ASSERT_GE(measured.size(), 5) << table.toStdString();
+    const auto mean = [&](const char *name) {
+        for (int r = 0; r < overview->rowCount(); ++r)
+            if (overview->index(r, 0).data().toString() == QLatin1String(name))
+                return overview->index(r, 5).data().toString();
+        return QStringLiteral("<none>");
+    };
+    // The simulator's bus: SCL at 100 kHz, a swing of 3.3 V between its levels (within the
+    // uncalibrated front end's tenth: the offset DAC's position moves both levels alike).
+    EXPECT_EQ(mean("f_SCL"), QStringLiteral("100.000 KHz")) << table.toStdString();
+    const auto volts = [](const QString &text) {
+        const double v = text.section(QLatin1Char(' '), 0, 0).toDouble();
+        return text.endsWith(QLatin1String(" mV")) ? v / 1000 : text.endsWith(QLatin1String(" V")) ? v : NAN;
+    };
+    const double swing = volts(mean("V_CLK,High")) - volts(mean("V_CLK,Low"));
+    EXPECT_NEAR(swing, 3.3, 0.33) << table.toStdString();
+    // The report of the run, as a remote request writes it: no dialog, the page in its folder.
+    window->remoteFileRequest().bRemoteRequest = true;
+    window->remoteFileRequest().strRemoteFile = path("reports/bus.html");
+    window->on_btnSaveHtml_clicked();
+    const QString page = path("reports/bus/bus.html");
+    ASSERT_TRUE(QFileInfo::exists(page)) << table.toStdString();
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/scopeapp/shell/mainwindow/tests/read_report_tables.py"), {page});
+    ASSERT_TRUE(run.ok()) << run;
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    // Each measured parameter: its histogram's occurrence counts add up to the overview's Count,
+    // its three pictures are carried by the page, the bars drawn in the histogram and the traces
+    // in the worst cases.
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    int histograms = 0;
+    for (int at = 0; at < lines.size(); ++at) {
+        if (!lines[at].endsWith(QStringLiteral("Value Range\tOccurance Count")))
+            continue;
+        const int parameter = histograms++;
+        ASSERT_LT(parameter, measured.size()) << run.out.toStdString();
+        const int r = measured[parameter];
+        qlonglong sum = 0;
+        int bins = 0;
+        for (int k = at + 1; k < lines.size(); ++k) {
+            const QStringList cells = lines[k].split(QLatin1Char('\t'));
+            bool number = false;
+            const qlonglong n = cells.value(1).toLongLong(&number);
+            if (cells.size() != 2 || !number)
+                break;
+            sum += n;
+            bins += n > 0 ? 1 : 0;
+        }
+        EXPECT_EQ(sum, overview->index(r, 8).data().toLongLong()) << overview->index(r, 0).data().toString().toStdString();
+        EXPECT_GE(bins, 1);
+        // The page carries its pictures: the histogram, then the minimum's and the maximum's
+        // waveforms, in the parameter's own section.
+        const int from = html.indexOf(QStringLiteral("<a name=\"Link%1\">").arg(r));
+        ASSERT_GE(from, 0) << r;
+        const int to = html.indexOf(QStringLiteral("<a name=\"Link"), from + 1);
+        const QString section = html.mid(from, to < 0 ? -1 : to - from);
+        QList<QImage> pictures;
+        static const QRegularExpression image(QStringLiteral("src=\"data:image/png;base64,([A-Za-z0-9+/=]+)\""));
+        for (auto m = image.globalMatch(section); m.hasNext();)
+            pictures << QImage::fromData(QByteArray::fromBase64(m.next().captured(1).toLatin1()), "PNG");
+        ASSERT_EQ(pictures.size(), 3) << r;
+        const QImage hist = pictures[0];
+        const QImage worst[] = {pictures[1], pictures[2]};
+        ASSERT_FALSE(hist.isNull()) << r;
+        if (parameter == 0 && qEnvironmentVariableIsSet("JX_GRAB_DIR")) {
+            hist.save(qEnvironmentVariable("JX_GRAB_DIR") + QStringLiteral("/ev_bus_hist.png"));
+            worst[0].save(qEnvironmentVariable("JX_GRAB_DIR") + QStringLiteral("/ev_bus_min.png"));
+        }
+    }
+    EXPECT_EQ(histograms, measured.size()) << run.out.toStdString();
+}
+
+TEST_F(ValidationOnI2cTraffic, TheRecordCommandShowsAMeasuredPacketOfTheRun)
+{
+    ASSERT_NO_FATAL_FAILURE(runEv(2));
+    std::unique_ptr<QAbstractItemModel> overview(window->activeSubWindow()->overviewReportModel(true));
+    ASSERT_TRUE(overview);
+    const QList<int> measured = measuredRows(*overview);
+    ASSERT_FALSE(measured.isEmpty());
+    const int page = measured.first();
+    std::unique_ptr<QAbstractItemModel> detail(window->activeSubWindow()->detailReportModel(page, true));
+    ASSERT_TRUE(detail);
+    ASSERT_GT(detail->rowCount(), 0);
+    // The first packet's row with measured values: its record is shown.
+    int row = -1;
+    for (int r = 0; r < detail->rowCount() && row < 0; ++r)
+        if (detail->index(r, 10).data().toLongLong() > 0)
+            row = r;
+    ASSERT_GE(row, 0);
+    operations.clear();
+    const QString shown = ask(QStringLiteral("EV:VIEW %1 %2 0").arg(page).arg(row).toUtf8().constData());
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("0"))) << shown.toStdString();
+    const QStringList records = operations.filter(QStringLiteral("setDetailRecords "));
+    ASSERT_EQ(records.size(), 1) << operations.join(QLatin1Char('\n')).toStdString();
+    const int count = records.first().split(QLatin1Char(' ')).value(1).toInt();
+    EXPECT_GT(count, 0);
+    // The packet's acquisition is loaded again for it.
+    EXPECT_EQ(operations.filter(QStringLiteral("LoadEVAcquisition ")).size(), 1)
+        << operations.join(QLatin1Char('\n')).toStdString();
+    // The record after the packet's last: 1013, nothing shown.
+    operations.clear();
+    const QString beyond = ask(QStringLiteral("EV:VIEW %1 %2 %3").arg(page).arg(row).arg(count).toUtf8().constData());
+    EXPECT_TRUE(beyond.startsWith(QStringLiteral("1013"))) << beyond.toStdString();
+    EXPECT_TRUE(operations.filter(QStringLiteral("setDetailRecords ")).isEmpty());
+    // The same record through the detail page the report shows.
+    ASSERT_TRUE(ask(QStringLiteral("EV:DETAILREPORT:PAGE %1").arg(page).toUtf8().constData()).startsWith(QStringLiteral("0")));
+    operations.clear();
+    const QString again = ask(QStringLiteral("EV:DETAILREPORT:VIEW %1 0").arg(row).toUtf8().constData());
+    EXPECT_TRUE(again.startsWith(QStringLiteral("0"))) << again.toStdString();
+    EXPECT_EQ(operations.filter(QStringLiteral("setDetailRecords ")), records);
+}
+
+// Two scopes whose inputs carry the bench's supply rails (5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms
+// apart from 1 ms, over 500 us each, every 50 ms) through the default x10 probes.
+class ValidationOnRails : public ValidationFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFolderTest::SetUp();
+        inputs = [](sim::SignalModel &signal) { sim::BenchPowerRails(signal, 0.1); };
+        start(2);
+        ASSERT_TRUE(window->hasRealDevice());
+    }
+};
+
+TEST_F(ValidationOnRails, APowerSequenceRunMeasuresTheRailsAndItsReportShowsTheResults)
+{
+    // VIO 1 ms after VDD (at their middles: 2.5 V at 1.25 ms, 1.65 V at 2.25 ms) within
+    // 0.5-1.5 ms; VCORE 1 ms after VIO, outside its 2-3 ms.
+    const QByteArray settings = "[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
+                                "[Channel]\r\nCH(A)0,VDD\r\nCH(A)1,VIO,TimingCheck\r\nCH(A)2,VCORE,TimingCheck\r\n;\r\n"
+                                "[Trigger]\r\nVDD,ANALOG_CH_RISING,TimingCheck,1.65V\r\n;\r\n[TriggerPosition]\r\n10%\r\n;\r\n"
+                                "[TimingCheck]\r\n"
+                                "vio,VIO after VDD,VDD,VIO,CHA_RISE_TO_CHB_RISE,0.5ms,1.5ms,50%,50%,0,0\r\n"
+                                "vcore,VCORE after VIO,VIO,VCORE,CHA_RISE_TO_CHB_RISE,2ms,3ms,50%,50%,0,0\r\n;\r\n";
+    QFile file(path("rails.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+    dialogs.chooseNext(file.fileName());
+    window->on_bnTimingSeq_clicked();
+    ASSERT_TRUE(window->ctrlParam().IsValidationMode())
+        << (dialogs.shown().isEmpty() ? std::string() : dialogs.shown().last().text.toStdString());
+    ASSERT_EQ(window->ctrlParam().iValidationMode, 1);
+
+    // Two analysed acquisitions, then the stop.
+    window->form()->ckEVFailStop->setChecked(false);
+    window->form()->ckEVAcqStop->setChecked(true);
+    window->form()->spEVAcqStop->setValue(2);
+    window->setRemoteCommandRunning(true);
+    window->on_bnRunStopEV_clicked();
+    window->setRemoteCommandRunning(false);
+    QDeadlineTimer deadline(25000);
+    while (window->ctrlParam().iRunState != 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(window->ctrlParam().iRunState, 0) << "the run did not stop: " << window->acquisitionWorker()->testCount()
+                                                << " tests, status " << window->acquisitionWorker()->Status();
+    WfmSubWnd *sub = window->activeSubWindow();
+    ASSERT_GE(sub->waveBufferFileCount(), 2);
+
+    // The report of every acquisition, as the report button writes it.
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto &report = static_cast<JxPwrSeqHtmlReportDlg &>(d);
+        report.lbPath->setText(path("psreport"));
+        report.cbHtmlType->setCurrentIndex(0);
+        report.raAllRange->setChecked(true);
+        report.on_btnOKCancel_accepted();
+        d.done(QDialog::Accepted);
+    });
+    window->on_btnSaveHtml_clicked();
+    const QStringList pages = QDir(path("psreport/WFM_1")).entryList({QStringLiteral("PowerSeq_*.html")});
+    ASSERT_EQ(pages.size(), 1) << QDir(path("psreport")).entryList().join(QLatin1Char(' ')).toStdString();
+    const QString page = path("psreport/WFM_1/") + pages.first();
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/scopeapp/shell/mainwindow/tests/read_report_tables.py"), {page});
+    ASSERT_TRUE(run.ok()) << run;
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Reference File Name\t") + file.fileName())) << run.out.toStdString();
+    EXPECT_TRUE(lines.contains(QStringLiteral("Waveform Index\t1")));
+    EXPECT_TRUE(lines.contains(QStringLiteral("Total:\t2")) && lines.contains(QStringLiteral("Pass:\t1")) &&
+                lines.contains(QStringLiteral("Fail:\t1")))
+        << run.out.toStdString();
+    // Each check's delay: the rails cross their middles 1 ms apart (within a sample and the
+    // time of a code on the ramps), the first inside its limits, the second outside.
+    const struct
+    {
+        const char *head;
+        const char *verdict;
+    } checks[] = {
+        {"1\tvio\tVIO after VDD\tVDD\tVIO\tCH A Rise to CH B Rise\t500us\t1.500ms\t", "Pass"},
+        {"2\tvcore\tVCORE after VIO\tVIO\tVCORE\tCH A Rise to CH B Rise\t2ms\t3ms\t", "Fail"},
+    };
+    for (const auto &check : checks) {
+        const QStringList rows = lines.filter(QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(QLatin1String(check.head))));
+        ASSERT_FALSE(rows.isEmpty()) << check.head << run.out.toStdString();
+        const QStringList cells = rows.first().split(QLatin1Char('\t'));
+        ASSERT_EQ(cells.size(), 10) << rows.first().toStdString();
+        ASSERT_TRUE(cells[8].endsWith(QStringLiteral("ms"))) << rows.first().toStdString();
+        EXPECT_NEAR(cells[8].chopped(2).toDouble(), 1.0, 0.01) << rows.first().toStdString();
+        EXPECT_EQ(cells[9], QLatin1String(check.verdict)) << rows.first().toStdString();
+    }
+    // The rules name the rails' middle levels; each check's picture lies beside the page.
+    EXPECT_FALSE(lines.filter(QRegularExpression(QStringLiteral("^VDD\tVIO\t.*\t50\\.0% \\(2\\.[45]\\d*V\\)\t"))).isEmpty())
+        << run.out.toStdString();
+    for (const char *name : {"vio.jpg", "vcore.jpg"}) {
+        const QImage picture(path("psreport/WFM_1/") + QLatin1String(name));
+        ASSERT_FALSE(picture.isNull()) << name;
+        EXPECT_GT(ColourCount(picture), 2) << name;
+        if (qEnvironmentVariableIsSet("JX_GRAB_DIR"))
+            picture.save(qEnvironmentVariable("JX_GRAB_DIR") + QStringLiteral("/ps_") + QLatin1String(name));
+    }
+    // The second acquisition has its page too.
+    EXPECT_EQ(QDir(path("psreport/WFM_2")).entryList({QStringLiteral("PowerSeq_*.html")}).size(), 1);
 }
 
 } // namespace
