@@ -1,5 +1,5 @@
-// The BSD regulator-bus plug-in on the generic export layer: identity, quick set, channel names,
-// labels, the analysis and report runs over the one VoBSD, the dialog entry.
+// The BSD regulator-bus plug-in on the decoder template: identity, quick set, channel names,
+// labels, the template's analysis and report runs over the one VoBSD, the dialog entry.
 #include "plugins/dec_bsd/BsdReport.h"
 #include "plugins/dec_bsd/BsdSettings.h"
 #include "plugins/dec_bsd/VoBSD.h"
@@ -62,14 +62,7 @@ void DecoderDefaults(PluginSettingsV2 *settings) { WriteDefaults(*settings); }
 
 int32_t DecoderAnalysis(PluginSettingsV2 *settings, int64_t **positions, uint32_t **codes)
 {
-    VoBSD &d = decoder();
-    d.ResetStores();
-    d.Analyse(*settings);
-    d.Positions().Finish();
-    d.Codes().Finish();
-    *positions = d.Positions().View();
-    *codes = d.Codes().View();
-    return int32_t(std::min<int64_t>(d.Positions().Count(), INT32_MAX));
+    return decoder().DecAnalysis(settings, positions, codes);
 }
 
 void DecoderReport(PluginSettingsV2 *settings, const int64_t *positions, const uint32_t *codes, int32_t n)
@@ -77,11 +70,7 @@ void DecoderReport(PluginSettingsV2 *settings, const int64_t *positions, const u
     // No report at all: the previous report's mapping stays.
     if (settings->dwFlags & kCfgNoReport)
         return;
-    VoBSD &d = decoder();
-    d.CloseReport();
-    if (FwReportOpen(n, true))
-        WriteBsdReport(*settings, positions, codes, n);
-    d.KeepReport(FwReportFinish());
+    decoder().DecReport(settings, positions, codes, n);
 }
 
 int32_t DecoderDataConv(PluginSettingsV2 *settings, const int32_t *list, char *text, int32_t size, int32_t *colour)

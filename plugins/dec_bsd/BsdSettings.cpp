@@ -8,15 +8,15 @@ int Colour(const PluginSettingsV2 &s, int kind)
         return 0;
     if (kind >= kKindReadWrite && !(s.wDecoderFlags & kColoursValid))
         return kDefaultColours[kind];
-    return int(Field(ColoursLow(s), 4 * kind, 4));
+    return tmpl::KindColour(s, kind);
 }
 
 void WriteDefaults(PluginSettingsV2 &s)
 {
     s.wDecoderFlags = kWritten | kColoursValid;
     s.iChannelMap[0] = 0;
-    Options(s) = 0;
-    ColoursLow(s) = kDefaultColoursLow;
+    tmpl::OptionWord(s, tmpl::kOptions) = 0;
+    tmpl::OptionWord(s, tmpl::kColorsLow) = kDefaultColoursLow;
     s.dwAccepted = 1;
 }
 

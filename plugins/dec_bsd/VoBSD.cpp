@@ -1,5 +1,6 @@
 #include "plugins/dec_bsd/VoBSD.h"
 
+#include "plugins/dec_bsd/BsdReport.h"
 #include "plugins/dec_bsd/BsdSettings.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
@@ -27,8 +28,6 @@ int64_t markInCapture(const PluginSettingsV2 &s, uint32_t which)
 
 } // namespace
 
-VoBSD::~VoBSD() { CloseReport(); }
-
 int64_t VoBSD::UnitFor(const PluginSettingsV2 &s, int32_t channel)
 {
     const int64_t rate = int64_t(std::min<uint64_t>(s.u64SampleRate, uint64_t(INT64_MAX)));
@@ -44,33 +43,39 @@ int64_t VoBSD::UnitFor(const PluginSettingsV2 &s, int32_t channel)
     return unit < 1 ? 1 : unit;
 }
 
-bool VoBSD::Analyse(PluginSettingsV2 &s)
+void VoBSD::ResolveRange(const PluginSettingsV2 &s, int64_t *first, int64_t *last)
 {
-    m_settings = &s;
-    if (FwCheckStop() & 1)
-        return false;
-    ResetStores();
+    const uint32_t from = From(s), to = To(s);
+    *first = from == 0 ? 0 : markInCapture(s, from);
+    *last = to == 0 ? std::max<int64_t>(s.i64Marks[0], 0) : markInCapture(s, to);
+    if (*last < *first)
+        std::swap(*first, *last);
+}
+
+bool VoBSD::ReadOptions(const PluginSettingsV2 &s)
+{
     m_pendingCodes.clear();
     m_pendingPositions.clear();
     m_channel = s.iChannelMap[0];
     // A channel the host does not have cannot be read: nothing is decoded.
-    if (m_channel < 0 || m_channel >= 128 || (s.dwMaxCh != 0 && uint32_t(m_channel) >= s.dwMaxCh))
-        return true;
-    const uint32_t from = From(s), to = To(s);
-    m_rangeStart = from == 0 ? 0 : markInCapture(s, from);
-    m_rangeEnd = to == 0 ? std::max<int64_t>(s.i64Marks[0], 0) : markInCapture(s, to);
-    if (m_rangeEnd < m_rangeStart)
-        std::swap(m_rangeStart, m_rangeEnd);
-    if (!FwCursorOpen(m_rangeStart, m_rangeEnd))
-        return true;
+    if (!ChannelUsable(m_channel))
+        return false;
+    m_sampleRate = int64_t(std::min<uint64_t>(s.u64SampleRate, uint64_t(INT64_MAX)));
+    return true;
+}
+
+void VoBSD::Run()
+{
     FwCursorClearChannels();
     // Only the bus line's changes are its edges.
     FwCursorAddChannel(m_channel);
-    m_sampleRate = int64_t(std::min<uint64_t>(s.u64SampleRate, uint64_t(INT64_MAX)));
-    m_unit = UnitFor(s, m_channel);
+    m_unit = UnitFor(*pSettings, m_channel);
     edgeLoop();
-    FwCursorClose();
-    return true;
+}
+
+void VoBSD::WriteReport(const int64_t *positions, const uint32_t *codes, int32_t n)
+{
+    WriteBsdReport(*pSettings, positions, codes, n);
 }
 
 void VoBSD::edgeLoop()
@@ -108,11 +113,11 @@ void VoBSD::edgeLoop()
         }
     }
     while (!m_pendingCodes.empty()) {
-        Codes().Append(m_pendingCodes.front());
+        CodeStore.Append(m_pendingCodes.front());
         m_pendingCodes.pop_front();
     }
     while (!m_pendingPositions.empty()) {
-        Positions().Append(m_pendingPositions.front());
+        PosStore.Append(m_pendingPositions.front());
         m_pendingPositions.pop_front();
     }
 }
@@ -120,11 +125,11 @@ void VoBSD::edgeLoop()
 void VoBSD::flushOldest()
 {
     if (m_pendingPositions.size() >= kHeldBack) {
-        Positions().Append(m_pendingPositions.front());
+        PosStore.Append(m_pendingPositions.front());
         m_pendingPositions.pop_front();
     }
     if (m_pendingCodes.size() >= kHeldBack) {
-        Codes().Append(m_pendingCodes.front());
+        CodeStore.Append(m_pendingCodes.front());
         m_pendingCodes.pop_front();
     }
 }

@@ -53,12 +53,11 @@ cJxBSDDlg::cJxBSDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
         return;
     }
     m_channels->Load(cfg);
-    const uint32_t options = cfg->dwSettings[0];
-    m_range->SetIndexesOrFirst(options & 0xF, (options >> 4) & 0xF);
-    // A stored rate other than 1200 bit/s decodes as automatic.
-    m_bitRate->setCurrentIndex(((options >> 8) & 0xF) == 1 ? 1 : 0);
     PluginSettingsV2 view;
     PluginSettingsV2::FromConfig(&view, cfg);
+    m_range->SetIndexesOrFirst(tmpl::FromIndex(view), tmpl::ToIndex(view));
+    // A stored rate other than 1200 bit/s decodes as automatic.
+    m_bitRate->setCurrentIndex(Fixed1200(view) ? 1 : 0);
     for (int k = 0; k < kColourKinds; ++k)
         m_colours->SetIndex(k, Colour(view, k));
 }
@@ -77,12 +76,15 @@ bool cJxBSDDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->wDecoderFlags = kWritten | kColoursValid;
     cfg->iChannelMap[0] = m_channels->Value(0);
-    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
-                         uint32_t(m_bitRate->currentIndex() & 0xF) << 8;
+    uint32_t options = 0;
+    SetField(options, 0, 4, uint32_t(m_range->FromIndex()));
+    SetField(options, 4, 4, uint32_t(m_range->ToIndex()));
+    SetField(options, kRateShift, kRateWidth, uint32_t(m_bitRate->currentIndex()));
+    cfg->dwSettings[tmpl::kOptions] = options;
     uint32_t colours = 0;
     for (int k = 0; k < kColourKinds; ++k)
-        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
-    cfg->dwSettings[1] = colours;
+        SetField(colours, 4 * k, 4, uint32_t(m_colours->Index(k)));
+    cfg->dwSettings[tmpl::kColorsLow] = colours;
     return true;
 }
 

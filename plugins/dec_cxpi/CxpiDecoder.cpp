@@ -16,6 +16,23 @@ int64_t roundHalfUp(double x)
     return int64_t(std::floor(x + 0.5));
 }
 
+// CRC-16/CCITT a byte at a time: the bitwise function's register after the byte depends on the
+// register's high byte XOR the input only through this table of its results from 0.
+struct Ccitt16Table {
+    uint16_t next[256];
+    Ccitt16Table()
+    {
+        for (uint32_t x = 0; x < 256; ++x)
+            next[x] = CrcSensor::Ccitt16Byte(0, uint8_t(x));
+    }
+};
+
+const Ccitt16Table &ccitt16()
+{
+    static const Ccitt16Table table;
+    return table;
+}
+
 } // namespace
 
 VoCXPI &Decoder()
@@ -52,6 +69,14 @@ bool VoCXPI::ReadOptions(const PluginSettingsV2 &s)
     iCrcCount = 0;
     iCrcReceived = 0;
     m_o = cxpi::ReadOptions(s.dwSettings);
+    // The chosen CRC-8 row a byte at a time: the bitwise register after a byte is that of the
+    // register XOR the byte run from 0.
+    const uint8_t poly = CrcSensor::kCxpiCrc8Rows[m_o.crc8 <= 4 ? m_o.crc8 : 0].poly;
+    if (poly != byCrc8Poly) {
+        for (uint32_t x = 0; x < 256; ++x)
+            abyCrc8Table[x] = CrcSensor::Crc8Byte(0, uint8_t(x), poly);
+        byCrc8Poly = poly;
+    }
     iChannel = s.iChannelMap[0];
     dSamplePoint = 0.2 + 0.1 * m_o.SamplePointIndex();
     dTolerance = 0.05 * (m_o.ToleranceIndex() + 1);
@@ -90,9 +115,8 @@ void VoCXPI::record(int64_t position, uint32_t code)
 
 void VoCXPI::addCrc(uint8_t byte)
 {
-    const CrcSensor::Crc8Row &row = CrcSensor::kCxpiCrc8Rows[m_o.crc8 <= 4 ? m_o.crc8 : 0];
-    iCrc8 = CrcSensor::Crc8Byte(iCrc8, byte, row.poly);
-    iCrc16 = CrcSensor::Ccitt16Byte(iCrc16, byte);
+    iCrc8 = abyCrc8Table[iCrc8 ^ byte];
+    iCrc16 = uint16_t((iCrc16 << 8) ^ ccitt16().next[((iCrc16 >> 8) ^ byte) & 0xFF]);
 }
 
 void VoCXPI::closeFrame(int64_t position, bool incomplete)

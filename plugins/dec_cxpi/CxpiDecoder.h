@@ -69,6 +69,8 @@ private:
     bool bExtended = false, bPtypeSeen = false;
     int32_t iFrameId = -1;
     uint8_t iCrc8 = 0;
+    uint8_t abyCrc8Table[256] = {};
+    uint8_t byCrc8Poly = 0; // the polynomial the table holds (0: none yet)
     uint16_t iCrc16 = 0;
     uint32_t iCrcReceived = 0;
     int iCrcCount = 0, iCrcBytes = 1;

@@ -2,9 +2,11 @@
 #include "plugins/dec_cxpi/CxpiDecoder.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace cxpi {
 
@@ -18,6 +20,33 @@ std::string formatted(uint32_t value, uint32_t radix, int32_t bits)
     if (FwFormatValue(value, radix, bits, text, sizeof text) < 0)
         text[0] = 0;
     return text;
+}
+
+// The texts of every value of a field of `bits` bits (at most 8) in one number base, formatted
+// once per report: identifier, data and CRC-8 cells are looked up.
+class FieldTexts
+{
+public:
+    FieldTexts(uint32_t radix, int32_t bits) : m_text(size_t(1) << bits)
+    {
+        for (uint32_t v = 0; v < m_text.size(); ++v)
+            if (FwFormatValue(v, radix, bits, m_text[v].data(), int32_t(m_text[v].size())) < 0)
+                m_text[v][0] = 0;
+    }
+    const char *operator[](uint32_t v) const { return m_text[v & (m_text.size() - 1)].data(); }
+
+private:
+    std::vector<std::array<char, 64>> m_text;
+};
+
+// A small count in decimal, as "%u" writes it.
+char *decimal(uint32_t value, char *end)
+{
+    do {
+        *--end = char('0' + value % 10);
+        value /= 10;
+    } while (value);
+    return end;
 }
 
 std::string errorWords(uint32_t flags)
@@ -157,6 +186,13 @@ void VoCXPI::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
     else
         rate = rateText(o.ChosenRate(), "");
     FwSetProgressRange(750, 1000, n);
+    const FieldTexts idText(radix, 7), byteText(radix, 8);
+    // "DLC" and "NM / CT" cells of every DLC byte.
+    char dlcText[16][4], nmCtText[16][8];
+    for (uint32_t k = 0; k < 16; ++k) {
+        std::snprintf(dlcText[k], sizeof dlcText[k], k == 15 ? "Ext" : "%u", k);
+        std::snprintf(nmCtText[k], sizeof nmCtText[k], "%u / %u", k & 3, k >> 2);
+    }
     bool open = false, firstRow = true, rowError = false;
     std::string info, errors;
     int dataColumn = 0;
@@ -203,27 +239,22 @@ void VoCXPI::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
         const uint32_t v = code & 0xFFFF;
         switch (KindOf(code)) {
         case kId:
-            FwReportSetColumnText(0, formatted(v & 0x7F, radix, 7).c_str());
+            FwReportSetColumnText(0, idText[v & 0x7F]);
             if (error) {
                 errors += "Parity ";
                 rowError = true;
             }
             break;
         case kDlc: {
-            char t[32];
-            if ((v & 0xF) == 15)
-                std::snprintf(t, sizeof t, "Ext");
-            else
-                std::snprintf(t, sizeof t, "%u", v & 0xF);
-            FwReportSetColumnText(1, t);
-            std::snprintf(t, sizeof t, "%u / %u", (v >> 4) & 3, (v >> 6) & 3);
-            FwReportSetColumnText(2, t);
+            FwReportSetColumnText(1, dlcText[v & 0xF]);
+            FwReportSetColumnText(2, nmCtText[(v >> 4) & 0xF]);
             break;
         }
         case kExtLength: {
-            char t[32];
-            std::snprintf(t, sizeof t, "%d (Ext)", int(v & 0xFF));
-            FwReportSetColumnText(1, t);
+            char t[16];
+            char *end = t + sizeof t;
+            std::memcpy(end - 7, " (Ext)", 7);
+            FwReportSetColumnText(1, decimal(v & 0xFF, end - 7));
             break;
         }
         case kDataByte:
@@ -231,11 +262,11 @@ void VoCXPI::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
                 FwReportFlushLine();
                 openRow(positions[j], true);
             }
-            FwReportSetColumnText(3 + dataColumn++, formatted(v & 0xFF, radix, 8).c_str());
+            FwReportSetColumnText(3 + dataColumn++, byteText[v & 0xFF]);
             break;
         case kCrcKind: {
             const int width = ((code >> 16) & 0xFF) == 16 ? 16 : 8;
-            FwReportSetColumnText(crcColumn, formatted(v, radix, width).c_str());
+            FwReportSetColumnText(crcColumn, width == 8 && v <= 0xFF ? byteText[v] : formatted(v, radix, width).c_str());
             if (error) {
                 FwReportSetColumnColor(crcColumn, 5);
                 errors += "CRC ";

@@ -8,6 +8,34 @@
 
 namespace sent {
 
+namespace {
+
+// SAE J2716's CRC-4 stepped a nibble at a time through the bitwise remainders of
+// CrcSensor::ShiftedRemainder, looked up instead of worked out at every frame.
+struct Crc4Table {
+    uint8_t next[16];
+    Crc4Table()
+    {
+        for (uint32_t c = 0; c < 16; ++c)
+            next[c] = uint8_t(CrcSensor::ShiftedRemainder(c, 4, 0xD));
+    }
+    uint32_t Of(const uint32_t *nibbles, int count, bool recommended) const
+    {
+        uint32_t c = 5;
+        for (int i = 0; i < count; ++i)
+            c = (nibbles[i] & 0xF) ^ next[c];
+        return recommended ? next[c] : c;
+    }
+};
+
+const Crc4Table &crc4()
+{
+    static const Crc4Table table;
+    return table;
+}
+
+} // namespace
+
 VoSENT &Decoder()
 {
     static VoSENT d;
@@ -28,6 +56,9 @@ bool VoSENT::ReadOptions(const PluginSettingsV2 &s)
     // N = tick / (1 / rate): a rate of 0 gives no tick to measure with, and is refused.
     m_nominal = m_s.TickMicroseconds() * double(s.u64SampleRate) / 1e6;
     m_percent = m_s.TolerancePercent();
+    m_syncWindow = window(56, 56);
+    m_nibbleWindow = window(12, 27);
+    m_pauseWindow = window(12, 768);
     m_frameCodes.Reset();
     m_framePositions.Reset();
     return ChannelUsable(m_channel) && m_nominal > 0;
@@ -48,7 +79,7 @@ int32_t VoSENT::measureNibble(int64_t v, uint32_t kind)
     const double a = double(v - m_segment) / m_tick;
     const int64_t at = m_segment;
     m_segment = v;
-    if (within(a, 12, 27)) {
+    if (m_nibbleWindow.Holds(a)) {
         const int32_t k = int32_t(a + 0.5);
         if (kind != kCrc)
             frameRecord(at, kind + uint32_t(k));
@@ -132,7 +163,7 @@ void VoSENT::onEdge(int64_t v)
     switch (m_state) {
     case kInPause: {
         const double a = double(v - m_segment) / m_tick;
-        frameRecord(m_segment, within(a, 12, 768) ? kPause + uint32_t(int64_t(a + 0.5))
+        frameRecord(m_segment, m_pauseWindow.Holds(a) ? kPause + uint32_t(int64_t(a + 0.5))
                                                                                  : kPauseError);
         m_state = kSearch;
         m_segment = v;
@@ -152,7 +183,7 @@ void VoSENT::onEdge(int64_t v)
         const int n = m_s.DataNibbles();
         for (int i = 0; i < n; ++i)
             data[i] = uint32_t(std::clamp(int32_t(m_nibbles[i]) - off, 0, 15));
-        const bool good = CrcSensor::SentCrc4(data, n, m_s.crcVariant != 0) == value;
+        const bool good = crc4().Of(data, n, m_s.crcVariant != 0) == value;
         if (!good)
             m_error = true;
         frameRecord(at, kCrc + (value << 4) + (good ? 0u : 3u));
@@ -182,7 +213,7 @@ void VoSENT::onEdge(int64_t v)
             return;
         const int64_t samples = v - m_segment;
         const double a = double(samples) / m_nominal;
-        if (within(a, 56, 56)) {
+        if (m_syncWindow.Holds(a)) {
             m_inSync = true;
             m_state = kInStatus;
             m_tick = double(samples) / 56.0;

@@ -60,11 +60,17 @@ private:
     double m_tick = 0;      // samples a tick, as the last sync pulse measured it
     int m_percent = 20;     // tolerance in per cent
     // low x (1 - t) <= ticks <= high x (1 + t), the bounds from whole numbers so that a width
-    // written as the bound itself (44.8 ticks at 20 %) lies inside.
-    bool within(double ticks, int low, int high) const
+    // written as the bound itself (44.8 ticks at 20 %) lies inside. The bounds are worked out
+    // once a decode, for the three windows the loop asks about at every edge.
+    struct Window {
+        double low = 0, high = 0;
+        bool Holds(double ticks) const { return ticks >= low && ticks <= high; }
+    };
+    Window window(int low, int high) const
     {
-        return ticks >= double(low * (100 - m_percent)) / 100.0 && ticks <= double(high * (100 + m_percent)) / 100.0;
+        return {double(low * (100 - m_percent)) / 100.0, double(high * (100 + m_percent)) / 100.0};
     }
+    Window m_syncWindow, m_nibbleWindow, m_pauseWindow;
     State m_state = kSearch;
     bool m_inSync = false;
     bool m_error = false;

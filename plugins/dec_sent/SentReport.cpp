@@ -61,6 +61,48 @@ double microseconds(uint32_t samples, uint64_t rate)
     return rate ? double(samples) * 1e6 / double(rate) : 0.0;
 }
 
+// The texts of the 16 nibble values in one number base, formatted once per report: every
+// status, data and CRC cell is one of them.
+struct NibbleTexts {
+    char text[16][64] = {};
+    explicit NibbleTexts(uint32_t radix)
+    {
+        for (uint32_t v = 0; v < 16; ++v)
+            if (FwFormatValue(v, radix, 4, text[v], sizeof text[v]) < 0)
+                text[v][0] = 0;
+    }
+    const char *operator[](uint32_t v) const { return text[v & 0xF]; }
+};
+
+// The sync-width cell of the last width written: a sensor's sync pulses mostly repeat their
+// sample count, and the text of a width never changes within a report.
+struct SyncWidthText {
+    uint32_t samples = 0;
+    bool valid = false;
+    char text[48] = {};
+    const char *Of(uint32_t width, uint64_t rate)
+    {
+        if (!valid || width != samples) {
+            std::snprintf(text, sizeof text, "%0.2f us", microseconds(width, rate));
+            samples = width;
+            valid = true;
+        }
+        return text;
+    }
+};
+
+// A count of ticks in decimal, as "%d" writes it for the 22-bit pause field.
+const char *decimal(uint32_t value, char (&text)[24])
+{
+    char *p = text + sizeof text;
+    *--p = 0;
+    do {
+        *--p = char('0' + value % 10);
+        value /= 10;
+    } while (value);
+    return p;
+}
+
 } // namespace
 
 uint32_t *VoSENT::ColumnWidths()
@@ -165,6 +207,8 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
     if (n <= 0)
         return;
     FwSetProgressRange(750, 1000, n);
+    const NibbleTexts nibble(radix);
+    SyncWidthText syncWidth;
     std::string dataText;
     int dataCount = 0;
     int32_t statusOffset = 12;
@@ -228,9 +272,7 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
                 FwReportFlushLine();
                 pending = false;
             } else {
-                char us[48];
-                std::snprintf(us, sizeof us, "%0.2f us", microseconds(code & 0x3FFFFFF, st.u64SampleRate));
-                FwReportSetColumnText(0, us);
+                FwReportSetColumnText(0, syncWidth.Of(code & 0x3FFFFFF, st.u64SampleRate));
                 FwReportSetColumnColor(5, 6);
             }
             continue;
@@ -245,10 +287,10 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
             }
             if (code & kStatus) {
                 statusOffset = ticks;
-                FwReportSetColumnText(1, formatted(uint32_t(std::clamp(ticks - 12, 0, 15)), radix, 4).c_str());
+                FwReportSetColumnText(1, nibble[uint32_t(std::clamp(ticks - 12, 0, 15))]);
             } else {
                 const int32_t off = statusOffset < 12 ? statusOffset : 12;
-                dataText += formatted(uint32_t(std::clamp(ticks - off, 0, 15)), radix, 4);
+                dataText += nibble[uint32_t(std::clamp(ticks - off, 0, 15))];
                 dataText += ' ';
                 if (dataText.size() > 127)
                     dataText.resize(127);
@@ -272,12 +314,12 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
             const uint32_t v = (code >> 4) & 0xF;
             if ((code & 0xF) == 3) {
                 error("CRC ERR");
-                FwReportSetColumnText(3, formatted(v, radix, 4).c_str());
+                FwReportSetColumnText(3, nibble[v]);
                 FwReportSetColumnColor(3, 7);
             } else if ((code & 0xF) == kWidthError) {
                 error("NIBBLES ERR");
             } else {
-                FwReportSetColumnText(3, formatted(v, radix, 4).c_str());
+                FwReportSetColumnText(3, nibble[v]);
                 FwReportSetColumnColor(3, 3);
                 FwReportSetColumnColor(5, 6);
             }
@@ -297,8 +339,7 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
         }
         if (code & kPause) {
             char t[24];
-            std::snprintf(t, sizeof t, "%d", int(code & 0x3FFFFF));
-            FwReportSetColumnText(4, t);
+            FwReportSetColumnText(4, decimal(code & 0x3FFFFF, t));
             FwReportFlushLine();
             FwReportSetColumnColor(5, 6);
             pending = false;

@@ -244,3 +244,65 @@ TEST_F(CxpiHostTest, DecoderCases)
         EXPECT_EQ(std::vector<uint32_t>(got.begin(), got.begin() + std::min(got.size(), want.size())), want);
     }
 }
+
+// Every CRC-8 row and both CRC-16 starts check a frame as crcmod computes its CRC: the frame as
+// sent passes, the same frame with its last CRC bit turned fails.
+TEST_F(CxpiHostTest, EveryCrcRowAgreesWithCrcmod)
+{
+    struct Row {
+        uint32_t crc8, crc16;
+        const char *crcmod; // mkCrcFun's arguments (its initCrc is the start XOR the final XOR)
+        bool sixteen;
+    };
+    const Row rows[] = {
+        {0, 0, "0x12F, initCrc=0xFF, rev=False, xorOut=0x00", false},
+        {1, 0, "0x11D, initCrc=0x00, rev=False, xorOut=0xFF", false},
+        {2, 0, "0x107, initCrc=0x00, rev=False, xorOut=0x00", false},
+        {3, 0, "0x131, initCrc=0x00, rev=False, xorOut=0x00", false},
+        {4, 0, "0x14D, initCrc=0x00, rev=False, xorOut=0x00", false},
+        {0, 0, "0x11021, initCrc=0x0000, rev=False, xorOut=0", true},
+        {0, 1, "0x11021, initCrc=0xFFFF, rev=False, xorOut=0", true},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.crcmod);
+        std::vector<uint8_t> f = {CxpiIdByte(0x15)};
+        if (row.sixteen) {
+            f.insert(f.end(), {0x0F, 17});
+            for (int k = 0; k < 17; ++k)
+                f.push_back(uint8_t(k * 29 + 3));
+        } else {
+            f.push_back(11);
+            for (int k = 0; k < 11; ++k)
+                f.push_back(uint8_t(k * 53 + 7));
+        }
+        QString hex;
+        for (uint8_t b : f)
+            hex += QString::asprintf("%02x", b);
+        const jxtest::PythonRun run = jxtest::RunPython(
+            {"-c", QString("import crcmod,sys; f=crcmod.mkCrcFun(%1); print(f(bytes.fromhex(sys.argv[1])))").arg(row.crcmod),
+             hex});
+        ASSERT_TRUE(run.ok()) << run.err.toStdString();
+        const uint32_t crc = run.out.trimmed().toUInt();
+        if (row.sixteen)
+            f.push_back(uint8_t(crc >> 8));
+        f.push_back(uint8_t(crc));
+        CxpiSetup s;
+        s.crc8 = row.crc8;
+        s.crc16 = row.crc16;
+        Set(s);
+        for (bool damaged : {false, true}) {
+            SCOPED_TRACE(damaged ? "damaged" : "as sent");
+            std::vector<uint8_t> sent = f;
+            if (damaged)
+                sent.back() ^= 1;
+            CxpiSignal signal({10000000, 20000, true, false});
+            signal.Bytes(sent, 1).Idle(30);
+            const std::vector<uint32_t> got = CodesOf(Decode(signal.ToCapture()));
+            const uint32_t received = row.sixteen ? uint32_t(sent[sent.size() - 2]) << 8 | sent.back() : sent.back();
+            const uint32_t want = (row.sixteen ? 0x06100000u : 0x06080000u) + received + (damaged ? 0x80000000u : 0u);
+            ASSERT_GE(got.size(), 3u);
+            EXPECT_EQ(got[got.size() - 2], want);
+            EXPECT_EQ(got.back(), 0xFFFFFFFFu);
+        }
+    }
+}

@@ -1,18 +1,48 @@
 // The recorded sensor capture (sigrok-dumps/sent: a 2010-version sensor at 100 MHz, 3 µs tick,
-// six data nibbles and a pause pulse, no serial message): every frame decodes with a tick within
-// 1 % of 3 µs, six data nibbles, a pause and a CRC-4 that the Python model of SAE J2716 accepts.
-// sigrok has no SENT decoder: the model and the capture's README are the reference.
+// six data nibbles and a pause pulse, no serial message) as a row of the recorded table, and its
+// frames checked whole: every frame decodes with a tick within 1 % of 3 µs, six data nibbles, a
+// pause and a CRC-4 that the Python model of SAE J2716 accepts. sigrok has no SENT decoder: the
+// model and the capture's README are the reference.
 #include "plugins/dec_sent/tests/SentHostFixture.h"
-#include "testing/RequireOrSkip.h"
-#include "testing/sigrok/SigrokSession.h"
+#include "testing/recorded/RecordedRunner.h"
+
+#include <QDir>
+
+#include <algorithm>
+
+namespace {
+
+const RecordedTable &sentTable()
+{
+    RecordedRow row;
+    row.capture = "sent/SENT2010_03p0us_6dn_pp_nsp_A6.sr";
+    row.channels = {{0, "0"}};
+    // The sensor sends a pause pulse after every frame.
+    row.settings = {SettingsWord(0, 1u << 26, 1u << 26)};
+    static const RecordedTable table{"dec_sent", JX_SOURCE_DIR "/plugins/dec_sent/tests/recorded", {row}, nullptr};
+    return table;
+}
+
+} // namespace
+
+JX_RECORDED_TABLE(Sent, sentTable());
+
+TEST(SentRecordedTable, HoldsEveryRecording)
+{
+    const QString folder = SigrokDumpsFolder("sent");
+    if (!QDir(folder).exists())
+        JX_RECORDED_UNAVAILABLE("no recordings at " << folder.toStdString());
+    EXPECT_TRUE(RecordedFolderCovered(sentTable(), folder, 1));
+}
 
 TEST_F(SentHostTest, TheRecordedSensorCaptureDecodesWholeFrames)
 {
-    const QString path = SigrokDumpsFolder("sent") + "/SENT2010_03p0us_6dn_pp_nsp_A6.sr";
+    const RecordedRow &row = sentTable().rows[0];
+    const QString path = RecordedCapturePath(row);
     SigrokSession session;
     QString error;
     if (!LoadSigrokSession(path, &session, &error))
-        JX_REQUIRE_OR_SKIP(false, error.toStdString());
+        JX_RECORDED_UNAVAILABLE(error.toStdString());
     const Capture capture = Capture::FromRaw(session.samples, session.unitSize);
     SentSetup s;
     s.pause = 1;
