@@ -449,7 +449,11 @@ void DsoAnalysis::StopAllThreads(bool wait)
 
 void DsoAnalysis::openDialog(AnalysisDialogKind kind, AnalysisSettingsDialog *&slot, const AnalysisDialogArgs &args)
 {
-    delete slot;
+    // A slot is only filled while its dialog runs (it is emptied when the run ends): a second
+    // open from inside that run, such as the button pressed again while the dialog is not on
+    // the screen, leaves the running dialog alone instead of deleting it under its own loop.
+    if (slot)
+        return;
     slot = MakeAnalysisDialog(kind, args);
     if (!slot)
         return;

@@ -1,6 +1,6 @@
 """Journeys of the oscilloscope's control panel on two simulated scopes: Run/Stop, a persistence
-choice and a cursor mode chosen by hand change what the window shows, and a remote-control client
-on the program's local socket toggles the run state back."""
+choice and a cursor mode chosen by hand change what the window shows and what a remote-control
+client on the program's local socket reads back, and that client toggles the run state back."""
 import os
 import sys
 
@@ -98,12 +98,16 @@ def panels_on_simulated_scopes(args):
     app.click(persistence)
     app.pick('Infinite')
     app.wait_until(lambda: app.get(persistence).get('text') == 'Infinite', 'the persistence button to say Infinite')
+    got = client.ask('DISPLAY:PERSISTENCE?')
+    check(got[0] == 1 and answer_text(got).strip() == 'Infinite', 'DISPLAY:PERSISTENCE? answered %r' % (got,))
 
     app.set(tabs, 'Cursor')
     mode = app.wait_for(name='bnCursor')
     app.click(mode)
     app.pick('Vertical')
     app.wait_until(lambda: app.get(mode).get('text') == 'Vertical', 'the cursor button to say Vertical')
+    got = client.ask('CURSOR:FUNCTION?')
+    check(got[0] == 1 and answer_text(got).strip() == 'VERTICAL', 'CURSOR:FUNCTION? answered %r' % (got,))
     group = app.wait_for(name='bnCursorGrpIdx')
     app.click(group)
     items = app.menu_items()

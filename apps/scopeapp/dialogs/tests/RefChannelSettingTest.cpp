@@ -119,6 +119,8 @@ TEST_F(RefPanel, DisplayPositionRowsByLayout)
     };
     const Case cases[] = {{0, {}},
                           {3, {"bnDisplayPos1", "bnDisplayPos2", "bnDisplayPos3", "bnDisplayPos4"}},
+                          {4, {"bnDisplayPos1", "bnDisplayPos2", "bnDisplayPos3_2"}},
+                          {5, {"bnDisplayPos1", "bnDisplayPos2", "bnDisplayPos3_2"}},
                           {7, {"bnDisplayPos1", "bnDisplayPos2", "bnDisplayPos3_2", "bnDisplayPos4_2"}}};
     const char *all[] = {"bnDisplayPos1", "bnDisplayPos2", "bnDisplayPos3", "bnDisplayPos4", "bnDisplayPos3_2", "bnDisplayPos4_2"};
     for (const Case &c : cases) {

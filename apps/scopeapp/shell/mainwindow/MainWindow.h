@@ -40,6 +40,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class AdditionalChSetting;
 class DsoAcquisition;
@@ -708,7 +709,9 @@ private:
 
     JxSplashScreen *splash = nullptr;
 
-    QMutex stateMutex;
+    // A standard mutex, whose waits a thread checker sees (the state word is read by the library
+    // threads while the GUI thread writes it).
+    mutable std::mutex stateMutex;
     uint32_t stateFlags = 0;
     QString language;
     QTranslator translator;

@@ -44,19 +44,19 @@ void WakeDrawLoop(DsoDisplay *display)
 
 uint32_t MainWindow::flags() const
 {
-    QMutexLocker guard(const_cast<QMutex *>(&stateMutex));
+    std::lock_guard<std::mutex> guard(stateMutex);
     return stateFlags;
 }
 
 void MainWindow::setFlags(uint32_t set, uint32_t clear)
 {
-    QMutexLocker guard(&stateMutex);
+    std::unique_lock<std::mutex> guard(stateMutex);
     stateFlags = (stateFlags & ~clear) | set;
 }
 
 void MainWindow::requestRedraw()
 {
-    QMutexLocker guard(&stateMutex);
+    std::unique_lock<std::mutex> guard(stateMutex);
     stateFlags |= kRedraw;
     const bool closing = stateFlags & kClosing;
     guard.unlock();
@@ -417,7 +417,7 @@ void MainWindow::onAnalysisResultReady(int kind)
         emit sig_FFTUpdate();
         break;
     case 3: {
-        QMutexLocker guard(&stateMutex);
+        std::unique_lock<std::mutex> guard(stateMutex);
         if (stateFlags & kDecodePosted)
             break;
         stateFlags = (stateFlags & ~kDecodePending) | kDecodePosted;

@@ -103,7 +103,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
     }
 
     {
-        QMutexLocker lock(&stateMutex);
+        std::lock_guard<std::mutex> lock(stateMutex);
         stateFlags |= kClosing;
     }
     noteTeardown("closing flag");

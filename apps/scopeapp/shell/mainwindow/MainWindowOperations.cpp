@@ -31,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 namespace {
 
@@ -41,15 +42,26 @@ template <typename F> F HwEntry(int ordinal)
 
 // Runs `work` on a thread of the global pool and waits in a local event loop, so that the splash
 // keeps painting while an instrument call takes its time.
+// The result is handed back under a standard mutex besides the future: the pool's own waits are
+// invisible to a thread checker, which would otherwise not see that the instrument records the
+// pool thread wrote are complete before the GUI thread reads them.
 template <typename T> T RunOnPool(std::function<T()> work)
 {
-    QFutureWatcher<T> watcher;
+    std::mutex handOver;
+    T result{};
+    QFutureWatcher<void> watcher;
     QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcher<T>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run(work));
+    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
+    watcher.setFuture(QtConcurrent::run([&] {
+        T value = work();
+        std::lock_guard<std::mutex> guard(handOver);
+        result = std::move(value);
+    }));
     if (!watcher.isFinished())
         loop.exec();
-    return watcher.result();
+    watcher.waitForFinished();
+    std::lock_guard<std::mutex> guard(handOver);
+    return result;
 }
 
 } // namespace
@@ -181,7 +193,7 @@ void MainWindow::onWfmSubNotifyRepaint()
 void MainWindow::onAcquisitionNotifyFinished()
 {
     {
-        QMutexLocker guard(&stateMutex);
+        std::unique_lock<std::mutex> guard(stateMutex);
         // A second notice for one acquisition, or one queued while the window closes, takes nothing.
         if (stateFlags & kClosing)
             return;

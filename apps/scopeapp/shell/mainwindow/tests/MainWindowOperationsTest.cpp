@@ -7,9 +7,12 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "libs/scopecalc/DsoAnalysis.h"
+#include "libs/scopecalc/dialogs/scopecalcui.h"
 #include "apps/scopeapp/dialogs/ChannelSetting.h"
 #include "apps/scopeapp/dialogs/DataGenSetting.h"
 #include "apps/scopeapp/dialogs/EnvSettingDlg.h"
+#include "apps/scopeapp/dialogs/JxAbout.h"
 #include "apps/scopeapp/dialogs/JxClickLineEditor.h"
 #include "apps/scopeapp/dialogs/RefChannelSetting.h"
 #include "apps/scopeapp/dialogs/TrigAdvSetting.h"
@@ -30,8 +33,10 @@
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/python/RunPython.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -42,6 +47,9 @@
 #include <QDir>
 #include <QGroupBox>
 #include <QInputDialog>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -56,6 +64,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <thread>
@@ -79,7 +88,11 @@ protected:
         mainWindowHooks().panelBuilt = [this](const char *name, int a, int) {
             built << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(a);
         };
-        bench.plug(ScopeBench::scope(500, "ZS-OP01"));
+        const char *serials[] = {"ZS-OP01", "ZS-OP02"};
+        for (int i = 0; i < scopes; ++i)
+            sims.push_back(bench.plug(ScopeBench::scope(500, serials[i])));
+        if (scopes > 1)
+            dialogs.acceptNextDialog(); // the device choice, as it comes
         options.primaryInstance = true;
         window = std::make_unique<MainWindow>(nullptr, &options);
         window->resize(1280, 800);
@@ -131,6 +144,8 @@ protected:
     std::unique_ptr<MainWindow> window;
     std::unique_ptr<JxVISA> visa;
     QStringList built;
+    int scopes = 1;
+    std::vector<std::shared_ptr<sim::SimScope>> sims;
 };
 
 // ---- The change-mask dispatcher.
@@ -962,6 +977,18 @@ TEST_F(MainWindowOperationsTest, TheMonitorSettingsLiveInTheUserEnvironmentFile)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->findChildren<JxVISAMonitorDlg *>().isEmpty());
 
+    // The file as the independent reader sees it: the monitor's keys with what was stored.
+    const jxtest::PythonRun run = jxtest::RunPython({QStringLiteral(KZR_READER), UserEnvPath()});
+    ASSERT_TRUE(run.ok()) << run;
+    const QJsonArray sections = QJsonDocument::fromJson(run.out).array();
+    QMap<QString, QString> stored;
+    for (const QJsonValue &v : sections)
+        stored.insert(v.toObject().value(QStringLiteral("key")).toString(), v.toObject().value(QStringLiteral("text")).toString());
+    EXPECT_EQ(stored.value(QStringLiteral("DSO_JXVISA_PORT")), QStringLiteral("6000")) << run.out.constData();
+    EXPECT_EQ(stored.value(QStringLiteral("DSO_JXVISA_IP")), QStringLiteral("0.0.0.0")) << run.out.constData();
+    EXPECT_EQ(stored.value(QStringLiteral("DSO_JXVISA_CMD_COUNT")), QStringLiteral("2")) << run.out.constData();
+    EXPECT_EQ(stored.value(QStringLiteral("DSO_JXVISA_CMD_ITEM#2")), QStringLiteral("*NUMCHS?")) << run.out.constData();
+
     // A host text in another letter case leaves the starting value.
     ASSERT_TRUE(SaveUserEnv(QStringLiteral("DSO_JXVISA_HOST"), QStringLiteral("tcp")));
     host = 0;
@@ -1166,3 +1193,215 @@ TEST_F(MainWindowOperationsTest, TheTriggerQuickMenuStaysShutInValidationMode)
     window->on_WfmWndHorzInfoClicked(QRect(10, 10, 40, 20));
     EXPECT_EQ(dialogs.shownMenus().size(), menus + 1);
 }
+
+// ---- The walk on two simulated scopes: each operation read back through the remote command
+// tree and, where it reaches an instrument, from what the simulated scopes were last sent.
+
+namespace {
+
+class MainWindowOnTwoScopesTest : public MainWindowOperationsTest
+{
+protected:
+    MainWindowOnTwoScopesTest() { scopes = 2; }
+
+    // Processes events until `done` holds or the bound passes.
+    template <typename P> bool waitFor(P done, int ms)
+    {
+        QDeadlineTimer deadline(ms);
+        while (!done() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return done();
+    }
+
+    // The dialogs of one class that exist (the modal seam runs them without showing them).
+    static int dialogsOfClass(const char *name)
+    {
+        int n = 0;
+        for (QWidget *w : QApplication::allWidgets())
+            n += qobject_cast<QDialog *>(w) && !qstrcmp(w->metaObject()->className(), name);
+        return n;
+    }
+};
+
+TEST_F(MainWindowOnTwoScopesTest, OperationsReachBothInstrumentsAndReadBack)
+{
+    ASSERT_EQ(sims.size(), 2u);
+    ASSERT_NE(window->acquisitionWorker(), nullptr);
+    // Both instruments' channels, and no demo tab.
+    const int channels = window->ctrlParam().iChannelCount;
+    EXPECT_EQ(channels, 8);
+    EXPECT_EQ(ask("*NUMCHS?"), QString::number(channels));
+    for (int i = 0; i < window->form()->tabWidget->count(); ++i)
+        EXPECT_FALSE(window->form()->tabWidget->tabText(i).contains(QLatin1String("Demo"))) << i;
+
+    // A volt/div step up over channel 1 and over channel 5 (the first of the other instrument
+    // in the stack) reaches the front end of one instrument each, in the list's ratio.
+    std::vector<int> reached;
+    for (int channel : {0, 4}) {
+        CtrlPanelParam p = window->ctrlParam();
+        const int at = p.listVoltDiv.indexOf(p.RawVoltDiv(channel));
+        ASSERT_GE(at, 0) << channel;
+        const int64_t before = p.RawVoltDiv(channel);
+        ASSERT_TRUE(waitFor([&] { return sims[0]->frontEnd(0).voltsPerDiv > 0 && sims[1]->frontEnd(0).voltsPerDiv > 0; }, 20000));
+        const double simBefore[2] = {sims[0]->frontEnd(0).voltsPerDiv, sims[1]->frontEnd(0).voltsPerDiv};
+        const QByteArray query = QStringLiteral("CH%1:VOLTS?").arg(channel + 1).toLatin1();
+        const QString shown = ask(query.constData());
+        // The list runs from the largest value down: a negative delta steps up.
+        window->on_ChBtnMouseWheel(channel, -120);
+        const int64_t after = window->ctrlParam().RawVoltDiv(channel);
+        ASSERT_GT(after, before) << channel;
+        EXPECT_NE(ask(query.constData()), shown) << channel;
+        const double ratio = double(after) / double(before);
+        int hit = -1;
+        waitFor(
+            [&] {
+                for (int s = 0; s < 2; ++s)
+                    if (std::abs(sims[s]->frontEnd(0).voltsPerDiv / simBefore[s] - ratio) < 1e-6)
+                        hit = s;
+                return hit >= 0;
+            },
+            20000);
+        EXPECT_GE(hit, 0) << channel << ": " << before << " -> " << after << ", the scopes at "
+                          << sims[0]->frontEnd(0).voltsPerDiv << " and " << sims[1]->frontEnd(0).voltsPerDiv;
+        reached.push_back(hit);
+    }
+    EXPECT_NE(reached.at(0), reached.at(1));
+
+    // Force while a single capture waits on a trigger it never sees: the capture comes.
+    CtrlPanelParam p = window->ctrlParam();
+    p.SetTrigLevel(0, 40000000); // 40 V over a signal of a few volts
+    p.iRunState = 1;
+    window->activeSubWindow()->setCtrlParam(p, 0);
+    window->acquisitionWorker()->RequestRearm();
+    const uint64_t frames = window->shownFrames();
+    window->form()->bnForceTrig->click();
+    EXPECT_TRUE(waitFor(
+        [&] {
+            if (window->shownFrames() == frames)
+                window->form()->bnForceTrig->click(); // a press before the arm finds nothing to force
+            return window->shownFrames() > frames;
+        },
+        20000));
+
+    // Autoset comes back with the acquisition's settings stored in the window.
+    p = window->ctrlParam();
+    p.iRunState = -1;
+    window->activeSubWindow()->setCtrlParam(p, 0);
+    window->form()->bnAutoset->click();
+    EXPECT_TRUE(window->acquisitionWorker()->IsAutoSetIdle());
+    if (window->acquisitionWorker()->autoSetResult())
+        EXPECT_EQ(window->ctrlParam().i64VoltDiv[0], window->acquisitionWorker()->ctrlParam().i64VoltDiv[0]);
+
+    quiet();
+    // The display and cursor choices read back through the remote tree.
+    QMenu *persistence = window->form()->bnPersistence->menu();
+    actionWithData(persistence, -1)->trigger();
+    EXPECT_EQ(window->form()->bnPersistence->text(), QStringLiteral("Infinite"));
+    EXPECT_EQ(ask("DISPLAY:PERSISTENCE?"), QStringLiteral("Infinite"));
+    actionWithData(persistence, 0)->trigger();
+    EXPECT_EQ(ask("DISPLAY:PERSISTENCE?"), QStringLiteral("OFF"));
+    EXPECT_EQ(ask("CURSOR:FUNCTION?"), QStringLiteral("OFF"));
+    actionWithData(window->form()->bnCursor->menu(), 1)->trigger();
+    EXPECT_EQ(ask("CURSOR:FUNCTION?"), QStringLiteral("VERTICAL"));
+
+    // FFT pressed again while its dialog is open: still the one dialog.
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_NE(window->analyser(), nullptr);
+    RegisterScopecalcDialogs(); // as the program does at its start
+    QString fftClass;
+    int fftDialogs = 0;
+    bool openMeanwhile = false;
+    const int shownBefore = dialogs.shownDialogs().size();
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        fftClass = QString::fromLatin1(d.metaObject()->className());
+        openMeanwhile = window->analyser()->isFFTUIOpen();
+        window->form()->btnFFT->click();
+        QCoreApplication::processEvents();
+        fftDialogs = dialogsOfClass(d.metaObject()->className());
+        d.reject();
+    });
+    window->form()->btnFFT->click();
+    EXPECT_FALSE(fftClass.isEmpty());
+    EXPECT_FALSE(openMeanwhile); // the seam runs it off the screen, where a second press reaches the facade
+    EXPECT_EQ(fftDialogs, 1) << fftClass.toStdString();
+    EXPECT_EQ(dialogs.shownDialogs().size(), shownBefore + 1);
+    EXPECT_FALSE(window->analyser()->isFFTUIOpen());
+
+    // A reference loaded through the open dialog: the slot's button lights up and the Display
+    // tab comes to the front.
+    WfmSubWnd *sub = window->activeSubWindow();
+    sub->setWaveData(wftest::PatternRecord(2, 500));
+    wftest::FakeHost host;
+    host.windows = {sub};
+    host.current = sub;
+    _FILE_SAVE_PROGRESS progress;
+    FileJobCancel cancel{false};
+    const QString file = QDir(documentsFolder()).filePath(QStringLiteral("ref-open.MOW"));
+    ASSERT_TRUE(SaveWaveformFile(host, file, 0, false, progress, cancel));
+    window->form()->tabWidget->setCurrentIndex(0);
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto *name = d.findChild<QComboBox *>(QStringLiteral("cbFile"));
+        ASSERT_NE(name, nullptr);
+        name->setEditText(file);
+        QMetaObject::invokeMethod(&d, "on_Timer"); // the inspection, without waiting for its timer
+        auto *ok = d.findChild<QPushButton *>(QStringLiteral("bnOK"));
+        ASSERT_NE(ok, nullptr);
+        EXPECT_TRUE(ok->isEnabled());
+        ok->click();
+    });
+    window->on_bnOpenREF_clicked();
+    EXPECT_EQ(window->form()->tabWidget->currentIndex(), 1);
+    int lit = 0;
+    for (QToolButton *b : window->refChannelButtons())
+        lit += b->isEnabled();
+    EXPECT_EQ(lit, 1);
+}
+
+
+TEST_F(MainWindowOnTwoScopesTest, LanguageExitAndAboutCases)
+{
+    quiet();
+    // The same language twice: the second call changes nothing (the language button keeps the
+    // icon the first call gave it, and the help menu its entries).
+    QMenu *help = window->form()->bnHelp->menu();
+    ASSERT_NE(help, nullptr);
+    window->setLanguage(QStringLiteral("zh_CN"));
+    const qint64 icon = window->form()->bnLang->icon().cacheKey();
+    const QList<QAction *> entries = help->actions();
+    window->setLanguage(QStringLiteral("zh_CN"));
+    EXPECT_EQ(window->form()->bnLang->icon().cacheKey(), icon);
+    EXPECT_EQ(window->form()->bnHelp->menu()->actions(), entries);
+    window->setLanguage(QStringLiteral("en"));
+    EXPECT_NE(window->form()->bnLang->icon().cacheKey(), icon);
+
+    // "Save" on the exit question, then a cancelled save-as: the program keeps running.
+    window->setFlags(MainWindow::kUnsaved, 0);
+    dialogs.clickNext(QStringLiteral("Save"));
+    dialogs.rejectNextDialog(); // the save-as settings
+    EXPECT_FALSE(window->confirmExit(QStringLiteral("Exit Software"), true));
+    EXPECT_TRUE(window->flags() & MainWindow::kUnsaved);
+    EXPECT_FALSE(window->flags() & MainWindow::kClosing);
+    EXPECT_NE(window->acquisitionWorker(), nullptr);
+
+    // The about text: one block per instrument, the blocks apart by a dashed line, each with its
+    // name and model, its pod line when it has a pod, and its external clock.
+    QAction about(QStringLiteral("About"), nullptr);
+    about.setData(0);
+    window->on_FileInformationMenuTriggered(&about);
+    auto *box = window->findChild<JxAbout *>();
+    ASSERT_NE(box, nullptr);
+    const QString text = box->lbDevInfo->text();
+    const QStringList blocks = text.split(QStringLiteral("--------\n"));
+    ASSERT_EQ(blocks.size(), 2) << text.toStdString();
+    for (const QString &block : blocks) {
+        EXPECT_TRUE(block.startsWith(QStringLiteral("ZS-OP0"))) << block.toStdString();
+        const QStringList lines = block.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), QStringLiteral("Ext Clock = No")) << block.toStdString();
+        EXPECT_TRUE(lines.size() == 2 || (lines.size() == 3 && lines.at(1).startsWith(QStringLiteral("Pod: "))))
+            << block.toStdString();
+    }
+}
+
+} // namespace

@@ -355,6 +355,24 @@ TEST_F(MainWindowTest, ACancelledDeviceChoiceEndsTheStartWithExitCodeOne)
     EXPECT_EQ(titles.last(), "Error");
 }
 
+// A window whose start ended has no worker: the re-arm bit re-arms nothing (the state word keeps
+// its waiting acquisition) and asks nothing of a worker that is not there; the other bits still
+// do their work.
+TEST_F(MainWindowTest, TheRearmBitWithoutAWorkerReArmsNothing)
+{
+    bench.plug(ScopeBench::scope(500, "ZS-A"));
+    bench.plug(ScopeBench::scope(500, "ZS-B"));
+    dialogs.rejectNextDialog();
+    start(true);
+    ASSERT_EQ(window->acquisitionWorker(), nullptr);
+    window->setFlags(MainWindow::kAcqFinished, MainWindow::kRedraw);
+    window->ApplyChangeFlags(int(0x80000000u), 0);
+    EXPECT_TRUE(window->flags() & MainWindow::kAcqFinished);
+    EXPECT_FALSE(window->flags() & MainWindow::kRedraw);
+    window->ApplyChangeFlags(int(0x80000000u | 0x40u), 0);
+    EXPECT_TRUE(window->flags() & MainWindow::kRedraw);
+}
+
 TEST_F(MainWindowTest, RemoteCommandsReachTheInterpreterAndTheAnswerComesBack)
 {
     start(true);
