@@ -1243,6 +1243,10 @@ TEST_F(MainWindowOnTwoScopesTest, OperationsReachBothInstrumentsAndReadBack)
         ASSERT_GE(at, 0) << channel;
         const int64_t before = p.RawVoltDiv(channel);
         ASSERT_TRUE(waitFor([&] { return sims[0]->frontEnd(0).voltsPerDiv > 0 && sims[1]->frontEnd(0).voltsPerDiv > 0; }, 20000));
+        // Two more frames shown: the settings the window holds have reached both instruments (a
+        // slow start may still be sending its first ones).
+        const uint64_t framesBefore = window->shownFrames();
+        ASSERT_TRUE(waitFor([&] { return window->shownFrames() > framesBefore + 1; }, 20000)) << channel;
         const double simBefore[2] = {sims[0]->frontEnd(0).voltsPerDiv, sims[1]->frontEnd(0).voltsPerDiv};
         const QByteArray query = QStringLiteral("CH%1:VOLTS?").arg(channel + 1).toLatin1();
         const QString shown = ask(query.constData());
