@@ -315,6 +315,64 @@ struct DataLine {
     bool overflow = false; // more edges than a block may have: its CRC verdict is a failure
 };
 
+// One half of a DDR block on one line: its bits (entries 1 ... d + 17) sampled at its clock
+// entries moved by `offset` samples, the line low after an odd number of its edges at or before
+// the sampling time; true when the data entries 2 ... d + 1 give the CRC16 of d + 2 ... d + 17.
+// Edges and clock entries both ascend, so one merge pass reads them.
+bool SampleSdioDdrHalf(const std::vector<int64_t> &edges, const std::vector<int64_t> &entries, int d, int64_t offset,
+                       std::vector<uint8_t> &bits)
+{
+    const size_t count = size_t(d) + 18;
+    bits.assign(count, 1);
+    size_t edge = 0;
+    for (size_t k = 1; k < count && k < entries.size(); ++k) {
+        const int64_t at = entries[k] + offset;
+        while (edge < edges.size() && edges[edge] <= at)
+            ++edge;
+        bits[k] = uint8_t((edge % 2) == 0 ? 1 : 0);
+    }
+    const uint16_t crc = CrcSdBus::CcittBits(bits.data() + 2, size_t(d));
+    uint16_t received = 0;
+    for (int k = 0; k < 16; ++k)
+        received = uint16_t(received << 1 | bits[size_t(d) + 2 + size_t(k)]);
+    return crc == received;
+}
+
+struct SdioDdrHalfResult {
+    std::vector<uint8_t> bits;
+    bool passed = false;
+    int phase = 0;
+};
+
+// The DDR phase search of one half: automatic tries t = 2o - 1 down to 0 (o the samples in
+// 2.5 ns), sampling at the clock edges moved back by t for t < o and on by t mod o above; the
+// half keeps the bits of the try that matched, else those of the last. A manual try samples at
+// the edges moved on by the manual point.
+SdioDdrHalfResult SearchSdioDdrHalf(const std::vector<int64_t> &edges, const std::vector<int64_t> &entries, int d,
+                                    int window, bool automatic, int manualPoint)
+{
+    SdioDdrHalfResult r;
+    if (!automatic) {
+        r.passed = SampleSdioDdrHalf(edges, entries, d, manualPoint, r.bits);
+        r.phase = manualPoint;
+        return r;
+    }
+    for (int t = 2 * window - 1; t >= 0; --t) {
+        const int64_t offset = t < window ? -int64_t(t % window) : int64_t(t % window);
+        r.phase = t;
+        if (SampleSdioDdrHalf(edges, entries, d, offset, r.bits)) {
+            r.passed = true;
+            break;
+        }
+    }
+    return r;
+}
+
+uint32_t SdioPhaseRecord(uint32_t kind, int v)
+{
+    return v >= 0 ? (kind | uint32_t(v)) : (kind | 0x00100000u | uint32_t(-v));
+}
+
 } // namespace
 
 bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
@@ -344,6 +402,9 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
     const int manualPoint = int((rangeWord >> range::kManualPointShift) & 0xF);
     const bool storeBlocks = AnalysisMode(cfg) == mode::kData;
     int width = (md & mode::kWidth1) ? 1 : 4;
+    // A DDR bus reads four lines on both clock edges until a command sets the width again.
+    bool ddr = Options(cfg) & opt::kDdr;
+    const int ddrWindow = std::max(1, int(double(m_sampleRate) * 2.5 / 1e9)); // the samples in 2.5 ns
     int blockSize[kFunctions];
     {
         const BlockSizes sizes = ReadBlockSizeFile();
@@ -363,7 +424,9 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
     int64_t statusAt = 0;
     bool busyBegun = false;
 
-    auto busClocks = [&] { return width == 1 ? 4096 : 1024; };
+    auto oneBit = [&] { return width == 1 && !ddr; };
+    auto busClocks = [&] { return ddr ? 512 : width == 1 ? 4096 : 1024; };
+    auto clocksPerByte = [&] { return oneBit() ? 8 : 2; };
 
     CommandWalk walk(*this, m_sampleRate);
     walk.store = false;
@@ -377,24 +440,29 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
         if (lockWindow > 0)
             --lockWindow;
         switch (b) {
-        case 0x40: width = 1; break;
+        case 0x40: width = 1; ddr = false; break;
         case 0x46:
-            if (app && (arg & 3) == 0)
+            if (app && (arg & 3) == 0) {
                 width = 1;
-            else if (app && (arg & 3) == 2)
+                ddr = false;
+            } else if (app && (arg & 3) == 2) {
                 width = 4;
+                ddr = false;
+            }
             break;
         case 0x74:
             if ((arg & 0x80000000u) && ((arg >> 28) & 7) == 0) {
                 const uint32_t address = (arg >> 9) & 0x1FFFF, value = arg & 0xFF;
-                if (address == 0x07)
-                    width = (value & 3) == 0 ? 1 : (value & 3) == 2 ? 4 : width;
+                if (address == 0x07 && ((value & 3) == 0 || (value & 3) == 2)) {
+                    width = (value & 3) == 0 ? 1 : 4;
+                    ddr = false;
+                }
                 if (address >= 0x110 && address <= 0x711 && ((address & 0xFF) == 0x10 || (address & 0xFF) == 0x11)) {
                     const int fn = int((address >> 8) & 7);
                     int &size = blockSize[fn];
                     size = (address & 0xFF) == 0x10 ? int((size & 0xFF00) | value) : int((size & 0x00FF) | value << 8);
                     if (pendingCmd53Block && fn == cmd53Function && state != kReceiving)
-                        blockClocks = blockSize[fn] * (width == 1 ? 8 : 2);
+                        blockClocks = blockSize[fn] * clocksPerByte();
                 }
             }
             break;
@@ -403,18 +471,18 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             cmd53Function = int((arg >> 28) & 7);
             if (arg & (1u << 27)) {
                 pendingCmd53Block = true;
-                blockClocks = blockSize[cmd53Function] * (width == 1 ? 8 : 2);
+                blockClocks = blockSize[cmd53Function] * clocksPerByte();
                 info = 0x75;
             } else {
                 pendingCmd53Block = false;
                 const int count = (arg & 0x1FF) ? int(arg & 0x1FF) : 512;
-                blockClocks = count * (width == 1 ? 8 : 2);
+                blockClocks = count * clocksPerByte();
                 info = uint32_t(count) << 8 | 0x75;
             }
             blockNumber = 1;
             return;
         }
-        case 0x53: blockClocks = width == 1 ? 512 : 128; break;
+        case 0x53: blockClocks = oneBit() ? 512 : 128; break;
         case 0x50: lockLength = int(std::min<uint32_t>(arg & 0x1FF, 512)); break;
         default: break;
         }
@@ -424,34 +492,97 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             blockNumber = 1;
             switch (b) {
             case 0x11: case 0x12: case 0x18: case 0x19: case 0x2E: case 0x2F: blockClocks = busClocks(); break;
-            case 0x06: blockClocks = width == 1 ? 512 : 128; break;
-            case 0x0D: blockClocks = width == 1 ? 512 : 128; break;
-            case 0x33: blockClocks = width == 1 ? 64 : 16; break;
+            case 0x06: blockClocks = oneBit() ? 512 : 128; break;
+            case 0x0D: blockClocks = oneBit() ? 512 : 128; break;
+            case 0x33: blockClocks = oneBit() ? 64 : 16; break;
             case 0x1A: case 0x1B: blockClocks = 16; break;
             default: break;
             }
         }
         // A LOCK_UNLOCK block follows within three tokens of CMD16 and its answer.
         if (lockWindow > 0 && b != 0x10) {
-            blockClocks = lockLength * (width == 1 ? 8 : 2);
+            blockClocks = lockLength * clocksPerByte();
             info = uint32_t(lockLength) << 8 | 42;
             blockNumber = 1;
         }
     };
 
-    auto lineCount = [&] { return (width == 1 || threePin) ? 1 : 4; };
-    auto startBlock = [&](int64_t p) {
+    auto lineCount = [&] { return (oneBit() || threePin) ? 1 : 4; };
+    std::vector<int64_t> falls; // DDR: the falling clock edge after each rising entry, [0] the reference
+    int64_t previousRise = -1;
+    auto startBlock = [&](int64_t p, bool fallNow) {
         state = kReceiving;
         reference = walk.lastRise >= 0 ? walk.lastRise : p;
         clocks.clear();
         clocks.reserve(size_t(blockClocks) + 20);
+        falls.clear();
+        // DDR: a start bit that fell in the first half of a clock period (before its falling
+        // edge) is sampled on that period's rising edge, which becomes entry 1.
+        const bool firstHalf = ddr && walk.lastRise >= 0 && !fallNow && walk.lastFall < walk.lastRise;
+        if (firstHalf)
+            reference = previousRise >= 0 ? previousRise : walk.lastRise;
         clocks.push_back(reference);
+        falls.push_back(reference);
+        if (firstHalf)
+            clocks.push_back(walk.lastRise);
+        if (ddr)
+            falls.reserve(size_t(blockClocks) + 20);
         for (DataLine &l : lines) {
             l.edges.clear();
             l.overflow = false;
         }
         for (int i = 0; i < lineCount(); ++i)
             lines[i].edges.push_back(p);
+    };
+
+    auto finishDdrBlock = [&]() {
+        const int d = blockClocks;
+        const int n = lineCount();
+        std::vector<int64_t> rise(clocks.size()), fallRel(falls.size());
+        for (size_t k = 0; k < clocks.size(); ++k)
+            rise[k] = clocks[k] - reference;
+        for (size_t k = 0; k < falls.size(); ++k)
+            fallRel[k] = falls[k] - reference;
+        SdioDdrHalfResult halves[4][2];
+        bool good = true;
+        std::vector<int64_t> edges;
+        for (int i = 0; i < n; ++i) {
+            edges.resize(lines[i].edges.size());
+            for (size_t k = 0; k < edges.size(); ++k)
+                edges[k] = lines[i].edges[k] - reference;
+            halves[i][0] = SearchSdioDdrHalf(edges, rise, d, ddrWindow, automatic, manualPoint);
+            halves[i][1] = SearchSdioDdrHalf(edges, fallRel, d, ddrWindow, automatic, manualPoint);
+            good = good && halves[i][0].passed && halves[i][1].passed && !lines[i].overflow;
+        }
+        // In 3-pin mode DAT1 ... DAT3 are not read: they read as 1.
+        auto bitOf = [&](int line, int half, int entry) {
+            return line < n ? halves[line][half].bits[size_t(entry)] != 0 : true;
+        };
+        if (storeBlocks) {
+            AddRecord(0x0F000000u | (info & 0x00FFFFFFu), reference);
+            AddRecord(0x05000000u | uint32_t(blockNumber & 0xFFFFFF), clocks[1]);
+            // Per pair of clocks one byte from the rising-edge samples, then one from the falling.
+            for (int j = 0; j + 1 < d; j += 2)
+                for (int half = 0; half < 2; ++half) {
+                    unsigned v = 0;
+                    for (int k = 0; k < 2; ++k)
+                        for (int line = 3; line >= 0; --line)
+                            v = v << 1 | (bitOf(line, half, 2 + j + k) ? 1u : 0u);
+                    AddRecord(0x0E000000u | (v & 0xFF) << 16, half ? falls[size_t(2 + j)] : clocks[size_t(2 + j)]);
+                }
+            AddRecord(good ? 0x0D000000u : 0x0D800000u, clocks[size_t(d + 2)]);
+            const int64_t end = clocks[size_t(d + 18)];
+            AddRecord(0x02000000u, end);
+            const int64_t period = std::max<int64_t>(1, clocks[size_t(d + 18)] - clocks[size_t(d + 17)]);
+            for (int i = 0; i < 4; ++i)
+                AddRecord(SdioPhaseRecord(0x0C000000u, i < n ? halves[i][0].phase : 0), end + period + 2 * i);
+            for (int i = 0; i < 4; ++i)
+                AddRecord(SdioPhaseRecord(0x0B000000u, i < n ? halves[i][1].phase : 0), end + period + 2 * i + 1);
+        }
+        ++blockNumber;
+        const bool write = lastByte == 0x18 || lastByte == 0x19 || lastByte == 0x2A || lastByte == 0x2F || lastByte == 0x0C ||
+                           (lastByte == 0x75 && lastCmd53Write);
+        state = write ? kAwaitStatus : kLineIdle;
     };
 
     auto finishBlock = [&]() {
@@ -571,7 +702,7 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
         switch (state) {
         case kLineIdle:
             if (blockClocks > 0 && fell[0])
-                startBlock(p);
+                startBlock(p, fall);
             break;
         case kReceiving:
             for (int i = 0; i < lineCount(); ++i)
@@ -581,10 +712,16 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
                     else
                         lines[i].edges.push_back(p);
                 }
-            if (rise) {
+            if (rise)
                 clocks.push_back(p);
-                if (int(clocks.size()) >= blockClocks + 19)
-                    finishBlock();
+            if (ddr) {
+                // The falling edge after each rising entry; the block ends with the falling list.
+                if (fall && clocks.size() > falls.size())
+                    falls.push_back(p);
+                if (fall && int(falls.size()) >= blockClocks + 19 && int(clocks.size()) >= blockClocks + 19)
+                    finishDdrBlock();
+            } else if (rise && int(clocks.size()) >= blockClocks + 19) {
+                finishBlock();
             }
             break;
         case kAwaitStatus:
@@ -614,8 +751,10 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
                 state = kLineIdle;
             }
         }
-        if (rise)
+        if (rise) {
+            previousRise = walk.lastRise;
             walk.lastRise = p;
+        }
         if (fall)
             walk.lastFall = p;
     }

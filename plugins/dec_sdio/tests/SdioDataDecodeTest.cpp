@@ -277,3 +277,76 @@ TEST_F(SdioDataDecode, MoreEdgesThanABlockHoldsFailTheBlock)
     ASSERT_EQ(good.size(), 1u);
     EXPECT_EQ(good[0].first, 0x0D000000u);
 }
+
+namespace {
+
+// The bytes the MMC generator puts on a 4-bit DDR bus (per clock: DAT3-DAT0 of the rising edge
+// from the high nibble, of the falling edge from the low one) for an SD DDR block: per pair of
+// clocks byte 2j on the rising edges and byte 2j + 1 on the falling edges, high nibble first.
+std::vector<uint8_t> sdDdrLayout(const std::vector<uint8_t> &b)
+{
+    std::vector<uint8_t> m(b.size());
+    for (size_t j = 0; j + 1 < b.size(); j += 2) {
+        m[j] = uint8_t((b[j] & 0xF0) | (b[j + 1] >> 4));
+        m[j + 1] = uint8_t((b[j] & 0x0F) << 4 | (b[j + 1] & 0x0F));
+    }
+    return m;
+}
+
+} // namespace
+
+TEST_F(SdioDataDecode, DdrBlocksReadBothHalves)
+{
+    struct Case {
+        const char *what;
+        int64_t rate;
+        int64_t period;
+        bool crcError;
+        uint32_t firstPhase; // the rising and falling records of DAT0
+    };
+    // At 1 GS/s the window is 2 samples (tries 3 ... 0), at 8 GS/s 20 (tries 39 ... 0); a clean
+    // block reads right at the first try, one sample (or 19) after the clock edges.
+    const Case cases[] = {
+        {"1 GS/s", 1000000000, 20, false, 3},
+        {"8 GS/s from 39 down", 8000000000, 160, false, 39},
+        {"DAT0's CRC16 of both halves off", 1000000000, 20, true, 3},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::vector<uint8_t> data = pattern(512, 3);
+        MmcTraffic t(k.period);
+        t.Idle(10);
+        t.Command(17, 0x1000);
+        t.R1(17, 0x900);
+        BlockShape s;
+        s.width = 4;
+        s.ddr = true;
+        s.crcError = k.crcError; // bit 8 of DAT0's CRC16 flipped in both halves
+        t.Block(sdDdrLayout(data), s);
+        t.Idle(30);
+        DataMode(false);
+        host.Cfg().dwSettings[2] |= 1u << 8;
+        const std::vector<Record> r = Decode(t.Finish(), k.rate);
+        EXPECT_EQ(bytesOf(r), data);
+        const std::vector<Record> crc = OfKind(r, 0xFF000000u, 0x0D000000u);
+        ASSERT_EQ(crc.size(), 1u);
+        EXPECT_EQ(crc[0].first, k.crcError ? 0x0D800000u : 0x0D000000u);
+        const std::vector<Record> rising = OfKind(r, 0xFF000000u, 0x0C000000u);
+        const std::vector<Record> falling = OfKind(r, 0xFF000000u, 0x0B000000u);
+        ASSERT_EQ(rising.size(), 4u);
+        ASSERT_EQ(falling.size(), 4u);
+        // A half that never matched ends its search at t = 0; the other lines match at once.
+        EXPECT_EQ(rising[0].first, 0x0C000000u | (k.crcError ? 0u : k.firstPhase));
+        EXPECT_EQ(falling[0].first, 0x0B000000u | (k.crcError ? 0u : k.firstPhase));
+        EXPECT_EQ(rising[1].first, 0x0C000000u | k.firstPhase);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(falling[size_t(i)].second, rising[size_t(i)].second + 1);
+        // The four rising-half records first, then the four falling-half ones.
+        size_t at = 0;
+        while (at < r.size() && (r[at].first >> 24) != 0x0C)
+            ++at;
+        ASSERT_LT(at + 7, r.size());
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_EQ(r[at + i].first >> 24, i < 4 ? 0x0Cu : 0x0Bu);
+    }
+}
