@@ -308,7 +308,7 @@ namespace {
 constexpr int kMaxLineEdges = 8192;
 constexpr int kPhaseStep = 20;
 
-enum LineState { kLineIdle = 1, kReceiving = 2, kAwaitStatus = 3, kReadStatus = 4, kBusyWait = 5 };
+enum LineState { kLineIdle = 1, kReceiving = 2, kAwaitStatus = 3, kReadStatus = 4, kBusyWait = 5, kInterruptPeriod = 6 };
 
 struct DataLine {
     std::vector<int64_t> edges;
@@ -422,11 +422,38 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
     DataLine lines[4];
     int statusBits = 0, statusValue = 0;
     int64_t statusAt = 0;
-    bool busyBegun = false;
 
     auto oneBit = [&] { return width == 1 && !ddr; };
     auto busClocks = [&] { return ddr ? 512 : width == 1 ? 4096 : 1024; };
     auto clocksPerByte = [&] { return oneBit() ? 8 : 2; };
+
+    bool busyBegun = false, startOnLow = false, sawCmd46 = false;
+    // What a token does to the lines: CMD12 (or its answer) makes the card busy; the status,
+    // CMD52 and CMD53-answer tokens leave a transfer as it is; anything else ends it, save an
+    // SDIO interrupt period (which after a CMD46/CMD47 ends too).
+    auto resetLines = [&](int b) {
+        if (b == 0x6E || b == 0x6F)
+            sawCmd46 = true;
+        if (b == 0x4C || b == 0x0C) {
+            if (state < kBusyWait) {
+                state = kBusyWait;
+                busyBegun = false;
+            }
+            return;
+        }
+        if (sawCmd46 && b != 0x2C && b != 0x2D && b != 0x4D && b != 0x6C && b != 0x6D) {
+            state = kLineIdle;
+            return;
+        }
+        switch (b) {
+        case 0x0D: case 0x34: case 0x35: case 0x4D: case 0x74: return;
+        case 0x75: state = kLineIdle; return;
+        default:
+            if (state != kInterruptPeriod)
+                state = kLineIdle;
+            return;
+        }
+    };
 
     CommandWalk walk(*this, m_sampleRate);
     walk.store = false;
@@ -480,6 +507,7 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
                 info = uint32_t(count) << 8 | 0x75;
             }
             blockNumber = 1;
+            resetLines(b);
             return;
         }
         case 0x53: blockClocks = oneBit() ? 512 : 128; break;
@@ -505,6 +533,7 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             info = uint32_t(lockLength) << 8 | 42;
             blockNumber = 1;
         }
+        resetLines(b);
     };
 
     auto lineCount = [&] { return (oneBit() || threePin) ? 1 : 4; };
@@ -699,11 +728,18 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
                 walk.decode();
         }
 
+        const bool fourBitSdr = !oneBit() && !ddr && !threePin;
         switch (state) {
-        case kLineIdle:
-            if (blockClocks > 0 && fell[0])
+        case kLineIdle: {
+            // After a busy that a low DAT1 ... DAT3 ended, a low line starts the block at once.
+            bool low = false;
+            for (int i = 0; i < lineCount(); ++i)
+                low = low || !dat[i];
+            if (blockClocks > 0 && (fell[0] || (startOnLow && low)))
                 startBlock(p, fall);
+            startOnLow = false;
             break;
+        }
         case kReceiving:
             for (int i = 0; i < lineCount(); ++i)
                 if (changed[i] && !(lines[i].edges.size() == 1 && lines[i].edges[0] == p)) {
@@ -739,14 +775,33 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             if (++statusBits == 6) {
                 AddRecord(0x0A000000u | uint32_t(statusValue >> 1), statusAt);
                 AddRecord(0, p);
-                state = kBusyWait;
+                // An SDIO card that signals an interrupt holds DAT1 low after a CMD53 write.
+                const bool sdioWrite = ((lastByte & 0x3F) == 52 || (lastByte & 0x3F) == 53) && lastCmd53Write;
+                const bool interrupt = sdioWrite && !dat[1] && (!fourBitSdr || (dat[2] && dat[3]));
+                state = interrupt ? kInterruptPeriod : kBusyWait;
                 busyBegun = false;
             }
         } else if (state == kBusyWait) {
-            if (!busyBegun && !dat[0]) {
+            if (fourBitSdr && (!dat[1] || !dat[2] || !dat[3])) {
+                // The other lines moving: the card is not busy but sending.
+                if (busyBegun)
+                    AddRecord(0, p);
+                state = kLineIdle;
+                startOnLow = true;
+            } else if (!busyBegun && !dat[0]) {
                 AddRecord(0x09000000u, p);
                 busyBegun = true;
             } else if (busyBegun && dat[0]) {
+                AddRecord(0, p);
+                state = kLineIdle;
+            }
+        } else if (state == kInterruptPeriod) {
+            if (fourBitSdr && (!dat[2] || !dat[3])) {
+                state = kLineIdle;
+            } else if (!busyBegun && !dat[1]) {
+                AddRecord(0x01000000u, p + 1);
+                busyBegun = true;
+            } else if (busyBegun && dat[1]) {
                 AddRecord(0, p);
                 state = kLineIdle;
             }

@@ -350,3 +350,114 @@ TEST_F(SdioDataDecode, DdrBlocksReadBothHalves)
             EXPECT_EQ(r[at + i].first >> 24, i < 4 ? 0x0Cu : 0x0Bu);
     }
 }
+
+namespace {
+
+// The records from the first one of `kind` (top byte) on, as many as asked.
+std::vector<uint32_t> codesFrom(const std::vector<Record> &r, uint32_t kind, size_t count)
+{
+    std::vector<uint32_t> out;
+    size_t at = 0;
+    while (at < r.size() && (r[at].first >> 24) != kind)
+        ++at;
+    for (; at < r.size() && out.size() < count; ++at)
+        out.push_back(r[at].first);
+    return out;
+}
+
+} // namespace
+
+TEST_F(SdioDataDecode, InterruptPeriodAfterAnSdioWrite)
+{
+    // A CMD53 write of 16 bytes to function 1 on a 1-bit bus; after the CRC status the card
+    // holds DAT1 low (its interrupt) instead of a busy on DAT0.
+    const std::vector<uint8_t> data = pattern(16);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(53, 0x80000000u | (1u << 28) | 16u);
+    t.R1(53, 0x1000);
+    BlockShape s;
+    s.width = 1;
+    t.Block(data, s);
+    t.CrcStatus(0b010, 0);
+    t.Idle(60);
+    const Capture clean = t.Finish();
+    DataMode(true);
+    const std::vector<Record> plain = Decode(clean, 1000000000);
+    const std::vector<Record> status = OfKind(plain, 0xFF000000u, 0x0A000000u);
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_EQ(OfKind(plain, 0xFF000000u, 0x01000000u).size(), 0u);
+    // DAT1 (channel 3) low from inside the status token to 40 clocks later.
+    QByteArray raw = clean.ToRaw(1);
+    const int64_t from = status[0].second + 2 * 20, to = status[0].second + 40 * 20;
+    ASSERT_LT(to, int64_t(raw.size()));
+    for (int64_t k = from; k < to; ++k)
+        raw[int(k)] = char(raw[int(k)] & ~0x08);
+    const std::vector<Record> r = Decode(Capture::FromRaw(raw, 1), 1000000000);
+    EXPECT_EQ(codesFrom(r, 0x0A, 4), (std::vector<uint32_t>{0x0A000005u, 0u, 0x01000000u, 0u}));
+    const std::vector<Record> irq = OfKind(r, 0xFF000000u, 0x01000000u);
+    ASSERT_EQ(irq.size(), 1u);
+    EXPECT_GT(irq[0].second, status[0].second + 5 * 20);
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x09000000u).size(), 0u);
+    size_t end = 0;
+    while (end < r.size() && r[end].first != 0x01000000u)
+        ++end;
+    ASSERT_LT(end + 1, r.size());
+    EXPECT_EQ(r[end + 1].second, to); // the period ends where DAT1 rises
+}
+
+TEST_F(SdioDataDecode, BusyAfterCmd12)
+{
+    // A multiple-block read stopped by CMD12: its R1b answer is followed by a busy on DAT0.
+    const std::vector<uint8_t> data = pattern(512);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(18, 0x1000);
+    t.R1(18, 0x900);
+    BlockShape s;
+    s.width = 1;
+    t.Block(data, s);
+    t.Idle(4);
+    t.Command(12, 0);
+    t.R1(12, 0xB00);
+    t.Busy(50);
+    t.Idle(30);
+    DataMode(true);
+    const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+    EXPECT_EQ(bytesOf(r), data);
+    const std::vector<Record> busy = OfKind(r, 0xFF000000u, 0x09000000u);
+    ASSERT_EQ(busy.size(), 1u);
+    EXPECT_EQ(codesFrom(r, 0x09, 2), (std::vector<uint32_t>{0x09000000u, 0u}));
+    size_t at = 0;
+    while (r[at].first != 0x09000000u)
+        ++at;
+    EXPECT_NEAR(double(r[at + 1].second - r[at].second), 50.0 * 20, 20.0);
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x0A000000u).size(), 0u); // no CRC status on a read
+}
+
+TEST_F(SdioDataDecode, FourBitBusWithOnlyDat0Toggling)
+{
+    // After ACMD6 the bus is 4-bit and a read expects 1,024 clocks a line; a card that drives
+    // DAT0 alone sends 128 bytes in them, decoded as on a 1-bit bus with one phase record.
+    const std::vector<uint8_t> data = pattern(128, 5);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(55, 0x12340000);
+    t.R1(55, 0x120);
+    t.Command(6, 2);
+    t.R1(6, 0x920);
+    t.Idle(4);
+    t.Command(17, 0x1000);
+    t.R1(17, 0x900);
+    BlockShape s;
+    s.width = 1;
+    t.Block(data, s);
+    t.Idle(30);
+    DataMode(true);
+    const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+    EXPECT_EQ(bytesOf(r), data);
+    const std::vector<Record> crc = OfKind(r, 0xFF000000u, 0x0D000000u);
+    ASSERT_EQ(crc.size(), 1u);
+    EXPECT_EQ(crc[0].first, 0x0D000000u);
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x0C000000u).size(), 1u);
+}
