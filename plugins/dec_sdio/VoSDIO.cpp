@@ -368,6 +368,21 @@ SdioDdrHalfResult SearchSdioDdrHalf(const std::vector<int64_t> &edges, const std
     return r;
 }
 
+// The line's bits at clock entries 1 ... sampleCount read with its edges shifted later by
+// `shift` (bits[k] for entry k, bits[0] unused), as sdmmc::LineBit reads them one at a time: one
+// merge pass over the ascending edges and sample offsets.
+void SampleSdioLineBits(const sdmmc::DataLineBlock &b, int64_t shift, std::vector<uint8_t> &bits)
+{
+    bits.assign(size_t(b.sampleCount) + 1, 1);
+    int edge = 0;
+    for (int k = 1; k <= b.sampleCount; ++k) {
+        const int64_t t = b.sampleOffsets[k - 1] - shift;
+        while (edge < b.lineEdgeCount && b.lineEdges[edge] <= t)
+            ++edge;
+        bits[size_t(k)] = uint8_t((edge % 2) == 0 ? 1 : 0);
+    }
+}
+
 uint32_t SdioPhaseRecord(uint32_t kind, int v)
 {
     return v >= 0 ? (kind | uint32_t(v)) : (kind | 0x00100000u | uint32_t(-v));
@@ -614,6 +629,7 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
         state = write ? kAwaitStatus : kLineIdle;
     };
 
+    std::vector<uint8_t> lineBits[4]; // a finished block's bits per line, kept for the next block
     auto finishBlock = [&]() {
         const int d = blockClocks;
         const int n = lineCount();
@@ -658,15 +674,17 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             AddRecord(0x05000000u | uint32_t(blockNumber & 0xFFFFFF), clocks[1] - 1);
             const int per = used == 1 ? 8 : 2;
             const int bytes = d / per;
+            for (int i = 0; i < used; ++i)
+                SampleSdioLineBits(blocks[size_t(i)], shift[i], lineBits[i]);
             for (int j = 0; j < bytes; ++j) {
                 unsigned v = 0;
                 for (int k = 0; k < per; ++k) {
-                    const int entry = 2 + j * per + k;
+                    const size_t entry = size_t(2 + j * per + k);
                     if (used == 1) {
-                        v = v << 1 | (sdmmc::LineBit(blocks[0], entry, shift[0]) ? 1u : 0u);
+                        v = v << 1 | lineBits[0][entry];
                     } else {
                         for (int line = 3; line >= 0; --line)
-                            v = v << 1 | (sdmmc::LineBit(blocks[size_t(line)], entry, shift[line]) ? 1u : 0u);
+                            v = v << 1 | lineBits[line][entry];
                     }
                 }
                 AddRecord(0x0E000000u | (v & 0xFF) << 16, clocks[size_t(2 + j * per)]);
