@@ -440,7 +440,9 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
 
     auto oneBit = [&] { return width == 1 && !ddr; };
     auto busClocks = [&] { return ddr ? 512 : width == 1 ? 4096 : 1024; };
-    auto clocksPerByte = [&] { return oneBit() ? 8 : 2; };
+    // A byte takes 8 clocks on one line, 2 on four and 1 on four at both edges (a DDR
+    // 512-byte block is the bus mode's 512 clocks).
+    auto clocksPerByte = [&] { return oneBit() ? 8 : ddr ? 1 : 2; };
 
     bool busyBegun = false, startOnLow = false, sawCmd46 = false;
     // What a token does to the lines: CMD12 (or its answer) makes the card busy; the status,
@@ -625,7 +627,7 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
         }
         ++blockNumber;
         const bool write = lastByte == 0x18 || lastByte == 0x19 || lastByte == 0x2A || lastByte == 0x2F || lastByte == 0x0C ||
-                           (lastByte == 0x75 && lastCmd53Write);
+                           ((lastByte & 0x3F) == 53 && lastCmd53Write);
         state = write ? kAwaitStatus : kLineIdle;
     };
 
@@ -699,7 +701,7 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
         }
         ++blockNumber;
         const bool write = lastByte == 0x18 || lastByte == 0x19 || lastByte == 0x2A || lastByte == 0x2F || lastByte == 0x0C ||
-                           ((lastByte & 0x3F) == 53 && lastCmd53Write);
+                           (((lastByte & 0x3F) == 52 || (lastByte & 0x3F) == 53) && lastCmd53Write);
         state = write ? kAwaitStatus : kLineIdle;
     };
 

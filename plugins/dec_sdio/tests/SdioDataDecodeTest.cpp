@@ -461,3 +461,27 @@ TEST_F(SdioDataDecode, FourBitBusWithOnlyDat0Toggling)
     EXPECT_EQ(crc[0].first, 0x0D000000u);
     EXPECT_EQ(OfKind(r, 0xFF000000u, 0x0C000000u).size(), 1u);
 }
+
+TEST_F(SdioDataDecode, DdrSdioWriteWaitsForItsCrcStatus)
+{
+    // A CMD53 block-mode write of function 1 (512 bytes: 512 clocks on a DDR bus), then the
+    // card's CRC status and busy on DAT0.
+    const std::vector<uint8_t> data = pattern(512, 7);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(53, 0x80000000u | (1u << 28) | (1u << 27) | 1u);
+    t.R1(53, 0x1000);
+    BlockShape s;
+    s.width = 4;
+    s.ddr = true;
+    t.Block(sdDdrLayout(data), s);
+    t.CrcStatus(0b010, 30);
+    t.Idle(30);
+    DataMode(false);
+    host.Cfg().dwSettings[2] |= 1u << 8;
+    const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+    EXPECT_EQ(bytesOf(r), data);
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x0D000000u).at(0).first, 0x0D000000u);
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x0F000000u).at(0).first, 0x0F000075u);
+    EXPECT_EQ(codesFrom(r, 0x0A, 4), (std::vector<uint32_t>{0x0A000005u, 0u, 0x09000000u, 0u}));
+}
