@@ -2956,8 +2956,8 @@ def sdio_decoder_seeds():
     """dec_sdio: its DefaultSettings words (no analysis mode: Command analysis) over an SD
     start-up on the CMD line (CMD0, CMD8 and its R7, CMD55 and ACMD41 with its R3, CMD2 and a
     136-bit R2, CMD3 and its R6, CMD5 and an R4, CMD53 and its R5, an all-zero token), then
-    Command analysis with "Adv. Report", Data analysis on a 4-bit bus and SPI mode with chip
-    select over the same lines."""
+    Command analysis with "Adv. Report", Data analysis on a 4-bit bus and on a DDR bus, and SPI
+    mode with chip select over the same lines."""
     r2 = [0x3F] + list(range(1, 16))
     cmdline = mmc_capture([('idle', 8), ('cmd', [0x40, 0, 0, 0, 0]), ('idle', 4),
                            ('cmd', [0x48, 0, 0, 0x01, 0xAA]), ('idle', 2), ('cmd', [0x08, 0, 0, 0x01, 0xAA]),
@@ -2977,6 +2977,8 @@ def sdio_decoder_seeds():
                                     unit=1, rate=5),
         'data-4bit': decoder_seed(cmdline, settings=[0x40000000, 0x9DB91538, 0x400200], decoder_flags=0x2025,
                                   inputs=6, unit=1, rate=5),
+        'data-ddr': decoder_seed(cmdline, settings=[0x40000000, 0x9DB91538, 0x400300], decoder_flags=0x2025,
+                                 inputs=6, unit=1, rate=5),
         'spi-cs': decoder_seed(cmdline, settings=[0x10000000, 0x9DB91538, 0x10400200], decoder_flags=0x2041,
                                inputs=4, channel_map=(2, 0, 1, 3), unit=1, rate=5),
     }

@@ -308,12 +308,85 @@ namespace {
 constexpr int kMaxLineEdges = 8192;
 constexpr int kPhaseStep = 20;
 
-enum LineState { kLineIdle = 1, kReceiving = 2, kAwaitStatus = 3, kReadStatus = 4, kBusyWait = 5 };
+enum LineState { kLineIdle = 1, kReceiving = 2, kAwaitStatus = 3, kReadStatus = 4, kBusyWait = 5, kInterruptPeriod = 6 };
 
 struct DataLine {
     std::vector<int64_t> edges;
     bool overflow = false; // more edges than a block may have: its CRC verdict is a failure
 };
+
+// One half of a DDR block on one line: its bits (entries 1 ... d + 17) sampled at its clock
+// entries moved by `offset` samples, the line low after an odd number of its edges at or before
+// the sampling time; true when the data entries 2 ... d + 1 give the CRC16 of d + 2 ... d + 17.
+// Edges and clock entries both ascend, so one merge pass reads them.
+bool SampleSdioDdrHalf(const std::vector<int64_t> &edges, const std::vector<int64_t> &entries, int d, int64_t offset,
+                       std::vector<uint8_t> &bits)
+{
+    const size_t count = size_t(d) + 18;
+    bits.assign(count, 1);
+    size_t edge = 0;
+    for (size_t k = 1; k < count && k < entries.size(); ++k) {
+        const int64_t at = entries[k] + offset;
+        while (edge < edges.size() && edges[edge] <= at)
+            ++edge;
+        bits[k] = uint8_t((edge % 2) == 0 ? 1 : 0);
+    }
+    const uint16_t crc = CrcSdBus::CcittBits(bits.data() + 2, size_t(d));
+    uint16_t received = 0;
+    for (int k = 0; k < 16; ++k)
+        received = uint16_t(received << 1 | bits[size_t(d) + 2 + size_t(k)]);
+    return crc == received;
+}
+
+struct SdioDdrHalfResult {
+    std::vector<uint8_t> bits;
+    bool passed = false;
+    int phase = 0;
+};
+
+// The DDR phase search of one half: automatic tries t = 2o - 1 down to 0 (o the samples in
+// 2.5 ns), sampling at the clock edges moved back by t for t < o and on by t mod o above; the
+// half keeps the bits of the try that matched, else those of the last. A manual try samples at
+// the edges moved on by the manual point.
+SdioDdrHalfResult SearchSdioDdrHalf(const std::vector<int64_t> &edges, const std::vector<int64_t> &entries, int d,
+                                    int window, bool automatic, int manualPoint)
+{
+    SdioDdrHalfResult r;
+    if (!automatic) {
+        r.passed = SampleSdioDdrHalf(edges, entries, d, manualPoint, r.bits);
+        r.phase = manualPoint;
+        return r;
+    }
+    for (int t = 2 * window - 1; t >= 0; --t) {
+        const int64_t offset = t < window ? -int64_t(t % window) : int64_t(t % window);
+        r.phase = t;
+        if (SampleSdioDdrHalf(edges, entries, d, offset, r.bits)) {
+            r.passed = true;
+            break;
+        }
+    }
+    return r;
+}
+
+// The line's bits at clock entries 1 ... sampleCount read with its edges shifted later by
+// `shift` (bits[k] for entry k, bits[0] unused), as sdmmc::LineBit reads them one at a time: one
+// merge pass over the ascending edges and sample offsets.
+void SampleSdioLineBits(const sdmmc::DataLineBlock &b, int64_t shift, std::vector<uint8_t> &bits)
+{
+    bits.assign(size_t(b.sampleCount) + 1, 1);
+    int edge = 0;
+    for (int k = 1; k <= b.sampleCount; ++k) {
+        const int64_t t = b.sampleOffsets[k - 1] - shift;
+        while (edge < b.lineEdgeCount && b.lineEdges[edge] <= t)
+            ++edge;
+        bits[size_t(k)] = uint8_t((edge % 2) == 0 ? 1 : 0);
+    }
+}
+
+uint32_t SdioPhaseRecord(uint32_t kind, int v)
+{
+    return v >= 0 ? (kind | uint32_t(v)) : (kind | 0x00100000u | uint32_t(-v));
+}
 
 } // namespace
 
@@ -344,6 +417,9 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
     const int manualPoint = int((rangeWord >> range::kManualPointShift) & 0xF);
     const bool storeBlocks = AnalysisMode(cfg) == mode::kData;
     int width = (md & mode::kWidth1) ? 1 : 4;
+    // A DDR bus reads four lines on both clock edges until a command sets the width again.
+    bool ddr = Options(cfg) & opt::kDdr;
+    const int ddrWindow = std::max(1, int(double(m_sampleRate) * 2.5 / 1e9)); // the samples in 2.5 ns
     int blockSize[kFunctions];
     {
         const BlockSizes sizes = ReadBlockSizeFile();
@@ -361,9 +437,40 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
     DataLine lines[4];
     int statusBits = 0, statusValue = 0;
     int64_t statusAt = 0;
-    bool busyBegun = false;
 
-    auto busClocks = [&] { return width == 1 ? 4096 : 1024; };
+    auto oneBit = [&] { return width == 1 && !ddr; };
+    auto busClocks = [&] { return ddr ? 512 : width == 1 ? 4096 : 1024; };
+    // A byte takes 8 clocks on one line, 2 on four and 1 on four at both edges (a DDR
+    // 512-byte block is the bus mode's 512 clocks).
+    auto clocksPerByte = [&] { return oneBit() ? 8 : ddr ? 1 : 2; };
+
+    bool busyBegun = false, startOnLow = false, sawCmd46 = false;
+    // What a token does to the lines: CMD12 (or its answer) makes the card busy; the status,
+    // CMD52 and CMD53-answer tokens leave a transfer as it is; anything else ends it, save an
+    // SDIO interrupt period (which after a CMD46/CMD47 ends too).
+    auto resetLines = [&](int b) {
+        if (b == 0x6E || b == 0x6F)
+            sawCmd46 = true;
+        if (b == 0x4C || b == 0x0C) {
+            if (state < kBusyWait) {
+                state = kBusyWait;
+                busyBegun = false;
+            }
+            return;
+        }
+        if (sawCmd46 && b != 0x2C && b != 0x2D && b != 0x4D && b != 0x6C && b != 0x6D) {
+            state = kLineIdle;
+            return;
+        }
+        switch (b) {
+        case 0x0D: case 0x34: case 0x35: case 0x4D: case 0x74: return;
+        case 0x75: state = kLineIdle; return;
+        default:
+            if (state != kInterruptPeriod)
+                state = kLineIdle;
+            return;
+        }
+    };
 
     CommandWalk walk(*this, m_sampleRate);
     walk.store = false;
@@ -377,24 +484,29 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
         if (lockWindow > 0)
             --lockWindow;
         switch (b) {
-        case 0x40: width = 1; break;
+        case 0x40: width = 1; ddr = false; break;
         case 0x46:
-            if (app && (arg & 3) == 0)
+            if (app && (arg & 3) == 0) {
                 width = 1;
-            else if (app && (arg & 3) == 2)
+                ddr = false;
+            } else if (app && (arg & 3) == 2) {
                 width = 4;
+                ddr = false;
+            }
             break;
         case 0x74:
             if ((arg & 0x80000000u) && ((arg >> 28) & 7) == 0) {
                 const uint32_t address = (arg >> 9) & 0x1FFFF, value = arg & 0xFF;
-                if (address == 0x07)
-                    width = (value & 3) == 0 ? 1 : (value & 3) == 2 ? 4 : width;
+                if (address == 0x07 && ((value & 3) == 0 || (value & 3) == 2)) {
+                    width = (value & 3) == 0 ? 1 : 4;
+                    ddr = false;
+                }
                 if (address >= 0x110 && address <= 0x711 && ((address & 0xFF) == 0x10 || (address & 0xFF) == 0x11)) {
                     const int fn = int((address >> 8) & 7);
                     int &size = blockSize[fn];
                     size = (address & 0xFF) == 0x10 ? int((size & 0xFF00) | value) : int((size & 0x00FF) | value << 8);
                     if (pendingCmd53Block && fn == cmd53Function && state != kReceiving)
-                        blockClocks = blockSize[fn] * (width == 1 ? 8 : 2);
+                        blockClocks = blockSize[fn] * clocksPerByte();
                 }
             }
             break;
@@ -403,18 +515,19 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             cmd53Function = int((arg >> 28) & 7);
             if (arg & (1u << 27)) {
                 pendingCmd53Block = true;
-                blockClocks = blockSize[cmd53Function] * (width == 1 ? 8 : 2);
+                blockClocks = blockSize[cmd53Function] * clocksPerByte();
                 info = 0x75;
             } else {
                 pendingCmd53Block = false;
                 const int count = (arg & 0x1FF) ? int(arg & 0x1FF) : 512;
-                blockClocks = count * (width == 1 ? 8 : 2);
+                blockClocks = count * clocksPerByte();
                 info = uint32_t(count) << 8 | 0x75;
             }
             blockNumber = 1;
+            resetLines(b);
             return;
         }
-        case 0x53: blockClocks = width == 1 ? 512 : 128; break;
+        case 0x53: blockClocks = oneBit() ? 512 : 128; break;
         case 0x50: lockLength = int(std::min<uint32_t>(arg & 0x1FF, 512)); break;
         default: break;
         }
@@ -424,28 +537,42 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             blockNumber = 1;
             switch (b) {
             case 0x11: case 0x12: case 0x18: case 0x19: case 0x2E: case 0x2F: blockClocks = busClocks(); break;
-            case 0x06: blockClocks = width == 1 ? 512 : 128; break;
-            case 0x0D: blockClocks = width == 1 ? 512 : 128; break;
-            case 0x33: blockClocks = width == 1 ? 64 : 16; break;
+            case 0x06: blockClocks = oneBit() ? 512 : 128; break;
+            case 0x0D: blockClocks = oneBit() ? 512 : 128; break;
+            case 0x33: blockClocks = oneBit() ? 64 : 16; break;
             case 0x1A: case 0x1B: blockClocks = 16; break;
             default: break;
             }
         }
         // A LOCK_UNLOCK block follows within three tokens of CMD16 and its answer.
         if (lockWindow > 0 && b != 0x10) {
-            blockClocks = lockLength * (width == 1 ? 8 : 2);
+            blockClocks = lockLength * clocksPerByte();
             info = uint32_t(lockLength) << 8 | 42;
             blockNumber = 1;
         }
+        resetLines(b);
     };
 
-    auto lineCount = [&] { return (width == 1 || threePin) ? 1 : 4; };
-    auto startBlock = [&](int64_t p) {
+    auto lineCount = [&] { return (oneBit() || threePin) ? 1 : 4; };
+    std::vector<int64_t> falls; // DDR: the falling clock edge after each rising entry, [0] the reference
+    int64_t previousRise = -1;
+    auto startBlock = [&](int64_t p, bool fallNow) {
         state = kReceiving;
         reference = walk.lastRise >= 0 ? walk.lastRise : p;
         clocks.clear();
         clocks.reserve(size_t(blockClocks) + 20);
+        falls.clear();
+        // DDR: a start bit that fell in the first half of a clock period (before its falling
+        // edge) is sampled on that period's rising edge, which becomes entry 1.
+        const bool firstHalf = ddr && walk.lastRise >= 0 && !fallNow && walk.lastFall < walk.lastRise;
+        if (firstHalf)
+            reference = previousRise >= 0 ? previousRise : walk.lastRise;
         clocks.push_back(reference);
+        falls.push_back(reference);
+        if (firstHalf)
+            clocks.push_back(walk.lastRise);
+        if (ddr)
+            falls.reserve(size_t(blockClocks) + 20);
         for (DataLine &l : lines) {
             l.edges.clear();
             l.overflow = false;
@@ -454,6 +581,57 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             lines[i].edges.push_back(p);
     };
 
+    auto finishDdrBlock = [&]() {
+        const int d = blockClocks;
+        const int n = lineCount();
+        std::vector<int64_t> rise(clocks.size()), fallRel(falls.size());
+        for (size_t k = 0; k < clocks.size(); ++k)
+            rise[k] = clocks[k] - reference;
+        for (size_t k = 0; k < falls.size(); ++k)
+            fallRel[k] = falls[k] - reference;
+        SdioDdrHalfResult halves[4][2];
+        bool good = true;
+        std::vector<int64_t> edges;
+        for (int i = 0; i < n; ++i) {
+            edges.resize(lines[i].edges.size());
+            for (size_t k = 0; k < edges.size(); ++k)
+                edges[k] = lines[i].edges[k] - reference;
+            halves[i][0] = SearchSdioDdrHalf(edges, rise, d, ddrWindow, automatic, manualPoint);
+            halves[i][1] = SearchSdioDdrHalf(edges, fallRel, d, ddrWindow, automatic, manualPoint);
+            good = good && halves[i][0].passed && halves[i][1].passed && !lines[i].overflow;
+        }
+        // In 3-pin mode DAT1 ... DAT3 are not read: they read as 1.
+        auto bitOf = [&](int line, int half, int entry) {
+            return line < n ? halves[line][half].bits[size_t(entry)] != 0 : true;
+        };
+        if (storeBlocks) {
+            AddRecord(0x0F000000u | (info & 0x00FFFFFFu), reference);
+            AddRecord(0x05000000u | uint32_t(blockNumber & 0xFFFFFF), clocks[1]);
+            // Per pair of clocks one byte from the rising-edge samples, then one from the falling.
+            for (int j = 0; j + 1 < d; j += 2)
+                for (int half = 0; half < 2; ++half) {
+                    unsigned v = 0;
+                    for (int k = 0; k < 2; ++k)
+                        for (int line = 3; line >= 0; --line)
+                            v = v << 1 | (bitOf(line, half, 2 + j + k) ? 1u : 0u);
+                    AddRecord(0x0E000000u | (v & 0xFF) << 16, half ? falls[size_t(2 + j)] : clocks[size_t(2 + j)]);
+                }
+            AddRecord(good ? 0x0D000000u : 0x0D800000u, clocks[size_t(d + 2)]);
+            const int64_t end = clocks[size_t(d + 18)];
+            AddRecord(0x02000000u, end);
+            const int64_t period = std::max<int64_t>(1, clocks[size_t(d + 18)] - clocks[size_t(d + 17)]);
+            for (int i = 0; i < 4; ++i)
+                AddRecord(SdioPhaseRecord(0x0C000000u, i < n ? halves[i][0].phase : 0), end + period + 2 * i);
+            for (int i = 0; i < 4; ++i)
+                AddRecord(SdioPhaseRecord(0x0B000000u, i < n ? halves[i][1].phase : 0), end + period + 2 * i + 1);
+        }
+        ++blockNumber;
+        const bool write = lastByte == 0x18 || lastByte == 0x19 || lastByte == 0x2A || lastByte == 0x2F || lastByte == 0x0C ||
+                           ((lastByte & 0x3F) == 53 && lastCmd53Write);
+        state = write ? kAwaitStatus : kLineIdle;
+    };
+
+    std::vector<uint8_t> lineBits[4]; // a finished block's bits per line, kept for the next block
     auto finishBlock = [&]() {
         const int d = blockClocks;
         const int n = lineCount();
@@ -498,15 +676,17 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             AddRecord(0x05000000u | uint32_t(blockNumber & 0xFFFFFF), clocks[1] - 1);
             const int per = used == 1 ? 8 : 2;
             const int bytes = d / per;
+            for (int i = 0; i < used; ++i)
+                SampleSdioLineBits(blocks[size_t(i)], shift[i], lineBits[i]);
             for (int j = 0; j < bytes; ++j) {
                 unsigned v = 0;
                 for (int k = 0; k < per; ++k) {
-                    const int entry = 2 + j * per + k;
+                    const size_t entry = size_t(2 + j * per + k);
                     if (used == 1) {
-                        v = v << 1 | (sdmmc::LineBit(blocks[0], entry, shift[0]) ? 1u : 0u);
+                        v = v << 1 | lineBits[0][entry];
                     } else {
                         for (int line = 3; line >= 0; --line)
-                            v = v << 1 | (sdmmc::LineBit(blocks[size_t(line)], entry, shift[line]) ? 1u : 0u);
+                            v = v << 1 | lineBits[line][entry];
                     }
                 }
                 AddRecord(0x0E000000u | (v & 0xFF) << 16, clocks[size_t(2 + j * per)]);
@@ -521,7 +701,7 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
         }
         ++blockNumber;
         const bool write = lastByte == 0x18 || lastByte == 0x19 || lastByte == 0x2A || lastByte == 0x2F || lastByte == 0x0C ||
-                           ((lastByte & 0x3F) == 53 && lastCmd53Write);
+                           (((lastByte & 0x3F) == 52 || (lastByte & 0x3F) == 53) && lastCmd53Write);
         state = write ? kAwaitStatus : kLineIdle;
     };
 
@@ -568,11 +748,18 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
                 walk.decode();
         }
 
+        const bool fourBitSdr = !oneBit() && !ddr && !threePin;
         switch (state) {
-        case kLineIdle:
-            if (blockClocks > 0 && fell[0])
-                startBlock(p);
+        case kLineIdle: {
+            // After a busy that a low DAT1 ... DAT3 ended, a low line starts the block at once.
+            bool low = false;
+            for (int i = 0; i < lineCount(); ++i)
+                low = low || !dat[i];
+            if (blockClocks > 0 && (fell[0] || (startOnLow && low)))
+                startBlock(p, fall);
+            startOnLow = false;
             break;
+        }
         case kReceiving:
             for (int i = 0; i < lineCount(); ++i)
                 if (changed[i] && !(lines[i].edges.size() == 1 && lines[i].edges[0] == p)) {
@@ -581,10 +768,16 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
                     else
                         lines[i].edges.push_back(p);
                 }
-            if (rise) {
+            if (rise)
                 clocks.push_back(p);
-                if (int(clocks.size()) >= blockClocks + 19)
-                    finishBlock();
+            if (ddr) {
+                // The falling edge after each rising entry; the block ends with the falling list.
+                if (fall && clocks.size() > falls.size())
+                    falls.push_back(p);
+                if (fall && int(falls.size()) >= blockClocks + 19 && int(clocks.size()) >= blockClocks + 19)
+                    finishDdrBlock();
+            } else if (rise && int(clocks.size()) >= blockClocks + 19) {
+                finishBlock();
             }
             break;
         case kAwaitStatus:
@@ -602,20 +795,41 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             if (++statusBits == 6) {
                 AddRecord(0x0A000000u | uint32_t(statusValue >> 1), statusAt);
                 AddRecord(0, p);
-                state = kBusyWait;
+                // An SDIO card that signals an interrupt holds DAT1 low after a CMD53 write.
+                const bool sdioWrite = ((lastByte & 0x3F) == 52 || (lastByte & 0x3F) == 53) && lastCmd53Write;
+                const bool interrupt = sdioWrite && !dat[1] && (!fourBitSdr || (dat[2] && dat[3]));
+                state = interrupt ? kInterruptPeriod : kBusyWait;
                 busyBegun = false;
             }
         } else if (state == kBusyWait) {
-            if (!busyBegun && !dat[0]) {
+            if (fourBitSdr && (!dat[1] || !dat[2] || !dat[3])) {
+                // The other lines moving: the card is not busy but sending.
+                if (busyBegun)
+                    AddRecord(0, p);
+                state = kLineIdle;
+                startOnLow = true;
+            } else if (!busyBegun && !dat[0]) {
                 AddRecord(0x09000000u, p);
                 busyBegun = true;
             } else if (busyBegun && dat[0]) {
                 AddRecord(0, p);
                 state = kLineIdle;
             }
+        } else if (state == kInterruptPeriod) {
+            if (fourBitSdr && (!dat[2] || !dat[3])) {
+                state = kLineIdle;
+            } else if (!busyBegun && !dat[1]) {
+                AddRecord(0x01000000u, p + 1);
+                busyBegun = true;
+            } else if (busyBegun && dat[1]) {
+                AddRecord(0, p);
+                state = kLineIdle;
+            }
         }
-        if (rise)
+        if (rise) {
+            previousRise = walk.lastRise;
             walk.lastRise = p;
+        }
         if (fall)
             walk.lastFall = p;
     }

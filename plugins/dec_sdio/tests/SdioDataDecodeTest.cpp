@@ -277,3 +277,211 @@ TEST_F(SdioDataDecode, MoreEdgesThanABlockHoldsFailTheBlock)
     ASSERT_EQ(good.size(), 1u);
     EXPECT_EQ(good[0].first, 0x0D000000u);
 }
+
+namespace {
+
+// The bytes the MMC generator puts on a 4-bit DDR bus (per clock: DAT3-DAT0 of the rising edge
+// from the high nibble, of the falling edge from the low one) for an SD DDR block: per pair of
+// clocks byte 2j on the rising edges and byte 2j + 1 on the falling edges, high nibble first.
+std::vector<uint8_t> sdDdrLayout(const std::vector<uint8_t> &b)
+{
+    std::vector<uint8_t> m(b.size());
+    for (size_t j = 0; j + 1 < b.size(); j += 2) {
+        m[j] = uint8_t((b[j] & 0xF0) | (b[j + 1] >> 4));
+        m[j + 1] = uint8_t((b[j] & 0x0F) << 4 | (b[j + 1] & 0x0F));
+    }
+    return m;
+}
+
+} // namespace
+
+TEST_F(SdioDataDecode, DdrBlocksReadBothHalves)
+{
+    struct Case {
+        const char *what;
+        int64_t rate;
+        int64_t period;
+        bool crcError;
+        uint32_t firstPhase; // the rising and falling records of DAT0
+    };
+    // At 1 GS/s the window is 2 samples (tries 3 ... 0), at 8 GS/s 20 (tries 39 ... 0); a clean
+    // block reads right at the first try, one sample (or 19) after the clock edges.
+    const Case cases[] = {
+        {"1 GS/s", 1000000000, 20, false, 3},
+        {"8 GS/s from 39 down", 8000000000, 160, false, 39},
+        {"DAT0's CRC16 of both halves off", 1000000000, 20, true, 3},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        const std::vector<uint8_t> data = pattern(512, 3);
+        MmcTraffic t(k.period);
+        t.Idle(10);
+        t.Command(17, 0x1000);
+        t.R1(17, 0x900);
+        BlockShape s;
+        s.width = 4;
+        s.ddr = true;
+        s.crcError = k.crcError; // bit 8 of DAT0's CRC16 flipped in both halves
+        t.Block(sdDdrLayout(data), s);
+        t.Idle(30);
+        DataMode(false);
+        host.Cfg().dwSettings[2] |= 1u << 8;
+        const std::vector<Record> r = Decode(t.Finish(), k.rate);
+        EXPECT_EQ(bytesOf(r), data);
+        const std::vector<Record> crc = OfKind(r, 0xFF000000u, 0x0D000000u);
+        ASSERT_EQ(crc.size(), 1u);
+        EXPECT_EQ(crc[0].first, k.crcError ? 0x0D800000u : 0x0D000000u);
+        const std::vector<Record> rising = OfKind(r, 0xFF000000u, 0x0C000000u);
+        const std::vector<Record> falling = OfKind(r, 0xFF000000u, 0x0B000000u);
+        ASSERT_EQ(rising.size(), 4u);
+        ASSERT_EQ(falling.size(), 4u);
+        // A half that never matched ends its search at t = 0; the other lines match at once.
+        EXPECT_EQ(rising[0].first, 0x0C000000u | (k.crcError ? 0u : k.firstPhase));
+        EXPECT_EQ(falling[0].first, 0x0B000000u | (k.crcError ? 0u : k.firstPhase));
+        EXPECT_EQ(rising[1].first, 0x0C000000u | k.firstPhase);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(falling[size_t(i)].second, rising[size_t(i)].second + 1);
+        // The four rising-half records first, then the four falling-half ones.
+        size_t at = 0;
+        while (at < r.size() && (r[at].first >> 24) != 0x0C)
+            ++at;
+        ASSERT_LT(at + 7, r.size());
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_EQ(r[at + i].first >> 24, i < 4 ? 0x0Cu : 0x0Bu);
+    }
+}
+
+namespace {
+
+// The records from the first one of `kind` (top byte) on, as many as asked.
+std::vector<uint32_t> codesFrom(const std::vector<Record> &r, uint32_t kind, size_t count)
+{
+    std::vector<uint32_t> out;
+    size_t at = 0;
+    while (at < r.size() && (r[at].first >> 24) != kind)
+        ++at;
+    for (; at < r.size() && out.size() < count; ++at)
+        out.push_back(r[at].first);
+    return out;
+}
+
+} // namespace
+
+TEST_F(SdioDataDecode, InterruptPeriodAfterAnSdioWrite)
+{
+    // A CMD53 write of 16 bytes to function 1 on a 1-bit bus; after the CRC status the card
+    // holds DAT1 low (its interrupt) instead of a busy on DAT0.
+    const std::vector<uint8_t> data = pattern(16);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(53, 0x80000000u | (1u << 28) | 16u);
+    t.R1(53, 0x1000);
+    BlockShape s;
+    s.width = 1;
+    t.Block(data, s);
+    t.CrcStatus(0b010, 0);
+    t.Idle(60);
+    const Capture clean = t.Finish();
+    DataMode(true);
+    const std::vector<Record> plain = Decode(clean, 1000000000);
+    const std::vector<Record> status = OfKind(plain, 0xFF000000u, 0x0A000000u);
+    ASSERT_EQ(status.size(), 1u);
+    EXPECT_EQ(OfKind(plain, 0xFF000000u, 0x01000000u).size(), 0u);
+    // DAT1 (channel 3) low from inside the status token to 40 clocks later.
+    QByteArray raw = clean.ToRaw(1);
+    const int64_t from = status[0].second + 2 * 20, to = status[0].second + 40 * 20;
+    ASSERT_LT(to, int64_t(raw.size()));
+    for (int64_t k = from; k < to; ++k)
+        raw[int(k)] = char(raw[int(k)] & ~0x08);
+    const std::vector<Record> r = Decode(Capture::FromRaw(raw, 1), 1000000000);
+    EXPECT_EQ(codesFrom(r, 0x0A, 4), (std::vector<uint32_t>{0x0A000005u, 0u, 0x01000000u, 0u}));
+    const std::vector<Record> irq = OfKind(r, 0xFF000000u, 0x01000000u);
+    ASSERT_EQ(irq.size(), 1u);
+    EXPECT_GT(irq[0].second, status[0].second + 5 * 20);
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x09000000u).size(), 0u);
+    size_t end = 0;
+    while (end < r.size() && r[end].first != 0x01000000u)
+        ++end;
+    ASSERT_LT(end + 1, r.size());
+    EXPECT_EQ(r[end + 1].second, to); // the period ends where DAT1 rises
+}
+
+TEST_F(SdioDataDecode, BusyAfterCmd12)
+{
+    // A multiple-block read stopped by CMD12: its R1b answer is followed by a busy on DAT0.
+    const std::vector<uint8_t> data = pattern(512);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(18, 0x1000);
+    t.R1(18, 0x900);
+    BlockShape s;
+    s.width = 1;
+    t.Block(data, s);
+    t.Idle(4);
+    t.Command(12, 0);
+    t.R1(12, 0xB00);
+    t.Busy(50);
+    t.Idle(30);
+    DataMode(true);
+    const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+    EXPECT_EQ(bytesOf(r), data);
+    const std::vector<Record> busy = OfKind(r, 0xFF000000u, 0x09000000u);
+    ASSERT_EQ(busy.size(), 1u);
+    EXPECT_EQ(codesFrom(r, 0x09, 2), (std::vector<uint32_t>{0x09000000u, 0u}));
+    size_t at = 0;
+    while (r[at].first != 0x09000000u)
+        ++at;
+    EXPECT_NEAR(double(r[at + 1].second - r[at].second), 50.0 * 20, 20.0);
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x0A000000u).size(), 0u); // no CRC status on a read
+}
+
+TEST_F(SdioDataDecode, FourBitBusWithOnlyDat0Toggling)
+{
+    // After ACMD6 the bus is 4-bit and a read expects 1,024 clocks a line; a card that drives
+    // DAT0 alone sends 128 bytes in them, decoded as on a 1-bit bus with one phase record.
+    const std::vector<uint8_t> data = pattern(128, 5);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(55, 0x12340000);
+    t.R1(55, 0x120);
+    t.Command(6, 2);
+    t.R1(6, 0x920);
+    t.Idle(4);
+    t.Command(17, 0x1000);
+    t.R1(17, 0x900);
+    BlockShape s;
+    s.width = 1;
+    t.Block(data, s);
+    t.Idle(30);
+    DataMode(true);
+    const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+    EXPECT_EQ(bytesOf(r), data);
+    const std::vector<Record> crc = OfKind(r, 0xFF000000u, 0x0D000000u);
+    ASSERT_EQ(crc.size(), 1u);
+    EXPECT_EQ(crc[0].first, 0x0D000000u);
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x0C000000u).size(), 1u);
+}
+
+TEST_F(SdioDataDecode, DdrSdioWriteWaitsForItsCrcStatus)
+{
+    // A CMD53 block-mode write of function 1 (512 bytes: 512 clocks on a DDR bus), then the
+    // card's CRC status and busy on DAT0.
+    const std::vector<uint8_t> data = pattern(512, 7);
+    MmcTraffic t(20);
+    t.Idle(10);
+    t.Command(53, 0x80000000u | (1u << 28) | (1u << 27) | 1u);
+    t.R1(53, 0x1000);
+    BlockShape s;
+    s.width = 4;
+    s.ddr = true;
+    t.Block(sdDdrLayout(data), s);
+    t.CrcStatus(0b010, 30);
+    t.Idle(30);
+    DataMode(false);
+    host.Cfg().dwSettings[2] |= 1u << 8;
+    const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+    EXPECT_EQ(bytesOf(r), data);
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x0D000000u).at(0).first, 0x0D000000u);
+    EXPECT_EQ(OfKind(r, 0xFF000000u, 0x0F000000u).at(0).first, 0x0F000075u);
+    EXPECT_EQ(codesFrom(r, 0x0A, 4), (std::vector<uint32_t>{0x0A000005u, 0u, 0x09000000u, 0u}));
+}
