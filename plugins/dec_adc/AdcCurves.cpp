@@ -85,7 +85,7 @@ FileBounds ParseBoundsFile(const char *bytes, size_t size)
     }
     const char *brk2 = std::find(second, end, '\n');
     if (lineEnd(second, brk2) == second)
-        return b; // an empty second line
+        return FileBounds(); // an empty second line
     b.bottom = parseNumber(second, brk2);
     b.found = true;
     return b;
