@@ -3327,6 +3327,12 @@ def adc_decoder_seeds():
         'clocked-12bit-rising-cursors': decoder_seed(wide, settings=[12, 0x56, 0x232, 4095, 0], inputs=13,
                                                      decoder_flags=0x11, rate=1, channel_map=(0, 4, 5, 6), unit=1,
                                                      cursors=(0, 5, 8, 30, 40, 50)),
+        # The curve view drawn: a ramp within the data's bounds, and signed steps whose bounds
+        # come from the data folder's file.
+        'curve-ramp-data-bounds': decoder_seed(bus, settings=[8, 3155 | 0x8 | 0x1000, 0xE000, 255, 0], inputs=10,
+                                               decoder_flags=0x11, rate=1, channel_map=(0, 1, 2, 3), unit=1),
+        'curve-signed-steps': decoder_seed(bus, settings=[8, 3155 | 0x8, 0x6000 | 0x800 | 0x1000, 100, 0],
+                                           inputs=10, decoder_flags=0x11, rate=1, channel_map=(0, 1, 2, 3), unit=1),
     }
 
 

@@ -246,8 +246,7 @@ void CDrawCurveCls::DrawCurve()
         auto endLine = [&] {
             if (added > 1)
                 AddCurvePolyline(m_list, line.Points(), line.Count());
-            if (added > 0)
-                line.Init(2 * width);
+            line.Restart();
             added = 0;
         };
         const double span = m_top - m_bottom;
@@ -277,6 +276,9 @@ void CDrawCurveCls::DrawCurve()
     int32_t previousEnd = 0;
     for (k = from; k < m_records && m_positions[k] <= m_last; ++k) {
         const int32_t x = scale.ToX(m_positions[k]);
+        // A mark needs x - w/2 right of the previous one's end: with x not past it no text can fit.
+        if (x <= previousEnd)
+            continue;
         const std::string text = FormatTime(double(m_positions[k]) - zero, m_rate);
         int32_t w = 0, h = 0;
         m_list->MeasureText(text.c_str(), int32_t(text.size()), &w, &h);
