@@ -13,7 +13,7 @@
 #include <string>
 
 struct GraphicsList;
-class CurveRowGeometry;
+struct CurveRowGeometry;
 
 namespace Adc {
 
