@@ -1417,6 +1417,21 @@ def duz3_scale_file_seeds():
     }
 
 
+def adc_bounds_file_seeds():
+    # Two lines, CR LF lines, a single line, no line break, empty lines, a long line and a file
+    # longer than the 64 bytes that count.
+    return {
+        'two-lines': b'1000\n-1000\n',
+        'crlf': b'4095\r\n0\r\n',
+        'one-line': b'50\n',
+        'no-break': b'12345',
+        'empty-first': b'\n5\n',
+        'empty-second': b'5\n\n',
+        'long-line': b'7' * 70 + b'\n1\n',
+        'past-64': b'100\n' + b' ' * 58 + b'\n-5\n',
+    }
+
+
 def svid_capture(frames, bit=4, gap=40, preamble=8):
     """One byte per sample: bit 0 SClk, bit 1 SData, bit 2 Alert#. Each frame a (master bits,
     regulator bits) pair after a preamble of high bits; data change in the clock's low phase,
@@ -3451,6 +3466,12 @@ def adc_decoder_seeds():
         'clocked-12bit-rising-cursors': decoder_seed(wide, settings=[12, 0x56, 0x232, 4095, 0], inputs=13,
                                                      decoder_flags=0x11, rate=1, channel_map=(0, 4, 5, 6), unit=1,
                                                      cursors=(0, 5, 8, 30, 40, 50)),
+        # The curve view drawn: a ramp within the data's bounds, and signed steps whose bounds
+        # come from the data folder's file.
+        'curve-ramp-data-bounds': decoder_seed(bus, settings=[8, 3155 | 0x8 | 0x1000, 0xE000, 255, 0], inputs=10,
+                                               decoder_flags=0x11, rate=1, channel_map=(0, 1, 2, 3), unit=1),
+        'curve-signed-steps': decoder_seed(bus, settings=[8, 3155 | 0x8, 0x6000 | 0x800 | 0x1000, 100, 0],
+                                           inputs=10, decoder_flags=0x11, rate=1, channel_map=(0, 1, 2, 3), unit=1),
     }
 
 
@@ -6795,6 +6816,7 @@ TARGETS = {
     'fuzz_hid_params': hid_params_seeds,
     'fuzz_duz3_scale_file': duz3_scale_file_seeds,
     'fuzz_math_config': math_config_seeds,
+    'fuzz_adc_bounds_file': adc_bounds_file_seeds,
     'fuzz_sflash_compare_config': sflash_compare_config_seeds,
     'fuzz_sdio_block_sizes': sdio_block_sizes_seeds,
     'fuzz_rffe_side_files': rffe_side_file_seeds,

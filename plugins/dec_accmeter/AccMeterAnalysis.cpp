@@ -23,9 +23,10 @@ bool CurveRebuildRequest = true;
 
 namespace {
 
-// Lanes of the engine: SDI and SDO sampled together at rising edges, the same at falling edges,
-// and the chip select's rises and falls (one bit each, the level it changed to).
-enum Lane { kRisingLane = 0, kFallingLane = 1, kCsRiseLane = 2, kCsFallLane = 3 };
+// Lanes of the engine: SDI and SDO sampled together at rising edges, the same at falling edges.
+// The chip select's level is read from each change itself: a lane of its own would cost a lane
+// step at every change of the four lines.
+enum Lane { kRisingLane = 0, kFallingLane = 1 };
 
 // A byte of one line out of a lane's word: two bits an edge, SDI first, the first edge highest.
 uint32_t laneByte(uint64_t word, int line)
@@ -148,7 +149,7 @@ bool CAccMeterAnalysis::decodeLoop(_PLUGINCFG *cfg, int64_t start, int64_t end)
     SampleCursor cursor;
     BitStreamDecoder bits(cfg);
     bits.SetLaneMode(true);
-    bits.SetLaneCount(4);
+    bits.SetLaneCount(2);
     bits.SetTimesWanted(false);
     const int32_t lines[2] = {sdi, sdo};
     for (int lane : {kRisingLane, kFallingLane}) {
@@ -158,12 +159,6 @@ bool CAccMeterAnalysis::decodeLoop(_PLUGINCFG *cfg, int64_t start, int64_t end)
         bits.SetMsbFirst(lane, true);
         bits.SetWordBits(lane, 16);
     }
-    for (int lane : {kCsRiseLane, kCsFallLane}) {
-        const bool rising = lane == kCsRiseLane;
-        bits.SetClock(lane, cs, rising, !rising, rising);
-        bits.SetDataChannels(lane, &cs, 1);
-        bits.SetWordBits(lane, 1);
-    }
     bits.Start(&cursor, start, end);
     const int64_t first = cursor.RangeStart(), last = cursor.RangeEnd();
     uint8_t word[16] = {};
@@ -172,6 +167,7 @@ bool CAccMeterAnalysis::decodeLoop(_PLUGINCFG *cfg, int64_t start, int64_t end)
     for (int32_t c : {cs, clk, sdi, sdo})
         cursor.AddChannel(c);
     bool csLevel = SampleCursor::Bit(word, cs);
+    const ChangeBit csBit(cs);
     // CS already active at the start: the first byte is a data byte.
     bool dataMode = seeked && csLevel == m_csHigh;
     const int64_t step = 2 * ((last - first) / 1000);
@@ -188,14 +184,7 @@ bool CAccMeterAnalysis::decodeLoop(_PLUGINCFG *cfg, int64_t start, int64_t end)
             if (step != 0)
                 PluginStoreProgress(cfg, int32_t((position - first) / step));
         }
-        if (bits.WordReady(kCsRiseLane)) {
-            csLevel = true;
-            bits.ResetWord(kCsRiseLane);
-        }
-        if (bits.WordReady(kCsFallLane)) {
-            csLevel = false;
-            bits.ResetWord(kCsFallLane);
-        }
+        csLevel = csBit.In(bits.Change());
         if (csLevel != m_csHigh) {
             // CS left its level: a partial byte is dropped, the next byte is a command.
             addEvent(position, kEndKind, 0, 0);

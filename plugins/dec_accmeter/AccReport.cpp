@@ -61,9 +61,31 @@ public:
         m_w.ClearColumns();
         Colours();
     }
-    std::string Address(uint32_t address) const
+    // The texts of a byte and of a register address, made once a pass: the format and the model
+    // stay for the whole report, and a line's cells repeat the same 256 values.
+    const std::string &Byte(uint32_t value) const
     {
-        return std::string(RegisterNameOf(m_model, address)) + "(" + ByteText(m_cfg, address) + ")";
+        if (value > 0xFF) {
+            m_scratch = ByteText(m_cfg, value);
+            return m_scratch;
+        }
+        if (!m_haveByte[value]) {
+            m_bytes[value] = ByteText(m_cfg, value);
+            m_haveByte[value] = true;
+        }
+        return m_bytes[value];
+    }
+    const std::string &Address(uint32_t address) const
+    {
+        if (address > 0xFF) {
+            m_scratch = std::string(RegisterNameOf(m_model, address)) + "(" + ByteText(m_cfg, address) + ")";
+            return m_scratch;
+        }
+        if (!m_haveAddress[address]) {
+            m_addresses[address] = std::string(RegisterNameOf(m_model, address)) + "(" + Byte(address) + ")";
+            m_haveAddress[address] = true;
+        }
+        return m_addresses[address];
     }
 
     void Line(uint32_t kind, uint32_t value, int64_t position)
@@ -77,16 +99,16 @@ public:
             break;
         case kMultiple:
             m_ms = (value >> 8 & 0xFF) != 0;
-            m_w.SetColumnText(1, ByteText(m_cfg, value >> 8).c_str());
+            m_w.SetColumnText(1, Byte(value >> 8).c_str());
             break;
         case kAddress:
             m_address = value >> 8 & 0xFF;
-            m_w.SetColumnText(2, m_advanced ? Address(m_address).c_str() : ByteText(m_cfg, m_address).c_str());
+            m_w.SetColumnText(2, m_advanced ? Address(m_address).c_str() : Byte(m_address).c_str());
             break;
         case kData: {
             const uint32_t sdo = value & 0xFF;
             if (!m_advanced) {
-                m_w.SetColumnText(3 + m_counter, ByteText(m_cfg, sdo).c_str());
+                m_w.SetColumnText(3 + m_counter, Byte(sdo).c_str());
                 if (++m_counter == 8) {
                     Flush();
                     m_w.SetClock(position);
@@ -98,7 +120,7 @@ public:
                     m_w.SetClock(position);
                     m_w.SetColumnText(2, Address(m_address).c_str());
                 }
-                m_w.SetColumnText(3, ByteText(m_cfg, sdo).c_str());
+                m_w.SetColumnText(3, Byte(sdo).c_str());
                 m_w.SetColumnText(4 + m_axis, accText(Acceleration(sdo, m_scale)).c_str());
                 m_axis = (m_axis + 1) % 3;
             }
@@ -189,7 +211,7 @@ private:
         const std::string average = n ? accText(double(sum) / double(n) / 32768.0 + 0.0005) : std::string();
         Flush();
         m_w.SetColumnText(0, e.rw ? "Read" : "Write");
-        m_w.SetColumnText(1, ByteText(m_cfg, e.ms).c_str());
+        m_w.SetColumnText(1, Byte(e.ms).c_str());
         m_w.SetColumnText(2, Address(e.address).c_str());
         uint32_t address = e.address;
         for (size_t j = 0; j < e.items.size(); ++j) {
@@ -199,7 +221,7 @@ private:
                     Flush();
                 m_w.SetClock(item.position);
                 m_w.SetColumnText(2, Address(address).c_str());
-                m_w.SetColumnText(3, ByteText(m_cfg, item.sdo).c_str());
+                m_w.SetColumnText(3, Byte(item.sdo).c_str());
                 m_w.SetColumnText(4 + k, accText(Acceleration(item.sdo, m_scale)).c_str());
                 if (!average.empty())
                     m_w.SetColumnText(7 + k, average.c_str());
@@ -210,7 +232,7 @@ private:
                         Flush();
                     m_w.SetClock(item.position);
                 }
-                m_w.SetColumnText(3 + int(j % 8), ByteText(m_cfg, item.sdo).c_str());
+                m_w.SetColumnText(3 + int(j % 8), Byte(item.sdo).c_str());
             }
             if (e.ms)
                 address = (address + 1) & 0xFF;
@@ -230,6 +252,8 @@ private:
     int m_counter = 0, m_axis = 0, m_k = 0;
     Entry m_entry;
     std::deque<Entry> m_queues[3];
+    mutable std::string m_bytes[256], m_addresses[256], m_scratch;
+    mutable bool m_haveByte[256] = {}, m_haveAddress[256] = {};
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The A/D converter plug-in: its descriptor and the exports made from it. Outside hosts get four
 // streams: clocked positions and values (0, 1) and unclocked positions and values (3, 4).
+#include "plugins/dec_adc/AdcCurves.h"
 #include "plugins/dec_adc/AdcLabels.h"
 #include "plugins/dec_adc/AdcSettings.h"
 #include "plugins/dec_adc/JxADCAnalysis.h"
@@ -8,7 +9,12 @@
 #include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/export/PluginPause.h"
+#include "plugins/framework/graphics/CurveRow.h"
+#include "plugins/framework/graphics/DrawingSupport.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -26,6 +32,33 @@ bool channelName(const _PLUGINCFG *cfg, int32_t input, char *text, int32_t size)
     return true;
 }
 
+int32_t adcDrawItQ(_PLUGINCFG *cfg, GraphicsList *list, const PluginRect *rect, uint64_t first, uint64_t last,
+                   int32_t records)
+{
+    // The private copy always owns record arrays; a block without the host's records draws none.
+    if (cfg && (!cfg->pHostCodes || !cfg->pHostPositions))
+        records = 0;
+    return CurveRowDrawItQ(cfg, list, rect, first, last, records,
+                           [](const _PLUGINCFG *copy, GraphicsList *l, const PluginRect &r, int64_t f, int64_t e,
+                              int32_t n) { Adc::DrawCurve(copy, l, r, f, e, n); });
+}
+
+// DrawIt draws the pair the last decode published, which the decoder still holds.
+int32_t adcDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t first, uint64_t last)
+{
+    if (!cfg || !painter || !rect)
+        return 1;
+    Adc::CJxADCAnalysis &decoder = *PluginObject<Adc::CJxADCAnalysis>();
+    _PLUGINCFG block = *cfg;
+    block.pHostCodes = decoder.ValueStore(cfg).View();
+    block.pHostPositions = decoder.PositionsOf(cfg).View();
+    const int64_t count = std::min(decoder.ValueStore(cfg).Count(), decoder.PositionsOf(cfg).Count());
+    return DrawIntoPainter(static_cast<QPainter *>(painter), rect->left, rect->right - rect->left, int64_t(first),
+                           int64_t(last), [&](GraphicsList &list) {
+                               Adc::DrawCurve(&block, &list, *rect, int64_t(first), int64_t(last), count);
+                           });
+}
+
 PluginDescriptor describe()
 {
     PluginDescriptor d;
@@ -39,6 +72,8 @@ PluginDescriptor describe()
     d.configDialog = &RunConfigDialog<CJxADCDlg>;
     d.dataConv = &Adc::LabelOf;
     d.channelName = &channelName;
+    d.drawItQ = &adcDrawItQ;
+    d.drawIt = &adcDrawIt;
     return d;
 }
 
@@ -48,7 +83,7 @@ constexpr int32_t kStreams[4][2] = {{0, 8}, {1, 4}, {3, 8}, {4, 4}}; // stream, 
 
 } // namespace
 
-JX_DECODER_PLUGIN(kAdcPlugin, Adc::CJxADCAnalysis, SEARCH_PATTERN)
+JX_DECODER_PLUGIN(kAdcPlugin, Adc::CJxADCAnalysis, DRAWING, SEARCH_PATTERN)
 
 JX_PLUGIN_EXPORT int32_t InitProc(void *, const HostStreams *streams)
 {

@@ -68,7 +68,7 @@ void DrawCurveScale(GraphicsList *list, const CurveRowGeometry &row, const std::
         int32_t w = 0, h = 0;
         list->MeasureText(t.c_str(), int32_t(t.size()), &w, &h);
         if (!placed || previousY < y - h) {
-            list->AddText(row.right - w - labelGap, y - 2, t.c_str(), int32_t(t.size()));
+            list->AddText(row.right - w - labelGap, y - row.shape.labelLift, t.c_str(), int32_t(t.size()));
             previousY = y;
             placed = true;
         }

@@ -20,6 +20,7 @@ struct CurveRowShape {
     int32_t lines = 10;        // grid intervals (lines + 1 grid lines)
     int32_t scaleAbove = 21;   // the scale is drawn only on a row taller than this
     int32_t bandInset = 2;     // values are plotted this far inside the outer grid lines
+    int32_t labelLift = 2;     // a scale label (but the bottom one) starts this far above its line
 };
 
 struct CurveRowGeometry {

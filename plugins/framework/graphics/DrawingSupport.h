@@ -33,6 +33,8 @@ public:
     void Init(int32_t n);
     void InitWithRing(int32_t n, int32_t ringSize);
     void Free();
+    // An empty trace in the room Init made (no new allocation, the points are not cleared).
+    void Restart() { m_count = 0; }
     void AddColumn(int32_t x, int32_t y);
     int32_t Push(int32_t x, int32_t y);
     JxGPoint *RingAt(int32_t k);

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_cxpi", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_sbchannel", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_ufcs", {"GetDisplayName", "GetQuickSetInfo"}},
-                      ExportRow{"dec_adc", QStringList{"SearchPattern"} + kStreams},
+                      ExportRow{"dec_adc", QStringList{"DrawItQ", "SearchPattern"} + kStreams},
                       ExportRow{"dec_soundwire", QStringList{"DrawItQ", "GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_tdm", QStringList{"DrawItQ", "GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_8b10b", {"DrawItQ", "GetDisplayName"}},

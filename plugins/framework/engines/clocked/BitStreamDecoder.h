@@ -59,6 +59,9 @@ public:
     bool Step();
     // The position of the change the last Step reached.
     int64_t Position() const { return m_position; }
+    // The levels of the change the last Step reached (valid until the next Step): a decoder that
+    // only needs a channel's level reads it here instead of running a lane for it.
+    const CursorChange &Change() const { return m_batch[m_next > 0 ? m_next - 1 : 0]; }
 
     // Inline: a decoder asks them at every change.
     bool WordReady(int n) const
