@@ -619,3 +619,57 @@ TEST_F(SoundWireAudioTest, SampleIntervalChangeAtABankSwitchGivesTwoWavFiles)
     EXPECT_EQ(got[1], Signed(second, 16));
     ClearFolder();
 }
+
+// The sample interval takes both sample-control bytes: a port whose SampleCtrl1 alone was
+// written gets its interval at the bank switch (the high byte still 0), and a SampleCtrl1
+// written alone while the bank runs leaves the running interval as it was.
+TEST_F(SoundWireAudioTest, SampleCtrl1AloneChangesNothingUntilTheBankSwitch)
+{
+    ClearFolder();
+    PortSpec p;
+    p.saveWav = true;
+    p.keepFiles = true;
+    Configure(p);
+    host.Cfg().dwSettings[6] = 0;
+    host.Cfg().dwSettings[5] = 0;
+    Writer w(10, 3);
+    w.SyncFrame(48, 2);
+    std::vector<int> bits;
+    size_t next = 0;
+    auto payload = [&](int, int c) { return c == 1 && next < bits.size() ? bits[next++] : 0; };
+    auto write = [&](uint32_t device, uint32_t address, uint32_t data, bool carries) {
+        ControlWord cw;
+        cw.opcode = 3;
+        cw.devAddr = device;
+        cw.regAddr = address;
+        cw.regData = data;
+        w.Frame(48, 2, cw, carries ? std::function<int(int, int)>(payload) : nullptr);
+    };
+    w.Frame(48, 2, ControlWord());
+    write(2, 0x0503, 15, false);   // 16-bit words
+    write(2, 0x0520, 1, false);    // bank 0: channel 0
+    write(2, 0x0522, 31, false);   // interval low byte only: 32 with the high byte 0
+    write(2, 0x0526, 0x11, false); // column 1
+    write(15, 0x0060, 0, false);   // bank 0 active, 48 x 2
+    std::vector<uint32_t> sent;
+    for (uint32_t i = 0; i < 21; ++i) {
+        const uint32_t word = 0x0400 + i * 0x0123;
+        sent.push_back(word);
+        for (int b = 15; b >= 0; --b)
+            bits.push_back(int((word >> b) & 1));
+    }
+    for (int k = 0; k < 4; ++k)
+        w.Frame(48, 2, ControlWord(), payload);
+    write(2, 0x0522, 63, true); // would be 64 with SampleCtrl2: the running port keeps 32
+    for (int k = 0; k < 2; ++k)
+        w.Frame(48, 2, ControlWord(), payload);
+    ASSERT_EQ(next, bits.size());
+    const Capture capture = w.Finish();
+    ASSERT_GT(Run(capture, kRate), 0);
+
+    const QStringList wavs = Files(Folder(), "Soundwire_*.WAV");
+    ASSERT_EQ(wavs.size(), 1);
+    EXPECT_TRUE(wavs[0].startsWith("Soundwire_Bank0_Device2_DP5_")) << wavs[0].toStdString();
+    EXPECT_EQ(WaveRead::Samples(Folder() + wavs[0]), Signed(sent, 16));
+    ClearFolder();
+}

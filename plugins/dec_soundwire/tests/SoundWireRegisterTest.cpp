@@ -51,6 +51,17 @@ TEST(SoundWireRegisters, SingleAccesses)
     }
 }
 
+// Row codes 15 and 24 to 31 have no row size of their own: they show 48.
+TEST(SoundWireRegisters, RowCodesWithoutASizeShow48)
+{
+    for (uint32_t row : {15u, 24u, 25u, 26u, 27u, 28u, 29u, 30u, 31u}) {
+        RegisterModel m;
+        const RegisterText t = DescribeRegister(m, 0, true, 0x0060, row << 3);
+        ASSERT_EQ(t.lines.size(), 2u) << row;
+        EXPECT_EQ(t.lines[0], "Row Ctrl: " + std::to_string(row) + "(Row size: 48)");
+    }
+}
+
 TEST(SoundWireRegisters, MemoryCombinesEarlierAccesses)
 {
     RegisterModel m;
