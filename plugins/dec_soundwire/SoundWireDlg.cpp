@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -29,6 +30,37 @@ QSpinBox *spin(int low, int high)
     s->setRange(low, high);
     return s;
 }
+
+// The frame-shape spins: their numbers come only from the arrows (the edit is read-only), and
+// the column spin steps through the even counts the bus has, an odd value (from a setting
+// written elsewhere) going to the even value next to it. A press that would leave the range
+// changes nothing.
+class SwShapeSpin : public QSpinBox
+{
+public:
+    SwShapeSpin(int low, int high, bool evenOnly) : m_evenOnly(evenOnly)
+    {
+        setRange(low, high);
+        if (evenOnly)
+            setSingleStep(2);
+        lineEdit()->setReadOnly(true);
+    }
+    void stepBy(int steps) override
+    {
+        const int direction = steps > 0 ? 1 : -1;
+        int v = value();
+        for (int i = 0; i != steps; i += direction) {
+            const int next = v + direction * (m_evenOnly && v % 2 == 0 ? 2 : 1);
+            if (next < minimum() || next > maximum())
+                break;
+            v = next;
+        }
+        setValue(v);
+    }
+
+private:
+    bool m_evenOnly;
+};
 
 // A value outside its bit field is clamped to the field, so it cannot spill into the fields
 // next to it.
@@ -94,11 +126,10 @@ SoundWireDlg::SoundWireDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
         auto *b = new QGroupBox(bank == 0 ? tr("Bank 0") : tr("Bank 1"));
         auto *g = new QGridLayout(b);
         g->addWidget(new QLabel(tr("Column")), 0, 0);
-        m_columns[size_t(bank)] = spin(2, 16);
-        m_columns[size_t(bank)]->setSingleStep(2);
+        m_columns[size_t(bank)] = new SwShapeSpin(2, 16, true);
         g->addWidget(m_columns[size_t(bank)], 0, 1);
         g->addWidget(new QLabel(tr("Row")), 1, 0);
-        m_rows[size_t(bank)] = spin(48, 256);
+        m_rows[size_t(bank)] = new SwShapeSpin(48, 256, false);
         g->addWidget(m_rows[size_t(bank)], 1, 1);
         shapes->addWidget(b);
     }

@@ -235,6 +235,61 @@ TEST(SoundWireDialog, OverWideValueIsClampedToItsField)
     EXPECT_EQ(cfg->dwSettings[0] >> 16 & 0xFF, 0u) << "the range fields next to the delay";
 }
 
+// The frame-shape spins step only through shapes the bus has: an odd column goes to the even
+// value next to it, an even one by two; neither spin leaves its range.
+TEST(SoundWireDialog, ShapeSpinsStepThroughTheBusShapes)
+{
+    auto cfg = block();
+    SoundWireDlg dialog(cfg.get());
+    struct Case {
+        bool columns;
+        int from;
+        bool up;
+        int to;
+    } cases[] = {{true, 7, true, 8},      {true, 7, false, 6},     {true, 16, true, 16},   {true, 14, true, 16},
+                 {true, 2, false, 2},     {true, 4, false, 2},     {true, 3, false, 2},    {false, 256, true, 256},
+                 {false, 48, false, 48},  {false, 100, true, 101}, {false, 49, false, 48}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.columns ? "column " : "row ") + std::to_string(c.from) + (c.up ? " up" : " down"));
+        for (int bank = 0; bank < 2; ++bank) {
+            QSpinBox *s = c.columns ? dialog.Columns(bank) : dialog.Rows(bank);
+            s->setValue(c.from);
+            if (c.up)
+                s->stepUp();
+            else
+                s->stepDown();
+            EXPECT_EQ(s->value(), c.to) << "bank " << bank;
+        }
+    }
+    // The numbers come from the arrows only: a typed odd column count does not arrive.
+    dialog.show();
+    dialog.Columns(0)->setValue(4);
+    dialog.Columns(0)->setFocus();
+    dialog.Columns(0)->selectAll();
+    QTest::keyClicks(dialog.Columns(0), "7");
+    dialog.Columns(0)->interpretText();
+    EXPECT_EQ(dialog.Columns(0)->value(), 4);
+    QTest::keyClick(dialog.Columns(0), Qt::Key_Up);
+    EXPECT_EQ(dialog.Columns(0)->value(), 6);
+}
+
+// A block of an earlier layout leaves the manual port's combos without a choice, and a stored
+// play length of 5 checks none of the three radios: OK keeps every field within its bits.
+TEST(SoundWireDialog, NoChoiceStoresTheFieldsLowestValue)
+{
+    auto cfg = block();
+    SoundWire::WriteDefaults(cfg.get());
+    cfg->wDecoderFlags = 1;
+    cfg->dwSettings[3] = 0x0C000000 | 5u << 12 | 1u << 17;
+    SoundWireDlg dialog(cfg.get());
+    EXPECT_EQ(dialog.HStart()->currentIndex(), -1);
+    EXPECT_FALSE(dialog.PlayAll()->isChecked() || dialog.Play5()->isChecked() || dialog.Play3()->isChecked());
+    dialog.accept();
+    EXPECT_EQ(cfg->dwSettings[3] >> 12 & 0xF, 0u) << "no play length checked stores All";
+    EXPECT_EQ(cfg->dwSettings[5], 2u << 12) << "the lowest sample interval, every combo 0";
+    EXPECT_EQ(cfg->dwSettings[6], 0u);
+}
+
 TEST(SoundWireDialog, Picture)
 {
     auto cfg = block();
