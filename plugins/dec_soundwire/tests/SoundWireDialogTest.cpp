@@ -6,6 +6,7 @@
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 
 #include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
 #include "testing/SectionPictureCheck.h"
 
@@ -48,6 +49,8 @@ TEST(SoundWireDialog, ZeroedBlockOpensWithDefaultsAndOkWritesTheWords)
     SoundWireDlg dialog(cfg.get());
     EXPECT_EQ(dialog.Channels()->Value(0), 0);
     EXPECT_EQ(dialog.Channels()->Value(1), 1);
+    for (int input = 0; input < 2; ++input)
+        EXPECT_EQ(dialog.Channels()->Label(input)->text().toStdString(), InputChannelLabel(cfg.get(), input));
     EXPECT_EQ(dialog.Delay()->value(), 40);
     for (int bank = 0; bank < 2; ++bank) {
         EXPECT_EQ(dialog.Rows(bank)->value(), 48);

@@ -46,7 +46,8 @@ protected:
         for (const ControlWord &cw : words)
             w.Frame(48, 2, cw);
         m_writer = w;
-        EXPECT_GT(Run(w.Finish(), kRate), 0);
+        m_count = Run(w.Finish(), kRate);
+        EXPECT_GT(m_count, 0);
         return ReadReport(host.Report(), ReportCells::Trimmed);
     }
     static QString Text(const ReportTable &t)
@@ -57,6 +58,7 @@ protected:
         return rows.join('\n');
     }
     Writer m_writer{10, 3};
+    int m_count = 0;
 };
 
 TEST_F(SoundWireReportTest, WriteAndPingBlocks)
@@ -104,6 +106,35 @@ TEST_F(SoundWireReportTest, HidePingWritesNoPingLines)
     for (const ReportRow &r : t.rows)
         EXPECT_EQ(r.clock, m_writer.BitEdge(2, 0, 0));
     EXPECT_EQ(t.rows[0].cells[0], "Write(3h)");
+    // The Ping frames' records are still filed: the labels are those of the unhidden decode.
+    const int hidden = m_count;
+    Report({pingWord(), writeWord(), pingWord()});
+    EXPECT_EQ(hidden, m_count);
+}
+
+// A received PAR of 1 is judged against the parity the frame's bits give: 1 against 1 is no
+// error, 1 against 0 is one.
+TEST_F(SoundWireReportTest, ReceivedParOneAgainstBothComputedParities)
+{
+    for (int computed : {1, 0}) {
+        SCOPED_TRACE(computed);
+        ControlWord cw = writeWord();
+        bool found = false;
+        for (uint32_t data = 0; data < 256 && !found; ++data) {
+            cw.regData = data;
+            Writer w(10, 3);
+            w.SyncFrame(48, 2);
+            w.Frame(48, 2, cw);
+            found = w.Frames()[1].parity == computed;
+        }
+        ASSERT_TRUE(found);
+        cw.par = 1;
+        const ReportTable t = Report({cw});
+        ASSERT_TRUE(t.ok);
+        ASSERT_GE(t.rows.size(), 9u);
+        EXPECT_TRUE(t.rows[8].cells[2].startsWith("Command_OK( PAR: 1")) << qPrintable(t.rows[8].cells[2]);
+        EXPECT_EQ(t.rows[8].cells[6], computed == 1 ? "" : "Parity Error");
+    }
 }
 
 // Received PAR against the computed parity: equal gives no verdict, different "Parity Error";
