@@ -160,3 +160,108 @@ TEST_F(SoundWirePayloadTest, RowsFrom48AreNeverPayload)
             values.push_back(c & 0xFFFF);
     EXPECT_EQ(values, samples);
 }
+
+// Several channels of the manual port in a wider frame, in both block packings: the port's
+// columns HStart..HStop carry, group after group, the offset's filler bits and then each
+// channel's word (block per port: one offset, the words back to back; block per channel: each
+// channel its own offset, a word of WordLength + 1 bits, a group of SampleInterval + 1 slots).
+// Every other payload bit is 1, so a bit taken from the wrong place shows in the values.
+TEST_F(SoundWirePayloadTest, ChannelsInBothBlockPackings)
+{
+    struct Layout {
+        int columns, hStart, hStop;
+        std::vector<int> channels;
+        uint32_t packing, offset1, offset2, interval;
+        int wordLength;
+    } layouts[] = {
+        {4, 1, 3, {0, 3}, 0, 3, 0, 41, 8},
+        {4, 1, 3, {0, 3}, 1, 2, 1, 40, 8},
+        {8, 2, 5, {1, 2, 6}, 0, 1, 0, 80, 12},
+        {16, 4, 15, {0, 7}, 1, 0, 5, 120, 16},
+    };
+    for (const Layout &l : layouts) {
+        SCOPED_TRACE(std::to_string(l.columns) + " columns, packing " + std::to_string(l.packing));
+        _PLUGINCFG &cfg = host.Cfg();
+        uint32_t mask = 0;
+        for (int ch : l.channels)
+            mask |= 1u << ch;
+        const int rows = 48, frames = 6;
+        cfg.dwSettings[0] = 0x01002820 | 0x80;
+        cfg.dwSettings[3] = 0x0C000000 | 2u << 8;
+        cfg.dwSettings[2] = 0x5CA012C0 | 5u << 16;
+        cfg.dwSettings[4] = uint32_t(l.columns) << 27 | uint32_t(rows) << 18 | 2u << 13 | 48u << 4;
+        cfg.dwSettings[5] = l.interval << 12 | uint32_t(l.hStart) << 8 | uint32_t(l.hStop) << 4 | l.packing << 2;
+        cfg.dwSettings[6] = uint32_t(l.wordLength) << 24 | mask << 16 | l.offset2 << 8 | l.offset1;
+
+        // The bits of frames 2.. (frame 1 only starts the payload), written group by group.
+        const bool perChannel = l.packing == 1;
+        const int bitsPerWord = l.wordLength + (perChannel ? 1 : 0);
+        const uint32_t groupSlots = l.interval + (perChannel ? 1 : 0);
+        const uint32_t index = 37;
+        std::vector<std::vector<int>> bits(size_t(frames), std::vector<int>(size_t(rows * l.columns), 1));
+        std::vector<uint32_t> want, group;
+        uint32_t slot = 0, sequence = 0;
+        size_t cursor = 0;
+        int placed = 0;
+        uint32_t skipped[8] = {};
+        uint32_t word = 0;
+        for (int k = 2; k < frames; ++k) {
+            for (int r = 0; r < rows; ++r)
+                for (int c = 0; c < l.columns; ++c) {
+                    ++slot;
+                    int &bit = bits[size_t(k)][size_t(r * l.columns + c)];
+                    if (c >= l.hStart && c <= l.hStop && cursor < l.channels.size()) {
+                        const int ch = l.channels[cursor];
+                        const int counter = perChannel ? ch : 0;
+                        const uint32_t offset = perChannel ? (ch == 0 ? l.offset1 : l.offset2)
+                                                           : l.offset2 * 256 + l.offset1;
+                        if (skipped[counter] < offset) {
+                            ++skipped[counter];
+                            bit = 1;
+                        } else {
+                            if (placed == 0) {
+                                word = (0x5A3C + sequence * 0x2F1B) & ((1u << bitsPerWord) - 1);
+                                ++sequence;
+                            }
+                            bit = int(word >> (bitsPerWord - 1 - placed) & 1);
+                            if (++placed == bitsPerWord) {
+                                group.push_back(0x20000000 | (uint32_t(ch) + index * 8) << 16 | (word & 0xFFFF));
+                                placed = 0;
+                                ++cursor;
+                            }
+                        }
+                    }
+                    if (slot >= groupSlots) {
+                        ASSERT_EQ(cursor, l.channels.size()) << "the layout fits a group";
+                        want.insert(want.end(), group.begin(), group.end());
+                        group.clear();
+                        slot = 0;
+                        cursor = 0;
+                        for (uint32_t &s : skipped)
+                            s = 0;
+                    }
+                }
+        }
+        ASSERT_GE(want.size(), 3 * l.channels.size());
+        Writer w(10, 3);
+        w.SyncFrame(rows, l.columns);
+        for (int k = 1; k < frames; ++k)
+            w.Frame(rows, l.columns, ControlWord(), [&](int r, int c) {
+                return k == 1 ? 0 : bits[size_t(k)][size_t(r * l.columns + c)];
+            });
+        const Capture capture = w.Finish();
+        static const Capture *served = nullptr;
+        served = &capture;
+        ASSERT_GT(Run(capture, kRate), 0);
+        cfg.pfnSample = [](int64_t i, uint8_t *out) { return served->Sample(i, out); };
+        cfg.pfnDataCheck = nullptr;
+        StreamHost streams;
+        host.Bind().InitProc(nullptr, streams.Streams());
+        host.Bind().DecodeProc(&cfg, streams.Streams());
+        std::vector<uint32_t> got;
+        for (uint32_t code : streams.Codes(4))
+            if (code >> 28 == 2)
+                got.push_back(code);
+        EXPECT_EQ(got, want);
+    }
+}
