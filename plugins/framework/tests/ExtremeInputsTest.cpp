@@ -4,6 +4,8 @@
 // suite runs these too).
 #include "testing/decodehost/DecodeHost.h"
 
+#include "common/plugin/PluginGraphics.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -30,6 +32,10 @@ struct PluginRow {
     const char *hooks = nullptr;
     // What the host holds beyond the block (files in its data folder, its label table).
     void (*hostSetup)(DecodeHost &) = nullptr;
+    // A plug-in that makes no records and shows its decode as a figure drawn through DrawItQ (the
+    // X-Y view): the cases check that its decodes return no records and compare, in place of
+    // records, the figures drawn after them, each freed again by the null call.
+    bool drawsFigure = false;
 };
 
 // The sensor decoder takes its range from word 0 only once the dialog confirmed word 1.
@@ -128,6 +134,11 @@ void busTextTable(DecodeHost &host)
         f.write("[Ch_1]\n0,1,2,3,\n[Gap Time_1]\n2us,\n[Para_1]\n1,One,1\n");
 }
 
+// The X-Y view with 4 bits an axis: X is the busy lines 0-3 as a signed value (line 3 its sign),
+// Y the idle lines 4-7. It draws the whole capture whatever the cursors say, so its range
+// selector goes into word 2, which it does not read.
+void xyFourBits(_PLUGINCFG *cfg) { cfg->dwSettings[0] = (cfg->dwSettings[0] & ~0xFFu) | 4u; }
+
 // Four channels changing at pseudo-random times, channel 0 in pulses a bit time (104 samples)
 // apart: every decoder finds edges, and some of them frames, in it.
 Capture busyCapture()
@@ -190,6 +201,51 @@ protected:
         return records;
     }
 
+    // The figure a drawing row's plug-in draws through DrawItQ after the last decode, item by item
+    // (type, then its pen colour, line ends or points); none for the other rows. The null call
+    // that follows must free every item it appended.
+    std::vector<std::vector<int64_t>> Figure()
+    {
+        std::vector<std::vector<int64_t>> figure;
+        if (!GetParam().drawsFigure)
+            return figure;
+        GraphicsList list;
+        list.Construct();
+        const PluginRect rect{0, 0, 200, 200};
+        host.Bind().DrawItQ(&host.Cfg(), &list, &rect, 0, uint64_t(m_capture.End()), 0);
+        for (int32_t i = 0; i < std::clamp(list.iCount, 0, kGraphicsMaxItems); ++i) {
+            const JxG_Object *item = list.ppItems[i];
+            std::vector<int64_t> drawn{item->iType};
+            if (item->iType == kJxGSelectPen && item->pSub)
+                drawn.push_back(static_cast<const JxG_CPen *>(item->pSub)->crColor);
+            if (item->iType == kJxGDrawLine) {
+                const auto *line = static_cast<const JxG_DrawLine *>(item);
+                drawn.insert(drawn.end(), {line->x1, line->y1, line->x2, line->y2});
+            }
+            if (item->iType == kJxGPolyline) {
+                const auto *polyline = static_cast<const JxG_Polyline *>(item);
+                for (int32_t k = 0; k < polyline->iCount; ++k)
+                    drawn.insert(drawn.end(), {polyline->pPoints[k].x, polyline->pPoints[k].y});
+            }
+            figure.push_back(std::move(drawn));
+        }
+        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
+        EXPECT_EQ(list.iCount, 0) << "items left after the null call";
+        list.Destroy();
+        return figure;
+    }
+
+    // A figure that holds its two axes and at least one point.
+    static bool HoldsPoints(const std::vector<std::vector<int64_t>> &figure)
+    {
+        const auto lines = std::count_if(figure.begin(), figure.end(),
+                                         [](const std::vector<int64_t> &item) { return item[0] == kJxGDrawLine; });
+        const bool points = std::any_of(figure.begin(), figure.end(), [](const std::vector<int64_t> &item) {
+            return item[0] == kJxGPolyline && item.size() > 1;
+        });
+        return lines == 2 && points;
+    }
+
     // Every record lies in the capture.
     ::testing::AssertionResult InsideTheCapture(const std::vector<std::pair<uint32_t, int64_t>> &records) const
     {
@@ -213,11 +269,18 @@ TEST_P(ExtremeInputs, CursorsOutsideTheCaptureDecodeAsItsEnds)
 {
     RangeFromCursors(0, m_capture.End());
     const auto whole = Decode();
-    ASSERT_FALSE(whole.empty());
+    const auto wholeFigure = Figure();
+    if (GetParam().drawsFigure) {
+        ASSERT_TRUE(whole.empty());
+        ASSERT_TRUE(HoldsPoints(wholeFigure));
+    } else {
+        ASSERT_FALSE(whole.empty());
+    }
     for (const auto &outside : {std::pair<int64_t, int64_t>{kMin, kMax}, {-1, m_capture.End() + 1}, {kMax, kMin}}) {
         RangeFromCursors(outside.first, outside.second);
         const auto records = Decode();
         EXPECT_TRUE(InsideTheCapture(records)) << "cursors at " << outside.first << " and " << outside.second;
+        EXPECT_EQ(Figure(), wholeFigure) << "cursors at " << outside.first << " and " << outside.second;
         if (GetParam().reversedIsEmpty && outside.first > outside.second)
             EXPECT_TRUE(records.empty()) << "cursors at " << outside.first << " and " << outside.second;
         else
@@ -241,9 +304,11 @@ TEST_P(ExtremeInputs, HostRangesOutsideTheCaptureDecodeAsTheirPartInIt)
         host.Cfg().i64First = r.inFirst;
         host.Cfg().i64Last = r.inLast;
         const auto inside = Decode();
+        const auto insideFigure = Figure();
         host.Cfg().i64First = r.first;
         host.Cfg().i64Last = r.last;
         EXPECT_EQ(Decode(), inside) << "host range " << r.first << ".." << r.last;
+        EXPECT_EQ(Figure(), insideFigure) << "host range " << r.first << ".." << r.last;
     }
 }
 
@@ -252,18 +317,25 @@ TEST_P(ExtremeInputs, ACaptureEndBelowZeroIsItsFirstSample)
 {
     host.Cfg().i64Marks[0] = 0;
     const auto first = Decode();
+    const auto firstFigure = Figure();
     for (int64_t end : {int64_t(-1), kMin}) {
         host.Cfg().i64Marks[0] = end;
         EXPECT_EQ(Decode(), first) << "capture end " << end;
+        EXPECT_EQ(Figure(), firstFigure) << "capture end " << end;
     }
 }
 
 TEST_P(ExtremeInputs, AnySampleRateKeepsRecordsInTheCapture)
 {
+    if (GetParam().drawsFigure)
+        Decode();
+    const auto atTheCaptureRate = Figure();
     for (uint64_t rate : {uint64_t(1), uint64_t(2), uint64_t(4294967296ull), uint64_t(1) << 63,
                           uint64_t(1000000000000000000ull), std::numeric_limits<uint64_t>::max()}) {
         host.SetCapture(&m_capture, rate);
         EXPECT_TRUE(InsideTheCapture(Decode())) << "at " << rate << " samples/s";
+        // A figure is drawn from the sample words alone, whatever their rate.
+        EXPECT_EQ(Figure(), atTheCaptureRate) << "at " << rate << " samples/s";
     }
 }
 
@@ -385,7 +457,8 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_accmeter", 0, 0, 4},
                       PluginRow{"dec_math", 0, 0, 4, mathFromList, nullptr, false, nullptr, mathFileAndLabels},
                       PluginRow{"dec_i2c_table", 0, 20, 16},
-                      PluginRow{"dec_text_table", 0, 16, 20, nullptr, nullptr, false, nullptr, busTextTable}),
+                      PluginRow{"dec_text_table", 0, 16, 20, nullptr, nullptr, false, nullptr, busTextTable},
+                      PluginRow{"dec_xy", 2, 0, 4, xyFourBits, nullptr, false, nullptr, nullptr, true}),
                          [](const ::testing::TestParamInfo<PluginRow> &info) {
                              return std::string(info.param.caseName ? info.param.caseName : info.param.plugin);
                          });
