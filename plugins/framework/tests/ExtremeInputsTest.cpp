@@ -114,15 +114,15 @@ void mathFileAndLabels(DecodeHost &host)
     QFile file(QDir(host.DataFolder()).filePath("JxMath.txt"));
     if (file.open(QIODevice::WriteOnly))
         file.write("-2147483648\n536870913\n268435457\n134217728\n4\n#t\n1\nA + B\n0\n67108864\n1073741824\n");
-    QByteArray table(256 * 112, '\0');
-    for (int k = 0; k < 4; ++k) {
+    std::vector<char> table(256 * 112, '\0');
+    for (size_t k = 0; k < 4; ++k) {
         char *entry = table.data() + 112 * k;
         entry[0] = char(k);
         entry[12] = k < 2 ? 'A' : 'B';
         const int32_t kind = k % 2 == 0 ? 2 : 9999;
         std::memcpy(entry + 88, &kind, sizeof kind);
     }
-    host.SetLabelTable(table);
+    host.SetLabelTable(QByteArray(table.data(), int(table.size())));
 }
 
 // The bus text plug-in decodes nothing without its table: group 1 over the busy lines 0-3 with
