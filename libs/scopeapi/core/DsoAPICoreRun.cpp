@@ -22,6 +22,19 @@ int statusOfHardware(int hw)
     }
 }
 
+// A record whose every device buffer came back empty (the device delivered nothing, or a block
+// its trailer disowned) holds no acquisition to analyse. A record without buffer entries is not
+// judged here.
+bool deliveredNothing(const WAVE_DATA &wave)
+{
+    if (wave.bufferSizes.isEmpty())
+        return false;
+    for (int64_t bytes : wave.bufferSizes)
+        if (bytes > 0)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void DsoAPICore::wakeThread()
@@ -216,7 +229,14 @@ void DsoAPICore::runLoop()
 void DsoAPICore::analyseAcquisition(WAVE_DATA *wave)
 {
     const bool freeRun = m_freeRun.load();
-    switch (m_opMode.load()) {
+    const int mode = m_opMode.load();
+    // An empty record is a failed acquisition: neither analysed nor counted.
+    if ((mode == 1 || mode == 2) && deliveredNothing(*wave)) {
+        setError(ApiError::kResultsNotReady);
+        setStatus(ApiStatus::kFailed);
+        return;
+    }
+    switch (mode) {
     case 0:
         setStatus(ApiStatus::kDone);
         return;

@@ -213,6 +213,31 @@ TEST_F(CoreRun, EvModeAnalysesAndCommitsOrFailsWith1001)
     EXPECT_EQ(core->error(), 0);
 }
 
+// A block the device delivered nothing of (every buffer empty) is a failed acquisition, never
+// analysed or counted; the next one with samples is.
+TEST_F(CoreRun, AnEmptyRecordFailsWithoutAnalysisOrCommit)
+{
+    auto *ev = new ScriptedEV();
+    core->setEvTest(ev);
+    core->setOpMode(1);
+    hw->wave.dataPresent = true;
+    hw->wave.bufferSizes = {0, 0};
+    hw->script({4});
+    core->startRun(false);
+    EXPECT_EQ(WaitForRest(core), ApiStatus::kFailed);
+    EXPECT_EQ(ev->analyses.load(), 0);
+    EXPECT_EQ(ev->commits.load(), 0);
+    EXPECT_EQ(core->error(), ApiError::kResultsNotReady);
+
+    hw->wave.bufferSizes = {0, 4096};
+    core->setError(0);
+    core->startRun(false);
+    EXPECT_EQ(WaitForRest(core), ApiStatus::kDone);
+    EXPECT_EQ(ev->analyses.load(), 1);
+    EXPECT_EQ(ev->commits.load(), 1);
+    EXPECT_EQ(core->error(), 0);
+}
+
 TEST_F(CoreRun, RunOnceInEvModeIsTrueAndSevenEvenWhenTheAnalysisFails)
 {
     auto *ev = new ScriptedEV();
