@@ -42,12 +42,15 @@ RUNNING = []
 SHOTS = []
 
 
-def journey(program, name=None, timeout=240, expect_fail=None):
+def journey(program, name=None, timeout=240, expect_fail=None, not_in_fuzz_tree=None):
     """Marks a journey of `program` ("mixscope" or "scopeapp"). `expect_fail` names what the
-    journey waits on (a fault not mended yet); CTest then expects it to fail."""
+    journey waits on (a fault not mended yet); CTest then expects it to fail. `not_in_fuzz_tree`
+    names why the journey cannot run on programs built with the fuzzer's coverage hooks; a
+    fuzzing tree then lists it as disabled."""
     def mark(fn):
         key = name or fn.__name__
-        JOURNEYS[key] = {'fn': fn, 'program': program, 'timeout': timeout, 'expect_fail': expect_fail}
+        JOURNEYS[key] = {'fn': fn, 'program': program, 'timeout': timeout, 'expect_fail': expect_fail,
+                         'not_in_fuzz_tree': not_in_fuzz_tree}
         return fn
     return mark
 
@@ -660,13 +663,14 @@ def main(argv=None):
     parser.add_argument('--plugins', help='the plug-in folder (build/plugin/x64)')
     parser.add_argument('--source', default=os.path.dirname(os.path.dirname(HERE)), help='the source tree')
     parser.add_argument('--out', help='folder for screenshots and logs')
-    parser.add_argument('--list', action='store_true', help='print "program name timeout expect_fail" lines')
+    parser.add_argument('--list', action='store_true', help='print "program name timeout expect_fail not_in_fuzz_tree" lines')
     parser.add_argument('name', nargs='?')
     args = parser.parse_args(argv)
     load_modules()
     if args.list:
         for key, j in sorted(JOURNEYS.items()):
-            print('%s %s %d %d' % (j['program'], key, j['timeout'], 1 if j['expect_fail'] else 0))
+            print('%s %s %d %d %d' % (j['program'], key, j['timeout'], 1 if j['expect_fail'] else 0,
+                                      1 if j['not_in_fuzz_tree'] else 0))
         return 0
     if args.name not in JOURNEYS:
         parser.error('no journey %r (have: %s)' % (args.name, ', '.join(sorted(JOURNEYS))))
