@@ -134,7 +134,14 @@ void VoDALI::decode(SampleCursor &cursor)
     bool level = ChannelBit(m_channel).In(word);
     Frame f;
     f.prevPos = first;
-    const double t = m_t, tMin = m_tMin, tMax = m_tMax;
+    // A transmitter may hold each half bit anywhere within 10 % of its length, so a bit boundary
+    // may come exactly 0.9 T after the last decision and a stretch of two half bits may last
+    // exactly 1.1 T; edges seen in whole samples are up to a sample off from those times. The
+    // limits are therefore widened by one sample: an edge one sample short of 0.9 T still decides
+    // a bit, and only a stretch more than a sample above 1.1 T ends the frame. Without it, lines
+    // at the tolerance's edge lost or flipped bits and split frames.
+    const double t = m_t, tMin = m_tMin - 1.0, tMax = m_tMax;
+    const double frameEndAfter = m_tMax + 1.0;
     ProgressGate progress = ProgressGate::Pass(m_cfg, first, last, 0);
     constexpr int kBatch = 256;
     CursorChange batch[kBatch];
@@ -191,7 +198,7 @@ void VoDALI::decode(SampleCursor &cursor)
                     break;
                 }
             }
-            if (double(f.lastFall - f.lastRise) > tMax || atEnd) {
+            if (double(f.lastFall - f.lastRise) > frameEndAfter || atEnd) {
                 if (f.bitCount > 0)
                     addFrame(f, pos, true);
                 f.ref = pos;

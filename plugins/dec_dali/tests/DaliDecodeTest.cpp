@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 
+#include <random>
 #include <string>
 
 namespace {
@@ -163,6 +164,34 @@ TEST_F(DaliHostTest, BitPeriodsFromNineTenthsToJustBelowElevenTenthsDecode)
                 answer = answer || (kindOf(r.first) == 0xA && (r.first & 0xFF) == 0x96);
             EXPECT_TRUE(answer) << scale << " " << std::hex << v;
         }
+    }
+}
+
+TEST_F(DaliHostTest, HalfBitsAtTheToleranceEdgeInWholeSamplesDecode)
+{
+    // Frames 10 % slow and 10 % fast whose half bits wander by up to 10 % more, each kept within
+    // 10 % of the nominal half bit: boundaries come at 0.9 T and stretches of two half bits last
+    // 1.1 T, give or take the sample the edges are rounded to.
+    struct Case {
+        uint64_t rate;
+        double scale;
+    };
+    for (const Case c : {Case{250000, 0.9}, Case{250000, 1.1}, Case{1000000, 0.9}, Case{1000000, 1.1}}) {
+        std::mt19937 random(uint32_t(c.rate / 1000 + uint64_t(c.scale * 10)));
+        DaliLine l(c.rate);
+        l.IdleUs(20000);
+        std::vector<uint32_t> sent;
+        for (int k = 0; k < 40; ++k) {
+            const uint8_t a = uint8_t(random() & 0xFF);
+            const uint8_t b = uint8_t(random() & 0xFF);
+            l.Frame({a, b}, c.scale, &random, 0.10).IdleUs(12000);
+            sent.push_back(0xF0000000u | uint32_t(a) << 8 | b);
+        }
+        std::vector<uint32_t> got;
+        for (const Record &r : All(l.ToCapture(20000), c.rate))
+            if (kindOf(r.first) == 0xF)
+                got.push_back(r.first);
+        EXPECT_EQ(got, sent) << c.rate << " " << c.scale;
     }
 }
 

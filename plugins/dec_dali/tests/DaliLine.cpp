@@ -30,13 +30,15 @@ DaliLine &DaliLine::Frame(const std::vector<uint8_t> &bytes, double scale, std::
     sent.bytes = bytes;
     const double h = kBitUs * scale / 2;
     // Each half bit's length moved by its own draw, so that the edges wander and the frame keeps
-    // its length on average.
+    // its length on average; a moved half bit stays within the definition's 10 % of the nominal
+    // half bit, whatever the frame's scale.
     auto halfUs = [&] {
         if (!random || edgeJitter == 0)
             return h;
         std::uniform_real_distribution<double> d(-edgeJitter, edgeJitter);
         const double j = d(*random);
-        return h * (1 + j);
+        const double nominal = kBitUs / 2;
+        return std::clamp(h * (1 + j), nominal * 0.9, nominal * 1.1);
     };
     sent.firstEdge = Now();
     auto bit = [&](bool one) {

@@ -21,8 +21,8 @@ public:
     // The line at idle for `us`.
     DaliLine &IdleUs(double us);
     // A frame of the bytes (1, 2 or 3), its bits `scale` bit periods long, each half bit moved by
-    // up to `edgeJitter` of a half bit (drawn from the generator when given). The line is left at
-    // idle where the last bit ends.
+    // up to `edgeJitter` of a half bit (drawn from the generator when given) and then kept within
+    // 10 % of the nominal half bit. The line is left at idle where the last bit ends.
     DaliLine &Frame(const std::vector<uint8_t> &bytes, double scale = 1.0, std::mt19937 *random = nullptr,
                     double edgeJitter = 0.0);
 

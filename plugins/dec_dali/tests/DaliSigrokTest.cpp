@@ -1,9 +1,10 @@
 // The plug-in against Debian's sigrok-cli dali decoder on the same generated lines, written from
-// the public DALI definition (1200 bit/s Manchester, bit periods and edges off by up to 10 %,
+// the public DALI definition (1200 bit/s Manchester, frames from 10 % slow to 10 % fast and each
+// half bit moved by up to 10 % more, within the definition's 10 % of the nominal half bit,
 // settling times of 2.9-9.2 ms before an answer and more than 9.2 ms before the next forward
 // frame), on a line idling high and on the same line inverted: the bytes of the 16-bit forward
-// frames and the 8-bit answers agree one for one, and each byte starts within half a bit of
-// sigrok's. sigrok has no 24-bit frames: those are checked against the generator.
+// frames and the 8-bit answers agree one for one with sigrok's and the generator's, and each
+// byte starts within half a bit of sigrok's. sigrok has no 24-bit frames: those are checked against the generator.
 #include "plugins/dec_dali/tests/DaliLine.h"
 
 #include "testing/RequireOrSkip.h"
@@ -30,12 +31,12 @@ struct Byte {
     bool answer;
 };
 
-// A capture of forward frames, some answered; bit periods from 0.92 to 1.08 bit and each half
-// bit moved by up to 2 % more.
+// A capture of forward frames, some answered; bit periods from 0.90 to 1.10 bit and each half
+// bit moved by up to 10 % more (kept within 10 % of the nominal half bit).
 DaliLine lineOf(const LineCase &c, std::mt19937 &random, bool withDeviceFrames = false)
 {
     DaliLine line(c.rate, c.inverted);
-    std::uniform_real_distribution<double> scaleOf(0.92, 1.08);
+    std::uniform_real_distribution<double> scaleOf(0.90, 1.10);
     std::uniform_real_distribution<double> answerGap(3000, 9000);
     std::uniform_real_distribution<double> nextGap(9500, 20000);
     line.IdleUs(15000);
@@ -47,13 +48,13 @@ DaliLine lineOf(const LineCase &c, std::mt19937 &random, bool withDeviceFrames =
             bytes.push_back(value);
         }
         const double scale = scaleOf(random);
-        line.Frame(bytes, scale, &random, 0.02);
+        line.Frame(bytes, scale, &random, 0.10);
         if (random() % 3 != 0) {
             const double gap = answerGap(random);
             line.IdleUs(gap);
             const uint8_t answer = uint8_t(random() & 0xFF);
             const double answerScale = scaleOf(random);
-            line.Frame({answer}, answerScale, &random, 0.02);
+            line.Frame({answer}, answerScale, &random, 0.10);
         }
         const double gap = nextGap(random);
         line.IdleUs(gap);
@@ -134,9 +135,15 @@ TEST_P(DaliSigrokTest, BytesAgreeWithSigrok)
         theirs.push_back({value, a.start, answer});
     }
     ASSERT_FALSE(theirs.empty());
+    std::vector<Byte> sent;
+    for (const DaliLine::Sent &f : plain.Frames())
+        for (size_t b = 0; b < f.bytes.size(); ++b)
+            sent.push_back({f.bytes[b], f.byteStarts[b], f.bytes.size() == 1});
+    ASSERT_EQ(mine.size(), sent.size());
     ASSERT_EQ(mine.size(), theirs.size());
     const double halfBit = double(line.BitSamples()) / 2;
     for (size_t i = 0; i < mine.size(); ++i) {
+        EXPECT_EQ(mine[i].value, sent[i].value) << i;
         EXPECT_EQ(mine[i].value, theirs[i].value) << i;
         EXPECT_EQ(mine[i].answer, theirs[i].answer) << i;
         EXPECT_NEAR(double(mine[i].start), double(theirs[i].start), halfBit) << i;

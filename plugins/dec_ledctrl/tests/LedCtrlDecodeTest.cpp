@@ -2,7 +2,8 @@
 // (24-, 32- and 48-bit units, the threshold and the reset gap at their bounds, both polarities,
 // cut frames, colour mode), the unit index held at its field's largest value, rates above
 // 4.29 GS/s, the labels, the report read by testing/report's reader, the column strings and the
-// colour orders against an independent listing.
+// colour orders against an independent listing, and the report walk that runs on past the record
+// count until the host stops it.
 #include "plugins/dec_ledctrl/tests/LedLine.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
@@ -11,6 +12,8 @@
 #include "testing/report/ReportReader.h"
 
 #include <QStringList>
+
+#include <algorithm>
 
 #include <string>
 
@@ -357,4 +360,97 @@ TEST_F(LedCtrlHostTest, DecodeProcAndReportProcOverTheHostStreams)
     ASSERT_TRUE(streamed.ok);
     ASSERT_EQ(streamed.rows.size(), 2u);
     EXPECT_EQ(streamed.rows[1].cells, QStringList({"D1", "01", "80", "7F", ""}));
+}
+
+namespace {
+
+// A host that streams a finished decode and then keeps the report waiting for more: it counts
+// how often the code count is asked once the last record has been read, and sets its stop word
+// at the `stopAt`-th such ask (0: never).
+struct LedPastEndHost {
+    const StreamHost *inner = nullptr;
+    HostStreams streams{};
+    int64_t highestRead = -1;
+    int asksAtEnd = 0;
+    int stopAt = 0;
+    uint32_t stop = 0;
+
+    static LedPastEndHost *of(uint64_t user) { return reinterpret_cast<LedPastEndHost *>(user); }
+    explicit LedPastEndHost(const StreamHost &host) : inner(&host)
+    {
+        streams = *host.Streams();
+        streams.user = uint64_t(uintptr_t(this));
+        streams.pfnGet = [](uint64_t user, int32_t stream, int64_t index) -> const void * {
+            LedPastEndHost &h = *of(user);
+            h.highestRead = std::max(h.highestRead, index);
+            const HostStreams &s = *h.inner->Streams();
+            return s.pfnGet(s.user, stream, index);
+        };
+        streams.pfnCount = [](uint64_t user, int32_t stream) -> int64_t {
+            LedPastEndHost &h = *of(user);
+            const HostStreams &s = *h.inner->Streams();
+            const int64_t n = s.pfnCount(s.user, stream);
+            // The walk leaves the closing separator unread: its last record is n - 2.
+            if (stream == kHostStreamCodes && h.highestRead >= n - 2) {
+                ++h.asksAtEnd;
+                if (h.asksAtEnd == h.stopAt)
+                    PluginStoreStopWord(&h.stop, 1);
+            }
+            return n;
+        };
+    }
+};
+
+} // namespace
+
+TEST_F(LedCtrlHostTest, ReportPastEndGivesTheSameReportAndWaitsUntilTheStopWord)
+{
+    LedLine l(kLedRate);
+    l.LowUs(300).Byte(0x12).Byte(0xAB).Byte(0xFF).Byte(0x01).Byte(0x80).Byte(0x7F).Byte(0x40).LowUs(250);
+    ASSERT_FALSE(All(l.ToCapture(300)).empty());
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.pfnDataCheck = nullptr;
+    g_ledCapture = &m_capture;
+    cfg.pfnSample = &serveLedSample;
+    cfg.pfnReportLine = &collectLedLine;
+    StreamHost streams;
+    ASSERT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
+    ASSERT_EQ(host.Bind().DecodeProc(&cfg, streams.Streams()), 1);
+
+    uint32_t *const hostStop = cfg.pStopWord;
+    // Bounded by the record count: the walk ends at the first ask past its last record.
+    LedPastEndHost bounded(streams);
+    cfg.pStopWord = &bounded.stop;
+    cfg.u64Continue = 0;
+    g_ledLines.clear();
+    EXPECT_EQ(host.Bind().ReportProc(&cfg, &bounded.streams), 1);
+    const ReportTable plain = ReadReport(g_ledLines, ReportCells::Trimmed);
+    EXPECT_EQ(bounded.asksAtEnd, 1);
+    EXPECT_EQ(bounded.stop, 0u);
+
+    // Past the end: the same lines, then the pass asks again and again, writing nothing, until
+    // the host's stop word is set.
+    LedPastEndHost running(streams);
+    running.stopAt = 3;
+    cfg.pStopWord = &running.stop;
+    cfg.u64Continue = 1;
+    g_ledLines.clear();
+    EXPECT_EQ(host.Bind().ReportProc(&cfg, &running.streams), 1);
+    cfg.u64Continue = 0;
+    cfg.pStopWord = hostStop;
+    cfg.pfnReportLine = nullptr;
+    const ReportTable past = ReadReport(g_ledLines, ReportCells::Trimmed);
+    EXPECT_EQ(running.asksAtEnd, 3);
+    EXPECT_EQ(PluginLoadStopWord(&running.stop), 1u);
+
+    ASSERT_TRUE(plain.ok);
+    ASSERT_TRUE(past.ok);
+    ASSERT_EQ(plain.rows.size(), 3u);
+    EXPECT_EQ(plain.rows[2].cells, QStringList({"D2", "40", "Error!", "Error!", ""}));
+    EXPECT_EQ(past.columns, plain.columns);
+    ASSERT_EQ(past.rows.size(), plain.rows.size());
+    for (size_t i = 0; i < past.rows.size(); ++i) {
+        EXPECT_EQ(past.rows[i].cells, plain.rows[i].cells) << i;
+        EXPECT_EQ(past.rows[i].clock, plain.rows[i].clock) << i;
+    }
 }

@@ -1,7 +1,10 @@
 // The plug-in against Debian's sigrok-cli on the same generated buses: in command mode the DCLK
 // rising edges of each LE pulse as sigrok's counter decoder counts them (LE resetting it), in
 // data mode at GCLK x1 the words as sigrok's spi decoder reads them (DCLK the clock, Data MOSI,
-// mode 0, eight bits most significant first).
+// LE the chip select, mode 0, eight bits most significant first). LE stays low while data is
+// shifted in and pulses high to latch it, so it is wired to sigrok as an active-low select: each
+// latch ends a transfer there, and a word would be lost on either side if the two disagreed on
+// where it begins.
 #include "plugins/dec_miniled/tests/MiniLedLine.h"
 
 #include "testing/RequireOrSkip.h"
@@ -85,15 +88,23 @@ TEST_F(MiniLedSigrokTest, DataWordsAtOneBitAPeriodAgreeWithSigroksSpi)
         const uint32_t w = random() & 0xFF;
         words.push_back(w);
     }
+    // Ten groups of twenty words, each latched by an LE pulse while DCLK idles low.
     MiniLedLine line(40);
-    line.Idle(100).Words(words, 8, 1);
+    line.Idle(100);
+    for (size_t g = 0; g < words.size(); g += 20) {
+        const std::vector<uint32_t> group(words.begin() + long(g), words.begin() + long(g + 20));
+        line.Words(group, 8, 1).Idle(40);
+        line.Latch(line.Now(), 40);
+        line.Idle(120);
+    }
     host.Cfg().dwSettings[0] = 0x10000000 | 1u << 19; // MSB first, shown as assembled
     std::vector<uint32_t> mine;
     for (const Record &r : Decode(line.ToCapture(), 10000000))
         if ((r.first >> 28) == 0xD)
             mine.push_back(r.first & 0xFFFF);
     const SigrokResult sr = RunSigrokDecoder(
-        input(line), "spi:clk=0:mosi=2:cpol=0:cpha=0:bitorder=msb-first:wordsize=8", "spi=mosi-data");
+        input(line), "spi:clk=0:mosi=2:cs=1:cs_polarity=active-low:cpol=0:cpha=0:bitorder=msb-first:wordsize=8",
+        "spi=mosi-data");
     ASSERT_TRUE(sr.ok) << sr.error.toStdString();
     std::vector<uint32_t> theirs;
     for (const auto &v : SigrokHexValues(sr))
