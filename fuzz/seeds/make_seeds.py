@@ -6556,8 +6556,8 @@ def mctp_side_files_seeds():
 
 def ev_json_seeds():
     # EV JSON files as the program writes them for the buses (the fixtures its tests pin), and
-    # a few documents the frame must refuse. "specification" is the files' own key for a bus's
-    # table of timing and voltage limits.
+    # a few documents the frame must refuse. Each bus's table of timing and voltage limits sits
+    # under the key the files give it.
     seeds = {}
     folder = os.path.join(ROOT, 'apps/scopeapp/ev/tests/fixtures')
     for name in sorted(os.listdir(folder)):
