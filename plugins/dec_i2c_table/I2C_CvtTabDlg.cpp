@@ -6,6 +6,7 @@
 #include "plugins/framework/dialog/PluginFileChooser.h"
 #include "plugins/framework/dialog/PluginMessageBox.h"
 #include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/report/SaveWholeFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 #include <vector>
@@ -219,12 +219,12 @@ bool I2C_CvtTabDlg::StoreSettings(_PLUGINCFG *cfg)
         const QString folder = dataFolder(true);
         if (folder.isEmpty())
             return false;
-        QSaveFile file(QString::fromStdString(I2cCvtTable::ListPath(folder.toStdString())));
-        bool ok = file.open(QIODevice::WriteOnly);
-        for (int i = 0; ok && i < m_tables->count(); ++i)
-            ok = file.write(m_tables->item(i)->text().toUtf8() + '\n') >= 0;
-        if (!ok || !file.commit()) {
-            message(tr("JxI2C_CvtTab.txt cannot be written: %1").arg(file.errorString()));
+        QByteArray list;
+        for (int i = 0; i < m_tables->count(); ++i)
+            list += m_tables->item(i)->text().toUtf8() + '\n';
+        QString why;
+        if (!SaveWholeFile(QString::fromStdString(I2cCvtTable::ListPath(folder.toStdString())), list, &why)) {
+            message(tr("JxI2C_CvtTab.txt cannot be written: %1").arg(why));
             return false;
         }
     }

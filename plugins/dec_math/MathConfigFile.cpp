@@ -3,11 +3,11 @@
 #include "plugins/framework/dialog/PluginMessageBox.h"
 #include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/report/Utf8FileStream.h"
+#include "plugins/framework/report/SaveWholeFile.h"
 
 #include "common/plugin/PluginExports.h"
 
 #include <QCoreApplication>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <cerrno>
@@ -233,17 +233,7 @@ std::string FormatConfigures(const std::vector<MathConfigure> &list)
 bool SaveConfigures(const std::string &path, const std::vector<MathConfigure> &list, QString *error)
 {
     const std::string text = FormatConfigures(list);
-    QSaveFile file(QString::fromUtf8(path.c_str()));
-    bool ok = !path.empty() && file.open(QIODevice::WriteOnly);
-    if (ok)
-        ok = file.write(text.data(), qint64(text.size())) == qint64(text.size());
-    if (ok)
-        ok = file.commit();
-    else
-        file.cancelWriting();
-    if (!ok && error)
-        *error = file.errorString();
-    return ok;
+    return SaveWholeFile(QString::fromUtf8(path.c_str()), QByteArray(text.data(), int(text.size())), error);
 }
 
 QString ConfigureErrorText(int code, int value)

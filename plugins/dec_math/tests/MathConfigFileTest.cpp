@@ -5,6 +5,7 @@
 
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
+#include "testing/fulldisk/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -268,6 +269,27 @@ TEST(MathConfigFile, AFailedSaveLeavesTheOldFile)
     int code = 0, value = 0;
     ASSERT_TRUE(LoadConfigures(path, list, code, value));
     EXPECT_EQ(list.size(), 1u);
+}
+
+// A save onto a full disk reports its reason and leaves the old file as it was.
+TEST(MathConfigFile, AFullDiskLeavesTheOldFile)
+{
+    jxtest::FullDiskOptions options;
+    options.room = 512;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options, [](const std::string &folder) { SaveConfigures(JoinPath(folder), {abc()}); },
+        [](const std::string &folder) {
+            MathConfigure other = abc();
+            other.name = "other";
+            const std::vector<MathConfigure> many(200, other);
+            QString error;
+            if (SaveConfigures(JoinPath(folder), many, &error))
+                return std::string("saved");
+            return error.isEmpty() ? std::string("failed without a reason") : std::string("failed");
+        });
+    ASSERT_TRUE(run.ran) << jxtest::kindName(run.kind);
+    EXPECT_EQ(run.outcome, "failed");
+    EXPECT_EQ(run.after, run.before);
 }
 
 TEST(MathConfigFile, ALineLongerThanTheLineBufferIsCut)

@@ -7,6 +7,7 @@
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/export/MsgStore.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/fulldisk/FullDisk.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -96,6 +97,26 @@ TEST(CvtTxtTabDialog, DestinationThatCannotBeCreatedSaysWhy)
     dialogs.chooseNext(dir.filePath("mine.csv"));
     dialog.LoadButton()->click();
     EXPECT_EQ(dialog.LoadResult()->text(), QString("Failed: %1").arg(ENOENT));
+}
+
+// "Load" onto a full disk: the copy fails with the disk's error and the table in place stays as it
+// was, with no partial sibling left beside it.
+TEST(CvtTxtTabDialog, LoadOntoAFullDiskKeepsTheOldTable)
+{
+    jxtest::FullDiskOptions options;
+    options.room = 512;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options,
+        [](const std::string &folder) {
+            writeFile(QString::fromStdString(folder + "/CvtBusTab.txt"), "[Ch_1]\n0,\n");
+            writeFile(QString::fromStdString(folder + "/big.csv"), QByteArray(65536, '7'));
+        },
+        [](const std::string &folder) {
+            return std::to_string(CvtTxtTabDlg::CopyIntoPlace(folder + "/big.csv", folder + "/CvtBusTab.txt"));
+        });
+    ASSERT_TRUE(run.ran) << jxtest::kindName(run.kind);
+    EXPECT_TRUE(run.outcome == std::to_string(ENOSPC) || run.outcome == std::to_string(EFBIG)) << run.outcome;
+    EXPECT_EQ(run.after, run.before);
 }
 
 TEST(CvtTxtTabDialog, OkWritesTheWordsAndCancelOnlyTheResult)
