@@ -7,6 +7,7 @@
 #include "plugins/dec_soundwire/tests/SoundWireBus.h"
 #include "plugins/framework/audio/tests/WaveRead.h"
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 
 #include "common/plugin/PluginGraphics.h"
@@ -672,4 +673,36 @@ TEST_F(SoundWireAudioTest, SampleCtrl1AloneChangesNothingUntilTheBankSwitch)
     EXPECT_TRUE(wavs[0].startsWith("Soundwire_Bank0_Device2_DP5_")) << wavs[0].toStdString();
     EXPECT_EQ(WaveRead::Samples(Folder() + wavs[0]), Signed(sent, 16));
     ClearFolder();
+}
+
+// The sample files and the WAV file on a disk with room for a few hundred bytes: the files are cut
+// and the decode still gives all its records.
+TEST_F(SoundWireAudioTest, AFullDiskCutsTheFilesButNotTheDecode)
+{
+    PortSpec p;
+    p.channels = 2;
+    p.keepFiles = true;
+    p.saveWav = true;
+    std::vector<uint32_t> words;
+    for (uint32_t k = 0; k < 600; ++k)
+        words.push_back(k * 97 & 0xFFFF);
+    Send(p, words);
+    const size_t records = host.Codes().size();
+    ASSERT_GT(records, 100u);
+    ClearFolder();
+    jxtest::FullDiskOptions options;
+    options.room = 512;
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        options, [](const std::string &) {},
+        [&](const std::string &folder) {
+            host.SetDataFolder(QString::fromStdString(folder) + QLatin1Char('/'));
+            Send(p, words);
+            return std::to_string(host.Codes().size());
+        });
+    ASSERT_TRUE(run.ran) << jxtest::kindName(run.kind);
+    EXPECT_EQ(run.outcome, std::to_string(records));
+    uint64_t written = 0;
+    for (const auto &file : run.after)
+        written += file.second.size();
+    EXPECT_LE(written, 4096u) << "the files stop where the disk is full";
 }
