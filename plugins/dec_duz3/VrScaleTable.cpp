@@ -1,9 +1,9 @@
 #include "plugins/dec_duz3/VrScaleTable.h"
 
 #include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/report/SaveWholeFile.h"
 
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include <charconv>
@@ -309,10 +309,7 @@ bool SaveScaleTableAt(const std::string &path, const VrScaleTable &table, int32_
     if (path.empty())
         return fail(code, kVrCannotCreate);
     const std::string bytes = ScaleFileBytes(table);
-    QSaveFile file(QString::fromLocal8Bit(path.data(), int(path.size())));
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(code, kVrCannotCreate);
-    if (file.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) || !file.commit())
+    if (!SaveWholeFile(QString::fromLocal8Bit(path.data(), int(path.size())), QByteArray(bytes.data(), int(bytes.size()))))
         return fail(code, kVrCannotCreate);
     return true;
 }

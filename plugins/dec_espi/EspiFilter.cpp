@@ -2,11 +2,11 @@
 
 #include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/report/Utf8FileStream.h"
+#include "plugins/framework/report/SaveWholeFile.h"
 
 #include "common/plugin/PluginContract.h"
 #include "common/plugin/PluginExports.h"
 
-#include <QSaveFile>
 
 #include <cerrno>
 #include <cstring>
@@ -128,13 +128,10 @@ bool LoadFilterFile(const std::string &path, std::vector<EspiFilterItem> *record
 
 bool SaveFilterFile(const std::string &path, const std::vector<EspiFilterItem> &records)
 {
-    QSaveFile file(QString::fromStdString(path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    QByteArray bytes;
     for (size_t i = 0; i < records.size() && i < kMaxFilterRecords; ++i)
-        if (file.write(reinterpret_cast<const char *>(&records[i]), sizeof(EspiFilterItem)) != sizeof(EspiFilterItem))
-            return false;
-    return file.commit();
+        bytes.append(reinterpret_cast<const char *>(&records[i]), int(sizeof(EspiFilterItem)));
+    return SaveWholeFile(QString::fromStdString(path), bytes);
 }
 
 bool ParseHexEntry(const std::string &text, uint64_t *value)

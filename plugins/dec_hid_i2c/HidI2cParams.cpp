@@ -1,9 +1,9 @@
 #include "plugins/dec_hid_i2c/HidI2cParams.h"
 
 #include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/report/SaveWholeFile.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <cctype>
 #include <cstdlib>
@@ -203,8 +203,7 @@ bool CustomFormat::EnsureFile(const std::string &path)
     const QString name = QString::fromStdString(path);
     if (QFile::exists(name))
         return true;
-    QSaveFile created(name);
-    return created.open(QIODevice::WriteOnly) && created.write(DefaultContents()) >= 0 && created.commit();
+    return SaveWholeFile(name, DefaultContents());
 }
 
 const CustomEntry *CustomFormat::Find(uint16_t key, int32_t extension) const

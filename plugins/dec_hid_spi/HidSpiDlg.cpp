@@ -4,13 +4,13 @@
 #include "plugins/framework/dialog/DesktopOpen.h"
 #include "plugins/framework/dialog/GroupDecorations.h"
 #include "plugins/framework/export/MsgStore.h"
+#include "plugins/framework/report/SaveWholeFile.h"
 
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 
@@ -109,12 +109,7 @@ void cJxHIDoverSPIDlg::openParameterFile()
     if (!path.isEmpty() && !path.endsWith('/'))
         path += '/';
     path += ParamsFileName();
-    if (!QFile::exists(path)) {
-        QSaveFile file(path);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(DefaultParams());
-            file.commit();
-        }
-    }
+    if (!QFile::exists(path))
+        SaveWholeFile(path, DefaultParams());
     OpenFileOnDesktop(path);
 }

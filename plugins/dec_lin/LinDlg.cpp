@@ -6,6 +6,7 @@
 #include "plugins/framework/dialog/DecodeRangeBox.h"
 #include "plugins/framework/dialog/GroupDecorations.h"
 #include "plugins/framework/dialog/PluginMessageBox.h"
+#include "plugins/framework/report/SaveWholeFile.h"
 
 #include "core/seams/ModalDialogs.h"
 
@@ -21,7 +22,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -272,17 +272,12 @@ bool CLINDlg::writeList(QString *why) const
         return false;
     }
     // Written beside the old list and put in its place only when whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *why = tr("The list of LDF files cannot be written to %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    for (int i = 0; i < m_paths->count(); ++i) {
-        file.write(QFile::encodeName(m_paths->item(i)->text()));
-        file.write("\n");
-    }
-    if (!file.commit()) {
-        *why = tr("The list of LDF files cannot be written to %1: %2").arg(path, file.errorString());
+    QByteArray list;
+    for (int i = 0; i < m_paths->count(); ++i)
+        list += QFile::encodeName(m_paths->item(i)->text()) + '\n';
+    QString error;
+    if (!SaveWholeFile(path, list, &error)) {
+        *why = tr("The list of LDF files cannot be written to %1: %2").arg(path, error);
         return false;
     }
     return true;

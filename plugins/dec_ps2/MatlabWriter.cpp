@@ -1,7 +1,8 @@
 #include "plugins/dec_ps2/MatlabWriter.h"
 
+#include "plugins/framework/report/SaveWholeFile.h"
+
 #include <QByteArray>
-#include <QSaveFile>
 #include <QString>
 
 #include <charconv>
@@ -89,11 +90,7 @@ bool MatlabWriter::Write() const
     for (const std::string &d : m_data)
         out += "'" + QByteArray::fromStdString(d) + "'; ";
     out += "];\n";
-    QSaveFile file(QString::fromStdString(m_path));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(out);
-    return file.commit();
+    return SaveWholeFile(QString::fromStdString(m_path), out);
 }
 
 } // namespace Ps2

@@ -2,8 +2,9 @@
 
 #include "plugins/dec_qspi/SideFiles.h"
 
+#include "plugins/framework/report/SaveWholeFile.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <cstdlib>
 #include <cstring>
@@ -192,12 +193,8 @@ std::vector<uint8_t> FrameBitmap(const ImageSettings &s, const uint8_t *image)
 bool WriteFrame(const ImageSettings &s, const uint8_t *image, int64_t frame)
 {
     const std::vector<uint8_t> bitmap = FrameBitmap(s, image);
-    QSaveFile file(QFile::decodeName(FramePath(s, frame).c_str()));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(reinterpret_cast<const char *>(bitmap.data()), qint64(bitmap.size())) != qint64(bitmap.size()))
-        return false;
-    return file.commit();
+    return SaveWholeFile(QFile::decodeName(FramePath(s, frame).c_str()),
+                         QByteArray(reinterpret_cast<const char *>(bitmap.data()), int(bitmap.size())));
 }
 
 } // namespace qspi

@@ -9,6 +9,7 @@
 #include "plugins/framework/dialog/DecodeRangeBox.h"
 #include "plugins/framework/dialog/GroupDecorations.h"
 #include "plugins/framework/dialog/PluginMessageBox.h"
+#include "plugins/framework/report/SaveWholeFile.h"
 
 #include "core/seams/ModalDialogs.h"
 
@@ -21,7 +22,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QSlider>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -541,10 +541,8 @@ void SDIOBlockSize::accept()
     for (int k = 0; k < kFunctions; ++k)
         texts[k] = m_edits[k]->text().toStdString();
     const QString path = QString::fromStdString(BlockSizeFilePath());
-    QSaveFile f(path);
     const std::string bytes = BlockSizeFileBytes(texts);
-    if (path.isEmpty() || !f.open(QIODevice::WriteOnly) || f.write(bytes.data(), qint64(bytes.size())) != qint64(bytes.size()) ||
-        !f.commit()) {
+    if (!SaveWholeFile(path, QByteArray(bytes.data(), int(bytes.size())))) {
         ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), tr("File open failed"));
         ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), path);
         return;
