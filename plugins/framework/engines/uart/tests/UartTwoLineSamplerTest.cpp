@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -50,7 +51,8 @@ protected:
     }
     void TearDown() override { g_capture = nullptr; }
 
-    bool Run(const Capture &c, uint64_t rate, double bitRate, int lines, int64_t start = 0, int64_t end = -1)
+    bool Run(const Capture &c, uint64_t rate, double bitRate, int lines, int64_t start = 0, int64_t end = -1,
+             int firstChannel = 0, int secondChannel = 1)
     {
         capture = c;
         g_capture = &capture;
@@ -58,6 +60,8 @@ protected:
         cfg.i64Marks[0] = capture.End();
         UartTwoLineSampler::Setup s;
         s.lines = lines;
+        s.channels[0] = firstChannel;
+        s.channels[1] = secondChannel;
         s.bitRate = bitRate;
         s.start = start;
         s.end = end < 0 ? capture.End() : end;
@@ -66,9 +70,9 @@ protected:
         SampleCursor cursor;
         cursor.Init(&cfg, s.start, s.end);
         cursor.ClearChannels();
-        cursor.AddChannel(0);
+        cursor.AddChannel(firstChannel);
         if (lines == 2)
-            cursor.AddChannel(1);
+            cursor.AddChannel(secondChannel);
         sink = Collect();
         return UartTwoLineSampler::Run(&cfg, cursor, s, sink);
     }
@@ -178,6 +182,112 @@ TEST_F(UartTwoLineSamplerTest, RecordedCounterAgreesWithSigrok)
     }
     EXPECT_TRUE(Characters(1, r).empty()) << "the idle RX line gives no characters";
 }
+
+// The recorded error captures: every character's value, place and stop error as sigrok-cli's
+// uart decoder reads them.
+struct RecordedErrorCase {
+    const char *file;
+    const char *line; // probe carrying the traffic
+    const char *other;
+    int baud;
+    int characters;
+    int droppedStarts; // sigrok's frame errors on a start bit high again at its middle
+    // Idle samples added after the recording's last: the glitch capture stops 2.4 samples before
+    // its only frame's end as we place it (a frame cut by the range end gives no character).
+    int idleAfter;
+};
+
+class UartTwoLineSamplerRecordedErrors : public UartTwoLineSamplerTest,
+                                         public ::testing::WithParamInterface<RecordedErrorCase>
+{
+};
+
+TEST_P(UartTwoLineSamplerRecordedErrors, CharactersAndStopErrorsAgreeWithSigrok)
+{
+    JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
+    const RecordedErrorCase c = GetParam();
+    const QString path = SigrokDumpsFolder("uart") + "/errors/" + c.file;
+    JX_REQUIRE_OR_SKIP(QFile::exists(path), "the recorded UART captures are not there");
+    SigrokSession session;
+    QString error;
+    ASSERT_TRUE(LoadSigrokSession(path, &session, &error)) << error.toStdString();
+    const int traffic = session.Probe(c.line), quiet = session.Probe(c.other);
+    ASSERT_GE(traffic, 0);
+    ASSERT_GE(quiet, 0);
+    QByteArray samples = session.samples;
+    for (int i = 0; i < c.idleAfter * session.unitSize; ++i)
+        samples.append(session.samples.at(session.samples.size() - session.unitSize + i % session.unitSize));
+    const Capture capture = Capture::FromRaw(samples, session.unitSize);
+    ASSERT_TRUE(Run(capture, session.sampleRate, c.baud, 2, 0, -1, traffic, quiet));
+    const double r = VoUart::BitLength(session.sampleRate, c.baud);
+    const auto mine = Characters(0, r);
+    EXPECT_TRUE(Characters(1, r).empty());
+
+    const SigrokResult result = RunSigrokDecoder({"-i", path}, QString("uart:rx=%1:baudrate=%2").arg(c.line).arg(c.baud),
+                                                 "uart=rx-data:rx-warnings");
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    // sigrok's "Frame error" is either a low stop bit (it starts where the data bits end) or a
+    // start bit that is high again at its middle, which sigrok drops. We take every falling edge
+    // after a frame as a start edge, whatever the level at the start bit's middle, so a dropped
+    // start is a character of ours there and the two readings part from it on.
+    std::vector<std::tuple<uint32_t, int64_t, bool>> theirs;
+    std::vector<int64_t> droppedStarts;
+    int64_t dataEnd = -1;
+    for (const SigrokAnnotation &a : result.annotations) {
+        bool hex = false;
+        const uint32_t value = a.text.toUInt(&hex, 16);
+        if (hex) {
+            theirs.emplace_back(value, a.start, false);
+            dataEnd = a.end;
+        } else if (a.text.contains("Frame error")) {
+            if (!theirs.empty() && std::llabs(a.start - dataEnd) <= 2)
+                std::get<2>(theirs.back()) = true;
+            else
+                droppedStarts.push_back(a.start);
+        }
+    }
+    ASSERT_EQ(int(theirs.size()), c.characters);
+    EXPECT_EQ(int(droppedStarts.size()), c.droppedStarts);
+    // Every character is read alike where both read one at the same place; sigrok's character
+    // right after a start it drops (within a frame of it) is one we read from that start instead,
+    // and each of our other characters is one of sigrok's.
+    auto near = [](double a, double b) { return std::fabs(a - b) <= 2.0; };
+    auto afterDropped = [&](int64_t position) {
+        return std::any_of(droppedStarts.begin(), droppedStarts.end(),
+                           [&](int64_t d) { return position > d && double(position - d) < 10.0 * r; });
+    };
+    for (size_t i = 0; i < theirs.size(); ++i) {
+        const auto t = theirs[i];
+        const auto m = std::find_if(mine.begin(), mine.end(),
+                                    [&](const auto &x) { return near(double(std::get<1>(x)), double(std::get<1>(t))); });
+        if (m == mine.end()) {
+            EXPECT_TRUE(afterDropped(std::get<1>(t))) << "sigrok's character " << i << " is not ours";
+            continue;
+        }
+        EXPECT_EQ(std::get<0>(*m), std::get<0>(t)) << i;
+        EXPECT_EQ(std::get<2>(*m), std::get<2>(t)) << i;
+    }
+    for (const auto &m : mine) {
+        const double p = double(std::get<1>(m));
+        const bool theirsToo = std::any_of(theirs.begin(), theirs.end(),
+                                           [&](const auto &t) { return near(p, double(std::get<1>(t))); });
+        const bool fromDropped = std::any_of(droppedStarts.begin(), droppedStarts.end(),
+                                             [&](int64_t d) { return near(p, double(d) + r); });
+        EXPECT_TRUE(theirsToo || fromDropped) << "our character at " << p << " is neither sigrok's nor a dropped start's";
+    }
+    for (int64_t start : droppedStarts)
+        EXPECT_TRUE(std::any_of(mine.begin(), mine.end(), [&](const auto &m) { return near(double(std::get<1>(m)), double(start) + r); }))
+            << "no character starts at the falling edge at " << start;
+}
+
+INSTANTIATE_TEST_SUITE_P(Recorded, UartTwoLineSamplerRecordedErrors,
+                         ::testing::Values(RecordedErrorCase{"ampel64_4800_8n1_ok.sr", "TX", "RX", 4800, 9, 0, 0},
+                                           RecordedErrorCase{"ampel64_4800_8n1_frame_errors.sr", "TX", "RX", 4800, 8, 1, 0},
+                                           RecordedErrorCase{"glitch_0x20.sr", "RX", "TX", 115200, 1, 0, 40}),
+                         [](const ::testing::TestParamInfo<RecordedErrorCase> &info) {
+                             std::string name = info.param.file;
+                             return name.substr(0, name.find('.'));
+                         });
 
 TEST_F(UartTwoLineSamplerTest, ALowStopBitKeepsTheCharacterWithItsStopError)
 {
