@@ -193,6 +193,26 @@ const NandCase kCases[] = {
          g.Deselect();
      },
      "I,O3b,A4,Y0,D96,I"},
+    {"refer to HOLD#: two-line phases pause too (held clocks between the x2 data bytes)", 0x10000, 50, 1,
+     [](G &g) {
+         g.Select();
+         g.HostBytes({0x3B, 0x00, 0x04, 0x00});
+         g.DeviceByte(0x96, 2);
+         g.HeldCells(3, 0x5);
+         g.DeviceByte(0x3C, 2);
+         g.Deselect();
+     },
+     "I,O3b,A4,Y0,D96,D3c,I"},
+    {"HOLD# not referred to: four held clocks in a two-line phase are one more byte", 0x00000, 50, 1,
+     [](G &g) {
+         g.Select();
+         g.HostBytes({0x3B, 0x00, 0x04, 0x00});
+         g.DeviceByte(0x96, 2);
+         g.HeldCells(4, 0x0);
+         g.DeviceByte(0x3C, 2);
+         g.Deselect();
+     },
+     "I,O3b,A4,Y0,D96,Daa,D3c,I"},
     {"DTR fast read: address, dummy and data on both edges (W25N01JW, buffer read)", 0x21 | 1u << 15, 50, 1,
      [](G &g) {
          g.Select();
