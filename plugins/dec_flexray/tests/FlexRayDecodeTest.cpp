@@ -332,6 +332,28 @@ TEST_F(FlexRayDecodeTest, EdgeCasesAsATable)
         const std::vector<Record> got = All(w, 80000000);
         EXPECT_TRUE(got == expected) << firstDifference(got, expected);
     }
+    // A dynamic-segment frame: its FES's HIGH bit, then a three-bit LOW and the HIGH that ends it
+    // (the DTS), recorded where its LOW starts and closed two bits later by the idle run's end.
+    {
+        Writer w(T);
+        w.Idle(100).Send(one);
+        const int64_t dts = w.Now();
+        w.Bits(0, 3).Idle(100).Send(one).Idle(100);
+        Fixed(1000, false);
+        std::vector<Record> expected;
+        bool first = true;
+        for (const Record &r : model(w)) {
+            if (first && r.first == 16) {
+                expected.emplace_back(11, dts);
+                expected.emplace_back(16, dts + 2 * T);
+                first = false;
+                continue;
+            }
+            expected.push_back(r);
+        }
+        const std::vector<Record> got = All(w, 80000000);
+        EXPECT_TRUE(got == expected) << firstDifference(got, expected);
+    }
     // The wrong channel setting: the frame CRC is marked wrong.
     {
         Writer w(T);
