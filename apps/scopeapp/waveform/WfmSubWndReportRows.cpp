@@ -154,9 +154,14 @@ void WfmSubWnd::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
 QByteArray WfmSubWnd::saveReportTables() const
 {
     QByteArray bytes;
-    if (!pEvOverviewTable)
-        return bytes;
     jXDataStream out(&bytes, QIODevice::WriteOnly);
+    // An EV project saved before any overview report was shown: a block of no rows and an empty
+    // overview, which the project's load takes as "no tables" rather than refusing it.
+    if (!pEvOverviewTable) {
+        out << qint32(1) << QByteArray();
+        out.finish();
+        return bytes;
+    }
     const int n = pEvOverviewTable->tableModel()->rowCount() + 1;
     out << qint32(n);
     out << pEvOverviewTable->saveToByteArray();

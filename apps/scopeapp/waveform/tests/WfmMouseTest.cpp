@@ -216,30 +216,44 @@ TEST_F(WfmMouse, TheWheelAtTheEndOfTheListChangesAndEmitsNothing)
     EXPECT_EQ(updates->size(), 1);
 }
 
+// A level drag moves the level outside the EV modes; in them, and when the source's scale is
+// not a listed volt/div step (after a drag that did prepare the tracker), the moves change
+// nothing and nothing is announced.
 TEST_F(WfmMouse, ATriggerLevelDragMovesTheLevelOutsideTheEvModesOnly)
 {
-    for (bool ev : {true, false}) {
-        store([ev](CtrlPanelParam &s) {
+    struct Case
+    {
+        const char *what;
+        bool ev;
+        bool listedScale;
+        bool moves;
+    };
+    const int64_t listed = wnd->ctrlParam().i64VoltDiv[0];
+    for (const Case &c : {Case{"EV mode", true, true, false}, Case{"standard mode", false, true, true},
+                          Case{"a scale off the list", false, false, false}}) {
+        store([&c, listed](CtrlPanelParam &s) {
             s.SetTrigType(0);
-            s.uModeFlags = ev ? ModeFlag::kValidation : 0;
+            s.uModeFlags = c.ev ? ModeFlag::kValidation : 0;
+            s.i64VoltDiv[0] = c.listedScale ? listed : listed + 1;
         });
+        ASSERT_EQ(wnd->ctrlParam().listVoltDiv.contains(wnd->ctrlParam().i64VoltDiv[0]), c.listedScale) << c.what;
         const QRect level = slot(CtrlRect::TrigLevel(0));
-        ASSERT_TRUE(level.isValid()) << ev;
+        ASSERT_TRUE(level.isValid()) << c.what;
         TrigParam *trig = wnd->ctrlParam().GetTrigParam();
         ASSERT_TRUE(trig);
         const int64_t before = trig->GetLevel(0);
         updates->clear();
         QTest::mousePress(wnd.get(), Qt::LeftButton, Qt::NoModifier, at(level.center()));
-        ASSERT_EQ(wnd->pressSlot(), CtrlRect::TrigLevel(0));
+        ASSERT_EQ(wnd->pressSlot(), CtrlRect::TrigLevel(0)) << c.what;
         move(level.center() - QPoint(0, 30));
         QTest::mouseRelease(wnd.get(), Qt::LeftButton, Qt::NoModifier, at(level.center() - QPoint(0, 30)));
         const int64_t after = wnd->ctrlParam().GetTrigParam()->GetLevel(0);
-        if (ev) {
-            EXPECT_EQ(after, before);
-            EXPECT_TRUE(updates->isEmpty());
+        if (c.moves) {
+            EXPECT_GT(after, before) << c.what;
+            EXPECT_EQ(flagsSeen(), QList<int>{-1}) << c.what;
         } else {
-            EXPECT_GT(after, before);
-            EXPECT_EQ(flagsSeen(), QList<int>{-1});
+            EXPECT_EQ(after, before) << c.what;
+            EXPECT_TRUE(updates->isEmpty()) << c.what;
         }
     }
 }

@@ -592,6 +592,43 @@ TEST(WfmReportTables, ABlockWithThreeDetailsIsRestoredInTwoStages)
     EXPECT_FALSE(bad->loadReportTables(QByteArray(), false));
 }
 
+// What is written without an overview table, or with fewer detail tables than overview rows,
+// is a block the staged load accepts: the count, then the tables that exist in order.
+TEST(WfmReportTables, AWindowWithoutTablesOrWithMissingDetailsWritesABlockTheLoadAccepts)
+{
+    struct Case
+    {
+        const char *what;
+        QStringList rows;   // overview rows; empty: no overview shown
+        int details;        // detail tables shown, the first ones
+        int count;          // the block's first word
+    };
+    for (const Case &c : {Case{"no overview", {}, 0, 1}, Case{"three rows, one detail", {"tHD", "tLOW", "tSU"}, 1, 4},
+                          Case{"two rows, no detail", {"tHD", "tLOW"}, 0, 3}}) {
+        QByteArray block;
+        {
+            Window w;
+            if (!c.rows.isEmpty()) {
+                auto o = Overview(c.rows);
+                w->showReport("EVOverview", o.get(), 4, 0, nullptr);
+                for (int k = 0; k < c.details; ++k) {
+                    auto d = Detail({{"1", QString::number(k), "1", "PASS"}});
+                    w->showReport(QStringLiteral("EVDetail-%1").arg(c.rows[k]), d.get(), 5, k, nullptr);
+                }
+            }
+            block = w->saveReportTables();
+        }
+        ASSERT_GE(block.size(), 8) << c.what;
+        EXPECT_EQ(int(uchar(block[3])), c.count) << c.what;
+        Window back;
+        ASSERT_TRUE(back->loadReportTables(block, true)) << c.what;
+        back->loadReportTables(QByteArray(), false);
+        EXPECT_EQ(back->detailTableCount(), c.details) << c.what;
+        if (c.details > 0)
+            EXPECT_EQ(back->detailTabName(0), c.rows[0]) << c.what;
+    }
+}
+
 TEST(WfmReportTables, TheEvClearsEmptyEachTableAndKeepTheTabs)
 {
     Window w;

@@ -17,9 +17,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 
 #include <algorithm>
@@ -220,6 +222,47 @@ TEST(WfmWindowSettings, EdgeCasesOfSlotsModesAndData)
     EXPECT_EQ(wnd.waveData().recordLength, 1000);
 }
 
+// A decoder renamed in the stored record loses the tab of its old name; the work modes hide
+// the measurement column with its show button and scroll buttons, and the standard mode shows
+// them again.
+TEST(WfmWindowSettings, ARenamedDecoderLosesItsTabAndTheModesHideTheMeasurementColumn)
+{
+    DsoDisplay display;
+    WfmSubWnd wnd(4, nullptr, &display, nullptr);
+    wnd.resize(933, 706);
+    wnd.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    CtrlPanelParam dec = wnd.ctrlParam();
+    _BUS_DECODE_CFG bus{};
+    qstrncpy(bus.szDecodeName, "I2C", sizeof bus.szDecodeName);
+    dec.listBus.append(bus);
+    wnd.setCtrlParam(dec, 0);
+    wnd.reportTabs()->addTab(new QWidget, QStringLiteral("I2C"));
+    qstrncpy(dec.listBus[0].szDecodeName, "I2C 2", sizeof bus.szDecodeName);
+    wnd.setCtrlParam(dec, 0);
+    EXPECT_EQ(wnd.reportTabs()->count(), 0);
+
+    ASSERT_TRUE(wnd.btnShowMeasButton());
+    struct Case
+    {
+        int mode;
+        bool shown;
+    };
+    for (const Case &c : {Case{1, false}, Case{0, true}, Case{2, false}, Case{0, true}}) {
+        ASSERT_TRUE(wnd.setWorkMode(c.mode));
+        EXPECT_EQ(wnd.measPanel()->isVisible(), c.shown) << c.mode;
+        EXPECT_EQ(wnd.btnShowMeasButton()->isVisible(), c.shown) << c.mode;
+        // The shown tab's pair of scroll buttons is the standard mode's; the other pair stays
+        // hidden in every mode.
+        EXPECT_EQ(wnd.scrollButton(0)->isVisible() || wnd.scrollButton(1)->isVisible() ||
+                      wnd.scrollButton(2)->isVisible() || wnd.scrollButton(3)->isVisible(),
+                  c.shown)
+            << c.mode;
+    }
+    EXPECT_FALSE(wnd.setWorkMode(3));
+    EXPECT_EQ(wnd.workMode(), 0);
+}
+
 TEST(WfmWindowData, APositionRangeOpensForEveryRecord)
 {
     struct Case
@@ -396,6 +439,61 @@ TEST_F(WfmWaveBuffers, ATakenNameIsSkippedAndARefusedFolderListsNothing)
     EXPECT_EQ(wnd.waveBufferFileCount(), 0);
 }
 
+// The loaded buffer's index across a null record and a store without data; a number whose
+// hundred names are all taken writes nothing, and a file another process holds open is removed
+// all the same (on Linux the holder keeps its copy).
+TEST_F(WfmWaveBuffers, TheLoadedIndexTakenNamesAndAFileHeldOpenElsewhere)
+{
+    wnd.setWaveData(SmallRecord(1000000, 1000, 0));
+    ASSERT_EQ(wnd.storeWaveBufferFile(), 1);
+    wnd.setWaveData(SmallRecord(1000000, 1000, 4000));
+    ASSERT_EQ(wnd.storeWaveBufferFile(), 2);
+    ASSERT_TRUE(wnd.loadWaveBufferFile(0));
+    wnd.setWaveData(nullptr);
+    EXPECT_EQ(wnd.waveBufferIndex(), 0);
+    EXPECT_EQ(wnd.waveData().acqHorzPosition, 0);
+    wnd.clearWaveData();
+    EXPECT_EQ(wnd.waveBufferIndex(), -1);
+    EXPECT_EQ(wnd.storeWaveBufferFile(), 2);   // no data: the count as it was
+
+    WaveBufferStore names([this] { return folder; }, quint64(quintptr(&wnd)));
+    auto take = [&](int attempt) {
+        QFile f(names.fileName(3, attempt));
+        return f.open(QIODevice::WriteOnly) && f.write("taken") == 5;
+    };
+    for (int attempt = -1; attempt < WaveBufferStore::kNameAttempts - 1; ++attempt)
+        ASSERT_TRUE(take(attempt)) << attempt;
+    wnd.setWaveData(SmallRecord(1000000, 1000, 8000));
+    EXPECT_EQ(wnd.storeWaveBufferFile(), 2);
+    EXPECT_EQ(wnd.waveBufferFiles().size(), 2);
+    const QString last = names.fileName(3, WaveBufferStore::kNameAttempts - 2);
+    ASSERT_TRUE(QFile::remove(last));
+    EXPECT_EQ(wnd.storeWaveBufferFile(), 3);
+    EXPECT_EQ(wnd.waveBufferFiles().value(2), last);
+
+    // Another process opens the first file for writing and keeps it open until told to end.
+    const QString held = wnd.waveBufferFiles().value(0);
+    QProcess holder;
+    holder.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys\nf = open(sys.argv[1], 'ab')\nprint('open', flush=True)\n"
+                                 "sys.stdin.read()\nf.close()\n"),
+                  held});
+    ASSERT_TRUE(holder.waitForStarted());
+    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    EXPECT_EQ(holder.readAllStandardOutput().trimmed(), QByteArray("open"));
+    wnd.removeTempFiles();
+    EXPECT_EQ(wnd.waveBufferFileCount(), 0);
+    EXPECT_FALSE(QFile::exists(held));
+    EXPECT_FALSE(QFile::exists(last));
+    EXPECT_EQ(holder.state(), QProcess::Running);
+    holder.closeWriteChannel();
+    ASSERT_TRUE(holder.waitForFinished(10000));
+    EXPECT_EQ(holder.exitCode(), 0);
+    // The taken names belong to nobody in the window and stay.
+    EXPECT_TRUE(QFile::exists(names.fileName(3)));
+}
+
 // A disk that fills during the write: the failure is reported, nothing is listed and no cut
 // file is left beside the earlier ones.
 TEST_F(WfmWaveBuffers, AFullDiskListsNothingAndLeavesNoCutFile)
@@ -480,6 +578,39 @@ TEST(WfmWindowLayout, AReferenceHasItsMarkerOnlyInTheZonesOfItsBits)
     const QRect plot = wnd.hitRects(1)[CtrlRect::kPlot];
     // One division above the centre.
     EXPECT_NEAR(marker.center().y(), (plot.top() + plot.bottom()) / 2 - plot.height() / 8, 2);
+}
+
+// Only math channel 0 gets an information box and a marker: with channel 1 alone on, neither.
+TEST(WfmWindowLayout, OnlyMathChannelZeroHasABoxAndAMarker)
+{
+    DsoDisplay display;
+    WfmSubWnd wnd(4, nullptr, &display, nullptr);
+    const QSize size(1252, 800);
+    struct Case
+    {
+        bool math0, math1;
+        bool laidOut;
+    };
+    for (const Case &c : {Case{true, false, true}, Case{true, true, true}, Case{false, true, false},
+                          Case{false, false, false}}) {
+        CtrlPanelParam p = wnd.ctrlParam();
+        p.SetDefault();
+        p.SetChannelLayout(1, 4);
+        ASSERT_FALSE(p.listMathItem.isEmpty());
+        while (p.listMathItem.size() < 2)
+            p.listMathItem.append(p.listMathItem.constFirst());
+        p.listMathItem[0].bOn = c.math0;
+        p.listMathItem[1].bOn = c.math1;
+        wnd.setCtrlParam(p, 0);
+        wnd.layoutScreen(&size);
+        const QList<QRect> t = wnd.hitRects(0);
+        EXPECT_EQ(t[CtrlRect::MathBox(0)].isValid(), c.laidOut) << c.math0 << c.math1;
+        EXPECT_EQ(t[CtrlRect::MathGround(0)].isValid(), c.laidOut) << c.math0 << c.math1;
+        for (int m = 1; m < 4; ++m) {
+            EXPECT_FALSE(t[CtrlRect::MathBox(m)].isValid()) << m;
+            EXPECT_FALSE(t[CtrlRect::MathGround(m)].isValid()) << m;
+        }
+    }
 }
 
 TEST(WfmWindowLayout, TheFftTableThinsItsLabelsToFit)

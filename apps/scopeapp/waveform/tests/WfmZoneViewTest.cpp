@@ -121,6 +121,9 @@ TEST(WfmZoneViewLayout, FourChannelsGetEqualBoxesAndOutsideCursorsTheNearestEdge
     s.SetChannelLayout(8, 32);
     const QList<QRect> many = WfmZoneViewLayout(QSize(4000, 300), font, s, z);
     EXPECT_TRUE(many[CtrlRect::ChannelBox(15)].isValid());
+    // A seventeenth box would fall on the math boxes' slots: they stay empty.
+    for (int slot : {6, 7, 8, 9})
+        EXPECT_FALSE(many[slot].isValid()) << slot;
 }
 
 TEST(WfmZoneViewWindow, AResizeRecomputesTheLayoutAndOtherwiseTheListStays)
