@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -33,15 +34,17 @@ inline void ExpectTitlePictures(const QWidget &dialog, const std::vector<std::pa
         const QLabel *picture = pictures[int(i)];
         EXPECT_TRUE(picture->isVisible());
         EXPECT_EQ(picture->size(), QSize(kSectionPictureSize, kSectionPictureSize));
-        ASSERT_NE(picture->pixmap(), nullptr);
-        EXPECT_EQ(picture->pixmap()->size(), QSize(kSectionPictureSize, kSectionPictureSize));
-        EXPECT_EQ(picture->pixmap()->toImage().convertToFormat(QImage::Format_ARGB32),
+        const QPixmap pixmap = picture->pixmap(Qt::ReturnByValue);
+        ASSERT_FALSE(pixmap.isNull());
+        EXPECT_EQ(pixmap.size(), QSize(kSectionPictureSize, kSectionPictureSize));
+        EXPECT_EQ(pixmap.toImage().convertToFormat(QImage::Format_ARGB32),
                   SectionPictureImage(titles[i].second).convertToFormat(QImage::Format_ARGB32));
         const QPoint at = picture->mapTo(&dialog, QPoint());
         const QRect titleRect(title->mapTo(&dialog, QPoint()), title->size());
         EXPECT_GE(at.y(), titleRect.bottom()) << "under its title";
         EXPECT_LE(std::abs(at.x() - titleRect.left()), 8) << "at the title's left end";
-        if (i + 1 < titles.size())
+        if (i + 1 < titles.size()) {
             EXPECT_LT(at.y() + kSectionPictureSize, pictures[int(i) + 1]->mapTo(&dialog, QPoint()).y());
+        }
     }
 }

@@ -337,10 +337,12 @@ TEST_F(LineDecodeTest, StopAfterTheReadEndsTheDecodeWithTheRecordsSoFar)
             ASSERT_GE(wholeBits, bus || code == 5 || code == 8 ? 3u : 20u) << "Biphase Mark and NRZ-Space give bytes";
             EXPECT_LE(stoppedBits, 1u) << "the loop ended at the stop: " << stopped.size() << " of " << whole.size();
             for (size_t i = 0; i < stopped.size(); ++i) {
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_LE(stopped[i - 1].second, stopped[i].second) << "positions in order";
-                if (stopped[i].first < 256)
+                }
+                if (stopped[i].first < 256) {
                     EXPECT_EQ(stopped[i], whole[i]) << "a record written before the stop is the whole decode's";
+                }
             }
         }
     }
