@@ -67,6 +67,11 @@ C8b10bDlg::C8b10bDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
         m_symbols[size_t(k)] = new QCheckBox(QString::fromLatin1(kSymbolTexts[k]));
         syncGrid->addWidget(m_symbols[size_t(k)], 1 + k / 4, k % 4);
     }
+    // A box of the same name sits under the twelve, never shown: nothing reads or writes it, so
+    // the symbols stay the twelve boxes' alone.
+    m_syncHidden = new QCheckBox(tr("Sync Symbol"));
+    m_syncHidden->setVisible(false);
+    syncGrid->addWidget(m_syncHidden, 4, 0, 1, 4);
     channel->addWidget(syncBox);
 
     QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::None);

@@ -30,6 +30,8 @@ public:
     QCheckBox *Invert() const { return m_invert; }
     QCheckBox *Lsb() const { return m_lsb; }
     QCheckBox *Symbol(int k) const { return m_symbols[size_t(k)]; }
+    // The hidden "Sync Symbol" box.
+    QCheckBox *SyncHidden() const { return m_syncHidden; }
     ColourPickerGrid *Colours() const { return m_colours; }
     DecodeRangeBox *Range() const { return m_range; }
     // 0: Kbps, 1: Mbps.
@@ -54,6 +56,7 @@ private:
     QCheckBox *m_invert;
     QCheckBox *m_lsb;
     std::array<QCheckBox *, 12> m_symbols{};
+    QCheckBox *m_syncHidden;
     ColourPickerGrid *m_colours;
     DecodeRangeBox *m_range;
     int m_unitIndex = 1;

@@ -232,7 +232,11 @@ void VoIST::Bursts(Edges &edges)
     int idleLevel = edges.L(0);
     int64_t longest = 0;
     IntervalCounts histogram;
+    // A stop the host asks for after the edge scan ends the burst walk: the frames decoded so
+    // far are kept, and the range end's idle record closes the list.
     for (int64_t i = 0; i < n; ++i) {
+        if (PluginStopRequested(m_cfg))
+            return;
         const int64_t d = edges.After(i);
         if (d > longest) {
             longest = d;
@@ -244,7 +248,7 @@ void VoIST::Bursts(Edges &edges)
     if (!(unit > 0))
         return;
     const int64_t g3 = wholeSamples(3 * unit);
-    for (int64_t s = 0; s < n;) {
+    for (int64_t s = 0; s < n && !PluginStopRequested(m_cfg);) {
         int64_t j = s;
         for (; j < n; ++j) {
             const int64_t d = edges.After(j);

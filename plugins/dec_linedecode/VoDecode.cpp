@@ -20,6 +20,7 @@ using LineCode::Units;
 bool VoDecode::RunDecode(_PLUGINCFG *cfg)
 {
     m_cfg = cfg;
+    m_stop = LineCode::StopPoll(cfg);
     m_line.Reset();
     if (DataCheckRefuses(this, cfg))
         return false;
@@ -108,7 +109,7 @@ void VoDecode::Nrzi(bool transitionBit)
     if (!m_bus) {
         put((m_line.StartLevel() ? 1u : 0u) ^ t, m_first);
         int64_t previous = m_first;
-        for (int64_t i = 0; i < count; ++i) {
+        for (int64_t i = 0; i < count && !halted(); ++i) {
             const int64_t e = m_line.At(i);
             const int64_t n = Units(e - previous, u);
             put(t, previous);
@@ -122,10 +123,10 @@ void VoDecode::Nrzi(bool transitionBit)
         bool anyByte = false;
         int64_t byteEnd = 0;
         int64_t previous = m_first;
-        for (int64_t i = 0; i < count; ++i) {
+        for (int64_t i = 0; i < count && !halted(); ++i) {
             const int64_t e = m_line.At(i);
             const int64_t n = std::max<int64_t>(Units(e - previous, u), 1);
-            for (int64_t k = 0; k < n; ++k) {
+            for (int64_t k = 0; k < n && !halted(); ++k) {
                 bits = bits << 1 | (k == 0 ? t : other);
                 if (++pending == 8) {
                     const int64_t eighth = previous + k * u;
@@ -136,7 +137,7 @@ void VoDecode::Nrzi(bool transitionBit)
                 }
                 // The rest of a long run is whole bytes of the other value: those at once.
                 if (pending == 0) {
-                    for (int64_t whole = (n - (k + 1)) / 8; whole > 0; --whole) {
+                    for (int64_t whole = (n - (k + 1)) / 8; whole > 0 && !halted(); --whole) {
                         const int64_t eighth = previous + (k + 8) * u;
                         put(other ? 0xFF : 0x00, eighth - 7 * u);
                         byteEnd = eighth + u;
@@ -163,7 +164,7 @@ void VoDecode::BiphaseMark()
     // of it, so that the list stays in position order.
     int64_t byteStart = m_first;
     bool first = true;
-    for (int64_t i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < count && !halted(); ++i) {
         const int64_t p = m_line.At(i);
         const int64_t n = Units(p - previous, u);
         if (first) {
@@ -230,7 +231,7 @@ void VoDecode::NrzSpace()
     bool carry = false;
     uint32_t bits = 0;
     int pending = 0;
-    for (int64_t i = 0; i < count; ++i) {
+    for (int64_t i = 0; i < count && !halted(); ++i) {
         const int64_t p = m_line.At(i);
         const double periods = std::floor(double(p - previous) / u + 0.5);
         const int64_t g = periods > 1e15 ? int64_t(1e15) : int64_t(periods);

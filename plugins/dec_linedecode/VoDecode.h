@@ -43,10 +43,13 @@ private:
     void put(uint32_t code, int64_t position) { LineCode::PutInOrder(*this, code, position); }
     bool lastIsUnknown() { return Codes().Count() != 0 && Codes().Last() == LineCode::kUnknown; }
     void tail() { LineCode::CloseWithTail(*this, m_cfg, m_last); }
+    // The host asked to stop: each decoder's loop ends there and closes its list as at its end.
+    bool halted() const { return m_stop.Requested(); }
     void writeLines(ReportWriter &w, _PLUGINCFG *cfg);
 
     _PLUGINCFG *m_cfg = nullptr;
     LineCode::Line m_line;
+    LineCode::StopPoll m_stop;
     int32_t m_channel = 0;
     int64_t m_first = 0, m_last = 0;
     int64_t m_unit = 0;

@@ -26,7 +26,7 @@ void VoDecode::ManchesterBits(uint32_t polarity)
     int64_t sum = e0 - m_first >= u ? 1 : 0;
     int64_t s = m_line.At(count - 1);
     int fulls = 0;
-    for (int64_t i = 1; i < count; ++i) {
+    for (int64_t i = 1; i < count && !halted(); ++i) {
         const int64_t q = (m_line.At(i) - m_line.At(i - 1)) / u;
         sum += q;
         if (q == 2 && ++fulls == 2) {
@@ -40,7 +40,7 @@ void VoDecode::ManchesterBits(uint32_t polarity)
     put(l0 ? 1 : 0, m_first);
     int64_t m = c0, f = e0;
     bool l = l0;
-    for (int64_t k = 1; k < count; ++k) {
+    for (int64_t k = 1; k < count && !halted(); ++k) {
         const int64_t e = m_line.At(k);
         const int64_t n = Units(e - f, u);
         const uint32_t bit = polarity ^ (l ? 1u : 0u);
@@ -82,7 +82,7 @@ void VoDecode::ManchesterBytes(bool invert)
     uint32_t v = 0;
     int64_t f = 0;
     bool firstSearch = true;
-    while (d <= count) {
+    while (d <= count && !halted()) {
         // The phase search from change d: the first two-unit interval (or a one-unit run ended by
         // a longer one) tells where the cells start and the value of the bit there.
         int64_t r = e(d - 1);
@@ -91,6 +91,8 @@ void VoDecode::ManchesterBytes(bool invert)
         bool cSet = false, seenOne = false, found = false, ranOut = false;
         int64_t c = 0;
         for (int64_t j = d; j < count; ++j) {
+            if (halted())
+                break;
             const int64_t F = Units(e(j) - r, u);
             if (!cSet) {
                 c = r;
@@ -121,6 +123,8 @@ void VoDecode::ManchesterBytes(bool invert)
                 r = e(j);
             }
         }
+        if (halted())
+            break;
         if (!found) {
             if (!seenOne && !firstSearch)
                 break;
@@ -143,7 +147,7 @@ void VoDecode::ManchesterBytes(bool invert)
             break;
         bool searchAgain = false;
         int64_t k = d;
-        for (; k < count; ++k) {
+        for (; k < count && !halted(); ++k) {
             const int64_t ek = e(k);
             const int64_t n = Units(ek - f, u);
             if (n > 2) {
@@ -239,7 +243,7 @@ void VoDecode::MillerBytes()
     };
     auto firstPendingIsOne = [&] { return pending > 0 && ((bits >> (pending - 1)) & 1); };
     auto unknownAt = [&] { return firstPendingIsOne() ? std::max<int64_t>(d - m, 0) : d; };
-    for (int64_t i = 0; i < count;) {
+    for (int64_t i = 0; i < count && !halted();) {
         const int64_t p = m_line.At(i);
         const int64_t n = Units(p - previous, m);
         if (n == 2) {
@@ -314,7 +318,7 @@ void VoDecode::MillerBits()
     int64_t g = -1;
     int s = 0, value = 0;
     int64_t previous = m_first;
-    for (int64_t i = 0; i < count;) {
+    for (int64_t i = 0; i < count && !halted();) {
         const int64_t p = m_line.At(i);
         const int64_t n = Units(p - previous, m);
         if (n == 2) {
@@ -376,7 +380,7 @@ bool VoDecode::ModifiedMillerRun(int64_t b, int64_t *start, int *phase)
     int64_t c = m_line.At(b);
     int64_t d = -1;
     int s = 0;
-    for (int64_t j = b + 1; j < count; ++j) {
+    for (int64_t j = b + 1; j < count && !halted(); ++j) {
         const int64_t e = m_line.At(j);
         const int64_t q = Units(e - c, u);
         if (q == 2 || q == 3 || q == 4) {
@@ -413,7 +417,7 @@ void VoDecode::ModifiedMillerBytes()
     int pending = 0;
     uint64_t bits = 0;
     int64_t byteStart = 0;
-    for (int64_t i = d; i < count;) {
+    for (int64_t i = d; i < count && !halted();) {
         const int64_t e = m_line.At(i);
         bits <<= 1;
         const int64_t n = Units(e - previous, u);
@@ -481,7 +485,7 @@ void VoDecode::ModifiedMillerBits()
     // The first interval is measured from the run's first change: the stretch before it belongs
     // to no run, and the records stay in position order.
     int64_t previous = m_line.At(d);
-    for (int64_t i = d + 1; i < count;) {
+    for (int64_t i = d + 1; i < count && !halted();) {
         const int64_t e = m_line.At(i);
         const int64_t n = Units(e - previous, u);
         if (n == 3) {

@@ -73,13 +73,20 @@ void VoEncode::Encode(uint32_t code)
         output = d ? 0 : 1;
     if (code == kModifiedMiller)
         previousBit = d ? 1 : 0;
-    auto limited = [&]() {
-        if (counted >= kLimit)
+    // A stop asked by the host ends the encoding as the limit does: straight to the tail.
+    const LineCode::StopPoll stop(m_cfg);
+    auto halted = [&]() {
+        if (stop.Requested())
             stopped = true;
         return stopped;
     };
+    auto limited = [&]() {
+        if (counted >= kLimit)
+            stopped = true;
+        return halted();
+    };
     int64_t previous = m_first;
-    for (int64_t i = 0; i < changes && !stopped; ++i) {
+    for (int64_t i = 0; i < changes && !halted(); ++i) {
         const int64_t e = m_line.At(i);
         const int64_t h = LineCode::Units(e - previous, u);
         const int bit = d ? 1 : 0;
@@ -192,7 +199,7 @@ void VoEncode::Encode(uint32_t code)
             }
             break;
         case kBiphaseMark:
-            for (int64_t k = 0; k < h; ++k) {
+            for (int64_t k = 0; k < h && !halted(); ++k) {
                 output ^= 1;
                 put(uint32_t(output), runStart + k * u);
                 if (bit == 1) {
@@ -202,7 +209,7 @@ void VoEncode::Encode(uint32_t code)
             }
             break;
         case kMiller:
-            for (int64_t k = 0; k < h; ++k) {
+            for (int64_t k = 0; k < h && !halted(); ++k) {
                 const int64_t at = runStart + k * u;
                 if (bit == 1) {
                     output ^= 1;
@@ -217,7 +224,7 @@ void VoEncode::Encode(uint32_t code)
         case kModifiedMiller:
             // Runs longer than 50 periods are not encoded.
             if (h <= 50) {
-                for (int64_t k = 0; k < h; ++k) {
+                for (int64_t k = 0; k < h && !halted(); ++k) {
                     const int64_t at = runStart + k * u;
                     if (bit == 1) {
                         put(0, at + int64_t(0.5 * double(u)));

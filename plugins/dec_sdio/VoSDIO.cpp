@@ -527,7 +527,8 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
             resetLines(b);
             return;
         }
-        case 0x53: blockClocks = oneBit() ? 512 : 128; break;
+        // CMD19: the tuning block, 64 bytes on a 4-bit bus (two clocks a byte, one in DDR).
+        case 0x53: blockClocks = ddr ? 64 : 128; break;
         case 0x50: lockLength = int(std::min<uint32_t>(arg & 0x1FF, 512)); break;
         default: break;
         }

@@ -3,11 +3,13 @@
 #include "plugins/dec_swim/SwimSettings.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -56,12 +58,16 @@ JxSWIMDlg::JxSWIMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     SetGroupTitles({channelTitle, colourTitle, rangeTitle});
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(channelTitle);
-    layout->addWidget(channelBox);
-    layout->addWidget(colourTitle);
-    layout->addWidget(m_colours);
-    layout->addWidget(rangeTitle);
-    layout->addWidget(m_range);
+    // Each group stands indented under its title, with the group's 32 x 32 picture in the indent.
+    auto addGroup = [layout](QLabel *title, QWidget *group, SectionPicture picture) {
+        layout->addWidget(title);
+        QHBoxLayout *indent = SectionIndent(picture);
+        indent->addWidget(group, 1);
+        layout->addLayout(indent);
+    };
+    addGroup(channelTitle, channelBox, SectionPicture::Channel);
+    addGroup(colourTitle, m_colours, SectionPicture::Color);
+    addGroup(rangeTitle, m_range, SectionPicture::Range);
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
 
     OnInitDialog();

@@ -307,7 +307,7 @@ int DecodeHost::Analysis()
     std::memset(reinterpret_cast<char *>(m_cfg.get()) + 296, 0, 336 - 296);
     m_cfg->dwHostWord400 = 0;
     PluginStoreStopWord(&m_stop, 0);
-    m_cfg->pStopWord = &m_stop;
+    m_cfg->pStopWord = m_stopOnProgress ? reinterpret_cast<uint32_t *>(&m_cfg->iProgress) : &m_stop;
     PluginStoreProgress(m_cfg.get(), 0);
     SendMessages();
 

@@ -81,6 +81,11 @@ public:
     void RequestStop() { PluginStoreStopWord(&m_stop, 1); }
     // Sets the stop word once the plug-in has fetched this many sample words (0: never).
     void StopAfterSamples(uint64_t calls) { m_stopAfter = calls; }
+    // From the next decode on, the stop word the plug-in polls is its own progress word: the
+    // host asks to stop from the first progress the plug-in shows. A plug-in that reads a short
+    // line in one batch before decoding it sees the stop only in the loops after that read. The
+    // decode is kept (the host's own stop word stays clear).
+    void StopOnceProgressShown(bool on) { m_stopOnProgress = on; }
     // What the plug-in returned, before the host discarded a stopped decode.
     int RawCount() const { return m_rawCount; }
     uint32_t *StopWord() { return &m_stop; }
@@ -117,6 +122,7 @@ private:
     std::unique_ptr<_PLUGINCFG> m_cfg;
     uint32_t m_stop = 0;
     uint64_t m_stopAfter = 0;
+    bool m_stopOnProgress = false;
     int m_rawCount = 0;
     const Capture *m_capture = nullptr;
     ReportRoute m_route = ReportRoute::Auto;

@@ -87,6 +87,9 @@ TEST(C8b10bDialog, AFreshBlockOpensWithTheDefaultsAndCancelWritesOnlyTheResult)
         EXPECT_TRUE(dialog.Symbol(k)->isChecked()) << k;
     EXPECT_EQ(dialog.Symbol(5)->text(), "K.28.5");
     EXPECT_EQ(dialog.Symbol(11)->text(), "K.30.7");
+    EXPECT_EQ(dialog.SyncHidden()->text(), "Sync Symbol");
+    EXPECT_FALSE(dialog.SyncHidden()->isVisible()) << "the box of the same name is never shown";
+    EXPECT_EQ(dialog.SyncHidden()->parentWidget(), dialog.Symbol(0)->parentWidget()) << "it sits with the twelve";
     EXPECT_EQ(dialog.Colours()->Index(0), 2);
     EXPECT_EQ(dialog.Colours()->Index(1), 4);
     EXPECT_FALSE(dialog.Lsb()->isChecked());
@@ -138,6 +141,7 @@ TEST(C8b10bDialog, OkStoresTheRateAndWritesExactlyItsWords)
         dialog.Lsb()->setChecked(true);
         dialog.Symbol(0)->setChecked(false);
         dialog.Symbol(11)->setChecked(false);
+        dialog.SyncHidden()->setChecked(true); // read by nothing
         dialog.Colours()->SetIndex(0, 9);
         dialog.Colours()->SetIndex(1, 12);
         dialog.Range()->From()->setCurrentIndex(2);

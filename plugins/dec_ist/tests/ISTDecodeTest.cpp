@@ -256,6 +256,22 @@ TEST_F(ISTDecodeTest, RefusedAndEmptyDecodes)
     host.StopAfterSamples(0);
 }
 
+// A stop the host asks for once the edges are listed ends the burst walk: the idle records of
+// the range's ends, no frame after the stop.
+TEST_F(ISTDecodeTest, StopAfterTheEdgeScanKeepsTheRecordsSoFar)
+{
+    Line l(0);
+    l.Idle(100).Bits(FrameBits(false, 0x50, 0xA5, 4), 10).Idle(300).Bits(FrameBits(true, 0x12, 0x34, 7), 10).Idle(300);
+    const Capture capture = l.ToCapture(300);
+    const auto whole = DecodeAll(capture);
+    ASSERT_GT(whole.size(), 10u);
+    host.StopOnceProgressShown(true);
+    const auto stopped = DecodeAll(capture);
+    host.StopOnceProgressShown(false);
+    EXPECT_EQ(stopped, (std::vector<Record>{{kIdle, 0}, {kIdle, capture.End()}}));
+    EXPECT_EQ(DecodeAll(capture), whole);
+}
+
 TEST_F(ISTDecodeTest, RandomFramesOfThePythonModel)
 {
     for (int idle : {0, 1}) {

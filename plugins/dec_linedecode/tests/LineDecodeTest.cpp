@@ -311,3 +311,41 @@ TEST_F(LineDecodeTest, ReportInBusMode)
     Decode(line.capture);
     EXPECT_TRUE(host.Report().isEmpty());
 }
+
+// A stop the host asks for once the line is read ends every decoder's loop: the decode gives the
+// records written so far, closed as the decoder closes its list, in position order.
+TEST_F(LineDecodeTest, StopAfterTheReadEndsTheDecodeWithTheRecordsSoFar)
+{
+    uint32_t seed = 70;
+    for (int code = 0; code < 9; ++code) {
+        for (bool bus : {false, true}) {
+            SCOPED_TRACE(std::string(kNames[code]) + (bus ? " bus" : " bits"));
+            // Few enough changes to be read in one batch, before the first progress is shown.
+            const LineModel::Line line = LineModel::Make(code, 10, 0, ++seed, 5);
+            ASSERT_TRUE(line.ok);
+            ASSERT_LT(line.changes.size(), 120u);
+            set(uint32_t(code), bus, unitRate(code, 10));
+            const std::vector<Record> whole = code == 8 ? decodeSpace(line.capture) : Decode(line.capture);
+            host.StopOnceProgressShown(true);
+            const std::vector<Record> stopped = code == 8 ? decodeSpace(line.capture) : Decode(line.capture);
+            host.StopOnceProgressShown(false);
+            size_t wholeBits = 0, stoppedBits = 0;
+            for (const Record &r : whole)
+                wholeBits += r.first < 256;
+            for (const Record &r : stopped)
+                stoppedBits += r.first < 256;
+            ASSERT_GE(wholeBits, bus || code == 5 || code == 8 ? 3u : 20u) << "Biphase Mark and NRZ-Space give bytes";
+            EXPECT_LE(stoppedBits, 1u) << "the loop ended at the stop: " << stopped.size() << " of " << whole.size();
+            for (size_t i = 0; i < stopped.size(); ++i) {
+                if (i > 0) {
+                    EXPECT_LE(stopped[i - 1].second, stopped[i].second) << "positions in order";
+                }
+                if (stopped[i].first < 256) {
+                    EXPECT_EQ(stopped[i], whole[i]) << "a record written before the stop is the whole decode's";
+                }
+            }
+        }
+    }
+    set(0, false, unitRate(0, 10));
+    EXPECT_GT(Decode(LineModel::Make(0, 10, 0, 5, 5).capture).size(), 20u) << "the next decode runs whole";
+}

@@ -200,6 +200,22 @@ TEST_F(LineEncodeTest, LongEncodingsStopAtTheLimitWithTheTail)
     EXPECT_EQ(records.back().first, kUnknown);
 }
 
+// A stop the host asks for once the line is read ends every encoder as its limit does: straight
+// to the tail, with nothing encoded after the stop.
+TEST_F(LineEncodeTest, StopAfterTheReadEndsTheEncoding)
+{
+    const Capture capture = dataLine("1011001110001011", 10);
+    for (uint32_t code = 0; code < 14; ++code) {
+        SCOPED_TRACE(code);
+        const std::vector<Record> whole = encode(code, capture);
+        host.StopOnceProgressShown(true);
+        const int stopped = Run(capture, kRate);
+        host.StopOnceProgressShown(false);
+        EXPECT_GT(whole.size(), 8u);
+        EXPECT_EQ(stopped, 0) << "the tail alone: no record encoded after the stop";
+    }
+}
+
 // Random data encoded, the levels turned back into a capture and decoded by the line decoder:
 // the original bits, for every two-level code both plug-ins have.
 TEST_F(LineEncodeTest, RoundTripThroughTheLineDecoder)

@@ -351,6 +351,59 @@ TEST_F(SdioDataDecode, DdrBlocksReadBothHalves)
     }
 }
 
+// CMD19's tuning block: the 64-byte tuning pattern of the SD specification, sent by the card on
+// a 4-bit bus after CMD19, is expected as 128 clocks (64 in DDR) and read whole; a block whose
+// CRC16 does not match is stored as the failing verdict, as any block's.
+TEST_F(SdioDataDecode, TuningBlockAfterCmd19)
+{
+    const std::vector<uint8_t> tuning = {
+        0xFF, 0x0F, 0xFF, 0x00, 0xFF, 0xCC, 0xC3, 0xCC, 0xC3, 0x3C, 0xCC, 0xFF, 0xFE, 0xFF, 0xFE, 0xEF,
+        0xFF, 0xDF, 0xFF, 0xDD, 0xFF, 0xFB, 0xFF, 0xFB, 0xBF, 0xFF, 0x7F, 0xFF, 0x77, 0xF7, 0xBD, 0xEF,
+        0xFF, 0xF0, 0xFF, 0xF0, 0x0F, 0xFC, 0xCC, 0x3C, 0xCC, 0x33, 0xCC, 0xCF, 0xFF, 0xEF, 0xFF, 0xEE,
+        0xFF, 0xFD, 0xFF, 0xFD, 0xDF, 0xFF, 0xBF, 0xFF, 0xBB, 0xFF, 0xF7, 0xFF, 0xF7, 0x7F, 0x7B, 0xDE};
+    struct Case {
+        const char *what;
+        bool ddr;
+        bool crcError;
+        uint32_t verdict;
+    };
+    const Case cases[] = {
+        {"4-bit", false, false, 0x0D000000u},
+        {"4-bit DDR", true, false, 0x0D000000u},
+        {"4-bit, DAT0's CRC16 off", false, true, 0x0D800000u},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        MmcTraffic t(20);
+        t.Idle(10);
+        t.Command(19, 0);
+        t.R1(19, 0x900);
+        BlockShape s;
+        s.width = 4;
+        s.ddr = k.ddr;
+        s.crcError = k.crcError;
+        t.Block(k.ddr ? sdDdrLayout(tuning) : tuning, s);
+        t.Idle(30);
+        // Another CMD19 and its block: each CMD19 expects its own.
+        t.Command(19, 0);
+        t.R1(19, 0x900);
+        t.Block(k.ddr ? sdDdrLayout(tuning) : tuning, s);
+        t.Idle(30);
+        DataMode(false);
+        if (k.ddr)
+            host.Cfg().dwSettings[2] |= 1u << 8;
+        const std::vector<Record> r = Decode(t.Finish(), 1000000000);
+        std::vector<uint8_t> twice = tuning;
+        twice.insert(twice.end(), tuning.begin(), tuning.end());
+        EXPECT_EQ(bytesOf(r), twice) << "the tuning pattern, block by block";
+        const std::vector<Record> crc = OfKind(r, 0xFF000000u, 0x0D000000u);
+        ASSERT_EQ(crc.size(), 2u);
+        for (const Record &c : crc)
+            EXPECT_EQ(c.first & 0xFF800000u, k.verdict);
+        EXPECT_EQ(OfKind(r, 0xFF000000u, 0x02000000u).size(), 2u) << "each block's end bit where 64 bytes end";
+    }
+}
+
 namespace {
 
 // The records from the first one of `kind` (top byte) on, as many as asked.

@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/FreshBlock.h"
+#include "testing/decodehost/TitlePictures.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -80,4 +81,16 @@ TEST(SmiDialog, DefaultsOkAndCancel)
         EXPECT_EQ(d.Colour(SmiDlg::kAttnDesel)->currentIndex(), 0);
         EXPECT_EQ(d.To()->currentIndex(), 0);
     }
+}
+
+// Each group title has its 32 x 32 picture under it: the channel, colour and range pictures.
+TEST(SmiDialog, TitlesCarryTheirPictures)
+{
+    auto cfg = FreshBlock();
+    cfg->dwMaxCh = 16;
+    SmiDlg d(cfg.get());
+    d.show();
+    ExpectTitlePictures(d, {{QStringLiteral("Channel"), SectionPicture::Channel},
+                            {QStringLiteral("Color"), SectionPicture::Color},
+                            {QStringLiteral("Range"), SectionPicture::Range}});
 }

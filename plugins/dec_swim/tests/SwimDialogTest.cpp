@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/FreshBlock.h"
+#include "testing/decodehost/TitlePictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -75,4 +76,16 @@ TEST(SwimDialog, DefaultsOkAndCancel)
     _PLUGINCFG cancelled = before;
     cancelled.iDlgResult = 2;
     EXPECT_EQ(std::memcmp(&cancelled, cfg.get(), sizeof cancelled), 0);
+}
+
+// Each group title has its 32 x 32 picture under it: the channel, colour and range pictures.
+TEST(SwimDialog, TitlesCarryTheirPictures)
+{
+    auto cfg = FreshBlock();
+    cfg->dwMaxCh = 16;
+    JxSWIMDlg d(cfg.get());
+    d.show();
+    ExpectTitlePictures(d, {{QStringLiteral("Channel"), SectionPicture::Channel},
+                            {QStringLiteral("Color"), SectionPicture::Color},
+                            {QStringLiteral("Range"), SectionPicture::Range}});
 }

@@ -6,6 +6,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/decodehost/FreshBlock.h"
+#include "testing/decodehost/TitlePictures.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -82,4 +83,16 @@ TEST(SwpDialog, DefaultsS2OkAndCancel)
     EXPECT_EQ(cfg->dwInputCount, 1u);
     EXPECT_EQ(cfg->iChannelMap[1], 0);
     EXPECT_EQ(cfg->wDecoderFlags, 3);
+}
+
+// Each group title has its 32 x 32 picture under it: the channel, colour and range pictures.
+TEST(SwpDialog, TitlesCarryTheirPictures)
+{
+    auto cfg = FreshBlock();
+    cfg->dwMaxCh = 16;
+    SwpDlg d(cfg.get());
+    d.show();
+    ExpectTitlePictures(d, {{QStringLiteral("Channel"), SectionPicture::Channel},
+                            {QStringLiteral("Color"), SectionPicture::Color},
+                            {QStringLiteral("Range"), SectionPicture::Range}});
 }

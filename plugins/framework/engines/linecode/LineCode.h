@@ -55,6 +55,20 @@ private:
     bool m_startLevel = false;
 };
 
+// The host's stop word as the decode and encode loops over the change store poll it, once a
+// change (and once a bit period inside a long run): a stop ends the loop, and the records written
+// so far, closed as the loop's end closes them, are the decode's.
+class StopPoll
+{
+public:
+    explicit StopPoll(const _PLUGINCFG *cfg = nullptr) : m_word(cfg && cfg->pStopWord ? cfg->pStopWord : &kNever) {}
+    bool Requested() const { return __atomic_load_n(m_word, __ATOMIC_RELAXED) != 0; }
+
+private:
+    static constexpr uint32_t kNever = 0;
+    const uint32_t *m_word;
+};
+
 // Intervals in units, rounded: (distance + unit / 2) / unit, as 64-bit integers.
 inline int64_t Units(int64_t distance, int64_t unit)
 {
