@@ -7,6 +7,10 @@
 // I2C: the traffic is sim::I2cTraffic's (the bus the simulated bench plays), its 0/1 level
 // changes redrawn here as linear ramps or RC edges between plateaus that may sit off the
 // nominal levels, with seeded noise on each line.
+//
+// A later bus joins the kit the same way: its description here, its lines drawn from it, its
+// dump for sigrok-cli, and a model script of its own (evbus_<bus>.py) that lays the edges out
+// again from the description by the bus's timing rules.
 #pragma once
 
 #include "sim/scope/BusSignals.h"
