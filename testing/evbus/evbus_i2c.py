@@ -14,7 +14,8 @@ transfer's gap, the next period starting with `lead` of idle bus. Ramps longer t
 to T / 8.
 
 Usage: evbus_i2c.py DESCRIPTION.json [WORKING_VOLTS]  (the working voltage defaults to the nominal high)
-Prints one JSON object: "events" (the bus events in order: S, AW/AR with the address, DW/DR with
+Prints one JSON object: "period" (seconds), "crossings" (each edge as [line, start, rising,
+seconds at 30 %, seconds at 70 %]), "events" (the bus events in order: S, AW/AR with the address, DW/DR with
 the byte, A/N, P), "levels" (volts of each line's plateaus) and "timings": for each measurement a
 sorted list of the distinct values it takes anywhere in the traffic, in picoseconds (hertz for
 f_scl): t_low, t_high, t_rcl, t_fcl, t_su_dat_rise / _fall (SDA through 0.7 / 0.3 V to SCL rising
@@ -139,8 +140,12 @@ def main():
         nxt = later[0] if later else (starts[0][0] + period, False, "start")
         timings["t_buf"].add(round((cross("sda", nxt, l70) - cross("sda", s, l70)) * ps, 1))
 
+    # Every edge of one period with the times it crosses 30 % and 70 % of the working voltage.
+    crossings = [[line, e[0], 1 if e[1] else 0, cross(line, e, l30), cross(line, e, l70)]
+                 for line in ("scl", "sda") for e in edges[line]]
     out = {
         "period": period,
+        "crossings": crossings,
         "events": [list(e) for e in events],
         "levels": {"scl_low": plateau["scl"][0], "scl_high": plateau["scl"][1],
                    "sda_low": plateau["sda"][0], "sda_high": plateau["sda"][1]},
