@@ -9,8 +9,8 @@
 #include "common/scope/ev/EvSettingsDefaults.h"
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopeapi/powerseq/tests/PowerSeqFixtures.h"
-#include "plugins/dec_i2c/tests/I2cBusGenerator.h"
 #include "sim/scope/SignalModel.h"
+#include "testing/evbus/EvBus.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -51,41 +51,24 @@ struct Library
     }
 };
 
-// 3.3 V I2C traffic at `rate`: two writes to 0x50 with 100 kHz clocks and linear edges.
+// The EV bus kit's 3.3 V I2C traffic sampled at `rate`: two writes to 0x50 (0xA5, then 0x0F)
+// with 100 kHz clocks and linear edges.
 std::unique_ptr<WAVE_DATA> Traffic(int64_t rate)
 {
-    const double period = 1.0 / double(rate);
-    const int64_t half = int64_t(5e-6 / period);
-    I2cBusGenerator bus(0, 1, half, 2 * half);
-    bus.Start();
-    bus.Address7(0x50, false);
-    bus.Byte(0xA5);
-    bus.Stop();
-    bus.Idle(2 * half);
-    bus.Start();
-    bus.Address7(0x50, false);
-    bus.Byte(0x0F);
-    bus.Stop();
-    const QByteArray raw = bus.Raw(2 * half);
+    evbus::I2cBus bus;
+    sim::I2cTransfer first, second;
+    first.data = {0xA5};
+    second.data = {0x0F};
+    bus.transfers = {first, second};
+    bus.shape.gap = 10e-6;
+    bus.shape.lead = 10e-6;
+    const evbus::I2cAnalog lines = evbus::I2cAnalogLines(bus);
     sim::SignalModel model;
-    for (int line = 0; line < 2; ++line) {
-        std::vector<sim::TablePoint> points;
-        bool level = (uint8_t(raw.at(0)) >> line) & 1;
-        points.push_back({0.0, level ? 3.3 : 0.0});
-        for (int i = 1; i < raw.size(); ++i) {
-            const bool now = (uint8_t(raw.at(i)) >> line) & 1;
-            if (now == level)
-                continue;
-            points.push_back({i * period, level ? 3.3 : 0.0});
-            points.push_back({i * period + (now ? 300e-9 : 20e-9), now ? 3.3 : 0.0});
-            level = now;
-        }
-        points.push_back({1.0, level ? 3.3 : 0.0});
-        model[line] = sim::TableWave(points);
-    }
+    model[0] = lines.scl;
+    model[1] = lines.sda;
     sim::WaveFill fill;
     fill.mask = 0x3;
-    fill.samples = raw.size();
+    fill.samples = int64_t(lines.period * double(rate));
     fill.rate = rate;
     for (int c = 0; c < 4; ++c) {
         fill.voltDiv[c] = 500000;

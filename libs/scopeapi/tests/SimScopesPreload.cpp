@@ -3,10 +3,10 @@
 // oscilloscope program does for a run without hardware. The first is a 500, the others 502s;
 // channel 0 carries 0.25 V DC, channel 1 -0.1 V DC. simscopes_set_waiting(1) makes every
 // later start wait for a trigger that never comes; simscopes_code_of gives the code a scope's
-// front end makes of a voltage; simscopes_play_i2c puts I2C traffic on channels 0 (SCL) and 1
-// (SDA) of every scope.
+// front end makes of a voltage; simscopes_play_i2c puts the EV bus kit's I2C traffic on channels 0
+// (SCL) and 1 (SDA) of every scope.
 #include "libs/usbport/tests/ScopeBench.h"
-#include "plugins/dec_i2c/tests/I2cBusGenerator.h"
+#include "testing/evbus/EvBus.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -72,42 +72,24 @@ extern "C" __attribute__((visibility("default"))) int simscopes_code_of(const ch
     return -1;
 }
 
-// Two write transfers to 0x50 (0xA5 0x3C, then 0x0F) at `kiloHertz` as 3.3 V logic with linear
-// edges (rise 3 %, fall 0.2 % of a clock period), then a pause, repeated.
+// The EV bus kit's mixed I2C traffic (writes, a read, an absent target, a refused byte) at
+// `kiloHertz` as 3.3 V logic with linear edges (rise 3 %, fall 0.2 % of a clock period) and a
+// millivolt of noise, over and over.
 extern "C" __attribute__((visibility("default"))) void simscopes_play_i2c(int kiloHertz)
 {
     if (!g_scopes || kiloHertz <= 0)
         return;
-    const double step = 10e-9; // the generator's sample, s
-    const int64_t half = int64_t(0.5 / (kiloHertz * 1e3) / step);
-    I2cBusGenerator bus(0, 1, half, 8 * half);
-    bus.Start();
-    bus.Address7(0x50, false);
-    bus.Byte(0xA5);
-    bus.Byte(0x3C);
-    bus.Stop();
-    bus.Idle(4 * half);
-    bus.Start();
-    bus.Address7(0x50, false);
-    bus.Byte(0x0F);
-    bus.Stop();
-    const QByteArray raw = bus.Raw(8 * half);
-    const double period = 2.0 * half * step;
-    const double ramp[2] = {0.002 * period, 0.03 * period}; // by the level reached: fall, rise
-    for (int line = 0; line < 2; ++line) {
-        std::vector<sim::TablePoint> points;
-        bool level = (uint8_t(raw.at(0)) >> line) & 1;
-        points.push_back({0.0, level ? 3.3 : 0.0});
-        for (int i = 1; i < raw.size(); ++i) {
-            const bool now = (uint8_t(raw.at(i)) >> line) & 1;
-            if (now == level)
-                continue;
-            points.push_back({i * step, level ? 3.3 : 0.0});
-            points.push_back({i * step + ramp[now ? 1 : 0], now ? 3.3 : 0.0});
-            level = now;
-        }
-        points.push_back({raw.size() * step, level ? 3.3 : 0.0});
-        for (auto &scope : g_scopes->scopes)
-            scope->setSignal(line, sim::TableWave(points));
+    evbus::I2cBus bus;
+    bus.transfers = evbus::MixedI2cTransfers();
+    bus.shape.bitRate = kiloHertz * 1e3;
+    bus.shape.rise = 0.03 / bus.shape.bitRate;
+    bus.shape.fall = 0.002 / bus.shape.bitRate;
+    bus.shape.gap = 4 / bus.shape.bitRate;
+    bus.shape.lead = bus.shape.gap / 2;
+    bus.noise = 0.001;
+    const evbus::I2cAnalog lines = evbus::I2cAnalogLines(bus);
+    for (auto &scope : g_scopes->scopes) {
+        scope->setSignal(0, lines.scl);
+        scope->setSignal(1, lines.sda);
     }
 }

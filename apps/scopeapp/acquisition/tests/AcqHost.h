@@ -55,7 +55,7 @@ public:
         };
         cb.hostFlags = [this] { return flags.load(); };
         cb.errorCode = [this](uint32_t e) { lastError = int(e); };
-        cb.envProperty = [](int key) { return key == 0 ? QVariant(QStringLiteral("/work/folder")) : QVariant(); };
+        cb.envProperty = [this](int key) { return key == 0 ? QVariant(folder) : QVariant(); };
         cb.evSettings = [this] {
             std::lock_guard<std::mutex> l(m);
             return ev;
@@ -79,8 +79,15 @@ public:
         std::lock_guard<std::mutex> l(m);
         ev.iBusType = bus;
     }
+    void setEv(const EV_SETTINGS &settings)
+    {
+        std::lock_guard<std::mutex> l(m);
+        ev = settings;
+    }
 
     ScriptedClock clock;
+    // The automation library's work folder (set before the worker starts).
+    QString folder = QStringLiteral("/work/folder");
     std::atomic<int> frames{0}, flags{0}, lastError{0};
 
 private:

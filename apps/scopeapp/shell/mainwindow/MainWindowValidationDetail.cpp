@@ -41,8 +41,9 @@ void MainWindow::on_EVDetailReportClicked(int iItemIdx, int iRowIdx, int iWavIdx
             EVParamRecord d;
             d.dbPoint1 = r.position1;
             d.dbPoint2 = r.position2;
-            d.dbVolt1 = r.level1 * 1e6;
-            d.dbVolt2 = r.level2 * 1e6;
+            // The library's levels are microvolts already, as the dialog's are.
+            d.dbVolt1 = r.level1;
+            d.dbVolt2 = r.level2;
             d.iKind = r.zero;
             d.ucResult = r.pass;
             evDetailRecords << d;

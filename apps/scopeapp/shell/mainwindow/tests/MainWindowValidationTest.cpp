@@ -1097,6 +1097,79 @@ TEST_F(ValidationOnI2cTraffic, TheRecordCommandShowsAMeasuredPacketOfTheRun)
     EXPECT_EQ(operations.filter(QStringLiteral("setDetailRecords ")), records);
 }
 
+TEST_F(ValidationOnI2cTraffic, TheDetailDialogOfAParameterOfTheRunMarksAndSavesItsOccurrences)
+{
+    ASSERT_NO_FATAL_FAILURE(runEv(2));
+    WfmSubWnd *sub = window->activeSubWindow();
+    std::unique_ptr<QAbstractItemModel> overview(sub->overviewReportModel(true));
+    ASSERT_TRUE(overview);
+    const QList<int> measured = measuredRows(*overview);
+    ASSERT_FALSE(measured.isEmpty());
+    // A packet of the first measured parameter with more than one occurrence.
+    int page = -1, row = -1;
+    for (int m = 0; m < measured.size() && row < 0; ++m) {
+        std::unique_ptr<QAbstractItemModel> detail(sub->detailReportModel(measured[m], true));
+        for (int r = 0; detail && r < detail->rowCount() && row < 0; ++r)
+            if (detail->index(r, 10).data().toLongLong() > 1) {
+                page = measured[m];
+                row = r;
+            }
+    }
+    ASSERT_GE(row, 0);
+    const JxRichTextTable *table = sub->detailTable(page);
+    ASSERT_NE(table, nullptr);
+    const EVRowValue v = table->rowValue(row);
+
+    // The row's click opens the dialog on the packet's occurrences, as the library gives them.
+    window->on_EVDetailReportClicked(page, row, v.waveform, v.frame);
+    JxEVDetailDialog *dialog = sub->evDetailDialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(dialog->isVisible());
+    QList<EV_PARAM_RECORD> records;
+    ASSERT_TRUE(window->LoadEVAcquisition(v.waveform, page, v.frame, &records));
+    const int occurrences = dialog->model()->rowCount();
+    ASSERT_GE(occurrences, 2);
+    EXPECT_EQ(occurrences, records.size());
+    for (int r = 0; r < occurrences; ++r) {
+        const QString verdict = dialog->model()->index(r, 4).data().toString();
+        EXPECT_TRUE(verdict == QLatin1String("Pass") || verdict == QLatin1String("Fail") || verdict == QLatin1String("---"))
+            << verdict.toStdString();
+        EXPECT_FALSE(dialog->model()->index(r, 0).data().toString().isEmpty());
+        // The levels are the records' microvolts: a 3.3 V bus's edges between 0 V and 3.3 V.
+        const QString volts = dialog->model()->index(r, 2).data().toString();
+        EXPECT_TRUE(volts.startsWith(QLatin1Char('(')) && !volts.contains(QLatin1String("kV"))) << volts.toStdString();
+        EXPECT_NEAR(records[r].level1 / 1e6, 1.65, 1.65) << r;
+        EXPECT_NEAR(records[r].level2 / 1e6, 1.65, 1.65) << r;
+    }
+    dialog->resize(640, 360);
+    if (qEnvironmentVariableIsSet("JX_GRAB_DIR"))
+        dialog->grab().save(qEnvironmentVariable("JX_GRAB_DIR") + QStringLiteral("/ev_run_detail_dialog.png"));
+
+    // Marking the first occurrence: the mark signal with the packet's keys, taken by the
+    // window's exclusion list.
+    QSignalSpy marks(dialog, &JxEVDetailDialog::sig_DetailReport_MarkChanged);
+    dialogs.chooseNextMenuEntry(QStringLiteral("Mark to exclude"));
+    dialog->openContextMenu(dialog->table()->visualRect(dialog->model()->index(0, 0)).center());
+    ASSERT_EQ(marks.size(), 1);
+    EXPECT_EQ(marks[0], (QVariantList{0, page, v.waveform, v.frame, 0, true}));
+    EXPECT_FALSE(window->lstExclusionMarks.isEmpty());
+
+    // The CSV leaves the marked occurrence out, keeps the header and doubles a quote in a cell.
+    const QString marked = QLatin1Char('"') + dialog->model()->index(0, 0).data().toString() + QLatin1Char('"');
+    dialog->model()->item(1, 3)->setText(QStringLiteral("1.32 \"V\""));
+    dialogs.chooseNextMenuEntry(QStringLiteral("Save to CSV..."));
+    dialogs.chooseNext(path("detail.csv"));
+    dialog->openContextMenu(QPoint(-5, -5));
+    QFile csv(path("detail.csv"));
+    ASSERT_TRUE(csv.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = csv.readAll().split('\n');
+    ASSERT_EQ(lines.size(), occurrences + 1);   // the header, the unmarked rows and the end
+    EXPECT_TRUE(lines[0].startsWith("Time,")) << lines[0].toStdString();
+    for (const QByteArray &line : lines)
+        EXPECT_FALSE(QString::fromUtf8(line).startsWith(marked)) << line.toStdString();
+    EXPECT_TRUE(lines[1].contains(",\"1.32 \"\"V\"\"\",")) << lines[1].toStdString();
+}
+
 // Two scopes whose inputs carry the bench's supply rails (5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms
 // apart from 1 ms, over 500 us each, every 50 ms) through the default x10 probes.
 class ValidationOnRails : public ValidationFixture

@@ -10,6 +10,7 @@
 #include "common/scope/wave/WaveRecords.h"
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
 #include "sim/scope/SignalModel.h"
+#include "testing/evbus/EvBus.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -210,9 +211,27 @@ protected:
         const double period = 1.0 / double(m_param.i64SampleRate);
         model[0] = sim::TableWave(RampedLine(raw, 0, t.rise, t.fall, period));
         model[1] = sim::TableWave(RampedLine(raw, 1, t.rise, t.fall, period));
+        return Play(model, raw.size(), freeRun);
+    }
+
+    // The EV bus kit's lines on SCL and SDA, `seconds` of them from the start of their period.
+    bool RunKit(const evbus::I2cAnalog &lines, double seconds, bool freeRun = false)
+    {
+        m_ev->SetSettings(m_settings.get());
+        EXPECT_TRUE(m_ev->ApplyToCtrlPanel(&m_param));
+        EXPECT_EQ(m_param.i64SampleRate, 1000000000000 / kPeriodPs);
+        sim::SignalModel model;
+        model[0] = lines.scl;
+        model[1] = lines.sda;
+        return Play(model, int64_t(seconds * double(m_param.i64SampleRate)), freeRun);
+    }
+
+    // The model's inputs sampled by the front end for `samples` samples: prepare, analyse, commit.
+    bool Play(const sim::SignalModel &model, int64_t samples, bool freeRun)
+    {
         sim::WaveFill fill;
         fill.mask = 0x3;
-        fill.samples = raw.size();
+        fill.samples = samples;
         fill.rate = m_param.i64SampleRate;
         for (int c = 0; c < 4; ++c) {
             fill.voltDiv[c] = 500000;
@@ -879,6 +898,210 @@ TEST_F(I2cEvWalk, SigrokAndTheTestsDecoderReadTheSameTraffic)
         EXPECT_EQ(ours[i].value, theirs[i].value);
         // The analog edges cross the decoder's thresholds within a rise time of the digital ones.
         EXPECT_NEAR(double(ours[i].pos), double(theirs[i].pos), 200.0);
+    }
+}
+
+} // namespace
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// What the EV bus kit's Python model says of a bus: its events, plateaus and timings.
+QJsonObject KitModel(const evbus::I2cBus &bus)
+{
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScriptOnFiles("testing/evbus/evbus_i2c.py", {{"bus.json", evbus::I2cDescription(bus)}});
+    EXPECT_TRUE(run.ok()) << run;
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+// The distance from a value to the nearest of the model's values.
+double Miss(double value, const QJsonArray &expected)
+{
+    double best = 1e300;
+    for (const QJsonValue &v : expected)
+        best = std::min(best, std::fabs(value - v.toDouble()));
+    return best;
+}
+
+// The bus cases of the kit: 100 kHz with linear edges on nominal plateaus, 400 kHz with RC edges
+// and lines whose plateaus sit off the rails; both with a few millivolts of noise.
+evbus::I2cBus KitBus(bool fast)
+{
+    evbus::I2cBus bus;
+    bus.transfers = evbus::MixedI2cTransfers();
+    bus.shape.bitRate = fast ? 400e3 : 100e3;
+    bus.shape.high = kVdd;
+    bus.shape.rise = fast ? 120e-9 : 300e-9;
+    bus.shape.fall = fast ? 12e-9 : 20e-9;
+    bus.shape.gap = fast ? 15e-6 : 50e-6;
+    bus.shape.lead = bus.shape.gap / 2;
+    bus.noise = 0.003;
+    bus.seed = fast ? 41 : 7;
+    if (fast) {
+        bus.edge = evbus::Edge::Rc;
+        bus.scl = {0.12, -0.10};
+        bus.sda = {0.20, -0.15};
+    }
+    return bus;
+}
+
+struct KitParam
+{
+    const char *expected;
+    int group, index;
+    double thresholdA, thresholdB;
+};
+const KitParam kKitParams[] = {
+    {"t_low", 1, 5, 0, 0},              {"t_high", 1, 6, 0, 0},
+    {"t_rcl", 1, 7, 0, 0},              {"t_fcl", 1, 8, 0, 0},
+    {"t_su_dat_rise", 1, 3, kL70uV, 0}, {"t_su_dat_fall", 1, 3, kL30uV, 0},
+    {"t_hd_dat_rise", 1, 2, 0, kL30uV}, {"t_hd_dat_fall", 1, 2, 0, kL70uV},
+    {"t_buf", 1, 11, 0, 0},
+};
+
+TEST_F(I2cEvWalk, KitTrafficMeasuresAsItsEdgeGeometrySaysAtBothBusSpeeds)
+{
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "400 kHz, RC edges, plateaus off the rails" : "100 kHz, linear edges");
+        m_ev.reset(static_cast<I2C_EV *>(VirtualEV::Create("I2C", m_root.path() + "/app/")));
+        std::memset(limits() + 4, 0, sizeof m_settings->limitBlock - 4);
+        Enable(limits(), 0, 0);
+        for (const KitParam &p : kKitParams)
+            Enable(limits(), p.group, p.index);
+        for (int level = 0; level < 4; ++level)
+            Enable(limits(), 2, level);
+        const evbus::I2cBus bus = KitBus(fast);
+        const QJsonObject model = KitModel(bus);
+        const QJsonObject timings = model["timings"].toObject();
+        const double period = model["period"].toDouble();
+        // A period and the next one's first address: every STOP is followed by a START that the
+        // decoder records.
+        ASSERT_TRUE(RunKit(evbus::I2cAnalogLines(bus), period + bus.shape.lead + 10 / bus.shape.bitRate));
+
+        const QJsonArray f = timings["f_scl"].toArray();
+        ASSERT_EQ(f.size(), 1);
+        const QList<EV_PACKET_RESULT> freq = RecordsOf(*m_ev, 0, 0);
+        EXPECT_GE(freq.size(), 20);
+        for (const EV_PACKET_RESULT &r : freq)
+            EXPECT_LE(Miss(r.value, f), f[0].toDouble() * f[0].toDouble() * kPeriodPs * 1e-12) << r.value;
+        for (const KitParam &p : kKitParams) {
+            SCOPED_TRACE(p.expected);
+            const QJsonArray expected = timings[p.expected].toArray();
+            ASSERT_FALSE(expected.isEmpty());
+            const QList<EV_PACKET_RESULT> records = RecordsOf(*m_ev, p.group, p.index, p.thresholdA, p.thresholdB);
+            EXPECT_FALSE(records.isEmpty());
+            for (const EV_PACKET_RESULT &r : records)
+                EXPECT_LE(Miss(r.value, expected), double(kPeriodPs)) << "packet " << r.packet << ": " << r.value;
+        }
+        // One free time between each two transfers, the last STOP's to the next period's START.
+        EXPECT_EQ(RecordsOf(*m_ev, 1, 11).size(), bus.transfers.size());
+
+        // The plateaus' means within the front end's code step (500 mV/div over 256 codes of ten
+        // divisions).
+        const QJsonObject levels = model["levels"].toObject();
+        const double step = 5.0 / 256 * 1e6 * 1.01;
+        const struct { int index; const char *name; } plateaus[] = {
+            {0, "scl_low"}, {1, "scl_high"}, {2, "sda_low"}, {3, "sda_high"}};
+        for (const auto &l : plateaus) {
+            SCOPED_TRACE(l.name);
+            const QList<EV_PACKET_RESULT> &records = m_ev->resultList(2, l.index);
+            EXPECT_FALSE(records.isEmpty());
+            for (const EV_PACKET_RESULT &r : records)
+                EXPECT_NEAR(r.value, levels[l.name].toDouble() * 1e6, step);
+        }
+    }
+}
+
+TEST_F(I2cEvWalk, KitLimitsASampleEitherSideOfTheModelsValuesPassAndFail)
+{
+    const evbus::I2cBus bus = KitBus(true);
+    const QJsonObject model = KitModel(bus);
+    const QJsonObject timings = model["timings"].toObject();
+    const double seconds = model["period"].toDouble() + bus.shape.lead + 10 / bus.shape.bitRate;
+    // Each parameter's limits two samples outside its values pass; a window above or below them
+    // fails every record. One parameter at a time, as the records of t_SU,DAT and t_HD,DAT share a
+    // slot between their two edge directions.
+    const KitParam params[] = {kKitParams[0], kKitParams[1], kKitParams[2], kKitParams[3], kKitParams[8]};
+    for (const KitParam &p : params) {
+        const QJsonArray values = timings[p.expected].toArray();
+        ASSERT_FALSE(values.isEmpty());
+        // (A minimum of 0 or less would switch the limit off.)
+        const int64_t lo = std::max<int64_t>(int64_t(values.first().toDouble()) - 2 * kPeriodPs, 1);
+        const int64_t hi = int64_t(values.last().toDouble()) + 2 * kPeriodPs;
+        const struct { int64_t minimum, maximum; int pass; } cases[] = {
+            {lo, hi, 1}, {hi, -1, 0}, {-1, lo, 0}};
+        for (const auto &c : cases) {
+            SCOPED_TRACE(std::string(p.expected) + " " + std::to_string(c.minimum) + ".." + std::to_string(c.maximum));
+            m_ev.reset(static_cast<I2C_EV *>(VirtualEV::Create("I2C", m_root.path() + "/app/")));
+            std::memset(limits() + 4, 0, sizeof m_settings->limitBlock - 4);
+            Enable(limits(), p.group, p.index, c.minimum, c.maximum);
+            ASSERT_TRUE(RunKit(evbus::I2cAnalogLines(bus), seconds));
+            const QList<EV_PACKET_RESULT> &records = m_ev->resultList(p.group, p.index);
+            EXPECT_FALSE(records.isEmpty());
+            for (const EV_PACKET_RESULT &r : records)
+                EXPECT_EQ(r.pass, c.pass) << r.value;
+        }
+    }
+}
+
+TEST_F(I2cEvWalk, KitTrafficReadsAsDescribedInSigrokAndInTheTestsDecoder)
+{
+    if (!SigrokCliAvailable())
+        GTEST_SKIP() << "sigrok-cli is not installed";
+    Enable(limits(), 1, 5);
+    for (const bool fast : {false, true}) {
+        SCOPED_TRACE(fast ? "400 kHz" : "100 kHz");
+        const evbus::I2cBus bus = KitBus(fast);
+        const QJsonObject model = KitModel(bus);
+        std::vector<BusEvent> described;
+        for (const QJsonValue &e : model["events"].toArray())
+            described.push_back({e.toArray()[0].toString(), e.toArray()[1].toInt(), 0});
+
+        // sigrok-cli on the kit's dump: the intended addresses, bytes, acknowledges, STARTs and STOPs.
+        constexpr double kVcdStep = 10e-9;
+        QTemporaryDir dir;
+        QFile vcd(dir.path() + "/bus.vcd");
+        ASSERT_TRUE(vcd.open(QIODevice::WriteOnly));
+        vcd.write(evbus::I2cVcd(bus, kVcdStep));
+        vcd.close();
+        const std::vector<BusEvent> sigrok =
+            SigrokEvents({"-i", vcd.fileName(), "-I", "vcd"}, I2cSigrokDecoder("scl", "sda"));
+        ASSERT_EQ(sigrok.size(), described.size());
+        for (size_t i = 0; i < sigrok.size(); ++i) {
+            EXPECT_EQ(sigrok[i].kind, described[i].kind) << i;
+            EXPECT_EQ(sigrok[i].value, described[i].value) << i;
+        }
+
+        // The shipped decoder's packet words on the simulated acquisition of the analog lines
+        // (one period, without the next one's START) say the same.
+        m_ev.reset(static_cast<I2C_EV *>(VirtualEV::Create("I2C", m_root.path() + "/app/")));
+        ASSERT_TRUE(RunKit(evbus::I2cAnalogLines(bus), model["period"].toDouble() + bus.shape.lead / 2));
+        const dso::LaDecodeHandler *decoder = m_ev->keptDecoder();
+        ASSERT_NE(decoder, nullptr);
+        std::vector<BusEvent> ours;
+        for (const BusEvent &e : WordEvents(decoder->GetEVPData(), decoder->GetEVPBoundary(), decoder->GetEVPSize()))
+            if (e.kind != "A")
+                ours.push_back(e);
+        std::vector<BusEvent> theirs;
+        for (const BusEvent &e : sigrok)
+            if (e.kind != "A" && e.kind != "N")
+                theirs.push_back(e);
+        ASSERT_EQ(ours.size(), theirs.size());
+        const double samplesPerStep = kVcdStep / (kPeriodPs * 1e-12);
+        for (size_t i = 0; i < ours.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(ours[i].kind, theirs[i].kind);
+            EXPECT_EQ(ours[i].value, theirs[i].value);
+            // The analog edges cross the decoder's thresholds within a rise time of where the
+            // dump's levels change (a STOP word sits at the acknowledge's slot before it).
+            if (ours[i].kind != "P") {
+                EXPECT_NEAR(double(ours[i].pos), double(theirs[i].pos) * samplesPerStep, 200.0);
+            }
+        }
     }
 }
 

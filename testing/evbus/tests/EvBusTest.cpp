@@ -1,0 +1,123 @@
+// The EV bus kit against its Python model, with no EV test in between: the analog lines cross 30 %
+// and 70 % of the working voltage at the times the model works out from the description, both
+// for linear ramps and for RC edges between plateaus off the rails; the value-change dump changes
+// level where each edge starts; the description carries what the model needs.
+#include "testing/evbus/EvBus.h"
+#include "testing/python/RunPython.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+
+evbus::I2cBus Bus(bool rc)
+{
+    evbus::I2cBus bus;
+    bus.transfers = evbus::MixedI2cTransfers();
+    bus.shape.bitRate = rc ? 400e3 : 100e3;
+    bus.shape.rise = rc ? 120e-9 : 300e-9;
+    bus.shape.fall = rc ? 12e-9 : 20e-9;
+    bus.shape.gap = 10e-6;
+    bus.shape.lead = 5e-6;
+    if (rc) {
+        bus.edge = evbus::Edge::Rc;
+        bus.scl = {0.12, -0.10};
+        bus.sda = {0.20, -0.15};
+    }
+    return bus;
+}
+
+QJsonObject Model(const evbus::I2cBus &bus)
+{
+    const jxtest::PythonRun run =
+        jxtest::RunPythonScriptOnFiles("testing/evbus/evbus_i2c.py", {{"bus.json", evbus::I2cDescription(bus)}});
+    EXPECT_TRUE(run.ok()) << run;
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+TEST(EvBus, TheLinesCrossTheLevelsWhereTheModelSays)
+{
+    for (const bool rc : {false, true}) {
+        SCOPED_TRACE(rc ? "RC edges, plateaus off the rails" : "linear edges");
+        const evbus::I2cBus bus = Bus(rc);
+        const QJsonObject model = Model(bus);
+        const evbus::I2cAnalog lines = evbus::I2cAnalogLines(bus);
+        EXPECT_NEAR(lines.period, model["period"].toDouble(), 1e-12);
+        sim::SignalModel inputs;
+        inputs[0] = lines.scl;
+        inputs[1] = lines.sda;
+        const QJsonArray crossings = model["crossings"].toArray();
+        ASSERT_GT(crossings.size(), 100);
+        const double l30 = 0.3 * bus.shape.high, l70 = 0.7 * bus.shape.high;
+        // A linear ramp is drawn exactly; the chords of an RC edge stay within a thousandth of
+        // the swing of its curve.
+        const double within = rc ? 1e-3 * (bus.shape.high - bus.shape.low) : 1e-9;
+        for (const QJsonValue &v : crossings) {
+            const QJsonArray c = v.toArray();
+            const int channel = c[0].toString() == QLatin1String("scl") ? 0 : 1;
+            EXPECT_NEAR(inputs.clean(channel, c[3].toDouble()), l30, within) << c[1].toDouble();
+            EXPECT_NEAR(inputs.clean(channel, c[4].toDouble()), l70, within) << c[1].toDouble();
+        }
+        // The plateaus between the edges.
+        const QJsonObject levels = model["levels"].toObject();
+        EXPECT_NEAR(inputs.clean(0, 0.0), levels["scl_high"].toDouble(), 1e-9);
+        EXPECT_NEAR(inputs.clean(1, 0.0), levels["sda_high"].toDouble(), 1e-9);
+        const double startFall = crossings[0].toArray()[1].toDouble();   // SCL's first fall
+        EXPECT_NEAR(inputs.clean(0, startFall + 2 * bus.shape.fall), levels["scl_low"].toDouble(), 1e-9);
+    }
+}
+
+TEST(EvBus, TheDumpChangesLevelWhereEachEdgeStarts)
+{
+    const evbus::I2cBus bus = Bus(false);
+    const QJsonObject model = Model(bus);
+    constexpr double kStep = 10e-9;
+    const QList<QByteArray> lines = evbus::I2cVcd(bus, kStep).split('\n');
+    ASSERT_GT(lines.size(), 8);
+    EXPECT_EQ(lines[0], "$timescale 10000 ps $end");
+    std::set<std::pair<int64_t, QByteArray>> dumped;
+    int64_t at = 0;
+    for (const QByteArray &l : lines) {
+        if (l.startsWith('#'))
+            at = l.mid(1).toLongLong();
+        else if (at > 0 && (l.endsWith('!') || l.endsWith('"')))
+            dumped.insert({at, l});
+    }
+    std::set<std::pair<int64_t, QByteArray>> expected;
+    for (const QJsonValue &v : model["crossings"].toArray()) {
+        const QJsonArray c = v.toArray();
+        const QByteArray wire = c[0].toString() == QLatin1String("scl") ? "!" : "\"";
+        expected.insert({std::llround(c[1].toDouble() / kStep), QByteArray::number(c[2].toInt()) + wire});
+    }
+    EXPECT_EQ(dumped, expected);
+}
+
+TEST(EvBus, TheDescriptionCarriesTheTrafficAndItsShape)
+{
+    evbus::I2cBus bus = Bus(true);
+    bus.noise = 0.004;
+    const QJsonObject d = QJsonDocument::fromJson(evbus::I2cDescription(bus)).object();
+    EXPECT_EQ(d["edge"].toString(), "rc");
+    EXPECT_EQ(d["bitRate"].toDouble(), 400e3);
+    EXPECT_EQ(d["sdaOffset"].toArray()[1].toDouble(), -0.15);
+    EXPECT_EQ(d["noise"].toDouble(), 0.004);
+    const QJsonArray transfers = d["transfers"].toArray();
+    ASSERT_EQ(transfers.size(), 4);
+    EXPECT_EQ(transfers[1].toObject()["read"].toBool(), true);
+    EXPECT_EQ(transfers[2].toObject()["addressNack"].toBool(), true);
+    EXPECT_EQ(transfers[3].toObject()["nackLast"].toBool(), true);
+    EXPECT_EQ(transfers[0].toObject()["data"].toArray()[1].toInt(), 0xA5);
+    // The noise is the lines' own, seeded apart.
+    const evbus::I2cAnalog lines = evbus::I2cAnalogLines(bus);
+    EXPECT_EQ(lines.scl.noise, 0.004);
+    EXPECT_NE(lines.scl.noiseSeed, lines.sda.noiseSeed);
+}
+
+} // namespace
