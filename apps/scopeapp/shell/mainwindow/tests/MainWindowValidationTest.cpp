@@ -1097,6 +1097,62 @@ TEST_F(ValidationOnI2cTraffic, TheRecordCommandShowsAMeasuredPacketOfTheRun)
     EXPECT_EQ(operations.filter(QStringLiteral("setDetailRecords ")), records);
 }
 
+// A finished EV run kept from the side panel's project button as a project file, opened again
+// into a new window: EV mode, stopped, with the run's acquisitions, tables and counts. A save
+// that cannot be written says so.
+TEST_F(ValidationOnI2cTraffic, AnEvRunSavedAsAProjectOpensAgainInEvModeWithItsAcquisitions)
+{
+    ASSERT_NO_FATAL_FAILURE(runEv(2));
+    quiet();
+    WfmSubWnd *source = window->activeSubWindow();
+    const int kept = source->waveBufferFileCount();
+    ASSERT_GT(kept, 0);
+    const QByteArray firstKept = source->waveBufferFileBytes(0);
+    const QByteArray tables = source->saveReportTables();
+    const uint64_t tested = window->acquisitionWorker()->testCount();
+    const uint64_t failed = window->acquisitionWorker()->failCount();
+    const QString file = path("run.MOW");
+    dialogs.chooseNext(file);
+    window->form()->btnSaveEVPrj->click();
+    ASSERT_FALSE(dialogs.shownChoosers().isEmpty());
+    const ShownChooser chooser = dialogs.shownChoosers().last();
+    EXPECT_EQ(chooser.kind, ShownChooser::SaveFileName);
+    EXPECT_EQ(chooser.caption, QStringLiteral("Select Save File Path"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^EV_\\d{8}_\\d{6}$")).match(chooser.dir).hasMatch()) << chooser.dir.toStdString();
+    EXPECT_EQ(chooser.filter, QStringLiteral("DSO Files (*.MOW)"));
+    ASSERT_TRUE(wavefile::IsEVProjectFile(file));
+    EXPECT_FALSE(window->flags() & MainWindow::kUnsaved);
+    EXPECT_EQ(boxesTitled(QStringLiteral("Error")), 0);
+
+    const int before = window->waveformWindows().size();
+    dialogs.chooseNext(file);
+    window->on_bnOpenFile_clicked();
+    EXPECT_EQ(boxesTitled(QStringLiteral("File Load Error")), 0);
+    ASSERT_EQ(window->waveformWindows().size(), before + 1);
+    WfmSubWnd *opened = window->activeSubWindow();
+    ASSERT_EQ(opened, window->waveformWindows().last());
+    EXPECT_EQ(opened->workMode(), WfmSubWnd::kEvMode);
+    EXPECT_EQ(opened->ctrlParam(WfmSubWnd::kEvMode).iRunState, 0);
+    EXPECT_TRUE(window->ctrlParam().IsEVMode());
+    ASSERT_EQ(opened->waveBufferFileCount(), kept);
+    EXPECT_EQ(opened->waveBufferFileBytes(0), firstKept);
+    EXPECT_EQ(SerializeEVSettings(opened->evSettings()), SerializeEVSettings(source->evSettings()));
+    EXPECT_EQ(opened->saveReportTables(), tables);
+    EXPECT_EQ(window->acquisitionWorker()->testCount(), tested);
+    EXPECT_EQ(window->acquisitionWorker()->failCount(), failed);
+    EXPECT_EQ(window->form()->lbEVInfo->text(), QStringLiteral("Acquisition Count: %1\nFail Count: %2").arg(tested).arg(failed));
+    EXPECT_EQ(window->form()->spEVBrowse->maximum(), kept);
+    EXPECT_EQ(window->form()->spEVBrowse->value(), 1);
+
+    // A folder that is not there: nothing written, the failure told.
+    dialogs.chooseNext(path("no/such/folder/run.MOW"));
+    window->form()->btnSaveEVPrj->click();
+    ASSERT_EQ(boxesTitled(QStringLiteral("Error")), 1);
+    EXPECT_EQ(dialogs.shown().last().text,
+              QStringLiteral("File saving failed. Please check your permission or close the opening file!!"));
+    EXPECT_FALSE(QFileInfo::exists(path("no/such/folder/run.MOW")));
+}
+
 // Two scopes whose inputs carry the bench's supply rails (5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms
 // apart from 1 ms, over 500 us each, every 50 ms) through the default x10 probes.
 class ValidationOnRails : public ValidationFixture
