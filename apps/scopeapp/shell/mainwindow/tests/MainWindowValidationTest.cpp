@@ -1256,4 +1256,56 @@ TEST_F(ValidationOnRails, APowerSequenceRunMeasuresTheRailsAndItsReportShowsTheR
     EXPECT_EQ(QDir(path("psreport/WFM_2")).entryList({QStringLiteral("PowerSeq_*.html")}).size(), 1);
 }
 
+// A power-sequence test kept as a project ("TS_" name) opens again in power-sequence mode with
+// its channel list and acquisitions.
+TEST_F(ValidationOnRails, APowerSequenceTestSavedAsAProjectOpensAgainInItsMode)
+{
+    const QByteArray settings = "[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
+                                "[Channel]\r\nCH(A)0,VDD\r\nCH(A)1,VIO,TimingCheck\r\n;\r\n"
+                                "[Trigger]\r\nVDD,ANALOG_CH_RISING,TimingCheck,1.65V\r\n;\r\n[TriggerPosition]\r\n10%\r\n;\r\n"
+                                "[TimingCheck]\r\n"
+                                "vio,VIO after VDD,VDD,VIO,CHA_RISE_TO_CHB_RISE,0.5ms,1.5ms,50%,50%,0,0\r\n;\r\n";
+    QFile file(path("rails.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+    dialogs.chooseNext(file.fileName());
+    window->on_bnTimingSeq_clicked();
+    ASSERT_EQ(window->ctrlParam().iValidationMode, 1);
+    window->form()->ckEVFailStop->setChecked(false);
+    window->form()->ckEVAcqStop->setChecked(true);
+    window->form()->spEVAcqStop->setValue(2);
+    window->setRemoteCommandRunning(true);
+    window->on_bnRunStopEV_clicked();
+    window->setRemoteCommandRunning(false);
+    QDeadlineTimer deadline(25000);
+    while (window->ctrlParam().iRunState != 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(window->ctrlParam().iRunState, 0);
+    quiet();
+    WfmSubWnd *source = window->activeSubWindow();
+    const int kept = source->waveBufferFileCount();
+    ASSERT_GE(kept, 2);
+    const int channels = source->powerSeqSettings().size();
+    ASSERT_GT(channels, 0);
+
+    const QString project = path("ts.MOW");
+    dialogs.chooseNext(project);
+    window->form()->btnSaveEVPrj->click();
+    ASSERT_FALSE(dialogs.shownChoosers().isEmpty());
+    EXPECT_TRUE(dialogs.shownChoosers().last().dir.startsWith(QLatin1String("TS_")));
+    ASSERT_TRUE(wavefile::IsPowerSeqProjectFile(project));
+
+    const int before = window->waveformWindows().size();
+    dialogs.chooseNext(project);
+    window->on_bnOpenFile_clicked();
+    ASSERT_EQ(window->waveformWindows().size(), before + 1);
+    WfmSubWnd *opened = window->activeSubWindow();
+    ASSERT_EQ(opened, window->waveformWindows().last());
+    EXPECT_EQ(opened->workMode(), WfmSubWnd::kPowerSeqMode);
+    EXPECT_EQ(window->ctrlParam().iValidationMode, 1);
+    EXPECT_EQ(opened->waveBufferFileCount(), kept);
+    EXPECT_EQ(opened->powerSeqSettings().size(), channels);
+    EXPECT_EQ(window->form()->spEVBrowse->maximum(), kept);
+}
+
 } // namespace
