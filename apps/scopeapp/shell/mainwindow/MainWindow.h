@@ -194,6 +194,7 @@ public:
     // dialog; the saved file is shown in the desktop's file browser. False when nothing was saved.
     bool saveAsCurrentWindow();
     bool saveValidationProject();
+    bool saveRemoteProject(const QString &path);
     void finishProjectOpen(bool ev);
     void showSaveFailure();
     // The auto-save pass over the current window: kind 0 after an acquisition, 1 on the timer.

@@ -1144,6 +1144,13 @@ TEST_F(ValidationOnI2cTraffic, AnEvRunSavedAsAProjectOpensAgainInEvModeWithItsAc
     EXPECT_EQ(window->form()->spEVBrowse->maximum(), kept);
     EXPECT_EQ(window->form()->spEVBrowse->value(), 1);
 
+    // A remote save in EV mode keeps the project too, whatever the type asked.
+    window->remoteFileRequest().bRemoteRequest = true;
+    window->remoteFileRequest().strRemoteFile = path("remote.MOW");
+    window->remoteFileRequest().iRemoteFileType = FILE_PNG;
+    window->on_bnSaveAs_clicked();
+    EXPECT_TRUE(wavefile::IsEVProjectFile(path("remote.MOW")));
+
     // A folder that is not there: nothing written, the failure told.
     dialogs.chooseNext(path("no/such/folder/run.MOW"));
     window->form()->btnSaveEVPrj->click();
