@@ -100,6 +100,10 @@ public:
     int64_t i64TimeDiv = 100000000;      // 1024 ps
     int64_t i64RecordLength = 10000;     // 1025 points
     int64_t i64HorzPos = 0;              // 1026 trigger position, ps
+    // Roll display span, ps: where a roll-mode record loaded from a file is shown. Not part of
+    // the byte form; set when such a record is read back.
+    int64_t i64RollSpanStart = 0;
+    int64_t i64RollSpanEnd = 0;
     int32_t iAcqMode = 0x100;       // 1073 0x100 sample, 0x200 average, 0x300 envelope, 0x400 peak, 0x500 high res
     int32_t iAvgCount = 2;          // 1074 frames averaged
     int32_t iHiResBits = 1;         // 1075 extra bits of high resolution (1-4)

@@ -1,7 +1,7 @@
 """Journeys of the oscilloscope program on simulated scopes: a waveform saved with Save As and
-opened again from the ribbon, an EV run started and stopped from the side panel, and the reports
+opened again from the ribbon, an EV run started and stopped from the side panel, the reports
 of an EV run on simulated I2C traffic and of a power-sequence run on simulated supply rails saved
-from the report button."""
+from the report button, and an EV run kept as a project file and opened again."""
 import os
 import re
 import sys
@@ -276,6 +276,55 @@ def ev_report_of_a_run_on_i2c_traffic(args):
     check(int(values.get('Count', '0')) > 0, 'f_SCL was counted %r times' % values.get('Count'))
     measured = [r for r in rows.rows if len(r) == len(header) and r[0].isdigit() and r[header.index('Mean')] != '---']
     check(len(measured) >= 5, 'only %d parameters measured' % len(measured))
+    app.quit()
+
+
+@journey('scopeapp', timeout=300,
+         not_in_fuzz_tree='waveform blocks of the simulated scope read 128 bytes out of step')
+def ev_project_saved_and_opened_again(args):
+    """On a simulated scope playing I2C traffic, an analysing EV run limited to two acquisitions;
+    the side panel's project button writes the run's project file, named from its chooser; after
+    leaving EV mode, Open File from the ribbon loads it into a new tab, which is in EV mode again
+    with the run's acquisition count."""
+    app, _ = launch(args, env=SIM_EV_I2C)
+    enter_ev_mode(app)
+    app.click(app.wait_enabled(app.wait_for(name='bnStopEV')))
+    app.no_modal()
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
+    app.set(app.wait_for(name='ckEVAcqStop'), True)
+    app.set(app.wait_for(name='spEVAcqStop'), 2)
+    info = app.wait_for(name='lbEVInfo')
+    app.click(app.wait_enabled(app.wait_for(name='bnRunStopEV')))
+    app.wait_until(lambda: counted(app.get(info).get('text', '')) >= 2, 'two counted acquisitions', timeout=180)
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'), timeout=60)
+    runs = counted(app.get(info).get('text', ''))
+
+    folder = tempfile.mkdtemp(prefix='scope-ev-project-')
+    path = os.path.join(folder, 'run.MOW')
+    app.click(app.wait_enabled(app.wait_for(name='btnSaveEVPrj')))
+    app.choose_file(path)
+    app.wait_until(lambda: os.path.exists(path), 'the project file', timeout=120)
+    app.no_modal(timeout=120)
+    with open(path, 'rb') as f:
+        head = f.read(152)
+    check(head.startswith(b'Mirel Eletrical Validation Project\0'), 'the file starts %r' % head[:40])
+    app.shot('ev-project-saved')
+
+    app.click(app.wait_enabled(app.wait_for(name='bnExitEV')))
+    modal = app.modal()
+    if modal:
+        app.press(modal, 'Exit')
+    app.set(app.wait_for(name='tabWidget'), 'File / Settings')
+    app.click(app.wait_enabled(app.wait_for(name='bnOpenFile')))
+    app.choose_file(path)
+    tabs = app.wait_for(name='tbWaveWnd')
+    app.wait_until(lambda: len(app.get(tabs).get('items', [])) == 2, 'a second waveform tab', timeout=120)
+    app.no_modal(timeout=120)
+    # The opened project is an EV run again: its side panel with the run's count.
+    app.wait_enabled(app.wait_for(name='bnExitEV'))
+    text = app.get(info).get('text', '')
+    check(counted(text) == runs, 'the opened project counts %r, the run %d' % (text, runs))
+    app.shot('ev-project-opened')
     app.quit()
 
 

@@ -125,6 +125,8 @@ public:
     // The apply, analyse and commit steps over a waveform set; counted with `keep`.
     virtual bool AnalyseWaveData(WAVE_DATA *wave, bool analyse, bool keep) { (void)wave; (void)analyse; (void)keep; return false; }
     virtual bool LoadResultBlob(const QByteArray &blob) { (void)blob; return false; }
+    // The results of the last run as the project file keeps them (kind 0 EV, 1 power sequence).
+    virtual QByteArray SaveResultBlob(int kind) { (void)kind; return {}; }
     virtual void TrimToAcqCount(uint32_t count) { (void)count; }
     virtual QString WorkingDirectory() { return {}; }
     // The occurrences of parameter `row` in packet `packet` of acquisition `acquisition` (1-based).

@@ -81,6 +81,10 @@ bool ScopeApiPort::LoadResultBlob(const QByteArray &blob)
 {
     return apiEntry<DsoAPIOrdinalNo::VaUtilLoadMEVFile>(DsoAPIOrdinalNo::kVaUtilLoadMEVFile)(blob);
 }
+QByteArray ScopeApiPort::SaveResultBlob(int kind)
+{
+    return apiEntry<DsoAPIOrdinalNo::VaUtilSaveMEVBlob>(DsoAPIOrdinalNo::kVaUtilSaveMEVBlob)(kind);
+}
 void ScopeApiPort::TrimToAcqCount(uint32_t count) { ::EV_TrimToAcqCount(count); }
 QString ScopeApiPort::WorkingDirectory()
 {

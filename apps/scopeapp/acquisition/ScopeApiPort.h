@@ -36,6 +36,7 @@ public:
     QStringList ReportList() override;
     bool AnalyseWaveData(WAVE_DATA *wave, bool analyse, bool keep) override;
     bool LoadResultBlob(const QByteArray &blob) override;
+    QByteArray SaveResultBlob(int kind) override;
     void TrimToAcqCount(uint32_t count) override;
     QString WorkingDirectory() override;
     bool ParamRecords(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *out) override;

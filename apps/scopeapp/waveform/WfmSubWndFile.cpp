@@ -2,12 +2,17 @@
 // back, the saved measurement table and the sample range of a data export.
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
+#include "apps/scopeapp/waveform/WfmPositionRange.h"
+#include "common/scope/ScopeArithmetic.h"
+
 #include "common/scope/wave/WaveBase.h"
 #include "common/stream/jXDataStream.h"
 
 #include <QAbstractItemModel>
 
+#include <algorithm>
 #include <cmath>
+#include <memory>
 
 bool WfmSubWnd::saveSettingsRecord(jXDataStream &s) const
 {
@@ -62,10 +67,27 @@ bool WfmSubWnd::loadWaveData(jXDataStream &s, double *percent, const std::atomic
         return true;
     WAVE_DATA wave;
     const bool read = wave.ReadFrom(s, percent, cancel);
+    // A roll-mode record is shown over a span that covers the whole of it.
+    const bool roll = wave.flags & kWaveRollFlag;
+    int64_t spanEnd = 0;
+    if (roll) {
+        using jx::scope::SatAdd;
+        using jx::scope::SatMul;
+        int64_t length = 0;
+        if (std::unique_ptr<WaveBase> first{wave.CreateWave(0)})
+            length = first->GetLength();
+        spanEnd = std::max(SatAdd(SatMul(wave.i64Item7, 5), wave.acqHorzPosition),
+                           SatMul(WfmSamplePeriod(wave.analogSampleRate), length));
+    }
     {
         WfmLock::Holder hold(m_dataLock);
         m_wave = std::move(wave);
         iWaveBufIdx = -1;
+    }
+    if (roll) {
+        std::lock_guard<std::mutex> guard(m_stateMutex);
+        m_settings[kScopeMode].i64RollSpanStart = kWfmPositionLower;
+        m_settings[kScopeMode].i64RollSpanEnd = spanEnd;
     }
     (void)read;
     return true;

@@ -5,6 +5,8 @@
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
 #include "apps/scopeapp/files/FileJobs.h"
+#include "apps/scopeapp/waveform/WfmPositionRange.h"
+#include "common/scope/wave/WaveBase.h"
 #include "common/stream/jXDataStream.h"
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/python/RunPython.h"
@@ -308,6 +310,49 @@ TEST_F(WaveFile, HeaderCodesComeFromRealFiles)
     int version = -1;
     EXPECT_EQ(HeaderCode(path("short.MOW"), true, &version), 259);
     EXPECT_EQ(version, 22); // stored before the size check
+}
+
+// A roll-mode record read back gets a display span from -50 s to whichever is later: five
+// divisions past its position, or the end of its first channel.
+TEST_F(WaveFile, ARollRecordLoadedBackSetsTheRollDisplaySpan)
+{
+    struct Case
+    {
+        const char *what;
+        bool roll;
+        int64_t timeDiv, position;
+        int64_t samples;
+        int64_t start, end; // end -1: the first channel's length times 1000 ps
+    } cases[] = {
+        {"standard record: no span", false, 1000000, 0, 100, 0, 0},
+        {"five divisions past the position", true, 1000000, 250000, 100, kWfmPositionLower, 5250000},
+        {"a long record reaches its end", true, 10, 0, 5000, kWfmPositionLower, -1},
+    };
+    for (const Case &c : cases) {
+        WfmSubWnd wnd(4, nullptr, &display, nullptr);
+        WAVE_DATA w = PatternRecord(2, c.samples);
+        w.i64Item7 = c.timeDiv;
+        w.acqHorzPosition = c.position;
+        if (c.roll)
+            w.flags |= kWaveRollFlag;
+        wnd.setWaveData(w);
+        host.windows = {&wnd};
+        host.current = &wnd;
+        const QString file = path("roll.MOW");
+        ASSERT_TRUE(save(file, false)) << c.what;
+        host.windows.clear();
+        WfmSubWnd back(4, nullptr, &display, nullptr);
+        ASSERT_TRUE(load(file, back)) << c.what;
+        int64_t end = c.end;
+        if (end < 0) {
+            std::unique_ptr<WaveBase> first(back.waveData().CreateWave(0));
+            ASSERT_TRUE(first) << c.what;
+            ASSERT_GT(first->GetLength(), 5 * c.timeDiv / 1000) << c.what;
+            end = int64_t(first->GetLength()) * 1000; // 1 GS/s
+        }
+        EXPECT_EQ(back.ctrlParam(0).i64RollSpanStart, c.start) << c.what;
+        EXPECT_EQ(back.ctrlParam(0).i64RollSpanEnd, end) << c.what;
+    }
 }
 
 // The hardware road: a simulated instrument behind the USB layer takes the acquisition, the

@@ -181,7 +181,7 @@ public:
     void buildCalibrationMenu();
     void buildHelpMenu();
     void applyUserFont();
-    void UpdateTitle();
+    Q_INVOKABLE void UpdateTitle();
     bool confirmExit(const QString &title, bool unsavedWork);
     QAction *currentTrigTypeAction(QMenu *menu) const;
     bool loadEnvironmentFile(const QString &path);
@@ -193,6 +193,10 @@ public:
     // The save-as dialog for the current window, then the job of the chosen type under the wait
     // dialog; the saved file is shown in the desktop's file browser. False when nothing was saved.
     bool saveAsCurrentWindow();
+    bool saveValidationProject();
+    bool saveRemoteProject(const QString &path);
+    void finishProjectOpen(bool ev);
+    void showSaveFailure();
     // The auto-save pass over the current window: kind 0 after an acquisition, 1 on the timer.
     void runAutoSave(const AUTOSAVE_SETTING &setting, const QList<SAVEAS_SETTING> &types, int kind);
     // The save-as record kept from one dialog to the next while the program runs.
@@ -297,6 +301,9 @@ public:
     // The title state that the validation operations set.
     void setReAnalysisMode(bool on) { reAnalysisMode = on; }
     void setReportModified(bool on) { evReportModified = on; }
+    bool reportModified() const { return evReportModified; }
+    // The automation library's calls; null before the library objects exist.
+    AcqAutomation *automation() const { return automationPort.get(); }
     int selfTestCounter() const { return selfTestCount; }
     QList<QToolButton *> refChannelButtons() const { return refButtons; }
 

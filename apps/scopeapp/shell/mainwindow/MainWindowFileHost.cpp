@@ -1,10 +1,12 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/files/WaveformFileJobs.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "common/tables/ScopeTables.h"
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/scopehw/scopehw.h"
 
@@ -12,6 +14,9 @@
 #include <QFileInfo>
 #include <QSplitter>
 #include <QThread>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace {
 
@@ -39,7 +44,9 @@ QList<int> IntSizes(const QList<int32_t> &sizes)
 
 } // namespace
 
-MainWindowFileHost::MainWindowFileHost(MainWindow &window) : m_window(window), m_current(window.activeSubWindow())
+MainWindowFileHost::MainWindowFileHost(MainWindow &window)
+    : m_window(window), m_current(window.activeSubWindow()), m_settings(window.ctrlParam()),
+      m_marksEnabled(window.reportModified())
 {
     for (const _DEV_INFO &info : window.deviceList())
         m_serials.append(info.name);
@@ -133,6 +140,63 @@ void MainWindowFileHost::applyLoadedState()
         if (DsoDisplay *display = m_window.renderer())
             display->Load(m_loadedRenderer);
 }
+
+void MainWindowFileHost::clearExclusionMarks() { m_window.lstExclusionMarks.clear(); }
+
+uint64_t MainWindowFileHost::failCount() const
+{
+    DsoAcquisition *worker = m_window.acquisitionWorker();
+    return worker ? worker->failCount() : 0;
+}
+
+void MainWindowFileHost::setFailCount(uint64_t count)
+{
+    if (DsoAcquisition *worker = m_window.acquisitionWorker())
+        worker->setFailCount(count);
+}
+
+void MainWindowFileHost::trimEvTest(uint64_t count)
+{
+    if (AcqAutomation *automation = m_window.automation())
+        automation->TrimToAcqCount(uint32_t(std::min<uint64_t>(count, UINT32_MAX)));
+}
+
+QByteArray MainWindowFileHost::resultBlob(int kind)
+{
+    AcqAutomation *automation = m_window.automation();
+    return automation ? automation->SaveResultBlob(kind) : QByteArray();
+}
+
+void MainWindowFileHost::loadResultBlob(const QByteArray &blob)
+{
+    if (AcqAutomation *automation = m_window.automation())
+        automation->LoadResultBlob(blob);
+}
+
+QList<EVExclusionMark> MainWindowFileHost::exclusionMarks() const { return m_window.lstExclusionMarks; }
+
+void MainWindowFileHost::appendExclusionMark(const EVExclusionMark &mark) { m_window.lstExclusionMarks.append(mark); }
+
+void MainWindowFileHost::setReportsModified(bool modified) { m_window.setReportModified(modified); }
+
+QString MainWindowFileHost::evStandardName(uint32_t busType) const
+{
+    return EVBusName(int(busType));
+}
+
+void MainWindowFileHost::setWorkerEvSettings(const QString &standard, const EV_SETTINGS &settings)
+{
+    if (DsoAcquisition *worker = m_window.acquisitionWorker())
+        worker->SetEVSettings(standard, settings);
+}
+
+void MainWindowFileHost::setWorkerPowerSeqSettings(const QList<PowerSeqItem> &list)
+{
+    if (DsoAcquisition *worker = m_window.acquisitionWorker())
+        worker->SetPSSettings(list);
+}
+
+QObject *MainWindowFileHost::slotReceiver() { return &m_window; }
 
 QSize MainWindowFileHost::pictureSize() const { return m_window.pictureSize(); }
 

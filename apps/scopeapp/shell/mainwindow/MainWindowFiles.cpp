@@ -1,12 +1,15 @@
-// The main window's open: a waveform file into a new waveform window, loaded on a pool thread
-// behind the wait dialog with the renderer suspended and the worker paused, and the load's
-// status told in a message box.
+// The main window's open: a waveform file or an EV / power-sequence project into a new waveform
+// window, loaded on a pool thread behind the wait dialog with the renderer suspended and the
+// worker paused, and the load's status told in a message box.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
+#include "apps/scopeapp/ev/JxEVDetailDialog.h"
+#include "apps/scopeapp/files/EVProjectFile.h"
 #include "apps/scopeapp/files/FileJobs.h"
 #include "apps/scopeapp/files/JxSaveLoadWaitDlg.h"
 #include "apps/scopeapp/files/WaveFileFormat.h"
@@ -118,10 +121,7 @@ int MainWindow::openFileIntoNewWindow(const QString &path, bool fromRemote)
     const int runState = activeSubWindow() ? activeSubWindow()->ctrlParam().iRunState : 0;
 
     int status = wavefile::kFileOk;
-    if (project) {
-        // Validation projects are read by the project reader, which this program does not carry yet.
-        status = wavefile::kFileMissing;
-    } else {
+    if (!project) {
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly)) {
             status = wavefile::kFileMissing;
@@ -147,9 +147,13 @@ int MainWindow::openFileIntoNewWindow(const QString &path, bool fromRemote)
     const int index = waveWindows.size() - 1;
     MainWindowFileHost host(*this);
     bool cancelled = false;
+    int projectStatus = 0;
     const bool ok = RunFileJobUnderWaitDialog(
         path, false,
-        [&](_FILE_SAVE_PROGRESS &progress, FileJobCancel &cancel) { return LoadWaveformFile(host, path, progress, cancel); },
+        [&](_FILE_SAVE_PROGRESS &progress, FileJobCancel &cancel) {
+            return project ? ProjectFileReader(host, path, progress, cancel, &projectStatus)
+                           : LoadWaveformFile(host, path, progress, cancel);
+        },
         &cancelled);
     const auto resume = [this] {
         if (display)
@@ -173,7 +177,68 @@ int MainWindow::openFileIntoNewWindow(const QString &path, bool fromRemote)
         SelectWaveWindow(index, forcedWindowIndex, -1);
     host.applyLoadedState();
     resume();
+    if (project) {
+        if (projectStatus != 0) {
+            if (!fromRemote)
+                reportOpenStatus(projectStatus);
+            return projectStatus;
+        }
+        finishProjectOpen(wavefile::IsEVProjectFile(path));
+        return wavefile::kFileOk;
+    }
     setFlags(kWaveform | kRedraw, 0);
     requestRedraw();
     return wavefile::kFileOk;
+}
+
+// A loaded project puts its window into EV or power-sequence mode, stopped, with the run's
+// tables, counts and kept acquisitions to browse.
+void MainWindow::finishProjectOpen(bool ev)
+{
+    const QList<WfmSubWnd *> windows = waveformWindows();
+    if (!windows.isEmpty()) {
+        WfmSubWnd *newest = windows.last();
+        const int mode = ev ? WfmSubWnd::kEvMode : WfmSubWnd::kPowerSeqMode;
+        CtrlPanelParam p = newest->ctrlParam(mode);
+        p.iRunState = 0;
+        newest->setCtrlParam(p, mode);
+    }
+    setFlags(kWaveform, 0);
+    WfmSubWnd *sub = activeSubWindow();
+    if (sub) {
+        sub->setWorkMode(ev ? WfmSubWnd::kEvMode : WfmSubWnd::kPowerSeqMode);
+        if (ev) {
+            sub->loadReportTables(QByteArray(), false);
+            if (JxEVDetailDialog *dialog = sub->evDetailDialog()) {
+                connect(dialog, &JxEVDetailDialog::sig_DetailReport_Locate_Waveform, this,
+                        &MainWindow::on_EVDetailDataClicked);
+                connect(dialog, &JxEVDetailDialog::sig_DetailReport_MarkChanged, this,
+                        &MainWindow::on_EVDetailMarkChanged, Qt::UniqueConnection);
+            }
+            if (!lstExclusionMarks.isEmpty()) {
+                BuildModifiedReportsFromOriginal();
+                ApplyExclusionMarksToReport();
+                ReapplyAllExclusionVisuals();
+            }
+            RefreshExclusionPanel();
+            RefreshExclusionMarkUiState();
+        }
+    }
+    if (acquisition) {
+        const uint64_t count = automationPort ? automationPort->EV_GetTestCount() : 0;
+        if (count > 0) {
+            acquisition->setTestCount(count);
+            acquisition->setFailCount(automationPort->EV_GetTestFailCount());
+        }
+        ui->lbEVInfo->setText(tr("Acquisition Count: %1\nFail Count: %2").arg(acquisition->testCount()).arg(acquisition->failCount()));
+    }
+    const int n = sub ? sub->waveBufferFileCount() : 0;
+    ui->spEVBrowse->setSuffix(QStringLiteral(" / %1").arg(n));
+    ui->spEVBrowse->setMinimum(1);
+    ui->spEVBrowse->setMaximum(n);
+    ui->spEVBrowse->setValue(n);
+    ApplyChangeFlags(-1, 3);
+    UpdateVaUtilLayout();
+    ui->spEVBrowse->setValue(1);
+    on_ReloadEVBrowse(1, true);
 }

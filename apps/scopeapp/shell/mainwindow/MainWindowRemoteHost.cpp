@@ -10,6 +10,7 @@
 #include "apps/scopeapp/ev/EVSettings_UI.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/files/DataExportJobs.h"
+#include "apps/scopeapp/files/EVProjectFile.h"
 #include "apps/scopeapp/files/FileJobs.h"
 #include "apps/scopeapp/files/WaveformFileJobs.h"
 #include "apps/scopeapp/remote/RemoteInterpreter.h"
@@ -61,6 +62,8 @@ bool MainWindow::saveRemoteFile()
     WfmSubWnd *sub = activeSubWindow();
     if (!sub || request.strRemoteFile.isEmpty())
         return false;
+    if (ctrlParam().IsValidationMode())
+        return saveRemoteProject(request.strRemoteFile);
 
     SAVEAS_SETTING setting = stSaveAsSetting;
     setting.strFilePath = request.strRemoteFile;
@@ -119,6 +122,29 @@ bool MainWindow::saveRemoteFile()
         if (!options.channels.isEmpty())
             setCtrlParam(before);
     }
+    if (ok)
+        setFlags(0, kUnsaved);
+    return ok;
+}
+
+// In EV or power-sequence mode a remote save keeps the run as a project, whatever the type.
+bool MainWindow::saveRemoteProject(const QString &path)
+{
+    PersistExclusionMarksToCurrentTab();
+    MainWindowFileHost host(*this);
+    if (acquisition)
+        acquisition->SetPause(true);
+    if (display)
+        display->SetSuspend(true);
+    _SAVEEVPRJ_SETTING setting;
+    setting.strFilePath = path;
+    _FILE_SAVE_PROGRESS progress{};
+    FileJobCancel cancel{false};
+    const bool ok = SaveToEVPrj(host, setting, progress, cancel);
+    if (display)
+        display->SetSuspend(false);
+    if (acquisition)
+        acquisition->SetPause(false);
     if (ok)
         setFlags(0, kUnsaved);
     return ok;

@@ -6,6 +6,7 @@
 #include "apps/scopeapp/files/AutoSavePass.h"
 #include "apps/scopeapp/files/AutoSaveSettingDlg.h"
 #include "apps/scopeapp/files/DataExportJobs.h"
+#include "apps/scopeapp/files/EVProjectFile.h"
 #include "apps/scopeapp/files/JxSaveLoadWaitDlg.h"
 #include "apps/scopeapp/files/SaveAsSettingDlg.h"
 #include "apps/scopeapp/files/SettingsFiles.h"
@@ -13,8 +14,11 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "core/seams/ModalDialogs.h"
+#include "core/seams/ProgramClock.h"
 #include "libs/scopedraw/scopedraw.h"
 
+#include <QDateTime>
+#include <QMessageBox>
 #include <QTabWidget>
 
 namespace {
@@ -73,6 +77,8 @@ bool MainWindow::saveAsCurrentWindow()
     WfmSubWnd *sub = activeSubWindow();
     if (!sub)
         return false;
+    if (ctrlParam().IsValidationMode())
+        return saveValidationProject();
     SaveAsSettingDlg dialog(sub, this);
     dialog.setSaveAsSetting(stSaveAsSetting, false);
     if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
@@ -98,8 +104,61 @@ bool MainWindow::saveAsCurrentWindow()
     if (ok) {
         setFlags(0, kUnsaved);
         RevealInFileBrowser(setting.strFilePath);
+    } else {
+        showSaveFailure();
     }
     return ok;
+}
+
+void MainWindow::showSaveFailure()
+{
+    QMessageBox box(QMessageBox::Warning, tr("Error"),
+                    tr("File saving failed. Please check your permission or close the opening file") +
+                        QStringLiteral("!!"),
+                    QMessageBox::Ok, this);
+    modalDialogs().execMessageBox(box);
+}
+
+// An EV run or a power-sequence test is kept as a project file, whatever the save-as type.
+bool MainWindow::saveValidationProject()
+{
+    const bool ev = ctrlParam().IsEVMode();
+    const QDateTime now = programClock().currentDateTime();
+    const QString name = QStringLiteral("%3_%1_%2")
+                             .arg(now.toString(QStringLiteral("yyyyMMdd")), now.toString(QStringLiteral("HHmmss")),
+                                  ev ? QStringLiteral("EV") : QStringLiteral("TS"));
+    const QString path = modalDialogs().saveFileName(this, tr("Select Save File Path"), name,
+                                                     tr("DSO Files") + QStringLiteral(" (*%1)").arg(QStringLiteral(".MOW")));
+    if (path.isEmpty())
+        return false;
+    PersistExclusionMarksToCurrentTab();
+    MainWindowFileHost host(*this);
+    if (acquisition)
+        acquisition->SetPause(true);
+    if (display)
+        display->SetSuspend(true);
+    _SAVEEVPRJ_SETTING setting;
+    setting.strFilePath = path;
+    bool cancelled = false;
+    const bool ok = RunFileJobUnderWaitDialog(
+        path, true,
+        [&](_FILE_SAVE_PROGRESS &progress, FileJobCancel &cancel) {
+            return SaveToEVPrj(host, setting, progress, cancel);
+        },
+        &cancelled);
+    if (display)
+        display->SetSuspend(false);
+    if (acquisition) {
+        acquisition->SetPause(false);
+        acquisition->WakeUp();
+    }
+    // The project is written beside its place and put there only when complete: a cancelled or
+    // failed save leaves nothing to remove and an older file as it was.
+    if (!ok)
+        showSaveFailure();
+    else if (!cancelled)
+        setFlags(0, kUnsaved);
+    return ok && !cancelled;
 }
 
 void MainWindow::runAutoSave(const AUTOSAVE_SETTING &setting, const QList<SAVEAS_SETTING> &types, int kind)

@@ -1170,6 +1170,69 @@ TEST_F(ValidationOnI2cTraffic, TheDetailDialogOfAParameterOfTheRunMarksAndSavesI
     EXPECT_TRUE(lines[1].contains(",\"1.32 \"\"V\"\"\",")) << lines[1].toStdString();
 }
 
+// A finished EV run kept from the side panel's project button as a project file, opened again
+// into a new window: EV mode, stopped, with the run's acquisitions, tables and counts. A save
+// that cannot be written says so.
+TEST_F(ValidationOnI2cTraffic, AnEvRunSavedAsAProjectOpensAgainInEvModeWithItsAcquisitions)
+{
+    ASSERT_NO_FATAL_FAILURE(runEv(2));
+    quiet();
+    WfmSubWnd *source = window->activeSubWindow();
+    const int kept = source->waveBufferFileCount();
+    ASSERT_GT(kept, 0);
+    const QByteArray firstKept = source->waveBufferFileBytes(0);
+    const QByteArray tables = source->saveReportTables();
+    const uint64_t tested = window->acquisitionWorker()->testCount();
+    const uint64_t failed = window->acquisitionWorker()->failCount();
+    const QString file = path("run.MOW");
+    dialogs.chooseNext(file);
+    window->form()->btnSaveEVPrj->click();
+    ASSERT_FALSE(dialogs.shownChoosers().isEmpty());
+    const ShownChooser chooser = dialogs.shownChoosers().last();
+    EXPECT_EQ(chooser.kind, ShownChooser::SaveFileName);
+    EXPECT_EQ(chooser.caption, QStringLiteral("Select Save File Path"));
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^EV_\\d{8}_\\d{6}$")).match(chooser.dir).hasMatch()) << chooser.dir.toStdString();
+    EXPECT_EQ(chooser.filter, QStringLiteral("DSO Files (*.MOW)"));
+    ASSERT_TRUE(wavefile::IsEVProjectFile(file));
+    EXPECT_FALSE(window->flags() & MainWindow::kUnsaved);
+    EXPECT_EQ(boxesTitled(QStringLiteral("Error")), 0);
+
+    const int before = window->waveformWindows().size();
+    dialogs.chooseNext(file);
+    window->on_bnOpenFile_clicked();
+    EXPECT_EQ(boxesTitled(QStringLiteral("File Load Error")), 0);
+    ASSERT_EQ(window->waveformWindows().size(), before + 1);
+    WfmSubWnd *opened = window->activeSubWindow();
+    ASSERT_EQ(opened, window->waveformWindows().last());
+    EXPECT_EQ(opened->workMode(), WfmSubWnd::kEvMode);
+    EXPECT_EQ(opened->ctrlParam(WfmSubWnd::kEvMode).iRunState, 0);
+    EXPECT_TRUE(window->ctrlParam().IsEVMode());
+    ASSERT_EQ(opened->waveBufferFileCount(), kept);
+    EXPECT_EQ(opened->waveBufferFileBytes(0), firstKept);
+    EXPECT_EQ(SerializeEVSettings(opened->evSettings()), SerializeEVSettings(source->evSettings()));
+    EXPECT_EQ(opened->saveReportTables(), tables);
+    EXPECT_EQ(window->acquisitionWorker()->testCount(), tested);
+    EXPECT_EQ(window->acquisitionWorker()->failCount(), failed);
+    EXPECT_EQ(window->form()->lbEVInfo->text(), QStringLiteral("Acquisition Count: %1\nFail Count: %2").arg(tested).arg(failed));
+    EXPECT_EQ(window->form()->spEVBrowse->maximum(), kept);
+    EXPECT_EQ(window->form()->spEVBrowse->value(), 1);
+
+    // A remote save in EV mode keeps the project too, whatever the type asked.
+    window->remoteFileRequest().bRemoteRequest = true;
+    window->remoteFileRequest().strRemoteFile = path("remote.MOW");
+    window->remoteFileRequest().iRemoteFileType = FILE_PNG;
+    window->on_bnSaveAs_clicked();
+    EXPECT_TRUE(wavefile::IsEVProjectFile(path("remote.MOW")));
+
+    // A folder that is not there: nothing written, the failure told.
+    dialogs.chooseNext(path("no/such/folder/run.MOW"));
+    window->form()->btnSaveEVPrj->click();
+    ASSERT_EQ(boxesTitled(QStringLiteral("Error")), 1);
+    EXPECT_EQ(dialogs.shown().last().text,
+              QStringLiteral("File saving failed. Please check your permission or close the opening file!!"));
+    EXPECT_FALSE(QFileInfo::exists(path("no/such/folder/run.MOW")));
+}
+
 // Two scopes whose inputs carry the bench's supply rails (5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms
 // apart from 1 ms, over 500 us each, every 50 ms) through the default x10 probes.
 class ValidationOnRails : public ValidationFixture
@@ -1271,6 +1334,58 @@ TEST_F(ValidationOnRails, APowerSequenceRunMeasuresTheRailsAndItsReportShowsTheR
     }
     // The second acquisition has its page too.
     EXPECT_EQ(QDir(path("psreport/WFM_2")).entryList({QStringLiteral("PowerSeq_*.html")}).size(), 1);
+}
+
+// A power-sequence test kept as a project ("TS_" name) opens again in power-sequence mode with
+// its channel list and acquisitions.
+TEST_F(ValidationOnRails, APowerSequenceTestSavedAsAProjectOpensAgainInItsMode)
+{
+    const QByteArray settings = "[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
+                                "[Channel]\r\nCH(A)0,VDD\r\nCH(A)1,VIO,TimingCheck\r\n;\r\n"
+                                "[Trigger]\r\nVDD,ANALOG_CH_RISING,TimingCheck,1.65V\r\n;\r\n[TriggerPosition]\r\n10%\r\n;\r\n"
+                                "[TimingCheck]\r\n"
+                                "vio,VIO after VDD,VDD,VIO,CHA_RISE_TO_CHB_RISE,0.5ms,1.5ms,50%,50%,0,0\r\n;\r\n";
+    QFile file(path("rails.csv"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(settings) == settings.size());
+    file.close();
+    dialogs.chooseNext(file.fileName());
+    window->on_bnTimingSeq_clicked();
+    ASSERT_EQ(window->ctrlParam().iValidationMode, 1);
+    window->form()->ckEVFailStop->setChecked(false);
+    window->form()->ckEVAcqStop->setChecked(true);
+    window->form()->spEVAcqStop->setValue(2);
+    window->setRemoteCommandRunning(true);
+    window->on_bnRunStopEV_clicked();
+    window->setRemoteCommandRunning(false);
+    QDeadlineTimer deadline(25000);
+    while (window->ctrlParam().iRunState != 0 && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_EQ(window->ctrlParam().iRunState, 0);
+    quiet();
+    WfmSubWnd *source = window->activeSubWindow();
+    const int kept = source->waveBufferFileCount();
+    ASSERT_GE(kept, 2);
+    const int channels = source->powerSeqSettings().size();
+    ASSERT_GT(channels, 0);
+
+    const QString project = path("ts.MOW");
+    dialogs.chooseNext(project);
+    window->form()->btnSaveEVPrj->click();
+    ASSERT_FALSE(dialogs.shownChoosers().isEmpty());
+    EXPECT_TRUE(dialogs.shownChoosers().last().dir.startsWith(QLatin1String("TS_")));
+    ASSERT_TRUE(wavefile::IsPowerSeqProjectFile(project));
+
+    const int before = window->waveformWindows().size();
+    dialogs.chooseNext(project);
+    window->on_bnOpenFile_clicked();
+    ASSERT_EQ(window->waveformWindows().size(), before + 1);
+    WfmSubWnd *opened = window->activeSubWindow();
+    ASSERT_EQ(opened, window->waveformWindows().last());
+    EXPECT_EQ(opened->workMode(), WfmSubWnd::kPowerSeqMode);
+    EXPECT_EQ(window->ctrlParam().iValidationMode, 1);
+    EXPECT_EQ(opened->waveBufferFileCount(), kept);
+    EXPECT_EQ(opened->powerSeqSettings().size(), channels);
+    EXPECT_EQ(window->form()->spEVBrowse->maximum(), kept);
 }
 
 } // namespace
