@@ -165,7 +165,7 @@ int ZD5T_HW::GetStatus()
     }
     // The poll and what it notes as one exchange: the acquisition thread polls, and so does the
     // window's watchdog.
-    const cUSB3::Exchange exchange(*usb_);
+    std::optional<cUSB3::Exchange> exchange(std::in_place, *usb_);
     uint32_t s[32];
     if (!readStatus(s))
         return 255;
@@ -175,6 +175,7 @@ int ZD5T_HW::GetStatus()
     pendingCount_ = s[7];
     const int state = (s[2] >> 29) & 1u ? 2 : (s[2] >> 30) & 1u ? 1 : (s[2] >> 31) & 1u ? 3 : 0;
     int result;
+    bool pause = false;   // nothing streamed yet: a pause before the next poll
     if (sent_.roll()) {
         if (!streamEnded_)
             streamBytesPending_ = (int64_t(s[7]) * 4) / 1024 * 1024;
@@ -184,8 +185,7 @@ int ZD5T_HW::GetStatus()
             ended = true;
         }
         result = streamBlocks(ended);
-        if (s[7] == 0)
-            jxusb::sleepMs(100);
+        pause = s[7] == 0;
     } else if (segmentedImage(sent_)) {
         segmentsPending_ = s[7];
         result = s[7] != 0 ? 4 : state;
@@ -208,6 +208,10 @@ int ZD5T_HW::GetStatus()
         probeReady_ = false;
     }
     ComputeHardwareStatistics(&s[8], statistics_);
+    // The pause leaves the pipe free for others.
+    exchange.reset();
+    if (pause)
+        jxusb::sleepMs(100);
     return result;
 }
 
