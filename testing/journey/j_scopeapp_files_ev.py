@@ -230,11 +230,7 @@ def enter_ev_mode(app):
     app.no_modal()
 
 
-# Built with the fuzzer's coverage hooks the program's waveform reads of the simulated scope come
-# out 128 bytes behind their block for good, so every acquisition fails; the EV run on measured
-# data is covered in-process (the validation tests) there.
-@journey('scopeapp', timeout=300,
-         not_in_fuzz_tree='waveform blocks of the simulated scope read 128 bytes out of step')
+@journey('scopeapp', timeout=300)
 def ev_report_of_a_run_on_i2c_traffic(args):
     """On a simulated scope playing I2C traffic, an analysing EV run limited to two acquisitions
     stops by itself; Save HTML on the report panel, with a name from its browse button, writes the

@@ -193,6 +193,7 @@ bool ZD5T_HW::CaptureFrame(uint8_t *buffer, uint32_t &bytes, bool arm)
     if (!GetParam(1, &L) || L <= 0)
         return false;
     L = std::min<int64_t>(L, bytes);
+    const cUSB3::Exchange exchange(*usb_);
     uint32_t request[8] = {0, 0, 0, 0, 0, 0x57423275u, 0x00010001u, uint32_t(L / 4)};
     if (!usb_->WriteData(device_, request, sizeof request))
         return false;

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace scopehw {
 
@@ -162,6 +163,9 @@ int ZD5T_HW::GetStatus()
             streamBytesPending_ = 1024;
         return streamBlocks(false);
     }
+    // The poll and what it notes as one exchange: the acquisition thread polls, and so does the
+    // window's watchdog.
+    std::optional<cUSB3::Exchange> exchange(std::in_place, *usb_);
     uint32_t s[32];
     if (!readStatus(s))
         return 255;
@@ -171,6 +175,7 @@ int ZD5T_HW::GetStatus()
     pendingCount_ = s[7];
     const int state = (s[2] >> 29) & 1u ? 2 : (s[2] >> 30) & 1u ? 1 : (s[2] >> 31) & 1u ? 3 : 0;
     int result;
+    bool pause = false;   // nothing streamed yet: a pause before the next poll
     if (sent_.roll()) {
         if (!streamEnded_)
             streamBytesPending_ = (int64_t(s[7]) * 4) / 1024 * 1024;
@@ -180,8 +185,7 @@ int ZD5T_HW::GetStatus()
             ended = true;
         }
         result = streamBlocks(ended);
-        if (s[7] == 0)
-            jxusb::sleepMs(100);
+        pause = s[7] == 0;
     } else if (segmentedImage(sent_)) {
         segmentsPending_ = s[7];
         result = s[7] != 0 ? 4 : state;
@@ -204,6 +208,10 @@ int ZD5T_HW::GetStatus()
         probeReady_ = false;
     }
     ComputeHardwareStatistics(&s[8], statistics_);
+    // The pause leaves the pipe free for others.
+    exchange.reset();
+    if (pause)
+        jxusb::sleepMs(100);
     return result;
 }
 
@@ -251,6 +259,11 @@ void ZD5T_HW::fillDemoBlock(uint8_t *dest, int64_t size)
 
 bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *progress)
 {
+    // The request, every piece of its block and what is made of them as one exchange (see
+    // cUSB3::Exchange): another thread's status poll comes before or after, never inside.
+    std::optional<cUSB3::Exchange> exchange;
+    if (usb_)
+        exchange.emplace(*usb_);
     const bool roll = sent_.roll();
     const bool seg = segmentedImage(sent_);
     const int n = enabledCount(sent_.control());
@@ -376,13 +389,22 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *prog
             marker = mark == kTrailerMarker;
         }
     }
+    // A block whose last word is not the trailer's marker came out of step with its request
+    // (bytes of another reply ahead of it, or its own start taken by another read): its samples
+    // sit at the wrong places and its trailer describes nothing. It is a failed read, not a
+    // block that disagrees with its settings, so it neither counts towards rewriting the image
+    // nor reaches the host as data.
+    if (!roll && !seg && bytes > 0 && !marker) {
+        if (position >= 0 && position < w->bufferSizes.size())
+            w->bufferSizes[position] = 0;
+        w->i64Item31 = NextAcquisitionNumber();
+        return false;
+    }
     if (position >= 0 && position < w->bufferSizes.size())
         w->bufferSizes[position] = bytes;
     fillChannelScales(w);
     fillHeader(w, bytes, n);
     if (!roll && !seg && bytes > 0) {
-        if (!marker)
-            status = 0;
         ParseFrameHeader(w, int(status & 0xFFu), logicLoaded_);
         w->flag33 = (status >> 31) & 1u;
         const uint32_t control = sent_.control();

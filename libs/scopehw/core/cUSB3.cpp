@@ -113,8 +113,21 @@ void cUSB3::touch()
 
 uint64_t cUSB3::msSinceTransfer() const
 {
+    if (exchanges_.load() > 0)
+        return 0;
     const uint64_t now = jxusb::nowMs();
-    return now > lastTransferMs_ ? now - lastTransferMs_ : 0;
+    const uint64_t last = lastTransferMs_.load();
+    return now > last ? now - last : 0;
+}
+
+cUSB3::Exchange::Exchange(cUSB3 &usb) : usb_(usb), lock_(usb.exchange_)
+{
+    usb_.exchanges_.fetch_add(1);
+}
+
+cUSB3::Exchange::~Exchange()
+{
+    usb_.exchanges_.fetch_sub(1);
 }
 
 int cUSB3::GetDeviceCount()
@@ -322,6 +335,7 @@ bool cUSB3::ReadRegisters(uint32_t index, uint32_t count, void *buffer, uint32_t
 {
     if (!isLoaded() || !buffer)
         return false;
+    const Exchange exchange(*this);
     uint32_t request[8] = {0, 0, 0, 0, 0, kRegisterReadTag, address, count};
     WriteData(index, request, sizeof request);
     const uint64_t start = jxusb::nowMs();

@@ -10,8 +10,10 @@
 #include <QLibrary>
 #include <QString>
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace scopehw {
@@ -49,7 +51,26 @@ public:
 
     static uint32_t FpgaImageChecksum(const uint8_t *data, uint32_t length);
 
-    // Milliseconds since the last successful transfer (the USB watchdog's measure).
+    // One request and its reply on the instruments' bulk pipes, whole, while it lives: a reply
+    // comes back in the order its request went out, so a second thread's request sent between
+    // another's request and its reply (the watchdog's status poll during a block read) would
+    // take that reply's first bytes and leave its own behind the rest, every later read out of
+    // step. The thread holding one may open more (ReadRegisters inside a longer exchange).
+    class Exchange
+    {
+    public:
+        explicit Exchange(cUSB3 &usb);
+        ~Exchange();
+        Exchange(const Exchange &) = delete;
+        Exchange &operator=(const Exchange &) = delete;
+
+    private:
+        cUSB3 &usb_;
+        std::lock_guard<std::recursive_mutex> lock_;
+    };
+
+    // Milliseconds since the last successful transfer (the USB watchdog's measure); 0 while an
+    // exchange is under way: a reply being read is the instrument answering.
     uint64_t msSinceTransfer() const;
     // The cached value of a register below 32 as last written.
     uint32_t cachedRegister(int n) const { return n >= 0 && n < 32 ? registerCache_[n] : 0; }
@@ -62,7 +83,9 @@ private:
     QLibrary handle_;
     std::unique_ptr<Entries> e_;
     int resolved_ = 0;
-    uint64_t lastTransferMs_ = 0;
+    std::atomic<uint64_t> lastTransferMs_{0};
+    std::recursive_mutex exchange_;
+    std::atomic<int> exchanges_{0};   // exchanges open (nested ones counted)
     std::unique_ptr<CabImageStore> store_;
     std::vector<uint32_t> fpgaChecksum_;
     std::vector<uint32_t> fpgaLength_;

@@ -90,6 +90,9 @@ bool ZD5T_HW::SendMemoryTestCommand(int k)
 
 bool ZD5T_HW::pollMemoryTestStatus(std::vector<uint8_t> &reply)
 {
+    if (!usb_)
+        return false;
+    const cUSB3::Exchange exchange(*usb_);
     if (!SendMemoryTestCommand(0))
         return false;
     reply.assign(1024, 0);
