@@ -230,6 +230,10 @@ void VoSDIO::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
     int64_t crcAt = -1; // index of the block's CRC record
     ProgressGate progress = ProgressGate::Records(cfg, n, 500);
     char t[96];
+    // What each byte value adds to a data group, made at its first use: a block's bytes are most
+    // of the report, and the radix and flags stay as they are for the whole of it.
+    std::string byteText[256];
+    bool byteTextMade[256] = {};
     for (int64_t i = 0; i < n; ++i) {
         if (!progress.Step(i))
             break;
@@ -277,8 +281,13 @@ void VoSDIO::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
                 w.SetColumnText(1, t);
                 column = 2;
             }
-            std::snprintf(t, sizeof t, "%s ", value8(cfg, (code >> 16) & 0xFF).c_str());
-            group += t;
+            const uint32_t value = (code >> 16) & 0xFF;
+            if (!byteTextMade[value]) {
+                std::snprintf(t, sizeof t, "%s ", value8(cfg, value).c_str());
+                byteText[value] = t;
+                byteTextMade[value] = true;
+            }
+            group += byteText[value];
             if ((command & 0x3F) == 42)
                 lockGroup[byteIndex % 8] = uint8_t(code >> 16);
             pending = true;

@@ -7,8 +7,10 @@
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/ReportWriter.h"
 
-#include <cstdio>
 #include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
 #include <string>
 
 using namespace Ufcs;
@@ -18,6 +20,39 @@ namespace {
 constexpr int kColumns = 7;
 enum Column { kState, kHeaderInfo, kCommand, kNo, kDataColumn, kCrcColumn, kInformation };
 const char *const kTitles[kColumns] = {"State", "Header Info", "CMD/DataMsg/Vendor", "No", "Data", "CRC", "Information"};
+
+// Values as "%02X" writes them, a space between each (and after the last with `space`), at out;
+// returns the end, where a NUL stands. The report's bytes take most of a frame's text.
+char *hexValues(char *out, const uint32_t *values, int n, bool space = false)
+{
+    static const char kDigits[] = "0123456789ABCDEF";
+    for (int i = 0; i < n; ++i) {
+        if (i)
+            *out++ = ' ';
+        const uint32_t v = values[i];
+        if (v > 0xFF) {
+            out += std::snprintf(out, 12, "%02X", v);
+            continue;
+        }
+        out[0] = kDigits[v >> 4];
+        out[1] = kDigits[v & 15];
+        out += 2;
+    }
+    if (space && n > 0)
+        *out++ = ' ';
+    *out = 0;
+    return out;
+}
+
+// "Btye<first>-Byte<last>" at out (the product's spelling).
+void byteRange(char *out, int first, int last)
+{
+    std::memcpy(out, "Btye", 4);
+    char *p = std::to_chars(out + 4, out + 16, first).ptr;
+    std::memcpy(p, "-Byte", 5);
+    p = std::to_chars(p + 5, p + 17, last).ptr;
+    *p = 0;
+}
 
 // One lane's frame as the builder has it so far.
 struct LaneFrame {
@@ -45,11 +80,12 @@ struct Builder {
     _PLUGINCFG *cfg;
     ReportWriter &w;
 
-    void text(LaneFrame &f, int column, const std::string &t)
+    void text(LaneFrame &f, int column, const char *t)
     {
-        w.SetLaneColumnText(column, t.c_str());
+        w.SetLaneColumnText(column, t);
         ++f.pending;
     }
+    void text(LaneFrame &f, int column, const std::string &t) { text(f, column, t.c_str()); }
     void commit(LaneFrame &f)
     {
         w.SetLaneClock(f.clock);
@@ -79,11 +115,9 @@ struct Builder {
     {
         const int k = f.count - f.offset;
         char no[64];
-        std::snprintf(no, sizeof no, "Btye%d-Byte%d", k - 8, k - 1);
-        const uint32_t *b = f.bytes + f.count - 8;
-        char data[64];
-        std::snprintf(data, sizeof data, "%02X %02X %02X %02X %02X %02X %02X %02X", b[0], b[1], b[2], b[3], b[4], b[5],
-                      b[6], b[7]);
+        byteRange(no, k - 8, k - 1);
+        char data[128];
+        hexValues(data, f.bytes + f.count - 8, 8);
         text(f, kNo, no);
         text(f, kDataColumn, data);
     }
@@ -125,8 +159,8 @@ struct Builder {
             if (f.headerCount < 2)
                 f.header[f.headerCount++] = b;
             if (f.headerCount == 2) {
-                char t[16];
-                std::snprintf(t, sizeof t, "%02X %02X", f.header[0], f.header[1]);
+                char t[32];
+                hexValues(t, f.header, 2);
                 w.SetLaneColumnText(kState, f.name);
                 w.SetLaneColumnText(kHeaderInfo, t);
                 f.lineCount = 4;
@@ -142,8 +176,8 @@ struct Builder {
             f.offset = 1;
             append(f, b);
             if (f.count == 1) {
-                char t[8];
-                std::snprintf(t, sizeof t, "%02X", b);
+                char t[16];
+                hexValues(t, &b, 1);
                 w.SetLaneColumnText(kCommand, t);
             }
             break;
@@ -153,8 +187,8 @@ struct Builder {
             f.offset = 3;
             append(f, b);
             if (f.count == 3) {
-                char t[16];
-                std::snprintf(t, sizeof t, "%02X %02X %02X", f.bytes[0], f.bytes[1], f.bytes[2]);
+                char t[48];
+                hexValues(t, f.bytes, 3);
                 w.SetLaneColumnText(kCommand, t);
             }
             plainGroup(f);
@@ -194,8 +228,8 @@ struct Builder {
         if (f.count == 1)
             f.command = b;
         if (f.count == 2) {
-            char t[16];
-            std::snprintf(t, sizeof t, "%02X %02X", f.bytes[0], f.bytes[1]);
+            char t[32];
+            hexValues(t, f.bytes, 2);
             w.SetLaneColumnText(kCommand, t);
             f.nextField = 0;
         }
@@ -242,13 +276,9 @@ struct Builder {
         if (f.remainder) {
             const int k = f.count - f.offset;
             char no[64];
-            std::snprintf(no, sizeof no, "Btye%d-Byte%d", k - f.remainder, k - 1);
-            std::string data;
-            for (int i = f.count - f.remainder; i < f.count; ++i) {
-                char t[8];
-                std::snprintf(t, sizeof t, "%02X ", f.bytes[i]);
-                data += t;
-            }
+            byteRange(no, k - f.remainder, k - 1);
+            char data[128];
+            hexValues(data, f.bytes + f.count - f.remainder, f.remainder, true);
             text(f, kNo, no);
             text(f, kDataColumn, data);
             commit(f);

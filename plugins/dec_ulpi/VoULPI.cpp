@@ -66,12 +66,19 @@ void VoULPI::record(uint32_t code, int64_t position)
 {
     if (m_held.empty() || position < m_heldMin)
         m_heldMin = position;
-    m_held.push_back({position, code});
+    // Held in position order, a record after those of its position (a stable sort's order), so
+    // that settling needs no sort of its own: most come in order and go to the end.
+    if (m_held.empty() || m_held.back().position <= position) {
+        m_held.push_back({position, code});
+        return;
+    }
+    const auto at = std::upper_bound(m_held.begin(), m_held.end(), position,
+                                     [](int64_t p, const Held &h) { return p < h.position; });
+    m_held.insert(at, {position, code});
 }
 
 void VoULPI::flushHeld()
 {
-    std::stable_sort(m_held.begin(), m_held.end(), [](const Held &a, const Held &b) { return a.position < b.position; });
     for (const Held &h : m_held) {
         // A record placed before what the stores already hold (a look-back past the held ones)
         // keeps the positions from going back.
@@ -89,7 +96,6 @@ void VoULPI::settle(int64_t floor)
         flushHeld();
         return;
     }
-    std::stable_sort(m_held.begin(), m_held.end(), [](const Held &a, const Held &b) { return a.position < b.position; });
     size_t n = 0;
     while (n < m_held.size() && m_held[n].position <= floor) {
         m_written = std::max(m_written, m_held[n].position);

@@ -99,7 +99,7 @@ private:
     bool m_firstGap = true;
     Usb m_usb;
 
-    // Records until their place is settled, in making order: some are placed at earlier edges
+    // Records until their place is settled, in position order: some are placed at earlier edges
     // (a TX CMD one cycle back, the closing blank at the record start, USB mode's EOP and blank
     // up to 16 edges back), and the host looks records up by position.
     struct Held {

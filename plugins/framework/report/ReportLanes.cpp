@@ -7,11 +7,13 @@
 
 void ReportWriter::resetSlot(Lane &lane, int slot)
 {
-    LaneSlot &s = lane.lines[slot];
+    LaneSlot &s = lane.line(slot);
     s.clock = 0;
     std::fill(std::begin(s.setCount), std::end(s.setCount), 0);
     std::copy(std::begin(lane.defaults), std::end(lane.defaults), std::begin(s.pairs));
-    std::memset(s.cells, 0, sizeof s.cells);
+    for (uint64_t w = s.written; w; w &= w - 1)
+        std::memset(s.cells[__builtin_ctzll(w)], 0, kCell);
+    s.written = 0;
 }
 
 void ReportWriter::SetLanes(bool strict, int32_t lanes, const int32_t *limits)
@@ -31,8 +33,10 @@ void ReportWriter::SetLanes(bool strict, int32_t lanes, const int32_t *limits)
         std::fill(std::begin(lane.defaults), std::end(lane.defaults), 0);
         std::fill(lane.defaults, lane.defaults + 4, 7);
         lane.committed = 0;
+        lane.first = 0;
         for (LaneSlot &s : lane.lines) {
             s.clock = -1;
+            s.written = 0;
             std::fill(std::begin(s.setCount), std::end(s.setCount), 0);
             std::fill(std::begin(s.pairs), std::end(s.pairs), 7);
             std::memset(s.cells, 0, sizeof s.cells);
@@ -60,7 +64,7 @@ void ReportWriter::SetLaneClock(int64_t clock)
     }
     Lane &lane = laneAt(m_currentLane);
     if (lane.committed <= 3)
-        lane.lines[lane.committed].clock = clock;
+        lane.line(lane.committed).clock = clock;
 }
 
 bool ReportWriter::SetLaneColumnColor(int column, int pair)
@@ -72,7 +76,7 @@ bool ReportWriter::SetLaneColumnColor(int column, int pair)
     Lane &lane = laneAt(m_currentLane);
     if (lane.committed > 3)
         return false;
-    lane.lines[lane.committed].pairs[column] = pair;
+    lane.line(lane.committed).pairs[column] = pair;
     return true;
 }
 
@@ -83,12 +87,13 @@ int ReportWriter::SetLaneColumnText(int column, const char *text)
     if (column < 0 || !text || column >= m_columns)
         return 0;
     Lane &lane = laneAt(m_currentLane);
-    lane.lines[0].clock = std::max(lane.lines[0].clock, lane.lastClock);
+    lane.line(0).clock = std::max(lane.line(0).clock, lane.lastClock);
     if (lane.committed >= kLaneSlots)
         return 0;
-    LaneSlot &s = lane.lines[lane.committed];
+    LaneSlot &s = lane.line(lane.committed);
     std::strncpy(s.cells[column], text, kCell - 1);
     s.cells[column][kCell - 1] = 0;
+    s.written |= uint64_t(1) << column;
     ++s.setCount[column];
     return 1;
 }
@@ -96,7 +101,7 @@ int ReportWriter::SetLaneColumnText(int column, const char *text)
 void ReportWriter::writeLaneLine(int32_t laneIndex, bool zeroClockAsLast)
 {
     Lane &lane = laneAt(laneIndex);
-    LaneSlot &oldest = lane.lines[0];
+    LaneSlot &oldest = lane.line(0);
     int64_t clock = oldest.clock;
     if (zeroClockAsLast && clock == 0)
         clock = lane.lastClock;
@@ -109,8 +114,7 @@ void ReportWriter::writeLaneLine(int32_t laneIndex, bool zeroClockAsLast)
     FlushLine();
     m_lastAllowed = -1;
     lane.lastClock = clock;
-    for (int i = 0; i + 1 < lane.committed; ++i)
-        std::memcpy(&lane.lines[i], &lane.lines[i + 1], sizeof(LaneSlot));
+    lane.first = (lane.first + 1) % kLaneSlots;
     --lane.committed;
     resetSlot(lane, lane.committed);
 }
@@ -123,7 +127,7 @@ void ReportWriter::EndLaneLine()
     }
     Lane &lane = laneAt(m_currentLane);
     if (lane.committed < kLaneSlots) {
-        LaneSlot &open = lane.lines[lane.committed];
+        LaneSlot &open = lane.line(lane.committed);
         bool set = false;
         for (int c = 0; c < kColumns; ++c)
             set = set || open.setCount[c] > 0;
@@ -145,7 +149,7 @@ void ReportWriter::EndLaneLine()
         const Lane &l = laneAt(i);
         if (l.committed == 0)
             return;
-        if (chosen < 0 || l.lines[0].clock < laneAt(chosen).lines[0].clock)
+        if (chosen < 0 || l.line(0).clock < laneAt(chosen).line(0).clock)
             chosen = i;
     }
     if (chosen >= 0)
@@ -160,7 +164,7 @@ void ReportWriter::FlushLanes()
         int32_t chosen = -1;
         for (int32_t i = 0; i < m_laneCount; ++i) {
             const Lane &l = laneAt(i);
-            if (l.committed > 0 && (chosen < 0 || l.lines[0].clock < laneAt(chosen).lines[0].clock))
+            if (l.committed > 0 && (chosen < 0 || l.line(0).clock < laneAt(chosen).line(0).clock))
                 chosen = i;
         }
         if (chosen < 0)
@@ -231,17 +235,17 @@ bool ReportWriter::LaneGate(int32_t lane, int32_t *stepCounter, int64_t time)
         }
         const Lane &l = laneAt(lane);
         const int32_t other = lane == 0 ? 1 : 0;
-        allowed = l.committed < 2 || m_limits[other] == -1 || l.lines[0].clock < time;
+        allowed = l.committed < 2 || m_limits[other] == -1 || l.line(0).clock < time;
         if (allowed)
             m_currentLane = lane;
     } else if (lane == m_lastAllowed) {
         allowed = true;
     } else {
-        const int64_t mine = laneAt(lane).lines[0].clock;
+        const int64_t mine = laneAt(lane).line(0).clock;
         allowed = true;
         for (int32_t i = 0; i < m_laneCount; ++i) {
             const Lane &l = laneAt(i);
-            if (i != lane && l.committed > 0 && l.lines[0].clock != 0 && l.lines[0].clock < mine)
+            if (i != lane && l.committed > 0 && l.line(0).clock != 0 && l.line(0).clock < mine)
                 allowed = false;
         }
         if (allowed)

@@ -139,16 +139,24 @@ public:
 private:
     struct LaneSlot {
         int64_t clock = -1;
+        // Cells set since they were last cleared: a reset clears those, the others are still zero.
+        uint64_t written = 0;
         int32_t setCount[kColumns] = {};
         int32_t pairs[kColumns];
         char cells[kColumns][kCell];
     };
+    static_assert(kColumns <= 64, "LaneSlot::written has a bit a column");
     struct Lane {
         int64_t time = 0;
         int64_t lastClock = -1;
         int32_t defaults[kColumns];
         int32_t committed = 0;
+        // The slot of the oldest line: a written line's slot goes round to the end instead of
+        // the younger lines moving up (a slot is twelve kilobytes).
+        int32_t first = 0;
         LaneSlot lines[kLaneSlots];
+        LaneSlot &line(int i) { return lines[(first + i) % kLaneSlots]; }
+        const LaneSlot &line(int i) const { return lines[(first + i) % kLaneSlots]; }
     };
 
     bool putLine(const char *line, size_t length);
