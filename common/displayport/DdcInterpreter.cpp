@@ -40,6 +40,9 @@ public:
 
     std::vector<DdcRow> Run()
     {
+        // An EDID read gives fewer rows than half its elements (a byte is two, with its
+        // acknowledge): reserving that spares the row vector's regrowth, a move of every row.
+        m_rows.reserve(m_e.size() / 2 + 16);
         for (size_t i = 0; i < m_e.size(); ++i)
             element(i);
         endRead();
