@@ -42,7 +42,8 @@ public:
     {
         // An EDID read gives fewer rows than half its elements (a byte is two, with its
         // acknowledge): reserving that spares the row vector's regrowth, a move of every row.
-        m_rows.reserve(m_e.size() / 2 + 16);
+        // Bounded, so that a long capture of other traffic does not take memory it never fills.
+        m_rows.reserve(std::min<size_t>(m_e.size() / 2 + 16, size_t(1) << 17));
         for (size_t i = 0; i < m_e.size(); ++i)
             element(i);
         endRead();
