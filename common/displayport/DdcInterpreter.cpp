@@ -40,6 +40,10 @@ public:
 
     std::vector<DdcRow> Run()
     {
+        // An EDID read gives fewer rows than half its elements (a byte is two, with its
+        // acknowledge): reserving that spares the row vector's regrowth, a move of every row.
+        // Bounded, so that a long capture of other traffic does not take memory it never fills.
+        m_rows.reserve(std::min<size_t>(m_e.size() / 2 + 16, size_t(1) << 17));
         for (size_t i = 0; i < m_e.size(); ++i)
             element(i);
         endRead();
@@ -271,6 +275,13 @@ private:
                     row.faulty[DdcRow::kValue] = byte < m_faulty.size() && m_faulty[byte];
                     m_rows.push_back(std::move(row));
                 }
+                if (state.failure & kWalkJumpNotFound)
+                    tableSearchFail();
+                if (state.failure & kWalkFormatterFailed) {
+                    // The rows up to the refusal stay; the rest of the read is not interpreted.
+                    decoderError();
+                    break;
+                }
                 at += 128;
                 ++block;
                 continue;
@@ -324,6 +335,10 @@ private:
                     m_rows.push_back(nameValue(m_positions[i], r));
                 decoderError();
                 return;
+            }
+            if (state.failure & kWalkJumpNotFound) {
+                tableSearchFail(); // the group's walk ended; the next group follows
+                state.failure = 0;
             }
             bool faulty = false;
             for (size_t j = i; j < i + size_t(entry.length); ++j)
@@ -404,6 +419,12 @@ private:
         row.text[DdcRow::kName] = r.title;
         row.text[DdcRow::kValue] = r.value;
         return row;
+    }
+    // A jump target the table does not hold is told (the AUX variant ends the group silently).
+    void tableSearchFail()
+    {
+        if (!m_options.auxVariant && m_options.notice)
+            m_options.notice("Table Search Fail", m_options.noticeUser);
     }
     // The interpretation's failure is told (the AUX variant ends silently).
     void decoderError()

@@ -568,8 +568,10 @@ int WalkEdidFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const
             char buffer[kTextBytes];
             callResult = CallEdidFormatter(entry.formatter, state, buffer, bytes, gathered, width);
             ++state.callCount;
-            if (callResult < 0)
+            if (callResult < 0) {
+                state.failure |= kWalkFormatterFailed;
                 return callResult;
+            }
             result = callResult;
             if (rec.format != nullptr)
                 AppendFormatted(text, rec.format, buffer);
@@ -603,8 +605,10 @@ int WalkEdidFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const
             state.remembered = value;
         if (target != 0) {
             const int before = FindEdidLabel(fields, target);
-            if (before < -1 || (before == -1 && fields[0].label != target))
+            if (before < -1 || (before == -1 && fields[0].label != target)) {
+                state.failure |= kWalkJumpNotFound;
                 return 0;
+            }
             next = before + 1;
         }
         i = next;
@@ -645,8 +649,10 @@ int WalkHdcpFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const
             char buffer[kTextBytes];
             result = CallEdidFormatter(entry.formatter, state, buffer, data, entry.length, 8 * entry.length);
             ++state.callCount;
-            if (result < 0)
+            if (result < 0) {
+                state.failure |= kWalkFormatterFailed;
                 return result;
+            }
             if (rec->format != nullptr)
                 AppendFormatted(text, rec->format, buffer);
         }

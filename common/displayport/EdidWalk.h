@@ -32,7 +32,13 @@ struct EdidDecoderState
     int segment = 0;
     int offset = 0;
     int descriptorKind = 0;   // recorded by FmtDescriptor18's probe
+    int failure = 0;          // kWalk* bits of the walks since the caller cleared it
 };
+
+// Why a walk ended early (bits of EdidDecoderState::failure). The DDC interpreter tells the user
+// of both.
+inline constexpr int kWalkJumpNotFound = 1;   // a jump named a label the list does not hold
+inline constexpr int kWalkFormatterFailed = 2; // a formatter refused its bytes
 
 // A formatter: writes its text into text (128 bytes) from the gathered value bytes and their
 // total width; a negative result stops the walk.
@@ -51,7 +57,8 @@ int CountValueNames(const char *const *names);
 int FindEdidLabel(const EdidFieldDesc *fields, int32_t key);
 
 // Walks a field list over the entry's bytes, appending rows; the last formatter result (0 when
-// none), or the formatter's negative result.
+// none), or the formatter's negative result (failure kWalkFormatterFailed). A jump to a label the
+// list does not hold ends the walk with 0 and failure kWalkJumpNotFound.
 int WalkEdidFieldList(EdidDecoderState &state, std::vector<EdidRow> &rows, const EdidBlockEntry &entry,
                       const uint8_t *data, int count);
 
@@ -73,7 +80,9 @@ const EdidBlockEntry *SelectEdidBlockTable(int blockIndex, uint8_t tag);
 
 // Walks one 128-byte block by its table (entry advance by entryFlags, selector gating, repeats,
 // skips, running checksum); an extension block without a table as its tag and its bytes, 16 to
-// a row. Fewer than 128 bytes: false, no rows.
+// a row. Fewer than 128 bytes: false, no rows. A formatter's refusal ends the block's walk
+// (failure kWalkFormatterFailed); a missing jump target ends only its entry's walk (failure
+// kWalkJumpNotFound, kept for the caller).
 bool WalkEdidBlock(EdidDecoderState &state, std::vector<EdidRow> &rows, const uint8_t *block, int count,
                    int blockIndex);
 

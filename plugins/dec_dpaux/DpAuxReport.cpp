@@ -180,6 +180,7 @@ void VoDPAuxCh::writeAuxReport(ReportWriter &w, _PLUGINCFG *cfg)
     bool native = true, request = true, write = true, i2c = false;
     double lastPeriod[2] = {0, 0}; // Tx, Rx
     std::vector<uint8_t> sideband;
+    DpAux::SidebandBody sidebandBody; // a reply body that goes on in the next buffered part
     EdidBuffer edidRead, edidWrite;
     cAddrDPCD::Walk walk;
 
@@ -206,7 +207,7 @@ void VoDPAuxCh::writeAuxReport(ReportWriter &w, _PLUGINCFG *cfg)
         lineColours();
     };
     auto printSidebandReply = [&] {
-        twoColumns(DpAux::SidebandReply(sideband), 1);
+        twoColumns(DpAux::SidebandReply(sideband, sidebandBody), 1);
         sideband.clear();
     };
     auto edidCapture = [&] {

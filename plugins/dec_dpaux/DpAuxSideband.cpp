@@ -168,10 +168,12 @@ std::string valueText(uint32_t v, int width)
     return sbText("%05X", v);
 }
 
-// The body fields; false when a reply's body ran past the bytes.
-bool body(const Message &m, BodyReader &r, bool reply, SidebandLines &out)
+// The body fields from the position in `at` on; false when a reply's body ran past the bytes,
+// `at` then names the field (and its group and repeat) that did not fit.
+bool body(const Message &m, BodyReader &r, bool reply, SidebandBody &at, SidebandLines &out)
 {
-    std::vector<uint32_t> values(m.fields.size(), 0);
+    std::vector<uint32_t> &values = at.values;
+    values.resize(m.fields.size(), 0);
     // One field: false when the bytes end (a reply stops there, a request reads on as zero).
     auto one = [&](size_t i, const std::string &name) {
         const Field &f = m.fields[i];
@@ -185,7 +187,7 @@ bool body(const Message &m, BodyReader &r, bool reply, SidebandLines &out)
         out.push_back({name, valueText(values[i], f.width)});
         return true;
     };
-    // A field with its repeats; `prefix` names it inside a group.
+    // A field with its repeats, from repeat `at.repeat` on.
     auto field = [&](size_t i, const std::string &name, size_t groupFirst) {
         const Field &f = m.fields[i];
         if (f.count == kIfZero || f.count == kIfNotZero) {
@@ -203,33 +205,38 @@ bool body(const Message &m, BodyReader &r, bool reply, SidebandLines &out)
         if (f.count >= 0) {
             // Inside a group the count is the byte count just before the data it counts.
             const uint32_t n = f.group >= 0 && i > 0 ? values[i - 1] : values[size_t(f.count)];
-            for (uint32_t k = 0; k < n; ++k)
-                if (!one(i, name + sbText("[%u]", k)))
+            for (; at.repeat < n; ++at.repeat)
+                if (!one(i, name + sbText("[%u]", at.repeat)))
                     return false;
             return true;
         }
         return one(i, name);
     };
-    for (size_t i = 0; i < m.fields.size();) {
+    while (at.field < m.fields.size()) {
+        const size_t i = at.field;
         const Field &f = m.fields[i];
         if (f.group < 0) {
             if (!field(i, f.name, i))
                 return false;
-            ++i;
+            ++at.field;
+            at.repeat = 0;
             continue;
         }
         size_t end = i;
         while (end < m.fields.size() && m.fields[end].group == f.group)
             ++end;
         const uint32_t repeats = values[size_t(f.group)];
-        for (uint32_t g = 0; g < repeats; ++g)
-            for (size_t k = i; k < end; ++k) {
-                const std::string name = reply ? sbText("%s[%u]", m.fields[k].name, g)
-                                               : sbText("%s[%u][%u]", m.fields[k].name, g, unsigned(k - i));
+        for (; at.group < repeats; ++at.group, at.inGroup = 0)
+            for (; i + at.inGroup < end; ++at.inGroup, at.repeat = 0) {
+                const size_t k = i + at.inGroup;
+                const std::string name = reply ? sbText("%s[%u]", m.fields[k].name, at.group)
+                                               : sbText("%s[%u][%u]", m.fields[k].name, at.group, unsigned(at.inGroup));
                 if (!field(k, name, i))
                     return false;
             }
-        i = end;
+        at.field = end;
+        at.group = 0;
+        at.inGroup = 0;
     }
     return true;
 }
@@ -250,33 +257,45 @@ SidebandLines SidebandRequest(const std::vector<uint8_t> &bytes)
         out.push_back({"= Request_Identifier", sbText("%s (%02Xh)", m.name, id)});
         out.push_back({"= Request Data()", ""});
         BodyReader r(bytes, 8 * (h + 1));
-        body(m, r, false, out);
+        SidebandBody at;
+        body(m, r, false, at, out);
         out.push_back({"=== Sideband_MSG_Data_CRC", sbText("%02X", byteAt(bytes, r.Byte()))});
         break;
     }
     return out;
 }
 
-SidebandLines SidebandReply(const std::vector<uint8_t> &bytes)
+SidebandLines SidebandReply(const std::vector<uint8_t> &bytes, SidebandBody &kept)
 {
     SidebandLines out;
     out.push_back({"===== Sideband MSG Header =====", ""});
     const size_t h = header(bytes, out);
-    const uint8_t first = byteAt(bytes, h);
-    const Message *message = &replies().back();
-    for (const Message &m : replies())
-        if (m.id == (first & 0x7Fu)) {
-            message = &m;
-            break;
-        }
+    const bool startsMessage = (byteAt(bytes, h - 1) & 0x80) != 0;
     out.push_back({"===== Sideband_MSG_Body() =====", ""});
     out.push_back({"=== Sideband_MSG_Data", ""});
-    out.push_back({"= Reply_Type", sbText("%01X", first >> 7)});
-    out.push_back({"= Request_Identifier", sbText("%s (%X)", message->name, unsigned(first & 0x7F))});
-    out.push_back({"= Reply_Data()", ""});
-    BodyReader r(bytes, 8 * (h + 1));
-    if (body(*message, r, true, out))
+    size_t bodyStart = h;
+    if (startsMessage || !kept.Pending()) {
+        const uint8_t first = byteAt(bytes, h);
+        kept = SidebandBody{};
+        kept.message = int(replies().size() - 1);
+        for (size_t k = 0; k < replies().size(); ++k)
+            if (replies()[k].id == (first & 0x7Fu)) {
+                kept.message = int(k);
+                break;
+            }
+        const Message &m = replies()[size_t(kept.message)];
+        out.push_back({"= Reply_Type", sbText("%01X", first >> 7)});
+        out.push_back({"= Request_Identifier", sbText("%s (%X)", m.name, unsigned(first & 0x7F))});
+        out.push_back({"= Reply_Data()", ""});
+        bodyStart = h + 1;
+    }
+    // A continued body reads on from this part's first body byte: the fields of the part before
+    // it ended at its bytes' end.
+    BodyReader r(bytes, 8 * bodyStart);
+    if (body(replies()[size_t(kept.message)], r, true, kept, out)) {
         out.push_back({"=== Sideband_MSG_Data_CRC", sbText("%02X", byteAt(bytes, r.Byte()))});
+        kept = SidebandBody{};
+    }
     return out;
 }
 

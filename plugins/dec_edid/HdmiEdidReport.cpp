@@ -9,7 +9,9 @@
 
 #include <QObject>
 
+#include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 
 void HdmiEdidDecoder::BuildReport(_PLUGINCFG *cfg)
@@ -57,9 +59,13 @@ void HdmiEdidDecoder::statistics(ReportWriter &w, const std::vector<jx::edid::Dd
         bool valid = false;
         uint32_t value = 0;
         int64_t position = 0;
-    } kept[128];
-    bool tracking = false, expectOffset = false, reading = false;
-    int offset = 0;
+    };
+    // The bytes kept per 128-byte block (two a segment): a read after a segment write belongs to
+    // that segment's blocks, so the same offset of two blocks is never taken for a changed byte.
+    std::map<int, std::array<Kept, 128>> kept;
+    bool tracking = false, expectOffset = false, expectSegment = false, reading = false;
+    bool segmentWritten = false, offsetWritten = false;
+    int segment = 0, offset = 0;
     auto line = [&](int64_t clock, const std::string &c1, const std::string &c2, const std::string &c3) {
         w.ClearColumns();
         w.SetClock(clock);
@@ -84,26 +90,39 @@ void HdmiEdidDecoder::statistics(ReportWriter &w, const std::vector<jx::edid::Dd
                 read = elements[i + 1].value & 1;
             }
             expectOffset = a == 0x50 && !read;
+            expectSegment = a == 0x30 && !read;
             reading = a == 0x50 && read;
+            if (reading) {
+                // As the interpreter reads it: a plain current-address read is segment 0; a read
+                // after a segment or offset write uses them once.
+                if (!segmentWritten && !offsetWritten)
+                    segment = 0;
+                segmentWritten = offsetWritten = false;
+            }
             if (read && a != 0x50)
                 tracking = false;
         } else if (e.kind == jx::edid::kDdcData) {
-            if (expectOffset) {
-                offset = int(e.value & 0x7F);
+            if (expectSegment) {
+                segment = int(e.value & 0xFF);
+                segmentWritten = true;
+                expectSegment = false;
+            } else if (expectOffset) {
+                offset = int(e.value & 0xFF);
+                offsetWritten = true;
                 tracking = true;
                 expectOffset = false;
             } else if (reading && tracking) {
-                Kept &k = kept[offset];
+                Kept &k = kept[2 * segment + offset / 128][size_t(offset % 128)];
                 if (k.valid && k.value != e.value) {
                     char t[3][48];
-                    std::snprintf(t[0], sizeof t[0], "Offset %d", offset);
+                    std::snprintf(t[0], sizeof t[0], "Offset %d", offset % 128);
                     std::snprintf(t[1], sizeof t[1], "Old Value %u", unsigned(k.value));
                     std::snprintf(t[2], sizeof t[2], "New Value %u", unsigned(e.value));
                     line(k.position, t[0], "Data Duplicate", t[1]);
                     line(e.position, "", "", t[2]);
                 }
                 k = {true, e.value, e.position};
-                offset = (offset + 1) & 0x7F;
+                offset = (offset + 1) & 0xFF;
             }
         }
     }

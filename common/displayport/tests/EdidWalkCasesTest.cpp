@@ -341,3 +341,76 @@ INSTANTIATE_TEST_SUITE_P(Cases, EdidWalkCase, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<Case> &info) { return std::string(info.param.name); });
 
 } // namespace
+
+// A walk that ends early says why: a jump to a label the list does not hold ends the list's walk
+// with 0, a formatter that refuses its bytes with its negative result.
+TEST(EdidWalk, EarlyEndsAreTold)
+{
+    const EdidFieldDesc jumpNowhere[] = {
+        {"First", "%d", 8, 0, nullptr, kNoFormatter | kJumpAlways, 99, 0},
+        {"Second", "%d", 8, 8, nullptr, kNoFormatter, 0, 0},
+        {nullptr, nullptr, kEndOfList, 0, nullptr, 0, 0, 0},
+    };
+    // The manufacturer formatter takes 16 bits: one byte alone is refused.
+    const EdidFieldDesc shortName[] = {
+        {"Name", "%s", 8, 0, nullptr, 0, 0, 0},
+        {nullptr, nullptr, kEndOfList, 0, nullptr, 0, 0, 0},
+    };
+    const uint8_t bytes[2] = {7, 8};
+    {
+        const EdidBlockEntry entry{0, 2, jumpNowhere, EdidFormatter::None, 0, 0};
+        EdidDecoderState state;
+        std::vector<EdidRow> rows;
+        EXPECT_EQ(WalkEdidFieldList(state, rows, entry, bytes, 2), 0);
+        EXPECT_EQ(state.failure, kWalkJumpNotFound);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].value, "7");
+    }
+    {
+        const EdidBlockEntry entry{0, 1, shortName, EdidFormatter::FmtManufacturerName, 0, 0};
+        EdidDecoderState state;
+        std::vector<EdidRow> rows;
+        EXPECT_LT(WalkEdidFieldList(state, rows, entry, bytes, 1), 0);
+        EXPECT_EQ(state.failure, kWalkFormatterFailed);
+    }
+}
+
+// The shipped tables never end a walk early on any bytes: every jump names a label of its list
+// (the generator refuses others), the descriptor formatter's results (descriptor kinds and the
+// range-limit branches) are all labels, and each formatter gets the widths its table gives.
+// So neither failure can come from a capture; the base block with every descriptor tag and
+// every range-limit flag value, and blocks of random bytes, show it.
+TEST(EdidWalk, ShippedTablesNeverEndEarly)
+{
+    auto failure = [](const std::vector<uint8_t> &block, int index) {
+        EdidDecoderState state;
+        std::vector<EdidRow> rows;
+        WalkEdidBlock(state, rows, block.data(), 128, index);
+        return state.failure;
+    };
+    for (int v = 0; v < 256; ++v) {
+        std::vector<uint8_t> tag = BaseBlock();
+        tag[0x48 + 3] = uint8_t(v);
+        EXPECT_EQ(failure(tag, 0), 0) << "descriptor tag " << v;
+        std::vector<uint8_t> flags = BaseBlock();
+        flags[0x5A + 10] = uint8_t(v);
+        EXPECT_EQ(failure(flags, 0), 0) << "range-limit flags " << v;
+    }
+    uint32_t seed = 12345;
+    for (int n = 0; n < 300; ++n) {
+        std::vector<uint8_t> block(128);
+        for (uint8_t &b : block) {
+            seed = seed * 1103515245u + 12345u;
+            b = uint8_t(seed >> 16);
+        }
+        for (int index : {0, 1}) {
+            // Block 1 with the tags that have tables of their own.
+            for (uint8_t first : {block[0], uint8_t(0x10), uint8_t(0x50)}) {
+                std::vector<uint8_t> b = block;
+                if (index == 1)
+                    b[0] = first;
+                EXPECT_EQ(failure(b, index), 0) << "block " << index << " sample " << n;
+            }
+        }
+    }
+}

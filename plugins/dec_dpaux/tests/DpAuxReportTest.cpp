@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 namespace {
 
 // Ends a line so that its last transaction closes.
@@ -256,4 +258,73 @@ TEST_F(DpAuxReportTest, HpdAndPowerReports)
     ASSERT_EQ(t.rows.size(), 5u);
     EXPECT_EQ(t.rows[0].cells[0], "Power On");
     EXPECT_EQ(t.rows[1].cells[0], "Power Off");
+}
+
+TEST_F(DpAuxReportTest, SidebandReplyBodyGoesOnInTheNextPart)
+{
+    SetOption(1u << 8, true);
+    // A LINK_ADDRESS reply of three ports in two sideband transactions. The first part (its
+    // header starts the message) ends after the third port's first byte; the second part (a
+    // header without Start_Of_Message) holds the rest of that port and the body's CRC.
+    std::vector<uint8_t> first = {0x10, 0x2F, 0x80, 0x01};
+    for (int k = 0; k < 16; ++k)
+        first.push_back(uint8_t(0xA0 + k)); // Global_Unique_Identifier
+    const std::vector<uint8_t> ports = {0x03, 0x90, 0xC0, 0x01, 0xC0, 0x21, 0x02};
+    first.insert(first.end(), ports.begin(), ports.end());
+    const std::vector<uint8_t> second = {0x10, 0x03, 0x40, 0xC0, 0x12, 0x5A};
+    // Read from the reply area in parts of at most 16 bytes; the write to 02003h that follows
+    // prints what was buffered.
+    auto readReply = [](AuxLine &line, const std::vector<uint8_t> &bytes) {
+        for (size_t at = 0; at < bytes.size(); at += 16) {
+            const size_t n = std::min<size_t>(16, bytes.size() - at);
+            const std::vector<uint8_t> part(bytes.begin() + long(at), bytes.begin() + long(at + n));
+            line.Silence(10000).Transaction(NativeRequest(9, uint32_t(0x1400 + at), uint32_t(n)));
+            line.Silence(10000).Transaction(Reply(0, part));
+        }
+        line.Silence(10000).Transaction(NativeRequest(8, 0x02003, 1, {0x10})).Silence(10000).Transaction(Reply(0));
+    };
+    AuxLine line(10000000);
+    line.Silence(20000);
+    readReply(line, first);
+    readReply(line, second);
+    const ReportTable t = Report(line);
+
+    std::vector<std::pair<QString, QString>> lines;
+    for (const ReportRow &r : t.rows)
+        if (r.cells.size() > 5 && r.cells[0].isEmpty() && !r.cells[4].isEmpty() && !r.cells[4].contains("h "))
+            lines.push_back({r.cells[4], r.cells[5]});
+    auto count = [&](const QString &name) {
+        return std::count_if(lines.begin(), lines.end(), [&](const auto &l) { return l.first == name; });
+    };
+    auto value = [&](const QString &name) {
+        for (const auto &l : lines)
+            if (l.first == name)
+                return l.second;
+        return QString("(none)");
+    };
+    EXPECT_EQ(count("===== Sideband MSG Header ====="), 2);
+    EXPECT_EQ(count("= Request_Identifier"), 1) << "the second part continues, it names no message";
+    EXPECT_EQ(value("= Request_Identifier"), "LINK_ADDRESS (1)");
+    EXPECT_EQ(value("Global_Unique_Identifier"), "A0 A1 A2 A3 A4 A5 A6 A7 A8 A9 AA AB AC AD AE AF");
+    EXPECT_EQ(value("Number_Of_ Ports"), "3");
+    EXPECT_EQ(value("Peer_Device_Type[0]"), "1");
+    EXPECT_EQ(value("Number_SDP_Stream_Sinks[1]"), "1");
+    // The third port: its first byte from the first part, the rest from the second.
+    EXPECT_EQ(value("Port_Number[2]"), "2");
+    EXPECT_EQ(value("Messaging_Capability_Status[2]"), "1");
+    EXPECT_EQ(value("DisplayPort_Device_Plug_Status[2]"), "1");
+    EXPECT_EQ(value("Number_SDP_Streams[2]"), "1");
+    EXPECT_EQ(value("Number_SDP_Stream_Sinks[2]"), "2");
+    EXPECT_EQ(count("Port_Number[2]"), 1);
+    EXPECT_EQ(count("=== Sideband_MSG_Data_CRC"), 1) << "the first part's body did not end";
+    EXPECT_EQ(value("=== Sideband_MSG_Data_CRC"), "5A");
+    // In order: the third port's number before the second header, its status after it.
+    auto at = [&](const QString &name) {
+        return std::find_if(lines.begin(), lines.end(), [&](const auto &l) { return l.first == name; }) - lines.begin();
+    };
+    const auto secondHeader = std::find_if(lines.begin() + at("Port_Number[2]"), lines.end(), [](const auto &l) {
+                                  return l.first == "===== Sideband MSG Header =====";
+                              }) - lines.begin();
+    EXPECT_LT(at("Port_Number[2]"), secondHeader);
+    EXPECT_GT(at("Messaging_Capability_Status[2]"), secondHeader);
 }

@@ -43,9 +43,9 @@ void PrintTo(const PinRow &row, std::ostream *out)
 
 const PinRow kRows[] = {
     {"blocks", 0, 0, 1, 0xe5e6e8cda41a4c59ull, 0xe1f110834820d1ceull},
-    {"blocks statistics", Ddc::kStatistics, kChanges, 2, 0xc6b8923d798c2f8full, 0xb902073d2d6b7c7aull},
+    {"blocks statistics", Ddc::kStatistics, kChanges, 2, 0xc6b8923d798c2f8full, 0x5432af71330ec8b4ull},
     {"everything", 0, kChanges | kOthers | kPartial, 3, 0xf9ce6012dff3737aull, 0x8bdda68815cda0aaull},
-    {"everything statistics", Ddc::kStatistics, kChanges | kOthers | kPartial, 4, 0x1d9f691ce50d85d6ull, 0x5d480534066dcc1full},
+    {"everything statistics", Ddc::kStatistics, kChanges | kOthers | kPartial, 4, 0x1d9f691ce50d85d6ull, 0xcf5f92a0143f2a28ull},
     {"glitches filtered", Ddc::kIgnoreGlitch, kGlitches | kPartial, 5, 0x279be61f941cc172ull, 0x3b6e13513d699631ull},
     {"glitches unfiltered", 0, kGlitches | kOthers, 6, 0xf3e66775eee98dc1ull, 0xdb3396590e03b41full},
     {"eight-bit addresses", Ddc::kEightBit, kOthers | kPartial, 7, 0x3ad4cd8fcfde6756ull, 0x1109d024e7886fd1ull},

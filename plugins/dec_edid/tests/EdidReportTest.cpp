@@ -131,6 +131,66 @@ TEST_F(EdidHostTest, StatisticsModeFindsTheChangedByte)
     }
 }
 
+// The statistics pass keeps the bytes of each block apart: the segment written before a read
+// and an offset past 127 choose the block, so equal offsets of two blocks are not one byte.
+TEST_F(EdidHostTest, StatisticsModeKeepsEachSegmentsBlocksApart)
+{
+    QByteArray base(16, '\0');
+    for (int i = 0; i < 16; ++i)
+        base[i] = char(0x20 + i);
+    QByteArray other = base;
+    other[3] = char(0x55);
+    // A read of `bytes` at `offset`, with a segment write first when `segment` is not negative.
+    auto read = [](I2cBusGenerator &g, int segment, uint8_t offset, const QByteArray &bytes) {
+        g.Start();
+        if (segment >= 0) {
+            g.Address7(0x30, false);
+            g.Byte(uint8_t(segment));
+            g.RepeatedStart();
+        }
+        g.Address7(0x50, false);
+        g.Byte(offset);
+        g.RepeatedStart();
+        g.Address7(0x50, true);
+        for (int i = 0; i < bytes.size(); ++i)
+            g.Byte(uint8_t(bytes[i]), i + 1 < bytes.size());
+        g.Stop();
+        g.Idle(300);
+    };
+    struct Read {
+        int segment;
+        uint8_t offset;
+        bool changed;
+    };
+    struct Case {
+        const char *name;
+        std::vector<Read> reads;
+        int duplicates;
+    };
+    const std::vector<Case> cases = {
+        {"segment 1 after segment 0", {{-1, 0x10, false}, {1, 0x10, true}}, 0},
+        {"segment 1 twice, one byte changed", {{1, 0x10, false}, {1, 0x10, true}}, 1},
+        {"segment 0 written, then a plain read", {{0, 0x10, false}, {-1, 0x10, true}}, 1},
+        {"block 1 by offset after block 0", {{-1, 0x10, false}, {-1, 0x90, true}}, 0},
+        {"block 3 by segment 1 and offset 90h twice", {{1, 0x90, false}, {1, 0x90, true}}, 1},
+    };
+    SetOption(1u << 11, true);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        I2cBusGenerator g(0, 1, 25, 200);
+        for (const Read &r : c.reads)
+            read(g, r.segment, r.offset, r.changed ? other : base);
+        Decode(g.Build());
+        const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
+        ASSERT_TRUE(t.ok);
+        EXPECT_EQ(rowsWith(t, 2, "Data Duplicate"), c.duplicates);
+        if (c.duplicates == 1) {
+            EXPECT_EQ(t.rows[0].cells[1], "Offset 19");
+            EXPECT_EQ(t.rows[1].cells[3], QString("New Value %1").arg(0x55));
+        }
+    }
+}
+
 // HDCP at 3Ah: the offset written, then the registers read from it, each walked by its fields;
 // a KSV of 30 ones is flagged, one of 20 is not.
 TEST_F(EdidHostTest, HdcpRegisterReads)
