@@ -161,6 +161,18 @@ bool ZD5T_HW::ReconnectDevice(uint32_t device)
 
 bool ZD5T_HW::SetParam(uint32_t id, const void *value)
 {
+    switch (id) {
+    case 0x62170000: case 0x62170001: case 0x62170003: case 0x62170005: case 0x62177020: case 0x62177021:
+        return applyParam(id, value);
+    default: {
+        const std::lock_guard<std::recursive_mutex> guard(stateMutex_);
+        return applyParam(id, value);
+    }
+    }
+}
+
+bool ZD5T_HW::applyParam(uint32_t id, const void *value)
+{
     const uint32_t low = id & 0xFFFFu;
     // The settings ids take a value, except the commit and 1003: a missing one is refused.
     const bool setting = (id >> 16) < 4 && low >= 1000 && low <= 4004;
@@ -480,6 +492,7 @@ bool ZD5T_HW::GetParam(uint32_t id, int64_t *value)
 {
     if (!value)
         return false;
+    const std::lock_guard<std::recursive_mutex> guard(stateMutex_);
     const uint32_t c = sent_.control();
     const bool roll = sent_.roll();
     const bool seg = sent_.bit(reg::TriggerMode, 12);
@@ -546,8 +559,11 @@ bool ZD5T_HW::GetData(uint32_t id, void *out)
 {
     if (!out)
         return false;
+    const std::lock_guard<std::recursive_mutex> guard(stateMutex_);
     switch (id) {
     case 0x1110: *static_cast<_DEV_INFO *>(out) = info_; return true;
+    // The logic probe's identity text, empty until a probe is identified.
+    case 0x1111: *static_cast<QString *>(out) = probeName_; return true;
     case 0x1100: {
         int32_t channel;
         std::memcpy(&channel, static_cast<const uint8_t *>(out) + 4, 4);

@@ -53,6 +53,7 @@ int ZD5T_HW::MismatchCount()
 
 _DEV_INFO ZD5T_HW::GetInfo()
 {
+    const std::lock_guard<std::recursive_mutex> guard(stateMutex_);
     _DEV_INFO info;
     info.kind = 9;
     if (usb_) {
@@ -90,12 +91,14 @@ bool ZD5T_HW::imagesEqual(const RegisterImage &a, const RegisterImage &b) const
 
 bool ZD5T_HW::IsSettingChanged(bool)
 {
+    const std::lock_guard<std::recursive_mutex> guard(stateMutex_);
     const RegisterImage built = BuildRegisterImage();
     return !imagesEqual(built, sent_) || imageDirty_ || captureModeChanged_;
 }
 
 bool ZD5T_HW::Arm(bool)
 {
+    const std::lock_guard<std::recursive_mutex> guard(stateMutex_);
     const bool follower = stackPosition_ != 0 || externalSync_;
     // The run bit says the instrument runs: the watchdog watches the link only then.
     live_.setBit(reg::Control, 0, usb_ != nullptr);
@@ -129,6 +132,7 @@ bool ZD5T_HW::Arm(bool)
 
 bool ZD5T_HW::Stop()
 {
+    const std::lock_guard<std::recursive_mutex> guard(stateMutex_);
     if (usb_ && armed_) {
         usb_->WriteCommand(device_, 8, 0);
         if (!sent_.roll() && GetStatus() == 4)
@@ -147,6 +151,7 @@ bool ZD5T_HW::ForceTrigger()
 
 int ZD5T_HW::GetStatus()
 {
+    const std::lock_guard<std::recursive_mutex> guard(stateMutex_);
     auto streamBlocks = [this](bool ended) {
         int result = static_cast<int>((streamBytesPending_ + kStreamBlock - 1) / kStreamBlock) & 0xFFFF;
         if (ended)
@@ -251,6 +256,7 @@ void ZD5T_HW::fillDemoBlock(uint8_t *dest, int64_t size)
 
 bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *progress)
 {
+    std::unique_lock<std::recursive_mutex> guard(stateMutex_);
     const bool roll = sent_.roll();
     const bool seg = segmentedImage(sent_);
     const int n = enabledCount(sent_.control());
@@ -292,6 +298,9 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *prog
 
     int64_t received = 0;
     if (usb_) {
+        // The block crosses the link without the lock: the images stay as this read found them
+        // (only the worker that reads changes them), and a parameter read need not wait for it.
+        guard.unlock();
         const uint32_t request[8] = {0, 0, 0, 0, 0, 0x57423275u, 0x00010001u, static_cast<uint32_t>(size / 4)};
         usb_->WriteData(device_, request, sizeof request);
         std::memset(dest, 0, size_t(size));
@@ -308,6 +317,7 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *prog
             if (piece < asked)
                 break;
         }
+        guard.lock();
     } else {
         std::memset(dest, 0, size_t(size));
         fillDemoBlock(dest, size);
