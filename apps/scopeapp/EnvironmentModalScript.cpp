@@ -10,6 +10,15 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QElapsedTimer>
+
+namespace {
+
+constexpr qint64 kEnableWaitMs = 20000;
+
+} // namespace
 
 EnvironmentModalScript::EnvironmentModalScript(const QString &logPath, const QStringList &clicks)
     : m_logPath(logPath), m_clicks(clicks)
@@ -53,15 +62,42 @@ int EnvironmentModalScript::execDialog(QDialog &dialog)
     // A dialog's text is what its labels show; its buttons are listed like a box's.
     QStringList texts, buttons;
     QAbstractButton *chosen = nullptr;
+    QPointer<QAbstractButton> waiting;   // a listed button the dialog has not enabled yet
     for (const QLabel *label : dialog.findChildren<QLabel *>())
         if (!label->text().isEmpty())
             texts << label->text();
     for (QAbstractButton *button : dialog.findChildren<QAbstractButton *>()) {
         buttons << button->text();
-        if (!chosen && button->isEnabled() && m_clicks.contains(button->text().remove(QLatin1Char('&'))))
+        if (!m_clicks.contains(button->text().remove(QLatin1Char('&'))))
+            continue;
+        if (!chosen && button->isEnabled())
             chosen = button;
+        else if (!waiting && !button->isEnabled())
+            waiting = button;
     }
     record(QStringLiteral("dialog"), dialog.windowTitle(), texts.join(QLatin1Char('\n')), buttons);
+    if (!chosen && waiting) {
+        // A dialog that enables its button once it has checked something (the device choice
+        // over stacked instruments, after its link check finds the chain) runs until it does,
+        // and is rejected when that takes longer than a person would wait.
+        QTimer poll;
+        QElapsedTimer since;
+        since.start();
+        QObject::connect(&poll, &QTimer::timeout, &dialog, [&] {
+            if (waiting && waiting->isEnabled()) {
+                poll.stop();
+                waiting->click();
+                if (dialog.isVisible())
+                    dialog.done(dialog.result());
+            } else if (!waiting || since.elapsed() > kEnableWaitMs) {
+                poll.stop();
+                dialog.reject();
+            }
+        });
+        dialog.setResult(QDialog::Rejected);
+        poll.start(100);
+        return dialog.exec();
+    }
     // The dialog's own handler of the button decides what the click means.
     dialog.setResult(QDialog::Rejected);
     if (chosen)

@@ -5,7 +5,8 @@
 // button texts) and answered without being shown: by the first of its buttons whose text is
 // listed in JX_MODAL_CLICK (comma-separated), else by its escape button. Dialogs are listed
 // with their labels' texts and answered by the first of their enabled buttons so listed, else
-// rejected; choosers are cancelled and pop-up menus dismissed. Every window the program shows
+// rejected (a dialog that has such a button but not yet enabled runs until it enables it, for at
+// most 20 s); choosers are cancelled and pop-up menus dismissed. Every window the program shows
 // (splash, main window, a dialog shown without the seam) is listed too, kind "window", with its
 // title and class as title and text, so that a test sees from outside when each appeared.
 

@@ -52,6 +52,7 @@
 #include "platform/usb/SimRegistry.h"
 #include "sim/scope/BusSignals.h"
 #include "sim/scope/SimScope.h"
+#include "sim/scope/StackCabling.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -65,6 +66,7 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -101,7 +103,14 @@ void validationSignals(sim::SimScope::Options &options, const QString &kind)
 
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
 // without hardware takes the hardware road; JX_SIM_SCOPE_MODEL picks their model number (a
-// model with protocol decode or a validating one for the EV runs), else the simulator's own.
+// model with protocol decode or a validating one for the EV runs), else the simulator's own for
+// one scope and, for two or more, a model that stacks: two instruments on a bench are there to
+// be used together, and the simulator's own model runs only alone, so the device choice would
+// offer one instrument's four channels. The scopes are cabled as a stack in the order the
+// device choice lists them (the binding's scan lists the last plugged first): each one's REF and
+// TRIG inputs are fed from the one plugged after it, so that the choice's link check finds the
+// chain as listed. The head of the stack carries the 16-channel logic probe when
+// JX_SIM_SCOPE_POD is 1.
 // JX_SIM_TRIGGER_CABLE names the file of a trigger cable into the first one's external trigger
 // input from a logic-analyser program's simulated analyser started with the same name.
 std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegistry &registry)
@@ -110,18 +119,31 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
     const int count = qEnvironmentVariableIntValue("JX_SIM_SCOPE");
     bool modelGiven = false;
     const int model = qEnvironmentVariableIntValue("JX_SIM_SCOPE_MODEL", &modelGiven);
-    for (int i = 1; i <= std::min(count, 4); ++i) {
+    const bool pod = qEnvironmentVariableIntValue("JX_SIM_SCOPE_POD") == 1;
+    auto cabling = std::make_shared<sim::StackCabling>();
+    const int plugged = std::min(count, 4);
+    auto serialOf = [](int i) {
+        char text[16];
+        std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
+        return std::string(text);
+    };
+    for (int i = 1; i <= plugged; ++i) {
         sim::SimScope::Options options;
         if (modelGiven && model > 0)
             options.modelId = uint32_t(model);
+        else if (count >= 2)
+            options.modelId = 500;
+        options.cabling = cabling;
+        options.logicProbe = pod && i == plugged;
         options.controller.speed = jxusb::Speed::Super;
         benchSignals(options, i);
         validationSignals(options, qEnvironmentVariable("JX_SIM_SCOPE_SIGNALS").trimmed().toLower());
         if (i == 1)
             options.externalTrigger = sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString());
+        options.serial = serialOf(i);
+        if (i < plugged)
+            cabling->connect(options.serial, serialOf(i + 1), serialOf(i + 1));
         char text[16];
-        std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
-        options.serial = text;
         std::snprintf(text, sizeof text, "sim:%02d", i);
         auto scope = std::make_shared<sim::SimScope>(options);
         scope->attach(&registry, text);

@@ -123,7 +123,8 @@ private:
     EnvCallback env_;
     std::unique_ptr<CtrlPanelParam> applied_;
     std::unique_ptr<scopehw::cUSB3> usb_;
-    int lastError_ = 0;
+    // Set by the acquisition worker's reads and by any thread's device look-up.
+    std::atomic<int> lastError_{0};
     int channelCount_ = 4;
     bool roll_ = false;
     std::atomic<double> *progress_ = nullptr;

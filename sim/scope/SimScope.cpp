@@ -135,6 +135,12 @@ void SimScope::answerRegisterRead(uint32_t first, uint32_t count)
         const uint32_t n = first + i;
         words[i] = n < 32 ? status[n] : (n < registers_.size() ? registers_[n] : 0);
     }
+    // A follower seen waiting for the stack's trigger: its master, armed once it sees that, takes
+    // the simulated inputs at once and the stack's trigger reaches the follower.
+    if (stackTriggerPending_ && first <= 2 && first + count > 2) {
+        stackTriggerPending_ = false;
+        trigger();
+    }
     std::vector<uint8_t> bytes(words.size() * 4);
     std::memcpy(bytes.data(), words.data(), bytes.size());
     bulkInQueue_.append(bytes);
@@ -158,13 +164,15 @@ void SimScope::takeCommand(uint32_t command)
             register2_ = waitsForTrigger() ? kStateWaiting : 0;
             break;
         }
-        register2_ = waitsForTrigger() ? kStateWaiting : kDataReady;
+        register2_ = waitsForTrigger() || followsStack() ? kStateWaiting : kDataReady;
+        stackTriggerPending_ = register2_ == kStateWaiting && !waitsForTrigger();
         if (register2_ == kDataReady)
             dataReady();
         break;
     case 8:
         // A captured block stays to be read; a wait for the trigger ends.
         running_ = false;
+        stackTriggerPending_ = false;
         if (register2_ != kDataReady)
             register2_ = 0;
         break;
@@ -220,7 +228,8 @@ void SimScope::answerDataRead(uint32_t words)
     if (block_.size() >= 16)
         for (int i = 0; i < 4; ++i)
             bulkInQueue_[at + block_.size() - 8 + size_t(i)] ^= uint8_t(options_.trailerFlip >> (8 * i));
-    register2_ = !running_ ? 0 : waitsForTrigger() ? kStateWaiting : kDataReady;
+    register2_ = !running_ ? 0 : waitsForTrigger() || followsStack() ? kStateWaiting : kDataReady;
+    stackTriggerPending_ = register2_ == kStateWaiting && !waitsForTrigger();
     ++blocksSent_;
     if (register2_ == kDataReady)
         dataReady();
@@ -254,6 +263,13 @@ void SimScope::setFpgaReady(bool ready)
 {
     std::lock_guard<std::recursive_mutex> lock(mutex_);
     options_.fpgaReady = ready;
+}
+
+// A follower of a cabled stack (control bit 4 on a bench whose scopes are cabled) takes its
+// trigger from its master: started, it waits (state 1) until the stack's trigger comes.
+bool SimScope::followsStack() const
+{
+    return options_.cabling && ((registerValue(0) >> 4) & 1u);
 }
 
 bool SimScope::waitsForTrigger() const

@@ -212,6 +212,7 @@ private:
     bool rollImage() const;      // trigger and mode word bit 30: streaming
     bool waitsForTrigger() const; // a start waits (state 1) rather than capturing at once
     bool waitsOnExternalInput() const;
+    bool followsStack() const;
     void takeExternalEdges();     // the edges so far are taken: the next trigger is a new one
     void takeExternalTrigger();   // a waiting scope whose cable brought an edge captures
     bool segmentedImage() const; // bit 12: segmented capture
@@ -232,6 +233,7 @@ private:
     std::vector<uint8_t> extraBlock_;
     int registerReads_ = 0;
     uint32_t register2_ = 0;    // state bits and the captured-data count
+    bool stackTriggerPending_ = false;   // a follower waits for its master's trigger
     bool running_ = false;      // between a start and a stop
     int blocksSent_ = 0;
     uint64_t acquisition_ = 0;          // counts the acquisitions; varies the noise

@@ -1,7 +1,8 @@
 """Journeys of the oscilloscope program on simulated scopes: a waveform saved with Save As and
-opened again from the ribbon, an EV run started and stopped from the side panel, the reports
-of an EV run on simulated I2C traffic and of a power-sequence run on simulated supply rails saved
-from the report button, and an EV run kept as a project file and opened again."""
+opened again from the ribbon, an EV run started and stopped from the side panel, the report and
+the detail report of an EV run on simulated I2C traffic saved from the report panel, the report of
+a power-sequence run on simulated supply rails, and an EV run kept as a project file and opened
+again."""
 import os
 import re
 import sys
@@ -230,12 +231,9 @@ def enter_ev_mode(app):
     app.no_modal()
 
 
-@journey('scopeapp', timeout=300)
-def ev_report_of_a_run_on_i2c_traffic(args):
-    """On a simulated scope playing I2C traffic, an analysing EV run limited to two acquisitions
-    stops by itself; Save HTML on the report panel, with a name from its browse button, writes the
-    report page, whose summary shows the bus measured: f_SCL 100 kHz with a count, not "---"."""
-    app, _ = launch(args, env=SIM_EV_I2C)
+def analyse_two_acquisitions(app):
+    """EV mode with the wizard's defaults, then an analysing run limited to two acquisitions, to
+    its own stop."""
     enter_ev_mode(app)
     app.click(app.wait_enabled(app.wait_for(name='bnStopEV')))
     app.no_modal()
@@ -247,6 +245,15 @@ def ev_report_of_a_run_on_i2c_traffic(args):
     # The run stops at its count: the free-run button comes back.
     app.wait_until(lambda: counted(app.get(info).get('text', '')) >= 2, 'two counted acquisitions', timeout=180)
     app.wait_enabled(app.wait_for(name='bnFreeRunEV'), timeout=60)
+
+
+@journey('scopeapp', timeout=300)
+def ev_report_of_a_run_on_i2c_traffic(args):
+    """On a simulated scope playing I2C traffic, an analysing EV run limited to two acquisitions
+    stops by itself; Save HTML on the report panel, with a name from its browse button, writes the
+    report page, whose summary shows the bus measured: f_SCL 100 kHz with a count, not "---"."""
+    app, _ = launch(args, env=SIM_EV_I2C)
+    analyse_two_acquisitions(app)
     app.shot('ev-i2c-analysed')
 
     folder = tempfile.mkdtemp(prefix='scope-ev-report-')
@@ -275,24 +282,79 @@ def ev_report_of_a_run_on_i2c_traffic(args):
     app.quit()
 
 
-@journey('scopeapp', timeout=300,
-         not_in_fuzz_tree='waveform blocks of the simulated scope read 128 bytes out of step')
+@journey('scopeapp', timeout=300)
+def ev_detail_report_of_a_run_on_i2c_traffic(args):
+    """After an analysing EV run of two acquisitions on simulated I2C traffic, the detail report
+    (the side panel's Save Detail, whose slot the journey calls: the form keeps that button
+    hidden) offers every tested parameter; with f_SCL alone chosen and a title typed, OK writes
+    the detail page, which names the instrument model, carries the overview with f_SCL measured
+    at 100 kHz and one detail section, f_SCL's, whose rows read 100 kHz."""
+    app, main = launch(args, env=SIM_EV_I2C)
+    analyse_two_acquisitions(app)
+
+    folder = tempfile.mkdtemp(prefix='scope-ev-detail-')
+    app.do('invoke', id=main['id'], method='on_btnSaveHtml_Detail_clicked')
+    dialog = app.wait_modal(cls='JxEVHtmlReport_Detail')
+    app.click(app.wait_for(name='bnBrowse', within=dialog['id']))
+    app.choose_file(os.path.join(folder, 'detail.html'))
+    app.set(app.wait_for(name='edReportTitle', within=dialog['id']), 'I2C bus detail')
+    # One row per tested parameter: a check box, then the name.
+    table = app.wait_for(name='scrollAreaWidgetContents', within=dialog['id'])
+    rows = app.find_in(table, **{'class': 'QCheckBox'})
+    names = [app.get(w).get('text') for w in app.find_in(table, **{'class': 'QLabel'})]
+    names = [n for n in names if n not in ('Select', 'Name')]
+    check(len(rows) == len(names) and 'f_SCL' in names, 'the dialog offers %r' % names)
+    for box, name in zip(rows, names):
+        if bool(app.get(box).get('checked')) != (name == 'f_SCL'):
+            app.click(box)
+    app.shot('ev-detail-dialog', dialog)
+    app.press(dialog, 'OK')
+    page = os.path.join(folder, 'detail', 'detail.html')
+    app.wait_until(lambda: os.path.exists(page), 'the detail page', timeout=120)
+    app.no_modal(timeout=120)
+    with open(page, encoding='utf-8') as f:
+        text = f.read()
+    rows = TableRows()
+    rows.feed(text)
+    check('I2C bus detail' in text, 'the page has not the typed title')
+    model = next((r for r in rows.rows if r and r[0] == 'Test Instrument Model'), None)
+    check(model is not None and model[1:] == ['LP7410V;'], 'the model line reads %r' % (model,))
+    header = next((r for r in rows.rows if r[:3] == ['Index', 'Name', 'Description']), None)
+    check(header is not None, 'the page has no overview table')
+    scl = next((r for r in rows.rows if len(r) == len(header) and r[1] == 'f_SCL'), None)
+    check(scl is not None and dict(zip(header, scl)).get('Mean') == '100.000 KHz', 'f_SCL reads %r' % (scl,))
+    # One detail section, f_SCL's: its table's rows are the measurements, each at 100 kHz.
+    sections = [k for k, r in enumerate(rows.rows) if r[:3] == ['Waveform No.', 'TimeStamp', 'Status']]
+    check(len(sections) == 1, 'the page has %d detail sections' % len(sections))
+    detail_header = rows.rows[sections[0]]
+    measured = [r for r in rows.rows[sections[0] + 1:] if r and re.match(r'\d+-\d+$', r[0])]
+    print('f_SCL detail rows: %d, first %r' % (len(measured), measured[:1]))
+    check(measured, 'the f_SCL section has no rows')
+    mean = detail_header.index('Mean')
+    check(all(r[mean] == '100.000 KHz' for r in measured if len(r) > mean),
+          'f_SCL measurements read %r' % sorted({r[mean] for r in measured if len(r) > mean}))
+    app.quit()
+
+
+# VIO rises 1 ms after VDD (their middles 2.5 V at 1.25 ms and 1.65 V at 2.25 ms): inside the first
+# check's limits, outside the second's.
+RAILS = ("[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
+         "[Channel]\r\nCH(A)0,VDD\r\nCH(A)1,VIO,TimingCheck\r\n;\r\n"
+         "[Trigger]\r\nVDD,ANALOG_CH_RISING,TimingCheck,1.65V\r\n;\r\n[TriggerPosition]\r\n10%\r\n;\r\n"
+         "[TimingCheck]\r\n"
+         "inside,VIO after VDD,VDD,VIO,CHA_RISE_TO_CHB_RISE,0.5ms,1.5ms,50%,50%,0,0\r\n"
+         "outside,VIO late,VDD,VIO,CHA_RISE_TO_CHB_RISE,2ms,3ms,50%,50%,0,0\r\n;\r\n")
+
+
+@journey('scopeapp', timeout=300)
 def ev_project_saved_and_opened_again(args):
     """On a simulated scope playing I2C traffic, an analysing EV run limited to two acquisitions;
     the side panel's project button writes the run's project file, named from its chooser; after
     leaving EV mode, Open File from the ribbon loads it into a new tab, which is in EV mode again
     with the run's acquisition count."""
     app, _ = launch(args, env=SIM_EV_I2C)
-    enter_ev_mode(app)
-    app.click(app.wait_enabled(app.wait_for(name='bnStopEV')))
-    app.no_modal()
-    app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
-    app.set(app.wait_for(name='ckEVAcqStop'), True)
-    app.set(app.wait_for(name='spEVAcqStop'), 2)
+    analyse_two_acquisitions(app)
     info = app.wait_for(name='lbEVInfo')
-    app.click(app.wait_enabled(app.wait_for(name='bnRunStopEV')))
-    app.wait_until(lambda: counted(app.get(info).get('text', '')) >= 2, 'two counted acquisitions', timeout=180)
-    app.wait_enabled(app.wait_for(name='bnFreeRunEV'), timeout=60)
     runs = counted(app.get(info).get('text', ''))
 
     folder = tempfile.mkdtemp(prefix='scope-ev-project-')

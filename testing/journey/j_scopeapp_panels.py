@@ -5,11 +5,27 @@ import os
 import sys
 
 from journeys import check, journey, launch
+from png_pixels import read_png
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import RemoteClient  # noqa: E402
 
 SIM = {'JX_SIM_SCOPE': '2'}
+# The trace colours of channels 5, 6 and 7.
+SECOND_INSTRUMENT = {5: (108, 255, 167), 6: (255, 116, 29), 7: (255, 166, 228)}
+
+
+def traced(path, colours):
+    """How many pixels of the plot (the window's middle) have each of the colours."""
+    width, height, rows = read_png(path)
+    wanted = {c: 0 for c in colours}
+    for y in range(int(0.3 * height), int(0.97 * height)):
+        row = rows[y]
+        for x in range(int(0.15 * width), int(0.72 * width)):
+            key = (row[4 * x], row[4 * x + 1], row[4 * x + 2])
+            if key in wanted:
+                wanted[key] += 1
+    return [wanted[c] for c in colours]
 
 
 def answer_text(got):
@@ -116,3 +132,38 @@ def panels_on_simulated_scopes(args):
     app.pick('#1 (Vert.)')
     app.shot('panels-after')
     app.quit()
+
+
+@journey('scopeapp', timeout=300)
+def two_stacked_scopes_show_eight_channels(args):
+    """Two simulated scopes cabled as a stack, its head with the logic probe: the device choice
+    offers the stack, finds the chain and takes both, so all eight channel buttons are enabled
+    and the remote client counts eight channels; the about box names both instruments and the
+    head's pod."""
+    app, _ = launch(args, env=dict(SIM, JX_SIM_SCOPE_POD='1'))
+    app.wait_for(name='bnRunStop')
+    buttons = [app.wait_for(name='bnCh%d' % k) for k in range(1, 9)]
+    disabled = [k + 1 for k, b in enumerate(buttons) if not app.get(b).get('enabled')]
+    check(not disabled, 'channel buttons %r are greyed' % disabled)
+    client = RemoteClient.unix(os.path.join(app.out, 'tmp', 'Mirel_ZD5T'))
+    got = client.ask('*NUMCHS?')
+    check(got[0] == 1 and answer_text(got).strip() == '8', '*NUMCHS? answered %r' % (got,))
+    # The second instrument's traces (channels 5-7 in their colours) reach the plot.
+    def second_instrument_drawn():
+        path = app.shot('two-scopes-eight-channels')
+        counts = traced(path, SECOND_INSTRUMENT.values())
+        return all(n > 100 for n in counts) and counts
+    print('channels 5-7 drawn: %r' % (app.wait_until(second_instrument_drawn, 'traces of channels 5-7', timeout=60),))
+
+    app.set(app.wait_for(name='tabWidget'), 'File / Settings')
+    app.click(app.wait_enabled(app.wait_for(name='bnHelp')))
+    app.pick('About')
+    about = app.wait_for(name='JxAbout')
+    text = app.get(app.find_in(about, name='lbDevInfo')[0]).get('text') or ''
+    # One block per instrument in the stack's order: the device choice lists the last plugged
+    # scope first, and the simulated bench cables it as the head, with the probe.
+    lines = [line for line in text.replace('\r', '').split('\n') if line]
+    check(lines == ['ZS-SIM02(LP7410H)', 'Pod: ZLP16-2G', 'Ext Clock = No', '--------',
+                    'ZS-SIM01(LP7410H)', 'Ext Clock = No'], 'the about box says %r' % (text,))
+    app.shot('about-two-scopes', about)
+    app.press(about, 'Close')

@@ -458,6 +458,11 @@ def pass_first_run(app, timeout=START_TIMEOUT):
     returns the main window."""
     def main_window():
         m = app.modal()
+        if m and m.get('class') == 'cMultiDevDlg':
+            # Stacked instruments: OK waits for the link check to find the chain.
+            ok = app.find_in(m, name='okButton', visible=True)
+            if ok and not ok[0].get('enabled'):
+                return None
         if m:
             for text in ('OK', 'Ok', 'Close', 'Yes', 'Continue'):
                 if app.rpc('button', id=m['id'], text=text).get('ok'):

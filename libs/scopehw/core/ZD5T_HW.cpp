@@ -1,5 +1,6 @@
 // ZD5T_HW: construction and bring-up, the numbered parameters and the watchdog.
 #include "libs/scopehw/core/ZD5T_HW.h"
+#include "libs/scopehw/core/DeviceLock.h"
 
 #include "libs/scopehw/calibration/TekAFG.h"
 
@@ -160,6 +161,18 @@ bool ZD5T_HW::ReconnectDevice(uint32_t device)
 }
 
 bool ZD5T_HW::SetParam(uint32_t id, const void *value)
+{
+    switch (id) {
+    case 0x62170000: case 0x62170001: case 0x62170003: case 0x62170005: case 0x62177020: case 0x62177021:
+        return applyParam(id, value);
+    default: {
+        const DeviceLock guard(usb_, stateMutex_);
+        return applyParam(id, value);
+    }
+    }
+}
+
+bool ZD5T_HW::applyParam(uint32_t id, const void *value)
 {
     const uint32_t low = id & 0xFFFFu;
     // The settings ids take a value, except the commit and 1003: a missing one is refused.
@@ -480,6 +493,7 @@ bool ZD5T_HW::GetParam(uint32_t id, int64_t *value)
 {
     if (!value)
         return false;
+    const DeviceLock guard(usb_, stateMutex_);
     const uint32_t c = sent_.control();
     const bool roll = sent_.roll();
     const bool seg = sent_.bit(reg::TriggerMode, 12);
@@ -546,8 +560,11 @@ bool ZD5T_HW::GetData(uint32_t id, void *out)
 {
     if (!out)
         return false;
+    const DeviceLock guard(usb_, stateMutex_);
     switch (id) {
     case 0x1110: *static_cast<_DEV_INFO *>(out) = info_; return true;
+    // The logic probe's identity text, empty until a probe is identified.
+    case 0x1111: *static_cast<QString *>(out) = probeName_; return true;
     case 0x1100: {
         int32_t channel;
         std::memcpy(&channel, static_cast<const uint8_t *>(out) + 4, 4);

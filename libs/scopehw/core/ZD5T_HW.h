@@ -15,6 +15,7 @@ class TrigParam_Pattern;
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace scopehw {
@@ -230,6 +231,8 @@ public:
 
 private:
     friend class ZD5T_HWTest;
+    // SetParam's work, under the state lock for every id but the long procedures'.
+    bool applyParam(uint32_t id, const void *value);
     bool setChannelParam(int which, int ch, const void *value);
     void commit();
     void setHorizontalPosition(int64_t x);
@@ -280,6 +283,13 @@ private:
     void fillChannelScales(WAVE_DATA *w);
     void fillHeader(WAVE_DATA *w, int64_t bytes, int enabled);
     bool imagesEqual(const RegisterImage &a, const RegisterImage &b) const;
+    // The register images and the status the slots keep are read by the host's GUI thread
+    // (numbered parameters, data blocks) while its acquisition worker arms, stops, polls and
+    // reads: every slot and parameter call holds this lock, the slots nest (Arm stops, Stop
+    // reads), and a waveform read gives it up only while its block crosses the link. The long
+    // procedures (calibrations, threshold scan, diagnostics) run without it: they own the
+    // instrument while they run and take it in the slots they call.
+    mutable std::recursive_mutex stateMutex_;
     _DEV_INFO info_;
     bool streamEnded_ = false;
     int64_t streamBytesPending_ = 0;

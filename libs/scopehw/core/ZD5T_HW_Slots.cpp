@@ -1,6 +1,7 @@
 // ZD5T_HW: the slots the controller calls (information, close, arm, stop, status, read-out) and
 // the enumeration. Without a binding the object is a demo device that is ready at every poll.
 #include "libs/scopehw/core/ZD5T_HW.h"
+#include "libs/scopehw/core/DeviceLock.h"
 
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopehw/core/DemoSignalSource.h"
@@ -54,6 +55,7 @@ int ZD5T_HW::MismatchCount()
 
 _DEV_INFO ZD5T_HW::GetInfo()
 {
+    const DeviceLock guard(usb_, stateMutex_);
     _DEV_INFO info;
     info.kind = 9;
     if (usb_) {
@@ -91,12 +93,14 @@ bool ZD5T_HW::imagesEqual(const RegisterImage &a, const RegisterImage &b) const
 
 bool ZD5T_HW::IsSettingChanged(bool)
 {
+    const DeviceLock guard(usb_, stateMutex_);
     const RegisterImage built = BuildRegisterImage();
     return !imagesEqual(built, sent_) || imageDirty_ || captureModeChanged_;
 }
 
 bool ZD5T_HW::Arm(bool)
 {
+    const DeviceLock guard(usb_, stateMutex_);
     const bool follower = stackPosition_ != 0 || externalSync_;
     // The run bit says the instrument runs: the watchdog watches the link only then.
     live_.setBit(reg::Control, 0, usb_ != nullptr);
@@ -130,6 +134,7 @@ bool ZD5T_HW::Arm(bool)
 
 bool ZD5T_HW::Stop()
 {
+    const DeviceLock guard(usb_, stateMutex_);
     if (usb_ && armed_) {
         usb_->WriteCommand(device_, 8, 0);
         if (!sent_.roll() && GetStatus() == 4)
@@ -148,6 +153,9 @@ bool ZD5T_HW::ForceTrigger()
 
 int ZD5T_HW::GetStatus()
 {
+    // The poll and what it notes as one exchange: the acquisition thread polls, and so does the
+    // window's watchdog.
+    std::optional<DeviceLock> lock(std::in_place, usb_, stateMutex_);
     auto streamBlocks = [this](bool ended) {
         int result = static_cast<int>((streamBytesPending_ + kStreamBlock - 1) / kStreamBlock) & 0xFFFF;
         if (ended)
@@ -163,9 +171,6 @@ int ZD5T_HW::GetStatus()
             streamBytesPending_ = 1024;
         return streamBlocks(false);
     }
-    // The poll and what it notes as one exchange: the acquisition thread polls, and so does the
-    // window's watchdog.
-    std::optional<cUSB3::Exchange> exchange(std::in_place, *usb_);
     uint32_t s[32];
     if (!readStatus(s))
         return 255;
@@ -209,7 +214,7 @@ int ZD5T_HW::GetStatus()
     }
     ComputeHardwareStatistics(&s[8], statistics_);
     // The pause leaves the pipe free for others.
-    exchange.reset();
+    lock.reset();
     if (pause)
         jxusb::sleepMs(100);
     return result;
@@ -260,10 +265,9 @@ void ZD5T_HW::fillDemoBlock(uint8_t *dest, int64_t size)
 bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *progress)
 {
     // The request, every piece of its block and what is made of them as one exchange (see
-    // cUSB3::Exchange): another thread's status poll comes before or after, never inside.
-    std::optional<cUSB3::Exchange> exchange;
-    if (usb_)
-        exchange.emplace(*usb_);
+    // cUSB3::Exchange): another thread's status poll or parameter read comes before or after,
+    // never inside.
+    const DeviceLock guard(usb_, stateMutex_);
     const bool roll = sent_.roll();
     const bool seg = segmentedImage(sent_);
     const int n = enabledCount(sent_.control());

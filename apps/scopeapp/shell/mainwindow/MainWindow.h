@@ -720,6 +720,16 @@ private:
     // threads while the GUI thread writes it).
     mutable std::mutex stateMutex;
     uint32_t stateFlags = 0;
+    // Held while a library thread emits one of this window's queued signals, and taken by the
+    // window's event handler before it looks at an event: Qt's posted-event queue hands the
+    // event over under a futex lock a thread checker cannot see, this lock it sees. Recursive: a
+    // signal emitted on the GUI thread runs its direct slots, which may send the window events.
+    mutable std::recursive_mutex postedEventsHandOver;
+    template <typename Emit> void emitAcrossThreads(Emit emitSignal)
+    {
+        const std::lock_guard<std::recursive_mutex> handOver(postedEventsHandOver);
+        emitSignal();
+    }
     QString language;
     QTranslator translator;
     int forcedWindowIndex = -1;

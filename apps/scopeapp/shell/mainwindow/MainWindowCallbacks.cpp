@@ -186,7 +186,7 @@ int MainWindow::drawFinishedCallback()
         w->setFlags(0, kRedraw);
     }
     ++w->drawPasses;
-    emit w->sig_UpdateRequired();
+    w->emitAcrossThreads([w] { emit w->sig_UpdateRequired(); });
     return 1;
 }
 
@@ -297,7 +297,7 @@ int MainWindow::acquisitionFinishedCallback()
     if (!w)
         return 0;
     w->setFlags(kAcqFinished, 0);
-    emit w->sig_AcquisitionFinished();
+    w->emitAcrossThreads([w] { emit w->sig_AcquisitionFinished(); });
     return 1;
 }
 
@@ -402,19 +402,21 @@ void MainWindow::onAnalysisResultReady(int kind)
     case 0:
         setFlags(0, kMeasPending);
         if (analysis)
-            emit sig_MeasurementUpdate(CopyMeasModel(analysis, thread()), analysis->GetMeasResultArray());
+            emitAcrossThreads([this] {
+                emit sig_MeasurementUpdate(CopyMeasModel(analysis, thread()), analysis->GetMeasResultArray());
+            });
         break;
     case 1:
         setFlags(0, kMathPending);
         if (sub && analysis)
             sub->setMathResults(analysis->GetMathWaveResult());
-        emit sig_MathUpdate();
+        emitAcrossThreads([this] { emit sig_MathUpdate(); });
         break;
     case 2:
         setFlags(0, kFFTPending);
         if (sub && analysis)
             sub->setFFTResults(analysis->GetFFTWaveResult());
-        emit sig_FFTUpdate();
+        emitAcrossThreads([this] { emit sig_FFTUpdate(); });
         break;
     case 3: {
         std::unique_lock<std::mutex> guard(stateMutex);
@@ -422,7 +424,7 @@ void MainWindow::onAnalysisResultReady(int kind)
             break;
         stateFlags = (stateFlags & ~kDecodePending) | kDecodePosted;
         guard.unlock();
-        emit sig_DecodeUpdate();
+        emitAcrossThreads([this] { emit sig_DecodeUpdate(); });
         break;
     }
     default:

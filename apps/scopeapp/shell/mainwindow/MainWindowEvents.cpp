@@ -147,6 +147,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::event(QEvent *event)
 {
+    // An event a library thread posted was made before it let this lock go.
+    { const std::lock_guard<std::recursive_mutex> handOver(postedEventsHandOver); }
     if (event->type() != QEvent::Type(kOpenPendingFileEvent))
         return QMainWindow::event(event);
     openingPendingFile = true;

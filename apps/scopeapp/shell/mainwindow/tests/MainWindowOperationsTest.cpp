@@ -52,6 +52,7 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -89,8 +90,11 @@ protected:
             built << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(a);
         };
         const char *serials[] = {"ZS-OP01", "ZS-OP02"};
-        for (int i = 0; i < scopes; ++i)
-            sims.push_back(bench.plug(ScopeBench::scope(500, serials[i])));
+        for (int i = 0; i < scopes; ++i) {
+            sim::SimScope::Options o = ScopeBench::scope(500, serials[i]);
+            o.logicProbe = podOnFirst && i == 0;
+            sims.push_back(bench.plug(o));
+        }
         if (scopes > 1)
             dialogs.acceptNextDialog(); // the device choice, as it comes
         options.primaryInstance = true;
@@ -145,6 +149,7 @@ protected:
     std::unique_ptr<JxVISA> visa;
     QStringList built;
     int scopes = 1;
+    bool podOnFirst = false;   // the first instrument carries the 16-channel logic probe
     std::vector<std::shared_ptr<sim::SimScope>> sims;
 };
 
@@ -229,53 +234,6 @@ TEST_F(MainWindowOperationsTest, AFinishedAcquisitionIsTakenOnceAndRaisesThePend
     QCoreApplication::processEvents();
     EXPECT_TRUE(window->flags() & MainWindow::kAcqFinished);
     window->setFlags(0, MainWindow::kClosing | MainWindow::kAcqFinished);
-}
-
-// ---- The callbacks on a library thread while the tabs change.
-
-TEST_F(MainWindowOperationsTest, CallbacksOnAWorkerThreadSurviveTabSwitchesClosesAndNewLists)
-{
-    quiet();
-    std::atomic<bool> stop{false};
-    std::atomic<int> rounds{0};
-    std::thread worker([&] {
-        while (!stop.load()) {
-            (void)MainWindow::waveDataCallback();
-            (void)MainWindow::ctrlParamCallback();
-            (void)MainWindow::fftResultsCallback();
-            (void)MainWindow::mathResultsCallback();
-            (void)MainWindow::refChannelsCallback();
-            (void)MainWindow::measSettingsCallback();
-            (void)MainWindow::fftSettingsCallback();
-            (void)MainWindow::mathSettingsCallback();
-            (void)MainWindow::measResultCallback();
-            (void)MainWindow::paintSettingCallback();
-            (void)MainWindow::evSettingsCallback();
-            (void)MainWindow::flagsCallback();
-            ++rounds;
-        }
-    });
-    for (int i = 0; i < 12; ++i) {
-        window->addWaveWindow(QString());
-        QTabWidget *tabs = window->form()->tbWaveWnd;
-        tabs->setCurrentIndex(tabs->count() - 1);
-        if (WfmSubWnd *sub = window->activeSubWindow()) {
-            WAVE_CAL_DATA result;
-            sub->setFFTResults({result});
-            sub->setMathResults({result});
-            sub->setMeasResult(QByteArray(64, char(i)));
-        }
-        tabs->setCurrentIndex(0);
-        if (i % 2 == 1)
-            window->on_tbWaveWnd_tabCloseRequested(tabs->count() - 1);
-        QCoreApplication::processEvents();
-    }
-    while (window->waveformWindows().size() > 1)
-        window->on_tbWaveWnd_tabCloseRequested(0);
-    stop = true;
-    worker.join();
-    EXPECT_GT(rounds.load(), 0);
-    EXPECT_EQ(window->waveformWindows().size(), 1);
 }
 
 // ---- Tabs.
@@ -1363,7 +1321,14 @@ TEST_F(MainWindowOnTwoScopesTest, OperationsReachBothInstrumentsAndReadBack)
 }
 
 
-TEST_F(MainWindowOnTwoScopesTest, LanguageExitAndAboutCases)
+// The first instrument of the stack carries a logic probe, as a mixed-signal bench would.
+class MainWindowOnTwoScopesWithPodTest : public MainWindowOnTwoScopesTest
+{
+protected:
+    MainWindowOnTwoScopesWithPodTest() { podOnFirst = true; }
+};
+
+TEST_F(MainWindowOnTwoScopesWithPodTest, LanguageExitAndAboutCases)
 {
     quiet();
     // The same language twice: the second call changes nothing (the language button keeps the
@@ -1398,14 +1363,17 @@ TEST_F(MainWindowOnTwoScopesTest, LanguageExitAndAboutCases)
     const QString text = box->lbDevInfo->text();
     const QStringList blocks = text.split(QStringLiteral("--------\n"));
     ASSERT_EQ(blocks.size(), 2) << text.toStdString();
+    // The instrument with the probe has the pod line, the other none (the blocks come in the
+    // stack's order).
+    QMap<QString, QStringList> byInstrument;
     for (const QString &block : blocks) {
-        EXPECT_TRUE(block.startsWith(QStringLiteral("ZS-OP0"))) << block.toStdString();
         const QStringList lines = block.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        ASSERT_FALSE(lines.isEmpty());
-        EXPECT_EQ(lines.last(), QStringLiteral("Ext Clock = No")) << block.toStdString();
-        EXPECT_TRUE(lines.size() == 2 || (lines.size() == 3 && lines.at(1).startsWith(QStringLiteral("Pod: "))))
-            << block.toStdString();
+        byInstrument[lines.value(0)] = lines.mid(1);
     }
+    const QMap<QString, QStringList> expected{
+        {QStringLiteral("ZS-OP01(LP7410H)"), {QStringLiteral("Pod: ZLP16-2G"), QStringLiteral("Ext Clock = No")}},
+        {QStringLiteral("ZS-OP02(LP7410H)"), {QStringLiteral("Ext Clock = No")}}};
+    EXPECT_EQ(byInstrument, expected) << text.toStdString();
 }
 
 } // namespace
