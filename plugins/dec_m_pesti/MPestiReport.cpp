@@ -45,10 +45,11 @@ private:
         m_w.SetClock(clock);
         m_w.SetColumnsColor(0, 3, pair);
     }
+    // A written line leaves its columns unset (the next line shows only what it sets), so the
+    // columns need no clearing between lines; every setter marks the line pending.
     void flush()
     {
         m_w.FlushLine();
-        m_w.ClearColumns();
         m_w.SetColumnsColor(0, 3, kPlainPair);
     }
     void fixedLine(int pair, int64_t clock, const char *title, const std::string &value = std::string())
