@@ -6,6 +6,8 @@
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include <cstring>
+
 using namespace Lpc;
 
 namespace {
@@ -128,19 +130,30 @@ bool LpcDecoder::decodeLoop(SampleCursor &cursor)
     r.active = false;
     const int64_t d = 2 * ((r.rangeEnd - r.rangeStart) / 1000);
 
-    int64_t p = 0;
-    while (cursor.NextChange(&p, r.word)) {
+    // The batched walk: a local array of changes, the stop word and the progress read once a
+    // batch; the sample word is written out only at the active edges, where the LAD lines are read.
+    const ChangeBit clockBit(r.clock), frameBit(r.frame);
+    constexpr int kBatch = 128;
+    CursorChange batch[kBatch];
+    for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
         if (PluginStopRequested(m_cfg)) {
             m_pendingCodes.clear();
             m_pendingPositions.clear();
             return false;
         }
         if (d != 0)
-            PluginStoreProgress(m_cfg, int32_t((p - r.rangeStart) / d));
-        const bool level = clock.In(r.word);
-        const bool edge = r.rising ? (!prevClock && level) : (prevClock && !level);
-        r.frameHigh = frame.In(r.word);
-        if (edge) {
+            PluginStoreProgress(m_cfg, int32_t((batch[n - 1].position - r.rangeStart) / d));
+        for (int i = 0; i < n; ++i) {
+            const CursorChange &c = batch[i];
+            const int64_t p = c.position;
+            const bool level = clockBit.In(c);
+            const bool edge = r.rising ? (!prevClock && level) : (prevClock && !level);
+            prevClock = level;
+            if (!edge)
+                continue;
+            r.frameHigh = frameBit.In(c);
+            std::memcpy(r.word, &c.low, 8);
+            std::memcpy(r.word + 8, &c.high, 8);
             if (!r.frameHigh) {
                 // A START clock ends whatever cycle was under way.
                 flushPending();
@@ -161,7 +174,6 @@ bool LpcDecoder::decodeLoop(SampleCursor &cursor)
             }
             r.prevFrame = r.frameHigh;
         }
-        prevClock = level;
     }
     return flushPending();
 }

@@ -50,6 +50,20 @@ bool readEntries(CodeStore &codes, PositionStore &positions, const _PLUGINCFG *c
     return true;
 }
 
+// A count as "%u" writes it, without the formatter: the report writes one on every line.
+void decimal(uint32_t v, char *text)
+{
+    char digits[10];
+    int n = 0;
+    do {
+        digits[n++] = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    while (n)
+        *text++ = digits[--n];
+    *text = 0;
+}
+
 // A record's count and values, at most 8 nibbles (the longest field); a longer count is cut.
 constexpr uint32_t kMaxNibbles = 8;
 
@@ -95,8 +109,7 @@ void LpcDecoder::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
         if (code == kIdle || code >= kKindCount)
             return true;
         const int pair = KindSlot(code);
-        for (int c = 0; c < kColumns; ++c)
-            w.SetColumnColor(c, pair);
+        w.SetColumnsColor(0, kColumns, pair);
         const bool shown = !(mask >> code & 1);
         w.SetClock(Positions().Get(i));
         if (shown)
@@ -114,7 +127,7 @@ void LpcDecoder::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
             return false;
         next = i + 2 + int64_t(count);
         if (shown) {
-            std::snprintf(text, sizeof text, "%u", count);
+            decimal(count, text);
             w.SetColumnText(kClocks, text);
         }
         const uint32_t v = values[0];
@@ -134,7 +147,7 @@ void LpcDecoder::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
             comment = CycleLongName(cycleKind);
             break;
         case kSize:
-            std::snprintf(text, sizeof text, "%u", v);
+            decimal(v, text);
             comment = SizeMeaning(v);
             break;
         case kChannel:

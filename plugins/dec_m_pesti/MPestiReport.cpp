@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 using namespace MPestiRecord;
@@ -28,7 +29,12 @@ enum class Part { kNone, kHeader, kEndPoint, kDstWire, kVwOutput, kVwInput };
 class MPestiReportWalk
 {
 public:
-    MPestiReportWalk(_PLUGINCFG *cfg, ReportWriter &w) : m_cfg(cfg), m_w(w), m_detail(MPesti::DetailReport(cfg)) {}
+    MPestiReportWalk(_PLUGINCFG *cfg, ReportWriter &w) : m_cfg(cfg), m_w(w), m_detail(MPesti::DetailReport(cfg))
+    {
+        // The radix and the flags hold for the whole report: each byte's text is formatted once.
+        for (uint32_t v = 0; v < 256; ++v)
+            m_byteTexts[v] = MPestiDecoder::ByteText(cfg, v);
+    }
 
     void Record(uint32_t code, int64_t position);
     void Finish() { closePart(); }
@@ -39,10 +45,11 @@ private:
         m_w.SetClock(clock);
         m_w.SetColumnsColor(0, 3, pair);
     }
+    // A written line leaves its columns unset (the next line shows only what it sets), so the
+    // columns need no clearing between lines; every setter marks the line pending.
     void flush()
     {
         m_w.FlushLine();
-        m_w.ClearColumns();
         m_w.SetColumnsColor(0, 3, kPlainPair);
     }
     void fixedLine(int pair, int64_t clock, const char *title, const std::string &value = std::string())
@@ -66,6 +73,12 @@ private:
         }
     }
     void partByte(Part p, uint32_t value, int64_t position);
+    // A field description's lines, and whether it had any: what describe writes for one byte.
+    struct Description {
+        bool ok = false;
+        std::vector<std::string> lines;
+    };
+    const Description &description(Part p, int index, uint32_t value);
     void describe(Part p, int index, uint32_t value);
     void writeCollected();
     void closePart();
@@ -76,21 +89,24 @@ private:
     MPestiPacketContext m_context;
     Part m_part = Part::kNone;
     int m_partIndex = 0;          // bytes of the open part so far
-    std::vector<std::string> m_collected;
+    std::string m_byteTexts[256];
+    // The collected bytes' texts, joined by spaces, and how many.
+    std::string m_collected;
+    int m_collectedCount = 0;
+    // Descriptions by part, index, value and the context they read: a payload repeats them.
+    std::unordered_map<uint32_t, Description> m_descriptions;
     int m_padding = 0;
     int64_t m_paddingClock = 0;
 };
 
 void MPestiReportWalk::writeCollected()
 {
-    if (m_collected.empty())
+    if (m_collectedCount == 0)
         return;
-    std::string joined;
-    for (size_t i = 0; i < m_collected.size(); ++i)
-        joined += (i ? " " : "") + m_collected[i];
-    m_w.SetColumnText(kDataColumn, joined.c_str());
+    m_w.SetColumnText(kDataColumn, m_collected.c_str());
     flush();
     m_collected.clear();
+    m_collectedCount = 0;
 }
 
 // Writes what the open part collected; a part that did not get all its bytes (cut short by
@@ -113,32 +129,59 @@ void MPestiReportWalk::closePart()
     m_partIndex = 0;
 }
 
-void MPestiReportWalk::describe(Part p, int index, uint32_t value)
+// The texts read the context only as whether the device class is 0 and whether the lane width
+// is x8 (4); the key holds those two and the byte. Header byte 1 and end-point byte 2 set the
+// context whether or not their description was made before.
+const MPestiReportWalk::Description &MPestiReportWalk::description(Part p, int index, uint32_t value)
 {
+    value &= 0xFF;
+    const uint32_t key = uint32_t(p) << 20 | uint32_t(index & 0xFF) << 12 | (m_context.deviceClass != 0) << 9 |
+                         (m_context.laneWidth == 4) << 8 | value;
+    if (p == Part::kHeader && index == 1)
+        m_context.deviceClass = value;
+    if (p == Part::kEndPoint && index == 2)
+        m_context.laneWidth = value >> 5;
+    auto found = m_descriptions.find(key);
+    if (found != m_descriptions.end())
+        return found->second;
+    // The field texts are made from a copy of the context as it was before this byte.
+    MPestiPacketContext context;
+    context.deviceClass = (key >> 9 & 1) ? 1 : 0;
+    context.laneWidth = (key >> 8 & 1) ? 4 : 0;
     std::string text;
     bool ok = false;
     switch (p) {
-    case Part::kHeader: ok = MPestiFieldText::Header(index, value, m_context, &text); break;
-    case Part::kEndPoint: ok = MPestiFieldText::EndPoint(index, value, m_context, &text); break;
+    case Part::kHeader: ok = MPestiFieldText::Header(index, value, context, &text); break;
+    case Part::kEndPoint: ok = MPestiFieldText::EndPoint(index, value, context, &text); break;
     case Part::kDstWire: ok = MPestiFieldText::DstWire(index, value, &text); break;
-    case Part::kVwOutput: ok = MPestiFieldText::VwOutput(value, m_context, &text); break;
-    case Part::kVwInput: ok = MPestiFieldText::VwInput(value, m_context, &text); break;
+    case Part::kVwOutput: ok = MPestiFieldText::VwOutput(value, context, &text); break;
+    case Part::kVwInput: ok = MPestiFieldText::VwInput(value, context, &text); break;
     default: break;
     }
-    m_w.SetColumnText(kDataColumn, MPestiDecoder::ByteText(m_cfg, value).c_str());
-    if (!ok || text.empty()) {
-        flush();
-        return;
-    }
+    Description d;
+    d.ok = ok && !text.empty();
     size_t from = 0;
-    while (from < text.size()) {
+    while (d.ok && from < text.size()) {
         const size_t end = text.find('\n', from);
-        const std::string one = text.substr(from, end == std::string::npos ? std::string::npos : end - from);
-        m_w.SetColumnText(kInformationColumn, one.c_str());
-        flush();
+        d.lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
         if (end == std::string::npos)
             break;
         from = end + 1;
+    }
+    return m_descriptions.emplace(key, std::move(d)).first->second;
+}
+
+void MPestiReportWalk::describe(Part p, int index, uint32_t value)
+{
+    const Description &d = description(p, index, value);
+    m_w.SetColumnText(kDataColumn, m_byteTexts[value & 0xFF].c_str());
+    if (!d.ok) {
+        flush();
+        return;
+    }
+    for (const std::string &one : d.lines) {
+        m_w.SetColumnText(kInformationColumn, one.c_str());
+        flush();
     }
 }
 
@@ -165,8 +208,10 @@ void MPestiReportWalk::partByte(Part p, uint32_t value, int64_t position)
         m_w.SetClock(position);
         describe(p, index, value);
     } else {
-        m_collected.push_back(MPestiDecoder::ByteText(m_cfg, value));
-        if (vw && m_collected.size() == 8)
+        if (m_collectedCount++)
+            m_collected += ' ';
+        m_collected += m_byteTexts[value & 0xFF];
+        if (vw && m_collectedCount == 8)
             writeCollected();
     }
     if (m_partIndex >= partSize(p))
@@ -176,7 +221,7 @@ void MPestiReportWalk::partByte(Part p, uint32_t value, int64_t position)
 void MPestiReportWalk::Record(uint32_t code, int64_t position)
 {
     const uint32_t kind = KindOf(code);
-    const std::string value = MPestiDecoder::ByteText(m_cfg, ValueOf(code));
+    const std::string &value = m_byteTexts[ValueOf(code) & 0xFF];
     Part p = Part::kNone;
     switch (kind) {
     case kHeader: p = Part::kHeader; break;

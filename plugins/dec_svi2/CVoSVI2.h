@@ -11,6 +11,8 @@
 #include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 class ReportWriter;
@@ -112,6 +114,15 @@ private:
     void reportSvtField(ReportWriter &w, uint32_t code, int64_t position);
     void reportTelemetryInfo(ReportWriter &w, int frame);
     void resetRowColors(ReportWriter &w);
+    // A field's text, made once a report: the radix and the flags hold for the whole report.
+    template <typename Make>
+    const std::string &cellText(uint32_t key, Make make)
+    {
+        auto found = m_cellTexts.find(key);
+        if (found == m_cellTexts.end())
+            found = m_cellTexts.emplace(key, make()).first;
+        return found->second;
+    }
 
     _PLUGINCFG *m_cfg = nullptr;
     int64_t m_first = 0, m_last = 0;
@@ -129,4 +140,6 @@ private:
     int m_tfn = 0, m_vdd1 = 0, m_vdd2 = 0, m_latchSvt1 = 0, m_latchSvt0 = 0;
     bool m_svdInvalid = false, m_svtInvalid = false;
     int64_t m_commandPosition = 0, m_votfPosition = 0;
+    // The texts of the report's fields by record code (kind and value).
+    std::unordered_map<uint32_t, std::string> m_cellTexts;
 };

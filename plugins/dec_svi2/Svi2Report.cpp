@@ -8,6 +8,7 @@
 #include "plugins/framework/report/ReportWriter.h"
 
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@ void CVoSVI2::WriteReport(_PLUGINCFG *cfg)
     CloseReport();
     ReportWriter w;
     if (w.Open(cfg, m_reportPositions.Count() * 4, true)) {
+        m_cellTexts.clear();
         if (Svi1Mode(cfg))
             reportSvi1(w);
         else
@@ -59,9 +61,7 @@ void CVoSVI2::WriteReport(_PLUGINCFG *cfg)
 
 void CVoSVI2::resetRowColors(ReportWriter &w)
 {
-    const int columns = Svi1Mode(m_cfg) ? 7 : 16;
-    for (int c = 0; c < columns; ++c)
-        w.SetColumnColor(c, 13);
+    w.SetColumnsColor(0, Svi1Mode(m_cfg) ? 7 : 16, 13);
 }
 
 static void setPairs(ReportWriter &w, const _PLUGINCFG *cfg)
@@ -189,24 +189,38 @@ void CVoSVI2::reportSvdField(ReportWriter &w, uint32_t code, int64_t position)
         w.SetColumnColor(column, pair);
         w.SetColumnText(column, text.c_str());
     };
+    // A field's value as the radix shows it, made once a report.
+    auto bits = [&](uint32_t v, int n) -> const std::string & {
+        return cellText(kind | v, [&] { return reportValue(m_cfg, v, n); });
+    };
     switch (kind) {
     case kSvdStart:
         w.SetClock(position);
         cell(0, 5, "SVD");
         break;
-    case kVdd1Sel: m_vdd1 = int(value & 1); cell(1, 1, reportValue(m_cfg, value, 1)); break;
-    case kVdd2Sel: m_vdd2 = int(value & 1); cell(2, 2, reportValue(m_cfg, value, 1)); break;
-    case kPsi0: cell(3, 4, reportValue(m_cfg, value, 1)); break;
-    case kPsi1: cell(4, 4, reportValue(m_cfg, value, 1)); break;
+    case kVdd1Sel: m_vdd1 = int(value & 1); cell(1, 1, bits(value, 1)); break;
+    case kVdd2Sel: m_vdd2 = int(value & 1); cell(2, 2, bits(value, 1)); break;
+    case kPsi0: cell(3, 4, bits(value, 1)); break;
+    case kPsi1: cell(4, 4, bits(value, 1)); break;
     case kVid: {
         const uint32_t vid = value & 0xFF;
-        const std::string t = reportValue(m_cfg, vid, 8);
-        cell(5, 5, vid >= 248 ? "OFF (" + t + ")" : fmt("%1.05fV (%s)", 1.55 - 0.00625 * vid, t));
+        cell(5, 5, cellText(kind | vid, [&] {
+                 const std::string t = reportValue(m_cfg, vid, 8);
+                 return vid >= 248 ? "OFF (" + t + ")" : fmt("%1.05fV (%s)", 1.55 - 0.00625 * vid, t);
+             }));
         break;
     }
-    case kTfn: m_tfn = int(value & 1); cell(6, 6, reportValue(m_cfg, value, 1)); break;
-    case kLlTrim: cell(7, 7, std::string(kLlNames[value & 7]) + " (" + reportValue(m_cfg, value, 3) + ")"); break;
-    case kOffsetTrim: cell(8, 8, std::string(kOffsetNames[value & 3]) + " (" + reportValue(m_cfg, value, 2) + ")"); break;
+    case kTfn: m_tfn = int(value & 1); cell(6, 6, bits(value, 1)); break;
+    case kLlTrim:
+        cell(7, 7, cellText(code, [&] {
+                 return std::string(kLlNames[value & 7]) + " (" + reportValue(m_cfg, value, 3) + ")";
+             }));
+        break;
+    case kOffsetTrim:
+        cell(8, 8, cellText(code, [&] {
+                 return std::string(kOffsetNames[value & 3]) + " (" + reportValue(m_cfg, value, 2) + ")";
+             }));
+        break;
     case kSvdUnknown:
         cell(15, 14, "Invalid Frame Bit Amount");
         m_svdInvalid = true;
@@ -223,26 +237,37 @@ void CVoSVI2::reportSvtField(ReportWriter &w, uint32_t code, int64_t position)
         w.SetColumnColor(column, pair);
         w.SetColumnText(column, text.c_str());
     };
-    auto voltage = [&](uint32_t c) {
-        const std::string t = reportValue(m_cfg, c, 9);
-        return c >= 504 ? "OFF (" + t + ")" : fmt("%.5fV (%s)", 3.15 - 0.00625 * c, t);
+    // Voltage and current texts by value, made once a report (both rails' kinds share them).
+    auto voltage = [&](uint32_t c) -> const std::string & {
+        return cellText(kVdd1Volt | c, [&] {
+            const std::string t = reportValue(m_cfg, c, 9);
+            return c >= 504 ? "OFF (" + t + ")" : fmt("%.5fV (%s)", 3.15 - 0.00625 * c, t);
+        });
     };
     auto current = [&](int column, int pair, uint32_t c) {
         if (c & 0x100) {
             cell(column, 14, "Illegal Current Value");
             return;
         }
-        const std::string t = reportValue(m_cfg, c, 9);
-        const char *format = c == 0 ? "%.2fA (%s)-IDDSpike" : c == 255 ? "%.2fA (%s)s-OCPSpike" : "%.2fA (%s)";
-        cell(column, pair, fmt(format, 0.39 * c, t));
+        cell(column, pair, cellText(kVdd1Curr | c, [&] {
+                 const std::string t = reportValue(m_cfg, c, 9);
+                 const char *format = c == 0 ? "%.2fA (%s)-IDDSpike" : c == 255 ? "%.2fA (%s)s-OCPSpike" : "%.2fA (%s)";
+                 return fmt(format, 0.39 * c, t);
+             }));
     };
     switch (kind) {
     case kSvtStart:
         w.SetClock(position);
         cell(0, 9, "SVT");
         break;
-    case kSvt1: m_latchSvt1 = int(value & 1); cell(9, 9, reportValue(m_cfg, value, 1)); break;
-    case kSvt0: m_latchSvt0 = int(value & 1); cell(10, 9, reportValue(m_cfg, value, 1)); break;
+    case kSvt1:
+        m_latchSvt1 = int(value & 1);
+        cell(9, 9, cellText(code, [&] { return reportValue(m_cfg, value, 1); }));
+        break;
+    case kSvt0:
+        m_latchSvt0 = int(value & 1);
+        cell(10, 9, cellText(code, [&] { return reportValue(m_cfg, value, 1); }));
+        break;
     case kVdd1Volt: cell(11, 10, voltage(value & 0x1FF)); break;
     case kVdd1Curr: current(12, 10, value & 0x1FF); break;
     case kVdd2Volt: cell(13, 11, voltage(value & 0x1FF)); break;
@@ -258,40 +283,46 @@ void CVoSVI2::reportSvtField(ReportWriter &w, uint32_t code, int64_t position)
 
 void CVoSVI2::reportTelemetryInfo(ReportWriter &w, int frame)
 {
-    std::vector<std::string> lines;
+    // The information lines, fixed texts but for the VOTF time.
+    const char *lines[3] = {};
+    int count = 0;
+    auto say = [&](std::initializer_list<const char *> texts) {
+        for (const char *t : texts)
+            lines[count++] = t;
+    };
+    char votf[96];
     if (frame == 0) {
         if (m_tfn != 1 || m_svdInvalid)
             return;
         if (m_vdd1 == 0 && m_vdd2 == 0)
-            lines = {"Telemetry is in voltage only mode.", "Only the voltage of VDD1 and VDD2 domains are sent",
-                     "VR Defualt State"};
+            say({"Telemetry is in voltage only mode.", "Only the voltage of VDD1 and VDD2 domains are sent",
+                 "VR Defualt State"});
         else if (m_vdd1 == 0)
-            lines = {"Telemetry is in voltage and current mode.", "V&I are sent for VDD1 and VDD2 domains"};
+            say({"Telemetry is in voltage and current mode.", "V&I are sent for VDD1 and VDD2 domains"});
         else if (m_vdd2 == 0)
-            lines = {"Telemetry disabled"};
+            say({"Telemetry disabled"});
         else
-            lines = {"Reserved"};
+            say({"Reserved"});
     } else {
         if (m_svtInvalid)
             return;
         if (m_latchSvt1 == 0 && m_latchSvt0 == 0)
-            lines = {"Telemetry Packet Belongs to VDD1, V&I Mode"};
+            say({"Telemetry Packet Belongs to VDD1, V&I Mode"});
         else if (m_latchSvt1 == 0)
-            lines = {"Telemetry Packet Belongs to VDD2, V&I Mode"};
+            say({"Telemetry Packet Belongs to VDD2, V&I Mode"});
         else if (m_latchSvt0 == 1)
-            lines = {"Voltage Mode Only"};
+            say({"Voltage Mode Only"});
         else {
-            char t[96];
             const double us = m_cfg->u64SampleRate
                                   ? double(m_votfPosition - m_commandPosition) * 1000000.0 / double(m_cfg->u64SampleRate)
                                   : 0.0;
-            std::snprintf(t, sizeof t, "Time between Cmd and VOTF: %.3f us", us);
-            lines = {"VOTF Complete", t};
+            std::snprintf(votf, sizeof votf, "Time between Cmd and VOTF: %.3f us", us);
+            say({"VOTF Complete", votf});
         }
     }
-    for (size_t k = 0; k < lines.size(); ++k) {
-        w.SetColumnText(15, lines[k].c_str());
-        if (k + 1 < lines.size()) {
+    for (int k = 0; k < count; ++k) {
+        w.SetColumnText(15, lines[k]);
+        if (k + 1 < count) {
             w.FlushLine();
             resetRowColors(w);
         }

@@ -3,6 +3,7 @@
 #include "plugins/framework/engines/i3c/I3cCccTable.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace i3c {
@@ -59,15 +60,20 @@ void cJxI3CAnalysis::WriteCccDataLines(int b, int i, int code, int db)
     };
     switch (code) {
     case 0x00: case 0x80: case 0x01: case 0x81: {
+        // "%s%d" of a name and one bit, without the formatter: every enable or disable writes three.
         const bool en = code == 0x00 || code == 0x80;
+        const auto flag = [&](const char *range, const char *name, int bit) {
+            const size_t n = std::strlen(name);
+            std::memcpy(u, name, n);
+            u[n] = char('0' + (bit & 1));
+            u[n + 1] = 0;
+            bits(range, u);
+        };
         bits("[7:4]", "Reserved");
-        std::snprintf(u, sizeof u, "%s%d", en ? "ENHJ = " : "DISHJ =", (b >> 3) & 1);
-        bits("[3]", u);
+        flag("[3]", en ? "ENHJ = " : "DISHJ =", b >> 3);
         bits("[2]", "Reserved");
-        std::snprintf(u, sizeof u, "%s%d", en ? "ENCR = " : "DISCR =", (b >> 1) & 1);
-        bits("[1]", u);
-        std::snprintf(u, sizeof u, "%s%d", en ? "ENINT = " : "DISINT =", b & 1);
-        bits("[0]", u);
+        flag("[1]", en ? "ENCR = " : "DISCR =", b >> 1);
+        flag("[0]", en ? "ENINT = " : "DISINT =", b);
         return;
     }
     case 0x08: {

@@ -1,0 +1,159 @@
+// Today's output, pinned: generated LPC cycles (I/O, memory, DMA, bus-master and firmware reads
+// and writes with waits, aborts and stray STARTs) in hex and in decimal, with and without a
+// report mask, over the whole capture and between the cursors, each decoded by the plug-in as the
+// host loads it. The records and the report's bytes are hashed and compared with the digests of
+// the decoder as it was; a change of either is a change of behaviour. A row without digests
+// prints them.
+#include "plugins/dec_lpc/LpcSettings.h"
+#include "plugins/dec_lpc/tests/LpcHostFixture.h"
+
+#include "testing/decodehost/OutputDigests.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace LpcPin {
+
+struct PinRow {
+    const char *name;
+    bool midRange; // cursor A to cursor B
+    uint16_t mask; // report mask: kinds without texts
+    uint32_t radix;
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"hex", false, 0, kRadixHex, 1, 0x67d07747f01ad539ull, 0xc63a4023599206bdull},
+    {"decimal mid range", true, 0, kRadixDec, 2, 0xad1805b45b2478b8ull, 0x67572c5f85fc7d62ull},
+    {"hex masked", false, 0x0A5, kRadixHex, 3, 0xa40009d769edc407ull, 0x9d235101021785d3ull},
+    {"binary mid range", true, 0, kRadixBin, 4, 0xc79ef350eb2aa26cull, 0x698cca99ed75b4f0ull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+std::vector<uint8_t> bytes(Random &random, size_t n)
+{
+    std::vector<uint8_t> b;
+    for (size_t i = 0; i < n; ++i)
+        b.push_back(uint8_t(random.Below(256)));
+    return b;
+}
+
+LpcSignal signal(Random &random)
+{
+    LpcSignal g(3);
+    g.Idle(4);
+    // Every value is drawn in a statement of its own: the order of a call's arguments is the
+    // compiler's, and the bus must be the same whichever compiler builds the test.
+    for (int k = 0; k < 80; ++k) {
+        const uint32_t address = random.Next();
+        const uint8_t d = uint8_t(random.Below(256));
+        const int waits = int(random.Below(4));
+        switch (random.Below(11)) {
+        case 0: g.IoRead(uint16_t(address), d, waits); break;
+        case 1: g.IoWrite(uint16_t(address), d, waits); break;
+        case 2: g.MemoryRead(address, d, waits); break;
+        case 3: {
+            const uint32_t waitNibble = random.Below(2) ? 0x6 : 0x5;
+            g.MemoryWrite(address, d, waits, waitNibble);
+            break;
+        }
+        case 4: {
+            const uint32_t size = random.Below(2) ? 1 : 0;
+            g.DmaRead(address & 7, size, bytes(random, size ? 2 : 1));
+            break;
+        }
+        case 5: {
+            const uint32_t size = random.Below(2) ? 3 : 0;
+            g.DmaWrite(address & 7, size, bytes(random, size ? 4 : 1));
+            break;
+        }
+        case 6: {
+            const uint32_t start = 2 + random.Below(2);
+            const int kind = int(random.Below(4));
+            g.BusMaster(start, kind, address, 0, bytes(random, 1));
+            break;
+        }
+        case 7: g.FirmwareRead(address >> 28, address & 0xFFFFFFF, 1, bytes(random, 2)); break;
+        case 8: g.FirmwareWrite(address >> 28, address & 0xFFFFFFF, 0, bytes(random, 1)); break;
+        case 9: {
+            const int clocks = 2 + int(random.Below(4));
+            g.Abort(clocks);
+            break;
+        }
+        default: {
+            const uint32_t start = random.Below(16);
+            g.Start(start, 1);
+            break;
+        }
+        }
+        const int idle = int(random.Below(4));
+        g.Idle(1 + idle);
+    }
+    return g;
+}
+
+class LpcOutputPinTest : public LpcHostTest, public ::testing::WithParamInterface<PinRow>
+{
+};
+
+TEST_P(LpcOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    Random random{row.seed};
+    m_capture = signal(random).ToCapture();
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwRadix = row.radix;
+    uint32_t from = Lpc::FromIndex(&cfg), to = Lpc::ToIndex(&cfg);
+    if (row.midRange) {
+        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
+        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+        from = 2;
+        to = 3;
+    }
+    // From and To in the low byte, the mask in the high half (the host tests hold no plug-in code).
+    cfg.dwSettings[0] = (cfg.dwSettings[0] & 0x0000FF00u) | (from & 0xF) | (to & 0xF) << 4 | uint32_t(row.mask) << 16;
+    host.SetCapture(&m_capture, 100000000);
+    const int n = host.Analysis();
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LpcOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace LpcPin
