@@ -10,6 +10,9 @@
 #include "plugins/framework/report/ReportWriter.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace SevenSeg {
 
 void VoSevenSeg::BuildReport(_PLUGINCFG *cfg)
@@ -41,17 +44,23 @@ void VoSevenSeg::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
     bit[0].Make("0", 1);
     bit[1].Make("1", 1);
     const ReportWriter::LineCell *line[32][9];
+    // Without the point its column shows a blank cell: a kept blank makes the whole line one run.
+    const ReportWriter::LineCell *unlit[32][9];
+    ReportWriter::LineCell blank;
+    bool oneRun = blank.Make(" ", 1);
     for (int c = 0; c < 32; ++c) {
         const SegmentPattern &shape = kSegmentPatternTable[c % 16];
         char *text = valueText[c];
         text[0] = shape.character;
         text[1] = c >= 16 ? '.' : '\0';
         text[2] = '\0';
-        value[c].Make(text, c >= 16 ? 2 : 1);
+        oneRun = value[c].Make(text, c >= 16 ? 2 : 1) && oneRun;
         for (int k = 0; k < kSegments; ++k)
             line[c][k] = &bit[(shape.lit >> k) & 1];
         line[c][7] = &bit[c >= 16 ? 1 : 0];
         line[c][8] = &value[c];
+        std::copy(std::begin(line[c]), std::end(line[c]), std::begin(unlit[c]));
+        unlit[c][7] = &blank;
     }
     ProgressGate progress = ProgressGate::Records(cfg, n, 750);
     ReportWalk::ForEachRecord(cfg, 0, [&] { return codes.Count(); }, [&](int64_t i) {
@@ -63,6 +72,8 @@ void VoSevenSeg::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
         // Without the point its column stays empty.
         if (point) {
             w.SetColumnsLineCells(0, 9, line[code]);
+        } else if (oneRun) {
+            w.SetColumnsLineCells(0, 9, unlit[code]);
         } else {
             w.SetColumnsLineCells(0, kSegments, line[code]);
             w.SetColumnPlain(8, valueText[code], code >= 16 ? 2 : 1);

@@ -49,6 +49,12 @@ bool VoSevenSeg::Decode(SampleCursor &cursor)
     for (int k = 0; k < (m_point ? 8 : 7); ++k)
         bit[k] = ChangeBit(m_channels[k]);
     const bool pointLitLevel = !m_anode;
+    // Segments A-G on seven channels in a row below channel 64 (as the defaults put them): the
+    // levels are one shift of the change's low word instead of seven tests.
+    int shift = m_channels[0] >= 0 && m_channels[0] + 6 < 64 ? m_channels[0] : -1;
+    for (int k = 1; k < 7 && shift >= 0; ++k)
+        if (m_channels[k] != shift + k)
+            shift = -1;
 
     uint8_t word[16] = {};
     if (!cursor.Seek(m_first, word))
@@ -71,8 +77,12 @@ bool VoSevenSeg::Decode(SampleCursor &cursor)
         for (; i < n; ++i) {
             const CursorChange &c = batch[i];
             uint32_t levels = 0;
-            for (int k = 0; k < 7; ++k)
-                levels |= uint32_t(bit[k].In(previous)) << k;
+            if (shift >= 0) {
+                levels = uint32_t(previous.low >> shift) & 0x7F;
+            } else {
+                for (int k = 0; k < 7; ++k)
+                    levels |= uint32_t(bit[k].In(previous)) << k;
+            }
             const int r = match[levels];
             if (r != 16) {
                 if (p == 16) {

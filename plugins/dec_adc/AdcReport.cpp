@@ -9,7 +9,24 @@
 #include "plugins/framework/report/ReportWriter.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
+#include <cstring>
+#include <string>
+#include <vector>
+
 namespace Adc {
+
+namespace {
+
+constexpr size_t kKeptValues = 4096;
+
+struct KeptValue {
+    ReportWriter::LineCell cell;
+    uint32_t value = 0;
+    bool made = false;
+    bool usable = false; // false: the text is set as a line's text (long, or needs escaping)
+};
+
+} // namespace
 
 void CJxADCAnalysis::BuildReport(_PLUGINCFG *cfg)
 {
@@ -38,6 +55,11 @@ void CJxADCAnalysis::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
     const int64_t divisor = 2 * (codes.Count() / 1000);
     ProgressGate progress(cfg, 0, 1, divisor > 0 ? divisor : 1, 500);
     int64_t latest = -1;
+    // The value cells lines have shown, made the first time a value is reported (a value's text is
+    // the same for every line of a report): a direct-mapped table of the narrow widths' values,
+    // each entry with the value it holds.
+    const bool keep = Width(cfg) <= 16;
+    std::vector<KeptValue> kept(keep ? kKeptValues : 0);
     ReportWalk::ForEachRecord(cfg, 0, [&] { return codes.Count(); }, [&](int64_t k) {
         if (divisor > 0)
             progress.At(k);
@@ -51,6 +73,21 @@ void CJxADCAnalysis::writeLines(ReportWriter &w, _PLUGINCFG *cfg)
         if (value == idle)
             return true;
         w.SetClock(position);
+        if (keep) {
+            KeptValue &entry = kept[value & (kKeptValues - 1)];
+            if (!entry.made || entry.value != value) {
+                const std::string text = ValueText(cfg, value);
+                entry.made = true;
+                entry.value = value;
+                entry.usable = entry.cell.Make(text.c_str(), int(std::strlen(text.c_str())));
+            }
+            if (entry.usable) {
+                const ReportWriter::LineCell *cell = &entry.cell;
+                w.SetColumnsLineCells(0, 1, &cell);
+                w.FlushLine();
+                return true;
+            }
+        }
         w.SetColumnText(0, ValueText(cfg, value).c_str());
         w.FlushLine();
         return true;

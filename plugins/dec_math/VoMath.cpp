@@ -84,8 +84,10 @@ int ResultChars(char *text, uint64_t result, int width, int radix)
         text[0] = '0';
         text[1] = 'x';
         char *at = std::to_chars(text + 2, end, result & mask, 16).ptr;
+        // to_chars writes a-f; the report shows A-F (no locale call a digit).
         for (char *c = text + 2; c < at; ++c)
-            *c = char(std::toupper(static_cast<unsigned char>(*c)));
+            if (*c >= 'a')
+                *c = char(*c - 'a' + 'A');
         *at++ = 'h';
         return int(at - text);
     }

@@ -10,6 +10,19 @@
 #include "plugins/framework/samples/ProgressGate.h"
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+struct KeptCells {
+    ReportWriter::LineCell value, text;
+    bool made = false;
+    bool valueKept = false; // false: the text is set as a line's text (long, or needs escaping)
+    bool textKept = false;
+};
+
+} // namespace
 
 void VoCvtTxtTab::BuildReport(_PLUGINCFG *cfg)
 {
@@ -31,6 +44,9 @@ void VoCvtTxtTab::BuildReport(_PLUGINCFG *cfg)
             ProgressGate progress = ProgressGate::Pass(cfg, first, last, 1);
             w.SetColumnColor(0, 7);
             w.SetColumnColor(1, 7);
+            // A value's two cells as a line shows them, made the first time the value is reported:
+            // its radix text and its table text are the same for every line of it in a report.
+            std::vector<KeptCells> kept(size_t(1) << std::min(bitsWide, 16));
             for (int64_t i = 0; i + 1 < count; ++i) {
                 if (PluginStopRequested(cfg))
                     break;
@@ -38,12 +54,35 @@ void VoCvtTxtTab::BuildReport(_PLUGINCFG *cfg)
                 progress.At(position);
                 const uint32_t value = Codes().Get(i) & 0xFFFF;
                 const BusValueText &v = group.Value(value);
+                KeptCells *k = value < kept.size() ? &kept[value] : nullptr;
                 char text[96];
-                FormatValueDefault(cfg->dwFlags, value, cfg->dwRadix, bitsWide, text, sizeof text);
+                if (!k || !k->made) {
+                    FormatValueDefault(cfg->dwFlags, value, cfg->dwRadix, bitsWide, text, sizeof text);
+                    if (k) {
+                        k->made = true;
+                        k->valueKept = k->value.Make(text, int(std::strlen(text)));
+                        k->textKept = k->text.Make(v.text.c_str(), int(std::strlen(v.text.c_str())));
+                    }
+                }
                 const int pair = BusText::SlotColour(cfg, v.colour);
                 w.SetClock(position);
-                w.SetColumnText(0, text);
-                w.SetColumnText(1, v.text.c_str());
+                // The kept cells stay as they are until the line is written.
+                const ReportWriter::LineCell *cells[2] = {k ? &k->value : nullptr, k ? &k->text : nullptr};
+                if (k && k->valueKept && k->textKept) {
+                    w.SetColumnsLineCells(0, 2, cells);
+                } else {
+                    if (k && k->valueKept) {
+                        w.SetColumnsLineCells(0, 1, cells);
+                    } else {
+                        if (k)
+                            FormatValueDefault(cfg->dwFlags, value, cfg->dwRadix, bitsWide, text, sizeof text);
+                        w.SetColumnText(0, text);
+                    }
+                    if (k && k->textKept)
+                        w.SetColumnsLineCells(1, 1, cells + 1);
+                    else
+                        w.SetColumnText(1, v.text.c_str());
+                }
                 w.SetColumnColor(0, pair);
                 w.SetColumnColor(1, pair);
                 w.FlushLine();

@@ -1,0 +1,123 @@
+// Today's output, pinned: generated segment lines (the sixteen shapes, patterns that match none,
+// points, short and long holds) on common cathode and common anode displays, with and without
+// the point line, over the whole capture and between the cursors, each decoded by the plug-in as
+// the host loads it. The records and the report's bytes are hashed and compared with the digests
+// of the decoder as it was; a change of either is a change of behaviour. A row without digests
+// prints them.
+#include "plugins/dec_7segment/tests/SegmentLines.h"
+
+#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/PluginHostFixture.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace SevenSegPin {
+
+constexpr uint64_t kRate = 1000000;
+
+struct PinRow {
+    const char *name;
+    bool anode;
+    bool point;
+    bool midRange; // cursor A to cursor B
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"cathode", false, false, false, 1, 0x229dbe24515a1e96ull, 0xe015ae603426f407ull},
+    {"cathode with point", false, true, false, 2, 0x3001dcfe01d766b6ull, 0xf9eb89f7eee574d4ull},
+    {"anode with point mid range", true, true, true, 3, 0xebce743d40cf47d3ull, 0x4aaf391ad1097c55ull},
+    {"anode mid range", true, false, true, 4, 0x6b0b110bf3e4b255ull, 0xf31bdc0ce8ed4c85ull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+Capture lines(Random &random, bool anode)
+{
+    static const uint8_t kShapes[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
+                                      0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
+    SegmentLines::Digits d;
+    d.Hold(SegmentLines::Lines(0, anode), 10);
+    // Every value is drawn in a statement of its own: the order of a call's arguments is the
+    // compiler's, and the lines must be the same whichever compiler builds the test.
+    for (int k = 0; k < 600; ++k) {
+        const uint32_t kind = random.Below(8);
+        const uint32_t pattern = random.Below(128);
+        const uint32_t shape = random.Below(16);
+        const uint32_t point = random.Below(3);
+        uint8_t lit = kind == 0 ? uint8_t(pattern) : kind == 1 ? 0 : kShapes[shape];
+        if (point == 0)
+            lit |= 0x80;
+        const uint32_t longHold = random.Below(10);
+        const uint32_t hold = longHold == 0 ? 20 + random.Below(500) : 1 + random.Below(6);
+        d.Hold(SegmentLines::Lines(lit, anode), int64_t(hold));
+    }
+    return d.ToCapture();
+}
+
+class SevenSegOutputPinTest : public PluginHostFixture, public ::testing::WithParamInterface<PinRow>
+{
+protected:
+    SevenSegOutputPinTest() : PluginHostFixture("dec_7segment", kRate) {}
+};
+
+TEST_P(SevenSegOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    Random random{row.seed};
+    m_capture = lines(random, row.anode);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwSettings[0] = row.anode ? 1 : 0;
+    cfg.wDecoderFlags = uint16_t(row.point ? 3 : 1);
+    cfg.dwInputCount = row.point ? 8 : 7;
+    for (int k = 0; k < 8; ++k)
+        cfg.iChannelMap[k] = k;
+    if (row.midRange) {
+        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
+        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+        cfg.dwSettings[1] = 2u | 3u << 4;
+    }
+    host.SetCapture(&m_capture, kRate);
+    const int n = host.Analysis();
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SevenSegOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace SevenSegPin
