@@ -157,14 +157,23 @@ public:
         m_view = m_store.View();
     }
     int64_t Count() const { return m_count; }
-    int64_t P(int64_t i) const { return word(i) >> 1; }
-    int L(int64_t i) const { return int(word(i) & 1); }
+    // The burst walk reads these several times an edge: inline, with the store's own read
+    // (no contiguous view) out of the way.
+    [[gnu::always_inline]] int64_t P(int64_t i) const { return word(i) >> 1; }
+    [[gnu::always_inline]] int L(int64_t i) const { return int(word(i) & 1); }
     // The interval after entry i; the last one runs to the range end.
-    int64_t After(int64_t i) const { return i + 1 < m_count ? P(i + 1) - P(i) : m_end - P(i); }
+    [[gnu::always_inline]] int64_t After(int64_t i) const
+    {
+        return i + 1 < m_count ? P(i + 1) - P(i) : m_end - P(i);
+    }
     int64_t End() const { return m_end; }
 
 private:
-    int64_t word(int64_t i) const { return m_view ? m_view[i] : const_cast<PositionStore &>(m_store).Get(i); }
+    [[gnu::always_inline]] int64_t word(int64_t i) const
+    {
+        return __builtin_expect(m_view != nullptr, 1) ? m_view[i] : storedWord(i);
+    }
+    [[gnu::noinline]] int64_t storedWord(int64_t i) const { return const_cast<PositionStore &>(m_store).Get(i); }
 
     PositionStore m_store;
     int64_t m_end;
