@@ -135,7 +135,10 @@ void cFRDecoder::decodeEdges(SampleCursor &cursor, bool pair)
             enable = useEnable && enableChange.In(batch[i]) ? 1 : 0;
             const int level = signal.Step();
             const int64_t length = signal.RunLength();
-            const int64_t w64 = length / spb + (length % spb + spb / 2) / spb;
+            // The run in whole bits, rounded: the remainder plus half a bit is below two bits,
+            // so its quotient is a comparison, not a second division.
+            const int64_t whole = length / spb;
+            const int64_t w64 = whole + (length - whole * spb + spb / 2 >= spb ? 1 : 0);
             const int w = int(std::min<int64_t>(w64, INT_MAX));
             const bool enableWasHigh = signal.EnableWasHigh();
             if (level == lastLevel && w < 60 && !enableWasHigh)
