@@ -11,8 +11,10 @@
 #include "plugins/framework/report/ReportWalk.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
+#include <array>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace FlexRay;
 
@@ -81,6 +83,19 @@ void cFRDecoder::WriteReport(_PLUGINCFG *cfg)
                 info.clear();
         };
         const uint32_t dataRadix = cfg->dwRadix == kRadixAscii ? kRadixHex : cfg->dwRadix;
+        // A data byte's text, formatted once a report for each of the 256 values it can take.
+        std::vector<std::array<char, 64>> byteTexts;
+        std::array<bool, 256> byteFormatted{};
+        auto byteText = [&](uint32_t byte) -> const char * {
+            if (byteTexts.empty())
+                byteTexts.resize(256);
+            char *text = byteTexts[byte].data();
+            if (!byteFormatted[byte]) {
+                FormatValueDefault(cfg->dwFlags, byte, dataRadix, 8, text, byteTexts[byte].size());
+                byteFormatted[byte] = true;
+            }
+            return text;
+        };
         ProgressGate progress = ProgressGate::Records(cfg, Positions().Count(), 750);
         int64_t skip = -1; // the value record taken with its field
         ReportWalk::ForEachRecord(cfg, 0, [&] { return Codes().Count(); }, [&](int64_t i) {
@@ -141,9 +156,7 @@ void cFRDecoder::WriteReport(_PLUGINCFG *cfg)
                     d = 0;
                 if (d == 0 && continuation)
                     w.SetClock(position);
-                char text[64];
-                FormatValueDefault(cfg->dwFlags, value & 0xFF, dataRadix, 8, text, sizeof text);
-                w.SetColumnText(kFirstData + d, text);
+                w.SetColumnText(kFirstData + d, byteText(value & 0xFF));
                 saved[d] = uint8_t(value);
                 ++d;
                 --expected;

@@ -135,7 +135,10 @@ void cFRDecoder::decodeEdges(SampleCursor &cursor, bool pair)
             enable = useEnable && enableChange.In(batch[i]) ? 1 : 0;
             const int level = signal.Step();
             const int64_t length = signal.RunLength();
-            const int64_t w64 = length / spb + (length % spb + spb / 2) / spb;
+            // The run in whole bits, rounded: the remainder plus half a bit is below two bits,
+            // so its quotient is a comparison, not a second division.
+            const int64_t whole = length / spb;
+            const int64_t w64 = whole + (length - whole * spb + spb / 2 >= spb ? 1 : 0);
             const int w = int(std::min<int64_t>(w64, INT_MAX));
             const bool enableWasHigh = signal.EnableWasHigh();
             if (level == lastLevel && w < 60 && !enableWasHigh)
@@ -420,11 +423,30 @@ bool cFRDecoder::headerCrcOk(uint32_t received) const
     return ((CrcFlexRay::HeaderCrc(in, 20) ^ received) & 0x7FF) == 0;
 }
 
+namespace {
+
+// The frame CRC's register after eight steps of each byte value from a register holding it in
+// its top byte (and zero data bits): the byte-wise form of the bit-wise steps.
+struct FrameCrcTable {
+    uint32_t of[256];
+    constexpr FrameCrcTable() : of()
+    {
+        for (uint32_t v = 0; v < 256; ++v) {
+            uint32_t crc = v << 16;
+            for (int b = 0; b < 8; ++b) // CrcFlexRay::Step with a zero data bit
+                crc = (crc >> 23) & 1 ? ((crc << 1) & 0xFFFFFF) ^ CrcFlexRay::kFramePoly : (crc << 1) & 0xFFFFFF;
+            of[v] = crc;
+        }
+    }
+};
+constexpr FrameCrcTable kFrameCrcTable;
+
+} // namespace
+
 bool cFRDecoder::frameCrcOk(uint32_t received, size_t length) const
 {
     uint32_t crc = m_channelB ? CrcFlexRay::kFrameInitB : CrcFlexRay::kFrameInitA;
     for (size_t i = 0; i < length && i < sizeof m_frame; ++i)
-        for (int b = 7; b >= 0; --b)
-            crc = CrcFlexRay::Step(crc, 24, CrcFlexRay::kFramePoly, (m_frame[i] >> b) & 1);
+        crc = ((crc << 8) & 0xFFFFFF) ^ kFrameCrcTable.of[((crc >> 16) ^ m_frame[i]) & 0xFF];
     return ((crc ^ received) & 0xFFFFFF) == 0;
 }

@@ -105,9 +105,10 @@ private:
 
 // The counts of a few intervals (one frame's): a frame's intervals take a handful of values (a
 // half and a whole bit, give or take a sample), so each is found among those seen so far.
-std::vector<std::pair<int64_t, int64_t>> countsOf(std::vector<int64_t> &values)
+// Into `counts`, which the caller keeps from frame to frame (no allocation a frame).
+void countsOf(std::vector<int64_t> &values, std::vector<std::pair<int64_t, int64_t>> &counts)
 {
-    std::vector<std::pair<int64_t, int64_t>> counts;
+    counts.clear();
     for (int64_t v : values) {
         if (v <= 0)
             continue;
@@ -122,7 +123,7 @@ std::vector<std::pair<int64_t, int64_t>> countsOf(std::vector<int64_t> &values)
                     else
                         counts.emplace_back(u, 1);
                 }
-            return counts;
+            return;
         }
         auto it = std::lower_bound(counts.begin(), counts.end(), v,
                                    [](const std::pair<int64_t, int64_t> &c, int64_t x) { return c.first < x; });
@@ -131,12 +132,16 @@ std::vector<std::pair<int64_t, int64_t>> countsOf(std::vector<int64_t> &values)
         else
             counts.insert(it, {v, 1});
     }
-    return counts;
 }
 
 } // namespace
 
-double HalfBitEstimate(std::vector<int64_t> intervals) { return clusterMean(countsOf(intervals)); }
+double HalfBitEstimate(std::vector<int64_t> intervals)
+{
+    std::vector<std::pair<int64_t, int64_t>> counts;
+    countsOf(intervals, counts);
+    return clusterMean(counts);
+}
 
 uint32_t ExpectedCrc(uint32_t code) { return CrcIst::Frame(RwOf(code), AddressOf(code), DataOf(code)); }
 
@@ -157,14 +162,23 @@ public:
         m_view = m_store.View();
     }
     int64_t Count() const { return m_count; }
-    int64_t P(int64_t i) const { return word(i) >> 1; }
-    int L(int64_t i) const { return int(word(i) & 1); }
+    // The burst walk reads these several times an edge: inline, with the store's own read
+    // (no contiguous view) out of the way.
+    [[gnu::always_inline]] int64_t P(int64_t i) const { return word(i) >> 1; }
+    [[gnu::always_inline]] int L(int64_t i) const { return int(word(i) & 1); }
     // The interval after entry i; the last one runs to the range end.
-    int64_t After(int64_t i) const { return i + 1 < m_count ? P(i + 1) - P(i) : m_end - P(i); }
+    [[gnu::always_inline]] int64_t After(int64_t i) const
+    {
+        return i + 1 < m_count ? P(i + 1) - P(i) : m_end - P(i);
+    }
     int64_t End() const { return m_end; }
 
 private:
-    int64_t word(int64_t i) const { return m_view ? m_view[i] : const_cast<PositionStore &>(m_store).Get(i); }
+    [[gnu::always_inline]] int64_t word(int64_t i) const
+    {
+        return __builtin_expect(m_view != nullptr, 1) ? m_view[i] : storedWord(i);
+    }
+    [[gnu::noinline]] int64_t storedWord(int64_t i) const { return const_cast<PositionStore &>(m_store).Get(i); }
 
     PositionStore m_store;
     int64_t m_end;
@@ -286,7 +300,8 @@ void VoIST::Frame(Edges &edges, int64_t j, int64_t e, int idleLevel)
         m_intervals.clear();
         for (int64_t k = j; k <= h; ++k)
             m_intervals.push_back(edges.After(k));
-        t = clusterMean(countsOf(m_intervals));
+        countsOf(m_intervals, m_counts);
+        t = clusterMean(m_counts);
     } else {
         // A burst of a great many edges is counted, not listed.
         IntervalCounts counts;

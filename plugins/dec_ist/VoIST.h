@@ -7,6 +7,7 @@
 #include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class ReportWriter;
@@ -52,6 +53,7 @@ private:
     int64_t m_first = 0, m_last = 0;
     int32_t m_channel = 0;
     std::vector<int64_t> m_intervals; // one frame's intervals, for its half-bit time
+    std::vector<std::pair<int64_t, int64_t>> m_counts; // and how often each value occurs
 };
 
 } // namespace Ist

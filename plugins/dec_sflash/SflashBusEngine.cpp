@@ -76,6 +76,11 @@ void SflashBusEngine::SetChannelMap(const int32_t *map)
 {
     for (int s = 0; s < kSlots; ++s)
         m_slots[s] = map[s] < 0 ? 0 : map[s] > 127 ? 127 : map[s];
+    // SIO0-SIO3 on four ascending channels of one byte (the usual wiring): the four lanes are
+    // one shift and mask of that byte.
+    const int32_t sio0 = m_slots[kSlotSio0];
+    m_quadPacked = (sio0 & 7) <= 4 && m_slots[kSlotSio1] == sio0 + 1 && m_slots[kSlotSio2] == sio0 + 2 &&
+                   m_slots[kSlotSio3] == sio0 + 3;
 }
 
 void SflashBusEngine::SetContinuousReadStart(bool on)
@@ -189,6 +194,10 @@ uint32_t SflashBusEngine::lanes() const
     case kX1: return uint32_t(level(m_readDirection ? kSlotSio1 : kSlotSio0));
     case kX2: return uint32_t(level(kSlotSio1) << 1 | level(kSlotSio0));
     case kX4:
+        if (m_quadPacked) {
+            const int32_t sio0 = m_slots[kSlotSio0];
+            return uint32_t(m_word[sio0 >> 3] >> (sio0 & 7)) & 0xF;
+        }
         return uint32_t(level(kSlotSio3) << 3 | level(kSlotSio2) << 2 | level(kSlotSio1) << 1 | level(kSlotSio0));
     default: {
         uint32_t v = 0;

@@ -138,6 +138,7 @@ private:
     PartDescriptor &m_part = ActivePart();
     const uint8_t *m_word = nullptr;
     int32_t m_slots[kSlots] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    bool m_quadPacked = true; // SIO0-SIO3 on ascending channels of one byte
 
     int m_tclqvSamples = 1, m_tshslSamples = 1;
 

@@ -3,6 +3,10 @@
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 using namespace sflash;
 
 void SflashDecoder::store(uint32_t code, int64_t position)
@@ -94,32 +98,52 @@ bool SflashDecoder::RunDecode(_PLUGINCFG *cfg)
     m_engine.SetInitialClockLevel(sclk());
     m_engine.SetUnknownAsRead(Options(cfg) & opt::kUnknownAsRead);
     const int64_t v = ((last - first) / 1000) * 2;
+    // The progress (p - first) / v, at most 1000, is stored where it steps up rather than
+    // divided out at every change.
+    int64_t progressAt = v > 0 ? first : INT64_MAX;
+    auto progress = [&](int64_t at) {
+        const int64_t value = std::min<int64_t>((at - first) / v, 1000);
+        PluginStoreProgress(cfg, int32_t(value));
+        progressAt = value >= 1000 ? INT64_MAX : first + (value + 1) * v;
+    };
 
-    while (cursor.NextChange(&p, word)) {
-        if (PluginStopRequested(cfg))
-            break; // what was stored stays, without a closing idle unit
-        if (v > 0)
-            PluginStoreProgress(cfg, int32_t(std::min<int64_t>((p - first) / v, 1000)));
-        const int32_t state = cursor.ChipSelectState(word, p);
-        switch (state) {
-        case SampleCursor::kCsBecameInactive:
-            if (m_engine.Step(p) && Codes().Count() != 0)
-                store(m_engine.UnitCode(), m_engine.UnitStart());
-            if (Codes().Count() != 0 && Codes().Last() != kIdle)
-                store(kIdle, p);
-            break;
-        case SampleCursor::kCsBecameActive:
-            m_engine.ResetFrame();
-            m_engine.SetInitialClockLevel(sclk());
-            m_engine.ArmCommand();
-            [[fallthrough]];
-        case SampleCursor::kCsActive:
-            if (m_engine.Step(p))
-                store(m_engine.UnitCode(), m_engine.UnitStart());
-            break;
-        default: break;
+    // The changes come in batches; each one's masked word is laid back into `word`, which the
+    // engine and the chip-select tracker read (every channel they read is a watched one).
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
+        for (int i = 0; i < n; ++i) {
+            p = batch[i].position;
+            if (PluginStopRequested(cfg))
+                goto stopped; // what was stored stays
+            std::memcpy(word, &batch[i].low, 8);
+            std::memcpy(word + 8, &batch[i].high, 8);
+            if (p >= progressAt)
+                progress(p);
+            const int32_t state = cursor.ChipSelectState(word, p);
+            switch (state) {
+            case SampleCursor::kCsBecameInactive:
+                if (m_engine.Step(p) && Codes().Count() != 0)
+                    store(m_engine.UnitCode(), m_engine.UnitStart());
+                if (Codes().Count() != 0 && Codes().Last() != kIdle)
+                    store(kIdle, p);
+                break;
+            case SampleCursor::kCsBecameActive:
+                m_engine.ResetFrame();
+                m_engine.SetInitialClockLevel(sclk());
+                m_engine.ArmCommand();
+                [[fallthrough]];
+            case SampleCursor::kCsActive:
+                if (m_engine.Step(p))
+                    store(m_engine.UnitCode(), m_engine.UnitStart());
+                break;
+            default: break;
+            }
         }
     }
+    // The walk's end, where the cursor puts it once it has no change left.
+    cursor.NextChange(&p, word);
+stopped:
     if (Codes().Count() != 0 && Codes().Last() != kIdle)
         store(kIdle, p);
     return Codes().Count() != 0 && Codes().Count() == Positions().Count();

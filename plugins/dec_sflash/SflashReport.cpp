@@ -12,9 +12,11 @@
 #include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include <array>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace sflash;
 
@@ -64,10 +66,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     if (n == 0)
         return;
 
-    auto dataColours = [&](ReportWriter &line, int pair) {
-        for (int c = kColD0; c <= kColAscii; ++c)
-            line.SetColumnColor(c, pair);
-    };
+    auto dataColours = [&](ReportWriter &line, int pair) { line.SetColumnsColor(kColD0, kColAscii - kColD0 + 1, pair); };
     auto lineColours = [&](ReportWriter &line) {
         line.SetColumnColor(kColCommand, kPairCommand);
         line.SetColumnColor(kColAddress, kPairAddress);
@@ -165,9 +164,28 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         w.SetColumnText(kColAddress, text);
     };
 
+    // A data byte's text, formatted once a report for each of the 256 values it can take.
+    std::vector<std::array<char, 64>> byteTexts;
+    std::array<bool, 256> byteFormatted{};
+    auto byteText = [&](uint32_t value) -> const char * {
+        if (byteTexts.empty())
+            byteTexts.resize(256);
+        char *text = byteTexts[value].data();
+        if (!byteFormatted[value]) {
+            FormatValueDefault(cfg->dwFlags, value, radix, 8, text, byteTexts[value].size());
+            byteFormatted[value] = true;
+        }
+        return text;
+    };
+
+    // Progress at every divisor-th record, counted rather than divided out.
+    int64_t progressAt = 0, progressStep = 0;
     for (int64_t i = 0; i < n; ++i) {
-        if (i % divisor == 0)
-            PluginStoreProgress(cfg, int32_t(std::min<int64_t>(i / divisor + 750, 1000)));
+        if (i == progressAt) {
+            PluginStoreProgress(cfg, int32_t(std::min<int64_t>(progressStep + 750, 1000)));
+            ++progressStep;
+            progressAt += divisor;
+        }
         if (PluginStopRequested(cfg))
             break;
         const uint32_t c = Codes().Get(i);
@@ -263,8 +281,7 @@ void SflashDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             compare.Data(uint8_t(v));
             m_secure.OnData(uint8_t(v));
             pending[count] = uint8_t(v);
-            char text[64];
-            FormatValueDefault(cfg->dwFlags, v, radix, 8, text, sizeof text);
+            const char *text = byteText(v);
             w.SetColumnText(kColD0 + count, text);
             const bool write = hook(kHookData, kind, v, text);
             if (!write) {

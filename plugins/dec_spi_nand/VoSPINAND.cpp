@@ -23,7 +23,8 @@ inline bool bit(uint32_t lines, int signal) { return (lines >> signal) & 1; }
 void VoSPINAND::Changes::Start(SampleCursor *cursor, const int32_t *channels, int64_t position, uint32_t lines)
 {
     m_cursor = cursor;
-    std::copy(channels, channels + 6, m_channels);
+    for (int s = 0; s < 6; ++s)
+        m_bits[s] = ChangeBit(channels[s]);
     m_current = {position, lines};
     m_ahead.clear();
     m_ended = false;
@@ -33,16 +34,21 @@ bool VoSPINAND::Changes::fetch()
 {
     if (m_ended)
         return false;
-    int64_t position = 0;
-    uint8_t word[16] = {};
-    if (!m_cursor->NextChangeMasked(&position, word)) {
+    // A batch of changes at a time: nothing but these reads walks the cursor, so reading
+    // further ahead than asked changes nothing the walk sees.
+    constexpr int kBatch = 128;
+    CursorChange batch[kBatch];
+    const int n = m_cursor->NextChanges(batch, kBatch);
+    if (n <= 0) {
         m_ended = true;
         return false;
     }
-    uint32_t lines = 0;
-    for (int s = 0; s < 6; ++s)
-        lines |= uint32_t(SampleCursor::Bit(word, m_channels[s])) << s;
-    m_ahead.push_back({position, lines});
+    for (int i = 0; i < n; ++i) {
+        uint32_t lines = 0;
+        for (int s = 0; s < 6; ++s)
+            lines |= uint32_t(m_bits[s].In(batch[i])) << s;
+        m_ahead.push_back({batch[i].position, lines});
+    }
     return true;
 }
 

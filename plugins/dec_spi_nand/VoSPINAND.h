@@ -10,12 +10,11 @@
 #include "plugins/dec_spi_nand/NandDatabase.h"
 
 #include "plugins/framework/export/PluginDecoder.h"
+#include "plugins/framework/samples/SampleCursor.h"
 
 #include <cstdint>
 #include <deque>
 #include <vector>
-
-class SampleCursor;
 
 namespace SpiNand {
 
@@ -76,7 +75,7 @@ private:
     private:
         bool fetch();
         SampleCursor *m_cursor = nullptr;
-        int32_t m_channels[6] = {};
+        ChangeBit m_bits[6]; // the six lines' bits in a batched change
         Change m_current{0, 0};
         std::deque<Change> m_ahead;
         bool m_ended = false;

@@ -1,0 +1,123 @@
+// Today's output, pinned: generated FlexRay traffic (frames of random IDs, cycles and payloads of
+// 0 to 40 bytes, sync and startup frames, TSS lengths of 3 to 15 bits, now and then a bad header
+// CRC or a glitch on the idle line) at 10 and 5 Mbit/s on channel A or B, with the enable line
+// and without, each decoded by the plug-in as the host loads it. The records and the report's
+// bytes are hashed and compared with the digests of the decoder as it was; a change of either is
+// a change of behaviour. A row without digests prints them.
+#include "plugins/dec_flexray/tests/FlexRayBus.h"
+
+#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/PluginHostFixture.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace FlexRayPin {
+
+using namespace FlexRayBus;
+
+constexpr uint64_t kRate = 80000000;
+
+struct PinRow {
+    const char *name;
+    uint32_t field;  // Mbit/s x 100
+    int64_t spb;     // samples a bit
+    bool channelB;
+    bool enable;     // RxD with the enable line
+    uint32_t radix;
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"10 Mbit/s A", 1000, 8, false, false, kRadixHex, 1, 0x048509d75d17172bull, 0xd264c2e013e03a25ull},
+    {"10 Mbit/s B decimal", 1000, 8, true, false, kRadixDec, 2, 0xab7a268f9f03e355ull, 0xd44b83aafb7c6f36ull},
+    {"5 Mbit/s A", 500, 16, false, false, kRadixHex, 3, 0x641968882a99696full, 0x7775e7ca767b490eull},
+    {"10 Mbit/s A with enable", 1000, 8, false, true, kRadixHex, 4, 0x71cd03e0bcd6a5afull, 0xd69916b200f80dcaull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+Capture traffic(const PinRow &row)
+{
+    Random random{row.seed};
+    Writer w(row.spb);
+    w.Idle(30);
+    for (int k = 0; k < 50; ++k) {
+        Frame f;
+        f.id = 1 + int(random.Below(2047));
+        f.cycle = int(random.Below(64));
+        const uint32_t words = random.Below(21);
+        for (uint32_t i = 0; i < 2 * words; ++i)
+            f.payload.push_back(uint8_t(random.Below(256)));
+        f.sync = random.Below(5) == 0;
+        f.startup = f.sync && random.Below(2) == 0;
+        f.channelB = row.channelB;
+        f.tssBits = 3 + int(random.Below(13));
+        f.badHeaderCrc = random.Below(10) == 0;
+        w.Send(f);
+        const uint32_t idle = 12 + random.Below(40);
+        w.Idle(int(idle));
+        if (random.Below(12) == 0) {
+            const uint32_t glitch = 1 + random.Below(uint32_t(row.spb - 1));
+            w.Samples(0, int64_t(glitch)).Idle(12);
+        }
+    }
+    return w.ToCapture();
+}
+
+class FlexRayOutputPinTest : public PluginHostFixture, public ::testing::WithParamInterface<PinRow>
+{
+protected:
+    FlexRayOutputPinTest() : PluginHostFixture("dec_flexray") {}
+};
+
+TEST_P(FlexRayOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    const Capture capture = traffic(row);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.wDecoderFlags = uint16_t(0x1 | (row.enable ? 1 : 2) << 1 | (row.channelB ? 0x10 : 0));
+    cfg.dwSettings[0] = row.field << 16;
+    cfg.dwRadix = row.radix;
+    const int n = Run(capture, kRate);
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, FlexRayOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace FlexRayPin

@@ -1,0 +1,147 @@
+// Today's output, pinned: generated SPI NAND buses (page reads, polled Get Features, buffer reads
+// of random lengths on one, two and four lines, program loads, write enables, unknown opcodes,
+// cells under HOLD#, gaps of varying length) for a part in buffer-read mode and in its default
+// mode, in two radixes, each decoded by the plug-in as the host loads it. The records and the
+// report's bytes are hashed and compared with the digests of the decoder as it was; a change of
+// either is a change of behaviour. A row without digests prints them.
+#include "plugins/dec_spi_nand/tests/SpiNandBusGenerator.h"
+
+#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/PluginHostFixture.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace SpiNandPin {
+
+constexpr uint64_t kRate = 100000000;
+
+struct PinRow {
+    const char *name;
+    uint32_t word0;
+    uint32_t radix;
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"buffer read mode", 0x01 | 1u << 15, kRadixHex, 1, 0xaaf1d82b360d266dull, 0xf531fdb10b42eb92ull},
+    {"buffer read mode decimal", 0x01 | 1u << 15, kRadixDec, 2, 0x6c4fd7f59fb4f187ull, 0x83810a6e1b329de4ull},
+    {"default mode", 0x01, kRadixHex, 3, 0x018839a53124db77ull, 0x7e7a393ae5eeead6ull},
+    {"first part", 0x00, kRadixHex, 4, 0xe8b9b1f948df091bull, 0x6febe7ce6b2dd7deull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+Capture bus(Random &random)
+{
+    SpiNandBusGenerator g(4, 40);
+    for (int k = 0; k < 60; ++k) {
+        g.Select();
+        switch (random.Below(8)) {
+        case 0: {
+            const uint32_t page = random.Below(256);
+            g.HostBytes({0x13, 0x00, 0x00, uint8_t(page)});
+            break;
+        }
+        case 1: {
+            g.HostBytes({0x0F, 0xC0});
+            const uint32_t status = random.Below(4);
+            g.DeviceByte(uint8_t(status));
+            break;
+        }
+        case 2:
+        case 3: {
+            const uint32_t column = random.Below(64);
+            g.HostBytes({0x03, 0x00, uint8_t(column), 0x00});
+            const uint32_t length = 1 + random.Below(40);
+            for (uint32_t i = 0; i < length; ++i)
+                g.DeviceByte(uint8_t(random.Below(256)));
+            break;
+        }
+        case 4: {
+            const bool quad = random.Below(2) != 0;
+            g.HostBytes({uint8_t(quad ? 0x6B : 0x3B), 0x00, 0x00, 0x00});
+            const uint32_t length = 1 + random.Below(20);
+            for (uint32_t i = 0; i < length; ++i)
+                g.DeviceByte(uint8_t(random.Below(256)), quad ? 4 : 2);
+            break;
+        }
+        case 5: {
+            g.HostBytes({0x02, 0x00, 0x00});
+            const uint32_t length = 1 + random.Below(16);
+            for (uint32_t i = 0; i < length; ++i)
+                g.HostByte(uint8_t(random.Below(256)));
+            break;
+        }
+        case 6: g.HostByte(0x06); break;
+        default: {
+            const uint32_t opcode = random.Below(256);
+            g.HostByte(uint8_t(opcode));
+            if (random.Below(2) != 0)
+                g.HeldCells(3, 0); // cells under HOLD#
+            break;
+        }
+        }
+        const uint32_t gap = 20 + random.Below(200);
+        g.Deselect(int64_t(gap));
+    }
+    return g.Build();
+}
+
+class SpiNandOutputPinTest : public PluginHostFixture, public ::testing::WithParamInterface<PinRow>
+{
+protected:
+    SpiNandOutputPinTest() : PluginHostFixture("dec_spi_nand", kRate) {}
+};
+
+TEST_P(SpiNandOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    Random random{row.seed};
+    const Capture capture = bus(random);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.wDecoderFlags = 1;
+    cfg.dwSettings[0] = row.word0;
+    cfg.dwRadix = row.radix;
+    const int n = Run(capture, kRate);
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SpiNandOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace SpiNandPin
