@@ -8,6 +8,8 @@
 #include <mutex>
 #include <optional>
 
+namespace scopehw {
+
 class DeviceLock
 {
 public:
@@ -25,3 +27,5 @@ private:
     std::optional<cUSB3::Exchange> exchange_;
     std::unique_lock<std::recursive_mutex> state_;
 };
+
+} // namespace scopehw
