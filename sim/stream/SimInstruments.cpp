@@ -92,9 +92,19 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
                 for (int64_t i = 0; i < 2000; ++i)
                     (*codes)[static_cast<size_t>(c * 2000 + i)] = simAnalogCode(simAnalogVolts(d, c, i));
             auto stream = std::make_shared<SimMixedSignalStream>(
-                registers, [d](int64_t i) { return simLogicSignal(d, i); },
-                [codes](int c, int64_t i) {
-                    return (*codes)[static_cast<size_t>(c * 2000 + ((i % 2000) + 2000) % 2000)];
+                registers,
+                [d](int64_t first, uint16_t *out, size_t count) {
+                    for (size_t k = 0; k < count; ++k)
+                        out[k] = simLogicSignal(d, first + static_cast<int64_t>(k));
+                },
+                [codes](int c, int64_t first, uint16_t *out, size_t count) {
+                    const uint16_t *period = codes->data() + static_cast<size_t>(c) * 2000;
+                    int64_t i = ((first % 2000) + 2000) % 2000;
+                    for (size_t k = 0; k < count; ++k) {
+                        out[k] = period[i];
+                        if (++i == 2000)
+                            i = 0;
+                    }
                 },
                 triggerWord);
             return [stream](uint64_t first, uint32_t *out, size_t count) { stream->fill(first, out, count); };

@@ -107,51 +107,94 @@ SimMixedSignalStream::SimMixedSignalStream(const uint32_t *registers, Logic logi
     }
     for (const Slot &s : slots_)
         periodNibbles_ += s.entry == 0 ? logicNibbles_ : 3;
-    nibbles_.assign(static_cast<size_t>(periodNibbles_), 0);
     const uint64_t F = static_cast<uint64_t>(periodNibbles_);
     triggerPeriod_ = static_cast<int64_t>((8 * triggerWord + F - 1) / F);
+
+    for (int b = 0; b < 256; ++b)
+        for (size_t k = 0; k < logicChannels_.size(); ++k) {
+            const int c = logicChannels_[k];
+            if (c < 8)
+                packLow_[b] = static_cast<uint16_t>(packLow_[b] | ((b >> c) & 1) << k);
+            else
+                packHigh_[b] = static_cast<uint16_t>(packHigh_[b] | ((b >> (c - 8)) & 1) << k);
+        }
+    for (Slot &s : slots_) {
+        if (s.entry == 0 || s.entry == kPad)
+            continue;
+        auto at = std::find(analogChannels_.begin(), analogChannels_.end(), s.entry - 1);
+        if (at == analogChannels_.end())
+            at = analogChannels_.insert(at, s.entry - 1);
+        s.channel = static_cast<int>(at - analogChannels_.begin());
+    }
 }
 
-void SimMixedSignalStream::buildPeriod(int64_t period)
+void SimMixedSignalStream::fetch(int64_t period, int64_t periods)
 {
     const int64_t from = period - triggerPeriod_;
-    size_t n = 0;
-    for (const Slot &s : slots_) {
-        if (s.entry == 0) {
-            const uint16_t v = logic_(from * logicPerPeriod_ + s.sample);
-            uint32_t packed = 0;
-            for (size_t k = 0; k < logicChannels_.size(); ++k)
-                packed |= ((v >> logicChannels_[k]) & 1u) << k;
-            for (int k = 0; k < logicNibbles_; ++k)
-                nibbles_[n++] = static_cast<uint8_t>((packed >> (4 * k)) & 0xF);
-        } else {
-            const uint32_t code = s.entry == kPad ? 0x800u : analog_(s.entry - 1, from * roundsPerPeriod_ + s.sample) & 0xFFFu;
-            for (int k = 0; k < 3; ++k)
-                nibbles_[n++] = static_cast<uint8_t>((code >> (4 * k)) & 0xF);
-        }
-    }
-    builtPeriod_ = period;
+    logicSamples_.resize(static_cast<size_t>(periods * logicPerPeriod_));
+    if (!logicSamples_.empty())
+        logic_(from * logicPerPeriod_, logicSamples_.data(), logicSamples_.size());
+    analogStride_ = static_cast<size_t>(periods * roundsPerPeriod_);
+    analogSamples_.resize(analogStride_ * analogChannels_.size());
+    for (size_t j = 0; j < analogChannels_.size() && analogStride_ > 0; ++j)
+        analog_(analogChannels_[j], from * roundsPerPeriod_, analogSamples_.data() + j * analogStride_, analogStride_);
 }
 
 void SimMixedSignalStream::fill(uint64_t first, uint32_t *out, size_t count)
 {
-    if (periodNibbles_ <= 0)
+    if (periodNibbles_ <= 0 || count == 0)
         return;
+    // Whole periods at a time, as many as keep the sample buffers small: their samples fetched
+    // in stretches, then the nibbles of their slots gathered into words.
+    constexpr int64_t kBatchSamples = 1 << 16;
     const uint64_t F = static_cast<uint64_t>(periodNibbles_);
     int64_t period = static_cast<int64_t>(8 * first / F);
-    uint64_t at = 8 * first % F;
-    if (period != builtPeriod_)
-        buildPeriod(period);
-    for (size_t w = 0; w < count; ++w) {
-        uint32_t word = 0;
-        for (int j = 0; j < 8; ++j) {
-            word |= static_cast<uint32_t>(nibbles_[at]) << (4 * j);
-            if (++at == F) {
-                at = 0;
-                buildPeriod(++period);
+    uint64_t skip = 8 * first % F;   // nibbles of the first period before word `first`
+    const int64_t last = static_cast<int64_t>((8 * (first + count) - 1) / F);
+    const int64_t perPeriod = logicPerPeriod_ + roundsPerPeriod_ * static_cast<int64_t>(analogChannels_.size());
+    const int64_t batch = std::max<int64_t>(1, kBatchSamples / std::max<int64_t>(1, perPeriod));
+    uint64_t bits = 0;   // nibbles gathered for the next word, the first in the low bits
+    int held = 0;        // and how many bits of them
+    size_t w = 0;
+    while (w < count) {
+        const int64_t periods = std::min(batch, last - period + 1);
+        fetch(period, periods);
+        for (int64_t p = 0; p < periods && w < count; ++p) {
+            const uint16_t *logic = logicSamples_.data() + p * logicPerPeriod_;
+            const uint16_t *analog = analogSamples_.data() + p * roundsPerPeriod_;
+            for (const Slot &s : slots_) {
+                uint64_t value;
+                uint64_t nibbles;
+                if (s.entry == 0) {
+                    const uint16_t v = logic[s.sample];
+                    value = static_cast<uint64_t>(packLow_[v & 0xFF] | packHigh_[v >> 8]);
+                    nibbles = static_cast<uint64_t>(logicNibbles_);
+                } else {
+                    value = s.entry == kPad ? 0x800u
+                                            : analog[static_cast<size_t>(s.channel) * analogStride_ + static_cast<size_t>(s.sample)] & 0xFFFu;
+                    nibbles = 3;
+                }
+                if (skip > 0) {
+                    if (skip >= nibbles) {
+                        skip -= nibbles;
+                        continue;
+                    }
+                    value >>= 4 * skip;
+                    nibbles -= skip;
+                    skip = 0;
+                }
+                bits |= value << held;
+                held += static_cast<int>(4 * nibbles);
+                if (held >= 32) {
+                    out[w++] = static_cast<uint32_t>(bits);
+                    bits >>= 32;
+                    held -= 32;
+                    if (w == count)
+                        break;
+                }
             }
         }
-        out[w] = word;
+        period += periods;
     }
 }
 

@@ -19,17 +19,19 @@ namespace sim {
 class SimMixedSignalStream
 {
 public:
-    // Logic inputs at a logic sample counted from the trigger sample.
-    using Logic = std::function<uint16_t(int64_t)>;
-    // Converter code of analog channel `channel` at its sample counted from the trigger sample.
-    using Analog = std::function<uint16_t(int, int64_t)>;
+    // Logic inputs at `count` logic samples from `first`, counted from the trigger sample. The
+    // stream asks for whole stretches: one call per sample would cost more than the stream.
+    using Logic = std::function<void(int64_t first, uint16_t *out, size_t count)>;
+    // Converter codes of analog channel `channel` at `count` of its samples from `first`,
+    // counted from the trigger sample.
+    using Analog = std::function<void(int channel, int64_t first, uint16_t *out, size_t count)>;
 
     // The trigger sample falls in the first period that begins at or after data word
     // `triggerWord` of the stream.
     SimMixedSignalStream(const uint32_t *registers, Logic logic, Analog analog, uint64_t triggerWord);
 
     int periodNibbles() const { return periodNibbles_; }
-    // Data words `first` to `first + count - 1` of the stream.
+    // Data words `first` to `first + count - 1` of the stream (any words, in any order).
     void fill(uint64_t first, uint32_t *out, size_t count);
 
 private:
@@ -37,21 +39,29 @@ private:
     {
         int entry;       // 0 logic word, c + 1 analog channel c, kPad a padding slot
         int64_t sample;  // logic sample, or converter round, within the period
+        int channel = 0; // an analog slot's place in analogChannels_
     };
     static constexpr int kPad = 1001;
-    void buildPeriod(int64_t period);
+    // The inputs' samples of `periods` periods from `period` into the buffers.
+    void fetch(int64_t period, int64_t periods);
 
     Logic logic_;
     Analog analog_;
     std::vector<int> logicChannels_;
     int logicNibbles_ = 1;
+    // The enabled logic channels packed from an input word's low and high byte.
+    uint16_t packLow_[256] = {};
+    uint16_t packHigh_[256] = {};
+    std::vector<int> analogChannels_;  // the channels the slots sample, each once
     std::vector<Slot> slots_;
     int64_t logicPerPeriod_ = 0;
     int64_t roundsPerPeriod_ = 0;
     int periodNibbles_ = 0;
     int64_t triggerPeriod_ = 0;
-    int64_t builtPeriod_ = INT64_MIN;
-    std::vector<uint8_t> nibbles_;     // the period built last
+    // The samples fetched last: logic, then each of analogChannels_ in turn (analogStride_ apart).
+    std::vector<uint16_t> logicSamples_;
+    std::vector<uint16_t> analogSamples_;
+    size_t analogStride_ = 0;
 };
 
 } // namespace sim

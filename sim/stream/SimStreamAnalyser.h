@@ -24,6 +24,7 @@ public:
 
     // The capture the next run delivers.
     void setPlan(const SimStreamPlan &plan);
+    const SimStreamPlan &plan() const { return plan_; }
 
     int bulkIn(uint8_t *data, size_t length, uint32_t timeoutMs) override;
     void cancelBulkIn() override;
