@@ -32,29 +32,38 @@ std::string hex(const _PLUGINCFG *cfg, uint32_t value, int bits)
 }
 
 // The texts a report repeats, made once a report: the 4-bit and 8-bit values' hex texts, and
-// the detail lines of each register, direction and data byte for the registers whose text
-// depends on the frame alone (registers 0, 2 and 4 read or set what the texts carry from frame
-// to frame, and are made at every frame).
+// the detail lines of each register, direction and data byte. What the texts carry from frame to
+// frame takes part: register 0's lines are kept for each time scale, and the time scale that
+// register 4 sets and the DF monitor bound that a read of register 2 sets are kept with their
+// lines and set again when the lines are taken; a write of register 2, whose text shows the last
+// bound read, is made at every frame.
 class ReportTexts
 {
 public:
-    explicit ReportTexts(const _PLUGINCFG *cfg) : m_cfg(cfg), m_lines(8 * 2 * 256) {}
+    explicit ReportTexts(const _PLUGINCFG *cfg) : m_cfg(cfg), m_lines(8 * 2 * 2 * 256) {}
 
     const std::string &Hex4(uint32_t v) { return cached(m_hex4, m_haveHex4, v & 0xF, 4); }
     const std::string &Hex8(uint32_t v) { return cached(m_hex8, m_haveHex8, v & 0xFF, 8); }
     static bool Cacheable(int reg, int readWrite)
     {
-        return reg >= 0 && reg < 8 && reg != 0 && reg != 2 && reg != 4 && (readWrite == 0 || readWrite == 1);
+        return reg >= 0 && reg < 8 && (readWrite == 0 || readWrite == 1) && !(reg == 2 && readWrite == 1);
     }
     // The lines of a cacheable register's text (empty when RegisterText refuses it).
     const std::vector<std::string> &Lines(RegisterTextState &state, int reg, int readWrite, uint8_t v)
     {
-        Entry &e = m_lines[size_t((reg * 2 + readWrite) * 256 + v)];
+        const int scale = reg == 0 && state.timeScale ? 1 : 0;
+        Entry &e = m_lines[size_t(((reg * 2 + readWrite) * 2 + scale) * 256 + v)];
         if (!e.made) {
             e.made = true;
             std::string text;
             if (RegisterText(state, reg, readWrite, v, text))
                 Split(text, e.lines);
+            e.timeScale = state.timeScale;
+            e.dfMonitor = state.dfMonitor;
+        } else if (reg == 4) {
+            state.timeScale = e.timeScale;
+        } else if (reg == 2) {
+            state.dfMonitor = e.dfMonitor;
         }
         return e.lines;
     }
@@ -69,6 +78,9 @@ private:
     struct Entry {
         bool made = false;
         std::vector<std::string> lines;
+        // What the register's text left for the frames after it.
+        bool timeScale = false;
+        float dfMonitor = 0.0f;
     };
     template <size_t N>
     const std::string &cached(std::string (&texts)[N], bool (&have)[N], uint32_t v, int bits)
