@@ -235,6 +235,34 @@ private:
     static std::string pingReservedText(uint32_t v) { return format("Reserved: %01Xh", v); }
     static std::string sspText(uint32_t v) { return format("Stream Synchronization Point: %d", int(v)); }
 
+    // "Bank%d Device%d DP%d CH%d: %Xh" of a payload value: the part before the value is made once
+    // a report for each of the 4096 fields, the value's hex digits at every sample.
+    const std::string &payloadText(const Payload &p)
+    {
+        if (p.field >= 4096) {
+            m_scratch = format("Bank%d Device%d DP%d CH%d: %Xh", int(p.bank), int(p.device), int(p.port), int(p.channel),
+                               p.value);
+            return m_scratch;
+        }
+        if (m_fieldText.empty())
+            m_fieldText.resize(4096);
+        std::string &prefix = m_fieldText[p.field];
+        if (prefix.empty())
+            prefix = format("Bank%d Device%d DP%d CH%d: ", int(p.bank), int(p.device), int(p.port), int(p.channel));
+        char digits[9];
+        int n = 0;
+        uint32_t v = p.value;
+        do {
+            digits[n++] = "0123456789ABCDEF"[v & 15];
+            v >>= 4;
+        } while (v != 0);
+        m_scratch = prefix;
+        while (n > 0)
+            m_scratch += digits[--n];
+        m_scratch += 'h';
+        return m_scratch;
+    }
+
     // The table's text of v, or the text made for a value past the table.
     template <class Make>
     const std::string &pick(const std::vector<std::string> &table, uint32_t v, Make make)
@@ -284,8 +312,7 @@ private:
                 line();
                 m_state.flowShown[portIndex] = true;
             }
-            cell(5, format("Bank%d Device%d DP%d CH%d: %Xh", int(p.bank), int(p.device), int(p.port), int(p.channel), p.value),
-                 2);
+            cell(5, payloadText(p), 2);
             if (!m_state.havePrevious || m_state.previousPort != portIndex) {
                 const uint32_t rate = nextInfo < f.infos.size() ? f.infos[nextInfo++].rate : 0;
                 cell(6, format("Audio Frequency: %dHz, %d-bit", int(rate), int(m_state.wordLength[portIndex])), 7);
@@ -368,6 +395,7 @@ private:
     std::string m_scratch;
     std::vector<std::string> m_pingReq, m_opcode, m_dynamic, m_reserved, m_staticError, m_device, m_byte, m_pingReserved,
         m_ssp, m_status, m_slaveState, m_rowNumber;
+    std::vector<std::string> m_fieldText; // by payload field, the text before the value
 };
 
 } // namespace
