@@ -4,7 +4,6 @@
 #include "plugins/dec_accmeter/AccTables.h"
 
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
-#include "plugins/framework/engines/clocked/BitStreamDecoder.h"
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
@@ -23,10 +22,8 @@ bool CurveRebuildRequest = true;
 
 namespace {
 
-// Lanes of the engine: SDI and SDO sampled together at rising edges, the same at falling edges.
-// The chip select's level is read from each change itself: a lane of its own would cost a lane
-// step at every change of the four lines.
-enum Lane { kRisingLane = 0, kFallingLane = 1 };
+// The decode's two lanes: SDI and SDO sampled together at rising edges, the same at falling edges.
+enum { kRisingLane = 0, kFallingLane = 1 };
 
 // A byte of one line out of a lane's word: two bits an edge, SDI first, the first edge highest.
 uint32_t laneByte(uint64_t word, int line)
@@ -147,77 +144,99 @@ bool CAccMeterAnalysis::decodeLoop(_PLUGINCFG *cfg, int64_t start, int64_t end)
     m_provisional = false;
     const int32_t cs = m_channels[0], clk = m_channels[1], sdi = m_channels[2], sdo = m_channels[3];
     SampleCursor cursor;
-    BitStreamDecoder bits(cfg);
-    bits.SetLaneMode(true);
-    bits.SetLaneCount(2);
-    bits.SetTimesWanted(false);
-    const int32_t lines[2] = {sdi, sdo};
-    for (int lane : {kRisingLane, kFallingLane}) {
-        const bool rising = lane == kRisingLane;
-        bits.SetClock(lane, clk, rising, !rising, rising);
-        bits.SetDataChannels(lane, lines, 2);
-        bits.SetMsbFirst(lane, true);
-        bits.SetWordBits(lane, 16);
-    }
-    bits.Start(&cursor, start, end);
-    const int64_t first = cursor.RangeStart(), last = cursor.RangeEnd();
+    cursor.Init(cfg, start, end);
     uint8_t word[16] = {};
+    cursor.Seek(start, word);
+    bool clockLevel = SampleCursor::Bit(word, clk);
+    const int64_t first = cursor.RangeStart(), last = cursor.RangeEnd();
     const bool seeked = cursor.Seek(first, word);
     cursor.ClearChannels();
     for (int32_t c : {cs, clk, sdi, sdo})
         cursor.AddChannel(c);
     bool csLevel = SampleCursor::Bit(word, cs);
-    const ChangeBit csBit(cs);
+    const ChangeBit csBit(cs), clockBit(clk), sdiBit(sdi), sdoBit(sdo);
     // CS already active at the start: the first byte is a data byte.
     bool dataMode = seeked && csLevel == m_csHigh;
     const int64_t step = 2 * ((last - first) / 1000);
-    std::vector<int64_t> risingEdges, fallingEdges;
+    // Two lanes, SDI and SDO sampled together at rising edges (lane 0) and at falling edges
+    // (lane 1): two bits an edge, SDI first, kept as a 16-bit word of the newest eight edges, and
+    // the positions of the first eight edges of the word (the byte's records take the first
+    // three and the eighth). A lane's word is ready from its eighth edge on.
+    struct Lane {
+        uint32_t word = 0;
+        int edges = 0;
+        int64_t positions[8] = {};
+        void Sample(int64_t at, bool a, bool b)
+        {
+            if (edges < 8)
+                positions[edges] = at;
+            ++edges;
+            word = (word << 2 | uint32_t(a) << 1 | uint32_t(b)) & 0xFFFF;
+        }
+        bool Ready() const { return edges >= 8; }
+        void Reset()
+        {
+            word = 0;
+            edges = 0;
+        }
+    };
+    Lane lanes[2];
     int64_t position = first;
     uint32_t polls = 0;
-    while (bits.Step()) {
-        position = bits.Position();
-        if ((++polls & 255) == 0) {
-            if (PluginStopRequested(cfg)) {
-                m_pending.clear();
-                return false;
+    CursorChange batch[256];
+    for (int n; (n = cursor.NextChanges(batch, 256)) > 0;) {
+        for (int i = 0; i < n; ++i) {
+            const CursorChange &change = batch[i];
+            position = change.position;
+            if ((++polls & 255) == 0) {
+                if (PluginStopRequested(cfg)) {
+                    m_pending.clear();
+                    return false;
+                }
+                if (step != 0)
+                    PluginStoreProgress(cfg, int32_t((position - first) / step));
             }
-            if (step != 0)
-                PluginStoreProgress(cfg, int32_t((position - first) / step));
-        }
-        csLevel = csBit.In(bits.Change());
-        if (csLevel != m_csHigh) {
-            // CS left its level: a partial byte is dropped, the next byte is a command.
-            addEvent(position, kEndKind, 0, 0);
-            m_provisional = false;
-            bits.ResetWord(kRisingLane);
-            bits.ResetWord(kFallingLane);
-            dataMode = false;
+            const bool clock = clockBit.In(change);
+            if (clock != clockLevel) {
+                clockLevel = clock;
+                lanes[clock ? kRisingLane : kFallingLane].Sample(position, sdiBit.In(change), sdoBit.In(change));
+            }
+            csLevel = csBit.In(change);
+            if (csLevel != m_csHigh) {
+                // CS left its level: a partial byte is dropped, the next byte is a command.
+                addEvent(position, kEndKind, 0, 0);
+                m_provisional = false;
+                lanes[kRisingLane].Reset();
+                lanes[kFallingLane].Reset();
+                dataMode = false;
+                settle();
+                continue;
+            }
+            if (!lanes[kRisingLane].Ready() || !lanes[kFallingLane].Ready())
+                continue;
+            const Lane &rising = lanes[kRisingLane], &falling = lanes[kFallingLane];
+            const uint32_t sdiByte = laneByte(m_sdiFalling ? falling.word : rising.word, 0);
+            const uint32_t sdoByte = laneByte(m_sdoFalling ? falling.word : rising.word, 1);
+            const int64_t *sdiEdges = m_sdiFalling ? falling.positions : rising.positions;
+            const int64_t byteEnd = std::max(rising.positions[7], falling.positions[7]);
+            if (!dataMode) {
+                addEvent(sdiEdges[0], kReadWrite, sdiByte >> 7 & 1, 0);
+                addEvent(sdiEdges[1], kMultiple, sdiByte >> 6 & 1, 0);
+                addEvent(sdiEdges[2], kAddress, sdiByte & 0x3F, 0);
+            } else {
+                // Only a provisional end gives way: the opening record at sample 0 stays, also when
+                // the range starts inside a transaction.
+                if (m_provisional && lastPendingIsEnd())
+                    m_pending.resize(m_pending.size() - 2);
+                addEvent(sdiEdges[0], kData, sdiByte, sdoByte);
+            }
+            lanes[kRisingLane].Reset();
+            lanes[kFallingLane].Reset();
+            addEvent(byteEnd, kEndKind, 0, 0);
+            m_provisional = true;
+            dataMode = true;
             settle();
-            continue;
         }
-        if (!bits.WordReady(kRisingLane) || !bits.WordReady(kFallingLane))
-            continue;
-        const uint64_t risingWord = bits.TakeWord(kRisingLane, &risingEdges, false, true);
-        const uint64_t fallingWord = bits.TakeWord(kFallingLane, &fallingEdges, false, true);
-        const uint32_t sdiByte = laneByte(m_sdiFalling ? fallingWord : risingWord, 0);
-        const uint32_t sdoByte = laneByte(m_sdoFalling ? fallingWord : risingWord, 1);
-        const std::vector<int64_t> &sdiEdges = m_sdiFalling ? fallingEdges : risingEdges;
-        const int64_t byteEnd = std::max(risingEdges[7], fallingEdges[7]);
-        if (!dataMode) {
-            addEvent(sdiEdges[0], kReadWrite, sdiByte >> 7 & 1, 0);
-            addEvent(sdiEdges[1], kMultiple, sdiByte >> 6 & 1, 0);
-            addEvent(sdiEdges[2], kAddress, sdiByte & 0x3F, 0);
-        } else {
-            // Only a provisional end gives way: the opening record at sample 0 stays, also when
-            // the range starts inside a transaction.
-            if (m_provisional && lastPendingIsEnd())
-                m_pending.resize(m_pending.size() - 2);
-            addEvent(sdiEdges[0], kData, sdiByte, sdoByte);
-        }
-        addEvent(byteEnd, kEndKind, 0, 0);
-        m_provisional = true;
-        dataMode = true;
-        settle();
     }
     addEvent(position, kEndKind, 0, 0);
     flushPending();

@@ -87,6 +87,20 @@ public:
         }
         return m_addresses[address];
     }
+    // The acceleration text of an output byte, made once a pass: the scale stays for the whole
+    // report, and every byte read from an output register takes one of 256 texts.
+    const std::string &Accel(uint32_t sdo) const
+    {
+        if (sdo > 0xFF) {
+            m_scratch = accText(Acceleration(sdo, m_scale));
+            return m_scratch;
+        }
+        if (!m_haveAccel[sdo]) {
+            m_accels[sdo] = accText(Acceleration(sdo, m_scale));
+            m_haveAccel[sdo] = true;
+        }
+        return m_accels[sdo];
+    }
 
     void Line(uint32_t kind, uint32_t value, int64_t position)
     {
@@ -121,7 +135,7 @@ public:
                     m_w.SetColumnText(2, Address(m_address).c_str());
                 }
                 m_w.SetColumnText(3, Byte(sdo).c_str());
-                m_w.SetColumnText(4 + m_axis, accText(Acceleration(sdo, m_scale)).c_str());
+                m_w.SetColumnText(4 + m_axis, Accel(sdo).c_str());
                 m_axis = (m_axis + 1) % 3;
             }
             if (m_ms)
@@ -222,7 +236,7 @@ private:
                 m_w.SetClock(item.position);
                 m_w.SetColumnText(2, Address(address).c_str());
                 m_w.SetColumnText(3, Byte(item.sdo).c_str());
-                m_w.SetColumnText(4 + k, accText(Acceleration(item.sdo, m_scale)).c_str());
+                m_w.SetColumnText(4 + k, Accel(item.sdo).c_str());
                 if (!average.empty())
                     m_w.SetColumnText(7 + k, average.c_str());
             } else {
@@ -253,7 +267,8 @@ private:
     Entry m_entry;
     std::deque<Entry> m_queues[3];
     mutable std::string m_bytes[256], m_addresses[256], m_scratch;
-    mutable bool m_haveByte[256] = {}, m_haveAddress[256] = {};
+    mutable std::string m_accels[256];
+    mutable bool m_haveByte[256] = {}, m_haveAddress[256] = {}, m_haveAccel[256] = {};
 };
 
 } // namespace

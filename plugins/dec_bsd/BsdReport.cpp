@@ -33,11 +33,14 @@ void WriteBsdReport(const PluginSettingsV2 &s, const int64_t *positions, const u
         return;
     FwSetProgressRange(750, 1000, n);
     bool rowHolds = false;
-    char text[16];
-    auto hex2 = [&](uint32_t v) {
-        std::snprintf(text, sizeof text, "%2x", v);
-        return text;
-    };
+    // The texts of a byte, space-padded and zero-padded, made once a report instead of at every
+    // cell.
+    char texts[256][4], dataTexts[256][4];
+    for (uint32_t v = 0; v < 256; ++v) {
+        std::snprintf(texts[v], sizeof texts[v], "%2x", v);
+        std::snprintf(dataTexts[v], sizeof dataTexts[v], v >= 16 ? "%x" : "0%x", v);
+    }
+    auto hex2 = [&](uint32_t v) -> const char * { return texts[v & 0xFF]; };
     for (int32_t i = 0; i < n; ++i) {
         if (FwCheckStop() & 2)
             break;
@@ -77,9 +80,8 @@ void WriteBsdReport(const PluginSettingsV2 &s, const int64_t *positions, const u
             rowHolds = true;
             break;
         case kData:
-            std::snprintf(text, sizeof text, v >= 16 ? "%x" : "0%x", v);
             FwReportSetColumnColor(5, 2);
-            FwReportSetColumnText(5, text);
+            FwReportSetColumnText(5, dataTexts[v & 0xFF]);
             rowHolds = true;
             break;
         case kP2:

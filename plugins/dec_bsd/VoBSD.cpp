@@ -16,6 +16,12 @@ constexpr size_t kHeldBack = 200;
 // Samples as time units, rounded half up: t = samples x 10 / unit, then t / 10 (+1 from .5).
 int64_t units(int64_t samples, int64_t unit)
 {
+    // Every gap a capture can hold takes the 64-bit division (the same quotient as the wide one
+    // when samples x 10 fits); only a gap past a tenth of the range needs 128 bits.
+    if (samples >= 0 && samples <= INT64_MAX / 10) {
+        const int64_t t = samples * 10 / unit;
+        return t / 10 + (t % 10 >= 5 ? 1 : 0);
+    }
     const __int128 t = (__int128)samples * 10 / unit;
     const __int128 u = t / 10 + (t % 10 >= 5 ? 1 : 0);
     return u > INT64_MAX ? INT64_MAX : int64_t(u);

@@ -13,6 +13,7 @@
 #include "plugins/framework/report/ReportWriter.h"
 
 #include <string>
+#include <vector>
 
 using namespace Bss;
 
@@ -29,6 +30,73 @@ std::string hex(const _PLUGINCFG *cfg, uint32_t value, int bits)
     FormatValueDefault(cfg->dwFlags, value, 0, bits, text, sizeof text);
     return text;
 }
+
+// The texts a report repeats, made once a report: the 4-bit and 8-bit values' hex texts, and
+// the detail lines of each register, direction and data byte. What the texts carry from frame to
+// frame takes part: register 0's lines are kept for each time scale, and the time scale that
+// register 4 sets and the DF monitor bound that a read of register 2 sets are kept with their
+// lines and set again when the lines are taken; a write of register 2, whose text shows the last
+// bound read, is made at every frame.
+class ReportTexts
+{
+public:
+    explicit ReportTexts(const _PLUGINCFG *cfg) : m_cfg(cfg), m_lines(8 * 2 * 2 * 256) {}
+
+    const std::string &Hex4(uint32_t v) { return cached(m_hex4, m_haveHex4, v & 0xF, 4); }
+    const std::string &Hex8(uint32_t v) { return cached(m_hex8, m_haveHex8, v & 0xFF, 8); }
+    static bool Cacheable(int reg, int readWrite)
+    {
+        return reg >= 0 && reg < 8 && (readWrite == 0 || readWrite == 1) && !(reg == 2 && readWrite == 1);
+    }
+    // The lines of a cacheable register's text (empty when RegisterText refuses it).
+    const std::vector<std::string> &Lines(RegisterTextState &state, int reg, int readWrite, uint8_t v)
+    {
+        const int scale = reg == 0 && state.timeScale ? 1 : 0;
+        Entry &e = m_lines[size_t(((reg * 2 + readWrite) * 2 + scale) * 256 + v)];
+        if (!e.made) {
+            e.made = true;
+            std::string text;
+            if (RegisterText(state, reg, readWrite, v, text))
+                Split(text, e.lines);
+            e.timeScale = state.timeScale;
+            e.dfMonitor = state.dfMonitor;
+        } else if (reg == 4) {
+            state.timeScale = e.timeScale;
+        } else if (reg == 2) {
+            state.dfMonitor = e.dfMonitor;
+        }
+        return e.lines;
+    }
+    static void Split(const std::string &text, std::vector<std::string> &lines)
+    {
+        size_t from = 0;
+        for (size_t lf; (lf = text.find('\n', from)) != std::string::npos; from = lf + 1)
+            lines.push_back(text.substr(from, lf - from));
+    }
+
+private:
+    struct Entry {
+        bool made = false;
+        std::vector<std::string> lines;
+        // What the register's text left for the frames after it.
+        bool timeScale = false;
+        float dfMonitor = 0.0f;
+    };
+    template <size_t N>
+    const std::string &cached(std::string (&texts)[N], bool (&have)[N], uint32_t v, int bits)
+    {
+        if (!have[v]) {
+            texts[v] = hex(m_cfg, v, bits);
+            have[v] = true;
+        }
+        return texts[v];
+    }
+
+    const _PLUGINCFG *m_cfg;
+    std::string m_hex4[16], m_hex8[256];
+    bool m_haveHex4[16] = {}, m_haveHex8[256] = {};
+    std::vector<Entry> m_lines;
+};
 
 } // namespace
 
@@ -78,6 +146,8 @@ void BSSAnalysis::WriteL9910Report(ReportWriter &w, int64_t rangeStart, int64_t 
         w.SetColumnsColor(0, kColumns, kPairPlain);
     };
     std::string text;
+    std::vector<std::string> lines;
+    ReportTexts made(cfg);
     ReportWalk::ForEachRecord(
         cfg, 1, [&] { return Positions().Count(); },
         [&](int64_t i) {
@@ -97,7 +167,7 @@ void BSSAnalysis::WriteL9910Report(ReportWriter &w, int64_t rangeStart, int64_t 
                 break;
             case kAddress:
                 w.SetColumnColor(kColAddress, 1);
-                w.SetColumnText(kColAddress, hex(cfg, code & 0xF, 4).c_str());
+                w.SetColumnText(kColAddress, made.Hex4(code).c_str());
                 last = kAddress;
                 break;
             case kRead:
@@ -116,20 +186,26 @@ void BSSAnalysis::WriteL9910Report(ReportWriter &w, int64_t rangeStart, int64_t 
             case kInvalidWrite:
                 reg = int(code & 0xF);
                 w.SetColumnColor(kColRegister, KindOf(code) == kRegister ? 2 : kPairError);
-                w.SetColumnText(kColRegister, hex(cfg, code & 0xF, 4).c_str());
+                w.SetColumnText(kColRegister, made.Hex4(code).c_str());
                 last = kRegister;
                 break;
             case kData:
                 w.SetColumnColor(kColData, 5);
-                w.SetColumnText(kColData, hex(cfg, code & 0xFF, 8).c_str());
+                w.SetColumnText(kColData, made.Hex8(code).c_str());
                 if (detail) {
-                    if (RegisterText(texts, reg, readWrite, uint8_t(code & 0xFF), text)) {
-                        size_t from = 0;
-                        for (size_t lf; (lf = text.find('\n', from)) != std::string::npos; from = lf + 1) {
-                            w.SetColumnColor(kColInfo, 5);
-                            w.SetColumnText(kColInfo, text.substr(from, lf - from).c_str());
-                            w.FlushLine();
-                        }
+                    const uint8_t v = uint8_t(code & 0xFF);
+                    const std::vector<std::string> *shown = &lines;
+                    if (ReportTexts::Cacheable(reg, readWrite)) {
+                        shown = &made.Lines(texts, reg, readWrite, v);
+                    } else {
+                        lines.clear();
+                        if (RegisterText(texts, reg, readWrite, v, text))
+                            ReportTexts::Split(text, lines);
+                    }
+                    for (const std::string &line : *shown) {
+                        w.SetColumnColor(kColInfo, 5);
+                        w.SetColumnText(kColInfo, line.c_str());
+                        w.FlushLine();
                     }
                 } else {
                     plainLine();

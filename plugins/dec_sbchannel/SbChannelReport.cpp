@@ -35,18 +35,41 @@ struct Row {
 };
 
 struct Writer {
+    Writer(_PLUGINCFG *c, ReportWriter &writer, VoSBChannel &d, Rules r) : cfg(c), w(writer), decoder(d), rules(r) {}
+
     _PLUGINCFG *cfg;
     ReportWriter &w;
     VoSBChannel &decoder;
     Rules rules;
     Row row[2];
-    AsymmetricFlags flags[2];
+    AsymmetricFlags flags[2] = {};
 
-    std::string byte(uint32_t v) const
+    // The texts of a byte and of a register, made once a report: the format and the rules stay
+    // for the whole report, and every row repeats the same 256 values.
+    std::string bytes[256];
+    bool haveByte[256] = {};
+    std::string registers[256];
+    bool haveRegister[256] = {};
+
+    const std::string &byte(uint32_t v)
     {
-        char out[128];
-        FormatValueDefault(cfg->dwFlags, v, cfg->dwRadix, 8, out, sizeof out);
-        return out;
+        v &= 0xFF;
+        if (!haveByte[v]) {
+            char out[128];
+            FormatValueDefault(cfg->dwFlags, v, cfg->dwRadix, 8, out, sizeof out);
+            bytes[v] = out;
+            haveByte[v] = true;
+        }
+        return bytes[v];
+    }
+    const std::string &registerText(uint32_t v)
+    {
+        v &= 0xFF;
+        if (!haveRegister[v]) {
+            registers[v] = std::string(RegisterName(rules, v)) + "(" + byte(v) + "h)";
+            haveRegister[v] = true;
+        }
+        return registers[v];
     }
 
     void writeRow(Row &r)
@@ -139,7 +162,9 @@ struct Writer {
             r.text[kCrc] = byte(v);
             return;
         case kHcrc:
-            r.set(kCrc, r.text[kCrc] + " " + byte(v), 11);
+            r.text[kCrc] += ' ';
+            r.text[kCrc] += byte(v);
+            r.pair[kCrc] = 11;
             return;
         case kNoMeaning:
         case kEtx:
@@ -153,14 +178,21 @@ struct Writer {
         }
         // A payload byte.
         if (!r.broadcast && r.counter == 0) {
-            r.set(kReg, std::string(RegisterName(rules, v)) + "(" + byte(v) + "h)", 5);
+            r.set(kReg, registerText(v), 5);
         } else if (!r.broadcast && r.counter == 1) {
             r.set(kWnR, (v & 0x80) ? "Write" : "Read", 5);
             r.set(kLen, std::to_string(v & 0x7F), 5);
         } else {
+            // The hex cell grows a byte at a time, in place.
             std::string &p = r.text[kPayloadHex];
             const bool first = r.broadcast ? r.counter == 0 : r.counter == 2;
-            r.set(kPayloadHex, first ? byte(v) : p + " " + byte(v), 5);
+            if (first) {
+                p = byte(v);
+            } else {
+                p += ' ';
+                p += byte(v);
+            }
+            r.pair[kPayloadHex] = 5;
         }
         r.text[kAscii] += (v >= 0x20 && v <= 0x7E) ? char(v) : '.';
         if (r.counter < 68)
@@ -195,7 +227,7 @@ void VoSBChannel::writeReport(_PLUGINCFG *cfg, ReportWriter &w)
     w.WriteHeader();
     w.SetColumnsColor(0, kColumns, 7);
 
-    Writer out{cfg, w, *this, RulesOf(cfg), {}, {}};
+    Writer out(cfg, w, *this, RulesOf(cfg));
     for (int line = 0; line < 2; ++line) {
         out.row[line].text[kInformation] = "Baudrate : 1Mbps";
         out.flags[line].tx = m_asymmetric[line][0];

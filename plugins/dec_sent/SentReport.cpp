@@ -213,6 +213,16 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
     int dataCount = 0;
     int32_t statusOffset = 12;
     bool pending = false;
+    // The data cell grows a nibble at a time: it is handed to the writer when its line is
+    // written (or the frame's nibbles are complete), not at every nibble.
+    bool dataDirty = false;
+    const auto flushLine = [&] {
+        if (dataDirty) {
+            FwReportSetColumnText(2, dataText.c_str());
+            dataDirty = false;
+        }
+        FwReportFlushLine();
+    };
     const auto error = [&](const char *text) {
         FwReportSetColumnText(5, text);
         FwReportSetColumnColor(5, 7);
@@ -228,6 +238,7 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
             continue;
         const bool bad = (code >> 28) & 1;
         if (code & 0xE0000000u) {
+            dataDirty = false; // the message's own cells
             FwReportSetClock(positions[j]);
             uint32_t id = 0;
             std::string info;
@@ -259,17 +270,17 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
             FwReportSetColumnText(3, info.c_str());
             FwReportSetColumnColor(2, bad ? 7 : 3);
             FwReportSetColumnColor(3, bad ? 7 : 6);
-            FwReportFlushLine();
+            flushLine();
             continue;
         }
         if (code & kSync) {
             if (pending)
-                FwReportFlushLine();
+                flushLine();
             FwReportSetClock(positions[j]);
             pending = true;
             if (code == kSyncError) {
                 error("SYNC ERR");
-                FwReportFlushLine();
+                flushLine();
                 pending = false;
             } else {
                 FwReportSetColumnText(0, syncWidth.Of(code & 0x3FFFFFF, st.u64SampleRate));
@@ -281,7 +292,7 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
         if (code & (kStatus | kDataNibble)) {
             if ((code & 0xFF) == kWidthError) {
                 error("NIBBLES ERR");
-                FwReportFlushLine();
+                flushLine();
                 pending = false;
                 continue;
             }
@@ -294,13 +305,15 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
                 dataText += ' ';
                 if (dataText.size() > 127)
                     dataText.resize(127);
-                FwReportSetColumnText(2, dataText.c_str());
+                dataDirty = true;
                 if (++dataCount >= s.DataNibbles()) {
+                    FwReportSetColumnText(2, dataText.c_str());
+                    dataDirty = false;
                     dataText.clear();
                     dataCount = 0;
                     if (!s.Version2010()) {
                         FwReportSetColumnColor(5, 6);
-                        FwReportFlushLine();
+                        flushLine();
                         pending = false;
                         continue;
                     }
@@ -324,7 +337,7 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
                 FwReportSetColumnColor(5, 6);
             }
             if (!s.pause) {
-                FwReportFlushLine();
+                flushLine();
                 pending = false;
             } else {
                 pending = true;
@@ -333,20 +346,22 @@ void VoSENT::WriteReport(const int64_t *positions, const uint32_t *codes, int32_
         }
         if (code == kPauseError) {
             error("PAUSE ERR");
-            FwReportFlushLine();
+            flushLine();
             pending = false;
             continue;
         }
         if (code & kPause) {
             char t[24];
             FwReportSetColumnText(4, decimal(code & 0x3FFFFF, t));
-            FwReportFlushLine();
+            flushLine();
             FwReportSetColumnColor(5, 6);
             pending = false;
         }
     }
     if (pending)
-        FwReportFlushLine();
+        flushLine();
+    if (dataDirty)
+        FwReportSetColumnText(2, dataText.c_str());
 }
 
 } // namespace sent

@@ -129,19 +129,47 @@ std::string format(const char *pattern, ...)
     return text;
 }
 
+// The texts of a value that has few values, one for each: made once a report instead of
+// formatted at every frame. make(v) gives the text of any value, also one past the table.
+template <class Make>
+std::vector<std::string> textTable(uint32_t count, Make make)
+{
+    std::vector<std::string> table;
+    table.reserve(count);
+    for (uint32_t v = 0; v < count; ++v)
+        table.push_back(make(v));
+    return table;
+}
+
 class FrameLines
 {
 public:
     FrameLines(ReportWriter &w, bool packetTable, bool payload, RegisterModel &registers, ReportState &state)
         : m_w(w), m_packetTable(packetTable), m_payload(payload), m_registers(registers), m_state(state)
     {
+        static const char *const names[4] = {"Command_Ignored", "Command_OK", "Command_Failed", "Command_Aborted"};
+        static const char *const states[4] = {"None Device(00b)", "Attach_OK(01b)", "Alert(10b)", "Reserved(11b)"};
+        m_pingReq = textTable(2, pingReq);
+        m_opcode = textTable(16, opcodeText);
+        m_dynamic = textTable(16, dynamicText);
+        m_reserved = textTable(16, reservedText);
+        m_staticError = textTable(256, staticErrorText);
+        m_device = textTable(16, deviceText);
+        m_byte = textTable(256, byteText);
+        m_pingReserved = textTable(16, pingReservedText);
+        m_ssp = textTable(2, sspText);
+        m_status = textTable(32, [](uint32_t v) {
+            return format("%s( PAR: %d, NAK: %d, ACK: %d)", names[v >> 3], int(v >> 2 & 1), int(v >> 1 & 1), int(v & 1));
+        });
+        m_slaveState = textTable(48, [](uint32_t v) { return format("Slv_Stat_%02d: %s", int(v >> 2), states[v & 3]); });
+        m_rowNumber = textTable(256, [](uint32_t v) { return format("%03d: ", int(v)); });
     }
 
     void Write(const ReportFrame &f, int64_t clock)
     {
         m_clock = clock;
         header(f);
-        cell(2, format("Ping Req: %d", f.preq), 4);
+        cell(2, pick(m_pingReq, f.preq, pingReq), 4);
         line();
         if (f.opcode == 2 || f.opcode == 3)
             readWrite(f);
@@ -149,16 +177,19 @@ public:
             ping(f);
         else
             for (uint32_t v : f.reserved) {
-                cell(2, format("Reserved(%01Xh)", v), 6);
+                cell(2, pick(m_reserved, v, reservedText), 6);
                 line();
             }
         if (m_payload)
             payload(f);
         if (m_packetTable && !f.rowWords.empty()) {
             for (size_t i = 0; i < f.rowWords.size(); ++i) {
-                std::string t = format("%03d: ", int(i));
-                for (int b = f.columns - 1; b >= 0; --b)
-                    t += format("%d ", int((f.rowWords[i] >> b) & 1));
+                std::string &t = m_scratch;
+                t = i < m_rowNumber.size() ? m_rowNumber[i] : format("%03d: ", int(i));
+                for (int b = f.columns - 1; b >= 0; --b) {
+                    t += char('0' + ((f.rowWords[i] >> b) & 1));
+                    t += ' ';
+                }
                 cell(6, t, 7);
                 line();
             }
@@ -176,9 +207,79 @@ public:
     }
 
 private:
+    static std::string pingReq(uint32_t v) { return format("Ping Req: %d", v); }
+    static std::string opcodeText(uint32_t v)
+    {
+        if (v == 0)
+            return format("Ping(%01Xh)", v);
+        if (v == 2)
+            return format("Read(%01Xh)", v);
+        if (v == 3)
+            return format("Write(%01Xh)", v);
+        return format("Reserved(%01Xh)", v);
+    }
+    static std::string dynamicText(uint32_t v) { return format("%d (%Xh)", DynamicSyncIndex(v), v); }
+    static std::string reservedText(uint32_t v) { return format("Reserved(%01Xh)", v); }
+    static std::string staticErrorText(uint32_t v) { return format("Static Sync: Error(%02Xh)", v); }
+    static std::string deviceText(uint32_t d)
+    {
+        if (d <= 11)
+            return format("Device_%d (%Xh)", int(d), d);
+        if (d <= 13)
+            return format("Group_%d (%Xh)", int(d - 12), d);
+        if (d == 14)
+            return format("Reserved (%Xh)", d);
+        return format("All Device (%Xh)", d);
+    }
+    static std::string byteText(uint32_t v) { return format("%02Xh", v); }
+    static std::string pingReservedText(uint32_t v) { return format("Reserved: %01Xh", v); }
+    static std::string sspText(uint32_t v) { return format("Stream Synchronization Point: %d", int(v)); }
+
+    // "Bank%d Device%d DP%d CH%d: %Xh" of a payload value: the part before the value is made once
+    // a report for each of the 4096 fields, the value's hex digits at every sample.
+    const std::string &payloadText(const Payload &p)
+    {
+        if (p.field >= 4096) {
+            m_scratch = format("Bank%d Device%d DP%d CH%d: %Xh", int(p.bank), int(p.device), int(p.port), int(p.channel),
+                               p.value);
+            return m_scratch;
+        }
+        if (m_fieldText.empty())
+            m_fieldText.resize(4096);
+        std::string &prefix = m_fieldText[p.field];
+        if (prefix.empty())
+            prefix = format("Bank%d Device%d DP%d CH%d: ", int(p.bank), int(p.device), int(p.port), int(p.channel));
+        char digits[9];
+        int n = 0;
+        uint32_t v = p.value;
+        do {
+            digits[n++] = "0123456789ABCDEF"[v & 15];
+            v >>= 4;
+        } while (v != 0);
+        m_scratch = prefix;
+        while (n > 0)
+            m_scratch += digits[--n];
+        m_scratch += 'h';
+        return m_scratch;
+    }
+
+    // The table's text of v, or the text made for a value past the table.
+    template <class Make>
+    const std::string &pick(const std::vector<std::string> &table, uint32_t v, Make make)
+    {
+        if (v < table.size())
+            return table[v];
+        m_scratch = make(v);
+        return m_scratch;
+    }
     void cell(int column, const std::string &text, int colour)
     {
         m_w.SetColumnText(column, text.c_str());
+        m_w.SetColumnColor(column, colour);
+    }
+    void cell(int column, const char *text, int colour)
+    {
+        m_w.SetColumnText(column, text);
         m_w.SetColumnColor(column, colour);
     }
     void line()
@@ -211,8 +312,7 @@ private:
                 line();
                 m_state.flowShown[portIndex] = true;
             }
-            cell(5, format("Bank%d Device%d DP%d CH%d: %Xh", int(p.bank), int(p.device), int(p.port), int(p.channel), p.value),
-                 2);
+            cell(5, payloadText(p), 2);
             if (!m_state.havePrevious || m_state.previousPort != portIndex) {
                 const uint32_t rate = nextInfo < f.infos.size() ? f.infos[nextInfo++].rate : 0;
                 cell(6, format("Audio Frequency: %dHz, %d-bit", int(rate), int(m_state.wordLength[portIndex])), 7);
@@ -224,15 +324,9 @@ private:
     }
     void header(const ReportFrame &f)
     {
-        if (f.opcode == 0)
-            cell(0, format("Ping(%01Xh)", f.opcode), 0);
-        else if (f.opcode == 2)
-            cell(0, format("Read(%01Xh)", f.opcode), 0);
-        else if (f.opcode == 3)
-            cell(0, format("Write(%01Xh)", f.opcode), 0);
-        else
-            cell(0, format("Reserved(%01Xh)", f.opcode), 6);
-        cell(1, format("%d (%Xh)", DynamicSyncIndex(f.dynamicSync), f.dynamicSync), 10);
+        const bool known = f.opcode == 0 || f.opcode == 2 || f.opcode == 3;
+        cell(0, pick(m_opcode, f.opcode, opcodeText), known ? 0 : 6);
+        cell(1, pick(m_dynamic, f.dynamicSync, dynamicText), 10);
         line();
     }
     void staticSync(const ReportFrame &f, int okColour)
@@ -240,15 +334,13 @@ private:
         if (f.staticSync == 0xB1)
             cell(2, "Static Sync: OK", okColour);
         else
-            cell(2, format("Static Sync: Error(%02Xh)", f.staticSync), 14);
+            cell(2, pick(m_staticError, f.staticSync, staticErrorText), 14);
         line();
     }
     void status(const ReportFrame &f)
     {
-        static const char *const names[4] = {"Command_Ignored", "Command_OK", "Command_Failed", "Command_Aborted"};
         const uint32_t s = f.cwEnd & 3;
-        cell(2, format("%s( PAR: %d, NAK: %d, ACK: %d)", names[s], int(f.par & 1), int(f.nak & 1), int(f.ack & 1)),
-             s == 2 ? 14 : 11);
+        cell(2, m_status[s << 3 | (f.par & 1) << 2 | (f.nak & 1) << 1 | (f.ack & 1)], s == 2 ? 14 : 11);
         if ((f.par & 1) != ((f.par >> 1) & 1))
             cell(6, "Parity Error", 14);
         line();
@@ -257,19 +349,12 @@ private:
     {
         staticSync(f, 11);
         const uint32_t d = f.devAddr;
-        if (d <= 11)
-            cell(2, format("Device_%d (%Xh)", int(d), d), 13);
-        else if (d <= 13)
-            cell(2, format("Group_%d (%Xh)", int(d - 12), d), 13);
-        else if (d == 14)
-            cell(2, format("Reserved (%Xh)", d), 13);
-        else
-            cell(2, format("All Device (%Xh)", d), 13);
+        cell(2, pick(m_device, d, deviceText), 13);
         line();
         const RegisterText reg = DescribeRegister(m_registers, d, f.opcode == 3, f.regAddr, f.regData);
         cell(2, reg.name, 9);
         line();
-        cell(4, format("%02Xh", f.regData), 5);
+        cell(4, pick(m_byte, f.regData, byteText), 5);
         line();
         for (const std::string &text : reg.lines) {
             cell(4, text, 1);
@@ -279,9 +364,9 @@ private:
     }
     void ping(const ReportFrame &f)
     {
-        cell(2, format("Reserved: %01Xh", f.reserved.empty() ? 0u : f.reserved.front()), 6);
+        cell(2, pick(m_pingReserved, f.reserved.empty() ? 0u : f.reserved.front(), pingReservedText), 6);
         line();
-        cell(2, format("Stream Synchronization Point: %d", int(f.ssp)), 4);
+        cell(2, pick(m_ssp, f.ssp, sspText), 4);
         line();
         static const char *const modes[4] = {"Master", "Illegal", "Monitor Request", "Monitor Keep"};
         cell(2, format("%s (BREQ: %Xh, BREL: %Xh)", modes[(f.breq * 2 + f.brel) & 3], f.breq, f.brel), 4);
@@ -291,12 +376,11 @@ private:
         staticSync(f, 4);
         status(f);
         if (f.slaveStatus.size() == 12) {
-            static const char *const states[4] = {"None Device(00b)", "Attach_OK(01b)", "Alert(10b)", "Reserved(11b)"};
             uint32_t byDevice[12] = {};
             for (uint32_t code : f.slaveStatus)
                 byDevice[SlaveStatDevice(code >> 24)] = code & 3;
             for (int device = 0; device < 12; ++device) {
-                cell(3, format("Slv_Stat_%02d: %s", device, states[byDevice[device]]), 3);
+                cell(3, m_slaveState[size_t(device * 4) | byDevice[device]], 3);
                 line();
             }
         }
@@ -308,6 +392,10 @@ private:
     ReportState &m_state;
     int64_t m_clock = 0;
     std::string m_pendingSize;
+    std::string m_scratch;
+    std::vector<std::string> m_pingReq, m_opcode, m_dynamic, m_reserved, m_staticError, m_device, m_byte, m_pingReserved,
+        m_ssp, m_status, m_slaveState, m_rowNumber;
+    std::vector<std::string> m_fieldText; // by payload field, the text before the value
 };
 
 } // namespace

@@ -237,108 +237,107 @@ bool VoSoundWire::frameLoop()
     f.columns = current.columns;
     f.clearWindow(f.columns);
 
-    SampleCursor clockCursor, dataCursor;
-    clockCursor.Init(cfg, m_rangeFirst, m_rangeLast);
-    clockCursor.ClearChannels();
-    clockCursor.AddChannel(m_clock);
-    dataCursor.Init(cfg, m_rangeFirst, m_rangeLast);
-    dataCursor.ClearChannels();
-    dataCursor.AddChannel(m_data);
+    // One walk over both lines: a clock edge waits in the queue until the walk has passed the
+    // data line's changes that the edge samples (those at most the delay after it), so the
+    // capture is read once instead of once a line.
+    SampleCursor cursor;
+    cursor.Init(cfg, m_rangeFirst, m_rangeLast);
+    cursor.ClearChannels();
+    cursor.AddChannel(m_clock);
+    cursor.AddChannel(m_data);
     uint8_t word[16] = {};
-    clockCursor.Seek(m_rangeFirst, word);
+    cursor.Seek(m_rangeFirst, word);
     const ChannelBit clockBit(m_clock), dataBit(m_data);
     bool clockLevel = clockBit.In(word);
-    uint8_t dataWord[16] = {};
-    dataCursor.Seek(m_rangeFirst, dataWord);
-    bool dataLevel = dataBit.In(dataWord);
+    bool dataLevel = dataBit.In(word);
     bool previousSample = dataLevel;
     const ChangeBit clockChange(m_clock), dataChange(m_data);
-
-    // The data line's changes, read ahead of the clock edge being sampled.
-    CursorChange dataBatch[64];
-    int dataCount = 0, dataNext = 0;
-    bool dataDone = false;
     // A change at most the delay after the edge has taken place when the edge samples: in whole
     // samples that is floor(delay / sample time), which keeps the product from overflowing.
     const int64_t delaySamples = m_psPerSample > 0 ? m_dataDelayPs / m_psPerSample : 0;
-    auto sample = [&](int64_t at) {
-        for (;;) {
-            if (dataNext == dataCount) {
-                if (dataDone)
-                    break;
-                dataCount = dataCursor.NextChanges(dataBatch, 64);
-                dataNext = 0;
-                if (dataCount <= 0) {
-                    dataCount = 0;
-                    dataDone = true;
-                    break;
+
+    struct Edge {
+        int64_t position;
+        int64_t slotPs; // from the clock's change before
+        bool rising;
+    };
+    std::vector<Edge> edges; // waiting edges from edgeHead on
+    size_t edgeHead = 0;
+    auto takeEdge = [&](const Edge &e) {
+        const bool rising = e.rising, falling = !e.rising;
+        m_bitSlotPs = e.slotPs;
+        if (!f.started) {
+            if (rising)
+                return;
+            f.started = true;
+        }
+        const bool sampled = dataLevel;
+        const bool bit = sampled != previousSample;
+        previousSample = sampled;
+        if (f.noSyncMarker) {
+            label(Code(kNoSync, 0), e.position);
+            f.noSyncMarker = false;
+        }
+        if (!f.synced) {
+            if (falling && syncSearch(f, bit)) {
+                f.synced = true;
+                f.paritySkip = f.frameSkip = true;
+                if (f.columns == 2) {
+                    f.bitIndex = 65;
+                    f.parityCounter = f.rows * 2 - 24;
+                } else {
+                    f.bitIndex = f.columns * 32 - 1;
+                    f.parityCounter = (f.rows - 12) * f.columns - 2;
                 }
             }
-            const CursorChange &c = dataBatch[dataNext];
-            if (c.position - at > delaySamples)
-                break;
-            dataLevel = dataChange.In(c);
-            ++dataNext;
+        } else {
+            if (f.hadPrevious) {
+                f.lastSyncedEdge = e.position;
+                f.lastSyncedGap = e.position - f.previousEdge;
+            }
+            edge(f, e.position, falling, sampled, bit);
         }
-        return dataLevel;
+        f.previousEdge = e.position;
+        f.hadPrevious = true;
+    };
+    // The edges whose sampling window ends before position.
+    auto takeEdgesBefore = [&](int64_t position) {
+        while (edgeHead < edges.size() && position - edges[edgeHead].position > delaySamples)
+            takeEdge(edges[edgeHead++]);
+        if (edgeHead == edges.size()) {
+            edges.clear();
+            edgeHead = 0;
+        }
     };
 
     const int64_t span = m_rangeLast - m_rangeFirst;
     int64_t lastChange = m_rangeFirst;
-    CursorChange batch[128];
+    CursorChange batch[256];
     bool stopped = false;
-    for (int n; !stopped && (n = clockCursor.NextChanges(batch, 128)) > 0;) {
+    for (int n; (n = cursor.NextChanges(batch, 256)) > 0;) {
+        if (PluginStopRequested(cfg) || span == 0) {
+            stopped = true;
+            break;
+        }
+        const int32_t p = int32_t((batch[n - 1].position - m_rangeFirst) * 500 / span);
+        if (p > PluginLoadProgress(cfg) && p <= 1000)
+            PluginStoreProgress(cfg, p);
         for (int i = 0; i < n; ++i) {
             const CursorChange &c = batch[i];
-            if (PluginStopRequested(cfg) || span == 0) {
-                stopped = true;
-                break;
-            }
-            const int32_t p = int32_t((c.position - m_rangeFirst) * 500 / span);
-            if (p > PluginLoadProgress(cfg) && p <= 1000)
-                PluginStoreProgress(cfg, p);
+            takeEdgesBefore(c.position);
+            dataLevel = dataChange.In(c);
             const bool level = clockChange.In(c);
-            const bool rising = !clockLevel && level, falling = clockLevel && !level;
-            clockLevel = level;
-            m_bitSlotPs = int64_t(uint32_t((c.position - lastChange) * m_psPerSample));
-            lastChange = c.position;
-            if (!rising && !falling)
+            if (level == clockLevel)
                 continue;
-            if (!f.started) {
-                if (rising)
-                    continue;
-                f.started = true;
-            }
-            const bool sampled = sample(c.position);
-            const bool bit = sampled != previousSample;
-            previousSample = sampled;
-            if (f.noSyncMarker) {
-                label(Code(kNoSync, 0), c.position);
-                f.noSyncMarker = false;
-            }
-            if (!f.synced) {
-                if (falling && syncSearch(f, bit)) {
-                    f.synced = true;
-                    f.paritySkip = f.frameSkip = true;
-                    if (f.columns == 2) {
-                        f.bitIndex = 65;
-                        f.parityCounter = f.rows * 2 - 24;
-                    } else {
-                        f.bitIndex = f.columns * 32 - 1;
-                        f.parityCounter = (f.rows - 12) * f.columns - 2;
-                    }
-                }
-            } else {
-                if (f.hadPrevious) {
-                    f.lastSyncedEdge = c.position;
-                    f.lastSyncedGap = c.position - f.previousEdge;
-                }
-                edge(f, c.position, falling, sampled, bit);
-            }
-            f.previousEdge = c.position;
-            f.hadPrevious = true;
+            clockLevel = level;
+            const int64_t slotPs = int64_t(uint32_t((c.position - lastChange) * m_psPerSample));
+            lastChange = c.position;
+            edges.push_back({c.position, slotPs, level});
         }
     }
+    if (!stopped)
+        while (edgeHead < edges.size())
+            takeEdge(edges[edgeHead++]);
     if (stopped)
         return false;
     if (m_writeLabels) {

@@ -1,0 +1,136 @@
+// Today's output, pinned: generated accelerometer transactions (reads and writes of single and
+// auto-incremented registers, the output registers, the scale register, random ones, bytes cut
+// short by the chip select, back-to-back and spaced) in SPI modes 0 and 3, under a table of
+// models, scales, the advanced report, moving averages, sampling edges and a range inside the
+// capture, each decoded by the plug-in as the host loads it. The records and the report's bytes
+// are hashed and compared with the digests of the decoder as it was; a change of either is a
+// change of behaviour. A row without digests prints them.
+#include "plugins/dec_accmeter/tests/AccHostFixture.h"
+
+#include "testing/decodehost/OutputDigests.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace AccPin {
+
+struct PinRow {
+    const char *name;
+    int mode;          // SPI mode 0 or 3
+    uint32_t model, code;
+    bool advanced;
+    int before, after; // moving average, 0 0: none
+    uint32_t edges;    // bit 1 SDI at falling edges, bit 2 SDO
+    bool midRange;     // cursor A to cursor B
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"mode 0 model 0", 0, 0, 0, false, 0, 0, 0, false, 1, 0xdb81c75c4975bbfeull, 0x2b64d545c0e985a9ull},
+    {"mode 0 advanced", 0, 3, 1, true, 0, 0, 0, false, 2, 0x2f55103fff3028beull, 0x42eec125be1598efull},
+    {"mode 3 falling edges", 3, 7, 2, false, 0, 0, 6, false, 3, 0xf1d654db544c6a45ull, 0xba8e905ed1bd11c0ull},
+    {"moving average", 0, 1, 0, true, 3, 2, 0, false, 4, 0x6676d5db1df59e47ull, 0x996fb83e1404eedfull},
+    {"mid range advanced", 0, 10, 3, true, 0, 0, 0, true, 5, 0xd6b7e45186988105ull, 0x1a8fd9650b14de8cull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+// Every value is drawn in a statement of its own: the order of a call's arguments is the
+// compiler's, and the bus must be the same whichever compiler builds the test.
+SpiBusGenerator bus(Random &random, int mode)
+{
+    SpiBusGenerator g(SpiBusGenerator::Lines{0, 1, 2, 3}, mode == 3 ? 1 : 0, mode == 3 ? 1 : 0, 6, true);
+    for (int k = 0; k < 300; ++k) {
+        const uint32_t kind = random.Below(8);
+        uint32_t address = 0;
+        if (kind < 4)
+            address = 0x28 + random.Below(6); // the usual output registers
+        else if (kind < 5)
+            address = 0x20 + random.Below(6); // control registers, the scale among them
+        else
+            address = random.Below(64);
+        const uint32_t read = random.Below(4) != 0 ? 1u : 0u;
+        const uint32_t multiple = random.Below(2);
+        const uint32_t count = random.Below(4) == 0 ? 1 + random.Below(8) : 1 + random.Below(2);
+        g.Select();
+        g.Word(read << 7 | multiple << 6 | address, 0xFF, 8);
+        for (uint32_t i = 0; i < count; ++i) {
+            const uint32_t sdi = random.Below(256);
+            const uint32_t sdo = random.Below(256);
+            g.Word(sdi, sdo, 8);
+        }
+        if (random.Below(12) == 0) {
+            const uint32_t bits = 1 + random.Below(7);
+            const uint32_t value = random.Below(256);
+            g.Word(value, value, int(bits));
+        }
+        g.Deselect();
+        const uint32_t idle = random.Below(5) == 0 ? 2 + random.Below(500) : 4 + random.Below(20);
+        g.Idle(int64_t(idle));
+    }
+    return g;
+}
+
+class AccOutputPinTest : public AccHostFixture, public ::testing::WithParamInterface<PinRow>
+{
+};
+
+TEST_P(AccOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    Random random{row.seed};
+    const SpiBusGenerator g = bus(random, row.mode);
+    Configure(row.model, row.code, row.advanced);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwSettings[1] |= row.edges;
+    if (row.before || row.after)
+        Average(row.before, row.after);
+    m_capture = g.Build();
+    if (row.midRange) {
+        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
+        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+        cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 2u << 4 | 3u;
+    }
+    host.SetCapture(&m_capture, 1000000);
+    const int n = host.Analysis();
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, AccOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace AccPin

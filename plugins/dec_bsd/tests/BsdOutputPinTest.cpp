@@ -1,0 +1,131 @@
+// Today's output, pinned: generated BSD traffic (frames of both directions with random address,
+// register, data, parities and acknowledge, fewer syncs, invalid pulses, idle stretches) with the
+// fixed 1200 bit/s unit and the measured one, in hex and decimal and over a range inside the
+// capture, each decoded by the plug-in as the host loads it. The records and the report's bytes
+// are hashed and compared with the digests of the decoder as it was; a change of either is a
+// change of behaviour. A row without digests prints them.
+#include "plugins/dec_bsd/tests/BsdBus.h"
+
+#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/PluginHostFixture.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace BsdPin {
+
+using namespace bsdtest;
+
+struct PinRow {
+    const char *name;
+    uint64_t rate;
+    int64_t unit;  // samples a time unit
+    bool fixed;    // the 1200 bit/s unit, else measured
+    bool midRange; // cursor A to cursor B
+    uint32_t radix;
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"1200 bit/s at 1 MS/s", 1000000, 83, true, false, kRadixHex, 1, 0x9eefa1b1313b5807ull, 0xafc4856b1604f4ffull},
+    {"measured unit decimal", 500000, 37, false, false, kRadixDec, 2, 0x5dd997fae419a254ull, 0x31c95a401abdd45dull},
+    {"measured unit fine", 4000000, 333, false, false, kRadixHex, 3, 0x56699e21842b34a2ull, 0x1e38da0a35af12edull},
+    {"mid range", 1000000, 83, true, true, kRadixHex, 4, 0xaaa9bef9d5ebb8efull, 0x3b581a04bdc25700ull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+// Every value is drawn in a statement of its own: the order of a call's arguments is the
+// compiler's, and the bus must be the same whichever compiler builds the test.
+Capture bus(Random &random, int64_t unit)
+{
+    BsdBus b(unit);
+    for (int k = 0; k < 150; ++k) {
+        Frame f;
+        f.slave = random.Below(2) != 0;
+        f.address = int(random.Below(8));
+        f.write = random.Below(2) != 0;
+        f.reg = int(random.Below(8));
+        f.data = uint8_t(random.Below(256));
+        f.ack = int(random.Below(2));
+        f.p1 = int(random.Below(2));
+        f.p2 = int(random.Below(2));
+        const int syncs = random.Below(8) == 0 ? 1 + int(random.Below(2)) : 3;
+        b.Send(f, syncs);
+        if (random.Below(12) == 0) {
+            const int low = 9 + int(random.Below(6));
+            const int high = 1 + int(random.Below(9));
+            b.Pulse(low, high);
+        }
+        if (random.Below(3) == 0) {
+            const int idle = 5 + int(random.Below(400));
+            b.Idle(idle);
+        }
+    }
+    b.Close();
+    return b.ToCapture();
+}
+
+class BsdOutputPinTest : public PluginHostFixture, public ::testing::WithParamInterface<PinRow>
+{
+protected:
+    BsdOutputPinTest() : PluginHostFixture("dec_bsd", 1000000) {}
+};
+
+TEST_P(BsdOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    Random random{row.seed};
+    m_capture = bus(random, row.unit);
+    host.DefaultSettings();
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwRadix = row.radix;
+    cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xF00u) | (row.fixed ? 0x100u : 0u);
+    if (row.midRange) {
+        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
+        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+        cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
+    }
+    host.SetCapture(&m_capture, row.rate);
+    const int n = host.Analysis();
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, BsdOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace BsdPin
