@@ -28,14 +28,27 @@ std::string byteText(const _PLUGINCFG *cfg, uint32_t code)
 }
 
 // The 256 byte texts in the report's radix, formatted once a report rather than once a record.
+// Those the writer need not look at (short, nothing to escape) are set as plain cells.
 struct ByteTexts {
     explicit ByteTexts(const _PLUGINCFG *cfg)
     {
-        for (uint32_t v = 0; v < 256; ++v)
+        for (uint32_t v = 0; v < 256; ++v) {
             text[v] = byteText(cfg, v);
+            ReportWriter::LineCell cell;
+            plain[v] = cell.Make(text[v].c_str(), int(text[v].size()));
+        }
     }
     const std::string &operator()(uint32_t code) const { return text[code & 0xFF]; }
+    void Put(ReportWriter &w, int column, uint32_t code) const
+    {
+        const std::string &t = text[code & 0xFF];
+        if (plain[code & 0xFF])
+            w.SetColumnPlain(column, t.c_str(), int(t.size()));
+        else
+            w.SetColumnText(column, t.c_str());
+    }
     std::string text[256];
+    bool plain[256];
 };
 
 // Visits the records of the report: every code but the unknown ones, with the report progress.
@@ -95,7 +108,7 @@ void LCD1602_Analysis::writeLines(ReportWriter &w)
         w.SetClock(position);
         w.SetColumnsColor(0, 2, kind);
         w.SetColumnText(0, kKindNames[kind]);
-        w.SetColumnText(1, texts(code).c_str());
+        texts.Put(w, 1, code);
         w.FlushLine();
         w.SetColumnsColor(0, 2, kLinePair);
     });
