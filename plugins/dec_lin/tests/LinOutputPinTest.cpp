@@ -35,12 +35,12 @@ void PrintTo(const PinRow &row, std::ostream *out)
 }
 
 const PinRow kRows[] = {
-    {"automatic", 0, Lin::kEnhanced, false, kRadixHex, 1, 0xc8578425a52a1375ull, 0x480d2f4ffc3b4b4cull},
-    {"automatic classic decimal", 0, 0, false, kRadixDec, 2, 0xc46cfd8a0837ecf1ull, 0xb27f807e9f598f47ull},
-    {"fixed", 8, Lin::kEnhanced, false, kRadixHex, 3, 0xa5cf755532852722ull, 0x18ea543adade0297ull},
-    {"fixed no scale mid range", 8, Lin::kEnhanced | Lin::kNoScale, true, kRadixHex, 4, 0x33f5e21418bdc875ull, 0xb7b95884bf60df56ull},
-    {"automatic version 1.3 binary", 0, 2, false, kRadixBin, 5, 0x3e0b214744675571ull, 0x09e5d64b787425c7ull},
-    {"automatic mid range ascii", 0, Lin::kEnhanced, true, kRadixAscii, 6, 0xbeb01f150875640bull, 0x72a62127d35f24e6ull},
+    {"automatic", 0, Lin::kEnhanced, false, kRadixHex, 1, 0x73ebaf9b5eba7255ull, 0x480d2f4ffc3b4b4cull},
+    {"automatic classic decimal", 0, 0, false, kRadixDec, 2, 0xcd9f39d33b4813c1ull, 0xb27f807e9f598f47ull},
+    {"fixed", 8, Lin::kEnhanced, false, kRadixHex, 3, 0x308b3ebfeb7d4532ull, 0x18ea543adade0297ull},
+    {"fixed no scale mid range", 8, Lin::kEnhanced | Lin::kNoScale, true, kRadixHex, 4, 0xafe92180710c7775ull, 0xb7b95884bf60df56ull},
+    {"automatic version 1.3 binary", 0, 2, false, kRadixBin, 5, 0x1981878dd96537a1ull, 0x09e5d64b787425c7ull},
+    {"automatic mid range ascii", 0, Lin::kEnhanced, true, kRadixAscii, 6, 0x5006624711015ccbull, 0x72a62127d35f24e6ull},
 };
 
 struct Random {
@@ -108,8 +108,11 @@ TEST_P(LinOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
-    EXPECT_GE(n, 2);
+    ASSERT_GE(n, 2);
+    // The count takes in the last record's end, which has no code of its own (the slot after the
+    // last code is not written): the codes before it and every position are hashed.
+    auto [records, report] = DigestsOf(host, n - 1);
+    records = Fnv1a(records, &host.Positions()[size_t(n - 1)], sizeof(int64_t));
     if (row.records == 0 && row.report == 0) {
         std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
                     (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
