@@ -121,15 +121,20 @@ void LptDecoder::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetClock(p);
             bytes = 0;
             static const char *const rw[4] = {"Read", "Write", "Read", "Write"};
+            static const int rwLength[4] = {4, 5, 4, 5};
             if (k <= kLptWriteData) {
                 w.SetColumnColor(0, int(k));
                 w.SetColumnColor(1, int(k));
-                w.SetColumnText(0, rw[k]);
-                w.SetColumnText(1, k <= kLptWriteAddress ? "Address" : "Data");
+                // Fixed names with nothing to escape: plain cells.
+                w.SetColumnPlain(0, rw[k], rwLength[k]);
+                if (k <= kLptWriteAddress)
+                    w.SetColumnPlain(1, "Address", 7);
+                else
+                    w.SetColumnPlain(1, "Data", 4);
             } else if (k == kLptError) {
                 w.SetColumnColor(0, int(k));
                 w.SetColumnColor(1, int(k));
-                w.SetColumnText(0, "Error");
+                w.SetColumnPlain(0, "Error", 5);
             } else {
                 w.SetColumnColor(0, kPairPlain);
                 w.SetColumnColor(1, kPairPlain);
