@@ -27,6 +27,30 @@ std::string byteText(const _PLUGINCFG *cfg, uint32_t code)
     return text;
 }
 
+// The 256 byte texts in the report's radix, formatted once a report rather than once a record.
+// Those the writer need not look at (short, nothing to escape) are set as plain cells.
+struct ByteTexts {
+    explicit ByteTexts(const _PLUGINCFG *cfg)
+    {
+        for (uint32_t v = 0; v < 256; ++v) {
+            text[v] = byteText(cfg, v);
+            ReportWriter::LineCell cell;
+            plain[v] = cell.Make(text[v].c_str(), int(text[v].size()));
+        }
+    }
+    const std::string &operator()(uint32_t code) const { return text[code & 0xFF]; }
+    void Put(ReportWriter &w, int column, uint32_t code) const
+    {
+        const std::string &t = text[code & 0xFF];
+        if (plain[code & 0xFF])
+            w.SetColumnPlain(column, t.c_str(), int(t.size()));
+        else
+            w.SetColumnText(column, t.c_str());
+    }
+    std::string text[256];
+    bool plain[256];
+};
+
 // Visits the records of the report: every code but the unknown ones, with the report progress.
 template <typename Visit>
 void forEachKnown(_PLUGINCFG *cfg, CodeStore &codes, PositionStore &positions, Visit visit)
@@ -78,12 +102,13 @@ void LCD1602_Analysis::WriteReport(_PLUGINCFG *cfg)
 
 void LCD1602_Analysis::writeLines(ReportWriter &w)
 {
+    const ByteTexts texts(m_cfg);
     forEachKnown(m_cfg, Codes(), Positions(), [&](uint32_t code, int64_t position) {
         const int kind = KindOf(code);
         w.SetClock(position);
         w.SetColumnsColor(0, 2, kind);
         w.SetColumnText(0, kKindNames[kind]);
-        w.SetColumnText(1, byteText(m_cfg, code).c_str());
+        texts.Put(w, 1, code);
         w.FlushLine();
         w.SetColumnsColor(0, 2, kLinePair);
     });
@@ -91,6 +116,7 @@ void LCD1602_Analysis::writeLines(ReportWriter &w)
 
 void LCD1602_Analysis::writeMerged(ReportWriter &w)
 {
+    const ByteTexts texts(m_cfg);
     int previous = -1;
     std::string data;
     std::vector<char> bytes;
@@ -109,13 +135,13 @@ void LCD1602_Analysis::writeMerged(ReportWriter &w)
         w.SetClock(position);
         w.SetColumnsColor(0, 3, kind);
         w.SetColumnText(0, kKindNames[kind]);
-        data = byteText(m_cfg, code);
+        data = texts(code);
         bytes.assign(1, char(code & 0xFF));
         pending = true;
     };
     forEachKnown(m_cfg, Codes(), Positions(), [&](uint32_t code, int64_t position) {
         const int kind = KindOf(code);
-        const std::string value = byteText(m_cfg, code);
+        const std::string &value = texts(code);
         if (kind == previous) {
             // A run longer than the line holds goes on in a new line of the same command.
             if (data.size() + 1 + value.size() >= kMergedText || bytes.size() >= kMergedBytes) {
@@ -123,7 +149,8 @@ void LCD1602_Analysis::writeMerged(ReportWriter &w)
                 startLine(kind, code, position);
                 return;
             }
-            data += " " + value;
+            data += ' ';
+            data += value;
             bytes.push_back(char(code & 0xFF));
             return;
         }

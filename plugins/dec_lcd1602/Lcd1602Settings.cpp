@@ -6,16 +6,6 @@ const char *const kKindNames[kKinds] = {"Screen Clear", "Cursor Return", "Input 
                                         "Shift", "Function Set", "CGRAM AD Set", "DDRAM AD Set",
                                         "Busy/AD Read CT", "CGRAM/DDRAM Data Write", "CDRAM/DDRAM Data Read"};
 
-int KindOf(uint32_t code)
-{
-    if (code & kUnknown)
-        return -1;
-    for (int k = 0; k < kKinds; ++k)
-        if (code & kKindMasks[k])
-            return k;
-    return -1;
-}
-
 int ColourOf(const _PLUGINCFG *cfg, int kind)
 {
     if (kind < 0 || kind >= kKinds)

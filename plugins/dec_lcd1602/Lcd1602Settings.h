@@ -28,7 +28,16 @@ extern const char *const kKindNames[kKinds];
 inline bool Merged(const _PLUGINCFG *cfg) { return (cfg->wDecoderFlags & kMerged) != 0; }
 inline bool FourBit(const _PLUGINCFG *cfg) { return (cfg->wDecoderFlags & kFourBit) != 0; }
 // The kind index of a code (-1 for an unknown one).
-int KindOf(uint32_t code);
+// Inline, as every record of the report asks it: the kinds' masks are bits 30 down to 20 in index
+// order, so the first mask a code holds is its highest of those bits.
+inline int KindOf(uint32_t code)
+{
+    const uint32_t kinds = code & 0x7FF00000u;
+    if ((code & kUnknown) || kinds == 0)
+        return -1;
+    return __builtin_clz(kinds) - 1;
+}
+static_assert(kKindMasks[0] == 1u << 30 && kKindMasks[kKinds - 1] == 1u << 20, "KindOf reads the masks as bits");
 // The palette index of kind k.
 int ColourOf(const _PLUGINCFG *cfg, int kind);
 

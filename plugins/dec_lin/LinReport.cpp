@@ -67,10 +67,19 @@ std::string durationText(uint32_t samples, uint64_t rate)
     return FormatFixed(double(ns), 6) + "ns";
 }
 
+// "%02X" of the low byte, from a digit table: the report shows several of these a frame.
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+void appendHex2(std::string *text, uint32_t b)
+{
+    text->push_back(kHexDigits[(b >> 4) & 15]);
+    text->push_back(kHexDigits[b & 15]);
+}
+
 std::string hex2(uint32_t b)
 {
-    char t[16];
-    std::snprintf(t, sizeof t, "%02X", b & 0xFF);
+    std::string t;
+    appendHex2(&t, b);
     return t;
 }
 
@@ -121,7 +130,8 @@ void VoLIN::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         const size_t shown = cut ? kShownBytes : received.size();
         std::string raw;
         for (size_t k = 0; k < shown; ++k) {
-            *data += hex2(received[k]) + " ";
+            appendHex2(data, received[k]);
+            data->push_back(' ');
             if (received[k] != 0)
                 raw.push_back(char(received[k]));
         }

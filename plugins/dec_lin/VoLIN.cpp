@@ -53,8 +53,8 @@ struct Receiver {
     };
 
     // The states at an edge from level p to level q; `trial` keeps a zero character with a wrong
-    // stop bit in Stop.
-    Step Edge(int64_t position, bool p, bool q, bool trial)
+    // stop bit in Stop. Inline in both walks: it runs at every change of the line.
+    [[gnu::always_inline]] inline Step Edge(int64_t position, bool p, bool q, bool trial)
     {
         Step s;
         if (state == kStart) {

@@ -5,6 +5,8 @@
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 
 namespace LineEncode {
@@ -55,7 +57,17 @@ void VoEncode::Encode(uint32_t code)
     LineCode::OpenWithNoData(*this, m_first);
     const int64_t changes = m_line.Count();
     CodeStore &codes = Codes();
-    auto put = [this](uint32_t level, int64_t position) { LineCode::PutInOrder(*this, level, position); };
+    // LineCode::PutInOrder with the last position kept here rather than read back from the store
+    // at every record (read again only after an append the store refused).
+    PositionStore &positions = Positions();
+    int64_t lastPosition = positions.Count() != 0 ? positions.Last() : INT64_MIN;
+    auto put = [&](uint32_t level, int64_t position) {
+        position = std::max(position, lastPosition);
+        if (AddRecord(level, position))
+            lastPosition = position;
+        else
+            lastPosition = positions.Count() != 0 ? positions.Last() : INT64_MIN;
+    };
     // The encoders' state, carried across runs.
     int64_t counted = 0;
     bool stopped = false;

@@ -6,6 +6,8 @@
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include <cstdint>
+
 using namespace Lpt;
 
 namespace {
@@ -23,10 +25,10 @@ bool LptDecoder::RunDecode(_PLUGINCFG *cfg)
     PluginStoreStopWord(cfg->pStopWord, 0);
     if (Codes().Count() != 0)
         ResetStores();
-    ChannelBit data[8];
+    ChangeBit data[8];
     for (int n = 0; n < 8; ++n)
-        data[n] = ChannelBit(settings.Channel(kData0) + n);
-    const ChannelBit write(settings.Channel(kWrite)), wait(settings.Channel(kWait)),
+        data[n] = ChangeBit(settings.Channel(kData0) + n);
+    const ChangeBit write(settings.Channel(kWrite)), wait(settings.Channel(kWait)),
         dstrb(settings.Channel(kDataStrobe)), astrb(settings.Channel(kAddressStrobe));
     const int64_t start = settings.From() ? SampleInfoWord(cfg, settings.From()) : 0;
     const int64_t end = SampleInfoWord(cfg, settings.To());
@@ -36,56 +38,68 @@ bool LptDecoder::RunDecode(_PLUGINCFG *cfg)
     // No channel mask (Init watches every channel): every change of the sample word counts.
     uint8_t word[16] = {};
     if (cursor.Seek(cursor.RangeStart(), word)) {
-        bool prevWait = wait.In(word), prevD = dstrb.In(word), prevA = astrb.In(word);
+        const ChannelBit waitBit(settings.Channel(kWait)), dBit(settings.Channel(kDataStrobe)),
+            aBit(settings.Channel(kAddressStrobe));
+        bool prevWait = waitBit.In(word), prevD = dBit.In(word), prevA = aBit.In(word);
         int64_t h = -1;
         uint32_t flags = 0, byte = 0;
         const int64_t first = cursor.RangeStart();
         const int64_t d = 2 * ((cursor.RangeEnd() - first) / 1000);
-        int64_t p = 0;
-        while (cursor.NextChange(&p, word)) {
+        // The progress word changes once every d samples: stored where it does, not at every
+        // change, with the values the division at every change would give.
+        int64_t progressAt = d != 0 ? first : INT64_MAX;
+        CursorChange batch[128];
+        for (int count; (count = cursor.NextChanges(batch, 128)) > 0;) {
             if (PluginStopRequested(cfg))
                 break;
-            if (d != 0)
-                PluginStoreProgress(cfg, int32_t((p - first) / d));
-            const bool nWait = wait.In(word), nD = dstrb.In(word), nA = astrb.In(word);
-            // A strobe's rising edge samples the byte; /nWrite tells a read from a write.
-            auto strobe = [&](bool was, bool now, uint32_t kindBit) {
-                if (was == now)
-                    return;
-                if (!now) {
-                    h = p;
-                    return;
+            for (int i = 0; i < count; ++i) {
+                const CursorChange &c = batch[i];
+                const int64_t p = c.position;
+                if (p >= progressAt) {
+                    const int64_t value = (p - first) / d;
+                    PluginStoreProgress(cfg, int32_t(value));
+                    progressAt = first + (value + 1) * d;
                 }
-                flags &= ~(kRead | kWritten);
-                byte = 0;
-                for (int n = 7; n >= 0; --n)
-                    byte = byte << 1 | (data[n].In(word) ? 1u : 0u);
-                flags |= kindBit | (write.In(word) ? kRead : kWritten);
-            };
-            strobe(prevD, nD, kDataBit);
-            strobe(prevA, nA, kAddressBit);
-            if (prevWait && !nWait) {
-                if (h != -1) {
-                    uint32_t code = kLptError;
-                    if ((flags & kAddressBit) && (flags & kDataBit))
-                        code = kLptError;
-                    else if ((flags & kAddressBit) && (flags & kRead))
-                        code = byte << 16 | kLptReadAddress;
-                    else if ((flags & kAddressBit) && (flags & kWritten))
-                        code = byte << 16 | kLptWriteAddress;
-                    else if ((flags & kDataBit) && (flags & kRead))
-                        code = byte << 16 | kLptReadData;
-                    else if ((flags & kDataBit) && (flags & kWritten))
-                        code = byte << 16 | kLptWriteData;
-                    AddRecord(code, h);
+                const bool nWait = wait.In(c), nD = dstrb.In(c), nA = astrb.In(c);
+                // A strobe's rising edge samples the byte; /nWrite tells a read from a write.
+                auto strobe = [&](bool was, bool now, uint32_t kindBit) {
+                    if (was == now)
+                        return;
+                    if (!now) {
+                        h = p;
+                        return;
+                    }
+                    flags &= ~(kRead | kWritten);
+                    byte = 0;
+                    for (int n = 7; n >= 0; --n)
+                        byte = byte << 1 | (data[n].In(c) ? 1u : 0u);
+                    flags |= kindBit | (write.In(c) ? kRead : kWritten);
+                };
+                strobe(prevD, nD, kDataBit);
+                strobe(prevA, nA, kAddressBit);
+                if (prevWait && !nWait) {
+                    if (h != -1) {
+                        uint32_t code = kLptError;
+                        if ((flags & kAddressBit) && (flags & kDataBit))
+                            code = kLptError;
+                        else if ((flags & kAddressBit) && (flags & kRead))
+                            code = byte << 16 | kLptReadAddress;
+                        else if ((flags & kAddressBit) && (flags & kWritten))
+                            code = byte << 16 | kLptWriteAddress;
+                        else if ((flags & kDataBit) && (flags & kRead))
+                            code = byte << 16 | kLptReadData;
+                        else if ((flags & kDataBit) && (flags & kWritten))
+                            code = byte << 16 | kLptWriteData;
+                        AddRecord(code, h);
+                    }
+                    AddRecord(kLptIdle, p);
+                    flags = 0;
+                    h = -1;
                 }
-                AddRecord(kLptIdle, p);
-                flags = 0;
-                h = -1;
+                prevWait = nWait;
+                prevD = nD;
+                prevA = nA;
             }
-            prevWait = nWait;
-            prevD = nD;
-            prevA = nA;
         }
     }
     return Positions().Count() != 0 && Positions().Count() == Codes().Count();

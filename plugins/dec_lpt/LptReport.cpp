@@ -75,6 +75,32 @@ void LptDecoder::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
     int64_t lastPosition = 0;
     int bytes = 0;
     std::string ascii;
+    // A byte's text in the report's radix, made once a report; a line's bytes go to the writer
+    // as one run of kept cells when it is written (cell by cell where a text needs escaping).
+    std::string text[256];
+    ReportWriter::LineCell cell[256];
+    bool kept[256];
+    for (uint32_t v = 0; v < 256; ++v) {
+        text[v] = byteText(cfg, v);
+        kept[v] = cell[v].Make(text[v].c_str(), int(text[v].size()));
+    }
+    uint8_t values[kBytesPerLine];
+    // The writer reads the run when it writes the line: it lives as long as the pass.
+    const ReportWriter::LineCell *run[kBytesPerLine];
+    auto putBytes = [&] {
+        bool all = true;
+        for (int k = 0; k < bytes; ++k) {
+            run[k] = &cell[values[k]];
+            all = all && kept[values[k]];
+        }
+        if (bytes == 0)
+            return false;
+        if (all && w.SetColumnsLineCells(2, bytes, run))
+            return true;
+        for (int k = 0; k < bytes; ++k)
+            w.SetColumnText(2 + k, text[values[k]].c_str());
+        return false;
+    };
     ReportWalk::ForEachRecord(cfg, 0, [&] { return Positions().Count(); }, [&](int64_t j) {
         PluginStoreProgress(cfg, int32_t(j / divisor + 750));
         const uint32_t code = Codes().Get(j);
@@ -86,6 +112,7 @@ void LptDecoder::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
                                (lastPosition <= 0 || p - lastPosition <= gap);
         if (!continues) {
             if (open) {
+                putBytes();
                 w.SetColumnText(kAsciiColumn, ascii.c_str());
                 w.FlushLine();
             }
@@ -94,22 +121,27 @@ void LptDecoder::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
             w.SetClock(p);
             bytes = 0;
             static const char *const rw[4] = {"Read", "Write", "Read", "Write"};
+            static const int rwLength[4] = {4, 5, 4, 5};
             if (k <= kLptWriteData) {
                 w.SetColumnColor(0, int(k));
                 w.SetColumnColor(1, int(k));
-                w.SetColumnText(0, rw[k]);
-                w.SetColumnText(1, k <= kLptWriteAddress ? "Address" : "Data");
+                // Fixed names with nothing to escape: plain cells.
+                w.SetColumnPlain(0, rw[k], rwLength[k]);
+                if (k <= kLptWriteAddress)
+                    w.SetColumnPlain(1, "Address", 7);
+                else
+                    w.SetColumnPlain(1, "Data", 4);
             } else if (k == kLptError) {
                 w.SetColumnColor(0, int(k));
                 w.SetColumnColor(1, int(k));
-                w.SetColumnText(0, "Error");
+                w.SetColumnPlain(0, "Error", 5);
             } else {
                 w.SetColumnColor(0, kPairPlain);
                 w.SetColumnColor(1, kPairPlain);
             }
         }
         if (k <= kLptWriteData) {
-            w.SetColumnText(2 + bytes, byteText(cfg, byte).c_str());
+            values[bytes] = uint8_t(byte);
             ascii += byte > 31 && byte < 127 ? char(byte) : '.';
             ++bytes;
         }
@@ -117,7 +149,11 @@ void LptDecoder::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
         lastPosition = p;
         return true;
     });
+    const bool asRun = putBytes();
     w.SetColumnText(kAsciiColumn, ascii.c_str());
+    // The last line is written before its cells go out of scope (the writer's end writes none).
+    if (asRun)
+        w.FlushLine();
 }
 
 void LptDecoder::addressReportPass(ReportWriter &w, _PLUGINCFG *cfg)

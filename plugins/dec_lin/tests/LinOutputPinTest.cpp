@@ -1,0 +1,137 @@
+// Today's output, pinned: generated LIN traffic (frames of 0 to 8 data bytes with classic and
+// enhanced checksums, wrong checksums and syncs, headers with no response, lone breaks, uneven
+// break and space lengths) with the bit rate found on the line and entered, with and without the
+// bit scale, in several radixes, over the whole capture and between the cursors, each decoded by
+// the plug-in as the host loads it. The records and the report's bytes are hashed and compared
+// with the digests of the decoder as it was; a change of either is a change of behaviour. A row
+// without digests prints them.
+#include "plugins/dec_lin/tests/LinHostFixture.h"
+
+#include "testing/decodehost/OutputDigests.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace LinPin {
+
+constexpr uint64_t kRate = 1000000;
+
+struct PinRow {
+    const char *name;
+    uint32_t rateIndex; // 0 automatic
+    uint16_t flags;     // added to the written-settings flag
+    bool midRange;      // cursor A to cursor B
+    uint32_t radix;
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"automatic", 0, Lin::kEnhanced, false, kRadixHex, 1, 0x73ebaf9b5eba7255ull, 0x480d2f4ffc3b4b4cull},
+    {"automatic classic decimal", 0, 0, false, kRadixDec, 2, 0xcd9f39d33b4813c1ull, 0xb27f807e9f598f47ull},
+    {"fixed", 8, Lin::kEnhanced, false, kRadixHex, 3, 0x308b3ebfeb7d4532ull, 0x18ea543adade0297ull},
+    {"fixed no scale mid range", 8, Lin::kEnhanced | Lin::kNoScale, true, kRadixHex, 4, 0xafe92180710c7775ull, 0xb7b95884bf60df56ull},
+    {"automatic version 1.3 binary", 0, 2, false, kRadixBin, 5, 0x1981878dd96537a1ull, 0x09e5d64b787425c7ull},
+    {"automatic mid range ascii", 0, Lin::kEnhanced, true, kRadixAscii, 6, 0x5006624711015ccbull, 0x72a62127d35f24e6ull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+Capture traffic(Random &random)
+{
+    LinBus bus(kRate, 19200);
+    // Every value is drawn in a statement of its own: the order of a call's arguments is the
+    // compiler's, and the traffic must be the same whichever compiler builds the test.
+    for (int k = 0; k < 160; ++k) {
+        const uint32_t kind = random.Below(12);
+        if (kind == 0) {
+            const uint32_t bits = 11 + random.Below(20);
+            bus.Break(double(bits));
+            continue;
+        }
+        LinFrameSpec f;
+        f.id = uint8_t(random.Below(64));
+        f.enhanced = random.Below(2) == 0;
+        const uint32_t length = random.Below(9);
+        for (uint32_t i = 0; i < length; ++i)
+            f.data.push_back(uint8_t(random.Below(256)));
+        const uint32_t breakBits = 13 + random.Below(14);
+        f.breakBits = double(breakBits);
+        const uint32_t space = random.Below(4);
+        f.byteSpaceBits = 0.25 * double(space);
+        const uint32_t gap = 2 + random.Below(30);
+        f.gapBits = double(gap);
+        if (kind == 1)
+            f.checksumOffset = 1 + int(random.Below(200));
+        else if (kind == 2)
+            f.noResponse = true;
+        else if (kind == 3)
+            f.sync = int(random.Below(256));
+        bus.Frame(f);
+    }
+    return bus.Build();
+}
+
+class LinOutputPinTest : public LinHostTest, public ::testing::WithParamInterface<PinRow>
+{
+};
+
+TEST_P(LinOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    Random random{row.seed};
+    m_capture = traffic(random);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwRadix = row.radix;
+    cfg.dwSettings[2] = row.rateIndex;
+    cfg.wDecoderFlags = uint16_t(Lin::kWritten | row.flags);
+    if (row.midRange) {
+        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
+        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+        cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
+    }
+    host.SetCapture(&m_capture, kRate);
+    const int n = host.Analysis();
+    ASSERT_GE(n, 2);
+    // The count takes in the last record's end, which has no code of its own (the slot after the
+    // last code is not written): the codes before it and every position are hashed.
+    auto [records, report] = DigestsOf(host, n - 1);
+    records = Fnv1a(records, &host.Positions()[size_t(n - 1)], sizeof(int64_t));
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LinOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace LinPin

@@ -1,0 +1,153 @@
+// Today's output, pinned: generated RFFE traffic (extended and plain register writes and reads,
+// register 0 writes, bad parities, slave reads driven early, short and long idles) with the
+// decoder's options (sRead, raw frames) in several radixes, over the whole capture and between
+// the cursors, each decoded by the plug-in as the host loads it. The records and the report's
+// bytes are hashed and compared with the digests of the decoder as it was; a change of either is
+// a change of behaviour. A row without digests prints them.
+#include "plugins/dec_rffe/tests/RffeHostFixture.h"
+
+#include "testing/decodehost/OutputDigests.h"
+
+#include <cctype>
+#include <cstdio>
+#include <ostream>
+#include <string>
+
+namespace RffePin {
+
+using namespace rffetest;
+
+struct PinRow {
+    const char *name;
+    uint16_t options;
+    bool midRange; // cursor A to cursor B
+    uint32_t radix;
+    uint64_t seed;
+    uint64_t records;
+    uint64_t report;
+};
+
+void PrintTo(const PinRow &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const PinRow kRows[] = {
+    {"plain", 0, false, kRadixHex, 1, 0xc3f9ac7808adc005ull, 0x668b39fa52410425ull},
+    {"plain decimal mid range", 0, true, kRadixDec, 2, 0x5de2ed4da576b55bull, 0x6cf0f26a790e7c0full},
+    {"sRead", kSRead, false, kRadixHex, 3, 0xcd6c893f7a1ff594ull, 0x493382874fa8dc6bull},
+    {"raw", kRaw, false, kRadixHex, 4, 0x1ed31d58bf177afcull, 0xdc96288b13631f9cull},
+    {"raw sRead binary mid range", kRaw | kSRead, true, kRadixBin, 5, 0x3b10176252a24967ull, 0x35d7a496f9007eabull},
+};
+
+struct Random {
+    uint64_t state;
+    uint32_t Next()
+    {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        return uint32_t(state >> 33);
+    }
+    uint32_t Below(uint32_t n) { return Next() % n; }
+};
+
+// Slave bits ('a'/'b') of a field's bits.
+std::string slave(const std::string &bits)
+{
+    std::string out;
+    for (char c : bits)
+        out += c == '1' ? 'b' : 'a';
+    return out;
+}
+
+Capture traffic(Random &random)
+{
+    RffeBus bus(0, 1, 5);
+    bus.Idle(50);
+    // Every value is drawn in a statement of its own: the order of a call's arguments is the
+    // compiler's, and the traffic must be the same whichever compiler builds the test.
+    for (int k = 0; k < 300; ++k) {
+        const uint32_t kind = random.Below(6);
+        const uint32_t sa = random.Below(16);
+        const uint32_t value = random.Below(256);
+        const uint32_t address = random.Below(32);
+        const bool bad = random.Below(10) == 0;
+        std::string bits;
+        switch (kind) {
+        case 0: { // extended register write
+            const uint32_t count = random.Below(4);
+            bits = RffeBus::CommandFrame(sa, count, bad) + RffeBus::Field(address);
+            for (uint32_t i = 0; i <= count; ++i) {
+                const uint32_t byte = random.Below(256);
+                bits += RffeBus::Field(byte);
+            }
+            break;
+        }
+        case 1: // register write
+            bits = RffeBus::CommandFrame(sa, 0x40 | address, bad) + RffeBus::Field(value);
+            break;
+        case 2: // register 0 write
+            bits = RffeBus::CommandFrame(sa, 0x80 | (value & 0x7F), bad);
+            break;
+        case 3: { // extended register read
+            bits = RffeBus::CommandFrame(sa, 0x21, bad) + RffeBus::Field(address) + "a";
+            bits += slave(RffeBus::Field(value)) + slave(RffeBus::Field(value ^ 0x5A));
+            break;
+        }
+        case 4: // register read
+            bits = RffeBus::CommandFrame(sa, 0x60 | address, bad) + "a" + slave(RffeBus::Field(value, bad));
+            break;
+        default: // a frame cut short
+            bits = RffeBus::CommandFrame(sa, 0x40 | address).substr(0, 3 + random.Below(8));
+            break;
+        }
+        const uint32_t idleDraw = random.Below(5);
+        const int64_t idle = idleDraw == 0 ? 2000 : int64_t(20 + idleDraw * 10);
+        const bool early = random.Below(3) == 0;
+        bus.Frame(bits + "0", idle, 0, early);
+    }
+    return bus.Build(1000);
+}
+
+class RffeOutputPinTest : public RffeHostFixture, public ::testing::WithParamInterface<PinRow>
+{
+};
+
+TEST_P(RffeOutputPinTest, RecordsAndReportAreToday)
+{
+    const PinRow &row = GetParam();
+    Random random{row.seed};
+    m_capture = traffic(random);
+    _PLUGINCFG &cfg = host.Cfg();
+    cfg.dwRadix = row.radix;
+    Options(row.options);
+    if (row.midRange) {
+        cfg.i64Marks[2] = m_capture.End() / 5 + 333;
+        cfg.i64Marks[3] = m_capture.End() / 5 * 4 + 777;
+        cfg.dwSettings[0] = (cfg.dwSettings[0] & ~0xFFu) | 3u << 4 | 2u;
+    }
+    host.SetCapture(&m_capture, kRate);
+    const int n = host.Analysis();
+    const auto [records, report] = DigestsOf(host, n);
+    EXPECT_GE(n, 2);
+    if (row.records == 0 && row.report == 0) {
+        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
+                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
+        ADD_FAILURE() << "no digests for this row yet";
+        return;
+    }
+    EXPECT_EQ(records, row.records) << n << " records";
+    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+}
+
+std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
+{
+    std::string name = info.param.name;
+    for (char &c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, RffeOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+
+} // namespace RffePin
