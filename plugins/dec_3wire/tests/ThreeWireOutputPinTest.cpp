@@ -5,7 +5,7 @@
 // the digests of the decoder as it was; a change of either is a change of behaviour. A row
 // without digests prints them.
 #include "plugins/dec_3wire/tests/ThreeWireHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -40,17 +40,7 @@ const PinRow kRows[] = {
     {"EEPROM 66 x16 binary", kEeprom, 1, 1, kRadixBin, 6, 0x36e6e06303d68c6bull, 0x5e1a2dce7d142ddfull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Capture ledTraffic(const PinRow &row, ThreeWireBusGenerator &g, Random &random)
+Capture ledTraffic(const PinRow &row, ThreeWireBusGenerator &g, PinRandom &random)
 {
     for (int k = 0; k < 60; ++k) {
         g.Select();
@@ -95,7 +85,7 @@ Capture ledTraffic(const PinRow &row, ThreeWireBusGenerator &g, Random &random)
     return g.Build();
 }
 
-Capture eepromTraffic(const PinRow &row, ThreeWireBusGenerator &g, Random &random)
+Capture eepromTraffic(const PinRow &row, ThreeWireBusGenerator &g, PinRandom &random)
 {
     const int addressBits = (row.part ? 9 : 7) - int(row.organisation);
     const int dataBits = row.organisation ? 16 : 8;
@@ -142,7 +132,7 @@ TEST_P(ThreeWireOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     _PLUGINCFG &cfg = host.Cfg();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     switch (row.mode) {
     case kLed: break;
     case kLedNoRd: cfg.dwSettings[2] = 4 | 8; break;
@@ -157,27 +147,10 @@ TEST_P(ThreeWireOutputPinTest, RecordsAndReportAreToday)
     m_capture = row.mode == kEeprom ? eepromTraffic(row, g, random) : ledTraffic(row, g, random);
     host.SetCapture(&m_capture, 1000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ThreeWireOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, ThreeWireOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace ThreeWirePin

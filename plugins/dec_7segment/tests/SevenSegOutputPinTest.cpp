@@ -6,7 +6,7 @@
 // prints them.
 #include "plugins/dec_7segment/tests/SegmentLines.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -40,17 +40,7 @@ const PinRow kRows[] = {
     {"anode mid range", true, false, true, 4, 0x6b0b110bf3e4b255ull, 0xf31bdc0ce8ed4c85ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Capture lines(Random &random, bool anode)
+Capture lines(PinRandom &random, bool anode)
 {
     static const uint8_t kShapes[] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07,
                                       0x7F, 0x6F, 0x77, 0x7C, 0x39, 0x5E, 0x79, 0x71};
@@ -82,7 +72,7 @@ protected:
 TEST_P(SevenSegOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = lines(random, row.anode);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwSettings[0] = row.anode ? 1 : 0;
@@ -97,27 +87,10 @@ TEST_P(SevenSegOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SevenSegOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SevenSegOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace SevenSegPin

@@ -7,7 +7,7 @@
 // change of behaviour. A row without digests prints them.
 #include "plugins/dec_accmeter/tests/AccHostFixture.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -42,19 +42,9 @@ const PinRow kRows[] = {
     {"mid range advanced", 0, 10, 3, true, 0, 0, 0, true, 5, 0xd6b7e45186988105ull, 0x1a8fd9650b14de8cull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Every value is drawn in a statement of its own: the order of a call's arguments is the
 // compiler's, and the bus must be the same whichever compiler builds the test.
-SpiBusGenerator bus(Random &random, int mode)
+SpiBusGenerator bus(PinRandom &random, int mode)
 {
     SpiBusGenerator g(SpiBusGenerator::Lines{0, 1, 2, 3}, mode == 3 ? 1 : 0, mode == 3 ? 1 : 0, 6, true);
     for (int k = 0; k < 300; ++k) {
@@ -95,7 +85,7 @@ class AccOutputPinTest : public AccHostFixture, public ::testing::WithParamInter
 TEST_P(AccOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     const SpiBusGenerator g = bus(random, row.mode);
     Configure(row.model, row.code, row.advanced);
     _PLUGINCFG &cfg = host.Cfg();
@@ -110,27 +100,10 @@ TEST_P(AccOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, 1000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, AccOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, AccOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace AccPin

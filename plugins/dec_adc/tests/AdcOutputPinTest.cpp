@@ -6,7 +6,7 @@
 // it was; a change of either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_adc/tests/AdcHostFixture.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -45,18 +45,8 @@ const PinRow kRows[] = {
     {"no clock 8 bits hex", 0, 8, false, false, false, kRadixHex, false, 6, 0x02461837eff7a0c3ull, 0xe08098f1e086cd06ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Data from channel 2 on: channel 0 the clock, 1 the chip select (active low).
-Capture bus(Random &random, const PinRow &row)
+Capture bus(PinRandom &random, const PinRow &row)
 {
     const uint64_t clock = row.mode & 1 ? 1 : 0;
     Words w;
@@ -87,7 +77,7 @@ TEST_P(AdcOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
     Configure(row.mode, row.width, 2, row.msb, row.sign, row.rising);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = bus(random, row);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = row.radix;
@@ -98,27 +88,10 @@ TEST_P(AdcOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, 1000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, AdcOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, AdcOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace AdcPin

@@ -6,7 +6,7 @@
 // change of behaviour. A row without digests prints them.
 #include "plugins/dec_bsd/tests/BsdBus.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -42,19 +42,9 @@ const PinRow kRows[] = {
     {"mid range", 1000000, 83, true, true, kRadixHex, 4, 0xaaa9bef9d5ebb8efull, 0x3b581a04bdc25700ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Every value is drawn in a statement of its own: the order of a call's arguments is the
 // compiler's, and the bus must be the same whichever compiler builds the test.
-Capture bus(Random &random, int64_t unit)
+Capture bus(PinRandom &random, int64_t unit)
 {
     BsdBus b(unit);
     for (int k = 0; k < 150; ++k) {
@@ -92,7 +82,7 @@ protected:
 TEST_P(BsdOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = bus(random, row.unit);
     host.DefaultSettings();
     _PLUGINCFG &cfg = host.Cfg();
@@ -105,27 +95,10 @@ TEST_P(BsdOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, row.rate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, BsdOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, BsdOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace BsdPin

@@ -7,7 +7,7 @@
 // digests prints them.
 #include "plugins/dec_bss/tests/BssBus.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -44,19 +44,9 @@ const PinRow kRows[] = {
     {"mid range", 100000, 0, 0, true, kRadixHex, 4, 0x101593713d597a72ull, 0xd73a4ecd101f7a79ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Every value is drawn in a statement of its own: the order of a call's arguments is the
 // compiler's, and the bus must be the same whichever compiler builds the test.
-Capture bus(Random &random, uint64_t rate)
+Capture bus(PinRandom &random, uint64_t rate)
 {
     BssBus b(rate);
     for (int k = 0; k < 150; ++k) {
@@ -93,7 +83,7 @@ protected:
 TEST_P(BssOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = bus(random, row.rate);
     host.DefaultSettings();
     _PLUGINCFG &cfg = host.Cfg();
@@ -106,27 +96,10 @@ TEST_P(BssOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, row.rate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, BssOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, BssOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace BssPin

@@ -6,7 +6,7 @@
 // compared with the digests of the decoder as it was; a change of either is a change of
 // behaviour. A row without digests prints them.
 #include "plugins/dec_bt1120/tests/Bt1120HostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <gtest/gtest.h>
 
@@ -97,15 +97,6 @@ TEST_P(Bt1120OutputPinTest, RecordsAndReportAsTheyWere)
     EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Bt1120OutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Bt1120OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace Bt1120Pin

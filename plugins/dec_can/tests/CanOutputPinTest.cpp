@@ -5,7 +5,7 @@
 // the report's bytes are hashed and compared with the digests of the decoder as it was; a change
 // of either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_can/tests/CanHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <gtest/gtest.h>
 
@@ -40,20 +40,10 @@ const PinRow kRows[] = {
     {"FD non-ISO 1M 5M filter 3", 80000000, 1000000, 5000000, 2, true, false, kRadixHex, 1u << 16 | 3u << 17, 4, 0x85fc7bf05fbb094cull, 0x0d6892c5238eb473ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 QString traffic(const PinRow &row)
 {
     static const int kFdLengths[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 12, 16, 20, 24, 32, 48, 64};
-    Random r{row.seed};
+    PinRandom r{row.seed};
     QStringList events{"[\"idle\",20]"};
     for (int k = 0; k < 40; ++k) {
         const bool ext = r.Below(3) == 0;
@@ -101,27 +91,10 @@ TEST_P(CanOutputPinTest, RecordsAndReportAreToday)
     host.Cfg().dwRadix = row.radix;
     host.Cfg().dwSettings[3] = row.reportWord;
     const int n = Run(t.capture, t.rate);
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 100);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, CanOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, CanOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace

@@ -7,7 +7,7 @@
 // is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_cxpi/tests/CxpiHostFixture.h"
 #include "common/crc/CrcSensor.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -56,19 +56,9 @@ const PinRow kRows[] = {
     {"CRC none", {10000000, 20000, false, false}, with(0, 1, 0, 5, 0), 9, 0x24bfac7a7697c37bull, 0x1f7e91a160551373ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // The frame's bytes after the identifier (and its PTYPE byte), with its CRC: the row's CRC-8 or,
 // for DLC 15, the CRC-16 from the row's start.
-std::vector<uint8_t> frameBytes(Random &random, const CxpiSetup &s)
+std::vector<uint8_t> frameBytes(PinRandom &random, const CxpiSetup &s)
 {
     std::vector<uint8_t> f;
     if (random.Below(6) == 0)
@@ -107,7 +97,7 @@ std::vector<uint8_t> frameBytes(Random &random, const CxpiSetup &s)
 
 Capture cxpiLine(const PinRow &row)
 {
-    Random random{row.seed};
+    PinRandom random{row.seed};
     CxpiSignal g(row.line);
     for (int k = 0; k < 30; ++k) {
         if (random.Below(12) == 0) {
@@ -134,27 +124,10 @@ TEST_P(CxpiOutputPinTest, RecordsAndReportAreToday)
     Set(row.setup);
     host.SetCapture(&m_capture, row.line.sampleRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, CxpiOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, CxpiOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace CxpiPin

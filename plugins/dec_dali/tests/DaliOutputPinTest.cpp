@@ -6,7 +6,7 @@
 // without digests prints them.
 #include "plugins/dec_dali/tests/DaliLine.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -35,20 +35,10 @@ const PinRow kRows[] = {
     {"clean 20 kS/s", 20000, false, false, 4, 0xcba13df7c57c41fbull, 0xe2dd59aa50a399b4ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 DaliLine line(const PinRow &row)
 {
     DaliLine l(row.rate);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     l.IdleUs(15000);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
     // compiler's, and the line must be the same whichever compiler builds the test.
@@ -101,27 +91,10 @@ TEST_P(DaliOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, row.rate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, DaliOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, DaliOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace DaliPin

@@ -5,7 +5,7 @@
 // either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_digitalled/tests/IseledLine.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -37,20 +37,10 @@ const PinRow kRows[] = {
     {"clean 5 GS/s mid range", 5000000000ull, false, true, 4, 0x5cf57284d84e14e2ull, 0xf152388e32cacbdfull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 IseledLine line(const PinRow &row)
 {
     IseledLine l(row.rate);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     l.Gap(40);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
     // compiler's, and the line must be the same whichever compiler builds the test.
@@ -137,15 +127,6 @@ TEST_P(DigitalLedOutputPinTest, RecordsAndReportAreToday)
     EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, DigitalLedOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, DigitalLedOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace DigitalLedPin

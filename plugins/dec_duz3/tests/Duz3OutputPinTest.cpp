@@ -7,7 +7,7 @@
 // without digests prints them.
 #include "plugins/dec_duz3/tests/Duz3Bus.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -45,17 +45,7 @@ const PinRow kRows[] = {
     {"plain SVT line mid range", false, true, true, kRadixHex, 5, 0xe29cb180882cfe23ull, 0x64fd7d283d170338ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Capture traffic(Random &random, bool crc)
+Capture traffic(PinRandom &random, bool crc)
 {
     Writer w(kRate, 100, 50);
     w.Idle(5);
@@ -109,7 +99,7 @@ protected:
 TEST_P(Duz3OutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = traffic(random, row.crc);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = row.radix;
@@ -122,27 +112,10 @@ TEST_P(Duz3OutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Duz3OutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Duz3OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace Duz3Pin

@@ -6,7 +6,7 @@
 // a change of behaviour. A row without digests prints them.
 #include "plugins/dec_flexray/tests/FlexRayBus.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -44,19 +44,9 @@ const PinRow kRows[] = {
     {"10 Mbit/s A with enable", 1000, 8, false, true, kRadixHex, 4, 0x71cd03e0bcd6a5afull, 0xd69916b200f80dcaull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 Capture traffic(const PinRow &row)
 {
-    Random random{row.seed};
+    PinRandom random{row.seed};
     Writer w(row.spb);
     w.Idle(30);
     for (int k = 0; k < 50; ++k) {
@@ -97,27 +87,10 @@ TEST_P(FlexRayOutputPinTest, RecordsAndReportAreToday)
     cfg.dwSettings[0] = row.field << 16;
     cfg.dwRadix = row.radix;
     const int n = Run(capture, kRate);
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, FlexRayOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, FlexRayOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace FlexRayPin

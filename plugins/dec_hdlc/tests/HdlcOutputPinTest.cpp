@@ -6,7 +6,7 @@
 // the digests of the decoder as it was; a change of either is a change of behaviour. A row
 // without digests prints them.
 #include "plugins/dec_hdlc/tests/HdlcHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -42,23 +42,13 @@ const PinRow kRows[] = {
     {"NRZI-0 mid range", L::kNrzi0, true, false, false, false, true, kRadixHex, 7, 0xa5fb653bbb2de8beull, 0x4259a0b9d50091c5ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Control bytes of I-, S- and U-frames as the line sends them.
 const uint8_t kControls[] = {0x10, 0x32, 0x54, 0x01, 0x21, 0x05, 0x09, 0x03, 0x13, 0x2F, 0x3F, 0x43, 0x63, 0x87};
 
 Capture line(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
     L g(row.coding, 104); // 9600 bit/s at 1 MHz, as the fixture configures
-    Random random{row.seed};
+    PinRandom random{row.seed};
     g.Idle(40);
     for (int k = 0; k < 30; ++k) {
         if (k == 4)
@@ -114,27 +104,10 @@ TEST_P(HdlcOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, HdlcOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, HdlcOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace HdlcPin

@@ -6,7 +6,7 @@
 // them.
 #include "plugins/dec_hid_i2c/tests/HidI2cHostFixture.h"
 #include "plugins/framework/hid/tests/HidDescriptors.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -39,17 +39,7 @@ const PinRow kRows[] = {
     {"clock stretch mode", 0x20000009, true, true, 6, 0x18e2f22004f5c30dull, 0xaa6087fc9f2eed9eull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-std::vector<uint8_t> bytes(Random &random, size_t n)
+std::vector<uint8_t> bytes(PinRandom &random, size_t n)
 {
     std::vector<uint8_t> b(n);
     for (uint8_t &v : b)
@@ -61,7 +51,7 @@ Capture traffic(const PinRow &row)
 {
     I2cBusGenerator bus(0, 1, 50);
     HidI2cTraffic hid(bus, 0x2C, (row.flags & 4) ? HidI2cTraffic::Addressing::Bits10 : HidI2cTraffic::Addressing::Bits7);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     for (int k = 0; k < 24; ++k) {
         if (row.glitches && random.Below(2) == 0) {
             // drawn last argument first: the order the pinned rows were recorded with
@@ -113,27 +103,10 @@ TEST_P(HidI2cOutputPinTest, RecordsAndReportAreToday)
     m_capture = traffic(row);
     host.SetCapture(&m_capture, 10000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, HidI2cOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, HidI2cOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace HidI2cPin

@@ -4,7 +4,7 @@
 // records and the report's bytes are hashed and compared with the digests of the decoder as it
 // was; a change of either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_hid_spi/tests/HidSpiHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -34,17 +34,7 @@ const PinRow kRows[] = {
     {"2.5 MHz", 2, false, 4, 0xe4fc8c4bd1143dccull, 0xe7e7ef3decb33c46ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-std::vector<uint8_t> bytes(Random &random, size_t n)
+std::vector<uint8_t> bytes(PinRandom &random, size_t n)
 {
     std::vector<uint8_t> b(n);
     for (uint8_t &v : b)
@@ -56,7 +46,7 @@ Capture traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
     SpiBusGenerator bus(SpiBusGenerator::Lines{}, 0, 0, row.half);
     HidSpiTraffic hid(bus);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     for (int k = 0; k < 30; ++k) {
         if (k == 6)
             *cursorA = bus.Now() + 3 * row.half + 1;
@@ -116,27 +106,10 @@ TEST_P(HidSpiOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, 10000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, HidSpiOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, HidSpiOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace HidSpiPin

@@ -7,7 +7,7 @@
 // digests prints them.
 #include "plugins/dec_i3c/tests/I3cHostFixture.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -39,17 +39,7 @@ const PinRow kRows[] = {
     {"detail binary mid range", 0x60000000u, 0, true, kRadixBin, 4, 0xb34e3c0acb0d08a9ull, 0xcb65559c4ea5e743ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-I3cBus traffic(Random &random)
+I3cBus traffic(PinRandom &random)
 {
     I3cBus bus(0, 1, 4);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -162,7 +152,7 @@ class I3cOutputPinTest : public I3cHostTest, public ::testing::WithParamInterfac
 TEST_P(I3cOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = traffic(random).Build();
     SetLayout1(0, row.options, row.extraFlags);
     _PLUGINCFG &cfg = host.Cfg();
@@ -174,27 +164,10 @@ TEST_P(I3cOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, 100000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, I3cOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, I3cOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace I3cPin

@@ -6,7 +6,7 @@
 // a change of behaviour. A row without digests prints them.
 #include "common/crc/Crc32.h"
 #include "plugins/dec_irda/tests/IrdaHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -41,16 +41,6 @@ const PinRow kRows[] = {
     {"FIR", Irda::kModeFir, 4000000, 80000000, kRadixHex, false, 6, 0xf25b1e12aab6f412ull, 0xb919bcc845e59eaeull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // The HDLC layer's FCS-16 (X.25: reflected 0x1021, from all ones, complemented).
 uint16_t fcs16(const std::vector<uint8_t> &bytes)
 {
@@ -66,7 +56,7 @@ uint16_t fcs16(const std::vector<uint8_t> &bytes)
 Capture pulses(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
     IrdaGenerator g(row.sampleRate, row.bitRate);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     for (int k = 0; k < 40; ++k) {
         if (k == 5)
             *cursorA = g.Sample(g.Time()) + 7;
@@ -113,27 +103,10 @@ TEST_P(IrdaOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, row.sampleRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, IrdaOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, IrdaOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace IrdaPin

@@ -6,7 +6,7 @@
 #include "plugins/dec_ist/tests/IstLine.h"
 
 #include "common/crc/CrcIst.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -38,19 +38,9 @@ const PinRow kRows[] = {
     {"idle low long bits", 0, 37, 3, 0xa6fa0cf5b515b5d0ull, 0x7b08d3e265394d90ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 Capture line(const PinRow &row)
 {
-    Random random{row.seed};
+    PinRandom random{row.seed};
     IstLine::Line l(row.idleLevel);
     l.Idle(40 * row.half);
     for (int k = 0; k < 80; ++k) {
@@ -87,27 +77,10 @@ TEST_P(ISTOutputPinTest, RecordsAndReportAreToday)
     // Every record the host keeps (the decoder tells it one less than it publishes).
     Run(capture, kRate);
     const int n = int(host.Codes().size());
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, ISTOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, ISTOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace IstPin

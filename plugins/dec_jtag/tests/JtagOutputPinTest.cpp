@@ -5,7 +5,7 @@
 // report's bytes are hashed and compared with the digests of the decoder as it was; a change of
 // either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_jtag/tests/JtagHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -43,17 +43,7 @@ const PinRow kRows[] = {
     {"cJTAG TDO", kTdoStream | kTwoWire, kRadixOct, 0, false, 7, 0x92dd85cd126577dfull, 0x1605f8a891a21436ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-std::string randomBits(Random &random, int n)
+std::string randomBits(PinRandom &random, int n)
 {
     std::string s;
     for (int i = 0; i < n; ++i)
@@ -64,7 +54,7 @@ std::string randomBits(Random &random, int n)
 Capture fourWire(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
     JtagSignal g;
-    Random random{row.seed};
+    PinRandom random{row.seed};
     g.Idle(1);
     for (int op = 0; op < 60; ++op) {
         if (op == 10)
@@ -99,7 +89,7 @@ Capture fourWire(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 
 Capture twoWire(const PinRow &row)
 {
-    Random random{row.seed};
+    PinRandom random{row.seed};
     CJtagSignal two;
     two.Activate();
     for (int i = 0; i < 3000; ++i) {
@@ -131,27 +121,10 @@ TEST_P(JtagOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, 1000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, JtagOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, JtagOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace JtagPin

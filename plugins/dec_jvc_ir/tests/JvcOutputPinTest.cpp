@@ -5,7 +5,7 @@
 // the digests of the decoder as it was; a change of either is a change of behaviour. A row
 // without digests prints them.
 #include "plugins/dec_jvc_ir/tests/JvcHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -39,20 +39,10 @@ const PinRow kRows[] = {
     {"odd mid range", 1000000, false, true, true, 6, 0xb8e530036cd97f25ull, 0x1a3440481908a9a4ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 PulseTrain train(const PinRow &row, std::vector<uint64_t> *glitches)
 {
     PulseTrain t(row.rate, true);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     t.Space(20000000);
     for (int k = 0; k < 16; ++k) {
         const uint8_t a = uint8_t(random.Next()), c = uint8_t(random.Next());
@@ -89,7 +79,7 @@ TEST_P(JvcOutputPinTest, RecordsAndReportAreToday)
     const PinRow &row = GetParam();
     std::vector<uint64_t> glitches;
     PulseTrain t = train(row, &glitches);
-    Random random{row.seed * 77};
+    PinRandom random{row.seed * 77};
     for (uint64_t at : glitches)
         t.Glitch(at, 1 + int64_t(random.Below(4)));
     m_capture = t.ToCapture(0);
@@ -116,15 +106,6 @@ TEST_P(JvcOutputPinTest, RecordsAndReportAreToday)
     EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, JvcOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, JvcOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace JvcPin

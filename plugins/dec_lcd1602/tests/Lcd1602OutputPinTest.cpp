@@ -7,7 +7,7 @@
 #include "plugins/dec_lcd1602/Lcd1602Settings.h"
 #include "plugins/dec_lcd1602/tests/Lcd1602Bus.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -45,17 +45,7 @@ const PinRow kRows[] = {
     {"4 lines mid range", true, false, true, kRadixHex, 7, 0xb8ce42ca7d9215a1ull, 0x7f09f688753e72b2ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Lcd1602Bus bus(Random &random, bool four)
+Lcd1602Bus bus(PinRandom &random, bool four)
 {
     Lcd1602Bus b(four);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -86,7 +76,7 @@ protected:
 TEST_P(Lcd1602OutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = bus(random, row.four).ToCapture();
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = row.radix;
@@ -100,27 +90,10 @@ TEST_P(Lcd1602OutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Lcd1602OutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Lcd1602OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace Lcd1602Pin

@@ -6,7 +6,7 @@
 // prints them.
 #include "plugins/dec_ledctrl/tests/LedLine.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -35,20 +35,10 @@ const PinRow kRows[] = {
     {"24-bit per cent reset high 8 MS/s", 8000000, 0x2010000 | 4u << 20, 0x35a9000, 0x4044440f, false, 4, 0xbf1103fbb19fa60bull, 0x38d5a3ac695291f5ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 LedLine line(const PinRow &row)
 {
     LedLine l(row.rate, (row.word2 & 0x60) == 0);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     l.LowUs(300);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
     // compiler's, and the line must be the same whichever compiler builds the test.
@@ -87,27 +77,10 @@ TEST_P(LedCtrlOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, row.rate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, LedCtrlOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, LedCtrlOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace LedCtrlPin

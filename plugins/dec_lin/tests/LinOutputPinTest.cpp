@@ -7,7 +7,7 @@
 // without digests prints them.
 #include "plugins/dec_lin/tests/LinHostFixture.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -43,17 +43,7 @@ const PinRow kRows[] = {
     {"automatic mid range ascii", 0, Lin::kEnhanced, true, kRadixAscii, 6, 0x5006624711015ccbull, 0x72a62127d35f24e6ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Capture traffic(Random &random)
+Capture traffic(PinRandom &random)
 {
     LinBus bus(kRate, 19200);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -95,7 +85,7 @@ class LinOutputPinTest : public LinHostTest, public ::testing::WithParamInterfac
 TEST_P(LinOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = traffic(random);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = row.radix;
@@ -123,15 +113,6 @@ TEST_P(LinOutputPinTest, RecordsAndReportAreToday)
     EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, LinOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, LinOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace LinPin

@@ -3,7 +3,7 @@
 // cursors, each encoded by the plug-in as the host loads it. The records and the report's bytes
 // are hashed and compared with the digests of the encoder as it was; a change of either is a
 // change of behaviour. A row without digests prints them.
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -53,19 +53,9 @@ const PinRow kRows[] = {
     {"MLT-3 measured mid range", 9, false, true, kRadixBin, 18, 0x4ee88cb151928317ull, 0xcbf29ce484222325ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Random data bits at 10 samples a bit, with runs of zeros long enough for the substitutions, a
 // few bits a sample short or long, and a pause or two.
-Capture dataLine(Random &random)
+Capture dataLine(PinRandom &random)
 {
     std::vector<LevelChange> changes;
     bool level = false;
@@ -99,7 +89,7 @@ protected:
 TEST_P(LineEncodeOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = dataLine(random);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = row.radix;
@@ -112,27 +102,10 @@ TEST_P(LineEncodeOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, LineEncodeOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, LineEncodeOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace LineEncodePin

@@ -7,7 +7,7 @@
 #include "plugins/dec_lpc/LpcSettings.h"
 #include "plugins/dec_lpc/tests/LpcHostFixture.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -39,17 +39,7 @@ const PinRow kRows[] = {
     {"binary mid range", true, 0, kRadixBin, 4, 0xc79ef350eb2aa26cull, 0x698cca99ed75b4f0ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-std::vector<uint8_t> bytes(Random &random, size_t n)
+std::vector<uint8_t> bytes(PinRandom &random, size_t n)
 {
     std::vector<uint8_t> b;
     for (size_t i = 0; i < n; ++i)
@@ -57,7 +47,7 @@ std::vector<uint8_t> bytes(Random &random, size_t n)
     return b;
 }
 
-LpcSignal signal(Random &random)
+LpcSignal signal(PinRandom &random)
 {
     LpcSignal g(3);
     g.Idle(4);
@@ -118,7 +108,7 @@ class LpcOutputPinTest : public LpcHostTest, public ::testing::WithParamInterfac
 TEST_P(LpcOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = signal(random).ToCapture();
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = row.radix;
@@ -133,27 +123,10 @@ TEST_P(LpcOutputPinTest, RecordsAndReportAreToday)
     cfg.dwSettings[0] = (cfg.dwSettings[0] & 0x0000FF00u) | (from & 0xF) | (to & 0xF) << 4 | uint32_t(row.mask) << 16;
     host.SetCapture(&m_capture, 100000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, LpcOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, LpcOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace LpcPin

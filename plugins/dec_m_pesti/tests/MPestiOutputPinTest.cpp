@@ -7,7 +7,7 @@
 #include "plugins/dec_m_pesti/MPestiSettings.h"
 #include "plugins/dec_m_pesti/tests/MPestiTraffic.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -40,17 +40,7 @@ const PinRow kRows[] = {
     {"plain binary mid range", false, true, kRadixBin, 4, 0xc3db4f8f73ebcb2cull, 0xba15d97dae444361ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-MPestiTraffic traffic(Random &random)
+MPestiTraffic traffic(PinRandom &random)
 {
     MPestiTraffic t;
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
@@ -115,7 +105,7 @@ protected:
 TEST_P(MPestiOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = traffic(random).Build();
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = row.radix;
@@ -127,27 +117,10 @@ TEST_P(MPestiOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kMPestiRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, MPestiOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, MPestiOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace MPestiPin

@@ -6,7 +6,7 @@
 // either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_math/MathSettings.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <QDir>
@@ -47,17 +47,7 @@ const PinRow kRows[] = {
     {"bits hex mid range", "(A AND B) XOR (A OR B)", MathCfg::kHex, true, 5, 0x63e98fd2b2703d11ull, 0x00fe7265f60f92d5ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Capture buses(Random &random)
+Capture buses(PinRandom &random)
 {
     std::vector<LevelChange> changes;
     uint32_t a = 0, b = 0;
@@ -112,7 +102,7 @@ TEST_P(MathOutputPinTest, RecordsAndReportAreToday)
     file.write("-2147483648\n536870913\n268435457\n134217728\n4\n#pin\n1\n" + QByteArray(row.item) +
                "\n0\n67108864\n1073741824\n");
     file.close();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = buses(random);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.wDecoderFlags = uint16_t(MathCfg::kPresent | MathCfg::kFromList | row.radix);
@@ -123,27 +113,10 @@ TEST_P(MathOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, MathOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, MathOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace MathPin

@@ -5,7 +5,7 @@
 // the digests of the decoder as it was; a change of either is a change of behaviour. A row
 // without digests prints them.
 #include "plugins/dec_microwire/tests/MicrowireHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -43,20 +43,10 @@ const PinRow kRows[] = {
     {"93x86B mid range wide", 9, 16, 0, 10, true, true, true, true, 8, 0xf72293935bdd635aull, 0xc51743de20910a47ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 Capture traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
     MicrowireBusGenerator g(row.csActiveHigh);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     const int ab = row.addressBits, db = row.dataBits, dummy = row.dummyBit;
     const uint32_t addressMask = (1u << ab) - 1, dataMask = (1u << db) - 1;
     for (int k = 0; k < 60; ++k) {
@@ -136,27 +126,10 @@ TEST_P(MicrowireOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, 1000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, MicrowireOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, MicrowireOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace MicrowirePin

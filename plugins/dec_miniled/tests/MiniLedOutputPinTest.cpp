@@ -6,7 +6,7 @@
 // them.
 #include "plugins/dec_miniled/tests/MiniLedLine.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -36,20 +36,10 @@ const PinRow kRows[] = {
     {"data x2 falling negative delay", 0x10020100, 0x35000000, 0x10080000 | 20u << 4, 2, false, 5, 0xde7f55e8ea15bd22ull, 0xad26f700972dc881ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 MiniLedLine bus(const PinRow &row)
 {
     MiniLedLine l(row.perPeriod >= 8 ? 128 : 64);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     l.Idle(100);
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
     // compiler's, and the line must be the same whichever compiler builds the test.
@@ -88,27 +78,10 @@ TEST_P(MiniLedOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, 100000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, MiniLedOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, MiniLedOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace MiniLedPin

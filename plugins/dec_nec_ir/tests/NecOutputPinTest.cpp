@@ -5,7 +5,7 @@
 // are hashed and compared with the digests of the decoder as it was; a change of either is a
 // change of behaviour. A row without digests prints them.
 #include "plugins/dec_nec_ir/tests/NecHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -41,22 +41,12 @@ const PinRow kRows[] = {
     {"from A 250 kS/s", 0x01, true, false, true, true, 250000, 6, 0xdfedec9b03928502ull, 0xbfe1b3820ced7f89ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 Capture traffic(const PinRow &row, int64_t *cursorA)
 {
     PulseTrain t(row.rate, row.idle);
     if (row.carrier)
         t.Carrier(38000, 1.0 / 3.0);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     std::vector<uint64_t> spikes;
     t.Space(20000000);
     for (int k = 0; k < 16; ++k) {
@@ -100,27 +90,10 @@ TEST_P(NecOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, row.rate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, NecOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, NecOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace NecPin

@@ -5,7 +5,7 @@
 // and compared with the digests of the decoder as it was; a change of either is a change of
 // behaviour. A row without digests prints them.
 #include "plugins/dec_oatc6/tests/Oatc6HostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -36,21 +36,11 @@ const PinRow kRows[] = {
     {"small chunks 32-bit timestamps", 1u << 13 | 1u << 12 | 1u << 10, 1u << 14, false, 4, 0xfc38f02bd09ddb2full, 0xb91b3cc4e0a35766ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 Capture link(const PinRow &row)
 {
     using namespace Tc6;
     LinkGenerator g(2);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     const int payload = (row.word0 & 1u << 13) ? 32 : 64;
     for (int k = 0; k < 30; ++k) {
         const uint32_t value = random.Next();
@@ -93,27 +83,10 @@ TEST_P(Oatc6OutputPinTest, RecordsAndReportAreToday)
     m_capture = link(row);
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Oatc6OutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Oatc6OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace Oatc6Pin

@@ -6,7 +6,7 @@
 // either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_psi5/tests/Psi5HostFixture.h"
 #include "common/crc/CrcSensor.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -76,21 +76,11 @@ const PinRow kRows[] = {
      }(), 9, 0xf8d1763c698f8ffbull, 0x0ad672f22895ba6eull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 Capture psi5Line(const PinRow &row)
 {
     const Psi5Setup &s = row.setup;
     const int l = int(s.dataBits);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     Psi5Signal g(row.line);
     g.Idle(30000);
     for (int f = 0; f < 40; ++f) {
@@ -127,27 +117,10 @@ TEST_P(Psi5OutputPinTest, RecordsAndReportAreToday)
     Set(row.setup);
     host.SetCapture(&m_capture, row.line.rate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Psi5OutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Psi5OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace Psi5Pin

@@ -5,7 +5,7 @@
 // as it was; a change of either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_pwm/tests/PwmHostFixture.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <algorithm>
 #include <cctype>
@@ -39,17 +39,7 @@ const PinRow kRows[] = {
     {"speed curve", 0, 0, true, 4, 0xdb5463513722cadfull, 0xcfcb79f58730b718ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Line line(Random &random)
+Line line(PinRandom &random)
 {
     Line l;
     int64_t length = 400;
@@ -78,7 +68,7 @@ class PwmOutputPinTest : public PwmHostFixture, public ::testing::WithParamInter
 TEST_P(PwmOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     const Line l = line(random);
     int64_t end = l.start + 1000;
     for (const Period &p : l.periods)
@@ -93,27 +83,10 @@ TEST_P(PwmOutputPinTest, RecordsAndReportAreToday)
         Word(2) |= 1u << 9;
     }
     const int n = Run(capture, kPwmRate);
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, PwmOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, PwmOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace PwmPin

@@ -4,7 +4,7 @@
 // it. The records and the report's bytes are hashed and compared with the digests of the decoder
 // as it was; a change of either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_rc6/tests/Rc6HostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -39,22 +39,12 @@ const PinRow kRows[] = {
     {"carrier inverted broken", true, true, true, false, 1000000, 6, 0xfe586297e3f4d30cull, 0x2b7bb6e9ae36d3a9ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 Capture frames(const PinRow &row)
 {
     PulseTrain train(row.rate, row.carrier ? false : row.idle);
     if (row.carrier)
         train.Carrier(36000, 0.25);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     train.Space(20000000);
     Rc6Frame f;
     f.width = row.wide ? 16 : 8;
@@ -110,15 +100,6 @@ TEST_P(Rc6OutputPinTest, RecordsAndReportAreToday)
     EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Rc6OutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Rc6OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace Rc6Pin

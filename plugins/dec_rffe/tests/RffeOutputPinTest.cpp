@@ -6,7 +6,7 @@
 // a change of behaviour. A row without digests prints them.
 #include "plugins/dec_rffe/tests/RffeHostFixture.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -40,16 +40,6 @@ const PinRow kRows[] = {
     {"raw sRead binary mid range", kRaw | kSRead, true, kRadixBin, 5, 0x3b10176252a24967ull, 0x35d7a496f9007eabull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Slave bits ('a'/'b') of a field's bits.
 std::string slave(const std::string &bits)
 {
@@ -59,7 +49,7 @@ std::string slave(const std::string &bits)
     return out;
 }
 
-Capture traffic(Random &random)
+Capture traffic(PinRandom &random)
 {
     RffeBus bus(0, 1, 5);
     bus.Idle(50);
@@ -115,7 +105,7 @@ class RffeOutputPinTest : public RffeHostFixture, public ::testing::WithParamInt
 TEST_P(RffeOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = traffic(random);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = row.radix;
@@ -127,27 +117,10 @@ TEST_P(RffeOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, RffeOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, RffeOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace RffePin

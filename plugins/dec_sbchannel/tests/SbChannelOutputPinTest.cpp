@@ -9,7 +9,7 @@
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
 #include "plugins/dec_sbchannel/tests/SbLines.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -46,19 +46,9 @@ const PinRow kRows[] = {
     {"mid range", SbChannel::kDetail, 0, true, kRadixHex, 6, 0xd84b9bee5bc27130ull, 0x93f7597444727985ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Every value is drawn in a statement of its own: the order of a call's arguments is the
 // compiler's, and the traffic must be the same whichever compiler builds the test.
-std::vector<uint32_t> transaction(Random &random)
+std::vector<uint32_t> transaction(PinRandom &random)
 {
     const uint32_t kind = random.Below(10);
     if (kind == 0) {
@@ -93,7 +83,7 @@ std::vector<uint32_t> transaction(Random &random)
     return bytes;
 }
 
-Capture traffic(Random &random)
+Capture traffic(PinRandom &random)
 {
     Lines lines;
     for (int k = 0; k < 200; ++k) {
@@ -114,7 +104,7 @@ protected:
 TEST_P(SbChannelOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = traffic(random);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = row.radix;
@@ -126,27 +116,10 @@ TEST_P(SbChannelOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SbChannelOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SbChannelOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace SbPin

@@ -6,7 +6,7 @@
 // prints them.
 #include "SdioHostFixture.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -43,17 +43,7 @@ const PinRow kRows[] = {
     {"command hex", true, false, kRadixHex, 6, 0x480611a204f7fd9eull, 0xb2baf5026f799158ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Capture traffic(Random &random)
+Capture traffic(PinRandom &random)
 {
     MmcTraffic t(20);
     t.Idle(10);
@@ -105,7 +95,7 @@ class SdioOutputPinTest : public SdioHostFixture, public ::testing::WithParamInt
 TEST_P(SdioOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = traffic(random);
     _PLUGINCFG &cfg = host.Cfg();
     if (row.command) {
@@ -119,27 +109,10 @@ TEST_P(SdioOutputPinTest, RecordsAndReportAreToday)
     cfg.dwRadix = row.radix;
     host.SetCapture(&m_capture, 1000000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SdioOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SdioOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace SdioPin

@@ -8,7 +8,7 @@
 // prints them.
 #include "plugins/dec_sent/tests/SentHostFixture.h"
 #include "common/crc/CrcSensor.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -58,18 +58,8 @@ const PinRow kRows[] = {
     {"mid range", {10000000, 3.0, true}, with(0, 6, 1, 1, 1, 1, 0), true, 9, 0xb2afdc1f268d3159ull, 0xe13325a99912ca8dull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Bit 3 and bit 2 of the status nibbles of one serial message (16 frames short, 18 enhanced).
-void serialMessage(Random &random, uint32_t mode, bool recommended, std::vector<int> &bit3, std::vector<int> &bit2)
+void serialMessage(PinRandom &random, uint32_t mode, bool recommended, std::vector<int> &bit3, std::vector<int> &bit2)
 {
     if (mode == 1) {
         const uint32_t id = random.Below(16);
@@ -112,7 +102,7 @@ Capture sentLine(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
     const SentSetup &s = row.setup;
     const bool recommended = s.crc == 1;
-    Random random{row.seed};
+    PinRandom random{row.seed};
     SentSignal g(row.line);
     g.Idle(30);
     std::vector<int> bit3, bit2;
@@ -185,27 +175,10 @@ TEST_P(SentOutputPinTest, RecordsAndReportAreToday)
     Set(setup);
     host.SetCapture(&m_capture, row.line.rate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SentOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SentOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace SentPin

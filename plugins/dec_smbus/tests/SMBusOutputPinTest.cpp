@@ -9,7 +9,7 @@
 // report alone, with PEC and 8-bit addressing, and the transaction report with the battery
 // interpreter's lines.
 #include "plugins/dec_smbus/tests/SMBusHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <gtest/gtest.h>
 
@@ -203,16 +203,7 @@ TEST_P(SMBusOutputPinTest, RecordsAsTheyWere)
     EXPECT_EQ(d.records, row.records) << n << " records";
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SMBusOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SMBusOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 TEST_P(SMBusReportPinTest, ReportAsItWas)
 {
@@ -239,7 +230,7 @@ TEST_P(SMBusReportPinTest, ReportAsItWas)
 std::string reportRowName(const ::testing::TestParamInfo<ReportPinRow> &info)
 {
     ::testing::TestParamInfo<PinRow> bus(info.param.bus, info.index);
-    return rowName(bus);
+    return PinRowName<PinRow>(bus);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, SMBusReportPinTest, ::testing::ValuesIn(kReportRows), reportRowName);

@@ -7,7 +7,7 @@
 // without digests prints them.
 #include "plugins/dec_soundwire/tests/SoundWireBus.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -49,19 +49,9 @@ const PinRow kRows[] = {
     {"48x2 mid range", 48, 2, 0, false, true, kRadixHex, 6, 0x00e1bc063a031fc5ull, 0xdb9c4606fc92f75cull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Every value is drawn in a statement of its own: the order of a call's arguments is the
 // compiler's, and the bus must be the same whichever compiler builds the test.
-ControlWord word(Random &random)
+ControlWord word(PinRandom &random)
 {
     ControlWord cw;
     const uint32_t kind = random.Below(10);
@@ -96,7 +86,7 @@ ControlWord word(Random &random)
     return cw;
 }
 
-Capture bus(Random &random, int rows, int columns)
+Capture bus(PinRandom &random, int rows, int columns)
 {
     Writer w(3, 1);
     w.SyncFrame(rows, columns);
@@ -119,7 +109,7 @@ protected:
 TEST_P(SoundWireOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = bus(random, row.rows, row.columns);
     host.DefaultSettings();
     _PLUGINCFG &cfg = host.Cfg();
@@ -143,27 +133,10 @@ TEST_P(SoundWireOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SoundWireOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SoundWireOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace SoundWirePin

@@ -6,7 +6,7 @@
 // either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_spi_nand/tests/SpiNandBusGenerator.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -39,17 +39,7 @@ const PinRow kRows[] = {
     {"first part", 0x00, kRadixHex, 4, 0xe8b9b1f948df091bull, 0x6febe7ce6b2dd7deull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Capture bus(Random &random)
+Capture bus(PinRandom &random)
 {
     SpiNandBusGenerator g(4, 40);
     for (int k = 0; k < 60; ++k) {
@@ -114,34 +104,17 @@ protected:
 TEST_P(SpiNandOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     const Capture capture = bus(random);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.wDecoderFlags = 1;
     cfg.dwSettings[0] = row.word0;
     cfg.dwRadix = row.radix;
     const int n = Run(capture, kRate);
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SpiNandOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SpiNandOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace SpiNandPin

@@ -5,7 +5,7 @@
 // was; a change of either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_svi2/tests/Svi2Bus.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -45,17 +45,7 @@ const PinRow kRows[] = {
     {"SVI1 hex", false, true, false, kRadixHex, 5, 0xddce479a68efbe93ull, 0x88c7542c2d0f272full},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Capture traffic(Random &random, bool svi1)
+Capture traffic(PinRandom &random, bool svi1)
 {
     Writer w(kRate, 2);
     w.Idle(3);
@@ -116,7 +106,7 @@ protected:
 TEST_P(Svi2OutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = traffic(random, row.svi1);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.wDecoderFlags = uint16_t(kWritten | kLayout | (row.showSvt ? kShowSvt : 0));
@@ -130,27 +120,10 @@ TEST_P(Svi2OutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, Svi2OutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, Svi2OutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace Svi2Pin

@@ -6,7 +6,7 @@
 // was; a change of either is a change of behaviour. A row without digests prints them.
 #include "plugins/dec_swd/SwdSettings.h"
 #include "plugins/dec_swd/tests/SwdHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -44,20 +44,10 @@ const PinRow kRows[] = {
     {"glitch filter DP and AP", false, kShowDp | kShowAp, 2, 0, 2, kRadixHex, 4, 5, 0x12b45b91ddad6b85ull, 0x7731f8268ab7203bull, true},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 Capture traffic(const PinRow &row)
 {
     SwdSignal g(row.half);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     g.LineReset();
     g.Sequence(0xE79E);
     g.LineReset();
@@ -116,27 +106,10 @@ TEST_P(SwdOutputPinTest, RecordsAndReportAreToday)
     m_capture = traffic(row);
     host.SetCapture(&m_capture, 1000000);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, SwdOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, SwdOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace SwdPin

@@ -5,7 +5,7 @@
 // host loads it. The records and the report's bytes are hashed and compared with the digests of
 // the decoder as it was; a change of either is a change of behaviour. A row without digests
 // prints them.
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <QFile>
@@ -45,17 +45,7 @@ const PinRow kRows[] = {
     {"four lines octal mid range", 1, kRadixOct, true, 5, 0x9817a363ec85f077ull, 0x387a61ec587b8f0dull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-Capture bus(Random &random)
+Capture bus(PinRandom &random)
 {
     std::vector<LevelChange> changes;
     uint32_t value = 0;
@@ -103,7 +93,7 @@ protected:
 TEST_P(CvtTxtTabOutputPinTest, RecordsAndReportAreToday)
 {
     const PinRow &row = GetParam();
-    Random random{row.seed};
+    PinRandom random{row.seed};
     m_capture = bus(random);
     _PLUGINCFG &cfg = host.Cfg();
     cfg.dwRadix = row.radix;
@@ -117,27 +107,10 @@ TEST_P(CvtTxtTabOutputPinTest, RecordsAndReportAreToday)
     host.Analysis();
     // Every published record: the count Analysis returns leaves out the closing one.
     const int n = int(std::min(host.Codes().size(), host.Positions().size()));
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, CvtTxtTabOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, CvtTxtTabOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace CvtTxtTabPin

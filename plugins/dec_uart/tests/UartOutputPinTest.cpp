@@ -6,7 +6,7 @@
 // are hashed and compared with the digests of the decoder as it was; a change of either is a
 // change of behaviour. A row without digests prints them.
 #include "plugins/dec_uart/tests/UartHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <algorithm>
 #include <cctype>
@@ -342,15 +342,6 @@ TEST_P(UartOutputPinTest, RecordsAndReportAreToday)
     EXPECT_EQ(report, row.report) << text.size() << " report bytes";
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, UartOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, UartOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace

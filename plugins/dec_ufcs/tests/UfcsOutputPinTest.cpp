@@ -7,7 +7,7 @@
 #include "plugins/dec_ufcs/UfcsSettings.h"
 #include "plugins/dec_ufcs/tests/UfcsLines.h"
 
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <cctype>
@@ -42,17 +42,7 @@ const PinRow kRows[] = {
     {"115200 mid range", 115200, false, true, false, kRadixHex, 4, 0xd8dfb24b4cf77ea6ull, 0xb84848a85a4f8826ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-std::vector<uint32_t> message(Random &random)
+std::vector<uint32_t> message(PinRandom &random)
 {
     // Every value is drawn in a statement of its own: the order of a call's arguments is the
     // compiler's, and the lines must be the same whichever compiler builds the test.
@@ -87,7 +77,7 @@ std::vector<uint32_t> message(Random &random)
 UfcsTest::Lines lines(const PinRow &row)
 {
     UfcsTest::Lines l(row.baud);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     for (int f = 0; f < 24; ++f) {
         UartLineGenerator &line = random.Below(3) == 0 ? l.rx : l.tx;
         const uint32_t far = random.Below(4);
@@ -128,27 +118,10 @@ TEST_P(UfcsOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, UfcsTest::kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, UfcsOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, UfcsOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace UfcsPin

@@ -6,7 +6,7 @@
 // the digests of the decoder as it was; a change of either is a change of behaviour. A row
 // without digests prints them.
 #include "plugins/dec_unio/tests/UnioHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -43,16 +43,6 @@ const PinRow kRows[] = {
     {"mid range", 20000, false, false, 0, true, kRadixHex, 5, 0x200c7086d296a1ddull, 0x81e3ff9760f6f4f6ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 // Commands with the data bytes they take: none, one, or a word address and data.
 struct Command {
     uint8_t code;
@@ -64,7 +54,7 @@ const Command kCommands[] = {{0x03, -1}, {0x6C, -1}, {0x96, 0}, {0x91, 0}, {0x05
 PulseTrain traffic(const PinRow &row, int64_t *cursorA, int64_t *cursorB)
 {
     PulseTrain t(UnioTest::kRate, true);
-    Random random{row.seed};
+    PinRandom random{row.seed};
     for (int k = 0; k < 30; ++k) {
         if (k == 5)
             *cursorA = t.SampleAt(t.Duration()) + 333;
@@ -130,27 +120,10 @@ TEST_P(UnioOutputPinTest, RecordsAndReportAreToday)
     }
     host.SetCapture(&m_capture, UnioTest::kRate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, UnioOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, UnioOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace UnioPin

@@ -5,7 +5,7 @@
 // are hashed and compared with the digests of the decoder as it was; a change of either is a
 // change of behaviour. A row without digests prints them.
 #include "plugins/dec_usb/tests/UsbHostFixture.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 
 #include <cctype>
 #include <cstdio>
@@ -38,17 +38,7 @@ const PinRow kRows[] = {
     {"low 24 MS/s automatic requests", true, 24000000, 2, true, 5, 0x25a5c7f1a8b202a9ull, 0x04e28126e6e080d9ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
-std::string bytes(Random &random, uint32_t n)
+std::string bytes(PinRandom &random, uint32_t n)
 {
     std::string s = "[";
     for (uint32_t i = 0; i < n; ++i)
@@ -58,7 +48,7 @@ std::string bytes(Random &random, uint32_t n)
 
 QString script(const PinRow &row)
 {
-    Random random{row.seed};
+    PinRandom random{row.seed};
     std::string e = "[[\"idle\",20]";
     auto add = [&e](const std::string &event) { e += "," + event; };
     for (int k = 0; k < 40; ++k) {
@@ -118,27 +108,10 @@ TEST_P(UsbOutputPinTest, RecordsAndReportAreToday)
     m_capture = t.capture;
     host.SetCapture(&m_capture, t.rate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, UsbOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, UsbOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace UsbPin

@@ -6,7 +6,7 @@
 // and compared with the digests of the decoder as it was; a change of either is a change of
 // behaviour. A row without digests prints them.
 #include "plugins/dec_usb_pd/tests/PdSignal.h"
-#include "testing/decodehost/OutputDigests.h"
+#include "testing/decodehost/OutputPins.h"
 #include "testing/decodehost/PluginHostFixture.h"
 
 #include <QFile>
@@ -44,22 +44,12 @@ const PinRow kRows[] = {
     {"VDM detail report", 50000000, 300000.0, 0.03, 0x60000000u, false, kRadixHex, 5, 0xb0fde649ba004cfeull, 0x810e581e5f4bd3c8ull},
 };
 
-struct Random {
-    uint64_t state;
-    uint32_t Next()
-    {
-        state = state * 6364136223846793005ull + 1442695040888963407ull;
-        return uint32_t(state >> 33);
-    }
-    uint32_t Below(uint32_t n) { return Next() % n; }
-};
-
 constexpr uint8_t S1 = 24, S2 = 17, S3 = 6, R1 = 7, R2 = 25;
 
 Capture traffic(const PinRow &row)
 {
     PdSignal s(row.rate, row.bitRate, row.jitter, uint32_t(row.seed));
-    Random random{row.seed};
+    PinRandom random{row.seed};
     s.Quiet(100);
     uint32_t id = 0;
     for (int k = 0; k < 40; ++k) {
@@ -157,27 +147,10 @@ TEST_P(PdOutputPinTest, RecordsAndReportAreToday)
     m_capture = traffic(row);
     host.SetCapture(&m_capture, row.rate);
     const int n = host.Analysis();
-    const auto [records, report] = DigestsOf(host, n);
     EXPECT_GE(n, 2);
-    if (row.records == 0 && row.report == 0) {
-        std::printf("PIN %s: 0x%016llxull, 0x%016llxull (%d records, %d report bytes)\n", row.name,
-                    (unsigned long long)records, (unsigned long long)report, n, int(host.Report().size()));
-        ADD_FAILURE() << "no digests for this row yet";
-        return;
-    }
-    EXPECT_EQ(records, row.records) << n << " records";
-    EXPECT_EQ(report, row.report) << host.Report().size() << " report bytes";
+    ExpectPinned(row.name, host, n, row.records, row.report);
 }
 
-std::string rowName(const ::testing::TestParamInfo<PinRow> &info)
-{
-    std::string name = info.param.name;
-    for (char &c : name)
-        if (!std::isalnum(static_cast<unsigned char>(c)))
-            c = '_';
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Rows, PdOutputPinTest, ::testing::ValuesIn(kRows), rowName);
+INSTANTIATE_TEST_SUITE_P(Rows, PdOutputPinTest, ::testing::ValuesIn(kRows), PinRowName<PinRow>);
 
 } // namespace PdPin
