@@ -1224,13 +1224,15 @@ TEST_F(ValidationOnI2cTraffic, AnEvRunSavedAsAProjectOpensAgainInEvModeWithItsAc
     window->on_bnSaveAs_clicked();
     EXPECT_TRUE(wavefile::IsEVProjectFile(path("remote.MOW")));
 
-    // A folder that is not there: nothing written, the failure told.
+    // A folder that is not there: nothing written, the failure told, the results still unsaved.
+    window->setFlags(MainWindow::kUnsaved, 0);
     dialogs.chooseNext(path("no/such/folder/run.MOW"));
     window->form()->btnSaveEVPrj->click();
     ASSERT_EQ(boxesTitled(QStringLiteral("Error")), 1);
     EXPECT_EQ(dialogs.shown().last().text,
               QStringLiteral("File saving failed. Please check your permission or close the opening file!!"));
     EXPECT_FALSE(QFileInfo::exists(path("no/such/folder/run.MOW")));
+    EXPECT_TRUE(window->flags() & MainWindow::kUnsaved);
 }
 
 // Two scopes whose inputs carry the bench's supply rails (5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms
