@@ -8,14 +8,13 @@
 #include "plugins/dec_pdm/tests/PdmGenerator.h"
 #include "plugins/dec_pwm/tests/PwmSignal.h"
 #include "plugins/dec_soundwire/tests/SoundWireBus.h"
-
-#include <QRegularExpression>
 #include "apps/mixscope/waveform/paint/TimeText.h"
 #include "core/decode/tests/RecorderControl.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/sigrok/SigrokSession.h"
 
 #include <QFontMetrics>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -97,6 +96,21 @@ protected:
         if (onA)
             *onA = a.recording;
         return b.recording;
+    }
+
+    // The texts of a row a plug-in draws itself, over span ps per division from 0, both painters
+    // recorded: the plug-in's items are replayed in its own order, so its texts may land on
+    // either; its curves go to painter A.
+    QStringList DrawnRowTexts(uint64_t perDiv, QImage *image)
+    {
+        PaintRecording rowA;
+        const PaintRecording rowB = DrawRow(perDiv, 0, image, &rowA);
+        EXPECT_FALSE(rowA.paths.empty());
+        QStringList texts;
+        for (const PaintRecording *r : {static_cast<const PaintRecording *>(&rowA), &rowB})
+            for (const PaintRecording::Text &t : r->texts)
+                texts << t.text;
+        return texts;
     }
 
     // The record (its first entry) in force at time t, and the first entry of the next one.
@@ -337,13 +351,7 @@ TEST_F(DecodeRowPainterTest, TheI2sPluginDrawsItsAudioRowThroughDrawItQ)
     ASSERT_TRUE(m_handler->IsDecodeNeedDraw());
 
     QImage image;
-    PaintRecording rowA;
-    const PaintRecording rowB = DrawRow(100000000, 0, &image, &rowA);
-    EXPECT_FALSE(rowA.paths.empty());
-    QStringList texts;
-    for (const PaintRecording *r : {static_cast<const PaintRecording *>(&rowA), &rowB})
-        for (const PaintRecording::Text &t : r->texts)
-            texts << t.text;
+    const QStringList texts = DrawnRowTexts(100000000, &image);
     EXPECT_TRUE(texts.filter(QRegularExpression("^Max: -?\\d+$")).size() >= 1) << texts.join('|').toStdString();
     DrawRow(100000000, 0, &image);
     SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_i2s_audio");
@@ -371,16 +379,7 @@ TEST_F(DecodeRowPainterTest, ThePdmPluginDrawsItsAudioRowThroughDrawItQ)
     ASSERT_TRUE(m_handler->IsDecodeNeedDraw());
 
     QImage image;
-    PaintRecording rowA;
-    const PaintRecording rowB = DrawRow(100000000, 0, &image, &rowA);
-    EXPECT_FALSE(rowA.paths.empty());
-    bool extremes = false;
-    // The plug-in's items are replayed in its own order: its texts may land on either painter.
-    const PaintRecording *rows[2] = {&rowA, &rowB};
-    for (const PaintRecording *row : rows)
-        for (const PaintRecording::Text &t : row->texts)
-            extremes = extremes || t.text.startsWith("Max: ");
-    EXPECT_TRUE(extremes);
+    EXPECT_FALSE(DrawnRowTexts(100000000, &image).filter(QRegularExpression("^Max: ")).isEmpty());
     DrawRow(100000000, 0, &image);
     SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_pdm_audio");
 }
@@ -424,13 +423,7 @@ TEST_F(DecodeRowPainterTest, TheSoundWirePluginDrawsItsAudioViewThroughDrawItQ)
     ASSERT_TRUE(m_handler->IsDecodeNeedDraw());
 
     QImage image;
-    PaintRecording rowA;
-    const PaintRecording rowB = DrawRow(100000000, 0, &image, &rowA);
-    EXPECT_FALSE(rowA.paths.empty());
-    QStringList texts;
-    for (const PaintRecording *r : {static_cast<const PaintRecording *>(&rowA), &rowB})
-        for (const PaintRecording::Text &t : r->texts)
-            texts << t.text;
+    const QStringList texts = DrawnRowTexts(100000000, &image);
     EXPECT_FALSE(texts.filter(QRegularExpression("^Max: -?\\d+\\(CH0\\)$")).isEmpty()) << texts.join('|').toStdString();
     DrawRow(100000000, 0, &image);
     SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_soundwire_audio");
@@ -458,15 +451,7 @@ TEST_F(DecodeRowPainterTest, ThePwmPluginDrawsItsDutyCurveRowThroughDrawItQ)
     ASSERT_TRUE(m_handler->IsDecodeNeedDraw());
 
     QImage image;
-    PaintRecording rowA;
-    const PaintRecording rowB = DrawRow(1000000000, 0, &image, &rowA);
-    EXPECT_FALSE(rowA.paths.empty());
-    bool percent = false;
-    const PaintRecording *rows[2] = {&rowA, &rowB};
-    for (const PaintRecording *row : rows)
-        for (const PaintRecording::Text &t : row->texts)
-            percent = percent || t.text == "100%";
-    EXPECT_TRUE(percent);
+    EXPECT_TRUE(DrawnRowTexts(1000000000, &image).contains("100%"));
     DrawRow(1000000000, 0, &image);
     SaveWidgetGrab(QPixmap::fromImage(image), "decode_row_pwm_duty");
 }
