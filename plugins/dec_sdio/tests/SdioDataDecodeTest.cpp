@@ -351,7 +351,7 @@ TEST_F(SdioDataDecode, DdrBlocksReadBothHalves)
     }
 }
 
-// CMD19's tuning block: the 64-byte tuning pattern of the SD specification, sent by the card on
+// CMD19's tuning block: the standard 64-byte tuning pattern SD cards send on
 // a 4-bit bus after CMD19, is expected as 128 clocks (64 in DDR) and read whole; a block whose
 // CRC16 does not match is stored as the failing verdict, as any block's.
 TEST_F(SdioDataDecode, TuningBlockAfterCmd19)
