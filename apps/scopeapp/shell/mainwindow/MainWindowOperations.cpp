@@ -16,10 +16,10 @@
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/scopehw/scopehw.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QFutureWatcher>
 #include <QMenu>
 #include <QTabWidget>
 #include <QMessageBox>
@@ -27,11 +27,13 @@
 #include <QResizeEvent>
 #include <QStandardItemModel>
 #include <QToolButton>
-#include <QtConcurrent>
+#include <QTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <mutex>
+#include <thread>
 
 namespace {
 
@@ -40,27 +42,28 @@ template <typename F> F HwEntry(int ordinal)
     return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
 }
 
-// Runs `work` on a thread of the global pool and waits in a local event loop, so that the splash
-// keeps painting while an instrument call takes its time.
-// The result is handed back under a standard mutex besides the future: the pool's own waits are
-// invisible to a thread checker, which would otherwise not see that the instrument records the
-// pool thread wrote are complete before the GUI thread reads them.
-template <typename T> T RunOnPool(std::function<T()> work)
+// Runs `work` on a thread of its own and waits in a local event loop, so that the splash keeps
+// painting while an instrument call takes its time. The thread is joined before the result is
+// read: a thread checker sees that hand-over, where the global pool's futex waits (and the
+// future's reference count kept inside Qt) would look like races on the instrument records.
+template <typename T> T RunOffGuiThread(std::function<T()> work)
 {
-    std::mutex handOver;
     T result{};
-    QFutureWatcher<void> watcher;
+    std::atomic<bool> done{false};
+    std::thread worker([&] {
+        result = work();
+        done.store(true, std::memory_order_release);
+    });
     QEventLoop loop;
-    QObject::connect(&watcher, &QFutureWatcher<void>::finished, &loop, &QEventLoop::quit);
-    watcher.setFuture(QtConcurrent::run([&] {
-        T value = work();
-        std::lock_guard<std::mutex> guard(handOver);
-        result = std::move(value);
-    }));
-    if (!watcher.isFinished())
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (done.load(std::memory_order_acquire))
+            loop.quit();
+    });
+    poll.start(5);
+    if (!done.load(std::memory_order_acquire))
         loop.exec();
-    watcher.waitForFinished();
-    std::lock_guard<std::mutex> guard(handOver);
+    worker.join();
     return result;
 }
 
@@ -71,14 +74,14 @@ template <typename T> T RunOnPool(std::function<T()> work)
 QList<_DEV_INFO> MainWindow::scanDevices(bool onPool)
 {
     if (onPool)
-        return RunOnPool<QList<_DEV_INFO>>([this] { return scanDevices(false); });
+        return RunOffGuiThread<QList<_DEV_INFO>>([this] { return scanDevices(false); });
     return HwEntry<DsoHwOrdinal::DevList>(DsoHwOrdinal::kScanDevices)(hwCtrl);
 }
 
 int MainWindow::openDevices(const QList<QString> &names, bool onPool)
 {
     if (onPool)
-        return RunOnPool<int>([this, names] { return openDevices(names, false); });
+        return RunOffGuiThread<int>([this, names] { return openDevices(names, false); });
     return HwEntry<DsoHwOrdinal::Open>(DsoHwOrdinal::kOpenDevices)(hwCtrl, names);
 }
 

@@ -399,8 +399,10 @@ TEST_F(ValidationOnScopes, BrowsingReloadsTheKeptAcquisitionsAndNextOnTheLastSta
     while (!window->activeSubWindow()->hasWaveData() && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     ASSERT_TRUE(window->activeSubWindow()->hasWaveData());
-    enterEvMode();
+    // The worker is stopped before EV mode starts its free acquisition: a worker that began one
+    // would keep counting these passes as free ones.
     quiet();
+    enterEvMode();
     WfmSubWnd *sub = window->activeSubWindow();
     CtrlPanelParam p = window->ctrlParam();
     p.SetRunState(false);
@@ -408,6 +410,7 @@ TEST_F(ValidationOnScopes, BrowsingReloadsTheKeptAcquisitionsAndNextOnTheLastSta
     sub->setCtrlParam(p, 0);
     window->acquisitionWorker()->SetStopCount(0);
     window->form()->ckEVFailStop->setChecked(false);
+    ASSERT_FALSE(window->acquisitionWorker()->isFreeRunValidation());
     // Three kept acquisitions, as three finished analysing passes leave them.
     for (int i = 0; i < 3; ++i)
         window->takeValidationAcquisition(sub);
