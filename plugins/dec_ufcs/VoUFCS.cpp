@@ -252,11 +252,14 @@ UfcsLineParams VoUFCS::DetectLineParams(_PLUGINCFG *cfg, int line)
     const bool msbFirst = (cfg->wDecoderFlags & kMsbFirst) != 0;
     static const int kDataBits[5] = {8, 9, 7, 10, 6};
     // Over so few changes a line of the other polarity often reads as error-free characters too
-    // (its start bit taken for a data bit): a trial whose idle level is not the level the line
-    // rests at when the range begins wins only over trials with more errors, and only a trial
-    // that agrees with that level ends the search at once.
+    // (its start bit taken for a data bit). When the line holds its level from the range start
+    // for as long as the trial's own walk takes for idle, that level is the line's idle level: a
+    // trial it contradicts wins only over trials with more errors and does not end the search.
+    // A range that begins inside a character says nothing of the idle level (the level there is
+    // a data bit), and the trials are taken as they come.
+    const int64_t restBits = int64_t(double(t.changes.front() - t.start) / p + 0.5);
     double best = kUfcsNoDetection;
-    bool bestAgrees = false;
+    bool bestContradicted = false;
     int trial = 0;
     for (int dataBits : kDataBits)
         for (int parity = 0; parity < 3; ++parity)
@@ -267,13 +270,14 @@ UfcsLineParams VoUFCS::DetectLineParams(_PLUGINCFG *cfg, int line)
                     return r;
                 if (score < 0)
                     continue;
-                const bool agrees = t.level == (normal != 0);
-                if (score < best || (score == best && agrees && !bestAgrees)) {
+                const int frame = dataBits + 1 + (parity ? 1 : 0) + 1;
+                const bool contradicted = restBits >= int64_t(1.5 * frame) && t.level != (normal != 0);
+                if (score < best || (score == best && !contradicted && bestContradicted)) {
                     best = score;
-                    bestAgrees = agrees;
+                    bestContradicted = contradicted;
                     r.normal = normal, r.dataBits = dataBits, r.parity = parity, r.stopBits = 1.0;
                 }
-                if (score == 0 && agrees) {
+                if (score == 0 && !contradicted) {
                     r.score = 0;
                     return r;
                 }

@@ -235,6 +235,35 @@ TEST_F(UfcsDecodeTest, EmptyRangesRateZeroAndALonePulseGiveNoFrames)
         EXPECT_EQ(r.first, Ufcs::kIdle);
 }
 
+TEST_F(UfcsDecodeTest, ARangeBeginningInsideACharacterDecodesAsWithFixedLineParameters)
+{
+    const Lines l = PackedLine();
+    const Capture capture = l.Build();
+    const std::vector<std::vector<uint32_t>> frames = PackedFrames();
+    for (const InsideCharacter &c : InsideCharacterStarts()) {
+        SCOPED_TRACE(testing::Message() << "character " << c.character << " + " << c.offset);
+        // Cursor A to the capture end. With fixed parameters the bit rate shares the range's
+        // bits of the settings word: 999938 bit/s, cursor A.
+        host.Cfg().i64Marks[2] = l.tx.StartOf(c.character) + c.offset;
+        host.Cfg().wDecoderFlags = Ufcs::kFixedLine;
+        host.Cfg().dwSettings[0] = (1000000u & ~0xFFu) | 2u;
+        const auto fixed = Decode(capture);
+        host.Cfg().wDecoderFlags = 0;
+        host.Cfg().dwSettings[0] = 2u;
+        const auto detected = Decode(capture);
+        ASSERT_EQ(detected.size(), fixed.size());
+        for (size_t i = 0; i < detected.size(); ++i) {
+            EXPECT_EQ(detected[i].first, fixed[i].first) << i;
+            EXPECT_NEAR(double(detected[i].second), double(fixed[i].second), 2.0) << i;
+        }
+        // The characters before the next sync byte give IDLE only; the frames after it whole.
+        std::vector<uint32_t> expected;
+        for (size_t f = c.firstFrame; f < frames.size(); ++f)
+            expected.insert(expected.end(), frames[f].begin(), frames[f].end());
+        EXPECT_EQ(Bytes(detected), expected);
+    }
+}
+
 TEST_F(UfcsDecodeTest, TheWaveformLineIsInputZero)
 {
     Lines l;

@@ -70,6 +70,28 @@ TEST_F(UfcsDetectTest, RateAndPolarityOfTheGeneratedLines)
     }
 }
 
+TEST_F(UfcsDetectTest, ARangeBeginningInsideACharacterKeepsTheFirstErrorFreeFormat)
+{
+    // The level at such a range start is a data bit: it says nothing of the line's idle level,
+    // and the first format that reads the changes without an error is taken.
+    const Lines l = PackedLine();
+    Use(l.Build(), kRate);
+    for (const InsideCharacter &c : InsideCharacterStarts()) {
+        SCOPED_TRACE(testing::Message() << "character " << c.character << " + " << c.offset);
+        cfg.i64Marks[2] = l.tx.StartOf(c.character) + c.offset;
+        cfg.dwSettings[0] = 2; // cursor A to the capture end
+        uint8_t word[16] = {};
+        capture.Sample(cfg.i64Marks[2], word);
+        ASSERT_EQ(word[0] & 1, 0) << "the range begins on a low data bit";
+        const UfcsLineParams p = VoUFCS::DetectLineParams(&cfg, 0);
+        EXPECT_NEAR(p.bitRate, 1000000, 10000);
+        EXPECT_EQ(p.normal, 1);
+        EXPECT_EQ(p.dataBits, 8);
+        EXPECT_EQ(p.parity, 0);
+        EXPECT_EQ(p.score, 0);
+    }
+}
+
 TEST_F(UfcsDetectTest, FixedLineParametersComeFromTheSettingsWords)
 {
     cfg.wDecoderFlags = Ufcs::kFixedLine;

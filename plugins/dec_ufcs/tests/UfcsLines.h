@@ -103,4 +103,37 @@ struct Lines {
     std::vector<uint8_t> Raw(double tailBits = 40) const { return tx.RawBytes(tailBits, RxChanges(tailBits)); }
 };
 
+// Frames on Tx at 1 Mbit/s whose bytes follow one another a bit apart, so that a range that
+// begins inside one of their characters finds no quiet before the detection's changes run out.
+inline std::vector<std::vector<uint32_t>> PackedFrames()
+{
+    return {Control(0x13), DataMessage(0x07, {0x00, 0x00, 0x40, 0x01, 0x5A, 0xC3, 0x11, 0x80}),
+            Vendor(0x1234, {0x42, 0x99}), Control(0x05)};
+}
+
+inline Lines PackedLine()
+{
+    Lines l(1000000);
+    const double gaps[4] = {20, 30, 25, 40};
+    const std::vector<std::vector<uint32_t>> frames = PackedFrames();
+    for (size_t f = 0; f < frames.size(); ++f)
+        AddFrame(l.tx, frames[f], gaps[f]);
+    return l;
+}
+
+// Ranges that begin inside a character of PackedLine's Tx (its index among all the line's
+// characters and the samples after its start edge) and the first frame wholly inside them. In
+// each the first format tried (8 data bits, no parity, idle high) reads the first changes
+// without an error, while the level at the range start is a data bit at the idle-low level.
+struct InsideCharacter {
+    size_t character;
+    int64_t offset;
+    size_t firstFrame;
+};
+inline const std::vector<InsideCharacter> &InsideCharacterStarts()
+{
+    static const std::vector<InsideCharacter> starts = {{10, 100, 2}, {11, 300, 2}, {17, 50, 2}, {24, 200, 3}};
+    return starts;
+}
+
 } // namespace UfcsTest
