@@ -4,6 +4,9 @@
 #include "plugins/dec_ufcs/tests/UfcsLines.h"
 
 #include "testing/decodehost/PluginHostFixture.h"
+#include "testing/python/RunPython.h"
+
+#include <QTemporaryFile>
 
 #include <gtest/gtest.h>
 
@@ -240,6 +243,11 @@ TEST_F(UfcsDecodeTest, ARangeBeginningInsideACharacterDecodesAsWithFixedLinePara
     const Lines l = PackedLine();
     const Capture capture = l.Build();
     const std::vector<std::vector<uint32_t>> frames = PackedFrames();
+    QTemporaryFile raw;
+    ASSERT_TRUE(raw.open());
+    const std::vector<uint8_t> rawBytes = l.Raw();
+    raw.write(reinterpret_cast<const char *>(rawBytes.data()), qint64(rawBytes.size()));
+    raw.close();
     for (const InsideCharacter &c : InsideCharacterStarts()) {
         SCOPED_TRACE(testing::Message() << "character " << c.character << " + " << c.offset);
         // Cursor A to the capture end. With fixed parameters the bit rate shares the range's
@@ -256,11 +264,26 @@ TEST_F(UfcsDecodeTest, ARangeBeginningInsideACharacterDecodesAsWithFixedLinePara
             EXPECT_EQ(detected[i].first, fixed[i].first) << i;
             EXPECT_NEAR(double(detected[i].second), double(fixed[i].second), 2.0) << i;
         }
-        // The characters before the next sync byte give IDLE only; the frames after it whole.
+        // The characters before the next sync byte give IDLE only; from it on the bytes of the
+        // frames that follow (with no 500 us gap between them, one frame).
         std::vector<uint32_t> expected;
         for (size_t f = c.firstFrame; f < frames.size(); ++f)
             expected.insert(expected.end(), frames[f].begin(), frames[f].end());
         EXPECT_EQ(Bytes(detected), expected);
+        // The Python model's records: the line read from its first sample, the characters that
+        // start inside the range, their frames and roles.
+        std::vector<uint32_t> ours;
+        for (const Record &r : detected)
+            if (r.first != Ufcs::kIdle)
+                ours.push_back(r.first);
+        const jxtest::PythonRun run = jxtest::RunPythonScript(
+            "plugins/dec_ufcs/tests/ufcs_model.py",
+            {raw.fileName(), QString::number(host.Cfg().i64Marks[2]), QString::number(kRate), "1000000"});
+        ASSERT_TRUE(run.ok()) << run;
+        std::vector<uint32_t> model;
+        for (const QString &line : QString::fromLatin1(run.out).split('\n', Qt::SkipEmptyParts))
+            model.push_back(line.toUInt(nullptr, 16));
+        EXPECT_EQ(ours, model);
     }
 }
 
