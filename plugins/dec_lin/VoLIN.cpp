@@ -135,6 +135,11 @@ bool VoLIN::RunDecode(_PLUGINCFG *cfg)
     m_range = ResolveDecodeRange(cfg, Lin::RangeWord(cfg), 0, 4, rule);
     m_format = SelectFormat(cfg);
     scanCharacters(cfg, m_format);
+    // The position store holds one entry more than the records, the range end last, and the
+    // count a host is given takes it in: a host reads as many codes as positions. That last slot
+    // gets the closing idle code (no label), so what a host reads there is always this decode's
+    // own, also after an empty range, where the leading position is all there is.
+    Codes().Append(kIdle);
     if (m_format.dBaud > 0 && !(cfg->wDecoderFlags & (Lin::kNoScaleA | Lin::kNoScale))) {
         const double scale = double(cfg->u64SampleRate) / m_format.dBaud;
         cfg->dwHostWord252 = uint32_t(scale < 2147483647.0 ? int32_t(scale) : INT32_MAX);

@@ -6,8 +6,9 @@
 // classic or enhanced form. The bit rate is fixed or found with the character format from the
 // line itself.
 //
-// Result records (the position store holds one entry more than the code store, a leading 0,
-// then the end of each record's span):
+// Result records (the position store holds a leading 0, then the end of each record's span;
+// record i spans position entries i to i + 1, and the code slot of the last entry, the range end,
+// holds the closing idle code, so both stores hold as many entries as the count published):
 //   0xF0000000 + frame duration (28 bits)  break          0xE0000000  break delimiter
 //   0xD0000055  sync field                                0x60000000 + value  first character not 0x55
 //   0xC0000000 + PID  protected identifier               0xA0000000 + value  data byte

@@ -332,6 +332,63 @@ TEST_F(LinHostTest, StopRequestStillClosesTheStores)
     EXPECT_EQ(host.Cfg().pCodes[n - 2], 0xB0000000u);
 }
 
+// A host reads as many codes as the count it is given, the last one at the range end included,
+// and asks DataConv for its label. Each decode here follows one of long traffic that left data
+// codes far into the stores, so a closing slot left unwritten would show that decode's codes.
+TEST_F(LinHostTest, TheLastPublishedRecordHasTheClosingIdleCode)
+{
+    LinBus longBus(kRate, 9600);
+    for (int i = 0; i < 12; ++i)
+        longBus.Frame(frame(uint8_t(i), {0x11, 0x22, 0x33, 0x44, 0x55, 0x66, 0x77, uint8_t(i)}));
+    const Capture longTraffic = longBus.Build(30);
+    struct Short {
+        const char *name;
+        int frames;
+        int dataBytes;
+        uint32_t range;  // the range word (0: the whole capture)
+        uint64_t stopAt; // sample words fetched before the host asks to stop (0: never)
+    };
+    for (const Short &s : {Short{"one byte", 1, 1, 0, 0}, Short{"two bytes", 1, 2, 0, 0}, Short{"three bytes", 1, 3, 0, 0},
+                           Short{"two frames", 2, 2, 0, 0}, Short{"header only", 1, 0, 0, 0},
+                           Short{"empty range", 1, 1, 0x22, 0}, Short{"stopped", 6, 4, 0, 60}}) {
+        SetRateIndex(6);
+        host.Cfg().dwSettings[0] = 0;
+        const int before = Run(longTraffic, kRate);
+        ASSERT_GT(before, 100);
+
+        LinBus bus(kRate, 9600);
+        for (int f = 0; f < s.frames; ++f) {
+            std::vector<uint8_t> data;
+            for (int k = 0; k < s.dataBytes; ++k)
+                data.push_back(uint8_t(0x40 + k));
+            LinFrameSpec spec = frame(0x10, data);
+            spec.noResponse = s.dataBytes == 0;
+            bus.Frame(spec);
+        }
+        host.Cfg().dwSettings[0] = s.range;
+        host.Cfg().i64Marks[2] = 500;
+        host.StopAfterSamples(s.stopAt);
+        const Capture capture = bus.Build(30);
+        Run(capture, kRate);
+        host.StopAfterSamples(0);
+        // The published views, as a host reads them (this host drops a stopped decode's copies).
+        const int n = host.RawCount();
+        const uint32_t *codes = host.Cfg().pCodes;
+        const int64_t *positions = host.Cfg().pPositions;
+        ASSERT_GE(n, 1) << s.name;
+        ASSERT_NE(codes, nullptr);
+        EXPECT_EQ(codes[n - 1], 0xB0000000u) << s.name;
+        EXPECT_FALSE(host.Label(codes[n - 1]).has) << s.name;
+        if (s.range == 0 && s.stopAt == 0) {
+            // The closing position is still the range end, with the idle record that ends there
+            // before it.
+            ASSERT_GE(n, 3) << s.name;
+            EXPECT_EQ(positions[n - 1], capture.End()) << s.name;
+            EXPECT_EQ(codes[n - 2], 0xB0000000u) << s.name;
+        }
+    }
+}
+
 TEST_F(LinHostTest, ExportsAnswerWithThePluginsValues)
 {
     const _JXPLUGIN info = host.Info();

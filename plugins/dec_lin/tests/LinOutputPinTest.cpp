@@ -99,8 +99,11 @@ TEST_P(LinOutputPinTest, RecordsAndReportAreToday)
     host.SetCapture(&m_capture, kRate);
     const int n = host.Analysis();
     ASSERT_GE(n, 2);
-    // The count takes in the last record's end, which has no code of its own (the slot after the
-    // last code is not written): the codes before it and every position are hashed.
+    // The count takes in the last record's end, the range end, whose code slot holds the closing
+    // idle code. The digests were taken when that slot was left unwritten, so they hash the codes
+    // before it and every position, and the closing code is checked on its own: the rows stand
+    // as they were.
+    EXPECT_EQ(host.Codes()[size_t(n - 1)], 0xB0000000u);
     auto [records, report] = DigestsOf(host, n - 1);
     records = Fnv1a(records, &host.Positions()[size_t(n - 1)], sizeof(int64_t));
     if (row.records == 0 && row.report == 0) {
