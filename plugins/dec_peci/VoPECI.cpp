@@ -378,6 +378,10 @@ bool VoPECI::decodeFrames(SampleCursor &cursor)
             break;
         r = next(&at);
     }
+    // The count a host is given takes in the range end, so it reads one code more than the
+    // records: that closing slot gets a gap code (no label), so what the host reads there is
+    // always this decode's own.
     Positions().Append(m_end);
+    Codes().Append(0xF0000000u);
     return true;
 }

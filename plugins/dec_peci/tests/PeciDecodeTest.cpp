@@ -232,6 +232,28 @@ TEST_F(PeciTest, NoRisingEdgeGivesTheInitialGapOnly)
     EXPECT_EQ(d.positions.size(), 2u);
 }
 
+TEST_F(PeciTest, TheLastPublishedRecordHasTheClosingGapCode)
+{
+    // A long decode first fills the stores with frame codes; each shorter decode after it must
+    // not leave one of them in the slot of its range end, which a host reads as a record.
+    Writer longLine(kRate, 1000000);
+    longLine.Idle(10);
+    for (int i = 0; i < 8; ++i)
+        longLine.Write(getTemp(uint16_t(0xF380 + i)));
+    ASSERT_GT(Run(longLine.Finish(), kRate), 60);
+    for (int frames : {0, 1}) {
+        Writer w(kRate, 1000000);
+        w.Idle(100);
+        for (int i = 0; i < frames; ++i)
+            w.Write(ping());
+        const int n = Run(w.Finish(), kRate);
+        ASSERT_GE(n, 2) << frames;
+        EXPECT_EQ(host.Cfg().pCodes[n - 1], 0xF0000000u) << frames;
+        EXPECT_FALSE(host.Label(host.Cfg().pCodes[n - 1]).has) << frames;
+        EXPECT_EQ(host.Cfg().pPositions[n - 1], m_capture.End()) << frames;
+    }
+}
+
 TEST_F(PeciTest, RecordsEqualPythonModel)
 {
     for (uint64_t bps : {1000000u, 2000000u}) {
