@@ -199,17 +199,28 @@ class TableRows(HTMLParser):
         super().__init__()
         self.rows, self.row, self.cell = [], None, None
 
+    # A row or cell left open ends where the next one starts, as a browser reads it (the detail
+    # sections leave their rows open).
     def handle_starttag(self, tag, attrs):
+        if tag in ('tr', 'td', 'th'):
+            self.close_cell()
         if tag == 'tr':
+            if self.row:
+                self.rows.append(self.row)
             self.row = []
         elif tag in ('td', 'th') and self.row is not None:
             self.cell = ''
 
-    def handle_endtag(self, tag):
-        if tag in ('td', 'th') and self.row is not None and self.cell is not None:
+    def close_cell(self):
+        if self.row is not None and self.cell is not None:
             self.row.append(' '.join(self.cell.split()))
             self.cell = None
-        elif tag == 'tr' and self.row is not None:
+
+    def handle_endtag(self, tag):
+        if tag in ('td', 'th'):
+            self.close_cell()
+        elif tag in ('tr', 'tbody', 'table') and self.row is not None:
+            self.close_cell()
             self.rows.append(self.row)
             self.row = None
 
@@ -329,7 +340,12 @@ def ev_detail_report_of_a_run_on_i2c_traffic(args):
     detail_header = rows.rows[sections[0]]
     measured = [r for r in rows.rows[sections[0] + 1:] if r and re.match(r'\d+-\d+$', r[0])]
     print('f_SCL detail rows: %d, first %r' % (len(measured), measured[:1]))
-    check(measured, 'the f_SCL section has no rows')
+    check(len(measured) > 1, 'the f_SCL section has %d rows' % len(measured))
+    # Every column of a row but the verdict, drawn as its icon, has its text, the count among them;
+    # the header row ends with the page's spare column.
+    count = detail_header.index('Count')
+    check(all(len(r) == len(detail_header) - 1 and r[count].isdigit() for r in measured),
+          'f_SCL rows read %r under %r' % (measured[:1], detail_header))
     mean = detail_header.index('Mean')
     check(all(r[mean] == '100.000 KHz' for r in measured if len(r) > mean),
           'f_SCL measurements read %r' % sorted({r[mean] for r in measured if len(r) > mean}))

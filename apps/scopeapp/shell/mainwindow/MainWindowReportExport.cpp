@@ -469,12 +469,16 @@ void MainWindow::on_btnSaveHtml_Detail_clicked()
         else
             for (int r = 0; r < detail->rowCount(); ++r)
                 rows << r;
+        // The page shows every item of a row but the last and draws the one before it as the
+        // verdict: a spare item ends each row and a spare column the headers, so that the table's
+        // own last column (the result) is the verdict and every column before it keeps its text.
+        const QString spare = QLatin1Char(',') + Cell(QString());
         QStringList lines;
         for (int r : rows)
             if (r >= 0 && r < detail->rowCount())
-                lines << RowCells(detail.get(), r);
+                lines << RowCells(detail.get(), r) + spare;
         setting.names << Text(overview.get(), mode.iItemIdx, 0);
-        setting.headers << HeaderCells(detail.get());
+        setting.headers << HeaderCells(detail.get()) + spare;
         setting.rows << lines.join(QStringLiteral("\r\n"));
         setting.results << Text(overview.get(), mode.iItemIdx, overview->columnCount() - 1);
         setting.testCounts << detail->rowCount();

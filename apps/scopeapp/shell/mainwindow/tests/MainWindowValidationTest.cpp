@@ -1173,6 +1173,70 @@ TEST_F(ValidationOnI2cTraffic, TheDetailDialogOfAParameterOfTheRunMarksAndSavesI
     EXPECT_TRUE(lines[1].contains(",\"1.32 \"\"V\"\"\",")) << lines[1].toStdString();
 }
 
+// The detail report of a run: f_SCL's section lists every packet row of its table with the text
+// of each column, the count among them, and the row's result as its verdict.
+TEST_F(ValidationOnI2cTraffic, TheDetailReportListsEveryPacketWithItsCountAndResult)
+{
+    ASSERT_NO_FATAL_FAILURE(runEv(2));
+    WfmSubWnd *sub = window->activeSubWindow();
+    std::unique_ptr<QAbstractItemModel> overview(sub->overviewReportModel(true));
+    ASSERT_TRUE(overview);
+    ASSERT_EQ(overview->index(0, 0).data().toString(), QStringLiteral("f_SCL"));
+    std::unique_ptr<QAbstractItemModel> detail(sub->detailReportModel(0, true));
+    ASSERT_TRUE(detail);
+    ASSERT_GT(detail->rowCount(), 1);
+    ASSERT_EQ(detail->columnCount(), 12);
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        auto &dialog = static_cast<JxEVHtmlReport_Detail &>(d);
+        dialog.setReportPath(path("reports/scl.html"));
+        for (int i = 0; i < dialog.rows().size(); ++i)
+            dialog.rows()[i].check->setChecked(i == 0);
+        dialog.on_bnOKCancel_accepted();
+        d.done(QDialog::Accepted);
+    });
+    window->on_btnSaveHtml_Detail_clicked();
+    const QString page = path("reports/scl/scl.html");
+    ASSERT_TRUE(QFileInfo::exists(page));
+    const jxtest::PythonRun run = jxtest::RunPythonScript(
+        QStringLiteral("apps/scopeapp/shell/mainwindow/tests/read_report_tables.py"), {page});
+    ASSERT_TRUE(run.ok()) << run;
+    const QStringList lines = QString::fromUtf8(run.out).split(QLatin1Char('\n'));
+    int at = -1;
+    for (int k = 0; k < lines.size() && at < 0; ++k)
+        if (lines[k].startsWith(QStringLiteral("Waveform No.\tTimeStamp\t")))
+            at = k;
+    ASSERT_GE(at, 0) << run.out.toStdString();
+    // The table's headers, and the spare column the page keeps after them.
+    QStringList headers;
+    for (int c = 0; c < detail->columnCount(); ++c)
+        headers << detail->headerData(c, Qt::Horizontal).toString();
+    EXPECT_EQ(lines[at], headers.join(QLatin1Char('\t')) + QLatin1Char('\t'));
+    int passes = 0, fails = 0;
+    for (int r = 0; r < detail->rowCount(); ++r) {
+        SCOPED_TRACE(r);
+        ASSERT_LT(at + 1 + r, lines.size());
+        const QStringList cells = lines[at + 1 + r].split(QLatin1Char('\t'));
+        ASSERT_EQ(cells.size(), 12) << lines[at + 1 + r].toStdString();
+        for (int c = 0; c < 11; ++c)
+            EXPECT_EQ(cells[c], detail->index(r, c).data().toString().simplified()) << c;
+        EXPECT_EQ(cells[11], QString());   // beside the page the verdict is its icon
+        const QString result = detail->index(r, 11).data().toString();
+        passes += result == QLatin1String("Pass") ? 1 : 0;
+        fails += result == QLatin1String("Fail") ? 1 : 0;
+    }
+    // No row beyond the table's.
+    static const QRegularExpression packetRow(QStringLiteral("^\\d+-\\d+\\t"));
+    EXPECT_FALSE(packetRow.match(lines.value(at + 1 + detail->rowCount())).hasMatch());
+    EXPECT_GT(passes + fails, 0);
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    // The verdict icons of the section (the summary above it has its own).
+    const QString text = QString::fromUtf8(file.readAll());
+    const QString html = text.mid(text.indexOf(QStringLiteral("<b>Waveform No.</b>")));
+    EXPECT_EQ(html.count(QStringLiteral("style=\"background-color:#BFFFBF\"><img src=\"Pass.png\">")), passes);
+    EXPECT_EQ(html.count(QStringLiteral("style=\"background-color:#FFBFBF\"><img src=\"Fail.png\">")), fails);
+}
+
 // A finished EV run kept from the side panel's project button as a project file, opened again
 // into a new window: EV mode, stopped, with the run's acquisitions, tables and counts. A save
 // that cannot be written says so.

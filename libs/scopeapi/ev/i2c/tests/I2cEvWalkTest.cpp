@@ -1106,3 +1106,81 @@ TEST_F(I2cEvWalk, KitTrafficReadsAsDescribedInSigrokAndInTheTestsDecoder)
 }
 
 } // namespace
+
+namespace {
+
+// What the detail table shows of a packet the kit drew: its address with the direction, and its
+// data bytes ("" when it carries none).
+struct DetailPacket
+{
+    QString address, data;
+};
+DetailPacket DescribedPacket(const sim::I2cTransfer &x, bool addressOnly = false)
+{
+    DetailPacket p;
+    p.address = QStringLiteral("%1").arg(int(x.address), 2, 16, QLatin1Char('0')).toUpper() +
+                (x.read ? QStringLiteral("(Rd)") : QStringLiteral("(Wr)"));
+    if (!addressOnly && !x.addressNack)
+        for (uint8_t b : x.data)
+            p.data += QStringLiteral("%1 ").arg(int(b), 2, 16, QLatin1Char('0')).toUpper();
+    return p;
+}
+
+// After each of two acquisitions of the same traffic the detail table of f_SCL has one row per
+// START of the capture, every row naming the current acquisition and counting only its records,
+// each of the twelve cells filled but the data bytes of a packet without any.
+TEST_F(I2cEvWalk, TheDetailTableHasARowPerPacketOfTheCurrentAcquisition)
+{
+    Enable(limits(), 0, 0, 90000, 110000);
+    Enable(limits(), 1, 5);
+    const evbus::I2cBus bus = KitBus(false);
+    const QJsonObject model = KitModel(bus);
+    // A period and the next one's START with its address byte.
+    const double seconds = model["period"].toDouble() + bus.shape.lead + 10 / bus.shape.bitRate;
+    std::vector<DetailPacket> expected;
+    for (const sim::I2cTransfer &x : bus.transfers)
+        expected.push_back(DescribedPacket(x));
+    expected.push_back(DescribedPacket(bus.transfers.front(), true));
+    const QStringList headers = {"Waveform No.", "TimeStamp", "Status", "Address", "D0-D7", "Limit Min",
+                                 "Limit Max", "Min", "Mean", "Max", "Count", "Result"};
+    for (int a = 1; a <= 2; ++a) {
+        SCOPED_TRACE(a);
+        ASSERT_TRUE(RunKit(evbus::I2cAnalogLines(bus), seconds));
+        std::unique_ptr<QStandardItemModel> overview(m_ev->GetOverviewModel());
+        ASSERT_EQ(overview->index(0, 0).data().toString(), "f<sub>SCL</sub>");
+        std::unique_ptr<QStandardItemModel> detail(m_ev->GetDetailModel(0));
+        ASSERT_EQ(detail->rowCount(), int(expected.size()));
+        ASSERT_EQ(detail->columnCount(), headers.size());
+        for (int c = 0; c < headers.size(); ++c)
+            EXPECT_EQ(detail->headerData(c, Qt::Horizontal).toString(), headers[c]) << c;
+        int counted = 0;
+        for (int r = 0; r < detail->rowCount(); ++r) {
+            SCOPED_TRACE(r);
+            int records = 0;
+            for (const EV_PACKET_RESULT &x : m_ev->resultList(0, 0))
+                records += x.acquisition == a && x.packet == r ? 1 : 0;
+            EXPECT_GT(records, 0);
+            counted += records;
+            const QStringList cells = {QString::number(a), "", "START", expected[size_t(r)].address,
+                                       expected[size_t(r)].data, "90.000 KHz", "110.000 KHz", "100.000 KHz",
+                                       "100.000 KHz", "100.000 KHz", QString::number(records), "Pass"};
+            for (int c = 0; c < cells.size(); ++c) {
+                const QVariant v = detail->index(r, c).data();
+                if (c == 4 && cells[c].isEmpty())
+                    EXPECT_FALSE(v.isValid()) << v.toString().toStdString();
+                else if (c == 1)
+                    EXPECT_TRUE(v.toString().endsWith(r == 4 ? " ms" : " us")) << v.toString().toStdString();
+                else
+                    EXPECT_EQ(v.toString(), cells[c]) << c;
+            }
+        }
+        // Every f_SCL record of this acquisition belongs to a row; those of the one before to none.
+        int current = 0;
+        for (const EV_PACKET_RESULT &x : m_ev->resultList(0, 0))
+            current += x.acquisition == a ? 1 : 0;
+        EXPECT_EQ(counted, current);
+        EXPECT_EQ(m_ev->resultList(0, 0).size(), a * current);
+    }
+}
+
+} // namespace
