@@ -283,6 +283,9 @@ private:
     void fillChannelScales(WAVE_DATA *w);
     void fillHeader(WAVE_DATA *w, int64_t bytes, int enabled);
     bool imagesEqual(const RegisterImage &a, const RegisterImage &b) const;
+    // The run bit (with a binding) and the follower bits (stack position not 0 or external
+    // synchronisation) that every arm sets in the image it sends.
+    void setArmBits(RegisterImage &img) const;
     // The register images and the status the slots keep are read by the host's GUI thread
     // (numbered parameters, data blocks) while its acquisition worker arms, stops, polls and
     // reads: every slot and parameter call holds this lock, the slots nest (Arm stops, Stop

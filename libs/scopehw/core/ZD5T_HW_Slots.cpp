@@ -91,21 +91,31 @@ bool ZD5T_HW::imagesEqual(const RegisterImage &a, const RegisterImage &b) const
     return std::memcmp(a.bytes, b.bytes, RegisterImage::kBytes) == 0 && a.extra == b.extra;
 }
 
+void ZD5T_HW::setArmBits(RegisterImage &img) const
+{
+    const bool follower = stackPosition_ != 0 || externalSync_;
+    // The run bit says the instrument runs: the watchdog watches the link only then.
+    img.setBit(reg::Control, 0, usb_ != nullptr);
+    img.setBit(reg::Control, 4, follower);
+    img.setBit(reg::Control, 15, follower);
+}
+
 bool ZD5T_HW::IsSettingChanged(bool)
 {
     const DeviceLock guard(usb_, stateMutex_);
-    const RegisterImage built = BuildRegisterImage();
+    // The image as the arm would send it: the run and follower bits are the arm's to set, not
+    // settings. Built from the live image alone, a running instrument would always differ from
+    // the image it was armed with, since the stop inside a rewriting arm clears the live run bit
+    // after the image was built, and every pass of a stack would stop and re-arm all of it.
+    RegisterImage built = BuildRegisterImage();
+    setArmBits(built);
     return !imagesEqual(built, sent_) || imageDirty_ || captureModeChanged_;
 }
 
 bool ZD5T_HW::Arm(bool)
 {
     const DeviceLock guard(usb_, stateMutex_);
-    const bool follower = stackPosition_ != 0 || externalSync_;
-    // The run bit says the instrument runs: the watchdog watches the link only then.
-    live_.setBit(reg::Control, 0, usb_ != nullptr);
-    live_.setBit(reg::Control, 4, follower);
-    live_.setBit(reg::Control, 15, follower);
+    setArmBits(live_);
     streamEnded_ = false;
     streamBytesPending_ = 0;
     segmentsPending_ = 0;

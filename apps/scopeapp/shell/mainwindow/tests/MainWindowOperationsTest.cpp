@@ -32,6 +32,7 @@
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/usbport/tests/ScopeBench.h"
+#include "sim/scope/StackCabling.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 
@@ -90,9 +91,16 @@ protected:
             built << QStringLiteral("%1 %2").arg(QLatin1String(name)).arg(a);
         };
         const char *serials[] = {"ZS-OP01", "ZS-OP02"};
+        // Cabled as the program's bench: each scope's REF and TRIG inputs fed from the next.
+        auto cabling = std::make_shared<sim::StackCabling>();
         for (int i = 0; i < scopes; ++i) {
             sim::SimScope::Options o = ScopeBench::scope(500, serials[i]);
             o.logicProbe = podOnFirst && i == 0;
+            if (cabled) {
+                o.cabling = cabling;
+                if (i + 1 < scopes)
+                    cabling->connect(serials[i], serials[i + 1], serials[i + 1]);
+            }
             sims.push_back(bench.plug(o));
         }
         if (scopes > 1)
@@ -150,6 +158,7 @@ protected:
     QStringList built;
     int scopes = 1;
     bool podOnFirst = false;   // the first instrument carries the 16-channel logic probe
+    bool cabled = false;       // the scopes are cabled as a stack
     std::vector<std::shared_ptr<sim::SimScope>> sims;
 };
 
@@ -1318,6 +1327,61 @@ TEST_F(MainWindowOnTwoScopesTest, OperationsReachBothInstrumentsAndReadBack)
     for (QToolButton *b : window->refChannelButtons())
         lit += b->isEnabled();
     EXPECT_EQ(lit, 1);
+}
+
+
+// The stack as the program cables it, acquiring on its own: passes without edits leave both
+// instruments running as they were armed (no stop, no register write), and a volt/div edit on
+// the second instrument's channel stops and re-arms the stack once.
+class MainWindowOnCabledScopesTest : public MainWindowOnTwoScopesTest
+{
+protected:
+    MainWindowOnCabledScopesTest() { cabled = true; }
+
+    static int stops(const sim::SimScope &s)
+    {
+        int n = 0;
+        for (const sim::SimScope::Command &c : s.commands())
+            n += c.command == 8;
+        return n;
+    }
+};
+
+TEST_F(MainWindowOnCabledScopesTest, PassesWithoutEditsLeaveTheStackRunningAndAnEditReArmsItOnce)
+{
+    ASSERT_EQ(sims.size(), 2u);
+    ASSERT_EQ(window->ctrlParam().iChannelCount, 8);
+    ASSERT_TRUE(waitFor([&] { return sims[0]->frontEnd(0).voltsPerDiv > 0 && sims[1]->frontEnd(0).voltsPerDiv > 0; }, 20000));
+    // Settled: the first settings have reached both and frames are coming.
+    uint64_t frames = window->shownFrames();
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() > frames + 2; }, 20000));
+
+    const int stopped[2] = {stops(*sims[0]), stops(*sims[1])};
+    const size_t written[2] = {sims[0]->registerWrites().size(), sims[1]->registerWrites().size()};
+    frames = window->shownFrames();
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() > frames + 5; }, 20000));
+    for (int s = 0; s < 2; ++s) {
+        EXPECT_EQ(stops(*sims[s]), stopped[s]) << s;
+        EXPECT_EQ(sims[s]->registerWrites().size(), written[s]) << s;
+    }
+
+    // Channel 5, the second instrument's first: one step up the list.
+    const double before[2] = {sims[0]->frontEnd(0).voltsPerDiv, sims[1]->frontEnd(0).voltsPerDiv};
+    window->on_ChBtnMouseWheel(4, -120);
+    int moved = -1;
+    ASSERT_TRUE(waitFor(
+        [&] {
+            for (int s = 0; s < 2; ++s)
+                if (sims[s]->frontEnd(0).voltsPerDiv != before[s])
+                    moved = s;
+            return moved >= 0;
+        },
+        20000));
+    frames = window->shownFrames();
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() > frames + 5; }, 20000));
+    EXPECT_EQ(sims[1 - moved]->frontEnd(0).voltsPerDiv, before[1 - moved]);
+    for (int s = 0; s < 2; ++s)
+        EXPECT_EQ(stops(*sims[s]), stopped[s] + 1) << s;
 }
 
 
