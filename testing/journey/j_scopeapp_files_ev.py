@@ -299,9 +299,11 @@ def ev_detail_report_of_a_run_on_i2c_traffic(args):
     (the side panel's Save Detail, whose slot the journey calls: the form keeps that button
     hidden) offers every tested parameter; with f_SCL alone chosen and a title typed, OK writes
     the detail page, which names the instrument model, carries the overview with f_SCL measured
-    at 100 kHz and one detail section, f_SCL's, whose rows read 100 kHz."""
+    at 100 kHz and one detail section, f_SCL's, whose rows are the last acquisition's, numbered
+    with it, and read 100 kHz."""
     app, main = launch(args, env=SIM_EV_I2C)
     analyse_two_acquisitions(app)
+    runs = counted(app.get(app.wait_for(name='lbEVInfo')).get('text', ''))
 
     folder = tempfile.mkdtemp(prefix='scope-ev-detail-')
     app.do('invoke', id=main['id'], method='on_btnSaveHtml_Detail_clicked')
@@ -341,6 +343,9 @@ def ev_detail_report_of_a_run_on_i2c_traffic(args):
     measured = [r for r in rows.rows[sections[0] + 1:] if r and re.match(r'\d+-\d+$', r[0])]
     print('f_SCL detail rows: %d, first %r' % (len(measured), measured[:1]))
     check(len(measured) > 1, 'the f_SCL section has %d rows' % len(measured))
+    # The rows are the last acquisition's, numbered with it, whatever its packet count.
+    check([r[0] for r in measured] == ['%d-%d' % (runs, k + 1) for k in range(len(measured))],
+          'after %d acquisitions the f_SCL rows are numbered %r' % (runs, [r[0] for r in measured]))
     # Every column of a row but the verdict, drawn as its icon, has its text, the count among them;
     # the header row ends with the page's spare column.
     count = detail_header.index('Count')

@@ -89,6 +89,19 @@ void CopyMeasRoles(QStandardItemModel *d, QAbstractItemModel *s)
     }
 }
 
+// Whether every row of a detail table is labelled with the waveform number the source gives
+// the same row (the label is "waveform-frame", or the bare number of an untagged table).
+bool SameWaveforms(const JxRichTextTable &table, const QStandardItemModel &source)
+{
+    const QAbstractItemModel *shown = table.tableModel();
+    for (int r = 0; r < source.rowCount(); ++r) {
+        const QString label = shown->data(shown->index(r, 0)).toString();
+        if (label.section(QLatin1Char('-'), 0, 0).toInt() != source.data(source.index(r, 0)).toString().toInt())
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool WfmSubWnd::isDecodeTabText(const QString &text)
@@ -303,10 +316,13 @@ void WfmSubWnd::showReport(const QString &strRptTitle, QAbstractItemModel *pMode
             if (pEvDetailTabs && n >= 0 && pEvDetailTabs->count() > n && n < lstEvDetailTables.size()) {
                 JxRichTextTable *t = lstEvDetailTables[n];
                 auto *standard = qobject_cast<QStandardItemModel *>(pModel);
-                // The rows keep their labels and tags: in place when the shape holds, else reloaded
-                // as detail rows.
+                // The rows keep their labels and tags: in place when the shape holds and the rows
+                // are still those of the acquisitions they were labelled with, else reloaded as
+                // detail rows. A later acquisition may well have as many packets as the last one;
+                // its rows labelled with the old numbers would point the clicks and the browse at
+                // the wrong waveform.
                 if (standard && standard->rowCount() == t->tableModel()->rowCount() &&
-                    standard->columnCount() == t->tableModel()->columnCount())
+                    standard->columnCount() == t->tableModel()->columnCount() && SameWaveforms(*t, *standard))
                     t->updateModel(standard);
                 else
                     t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, true);

@@ -311,6 +311,33 @@ const TabCase kTabCases[] = {
          EXPECT_EQ(w->detailRowValue(0, 1).frame, 1);
          EXPECT_EQ(w->reportModel(0)->data(w->reportModel(0)->index(1, 0)).toString(), QStringLiteral("1-2"));
      }},
+    {"a detail refresh of the same shape from a later acquisition labels its rows anew; one of the same acquisition refreshes in place",
+     [](Window &w) {
+         auto o = Overview({"tSU"});
+         auto first = Detail({{"1", "2", "1", "PASS"}, {"1", "3", "1", "FAIL"}});
+         w->showReport("EVOverview", o.get(), 4, 0, nullptr);
+         w->showReport("EVDetail-tSU", first.get(), 5, 0, nullptr);
+         const auto labels = [&w] {
+             QStringList out;
+             for (int r = 0; r < w->reportModel(0)->rowCount(); ++r)
+                 out << w->reportModel(0)->data(w->reportModel(0)->index(r, 0)).toString();
+             return out;
+         };
+         EXPECT_EQ(labels(), (QStringList{"1-1", "1-2"}));
+         auto second = Detail({{"2", "4", "1", "PASS"}, {"2", "5", "1", "PASS"}});
+         w->showReport("EVDetail-tSU", second.get(), 5, 0, nullptr);
+         EXPECT_EQ(labels(), (QStringList{"2-1", "2-2"}));
+         EXPECT_EQ(w->detailRowValue(0, 1).waveform, 2);
+         EXPECT_EQ(w->detailRowValue(0, 1).frame, 1);
+         EXPECT_EQ(w->detailFailRows(0), QList<int>());
+         EXPECT_EQ(w->reportModel(0)->data(w->reportModel(0)->index(1, 1)).toString(), QStringLiteral("5"));
+         // The same acquisition again (its results refreshed): the rows stay, their cells change.
+         auto again = Detail({{"2", "6", "1", "FAIL"}, {"2", "7", "1", "PASS"}});
+         w->showReport("EVDetail-tSU", again.get(), 5, 0, nullptr);
+         EXPECT_EQ(labels(), (QStringList{"2-1", "2-2"}));
+         EXPECT_EQ(w->detailFailRows(0), QList<int>{0});
+         EXPECT_EQ(w->reportModel(0)->data(w->reportModel(0)->index(0, 1)).toString(), QStringLiteral("6"));
+     }},
     {"removing EV empties and hides the tabs; a new run builds Overview, Detail and the modified tabs anew",
      [](Window &w) {
          auto meas = MeasModel(1);

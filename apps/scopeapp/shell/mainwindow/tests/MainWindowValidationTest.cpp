@@ -1237,6 +1237,37 @@ TEST_F(ValidationOnI2cTraffic, TheDetailReportListsEveryPacketWithItsCountAndRes
     EXPECT_EQ(html.count(QStringLiteral("style=\"background-color:#FFBFBF\"><img src=\"Fail.png\">")), fails);
 }
 
+// Once a run has stopped, the window's detail tables are those of the last acquisition the
+// library committed: every packet row of f_SCL is numbered with the run's last acquisition, and
+// the library's own table of it has the same rows.
+TEST_F(ValidationOnI2cTraffic, TheDetailTablesAfterARunAreThoseOfItsLastAcquisition)
+{
+    ASSERT_NO_FATAL_FAILURE(runEv(2));
+    WfmSubWnd *sub = window->activeSubWindow();
+    std::unique_ptr<QAbstractItemModel> shown(sub->detailReportModel(0, true));
+    ASSERT_TRUE(shown);
+    const uint64_t tests = window->acquisitionWorker()->testCount();
+    std::unique_ptr<QAbstractItemModel> overview(window->automation()->ReportModel(0, 0));
+    ASSERT_TRUE(overview);
+    ASSERT_GT(overview->rowCount(), 0);
+    std::unique_ptr<QAbstractItemModel> library(window->automation()->ReportModel(1, 0));
+    ASSERT_TRUE(library);
+    ASSERT_GT(library->rowCount(), 0);
+    // The library numbers each packet row with its acquisition; the window adds the packet's place.
+    EXPECT_EQ(library->index(0, 0).data().toString(), QString::number(tests));
+    QStringList column, expected, stamps, expectedStamps;
+    for (int r = 0; r < shown->rowCount(); ++r) {
+        column << shown->index(r, 0).data().toString();
+        stamps << shown->index(r, 1).data().toString();
+    }
+    for (int r = 0; r < library->rowCount(); ++r) {
+        expected << QStringLiteral("%1-%2").arg(library->index(r, 0).data().toString()).arg(r + 1);
+        expectedStamps << library->index(r, 1).data().toString();
+    }
+    EXPECT_EQ(column.join(QLatin1Char(' ')).toStdString(), expected.join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(stamps, expectedStamps);
+}
+
 // A finished EV run kept from the side panel's project button as a project file, opened again
 // into a new window: EV mode, stopped, with the run's acquisitions, tables and counts. A save
 // that cannot be written says so.
