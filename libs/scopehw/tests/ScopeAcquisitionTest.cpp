@@ -7,6 +7,7 @@
 #include "common/scope/wave/FrameHeaderFields.h"
 #include "common/scope/wave/WaveRecords.h"
 #include "common/scope/wave/WaveSegmentStore.h"
+#include "libs/scopehw/tests/ScopeTestSettings.h"
 #include "libs/usbport/tests/ScopeBench.h"
 
 #include <gtest/gtest.h>
@@ -29,27 +30,6 @@ sim::SimScope::Options scope(const char *serial)
     o.controller.storeMode = 1;
     o.sample = [](int c, int64_t k) { return uint8_t(c * 60 + k % 50); };
     return o;
-}
-
-CtrlPanelParam settings(int channels, std::initializer_list<int> on)
-{
-    CtrlPanelParam s;
-    s.SetDefault();
-    s.iChannelCount = channels;
-    s.iGroupCount = channels / 4;
-    s.i64RecordLength = 10000;
-    for (int k = 0; k < channels; ++k) {
-        s.i64ChannelWord[k] = std::find(on.begin(), on.end(), k) != on.end() ? 0 : CtrlPanelParam::kChannelOff;
-        s.dbProbeFactor[k] = 1.0;
-        s.i64VoltDiv[k] = 200000;
-        s.dbPosition[k] = 0.0;
-    }
-    return s;
-}
-
-int count(const std::vector<sim::SimScope::Command> &cs, uint32_t command)
-{
-    return int(std::count_if(cs.begin(), cs.end(), [command](const auto &c) { return c.command == command; }));
 }
 
 struct Rig
@@ -78,10 +58,10 @@ TEST(ScopeAcquisition, ArmPollReadGivesTheInstrumentsSamplesAndScales)
     Rig r({"ZS-0100"});
     ASSERT_EQ(r.found.size(), 1);
     ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
-    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(4, {0, 1})));
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, scopetest::ChannelSettings(4, {0, 1})));
     const size_t writes = r.scopes[0]->registerWrites().size();
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
-    EXPECT_EQ(count(r.scopes[0]->commands(), 4), 1);
+    EXPECT_EQ(scopetest::CommandCount(r.scopes[0]->commands(), 4), 1);
     EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
     WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
     ASSERT_TRUE(w->dataPresent);
@@ -109,11 +89,11 @@ TEST(ScopeAcquisition, ArmPollReadGivesTheInstrumentsSamplesAndScales)
     EXPECT_GT(afterFirst, writes);
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 0));
     EXPECT_EQ(r.scopes[0]->registerWrites().size(), afterFirst);
-    EXPECT_EQ(count(r.scopes[0]->commands(), 4), 1);
+    EXPECT_EQ(scopetest::CommandCount(r.scopes[0]->commands(), 4), 1);
 
     // Stop drains the ready block.
     ASSERT_TRUE(ord<Flag>(kStop)(r.ctrl));
-    EXPECT_EQ(count(r.scopes[0]->commands(), 8), 1);
+    EXPECT_EQ(scopetest::CommandCount(r.scopes[0]->commands(), 8), 1);
     EXPECT_EQ(r.scopes[0]->blocksSent(), 2);
 }
 
@@ -121,7 +101,7 @@ TEST(ScopeAcquisition, ABlockThatDisagreesWithTheSettingsIsDroppedAndFiveRewrite
 {
     Rig r({"ZS-0101"});
     ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
-    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(4, {0, 1})));
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, scopetest::ChannelSettings(4, {0, 1})));
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
     r.scopes[0]->setTrailerFlip(1u << 25);   // channel 0 missing, though it is on
     for (int i = 0; i < 5; ++i) {
@@ -143,7 +123,7 @@ TEST(ScopeAcquisition, ABlockWithoutItsBufferIsDrainedAndLeavesTheRecordInvalid)
 {
     Rig r({"ZS-0102"});
     ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
-    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(4, {0, 1})));
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, scopetest::ChannelSettings(4, {0, 1})));
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
     WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
     ASSERT_TRUE(w->dataPresent);
@@ -168,14 +148,14 @@ TEST(ScopeAcquisition, StackedInstrumentsFollowTheMaster)
     ASSERT_EQ(r.found.size(), 2);
     ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 2);
     EXPECT_EQ(ord<Count>(kGetChannelCount)(r.ctrl), 8);
-    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(8, {0, 4, 5})));
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, scopetest::ChannelSettings(8, {0, 4, 5})));
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
     const uint32_t master = r.scopes[0]->registerValue(0), follower = r.scopes[1]->registerValue(0);
     EXPECT_FALSE(master & (1u << 4));
     EXPECT_TRUE((follower & (1u << 4)) && (follower & (1u << 15)));
     EXPECT_EQ(follower >> 28, 0x3u);   // the follower's channels 4 and 5
-    EXPECT_EQ(count(r.scopes[0]->commands(), 4), 1);
-    EXPECT_EQ(count(r.scopes[1]->commands(), 4), 1);
+    EXPECT_EQ(scopetest::CommandCount(r.scopes[0]->commands(), 4), 1);
+    EXPECT_EQ(scopetest::CommandCount(r.scopes[1]->commands(), 4), 1);
     EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 1);   // both wait for the trigger
     r.scopes[0]->trigger();
     EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 1);
@@ -191,7 +171,7 @@ TEST(ScopeAcquisition, AnUnpluggedScopeReadsLostAndCannotBeReconnectedWhileGone)
 {
     Rig r({"ZS-0300"});
     ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
-    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(4, {0})));
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, scopetest::ChannelSettings(4, {0})));
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
     EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
     r.scopes[0]->setFault(sim::SimController::Fault::Unplug);
@@ -205,7 +185,7 @@ TEST(ScopeAcquisition, ReconnectingALostScopeLeavesTheWorkingOneAlone)
 {
     Rig r({"ZS-0400", "ZS-0401"});
     ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 2);
-    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(8, {0, 4})));
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, scopetest::ChannelSettings(8, {0, 4})));
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
     EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
     r.scopes[1]->setFault(sim::SimController::Fault::Unplug);
@@ -223,7 +203,7 @@ TEST(ScopeAcquisition, AScopeUnpluggedInARunTripsTheWatchdogAndComesBackWhenRepl
 {
     Rig r({"ZS-0500"});
     ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
-    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, settings(4, {0})));
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, scopetest::ChannelSettings(4, {0})));
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
     EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
     EXPECT_TRUE(ord<Read>(kReadWaveform)(r.ctrl, 1)->dataPresent);
@@ -243,7 +223,7 @@ TEST(ScopeAcquisition, AScopeUnpluggedInARunTripsTheWatchdogAndComesBackWhenRepl
     ASSERT_TRUE(r.ctrl->ReconnectDevice());
     EXPECT_FALSE(back->loadedImageName().empty());
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
-    EXPECT_EQ(count(back->commands(), 4), 1);
+    EXPECT_EQ(scopetest::CommandCount(back->commands(), 4), 1);
     EXPECT_EQ(ord<Count>(kGetAcqStatus)(r.ctrl), 4);
     WAVE_DATA *w = ord<Read>(kReadWaveform)(r.ctrl, 1);
     ASSERT_TRUE(w->dataPresent);
@@ -261,7 +241,7 @@ TEST(ScopeAcquisition, HistoryCaptureGathersItsSegmentsInTheRecordsStore)
 {
     Rig r({"ZS-0600"});
     ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
-    CtrlPanelParam s = settings(4, {0, 1});
+    CtrlPanelParam s = scopetest::ChannelSettings(4, {0, 1});
     s.uModeFlags |= 1u << 10;
     ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, s));
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
@@ -302,7 +282,7 @@ TEST(ScopeAcquisition, AStreamingCaptureArrivesInOrderAndEnds)
 {
     Rig r({"ZS-0700"});
     ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
-    CtrlPanelParam s = settings(4, {0});
+    CtrlPanelParam s = scopetest::ChannelSettings(4, {0});
     s.uModeFlags |= ModeFlag::kRoll;
     s.i64SampleRate = 1000000;
     ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, s));
@@ -329,7 +309,7 @@ TEST(ScopeAcquisition, SegmentedCaptureReadsTheSegmentsWaiting)
 {
     Rig r({"ZS-0800"});
     ASSERT_EQ(ord<Open>(kOpenDevices)(r.ctrl, r.names), 1);
-    CtrlPanelParam s = settings(4, {0, 1});
+    CtrlPanelParam s = scopetest::ChannelSettings(4, {0, 1});
     s.uModeFlags |= 0x102;
     ASSERT_TRUE(ord<Apply>(kApplySettings)(r.ctrl, s));
     ASSERT_TRUE(ord<RunFn>(kRun)(r.ctrl, 1));
@@ -379,7 +359,7 @@ TEST(ScopeAcquisition, ALogicProbeIsIdentifiedAndTakesTheThresholds)
         DsoHwCtrl ctrl{QString()};
         ord<DevList>(kScanDevices)(&ctrl);
         ASSERT_EQ(ord<Open>(kOpenDevices)(&ctrl, {QString::fromStdString(o.serial)}), 1);
-        CtrlPanelParam s = settings(4, {0});
+        CtrlPanelParam s = scopetest::ChannelSettings(4, {0});
         s.bDigitalOn = 1;
         s.i64DigitalLevel1 = row.level1;
         s.i64DigitalLevel2 = row.level2;

@@ -6,6 +6,7 @@
 
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "libs/scopehw/tests/ScopeTestSettings.h"
 #include "libs/usbport/tests/ScopeBench.h"
 
 #include <gtest/gtest.h>
@@ -68,22 +69,6 @@ public:
     std::function<void()> hook_;
 };
 
-CtrlPanelParam settings()
-{
-    CtrlPanelParam s;
-    s.SetDefault();
-    s.iChannelCount = 4;
-    s.iGroupCount = 1;
-    s.i64RecordLength = 10000;
-    for (int k = 0; k < 4; ++k) {
-        s.i64ChannelWord[k] = k < 2 ? 0 : CtrlPanelParam::kChannelOff;
-        s.dbProbeFactor[k] = 1.0;
-        s.i64VoltDiv[k] = 200000;
-        s.dbPosition[k] = 0.0;
-    }
-    return s;
-}
-
 uint8_t expectedSample(int64_t i)
 {
     return uint8_t((i % 2) * 60 + (i / 2) % 50);
@@ -103,7 +88,7 @@ struct Rig
         const QList<_DEV_INFO> found = ord<DevList>(kScanDevices)(ctrl);
         EXPECT_EQ(found.size(), 1);
         EXPECT_EQ(ord<Open>(kOpenDevices)(ctrl, QList<QString>{serial}), 1);
-        EXPECT_TRUE(ord<Apply>(kApplySettings)(ctrl, settings()));
+        EXPECT_TRUE(ord<Apply>(kApplySettings)(ctrl, scopetest::ChannelSettings(4, {0, 1})));
         EXPECT_TRUE(ord<RunFn>(kRun)(ctrl, 1));
     }
     ~Rig() { delete ctrl; }

@@ -7,6 +7,7 @@
 
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "libs/scopehw/tests/ScopeTestSettings.h"
 #include "libs/usbport/tests/ScopeBench.h"
 
 #include <gtest/gtest.h>
@@ -25,22 +26,6 @@ template <typename F> F ord(int n)
     return reinterpret_cast<F>(DsoHwCtrlOrdinal(n));
 }
 
-CtrlPanelParam settings(int channels, int on)
-{
-    CtrlPanelParam s;
-    s.SetDefault();
-    s.iChannelCount = channels;
-    s.iGroupCount = channels / 4;
-    s.i64RecordLength = 10000;
-    for (int k = 0; k < channels; ++k) {
-        s.i64ChannelWord[k] = (k % 4) < on ? 0 : CtrlPanelParam::kChannelOff;
-        s.dbProbeFactor[k] = 1.0;
-        s.i64VoltDiv[k] = 200000;
-        s.dbPosition[k] = 0.0;
-    }
-    return s;
-}
-
 TEST(ScopeThreads, ParameterReadsBesideAnAcquiringWorkerSeeWholeImages)
 {
     // One instrument: the scan of two or more brings them up in pool tasks, whose waits the
@@ -54,7 +39,7 @@ TEST(ScopeThreads, ParameterReadsBesideAnAcquiringWorkerSeeWholeImages)
     DsoHwCtrl ctrl{QString()};
     ASSERT_EQ(ord<DevList>(kScanDevices)(&ctrl).size(), 1);
     ASSERT_EQ(ord<Open>(kOpenDevices)(&ctrl, names), 1);
-    ASSERT_TRUE(ord<Apply>(kApplySettings)(&ctrl, settings(4, 2)));
+    ASSERT_TRUE(ord<Apply>(kApplySettings)(&ctrl, scopetest::ChannelSettings(4, {0, 1})));
     ASSERT_TRUE(ord<RunFn>(kRun)(&ctrl, 1));
 
     std::atomic<bool> stop{false};
@@ -62,7 +47,7 @@ TEST(ScopeThreads, ParameterReadsBesideAnAcquiringWorkerSeeWholeImages)
     std::thread worker([&] {
         for (int round = 0; !stop.load(); ++round) {
             // Two channels on, then four: each arm sends another image.
-            ord<Apply>(kApplySettings)(&ctrl, settings(4, round % 2 ? 4 : 2));
+            ord<Apply>(kApplySettings)(&ctrl, round % 2 ? scopetest::ChannelSettings(4, {0, 1, 2, 3}) : scopetest::ChannelSettings(4, {0, 1}));
             ord<RunFn>(kRun)(&ctrl, round == 0 ? 1 : 0);
             if (ord<Count>(kGetAcqStatus)(&ctrl) == 4 && ord<Read>(kReadWaveform)(&ctrl, 1)->dataPresent)
                 ++reads;

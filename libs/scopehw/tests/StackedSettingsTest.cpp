@@ -9,6 +9,7 @@
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopehw/core/ZD5T_HW.h"
 #include "libs/scopehw/core/cUSB3.h"
+#include "libs/scopehw/tests/ScopeTestSettings.h"
 #include "libs/usbport/tests/ScopeBench.h"
 #include "sim/scope/StackCabling.h"
 
@@ -58,27 +59,6 @@ public:
 private:
     std::unique_ptr<ZD5T_HW> inner_;
 };
-
-CtrlPanelParam settings()
-{
-    CtrlPanelParam s;
-    s.SetDefault();
-    s.iChannelCount = 8;
-    s.iGroupCount = 2;
-    s.i64RecordLength = 10000;
-    for (int k = 0; k < 8; ++k) {
-        s.i64ChannelWord[k] = k == 0 || k == 1 || k == 4 ? 0 : CtrlPanelParam::kChannelOff;
-        s.dbProbeFactor[k] = 1.0;
-        s.i64VoltDiv[k] = 200000;
-        s.dbPosition[k] = 0.0;
-    }
-    return s;
-}
-
-int count(const std::vector<sim::SimScope::Command> &cs, uint32_t command)
-{
-    return int(std::count_if(cs.begin(), cs.end(), [command](const auto &c) { return c.command == command; }));
-}
 
 // The program's bench: each scope's REF and TRIG inputs fed from the one plugged after it, and
 // the stack listed in that order, so the second one plugged is the master.
@@ -148,7 +128,7 @@ TEST(StackedSettings, PassesWithoutEditsLeaveTheRunningStackAloneAndAnEditCounts
     const auto master = st.scope("ZS-ST02"), follower = st.scope("ZS-ST01");
 
     // The first pass: nothing was sent yet, the master says so and the question ends there.
-    CtrlPanelParam s = settings();
+    CtrlPanelParam s = scopetest::ChannelSettings(8, {0, 1, 4});
     Stack::Pass p = st.pass(s, true);
     EXPECT_EQ(p.master, Answers{1});
     EXPECT_EQ(p.follower, Answers{});
@@ -158,19 +138,19 @@ TEST(StackedSettings, PassesWithoutEditsLeaveTheRunningStackAloneAndAnEditCounts
     // Passes without edits: both instruments answer unchanged, neither is stopped, rewritten or
     // started again, and each pass still reads a block from both.
     const size_t writes[2] = {master->registerWrites().size(), follower->registerWrites().size()};
-    const int starts[2] = {count(master->commands(), 4), count(follower->commands(), 4)};
+    const int starts[2] = {scopetest::CommandCount(master->commands(), 4), scopetest::CommandCount(follower->commands(), 4)};
     const int blocks[2] = {master->blocksSent(), follower->blocksSent()};
     for (int k = 0; k < 4; ++k) {
         p = st.pass(s, false);
         EXPECT_EQ(p.master, Answers{0}) << k;
         EXPECT_EQ(p.follower, Answers{0}) << k;
     }
-    EXPECT_EQ(count(master->commands(), 8), 0);
-    EXPECT_EQ(count(follower->commands(), 8), 0);
+    EXPECT_EQ(scopetest::CommandCount(master->commands(), 8), 0);
+    EXPECT_EQ(scopetest::CommandCount(follower->commands(), 8), 0);
     EXPECT_EQ(master->registerWrites().size(), writes[0]);
     EXPECT_EQ(follower->registerWrites().size(), writes[1]);
-    EXPECT_EQ(count(master->commands(), 4), starts[0]);
-    EXPECT_EQ(count(follower->commands(), 4), starts[1]);
+    EXPECT_EQ(scopetest::CommandCount(master->commands(), 4), starts[0]);
+    EXPECT_EQ(scopetest::CommandCount(follower->commands(), 4), starts[1]);
     EXPECT_EQ(master->blocksSent(), blocks[0] + 4);
     EXPECT_EQ(follower->blocksSent(), blocks[1] + 4);
 
@@ -181,14 +161,14 @@ TEST(StackedSettings, PassesWithoutEditsLeaveTheRunningStackAloneAndAnEditCounts
     p = st.pass(s, false);
     EXPECT_EQ(p.master, Answers{0});
     EXPECT_EQ(p.follower, Answers{1});
-    EXPECT_EQ(count(master->commands(), 8), 1);
-    EXPECT_EQ(count(follower->commands(), 8), 1);
+    EXPECT_EQ(scopetest::CommandCount(master->commands(), 8), 1);
+    EXPECT_EQ(scopetest::CommandCount(follower->commands(), 8), 1);
     EXPECT_EQ((follower->registerValue(2) >> 16) & 0xC00Fu, (1u << 14) | 2u);
     EXPECT_EQ((master->registerValue(2) >> 16) & 0xC00Fu, (1u << 14) | 5u);   // its channel 1 keeps 200 mV/div
     p = st.pass(s, false);
     EXPECT_EQ(p.master, Answers{0});
     EXPECT_EQ(p.follower, Answers{0});
-    EXPECT_EQ(count(follower->commands(), 8), 1);
+    EXPECT_EQ(scopetest::CommandCount(follower->commands(), 8), 1);
 
     // A stopped stack is re-armed as a changed one: its instruments start again followers first.
     ASSERT_TRUE(st.ctrl.Stop());
