@@ -464,8 +464,10 @@ bool JxRichTextTable::loadFromByteArray(const QByteArray &data)
         return refuse();
     const qint64 rows = qint64(rowsPlusOne) - 1;
     // Rows without texts (no columns, or no mirror) cost memory the block never paid for: they
-    // are bounded by its size.
-    if (rows > 16 * qint64(data.size()) + 1024)
+    // are bounded by its size. Rows without columns save in a few bytes whatever their count, so
+    // they get the bound of the smallest block, or a table that loaded would not load again from
+    // its own saved form.
+    if (rows > (cols == 0 ? 1024 : 16 * qint64(data.size()) + 1024))
         return refuse();
     QList<QString> cells;
     // An empty mirror is a table whose texts were never mirrored: its rows come back empty.

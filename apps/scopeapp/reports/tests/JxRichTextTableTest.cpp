@@ -213,6 +213,23 @@ TEST(JxRichTextTable, SavedBytesRebuildTheSameTextsShadesAndTags)
     ASSERT_TRUE(empty.loadFromByteArray(copied.saveToByteArray()));
     EXPECT_EQ(empty.tableModel()->rowCount(), 3);
     EXPECT_EQ(Text(empty, 1, 1), QString());
+
+    // Rows without columns, in a block padded past what the table saves: the saved form of what
+    // loaded loads again, and a count past the bound of the smallest block is refused at once.
+    for (qint32 rowsPlusOne : {1001, 1025, 1026, 2304}) {
+        QByteArray padded;
+        jXDataStream out(&padded, QIODevice::WriteOnly);
+        out << rowsPlusOne << qint32(0) << QByteArray(80, '\0');
+        out.finish();
+        JxRichTextTable loaded(QFont(), false, 5);
+        const bool accepted = loaded.loadFromByteArray(padded);
+        EXPECT_EQ(accepted, rowsPlusOne <= 1025) << rowsPlusOne;
+        if (!accepted)
+            continue;
+        JxRichTextTable again(QFont(), false, 5);
+        EXPECT_TRUE(again.loadFromByteArray(loaded.saveToByteArray())) << rowsPlusOne;
+        EXPECT_EQ(again.tableModel()->rowCount(), loaded.tableModel()->rowCount()) << rowsPlusOne;
+    }
 }
 
 TEST(JxRichTextTable, ShortOrGarbledBlocksAreRefusedAndLeaveTheTableEmpty)
