@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 #include <signal.h>
 #include <unistd.h>
 
@@ -191,7 +192,14 @@ int UsbManager::RefreshRegistry()
         return 0;
     {
         SharedLock lock(shared_);
-        scanner_.PreloadKnown(registry()->owners, kMaxRecords);
+        // An instrument is another process's only while that process runs: the record of one
+        // that ended without letting go (killed, crashed) would keep the instrument listed
+        // unopened, with what that process knew of it, for as long as the registry lives.
+        std::vector<OwnerRecord> live(registry()->owners, registry()->owners + kMaxRecords);
+        for (OwnerRecord &o : live)
+            if (o.processId != 0 && processGone(o.processId))
+                o.processId = 0;
+        scanner_.PreloadKnown(live.data(), kMaxRecords);
     }
     const int n = std::min(scanner_.Scan(), kMaxRecords);
     SharedLock lock(shared_);

@@ -84,6 +84,21 @@ TEST_F(RegistryTest, SecondProcessListsWhatTheFirstHoldsWithoutOpeningIt)
     release(holder);
 }
 
+TEST_F(RegistryTest, AnInstrumentOfAKilledHolderIsOpenedAgain)
+{
+    QProcess *holder = start({QStringLiteral("hold")});
+    ASSERT_EQ(answer(holder), QStringLiteral("held"));
+    ::kill(static_cast<pid_t>(holder->processId()), SIGKILL);
+    ASSERT_TRUE(holder->waitForFinished(20000));
+    // The holder's owner record stays in the registry; the next process opens the instrument
+    // itself instead of listing it as the dead one left it.
+    const QStringList got = runOnce({QStringLiteral("list")}).split(QLatin1Char(' '));
+    ASSERT_EQ(got.size(), 3);
+    EXPECT_EQ(got[0], QStringLiteral("1"));
+    EXPECT_EQ(got[1], QStringLiteral("504"));
+    EXPECT_NE(got[2], QStringLiteral("0"));
+}
+
 TEST_F(RegistryTest, SeventeenthProcessIsRefusedAndAKilledOneLeavesNoStaleId)
 {
     std::vector<QProcess *> sixteen;
