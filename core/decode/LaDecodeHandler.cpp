@@ -14,7 +14,9 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 uint32_t LaDecodeHandler::m_fForceStop = 0;
 
@@ -50,6 +52,11 @@ LaDecodeHandler::~LaDecodeHandler()
 {
     DiscardPendingThread();
     StopDecode();
+    // A worker whose result was already handled here may still be leaving the signal it sent
+    // this handler (or, with a host's own stop word, still decoding into it): the handler
+    // outlives every worker it started.
+    while (m_flags->workers > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
 void LaDecodeHandler::clearEntries()
