@@ -78,11 +78,13 @@ TEST_F(StreamCapture, QueueCarries256MiBWithStatusBlocksCutOut)
         ASSERT_LE(length, 64 * 1024);
         got.add(block, static_cast<uint64_t>(length));
     }
-    lib.paCloseReadQueue(0);
+    // What the instrument sent is read before the close: a status request the reading thread
+    // makes while the close stops the instrument starts the simulated stream over.
     EXPECT_EQ(got.bytes(), plan.totalBytes);
     EXPECT_EQ(dev->deliveredBytes(), plan.totalBytes);
     EXPECT_EQ(got.value(), dev->deliveredChecksum());
     EXPECT_GE(dev->statusBlocksSent(), 3);
+    lib.paCloseReadQueue(0);
     EXPECT_EQ(lib.paReadQueueDataCnt(0), 0);
 }
 
