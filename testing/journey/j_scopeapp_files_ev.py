@@ -8,12 +8,12 @@ import re
 import sys
 import time
 import tempfile
-from html.parser import HTMLParser
 
 from journeys import check, journey, launch
 from png_pixels import pixel, read_png
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
+from html_table_rows import TableRows  # noqa: E402
 from remote_frames import RemoteClient  # noqa: E402
 
 SIM = {"JX_SIM_SCOPE": "2"}
@@ -190,43 +190,6 @@ def ev_run_on_simulated_scopes(args):
     check(got[1] == 9995, 'EV:ACQUISITIONCOUNT? after leaving EV mode answered %r' % (got[:2],))
     app.shot('ev-left')
     app.quit()
-
-
-class TableRows(HTMLParser):
-    """Every table row of a page as the texts of its cells."""
-
-    def __init__(self):
-        super().__init__()
-        self.rows, self.row, self.cell = [], None, None
-
-    # A row or cell left open ends where the next one starts, as a browser reads it (the detail
-    # sections leave their rows open).
-    def handle_starttag(self, tag, attrs):
-        if tag in ('tr', 'td', 'th'):
-            self.close_cell()
-        if tag == 'tr':
-            if self.row:
-                self.rows.append(self.row)
-            self.row = []
-        elif tag in ('td', 'th') and self.row is not None:
-            self.cell = ''
-
-    def close_cell(self):
-        if self.row is not None and self.cell is not None:
-            self.row.append(' '.join(self.cell.split()))
-            self.cell = None
-
-    def handle_endtag(self, tag):
-        if tag in ('td', 'th'):
-            self.close_cell()
-        elif tag in ('tr', 'tbody', 'table') and self.row is not None:
-            self.close_cell()
-            self.rows.append(self.row)
-            self.row = None
-
-    def handle_data(self, data):
-        if self.cell is not None:
-            self.cell += data
 
 
 def enter_ev_mode(app):

@@ -1,44 +1,11 @@
 """Prints every table row of an HTML report page, one line a row, its cells' texts joined by tabs."""
+import os
 import sys
-from html.parser import HTMLParser
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', '..', 'testing', 'python'))
+from html_table_rows import TableRows  # noqa: E402
 
-class Rows(HTMLParser):
-    def __init__(self):
-        super().__init__()
-        self.rows, self.row, self.cell = [], None, None
-
-    # A row or cell left open ends where the next one starts, as a browser reads it (the detail
-    # sections leave their rows open).
-    def handle_starttag(self, tag, attrs):
-        if tag in ("tr", "td", "th"):
-            self.close_cell()
-        if tag == "tr":
-            if self.row:
-                self.rows.append(self.row)
-            self.row = []
-        elif tag in ("td", "th") and self.row is not None:
-            self.cell = ""
-
-    def close_cell(self):
-        if self.row is not None and self.cell is not None:
-            self.row.append(" ".join(self.cell.split()))
-            self.cell = None
-
-    def handle_endtag(self, tag):
-        if tag in ("td", "th"):
-            self.close_cell()
-        elif tag in ("tr", "tbody", "table") and self.row is not None:
-            self.close_cell()
-            self.rows.append(self.row)
-            self.row = None
-
-    def handle_data(self, data):
-        if self.cell is not None:
-            self.cell += data
-
-
-parser = Rows()
+parser = TableRows()
 with open(sys.argv[1], encoding="utf-8") as f:
     parser.feed(f.read())
 for row in parser.rows:
