@@ -91,6 +91,10 @@ bool SPMI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
         const int ch = m_settings->lines[k].sSource;
         if (ch < 0 || ch >= param->iChannelCount)
             continue;
+        // A channel is one set of edges however many lines name it: walking it twice per
+        // sample would take its edges twice.
+        if (std::any_of(lines.begin(), lines.end(), [ch](const SpmiLineWave &l) { return l.channel == ch; }))
+            continue;
         SpmiLineWave line;
         line.channel = ch;
         line.wave.reset(wave->CreateWave(ch));
