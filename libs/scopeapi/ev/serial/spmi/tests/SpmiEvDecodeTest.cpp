@@ -26,12 +26,6 @@ namespace {
 
 using namespace spmitest;
 
-QString Cell(QStandardItemModel *model, int row, int column)
-{
-    QStandardItem *item = model->item(row, column);
-    return item ? item->text() : QString();
-}
-
 // The settings of the library's SPMI self test: 1.2 V bus, a 25 MHz clock of 100 ns periods at
 // 500 MS/s, the frequency limited to 32 kHz .. 26 MHz, the other nine parameters without
 // limits, the address filter on slave address 7, version 2.0.

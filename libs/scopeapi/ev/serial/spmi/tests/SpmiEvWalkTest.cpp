@@ -291,12 +291,6 @@ TEST_F(SpmiWalk, ClearedResultsMeasureNothingUntilTheSettingsReturn)
     EXPECT_TRUE(m_ev->overviewRows().isEmpty());
 }
 
-QString Cell(QStandardItemModel *model, int row, int column)
-{
-    QStandardItem *item = model->item(row, column);
-    return item ? item->text() : QString();
-}
-
 TEST_F(SpmiWalk, OverviewAndDetailOfOneTransaction)
 {
     qToLittleEndian<int64_t>(10000000, m_settings->limitBlock + 8);
