@@ -141,6 +141,9 @@ TEST_F(SpmiWalk, CleanTenMegahertzClockInOneTransaction)
     ASSERT_EQ(R(1, 0).size(), 51);
     for (const EV_MEAS_RECORD &r : R(1, 0))
         EXPECT_NEAR(r.value, 48800.0, 1e-6);
+    // The fall at 799.9 follows a rise before the segment began (751.1): no high time there.
+    EXPECT_NEAR(R(1, 0).first().firstPoint, 851.1, 1e-9);
+    EXPECT_NEAR(R(1, 0).first().secondPoint, 899.9, 1e-9);
     // Low time 30 % to 30 %: the fall at 101.1, the rise at 149.9.
     ASSERT_FALSE(R(1, 1).isEmpty());
     for (const EV_MEAS_RECORD &r : R(1, 1))
@@ -170,6 +173,32 @@ TEST_F(SpmiWalk, CleanTenMegahertzClockInOneTransaction)
                 EXPECT_GE(r.secondPoint, 784.0);
                 EXPECT_LT(r.secondPoint, 6016.0);
             }
+}
+
+TEST_F(SpmiWalk, SetupHoldAndValidTimesOfOneSdataRise)
+{
+    Apply();
+    Give(Transaction());
+    // The clock of Clock(), SDATA rising once after the SCLK fall at 2500.
+    SpmiAnalogBus bus(1800, 3);
+    for (int i = 0; i < 8000; ++i)
+        bus.Hold(i % 100 >= 50, i >= 2520, 1);
+    ASSERT_TRUE(Commit(bus));
+    // SDATA crosses 30 % at 2519.9 and 70 % at 2521.1; the SCLK fall before crosses 30 % at
+    // 2501.1, the rise before 70 % at 2451.1, the fall after 70 % at 2599.9.
+    ASSERT_EQ(R(1, 5).size(), 1);
+    EXPECT_DOUBLE_EQ(R(1, 5)[0].value, 2599900.0 - 2521100.0);
+    EXPECT_EQ(R(1, 5)[0].firstChannel, 1);
+    EXPECT_EQ(R(1, 5)[0].secondChannel, 0);
+    EXPECT_DOUBLE_EQ(R(1, 5)[0].start, 2521100.0);
+    ASSERT_EQ(R(1, 6).size(), 1);
+    EXPECT_DOUBLE_EQ(R(1, 6)[0].value, 2519900.0 - 2501100.0);
+    ASSERT_EQ(R(1, 4).size(), 1);
+    EXPECT_DOUBLE_EQ(R(1, 4)[0].value, 2521100.0 - 2451100.0);
+    EXPECT_NEAR(R(1, 4)[0].firstPoint, 2451.1, 1e-9);
+    EXPECT_NEAR(R(1, 4)[0].secondPoint, 2521.1, 1e-9);
+    ASSERT_EQ(R(1, 3).size(), 1);
+    EXPECT_NEAR(R(1, 3)[0].value, 1200.0, 1e-6);
 }
 
 TEST_F(SpmiWalk, APeriodFourTimesTheLastRestartsTheCount)
