@@ -116,6 +116,25 @@ TEST_F(SpmiWalk, NoStartRecordOrNoRecordsMeasuresNothing)
     EXPECT_EQ(m_ev->acquisitionIdx(), 2);
 }
 
+TEST_F(SpmiWalk, PositionsBeyondTheSamplesScanNothingBeyondThem)
+{
+    Apply();
+    const int64_t far = int64_t(1) << 40;
+    for (const std::vector<Rec> &records :
+         {std::vector<Rec>{{far, 0, 0}, {far + 100, 8, 0}}, std::vector<Rec>{{-far, 0, 0}, {7000, 8, 0}, {far, 23, 0}}}) {
+        Give(records);
+        EXPECT_TRUE(Commit(Clock(8000)));
+        for (int g = 0; g < 3; ++g)
+            for (int p = 0; p < 7; ++p)
+                for (const EV_MEAS_RECORD &r : R(g, p)) {
+                    EXPECT_GE(r.firstPoint, 0.0);
+                    EXPECT_LT(r.secondPoint, 8000.0);
+                }
+    }
+    // The second decode covers the whole record: its clock is measured.
+    EXPECT_FALSE(R(0, 0).isEmpty());
+}
+
 TEST_F(SpmiWalk, CleanTenMegahertzClockInOneTransaction)
 {
     Apply();
