@@ -12,6 +12,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -388,6 +389,32 @@ TEST_F(SpmiWalk, OverviewAndDetailOfOneTransaction)
     int acquisition = -1, packet = -1, ordinal = -1;
     EXPECT_TRUE(m_ev->GetParamIndices(1, 0, &acquisition, &packet, &ordinal));
     EXPECT_EQ(acquisition, 1);
+}
+
+TEST_F(SpmiWalk, StatisticsOfValuesBeyondSixtyFourBitsStayBounded)
+{
+    Apply();
+    Give(Transaction());
+    ASSERT_TRUE(Commit(Clock(8000)));
+    // A restored result set whose frequencies were 1e300 Hz and -1e300 Hz by turns.
+    QByteArray blob = m_ev->SaveToMEVFile();
+    const double from = 10000000.0;
+    QByteArray pattern(reinterpret_cast<const char *>(&from), sizeof from);
+    int replaced = 0;
+    for (int at = blob.indexOf(pattern); at >= 0; at = blob.indexOf(pattern, at + 8)) {
+        const double to = replaced % 2 ? -1e300 : 1e300;
+        blob.replace(at, 8, QByteArray(reinterpret_cast<const char *>(&to), sizeof to));
+        ++replaced;
+    }
+    ASSERT_GE(replaced, 51);
+    ASSERT_TRUE(m_ev->LoadFromMEVFile(blob));
+    std::unique_ptr<QStandardItemModel> overview(m_ev->GetOverviewModel());
+    EXPECT_EQ(m_ev->max(0, 0), std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(m_ev->min(0, 0), std::numeric_limits<int64_t>::min());
+    EXPECT_EQ(m_ev->count(0, 0), 51);
+    EXPECT_GT(m_ev->stdDev(0, 0), 0);
+    std::unique_ptr<QStandardItemModel> detail(m_ev->GetDetailModel(0));
+    EXPECT_EQ(detail->rowCount(), 1);
 }
 
 TEST_F(SpmiWalk, DetailRowOfATrailingStartAndOfAFreeRun)
