@@ -125,6 +125,17 @@ TEST_F(SpmiDecode, SelfTestTrafficGivesItsOverviewAndOneFilteredCommand)
     EXPECT_EQ(Cell(detail.get(), 0, 0), QStringLiteral("1"));
     EXPECT_EQ(Cell(detail.get(), 0, 2), QStringLiteral("31h"));
     EXPECT_EQ(Cell(detail.get(), 0, 9), QStringLiteral("Pass"));
+
+    // The acquisition's work file gives the frequency records of the filtered transaction back.
+    const int packet = m_ev->results(0, 0).isEmpty() ? -1 : m_ev->results(0, 0).first().packet;
+    QList<EV_PARAM_RECORD> records;
+    ASSERT_TRUE(m_ev->GetParamRecords(1, 0, packet, &records));
+    EXPECT_EQ(records.size(), Cell(detail.get(), 0, 8).toInt());
+    for (const EV_PARAM_RECORD &r : records) {
+        EXPECT_EQ(r.channelA, 0);
+        EXPECT_EQ(r.channelB, 0);
+        EXPECT_EQ(r.pass, 1);
+    }
 }
 
 TEST_F(SpmiDecode, WithoutThePluginFileBelowTheWorkFolderTheCatalogueFindsTheDecoder)
