@@ -84,6 +84,20 @@ QList<EV_MEASURE_DEF> SMBUS_EV::measureDefs(int group, int param) const
     return out;
 }
 
+QList<EV_PACKET_RESULT> SMBUS_EV::packetResults(int group, int param) const
+{
+    static_assert(sizeof(EV_PACKET_RESULT) == sizeof(EV_MEAS_RECORD));
+    QList<EV_PACKET_RESULT> out;
+    if (!validSlot(group, param))
+        return out;
+    for (const EV_MEAS_RECORD &m : results(group, param)) {
+        EV_PACKET_RESULT r;
+        std::memcpy(static_cast<void *>(&r), &m, sizeof r);
+        out.append(r);
+    }
+    return out;
+}
+
 QList<EV_MEASURE_DEF> SMBUS_EV::measureDefList() const
 {
     QList<EV_MEASURE_DEF> out;

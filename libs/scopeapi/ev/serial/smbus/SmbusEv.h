@@ -72,6 +72,8 @@ public:
     // A slot's limit records read as the measurement definitions they are (same layout).
     QList<EV_MEASURE_DEF> measureDefs(int group, int param) const;
     QList<EV_MEASURE_DEF> measureDefList() const;
+    // A slot's results read as the packet results they are (same layout).
+    QList<EV_PACKET_RESULT> packetResults(int group, int param) const;
     static EV_MEASURE_DEF AsMeasureDef(const EV_LIMIT_RECORD &record);
     static EV_LIMIT_RECORD AsLimitRecord(const EV_MEASURE_DEF &def);
 

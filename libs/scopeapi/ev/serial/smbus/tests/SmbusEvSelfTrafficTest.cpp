@@ -143,6 +143,11 @@ TEST_P(SmbusSelfTraffic, CountsRangesAndVerdicts)
     }
     for (int p = 12; p < 16; ++p)
         EXPECT_TRUE(m_ev->results(1, p).isEmpty()) << p;
+    // The same records read as packet results.
+    const QList<EV_PACKET_RESULT> asPackets = m_ev->packetResults(1, 5);
+    ASSERT_EQ(asPackets.size(), m_ev->results(1, 5).size());
+    EXPECT_EQ(asPackets[3].value, m_ev->results(1, 5)[3].value);
+    EXPECT_EQ(asPackets[3].positionB, m_ev->results(1, 5)[3].secondPoint);
     EXPECT_TRUE(m_ev->results(2, 2).isEmpty());
     EXPECT_TRUE(m_ev->results(2, 3).isEmpty());
 
