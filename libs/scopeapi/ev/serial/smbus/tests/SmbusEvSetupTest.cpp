@@ -238,6 +238,16 @@ TEST_F(SmbusSetup, DecoderPairsRotateAndAreHandedOver)
     EXPECT_FALSE(i2c2.isNull());
     EXPECT_NE(m_ev->shownI2cDecoder(), i2c2.data());
     qDeleteAll(taken);
+    // The host deletes what it took; the tables of the test's own decode stay readable, and
+    // once the host deletes the shown decoders too the detail table is empty.
+    std::unique_ptr<QStandardItemModel> overview(m_ev->GetOverviewModel());
+    std::unique_ptr<QStandardItemModel> detail(m_ev->GetDetailModel(0));
+    EXPECT_EQ(detail->rowCount(), 3);
+    qDeleteAll(m_ev->GetReportDecoders());
+    std::unique_ptr<QStandardItemModel> after(m_ev->GetDetailModel(0));
+    EXPECT_EQ(after->rowCount(), 0);
+    EXPECT_EQ(after->columnCount(), 12);
+    EXPECT_EQ(m_ev->GetReportList(), (QStringList{QString(), QString()}));
 }
 
 TEST_F(SmbusSetup, EvaluationNeedsTheFirstLineAndMeasuresOnlyCrossedEdges)
