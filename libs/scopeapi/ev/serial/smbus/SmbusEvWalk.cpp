@@ -189,6 +189,7 @@ bool SMBUS_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
             SmbusChannelState &c = ch[size_t(s)];
             c.rose = c.fell = false;
         }
+        bool anyEdge = false;
         for (int s : sources) {
             SmbusChannelState &c = ch[size_t(s)];
             const double V = double(c.wave->GetSample(int(k))) * c.gain - c.offset;
@@ -227,6 +228,7 @@ bool SMBUS_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 c.previous[size_t(z)] = V;
             }
             if (c.rose || c.fell) {
+                anyEdge = true;
                 const int e = c.rose ? 1 : 0;
                 for (int z = 0; z < levelCount; ++z) {
                     SmbusLatch &x = L(s, z, e);
@@ -242,7 +244,8 @@ bool SMBUS_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 c.lowValues.push_back(int32_t(V));
         }
 
-        for (size_t r = 0; r < records.size(); ++r) {
+        // Every measurement ends at an edge of its point B: a sample without an edge has none.
+        for (size_t r = 0; anyEdge && r < records.size(); ++r) {
             const EV_MEASURE_DEF &d = records[r];
             if (!applicable(d))
                 continue;
