@@ -296,13 +296,10 @@ void SMBUS_EV::RotateDecoders()
     m_bI2CDecoderHandedOut = false;
 }
 
-QStringList SMBUS_EV::GetReportList()
+QList<dso::LaDecodeHandler *> SMBUS_EV::ShownDecoders() const
 {
-    QStringList names;
     // A decoder the host took over may be gone by now.
-    for (const dso::LaDecodeHandler *h : {m_pShownDecoderAlive.data(), m_pShownI2CDecoderAlive.data()})
-        names << (h ? h->GetDecodeRptName() : QString());
-    return names;
+    return {m_pShownDecoderAlive.data(), m_pShownI2CDecoderAlive.data()};
 }
 
 QList<dso::LaDecodeHandler *> SMBUS_EV::GetReportDecoders()

@@ -44,8 +44,8 @@ public:
     // shown I2C decode for an overview row (12 columns). The caller owns them.
     QStandardItemModel *GetOverviewModel() override;
     QStandardItemModel *GetDetailModel(int overviewRow) override;
-    // The report names of both shown decoders, SMBus first.
-    QStringList GetReportList() override;
+    // Both shown decoders, SMBus first; null for one the host has deleted since taking it over.
+    QList<dso::LaDecodeHandler *> ShownDecoders() const override;
     // Both shown decoders, SMBus first, handed over to the caller.
     QList<dso::LaDecodeHandler *> GetReportDecoders() override;
 

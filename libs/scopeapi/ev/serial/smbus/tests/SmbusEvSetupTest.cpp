@@ -247,7 +247,7 @@ TEST_F(SmbusSetup, DecoderPairsRotateAndAreHandedOver)
     std::unique_ptr<QStandardItemModel> after(m_ev->GetDetailModel(0));
     EXPECT_EQ(after->rowCount(), 0);
     EXPECT_EQ(after->columnCount(), 12);
-    EXPECT_EQ(m_ev->GetReportList(), (QStringList{QString(), QString()}));
+    EXPECT_TRUE(m_ev->GetReportList().isEmpty());
 }
 
 TEST_F(SmbusSetup, EvaluationNeedsTheFirstLineAndMeasuresOnlyCrossedEdges)
