@@ -4,6 +4,7 @@
 #include "libs/scopeapi/core/DsoAPICore.h"
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
+#include "libs/scopeapi/ev/serial/smbus/SmbusEv.h"
 #include "common/scope/ev/EvCaptureLog.h"
 
 #include <dlfcn.h>
@@ -39,6 +40,7 @@ __attribute__((constructor)) void scopeapiLoaded()
     }
     RegisterI2CEV();
     RegisterSPMIEV();
+    RegisterSMBusEV();
     SetEvCaptureAppend(&AppendToCaptureLog);
     SetEvCaptureStarts(&EVCaptureLog::StartsNewLog);
 }
