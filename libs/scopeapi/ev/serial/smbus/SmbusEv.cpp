@@ -271,7 +271,9 @@ void SMBUS_EV::AnalysisThresholds(double *low, double *middle, double *high, dou
 void SMBUS_EV::RotateDecoders()
 {
     SerialBusEV::RotateDecoders();
-    if (m_pShownI2CDecoder && !m_bI2CDecoderHandedOut && m_pShownI2CDecoder != m_pI2CDecoder)
+    if (m_pI2CDecoder == m_pShownI2CDecoder)
+        return;
+    if (m_pShownI2CDecoder && !m_bI2CDecoderHandedOut)
         delete m_pShownI2CDecoder;
     m_pShownI2CDecoder = m_pI2CDecoder;
     m_bI2CDecoderHandedOut = false;

@@ -68,6 +68,7 @@ public:
     dso::LaDecodeHandler *i2cDecoder() const { return m_pI2CDecoder; }
     dso::LaDecodeHandler *shownI2cDecoder() const { return m_pShownI2CDecoder; }
     bool i2cDecoderHandedOut() const { return m_bI2CDecoderHandedOut; }
+    int64_t samplePeriodPs() const { return m_i64SamplePeriodPs; }
     // A slot's limit records read as the measurement definitions they are (same layout).
     QList<EV_MEASURE_DEF> measureDefs(int group, int param) const;
     QList<EV_MEASURE_DEF> measureDefList() const;
@@ -100,6 +101,7 @@ private:
     bool m_bI2CDecoderHandedOut = false;
     QList<int64_t> m_lstBusRecordPos; // per I2C decoder record, sample positions
     QList<int32_t> m_lstBusStates;    // per I2C decoder record, SMBusBusState
+    int64_t m_i64SamplePeriodPs = 1000; // of the last evaluation: the detail table's time stamps
 };
 
 // Joins the SMBus test to the factory under "SMBus"; the library does it when it loads.

@@ -103,6 +103,7 @@ bool SMBUS_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
     const double P = param->i64SampleRate > 0 ? double(int64_t(1e12 / double(param->i64SampleRate))) : 0.0;
     if (P <= 0.0)
         return false;
+    m_i64SamplePeriodPs = int64_t(P);
     const double EL = m_iEdgeLow_mV, EH = m_iEdgeHigh_mV, VIL = m_iVilMax_mV, VIH = m_iVihMin_mV;
     const double half = int32_t(m_iRefLevel_mV * 0.5);
 
