@@ -84,6 +84,20 @@ QList<EV_MEASURE_DEF> SMBUS_EV::measureDefs(int group, int param) const
     return out;
 }
 
+QList<EV_PACKET_RESULT> SMBUS_EV::packetResults(int group, int param) const
+{
+    static_assert(sizeof(EV_PACKET_RESULT) == sizeof(EV_MEAS_RECORD));
+    QList<EV_PACKET_RESULT> out;
+    if (!validSlot(group, param))
+        return out;
+    for (const EV_MEAS_RECORD &m : results(group, param)) {
+        EV_PACKET_RESULT r;
+        std::memcpy(static_cast<void *>(&r), &m, sizeof r);
+        out.append(r);
+    }
+    return out;
+}
+
 QList<EV_MEASURE_DEF> SMBUS_EV::measureDefList() const
 {
     QList<EV_MEASURE_DEF> out;
@@ -228,6 +242,7 @@ void SMBUS_EV::SetUpDecoders(WFM_LIST *waves, CtrlPanelParam *param, const QStri
             entries[e] = param->listBus[e];
     m_pActiveDecoder = SmbusMakeDecoder(entries[0], waves, param, folder);
     m_pI2CDecoder = SmbusMakeDecoder(entries[1], waves, param, folder);
+    m_pI2CDecoderAlive = m_pI2CDecoder;
 }
 
 bool SMBUS_EV::Analyse(EvAnalysisInput *input, CtrlPanelParam *param, QString workFolder, int *, const std::atomic<bool> *)
@@ -271,18 +286,21 @@ void SMBUS_EV::AnalysisThresholds(double *low, double *middle, double *high, dou
 void SMBUS_EV::RotateDecoders()
 {
     SerialBusEV::RotateDecoders();
+    m_pShownDecoderAlive = m_pShownDecoder;
     if (m_pI2CDecoder == m_pShownI2CDecoder)
         return;
     if (m_pShownI2CDecoder && !m_bI2CDecoderHandedOut)
         delete m_pShownI2CDecoder;
     m_pShownI2CDecoder = m_pI2CDecoder;
+    m_pShownI2CDecoderAlive = m_pShownI2CDecoder;
     m_bI2CDecoderHandedOut = false;
 }
 
 QStringList SMBUS_EV::GetReportList()
 {
     QStringList names;
-    for (dso::LaDecodeHandler *h : {m_pShownDecoder, m_pShownI2CDecoder})
+    // A decoder the host took over may be gone by now.
+    for (const dso::LaDecodeHandler *h : {m_pShownDecoderAlive.data(), m_pShownI2CDecoderAlive.data()})
         names << (h ? h->GetDecodeRptName() : QString());
     return names;
 }

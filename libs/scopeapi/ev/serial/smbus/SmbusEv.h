@@ -9,11 +9,15 @@
 #include "libs/scopeapi/ev/serial/smbus/SmbusEvConfig.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <cstdint>
 
 struct WFM_LIST;
+namespace dso {
+class LaDecodeHandler;
+}
 
 class SMBUS_EV : public SerialBusEV
 {
@@ -72,6 +76,8 @@ public:
     // A slot's limit records read as the measurement definitions they are (same layout).
     QList<EV_MEASURE_DEF> measureDefs(int group, int param) const;
     QList<EV_MEASURE_DEF> measureDefList() const;
+    // A slot's results read as the packet results they are (same layout).
+    QList<EV_PACKET_RESULT> packetResults(int group, int param) const;
     static EV_MEASURE_DEF AsMeasureDef(const EV_LIMIT_RECORD &record);
     static EV_LIMIT_RECORD AsLimitRecord(const EV_MEASURE_DEF &def);
 
@@ -97,6 +103,10 @@ private:
     int32_t m_iTimingLow_mV = 0;  // Lo of the limit records' points
     int32_t m_iTimingHigh_mV = 0; // Hi
     dso::LaDecodeHandler *m_pI2CDecoder = nullptr;      // the current analysis's second decoder
+    // The same, null once deleted: the host may delete it after taking it over, and the detail
+    // table reads its records.
+    QPointer<dso::LaDecodeHandler> m_pI2CDecoderAlive;
+    QPointer<dso::LaDecodeHandler> m_pShownDecoderAlive, m_pShownI2CDecoderAlive; // for the report names
     dso::LaDecodeHandler *m_pShownI2CDecoder = nullptr; // the last committed acquisition's
     bool m_bI2CDecoderHandedOut = false;
     QList<int64_t> m_lstBusRecordPos; // per I2C decoder record, sample positions

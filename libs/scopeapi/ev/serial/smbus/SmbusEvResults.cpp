@@ -150,7 +150,7 @@ QStandardItemModel *SMBUS_EV::GetDetailModel(int overviewRow)
     const int g = key.group, p = key.param;
     const size_t k = size_t(slot(g, p));
 
-    const dso::LaDecodeHandler *decoder = m_pI2CDecoder;
+    const dso::LaDecodeHandler *decoder = m_pI2CDecoderAlive.data();
     const uint32_t records = decoder && decoder->GetEVPData() && decoder->GetEVPBoundary() ? decoder->GetEVPSize() : 0;
     const uint32_t *codes = records ? decoder->GetEVPData() : nullptr;
     const int64_t *positions = records ? decoder->GetEVPBoundary() : nullptr;

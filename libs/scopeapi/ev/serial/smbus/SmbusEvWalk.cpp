@@ -67,7 +67,8 @@ bool SMBUS_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
         if (std::find(sources.begin(), sources.end(), s) != sources.end())
             continue;
         std::unique_ptr<WaveBase> w(wave->CreateWave(s));
-        if (!w) {
+        // A wave without samples is no wave: the acquisition holds nothing of that channel.
+        if (!w || w->GetLength() <= 0) {
             if (sources.empty())
                 return false;
             continue;

@@ -143,6 +143,11 @@ TEST_P(SmbusSelfTraffic, CountsRangesAndVerdicts)
     }
     for (int p = 12; p < 16; ++p)
         EXPECT_TRUE(m_ev->results(1, p).isEmpty()) << p;
+    // The same records read as packet results.
+    const QList<EV_PACKET_RESULT> asPackets = m_ev->packetResults(1, 5);
+    ASSERT_EQ(asPackets.size(), m_ev->results(1, 5).size());
+    EXPECT_EQ(asPackets[3].value, m_ev->results(1, 5)[3].value);
+    EXPECT_EQ(asPackets[3].positionB, m_ev->results(1, 5)[3].secondPoint);
     EXPECT_TRUE(m_ev->results(2, 2).isEmpty());
     EXPECT_TRUE(m_ev->results(2, 3).isEmpty());
 
@@ -248,6 +253,90 @@ TEST_P(SmbusSelfTraffic, DecoderRecordsOfTheTraffic)
     EXPECT_EQ(m_ev->busStates(), want);
     EXPECT_EQ(m_ev->busRecordPos().size(), want.size());
     EXPECT_EQ(m_ev->busRecordPos().last(), int64_t(m_traces.scl.size()));
+}
+
+// The tables' texts: names and descriptions of the speed mode's rows, limits and statistics in
+// their units, a detail row per START with its address and data bytes and the time of the START
+// at the acquisition's sample period; an overview built twice gives the same, a detail model
+// built twice adds its summaries twice.
+TEST_P(SmbusSelfTraffic, TableTexts)
+{
+    ASSERT_TRUE(Run(GetParam()));
+    std::unique_ptr<QStandardItemModel> overview(m_ev->GetOverviewModel());
+    ASSERT_EQ(overview->rowCount(), 15);
+    EXPECT_EQ(overview->headerData(7, Qt::Horizontal).toString(), "Standard Deviation");
+    EXPECT_EQ(overview->item(0, 0)->text(), "f<sub>SMB</sub>");
+    EXPECT_EQ(overview->item(0, 1)->text(), "SMBus operating frequency");
+    EXPECT_EQ(overview->item(0, 2)->text(), "10.000 KHz");
+    EXPECT_EQ(overview->item(0, 3)->text(), "100.000 KHz");
+    EXPECT_EQ(overview->item(6, 0)->text(), "t<sub>LOW</sub>");
+    EXPECT_EQ(overview->item(6, 3)->text(), "---"); // no maximum
+    EXPECT_EQ(overview->item(14, 0)->text(), "V<sub>High</sub>");
+    EXPECT_EQ(overview->item(14, 3)->text(), "3.300 V");
+    const int64_t mean = m_ev->mean(0, 0), deviation = m_ev->stdDev(0, 0);
+    EXPECT_EQ(overview->item(0, 5)->text(), FormatEVValue(0, double(mean)));
+    EXPECT_GE(mean, 98900);
+    EXPECT_LE(mean, 99200);
+    std::unique_ptr<QStandardItemModel> again(m_ev->GetOverviewModel());
+    EXPECT_EQ(m_ev->mean(0, 0), mean);
+    EXPECT_EQ(m_ev->stdDev(0, 0), deviation);
+    EXPECT_EQ(m_ev->count(0, 0), 32);
+    EXPECT_EQ(m_ev->overviewRows().size(), 15);
+
+    std::unique_ptr<QStandardItemModel> detail(m_ev->GetDetailModel(0));
+    ASSERT_EQ(detail->rowCount(), 3);
+    EXPECT_EQ(m_ev->acquisitionIdxDetail(), 1);
+    const char *status[] = {"START", "RESTART", "START"};
+    const dso::LaDecodeHandler *h = m_ev->i2cDecoder();
+    int row = 0;
+    for (uint32_t k = 0; k < h->GetEVPSize(); ++k) {
+        if ((h->GetEVPData()[k] >> 28) != 0xE)
+            continue;
+        EXPECT_EQ(detail->item(row, 0)->text(), "1");
+        EXPECT_EQ(detail->item(row, 1)->text(), FormatEVValue(1, double(h->GetEVPBoundary()[k]) * 2000.0));
+        EXPECT_EQ(detail->item(row, 2)->text(), status[row]);
+        EXPECT_EQ(detail->item(row, 3)->text(), "70");
+        ++row;
+    }
+    EXPECT_EQ(detail->item(0, 4)->text(), "22 ");
+    EXPECT_EQ(detail->item(1, 4), nullptr);
+    EXPECT_EQ(detail->item(0, 5)->text(), "10.000 KHz");
+    const int summaries = m_ev->acqSummary(0, 0).size();
+    EXPECT_GT(summaries, 0);
+    std::unique_ptr<QStandardItemModel> twice(m_ev->GetDetailModel(0));
+    EXPECT_EQ(m_ev->acqSummary(0, 0).size(), 2 * summaries);
+    EXPECT_EQ(m_ev->acquisitionIdxDetail(), 2);
+    // Where the slot's extremes were seen.
+    int acquisition = -1, packet = -1, ordinal = -1;
+    EXPECT_TRUE(m_ev->GetParamIndices(0, 0, &acquisition, &packet, &ordinal));
+    EXPECT_EQ(acquisition, 1);
+    EXPECT_GE(packet, 0);
+    EXPECT_LE(packet, 2);
+    // An overview row that does not exist: an empty table.
+    std::unique_ptr<QStandardItemModel> none(m_ev->GetDetailModel(15));
+    EXPECT_EQ(none->rowCount(), 0);
+    EXPECT_EQ(none->columnCount(), 12);
+}
+
+// The result blob carries the SMBus test's whole result state into a new test.
+TEST_P(SmbusSelfTraffic, ResultBlobRestores)
+{
+    ASSERT_TRUE(Run(GetParam()));
+    const QByteArray blob = m_ev->SaveToMEVFile();
+    ASSERT_FALSE(blob.isEmpty());
+    std::unique_ptr<SMBUS_EV> other(static_cast<SMBUS_EV *>(VirtualEV::Create("SMBus", m_folder.app())));
+    ASSERT_TRUE(other->LoadFromMEVFile(blob));
+    EXPECT_EQ(other->busMode(), m_ev->busMode());
+    EXPECT_EQ(other->GetTestCount(), 1);
+    for (int g = 0; g < 3; ++g)
+        for (int p = 0; p < 16; ++p)
+            EXPECT_EQ(other->results(g, p).size(), m_ev->results(g, p).size()) << g << " " << p;
+    std::unique_ptr<QStandardItemModel> a(m_ev->GetOverviewModel()), b(other->GetOverviewModel());
+    ASSERT_EQ(a->rowCount(), b->rowCount());
+    for (int r = 0; r < a->rowCount(); ++r)
+        for (int c = 0; c < 10; ++c)
+            EXPECT_EQ(a->item(r, c) ? a->item(r, c)->text() : QString(), b->item(r, c) ? b->item(r, c)->text() : QString())
+                << r << " " << c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, SmbusSelfTraffic, ::testing::Values(0, 3));
