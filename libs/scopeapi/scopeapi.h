@@ -170,6 +170,12 @@ SCOPEAPI_API bool EV_ClearResult(void);
 SCOPEAPI_API void EV_SetAcquisitionIdx(uint32_t index);
 SCOPEAPI_API void EV_ResetDerivedAggregates(void);
 SCOPEAPI_API void EV_TrimToAcqCount(uint32_t count);
+/* The analog self test of the SMBus EV path on a simulated exchange; it needs neither an
+ * instrument nor the core. `folder` is a work folder (local 8-bit encoding, native separators
+ * accepted) whose Temp/EV is used; `out` receives the result lines, zero-terminated, cut to `size`
+ * bytes. True when every check passed; false without touching `out` for a null folder or buffer
+ * or a size below 2. */
+SCOPEAPI_API bool DsoAPI_RunSMBusAnalogSelfTest(const char *folder, char *out, int32_t size);
 
 /* ---- Power sequence (mode 2). PS_SetSettings takes the program's list of power-sequence
  * settings (a C++ list: C programs cannot build one) and creates the test when none exists. */
