@@ -233,7 +233,13 @@ void VoI2C::walk(I2cBusState &s, SampleCursor &bus, ProgressGate &progress, int6
 
 void VoI2C::onStartStop(I2cBusState &s, int64_t t, bool start)
 {
-    // A START or STOP on the clock after an acknowledge takes that acknowledge's slot.
+    // A STOP on the clock after an acknowledge takes that acknowledge's slot. Before a repeated
+    // START the acknowledge keeps its record (a NACK there ends the transfer, and the EV bus
+    // walks measure that bit), and the clock up to the START becomes the IDLE record below.
+    if (start && s.ackOpen) {
+        append(0xB0000000u | s.openAck, s.openAckPosition);
+        s.pending = s.openAckNext;
+    }
     s.ackOpen = false;
     if (start) {
         if (s.pending != s.lastIdle)
@@ -401,8 +407,8 @@ void VoI2C::takeStop(I2cBusState &s, int64_t t)
         break;
     case I2cBusState::kAcknowledge:
         // The first clock of the next byte. Its acknowledge is written once this clock proves to
-        // be a data clock (SCL falls again); a STOP or repeated START on this clock takes the
-        // acknowledge's slot instead.
+        // be a data clock (SCL falls again) or the clock of a repeated START; a STOP on this
+        // clock takes the acknowledge's slot instead.
         s.ackOpen = true;
         s.openAck = s.ackBit;
         s.openAckPosition = s.pending;

@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr uint32_t START = 0xE0000000, ADDR7 = 0xD0000000, RW = 0xC0000000, IDLE = 0xF0000000;
+constexpr uint32_t START = 0xE0000000, ADDR7 = 0xD0000000, RW = 0xC0000000, NACK = 0xB0000001, IDLE = 0xF0000000;
 
 using Transfer = void (*)(I2cBusGenerator &);
 
@@ -130,15 +130,16 @@ TEST_P(I2cAckPollingTest, EveryTransferDecodesAsOnACleanBus)
 
 TEST_P(I2cAckPollingTest, AttemptNotAnsweredEndsAtItsRepeatedStart)
 {
-    // The NACK's slot is IDLE, as before any repeated START; the START and STOP after it have no
-    // record, and the bus is idle from there.
+    // The NACK keeps its record, as before any repeated START, and the clock after it is IDLE; the
+    // START and STOP after it have no record, and the bus is idle from there.
     I2cBusGenerator g = busAt(timing(), 100);
     g.Start();
     g.Address7(0x50, false, false);
     g.StartStop();
     const std::vector<int64_t> rises = g.SclRises();
     const std::vector<Record> expected = {
-        {START, 100}, {ADDR7 | 0x50, rises[0]}, {RW | 0, rises[7]}, {IDLE, rises[8]}, {IDLE, g.Now() + 200}};
+        {START, 100}, {ADDR7 | 0x50, rises[0]}, {RW | 0, rises[7]}, {NACK, rises[8]}, {IDLE, rises[9]},
+        {IDLE, g.Now() + 200}};
     EXPECT_EQ(Decode(g.Build(), timing().rate), expected);
 }
 

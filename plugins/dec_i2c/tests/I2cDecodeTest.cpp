@@ -72,11 +72,15 @@ TEST_F(I2cHostTest, RepeatedStartReadAndNack)
     g.Byte(0x82, false); // the master NACKs its last byte
     g.Stop();
     const std::vector<Record> records = Decode(g.Build());
-    EXPECT_EQ(codesOf(records), (std::vector<uint32_t>{START, ADDR7 | 0x50, RW, ACK, WR | 0x10, IDLE, RESTART,
-                                                        ADDR7 | 0x50, RW | 1, ACK, RD | 0x81, ACK | 0, RD | 0x182,
-                                                        STOP, IDLE, IDLE}));
-    // The acknowledge slot before the repeated START is IDLE; the START sits at its SDA fall.
-    EXPECT_EQ(records[6].second, g.SclRises()[18] + 50);
+    EXPECT_EQ(codesOf(records), (std::vector<uint32_t>{START, ADDR7 | 0x50, RW, ACK, WR | 0x10, ACK, IDLE,
+                                                        RESTART, ADDR7 | 0x50, RW | 1, ACK, RD | 0x81, ACK | 0,
+                                                        RD | 0x182, STOP, IDLE, IDLE}));
+    // The acknowledge before the repeated START keeps its record at its clock; the clock up to the
+    // START is IDLE, and the START sits at its SDA fall.
+    const std::vector<int64_t> rises = g.SclRises();
+    EXPECT_EQ(records[5].second, rises[17]);
+    EXPECT_EQ(records[6].second, rises[18]);
+    EXPECT_EQ(records[7].second, rises[18] + 50);
 }
 
 TEST_F(I2cHostTest, NackOnAMiddleByteIsRecorded)

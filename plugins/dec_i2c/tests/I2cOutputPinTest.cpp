@@ -358,12 +358,12 @@ const PinCase kCases[] = {
     // the bus roads, default filter (2 samples)
     row("PlainWrites").Pin(0xE3DC777E5E9A7F53ull, 0xFC2907489995322Full),
     row("FilterOff").Filter(0).Seed(2).Pin(0xA888ED7B255F9883ull, 0x129C542713F06888ull),
-    row("RepeatedStarts").Roads(kRepeated).Seed(3).Pin(0xD724475B1748D0EFull, 0x0DBFFDFEFC3A42F1ull),
+    row("RepeatedStarts").Roads(kRepeated).Seed(3).Pin(0xF1C502ADC6D015E0ull, 0x0DBFFDFEFC3A42F1ull),
     row("Nacks").Roads(kNack).Bus(5, 4).Seed(4).Pin(0xD8EE6907801C5B76ull, 0x2ABF445E399EDC31ull),
     row("ReadsAndRepeatedStarts").Roads(kRead | kRepeated | kNack).Bus(6, 3).Seed(5)
-        .Pin(0x9D6924F1AAAFAFDDull, 0x89DE64DC360DDFDAull),
+        .Pin(0xDB7768EC668AE7AEull, 0x89DE64DC360DDFDAull),
     row("TenBitAddresses").Roads(kTenBit | kRepeated).Bus(6, 2).Seed(6)
-        .Pin(0x016EED9FA8EAFE90ull, 0x55C1021CC49F5CCAull),
+        .Pin(0xB285C8F2EE78878Full, 0x55C1021CC49F5CCAull),
     row("TenBitAddressesEightBitMode").EightBit().Roads(kTenBit | kRead).Bus(6, 2).Seed(7)
         .Pin(0xD0E62B94A4EA6141ull, 0x349F13FDC7EEF8D3ull),
     row("ClockStretching").Roads(kStretch).Seed(8).Pin(0x6B6CBDEB3C6F3A36ull, 0x71E0DA0A7C45840Bull),
@@ -374,11 +374,11 @@ const PinCase kCases[] = {
     row("CaptureEndsMidTransfer").Roads(kEndMid).Seed(11).Pin(0xBB4C10934D3DDA45ull, 0xD104461A1E5296A1ull),
     row("CaptureEndsMidTransferFilterOff").Filter(0).Roads(kEndMid | kNoStop).Seed(12)
         .Pin(0x415C3EBB4D9DE058ull, 0x97BFBB6B6CFFC345ull),
-    row("EveryBusRoad").Roads(kBusRoads | kNoise).Bus(7, 4).Seed(13).Pin(0xB5358911E95BD652ull, 0xBC946C895246F8A7ull),
+    row("EveryBusRoad").Roads(kBusRoads | kNoise).Bus(7, 4).Seed(13).Pin(0xF2822B768D670A1Bull, 0xBC946C895246F8A7ull),
     row("EveryBusRoadFilterOff").Filter(0).Roads(kBusRoads | kNoise | kEndMid).Bus(7, 4).Seed(14)
-        .Pin(0x337282708181D62Aull, 0xD117259C1BBE3480ull),
+        .Pin(0xDDCA9D46793504D6ull, 0xD117259C1BBE3480ull),
     row("HighChannels").Lines(100, 65).Roads(kRepeated | kNack).Seed(15)
-        .Pin(0x9ACE755E08DE566Full, 0x1E895AD5C9F34B58ull),
+        .Pin(0x6A18B30646A51181ull, 0x1E895AD5C9F34B58ull),
     row("SwappedLinesAcrossTheHalves").Lines(64, 63).Roads(kNoise | kRead).Seed(16)
         .Pin(0xC456712215F985BDull, 0x2440FA444717288Dull),
     // glitches around the default width
@@ -389,27 +389,27 @@ const PinCase kCases[] = {
     row("GlitchesSclWhileHigh").Pulses(kSclWhileHigh, {1, 2, 3}).Seed(19)
         .Pin(0x0CC25D1ECB2A21AAull, 0x4AA923514043EB8Eull),
     row("GlitchesAcrossTheRise").Pulses(kSdaAcrossRise, {1, 2, 3, 4}).Seed(20)
-        .Pin(0x4F801FFEC86DD807ull, 0x48744DE25CDEEE50ull),
+        .Pin(0xD77659ECE8D43BBFull, 0x48744DE25CDEEE50ull),
     row("GlitchesAtStartAndStop").Pulses(kAtStart | kAtStop, {1, 2, 3}).Roads(kRepeated).Seed(21)
         .Pin(0xD190E2772483A773ull, 0x3D13D2C85082F903ull),
     row("GlitchesEverywhere").Pulses(kAllSpots, {1, 2, 3}).Roads(kBusRoads).Bus(6, 3).Seed(22)
-        .Pin(0x238B2001F0665EB0ull, 0x3CD75F389F2FD27Bull),
+        .Pin(0xAD8D2B94577DF1FFull, 0x3CD75F389F2FD27Bull),
     row("GlitchesEverywhereFilterOff").Filter(0).Pulses(kAllSpots, {1, 2, 3}).Roads(kBusRoads).Bus(6, 3).Seed(23)
-        .Pin(0x9D24890E6DF045C5ull, 0x59BD2E85382343B4ull),
+        .Pin(0x33F150A44E92E77Cull, 0x59BD2E85382343B4ull),
     row("GlitchesAmongNoise").Pulses(kAllSpots, {1, 2}).Roads(kNoise | kRepeated).Seed(24)
         .Pin(0x2CAECC2318AB51F8ull, 0x3F65143356D8A7ABull),
     // other widths
     row("Filter5").Filter(5).Pulses(kAllSpots, {4, 5, 6, 1}).Roads(kRepeated | kNack).Seed(25)
-        .Pin(0x3603701A2538B1B2ull, 0x9EC8AF6F6921D413ull),
+        .Pin(0xEFBEF79C5D2B2CDFull, 0x9EC8AF6F6921D413ull),
     row("Filter9Noise").Filter(9).Pulses(kAllSpots, {8, 9, 10}).Roads(kNoise | kRead | kRepeated).Seed(26)
-        .Pin(0xDCF69A3C4EBE14EBull, 0xEC5A22C097A58FF3ull),
+        .Pin(0xEC9D5BBD4656E120ull, 0xEC5A22C097A58FF3ull),
     row("Filter17").Filter(17).Pulses(kAllSpots, {16, 17, 18, 3}).Roads(kBusRoads).Bus(6, 3).Seed(27)
         .Pin(0x403071D53FB59A0Bull, 0x8DBFDDF114EFBC12ull),
     // buses fast enough that real edges fall inside the width
     row("FastBusFilter2").Phases(3, 2, 2000000).Pulses(kSdaWhileSclHigh | kSclWhileHigh, {1, 2})
         .Roads(kBusRoads | kNoise).Bus(6, 3).Seed(28).Pin(0x71735FA321B58523ull, 0xBFC582B833A62C45ull),
     row("FastBusFilter3").Filter(3).Phases(3, 3, 2000000).Roads(kRepeated | kStartStop).Seed(29)
-        .Pin(0x66BCC7C97C2AFE71ull, 0xA11AA526CAC6B11Dull),
+        .Pin(0xEB5EF736791C7174ull, 0xA11AA526CAC6B11Dull),
     row("FastBusFilter6").Filter(6).Phases(6, 7, 2000000).Pulses(kAllSpots, {1, 5, 6, 7}).Roads(kBusRoads)
         .Bus(5, 3).Seed(30).Pin(0x9C6BC6EDCA14620Aull, 0xA7B8399C375821C0ull),
     row("BusInsideTheWidth").Filter(17).Phases(6, 6, 2000000).Pulses(kAllSpots, {2, 9}).Roads(kRepeated | kNoise)
@@ -437,7 +437,7 @@ const PinCase kCases[] = {
     row("RangeEndsInsideASclPulse").Filter(5).Pulses(kSclWhileHigh, {3}).EndInPulse(5).Seed(59)
         .Pin(0x9679463723B40778ull, 0x2766AAA0941BBA9Bull),
     row("RangeEndsInsideAnSdaPulse").Filter(5).Pulses(kSdaWhileSclHigh, {3}).EndInPulse(6, 2).Seed(60)
-        .Pin(0x663C38A6CB249879ull, 0x541DFB380242BC3Bull),
+        .Pin(0x53D54CCE12CC637Cull, 0x541DFB380242BC3Bull),
     row("RangeEndsInsideAPulseAmongNoise").Filter(9).Pulses(kSclWhileHigh | kSdaWhileSclHigh, {5, 7})
         .Roads(kNoise).EndInPulse(9).Seed(61).Pin(0xACB10535DDD75D42ull, 0x1F137A08382223A8ull),
     row("RangeEndsAtAPulseAfterAGlitchAndNoise").Filter(5).Pulses(kSclPairWhileHigh, {3}).EndInPulse(3, 0)
@@ -453,14 +453,14 @@ const PinCase kCases[] = {
     row("RangeEndsAtAPulsesEnd").Filter(5).Pulses(kSclWhileHigh, {3}).EndInPulse(5, 3).Seed(62)
         .Pin(0x1690E21C612C376Bull, 0xD8F116C7F7AF9668ull),
     row("RangeBetweenCursors").Range(2, 230, 3, 770).Pulses(kAllSpots, {1, 3}).Roads(kBusRoads).Bus(6, 3)
-        .Seed(34).Pin(0x1A662F0F77981041ull, 0xD410EE5B30F89B7Eull),
+        .Seed(34).Pin(0xEB8360812E625036ull, 0xD410EE5B30F89B7Eull),
     row("RangeBetweenCursorsFilterOff").Filter(0).Range(2, 311, 3, 689).Roads(kBusRoads | kNoise).Bus(6, 3)
-        .Seed(35).Pin(0x39A7879C28B2B93Eull, 0x60B5F4AD411F5196ull),
+        .Seed(35).Pin(0x8C1604D993918681ull, 0x60B5F4AD411F5196ull),
     row("RangeEndBeforeStart").Filter(6).Range(4, 800, 3, 150).Pulses(kAllSpots, {5, 7}).Roads(kRepeated)
         .Bus(6, 3).Seed(36).Pin(0x03FF5E7A8385A977ull, 0xF07B4EC3DBB8D4EFull),
     row("RangeFromTriggerFastBus").Filter(3).Range(1, 400, 0, 0).Phases(3, 3, 2000000)
         .Pulses(kAllSpots, {2, 3, 4}).Roads(kBusRoads).Bus(6, 2).Seed(37)
-        .Pin(0x1D9ADB5101B66E29ull, 0x6727802773BF1D76ull),
+        .Pin(0xBB1E4DC6F69DABCBull, 0x6727802773BF1D76ull),
     row("RangeEndsInsideAPulse").Filter(9).Range(0, 0, 5, 503).Pulses(kAllSpots, {4, 9, 11})
         .Roads(kRepeated | kNoise).Bus(6, 3).Seed(38).Pin(0x527B04B535CD6369ull, 0xC4FB672B04DC41F2ull),
     // clock-stretch mode
@@ -476,9 +476,9 @@ const PinCase kCases[] = {
     row("ReportShowNack").Report(true, false, false).Roads(kNack | kTenBit | kRead).Bus(6, 4).Seed(43)
         .Pin(0x404C2555494134B4ull, 0x332E5C5F02E3A4D1ull),
     row("ReportUnwrappedAscii").Report(false, true, false).Roads(kRepeated).Bus(4, 12).Seed(44)
-        .Pin(0x44943B2DB0C1AF33ull, 0x459007513D9858A5ull),
+        .Pin(0x34E16B5AF889A9DBull, 0x459007513D9858A5ull),
     row("ReportWide").Report(true, true, true).Roads(kNack | kRepeated | kNoStop).Bus(4, 20).Seed(45)
-        .Pin(0x8745E4C183CE6849ull, 0xCAECD1C17CC88A6Full),
+        .Pin(0x3DBEBE5C40A69061ull, 0xCAECD1C17CC88A6Full),
     row("ReportDecimal").Report(false, false, false, kRadixDec).Roads(kTenBit | kRead).Bus(6, 3).Seed(46)
         .Pin(0xD9B2389E04C84C1Full, 0x5372F2F1079EE1CBull),
     row("ReportOctal8Bit").EightBit().Report(true, false, false, kRadixOct).Roads(kRead | kNack).Seed(47)
@@ -490,7 +490,7 @@ const PinCase kCases[] = {
     row("ReportGrayCode").Display(kCfgGray).Roads(kTenBit).Bus(6, 3).Seed(50)
         .Pin(0x8B50AC14E0A4820Dull, 0x9B602B48FB49C5A5ull),
     row("ReportNoneWanted").Display(kCfgNoReport).Roads(kRepeated).Seed(51)
-        .Pin(0x333A7352A0C68F9Full, 0xCBF29CE484222325ull),
+        .Pin(0xF257E92C2AD13C9Cull, 0xCBF29CE484222325ull),
     row("ReportLongLinesNoStop").Report(true, true, false).Roads(kLongHigh | kNoStop | kNack).Bus(4, 11).Seed(52)
         .Pin(0x9B821E4EA1048D56ull, 0x5F63A909C4BB3BBBull),
     // a stop asked mid-decode: the host discards what the decode had

@@ -103,7 +103,9 @@ std::vector<BusEvent> RecordedEvents(const std::vector<BusEvent> &sigrok, std::v
     for (size_t i = 0; i < addressed.size(); ++i) {
         if (addressed[i].kind == "A" || addressed[i].kind == "N") {
             const QString next = kindAfter(addressed, i);
-            if (next == "P" || next == "S" || next == "Sr" || next == "end") {
+            // A STOP takes the slot of the acknowledge before it; one before a repeated START
+            // keeps its record.
+            if (next == "P" || next == "end") {
                 if (stopSlots && next == "P")
                     stopSlots->push_back(addressed[i].pos);
                 continue;

@@ -199,10 +199,12 @@ bool CheckSmbusReports(QStandardItemModel *overview, const QList<QPair<int, int>
             ok = false;
         long long sum = 0;
         for (int dr = 0; dr < d->rowCount(); ++dr) {
-            if (cellText(d, dr, 11) != verdict)
-                ok = false;
+            // A START row in which the parameter has no values (t_SU,STA in a row without a
+            // repeated START) shows no count and no verdict; every row with values shows the verdict.
             bool cellInt = false;
             const int n = cellText(d, dr, 10).toInt(&cellInt);
+            if (cellText(d, dr, 11) != (cellInt ? verdict : QStringLiteral("---")))
+                ok = false;
             if (cellInt)
                 sum += n;
         }

@@ -115,11 +115,9 @@ TEST_F(SmbusSelfTestLibrary, TheVersionsAndTheVerdictsOfEveryScenarioComeOut)
     EXPECT_TRUE(QDir(m_root.path() + "/app/Temp/EV").exists());
 }
 
-// The self test passes whole only when the I2C decoder gives the exchange 18 records (it has no
-// record for the acknowledge before a repeated START or a STOP, and so 17) and when the detail
-// table of a parameter shows a verdict in every START row (it shows "---" in a row without
-// values: t_SU,STA, t_SU,STO and t_BUF have such rows on this exchange). Enabled once both agree.
-TEST_F(SmbusSelfTestLibrary, DISABLED_EveryScenarioPassesWithTheCountsOfTheExchange)
+// The whole self test through the library: every scenario with the exchange's counts and every
+// flag set.
+TEST_F(SmbusSelfTestLibrary, EveryScenarioPassesWithTheCountsOfTheExchange)
 {
     bool ok = false;
     const QStringList lines = RunLines(m_run, m_root.path() + "/app", &ok);

@@ -264,6 +264,7 @@ struct Reports
     QString verdict = "Pass";
     QString detailVerdict = "Pass";
     int detailRows = 3;
+    QString emptyRowVerdict; // when set, the last START row has no values and shows this verdict
 
     Reports()
     {
@@ -291,6 +292,10 @@ struct Reports
         }
         if (detailRows > 0)
             m->setItem(0, 9, new QStandardItem("---"));
+        if (!emptyRowVerdict.isEmpty() && detailRows > 1) {
+            m->setItem(detailRows - 1, 10, new QStandardItem("---"));
+            m->setItem(detailRows - 1, 11, new QStandardItem(emptyRowVerdict));
+        }
         return m;
     }
     bool check(bool strict, int *items) const
@@ -332,6 +337,14 @@ TEST(SmbusSelfTestResult, TheReportCheckWantsFifteenDistinctRowsAndExactVerdicts
     invalid.rows[5] = qMakePair(1, 12);
     EXPECT_FALSE(invalid.check(false, &items));
     EXPECT_EQ(items, 5); // the walk ends at the invalid pair
+
+    // A START row in which the parameter has no values shows no count and no verdict.
+    Reports emptyRow;
+    emptyRow.emptyRowVerdict = "---";
+    EXPECT_TRUE(emptyRow.check(false, &items));
+    Reports emptyRowWithAVerdict;
+    emptyRowWithAVerdict.emptyRowVerdict = "Pass";
+    EXPECT_FALSE(emptyRowWithAVerdict.check(false, &items));
 
     Reports fewDetailRows;
     fewDetailRows.detailRows = 2;

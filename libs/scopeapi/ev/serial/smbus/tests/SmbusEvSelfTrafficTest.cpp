@@ -36,7 +36,7 @@ protected:
 
     // The run of one acquisition as the library's core makes it: settings, change list, decode,
     // commit.
-    bool Run(int version, bool strict = false, bool withAck = true)
+    bool Run(int version, bool strict = false)
     {
         m_traces = Traces::SelfTest();
         auto s = MakeSettings(version);
@@ -54,40 +54,7 @@ protected:
             return false;
         if (!m_ev->Analyse(input.get(), &m_param, m_folder.app(), nullptr, nullptr))
             return false;
-        if (withAck)
-            InsertAcknowledgeBeforeRepeatedStart();
         return m_ev->CommitAcquisition(m_wave.get(), &m_param, false);
-    }
-
-    // The I2C decoder writes no record for the acknowledge before a repeated START: it gives that
-    // slot an IDLE record. The record list these counts hold the walk to has the acknowledge at
-    // the acknowledge clock and the IDLE from the clock's next rise, the SCL rise of the repeated
-    // START.
-    void InsertAcknowledgeBeforeRepeatedStart()
-    {
-        const dso::LaDecodeHandler *h = m_ev->i2cDecoder();
-        ASSERT_NE(h, nullptr);
-        std::vector<uint32_t> codes(h->GetEVPData(), h->GetEVPData() + h->GetEVPSize());
-        std::vector<int64_t> pos(h->GetEVPBoundary(), h->GetEVPBoundary() + h->GetEVPSize());
-        for (size_t k = 1; k + 1 < codes.size(); ++k) {
-            if ((codes[k] >> 28) != 0xF || codes[k + 1] != 0xE0000001u)
-                continue;
-            // The next SCL rise through VIH after the acknowledge clock, as the change list has it.
-            const double vih = m_ev->vihMinMv(), vil = m_ev->vilMaxMv();
-            int64_t at = pos[k];
-            bool low = false;
-            for (; at < int64_t(m_traces.scl.size()); ++at) {
-                if (m_traces.scl[size_t(at)] <= vil)
-                    low = true;
-                else if (low && m_traces.scl[size_t(at)] >= vih)
-                    break;
-            }
-            codes[k] = 0xB0000000u;
-            codes.insert(codes.begin() + long(k) + 1, 0xF0000000u);
-            pos.insert(pos.begin() + long(k) + 1, at);
-            break;
-        }
-        m_ev->BuildBusStates(codes.data(), pos.data(), uint32_t(codes.size()));
     }
 
     static void Tighten(uint8_t *L)
@@ -242,14 +209,15 @@ TEST_P(SmbusSelfTraffic, StrictLimitsFailEverything)
     }
 }
 
-// What the shipped I2C decoder gives for the traffic: every bus event in order, the acknowledge
-// before the repeated START standing as an IDLE record, and the closing IDLE at the end.
+// What the I2C decoder gives for the traffic: every bus event in order, the acknowledge before
+// the repeated START with its record and the clock up to the START as IDLE, a STOP in the slot of
+// the acknowledge before it, and the closing IDLE at the end.
 TEST_P(SmbusSelfTraffic, DecoderRecordsOfTheTraffic)
 {
-    ASSERT_TRUE(Run(GetParam(), false, false));
-    const QList<int32_t> want = {SMBUS_START, SMBUS_ADDRESS, SMBUS_RDWR, SMBUS_ACK,  SMBUS_DATA,    SMBUS_IDLE,
-                                 SMBUS_RESTART, SMBUS_ADDRESS, SMBUS_RDWR, SMBUS_STOP, SMBUS_IDLE,  SMBUS_START,
-                                 SMBUS_ADDRESS, SMBUS_RDWR, SMBUS_STOP, SMBUS_IDLE, SMBUS_IDLE};
+    ASSERT_TRUE(Run(GetParam()));
+    const QList<int32_t> want = {SMBUS_START,   SMBUS_ADDRESS, SMBUS_RDWR, SMBUS_ACK,  SMBUS_DATA,    SMBUS_ACK,
+                                 SMBUS_IDLE,    SMBUS_RESTART, SMBUS_ADDRESS, SMBUS_RDWR, SMBUS_STOP, SMBUS_IDLE,
+                                 SMBUS_START,   SMBUS_ADDRESS, SMBUS_RDWR, SMBUS_STOP, SMBUS_IDLE, SMBUS_IDLE};
     EXPECT_EQ(m_ev->busStates(), want);
     EXPECT_EQ(m_ev->busRecordPos().size(), want.size());
     EXPECT_EQ(m_ev->busRecordPos().last(), int64_t(m_traces.scl.size()));
