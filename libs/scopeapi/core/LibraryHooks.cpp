@@ -3,6 +3,7 @@
 // acquisition thread first.
 #include "libs/scopeapi/core/DsoAPICore.h"
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
+#include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
 #include "common/scope/ev/EvCaptureLog.h"
 
 #include <dlfcn.h>
@@ -37,6 +38,7 @@ __attribute__((constructor)) void scopeapiLoaded()
         DsoAPICore::setLibraryFolder(QString::fromLocal8Bit(path));
     }
     RegisterI2CEV();
+    RegisterSPMIEV();
     SetEvCaptureAppend(&AppendToCaptureLog);
     SetEvCaptureStarts(&EVCaptureLog::StartsNewLog);
 }

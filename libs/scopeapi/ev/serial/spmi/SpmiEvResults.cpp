@@ -1,0 +1,225 @@
+// The MIPI SPMI test's result tables: the overview (one row per enabled parameter, statistics
+// over every acquisition) and the detail of one parameter (one row per transaction of the last
+// decode that passes the address filter).
+#include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
+
+#include "common/tables/ev/EvParamSpec.h"
+#include "libs/scopeapi/ev/serial/spmi/SpmiEvBlocks.h"
+
+#include <QCoreApplication>
+#include <QStandardItem>
+#include <QStandardItemModel>
+
+#include <cmath>
+
+namespace {
+
+QString SpmiTr(const char *text) { return QCoreApplication::translate("SPMI_EV", text); }
+
+QString SpmiNone() { return QStringLiteral("---"); }
+
+const EV_PARAM_SPEC *SpmiSpecRow(int group, int busMode, int param)
+{
+    const EVSpecTable table = group == 0 ? EVSpec_SPMI_Freq() : group == 1 ? EVSpec_SPMI_Time() : EVSpec_SPMI_Volt();
+    return table.row(busMode, param);
+}
+
+void SpmiSetCell(QStandardItemModel *model, int row, int column, const QString &text)
+{
+    model->setItem(row, column, new QStandardItem(text));
+}
+
+} // namespace
+
+void SPMI_EV::RecomputeSlot(int group, int param)
+{
+    const size_t k = size_t(slot(group, param));
+    const QList<EV_MEAS_RECORD> &records = m_aResults[k];
+    if (records.isEmpty())
+        return;
+    QList<int64_t> &values = m_aValues[k];
+    values.clear();
+    const bool keep = records.size() < 17000000;
+    double lo = double(kMinReset), hi = double(kMaxReset), sum = 0.0;
+    int64_t count = 0;
+    for (const EV_MEAS_RECORD &r : records) {
+        if (r.packet < 0)
+            continue;
+        const double v = r.value;
+        if (keep)
+            values.append(int64_t(v));
+        lo = std::min(lo, group == 2 ? r.packetMin : v);
+        hi = std::max(hi, group == 2 ? r.packetMax : v);
+        sum += v;
+        ++count;
+    }
+    m_i64Sum[k] = int64_t(sum);
+    m_i64Count[k] = count;
+    if (count <= 0)
+        return;
+    m_i64Mean[k] = m_i64Sum[k] / count;
+    m_i64Min[k] = int64_t(lo);
+    m_i64Max[k] = int64_t(hi);
+    if (values.isEmpty()) {
+        m_i64StdDev[k] = 0;
+        return;
+    }
+    int64_t squares = 0;
+    for (int64_t x : values) {
+        const int64_t d = x - m_i64Mean[k];
+        squares += d * d;
+    }
+    m_i64StdDev[k] = int64_t(std::sqrt(double(squares / int64_t(values.size()))));
+}
+
+QStandardItemModel *SPMI_EV::GetOverviewModel()
+{
+    m_lstOverviewRows.clear();
+    auto *model = new QStandardItemModel(m_lstParamRows.size(), 10);
+    model->setHorizontalHeaderLabels({SpmiTr("Name"), SpmiTr("Description"), SpmiTr("Limit Min"), SpmiTr("Limit Max"),
+                                      SpmiTr("Min"), SpmiTr("Mean"), SpmiTr("Max"), SpmiTr("Standard Deviation"),
+                                      SpmiTr("Count"), SpmiTr("Result")});
+    int n = 0;
+    for (const EV_PARAM_KEY &key : m_lstParamRows) {
+        const int g = key.group, p = key.param;
+        if (!validSlot(g, p))
+            continue;
+        const size_t k = size_t(slot(g, p));
+        RecomputeSlot(g, p);
+        if (!m_bEnabled[k])
+            continue;
+        const EV_PARAM_SPEC *spec = SpmiSpecRow(g, m_iBusMode, p);
+        SpmiSetCell(model, n, 0, spec ? spec->strSymbol : QString());
+        SpmiSetCell(model, n, 1, spec ? spec->strDescription : QString());
+        const bool counted = m_i64Count[k] != 0;
+        const EV_LIMIT_RECORD *limit = m_aLimits[k].isEmpty() ? nullptr : &m_aLimits[k].last();
+        SpmiSetCell(model, n, 2, limit && limit->minEnabled && counted ? FormatEVValue(g, double(limit->minLimit)) : SpmiNone());
+        SpmiSetCell(model, n, 3, limit && limit->maxEnabled && counted ? FormatEVValue(g, double(limit->maxLimit)) : SpmiNone());
+        SpmiSetCell(model, n, 4, counted ? FormatEVValue(g, double(m_i64Min[k])) : SpmiNone());
+        SpmiSetCell(model, n, 5, counted ? FormatEVValue(g, double(m_i64Mean[k])) : SpmiNone());
+        SpmiSetCell(model, n, 6, counted ? FormatEVValue(g, double(m_i64Max[k])) : SpmiNone());
+        SpmiSetCell(model, n, 7, counted ? FormatEVValue(g, double(m_i64StdDev[k])) : SpmiNone());
+        SpmiSetCell(model, n, 8, QString::number(m_i64Count[k]));
+        QString result = SpmiNone();
+        if (limit && counted) {
+            const bool fail = (limit->minEnabled && m_i64Min[k] < limit->minLimit) ||
+                              (limit->maxEnabled && m_i64Max[k] > limit->maxLimit);
+            result = fail ? SpmiTr("Fail") : SpmiTr("Pass");
+        }
+        SpmiSetCell(model, n, 9, result);
+        m_lstOverviewRows.append(key);
+        ++n;
+    }
+    return model;
+}
+
+QStandardItemModel *SPMI_EV::GetDetailModel(int overviewRow)
+{
+    using namespace spmi_ev;
+    const QStringList headers = {SpmiTr("Waveform No."), SpmiTr("TimeStamp"), SpmiTr("CMD"), SpmiTr("Limit Min"),
+                                 SpmiTr("Limit Max"), SpmiTr("Min"), SpmiTr("Mean"), SpmiTr("Max"),
+                                 SpmiTr("Count"), SpmiTr("Result")};
+    auto empty = [&headers] {
+        auto *model = new QStandardItemModel(0, 10);
+        model->setHorizontalHeaderLabels(headers);
+        return model;
+    };
+    if (overviewRow < 0 || overviewRow >= m_lstOverviewRows.size())
+        return empty();
+    const int g = m_lstOverviewRows[overviewRow].group, p = m_lstOverviewRows[overviewRow].param;
+    if (!validSlot(g, p))
+        return empty();
+    const size_t k = size_t(slot(g, p));
+    if (overviewRow == 0)
+        ++m_iAcquisitionIdx_Detail;
+
+    // The records of the last decode, as the analysis kept them (the decoder itself may have
+    // been handed to the host since).
+    const QList<int64_t> &positions = m_lstRecordPos;
+    const QList<uint32_t> &codes = m_lstRecordCodes;
+    const int count = std::min(positions.size(), codes.size());
+    const QList<bool> &inFilter = m_lstRecordInFilter;
+    auto passes = [&inFilter](int i) { return i < inFilter.size() && inFilter[i]; };
+    int rows = 0;
+    for (int i = 0; i < count; ++i)
+        if (RecordTypeOf(codes[i]) == kStart && passes(i))
+            ++rows;
+    auto *model = new QStandardItemModel(rows, 10);
+    model->setHorizontalHeaderLabels(headers);
+
+    const EV_LIMIT_RECORD *limit = m_aLimits[k].isEmpty() ? nullptr : &m_aLimits[k].last();
+    const QString limitMin = limit && limit->minEnabled ? FormatEVValue(g, double(limit->minLimit)) : SpmiNone();
+    const QString limitMax = limit && limit->maxEnabled ? FormatEVValue(g, double(limit->maxLimit)) : SpmiNone();
+    int packet = -1, row = -1, ordinal = 0;
+    bool in = false, pending = false;
+
+    auto fillRow = [&] {
+        int64_t lo = kMinReset, hi = kMaxReset, sum = 0, n = 0;
+        for (const EV_MEAS_RECORD &r : m_aResults[k]) {
+            if (packet < 0 || r.packet != packet || r.acquisition != m_iAcquisitionIdx)
+                continue;
+            ++n;
+            const double a = g == 2 ? r.packetMin : r.value;
+            const double b = g == 2 ? r.packetMax : r.value;
+            if (a < double(lo)) {
+                lo = int64_t(a);
+                if (lo == m_i64Min[k]) {
+                    m_iExtremeIdx[k][0][1] = m_iAcquisitionIdx;
+                    m_iExtremeIdx[k][1][1] = packet;
+                    m_iExtremeIdx[k][2][1] = ordinal;
+                }
+            }
+            if (b > double(hi)) {
+                hi = int64_t(b);
+                if (hi == m_i64Max[k]) {
+                    m_iExtremeIdx[k][0][0] = m_iAcquisitionIdx;
+                    m_iExtremeIdx[k][1][0] = packet;
+                    m_iExtremeIdx[k][2][0] = ordinal;
+                }
+            }
+            sum = int64_t(double(sum) + r.value);
+            ++ordinal;
+        }
+        SpmiSetCell(model, row, 3, limitMin);
+        SpmiSetCell(model, row, 4, limitMax);
+        if (n > 0) {
+            EV_ACQ_SUMMARY summary;
+            summary.minimum = lo;
+            summary.mean = sum / n;
+            summary.maximum = hi;
+            m_aAcqSummary[k].append(summary);
+            SpmiSetCell(model, row, 5, FormatEVValue(g, double(summary.minimum)));
+            SpmiSetCell(model, row, 6, FormatEVValue(g, double(summary.mean)));
+            SpmiSetCell(model, row, 7, FormatEVValue(g, double(summary.maximum)));
+            SpmiSetCell(model, row, 8, QString::number(int(n)));
+            const bool fail = (limit && limit->minEnabled && lo < limit->minLimit) ||
+                              (limit && limit->maxEnabled && hi > limit->maxLimit);
+            SpmiSetCell(model, row, 9, fail ? SpmiTr("Fail") : SpmiTr("Pass"));
+        } else {
+            for (int c = 5; c <= 9; ++c)
+                SpmiSetCell(model, row, c, SpmiNone());
+        }
+    };
+
+    for (int i = 0; i < count; ++i) {
+        if (pending) {
+            fillRow();
+            pending = false;
+        }
+        const uint32_t type = RecordTypeOf(codes[i]);
+        if (type == kStart) {
+            ++packet;
+            in = passes(i);
+            ordinal = 0;
+            pending = in;
+            if (in) {
+                ++row;
+                SpmiSetCell(model, row, 0, m_bLastFreeRun ? SpmiNone() : QString::number(m_iAcquisitionIdx));
+                SpmiSetCell(model, row, 1, FormatEVValue(1, double(positions[i] * m_i64SamplePeriod_ps)));
+            }
+        } else if (in && type == kCommandFrame) {
+            SpmiSetCell(model, row, 2, QStringLiteral("%1h").arg(RecordValueOf(codes[i]), 2, 16, QLatin1Char('0')));
+        }
+    }
+    return model;
+}
