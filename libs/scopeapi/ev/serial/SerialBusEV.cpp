@@ -5,12 +5,28 @@
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/TrigParamProtocolRaw.h"
 #include "common/scope/TrigParamStandard.h"
+#include "common/scope/wave/WaveBase.h"
+#include "common/scope/wave/WaveRecords.h"
 #include "libs/scopeapi/ev/EdgeList.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 
+#include <QDebug>
+#include <QSet>
+#include <QtEndian>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+// The change list's words hold one bit per source channel.
+constexpr int kLogicChannels = 16;
+
+} // namespace
+
 SerialBusEV::SerialBusEV(int groups)
     : m_pEdgeTrig(std::make_shared<TrigParam_Edge>()), m_pRawTrig(std::make_shared<TrigParam_Protocol_RAW>()),
-      m_iGroups(groups)
+      m_iGroups(std::max(1, groups))
 {
     const size_t n = size_t(slotCount());
     m_aLimits.resize(n);
@@ -30,27 +46,291 @@ SerialBusEV::SerialBusEV(int groups)
     m_i64Count.assign(n, 0);
     m_i64StdDev.assign(n, 0);
     m_aValues.resize(n);
+    m_acqMirror = -1;
 }
 
-SerialBusEV::~SerialBusEV() = default;
+SerialBusEV::~SerialBusEV()
+{
+    // After a commit the current and the shown decoder are one handler: it goes once, and not
+    // at all when the host has taken it.
+    if (m_pShownDecoder && !m_bDecoderHandedOut && m_pShownDecoder != m_pActiveDecoder)
+        delete m_pShownDecoder;
+    if (m_pActiveDecoder && !(m_pActiveDecoder == m_pShownDecoder && m_bDecoderHandedOut))
+        delete m_pActiveDecoder;
+    m_pShownDecoder = nullptr;
+    m_pActiveDecoder = nullptr;
+}
 
-EvAnalysisInput *SerialBusEV::PrepareAnalysis(WAVE_DATA *, CtrlPanelParam *) { return nullptr; }
-bool SerialBusEV::CommitAcquisition(WAVE_DATA *, CtrlPanelParam *, bool) { return false; }
-int SerialBusEV::GetTestCount() { return 0; }
-int SerialBusEV::GetTestFailCount() { return 0; }
-QStringList SerialBusEV::GetReportList() { return {}; }
-QList<dso::LaDecodeHandler *> SerialBusEV::GetReportDecoders() { return {}; }
-bool SerialBusEV::SaveHtmlReport(const QString &) { return false; }
-void SerialBusEV::ClearResult() {}
-void SerialBusEV::ResetDerivedAggregates() {}
-void SerialBusEV::TrimToAcqCount(int) {}
-bool SerialBusEV::PassesLimit(const EV_LIMIT_RECORD &, double) { return true; }
-void SerialBusEV::ReleasePendingDecoder() {}
-void SerialBusEV::AddLimit(const EV_LIMIT_RECORD &) {}
-void SerialBusEV::AddLevel(int32_t) {}
-void SerialBusEV::AnalysisThresholds(double *, double *, double *, double *, double *) const {}
-int SerialBusEV::AnalysisLineBound(CtrlPanelParam *) const { return 0; }
-void SerialBusEV::RotateDecoders() {}
-bool SerialBusEV::BlobCarriesBusMode() const { return true; }
-bool SerialBusEV::ParamIndicesFound(int acquisition, int, int) const { return acquisition >= 0; }
-void SerialBusEV::ResetSlotAggregates(size_t) {}
+void SerialBusEV::AnalysisThresholds(double *low, double *middle, double *high, double *highState,
+                                     double *lowState) const
+{
+    const double R = double(m_iRefLevel_mV) / 1000.0;
+    *high = 0.7 * R;
+    *low = 0.3 * R;
+    *middle = 0.5 * R;
+    *highState = R;
+    *lowState = 0.0;
+}
+
+int SerialBusEV::AnalysisLineBound(CtrlPanelParam *param) const
+{
+    return param ? int(param->iChannelCount) : 0;
+}
+
+EvAnalysisInput *SerialBusEV::PrepareAnalysis(WAVE_DATA *wave, CtrlPanelParam *param)
+{
+    if (!wave || !param || !m_settings)
+        return nullptr;
+    double low = 0, middle = 0, high = 0, highState = 0, lowState = 0;
+    AnalysisThresholds(&low, &middle, &high, &highState, &lowState);
+
+    // The word sequence is as long as line 0's waveform; another line's waveform is walked up to
+    // that length (a longer one is cut, a shorter one leaves the rest of its bits 0).
+    std::vector<uint16_t> words;
+    const int line0 = m_settings->lines[0].sSource;
+    if (line0 >= 0) {
+        std::unique_ptr<WaveBase> w(wave->CreateWave(line0));
+        if (w)
+            words.assign(size_t(std::max(0, w->GetLength())), 0);
+    }
+    const int64_t n = int64_t(words.size());
+
+    bool first[kLogicChannels];
+    double level[kLogicChannels];
+    std::fill(std::begin(first), std::end(first), true);
+    std::fill(std::begin(level), std::end(level), 0.0);
+    const int bound = std::min<int>(AnalysisLineBound(param), int(EV_SETTINGS::kLines));
+    for (int line = 0; line < bound && n > 0; ++line) {
+        const int ch = m_settings->lines[line].sSource;
+        if (ch < 0)
+            continue;
+        if (ch >= kLogicChannels) {
+            qWarning() << "[EV]" << ClassName() << "line" << line << "source" << ch
+                       << "does not fit the change list's 16 channel bits; skipped";
+            continue;
+        }
+        if (ch >= wave->scaleRecords.size())
+            continue;
+        std::unique_ptr<WaveBase> w(wave->CreateWave(ch));
+        if (!w)
+            continue;
+        const WaveScaleRecord &cal = wave->scaleRecords[ch];
+        const double a = cal.zeroCode, b = cal.offset, c = cal.voltsPerCode, e = cal.probeFactor;
+        const uint16_t bit = uint16_t(1u << ch);
+        const int64_t count = std::min<int64_t>(n, w->GetLength());
+        for (int64_t s = 0; s < count; ++s) {
+            const double V = e * c * double(w->GetSample(int(s))) - (c * a - b) * e;
+            uint16_t &word = words[size_t(s)];
+            if (first[ch]) {
+                level[ch] = V >= middle ? highState : lowState;
+                first[ch] = false;
+            }
+            if (level[ch] >= high && V <= low) {
+                level[ch] = V;
+                word = uint16_t(word & ~bit);
+            } else if (level[ch] <= low && V >= high) {
+                level[ch] = V;
+                word = uint16_t(word | bit);
+            } else if (s >= 1) {
+                word = uint16_t((word & ~bit) | (words[size_t(s - 1)] & bit));
+            } else if (V >= middle) {
+                word = uint16_t(word | bit);
+            }
+        }
+    }
+
+    auto *list = new EdgeList;
+    list->reset();
+    list->u16SampleBits = 16;
+    list->u16SampleBytes = 2;
+    const int64_t P = param->i64SampleRate > 0 ? int64_t(1e12 / double(param->i64SampleRate)) : 0;
+    auto append = [list](uint64_t t, uint16_t word) {
+        uint8_t rec[2];
+        qToLittleEndian<uint16_t>(word, rec);
+        WfmListAppend(*list, t, rec, 2);
+    };
+    const uint16_t firstWord = n > 0 ? words[0] : 0;
+    append(0, firstWord);
+    uint16_t previous = firstWord;
+    for (int64_t s = 1; s < n; ++s)
+        if (words[size_t(s)] != previous) {
+            previous = words[size_t(s)];
+            append(uint64_t(s * P), previous);
+        }
+    append(uint64_t(n * P), previous);
+    for (int32_t mode : {1, 2, 4})
+        if (list->pTimeStamps->PrepareRead(mode) & list->pSamples->PrepareRead(mode))
+            break;
+    return list;
+}
+
+QList<dso::LaDecodeHandler *> SerialBusEV::ShownDecoders() const
+{
+    return {m_pShownDecoder};
+}
+
+void SerialBusEV::RotateDecoders()
+{
+    // A commit without a new analysis finds the shown decoder current still: it stays shown,
+    // and stays the host's when the host has taken it.
+    if (m_pActiveDecoder == m_pShownDecoder)
+        return;
+    if (m_pShownDecoder && !m_bDecoderHandedOut)
+        delete m_pShownDecoder;
+    m_pShownDecoder = m_pActiveDecoder;
+    m_bDecoderHandedOut = false;
+}
+
+void SerialBusEV::ReleasePendingDecoder()
+{
+    if (m_pActiveDecoder && m_pActiveDecoder != m_pShownDecoder)
+        delete m_pActiveDecoder;
+    m_pActiveDecoder = nullptr;
+}
+
+bool SerialBusEV::CommitAcquisition(WAVE_DATA *wave, CtrlPanelParam *param, bool freeRun)
+{
+    if (!wave || !param || !m_settings)
+        return false;
+    m_bLastFreeRun = freeRun;
+    if (freeRun) {
+        RotateDecoders();
+        return true;
+    }
+    ++m_iAcquisitionIdx;
+    return EvaluateAcquisition(wave, param);
+}
+
+int SerialBusEV::GetTestCount()
+{
+    int32_t count = 0;
+    for (const QList<EV_MEAS_RECORD> &list : m_aResults)
+        for (const EV_MEAS_RECORD &r : list)
+            count = std::max(count, int32_t(uint32_t(uint64_t(r.acquisition))));
+    return std::max(count, m_iAcquisitionIdx);
+}
+
+int SerialBusEV::GetTestFailCount()
+{
+    QSet<qint64> failed;
+    for (const QList<EV_MEAS_RECORD> &list : m_aResults)
+        for (const EV_MEAS_RECORD &r : list)
+            if (r.packet >= 0 && r.pass == 0)
+                failed.insert(qint64(r.acquisition));
+    return failed.size();
+}
+
+QList<dso::LaDecodeHandler *> SerialBusEV::GetReportDecoders()
+{
+    m_bDecoderHandedOut = true;
+    m_lstReportDecoders.clear();
+    m_lstReportDecoders.append(m_pShownDecoder);
+    return m_lstReportDecoders;
+}
+
+QStringList SerialBusEV::GetReportList()
+{
+    QStringList names;
+    for (dso::LaDecodeHandler *h : ShownDecoders())
+        if (h)
+            names.append(h->GetDecodeRptName());
+    return names;
+}
+
+bool SerialBusEV::SaveHtmlReport(const QString &)
+{
+    return false;
+}
+
+void SerialBusEV::ResetSlotAggregates(size_t k)
+{
+    m_i64Min[k] = kMinReset;
+    m_i64Max[k] = kMaxReset;
+    m_i64Sum[k] = m_i64Mean[k] = m_i64Count[k] = m_i64StdDev[k] = 0;
+    m_aValues[k].clear();
+}
+
+void SerialBusEV::ClearResult()
+{
+    for (size_t k = 0; k < size_t(slotCount()); ++k) {
+        ResetSlotAggregates(k);
+        m_bEnabled[k] = 0;
+        m_aResults[k].clear();
+        m_aAcqSummary[k].clear();
+        for (auto &row : m_iExtremeIdx[k])
+            row.fill(-1);
+    }
+    m_iAcquisitionIdx = 0;
+    m_iAcquisitionIdx_Detail = 0;
+    m_acqMirror = -1;
+    if (!ClearTmpFiles())
+        qWarning().noquote() << QStringLiteral("[EV] ClearTmpFiles failed in %1::ClearResult").arg(QLatin1String(ClassName()));
+}
+
+void SerialBusEV::ResetDerivedAggregates()
+{
+    for (size_t k = 0; k < size_t(slotCount()); ++k) {
+        m_aAcqSummary[k].clear();
+        ResetSlotAggregates(k);
+        for (auto &row : m_iExtremeIdx[k])
+            row.fill(-1);
+    }
+    m_iAcquisitionIdx_Detail = 0;
+    m_lstOverviewRows.clear();
+}
+
+void SerialBusEV::TrimToAcqCount(int n)
+{
+    if (n < 0) {
+        qWarning().noquote() << QStringLiteral("[%1::TrimToAcqCount] iVisibleCount < 0, skipping").arg(QLatin1String(ClassName()));
+        return;
+    }
+    if (m_iAcquisitionIdx <= n)
+        return;
+    for (size_t k = 0; k < size_t(slotCount()); ++k)
+        for (QList<EV_MEAS_RECORD> *list : {&m_aResults[k], &m_aDetail[k], &m_aHistory[k]})
+            for (int x = list->size() - 1; x >= 0; --x)
+                if ((*list)[x].acquisition > n)
+                    list->removeAt(x);
+    m_iAcquisitionIdx = n;
+    ResetDerivedAggregates();
+}
+
+bool SerialBusEV::PassesLimit(const EV_LIMIT_RECORD &limit, double value)
+{
+    if (limit.maxEnabled && value > double(limit.maxLimit))
+        return false;
+    if (limit.minEnabled && value < double(limit.minLimit))
+        return false;
+    return true;
+}
+
+void SerialBusEV::AddLimit(const EV_LIMIT_RECORD &limit)
+{
+    if (!validSlot(limit.group, limit.param))
+        return;
+    const size_t k = size_t(slot(limit.group, limit.param));
+    m_aLimits[k].append(limit);
+    m_lstLimits.append(limit);
+    const EV_PARAM_KEY key{limit.group, limit.param};
+    if (!m_lstParamRows.contains(key))
+        m_lstParamRows.append(key);
+    m_lstEnabledKeys.append(key);
+    m_bEnabled[k] = 1;
+}
+
+void SerialBusEV::AddLevel(int32_t levelMv)
+{
+    if (!m_lstLevels.contains(levelMv))
+        m_lstLevels.append(levelMv);
+}
+
+bool SerialBusEV::BlobCarriesBusMode() const
+{
+    return true;
+}
+
+bool SerialBusEV::ParamIndicesFound(int acquisition, int, int) const
+{
+    return acquisition >= 0;
+}

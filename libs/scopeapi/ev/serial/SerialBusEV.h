@@ -74,8 +74,11 @@ public:
     // The report names of the shown decoders (the handlers stay the test's; GetReportDecoders
     // hands them over).
     QStringList GetReportList() override;
-    // The shown decoders, handed over to the caller: the test no longer deletes them.
+    // The shown decoders, handed over to the caller: the test no longer deletes them (a null
+    // one is handed out as a null entry).
     virtual QList<dso::LaDecodeHandler *> GetReportDecoders();
+    // The handlers of the last committed acquisition, first pair first (null entries included).
+    virtual QList<dso::LaDecodeHandler *> ShownDecoders() const;
     // The host writes EV reports itself: always false, nothing written.
     bool SaveHtmlReport(const QString &path) override;
     // The whole result state with every work file, and its restore (refused, changing nothing,
@@ -170,9 +173,16 @@ protected:
     virtual bool ParamIndicesFound(int acquisition, int packet, int ordinal) const;
     // The class's name for the warnings ("SPI_EV", "SMBUS_EV", ...).
     virtual const char *ClassName() const = 0;
-    // Called by SaveToMEVFile before it writes, and by LoadFromMEVFile after a blob was read and
-    // after its repair, for a bus's own diagnostics (I2S logs what it saves and restores).
+    // Called by SaveToMEVFile before it writes, and by LoadFromMEVFile after it read the tag and
+    // version (before accepting them) and after the restore and its repair, for a bus's own
+    // diagnostics (I2S logs what it saves and restores).
     virtual void OnBlobSaving() {}
+    virtual void OnBlobHeaderRead(int32_t tag, int64_t version, qint64 blobBytes)
+    {
+        (void)tag;
+        (void)version;
+        (void)blobBytes;
+    }
     virtual void OnBlobLoaded(int64_t version, int32_t storedAcquisitions, int32_t greatestInData)
     {
         (void)version;
