@@ -1,27 +1,26 @@
-"""The SPMI analog self test of the built library called from a host without any Qt application
-object (Python's ctypes): the library, the SPMI decoder plug-in and a fresh work folder with the
-plug-in below it. Only the combined page is written, without detail sections, and the run still
-passes on its content check."""
-import ctypes
+"""The SPMI analog self test of the built library called from a console host without any Qt
+application object (spmi_selftest_host, plain C over dlopen): the library, the SPMI decoder
+plug-in and a fresh work folder with the plug-in below it. Only the combined page is written,
+without detail sections, and the run still passes on its content check."""
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 
 
 def main():
-    library, plugin = sys.argv[1:3]
+    host, library, plugin = sys.argv[1:4]
     with tempfile.TemporaryDirectory() as root:
         os.makedirs(os.path.join(root, "plugin", "x64"))
         shutil.copy(plugin, os.path.join(root, "plugin", "x64", "dec_spmi.so"))
-        os.chdir(root)
-        lib = ctypes.CDLL(library)
-        run = lib.DsoAPI_RunSPMIAnalogSelfTest
-        run.restype = ctypes.c_bool
-        run.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_int]
-        out = ctypes.create_string_buffer(b"x" * 65536)
-        ok = run(root.encode(), out, 65536)
-        lines = out.value.decode().split("\n")
+        done = subprocess.run([host, library, root], cwd=root, capture_output=True, text=True, timeout=120)
+        if done.returncode != 0:
+            print("host failed:", done.returncode, done.stderr)
+            return 1
+        head, _, text = done.stdout.partition("\n")
+        ok = head == "result=1"
+        lines = text.rstrip("\n").split("\n")
         report = os.path.join(root, "Temp", "EV", "SPMI_Analog_HTML_Report")
         page = os.path.join(report, "SPMI_Analog_HTML_Report_Combined.html")
         problems = []
