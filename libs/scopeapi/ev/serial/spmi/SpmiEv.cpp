@@ -155,8 +155,9 @@ bool SPMI_EV::ApplyToCtrlPanel(CtrlPanelParam *param)
     const int64_t length = period * clocks / samplePeriod;
     p.SetRecordLength(length);
     p.SetSampleRate(rate);
-    p.SetHorzPos(int64_t(double(length * samplePeriod) * 0.4));
+    // The time base first: the control panel bounds the position by the time per division.
     p.i64TimeDiv = length * samplePeriod / 10;
+    p.SetHorzPos(int64_t(double(length * samplePeriod) * 0.4));
 
     m_pRawTrig->setProgram(spmi_ev::kTriggerProtocolId, spmi_ev::BuildTriggerProgram(m_settings->busBlockB));
     m_pRawTrig->SetSource(0, sclk);
