@@ -5920,6 +5920,23 @@ def i2c_ev_result_seeds():
     return seeds
 
 
+def serial_ev_result_seeds():
+    # The serial-bus tests' result blob in the versions its reader takes, for a three-group
+    # test with the bus mode and a five-group one without, from the blob tests' writer, and one
+    # cut inside its work files.
+    import importlib.util
+    spec = importlib.util.spec_from_file_location(
+        'serial_blob', os.path.join(ROOT, 'libs/scopeapi/ev/serial/tests/serial_blob.py'))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    seeds = {}
+    for version in (20230201, 20230300, 20230320):
+        seeds['v%d-g3' % version] = module.make(version, 3, 1)
+    seeds['v20230320-g5'] = module.make(20230320, 5, 0)
+    seeds['cut'] = seeds['v20230320-g3'][:-100]
+    return seeds
+
+
 def scope_blob_seeds():
     # The acquisition streams of the stream tests' Python writer, and the EV and power-sequence
     # blobs in the form their readers take.
@@ -6796,6 +6813,7 @@ TARGETS = {
     'fuzz_scope_blobs': scope_blob_seeds,
     'fuzz_pseq_result': pseq_result_seeds,
     'fuzz_i2c_ev_result': i2c_ev_result_seeds,
+    'fuzz_serial_ev_result': serial_ev_result_seeds,
     'fuzz_ev_settings_file': ev_settings_file_seeds,
     'fuzz_ev_json': ev_json_seeds,
     'fuzz_capture_log': capture_log_seeds,
