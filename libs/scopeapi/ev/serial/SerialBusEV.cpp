@@ -158,9 +158,13 @@ EvAnalysisInput *SerialBusEV::PrepareAnalysis(WAVE_DATA *wave, CtrlPanelParam *p
             append(uint64_t(s * P), previous);
         }
     append(uint64_t(n * P), previous);
-    for (int32_t mode : {1, 2, 4})
-        if (list->pTimeStamps->PrepareRead(mode) & list->pSamples->PrepareRead(mode))
+    // Both lists are asked in every mode, until both are ready.
+    for (int32_t mode : {1, 2, 4}) {
+        const bool times = list->pTimeStamps->PrepareRead(mode);
+        const bool values = list->pSamples->PrepareRead(mode);
+        if (times && values)
             break;
+    }
     return list;
 }
 

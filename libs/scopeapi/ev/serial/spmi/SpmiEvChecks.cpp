@@ -91,6 +91,10 @@ bool SPMI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
         const int ch = m_settings->lines[k].sSource;
         if (ch < 0 || ch >= param->iChannelCount)
             continue;
+        // A channel is one set of edges however many lines name it: walking it twice per
+        // sample would take its edges twice.
+        if (std::any_of(lines.begin(), lines.end(), [ch](const SpmiLineWave &l) { return l.channel == ch; }))
+            continue;
         SpmiLineWave line;
         line.channel = ch;
         line.wave.reset(wave->CreateWave(ch));
@@ -106,12 +110,12 @@ bool SPMI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
 
     const int64_t P = int64_t(1e12 / double(param->i64SampleRate));
     const int64_t S = lines.front().wave->GetLength();
-    int32_t firstSample = int32_t(adjusted[size_t(first)] - 16);
-    if (firstSample <= 0)
-        firstSample = 0;
+    // The decoder's positions are bounded by the samples there are before they become the
+    // scan's 32-bit bounds.
+    const int32_t firstSample = int32_t(std::clamp<int64_t>(adjusted[size_t(first)] - 16, 0, S));
     const int64_t E = last + 1 < n ? pos[last + 1]
                                    : (last == 0 ? pos[last] + 16 : pos[last] + std::max<int64_t>(pos[last] - pos[last - 1], 16));
-    const int32_t endSample = int32_t(std::min<int64_t>(S, E + 16));
+    const int32_t endSample = int32_t(std::clamp<int64_t>(E, -16, S - 16) + 16);
     int j = 0;
     while (j + 1 < n && adjusted[size_t(j) + 1] <= firstSample)
         ++j;

@@ -11,12 +11,26 @@
 #include <QStandardItemModel>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 QString SpmiTr(const char *text) { return QCoreApplication::translate("SPMI_EV", text); }
 
 QString SpmiNone() { return QStringLiteral("---"); }
+
+// A value truncated toward zero to a 64-bit integer; values beyond the range (a result blob
+// from elsewhere may hold any double) give the nearest bound instead of an undefined value.
+int64_t SpmiTruncate(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    if (v >= 9223372036854775807.0)
+        return std::numeric_limits<int64_t>::max();
+    if (v <= -9223372036854775808.0)
+        return std::numeric_limits<int64_t>::min();
+    return int64_t(v);
+}
 
 const EV_PARAM_SPEC *SpmiSpecRow(int group, int busMode, int param)
 {
@@ -47,29 +61,30 @@ void SPMI_EV::RecomputeSlot(int group, int param)
             continue;
         const double v = r.value;
         if (keep)
-            values.append(int64_t(v));
+            values.append(SpmiTruncate(v));
         lo = std::min(lo, group == 2 ? r.packetMin : v);
         hi = std::max(hi, group == 2 ? r.packetMax : v);
         sum += v;
         ++count;
     }
-    m_i64Sum[k] = int64_t(sum);
+    m_i64Sum[k] = SpmiTruncate(sum);
     m_i64Count[k] = count;
     if (count <= 0)
         return;
     m_i64Mean[k] = m_i64Sum[k] / count;
-    m_i64Min[k] = int64_t(lo);
-    m_i64Max[k] = int64_t(hi);
+    m_i64Min[k] = SpmiTruncate(lo);
+    m_i64Max[k] = SpmiTruncate(hi);
     if (values.isEmpty()) {
         m_i64StdDev[k] = 0;
         return;
     }
-    int64_t squares = 0;
+    // Wide enough for the squares of any deviation; the same as 64 bits wherever those hold.
+    unsigned __int128 squares = 0;
     for (int64_t x : values) {
-        const int64_t d = x - m_i64Mean[k];
-        squares += d * d;
+        const __int128 d = __int128(x) - m_i64Mean[k];
+        squares += static_cast<unsigned __int128>(d * d);
     }
-    m_i64StdDev[k] = int64_t(std::sqrt(double(squares / int64_t(values.size()))));
+    m_i64StdDev[k] = SpmiTruncate(std::sqrt(double(squares / static_cast<unsigned __int128>(values.size()))));
 }
 
 QStandardItemModel *SPMI_EV::GetOverviewModel()
@@ -162,7 +177,7 @@ QStandardItemModel *SPMI_EV::GetDetailModel(int overviewRow)
             const double a = g == 2 ? r.packetMin : r.value;
             const double b = g == 2 ? r.packetMax : r.value;
             if (a < double(lo)) {
-                lo = int64_t(a);
+                lo = SpmiTruncate(a);
                 if (lo == m_i64Min[k]) {
                     m_iExtremeIdx[k][0][1] = m_iAcquisitionIdx;
                     m_iExtremeIdx[k][1][1] = packet;
@@ -170,14 +185,14 @@ QStandardItemModel *SPMI_EV::GetDetailModel(int overviewRow)
                 }
             }
             if (b > double(hi)) {
-                hi = int64_t(b);
+                hi = SpmiTruncate(b);
                 if (hi == m_i64Max[k]) {
                     m_iExtremeIdx[k][0][0] = m_iAcquisitionIdx;
                     m_iExtremeIdx[k][1][0] = packet;
                     m_iExtremeIdx[k][2][0] = ordinal;
                 }
             }
-            sum = int64_t(double(sum) + r.value);
+            sum = SpmiTruncate(double(sum) + r.value);
             ++ordinal;
         }
         SpmiSetCell(model, row, 3, limitMin);

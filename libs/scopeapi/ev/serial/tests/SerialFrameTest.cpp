@@ -126,6 +126,45 @@ TEST(SerialFrame, LinesSetTheBitsOfTheirChannelsAndALineWithoutSourceIsSkipped)
     }
 }
 
+// A bus with its own thresholds (states at the high and low threshold, as the UART test has
+// them) and the settings' line count as its line bound (as the SPMI test has it).
+class OwnThresholdsBus : public TestBus
+{
+protected:
+    void AnalysisThresholds(double *low, double *middle, double *high, double *highState, double *lowState) const override
+    {
+        *low = 1.0;
+        *middle = 2.0;
+        *high = 3.0;
+        *highState = *high;
+        *lowState = *low;
+    }
+    int AnalysisLineBound(CtrlPanelParam *) const override { return int(m_settings->iLineCount); }
+};
+
+TEST(SerialFrame, ABusGivesItsOwnThresholdsAndLineBound)
+{
+    OwnThresholdsBus bus;
+    Lines(*bus.settings(), {0, 3});
+    CtrlPanelParam param;
+    param.iChannelCount = 1; // not the bound of this bus
+    param.i64SampleRate = 1000000000;
+    const std::vector<int16_t> a = {2, 1, 2, 3, 2, 1}; // starts at the middle: high, falls at 1, rises at 3
+    const std::vector<int16_t> d = {0, 3, 1, 1, 3, 3};
+    const auto wave = MakeWave({{0, a}, {3, d}});
+    const std::vector<uint16_t> bits0 = {1, 0, 0, 1, 1, 0}, bits3 = {0, 1, 0, 0, 1, 1};
+    for (uint32_t lines : {2u, 1u}) {
+        SCOPED_TRACE(lines);
+        bus.settings()->iLineCount = lines;
+        const Prepared p = Prepare(bus, param, *wave, 6);
+        ASSERT_EQ(p.words.size(), 6u);
+        for (size_t s = 0; s < 6; ++s) {
+            EXPECT_EQ(p.words[s] & 1, bits0[s]) << s;
+            EXPECT_EQ((p.words[s] >> 3) & 1, lines == 2 ? bits3[s] : 0) << s;
+        }
+    }
+}
+
 TEST(SerialFrame, ALineAbove15IsSkippedWithAWarning)
 {
     Bench b;

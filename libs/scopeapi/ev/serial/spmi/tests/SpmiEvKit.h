@@ -11,6 +11,7 @@
 #include "common/scope/wave/WaveRecords.h"
 
 #include <QByteArray>
+#include <QStandardItemModel>
 #include <QString>
 #include <QtEndian>
 
@@ -25,6 +26,13 @@ namespace spmitest {
 constexpr int kFreqMinOff = 16, kFreqMaxOff = 17, kFreqEnabled = 18;
 constexpr int kTimeMinOff = 136, kTimeMaxOff = 140, kTimeEnabled = 144;
 constexpr int kVoltMinOff = 184, kVoltMaxOff = 185, kVoltEnabled = 186;
+
+// The text of a model cell; empty for a cell without item.
+inline QString Cell(QStandardItemModel *model, int row, int column)
+{
+    QStandardItem *item = model->item(row, column);
+    return item ? item->text() : QString();
+}
 
 // Settings of a two-line SPMI run at `vddUv`, every check enabled without limits.
 inline std::unique_ptr<EV_SETTINGS> Settings(int64_t vddUv = 1800000)
