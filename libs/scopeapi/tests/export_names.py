@@ -25,6 +25,7 @@ DsoAPI_RunSMBusAnalogSelfTest
 PS_SetSettings PS_StartAnalysis PS_StartFreeAcquisition PS_ForceStop PS_Terminate PS_GetAcquisitionStatus
 PS_GetResult PS_GetTestCount PS_GetTestFailCount PS_GetWaveformCount PS_GetWaveform_Dbl PS_GetWaveform_Int
 PS_GetWaveform_Raw PS_SaveWaveformPicture PS_SaveHtmlReport PS_ClearResult
+DsoAPI_RunSPMIAnalogSelfTest
 DsoAPIOrdinal
 """.split()
 
