@@ -182,7 +182,7 @@ SCOPEAPI_API bool DsoAPI_RunSMBusAnalogSelfTest(const char *folder, char *out, i
  * zero-terminated status text of at most size bytes, one "name=value" field for every step.
  * True only when the run was evaluated, its reports verified and its detail shows the expected
  * command; false with out untouched for a null argument or a size below 2. */
-SCOPEAPI_API bool DsoAPI_RunSPMIAnalogSelfTest(const char *folder, char *out, int size);
+SCOPEAPI_API bool DsoAPI_RunSPMIAnalogSelfTest(const char *folder, char *out, int32_t size);
 
 /* ---- Power sequence (mode 2). PS_SetSettings takes the program's list of power-sequence
  * settings (a C++ list: C programs cannot build one) and creates the test when none exists. */

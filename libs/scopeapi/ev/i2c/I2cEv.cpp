@@ -474,8 +474,10 @@ EvAnalysisInput *I2C_EV::PrepareAnalysis(WAVE_DATA *wave, CtrlPanelParam *param)
     const uint64_t tEnd = uint64_t(n * P);
     append(tEnd, prev);
     for (int32_t divisor : {1, 2, 4}) {
-        const bool ok = list->pTimeStamps->PrepareRead(divisor) & list->pSamples->PrepareRead(divisor);
-        if (ok)
+        // Both lists are asked every time, until both are ready.
+        const bool times = list->pTimeStamps->PrepareRead(divisor);
+        const bool values = list->pSamples->PrepareRead(divisor);
+        if (times && values)
             break;
     }
     return list;

@@ -1260,8 +1260,9 @@ TEST_F(MainWindowOnTwoScopesTest, OperationsReachBothInstrumentsAndReadBack)
     window->activeSubWindow()->setCtrlParam(p, 0);
     window->form()->bnAutoset->click();
     EXPECT_TRUE(window->acquisitionWorker()->IsAutoSetIdle());
-    if (window->acquisitionWorker()->autoSetResult())
+    if (window->acquisitionWorker()->autoSetResult()) {
         EXPECT_EQ(window->ctrlParam().i64VoltDiv[0], window->acquisitionWorker()->ctrlParam().i64VoltDiv[0]);
+    }
 
     quiet();
     // The display and cursor choices read back through the remote tree.

@@ -947,21 +947,6 @@ protected:
     }
 };
 
-// The tallest run of the histogram's bar colour in any column of the picture, in pixels.
-int TallestBar(const QImage &picture)
-{
-    const QRgb orange = qRgb(255, 128, 0);
-    int best = 0;
-    for (int x = 0; x < picture.width(); ++x) {
-        int run = 0;
-        for (int y = 0; y < picture.height(); ++y) {
-            run = picture.pixel(x, y) == orange ? run + 1 : 0;
-            best = std::max(best, run);
-        }
-    }
-    return best;
-}
-
 int ColourCount(const QImage &picture)
 {
     QSet<QRgb> colours;
