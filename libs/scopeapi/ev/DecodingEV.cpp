@@ -5,13 +5,9 @@
 #include "libs/scopecalc/LaDecodeHandler.h"
 #include "libs/scopecalc/LaDecodeInfoLoader.h"
 
-void SetUpDecodeHandler(DecodingEV *test, WFM_LIST *waveforms, CtrlPanelParam *param, const QString &folder)
+dso::LaDecodeHandler *MakeDecodeHandler(const _BUS_DECODE_CFG &entry, WFM_LIST *waveforms, CtrlPanelParam *param,
+                                        const QString &folder)
 {
-    if (!test)
-        return;
-    _BUS_DECODE_CFG entry{};
-    if (param && !param->listBus.isEmpty())
-        entry = param->listBus.first();
     auto *loader = new LaDecodeInfoLoader(folder);
     const QString decoderName = BusDecodeName(entry);
     const QString pluginFile = loader->GetDLLNameFromDecodeName(decoderName);
@@ -23,12 +19,28 @@ void SetUpDecodeHandler(DecodingEV *test, WFM_LIST *waveforms, CtrlPanelParam *p
     // The handler asks the catalogue again later (its quick set-up), so the catalogue lives as
     // long as the handler does.
     QObject::connect(handler, &QObject::destroyed, [loader] { delete loader; });
-    test->m_pActiveDecoder = handler;
 
-    handler->SetDecodeName(BusDecodeReportName(entry), pluginFile, decoderName);
+    ConfigureDecodeHandler(handler, entry, pluginFile, waveforms, param);
+    return handler;
+}
+
+void ConfigureDecodeHandler(dso::LaDecodeHandler *handler, const _BUS_DECODE_CFG &entry, const QString &pluginFile,
+                            WFM_LIST *waveforms, CtrlPanelParam *param)
+{
+    handler->SetDecodeName(BusDecodeReportName(entry), pluginFile, BusDecodeName(entry));
     handler->SetDecodeData(entry.wDecoderWord, entry.u64SampleRate, entry.uParams, entry.uChannelMap,
                            uint32_t(entry.wChCount), entry.fAnalog != 0);
     handler->SetWaveData(waveforms, false, param && param->i64SampleRate > 0 ? uint64_t(param->i64SampleRate) : 0, 0);
     handler->SetMaxCh(16);
     handler->SetTrigPos(0);
+}
+
+void SetUpDecodeHandler(DecodingEV *test, WFM_LIST *waveforms, CtrlPanelParam *param, const QString &folder)
+{
+    if (!test)
+        return;
+    _BUS_DECODE_CFG entry{};
+    if (param && !param->listBus.isEmpty())
+        entry = param->listBus.first();
+    test->m_pActiveDecoder = MakeDecodeHandler(entry, waveforms, param, folder);
 }

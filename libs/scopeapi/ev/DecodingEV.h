@@ -8,6 +8,7 @@
 
 class CtrlPanelParam;
 struct WFM_LIST;
+struct _BUS_DECODE_CFG;
 namespace dso {
 class LaDecodeHandler;
 }
@@ -30,3 +31,12 @@ protected:
 // test's current decoder. The previous one is left to the test class. Without settings or a bus
 // decode the decoder binds no plug-in, so its decode finds nothing.
 void SetUpDecodeHandler(DecodingEV *test, WFM_LIST *waveforms, CtrlPanelParam *param, const QString &folder);
+
+// A decoder for one analysis from the decode entry `entry` over the change list `waveforms`, with
+// the plug-in the catalogue of `folder` names for it; the caller owns it.
+dso::LaDecodeHandler *MakeDecodeHandler(const _BUS_DECODE_CFG &entry, WFM_LIST *waveforms, CtrlPanelParam *param,
+                                        const QString &folder);
+// Names the decoder after the entry with its plug-in file `pluginFile` and hands it the entry's
+// settings, the change list, the sample rate, 16 channels and trigger position 0.
+void ConfigureDecodeHandler(dso::LaDecodeHandler *handler, const _BUS_DECODE_CFG &entry, const QString &pluginFile,
+                            WFM_LIST *waveforms, CtrlPanelParam *param);

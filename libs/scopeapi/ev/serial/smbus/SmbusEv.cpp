@@ -20,30 +20,6 @@ namespace {
 
 VirtualEV *MakeSMBusEV() { return new SMBUS_EV(); }
 
-// One decoder of an analysis from a decode entry, the way the single-decoder tests make theirs.
-dso::LaDecodeHandler *SmbusMakeDecoder(const _BUS_DECODE_CFG &entry, WFM_LIST *waves, CtrlPanelParam *param,
-                                       const QString &folder)
-{
-    auto *loader = new LaDecodeInfoLoader(folder);
-    const QString decoderName = BusDecodeName(entry);
-    const QString pluginFile = loader->GetDLLNameFromDecodeName(decoderName);
-    QString temp = folder;
-    if (!temp.isEmpty() && !temp.endsWith(QLatin1Char('/')))
-        temp += QLatin1Char('/');
-    temp += QLatin1String("Temp/");
-    auto *handler = new dso::LaDecodeHandler(folder, temp, loader);
-    // The handler asks its catalogue again later (its quick set-up), so the catalogue lives as
-    // long as the handler does.
-    QObject::connect(handler, &QObject::destroyed, [loader] { delete loader; });
-    handler->SetDecodeName(BusDecodeReportName(entry), pluginFile, decoderName);
-    handler->SetDecodeData(entry.wDecoderWord, entry.u64SampleRate, entry.uParams, entry.uChannelMap,
-                           uint32_t(entry.wChCount), entry.fAnalog != 0);
-    handler->SetWaveData(waves, false, param && param->i64SampleRate > 0 ? uint64_t(param->i64SampleRate) : 0, 0);
-    handler->SetMaxCh(16);
-    handler->SetTrigPos(0);
-    return handler;
-}
-
 } // namespace
 
 bool RegisterSMBusEV() { return VirtualEV::Register(VirtualEV::kSmBus, MakeSMBusEV); }
@@ -240,8 +216,8 @@ void SMBUS_EV::SetUpDecoders(WFM_LIST *waves, CtrlPanelParam *param, const QStri
     for (int e = 0; e < 2; ++e)
         if (param && e < param->listBus.size())
             entries[e] = param->listBus[e];
-    m_pActiveDecoder = SmbusMakeDecoder(entries[0], waves, param, folder);
-    m_pI2CDecoder = SmbusMakeDecoder(entries[1], waves, param, folder);
+    m_pActiveDecoder = MakeDecodeHandler(entries[0], waves, param, folder);
+    m_pI2CDecoder = MakeDecodeHandler(entries[1], waves, param, folder);
     m_pI2CDecoderAlive = m_pI2CDecoder;
 }
 

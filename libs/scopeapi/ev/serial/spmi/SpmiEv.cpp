@@ -216,13 +216,7 @@ void SPMI_EV::SetUpDecoder(EvAnalysisInput *input, CtrlPanelParam *param, const 
         QObject::connect(handler, &QObject::destroyed, [loader] { delete loader; });
     m_pActiveDecoder = handler;
 
-    handler->SetDecodeName(BusDecodeReportName(entry), pluginFile, decoderName);
-    handler->SetDecodeData(entry.wDecoderWord, entry.u64SampleRate, entry.uParams, entry.uChannelMap,
-                           uint32_t(entry.wChCount), entry.fAnalog != 0);
-    handler->SetWaveData(dynamic_cast<EdgeList *>(input), false,
-                         param && param->i64SampleRate > 0 ? uint64_t(param->i64SampleRate) : 0, 0);
-    handler->SetMaxCh(16);
-    handler->SetTrigPos(0);
+    ConfigureDecodeHandler(handler, entry, pluginFile, dynamic_cast<EdgeList *>(input), param);
 }
 
 bool SPMI_EV::Analyse(EvAnalysisInput *input, CtrlPanelParam *param, QString workFolder, int *, const std::atomic<bool> *)
