@@ -151,6 +151,21 @@ def coloured_share(path):
     return coloured / max(total, 1)
 
 
+def settle_single_on_external(client):
+    """Stops the oscilloscope program and sets single mode on the external input while it is
+    stopped, as a user stacking it would have it. Switched by the analyser's arm while a free
+    acquisition was still under way, a loaded machine can let that acquisition finish as the single
+    shot, and the scope then stops before the analyser's trigger arrives."""
+    deadline = time.monotonic() + 60
+    while int(client.ask('*STB?')[0]) & 0xF != 4 and time.monotonic() < deadline:
+        client.ask('RUNSTOP')
+        time.sleep(1.0)
+    check(int(client.ask('*STB?')[0]) & 0xF == 4, 'the oscilloscope program did not stop')
+    time.sleep(1.0)  # an acquisition read out after the stop is over before the mode changes
+    client.ask('TRIGGER:A:MODE SINGLE')
+    client.ask('TRIGGER:A:SOURCE EXT')
+
+
 def stacked_capture(args, then):
     """The oscilloscope program beside the analyser, the maker's own brand stacked from the
     dialog (Test Connection names the program's simulated model, the tool bar shows it after OK)
@@ -177,6 +192,7 @@ def stacked_capture(args, then):
         deadline = time.monotonic() + 120
         while client.ask('WFMREADY?')[0] != '1' and time.monotonic() < deadline:
             time.sleep(0.2)
+        settle_single_on_external(client)
         # The analyser's trigger reaches the armed scope through the cable: the capture ends
         # within seconds.
         capture_to_end(app, go, win, timeout=60)
