@@ -342,7 +342,7 @@ bool LoadWaveformFile(WaveFileHost &host, const QString &path, _FILE_SAVE_PROGRE
     if (ok && !cancel)
         ok = w->loadSettingsRecord(path, s);
     // A file of several windows loads its first; the others' records are read past.
-    wavefile::SkipWindowSettingsRecords(s, count - 1);
+    wavefile::SkipWindowSettingsRecords(s, count > 1 ? count - 1 : 0);
     bool settingsOnly = false;
     s >> settingsOnly;
     if (ok && !cancel && !settingsOnly) {

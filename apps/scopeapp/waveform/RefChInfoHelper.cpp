@@ -88,7 +88,7 @@ bool RefChInfoHelper::readFile(const QString &path, WaveRead wave, FileRead &out
         wavefile::ReadWindowSettingsRecord(out.settings, s, &accepted);
     // The first window is the reference's; the waveforms follow every window's record.
     if (code == wavefile::kFileOk && accepted)
-        wavefile::SkipWindowSettingsRecords(s, windows - 1);
+        wavefile::SkipWindowSettingsRecords(s, windows > 1 ? windows - 1 : 0);
     s >> out.settingsOnly;
     if (code != wavefile::kFileOk || !accepted)
         return false;

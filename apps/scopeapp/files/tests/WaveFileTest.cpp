@@ -5,6 +5,7 @@
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
 #include "apps/scopeapp/files/FileJobs.h"
+#include "apps/scopeapp/waveform/RefChInfoHelper.h"
 #include "apps/scopeapp/waveform/WfmPositionRange.h"
 #include "common/scope/wave/WaveBase.h"
 #include "common/stream/jXDataStream.h"
@@ -610,6 +611,19 @@ TEST_F(WaveFile, ASaveIntoAMissingFolderOrWithoutItsWindowFailsAndWritesNothing)
 }
 
 // A table block whose counts claim more than the bytes hold keeps the rows that are there.
+// A file claiming a window count of any sign (here the smallest 32-bit one) reads past no further
+// window records, both when a window loads it and when the reference store peeks into it.
+TEST_F(WaveFile, AWindowCountOfAnySignSkipsNoFurtherWindows)
+{
+    const QString fixture = QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/files/tests/fixtures/window-count-int-min.MOW");
+    ASSERT_TRUE(QFileInfo::exists(fixture));
+    WfmSubWnd wnd(4, nullptr, &display, nullptr);
+    load(fixture, wnd);
+    RefChInfoHelper store;
+    const REF_CH_INFO peek = store.peekFile(fixture);
+    EXPECT_EQ(peek.flags & REF_CH_INFO::kLoaded, 0u);
+}
+
 TEST(WaveFileBlocks, ATableClaimingMoreRowsThanItHoldsKeepsTheRowsRead)
 {
     QByteArray bytes;
