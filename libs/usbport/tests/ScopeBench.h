@@ -8,6 +8,7 @@
 #include "platform/usb/UsbClock.h"
 
 #include <cstdio>
+#include <dirent.h>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -19,6 +20,7 @@ public:
     ScopeBench()
     {
         const std::string prefix = "jxtest" + std::to_string(::getpid()) + "_";
+        RemoveStaleRegistries(prefix);
         ::setenv("USBPORT_KEY_PREFIX", prefix.c_str(), 1);
         jxusb::setBackend(&registry);
         jxusb::setUsbClock(&clock);
@@ -46,6 +48,25 @@ public:
         dev->attach(&registry, path);
         registry.plug(path, dev);
         return dev;
+    }
+
+    // A registry outlives a test program that was killed, and a later program given the same
+    // process id would find that program's devices claimed under its own id. No other live
+    // process has this id, so what carries it when the first bench of the process starts is left
+    // over; it goes before anything here attaches to it.
+    static void RemoveStaleRegistries(const std::string &prefix)
+    {
+        static bool removed = false;
+        if (removed)
+            return;
+        removed = true;
+        const std::string start = "jx." + prefix;
+        if (DIR *dir = ::opendir("/dev/shm")) {
+            while (const dirent *e = ::readdir(dir))
+                if (std::string(e->d_name).compare(0, start.size(), start) == 0)
+                    ::unlink((std::string("/dev/shm/") + e->d_name).c_str());
+            ::closedir(dir);
+        }
     }
 
     jxusb::SimRegistry registry;
