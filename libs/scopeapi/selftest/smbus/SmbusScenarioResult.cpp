@@ -218,13 +218,3 @@ bool CheckSmbusReports(QStandardItemModel *overview, const QList<QPair<int, int>
     return ok;
 }
 
-void CopySmbusText(const QString &text, char *out, int size)
-{
-    if (!out || size < 1)
-        return;
-    const QByteArray bytes = text.toLocal8Bit();
-    const int length = std::min(bytes.size(), size - 1);
-    if (length > 0)
-        std::memcpy(out, bytes.constData(), size_t(length));
-    out[length] = '\0';
-}

@@ -2,6 +2,7 @@
 // the scenarios through the whole pipeline, and the entry point of the library's export.
 #include "libs/scopeapi/selftest/smbus/SmbusSelfTest.h"
 #include "libs/scopeapi/selftest/smbus/SmbusTraceSim.h"
+#include "libs/scopeapi/selftest/SelfTestText.h"
 
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
@@ -201,6 +202,6 @@ bool RunSmbusSelfTest(const char *folder, char *out, int size)
                       scenariosOk;
         text += QLatin1Char('\n') + result;
     }
-    CopySmbusText(text, out, size);
+    CopySelfTestText(text, out, size);
     return versionsOk && scenariosOk;
 }

@@ -112,9 +112,6 @@ bool CheckSmbusReports(QStandardItemModel *overview, const QList<QPair<int, int>
                        const std::function<QStandardItemModel *(int)> &detail,
                        const std::function<int(int, int)> &resultCount, bool strict, int *detailItems);
 
-// The text into a caller's buffer in the local 8-bit encoding: at most size - 1 bytes and a zero.
-void CopySmbusText(const QString &text, char *out, int size);
-
 // ---- The checks themselves (they need the SMBus EV test).
 
 // How the SMBus EV test turns configuration version `version` into its working values; `line`

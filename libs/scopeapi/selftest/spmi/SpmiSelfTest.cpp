@@ -8,6 +8,7 @@
 #include "libs/scopeapi/ev/VirtualEV.h"
 #include "libs/scopeapi/selftest/spmi/SpmiSelfTestReports.h"
 #include "libs/scopeapi/selftest/spmi/SpmiSelfTestBoundaries.h"
+#include "libs/scopeapi/selftest/SelfTestText.h"
 
 #include <QAbstractItemModel>
 #include <QDir>
@@ -280,17 +281,6 @@ QString FormatSpmiSelfTestStatus(const SpmiSelfTestStatus &s)
     return FillSpmiPlaceholders(format, args);
 }
 
-void CopySpmiStatusText(const QString &text, char *out, int size)
-{
-    if (!out || size < 1)
-        return;
-    const QByteArray bytes = text.toLocal8Bit();
-    const int length = std::min(bytes.size(), size - 1);
-    if (length > 0)
-        std::memcpy(out, bytes.constData(), size_t(length));
-    out[length] = '\0';
-}
-
 bool RunSpmiSelfTest(const char *folder, char *out, int size)
 {
     if (!folder || !out || size < 2)
@@ -346,7 +336,7 @@ bool RunSpmiSelfTest(const char *folder, char *out, int size)
     }
     status.overviewDump = DumpModelText(overview.get(), QStringLiteral("overview"));
     status.detailDump = DumpModelText(detail.get(), QStringLiteral("detail"));
-    CopySpmiStatusText(FormatSpmiSelfTestStatus(status), out, size);
+    CopySelfTestText(FormatSpmiSelfTestStatus(status), out, size);
 
     // Models, then the analysis input (its destructor frees the two objects it owns), then the
     // samples and the test.

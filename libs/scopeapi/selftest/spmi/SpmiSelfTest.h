@@ -76,8 +76,6 @@ struct SpmiSelfTestStatus
 };
 // The multi-line status text of a run.
 QString FormatSpmiSelfTestStatus(const SpmiSelfTestStatus &status);
-// The text in the local 8-bit encoding, cut to size - 1 bytes, with its zero byte (size >= 1).
-void CopySpmiStatusText(const QString &text, char *out, int size);
 
 // The back end of DsoAPI_RunSPMIAnalogSelfTest: `folder` is the work folder in the local 8-bit
 // encoding, `out` receives the zero-terminated status text of at most `size` bytes. True only

@@ -1,5 +1,5 @@
 // The SMBus EV test's configuration that depends on the settings record alone: the repair of the
-// bus block's speed mode and specification class, the default limits of a speed mode, the
+// bus block's speed mode and SMBus version class, the default limits of a speed mode, the
 // levels of a class, the table of limit records the test asks for, the raw SMBus trigger
 // program, the two decoder entries and the bus state of an I2C decoder record.
 #pragma once
@@ -59,7 +59,7 @@ SmbusMode NormaliseSmbusBusBlock(uint8_t *busBlock);
 // defaults flag is 0 and the mode is 0, 1 or 2, writes the mode's default limits.
 void WriteSmbusDefaultLimits(uint8_t *limitBlock, const uint8_t *busBlock, const SmbusMode &m);
 
-// The levels (mV) of a specification class.
+// The levels (mV) of an SMBus version class.
 struct SmbusLevels
 {
     int32_t timingLow = 800, timingHigh = 1350; // Lo and Hi of the timing points

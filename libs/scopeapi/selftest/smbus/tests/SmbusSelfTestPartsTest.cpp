@@ -2,6 +2,7 @@
 // written from their tables, the settings and acquisition records, the scenario flags and result
 // lines, the report check on hand-made models, and the cut of the text into a caller's buffer.
 #include "libs/scopeapi/selftest/smbus/SmbusSelfTest.h"
+#include "libs/scopeapi/selftest/SelfTestText.h"
 #include "libs/scopeapi/selftest/smbus/SmbusTraceSim.h"
 
 #include "common/scope/CtrlPanelParam.h"
@@ -365,15 +366,15 @@ TEST(SmbusSelfTestResult, TheTextIsCutToTheBufferAndTerminated)
 {
     char out[8];
     std::memset(out, 'x', sizeof out);
-    CopySmbusText("config-version=0", out, 8);
+    CopySelfTestText("config-version=0", out, 8);
     EXPECT_STREQ(out, "config-");
     std::memset(out, 'x', sizeof out);
-    CopySmbusText("ab", out, 8);
+    CopySelfTestText("ab", out, 8);
     EXPECT_STREQ(out, "ab");
     EXPECT_EQ(out[3], 'x');
-    CopySmbusText("abc", out, 2);
+    CopySelfTestText("abc", out, 2);
     EXPECT_STREQ(out, "a");
-    CopySmbusText("", out, 8);
+    CopySelfTestText("", out, 8);
     EXPECT_STREQ(out, "");
 }
 

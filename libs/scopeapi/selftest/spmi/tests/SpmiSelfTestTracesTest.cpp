@@ -3,6 +3,7 @@
 // script, parity, the limit-block reset, the settings, decoder entry and wave record byte by
 // byte, the environment's pre-idle, argument errors and the cut status text.
 #include "libs/scopeapi/selftest/spmi/SpmiSelfTest.h"
+#include "libs/scopeapi/selftest/SelfTestText.h"
 #include "libs/scopeapi/selftest/spmi/tests/SpmiSelfTestFixtures.h"
 
 #include "common/scope/ScopeRecords.h"
@@ -312,7 +313,7 @@ TEST(SpmiSelfTestText, TheCopyIsCutAtSizeMinusOneBytesAndAlwaysEnded)
     char out[64];
     for (int size : {1, 2, 16, 37, 38, 64}) {
         std::memset(out, 'x', sizeof out);
-        CopySpmiStatusText(text, out, size);
+        CopySelfTestText(text, out, size);
         const int length = std::min(int(text.size()), size - 1);
         EXPECT_EQ(std::string(out), text.left(length).toStdString()) << size;
         EXPECT_EQ(out[length], '\0');
@@ -324,7 +325,7 @@ TEST(SpmiSelfTestText, TheCopyIsCutAtSizeMinusOneBytesAndAlwaysEnded)
     const QString wide = QStringLiteral("ab\u00B5s");
     const QByteArray bytes = wide.toLocal8Bit();
     std::memset(out, 'x', sizeof out);
-    CopySpmiStatusText(wide, out, 4);
+    CopySelfTestText(wide, out, 4);
     EXPECT_EQ(QByteArray(out), bytes.left(3));
 }
 
