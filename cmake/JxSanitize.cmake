@@ -28,6 +28,17 @@ elseif(JX_SANITIZE STREQUAL "thread")
   set(JX_TEST_SANITIZE_OPTIONS -O0)
 endif()
 
+# How much longer than a quiet plain build a test of this tree may take: every bound a test waits
+# with (testing/EventLoopWait.h, the journey driver, CTest's own time-outs) is multiplied by it.
+# Bounds only guard against a hang, so a generous factor costs nothing while the tests pass.
+if(JX_SANITIZE STREQUAL "address,undefined")
+  set(JX_TEST_TIME_FACTOR 4)
+elseif(JX_SANITIZE STREQUAL "thread")
+  set(JX_TEST_TIME_FACTOR 6)
+else()
+  set(JX_TEST_TIME_FACTOR 1)
+endif()
+
 # The optimisation and debug information of an instrumented tree (sanitizers, fuzzing), in place
 # of RelWithDebInfo's -O2 -g. Benchmarks are built in the plain tree only.
 macro(jx_sanitizer_tree_optimisation)

@@ -102,7 +102,8 @@ function(jx_add_test name)
   target_compile_definitions(${name} PRIVATE
     JX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     JX_BUILD_DIR="${CMAKE_BINARY_DIR}"
-    JX_PYTHON3="${JX_PYTHON3}")
+    JX_PYTHON3="${JX_PYTHON3}"
+    JX_TEST_TIME_FACTOR=${JX_TEST_TIME_FACTOR})
   set(pretty)
   if(ARG_NAMED_PARAMS)
     set(pretty NO_PRETTY_VALUES)
@@ -116,7 +117,7 @@ function(jx_add_test name)
     set(script ${CMAKE_CURRENT_BINARY_DIR}/${name}_program_test.cmake)
     if(NOT ARG_SHARDS OR ARG_SHARDS LESS 2)
       set(content "add_test([=[${name}]=] [=[$<TARGET_FILE:${name}>]=])
-set_tests_properties([=[${name}]=] PROPERTIES ENVIRONMENT QT_QPA_PLATFORM=offscreen TIMEOUT 3000
+set_tests_properties([=[${name}]=] PROPERTIES ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;JX_TEST_TIME_FACTOR=${JX_TEST_TIME_FACTOR}\" TIMEOUT 3000
   WORKING_DIRECTORY [=[${JX_TEST_OUTPUT_DIRECTORY}]=])
 set(${name}_TESTS ${name})
 ")
@@ -129,7 +130,7 @@ set(${name}_TESTS ${name})
         list(APPEND shard_names ${shard})
         string(APPEND content "add_test([=[${shard}]=] [=[$<TARGET_FILE:${name}>]=])
 set_tests_properties([=[${shard}]=] PROPERTIES
-  ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}\"
+  ENVIRONMENT \"QT_QPA_PLATFORM=offscreen;JX_TEST_TIME_FACTOR=${JX_TEST_TIME_FACTOR};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}\"
   TIMEOUT 3000 WORKING_DIRECTORY [=[${JX_TEST_OUTPUT_DIRECTORY}]=])
 ")
       endforeach()
@@ -141,7 +142,7 @@ set_tests_properties([=[${shard}]=] PROPERTIES
     gtest_discover_tests(${name} ${pretty}
       DISCOVERY_MODE PRE_TEST
       WORKING_DIRECTORY ${JX_TEST_OUTPUT_DIRECTORY}
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;JX_TEST_TIME_FACTOR=${JX_TEST_TIME_FACTOR}")
   endif()
 endfunction()
 

@@ -32,10 +32,21 @@ import traceback
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 # Time-outs are bounds, not expectations: CI runs the programs under AddressSanitizer with
-# fifteen tests at a time, so every wait is long and ends as soon as its condition holds.
+# fifteen tests at a time, so every wait is long and ends as soon as its condition holds. They are
+# stated for a quiet plain build; the tree's time factor (JX_TEST_TIME_FACTOR, which CTest sets
+# and the sanitizer trees raise) multiplies every one where it is used.
 START_TIMEOUT = 120
 WAIT_TIMEOUT = 60
 REPLY_TIMEOUT = 60
+try:
+    TIME_FACTOR = max(1, int(os.environ.get('JX_TEST_TIME_FACTOR', '1')))
+except ValueError:
+    TIME_FACTOR = 1
+
+
+def bound(seconds):
+    """A bound of `seconds` on a quiet plain build, in this tree's time."""
+    return seconds * TIME_FACTOR
 
 JOURNEYS = {}
 RUNNING = []
@@ -165,20 +176,20 @@ class Program:
         bin_dir = os.path.dirname(os.path.abspath(self.args.bin))
         self.proc = subprocess.Popen([os.path.abspath(self.args.bin)] + extra_args, cwd=bin_dir, env=env,
                                      stdout=self.stdout, stderr=self.stderr, start_new_session=True)
-        deadline = time.monotonic() + START_TIMEOUT
+        deadline = time.monotonic() + bound(START_TIMEOUT)
         while True:
             self._check_alive()
             if os.path.exists(self.socket_path):
                 try:
                     s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
                     s.connect(self.socket_path)
-                    s.settimeout(REPLY_TIMEOUT)
+                    s.settimeout(bound(REPLY_TIMEOUT))
                     self.sock = s
                     break
                 except OSError:
                     s.close()
             if time.monotonic() > deadline:
-                raise JourneyFailure('%s did not start its hook within %d s' % (self.name, START_TIMEOUT))
+                raise JourneyFailure('%s did not start its hook within %d s' % (self.name, bound(START_TIMEOUT)))
             time.sleep(0.1)
         self.pid = self.rpc('ping')['pid']
 
@@ -211,6 +222,7 @@ class Program:
                 self.rpc('quit')
             except (JourneyFailure, OSError):
                 pass
+            timeout = bound(timeout)
             deadline = time.monotonic() + timeout
             boxes = []
             while self.proc.poll() is None and time.monotonic() < deadline:
@@ -284,7 +296,7 @@ class Program:
                 part = self.sock.recv(1 << 20)
             except socket.timeout:
                 self._check_alive()
-                raise JourneyFailure('%s: no answer to %s within %d s' % (self.name, cmd, REPLY_TIMEOUT))
+                raise JourneyFailure('%s: no answer to %s within %d s' % (self.name, cmd, bound(REPLY_TIMEOUT)))
             if not part:
                 self._check_alive()
                 raise JourneyFailure('%s: the hook closed the connection' % self.name)
@@ -304,7 +316,9 @@ class Program:
         return [Widget(self, d) for d in self.do('children', id=parent.id, **filters)['found']]
 
     def wait_until(self, fn, what, timeout=WAIT_TIMEOUT, interval=0.2):
-        """Calls fn until it returns something true and returns that; fails after `timeout`."""
+        """Calls fn until it returns something true and returns that; fails after `timeout` (a
+        quiet plain build's bound, scaled by the tree's factor)."""
+        timeout = bound(timeout)
         deadline = time.monotonic() + timeout
         while True:
             self._check_alive()
