@@ -1,6 +1,7 @@
 #include "testing/PlainUser.h"
 
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 
 #include <QFile>
 #include <QProcess>
@@ -47,10 +48,10 @@ void RunCurrentTestAsPlainUser()
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start(setpriv, {QStringLiteral("--reuid=nobody"), QStringLiteral("--regid=nogroup"), QStringLiteral("--clear-groups"),
                           QStringLiteral("--"), program, QStringLiteral("--gtest_filter=") + name});
-    ASSERT_TRUE(child.waitForStarted()) << setpriv.toStdString() << ": " << child.errorString().toStdString();
+    ASSERT_TRUE(child.waitForStarted(jx::test::HangBound())) << setpriv.toStdString() << ": " << child.errorString().toStdString();
     if (!child.waitForFinished(kChildTimeoutMs)) {
         child.kill();
-        child.waitForFinished();
+        child.waitForFinished(jx::test::HangBound());
         FAIL() << "the plain-user child of " << name.toStdString() << " did not end within " << kChildTimeoutMs
                << " ms:\n"
                << child.readAll().toStdString();

@@ -1,5 +1,7 @@
 #include "testing/ScriptedClock.h"
 
+#include "testing/TimeFactor.h"
+
 #include <QMetaObject>
 #include <QThread>
 
@@ -80,10 +82,10 @@ int ScriptedClock::sleepers() const
     return m_sleepers;
 }
 
-bool ScriptedClock::waitForSleepers(int count, int timeoutMs) const
+bool ScriptedClock::waitForSleepers(int count) const
 {
     std::unique_lock<std::mutex> lock(m_mutex);
-    return m_changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return m_sleepers >= count; });
+    return m_changed.wait_for(lock, jx::test::HangGuard(), [&] { return m_sleepers >= count; });
 }
 
 int ScriptedClock::pendingSingleShots() const

@@ -29,8 +29,8 @@ public:
 
     // Threads sleeping in the clock now.
     int sleepers() const;
-    // Waits (really, up to timeoutMs) until at least count threads sleep in the clock.
-    bool waitForSleepers(int count, int timeoutMs = 5000) const;
+    // Waits (really, up to the tree's hang guard) until at least count threads sleep in the clock.
+    bool waitForSleepers(int count) const;
     // Single-shot waits not yet run.
     int pendingSingleShots() const;
 

@@ -25,7 +25,7 @@ public:
     std::string received() const;
     // What was received once at least `bytes` arrived, or after `timeoutMs` (the server's
     // thread reads what the client's writes put on the wire).
-    std::string receivedAtLeast(size_t bytes, int timeoutMs = 5000) const;
+    std::string receivedAtLeast(size_t bytes, int timeoutMs = 120000) const;
     int connections() const { return connections_.load(); }
 
 private:

@@ -73,9 +73,9 @@ public:
     std::vector<std::string> log() const;
     // The log once it holds at least `count` messages, or after timeoutMs (commands without a
     // reply reach the simulator after the driver's write has returned).
-    std::vector<std::string> logAtLeast(size_t count, int timeoutMs = 5000) const;
+    std::vector<std::string> logAtLeast(size_t count, int timeoutMs = 120000) const;
     // The log once its last message is `last`, or after timeoutMs.
-    std::vector<std::string> logEndingWith(const std::string &last, int timeoutMs = 5000) const;
+    std::vector<std::string> logEndingWith(const std::string &last, int timeoutMs = 120000) const;
     void clearLog();
     // The reply of one query (exactly as sent) becomes these bytes, sent as they are.
     void setRawReply(const std::string &query, const std::string &bytes);

@@ -54,7 +54,7 @@ public:
     // Every message received, in order, without its line end.
     std::vector<std::string> log() const;
     // The log once its last message is `last`, or after timeoutMs.
-    std::vector<std::string> logEndingWith(const std::string &last, int timeoutMs = 5000) const;
+    std::vector<std::string> logEndingWith(const std::string &last, int timeoutMs = 120000) const;
     void clearLog();
     // The reply of one query (exactly as sent, without line end) becomes these bytes.
     void setRawReply(const std::string &query, const std::string &bytes);

@@ -8,7 +8,7 @@ import struct
 import sys
 import time
 
-from journeys import check, journey, la_window, launch, open_la_window
+from journeys import bound, check, journey, la_window, launch, open_la_window
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import MAGIC, READ_TIMEOUT, RESULT, TEXT, DATA, RemoteClient, text_frame  # noqa: E402
@@ -29,7 +29,7 @@ def run_table(client, table, timeout=READ_TIMEOUT):
     a loaded machine. A command may take up to `timeout` to answer."""
     busy = (2, 1004, None)
     for command, want in table:
-        deadline = time.monotonic() + 300
+        deadline = time.monotonic() + bound(300)
         while True:
             got = client.ask(command, timeout)
             if got != busy or want[:2] == busy[:2] or time.monotonic() > deadline:
@@ -56,7 +56,7 @@ def select_when_settled(client, page, what):
 def poll(client, command, done, what, timeout=300):
     """Asks `command` until done(answer) holds; returns the answers seen, in order, once each."""
     seen = []
-    deadline = time.monotonic() + timeout
+    deadline = time.monotonic() + bound(timeout)
     while True:
         got = client.ask(command)
         if not seen or seen[-1] != got:

@@ -12,7 +12,7 @@ import time
 from j_mixscope_protocol_triggers import capture_to_end
 from j_mixscope_sim import add_la_window, logic_only, window_of
 from j_mixscope_stack_dso import stack
-from journeys import check, journey, launch
+from journeys import bound, check, journey, launch
 from png_pixels import pixel, read_png
 
 MAGIC = 0x05C74829
@@ -108,7 +108,7 @@ def start_scopeapp(args, root):
 
 def wait_for_server(proc, path, timeout=120):
     """A client once the program's server answers "*NUMCHS?" with its channel count."""
-    deadline = time.monotonic() + timeout
+    deadline = time.monotonic() + bound(timeout)
     while time.monotonic() < deadline:
         check(proc.poll() is None, 'the oscilloscope program ended at start (%s)' % proc.returncode)
         if os.path.exists(path):
@@ -156,7 +156,7 @@ def settle_single_on_external(client):
     stopped, as a user stacking it would have it. Switched by the analyser's arm while a free
     acquisition was still under way, a loaded machine can let that acquisition finish as the single
     shot, and the scope then stops before the analyser's trigger arrives."""
-    deadline = time.monotonic() + 60
+    deadline = time.monotonic() + bound(60)
     while int(client.ask('*STB?')[0]) & 0xF != 4 and time.monotonic() < deadline:
         client.ask('RUNSTOP')
         time.sleep(1.0)
@@ -189,7 +189,7 @@ def stacked_capture(args, then):
         model = stack(app, 'Mirel', 'Mirel', None)
         check(model, 'the dialog named no model')
         # The program must have a waveform of its own before a stacked capture reads one.
-        deadline = time.monotonic() + 120
+        deadline = time.monotonic() + bound(120)
         while client.ask('WFMREADY?')[0] != '1' and time.monotonic() < deadline:
             time.sleep(0.2)
         settle_single_on_external(client)

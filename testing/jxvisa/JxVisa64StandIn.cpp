@@ -6,6 +6,8 @@
 //
 // Variants: JXVISA_STANDIN_NOSELECT lacks viSelectAppType; JXVISA_STANDIN_ERR7 refuses every
 // open with error code 7.
+#include "testing/TimeFactor.h"
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -27,7 +29,8 @@ constexpr int64_t kMagic = 0x05C74829;
 constexpr int64_t kTextFrame = 0x3E27;
 constexpr int64_t kDataFrame = 0x9497;
 constexpr int64_t kResultFrame = 0x03B4C96E;
-constexpr int kAnswerTimeoutMs = 10000;
+// A bound against a server that never answers, not an expectation of its speed.
+const int kAnswerTimeoutMs = jx::test::HangBound();
 
 std::mutex g_lock;
 int g_socket = -1;

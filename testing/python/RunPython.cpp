@@ -1,4 +1,5 @@
 #include "testing/python/RunPython.h"
+#include "testing/TimeFactor.h"
 
 #include <QFile>
 #include <QProcess>
@@ -11,13 +12,13 @@ PythonRun RunPython(const QStringList &arguments, int timeoutMs)
     PythonRun run;
     QProcess python;
     python.start(QStringLiteral(JX_PYTHON3), arguments);
-    if (!python.waitForStarted(30000)) {
+    if (!python.waitForStarted(jx::test::HangBound())) {
         run.err = "cannot start " JX_PYTHON3 ": " + python.errorString().toUtf8();
         return run;
     }
-    if (!python.waitForFinished(timeoutMs)) {
+    if (!python.waitForFinished(jx::test::HangBound(timeoutMs))) {
         python.kill();
-        python.waitForFinished(5000);
+        python.waitForFinished(jx::test::HangBound());
         run.out = python.readAllStandardOutput();
         run.err = python.readAllStandardError() + "\n" JX_PYTHON3 " did not finish within " +
                   QByteArray::number(timeoutMs) + " ms";

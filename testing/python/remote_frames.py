@@ -7,13 +7,20 @@ TCP (big-endian: magic 0x05C74829, the frame type, then a UTF-16BE text or the r
 Every read has a time-out, so a program that stops answering fails the caller instead of
 hanging it."""
 
+import os
 import socket
 import struct
 import time
 
 MAGIC = 0x05C74829
 TEXT, DATA, RESULT = 0x3E27, 0x9497, 0x03B4C96E
-READ_TIMEOUT = 60.0   # a program under AddressSanitizer beside fifteen other tests
+# Bounds against a hang, stated for a quiet plain build and scaled by the tree's time factor
+# (JX_TEST_TIME_FACTOR, which CTest sets; the sanitizer trees raise it).
+try:
+    TIME_FACTOR = max(1, int(os.environ.get('JX_TEST_TIME_FACTOR', '1')))
+except ValueError:
+    TIME_FACTOR = 1
+READ_TIMEOUT = 60.0 * TIME_FACTOR   # a program under AddressSanitizer beside fifteen other tests
 
 
 def text_frame(text):
@@ -30,7 +37,7 @@ class RemoteClient:
     @classmethod
     def unix(cls, path, timeout=120.0):
         """Connects to the local socket at `path`, waiting up to `timeout` for it to appear."""
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + timeout * TIME_FACTOR
         while True:
             s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
             try:
@@ -44,7 +51,7 @@ class RemoteClient:
 
     @classmethod
     def tcp(cls, port, timeout=120.0):
-        deadline = time.monotonic() + timeout
+        deadline = time.monotonic() + timeout * TIME_FACTOR
         while True:
             try:
                 return cls(socket.create_connection(('127.0.0.1', int(port)), timeout=READ_TIMEOUT))

@@ -1,4 +1,5 @@
 #include "testing/sigrok/SigrokCli.h"
+#include "testing/TimeFactor.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -36,13 +37,13 @@ SigrokResult RunSigrokCli(const QStringList &arguments, int timeoutMs)
     }
     QProcess p;
     p.start(program, arguments);
-    if (!p.waitForStarted(30000)) {
+    if (!p.waitForStarted(jx::test::HangBound())) {
         r.error = QStringLiteral("sigrok-cli did not start: ") + p.errorString();
         return r;
     }
-    if (!p.waitForFinished(timeoutMs)) {
+    if (!p.waitForFinished(jx::test::HangBound(timeoutMs))) {
         p.kill();
-        p.waitForFinished(5000);
+        p.waitForFinished(jx::test::HangBound());
         r.error = QStringLiteral("sigrok-cli did not finish within %1 ms").arg(timeoutMs);
         return r;
     }

@@ -1,5 +1,7 @@
 // The guard across real processes: a second copy warns and runs in demo mode, and a copy killed
 // with SIGKILL leaves nothing that keeps a later copy out of normal mode.
+#include "testing/TimeFactor.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,7 +28,7 @@ protected:
         probe.setProcessEnvironment(env);
         probe.setProcessChannelMode(QProcess::SeparateChannels);
         probe.start(QStringLiteral(SINGLE_INSTANCE_PROBE), arguments);
-        ASSERT_TRUE(probe.waitForStarted(10000)) << probe.errorString().toStdString();
+        ASSERT_TRUE(probe.waitForStarted(jx::test::HangBound())) << probe.errorString().toStdString();
     }
 
     // Output of a probe that runs to its end.
@@ -34,7 +36,7 @@ protected:
     {
         QProcess probe;
         start(probe, {});
-        EXPECT_TRUE(probe.waitForFinished(30000));
+        EXPECT_TRUE(probe.waitForFinished(jx::test::HangBound()));
         EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
         return QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
@@ -46,7 +48,7 @@ protected:
         start(holder, {QStringLiteral("--hold")});
         QByteArray out;
         while (!out.contains("mode ") || !out.endsWith('\n')) {
-            if (!holder.waitForReadyRead(30000))
+            if (!holder.waitForReadyRead(jx::test::HangBound()))
                 return QStringLiteral("<no answer>");
             out += holder.readAllStandardOutput();
         }
@@ -66,7 +68,7 @@ TEST_F(SingleInstanceTest, SecondCopyWarnsAndRunsInDemoModeUntilTheFirstIsKilled
     EXPECT_EQ(runOnce(), QStringList({kWarning, "mode demo"}));
 
     ASSERT_EQ(::kill(pid_t(first.processId()), SIGKILL), 0);
-    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(first.waitForFinished(jx::test::HangBound()));
     EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
 
     EXPECT_EQ(runOnce(), QStringList({"mode normal"}));
@@ -77,7 +79,7 @@ TEST_F(SingleInstanceTest, ACopyThatEndsNormallyFreesTheGuard)
     QProcess first;
     ASSERT_EQ(startHolder(first), "mode normal");
     first.closeWriteChannel();
-    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(first.waitForFinished(jx::test::HangBound()));
     EXPECT_EQ(first.exitCode(), 0);
 
     EXPECT_EQ(runOnce(), QStringList({"mode normal"}));

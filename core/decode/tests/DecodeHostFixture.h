@@ -6,6 +6,7 @@
 #include "core/decode/LaDecodeHandler.h"
 #include "core/settings/Folders.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/EventLoopWait.h"
 
 #include <QTest>
 
@@ -54,9 +55,9 @@ protected:
                          [&h](QObject *o, int n) { h.onThreadFinished(o, n); });
     }
 
-    static bool WaitIdle(LaDecodeHandler &h, int ms = 60000)
+    static bool WaitIdle(LaDecodeHandler &h, int ms = jx::test::kHangGuardMs)
     {
-        return QTest::qWaitFor([&] { return !h.IsDecodeProcessing(); }, ms);
+        return WaitUntil([&] { return !h.IsDecodeProcessing(); }, ms);
     }
 
     // Starts the handler's decode, waits for its end and expects the records the reference host

@@ -5,6 +5,7 @@
 
 #include "core/decode/LaDecodeReport.h"
 #include "core/decode/LaDecodeThread.h"
+#include "testing/EventLoopWait.h"
 
 #include <QSignalSpy>
 
@@ -68,7 +69,7 @@ TEST_F(DecodeRunTest, TwoHandlersDecodeOneAfterTheOther)
     control.Mode(kRecWaitForRelease);
     ASSERT_TRUE(first.StartDecode());
     ASSERT_TRUE(second.StartDecode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return control.InAnalysis() == 1; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return control.InAnalysis() == 1; }));
     // Whichever took the lock first decodes; the other waits and shows no progress meanwhile.
     QSignalSpy firstProgress(&first, &LaDecodeHandler::sig_DecodeProgress);
     QSignalSpy secondProgress(&second, &LaDecodeHandler::sig_DecodeProgress);
@@ -92,7 +93,7 @@ TEST_F(DecodeRunTest, StopDuringAnalysisLeavesNoRecordsAndNoResult)
     control.Mode(kRecWaitForStop);
     QSignalSpy ready(&h, &LaDecodeHandler::sig_resultReady);
     ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return control.InAnalysis() == 1; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return control.InAnalysis() == 1; }));
     h.StopDecode();
     EXPECT_FALSE(h.IsDecodeProcessing());
     QTest::qWait(0);
@@ -110,7 +111,7 @@ TEST_F(DecodeRunTest, StartingTwiceShowsOnlyTheSecondResult)
     control.Tag(100);
     QSignalSpy progress(&h, &LaDecodeHandler::sig_DecodeProgress);
     ASSERT_TRUE(h.StartDecode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return control.InAnalysis() == 1; }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return control.InAnalysis() == 1; }));
     control.Tag(200);
     ASSERT_TRUE(h.StartDecode()); // queued behind the running one
     control.Release();

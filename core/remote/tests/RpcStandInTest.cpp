@@ -5,6 +5,7 @@
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAPrivate.h"
 #include "core/remote/JxVISARPC.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -117,7 +118,7 @@ bool standInBeside(Work work)
         work();
         done = true;
     });
-    const bool finished = QTest::qWaitFor([&] { return done.load(); }, 30000);
+    const bool finished = WaitUntil([&] { return done.load(); });
     t.join();
     return finished;
 }
@@ -146,7 +147,7 @@ TEST(RpcStandInTest, EachVariantBehavesAsTheBindingExpects)
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::MergedChannels);
         child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=RpcStandInChild.*"), QStringLiteral("--gtest_also_run_disabled_tests")});
-        ASSERT_TRUE(child.waitForFinished(120000));
+        ASSERT_TRUE(child.waitForFinished(jx::test::HangBound()));
         const QByteArray out = child.readAll();
         EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
         EXPECT_TRUE(out.contains("[  PASSED  ] 1 test")) << out.toStdString();

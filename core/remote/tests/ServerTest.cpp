@@ -4,6 +4,7 @@
 
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAPrivate.h"
+#include "testing/EventLoopWait.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -168,7 +169,7 @@ TEST_F(ServerTest, AHandlerCalledFromAnotherThreadRunsOnTheServersThread)
         JxVISAPrivate::writeCommand(&id, "*IDN?");
         done = true;
     });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return done.load(); }, 10000));
+    EXPECT_TRUE(WaitUntil([&] { return done.load(); }));
     caller.join();
     ASSERT_EQ(m_received.size(), 1u);
     EXPECT_EQ(m_received[0].thread, QThread::currentThread());

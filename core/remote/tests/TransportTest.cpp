@@ -6,6 +6,7 @@
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAPrivate.h"
 #include "core/remote/RemoteFrames.h"
+#include "testing/EventLoopWait.h"
 #include "testing/SanitizerBuild.h"
 
 #include <QCoreApplication>
@@ -231,12 +232,12 @@ protected:
         if (GetParam() == Transport::Local) {
             auto socket = std::make_unique<QLocalSocket>();
             socket->connectToServer(socketName());
-            EXPECT_TRUE(QTest::qWaitFor([&] { return socket->state() == QLocalSocket::ConnectedState; }, 5000));
+            EXPECT_TRUE(WaitUntil([&] { return socket->state() == QLocalSocket::ConnectedState; }));
             return socket;
         }
         auto socket = std::make_unique<QTcpSocket>();
         socket->connectToHost(QHostAddress::LocalHost, m_port);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return socket->state() == QAbstractSocket::ConnectedState; }, 5000));
+        EXPECT_TRUE(WaitUntil([&] { return socket->state() == QAbstractSocket::ConnectedState; }));
         return socket;
     }
 
@@ -244,10 +245,10 @@ protected:
     static QByteArray receive(QIODevice &client, int n)
     {
         QByteArray bytes;
-        (void)QTest::qWaitFor([&] {
+        (void)WaitUntil([&] {
             bytes += client.readAll();
             return bytes.size() >= n;
-        }, 5000);
+        });
         return bytes;
     }
 
@@ -255,11 +256,11 @@ protected:
     static QList<ReadAnswer> answers(QIODevice &client, int n, QByteArray &pending)
     {
         QList<ReadAnswer> got;
-        (void)QTest::qWaitFor([&] {
+        (void)WaitUntil([&] {
             pending += client.readAll();
             got += takeAnswers(pending);
             return got.size() >= n;
-        }, 10000);
+        });
         return got;
     }
     static QList<ReadAnswer> answers(QIODevice &client, int n)
@@ -387,7 +388,7 @@ TEST_P(TransportTest, AClientThatClosesLeavesTheNewerOnesAnswered)
         // The newer one asks before and after the server has seen the older one go.
         send(*newer, remoteTextFrame("*IDN? first"));
         EXPECT_EQ(answers(*newer, 1), QList<ReadAnswer>({echoed("first")})) << c.name;
-        EXPECT_TRUE(QTest::qWaitFor([&] { return d()->connectionCount(kind()) == 1; }, 10000)) << c.name;
+        EXPECT_TRUE(WaitUntil([&] { return d()->connectionCount(kind()) == 1; })) << c.name;
         send(*newer, remoteTextFrame("*IDN? second"));
         EXPECT_EQ(answers(*newer, 1), QList<ReadAnswer>({echoed("second")})) << c.name;
     }
@@ -538,14 +539,14 @@ TEST_P(TransportTest, StalledClientsHoldBoundedMemoryAndAreClosedWhileOthersAreA
     for (int fd : fds)
         if (fd >= 0)
             ::close(fd);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return d()->connectionCount(kind()) == int(good.size()); }, 30000));
+    EXPECT_TRUE(WaitUntil([&] { return d()->connectionCount(kind()) == int(good.size()); }));
 
     // And the others are still answered.
     const int before2 = answered[0];
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         serveGood();
         return answered[0] > before2 + 2;
-    }, 30000));
+    }));
 }
 
 TEST_P(TransportTest, AForeignFrameIsDroppedWithoutAnAnswer)
@@ -617,7 +618,7 @@ TEST_F(LocalSocketNameTest, ASocketLeftByADeadServerIsReplaced)
     ASSERT_TRUE(visa.startLocalServer(name()));
     QLocalSocket client;
     client.connectToServer(name());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return client.state() == QLocalSocket::ConnectedState; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return client.state() == QLocalSocket::ConnectedState; }));
 }
 
 TEST_F(LocalSocketNameTest, ALiveServerKeepsItsName)
@@ -632,7 +633,7 @@ TEST_F(LocalSocketNameTest, ALiveServerKeepsItsName)
 
     QLocalSocket client;
     client.connectToServer(name());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return other.hasPendingConnections(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return other.hasPendingConnections(); }));
 }
 
 TEST(TcpPortTest, APortAnotherProgramListensOnIsRefusedWithoutBinding)

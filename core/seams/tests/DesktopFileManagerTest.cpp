@@ -3,6 +3,7 @@
 // manager on the bus opens the file's folder through the URL handler instead.
 #include "core/seams/Desktop.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 
 #include <QDBusConnection>
 #include <QDesktopServices>
@@ -78,7 +79,7 @@ struct PrivateSessionBus
         file.close();
         daemon.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--config-file=") + config,
                                                       QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!daemon.waitForStarted(10000))
+        if (!daemon.waitForStarted(jx::test::HangBound()))
             return;
         for (int i = 0; i < 100 && !daemon.canReadLine(); ++i)
             daemon.waitForReadyRead(100);
@@ -88,7 +89,7 @@ struct PrivateSessionBus
     {
         QDBusConnection::disconnectFromBus(QStringLiteral("standin-file-manager"));
         daemon.kill();
-        daemon.waitForFinished(10000);
+        daemon.waitForFinished(jx::test::HangBound());
     }
     QTemporaryDir dir{QDir::tempPath() + QStringLiteral("/jxfm-XXXXXX")};
     QProcess daemon;

@@ -1,6 +1,7 @@
 // The scripted clock is what every timed piece of the programs is tested with: a thread that
 // sleeps in it must wake exactly when the test moves time past its deadline, and waits that fall
 // due together must run in time order.
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedClock.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ TEST(ScriptedClockTest, ASleeperWakesOnlyWhenTimePassesItsDeadline)
     EXPECT_FALSE(sleeper->wait(50)) << "woke a millisecond early";
     EXPECT_FALSE(woke);
     clock.advance(1);
-    EXPECT_TRUE(sleeper->wait(5000));
+    EXPECT_TRUE(sleeper->wait(jx::test::HangBound()));
     EXPECT_TRUE(woke);
     EXPECT_EQ(programClock().elapsedMs(), 11000);
 }
@@ -72,5 +73,5 @@ TEST(ScriptedClockTest, GoingAwayReleasesSleepers)
         sleeper->start();
         ASSERT_TRUE(clock.waitForSleepers(1));
     }
-    EXPECT_TRUE(sleeper->wait(5000));
+    EXPECT_TRUE(sleeper->wait(jx::test::HangBound()));
 }

@@ -3,6 +3,7 @@
 #include "core/stacking/StackDeviceDialog.h"
 #include "core/stacking/tests/RecordingLinks.h"
 #include "testing/ScriptedClock.h"
+#include "testing/TimeFactor.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -127,7 +128,7 @@ TEST(StackDeviceDialog, ClosingEndsTheLinkCheckThreadOnce)
     ThreeDeviceDialog d(true);
     auto *links = static_cast<RecordingLinks *>(d.linkThread());
     d.startLinkCheck();
-    ASSERT_TRUE(links->waitForPasses(1, 10000));
+    ASSERT_TRUE(links->waitForPasses(1, jx::test::HangBound()));
     d.close();
     EXPECT_EQ(d.linkThread(), nullptr);
     d.stopLinkCheck();   // a second stop does nothing

@@ -4,6 +4,7 @@
 #include "core/stacking/StackLinkThread.h"
 #include "core/stacking/tests/RecordingLinks.h"
 #include "testing/ScriptedClock.h"
+#include "testing/TimeFactor.h"
 
 #include <QStandardItemModel>
 
@@ -108,7 +109,7 @@ TEST(StackLinkThread, ReadsEveryInstrumentPerPassAndEndsTheCheckOnStop)
     t.addDevice(5);
     t.setPaused(false);
     t.start();
-    ASSERT_TRUE(t.waitForPasses(2, 10000));
+    ASSERT_TRUE(t.waitForPasses(2, jx::test::HangBound()));
     StackLinkWords w;
     ASSERT_TRUE(t.readStatusOfDevice(5, w));
     EXPECT_EQ(w.firstInput(), 5u);
@@ -117,7 +118,7 @@ TEST(StackLinkThread, ReadsEveryInstrumentPerPassAndEndsTheCheckOnStop)
     EXPECT_FALSE(t.readStatus(2, w));
     EXPECT_FALSE(t.readStatusOfDevice(4, w));
     t.requestStop();
-    ASSERT_TRUE(t.wait(10000));
+    ASSERT_TRUE(t.wait(jx::test::HangBound()));
     EXPECT_TRUE(t.hasFinished());
     const auto calls = t.calls();
     EXPECT_EQ(calls.front(), "start 3");
@@ -135,9 +136,9 @@ TEST(StackLinkThread, PausedFromTheStartStartsAndEndsButNeverReads)
     RecordingLinks t;
     t.addDevice(0);
     t.start();
-    ASSERT_TRUE(t.waitForPasses(3, 10000));
+    ASSERT_TRUE(t.waitForPasses(3, jx::test::HangBound()));
     t.requestStop();
-    ASSERT_TRUE(t.wait(10000));
+    ASSERT_TRUE(t.wait(jx::test::HangBound()));
     EXPECT_EQ(t.calls(), (std::vector<std::string>{"start 0", "end 0"}));
 }
 

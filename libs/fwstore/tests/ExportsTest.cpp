@@ -1,4 +1,5 @@
 #include "FwStoreLibrary.h"
+#include "testing/TimeFactor.h"
 
 #include <QProcess>
 #include <QStringList>
@@ -22,7 +23,7 @@ TEST(FwStoreExports, DynamicSymbolsAreExactlyThePlainCExports)
 {
     QProcess nm;
     nm.start("nm", {"-D", "--defined-only", QString::fromStdString(fwStoreLibraryPath())});
-    ASSERT_TRUE(nm.waitForFinished(30000));
+    ASSERT_TRUE(nm.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
     std::set<std::string> exported;
     for (const QString &line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts)) {

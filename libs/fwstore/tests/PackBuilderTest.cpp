@@ -2,6 +2,7 @@
 
 #include "PythonPack.h"
 
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 
 #include <QDir>
@@ -30,7 +31,7 @@ protected:
         file.close();
         QProcess tool;
         tool.start(QString(JX_BUILD_DIR) + "/tools/fwpacktool", {file.fileName(), pack});
-        EXPECT_TRUE(tool.waitForFinished(60000));
+        EXPECT_TRUE(tool.waitForFinished(jx::test::HangBound()));
         if (errors)
             *errors = QString::fromLocal8Bit(tool.readAllStandardError());
         return tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1;

@@ -7,6 +7,7 @@
 
 #include "core/decode/tests/RecorderControl.h"
 #include "testing/ScriptedClock.h"
+#include "testing/TimeFactor.h"
 
 #include <atomic>
 #include <chrono>
@@ -105,7 +106,7 @@ protected:
     bool Pass()
     {
         worker->SetStartCal();
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto until = std::chrono::steady_clock::now() + jx::test::HangGuard();
         while (!worker->IsIdle())
             if (std::chrono::steady_clock::now() > until)
                 return false;

@@ -2,6 +2,7 @@
 // with its catalogue and waveform lists, and the clock and load hooks; nothing of the name lists,
 // the formatters, the records or the shared decode module it links.
 #include "libs/scopecalc/scopecalc.h"
+#include "testing/TimeFactor.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@ TEST(ScopecalcExports, OnlyTheWorkersTheirBaseTheDecodeHostAndTheHooksAreExporte
 {
     QProcess nm;
     nm.start("nm", {"-D", "--defined-only", "-C", kLibrary});
-    ASSERT_TRUE(nm.waitForFinished(30000));
+    ASSERT_TRUE(nm.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     QStringList symbols;

@@ -5,6 +5,7 @@
 
 #include "libs/scopecalc/fft/FftEngine.h"
 #include "libs/scopecalc/fft/FftOpenCL.h"
+#include "testing/TimeFactor.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -390,7 +391,7 @@ TEST(FftBackEnd, WithoutAPlatformTheWorkerLogsOnceAndTransformsOnTheProcessor)
     QProcess probe;
     probe.setProcessEnvironment(env);
     probe.start(QStringLiteral(JX_FFT_PROBE), QStringList());
-    ASSERT_TRUE(probe.waitForFinished(60000));
+    ASSERT_TRUE(probe.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.filter("OpenCL").size(), 2) << lines.join('\n').toStdString();

@@ -5,6 +5,7 @@
 #include "libs/scopecalc/scopecalc.h"
 
 #include "testing/ScriptedClock.h"
+#include "testing/TimeFactor.h"
 
 #include <gtest/gtest.h>
 
@@ -51,7 +52,7 @@ public:
     bool WaitForSettingsPasses(int n) { return waitFor([&] { return settingsPasses >= n; }); }
     bool WaitForIdle()
     {
-        const auto until = std::chrono::steady_clock::now() + 20s;
+        const auto until = std::chrono::steady_clock::now() + jx::test::HangGuard();
         while (!IsIdle())
             if (std::chrono::steady_clock::now() > until)
                 return false;

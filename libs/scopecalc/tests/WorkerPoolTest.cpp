@@ -4,6 +4,7 @@
 
 #include "sim/scope/SignalModel.h"
 #include "testing/ScriptedClock.h"
+#include "testing/TimeFactor.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +47,7 @@ TEST(MeasurementWorker, RunsItsLoopOnQtsGlobalPool)
     m.SetStartCal();
     ASSERT_TRUE(m.Start());
     EXPECT_FALSE(m.Start());
-    const auto until = std::chrono::steady_clock::now() + 20s;
+    const auto until = std::chrono::steady_clock::now() + jx::test::HangGuard();
     while (g_statusCalls == 0 && std::chrono::steady_clock::now() < until)
         std::this_thread::yield();
     EXPECT_EQ(g_statusCalls, 1);

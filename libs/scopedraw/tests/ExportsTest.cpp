@@ -1,6 +1,7 @@
 // The library's dynamic symbols: the class's members and the ordinal lookup, nothing else; the
 // seven ordinal-only operations have no name, and the lookup binds them through the loader.
 #include "libs/scopedraw/scopedraw.h"
+#include "testing/TimeFactor.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +16,7 @@ TEST(ScopedrawExports, OnlyTheClassAndTheOrdinalLookupAreExported)
 {
     QProcess nm;
     nm.start("nm", {"-D", "--defined-only", "-C", kLibrary});
-    ASSERT_TRUE(nm.waitForFinished(30000));
+    ASSERT_TRUE(nm.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
     const QStringList lines = QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     int members = 0;

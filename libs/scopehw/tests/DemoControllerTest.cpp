@@ -7,6 +7,7 @@
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopehw/core/DemoSignalSource.h"
 #include "libs/usbport/tests/ScopeBench.h"
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -30,7 +31,7 @@ TEST(ScopehwExports, OnlyTheFourMembersTheLookupAndTheSdkHaveNames)
 {
     QProcess nm;
     nm.start("nm", {"-D", "--defined-only", "-C", kLibrary});
-    ASSERT_TRUE(nm.waitForFinished(30000));
+    ASSERT_TRUE(nm.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(nm.exitCode(), 0);
     QStringList names;
     for (const QString &line : QString::fromUtf8(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))

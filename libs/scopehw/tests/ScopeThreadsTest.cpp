@@ -9,6 +9,7 @@
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopehw/tests/ScopeTestSettings.h"
 #include "libs/usbport/tests/ScopeBench.h"
+#include "testing/TimeFactor.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(ScopeThreads, ParameterReadsBesideAnAcquiringWorkerSeeWholeImages)
     const auto data = ord<DevData>(kGetDeviceData);
     int seen = 0;
     // A worker that stops reading ends the test by the deadline rather than hanging it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
     while (reads.load() < 20 && std::chrono::steady_clock::now() < deadline) {
         for (int dev = 0; dev < 1; ++dev) {
             int64_t mask = -1, analog = -1, model = -1, clock = -1, bits = -1;

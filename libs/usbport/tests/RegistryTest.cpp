@@ -4,6 +4,7 @@
 #include "libs/usbport/manager/RegistryRecords.h"
 
 #include "platform/os/SharedSegment.h"
+#include "testing/TimeFactor.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -32,7 +33,7 @@ struct RegistryTest : ::testing::Test
     {
         for (auto &p : processes) {
             p->kill();
-            p->waitForFinished(5000);
+            p->waitForFinished(jx::test::HangBound());
         }
     }
 
@@ -42,27 +43,27 @@ struct RegistryTest : ::testing::Test
         QProcess *p = processes.back().get();
         p->setProcessEnvironment(env);
         p->start(QString::fromLatin1(kProbe), args);
-        EXPECT_TRUE(p->waitForStarted(10000));
+        EXPECT_TRUE(p->waitForStarted(jx::test::HangBound()));
         return p;
     }
     static QString answer(QProcess *p)
     {
         while (!p->canReadLine())
-            if (!p->waitForReadyRead(20000))
+            if (!p->waitForReadyRead(jx::test::HangBound()))
                 return QString();
         return QString::fromLatin1(p->readLine()).trimmed();
     }
     QString runOnce(const QStringList &args)
     {
         QProcess *p = start(args);
-        EXPECT_TRUE(p->waitForFinished(20000));
+        EXPECT_TRUE(p->waitForFinished(jx::test::HangBound()));
         return QString::fromLatin1(p->readAllStandardOutput()).trimmed();
     }
     static void release(QProcess *p)
     {
         p->write("\n");
         p->closeWriteChannel();
-        EXPECT_TRUE(p->waitForFinished(20000));
+        EXPECT_TRUE(p->waitForFinished(jx::test::HangBound()));
     }
 
     static int counter;
@@ -89,7 +90,7 @@ TEST_F(RegistryTest, AnInstrumentOfAKilledHolderIsOpenedAgain)
     QProcess *holder = start({QStringLiteral("hold")});
     ASSERT_EQ(answer(holder), QStringLiteral("held"));
     ::kill(static_cast<pid_t>(holder->processId()), SIGKILL);
-    ASSERT_TRUE(holder->waitForFinished(20000));
+    ASSERT_TRUE(holder->waitForFinished(jx::test::HangBound()));
     // The holder's owner record stays in the registry; the next process opens the instrument
     // itself instead of listing it as the dead one left it.
     const QStringList got = runOnce({QStringLiteral("list")}).split(QLatin1Char(' '));
@@ -110,7 +111,7 @@ TEST_F(RegistryTest, SeventeenthProcessIsRefusedAndAKilledOneLeavesNoStaleId)
     EXPECT_EQ(answer(seventeenth), QStringLiteral("0"));
     release(seventeenth);
     ::kill(static_cast<pid_t>(sixteen[3]->processId()), SIGKILL);
-    ASSERT_TRUE(sixteen[3]->waitForFinished(20000));
+    ASSERT_TRUE(sixteen[3]->waitForFinished(jx::test::HangBound()));
     QProcess *next = start({QStringLiteral("init")});
     EXPECT_EQ(answer(next), QStringLiteral("1"));
     release(next);
@@ -154,7 +155,7 @@ print(procs, count, present, hex(pid), usb, model, serial.rstrip(b'\0').decode()
 )";
     QProcess py;
     py.start(QStringLiteral(JX_PYTHON3), {QStringLiteral("-c"), QString::fromLatin1(script), file});
-    ASSERT_TRUE(py.waitForFinished(20000));
+    ASSERT_TRUE(py.waitForFinished(jx::test::HangBound()));
     EXPECT_EQ(py.exitCode(), 0) << py.readAllStandardError().toStdString();
     EXPECT_EQ(QString::fromLatin1(py.readAllStandardOutput()).trimmed(),
               QStringLiteral("1 1 1 0x500 3 504 ZS-SHARED sim:01 1 4242 551 ZS-OLD"));

@@ -1,4 +1,5 @@
 #include "platform/os/UiLanguage.h"
+#include "testing/TimeFactor.h"
 
 #include <QMap>
 #include <QProcess>
@@ -19,7 +20,7 @@ QString languageUnder(const QMap<QString, QString> &vars)
     QProcess child;
     child.setProcessEnvironment(env);
     child.start(QStringLiteral(UI_LANGUAGE_CHILD), QStringList());
-    child.waitForFinished(60000);
+    child.waitForFinished(jx::test::HangBound());
     for (const QByteArray &line : child.readAllStandardOutput().split('\n')) {
         if (line.startsWith("UILANG="))
             return QString::fromUtf8(line.mid(7)).trimmed();

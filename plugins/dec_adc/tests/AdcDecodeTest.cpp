@@ -6,6 +6,7 @@
 #include "plugins/dec_adc/tests/AdcHostFixture.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "testing/TimeFactor.h"
 #include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 #include "testing/sigrok/SigrokCli.h"
@@ -337,7 +338,7 @@ TEST_F(AdcDecodeTest, EightBitClockedBusEqualsSigrokParallel)
         p.start(QStandardPaths::findExecutable("sigrok-cli"),
                 {"-I", "binary:numchannels=16:samplerate=1000000", "-i", raw.fileName(), "-P", pd, "-A",
                  "parallel=items", "--protocol-decoder-samplenum"});
-        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
         const QByteArray err = p.readAllStandardError();
         // Debian's libsigrokdecode may abort at the very end of this decoder ("bool_dealloc") after
         // every annotation was written: that exit counts as a finished run.

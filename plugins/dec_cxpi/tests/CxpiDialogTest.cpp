@@ -3,6 +3,7 @@
 #include "plugins/dec_cxpi/CxpiDecoder.h"
 #include "plugins/dec_cxpi/CxpiDlg.h"
 
+#include "testing/EventLoopWait.h"
 #include "testing/decodehost/FreshBlock.h"
 
 #include <QCheckBox>
@@ -39,7 +40,7 @@ TEST(CxpiDialog, OkWritesExactlyItsWords)
     _PLUGINCFG expected = *cfg;
     cJxCXPIDlg dialog(cfg.get());
     dialog.QDialog::show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     EXPECT_EQ(dialog.ChannelSpin()->maximum(), 15);
     dialog.ChannelSpin()->setValue(15);
     EXPECT_EQ(dialog.ChannelText()->text(), "CH 15");

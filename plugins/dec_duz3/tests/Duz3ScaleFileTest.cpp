@@ -8,6 +8,7 @@
 
 #include "plugins/framework/export/MsgStore.h"
 #include "testing/PlainUser.h"
+#include "testing/TimeFactor.h"
 
 #include <QDir>
 #include <QFile>
@@ -217,7 +218,7 @@ TEST_F(ScaleFileTest, SaveThenLoadGivesTheSlotsBackAndPythonReadsTheLayout)
                              "out.append('%08X'%struct.unpack_from('<I',b,12+68*6))\n"
                              "print('|'.join(out))\n"),
               Path()});
-    ASSERT_TRUE(py.waitForFinished(30000));
+    ASSERT_TRUE(py.waitForFinished(jx::test::HangBound()));
     const QString got = QString::fromLatin1(py.readAllStandardOutput()).trimmed();
     EXPECT_EQ(got, QStringLiteral("A0000002 80000000 20000006|10000001 1 1 6 2 1 1.5 0.25 0.5 11 101|"
                                   "10000002 0 2 5 3 2 3 0.5 1 12 102|10000003 1 3 4 2 3 4.5 0.75 1.5 13 103|"

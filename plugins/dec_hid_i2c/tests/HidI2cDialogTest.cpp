@@ -6,6 +6,7 @@
 #include "plugins/dec_hid_i2c/HidI2cParams.h"
 
 #include "plugins/framework/export/MsgStore.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedDesktop.h"
 #include "testing/decodehost/FreshBlock.h"
 
@@ -56,7 +57,7 @@ TEST_F(HidI2cDialogTest, OkWritesExactlyItsSettingsWords)
     _PLUGINCFG expected = *cfg;
     cJxHIDoverI2CDlg dialog(cfg.get());
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     dialog.Channels()->SetValue(0, 4);
     dialog.Channels()->SetValue(1, 7);
     dialog.Channels()->SetValue(2, 9);

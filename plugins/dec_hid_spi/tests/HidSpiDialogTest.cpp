@@ -4,6 +4,7 @@
 #include "plugins/dec_hid_spi/HidSpiDlg.h"
 
 #include "plugins/framework/export/MsgStore.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedDesktop.h"
 #include "testing/decodehost/FreshBlock.h"
 
@@ -27,7 +28,7 @@ TEST(HidSpiDialog, OkWritesExactlyItsSettingsWordsWithTheFlagsWordZero)
     _PLUGINCFG expected = *cfg;
     cJxHIDoverSPIDlg dialog(cfg.get());
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     EXPECT_FALSE(dialog.SettingsButton()->isVisible());
     EXPECT_FALSE(dialog.CustomFormatLabel()->isVisible());
     for (int i = 0; i < 4; ++i)

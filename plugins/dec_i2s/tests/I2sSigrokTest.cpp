@@ -6,6 +6,7 @@
 #include "testing/RequireOrSkip.h"
 #include "plugins/framework/audio/tests/WaveRead.h"
 #include "testing/sigrok/SigrokCli.h"
+#include "testing/TimeFactor.h"
 
 #include <QDir>
 #include <QFile>
@@ -106,7 +107,7 @@ TEST_P(I2sSigrokTest, WordsChannelsPositionsAndWaveSamplesAgree)
         // The binary output is the program's standard output, bytes as they come.
         QProcess p;
         p.start("sigrok-cli", args);
-        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
         ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
         QFile f(wav);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 #include "testing/report/ReportReader.h"
 #include "testing/sigrok/SigrokCli.h"
@@ -272,7 +273,7 @@ TEST_F(I80DecodeTest, WriteWordsAgreeWithSigrokParallel)
             {"-I", "binary:numchannels=16:samplerate=50000000", "-i", path, "-P",
              "parallel:clk=0:d0=3:d1=4:d2=5:d3=6:d4=7:d5=8:d6=9:d7=10:clock_edge=rising", "-A", "parallel=items",
              "--protocol-decoder-samplenum"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     const QByteArray err = p.readAllStandardError();
     // Debian's libsigrokdecode may abort at the very end of this decoder ("bool_dealloc") after
     // every annotation was written: that exit counts as a finished run.

@@ -6,6 +6,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 #include "testing/report/ReportReader.h"
 #include "testing/sigrok/SigrokCli.h"
@@ -188,7 +189,7 @@ TEST_F(Itu656DecodeTest, WordsAgreeWithSigrokParallel)
             {"-I", "binary:numchannels=16:samplerate=100000000", "-i", path, "-P",
              "parallel:clk=0:d0=1:d1=2:d2=3:d3=4:d4=5:d5=6:d6=7:d7=8:clock_edge=rising", "-A", "parallel=items",
              "--protocol-decoder-samplenum"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     const QByteArray err = p.readAllStandardError();
     ASSERT_TRUE(p.exitCode() == 0 || err.contains("bool_dealloc")) << err.toStdString();
     // sigrok-cli's words by the edge that took them (its items start at their edge).

@@ -11,6 +11,7 @@
 #include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
 #include "testing/sigrok/SigrokCli.h"
+#include "testing/TimeFactor.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -203,7 +204,7 @@ TEST_F(Lcd1602DecodeTest, EightLineBytesAgreeWithSigrokParallel)
     p.start(QStandardPaths::findExecutable("sigrok-cli"),
             {"-I", "binary:numchannels=16:samplerate=1000000", "-i", raw.fileName(), "-P",
              "parallel:clk=2:d7=3:d6=4:d5=5:d4=6:d3=7:d2=8:d1=9:d0=10:clock_edge=falling", "-A", "parallel=items"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     const QByteArray err = p.readAllStandardError();
     ASSERT_TRUE(p.exitCode() == 0 || err.contains("bool_dealloc")) << err.toStdString();
     std::vector<uint32_t> theirs;

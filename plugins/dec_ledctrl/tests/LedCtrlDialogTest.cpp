@@ -9,6 +9,7 @@
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/ColourPickerGrid.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "testing/EventLoopWait.h"
 #include "testing/SectionPictureCheck.h"
 #include "testing/decodehost/FreshBlock.h"
 
@@ -83,7 +84,7 @@ TEST(LedCtrlDialog, ColourOrdersAreThePermutationsInRankOrder)
                            "        print('-'.join(p))\n";
     QProcess python;
     python.start("/usr/bin/python3", {"-c", script});
-    ASSERT_TRUE(python.waitForFinished(20000));
+    ASSERT_TRUE(python.waitForFinished(jx::test::HangBound()));
     const QStringList expected = QString::fromLatin1(python.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(expected.size(), 30);
     auto cfg = FreshBlock();

@@ -4,6 +4,7 @@
 #include "plugins/dec_lpt/tests/LptHostFixture.h"
 
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/sigrok/SigrokCli.h"
 
 #include <QFile>
@@ -106,7 +107,7 @@ SigrokResult runParallel(const QString &raw, int strobe)
     SigrokResult r;
     QProcess p;
     p.start("sigrok-cli", args);
-    if (!p.waitForStarted() || !p.waitForFinished(120000)) {
+    if (!p.waitForStarted(jx::test::HangBound()) || !p.waitForFinished(jx::test::HangBound())) {
         r.error = "sigrok-cli did not run";
         return r;
     }

@@ -5,6 +5,7 @@
 #include "plugins/dec_m_pesti/VoMPESTI.h"
 #include "plugins/dec_m_pesti/tests/MPestiTraffic.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/decodehost/PluginHostFixture.h"
 #include "testing/python/RunPython.h"
 #include "testing/sigrok/SigrokCli.h"
@@ -235,7 +236,7 @@ TEST_F(MPestiDecodeTest, CharactersAgreeWithSigrokUart)
     p.start(QStandardPaths::findExecutable("sigrok-cli"),
             {"-I", "binary:numchannels=8:samplerate=10000000", "-i", raw.fileName(), "-P",
              "uart:rx=0:baudrate=250000:parity=odd", "-A", "uart=rx-data"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     std::vector<uint32_t> theirs;
     for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {

@@ -5,6 +5,7 @@
 #include "plugins/dec_mii/tests/MiiHostFixture.h"
 
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/report/ReportReader.h"
 #include "testing/sigrok/SigrokCli.h"
 
@@ -85,7 +86,7 @@ Values sigrokItems(const QStringList &input, const QStringList &lines, const cha
     QProcess p;
     p.start(QStandardPaths::findExecutable("sigrok-cli"),
             input + QStringList{"-P", decoder, "-A", "parallel=items", "--protocol-decoder-samplenum"});
-    EXPECT_TRUE(p.waitForFinished(120000));
+    EXPECT_TRUE(p.waitForFinished(jx::test::HangBound()));
     const QByteArray err = p.readAllStandardError();
     EXPECT_TRUE(p.exitCode() == 0 || err.contains("bool_dealloc")) << err.toStdString();
     Values items;

@@ -3,6 +3,7 @@
 // 8-bit SDR read blocks as sigrok's parallel decoder samples them on the clock.
 #include "MmcHostFixture.h"
 
+#include "testing/TimeFactor.h"
 #include "testing/sigrok/SigrokCli.h"
 
 #include <QFile>
@@ -154,7 +155,7 @@ TEST_F(MmcSigrok, SdrBlockBytesAgreeWithTheParallelDecoder)
         p.start(QStandardPaths::findExecutable("sigrok-cli"),
                 QStringList{"-I", "binary:numchannels=16:samplerate=1000000000", "-i", writeRaw(capture), "-P", spec,
                             "-A", "parallel=items", "--protocol-decoder-samplenum"});
-        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
         const QByteArray err = p.readAllStandardError();
         ASSERT_TRUE(p.exitCode() == 0 || err.contains("bool_dealloc")) << err.toStdString();
         std::vector<std::pair<uint64_t, int64_t>> words;
@@ -226,7 +227,7 @@ TEST_F(MmcSigrok, Hs400BlockBytesAgreeWithTheParallelDecoderOnTheStrobe)
     p.start(QStandardPaths::findExecutable("sigrok-cli"),
             QStringList{"-I", "binary:numchannels=16:samplerate=1000000000", "-i", writeRaw(capture), "-P", spec, "-A",
                         "parallel=items", "--protocol-decoder-samplenum"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     const QByteArray err = p.readAllStandardError();
     ASSERT_TRUE(p.exitCode() == 0 || err.contains("bool_dealloc")) << err.toStdString();
     std::vector<uint8_t> theirs;

@@ -8,6 +8,7 @@
 #include "plugins/dec_ps2/tests/Ps2Port.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "testing/TimeFactor.h"
 #include "testing/decodehost/PluginHostFixture.h"
 #include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
@@ -410,7 +411,7 @@ TEST_F(Ps2DecodeTest, OtherModeReportAndItsMatlabFileInOctave)
                                 QString("run('%1'); printf('%d %d %d\\n', numel(Time), rows(Description), rows(Data)); "
                                         "printf('%.9f\\n', Time); disp(Description); disp(Data);")
                                     .arg(file)});
-    ASSERT_TRUE(octave.waitForFinished(60000));
+    ASSERT_TRUE(octave.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(octave.exitCode(), 0) << octave.readAllStandardError().toStdString();
     const QStringList out = QString::fromLatin1(octave.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
     ASSERT_GE(out.size(), 10) << out.join('|').toStdString();

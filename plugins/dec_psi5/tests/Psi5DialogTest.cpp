@@ -3,6 +3,7 @@
 // writes only the result, the version, bit-rate and regions rules, the spin's limit.
 #include "plugins/dec_psi5/Psi5Dlg.h"
 
+#include "testing/EventLoopWait.h"
 #include "testing/decodehost/FreshBlock.h"
 
 #include <QCheckBox>
@@ -41,7 +42,7 @@ TEST(Psi5Dialog, OkWritesExactlyItsWords)
     _PLUGINCFG expected = *cfg;
     cJxPSI5Dlg dialog(cfg.get());
     dialog.QDialog::show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     dialog.ChannelSpin()->setValue(7);
     EXPECT_EQ(dialog.ChannelText()->text(), "CH 7");
     dialog.Range()->SetIndexes(2, 3);

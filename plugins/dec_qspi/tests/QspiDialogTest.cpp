@@ -7,6 +7,7 @@
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/DesktopOpen.h"
 #include "plugins/framework/export/MsgStore.h"
+#include "testing/EventLoopWait.h"
 #include "testing/decodehost/FreshBlock.h"
 
 #include <QCheckBox>
@@ -78,7 +79,7 @@ TEST_F(QspiDialog, ABlockNeverWrittenOpensWithTheDefaultsAndOkWritesExactlyThem)
     cfg->dwSettings[1] = 0xFFFFFFFFu;
     QSPIDlg dialog(cfg.get());
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     grab(dialog, "qspi_dialog.png");
     EXPECT_EQ(dialog.BusWidth()->currentText(), "4");
     EXPECT_TRUE(dialog.CsCheck()->isChecked());
@@ -106,7 +107,7 @@ TEST_F(QspiDialog, WithoutCsOkMovesItsInputToSlotNineAndPacksTheRest)
     auto cfg = writtenBlock(0x2211); // falling, two lines, CS in use, serial LSB first
     QSPIDlg dialog(cfg.get());
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     EXPECT_EQ(dialog.ChannelCombo(QSPIDlg::kCs)->currentIndex(), 10);
     EXPECT_EQ(dialog.ChannelCombo(QSPIDlg::kClk)->currentIndex(), 9);
     EXPECT_EQ(dialog.From()->currentIndex(), 2);
@@ -138,7 +139,7 @@ TEST_F(QspiDialog, UserDefineFormatForcesEightLinesAndDisablesTheCsAndOptionsWhi
     auto cfg = writtenBlock(0x10211); // CMD mode, two lines, falling, CS in use
     QSPIDlg dialog(cfg.get());
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     EXPECT_FALSE(dialog.FormatSettings()->isEnabled());
     QTest::mouseClick(dialog.UserDefineFormat(), Qt::LeftButton);
     EXPECT_EQ(dialog.BusWidth()->currentText(), "8");
@@ -162,7 +163,7 @@ TEST_F(QspiDialog, DefaultLeavesBothSettingsButtonsEnabledAndCancelWritesOnlyThe
     const _PLUGINCFG before = *cfg;
     QSPIDlg dialog(cfg.get());
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     EXPECT_TRUE(dialog.ImageSettings()->isEnabled());
     EXPECT_FALSE(dialog.FormatSettings()->isEnabled());
     QTest::mouseClick(dialog.DefaultButton(), Qt::LeftButton);
@@ -204,7 +205,7 @@ TEST_F(QspiDialog, TheSettingsButtonsOpenTheirFileAfterWritingIt)
     auto cfg = writtenBlock(0x100220);
     QSPIDlg dialog(cfg.get());
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     QFile::remove(dir.filePath("JxQSPI.txt"));
     QTest::mouseClick(dialog.ImageSettings(), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 1);

@@ -6,6 +6,7 @@
 
 #include "plugins/framework/export/MsgStore.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 
 #include <QFile>
@@ -282,13 +283,13 @@ TEST_F(SideFolder, FrameBitmapsReadBackWithImageMagickAndPython)
         ++n;
         QProcess identify;
         identify.start("identify", {"-format", "%m %w %h %z %r", path});
-        ASSERT_TRUE(identify.waitForFinished(60000));
+        ASSERT_TRUE(identify.waitForFinished(jx::test::HangBound()));
         EXPECT_EQ(QString::fromUtf8(identify.readAllStandardOutput()).trimmed().section(' ', 0, 3),
                   QString("BMP3 %1 %2 8").arg(c.w).arg(c.h));
         // ImageMagick's first pixel is the first one fed: the rows run from the top.
         QProcess convert;
         convert.start("/usr/bin/convert", {path + "[0]", "-crop", "1x1+0+0", "txt:-"});
-        ASSERT_TRUE(convert.waitForFinished(60000));
+        ASSERT_TRUE(convert.waitForFinished(jx::test::HangBound()));
         const std::vector<uint8_t> bitmap = FrameBitmap(s, image.data());
         char first[32];
         std::snprintf(first, sizeof first, "#%02X%02X%02X", bitmap[56], bitmap[55], bitmap[54]);

@@ -4,6 +4,7 @@
 #include "plugins/dec_qspi/tests/QspiHostFixture.h"
 
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/sigrok/SigrokCli.h"
 
 #include <QFile>
@@ -119,7 +120,7 @@ TEST_F(QspiHostTest, MultiLineBytesAreTheWordsOfSigrokParallel)
         p.start(QStandardPaths::findExecutable("sigrok-cli"),
                 SigrokRawInput(f.fileName(), kRate, 16) +
                     QStringList{"-P", decoder, "-A", "parallel=words", "--protocol-decoder-samplenum"});
-        ASSERT_TRUE(p.waitForFinished(120000));
+        ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
         const QByteArray err = p.readAllStandardError();
         ASSERT_TRUE(p.exitCode() == 0 || err.contains("bool_dealloc")) << err.toStdString();
         const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n');

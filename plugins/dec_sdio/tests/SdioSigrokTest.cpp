@@ -2,6 +2,7 @@
 // every command and response token (index, argument, CRC7) that sigrok decodes.
 #include "SdioHostFixture.h"
 
+#include "testing/TimeFactor.h"
 #include "testing/sigrok/SigrokCli.h"
 
 #include <QFile>
@@ -167,7 +168,7 @@ TEST_F(SdioSigrok, FourBitBlockBytesAgreeWithTheParallelDecoder)
             QStringList{"-I", "binary:numchannels=8:samplerate=1000000000", "-i", writeRaw(capture), "-P",
                         "parallel:clk=0:clock_edge=rising:d0=2:d1=3:d2=4:d3=5", "-A", "parallel=items",
                         "--protocol-decoder-samplenum"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     const QByteArray err = p.readAllStandardError();
     ASSERT_TRUE(p.exitCode() == 0 || err.contains("bool_dealloc")) << err.toStdString();
     std::vector<uint32_t> clocks;

@@ -3,6 +3,7 @@
 // result, the version rule, the spin's limit.
 #include "plugins/dec_sent/SentDlg.h"
 
+#include "testing/EventLoopWait.h"
 #include "testing/decodehost/FreshBlock.h"
 
 #include <QComboBox>
@@ -26,7 +27,7 @@ TEST(SentDialog, OkWritesExactlyItsWords)
     _PLUGINCFG expected = *cfg;
     cJxSENTDlg dialog(cfg.get());
     dialog.QDialog::show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     EXPECT_EQ(dialog.ChannelSpin()->maximum(), 3);
     dialog.ChannelSpin()->setValue(3);
     EXPECT_EQ(dialog.ChannelText()->text(), "CH 3");

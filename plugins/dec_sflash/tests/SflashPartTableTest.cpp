@@ -4,6 +4,7 @@
 #include "plugins/dec_sflash/SflashBuiltInTable.h"
 #include "plugins/dec_sflash/SflashPartTable.h"
 
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 
 #include <QFile>
@@ -46,7 +47,7 @@ int pack(const QTemporaryDir &dir, const QByteArray &list, QByteArray *table = n
     QProcess p;
     p.start(QStringLiteral(SFLASH_PART_PACKER),
             {dir.filePath("parts.txt"), dir.filePath("table.bin"), dir.filePath("table.cpp")});
-    if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+    if (!p.waitForFinished(jx::test::HangBound()) || p.exitStatus() != QProcess::NormalExit)
         return -1;
     if (table)
         *table = fileBytes(dir.filePath("table.bin"));

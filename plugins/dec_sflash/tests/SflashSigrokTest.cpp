@@ -3,6 +3,7 @@
 // same sample; and sigrok's parallel decoder on the quad data phases agrees on their bytes.
 #include "plugins/dec_sflash/tests/SflashHostFixture.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/sigrok/SigrokCli.h"
 
 #include <QFile>
@@ -132,7 +133,7 @@ TEST_F(SflashHostTest, SigrokParallelAgreesOnQuadData)
             {"-I", "binary:numchannels=8:samplerate=200000000", "-i", path, "-P",
              "parallel:clk=1:d0=2:d1=3:d2=4:d3=5:clock_edge=rising", "-A", "parallel=items",
              "--protocol-decoder-samplenum"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     const QByteArray err = p.readAllStandardError();
     // Debian's libsigrokdecode may abort at the very end of this decoder ("bool_dealloc") after
     // every annotation was written: that exit counts as a finished run.

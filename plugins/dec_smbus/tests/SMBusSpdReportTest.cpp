@@ -5,6 +5,7 @@
 #include "plugins/dec_smbus/tests/SMBusBusEvents.h"
 #include "plugins/dec_smbus/tests/SMBusHostFixture.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 #include "testing/report/ReportReader.h"
 
@@ -46,7 +47,7 @@ std::map<QString, QString> decodeDimms(const QString &path)
     std::map<QString, QString> fields;
     QProcess p;
     p.start("decode-dimms", {"-x", path});
-    if (!p.waitForFinished(60000))
+    if (!p.waitForFinished(jx::test::HangBound()))
         return fields;
     const QRegularExpression re("^(\\S.*\\S)\\s{2,}(\\S.*)$");
     for (const QString &line : QString::fromUtf8(p.readAllStandardOutput()).split('\n')) {

@@ -5,6 +5,7 @@
 #include "plugins/dec_st7669/St7669Settings.h"
 #include "plugins/dec_st7669/tests/St7669Bus.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/decodehost/PluginHostFixture.h"
 #include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
@@ -213,7 +214,7 @@ TEST_F(St7669DecodeTest, TypeZeroAgreesWithSigrokSt7735)
     p.start(QStandardPaths::findExecutable("sigrok-cli"),
             {"-I", "binary:numchannels=8:samplerate=10000000", "-i", raw.fileName(), "-P",
              "st7735:cs=0:clk=1:mosi=2:dc=3", "-A", "st7735=command:data"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     // sigrok's decoder lists every command and data byte it took, in order.
     std::vector<uint32_t> theirs;
@@ -303,7 +304,7 @@ TEST_F(St7669DecodeTest, NineBitWordsAgreeWithSigrokSpi)
     p.start(QStandardPaths::findExecutable("sigrok-cli"),
             {"-I", "binary:numchannels=8:samplerate=10000000", "-i", raw.fileName(), "-P",
              "spi:cs=0:clk=1:mosi=2:wordsize=9:cs_polarity=active-low", "-A", "spi=mosi-data"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     std::vector<uint32_t> theirs;
     for (const QByteArray &line : p.readAllStandardOutput().split('\n')) {

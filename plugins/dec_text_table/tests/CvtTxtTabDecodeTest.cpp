@@ -1,6 +1,7 @@
 // The plug-in as a host loads it: settled values and their positions against sigrok-cli's
 // parallel decoder (its values put through the gap rule here), 16-bit groups against the
 // generator's own steps, the labels, the report and the edge cases of the record layout.
+#include "testing/TimeFactor.h"
 #include "testing/decodehost/PluginHostFixture.h"
 #include "testing/report/ReportReader.h"
 
@@ -127,7 +128,7 @@ TEST_F(CvtTxtTabHostTest, SettledValuesAgreeWithSigrokParallel)
             {"-I", "binary:numchannels=8:samplerate=1000000", "-i", path, "-P",
              "parallel:d0=0:d1=1:d2=2:d3=3:d4=4:d5=5:d6=6:d7=7", "-A", "parallel=items",
              "--protocol-decoder-samplenum"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     const QByteArray err = p.readAllStandardError();
     // Debian's libsigrokdecode may abort at the very end of this decoder ("bool_dealloc") after
     // every annotation was written: that exit counts as a finished run.

@@ -8,6 +8,7 @@
 #include "testing/report/ReportReader.h"
 #include "testing/sigrok/SigrokCli.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 
 #include <QFile>
 #include <QProcess>
@@ -400,7 +401,7 @@ TEST_F(UlpiPluginTest, BusBytesAgreeWithSigrokParallel)
             SigrokRawInput(raw.fileName(), kRate, 16) +
                 QStringList{"-P", "parallel:clk=0:d0=4:d1=5:d2=6:d3=7:d4=8:d5=9:d6=10:d7=11:clock_edge=rising", "-A",
                             "parallel=items", "--protocol-decoder-samplenum"});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     const QByteArray err = p.readAllStandardError();
     ASSERT_TRUE(p.exitCode() == 0 || err.contains("bool_dealloc")) << err.toStdString();
     std::map<int64_t, uint32_t> theirs;

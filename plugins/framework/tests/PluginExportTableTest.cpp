@@ -1,5 +1,6 @@
 // Every shipped plug-in exports exactly its contract names: what the descriptor's options ask
 // for, nothing of the framework and no test hook. Read with binutils' nm, as a linker sees them.
+#include "testing/TimeFactor.h"
 #include "testing/decodehost/DecodeHost.h"
 
 #include <QProcess>
@@ -22,7 +23,7 @@ QStringList definedExports(const QString &path)
 {
     QProcess nm;
     nm.start("nm", {"-D", "--defined-only", path});
-    if (!nm.waitForFinished(30000) || nm.exitCode() != 0)
+    if (!nm.waitForFinished(jx::test::HangBound()) || nm.exitCode() != 0)
         return {"nm failed: " + QString::fromLocal8Bit(nm.readAllStandardError())};
     QStringList names;
     for (const QString &line : QString::fromLocal8Bit(nm.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts))

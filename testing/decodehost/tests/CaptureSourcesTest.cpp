@@ -1,5 +1,6 @@
 // The decode host's captures: level lists, raw binary and VCD (written by sigrok-cli, an
 // independent writer), all served with the sample-access contract.
+#include "testing/TimeFactor.h"
 #include "testing/decodehost/Capture.h"
 
 #include <QFile>
@@ -43,7 +44,7 @@ TEST(CaptureSources, RawAndVcdAgree)
     f.close();
     QProcess p;
     p.start("sigrok-cli", {"-I", "binary:numchannels=2:samplerate=1000000", "-i", bin, "-O", "vcd", "-o", vcd});
-    ASSERT_TRUE(p.waitForFinished(60000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
 
     const Capture fromRaw = Capture::FromRaw(raw, 1);

@@ -12,6 +12,7 @@
 #include "core/decode/tests/RecorderControl.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/sigrok/SigrokSession.h"
+#include "testing/EventLoopWait.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -302,7 +303,7 @@ TEST_F(DecodeRowPainterTest, APluginThatDrawsDrawsItsRowAlone)
     h->DefaultSetting();
     h->Settings().dwFlags |= kCfgDrawsItself;
     ASSERT_TRUE(h->StartDecode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !h->IsDecodeProcessing(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !h->IsDecodeProcessing(); }));
     ASSERT_TRUE(h->IsDecodeNeedDraw());
     m_handler = h;
 

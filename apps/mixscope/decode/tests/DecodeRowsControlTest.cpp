@@ -6,6 +6,7 @@
 #include "plugins/dec_i2c/tests/I2cBusGenerator.h"
 
 #include "core/decode/LaDecodeReport.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QApplication>
@@ -288,7 +289,7 @@ TEST_F(DecodeRowsControlTest, AnOutsideHandlerDecodesAsTheLabelsOwn)
     QObject::connect(&outside, &LaDecodeHandler::sig_resultReady, &outside,
                      [&outside](QObject *o, int n) { outside.onThreadFinished(o, n); });
     ASSERT_TRUE(outside.StartDecode());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !outside.IsDecodeProcessing(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !outside.IsDecodeProcessing(); }));
     const uint32_t n = own->RecordCount();
     ASSERT_GT(n, 0u);
     ASSERT_EQ(outside.RecordCount(), n);

@@ -10,6 +10,7 @@
 #include "core/decode/LaDecodeHandler.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/EnvSettingsFile.h"
+#include "testing/EventLoopWait.h"
 #include "testing/subwindow/TestSubWindow.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
@@ -114,17 +115,16 @@ protected:
                 h->DefaultSetting();
     }
 
-    bool WaitDecodes(int ms = 60000)
+    bool WaitDecodes(int ms = jx::test::kHangGuardMs)
     {
-        return QTest::qWaitFor(
+        return WaitUntil(
             [&] {
                 for (int i = 0; i < m_view->LabelCount(); ++i)
                     if (LaDecodeHandler *h = m_view->DecodeHandler(i))
                         if (h->IsDecodeProcessing())
                             return false;
                 return m_view->DecodeRunning() == 0;
-            },
-            ms);
+            }, ms);
     }
 
     TestSubWindowHost m_host;

@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/LaCursorMeas_Unit.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/EventLoopWait.h"
 #include "testing/subwindow/TestSubWindow.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
@@ -35,7 +36,7 @@ TEST_F(Grab, TestWindowShowsStatusBarSearchBarAndCursorPanel)
     window.CursorPanel()->onCursorUpdate(&window.cursors);
     window.ShowDeviceState(false, false, 0);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, jx::test::HangBound()));
     QCoreApplication::processEvents();
     const QPixmap picture = window.grab();
     ASSERT_FALSE(picture.isNull());

@@ -3,6 +3,7 @@
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/logicanalyser/SearchColSelWidget.h"
 #include "apps/mixscope/logicanalyser/SearchOptionWidget.h"
+#include "testing/EventLoopWait.h"
 #include "testing/subwindow/TextTableModel.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ protected:
         bar = std::make_unique<AdvSearchWidget>(&options);
         bar->SetSearchModel(model.get());
         bar->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(bar.get(), jx::test::HangBound()));
     }
 
     template <typename W>
@@ -213,7 +214,7 @@ TEST_F(SearchBar, PopupClosesWhenTheFocusLeavesAndStaysWhileInside)
 {
     QWidget other;
     other.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&other, jx::test::HangBound()));
     QTest::mouseClick(child<QToolButton>("bnSearchSetting"), Qt::LeftButton);
     QPointer<SearchOptionWidget> pop = popup<SearchOptionWidget>();
     ASSERT_TRUE(pop);
@@ -229,7 +230,7 @@ TEST_F(SearchBar, PopupClosesWhenTheFocusLeavesAndStaysWhileInside)
     other.activateWindow();
     other.setFocus();
     QApplication::setActiveWindow(&other);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return pop.isNull(); }, 2000));
+    EXPECT_TRUE(WaitUntil([&] { return pop.isNull(); }));
 }
 
 TEST_F(SearchBar, BusyProgressOutcomeAndHitIndex)

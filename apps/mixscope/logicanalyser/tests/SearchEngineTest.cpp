@@ -4,6 +4,7 @@
 #include "apps/mixscope/logicanalyser/AdvSearchThread.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/TimeFactor.h"
 #include "testing/subwindow/TextTableModel.h"
 
 #include <QLineEdit>
@@ -237,7 +238,7 @@ protected:
         handler->StartSearch(upward, row, col);
         const bool ran = handler->IsSearching();
         if (ran) {
-            EXPECT_TRUE(finished.wait(10000));
+            EXPECT_TRUE(finished.wait(jx::test::HangBound()));
         }
         EXPECT_EQ(finished.size(), 1);
         return ran;
@@ -362,6 +363,6 @@ TEST_F(SearchHandler, ProgressShowsTheRowBeingSearched)
     handler->on_ForceStopSearch();
     gate.go.release();
     QSignalSpy finished(handler.get(), &AdvSearchHandler::sig_SearchFinished);
-    EXPECT_TRUE(finished.wait(10000));
+    EXPECT_TRUE(finished.wait(jx::test::HangBound()));
     EXPECT_FALSE(handler->IsSearching());
 }

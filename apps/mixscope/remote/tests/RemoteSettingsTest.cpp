@@ -8,6 +8,7 @@
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
+#include "testing/EventLoopWait.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -149,7 +150,7 @@ TEST_F(RemoteSettingsTest, ANewSettingsFileListensOnTheLoopbackAddressAndAStored
     ASSERT_TRUE(server.privatePart()->isHostRunning(JxVISAHostTCP));
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, port);
-    EXPECT_TRUE(client.waitForConnected(10000));
+    EXPECT_TRUE(client.waitForConnected(jx::test::HangBound()));
     uint host = 0;
     QString ip;
     ushort stored = 0;

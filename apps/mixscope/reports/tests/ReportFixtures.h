@@ -8,9 +8,9 @@
 #include "apps/mixscope/reports/LaMeasReport.h"
 #include "apps/mixscope/reports/LaMeasReportView.h"
 #include "apps/mixscope/reports/LaMeasThresholdDialog.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTableView>
 
@@ -112,14 +112,7 @@ public:
         return qobject_cast<QPushButton *>(view.indexWidget(report.index(row, column)));
     }
     // Waits for the run in progress to hand back its records (bounded; events keep flowing).
-    bool WaitForRun(int ms = 30000)
-    {
-        QElapsedTimer t;
-        t.start();
-        while (report.IsCalculating() && t.elapsed() < ms)
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
-        return !report.IsCalculating();
-    }
+    bool WaitForRun() { return WaitUntil([&] { return !report.IsCalculating(); }); }
     // Sets a slot's type and labels through the model, as the editor does.
     void Pick(int row, int column, int32_t value) { report.setData(report.index(row, column), value); }
 

@@ -12,6 +12,7 @@
 #include "sim/analyser/SimStackPort.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/TimeFactor.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
 #include "testing/python/RunPython.h"
@@ -103,11 +104,25 @@ protected:
             dlg->detectionTimer()->stop();
         dlg->startDetection();
         if (dlg->detectionThread()) {
-            ASSERT_TRUE(dlg->detectionThread()->waitForPasses(2, 20000));
+            ASSERT_TRUE(dlg->detectionThread()->waitForPasses(2, jx::test::HangBound()));
         }
     }
 
-    void tick() { QMetaObject::invokeMethod(dlg.get(), "on_ChkTimer"); }
+    // The dialog's tick with the detection at rest: on the clock's automatic advance its passes
+    // follow each other at once, each holding the status lock the tick reads under.
+    void tick()
+    {
+        MultiDevHwCtrlThread *detection = dlg->detectionThread();
+        const bool rest = detection && detection->isRunning();
+        if (rest) {
+            clock.setAutoAdvance(false);
+            ASSERT_TRUE(clock.waitForSleepers(1)) << "waited for the detection to rest between passes";
+        }
+        QMetaObject::invokeMethod(dlg.get(), "on_ChkTimer");
+        clock.setAutoAdvance(true);
+        if (rest)
+            clock.advance(StackLinkThread::kPollMs);
+    }
 
     QImage picture() const { return dlg->findChild<QLabel *>("lbImageStack")->pixmap(Qt::ReturnByValue).toImage(); }
     // The colour inside the Clk-In (0) or Trig-In (1) indicator, above its white mark.

@@ -10,6 +10,7 @@
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
 #include "sim/scpi/SimSerialScope.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 
@@ -77,7 +78,7 @@ TEST_F(StackDsoDialogTest, TheAddressEditsFilterWhatIsTyped)
     cLaSetDsoStackDlg dialog{StackDsoSettings{}};
     dialog.show();
     QApplication::setActiveWindow(&dialog);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog, jx::test::HangBound()));
     Find<QComboBox>(dialog, "cbDSOBrand")->setCurrentIndex(kStackBrandAgilent);
     Find<QRadioButton>(dialog, "rdEthernet")->click();
     QLineEdit *first = Find<QLineEdit>(dialog, "ed1stIP");

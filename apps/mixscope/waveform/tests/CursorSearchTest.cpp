@@ -5,6 +5,7 @@
 #include "apps/mixscope/waveform/view/WaveformHoverTip.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/decode/tests/RecorderControl.h"
+#include "testing/EventLoopWait.h"
 
 #include <QAction>
 
@@ -271,7 +272,7 @@ public:
         h->DefaultSetting();
         m_view->SetDecodeHandler(m_label, h);
         ASSERT_TRUE(h->StartDecode());
-        ASSERT_TRUE(QTest::qWaitFor([h] { return !h->IsDecodeProcessing(); }, 60000));
+        ASSERT_TRUE(WaitUntil([h] { return !h->IsDecodeProcessing(); }));
         ASSERT_EQ(h->RecordCount(), 3u);
     }
     void TearDown() override

@@ -8,6 +8,7 @@
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/acqlinkx/AcqlinkxControl.h"
+#include "testing/EventLoopWait.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -247,7 +248,7 @@ TEST_F(DetectorOverStandIn, AnUnpluggedAnalyserShowsNoRateInRed)
     standIn.setResult("paIsConnectDev", 2, -4);
     // The thread finds the device gone within a pass; a bounded wait on that.
     // QTRY_ macros return quietly on a time-out outside a QTest run; qWaitFor's answer is checked.
-    ASSERT_TRUE(QTest::qWaitFor([] { return cChannelWidget::Detector()->Rate() == -1; }, 5000));
+    ASSERT_TRUE(WaitUntil([] { return cChannelWidget::Detector()->Rate() == -1; }));
     w.On_UpdateWaveformUI();
     auto *freq = w.findChild<QLabel *>("m_Freq");
     EXPECT_EQ(freq->text(), "--- KHz");

@@ -10,6 +10,7 @@
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimDetectorCapture.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/EventLoopWait.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -89,7 +90,7 @@ TEST_F(DetectionOverTheRunTime, AClockOnChannel3ShowsItsRateAndUnpluggingShowsNo
     auto *getRate = picker->findChild<QPushButton *>("m_GetBitrateBtn");
     ASSERT_TRUE(freq && getRate);
     // The text changes only on the thread's signal, delivered in this thread.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return freq->text() == "100 KHz (200 Kbps)"; }, kWaitMs)) << qPrintable(freq->text());
+    ASSERT_TRUE(WaitUntil([&] { return freq->text() == "100 KHz (200 Kbps)"; })) << qPrintable(freq->text());
     EXPECT_TRUE(analyser->detectionMode()) << "the capture was set up in the detection's mode";
     EXPECT_GT(analyser->runs(), 0);
     EXPECT_EQ(cChannelWidget::Detector()->Channel(), 3);
@@ -103,7 +104,7 @@ TEST_F(DetectionOverTheRunTime, AClockOnChannel3ShowsItsRateAndUnpluggingShowsNo
     // analyser is gone as when its cable is pulled.
     bench.registry.unplug("sim:01");
     analyser.reset();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return freq->text() == "--- KHz"; }, kWaitMs)) << qPrintable(freq->text());
+    ASSERT_TRUE(WaitUntil([&] { return freq->text() == "--- KHz"; })) << qPrintable(freq->text());
     EXPECT_EQ(cChannelWidget::Detector()->Rate(), -1);
     EXPECT_EQ(freq->styleSheet(), "QLabel { color : red; }");
     EXPECT_FALSE(getRate->isEnabled());

@@ -6,6 +6,7 @@
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "core/seams/ProgramClock.h"
 #include "testing/ScriptedClock.h"
+#include "testing/TimeFactor.h"
 
 #include <atomic>
 #include <chrono>
@@ -13,10 +14,11 @@
 #include <mutex>
 #include <thread>
 
-// Real-time bound for what another thread does next; the thread yields, never sleeps.
-inline bool eventually(const std::function<bool()> &done, int ms = 10000)
+// Waits for what another thread does next, yielding, never sleeping; the real-time bound only
+// guards against a hang.
+inline bool eventually(const std::function<bool()> &done, int ms = jx::test::kHangGuardMs)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    const auto end = std::chrono::steady_clock::now() + jx::test::HangGuard(ms);
     while (!done()) {
         if (std::chrono::steady_clock::now() > end)
             return false;

@@ -13,6 +13,7 @@
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/TimeFactor.h"
 
 #include <QFileInfo>
 #include <QLabel>
@@ -97,11 +98,26 @@ protected:
             dlg->StartCheck();
     }
     // A fresh pass of the thread, then the dialog's tick.
-    void tick()
+    // Two more passes of the worker, then the worker at rest: on the clock's automatic advance
+    // its passes follow each other at once, each holding the status lock the dialog reads under.
+    void settle()
     {
         const int n = dlg->worker()->passes();
-        ASSERT_TRUE(dlg->worker()->waitForPasses(n + 2, 20000));
+        ASSERT_TRUE(dlg->worker()->waitForPasses(n + 2, jx::test::HangBound())) << "waited for two passes after " << n;
+        clock.setAutoAdvance(false);
+        ASSERT_TRUE(clock.waitForSleepers(1)) << "waited for the worker to rest between passes";
+    }
+    // The worker runs on at once again.
+    void resume()
+    {
+        clock.setAutoAdvance(true);
+        clock.advance(StackLinkThread::kPollMs);
+    }
+    void tick()
+    {
+        ASSERT_NO_FATAL_FAILURE(settle());
         dlg->on_ChkTimer();
+        resume();
     }
     QString warning() const { return dlg->findChild<QLabel *>("lbStackWarning")->text(); }
     bool warningShown() const { return !dlg->findChild<QLabel *>("lbStackWarning")->isHidden(); }
@@ -235,10 +251,10 @@ TEST_F(StackDialog, AutoDetectDerivesTheOrderOrNamesTheFault)
     dlg->StartCheck();
     for (const Case &c : cases) {
         wire(c.wiring);
-        const int n = dlg->worker()->passes();
-        ASSERT_TRUE(dlg->worker()->waitForPasses(n + 2, 20000));
+        ASSERT_NO_FATAL_FAILURE(settle());
         const int boxes = modal.shown().size();
         dlg->on_bnAuto_clicked();
+        resume();
         if (c.error.isEmpty()) {
             EXPECT_EQ(modal.shown().size(), boxes) << c.name;
         } else {
@@ -313,7 +329,7 @@ TEST_F(StackDialog, ANonStackableInstrumentGivesSingleMode)
     EXPECT_EQ(dlg->GetSelectedDevices(), (QList<int>{1}));
     saveGrab(*dlg, path("single-dialog.png"));
     // Paused from the start: the check still starts and ends on the one stackable instrument.
-    ASSERT_TRUE(dlg->worker()->waitForPasses(2, 20000));
+    ASSERT_TRUE(dlg->worker()->waitForPasses(2, jx::test::HangBound()));
     dlg->on_CancelButton_clicked();
     EXPECT_EQ(dlg->selectedCount(), 0);
     const int64_t a = names.indexOf("ZS-A");

@@ -64,7 +64,7 @@ TEST(RollMode, ALongBlockIsCutToItsLast48MillionBytes)
     r.hw.queueBlocks({60000000});
     r.hw.scriptStatus({1, 0});
     r.acq.Start();
-    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 1; }, 30000));
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 1; }));
     EXPECT_EQ(r.acq.Status(), DsoAcquisition::kRolling);
     const WAVE_DATA *w = r.acq.rollBuffer();
     ASSERT_EQ(w->bufferSizes[0], kCap);
@@ -84,11 +84,11 @@ TEST(RollMode, AFullFrameDropsWholeFramesForTheNextBlock)
     r.hw.queueBlocks({47999998, 10});
     r.hw.scriptStatus({1, 0});
     r.acq.Start();
-    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 1; }, 30000));
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 1; }));
     EXPECT_EQ(r.acq.rollBuffer()->bufferSizes[0], 47999998);
     r.hw.scriptStatus({1, 0});
     r.host.consume(r.acq);
-    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 2; }, 30000));
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 2; }));
     const WAVE_DATA *w = r.acq.rollBuffer();
     ASSERT_EQ(w->bufferSizes[0], kCap);
     const uint8_t *d = w->buffers[0]->data();

@@ -155,7 +155,7 @@ TEST(ScopeApiEvRun, TheWorkersEvLoopRunsOverTheLibraryOnKitTraffic)
     acq->Start();
     for (int n = 1; n <= 2; ++n) {
         SCOPED_TRACE(n);
-        ASSERT_TRUE(eventually([&] { return host.frames.load() == n; }, 60000)) << "status " << std::hex << acq->Status();
+        ASSERT_TRUE(eventually([&] { return host.frames.load() == n; })) << "status " << std::hex << acq->Status();
         EXPECT_EQ(api.lastStatus.load(), 7) << "error " << GetErrorCode();
         EXPECT_EQ(fetching.load(), 0x204u);
         EXPECT_EQ(acq->Status() & ~1u, 0x304u);   // 0x305 when the record carries its header flag
@@ -174,11 +174,11 @@ TEST(ScopeApiEvRun, TheWorkersEvLoopRunsOverTheLibraryOnKitTraffic)
     scope->setWaitForTrigger(true);
     const int pollsBefore = api.polls.load();
     host.consume(*acq);
-    ASSERT_TRUE(eventually([&] { return api.polls.load() > pollsBefore + 3; }, 30000));
+    ASSERT_TRUE(eventually([&] { return api.polls.load() > pollsBefore + 3; }));
     host.clock.setAutoAdvance(false);
     ASSERT_TRUE(host.clock.waitForSleepers(1));
     library.EV_ForceStop();
-    ASSERT_TRUE(eventually([&] { return library.EV_GetAcquisitionStatus() == 8; }, 30000));
+    ASSERT_TRUE(eventually([&] { return library.EV_GetAcquisitionStatus() == 8; }));
     const int pollsStopped = api.polls.load();
     host.clock.advance(50);
     ASSERT_TRUE(eventually([&] { return api.polls.load() > pollsStopped; }));
@@ -186,7 +186,7 @@ TEST(ScopeApiEvRun, TheWorkersEvLoopRunsOverTheLibraryOnKitTraffic)
     EXPECT_EQ(acq->Status(), 0x500u);
     host.clock.setAutoAdvance(true);
     host.clock.advance(50);
-    ASSERT_TRUE(eventually([&] { return host.frames.load() == 3; }, 30000));
+    ASSERT_TRUE(eventually([&] { return host.frames.load() == 3; }));
     EXPECT_EQ(fetching.load(), 0x600u);
     EXPECT_EQ(acq->Status() & ~5u, 0x700u);
     EXPECT_EQ(acq->acquisitionCount(), 3u);
@@ -195,7 +195,7 @@ TEST(ScopeApiEvRun, TheWorkersEvLoopRunsOverTheLibraryOnKitTraffic)
     // Paused: idle, and the library's run is stopped once however long the pause lasts.
     host.set([](CtrlPanelParam &p) { p.uModeFlags |= ModeFlag::kValidationPaused; });
     host.consume(*acq);
-    ASSERT_TRUE(eventually([&] { return acq->Status() == DsoAcquisition::kIdle && api.forceStops.load() == 1; }, 30000));
+    ASSERT_TRUE(eventually([&] { return acq->Status() == DsoAcquisition::kIdle && api.forceStops.load() == 1; }));
     const qint64 t0 = host.clock.elapsedMs();
     ASSERT_TRUE(eventually([&] { return host.clock.elapsedMs() > t0 + 1000; }));
     EXPECT_EQ(api.forceStops.load(), 1);

@@ -7,6 +7,7 @@
 #include "apps/scopeapp/acquisition/MeasBlock.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "testing/TimeFactor.h"
 
 #include <atomic>
 #include <chrono>
@@ -162,7 +163,7 @@ public:
         ++signalPath;
         if (calibrateUntilStopped) {
             inCalibration = true;
-            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            const auto end = std::chrono::steady_clock::now() + jx::test::HangGuard();
             while (!__atomic_load_n(stop, __ATOMIC_RELAXED) && std::chrono::steady_clock::now() < end)
                 std::this_thread::yield();
             inCalibration = false;

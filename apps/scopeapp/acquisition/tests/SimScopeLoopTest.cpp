@@ -107,7 +107,7 @@ TEST(SimScopeLoop, RollModeRollsTheStreamedBlocksIntoTheFrame)
             p.i64ChannelWord[k] = CtrlPanelParam::kChannelOff;
     });
     r.acq.Start();
-    ASSERT_TRUE(eventually([&] { return r.host.frames.load() >= 1; }, 30000));
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() >= 1; }));
     EXPECT_TRUE(r.acq.rollActive());
     const WAVE_DATA *w = r.acq.rollBuffer();
     ASSERT_GT(w->bufferSizes[0], 0);

@@ -6,6 +6,7 @@
 #include "apps/scopeapp/dialogs/CtrlIndexWidget.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/LaChSetting.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QAction>
@@ -191,7 +192,7 @@ TEST(AdditionalChannels, ThresholdsAndSchmitt)
     CtrlPanelParam p = Fresh();
     AdditionalChSetting d(p, nullptr, 0, true, true);
     d.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, jx::test::HangBound()));
     EXPECT_DOUBLE_EQ(d.spThresD0D7->value(), 1.6);
     EXPECT_EQ(d.slThresD0D7->value(), 160);
     d.slThresD0D7->setFocus();
@@ -216,7 +217,7 @@ TEST(AdditionalChannels, ThresholdsAndSchmitt)
     // Both at 1.6 V: D0-D7 becomes 2.0 V.
     AdditionalChSetting e(p, nullptr, 0, true, true);
     e.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&e, jx::test::HangBound()));
     QTest::mouseClick(e.ckSchmitt, Qt::LeftButton, {}, QPoint(8, e.ckSchmitt->height() / 2));
     EXPECT_EQ(e.GetCtrlParam().i64DigitalLevel1, 2000000);
     EXPECT_EQ(e.GetCtrlParam().i64DigitalLevel2, 1600000);

@@ -5,6 +5,7 @@
 #include "common/triggers/LaTrigRecord.h"
 #include "core/triggers/channel/LaChannelTrigger.h"
 #include "core/triggers/channel/LaTrigButton.h"
+#include "testing/EventLoopWait.h"
 
 #include <QAction>
 #include <QMenu>
@@ -146,7 +147,7 @@ TEST(ChannelConditionButtons, ADisabledButtonShowsTheDisabledPicture)
     grid->setCondition(1, kLevelRising);
     grid->setCondition(2, kLevelHigh);
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, jx::test::HangBound()));
     auto glyph = [&](int i) {
         LaTrigButton *b = grid->button(i);
         const QImage image = b->grab().toImage();

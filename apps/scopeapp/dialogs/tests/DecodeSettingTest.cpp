@@ -7,6 +7,7 @@
 #include "apps/scopeapp/dialogs/CtrlIndexWidget.h"
 #include "apps/scopeapp/dialogs/JxClickLineEditor.h"
 #include "common/scope/CtrlPanelParam.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QAction>
@@ -104,7 +105,7 @@ TEST(DecodeEditor, ThresholdTable)
         p.SetDefault();
         DecodeSetting d(&p, Cfg("I2C"), nullptr);
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, jx::test::HangBound()));
         TypeInPlace(d.bnThreshold, QLatin1String(c.typed));
         for (int i = 0; i < std::abs(c.notches); ++i)
             Wheel(d.bnThreshold, c.notches > 0 ? 1 : -1);
@@ -162,7 +163,7 @@ TEST(DecodeEditor, EditedFromTheAdditionalChannelsDialog)
     p.listBus.append(Cfg("I2C"));
     AdditionalChSetting a(p, nullptr, 1, true, true);
     a.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&a, jx::test::HangBound()));
     modal.actOnNextDialog([](QDialog &dlg) {
         auto &d = static_cast<DecodeSetting &>(dlg);
         d.edName->setText(QStringLiteral("SDA pair"));

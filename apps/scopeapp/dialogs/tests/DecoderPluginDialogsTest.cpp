@@ -6,6 +6,7 @@
 #include "common/scope/CtrlPanelParam.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 #include "libs/scopecalc/tests/FacadeHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -41,7 +42,7 @@ public:
             if (!dialog || !dialog->isVisible())
                 return;
             m_timer.stop();
-            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog));
+            EXPECT_TRUE(QTest::qWaitForWindowExposed(dialog, jx::test::HangBound()));
             shownClass = QString::fromLatin1(dialog->metaObject()->className());
             m_act(*dialog);
         });
@@ -122,7 +123,7 @@ TEST_F(DecoderPluginDialogs, TheDecodeEditorStoresWhatThePluginsDialogReturns)
     DecodeSetting editor(&param, cfg, facade.get());
     EXPECT_NE(editor.cbProtocol->findText(i2c), -1) << "the catalogue lists the plug-in";
     editor.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor, jx::test::HangBound()));
     PluginDialogScript script(StretchAndAccept);
     QTest::mouseClick(editor.bnProtocolSetting, Qt::LeftButton);
     EXPECT_EQ(script.shownClass, QStringLiteral("CI2cDlg"));
@@ -143,7 +144,7 @@ TEST_F(DecoderPluginDialogs, TheAdditionalChannelsDialogAddsTheDecodeThePluginsD
 {
     AdditionalChSetting dialog(param, facade.get(), 1, true, true);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
     QAction *entry = nullptr;
     std::function<void(QMenu *)> look = [&](QMenu *menu) {
         for (QAction *a : menu->actions()) {

@@ -2,6 +2,7 @@
 // waveform locate and mark signals, and the CSV file it saves (read back) through the scripted
 // file chooser and menus.
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <gtest/gtest.h>
@@ -101,7 +102,7 @@ TEST(EvDetailDialog, TheSummaryShowsAtMostSixteenPairsAndTheModifiedMark)
     f.dialog.setModified(true);
     EXPECT_EQ(name->text(), "f<sub>SCL</sub>  [Modified - not original]");
     f.dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog, jx::test::HangBound()));
     if (qEnvironmentVariableIsSet("JX_KEEP_GRABS"))
         f.dialog.grab().save(qEnvironmentVariable("JX_KEEP_GRABS") + "/ev_detail.png");
     f.dialog.clearAndClose();
@@ -145,7 +146,7 @@ TEST(EvDetailDialog, MarkingARowEmitsTheMarkAndColoursItsText)
     // A double-click locates the occurrence in the waveform.
     QSignalSpy locate(&f.dialog, &JxEVDetailDialog::sig_DetailReport_Locate_Waveform);
     f.dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.dialog, jx::test::HangBound()));
     QTest::mouseClick(f.dialog.table()->viewport(), Qt::LeftButton, {}, f.rowPoint(0));
     QTest::mouseDClick(f.dialog.table()->viewport(), Qt::LeftButton, {}, f.rowPoint(0));
     ASSERT_EQ(locate.size(), 1);

@@ -6,6 +6,7 @@
 
 #include "common/scope/wave/WaveBase.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -325,7 +326,7 @@ TEST_F(DataExport, OctaveRunsTheMatlabScript)
                      QStringLiteral("source('%1'); printf('%d %d %d %d %d\\n', numel(Timestamp), numel(Probe_A), "
                                     "numel(Ch_2), numel(L1_5V_tip), numel(Ch_4)); printf('%.9g %.9g\\n', Probe_A(7), Ch_4(20));")
                          .arg(s.strFilePath)});
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     ASSERT_GE(lines.size(), 2);

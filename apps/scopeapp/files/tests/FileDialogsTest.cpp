@@ -6,6 +6,7 @@
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
 #include "common/pictures/Pictures.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 
@@ -111,7 +112,7 @@ TEST(WaitDialog, CancelRaisesTheFlagAndTheDialogClosesWhenTheJobEnds)
         cv.wait(lock, [&] { return release; });
         return cancel.load();
     }));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return progress.iTotal.load() == 4; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return progress.iTotal.load() == 4; }));
     dlg->onTimer();
     EXPECT_EQ(dlg->progressBar()->value(), 50);
     dlg->grab().save(PicturePath("wait_dialog.png"));
@@ -125,7 +126,7 @@ TEST(WaitDialog, CancelRaisesTheFlagAndTheDialogClosesWhenTheJobEnds)
         release = true;
     }
     cv.notify_all();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dlg->isVisible(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return !dlg->isVisible(); }));
     EXPECT_TRUE(watcher.result());
     delete dlg;
 }
@@ -146,7 +147,7 @@ TEST(WaitDialog, AJobRunsUnderTheDialogUntilItEnds)
         [&](_FILE_SAVE_PROGRESS &progress, FileJobCancel &cancel) {
             progress.start(1);
             seenTotal = progress.iTotal;
-            const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+            const auto until = std::chrono::steady_clock::now() + jx::test::HangGuard();
             while (!cancel && std::chrono::steady_clock::now() < until)
                 std::this_thread::yield();
             return cancel.load();

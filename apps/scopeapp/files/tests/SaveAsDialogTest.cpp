@@ -6,6 +6,7 @@
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QCheckBox>
@@ -240,7 +241,7 @@ TEST_F(SaveAsDialog, ReportCsvWithoutReportTabsCannotBeChosenAndTheGrabShowsTheD
 
     auto data = open(record(FILE_CSV, 0x5));
     data->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(data.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(data.get(), jx::test::HangBound()));
     EXPECT_EQ(data->windowTitle(), QStringLiteral("Save As"));
     EXPECT_EQ(data->width(), 545);
     const QPixmap grab = data->grab();

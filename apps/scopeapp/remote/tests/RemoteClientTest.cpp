@@ -12,6 +12,7 @@
 
 #include "testing/python/RunPython.h"
 #include "testing/SanitizerBuild.h"
+#include "testing/TimeFactor.h"
 
 #include <QFile>
 #include <QTcpServer>
@@ -50,7 +51,7 @@ public:
     bool waitReady()
     {
         std::unique_lock<std::mutex> lock(m_mutex);
-        m_cv.wait_for(lock, std::chrono::seconds(30), [this] { return m_ready; });
+        m_cv.wait_for(lock, jx::test::HangGuard(), [this] { return m_ready; });
         return m_ready && m_ok;
     }
 
@@ -132,7 +133,7 @@ TEST_P(RemoteClient, AnswersWellFormedAndSurvivesHostileClients)
         240000);
     const long after = peakKiB();
     server.quit();
-    ASSERT_TRUE(server.wait(30000));
+    ASSERT_TRUE(server.wait(jx::test::HangBound()));
 
     ASSERT_TRUE(run.ok()) << run;
     EXPECT_EQ(run.out.trimmed(), "ok");

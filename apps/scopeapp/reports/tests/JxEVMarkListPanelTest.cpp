@@ -1,6 +1,7 @@
 // The exclusion-mark panel: sorted rows and their texts, Delete with and without a selection,
 // and double clicks inside and beyond the list.
 #include "apps/scopeapp/reports/JxEVMarkListPanel.h"
+#include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -58,7 +59,7 @@ TEST(JxEVMarkListPanel, DeleteAsksForTheSelectedMarksAndIsAlwaysConsumed)
     Panel panel;
     panel.setEntries({Mark(1, 5, 2, 0), Mark(0, 9, 0, 3), Mark(1, 5, 2, -1)});
     panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, jx::test::HangBound()));
     QSignalSpy cleared(&panel, &JxEVMarkListPanel::sig_ClearRequested);
 
     // Nothing selected: no request, and the key never reaches the table.

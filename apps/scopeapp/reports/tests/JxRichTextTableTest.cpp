@@ -4,6 +4,7 @@
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 
 #include "common/stream/jXDataStream.h"
+#include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -329,7 +330,7 @@ TEST(JxRptTableView, ClicksAndDoubleClicksCarryTheReportType)
         }
         view->resize(300, 200);
         view->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), jx::test::HangBound()));
         QSignalSpy clicked(view.get(), &JxRptTableView::sig_clicked);
         QSignalSpy doubled(view.get(), &JxRptTableView::sig_doubleClicked);
         const QModelIndex cell = view->model()->index(1, 1);

@@ -4,6 +4,7 @@
 #include "apps/scopeapp/reports/MyWidgetAction.h"
 
 #include "common/pictures/Pictures.h"
+#include "testing/EventLoopWait.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -28,7 +29,7 @@ TEST(MyWidgetAction, PictureEntriesTriggerByClickAndHighlightOnHover)
     }
     QSignalSpy triggered(&menu, &QMenu::triggered);
     menu.popup(QPoint(10, 10));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, jx::test::HangBound()));
     QWidget *second = entries[1]->container();
     ASSERT_NE(second, nullptr);
     QLabel *label = entries[1]->pictureLabel();
@@ -56,7 +57,7 @@ TEST(MyWidgetAction, LargerPictureIsNotScaled)
     QMenu menu;
     menu.addAction(&action);
     menu.popup(QPoint(0, 0));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu, jx::test::HangBound()));
     ASSERT_NE(action.pictureLabel(), nullptr);
     EXPECT_EQ(action.pictureLabel()->size(), QSize(85, 22));
     EXPECT_EQ(action.pictureLabel()->pixmap(Qt::ReturnByValue).size(), QSize(200, 100));

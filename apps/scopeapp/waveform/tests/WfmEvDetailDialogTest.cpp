@@ -6,6 +6,7 @@
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "libs/scopecalc/tests/FacadeHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -64,7 +65,7 @@ TEST(WfmEvDetailDialog, MadeWithEachOverviewAndFilledFromTheDoubleClickedRow)
     WfmSubWnd wnd(&display);
     wnd.resize(1000, 700);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
 
     // Before any overview there is no dialog, and a row to show goes nowhere.
     EXPECT_EQ(wnd.evDetailDialog(), nullptr);

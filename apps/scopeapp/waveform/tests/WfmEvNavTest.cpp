@@ -7,6 +7,7 @@
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/waveform/FFTReport.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
@@ -60,7 +61,7 @@ struct EvWindow
         wnd = std::make_unique<WfmSubWnd>(&display);
         wnd->resize(1100, 800);
         wnd->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(wnd.get(), jx::test::HangBound()));
         wnd->setWorkMode(WfmSubWnd::kEvMode);
         overview = EvTable({"Parameter", "Min", "Max", "Result"},
                          {{"t<sub>SU,STA</sub>", "1", "2", "PASS"}, {"tHD", "1", "2", "FAIL"}});
@@ -403,7 +404,7 @@ TEST(WfmReportPicture, AWindowWithMeasurementFftDecodeAndEvTabs)
     WfmSubWnd wnd(&display);
     wnd.resize(1100, 760);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     CtrlPanelParam s = wnd.ctrlParam();
     MeasItem item;
     item.source1 = 0;

@@ -9,6 +9,7 @@
 #include "apps/scopeapp/waveform/WfmHighlights.h"
 #include "common/scope/wave/WaveBase.h"
 #include "libs/scopedraw/scopedraw.h"
+#include "testing/EventLoopWait.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -87,7 +88,7 @@ TEST(WfmHighlights, ARowsMarksFromPythonReachTheRendererAndANewAcquisitionClears
     WfmSubWnd wnd(4, nullptr, &display, nullptr);
     wnd.resize(900, 600);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     wnd.setWaveData(Record({1, 1}, 1000000000, 0, 0));
     wnd.setHighlights(WfmHighlightRecords(QVariant(), marks));
     const PAINT_SETTING s = wnd.paintSetting();
@@ -159,7 +160,7 @@ TEST(WfmZoomRange, TheHighlightedRangeLiesOverZoneZerosPlotUntilTheZoomIsTurnedO
     WfmSubWnd wnd(4, nullptr, &display, nullptr);
     wnd.resize(900, 600);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     EXPECT_TRUE(wnd.paintSetting().highlightRange.isNull());
     CtrlPanelParam settings = wnd.ctrlParam();
     settings.listTimeDiv = {1000, 20000, 50000, 100000, 1000000};
@@ -242,7 +243,7 @@ TEST(WfmFftPeaks, ThePaintedSpectrumRefreshesItsPeakTable)
     WfmSubWnd wnd(4, nullptr, &display, nullptr);
     wnd.resize(1000, 700);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     CtrlPanelParam s = wnd.ctrlParam();
     CtrlPanelSubItem f;
     f.bOn = true;

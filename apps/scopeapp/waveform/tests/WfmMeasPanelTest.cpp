@@ -6,6 +6,7 @@
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/reports/JxRptTableView.h"
 #include "libs/scopecalc/tests/FacadeHost.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QLabel>
@@ -71,7 +72,7 @@ protected:
         wnd = std::make_unique<WfmSubWnd>(4, nullptr, &display, facade.get());
         wnd->resize(1000, 700);
         wnd->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get(), jx::test::HangBound()));
         wnd->setWaveData(FacadeAcquisition(Signals(), 4000));
     }
     void TearDown() override

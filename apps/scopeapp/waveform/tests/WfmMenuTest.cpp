@@ -5,6 +5,7 @@
 #include "apps/scopeapp/waveform/WfmZoneView.h"
 
 #include "libs/scopehw/scopehw.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 
@@ -72,7 +73,7 @@ protected:
         wnd->setWaveData(*w);
         wnd->resize(1100, 760);
         wnd->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get(), jx::test::HangBound()));
         wnd->relayout();
         BindHost(display, wnd.get());
     }

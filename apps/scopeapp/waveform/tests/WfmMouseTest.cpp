@@ -5,6 +5,7 @@
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
 #include "libs/scopehw/scopehw.h"
+#include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ protected:
         wnd->setWaveData(*w);
         wnd->resize(1100, 760);
         wnd->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.get(), jx::test::HangBound()));
         wnd->relayout();
         updates = std::make_unique<QSignalSpy>(wnd.get(), &WfmSubWnd::sigUpdateData);
     }

@@ -9,6 +9,7 @@
 #include "common/stream/jXDataStream.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 #include "libs/scopecalc/tests/FacadeHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -99,7 +100,7 @@ struct Window
         wnd = std::make_unique<WfmSubWnd>(&display);
         wnd->resize(w, h);
         wnd->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(wnd.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(wnd.get(), jx::test::HangBound()));
     }
     WfmSubWnd *operator->() { return wnd.get(); }
     QStringList tabs() const

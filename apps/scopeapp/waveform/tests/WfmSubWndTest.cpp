@@ -5,6 +5,7 @@
 
 #include "common/format/ScopeNames.h"
 #include "libs/scopehw/scopehw.h"
+#include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -113,7 +114,7 @@ QString GrabPath(const QString &name)
 // A bounded wait for a condition another thread makes true; no fixed sleep.
 template <typename F> bool WaitUntil(F done)
 {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto end = std::chrono::steady_clock::now() + jx::test::HangGuard();
     while (!done()) {
         if (std::chrono::steady_clock::now() > end)
             return false;
@@ -183,7 +184,7 @@ TEST(WfmSubWndLocks, ALockHeldOnOneThreadBlocksAnotherUntilItsUnlock)
         ASSERT_TRUE(WaitUntil([&] { return wnd.lockWaiters() > 0; }));
         EXPECT_FALSE(taken.load());
         ASSERT_TRUE((wnd.*take)(false));
-        ASSERT_EQ(other.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        ASSERT_EQ(other.wait_for(jx::test::HangGuard()), std::future_status::ready);
         EXPECT_TRUE(other.get());
         EXPECT_TRUE(taken.load());
         // Free again: the owner's pair balanced, and an unpaired unlock is refused.
@@ -197,7 +198,7 @@ TEST(WfmSubWndLocks, AnUnlockFromAThreadThatDoesNotHoldTheLockIsRefused)
     WfmSubWnd wnd(&display);
     ASSERT_TRUE(wnd.lockData(true));
     auto other = std::async(std::launch::async, [&] { return wnd.lockData(false); });
-    ASSERT_EQ(other.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(other.wait_for(jx::test::HangGuard()), std::future_status::ready);
     EXPECT_FALSE(other.get());
     // Still held by this thread, which reads under it as a draw pass does.
     EXPECT_FALSE(wnd.waveData().dataPresent);
@@ -245,7 +246,7 @@ TEST(WfmSubWndPaintSetting, RectanglesAreTheRenderersLayoutForTheWidgetSize)
     wnd.setCtrlParam(s, WfmSubWnd::kScopeMode);
     wnd.resize(820, 560);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     const QSize size = wnd.drawingWidget()->size();
     ASSERT_FALSE(size.isEmpty());
 
@@ -290,7 +291,7 @@ protected:
         wnd.setCtrlParam(DemoSettings(), WfmSubWnd::kScopeMode);
         wnd.resize(900, 600);
         wnd.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     }
     void TearDown() override { g_window = nullptr; }
 
@@ -371,7 +372,7 @@ TEST_F(WfmSubWndDrawing, ARepaintDoesNotWaitForAPassHoldingTheDataLock)
         wnd.lockData(true);
         held = true;
         // Bounded: a repaint that waited for the lock would end here, and fail below.
-        release.get_future().wait_for(std::chrono::seconds(10));
+        release.get_future().wait_for(jx::test::HangGuard());
         released = true;
         wnd.lockData(false);
     });
@@ -379,7 +380,7 @@ TEST_F(WfmSubWndDrawing, ARepaintDoesNotWaitForAPassHoldingTheDataLock)
     wnd.drawingWidget()->repaint();
     EXPECT_FALSE(released.load());
     release.set_value();
-    ASSERT_EQ(pass.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    ASSERT_EQ(pass.wait_for(jx::test::HangGuard()), std::future_status::ready);
     ASSERT_EQ(wnd.refChannels().size(), 1);
     EXPECT_EQ(wnd.refChannels()[0].label, QStringLiteral("R1"));
 }
@@ -413,7 +414,7 @@ TEST(WfmSubWndPanels, TheReportAreaSplitsEightyToTwentyOnlyWithTabs)
     WfmSubWnd wnd(&display);
     wnd.resize(800, 1000);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     EXPECT_FALSE(wnd.isReportAreaVisible());
     wnd.setReportAreaVisible(true);
     EXPECT_TRUE(wnd.isReportAreaVisible());

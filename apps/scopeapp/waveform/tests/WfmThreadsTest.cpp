@@ -3,6 +3,7 @@
 // with the four locks in their order (data, decode, math, FFT), the GUI thread storing
 // acquisitions, settings and layouts. Run under ThreadSanitizer with the thread tests.
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST(WfmSubWndThreads, DrawLoopWorkerAndGuiShareTheWindowInTheirLockOrder)
     wnd.setCtrlParam(s, 0);
     wnd.resize(900, 600);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
 
     auto start = reinterpret_cast<DsoOrdinal::StartDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kStartDrawThread));
     auto stop = reinterpret_cast<DsoOrdinal::StopDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kStopDrawThread));

@@ -10,6 +10,7 @@
 #include "common/scope/wave/WaveBase.h"
 #include "libs/scopehw/scopehw.h"
 #include "platform/files/PlaceFile.h"
+#include "testing/EventLoopWait.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -231,7 +232,7 @@ TEST(WfmWindowSettings, ARenamedDecoderLosesItsTabAndTheModesHideTheMeasurementC
     WfmSubWnd wnd(4, nullptr, &display, nullptr);
     wnd.resize(933, 706);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     CtrlPanelParam dec = wnd.ctrlParam();
     _BUS_DECODE_CFG bus{};
     qstrncpy(bus.szDecodeName, "I2C", sizeof bus.szDecodeName);
@@ -479,8 +480,8 @@ TEST_F(WfmWaveBuffers, TheLoadedIndexTakenNamesAndAFileHeldOpenElsewhere)
                   QStringLiteral("import sys\nf = open(sys.argv[1], 'ab')\nprint('open', flush=True)\n"
                                  "sys.stdin.read()\nf.close()\n"),
                   held});
-    ASSERT_TRUE(holder.waitForStarted());
-    ASSERT_TRUE(holder.waitForReadyRead(10000));
+    ASSERT_TRUE(holder.waitForStarted(jx::test::HangBound()));
+    ASSERT_TRUE(holder.waitForReadyRead(jx::test::HangBound()));
     EXPECT_EQ(holder.readAllStandardOutput().trimmed(), QByteArray("open"));
     wnd.removeTempFiles();
     EXPECT_EQ(wnd.waveBufferFileCount(), 0);
@@ -488,7 +489,7 @@ TEST_F(WfmWaveBuffers, TheLoadedIndexTakenNamesAndAFileHeldOpenElsewhere)
     EXPECT_FALSE(QFile::exists(last));
     EXPECT_EQ(holder.state(), QProcess::Running);
     holder.closeWriteChannel();
-    ASSERT_TRUE(holder.waitForFinished(10000));
+    ASSERT_TRUE(holder.waitForFinished(jx::test::HangBound()));
     EXPECT_EQ(holder.exitCode(), 0);
     // The taken names belong to nobody in the window and stay.
     EXPECT_TRUE(QFile::exists(names.fileName(3)));
@@ -685,7 +686,7 @@ TEST(WfmWindowPainting, CursorsAreDrawnWhereTheirSlotsLie)
     wnd.setWaveData(frame);
     wnd.resize(900, 600);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     wnd.relayout();
     BindHost(display, &wnd);
     display.UpdateThDraw();
@@ -720,7 +721,7 @@ TEST(WfmWindowPainting, TheStatusBoxGrowsWithItsLinesAndAPictureNeedsNoData)
     WfmSubWnd wnd(4, nullptr, &display, nullptr);
     wnd.resize(900, 600);
     wnd.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     EXPECT_TRUE(wnd.statusBoxRect().isNull());
     const int h = QFontMetrics(wnd.screenFont()).height();
     for (int n : {1, 3}) {

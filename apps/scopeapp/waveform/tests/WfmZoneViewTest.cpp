@@ -6,6 +6,7 @@
 
 #include "common/format/ScopeNames.h"
 #include "libs/scopehw/scopehw.h"
+#include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -142,7 +143,7 @@ TEST(WfmZoneViewWindow, AResizeRecomputesTheLayoutAndOtherwiseTheListStays)
     // Not stale: the cached list, whatever the settings say now.
     EXPECT_EQ(dlg.layoutRects(moved, z), first);
     dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, jx::test::HangBound()));
     dlg.resize(700, 500);
     QCoreApplication::processEvents();
     EXPECT_TRUE(dlg.isStale());
@@ -181,11 +182,11 @@ TEST(WfmZoneViewWindow, TheZoneViewOfADemoAcquisitionIsPainted)
         wnd.setWaveData(*w);
         wnd.resize(1000, 700);
         wnd.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
         wnd.relayout();
         wnd.showZoneView(0, 0.25, 0.75, 0.0, 1.0);
         ASSERT_TRUE(wnd.zoneViewDialog());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.zoneViewDialog()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(wnd.zoneViewDialog(), jx::test::HangBound()));
         const ZONE_VIEW_SETTING z = wnd.zoneViewSetting();
         EXPECT_TRUE(z.flags & ZONE_VIEW_SETTING::kOn);
         // Half the screen: the first time base whose ten divisions exceed half the span.
@@ -258,7 +259,7 @@ TEST(WfmFftArea, OnlyTheFirstFftTabIsPaintedByTheWindow)
     wnd.resize(1000, 700);
     wnd.show();
     wnd.showReportPane(true);
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wnd, jx::test::HangBound()));
     QCoreApplication::processEvents();
     // The resize of the area laid out the FFT table for its size.
     EXPECT_EQ(wnd.hitRectsExtra().value(0), QRect(QPoint(0, 0), first->size()));

@@ -8,6 +8,7 @@
 #include "ui_AnalogTrigDlg.h"
 
 #include "common/triggers/AnalogTrigSettings.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCheckBox>
 #include <QTest>
@@ -58,7 +59,7 @@ TEST_F(AnalogTrigTest, EdgeDefaultsAndOk)
 {
     AnalogTrigDlg dlg(&trig, 4, true);
     dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, jx::test::HangBound()));
     Ui::AnalogTrigDlg &f = *dlg.Form();
     EXPECT_EQ(f.cbChannel->count(), 4);
     EXPECT_EQ(f.cbChannel->currentText(), "DSO CH1");
@@ -133,7 +134,7 @@ TEST_F(AnalogTrigTest, ActivityDefaultsAndOkOnFourChannels)
 {
     AnalogActivityTrigDlg dlg(&trig, 4);
     dlg.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dlg, jx::test::HangBound()));
     for (int i = 0; i < 16; ++i) {
         EXPECT_TRUE(dlg.ChannelBox(i)->isChecked()) << i;
         EXPECT_EQ(dlg.ChannelBox(i)->isEnabled(), i < 4) << i;

@@ -4,6 +4,7 @@
 // the pass count and the delay. The silent order does the same without showing the dialog.
 
 #include "core/triggers/channel/VirtualMultiTrig_UI.h"
+#include "testing/EventLoopWait.h"
 
 #include <QTest>
 
@@ -36,6 +37,6 @@ struct CaptureEngineDriver
     static bool Show(QDialog &dlg)
     {
         dlg.show();
-        return QTest::qWaitForWindowExposed(&dlg);
+        return QTest::qWaitForWindowExposed(&dlg, jx::test::HangBound());
     }
 };

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "common/triggers/tests/PackedValue.h"
+#include "testing/EventLoopWait.h"
 
 #include <gtest/gtest.h>
 
@@ -194,7 +195,7 @@ TEST(ChannelTrigger, ChoosingAnEdgeThroughTheMenuClearsTheOtherEdgeOnce)
     frame.resize(400, 300);
     auto *grid = new LaChannelTrigger(32, false, &frame);
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, jx::test::HangBound()));
     QSignalSpy edge(grid, &LaChannelTrigger::sig_SelEdgeTrig);
     QMenu *menu = grid->conditionMenu();
     ASSERT_EQ(menu->actions().size(), 6);
@@ -242,7 +243,7 @@ TEST(ChannelTrigger, ButtonsDrawTheirConditionGlyph)
         grid->setCondition(i, conditions[i]);
     grid->button(7)->setEnabled(false);
     frame.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame, jx::test::HangBound()));
     const QImage any = grid->button(2)->grab().toImage(), high = grid->button(1)->grab().toImage();
     const QImage low = grid->button(0)->grab().toImage();
     EXPECT_NE(any, high);

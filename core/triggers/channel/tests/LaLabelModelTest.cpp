@@ -5,6 +5,7 @@
 #include "core/triggers/channel/tests/SaveGrab.h"
 
 #include "common/triggers/tests/PackedValue.h"
+#include "testing/EventLoopWait.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -218,7 +219,7 @@ TEST_F(LabelModelTest, TheDelegatesEditorsStoreThroughSetData)
     view.setItemDelegate(&delegate);
     view.resize(400, 300);
     view.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&view, jx::test::HangBound()));
 
     QStyleOptionViewItem option;
     std::unique_ptr<QWidget> editor(delegate.createEditor(view.viewport(), option, Value(m, kCs)));
@@ -275,7 +276,7 @@ TEST_F(LabelModelTest, TheListAndTheGridAgreeOnOneRecord)
     m.CopyLevelOut(&shared);
     grid->loadConditionMasks(kLevel, shared, false);
     dialog.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog, jx::test::HangBound()));
 
     EXPECT_EQ(grid->condition(3), kLevelHigh);
     EXPECT_EQ(grid->condition(5), kLevelFalling);

@@ -5,6 +5,7 @@
 #include "core/triggers/clause/cTimerObj.h"
 #include "core/triggers/clause/cTimerObjDlg.h"
 
+#include "testing/EventLoopWait.h"
 #include "testing/RequireOrSkip.h"
 
 #include <QLabel>
@@ -175,7 +176,7 @@ TEST(TimerEditor, UnitButtonKeepsTheDelayAndMarksTheTimerSet)
     TimerForm form(timer);
     form.editor->show();
     form.editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form.editor));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.editor, jx::test::HangBound()));
     form.edit->setFocus();
     form.edit->selectAll();
     QTest::keyClicks(form.edit, QStringLiteral("1500")); // typed; the click ends the edit

@@ -8,6 +8,7 @@
 #include "platform/files/PlaceFile.h"
 #include "platform/usb/HostMessages.h"
 #include "platform/usb/UsbClock.h"
+#include "testing/TimeFactor.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -356,7 +357,7 @@ TEST_F(Writer, StreamStopRequestEndsTheStream)
     bool stopAsked = false;
     d->onChunk = [&] {
         std::unique_lock<std::mutex> lock(gateMutex);
-        gateCv.wait_for(lock, std::chrono::seconds(30), [&] { return stopAsked; });
+        gateCv.wait_for(lock, jx::test::HangGuard(), [&] { return stopAsked; });
     };
     ScriptedLoggerDevice *raw = d.get();
     ASSERT_TRUE(start(logger, std::move(d)));

@@ -6,6 +6,7 @@
 #include "libs/acqlink/readqueue/tests/ThreadSafeClock.h"
 
 #include "libs/acqlink/acqlink.h"
+#include "testing/TimeFactor.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ TEST_F(QueueFixture, ClearDuringAReadKeepsTheBlockWithItsOwnLength)
         }
     };
     ASSERT_TRUE(queue.init(src, 1, 8));
-    ASSERT_EQ(clearedSeen.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+    ASSERT_EQ(clearedSeen.wait_for(jx::test::HangGuard()), std::future_status::ready);
     const auto got = takeBlocks(1);
     ASSERT_EQ(got.size(), 1u);
     EXPECT_EQ(got[0].size(), 512u);
@@ -214,7 +215,7 @@ TEST_F(QueueFixture, TheBlockTakenLastStaysWholeWhileTheRingFills)
     for (uint8_t b = 0; b < 6; ++b)
         src.push(std::vector<uint8_t>(1024, static_cast<uint8_t>('b' + b)));
     // Until the other six are in the ring (bounded).
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
     while (queue.count() < 6 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::yield();
     ASSERT_EQ(queue.count(), 6);

@@ -3,6 +3,7 @@
 // placed around the trigger, a trigger reported by a status block split over two reads, and the
 // frames of an LA-mode family-4 instrument.
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
+#include "testing/TimeFactor.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ struct StreamCapture : ::testing::Test
     // Waits (bounded) until the read thread has ended by itself.
     uint32_t waitForEnd(int32_t slot)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
         uint64_t valid = 0;
         uint32_t state = lib.paReadThreadStatus(slot, &valid);
         while (state < 4 && std::chrono::steady_clock::now() < deadline) {
@@ -64,7 +65,7 @@ TEST_F(StreamCapture, QueueCarries256MiBWithStatusBlocksCutOut)
     StreamChecksum got;
     // Bounded by the time since the last block, not by a count of empty polls: on a busy machine
     // the reading thread may get no processor for thousands of polls.
-    auto quietUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto quietUntil = std::chrono::steady_clock::now() + jx::test::HangGuard();
     while (got.bytes() < plan.totalBytes && std::chrono::steady_clock::now() < quietUntil) {
         uint8_t *block = nullptr;
         int32_t length = 0;
@@ -73,7 +74,7 @@ TEST_F(StreamCapture, QueueCarries256MiBWithStatusBlocksCutOut)
             std::this_thread::yield();
             continue;
         }
-        quietUntil = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        quietUntil = std::chrono::steady_clock::now() + jx::test::HangGuard();
         ASSERT_GT(length, 0);
         ASSERT_LE(length, 64 * 1024);
         got.add(block, static_cast<uint64_t>(length));

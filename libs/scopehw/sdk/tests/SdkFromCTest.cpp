@@ -1,6 +1,7 @@
 // The SDK as an outside C program uses it: sdk_c_client (plain C, linked against libscopehw.so)
 // captures from the simulated scope twice, with a shutdown between, and numpy checks the
 // millivolts it read against the scope's inputs.
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 
 #include <QProcess>
@@ -16,7 +17,7 @@ TEST(SdkFromC, TheCClientReadsTheSimulatorsSineInMillivoltsWithinOneCode)
     ASSERT_TRUE(dir.isValid());
     QProcess client;
     client.start(QStringLiteral(SDK_C_CLIENT), {dir.path()});
-    ASSERT_TRUE(client.waitForFinished(120000));
+    ASSERT_TRUE(client.waitForFinished(jx::test::HangBound()));
     EXPECT_EQ(client.exitStatus(), QProcess::NormalExit);
     ASSERT_EQ(client.exitCode(), 0) << client.readAllStandardError().constData();
     const jxtest::PythonRun run = jxtest::RunPythonScript(

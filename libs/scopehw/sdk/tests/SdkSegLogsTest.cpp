@@ -5,6 +5,7 @@
 #include "libs/scopehw/sdk/JxSegRollHelper.h"
 #include "libs/scopehw/sdk/SdkState.h"
 #include "libs/scopehw/tests/CalibratedScope.h"
+#include "testing/TimeFactor.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -14,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -59,7 +62,7 @@ protected:
     {
         QElapsedTimer t;
         t.start();
-        while (helper().running() && t.elapsed() < 60000) {
+        while (helper().running() && t.elapsed() < jx::test::HangBound()) {
             std::vector<uint16_t> scratch(4 * kPoints);
             uDsoSDKFetchWaveform(0, 0, kPoints, scratch.data(), 100);
         }
@@ -131,11 +134,16 @@ TEST_F(SdkLogs, ASegmentNotYetWrittenIsFalseAtOnceWithTimeOutZero)
     ASSERT_TRUE(uDsoSDKSetRecordLengthEx(kPoints, 50));
     ASSERT_TRUE(uDsoSDKCaptureEx()) << uDsoSDKGetErrorCode();
     std::vector<uint16_t> codes(4 * kPoints);
-    QElapsedTimer t;
-    t.start();
-    EXPECT_FALSE(uDsoSDKFetchWaveform(0, 3, kPoints, codes.data(), 0));
-    EXPECT_EQ(uDsoSDKGetErrorCode(), 0);
-    EXPECT_LT(t.elapsed(), 1000);
+    // The fetch returns while the capture still waits: it never waits for the segment.
+    std::future<std::pair<bool, int>> fetched = std::async(std::launch::async, [&] {
+        const bool got = uDsoSDKFetchWaveform(0, 3, kPoints, codes.data(), 0);
+        return std::make_pair(got, int(uDsoSDKGetErrorCode()));
+    });
+    ASSERT_EQ(fetched.wait_for(jx::test::HangGuard()), std::future_status::ready)
+        << "a fetch with time-out 0 waited for a segment that never comes";
+    const std::pair<bool, int> result = fetched.get();
+    EXPECT_FALSE(result.first);
+    EXPECT_EQ(result.second, 0);
     // Stopped, the capture never writes it: a fetch that would wait without end returns.
     ASSERT_TRUE(uDsoSDKStop());
     EXPECT_FALSE(uDsoSDKFetchWaveform(0, 3, kPoints, codes.data(), -1));

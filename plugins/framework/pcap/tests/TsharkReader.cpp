@@ -1,4 +1,5 @@
 #include "plugins/framework/pcap/tests/TsharkReader.h"
+#include "testing/TimeFactor.h"
 
 #include <QProcess>
 #include <QRegularExpression>
@@ -11,7 +12,7 @@ bool run(const QString &program, const QStringList &arguments, QByteArray *out, 
 {
     QProcess p;
     p.start(program, arguments);
-    if (!p.waitForStarted(10000) || !p.waitForFinished(60000)) {
+    if (!p.waitForStarted(jx::test::HangBound()) || !p.waitForFinished(jx::test::HangBound())) {
         *error = program + " did not run";
         return false;
     }

@@ -3,6 +3,7 @@
 #include "apps/mixscope/files/logger/LaLogCvtDlg.h"
 #include "apps/mixscope/files/logger/Ui_LaLogCvtDlg.h"
 #include "apps/mixscope/files/logger/tests/LoggerDialogFixture.h"
+#include "testing/TimeFactor.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -76,7 +77,7 @@ TEST_F(ConvertDialog, CancelTwiceGivesOneRejectionAfterTheWorkerReports)
         QObject::connect(&d, &QDialog::finished, [&](int r) { finishes << r; });
         d.show();
         EXPECT_EQ(d.total(), 1);
-        ASSERT_TRUE(partLoads().entered.tryAcquire(1, 5000));
+        ASSERT_TRUE(partLoads().entered.tryAcquire(1, jx::test::HangBound()));
         d.form()->btnCancel->click();
         d.form()->btnCancel->click();
         QCoreApplication::processEvents();

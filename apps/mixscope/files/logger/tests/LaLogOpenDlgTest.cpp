@@ -5,6 +5,7 @@
 #include "apps/mixscope/files/logger/tests/LoggerDialogFixture.h"
 #include "apps/mixscope/services/project/RecentFileList.h"
 #include "core/format/UnitFormat.h"
+#include "testing/TimeFactor.h"
 
 #include <QDateTime>
 #include <QFileInfo>
@@ -261,7 +262,7 @@ TEST_F(OpenDialog, StopDuringARunReturnsToTheSelectionWithNothingToLoad)
     QString loadName = QStringLiteral("unset");
     openThroughWindow(log, [&](LaLogOpenDlg &d) {
         d.form()->bnCvt->click();
-        ASSERT_TRUE(partLoads().entered.tryAcquire(1, 5000));
+        ASSERT_TRUE(partLoads().entered.tryAcquire(1, jx::test::HangBound()));
         // The progress row while the part is held.
         d.onTimer();
         EXPECT_TRUE(d.form()->pbProgress->text().startsWith(QStringLiteral("15.00% - 1 / 1 File(s)....")))
@@ -296,7 +297,7 @@ TEST_F(OpenDialog, ClosingDuringARunWaitsForTheWorker)
     openThroughWindow(log, [&](LaLogOpenDlg &d) {
         d.show();
         d.form()->bnCvt->click();
-        ASSERT_TRUE(partLoads().entered.tryAcquire(1, 5000));
+        ASSERT_TRUE(partLoads().entered.tryAcquire(1, jx::test::HangBound()));
         d.close();
         QCoreApplication::processEvents();
         visibleAfterClose = d.isVisible();

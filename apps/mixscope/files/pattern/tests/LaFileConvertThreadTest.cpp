@@ -3,6 +3,7 @@
 // could not be written ends with the failure code and an empty range.
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/pattern/LaFileConvertThread.h"
+#include "testing/TimeFactor.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -104,7 +105,7 @@ TEST(LaFileConvertThread, AFailedFileEndsWithTheFailureCodeAndNoRange)
         QSignalSpy progress(&worker, &LaFileConvertThread::sig_UpdateSaveProgress);
         QSignalSpy info(&worker, &LaFileConvertThread::sig_UpdateCvtInfo);
         worker.start();
-        ASSERT_TRUE(worker.wait(60000));
+        ASSERT_TRUE(worker.wait(jx::test::HangBound()));
         EXPECT_FALSE(worker.Succeeded());
         ASSERT_EQ(progress.size(), 1);
         EXPECT_EQ(progress[0][1].toInt(), LaFileConvertThread::kSaveFailedCode);

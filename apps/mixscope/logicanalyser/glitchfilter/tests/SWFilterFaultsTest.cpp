@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/glitchfilter/tests/SWFilterFixture.h"
 #include "core/settings/Folders.h"
 #include "core/settings/HeldFiles.h"
+#include "testing/TimeFactor.h"
 
 #include <QDir>
 #include <QFile>
@@ -252,7 +253,7 @@ TEST_F(SWFilterRuns, AStartOrNewSettingsDuringARunAreRefused)
     RunRecorder recorder(worker);
     // The run waits in its first block until the test has tried.
     QSemaphore tried;
-    QObject::connect(&worker, &SWFilterThread::sig_UpdateSize, &worker, [&tried] { tried.tryAcquire(1, 30000); },
+    QObject::connect(&worker, &SWFilterThread::sig_UpdateSize, &worker, [&tried] { tried.tryAcquire(1, jx::test::HangBound()); },
                      Qt::DirectConnection);
     const SWFilterJob job = FilterJob(lists, kRandomWidthPs, kChannels, true, Temp());
     ASSERT_TRUE(worker.SetJob(job));

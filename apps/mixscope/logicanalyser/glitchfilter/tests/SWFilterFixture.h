@@ -7,6 +7,7 @@
 #include "core/data/CaptureLists.h"
 #include "core/data/TempNameSource.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
+#include "testing/TimeFactor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -101,7 +102,7 @@ public:
     {
         QElapsedTimer bound;
         bound.start();
-        while (done < runs && bound.elapsed() < 120000)
+        while (done < runs && bound.elapsed() < jx::test::HangBound())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         return done >= runs;
     }

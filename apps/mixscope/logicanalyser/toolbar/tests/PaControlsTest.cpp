@@ -4,6 +4,7 @@
 
 #include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
 #include "common/text/PathText.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 
@@ -264,7 +265,7 @@ TEST_F(ToolBarFixture, PacketLineSizedByTheFontMetrics)
     // Laid out, the total sits on the page beside the number, inside the toolbar's height.
     window->resize(1400, 130);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, jx::test::HangBound()));
     const QRect total(ui.bnPaTotalLine->mapTo(b, QPoint(0, 0)), ui.bnPaTotalLine->size());
     const QRect line(ui.bnPaLine->mapTo(b, QPoint(0, 0)), ui.bnPaLine->size());
     EXPECT_TRUE(b->rect().contains(total)) << total.y() << " " << total.height();

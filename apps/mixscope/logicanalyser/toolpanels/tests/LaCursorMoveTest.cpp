@@ -3,6 +3,7 @@
 #include "apps/mixscope/logicanalyser/toolpanels/LaCursorMove.h"
 #include "apps/mixscope/logicanalyser/toolpanels/tests/FakeCursorArea.h"
 #include "core/triggers/channel/tests/FakeLaLabelSource.h"
+#include "testing/EventLoopWait.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -32,7 +33,7 @@ protected:
             area.hits.push_back(t);
         panel.SetWaveformArea(&area, &labels);
         panel.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel, jx::test::HangBound()));
     }
 
     void ChooseCursor(int cursor) { panel.CursorMenu()->actions().at(cursor)->trigger(); }

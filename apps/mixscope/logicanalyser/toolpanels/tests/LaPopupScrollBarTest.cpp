@@ -1,6 +1,7 @@
 #include "apps/mixscope/logicanalyser/toolpanels/LaPopupScrollBar.h"
 #include "apps/mixscope/logicanalyser/toolpanels/ToolPanels.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
+#include "testing/EventLoopWait.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -68,7 +69,7 @@ TEST(PopupScrollBar, DraggingTheFirstSliderUpdatesItsFieldAndTellsTheToolbar)
     LaPopupScrollBar popup;
     popup.SetScale(5.0, 0.0, 0.1, 2, QStringLiteral("%1 V"));
     popup.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&popup, jx::test::HangBound()));
     QSignalSpy moved(&popup, &ToolBarThresholdPopup::sig_sliderMoved);
     auto *slider = Child<QSlider>(popup, "slSlider");
     slider->setFocus();

@@ -16,6 +16,7 @@
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/TimeFactor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -254,7 +255,7 @@ TEST_F(TransitionWindow, TheSearchBarFindsACellOfTheShownReportAndMakesItCurrent
     window->on_AdvSearchStart(false);
     EXPECT_FALSE(window->ToolBar()->isEnabled()) << "the tool bar waits for the search";
     if (search.IsSearching()) {
-        ASSERT_TRUE(finished.wait(10000));
+        ASSERT_TRUE(finished.wait(jx::test::HangBound()));
     }
     EXPECT_TRUE(window->ToolBar()->isEnabled());
     const QModelIndex current = window->ReportView()->CurrentSourceIndex();

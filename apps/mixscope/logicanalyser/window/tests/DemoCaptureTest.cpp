@@ -42,6 +42,7 @@
 #include <QToolButton>
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
+#include "testing/EventLoopWait.h"
 #include <QImage>
 #include <QProgressBar>
 #include <QRegularExpression>
@@ -128,7 +129,7 @@ LaDecodeHandler *BindDemoDecodeLabel(WaveformArea &view, const QString &decoder,
 void DecodeLastLabel(WaveformArea &view, LaDecodeHandler *h)
 {
     view.RunDecode(view.LabelCount() - 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }, 60000));
+    EXPECT_TRUE(WaitUntil([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }));
 }
 
 // A UART decode label on channel 5 of the window's capture, at the demo's 100 periods a bit,
@@ -376,7 +377,7 @@ TEST_F(DemoRun, AnActiveSoftwareGlitchFilterRunsOnTheNewCaptureBeforeAnythingEls
         flags[c] = 1;
     window.Capture()->SetSWFilterFolder(blocks.path());
     window.Capture()->onSWFilterUpdate(flags, 0, 120.0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.Capture()->SWFilter().IsBusy(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !window.Capture()->SWFilter().IsBusy(); }));
     QCoreApplication::processEvents();
     EXPECT_EQ(window.ProgressBar()->format(), "SWFilter Finished");
     const QByteArray filteredOnce = samples();
@@ -386,7 +387,7 @@ TEST_F(DemoRun, AnActiveSoftwareGlitchFilterRunsOnTheNewCaptureBeforeAnythingEls
     EXPECT_TRUE(window.IsSWFilterRunning() || window.Capture()->SWFilter().IsBusy() ||
                 window.ProgressBar()->format() == "SWFilter Finished")
         << window.ProgressBar()->format().toStdString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsSWFilterRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !window.IsSWFilterRunning(); }));
     EXPECT_EQ(window.ProgressBar()->format(), "SWFilter Finished");
     EXPECT_TRUE(samples() == filteredOnce) << "the new capture is filtered as the first one was";
 }
@@ -434,8 +435,8 @@ TEST_F(DemoRun, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReadersOpen
     dialogs.acceptNextDialog();
     window.onDecodeRptMenuSel(entries.last());
     LaCustomizeRptHandler *handler = window.CustomReport();
-    ASSERT_TRUE(QTest::qWaitFor(
-        [&] { return !handler->IsRunning() && window.ReportView()->SourceModel() == handler->Report(); }, 60000));
+    ASSERT_TRUE(WaitUntil(
+        [&] { return !handler->IsRunning() && window.ReportView()->SourceModel() == handler->Report(); }));
     EXPECT_EQ(window.ReportKind(), 2);
     EXPECT_EQ(window.Form()->pbDecodeRpt->text(), "Customized Report");
     EXPECT_TRUE(window.DecodeReportMenu()->actions().last()->isChecked());
@@ -448,7 +449,7 @@ TEST_F(DemoRun, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReadersOpen
     {
         QSignalSpy reports(handler, &LaCustomizeRptHandler::sig_UpdateDecodeReport);
         RunDemoCapture(window);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return reports.count() > 0 && !handler->IsRunning(); }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return reports.count() > 0 && !handler->IsRunning(); }));
         EXPECT_EQ(window.ReportKind(), 2);
         EXPECT_EQ(window.ReportView()->SourceModel(), handler->Report());
         EXPECT_EQ(window.ReportView()->SourceRowCount(), rows);
@@ -471,7 +472,7 @@ TEST_F(DemoRun, ACustomisedReportOfTwoDecodeLabelsIsSavedAsCsvThatCsvReadersOpen
     window.SetFileNameOnly(dir.path() + "/demo.MSW");
     dialogs.acceptNextDialog();
     window.Form()->tbSaveReport->click();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsReportSaving(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !window.IsReportSaving(); }));
     const QString csv = dir.path() + "/demo.CSV";
     ASSERT_TRUE(QFileInfo::exists(csv));
     // The accepted dialog's HTML choices are kept for the next save.
@@ -700,7 +701,7 @@ TEST_F(DemoRun, AnI2cLabelShowsItsBoxesAndReportAndItsSettingsDialogDecodesAgain
     QSignalSpy decodes(&view, &WaveformArea::sig_UpdateDecodeProgress);
     emit window.ToolBar()->sig_bnLaProtocolSetting_clicked();
     EXPECT_FALSE(answered.isNull()) << "the decoder's dialog was not answered with OK";
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }));
     EXPECT_GT(decodes.count(), 0) << "no decode ran after the dialog";
     EXPECT_EQ(view.DecodeHandler(view.LabelCount() - 1), h);
     EXPECT_EQ(h->Settings().iChannelMap[0], 6);
@@ -764,17 +765,15 @@ TEST_F(DemoRun, ALoadedCaptureIsFilteredBeforeItsDecodeLabelsDecode)
     window.Capture()->onSWFilterUpdate(flags, 0, 20.0);
     window.FinishFileLoad();
     bool decodedUnfiltered = window.Waveform()->IsDecoding();
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(WaitUntil(
         [&] {
             decodedUnfiltered |= window.Waveform()->IsDecoding() && window.IsSWFilterRunning();
             return !window.IsSWFilterRunning() && !window.Capture()->SWFilter().IsBusy();
-        },
-        60000));
+        }));
     EXPECT_FALSE(decodedUnfiltered) << "a decode ran on the unfiltered samples";
     ASSERT_FALSE(filterPhases.isEmpty());
     EXPECT_EQ(filterPhases.first().at(1).toInt(), 17);
     LaDecodeHandler *h = window.Waveform()->DecodeHandler(window.Waveform()->LabelCount() - 1);
     ASSERT_NE(h, nullptr);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !window.Waveform()->IsDecoding() && h->Report() && h->Report()->rowCount() > 0; },
-                                60000));
+    EXPECT_TRUE(WaitUntil([&] { return !window.Waveform()->IsDecoding() && h->Report() && h->Report()->rowCount() > 0; }));
 }

@@ -5,6 +5,7 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "common/stream/jXDataStream.h"
+#include "testing/EventLoopWait.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 
 #include <QTest>
@@ -70,7 +71,7 @@ inline void RunDemoCapture(LaSubWindow &window, DemoChannels channels = DemoChan
         window.Capture()->CheckDsoReady();
         for (int poll = 0; poll < 20 && window.Capture()->IsPolling(); ++poll)
             window.Capture()->on_CheckDataReady();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsCaptureRunning(); }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return !window.IsCaptureRunning(); }));
     }
 }
 

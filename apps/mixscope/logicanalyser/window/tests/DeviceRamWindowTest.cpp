@@ -11,6 +11,7 @@
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QDir>
 #include <QLabel>
@@ -108,7 +109,7 @@ TEST_F(WindowCapture, StartFillsTheWaveformListsWithThePatternAndTheWindowShowsI
     window.Capture()->CheckDsoReady();
     for (int poll = 0; poll < 20 && window.Capture()->IsPolling(); ++poll)
         window.Capture()->on_CheckDataReady();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window.IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !window.IsCaptureRunning(); }));
     EXPECT_EQ(window.ProgressBar()->format(), "Capture Finished!!");
     EXPECT_EQ(window.ProgressBar()->value(), 10000);
     ASSERT_GE(enables.count(), 2);

@@ -11,6 +11,7 @@
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "testing/acqlink/StandInPack.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QDir>
 #include <QImage>
@@ -90,13 +91,12 @@ protected:
     static bool RunToTheEnd(LaSubWindow &window)
     {
         window.Capture()->CheckDsoReady();
-        return QTest::qWaitFor(
+        return WaitUntil(
             [&] {
                 if (window.Capture()->IsPolling())
                     window.Capture()->on_CheckDataReady();
                 return !window.IsCaptureRunning();
-            },
-            120000);
+            });
     }
     static std::shared_ptr<sim::SimAnalyser> Plain(const std::string &serialNumber)
     {

@@ -8,6 +8,7 @@
 #include "common/stream/jXDataStream.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/TimeFactor.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -65,7 +66,7 @@ TEST_F(LoggerPart, APartLoadsOnTheWorkerIntoRamOrMappedListsByTheMemoryAtHand)
         std::packaged_task<void()> job([&] { loaded = la.LoadLoggerPart(part, 0, QByteArray(), r.usable, "P0"); });
         std::future<void> done = job.get_future();
         std::thread worker(std::move(job));
-        const bool finished = done.wait_for(std::chrono::seconds(20)) == std::future_status::ready;
+        const bool finished = done.wait_for(jx::test::HangGuard()) == std::future_status::ready;
         if (!finished)
             QCoreApplication::processEvents();
         worker.join();

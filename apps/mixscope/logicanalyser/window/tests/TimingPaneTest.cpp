@@ -11,6 +11,7 @@
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/TimeFactor.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -73,7 +74,7 @@ protected:
         report.StartCalcThread();
         QElapsedTimer t;
         t.start();
-        while (report.IsCalculating() && t.elapsed() < 30000)
+        while (report.IsCalculating() && t.elapsed() < jx::test::HangBound())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         return !report.IsCalculating();
     }

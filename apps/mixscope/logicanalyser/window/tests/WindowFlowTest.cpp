@@ -13,6 +13,7 @@
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QImage>
@@ -95,7 +96,7 @@ TEST_F(WindowFlow, RepeatWithIntervalZeroStartsTheNextCaptureThroughEvent1005)
     EXPECT_FALSE(window.IsCaptureRunning());
     EXPECT_TRUE(window.IsRepeat());
     EXPECT_EQ(window.RepeatDelayTimer().interval(), 1);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return starts.count() == 2; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return starts.count() == 2; }));
     EXPECT_TRUE(window.IsCaptureRunning());
     window.onStopCapture();
     EXPECT_FALSE(window.IsRepeat());
@@ -266,7 +267,7 @@ TEST_F(WindowFlow, TheEndOfACaptureOrLoadLetsTheGlitchFilterRunOnItsSamples)
         engine->onSWFilterUpdate(flags, 0, 10.0);
         const bool started = !progress.isEmpty() && progress.first().at(1).toInt() == 17;
         EXPECT_EQ(started, runs) << "phase " << phase << ", " << entries << " entries";
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !engine->SWFilter().IsBusy(); }, 10000));
+        EXPECT_TRUE(WaitUntil([&] { return !engine->SWFilter().IsBusy(); }));
     }
 }
 

@@ -6,10 +6,9 @@
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/models/tests/ModelFixture.h"
 #include "apps/mixscope/protocol/search/PASearchThreads.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 
 using namespace models_test;
 
@@ -77,12 +76,8 @@ protected:
             lists->Table(0).filter = filter.get();
         }
         filter->ApplyFilter();
-        QDeadlineTimer bound(60000);
-        while (filter->ExaminedCount() != uint32_t(examined) && !bound.hasExpired()) {
-            QCoreApplication::processEvents();
-            QThread::yieldCurrentThread();
-        }
-        ASSERT_EQ(filter->ExaminedCount(), uint32_t(examined));
+        ASSERT_TRUE(WaitUntil([&] { return filter->ExaminedCount() == uint32_t(examined); }))
+            << "waited for the filter to examine " << examined << " records; it examined " << filter->ExaminedCount();
     }
     QList<int32_t> Rows()
     {

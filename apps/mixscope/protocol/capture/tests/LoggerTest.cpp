@@ -2,6 +2,7 @@
 // behind its reserved head area, a part that is due is finished (head written, renamed) and the
 // next one opened, the last part is finished when the capture ends, and nothing is decoded.
 #include "apps/mixscope/protocol/capture/tests/CaptureFixture.h"
+#include "testing/TimeFactor.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,7 +89,7 @@ TEST_F(LoggerMode, PartsAreSplitWhenDueAndFinishedWithTheirHeadArea)
         queueBlock(0, loggedBlock(k));
     start(c);
     ASSERT_TRUE(waitForCall("paInitReadQueue(0,4096,409600)"));
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
     while (standIn.queuedCount("paReadQueueData", 0) > 0 && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     c->Stop(false);

@@ -3,6 +3,7 @@
 // information header cut from the first block only where the block holds it, the limits of
 // the transfer (none for a memory size of 0, which divides nothing), and the decode after it.
 #include "apps/mixscope/protocol/capture/tests/CaptureFixture.h"
+#include "testing/TimeFactor.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST_P(Monitor, TransfersTheDeviceMemoryAndDecodesItAfterwards)
     start(cap);
     if (!c.waitTrigger) {
         // Waiting for stop: the window ends the wait (the monitor page's Stop).
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
         while (monitor.statusCalls.load() < 2 && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         ASSERT_GE(monitor.statusCalls.load(), 2);   // "Preparing...", then the waiting pass

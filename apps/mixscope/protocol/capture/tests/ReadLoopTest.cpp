@@ -6,6 +6,7 @@
 // more than 5000 ms; and a stop at any point ends both workers.
 #include "apps/mixscope/protocol/capture/tests/CaptureFixture.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
+#include "testing/TimeFactor.h"
 
 #include <QCoreApplication>
 
@@ -48,7 +49,7 @@ protected:
     }
     bool waitForDecodeCalls(size_t n)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
         while (moduleRecord().take().size() < n) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
@@ -59,7 +60,7 @@ protected:
     // Waits (really, bounded) until the module has been handed n bytes.
     bool waitForDecoded(size_t n)
     {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
         while (moduleRecord().bytes().size() < n) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;

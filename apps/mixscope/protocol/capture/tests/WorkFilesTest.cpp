@@ -7,6 +7,7 @@
 #include "apps/mixscope/protocol/capture/paFileShare.h"
 #include "apps/mixscope/protocol/capture/tests/CaptureFixture.h"
 #include "core/data/CaptureLists.h"
+#include "testing/TimeFactor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -155,7 +156,7 @@ TEST_F(WorkFiles, OneWriterThreadAndTheDecodeThreadShareARealFile)
     writer.join();
     // A stop in the first pass would end the worker without decoding (as it should): the stop
     // comes once the worker has passed it.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
     while (moduleRecord().take().empty() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     control->endOfData.store(true);

@@ -4,6 +4,7 @@
 #include "apps/mixscope/protocol/export/PaPacketFiles.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 #include "testing/fulldisk/FullDisk.h"
 
 #include <QDateTime>
@@ -45,7 +46,7 @@ QByteArray runTool(const QString &tool, const QStringList &args)
 {
     QProcess p;
     p.start(tool, args);
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+    if (!p.waitForFinished(jx::test::HangBound()) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return QByteArray();
     QByteArray out = p.readAllStandardOutput();
     if (out.isNull())

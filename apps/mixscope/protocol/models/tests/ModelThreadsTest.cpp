@@ -2,11 +2,10 @@
 #include "apps/mixscope/protocol/bases/cProtocolFilter.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/models/tests/ModelFixture.h"
+#include "testing/EventLoopWait.h"
 
 #include <QAbstractItemModelTester>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 
 #include <atomic>
 #include <mutex>
@@ -111,13 +110,10 @@ TEST_F(ModelThreads, ModelTesterFindsNothingWhileAThreadAppends)
     decoder.join();
     emit model->UpdateUI();
     EXPECT_EQ(model->rowCount(), kTestedRecords);
-    QDeadlineTimer bound(120000);
-    while (filter.ExaminedCount() != uint32_t(kTestedRecords) && !bound.hasExpired()) {
+    EXPECT_TRUE(WaitUntil([&] {
         filter.UpdateRecordSize();
-        QCoreApplication::processEvents();
-        QThread::yieldCurrentThread();
-    }
-    EXPECT_EQ(filter.ExaminedCount(), uint32_t(kTestedRecords));
+        return filter.ExaminedCount() == uint32_t(kTestedRecords);
+    })) << "waited for the filter to examine every record; it examined " << filter.ExaminedCount();
     // The window's next refresh tells the table what the worker examined since.
     emit model->UpdateUI();
     QCoreApplication::processEvents();

@@ -7,6 +7,7 @@
 #include "apps/mixscope/protocol/modes/cPALogger.h"
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedClock.h"
 #include "testing/python/RunPython.h"
 
@@ -84,7 +85,7 @@ protected:
         int64_t before = 0;
         for (size_t i = 0; i + 1 < blocks.size(); ++i)
             before += int64_t(blocks[i].size());
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(120);
+        const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
         while ((c->LoggedBytes() < before || !page.isVisible()) && std::chrono::steady_clock::now() < deadline)
             QTest::qWait(2);
         ASSERT_TRUE(page.isVisible());

@@ -6,6 +6,7 @@
 #include "apps/mixscope/protocol/modes/cPACfgCommon.h"
 #include "apps/mixscope/protocol/params/cProtocolParam.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
+#include "testing/EventLoopWait.h"
 #include "testing/python/RunPython.h"
 
 #include <QCheckBox>
@@ -46,7 +47,7 @@ protected:
     {
         dialog = std::make_unique<PAConfigDlg>(block.data(), usableKB);
         dialog->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get(), jx::test::HangBound()));
     }
     template <typename W>
     W *On(int page, const char *name)

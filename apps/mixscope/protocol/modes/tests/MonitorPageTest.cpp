@@ -5,6 +5,7 @@
 #include "apps/mixscope/protocol/capture/tests/CaptureFixture.h"
 #include "apps/mixscope/protocol/modes/cPAMonitor.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
+#include "testing/EventLoopWait.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -129,8 +130,8 @@ TEST_F(MonitorCapture, StopAtOnceClosesAtTheFirstPostTriggerAndTheMemoryIsDecode
         cap->EndMonitorWait();
     });
     start(cap);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return stops > 0; }, 60000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ended.load(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return stops > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return ended.load(); }));
     ASSERT_TRUE(join());
 
     EXPECT_EQ(stops, 1);

@@ -4,6 +4,7 @@
 #include "apps/mixscope/protocol/settings/cVoltChk.h"
 
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
+#include "testing/EventLoopWait.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -28,7 +29,7 @@ protected:
         range = r;
         dlg = std::make_unique<cVoltChk>(&range);
         dlg->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dlg.get(), jx::test::HangBound()));
     }
     QPoint MarkerCentre(int marker) const { return dlg->GrabRect(marker).center(); }
     // Press on the marker, move with the left button held, release there.

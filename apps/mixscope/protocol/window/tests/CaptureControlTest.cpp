@@ -5,6 +5,7 @@
 
 #include "apps/mixscope/logicanalyser/window/tests/DemoRunFixture.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
+#include "testing/EventLoopWait.h"
 
 #include <QTableView>
 
@@ -42,7 +43,7 @@ protected:
     void StartAndWaitRunning()
     {
         window->onCaptureStart();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
     }
     std::unique_ptr<DemoRuntime> runtime;
 };

@@ -3,6 +3,7 @@
 #include "apps/mixscope/protocol/window/tests/PaWindowFixture.h"
 
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -101,13 +102,13 @@ TEST_F(DeviceAndClose, TheProtocolWorkThreadRunsFromDeviceSetUpUntilTheWindowClo
     EXPECT_FALSE(window->HasWorkThread());
     window->SetupDevice();
     ASSERT_TRUE(window->HasWorkThread());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->WorkThreadAlive(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return window->WorkThreadAlive(); }));
     // A second set-up replaces it; a wake-up runs the module's hook once and the loop waits again.
     window->SetupDevice();
     ASSERT_TRUE(window->HasWorkThread());
     QCoreApplication::postEvent(window.get(), new QEvent(QEvent::Type(1006)));
     QCoreApplication::processEvents();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return window->WorkThreadAlive(); }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return window->WorkThreadAlive(); }));
     window->SetFileName(QStringLiteral("/tmp/run1.MSW"), 1);
     EXPECT_TRUE(window->close());
     EXPECT_FALSE(window->HasWorkThread());

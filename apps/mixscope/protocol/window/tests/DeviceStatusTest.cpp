@@ -7,6 +7,7 @@
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/settings/EnvProperties.h"
+#include "testing/EventLoopWait.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
 
@@ -68,10 +69,10 @@ TEST_F(DeviceStatus, AnUnpluggedAnalyserLeavesTheWindowWithoutDevice)
 
     bench.registry.unplug("sim:01");
     // The run time notices the removal at its next look at the bus.
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         window->OnStatusTimer();
         return window->DeviceSlot(0) == PASubWindow::kNoDevice;
-    }, 30000));
+    }));
     EXPECT_TRUE(window->StatusTimer()->isActive()) << "the window keeps checking";
     EXPECT_FALSE(window->IsCaptureRunning());
 }
@@ -91,13 +92,13 @@ TEST_F(DeviceStatus, AnAnalyserUnpluggedDuringARunStopsItAndIsReconnectedWhenPlu
     // A setting of the user's, which the module made for the device that comes back takes over.
     PAParamBlock::Put<int32_t>(window->Session()->GetParamData(), PAParamBlock::kBitRate, 123456);
     window->onCaptureStart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
 
     bench.registry.unplug("sim:01");
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         window->OnStatusTimer();
         return window->DeviceSlot(0) == PASubWindow::kNoDevice;
-    }, 60000));
+    }));
     EXPECT_FALSE(window->IsCaptureRunning()) << "the lost device's capture is stopped";
     EXPECT_FALSE(window->HasCaptureWorker());
     EXPECT_EQ(window->MarkerRows().value(window->MarkerRows().size() - 1), QStringLiteral("Capture Stopped"));
@@ -111,11 +112,11 @@ TEST_F(DeviceStatus, AnAnalyserUnpluggedDuringARunStopsItAndIsReconnectedWhenPlu
     const int created = g_testCounters.created;
     plug("SIM-0001");
     int ticks = 0;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         ++ticks;
         window->OnStatusTimer();
         return window->DeviceSlot(0) < PASubWindow::kNoDevice;
-    }, 60000));
+    }));
     EXPECT_GE(RL::paIsConnectDev(window->DeviceSlot(0)), 0) << "the slot is the analyser plugged back";
     EXPECT_TRUE(window->StatusTimer()->isActive());
     EXPECT_EQ(window->ProtocolId(), 2240);

@@ -16,6 +16,7 @@
 #include "apps/mixscope/protocol/modes/PAModeSettings.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "apps/mixscope/shell/mainwindow/cMemManager.h"
+#include "testing/EventLoopWait.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -101,7 +102,7 @@ TEST_F(MainWindowWiring, ASearchTypedInTheToolbarABookmarkFromTheTableAndHideIte
     pa->ToolBar()->Ui()->bnPaSearchEdit->setClearButtonEnabled(false);
     QTest::keyClicks(pa->ToolBar()->Ui()->bnPaSearchEdit, QStringLiteral("needle"));
     QTableView *table = pa->Table(0);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return table->currentIndex().row() == 17; }, 30000));
+    EXPECT_TRUE(WaitUntil([&] { return table->currentIndex().row() == 17; }));
 
     emit pa->sig_OnUpdateResultWinData();
     QAction *add = pa->TableAction(0, 1);
@@ -118,7 +119,7 @@ TEST_F(MainWindowWiring, ASearchTypedInTheToolbarABookmarkFromTheTableAndHideIte
     pa->Ui()->m_FilterApply->click();
     EXPECT_TRUE(pa->FilterModel(0)->IsFilterActive());
     pa->Ui()->m_FilterClear->click();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !pa->FilterModel(0)->IsFilterActive(); }, 30000));
+    EXPECT_TRUE(WaitUntil([&] { return !pa->FilterModel(0)->IsFilterActive(); }));
 }
 
 TEST_F(MainWindowWiring, ProtocolConfigurationOpensTheModeDialogOfTheCurrentWindow)

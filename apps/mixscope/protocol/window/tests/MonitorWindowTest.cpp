@@ -15,6 +15,7 @@
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QMutex>
 #include <QMutexLocker>
@@ -106,14 +107,14 @@ TEST_F(MonitorWindow, TheRecordsOfTheWordsInTheDeviceMemoryShowAfterTheStop)
 
     window->onCaptureStart();
     cPAMonitor *page = window->MonitorPage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible() && page->Status() == 2; }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return page->isVisible() && page->Status() == 2; }));
     EXPECT_EQ(page->MemoryMiB(), 2);   // 50 % of 4 MiB
     EXPECT_EQ(page->DeviceMemoryBytes(), 4 * 1048576);
     EXPECT_EQ(cPAMonitor::StatusText(page->Status()), "Capturing...");
-    EXPECT_TRUE(QTest::qWaitFor([&] {
+    EXPECT_TRUE(WaitUntil([&] {
         const auto calls = standIn.calls();
         return std::find(calls.begin(), calls.end(), "laSetTrigPos(0,2,99,0)") != calls.end();
-    }, 30000));
+    }));
 
     // The device completes once the wait has ended; the memory holds the words.
     const auto done = fwInfo(uint32_t((memory.size() + 63) / 64), true);
@@ -123,13 +124,13 @@ TEST_F(MonitorWindow, TheRecordsOfTheWordsInTheDeviceMemoryShowAfterTheStop)
     EXPECT_FALSE(page->isVisible());
 
     PADataModel *model = window->DataModel(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] {
+    ASSERT_TRUE(WaitUntil([&] {
         QMutexLocker lock(model->TableLock());
         uint64_t n = 0;
         for (uint64_t i = 0; i < model->Store()->GetCount(); ++i)
             n += model->Store()->GetAt(i)->m_u64Time != PAReportRecord::kNoTime;
         return n >= expected.size();
-    }, 60000));
+    }));
     window->UpdateDataModelUI();
     EXPECT_EQ(window->MarkerRows().front(), "Capture Started");
     EXPECT_EQ(window->MarkerRows().back(), "Capture Stopped");

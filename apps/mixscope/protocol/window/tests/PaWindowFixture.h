@@ -10,6 +10,7 @@
 #include "apps/mixscope/protocol/testing/TestModules.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
@@ -75,7 +76,7 @@ protected:
             window->resize(900, 700);
             window->show();
             QApplication::setActiveWindow(window.get());
-            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jx::test::HangBound()));
         }
     }
     void Append(int table, const PAReportRecord &r)

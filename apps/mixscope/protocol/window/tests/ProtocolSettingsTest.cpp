@@ -20,6 +20,7 @@
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
@@ -298,7 +299,7 @@ TEST_F(ProtocolSettings, TheTitleBarsCloseIsACancel)
         List(d)->setCurrentRow(RowOf(d, kSPI));
         EXPECT_EQ(window->Session()->ProtocolId(), kSPI);
         d.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&d, jx::test::HangBound()));
         d.close();
         EXPECT_EQ(Dlg(d).Outcome(), 0);
         EXPECT_EQ(d.result(), QDialog::Rejected);

@@ -25,6 +25,7 @@
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -159,7 +160,7 @@ TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
     ASSERT_NO_FATAL_FAILURE(SimI2CCaptureStartWindow(bench, window, host, bus.words));
 
     window->onCaptureStart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
     PADataModel *model = window->DataModel(0);
     auto decodedCount = [&] {
         QMutexLocker lock(model->TableLock());
@@ -169,7 +170,7 @@ TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
         return n;
     };
     // The records come while the capture runs; the last one may wait for the end of the data.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return decodedCount() + 1 >= expected.size(); }, 60000))
+    ASSERT_TRUE(WaitUntil([&] { return decodedCount() + 1 >= expected.size(); }))
         << decodedCount() << " records while capturing";
     window->onCaptureStopCheck();
     ASSERT_FALSE(window->IsCaptureRunning());
@@ -253,7 +254,7 @@ TEST_P(SimI2CWaveform, TheCaptureLeavesTheWordsLevelsInTheWaveformArea)
     ASSERT_NE(convert, nullptr);
 
     window->onCaptureStart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
     // While the decode worker writes the lists the area draws its frozen picture.
     EXPECT_TRUE(area->IsDataBusy());
     EXPECT_FALSE(convert->isEnabled());
@@ -266,7 +267,7 @@ TEST_P(SimI2CWaveform, TheCaptureLeavesTheWordsLevelsInTheWaveformArea)
         return n;
     };
     // The legend and the first two frames; the last one may wait for the end of the data.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return records() >= 3; }, 60000)) << records();
+    ASSERT_TRUE(WaitUntil([&] { return records() >= 3; })) << records();
     window->onCaptureStopCheck();
     ASSERT_FALSE(window->IsCaptureRunning());
     QCoreApplication::processEvents();

@@ -20,6 +20,7 @@
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -140,7 +141,7 @@ TEST_F(SimI2SCapture, TheDialogSelectsI2SAndTheTableShowsTheSampleWords)
     const uint64_t period = 1000000000000ull / PAParamBlock::Get<uint64_t>(window->Session()->GetParamData(), 16);
 
     window->onCaptureStart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
     PADataModel *model = window->DataModel(0);
     auto decodedCount = [&] {
         QMutexLocker lock(model->TableLock());
@@ -149,7 +150,7 @@ TEST_F(SimI2SCapture, TheDialogSelectsI2SAndTheTableShowsTheSampleWords)
             n += model->Store()->GetAt(i)->m_u64Time != PAReportRecord::kNoTime;
         return n;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return decodedCount() >= stream.samples.size(); }, 60000))
+    ASSERT_TRUE(WaitUntil([&] { return decodedCount() >= stream.samples.size(); }))
         << decodedCount() << " records while capturing";
     window->onCaptureStopCheck();
     ASSERT_FALSE(window->IsCaptureRunning());

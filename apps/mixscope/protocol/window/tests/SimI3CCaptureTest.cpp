@@ -17,6 +17,7 @@
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/data/jXListRAM.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
@@ -190,7 +191,7 @@ TEST_F(SimI3CCapture, I3CChosenInTheProtocolDialogShowsTheFramesTheAnalyserServe
     EXPECT_EQ(expected[3].cells[6].toString(), QStringLiteral("11 22 "));
 
     window->onCaptureStart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
     PADataModel *model = window->DataModel(0);
     auto decodedCount = [&] {
         QMutexLocker lock(model->TableLock());
@@ -199,7 +200,7 @@ TEST_F(SimI3CCapture, I3CChosenInTheProtocolDialogShowsTheFramesTheAnalyserServe
             n += model->Store()->GetAt(i)->m_u64Time != PAReportRecord::kNoTime;
         return n;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return decodedCount() >= expected.size(); }, 60000))
+    ASSERT_TRUE(WaitUntil([&] { return decodedCount() >= expected.size(); }))
         << decodedCount() << " records while capturing";
     window->onCaptureStopCheck();
     ASSERT_FALSE(window->IsCaptureRunning());

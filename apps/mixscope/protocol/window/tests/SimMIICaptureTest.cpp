@@ -8,6 +8,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
+#include "testing/TimeFactor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -81,13 +82,13 @@ TEST_F(SimMIICapture, MiiChosenInTheProtocolDialogShowsTheFramesTheAnalyserServe
     for (const QString &file : {pcap, pcapng}) {
         QProcess tshark;
         tshark.start(QStringLiteral("tshark"), {"-r", file, "-T", "fields", "-e", "eth.dst", "-e", "eth.src", "-e", "eth.type"});
-        ASSERT_TRUE(tshark.waitForFinished(30000));
+        ASSERT_TRUE(tshark.waitForFinished(jx::test::HangBound()));
         ASSERT_EQ(tshark.exitCode(), 0) << tshark.readAllStandardError().toStdString();
         const QStringList got = QString::fromLatin1(tshark.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         EXPECT_EQ(got, want) << file.toStdString();
         QProcess capinfos;
         capinfos.start(QStringLiteral("capinfos"), {"-c", "-M", file});
-        ASSERT_TRUE(capinfos.waitForFinished(30000));
+        ASSERT_TRUE(capinfos.waitForFinished(jx::test::HangBound()));
         EXPECT_TRUE(QString::fromLatin1(capinfos.readAllStandardOutput())
                         .contains(QRegularExpression(QStringLiteral("Number of packets:\\s+%1\\b").arg(shown.size()))))
             << file.toStdString();

@@ -21,6 +21,7 @@
 #include "testing/acqlink/SimBench.h"
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -135,8 +136,8 @@ TEST_P(SimLoggerCapture, ThePageStopsTheCaptureAndTheFinishedPartIsOfferedInTheF
 
     window->onCaptureStart();
     cPALogger *page = window->LoggerPage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, 60000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->FileSize() > page->HeaderAreaSize() + 4096; }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return page->isVisible(); }));
+    ASSERT_TRUE(WaitUntil([&] { return page->FileSize() > page->HeaderAreaSize() + 4096; }));
     EXPECT_EQ(page->ShortName(), page->ProtocolName().section(QLatin1Char('.'), 0, 0));
 
     dialogs.answerNext(QMessageBox::Yes);
@@ -228,15 +229,15 @@ TEST_P(SimMonitorCapture, TheMemoryIsReadOutAfterItFilledAndItsRecordsAreListed)
 
     window->onCaptureStart();
     cPAMonitor *page = window->MonitorPage();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return page->isVisible(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return page->isVisible(); }));
     if (GetParam().waitMode == 0) {
         // Waiting for the user's stop: the bar reaches 100 once the memory is full.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return page->Progress() == 100; }, 60000)) << page->Progress();
+        ASSERT_TRUE(WaitUntil([&] { return page->Progress() == 100; })) << page->Progress();
         EXPECT_EQ(page->Status(), 2);   // "Capturing..."
         QTest::mouseClick(page->findChild<QPushButton *>(QStringLiteral("m_btnStop")), Qt::LeftButton);
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !page->isVisible(); }, 60000)) << page->Status();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsCaptureRunning(); }, 120000));
+    ASSERT_TRUE(WaitUntil([&] { return !page->isVisible(); })) << page->Status();
+    ASSERT_TRUE(WaitUntil([&] { return !window->IsCaptureRunning(); }));
     // The memory is read in 4 MiB blocks until the share used is in: at most one block more.
     const int64_t memory = int64_t(page->MemoryMiB()) << 20;
     const int64_t read = page->Transferred();

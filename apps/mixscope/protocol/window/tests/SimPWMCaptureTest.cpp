@@ -13,6 +13,7 @@
 #include "apps/mixscope/widgets/charts/JxGraphicContainer.h"
 #include "apps/mixscope/widgets/charts/JxGraphicView.h"
 #include "common/stream/jXDataStream.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -78,7 +79,7 @@ TEST_F(SimPWMCapture, PWMChosenInTheProtocolDialogShowsItsChart)
     window->SetUsbGeneration(3);
     window->Session()->GetParamData()[284] = 0;
     window->onCaptureStart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
     // The capture made a new chart for its points.
     JxGraphicContainer *chart = window->GraphicContainer();
     ASSERT_TRUE(chart);
@@ -86,7 +87,7 @@ TEST_F(SimPWMCapture, PWMChosenInTheProtocolDialogShowsItsChart)
     GraphSeries *series = chart->GetSeriesList(0).value(0);
     ASSERT_TRUE(series);
     EXPECT_EQ(series->GetName(), QStringLiteral("PWM #1"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return series->TotalCount() >= expected.size(); }, 60000))
+    ASSERT_TRUE(WaitUntil([&] { return series->TotalCount() >= expected.size(); }))
         << series->TotalCount() << " points while capturing";
     window->onCaptureStopCheck();
     ASSERT_FALSE(window->IsCaptureRunning());
@@ -124,7 +125,7 @@ TEST_F(SimPWMCapture, PWMChosenInTheProtocolDialogShowsItsChart)
         loaded = window->LoadFromStream(&in, false);
     }));
     worker->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return worker->isFinished(); }, 120000));
+    ASSERT_TRUE(WaitUntil([&] { return worker->isFinished(); }));
     ASSERT_TRUE(loaded);
     ASSERT_TRUE(window->GraphicContainer());
     EXPECT_EQ(window->GraphicContainer()->thread(), window->thread());

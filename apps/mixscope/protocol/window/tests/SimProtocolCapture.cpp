@@ -9,6 +9,7 @@
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "core/data/jXListRAM.h"
+#include "testing/EventLoopWait.h"
 
 #include <QDialog>
 #include <QListWidget>
@@ -142,7 +143,7 @@ void SimProtocolCapture::Capture(size_t count, std::vector<ShownRecord> &shown, 
     window->SetUsbGeneration(3);
     window->Session()->GetParamData()[284] = 0;
     window->onCaptureStart();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
     PADataModel *model = window->DataModel(0);
     auto decodedCount = [&] {
         QMutexLocker lock(model->TableLock());
@@ -151,7 +152,7 @@ void SimProtocolCapture::Capture(size_t count, std::vector<ShownRecord> &shown, 
             n += model->Store()->GetAt(i)->m_u64Time != PAReportRecord::kNoTime;
         return n;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return decodedCount() >= count; }, 60000))
+    ASSERT_TRUE(WaitUntil([&] { return decodedCount() >= count; }))
         << decodedCount() << " records while capturing";
     window->onCaptureStopCheck();
     ASSERT_FALSE(window->IsCaptureRunning());

@@ -14,6 +14,7 @@
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
 #include "testing/acqlink/SimBench.h"
+#include "testing/EventLoopWait.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -181,7 +182,7 @@ protected:
         window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
         window->SetUsbGeneration(3);   // a real device: no demo capture
         window->onCaptureStart();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->IsCaptureRunning(); }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
     }
     SimBench bench;
     AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};

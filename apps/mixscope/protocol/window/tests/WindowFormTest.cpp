@@ -8,6 +8,7 @@
 #include "apps/mixscope/protocol/lists/cRecordList.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "core/settings/EnvProperties.h"
+#include "testing/EventLoopWait.h"
 
 #include <QDockWidget>
 #include <QHeaderView>
@@ -149,7 +150,7 @@ TEST_F(WindowForm, TheNavigatorSaveButtonStaysSixPixelsInsideItsTree)
     tree->addTopLevelItem(new QTreeWidgetItem(QStringList{QStringLiteral("wide")}));
     auto expectInside = [&](bool barShown, bool placeAgain) {
         // The tree lays its scroll bars out later: wait for it.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return tree->horizontalScrollBar()->isVisible() == barShown; }, 10000));
+        ASSERT_TRUE(WaitUntil([&] { return tree->horizontalScrollBar()->isVisible() == barShown; }));
         if (placeAgain) // the bar came without a resize of the tree
             window->PlaceNavSaveButton();
         const int raise = barShown ? tree->horizontalScrollBar()->height() + 1 : 0;

@@ -10,6 +10,7 @@
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/charts/JxGraphicContainer.h"
 #include "common/stream/jXDataStream.h"
+#include "testing/EventLoopWait.h"
 #include "testing/python/RunPython.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QDeadlineTimer>
 #include <QTableView>
 #include <QThread>
 
@@ -111,7 +111,7 @@ protected:
         w->SetFileNameOnly(QStringLiteral("section.MSW"));
         w->resize(900, 700);
         w->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get()));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(w.get(), jx::test::HangBound()));
         Settle(*w);
         return w;
     }
@@ -535,10 +535,8 @@ TEST_F(WindowSection, TheBusyDialogsWorkerThreadSavesAndLoads)
         loaded = Load(*back, saved, false);
     }));
     worker->start();
-    QDeadlineTimer bound(120000);
-    while (!worker->isFinished() && !bound.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    ASSERT_TRUE(worker->wait(1000));
+    WaitUntil([&] { return worker->isFinished(); });
+    ASSERT_TRUE(worker->wait(jx::test::HangBound()));
     ASSERT_TRUE(loaded);
     ASSERT_TRUE(back->FinishFileLoad());
     EXPECT_EQ(back->TableCount(), 2);

@@ -80,7 +80,7 @@ TEST(WorkerAlone, AStopBeforeTheThreadRunsTheLoopEndsIt)
     QObject::connect(&thread, &QThread::started, &w, &cPAPtlWorkTh::process);
     QObject::connect(&w, &cPAPtlWorkTh::finished, &thread, &QThread::quit);
     thread.start();
-    EXPECT_TRUE(thread.wait(5000)) << "the loop ran on after the stop";
+    EXPECT_TRUE(thread.wait(jx::test::HangBound())) << "the loop ran on after the stop";
     EXPECT_FALSE(w.IsRunning());
     EXPECT_FALSE(alive.load());
 }
@@ -96,7 +96,7 @@ TEST_F(Worker, ModeZeroNeverWokenMakesNoCallAndStopClearsAlive)
     EXPECT_FALSE(alive.load()); // cleared by the time Stop returns
     EXPECT_FALSE(worker->IsRunning());
     EXPECT_EQ(g_calls.load(), 0);
-    EXPECT_TRUE(thread.wait(60000));
+    EXPECT_TRUE(thread.wait(jx::test::HangBound()));
 }
 
 TEST_F(Worker, ModeZeroWakeUpMakesOneCallWithBusySet)
@@ -123,7 +123,7 @@ TEST_F(Worker, SpinningWorkerStopsPromptly)
     worker->Stop();
     EXPECT_FALSE(alive.load());
     const int calls = g_calls.load();
-    EXPECT_TRUE(thread.wait(60000));
+    EXPECT_TRUE(thread.wait(jx::test::HangBound()));
     EXPECT_EQ(g_calls.load(), calls);
 }
 
@@ -134,7 +134,7 @@ TEST_F(Worker, PollingWorkerIsWokenByStop)
     worker->Signal(1);
     worker->Stop();
     EXPECT_FALSE(alive.load());
-    EXPECT_TRUE(thread.wait(60000));
+    EXPECT_TRUE(thread.wait(jx::test::HangBound()));
 }
 
 } // namespace

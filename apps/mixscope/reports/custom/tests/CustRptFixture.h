@@ -7,6 +7,7 @@
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "core/decode/LaDecodeReport.h"
 #include "core/decode/PluginLibrary.h"
+#include "testing/EventLoopWait.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -86,7 +87,7 @@ protected:
             ordered[i].iOrder = i;
         h.SetColumns(ordered);
         h.StartReport(m_view);
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !h.IsRunning(); }, 60000));
+        EXPECT_TRUE(WaitUntil([&] { return !h.IsRunning(); }));
         return h.ReportText();
     }
 

@@ -5,6 +5,7 @@
 
 #include "apps/mixscope/reports/custom/LaCustomizeRptSettingDlg.h"
 #include "common/stream/jXDataStream.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 
@@ -58,7 +59,7 @@ TEST_F(CustRptHandlerTest, ARunDisablesTheToolbarAndHandsTheReportOver)
     EXPECT_EQ(reports[0][0].toString(), "Customized Report");
     EXPECT_EQ(reports[0][1].value<QAbstractTableModel *>(), nullptr);
     EXPECT_EQ(reports[0][2].value<int *>(), nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.IsRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !h.IsRunning(); }));
     EXPECT_FALSE(h.IsStopped());
     ASSERT_EQ(reports.count(), 2);
     EXPECT_EQ(reports[1][1].value<QAbstractTableModel *>(), h.Report());
@@ -206,7 +207,7 @@ TEST_F(CustRptHandlerTest, AChangedSelectionDropsTheUserWidths)
     h.SetColumnWidths({100, 120, 130});
     dialogs.acceptNextDialog();
     ASSERT_TRUE(h.EditColumns(m_view, m_view));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.IsRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !h.IsRunning(); }));
     EXPECT_EQ(h.UserWidths(), (QVector<int32_t>{120, 130})) << "accepted unchanged";
     ASSERT_EQ(h.Columns().size(), 2);
     EXPECT_EQ(std::memcmp(&h.Columns()[0], &columns[0], sizeof columns[0]), 0);
@@ -217,7 +218,7 @@ TEST_F(CustRptHandlerTest, AChangedSelectionDropsTheUserWidths)
         d.accept();
     });
     ASSERT_TRUE(h.EditColumns(m_view, m_view));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.IsRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !h.IsRunning(); }));
     EXPECT_TRUE(h.UserWidths().isEmpty());
     EXPECT_EQ(h.Columns().size(), 3);
 

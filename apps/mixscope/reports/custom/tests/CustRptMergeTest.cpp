@@ -3,6 +3,7 @@
 #include "CustRptFixture.h"
 
 #include "core/decode/LaDecodeThread.h"
+#include "testing/EventLoopWait.h"
 
 #include <mutex>
 
@@ -143,7 +144,7 @@ TEST_F(CustRptMergeTest, AStoppedRunHandsNothingOver)
         ASSERT_TRUE(h.IsRunning());
         h.StopReport();
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !h.IsRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !h.IsRunning(); }));
     EXPECT_TRUE(h.IsStopped());
     EXPECT_EQ(h.Report()->rowCount(), 0); // cleared at the start, never refilled
     ASSERT_EQ(reports.count(), 1);        // only the view's letting go

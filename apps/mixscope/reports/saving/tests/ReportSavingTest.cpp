@@ -6,6 +6,7 @@
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/decode/LaDecodeReport.h"
+#include "testing/EventLoopWait.h"
 #include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 
@@ -214,8 +215,8 @@ TEST_F(ReportSaving, PartFilesSplitTheRowsWithoutRepeats)
     LaRptSaveThread thread(nullptr, 2, &m_model, o);
     QSignalSpy spy(&thread, &LaRptSaveThread::sig_UpdateSaveProgress);
     thread.start();
-    ASSERT_TRUE(thread.wait(60000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return spy.count() >= 3; }, 10000));
+    ASSERT_TRUE(thread.wait(jx::test::HangBound()));
+    ASSERT_TRUE(WaitUntil([&] { return spy.count() >= 3; }));
     EXPECT_EQ(spy.count(), 3);
     for (const QList<QVariant> &s : spy)
         EXPECT_EQ(s[1].toInt(), LaRptSaveThread::kFlagFileWritten);

@@ -5,6 +5,7 @@
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/reports/timingcheck/TimingHtmlReport.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 
 #include <QDir>
@@ -59,7 +60,7 @@ protected:
         report.StartCalcThread();
         QElapsedTimer t;
         t.start();
-        while (report.IsCalculating() && t.elapsed() < 30000)
+        while (report.IsCalculating() && t.elapsed() < jx::test::HangBound())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         ASSERT_FALSE(report.IsCalculating());
     }

@@ -10,6 +10,7 @@
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
+#include "testing/TimeFactor.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -70,7 +71,7 @@ protected:
         report.StartCalcThread();
         QElapsedTimer t;
         t.start();
-        while (report.IsCalculating() && t.elapsed() < 30000)
+        while (report.IsCalculating() && t.elapsed() < jx::test::HangBound())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
         return !report.IsCalculating();
     }

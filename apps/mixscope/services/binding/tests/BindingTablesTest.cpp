@@ -2,6 +2,7 @@
 // families, and the built-in 8b/10b table against an independent generator.
 #include "apps/mixscope/services/binding/ModelFamilyTable.h"
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "testing/TimeFactor.h"
 #include "testing/python/RunPython.h"
 
 #include <QFile>
@@ -16,7 +17,7 @@ TEST(BindingTables, EveryBoundNameIsExportedByTheBuiltRunTime)
     QProcess nm;
     nm.start(QStringLiteral("nm"), {QStringLiteral("-D"), QStringLiteral("--defined-only"),
                                     QStringLiteral(JX_BUILD_DIR "/lib/libacqlink.so")});
-    ASSERT_TRUE(nm.waitForFinished(60000));
+    ASSERT_TRUE(nm.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(nm.exitCode(), 0) << nm.readAllStandardError().toStdString();
     QSet<QString> exported;
     for (const QByteArray &line : nm.readAllStandardOutput().split('\n')) {

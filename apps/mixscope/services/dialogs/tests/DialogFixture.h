@@ -7,6 +7,7 @@
 #include "testing/ScriptedDesktop.h"
 #include "testing/ScriptedFileOperations.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/TimeFactor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -43,7 +44,7 @@ protected:
     {
         QElapsedTimer bound;
         bound.start();
-        while (!done() && bound.elapsed() < 5000)
+        while (!done() && bound.elapsed() < jx::test::HangBound())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
         return done();
     }

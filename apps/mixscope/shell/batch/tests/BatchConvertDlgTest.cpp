@@ -8,6 +8,7 @@
 #include "core/decode/tests/ShippedDecodersFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -52,7 +53,7 @@ protected:
     {
         const int boxes = dialogs.shown().size();
         QTest::mouseClick(dialog->bnOK, Qt::LeftButton);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > boxes; }, 20000));
+        ASSERT_TRUE(WaitUntil([&] { return dialogs.shown().size() > boxes; }));
         EXPECT_FALSE(dialog->IsRunning());
     }
     ScriptedModalDialogs dialogs;
@@ -230,7 +231,7 @@ TEST_F(BatchDialog, RunsThatEndAtOnceSayHowTheyEnded)
     dialog->reject();
     EXPECT_TRUE(dialog->isVisible());
     QTest::mouseClick(dialog->bnStop, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog->IsRunning(); }, 20000));
+    ASSERT_TRUE(WaitUntil([&] { return !dialog->IsRunning(); }));
     EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("Conversion Stopped!!"));
     EXPECT_TRUE(dialog->listFile->isEnabled());
 

@@ -3,6 +3,7 @@
 // reports read back by Python's csv.
 #include "apps/mixscope/shell/batch/BatchConvertDlg.h"
 #include "apps/mixscope/shell/batch/tests/BatchFixture.h"
+#include "testing/EventLoopWait.h"
 
 #include <QComboBox>
 #include <QFileInfo>
@@ -243,7 +244,7 @@ TEST(BatchWithoutDecoders, TheRunEndsWithAnInternalError)
     QSignalSpy errors(&worker, &BatchConvertThread::sig_Error);
     QSignalSpy progress(&worker, &BatchConvertThread::sig_UpdateProgress);
     worker.start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return worker.isFinished(); }, 10000));
+    ASSERT_TRUE(WaitUntil([&] { return worker.isFinished(); }));
     ASSERT_EQ(errors.size(), 1);
     EXPECT_EQ(errors[0][0].toInt(), int(BatchConvertThread::kErrorNoDecoders));
     EXPECT_EQ(errors[0][1].toString(), QString());
@@ -270,7 +271,7 @@ TEST_F(BatchTest, TheDialogRunsTheConversionAndSummarisesItsFailures)
     dialog.raFileExtTxt->click();
     const int boxes = dialogs.shown().size();
     QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return dialogs.shown().size() > boxes; }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return dialogs.shown().size() > boxes; }));
     EXPECT_EQ(dialogs.shown().last().title, QStringLiteral("Error While Saving Reports..."));
     EXPECT_EQ(dialogs.shown().last().text, QStringLiteral("File Open Error, ") + folder() + QStringLiteral("absent.MSW\n"));
     EXPECT_EQ(dialog.pbProgress->format(), QStringLiteral("File 2/2 -Finished!"));

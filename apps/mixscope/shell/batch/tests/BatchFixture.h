@@ -18,6 +18,7 @@
 #include "core/settings/EnvSettingsFile.h"
 #include "testing/ScriptedClock.h"
 #include "testing/python/RunPython.h"
+#include "testing/EventLoopWait.h"
 
 #include <QDir>
 #include <QFile>
@@ -127,7 +128,7 @@ protected:
         h->Settings().dwSettings[0] = uint32_t(rate / 100);
         h->Settings().iChannelMap[0] = channel;
         view.RunDecode(label);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return !h->IsDecodeProcessing() && view.DecodeRunning() == 0; }));
         la->SetUntitled(1);
         la->SetModified(true);
         dialogs.chooseNext(path);
@@ -156,7 +157,7 @@ protected:
         QSignalSpy errors(worker, &BatchConvertThread::sig_Error);
         QSignalSpy progress(worker, &BatchConvertThread::sig_UpdateProgress);
         worker->start();
-        EXPECT_TRUE(QTest::qWaitFor([&] { return worker->isFinished(); }, 120000));
+        EXPECT_TRUE(WaitUntil([&] { return worker->isFinished(); }));
         QCoreApplication::processEvents();
         for (const QList<QVariant> &e : qAsConst(errors))
             result.errors.append({e[0].toInt(), e[1].toString()});

@@ -10,6 +10,7 @@
 #include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QSignalSpy>
 
@@ -73,7 +74,7 @@ TEST_F(LaCaptureCommands, StartAndStopGoThroughTheToolBarAndRefuseTheWrongState)
     EXPECT_EQ(run(0x2002).result, 0);
     EXPECT_EQ(stops.count(), 1);
     EXPECT_TRUE(la->remoteStopFlag());   // a stream-to-disk file would stay closed
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsCaptureRunning(); }));
     EXPECT_EQ(run(0x2002).result, 1012);
 }
 
@@ -220,7 +221,7 @@ TEST_F(LaCaptureCommands, StatusProgressAndTriggeredFollowTheWindowsProgress)
     la->onCaptureProgress(0.25, 1);
     EXPECT_EQ(run(0x2004).text, FormatPercent(0.0));
     EXPECT_EQ(run(0x2002).result, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsCaptureRunning(); }));
 }
 
 TEST_F(LaCaptureCommands, TriggerTypeOpensTheNamedTypesDialog)

@@ -23,6 +23,7 @@
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -90,7 +91,7 @@ protected:
     void capture()
     {
         ASSERT_EQ(run(0x2001).result, 0);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsCaptureRunning() && !la->IsBusy(); }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return !la->IsCaptureRunning() && !la->IsBusy(); }));
     }
 
     TestSubWindowHost host;
@@ -284,15 +285,15 @@ TEST_F(LaReportCommands, TheTransitionExportWritesTheRangeTheClientNames)
     const QString upper = dir.filePath(QStringLiteral("R.CSV")), lower = dir.filePath(QStringLiteral("r.csv"));
     EXPECT_EQ(run(0x2124, words("x -BEGIN CURSORA -END 100")).result, 1021);   // a cursor and a row
     EXPECT_EQ(run(0x2124, words("x -begin cursora -duration 5us")).result, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsReportSaving(); }));
     EXPECT_EQ(run(0x2124, {QString(), QStringLiteral("-BEGIN"), QStringLiteral("1")}).result, 1010);
     ASSERT_EQ(run(0x2124, {upper, QStringLiteral("-BEGIN"), QStringLiteral("1"), QStringLiteral("-END"),
                            QStringLiteral("3")})
                   .result,
               0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsReportSaving(); }));
     ASSERT_EQ(run(0x2124, {lower, QStringLiteral("-NOHEADER")}).result, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsReportSaving(); }));
     ASSERT_TRUE(QFile::exists(upper));
     ASSERT_TRUE(QFile::exists(lower));
     // An independent reader: Python's csv module reads the upper-case name's rows; the lower-case
@@ -327,7 +328,7 @@ TEST_F(LaReportCommands, TheMeasurementExportWritesTheRowsItIsGiven)
         EXPECT_EQ(run(0x2143, {QStringLiteral("0"), QStringLiteral("0")}).result, 1004)
             << "a row inside the table, not computed yet";
     }
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsBusy(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsBusy(); }));
     const Answer rows = run(0x2141);
     ASSERT_EQ(rows.result, RemoteCommands::kText);
     ASSERT_GE(rows.text.toInt(), 6) << "the report offers its empty rows";
@@ -346,9 +347,9 @@ TEST_F(LaReportCommands, TheMeasurementExportWritesTheRowsItIsGiven)
                            QStringLiteral("5")})
                   .result,
               0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsReportSaving(); }));
     ASSERT_EQ(run(0x2144, {bare, QStringLiteral("-NOHEADER"), QStringLiteral("-END"), QStringLiteral("0")}).result, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsReportSaving(); }));
     const jxtest::PythonRun py = jxtest::RunPython({QStringLiteral("-c"), QStringLiteral(R"(
 import csv, sys
 for name in sys.argv[1:]:
@@ -434,26 +435,26 @@ TEST_F(LaReportCommands, TimingSettingsLoadRemotelyAndTheReportIsExported)
             {0x2203, "-html x -COLOR red", 13},
         },
         [&](uint32_t type, QStringList args) { return on(type, args); });
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !w.IsReportSaving(); }));
     // The combined page: on unless the value says otherwise.
     ASSERT_EQ(on(0x2203, {QStringLiteral("-html"), dir.filePath(QStringLiteral("c1")), QStringLiteral("-COMBINED"),
                           QStringLiteral("No")})
                   .result,
               0);
     EXPECT_EQ(w.TimingExportRecord().iHtmlSaveType, 1);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !w.IsReportSaving(); }));
     ASSERT_EQ(on(0x2203, {QStringLiteral("-html"), dir.filePath(QStringLiteral("c2")), QStringLiteral("-COMBINED"),
                           QStringLiteral("off0")})
                   .result,
               0);
     EXPECT_EQ(w.TimingExportRecord().iHtmlSaveType, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !w.IsReportSaving(); }));
 
     QString csvPath = dir.filePath(QStringLiteral("t.CSV"));
     csvPath.replace(QLatin1Char('/'), QLatin1Char('\\'));
     ASSERT_EQ(on(0x2203, {QStringLiteral("-csv"), csvPath}).result, 0);
     EXPECT_EQ(w.TimingExportRecord().strFileName, dir.filePath(QStringLiteral("t.CSV")));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !w.IsReportSaving(); }));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("t.CSV"))));
 
     QDir(dir.path()).mkdir(QStringLiteral("out"));
@@ -463,7 +464,7 @@ TEST_F(LaReportCommands, TimingSettingsLoadRemotelyAndTheReportIsExported)
               0);
     EXPECT_EQ(w.TimingExportRecord().strFileName, dir.filePath(QStringLiteral("out/Report.html")));
     EXPECT_EQ(w.TimingExportRecord().strReportTitle, QStringLiteral("Bench title"));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !w.IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !w.IsReportSaving(); }));
     QFile html(dir.filePath(QStringLiteral("out/Report.html")));
     ASSERT_TRUE(html.open(QIODevice::ReadOnly));
     const QByteArray page = html.readAll();
@@ -524,13 +525,13 @@ TEST_F(LaReportCommands, ADecodeLabelsColumnsAreChosenOnceAndItsReportIsSavedBet
     EXPECT_TRUE(run(0x2162).text.split(QLatin1Char(',')).contains(QStringLiteral("SPI0")));
 
     // The label's decode report: chosen by its menu index, then saved between cursors A and B.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsBusy(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsBusy(); }));
     QMenu *menu = la->DecodeReportMenu();
     ASSERT_NE(menu, nullptr);
     ASSERT_GE(menu->actions().size(), 2) << "the decode label and the customized report";
     EXPECT_EQ(run(0x2107, {QString::number(menu->actions().size() - 1)}).result, 1014);   // the customized entry
     ASSERT_EQ(run(0x2107, {QStringLiteral("0")}).result, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsBusy(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsBusy(); }));
     EXPECT_EQ(la->ReportKind(), RemoteCommands::kReportDecode);
     const Answer name = run(0x2101);
     EXPECT_EQ(name.result, RemoteCommands::kText);
@@ -553,14 +554,14 @@ TEST_F(LaReportCommands, ADecodeLabelsColumnsAreChosenOnceAndItsReportIsSavedBet
                            QStringLiteral("CURSORB")})
                   .result,
               0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsReportSaving(); }));
     EXPECT_TRUE(QFile::exists(file));
     const QString timed = dir.filePath(QStringLiteral("D.CSV"));
     ASSERT_EQ(run(0x2106, {timed, QStringLiteral("-BEGIN"), QStringLiteral("CURSORA"), QStringLiteral("-DURATION"),
                            QStringLiteral("5us")})
                   .result,
               0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !la->IsReportSaving(); }, 30000));
+    ASSERT_TRUE(WaitUntil([&] { return !la->IsReportSaving(); }));
     EXPECT_TRUE(QFile::exists(timed));
     const jxtest::PythonRun py = jxtest::RunPython({QStringLiteral("-c"), QStringLiteral(R"(
 import csv, sys

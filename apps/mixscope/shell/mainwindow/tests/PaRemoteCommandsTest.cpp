@@ -16,6 +16,7 @@
 #include "testing/acqlink/SimBench.h"
 #include "testing/python/RunPython.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/EventLoopWait.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,12 +112,12 @@ TEST_F(PaRemoteCommands, ACaptureRunsRemotelyAndItsRecordsAreReadAndSaved)
 
     EXPECT_EQ(run(0x3002).result, 1012);   // nothing runs
     ASSERT_EQ(run(0x3001).result, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return pa->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return pa->IsCaptureRunning(); }));
     EXPECT_EQ(run(0x3001).result, 1011);   // the second start while the first runs
     PADataModel *model = pa->DataModel(0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return model->Store()->GetCount() >= 3; }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return model->Store()->GetCount() >= 3; }));
     EXPECT_EQ(run(0x3002).result, 0);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !pa->IsCaptureRunning(); }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return !pa->IsCaptureRunning(); }));
     pa->UpdateDataModelUI();
     EXPECT_EQ(run(0x3002).result, 1012);
 

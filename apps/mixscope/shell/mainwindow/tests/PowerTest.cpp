@@ -5,6 +5,7 @@
 #include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
 #include "apps/mixscope/shell/mainwindow/PowerEvents.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
@@ -192,7 +193,7 @@ public:
         file.close();
         daemon.start(QStringLiteral("dbus-daemon"),
                      {QStringLiteral("--config-file=") + config, QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-        if (!daemon.waitForStarted(10000))
+        if (!daemon.waitForStarted(jx::test::HangBound()))
             return;
         // The address line comes on standard output once the bus listens.
         for (int i = 0; i < 100 && !daemon.canReadLine(); ++i)
@@ -204,7 +205,7 @@ public:
         QDBusConnection::disconnectFromBus(QStringLiteral("standin-logind"));
         QDBusConnection::disconnectFromBus(QStringLiteral("program"));
         daemon.kill();
-        daemon.waitForFinished(10000);
+        daemon.waitForFinished(jx::test::HangBound());
     }
 
     // Named by hand: the default name carries the application name, which the main window sets

@@ -9,6 +9,7 @@
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"
 #include "core/remote/JxVISA.h"
 #include "core/remote/RemoteFrames.h"
+#include "testing/EventLoopWait.h"
 
 #include <QDataStream>
 #include <QDialog>
@@ -521,7 +522,7 @@ TEST_F(RemoteCommand, ALoopbackClientReadsTheMainWindowsState)
     ASSERT_TRUE(server.startTCPServer(QStringLiteral("127.0.0.1"), port));
     QTcpSocket client;
     client.connectToHost(QHostAddress::LocalHost, port);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return client.state() == QAbstractSocket::ConnectedState; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return client.state() == QAbstractSocket::ConnectedState; }));
 
     // One exchange: the text frame when there is one, then the result frame.
     struct Exchange
@@ -534,7 +535,7 @@ TEST_F(RemoteCommand, ALoopbackClientReadsTheMainWindowsState)
         client.flush();
         QByteArray bytes;
         Exchange e;
-        (void)QTest::qWaitFor([&] {
+        (void)WaitUntil([&] {
             bytes += client.readAll();
             QDataStream in(bytes);
             qint64 magic = 0, type = 0;
@@ -548,7 +549,7 @@ TEST_F(RemoteCommand, ALoopbackClientReadsTheMainWindowsState)
                     break;
             }
             return in.status() == QDataStream::Ok && e.result >= 0;
-        }, 5000);
+        });
         return e;
     };
 

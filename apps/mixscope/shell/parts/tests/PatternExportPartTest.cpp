@@ -13,6 +13,7 @@
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+#include "testing/TimeFactor.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -77,7 +78,7 @@ TEST_F(PatternExportPart, TheWizardsFileIsWrittenAndTheRangeShown)
     // The worker reports through the event queue; its end gives the toolbar back.
     QElapsedTimer bound;
     bound.start();
-    while ((!window->ToolBar()->isEnabled() || dialogs.shown().isEmpty()) && bound.elapsed() < 60000)
+    while ((!window->ToolBar()->isEnabled() || dialogs.shown().isEmpty()) && bound.elapsed() < jx::test::HangBound())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     EXPECT_TRUE(window->ToolBar()->isEnabled());
     QFile file(target + ".PGV");
@@ -116,7 +117,7 @@ TEST_F(PatternExportPart, CancelStopsTheWriterAndAFailedFileIsShownAsFailed)
             window->CancelButton()->click();
         QElapsedTimer bound;
         bound.start();
-        while (!window->ToolBar()->isEnabled() && bound.elapsed() < 60000)
+        while (!window->ToolBar()->isEnabled() && bound.elapsed() < jx::test::HangBound())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
         QCoreApplication::processEvents();
         EXPECT_TRUE(window->ToolBar()->isEnabled());

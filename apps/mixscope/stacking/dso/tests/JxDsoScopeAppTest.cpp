@@ -4,6 +4,8 @@
 // back, and the waveform the driver reads is the program's own.
 #include "apps/mixscope/stacking/dso/JxDso.h"
 #include "apps/mixscope/stacking/dso/DsoModelInfo.h"
+#include "testing/TimeFactor.h"
+#include "testing/StretchedClock.h"
 
 #include <gtest/gtest.h>
 
@@ -47,7 +49,7 @@ protected:
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(JX_SCOPEAPP_BINARY), QStringList());
-        ASSERT_TRUE(program.waitForStarted(kStartMs));
+        ASSERT_TRUE(program.waitForStarted(jx::test::HangBound(kStartMs)));
         qputenv("JX_VISA_SERVER", (root.path() + "/tmp/Mirel_ZD5T").toLocal8Bit());
         JxDso::SetLibraryFolder(QStringLiteral(JX_JXVISA_STANDIN_DIR "/full"));
     }
@@ -57,9 +59,9 @@ protected:
             dso->writeCommand("*SHUTDOWN?");
             dso.reset();
         }
-        if (!program.waitForFinished(30000)) {
+        if (!program.waitForFinished(jx::test::HangBound())) {
             program.kill();
-            program.waitForFinished(30000);
+            program.waitForFinished(jx::test::HangBound());
         }
         JxDso::SetLibraryFolder(QString());
         qunsetenv("JX_VISA_SERVER");
@@ -68,7 +70,7 @@ protected:
     // connected as soon as the program counts its channels.
     bool Connect()
     {
-        QDeadlineTimer deadline(kStartMs);
+        QDeadlineTimer deadline(jx::test::HangBound(kStartMs));
         while (!deadline.hasExpired() && program.state() == QProcess::Running) {
             dso = std::make_unique<JxDso>();
             if (dso->openDefault())
@@ -87,6 +89,9 @@ protected:
         return reply;
     }
 
+    // The driver's arm and polls wait on the program's answers: their bounds stretch with the
+    // tree's time factor, as the test's own do.
+    StretchedClock clock;
     QTemporaryDir root;
     QProcess program;
     std::unique_ptr<JxDso> dso;
@@ -103,7 +108,7 @@ TEST_F(JxDsoScopeApp, TheProgramsScopeIsCountedArmedAndRead)
     EXPECT_FALSE(name.isEmpty());
 
     // A waveform to read: the program has acquired once.
-    QDeadlineTimer ready(kStartMs);
+    QDeadlineTimer ready(jx::test::HangBound(kStartMs));
     while (Ask("WFMREADY?") != "1" && !ready.hasExpired())
         QThread::msleep(100);
     ASSERT_EQ(Ask("WFMREADY?"), "1");
@@ -117,7 +122,7 @@ TEST_F(JxDsoScopeApp, TheProgramsScopeIsCountedArmedAndRead)
     EXPECT_EQ(Ask("TRIGGER:A:SOURCE?"), "EXT");
 
     // Stopped with its record kept, the program shows one waveform to every reader.
-    QDeadlineTimer stopped(kStartMs);
+    QDeadlineTimer stopped(jx::test::HangBound(kStartMs));
     while (Ask("*STB?") != "132" && !stopped.hasExpired()) {
         dso->writeCommand("RUNSTOP");
         QThread::msleep(300);

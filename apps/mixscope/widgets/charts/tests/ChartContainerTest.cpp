@@ -4,6 +4,7 @@
 #include "apps/mixscope/widgets/charts/tests/ChartTestSupport.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
 #include "testing/python/RunPython.h"
+#include "testing/EventLoopWait.h"
 
 #include <QApplication>
 #include <QFile>
@@ -342,7 +343,7 @@ TEST_F(ChartContainerTest, GrabOfTwoViewsWithThreeSeries)
         freq->AddPoint({x, 100.0 + double(i % 4000) / 40.0});
     }
     container.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&container, jx::test::HangBound()));
     QApplication::processEvents();
     const QImage image = container.grab().toImage();
     SaveWidgetGrab(QPixmap::fromImage(image), "chart_container");

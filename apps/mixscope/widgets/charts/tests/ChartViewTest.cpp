@@ -3,6 +3,7 @@
 #include "apps/mixscope/widgets/charts/JxGraphicView.h"
 #include "apps/mixscope/widgets/charts/tests/ChartTestSupport.h"
 #include "apps/mixscope/widgets/tests/WidgetGrabs.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 
@@ -32,7 +33,7 @@ protected:
         ChartFolderTest::SetUp();
         freshView();
         view->SetRefreshInterval(500);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get()));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(view.get(), jx::test::HangBound()));
         QApplication::processEvents();
     }
 

@@ -3,6 +3,7 @@
 // behind with no holder, and the next copy is primary, clears it and makes its own; a normal
 // exit removes it.
 #include "apps/scopeapp/shell/app/JxApplication.h"
+#include "testing/TimeFactor.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -44,7 +45,7 @@ bool ipcsListsSegment(const QString &nativeKey)
         return false;
     QProcess ipcs;
     ipcs.start(QStringLiteral("ipcs"), {QStringLiteral("-m")});
-    if (!ipcs.waitForFinished(10000))
+    if (!ipcs.waitForFinished(jx::test::HangBound()))
         return false;
     const QString wanted = QStringLiteral("0x%1").arg(quint32(key), 8, 16, QLatin1Char('0'));
     for (const QString &line : QString::fromUtf8(ipcs.readAllStandardOutput()).split('\n')) {
@@ -115,7 +116,7 @@ protected:
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         probe.setProcessEnvironment(env);
         probe.start(QStringLiteral(SCOPE_INSTANCE_PROBE), arguments);
-        ASSERT_TRUE(probe.waitForStarted(10000)) << probe.errorString().toStdString();
+        ASSERT_TRUE(probe.waitForStarted(jx::test::HangBound())) << probe.errorString().toStdString();
     }
 
     static Answer parse(const QByteArray &out)
@@ -134,7 +135,7 @@ protected:
     {
         QProcess probe;
         start(probe, {});
-        EXPECT_TRUE(probe.waitForFinished(30000));
+        EXPECT_TRUE(probe.waitForFinished(jx::test::HangBound()));
         EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
         return parse(probe.readAllStandardOutput());
@@ -145,7 +146,7 @@ protected:
         start(holder, {QStringLiteral("--hold")});
         QByteArray out;
         while (!out.contains("native ") || !out.endsWith('\n')) {
-            if (!holder.waitForReadyRead(30000))
+            if (!holder.waitForReadyRead(jx::test::HangBound()))
                 return {{QStringLiteral("<no answer>")}, {}};
             out += holder.readAllStandardOutput();
         }
@@ -172,7 +173,7 @@ TEST_F(ScopeInstanceTest, AKilledPrimaryLeavesAStaleMarkerThatTheNextPrimaryRepl
     EXPECT_EQ(segmentAttachments(a.native), 1); // the secondary attached nothing
 
     ASSERT_EQ(::kill(pid_t(first.processId()), SIGKILL), 0);
-    ASSERT_TRUE(first.waitForFinished(30000));
+    ASSERT_TRUE(first.waitForFinished(jx::test::HangBound()));
     EXPECT_EQ(first.exitStatus(), QProcess::CrashExit);
     EXPECT_EQ(segmentAttachments(a.native), 0); // what the crash leaves on Linux
 
@@ -180,7 +181,7 @@ TEST_F(ScopeInstanceTest, AKilledPrimaryLeavesAStaleMarkerThatTheNextPrimaryRepl
     EXPECT_EQ(startHolder(third).lines, kPrimary);
     EXPECT_EQ(segmentAttachments(a.native), 1);
     third.closeWriteChannel();
-    ASSERT_TRUE(third.waitForFinished(30000));
+    ASSERT_TRUE(third.waitForFinished(jx::test::HangBound()));
     EXPECT_EQ(third.exitCode(), 0);
     EXPECT_EQ(segmentAttachments(a.native), -1); // a normal exit removes it
     EXPECT_FALSE(ipcsListsSegment(a.native));

@@ -1,5 +1,6 @@
 #include "apps/scopeapp/shell/form/tests/FormTestHost.h"
 #include "apps/scopeapp/shell/form/tests/FormTextTable.h"
+#include "testing/TimeFactor.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -188,7 +189,7 @@ TEST(FormTexts, LupdateFindsEveryTranslatedTextInTheWindowContext)
     QProcess lupdate;
     lupdate.start(QStringLiteral(JX_LUPDATE), {QStringLiteral("-silent"), QStringLiteral(JX_FORM_SOURCE),
                                                QStringLiteral("-ts"), ts});
-    ASSERT_TRUE(lupdate.waitForFinished(60000));
+    ASSERT_TRUE(lupdate.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(lupdate.exitCode(), 0) << lupdate.readAllStandardError().toStdString();
 
     QFile file(ts);

@@ -31,6 +31,7 @@
 #include <QToolButton>
 #include <QWheelEvent>
 
+#include "testing/EventLoopWait.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -106,13 +107,7 @@ protected:
         clock = std::make_unique<ScriptedClock>(100000);
     }
 
-    template <typename P> bool waitFor(P done, int ms)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
+    template <typename P> bool waitFor(P done) { return WaitUntil(done); }
 
     // A wheel event at the button's centre; true when the main window used it up.
     bool wheel(QWidget *button, int delta)
@@ -224,7 +219,7 @@ TEST_F(EventHandlingTest, ConfigurableShortcutsRunTheirOperations)
 {
     start();
     window->show(); // the splitters have sizes once laid out
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jx::test::HangBound()));
     key(Qt::Key_O, Qt::ControlModifier);
     key(Qt::Key_S, Qt::ControlModifier);
     key(Qt::Key_Space, Qt::NoModifier);
@@ -341,7 +336,7 @@ TEST_F(EventHandlingTest, CtrlZeroAsksForTheFirmwareDebugValueInHexAndKeepsIt)
 TEST_F(EventHandlingTest, TwoCommandLineFilesAreBothOpenedWhenTheFirstFails)
 {
     start({"broken.wfm", "good.wfm"});
-    EXPECT_TRUE(waitFor([&] { return opened.size() >= 2; }, 5000));
+    EXPECT_TRUE(waitFor([&] { return opened.size() >= 2; }));
     EXPECT_EQ(opened, (QStringList{"broken.wfm", "good.wfm"}));
     QCoreApplication::processEvents();
     EXPECT_EQ(opened.size(), 2); // nothing more posted

@@ -35,6 +35,7 @@
 #include "sim/scope/StackCabling.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
+#include "testing/EventLoopWait.h"
 
 #include <QAction>
 #include <QApplication>
@@ -426,7 +427,7 @@ TEST_F(MainWindowOperationsTest, ChannelButtonsSwitchScaleAndPaint)
 
     // Clicking the selected channel's button opens the pop-up and keeps the selection.
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jx::test::HangBound()));
     window->form()->bnCh1->click();
     EXPECT_EQ(window->ctrlParam().iCurChannel, 0);
     EXPECT_TRUE(window->form()->bnCh1->isChecked());
@@ -436,7 +437,7 @@ TEST_F(MainWindowOperationsTest, TheThresholdEditorTakes250mV)
 {
     quiet();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jx::test::HangBound()));
     QPushButton *thres = window->form()->bnStdTrigThresA;
     thres->click();
     JxClickLineEditor *editor = thres->findChild<JxClickLineEditor *>();
@@ -511,7 +512,7 @@ TEST_F(MainWindowOperationsTest, EachPopUpsChangeIsStoredReArmsAndComesBackToIt)
 {
     quiet();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jx::test::HangBound()));
     auto menuAction = [](QMenu *menu, const QString &text) -> QAction * {
         for (QAction *a : menu ? menu->actions() : QList<QAction *>())
             if (a->text() == text)
@@ -602,7 +603,7 @@ TEST_F(MainWindowOperationsTest, TheReferencePanelStoresItsEntryIntoTheWindow)
 {
     quiet();
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jx::test::HangBound()));
     WfmSubWnd *sub = window->activeSubWindow();
     ASSERT_NE(sub, nullptr);
     // A waveform file written by the program's own saver, loaded into REF 2.
@@ -819,7 +820,7 @@ TEST_F(MainWindowOperationsTest, TheEightLayoutsSetCodesPanesAndMasks)
     const CtrlPanelParam q = window->ctrlParam();
     EXPECT_EQ((QList<int>{q.iPanelMask[0], q.iPanelMask[1], q.iPanelMask[2], q.iPanelMask[3]}), (QList<int>{1, 0, 4, 8}));
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jx::test::HangBound()));
     QCoreApplication::processEvents();
     QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/test-output"));
     ASSERT_TRUE(window->grab().save(QStringLiteral(JX_BUILD_DIR "/test-output/scopeapp-operations-2x2.png")));
@@ -1172,13 +1173,7 @@ protected:
     MainWindowOnTwoScopesTest() { scopes = 2; }
 
     // Processes events until `done` holds or the bound passes.
-    template <typename P> bool waitFor(P done, int ms)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
+    template <typename P> bool waitFor(P done) { return WaitUntil(done); }
 
     // The dialogs of one class that exist (the modal seam runs them without showing them).
     static int dialogsOfClass(const char *name)
@@ -1209,11 +1204,11 @@ TEST_F(MainWindowOnTwoScopesTest, OperationsReachBothInstrumentsAndReadBack)
         const int at = p.listVoltDiv.indexOf(p.RawVoltDiv(channel));
         ASSERT_GE(at, 0) << channel;
         const int64_t before = p.RawVoltDiv(channel);
-        ASSERT_TRUE(waitFor([&] { return sims[0]->frontEnd(0).voltsPerDiv > 0 && sims[1]->frontEnd(0).voltsPerDiv > 0; }, 20000));
+        ASSERT_TRUE(waitFor([&] { return sims[0]->frontEnd(0).voltsPerDiv > 0 && sims[1]->frontEnd(0).voltsPerDiv > 0; }));
         // Two more frames shown: the settings the window holds have reached both instruments (a
         // slow start may still be sending its first ones).
         const uint64_t framesBefore = window->shownFrames();
-        ASSERT_TRUE(waitFor([&] { return window->shownFrames() > framesBefore + 1; }, 20000)) << channel;
+        ASSERT_TRUE(waitFor([&] { return window->shownFrames() > framesBefore + 1; })) << channel;
         const double simBefore[2] = {sims[0]->frontEnd(0).voltsPerDiv, sims[1]->frontEnd(0).voltsPerDiv};
         const QByteArray query = QStringLiteral("CH%1:VOLTS?").arg(channel + 1).toLatin1();
         const QString shown = ask(query.constData());
@@ -1230,8 +1225,7 @@ TEST_F(MainWindowOnTwoScopesTest, OperationsReachBothInstrumentsAndReadBack)
                     if (std::abs(sims[s]->frontEnd(0).voltsPerDiv / simBefore[s] - ratio) < 1e-6)
                         hit = s;
                 return hit >= 0;
-            },
-            20000);
+            });
         EXPECT_GE(hit, 0) << channel << ": " << before << " -> " << after << ", the scopes at "
                           << sims[0]->frontEnd(0).voltsPerDiv << " and " << sims[1]->frontEnd(0).voltsPerDiv;
         reached.push_back(hit);
@@ -1251,8 +1245,7 @@ TEST_F(MainWindowOnTwoScopesTest, OperationsReachBothInstrumentsAndReadBack)
             if (window->shownFrames() == frames)
                 window->form()->bnForceTrig->click(); // a press before the arm finds nothing to force
             return window->shownFrames() > frames;
-        },
-        20000));
+        }));
 
     // Autoset comes back with the acquisition's settings stored in the window.
     p = window->ctrlParam();
@@ -1278,7 +1271,7 @@ TEST_F(MainWindowOnTwoScopesTest, OperationsReachBothInstrumentsAndReadBack)
 
     // FFT pressed again while its dialog is open: still the one dialog.
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jx::test::HangBound()));
     ASSERT_NE(window->analyser(), nullptr);
     RegisterScopecalcDialogs(); // as the program does at its start
     QString fftClass;
@@ -1352,15 +1345,15 @@ TEST_F(MainWindowOnCabledScopesTest, PassesWithoutEditsLeaveTheStackRunningAndAn
 {
     ASSERT_EQ(sims.size(), 2u);
     ASSERT_EQ(window->ctrlParam().iChannelCount, 8);
-    ASSERT_TRUE(waitFor([&] { return sims[0]->frontEnd(0).voltsPerDiv > 0 && sims[1]->frontEnd(0).voltsPerDiv > 0; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return sims[0]->frontEnd(0).voltsPerDiv > 0 && sims[1]->frontEnd(0).voltsPerDiv > 0; }));
     // Settled: the first settings have reached both and frames are coming.
     uint64_t frames = window->shownFrames();
-    ASSERT_TRUE(waitFor([&] { return window->shownFrames() > frames + 2; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() > frames + 2; }));
 
     const int stopped[2] = {stops(*sims[0]), stops(*sims[1])};
     const size_t written[2] = {sims[0]->registerWrites().size(), sims[1]->registerWrites().size()};
     frames = window->shownFrames();
-    ASSERT_TRUE(waitFor([&] { return window->shownFrames() > frames + 5; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() > frames + 5; }));
     for (int s = 0; s < 2; ++s) {
         EXPECT_EQ(stops(*sims[s]), stopped[s]) << s;
         EXPECT_EQ(sims[s]->registerWrites().size(), written[s]) << s;
@@ -1376,10 +1369,9 @@ TEST_F(MainWindowOnCabledScopesTest, PassesWithoutEditsLeaveTheStackRunningAndAn
                 if (sims[s]->frontEnd(0).voltsPerDiv != before[s])
                     moved = s;
             return moved >= 0;
-        },
-        20000));
+        }));
     frames = window->shownFrames();
-    ASSERT_TRUE(waitFor([&] { return window->shownFrames() > frames + 5; }, 20000));
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() > frames + 5; }));
     EXPECT_EQ(sims[1 - moved]->frontEnd(0).voltsPerDiv, before[1 - moved]);
     for (int s = 0; s < 2; ++s)
         EXPECT_EQ(stops(*sims[s]), stopped[s] + 1) << s;

@@ -10,13 +10,13 @@
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "libs/usbport/tests/ScopeBench.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedDesktop.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QImage>
 #include <QDoubleSpinBox>
 #include <QJsonArray>
@@ -64,10 +64,7 @@ protected:
 TEST_F(MainWindowSaveAs, SaveAsAnHtmlReportThroughTheMainWindowShowsTheSavedFilesFolder)
 {
     // The demo instrument's first acquisition, so that the report's picture shows a screen.
-    QDeadlineTimer deadline(20000);
-    while (!window->activeSubWindow()->hasWaveData() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(window->activeSubWindow()->hasWaveData());
+    ASSERT_TRUE(WaitUntil([&] { return window->activeSubWindow()->hasWaveData(); }));
     dialogs.actOnNextDialog([this](QDialog &d) {
         auto &dlg = static_cast<SaveAsSettingDlg &>(d);
         dlg.cbFileType->setCurrentIndex(FILE_HTML);

@@ -33,6 +33,7 @@
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
@@ -141,13 +142,7 @@ protected:
     }
 
     // Processes events until `done` holds or the bound passes.
-    template <typename P> bool waitFor(P done, int ms)
-    {
-        QDeadlineTimer deadline(ms);
-        while (!done() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return done();
-    }
+    template <typename P> bool waitFor(P done) { return WaitUntil(done); }
 
     QString m_doc;
     ScopeBench bench; // the USB layer with no instrument unless a test plugs one
@@ -304,7 +299,7 @@ TEST_F(MainWindowTest, WithASimulatedScopeItTakesTheHardwareRoad)
     EXPECT_EQ(window->form()->tabWidget->count(), 7); // the demo tab is gone
     // Acquisitions come through the simulated scope and are drawn.
     window->show();
-    ASSERT_TRUE(waitFor([&] { return window->shownFrames() >= 2 && window->drawnPasses() >= 2; }, 30000))
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() >= 2 && window->drawnPasses() >= 2; }))
         << window->shownFrames() << " frames, " << window->drawnPasses() << " passes";
     QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/test-output"));
     window->grab().save(QStringLiteral(JX_BUILD_DIR "/test-output/scopeapp-mainwindow-sim.png"));
@@ -447,16 +442,16 @@ TEST_F(MainWindowTest, ATabChangeBetweenLockAndUnlockUnlocksTheWindowThatWasLock
         changed.wait();
         return MainWindow::lockWaveDataCallback(false);
     });
-    ASSERT_EQ(lockedNow.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(lockedNow.wait_for(jx::test::HangGuard()), std::future_status::ready);
     ASSERT_TRUE(lockedNow.get());
     tabs->setCurrentIndex(1);
     EXPECT_EQ(window->activeSubWindow(), second);
     tabChanged.set_value();
-    ASSERT_EQ(pair.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(pair.wait_for(jx::test::HangGuard()), std::future_status::ready);
     EXPECT_TRUE(pair.get());
     // The first window is free again: another thread takes and gives back its lock at once.
     std::future<bool> other = std::async(std::launch::async, [first] { return first->lockData(true) && first->lockData(false); });
-    ASSERT_EQ(other.wait_for(std::chrono::seconds(5)), std::future_status::ready);
+    ASSERT_EQ(other.wait_for(jx::test::HangGuard()), std::future_status::ready);
     EXPECT_TRUE(other.get());
 }
 
@@ -605,7 +600,7 @@ TEST_F(MainWindowTest, TheDemoScopesDrawLiveTracesIntoTheActiveWindowsPlot)
 {
     start(true);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jx::test::HangBound()));
     WfmSubWnd *sub = window->activeSubWindow();
     ASSERT_NE(sub, nullptr);
     // Three drawn acquisitions (bounded).
@@ -618,7 +613,7 @@ TEST_F(MainWindowTest, TheDemoScopesDrawLiveTracesIntoTheActiveWindowsPlot)
             lastPasses = window->drawnPasses();
         }
         return drawnAfterFrame >= 3 && sub->hasWaveData();
-    }, 30000)) << window->shownFrames() << " frames, " << window->drawnPasses()
+    })) << window->shownFrames() << " frames, " << window->drawnPasses()
                  << " passes, data " << sub->hasWaveData() << ", status " << window->acquisitionWorker()->Status()
                  << ", flags " << window->flags();
     QCoreApplication::processEvents();
@@ -752,7 +747,7 @@ TEST_F(MainWindowTest, WaveformWindowsAreNumberedAtMostTenAndTwoZonesSplitTheCha
     start(true);
     window->resize(1280, 800);
     window->show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get(), jx::test::HangBound()));
     WfmSubWnd *sub = window->activeSubWindow();
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(sub->windowName(), QStringLiteral("untitled1"));
@@ -765,7 +760,7 @@ TEST_F(MainWindowTest, WaveformWindowsAreNumberedAtMostTenAndTwoZonesSplitTheCha
     sub->setCtrlParam(p, 0);
     sub->relayout();
     const uint64_t frames = window->shownFrames();
-    ASSERT_TRUE(waitFor([&] { return window->shownFrames() >= frames + 3 && sub->hasWaveData(); }, 30000));
+    ASSERT_TRUE(waitFor([&] { return window->shownFrames() >= frames + 3 && sub->hasWaveData(); }));
     QCoreApplication::processEvents();
     const QImage screen = window->grab().toImage();
     const QString dir = QStringLiteral(JX_BUILD_DIR "/test-output");

@@ -15,9 +15,9 @@
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/EventLoopWait.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
@@ -86,10 +86,7 @@ TEST_F(MainWindowThreadsTest, CallbacksOnAWorkerThreadSurviveTabSwitchesClosesAn
 {
     ASSERT_NE(window->acquisitionWorker(), nullptr);
     // The start-up: frames come from the worker while the panels read the instrument.
-    QDeadlineTimer deadline(20000);
-    while (window->shownFrames() < 2 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    EXPECT_GE(window->shownFrames(), 2u);
+    EXPECT_TRUE(WaitUntil([&] { return window->shownFrames() >= 2; })) << window->shownFrames() << " frames shown";
 
     // From here only the test drives the window: the worker and the draw loop stand still.
     window->acquisitionWorker()->Stop(true);

@@ -29,6 +29,7 @@
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
+#include "testing/EventLoopWait.h"
 #include "common/scope/ev/EvSettings.h"
 #include "common/stream/jXDataStream.h"
 
@@ -38,7 +39,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QGroupBox>
 #include <QImage>
@@ -123,6 +123,7 @@ protected:
             QString::fromUtf8(answers.last().at(3).toByteArray()).trimmed());
     }
     // Enters EV mode through the EV button, the wizard accepted with its settings.
+    bool workerStopped() const { return (window->acquisitionWorker()->Status() >> 8) == 4; }
     void enterEvMode()
     {
         dialogs.acceptNextDialog();
@@ -142,10 +143,7 @@ protected:
     // simulated scopes and the EV settings), with the library's core made by a first EV pass.
     void writeReplayInputs()
     {
-        QDeadlineTimer deadline(20000);
-        while (!window->activeSubWindow()->hasWaveData() && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(window->activeSubWindow()->hasWaveData());
+        ASSERT_TRUE(WaitUntil([&] { return window->activeSubWindow()->hasWaveData(); }));
         // One record's bytes as the library logs them: the settings and the acquisition.
         const WAVE_DATA shown = window->activeSubWindow()->waveData();
         QByteArray wave;
@@ -168,10 +166,7 @@ protected:
 
         // The library's core is made by the first validation pass.
         enterEvMode();
-        QDeadlineTimer core(20000);
-        while (!window->acquisitionWorker()->validationActive() && !core.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_TRUE(window->acquisitionWorker()->validationActive());
+        ASSERT_TRUE(WaitUntil([&] { return window->acquisitionWorker()->validationActive(); }));
     }
     // Writes and replays a log of `count` records of the inputs above.
     void replayLog(const QString &log, int count)
@@ -395,10 +390,7 @@ TEST_F(ValidationOnScopes, TheStopConditionsOfEvAndPowerSequenceRuns)
 
 TEST_F(ValidationOnScopes, BrowsingReloadsTheKeptAcquisitionsAndNextOnTheLastStaysThere)
 {
-    QDeadlineTimer deadline(20000);
-    while (!window->activeSubWindow()->hasWaveData() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(window->activeSubWindow()->hasWaveData());
+    ASSERT_TRUE(WaitUntil([&] { return window->activeSubWindow()->hasWaveData(); }));
     // The worker is stopped before EV mode starts its free acquisition: a worker that began one
     // would keep counting these passes as free ones.
     quiet();
@@ -443,10 +435,7 @@ TEST_F(ValidationOnScopes, BrowsingReloadsTheKeptAcquisitionsAndNextOnTheLastSta
 
 TEST_F(ValidationOnScopes, OpeningTellsEachStatusAndASavedWaveformComesBackInANewWindow)
 {
-    QDeadlineTimer deadline(20000);
-    while (!window->activeSubWindow()->hasWaveData() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_TRUE(window->activeSubWindow()->hasWaveData());
+    ASSERT_TRUE(WaitUntil([&] { return window->activeSubWindow()->hasWaveData(); }));
     const int before = window->waveformWindows().size();
     // A cancelled file dialog: nothing.
     window->form()->bnOpenFile->click();
@@ -930,10 +919,11 @@ protected:
         window->setRemoteCommandRunning(true);
         window->on_bnRunStopEV_clicked();
         window->setRemoteCommandRunning(false);
-        QDeadlineTimer deadline(25000);
-        while (window->ctrlParam().iRunState != 0 && !deadline.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        ASSERT_EQ(window->ctrlParam().iRunState, 0) << "the run did not stop";
+        // The run has ended once the worker has stopped as well: the detail reports reload kept
+        // acquisitions only from a stopped worker.
+        ASSERT_TRUE(WaitUntil([&] { return window->ctrlParam().iRunState == 0 && workerStopped(); }))
+            << "waited for the run to stop: run state " << window->ctrlParam().iRunState << ", "
+            << window->acquisitionWorker()->testCount() << " tests, status " << window->acquisitionWorker()->Status();
         ASSERT_GE(window->acquisitionWorker()->testCount(), uint64_t(count));
     }
     // The overview's rows with measured values, by row.
@@ -1358,11 +1348,9 @@ TEST_F(ValidationOnRails, APowerSequenceRunMeasuresTheRailsAndItsReportShowsTheR
     window->setRemoteCommandRunning(true);
     window->on_bnRunStopEV_clicked();
     window->setRemoteCommandRunning(false);
-    QDeadlineTimer deadline(25000);
-    while (window->ctrlParam().iRunState != 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(window->ctrlParam().iRunState, 0) << "the run did not stop: " << window->acquisitionWorker()->testCount()
-                                                << " tests, status " << window->acquisitionWorker()->Status();
+    ASSERT_TRUE(WaitUntil([&] { return window->ctrlParam().iRunState == 0; }))
+        << "waited for the run to stop: " << window->acquisitionWorker()->testCount() << " tests, status "
+        << window->acquisitionWorker()->Status();
     WfmSubWnd *sub = window->activeSubWindow();
     ASSERT_GE(sub->waveBufferFileCount(), 2);
 
@@ -1442,10 +1430,9 @@ TEST_F(ValidationOnRails, APowerSequenceTestSavedAsAProjectOpensAgainInItsMode)
     window->setRemoteCommandRunning(true);
     window->on_bnRunStopEV_clicked();
     window->setRemoteCommandRunning(false);
-    QDeadlineTimer deadline(25000);
-    while (window->ctrlParam().iRunState != 0 && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    ASSERT_EQ(window->ctrlParam().iRunState, 0);
+    ASSERT_TRUE(WaitUntil([&] { return window->ctrlParam().iRunState == 0; }))
+        << "waited for the run to stop: " << window->acquisitionWorker()->testCount() << " tests, status "
+        << window->acquisitionWorker()->Status();
     quiet();
     WfmSubWnd *source = window->activeSubWindow();
     const int kept = source->waveBufferFileCount();

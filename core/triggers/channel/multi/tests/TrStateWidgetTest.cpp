@@ -5,6 +5,7 @@
 #include "core/triggers/channel/multi/TrStateWidget.h"
 #include "core/triggers/channel/tests/FakeLaLabelSource.h"
 #include "core/triggers/channel/tests/SaveGrab.h"
+#include "testing/EventLoopWait.h"
 #include "ui_TrStateWidget.h"
 
 #include <QLabel>
@@ -179,7 +180,7 @@ TEST_F(StateWidget, AClickInALabelRowEditsItsConditionCell)
     w.AttachLabelSource(&labels);
     w.Form()->tabChannelSel->setCurrentIndex(1);
     w.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w, jx::test::HangBound()));
     QTableView *table = w.Form()->tbLabelSetting;
     const QRect cell = table->visualRect(table->model()->index(1, 0));
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());

@@ -8,6 +8,7 @@
 #include "apps/mixscope/services/binding/tests/RunTimeSlots.h"
 #include "libs/acqlink/readqueue/tests/StreamLibrary.h"
 #include "sim/analyser/SimAnalyser.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 
@@ -141,7 +142,7 @@ protected:
 
     static bool WaitForEvaluation(ZUV_AutoThresDlg &dlg)
     {
-        return QTest::qWaitFor([&] { return dlg.isEnabled(); }, 30000);
+        return WaitUntil([&] { return dlg.isEnabled(); });
     }
 
     ScriptedModalDialogs dialogs;
@@ -281,7 +282,7 @@ TEST_F(AutoThres, MissingHistogramModeShowsOneBoxAcrossRepeatedMeasurements)
     // the GUI to show is shown before the next.
     for (int round = 0; round < 3; ++round) {
         dlg.StartDetection();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return dlg.MeasurementFinished(); }, 30000)) << round;
+        ASSERT_TRUE(WaitUntil([&] { return dlg.MeasurementFinished(); })) << round;
         QCoreApplication::processEvents();
     }
     ASSERT_EQ(dialogs.shown().size(), 1);

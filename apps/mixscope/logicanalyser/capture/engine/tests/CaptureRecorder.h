@@ -2,6 +2,7 @@
 // Records what the capture controller tells its window, in order.
 
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
+#include "testing/EventLoopWait.h"
 
 #include <QString>
 #include <QStringList>
@@ -45,13 +46,12 @@ inline void RunPolledToEnd(ZUV_LaCapture &capture, CaptureRecorder &rec)
     capture.BeginCapture();
     capture.CheckDsoReady(); // the scope-ready tick: no stacked oscilloscope
     ASSERT_TRUE(capture.IsRunning());
-    ASSERT_TRUE(QTest::qWaitFor(
+    ASSERT_TRUE(WaitUntil(
         [&] {
             if (capture.IsPolling())
                 capture.on_CheckDataReady();
             return !capture.IsPolling();
-        },
-        120000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+        }));
+    ASSERT_TRUE(WaitUntil([&] { return rec.cleared; }));
     EXPECT_EQ(rec.events.last(), "ClearRunning");
 }

@@ -12,6 +12,7 @@
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/acqlink/AcqlinkLibrary.h"
+#include "testing/EventLoopWait.h"
 
 #include <QTest>
 
@@ -55,7 +56,7 @@ protected:
         ASSERT_TRUE(capture.IsRunning());
         for (int poll = 0; poll < 20 && capture.IsPolling(); ++poll)
             capture.on_CheckDataReady();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return rec.cleared; }));
     }
 
     // The volts a record's sample stands for, as the analog rows compute them.

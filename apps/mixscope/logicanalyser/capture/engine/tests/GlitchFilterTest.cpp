@@ -6,6 +6,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StandInCapture.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWFilterThread.h"
 #include "apps/mixscope/logicanalyser/glitchfilter/SWGlitchFilter.h"
+#include "testing/TimeFactor.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -80,7 +81,7 @@ protected:
                 n += args[1].toInt() >= 21;
             return n;
         };
-        while (ended() < runs && bound.elapsed() < 60000)
+        while (ended() < runs && bound.elapsed() < jx::test::HangBound())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         std::vector<int> flags;
         for (const QList<QVariant> &args : spy)

@@ -9,6 +9,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/LoggerDoubles.h"
 #include "apps/mixscope/logicanalyser/capture/engine/tests/StreamingAnalyser.h"
 #include "libs/acqlink/logger/tests/PyLogReader.h"
+#include "testing/TimeFactor.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -89,7 +90,7 @@ protected:
         QElapsedTimer bound;
         bound.start();
         const QDir logFolder(folder);
-        while (bound.elapsed() < 60000) {
+        while (bound.elapsed() < jx::test::HangBound()) {
             const QFileInfoList files = logFolder.entryInfoList(QDir::Files);
             if (!files.isEmpty() && files.first().size() >= kLogHeaderSize + qint64(4 * kMiB))
                 break;
@@ -100,7 +101,7 @@ protected:
         else
             c.StopCapture(); // presses the status dialog's stop button
         bound.restart();
-        while (c.IsPolling() && bound.elapsed() < 60000) {
+        while (c.IsPolling() && bound.elapsed() < jx::test::HangBound()) {
             c.on_CheckDataReady(); // the status timer's ticks
             std::this_thread::yield();
         }

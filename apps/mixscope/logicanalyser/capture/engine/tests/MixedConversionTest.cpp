@@ -12,6 +12,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/tests/TestCaptureWindow.h"
 #include "apps/mixscope/services/lists/AnalogEnvelopeLists.h"
 #include "libs/fwstore/packtool/DemoCapture.h"
+#include "testing/TimeFactor.h"
 
 #include <QCoreApplication>
 
@@ -73,7 +74,7 @@ ThreadRun Convert(ZUV_LaConvertWfmThread::Setup s, CaptureLists &lists, Controll
     QObject::connect(&thread, &ZUV_LaConvertWfmThread::UpdateTrigPos, [&](quint64 at, bool ok) { run.triggers << qMakePair(at, ok); });
     QObject::connect(&thread, &ZUV_LaConvertWfmThread::Done, [&] { ++run.done; });
     thread.start();
-    EXPECT_TRUE(thread.wait(120000));
+    EXPECT_TRUE(thread.wait(jx::test::HangBound()));
     QCoreApplication::processEvents();
     return run;
 }

@@ -11,6 +11,7 @@
 #include "sim/stream/SimInstruments.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/EventLoopWait.h"
 
 #include <QTest>
 
@@ -118,7 +119,7 @@ protected:
         for (int poll = 0; poll < 20 && capture.IsPolling(); ++poll)
             capture.on_CheckDataReady(); // the status timer's ticks
         ASSERT_FALSE(capture.IsPolling());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return rec.cleared; }, 60000));
+        ASSERT_TRUE(WaitUntil([&] { return rec.cleared; }));
     }
 
     ScriptedClock clock;

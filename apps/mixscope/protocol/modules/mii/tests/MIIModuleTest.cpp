@@ -13,6 +13,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "core/data/jXListRAM.h"
 #include "testing/python/RunPython.h"
+#include "testing/TimeFactor.h"
 
 #include <QAbstractItemModel>
 #include <QFile>
@@ -620,7 +621,7 @@ TEST_F(MIISession, PythonFramesAgreeWithTshark)
 
     QProcess tshark;
     tshark.start(QStringLiteral("tshark"), {"-r", pcap, "-T", "fields", "-e", "eth.dst", "-e", "eth.src", "-e", "eth.type"});
-    ASSERT_TRUE(tshark.waitForFinished(30000));
+    ASSERT_TRUE(tshark.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(tshark.exitCode(), 0) << tshark.readAllStandardError().toStdString();
     const QStringList lines = QString::fromLatin1(tshark.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 7);

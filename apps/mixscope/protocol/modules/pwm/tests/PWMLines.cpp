@@ -4,6 +4,7 @@
 #include "apps/mixscope/protocol/modules/pwm/cPWMParam.h"
 #include "apps/mixscope/widgets/charts/GraphSeries.h"
 #include "common/stream/jXDataStream.h"
+#include "testing/TimeFactor.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -140,7 +141,7 @@ bool WaitUntilDrained(const PWMChartBinding &chart)
     QElapsedTimer clock;
     clock.start();
     while (chart.PendingCount() > 0) {
-        if (clock.elapsed() > 10000)
+        if (clock.elapsed() > jx::test::HangBound())
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }

@@ -9,6 +9,7 @@
 #include "apps/mixscope/protocol/modules/smbus/cSMBusFilter.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 
 #include <QFile>
 #include <QMap>
@@ -89,7 +90,7 @@ std::map<std::string, std::string> dimms(const QString &path)
 {
     QProcess p;
     p.start(QStringLiteral("decode-dimms"), {QStringLiteral("-x"), path});
-    p.waitForFinished(60000);
+    p.waitForFinished(jx::test::HangBound());
     std::map<std::string, std::string> out;
     static const QRegularExpression line(QStringLiteral("^(\\S.*?)\\s{2,}(\\S.*?)\\s*$"));
     for (const QString &l : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {

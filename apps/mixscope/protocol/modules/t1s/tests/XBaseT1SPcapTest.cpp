@@ -10,6 +10,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "core/data/jXListRAM.h"
+#include "testing/TimeFactor.h"
 
 #include <QMutex>
 #include <QProcess>
@@ -29,7 +30,7 @@ QStringList tsharkFields(const QString &file)
     tshark.start(QStringLiteral("tshark"), {"-r", file, "-T", "fields", "-E",
                                             "occurrence=f", "-e", "eth.dst", "-e", "eth.src", "-e", "eth.type",
                                             "-e", "ip.src", "-e", "ip.dst", "-e", "ip.proto", "-e", "eth.fcs"});
-    if (!tshark.waitForFinished(60000) || tshark.exitCode() != 0)
+    if (!tshark.waitForFinished(jx::test::HangBound()) || tshark.exitCode() != 0)
         return {QStringLiteral("tshark failed: ") + QString::fromLocal8Bit(tshark.readAllStandardError())};
     return QString::fromLatin1(tshark.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }

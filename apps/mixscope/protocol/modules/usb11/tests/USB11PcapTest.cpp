@@ -16,6 +16,7 @@
 #include "apps/mixscope/tables/protocol/PaTableAccess.h"
 #include "apps/mixscope/tables/protocol/PaTables.h"
 #include "testing/RequireOrSkip.h"
+#include "testing/TimeFactor.h"
 
 #include <QFile>
 #include <QProcess>
@@ -149,7 +150,7 @@ TEST_P(USB11Pcap, PacketsAgreeWithTshark)
                               "usbll.crc5.status", "usbll.data", "usbll.crc16", "usbll.crc16.status"})
         args << QStringLiteral("-e") << QString::fromLatin1(field);
     p.start(tshark, args);
-    ASSERT_TRUE(p.waitForFinished(120000));
+    ASSERT_TRUE(p.waitForFinished(jx::test::HangBound()));
     ASSERT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     QStringList theirs;
     int overlong = 0;
