@@ -28,6 +28,7 @@ public:
 
     // Inputs, set before the start. The records belong to the run until Done.
     void SetRecords(LA_RUNTIME_MEAS_VAR *records, int count);
+    LA_RUNTIME_MEAS_VAR *Records() const { return m_pRecords; }
     void SetCaptureLists(const CaptureLists *lists) { m_pLists = lists; }
     void SetAnalogData(const AnalogChannelData *records, int count, int64_t timeOffset);
     void SetTriggerTimestamp(int64_t ps) { m_i64TriggerTimestamp = ps; }

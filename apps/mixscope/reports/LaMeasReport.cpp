@@ -72,13 +72,14 @@ LaMeasReport::~LaMeasReport()
     delete m_pDelegate;
     DeleteMeasRecords(m_pResults);
     if (m_pWorker) {
-        // The run keeps its array until Done; free it then, as nobody takes it any more.
+        // The run reads the capture lists and analog records it was given, which their owner may
+        // free as soon as the report is gone: it ends here, and its array and thread go with it.
         LaMeasThread *worker = m_pWorker;
         disconnect(worker, nullptr, this, nullptr);
-        connect(worker, &LaMeasThread::Done, worker, [](LA_RUNTIME_MEAS_VAR *records, int) {
-            DeleteMeasRecords(records);
-        });
         worker->onForceStop();
+        worker->wait();
+        DeleteMeasRecords(worker->Records());
+        delete worker;
     }
 }
 

@@ -221,6 +221,27 @@ TEST(MeasReport, AStopDuringARunLeavesNoResults)
     EXPECT_EQ(Text(w.report, 199, 8), "199999");
 }
 
+TEST(MeasReport, ClosingTheWindowDuringARunEndsTheRunBeforeTheCaptureGoes)
+{
+    // The report goes before the capture lists it reads (the window's members in reverse order):
+    // a run still reading them afterwards would read freed memory.
+    auto w = std::make_unique<TestWindow>();
+    w->lists.Clear();
+    w->lists.UseRamLists();
+    w->lists.SetChannelBits(8);
+    for (uint64_t k = 0; k < 2000000; ++k) {
+        const uint8_t v = k % 2;
+        w->lists.AppendEntry(k * 1000, &v);
+    }
+    w->lists.PrepareForRead();
+    w->Announce();
+    for (int row = 0; row < 200; ++row)
+        w->Pick(row, 0, kMeasEdgeCount);
+    w->report.StartCalcThread();
+    ASSERT_TRUE(w->report.IsCalculating());
+    w.reset();
+}
+
 TEST(MeasReport, LevelsFromTheThresholdDialogTravelInMillivolts)
 {
     TestWindow w;
