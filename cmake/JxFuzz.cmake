@@ -7,6 +7,10 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "JX_FUZZ needs clang (libFuzzer): configure with -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang")
 endif()
 add_compile_options(-fsanitize=fuzzer-no-link)
+# What no fuzz target drives goes without the hooks: the simulated instruments, the test helpers
+# and the test programs' own sources, whose loops are much of the suite's running time.
+set(JX_NO_FUZZ_COVERAGE -fno-sanitize=fuzzer-no-link)
+list(APPEND JX_TEST_SANITIZE_OPTIONS ${JX_NO_FUZZ_COVERAGE})
 # libFuzzer's run time, linked by name: with the sanitizers' shared run time, clang's
 # -fsanitize=fuzzer puts the C++ library ahead of that run time among a program's libraries,
 # whose own operator new and delete must come first.

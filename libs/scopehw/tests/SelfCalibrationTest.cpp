@@ -133,10 +133,10 @@ struct Rig
         usb->OpenDevice(0);
         hw.reset(new ZD5T_HW(usb.get(), 0, folder()));
         // The simulated front end's steady inputs repeat every 4,096 samples, so captures of
-        // 8,000 measure what the instrument's 64,000 do, at an eighth of the cost under the
-        // sanitizers. JX_FULL_CALIBRATION=1 calibrates at the full depth.
+        // one such period measure what the instrument's 64,000 do, at a sixteenth of the cost
+        // under the sanitizers. JX_FULL_CALIBRATION=1 calibrates at the full depth.
         if (!qEnvironmentVariableIsSet("JX_FULL_CALIBRATION"))
-            hw->setCalibrationDepth(8000);
+            hw->setCalibrationDepth(4096);
         gScope = scope.get();
         gLog = SourceLog();
         gTripVolts = NAN;

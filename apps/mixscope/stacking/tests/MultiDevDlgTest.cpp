@@ -118,11 +118,13 @@ protected:
             clock.setAutoAdvance(false);
             ASSERT_TRUE(clock.waitForSleepers(1)) << "waited for the detection to rest between passes";
         }
-        QMetaObject::invokeMethod(dlg.get(), "on_ChkTimer");
+        tickNow();
         clock.setAutoAdvance(true);
         if (rest)
             clock.advance(StackLinkThread::kPollMs);
     }
+    // The tick as the timer gives it, whatever the detection is doing.
+    void tickNow() { QMetaObject::invokeMethod(dlg.get(), "on_ChkTimer"); }
 
     QImage picture() const { return dlg->findChild<QLabel *>("lbImageStack")->pixmap(Qt::ReturnByValue).toImage(); }
     // The colour inside the Clk-In (0) or Trig-In (1) indicator, above its white mark.
@@ -296,7 +298,7 @@ TEST_F(MultiDev, AnUnfetchedRecordIsNotYetReported)
         release.get_future().wait();
     });
     held.get_future().wait();
-    tick();
+    tickNow();
     release.set_value();
     holder.join();
     EXPECT_FALSE(dlg->stackConnectionOk());
