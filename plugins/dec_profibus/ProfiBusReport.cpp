@@ -12,6 +12,7 @@
 #include "plugins/framework/samples/ProgressGate.h"
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 using namespace ProfiBus;
@@ -107,9 +108,22 @@ void cJxProfiBusAnalysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         return;
 
     const std::string rate = rateText(m_format.baud);
-    std::string byteText[256];
-    for (int v = 0; v < 256; ++v)
+    // The texts of every byte, made once a report: the byte alone, each field's column text and
+    // the length's information.
+    enum Field { kSdField, kLeField, kDaField, kSaField, kFcField, kDuField, kFcsField, kEdField, kFields };
+    static const char *const kFieldPatterns[kFields] = {nullptr,    "LE (%s)",  "DA (%s)",  "SA (%s)",
+                                                        "FC (%s)",  "DU (%s)",  "FCS (%s)", "ED (%s)"};
+    std::string byteText[256], fieldText[kFields][256], lengthText[256];
+    for (int v = 0; v < 256; ++v) {
         byteText[v] = ByteText(cfg, uint32_t(v));
+        char text[64];
+        for (int f = 0; f < kFields; ++f) {
+            std::snprintf(text, sizeof text, f == kSdField ? sdName(uint32_t(v)) : kFieldPatterns[f], byteText[v].c_str());
+            fieldText[f][v] = text;
+        }
+        lengthText[v] = "Datalen " + byteText[v];
+    }
+    const std::string unknown = "Unknown (--)";
     // The report's state of the frame in progress.
     bool inFrame = false, sd2 = false, rateShown = false;
     uint32_t da = 0, sa = 0, fc = 0, duSum = 0, le = 0;
@@ -119,7 +133,8 @@ void cJxProfiBusAnalysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
         da = sa = 0;
         sd2Bytes = 0;
     };
-    std::string previous;
+    uint32_t previous = 0; // the byte of the record before
+    std::string address;
     ProgressGate progress = ProgressGate::Pass(cfg, m_range.start, m_range.end, 1);
     ReportWalk::ForEachRecord(cfg, 0, [&] { return Codes().Count(); }, [&](int64_t c) {
         const int64_t at = Positions().Get(c);
@@ -127,104 +142,115 @@ void cJxProfiBusAnalysis::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
             return false;
         const uint32_t code = Codes().Get(c);
         const uint32_t byte = code & 0xFF;
-        const std::string &text = byteText[byte];
         if (code == kGapRecord) {
-            previous = text;
+            previous = byte;
             return true;
         }
-        char column0[64];
-        std::string info;
+        const std::string *column0 = nullptr;
+        const char *info = "";
+        size_t infoLength = 0;
+        const auto say = [&](const char *text) {
+            info = text;
+            infoLength = std::strlen(text);
+        };
+        const auto sayText = [&](const std::string &text) {
+            info = text.data();
+            infoLength = text.size();
+        };
         int pair0 = kSdPair, pair1 = kInformationPair;
-        const auto name = [&](const char *pattern) { std::snprintf(column0, sizeof column0, pattern, text.c_str()); };
         if (code & kUnknownBit) {
-            std::snprintf(column0, sizeof column0, "Unknown (--)");
+            column0 = &unknown;
             pair0 = pair1 = kErrorPair;
-            info = (code & kNotEndBit)        ? "Can NOT Identify the Packet!"
-                   : (code & kStopErrorBit)   ? "Error End Bit!"
-                   : (code & kParityErrorBit) ? "Error Parity!"
-                                              : "";
+            say((code & kNotEndBit)        ? "Can NOT Identify the Packet!"
+                : (code & kStopErrorBit)   ? "Error End Bit!"
+                : (code & kParityErrorBit) ? "Error Parity!"
+                                           : "");
             endFrame();
         } else if (code & kSdBit) {
-            name(sdName(byte));
+            column0 = &fieldText[kSdField][byte];
             const bool sc = (code & kScFrame) != 0;
             if (!sc && !inFrame) {
-                info = rateShown ? "Start Delimiter" : rate;
+                if (rateShown)
+                    say("Start Delimiter");
+                else
+                    sayText(rate);
                 rateShown = true;
             }
             inFrame = !sc;
             if (byte == 0x68)
                 sd2 = true;
         } else if (code & kEdBit) {
-            name("ED (%s)");
+            column0 = &fieldText[kEdField][byte];
             pair0 = kEdPair;
-            info = "End Delimiter";
+            say("End Delimiter");
             endFrame();
         } else if (code & kFcBit) {
-            name("FC (%s)");
+            column0 = &fieldText[kFcField][byte];
             pair0 = kFcPair;
             fc = byte;
             const char *function = functionName(byte);
-            info = function ? function : "";
+            say(function ? function : "");
             if (sd2)
                 ++sd2Bytes;
         } else if (code & kLeBit) {
-            name("LE (%s)");
+            column0 = &fieldText[kLeField][byte];
             pair0 = kLePair;
-            info = "Datalen " + text;
+            sayText(lengthText[byte]);
             if (sd2)
                 le = byte;
         } else if (code & kDaBit) {
-            name("DA (%s)");
+            column0 = &fieldText[kDaField][byte];
             pair0 = kDaPair;
             da = byte;
             if (sd2)
                 ++sd2Bytes;
         } else if (code & kSaBit) {
-            name("SA (%s)");
+            column0 = &fieldText[kSaField][byte];
             pair0 = kSaPair;
             sa = byte;
-            info = "Addr " + text + " -> " + previous;
+            address = "Addr " + byteText[byte] + " -> " + byteText[previous];
             if (c + 1 < Codes().Count()) {
                 const uint32_t next = Codes().Get(c + 1);
                 if ((next & kFcBit) && !(next & kUnknownBit)) {
                     const uint32_t f = next & 0xFF;
                     if ((f & 0x40) && requestName(f & 0xF))
-                        info += " (Request)";
+                        address += " (Request)";
                     else if (!(f & 0x40) && responseName(f & 0xF))
-                        info += " (Response)";
+                        address += " (Response)";
                 }
             }
+            sayText(address);
             if (sd2)
                 ++sd2Bytes;
         } else if (code & kDuBit) {
-            name("DU (%s)");
+            column0 = &fieldText[kDuField][byte];
             pair0 = kDuPair;
             duSum += byte;
             if (sd2)
                 ++sd2Bytes;
         } else if (code & kFcsBit) {
-            name("FCS (%s)");
+            column0 = &fieldText[kFcsField][byte];
             pair0 = kFcsPair;
             const uint32_t expected = (da + sa + fc + duSum) & 0xFF;
             da = sa = fc = duSum = 0;
             if (sd2 && int(le) != sd2Bytes) {
-                info = "Invalid SD2 LE!";
+                say("Invalid SD2 LE!");
                 pair1 = kErrorPair;
             } else if (byte != expected) {
-                info = "Error FCS!";
+                say("Error FCS!");
                 pair1 = kErrorPair;
             }
         } else {
-            previous = text;
+            previous = byte;
             return true;
         }
         w.SetClock(at);
         w.SetColumnColor(0, pair0);
-        w.SetColumnText(0, column0);
+        w.SetColumnPlain(0, column0->data(), int(column0->size()));
         w.SetColumnColor(1, pair1);
-        w.SetColumnText(1, info.c_str());
+        w.SetColumnPlain(1, info, int(infoLength));
         w.FlushLine();
-        previous = text;
+        previous = byte;
         return true;
     });
 }

@@ -55,20 +55,39 @@ struct CharacterWalk {
     int bits = 0, ones = 0;
     uint32_t byte = 0;
     bool parityError = false;
+    // The shortest pulse, in samples, of one and a half characters or more: a pulse of F =
+    // trunc(samples / E + 0.5) bits with F >= 1.5 J, found once so that no change divides.
+    const int64_t abandonAt;
     int64_t previous;
     bool level;
 
     CharacterWalk(const Timing &timing, Sink &s, int64_t start, bool startingLevel)
-        : t(timing), sink(s), previous(start), level(startingLevel)
+        : t(timing), sink(s), abandonAt(abandoningPulse(timing)), previous(start), level(startingLevel)
     {
+    }
+
+    static bool abandons(const Timing &t, int64_t samples)
+    {
+        return std::trunc(double(samples) / t.bit + 0.5) >= 1.5 * double(t.length);
+    }
+    static int64_t abandoningPulse(const Timing &t)
+    {
+        const double guess = 1.5 * double(t.length) * t.bit;
+        if (!(guess < 4e18))
+            return INT64_MAX;
+        int64_t x = std::max<int64_t>(TruncToInt64(guess) - 2, 0);
+        while (x > 0 && abandons(t, x - 1))
+            --x;
+        while (!abandons(t, x))
+            ++x;
+        return x;
     }
 
     // The line changes to `now` (not its level so far) at d; `last`: the change the walk ends
     // with, after which no character can begin.
-    void Change(int64_t d, bool now, bool last)
+    [[gnu::always_inline]] void Change(int64_t d, bool now, bool last)
     {
         const double at = double(d);
-        const double pulseBits = std::trunc(double(d - previous) / t.bit + 0.5);
         const bool pulse = level;
         const bool value = pulse != t.invert;
         switch (state) {
@@ -125,7 +144,7 @@ struct CharacterWalk {
             break;
         }
         // A pulse of one and a half characters abandons a character in progress.
-        if (pulseBits >= 1.5 * double(t.length))
+        if (d - previous >= abandonAt)
             state = kIdle;
         if (state == kIdle && now == t.startLevel && !last) {
             sink.CharacterStarts(d);
@@ -284,13 +303,21 @@ bool cJxProfiBusAnalysis::Decode(_PLUGINCFG *cfg, const CharacterFormat &format)
     FrameSink sink{*this, m_frames};
     CharacterWalk<false, FrameSink> walk(timing, sink, first, startLevel);
     ProgressGate progress = ProgressGate::Pass(cfg, first, last, 1);
-    LineChanges changes(cursor, channel, startLevel, &progress);
-    int64_t d = 0;
-    bool level = false;
-    while (changes.Next(&d, &level))
-        walk.Change(d, level, false);
-    if (changes.Stopped())
-        return true; // no closing gap record
+    const ChangeBit line(channel);
+    bool level = startLevel;
+    constexpr int kBatch = 256;
+    CursorChange batch[kBatch];
+    for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
+        if (!progress.Step(batch[n - 1].position))
+            return true; // stopped: no closing gap record
+        for (int i = 0; i < n; ++i) {
+            const bool now = line.In(batch[i]);
+            if (now == level)
+                continue; // the cursor's report of the capture's last run
+            level = now;
+            walk.Change(batch[i].position, now, false);
+        }
+    }
     // The range end ends the pulse running there, as a last change.
     if (last > walk.previous)
         walk.Change(last, !walk.level, true);

@@ -217,3 +217,27 @@ TEST_F(ProfiBusHostTest, RefusedDecode)
     host.Cfg().iChannelMap[0] = 300;
     EXPECT_EQ(Run(line.Build(), kRate), 0);
 }
+
+// Bytes between frames that open no telegram leave only gap records; a wrong LEr sets the data
+// length the frame is read with, so its bytes fall into the wrong fields until an end delimiter
+// place finds no 16h.
+TEST_F(ProfiBusHostTest, BytesBetweenFramesAndAWrongLer)
+{
+    Line line(500000);
+    line.Send({0x00, 0x55, 0x7F}).Send(Sd1(0x02, 0x01, 0x49)).Send({0x33}).Send(Sd2(0x03, 0x02, 0x08, {0xD1, 0xD2}, 5, 6));
+    line.Send(Sc());
+    Configure(500000);
+    const std::vector<Record> all = DecodeWithEnds(line.Build(), kRate);
+    // A gap record where each character between telegrams begins.
+    size_t gaps = 0;
+    for (const Record &r : all)
+        gaps += r.first == 0 ? 1 : 0;
+    EXPECT_EQ(gaps, 7u); // 00, 55, 7F, SD1, 33 and SD2; the SC falls inside SD2; the closing gap
+    const std::vector<uint32_t> codes = CodesOf(Frames(line.Build()));
+    ASSERT_EQ(codes.size(), 6u + 12u);
+    EXPECT_EQ(codes[6], kSd2 | 0x168);
+    EXPECT_EQ(codes[8], kSd2 | 0x206);    // LEr 6: three data units
+    EXPECT_EQ(codes[15], kSd2 | 0x80B0);  // the check sum taken as a data unit
+    EXPECT_EQ(codes[16], kSd2 | 0x10016); // the end delimiter as the check sum
+    EXPECT_EQ(codes[17], 0x880000u);      // the SC in the end delimiter's place
+}
