@@ -4,6 +4,7 @@
 #include "plugins/framework/samples/ChannelGuard.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -101,17 +102,18 @@ bool VoMBus::setUp(SampleCursor &cursor)
     return true;
 }
 
-// The Master line's pulses longer than 10 samples over its first changes, weighed by level and
-// length: more time at low than at high makes the line idle low.
+// The Master line's idle level from its first changes: the level of its longest pulse (of more
+// than 10 samples). A line that rests between characters rests longest at its idle level, while
+// inside a character neither level lasts more than the character.
 uint32_t VoMBus::detectPolarity(SampleCursor &cursor)
 {
     uint8_t word[16] = {};
     cursor.Seek(m_range.start, word);
     const ChangeBit line(m_channel[0]);
     bool tracked = ChannelBit(m_channel[0]).In(word);
-    int64_t last = m_range.start;
+    int64_t last = std::max(m_range.start, cursor.RangeStart());
     int64_t budget = int64_t(m_cfg->u64SampleRate / 8196);
-    int64_t sum = 0;
+    int64_t longest[2] = {0, 0}; // low, high
     CursorChange batch[256];
     for (int n; budget > 0 && (n = cursor.NextChanges(batch, 256)) > 0;) {
         for (int i = 0; i < n && budget > 0; ++i, --budget) {
@@ -119,16 +121,14 @@ uint32_t VoMBus::detectPolarity(SampleCursor &cursor)
             if (level == tracked)
                 continue;
             const int64_t p = batch[i].position;
-            // A pulse of 10 samples or less is not counted, but its edges are. Each pulse counts
-            // with its length: counted one a pulse, the levels of a line that returns to idle
-            // after every character balance, and an idle-low line would read as idle high.
+            // A pulse of 10 samples or less is passed over, but its edges are not.
             if (p - last > 10)
-                sum += tracked ? p - last : last - p;
+                longest[tracked] = std::max(longest[tracked], p - last);
             tracked = level;
             last = p;
         }
     }
-    return sum < 0 ? kIdleLow : kIdleHigh;
+    return longest[0] > longest[1] ? kIdleLow : kIdleHigh;
 }
 
 void VoMBus::queue(uint32_t code, int64_t position)

@@ -158,8 +158,8 @@ TEST_F(MBusHostTest, RangeBitRateAndPolarity)
     Configure(0, automatic);
     EXPECT_EQ(CodesOf(Decode(quiet.Build())), (std::vector<uint32_t>{kGap}));
 
-    // Idle-low lines: given, and found by the polarity search (the idle level's long pulses
-    // outweigh the others); an idle-high line is found too.
+    // Idle-low lines: given, and found by the polarity search (the line rests longest at its idle
+    // level); an idle-high line is found too.
     UartLineGenerator low(Format(2400, false), kMasterChannel);
     AddTelegram(low, ShortFrame(0x40, 0x05), 20);
     AddTelegram(low, ShortFrame(0x7B, 0xFE), 40);
@@ -175,6 +175,16 @@ TEST_F(MBusHostTest, RangeBitRateAndPolarity)
     Configure(2400, autoPolarity);
     EXPECT_EQ(CodesOf(Decode(low.Build())), lowCodes);
     EXPECT_EQ(CodesOf(Decode(capture)).size(), 12u);
+    // At 50 MS/s the search walks the whole capture: telegrams of mostly zero bytes hold more
+    // low time than high, and the line still idles high.
+    UartLineGenerator zeros(Format(9600, true, 50000000), kMasterChannel);
+    AddTelegram(zeros, RequestUd2(), 20);
+    AddTelegram(zeros, LongFrame(0x08, 0x01, 0x72, Join({VariableHeader(0, 0, 0, 0, 0, 0), Bytes(12, 0)})), 33);
+    Configure(9600, autoPolarity);
+    const std::vector<uint32_t> zeroCodes = CodesOf(Decode(zeros.Build(), 50000000));
+    ASSERT_EQ(zeroCodes.size(), 5u + 1u + 33u + 1u);
+    EXPECT_EQ(zeroCodes[0], Char(0x10, 0xE));
+    EXPECT_EQ(zeroCodes[6], Char(0x68, 0xC));
     // A line whose long pulses are mostly low (its high pulses of one bit are 10 or 11 samples):
     // idle low, and its characters read.
     UartLineGenerator ff(Format(96000, false), kMasterChannel);
