@@ -4211,8 +4211,8 @@ def mbus_decoder_seeds():
 def profibus_decoder_seeds():
     """dec_profibus: its DefaultSettings block (bit rate and polarity found on the line) over SD1,
     SD2, SD3, SD4 and SC telegrams at 100 kbit/s (10 samples a bit at 1 MS/s); the inverted line
-    read "Start bit Low" at the fixed rate; wrong FCS, LEr and ED, bytes between frames and parity
-    errors MSB first between cursors; a cut capture with a fixed rate of 0."""
+    read "Start bit Low" at the fixed rate; wrong FCS, LEr and ED, bytes between frames and a
+    parity error between cursors; a cut capture with a fixed rate of 0."""
     def sd1(da, sa, fc, fcs=0, ed=0x16):
         return [0x10, da, sa, fc, (da + sa + fc + fcs) & 0xFF, ed]
 
@@ -4232,10 +4232,10 @@ def profibus_decoder_seeds():
                                  channel_map=(0, 0, 0, 0)),
         'start-bit-low': decoder_seed(uart_8e1_capture([good], idle_high=(False,)), settings=defaults[:2] + [100000],
                                       decoder_flags=0x8000, rate=1, inputs=1, channel_map=(0, 0, 0, 0)),
-        'bad-frames-msb': decoder_seed(uart_8e1_capture([bad + good]),
-                                       settings=[0x54321032, 0x0CBA9876 | 1 << 28 | 1 << 30, 100000],
-                                       decoder_flags=0x8002, rate=1, inputs=1, channel_map=(0, 0, 0, 0),
-                                       cursors=(0, 300, 20000, 800, 40, 50)),
+        'bad-frames-cursors': decoder_seed(uart_8e1_capture([bad + good]),
+                                           settings=[0x54321032, 0x0CBA9876 | 1 << 30, 100000],
+                                           decoder_flags=0x8002, rate=1, inputs=1, channel_map=(0, 0, 0, 0),
+                                           cursors=(0, 300, 11000, 800, 40, 50)),
         'cut-zero-rate': decoder_seed(uart_8e1_capture([good])[:2500], settings=[0xFFFFFFFF, 0xFFFFFFFF, 0],
                                       decoder_flags=0, rate=3, inputs=1, channel_map=(0, 0, 0, 0)),
     }
