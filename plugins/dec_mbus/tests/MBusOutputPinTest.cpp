@@ -33,10 +33,10 @@ void PrintTo(const PinRow &row, std::ostream *out)
 }
 
 const PinRow kRows[] = {
-    {"2400 one line", 2400, true, false, false, false, 0, 1, 0xdafcf3cb94567d4bull, 0xc48a7be2c4158a95ull},
-    {"9600 two lines advanced", 9600, true, true, false, true, 0, 2, 0x55cf830d456c86b2ull, 0x8402965d94979d55ull},
+    {"2400 one line", 2400, true, false, false, false, 0, 1, 0xa5c00526954ede7cull, 0x56f47a9154f850a3ull},
+    {"9600 two lines advanced", 9600, true, true, false, true, 0, 2, 0xa957a15d6e6ab885ull, 0xb810ffabc3af38c6ull},
     {"300 idle low measured", 300, false, false, true, true, 1, 3, 0x908d1912958e4730ull, 0xf1870b0b2f97e1efull},
-    {"38400 two lines measured binary", 38400, true, true, true, false, 3, 4, 0x1d7e22b633f0424full, 0x0732aa902b62bd1eull},
+    {"38400 two lines measured binary", 38400, true, true, true, false, 3, 4, 0xeed2e75f0e3493daull, 0x055688c3f0b7946dull},
 };
 
 // A random telegram: the single character, short, control and long frames with user data of
@@ -47,7 +47,13 @@ Bytes telegram(PinRandom &random)
     switch (random.Below(6)) {
     case 0: return SingleCharacter();
     case 1: return ShortFrame(0x5B, a, random.Below(8) == 0);
-    case 2: return ControlFrame(0x53, a, 0xB8 + random.Below(8), random.Below(8) == 0);
+    case 2: {
+        // Each value drawn in a statement of its own: the order of a call's arguments is the
+        // compiler's.
+        const uint32_t ci = 0xB8 + random.Below(8);
+        const bool wrong = random.Below(8) == 0;
+        return ControlFrame(0x53, a, ci, wrong);
+    }
     case 3: return MeterResponse(a);
     case 4: {
         Bytes data;
