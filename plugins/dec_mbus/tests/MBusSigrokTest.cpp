@@ -48,23 +48,36 @@ TEST_F(MBusSigrokTest, CharactersAndParityAgreeWithSigrok)
                           Case{9600, true, false}}) {
         SCOPED_TRACE(testing::Message() << c.baud << (c.idleHigh ? " idle high" : " idle low") << (c.two ? " two lines" : ""));
         Lines l(c.baud, c.idleHigh, kRate, c.idleHigh);
-        l.MasterSends(RequestUd2(0x01), 20, {2});
-        if (c.two)
-            l.SlaveSends(MeterResponse(0x01), 11, {5, 20});
-        else
-            l.MasterSends(MeterResponse(0x01), 33, {5, 20});
-        l.MasterSends(ShortFrame(0x40, 0xFE), 33);
-        if (c.two)
-            l.SlaveSends(SingleCharacter(), 11);
+        // REQ_UD2 and the variable data response, SND_NKE and its acknowledgement, a control
+        // frame with a wrong check sum and a fixed data response.
+        const Bytes fixed = LongFrame(0x08, 0x01, 0x73, Join({Bcd(12345678, 4), {0x01, 0x00, 0xA9, 0x0E},
+                                                               Bcd(4711, 4), Binary(815, 4)}));
+        size_t masterCharacters = 0;
+        const auto master = [&](const Bytes &t, double gap, std::vector<size_t> bad = {}) {
+            l.MasterSends(t, gap, bad);
+            masterCharacters += t.size();
+        };
+        const auto slave = [&](const Bytes &t, double gap, std::vector<size_t> bad = {}) {
+            if (c.two)
+                l.SlaveSends(t, gap, bad);
+            else
+                master(t, gap, bad);
+        };
+        master(RequestUd2(0x01), 20, {2});
+        slave(MeterResponse(0x01), 11, {5, 20});
+        master(ShortFrame(0x40, 0xFE), 33);
+        slave(SingleCharacter(), 11);
+        master(ControlFrame(0x53, 0xFE, 0x50, true), 33);
+        slave(fixed, 11, {9});
         Word0 w;
         w.master = w.slave = c.idleHigh ? 1 : 2;
         Configure(uint32_t(c.baud), w, c.two);
         const Capture capture = l.Build();
         const std::vector<uint8_t> raw = l.Raw();
         const int64_t slack = int64_t(std::ceil(double(kRate) / c.baud / 4));
-        const std::vector<UartCharacter> master = ours(capture, false);
-        EXPECT_EQ(master.size(), c.two ? 10u : 10u + MeterResponse().size());
-        EXPECT_EQ(UartCharactersDiffer(master, theirs(raw, kMasterChannel, c.baud, c.idleHigh), slack), "");
+        const std::vector<UartCharacter> onMaster = ours(capture, false);
+        EXPECT_EQ(onMaster.size(), masterCharacters);
+        EXPECT_EQ(UartCharactersDiffer(onMaster, theirs(raw, kMasterChannel, c.baud, c.idleHigh), slack), "");
         if (c.two) {
             EXPECT_EQ(UartCharactersDiffer(ours(capture, true), theirs(raw, kSlaveChannel, c.baud, c.idleHigh), slack),
                       "");
