@@ -50,12 +50,7 @@ TEST_F(FieldbusDecodeTest, CatalogueListsThemAndTheHandlerDecodesAsTheTestHost)
         h.SetDecodeData(lists.get(), nullptr, false, c.rate, 0, 0);
         h.SetDecodeName(ShippedPluginPath(c.plugin));
         h.DefaultSetting();
-        ASSERT_TRUE(h.StartDecode());
-        ASSERT_TRUE(WaitIdle(h, 120000));
-        ASSERT_TRUE(h.IsReady());
-        const uint32_t n = h.RecordCount();
-        EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n), reference.Codes());
-        EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
+        ExpectDecodeGivesRecordsOf(h, reference);
     }
 }
 
