@@ -264,7 +264,7 @@ TEST_F(MBusHostTest, ExportsDescribeThePlugin)
     EXPECT_EQ(host.Bind().GetDisplayName, nullptr);
     EXPECT_EQ(host.Bind().GetQuickSetInfo, nullptr);
 
-    // DefaultSettings: the Part's words, the whole option word 1.
+    // DefaultSettings: the default words, and the whole option word 1.
     _PLUGINCFG &cfg = host.Cfg();
     for (int w = 0; w < 4; ++w)
         cfg.dwSettings[w] = 0xFFFFFFFF;
