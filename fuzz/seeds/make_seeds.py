@@ -4149,6 +4149,98 @@ def soundwire_port_file_seeds():
     }
 
 
+def uart_8e1_capture(lines, per_bit=10, idle_high=(True, True)):
+    """One byte per sample, bit n line n: each line a list of (gap bits, bytes) telegrams sent 8E1
+    with their characters back to back (a character given as (byte, True) has the wrong parity
+    bit), `per_bit` samples a bit; a line idling low is the inverted line."""
+    def line(telegrams, high):
+        bits = [1] * 20
+        for gap, chars in telegrams:
+            bits += [1] * gap
+            for c in chars:
+                v, wrong = c if isinstance(c, tuple) else (c, False)
+                data = [(v >> k) & 1 for k in range(8)]
+                bits += [0] + data + [(sum(data) & 1) ^ wrong] + [1]
+        bits += [1] * 40
+        return [b if high else 1 - b for b in bits]
+
+    made = [line(t, idle_high[i]) for i, t in enumerate(lines)]
+    n = max(len(m) for m in made)
+    made = [m + [m[-1]] * (n - len(m)) for m in made]
+    return bytes(sum(m[k] << i for i, m in enumerate(made)) for k in range(n) for _ in range(per_bit))
+
+
+def mbus_long_frame(c, a, ci, data):
+    l = 3 + len(data)
+    return [0x68, l, l, 0x68, c, a, ci] + data + [(c + a + ci + sum(data)) & 0xFF, 0x16]
+
+
+def mbus_decoder_seeds():
+    """dec_mbus: its DefaultSettings block (bit rate measured, no parity, both polarities
+    automatic) over a REQ_UD2 and a meter's variable data response at 100 kbit/s (10 samples a
+    bit at 1 MS/s); both lines with the advanced report, even parity and a fixed rate; an idle-low
+    Master found by the polarity search, fixed data and MSB first between cursors; a cut capture
+    with a fixed rate of 0."""
+    request = [0x10, 0x5B, 0x01, 0x5C, 0x16]
+    header = [0x78, 0x56, 0x34, 0x12, 0x21, 0x04, 0x01, 0x07, 0x55, 0x00, 0x00, 0x00]
+    records = [0x04, 0x13, 0x39, 0x30, 0x00, 0x00, 0x8D, 0x81, 0x40, 0xFD, 0x97, 0x17, 0x03, 0xAA, 0xBB, 0xCC,
+               0x02, 0xFF, 0xC1, 0x43, 0x00, 0x00, 0x0F, 0x01, 0x02]
+    response = mbus_long_frame(0x08, 0x01, 0x72, header + records)
+    fixed = mbus_long_frame(0x08, 0x01, 0x73, [0x78, 0x56, 0x34, 0x12, 0x01, 0x00, 0xA9, 0x0E,
+                                               0x11, 0x47, 0, 0, 0x15, 0x08, 0, 0])
+    send = mbus_long_frame(0x53, 0xFE, 0x51, [0x01, 0x7A, 0x05, 0x04, 0x13])
+    defaults = [0x4100, 0x06543210, 9600]
+    one = uart_8e1_capture([[(10, request), (30, response), (30, [0xE5])]])
+    two = uart_8e1_capture([[(10, request), (400, send)], [(150, [(r, i == 9) for i, r in enumerate(response)])]])
+    fixed_word0 = 2 << 15 | 1 << 13 | 1 << 18 | 1 << 20
+    return {
+        'defaults': decoder_seed(one, settings=defaults, decoder_flags=1, rate=1, inputs=1, channel_map=(0, 1, 0, 0)),
+        'two-lines-advanced': decoder_seed(two, settings=[fixed_word0, 0x06543210, 100000], decoder_flags=1, rate=1,
+                                           inputs=2, channel_map=(0, 1, 0, 0)),
+        'idle-low-search': decoder_seed(uart_8e1_capture([[(10, request), (30, fixed)]], idle_high=(False,)),
+                                        settings=[1 << 14 | 1 << 13 | 2 << 15, 0x0FEDCBA9, 0], decoder_flags=1,
+                                        rate=1, inputs=1, channel_map=(0, 1, 0, 0)),
+        'msb-cursors': decoder_seed(one, settings=[0x32 | 1 << 12 | 1 << 13 | 1 << 15 | 2 << 18, 0x06543210, 100000],
+                                    decoder_flags=1, rate=1, inputs=1, channel_map=(0, 1, 0, 0),
+                                    cursors=(0, 300, 9000, 1500, 40, 50)),
+        'cut-zero-rate': decoder_seed(one[:3000], settings=[0x3F0000FF, 0xFFFFFFFF, 0], decoder_flags=0, rate=1,
+                                      inputs=2, channel_map=(0, 1, 0, 0)),
+    }
+
+
+def profibus_decoder_seeds():
+    """dec_profibus: its DefaultSettings block (bit rate and polarity found on the line) over SD1,
+    SD2, SD3, SD4 and SC telegrams at 100 kbit/s (10 samples a bit at 1 MS/s); the inverted line
+    read "Start bit Low" at the fixed rate; wrong FCS, LEr and ED, bytes between frames and a
+    parity error between cursors; a cut capture with a fixed rate of 0."""
+    def sd1(da, sa, fc, fcs=0, ed=0x16):
+        return [0x10, da, sa, fc, (da + sa + fc + fcs) & 0xFF, ed]
+
+    def sd2(da, sa, fc, du, le=None, ler=None, fcs=0):
+        n = 3 + len(du)
+        return [0x68, le or n, ler or n, 0x68, da, sa, fc] + du + [(da + sa + fc + sum(du) + fcs) & 0xFF, 0x16]
+
+    du8 = [1, 2, 3, 4, 5, 6, 7, 8]
+    sd3 = [0xA2, 0x05, 0x01, 0x5D] + du8 + [(0x05 + 0x01 + 0x5D + sum(du8)) & 0xFF, 0x16]
+    good = [(33, sd1(0x02, 0x01, 0x49)), (33, sd2(0x01, 0x02, 0x08, [0x3E, 0x00, 0x11])), (33, sd3),
+            (33, [0xDC, 0x05, 0x01]), (33, [0xE5])]
+    bad = [(33, [0x00, 0x55]), (33, sd1(0x02, 0x01, 0x49, fcs=1)), (33, sd2(0x01, 0x02, 0x08, [0xD1, 0xD2], ler=6)),
+           (33, sd1(0x07, 0x01, 0x4D, ed=0x17)), (33, [0x68, 0x04, 0x04, 0x69, 0x03, 0x02, 0x08, (0xD1, True), 0xDE, 0x16])]
+    defaults = [0x54321000, 0x0CBA9876, 9600]
+    return {
+        'defaults': decoder_seed(uart_8e1_capture([good]), settings=defaults, decoder_flags=1, rate=1, inputs=1,
+                                 channel_map=(0, 0, 0, 0)),
+        'start-bit-low': decoder_seed(uart_8e1_capture([good], idle_high=(False,)), settings=defaults[:2] + [100000],
+                                      decoder_flags=0x8000, rate=1, inputs=1, channel_map=(0, 0, 0, 0)),
+        'bad-frames-cursors': decoder_seed(uart_8e1_capture([bad + good]),
+                                           settings=[0x54321032, 0x0CBA9876 | 1 << 30, 100000],
+                                           decoder_flags=0x8002, rate=1, inputs=1, channel_map=(0, 0, 0, 0),
+                                           cursors=(0, 300, 11000, 800, 40, 50)),
+        'cut-zero-rate': decoder_seed(uart_8e1_capture([good])[:2500], settings=[0xFFFFFFFF, 0xFFFFFFFF, 0],
+                                      decoder_flags=0, rate=3, inputs=1, channel_map=(0, 0, 0, 0)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_i2c_table': i2c_table_decoder_seeds,
@@ -4231,6 +4323,8 @@ DECODER_SEEDS = {
     'dec_pwm': pwm_decoder_seeds,
     'dec_accmeter': accmeter_decoder_seeds,
     'dec_htsensor': htsensor_decoder_seeds,
+    'dec_mbus': mbus_decoder_seeds,
+    'dec_profibus': profibus_decoder_seeds,
 }
 
 

@@ -7,6 +7,7 @@
 #include "plugins/dec_ledctrl/tests/LedLine.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "testing/decodehost/PastEndStreams.h"
 #include "testing/decodehost/PluginHostFixture.h"
 #include "testing/decodehost/StreamHost.h"
 #include "testing/report/ReportReader.h"
@@ -362,47 +363,6 @@ TEST_F(LedCtrlHostTest, DecodeProcAndReportProcOverTheHostStreams)
     EXPECT_EQ(streamed.rows[1].cells, QStringList({"D1", "01", "80", "7F", ""}));
 }
 
-namespace {
-
-// A host that streams a finished decode and then keeps the report waiting for more: it counts
-// how often the code count is asked once the last record has been read, and sets its stop word
-// at the `stopAt`-th such ask (0: never).
-struct LedPastEndHost {
-    const StreamHost *inner = nullptr;
-    HostStreams streams{};
-    int64_t highestRead = -1;
-    int asksAtEnd = 0;
-    int stopAt = 0;
-    uint32_t stop = 0;
-
-    static LedPastEndHost *of(uint64_t user) { return reinterpret_cast<LedPastEndHost *>(user); }
-    explicit LedPastEndHost(const StreamHost &host) : inner(&host)
-    {
-        streams = *host.Streams();
-        streams.user = uint64_t(uintptr_t(this));
-        streams.pfnGet = [](uint64_t user, int32_t stream, int64_t index) -> const void * {
-            LedPastEndHost &h = *of(user);
-            h.highestRead = std::max(h.highestRead, index);
-            const HostStreams &s = *h.inner->Streams();
-            return s.pfnGet(s.user, stream, index);
-        };
-        streams.pfnCount = [](uint64_t user, int32_t stream) -> int64_t {
-            LedPastEndHost &h = *of(user);
-            const HostStreams &s = *h.inner->Streams();
-            const int64_t n = s.pfnCount(s.user, stream);
-            // The walk leaves the closing separator unread: its last record is n - 2.
-            if (stream == kHostStreamCodes && h.highestRead >= n - 2) {
-                ++h.asksAtEnd;
-                if (h.asksAtEnd == h.stopAt)
-                    PluginStoreStopWord(&h.stop, 1);
-            }
-            return n;
-        };
-    }
-};
-
-} // namespace
-
 TEST_F(LedCtrlHostTest, ReportPastEndGivesTheSameReportAndWaitsUntilTheStopWord)
 {
     LedLine l(kLedRate);
@@ -419,7 +379,8 @@ TEST_F(LedCtrlHostTest, ReportPastEndGivesTheSameReportAndWaitsUntilTheStopWord)
 
     uint32_t *const hostStop = cfg.pStopWord;
     // Bounded by the record count: the walk ends at the first ask past its last record.
-    LedPastEndHost bounded(streams);
+    // The walk leaves the closing separator unread: its last record is n - 2.
+    PastEndStreams bounded(streams, 1);
     cfg.pStopWord = &bounded.stop;
     cfg.u64Continue = 0;
     g_ledLines.clear();
@@ -430,7 +391,7 @@ TEST_F(LedCtrlHostTest, ReportPastEndGivesTheSameReportAndWaitsUntilTheStopWord)
 
     // Past the end: the same lines, then the pass asks again and again, writing nothing, until
     // the host's stop word is set.
-    LedPastEndHost running(streams);
+    PastEndStreams running(streams, 1);
     running.stopAt = 3;
     cfg.pStopWord = &running.stop;
     cfg.u64Continue = 1;

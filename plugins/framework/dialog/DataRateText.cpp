@@ -1,5 +1,6 @@
 #include "plugins/framework/dialog/DataRateText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <climits>
 #include <cmath>
@@ -94,6 +95,29 @@ int32_t LineRate(std::string_view text)
     if (value <= double(INT32_MIN))
         return INT32_MIN;
     return int32_t(value);
+}
+
+uint32_t LeadingInteger(std::string_view text, size_t maxChars)
+{
+    std::string_view t = text.substr(0, maxChars);
+    while (!t.empty() && (t.front() == ' ' || t.front() == '\t' || t.front() == '\n' || t.front() == '\r' ||
+                          t.front() == '\f' || t.front() == '\v'))
+        t.remove_prefix(1);
+    bool negative = false;
+    if (!t.empty() && (t.front() == '+' || t.front() == '-')) {
+        negative = t.front() == '-';
+        t.remove_prefix(1);
+    }
+    int64_t value = 0;
+    for (const char ch : t) {
+        if (ch < '0' || ch > '9')
+            break;
+        value = std::min<int64_t>(value * 10 + (ch - '0'), int64_t(INT32_MAX) + 1);
+    }
+    if (negative)
+        value = -value;
+    value = std::clamp<int64_t>(value, INT32_MIN, INT32_MAX);
+    return uint32_t(int32_t(value));
 }
 
 std::string LineRateText(int32_t rate)

@@ -27,6 +27,12 @@ int64_t Stored(std::string_view text, double scale, int64_t least, int64_t most)
 // inside the 32-bit word the rate is kept in.
 int32_t LineRate(std::string_view text);
 
+// The baud texts of the serial dialogs: the first `maxChars` characters read as the C library
+// reads a decimal integer (blanks before it passed over, then a sign and digits; a text that
+// does not start with a number is 0), held inside a 32-bit integer. A negative number keeps its
+// 32-bit pattern, as the settings word it goes to is unsigned.
+uint32_t LeadingInteger(std::string_view text, size_t maxChars);
+
 // The rate as those dialogs show it: "1 MHz" for none (0 or less), whole megahertz or kilohertz
 // as "%d MHz" / "%d KHz", hundredths of them as "%.2f MHz" / "%.2f KHz", else "%d Hz".
 std::string LineRateText(int32_t rate);

@@ -1,6 +1,7 @@
 // The colour tables, channel labels and the edit controls of the settings dialogs.
 #include "plugins/framework/dialog/ChannelEdit.h"
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DataRateText.h"
 #include "plugins/framework/dialog/PluginFileChooser.h"
 #include "plugins/framework/dialog/SpinEditPair.h"
 
@@ -130,4 +131,23 @@ TEST(PluginFileChooser, AsksThroughTheModalDoor)
     EXPECT_EQ(dialogs.shownChoosers()[0].caption, QStringLiteral("Import .txt file"));
     EXPECT_EQ(dialogs.shownChoosers()[0].filter, QStringLiteral("I2cCvt Files (*.txt)"));
     EXPECT_EQ(dialogs.shownChoosers()[1].filter, QStringLiteral("CSV (*.csv)"));
+}
+
+// The serial dialogs' baud texts read as the C library reads a decimal integer from their first
+// characters.
+TEST(DataRateTextTest, LeadingIntegerReadsLikeAtoi)
+{
+    const struct {
+        const char *text;
+        size_t chars;
+        uint32_t value;
+    } cases[] = {
+        {"9600", 15, 9600},          {" \t2400 baud", 15, 2400},  {"+300", 15, 300},
+        {"-1", 15, 0xFFFFFFFFu},      {"fast", 15, 0},             {"", 15, 0},
+        {"99999999999", 31, 0x7FFFFFFF}, {"-99999999999", 31, 0x80000000u},
+        {"1234567890123456789", 15, 0x7FFFFFFF}, {"12345678901234567", 4, 1234},
+        {"1500000", 31, 1500000},     {"12x5", 15, 12},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(DataRateText::LeadingInteger(c.text, c.chars), c.value) << c.text;
 }

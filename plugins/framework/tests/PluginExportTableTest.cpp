@@ -149,5 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ExportRow{"dec_htsensor", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_pwm", QStringList{"DrawItQ", "SearchPattern"} + kStreams},
                       ExportRow{"dec_accmeter", QStringList{"DrawItQ", "GetQuickSetInfo"} + kStreams},
-                      ExportRow{"dec_math", {"SearchPattern"}}),
+                      ExportRow{"dec_math", {"SearchPattern"}},
+                      ExportRow{"dec_mbus", kStreams},
+                      ExportRow{"dec_profibus", {"GetDisplayName", "GetQuickSetInfo", "SearchPattern"}}),
     [](const ::testing::TestParamInfo<ExportRow> &info) { return std::string(info.param.plugin); });

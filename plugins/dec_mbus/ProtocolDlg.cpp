@@ -1,0 +1,206 @@
+#include "plugins/dec_mbus/ProtocolDlg.h"
+
+#include "plugins/dec_mbus/MBusSettings.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DataRateText.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace MBus;
+
+namespace {
+
+// The baud box's item shown with the measured bit rate and for a stored rate of 0: "9600".
+constexpr int kBaudItem9600 = 6;
+
+uint32_t selection(const QComboBox *box) { return uint32_t(std::max(box->currentIndex(), 0)); }
+
+QString idName(int id) { return QStringLiteral("id%1").arg(id); }
+
+} // namespace
+
+ProtocolDlg::ProtocolDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg")
+{
+    setWindowTitle(tr("MBus Settings"));
+    auto *channelTitle = new QLabel(tr("Channel"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *channels = AddTitledGroup(grid, 0, 0, channelTitle, SectionPicture::Channel);
+    auto *lines = new QGroupBox(tr("Channel"));
+    auto *lineGrid = new QGridLayout(lines);
+    const QStringList polarities = {tr("Auto"), tr("Idle high"), tr("Idle low")};
+    const int channelIds[2] = {24001, 24009}, polarityIds[2] = {4011, 4012};
+    m_slave = new QCheckBox(tr("Slave"));
+    m_slave->setObjectName(idName(24011));
+    lineGrid->addWidget(new QLabel(tr("Master")), 0, 0);
+    lineGrid->addWidget(m_slave, 1, 0);
+    for (int line = 0; line < 2; ++line) {
+        m_channel[line] = new QComboBox;
+        m_channel[line]->setObjectName(idName(channelIds[line]));
+        for (int c = 0; c < int(cfg->dwMaxCh); ++c)
+            m_channel[line]->addItem(QString::fromLatin1(InputChannelLabel(cfg, c).c_str()));
+        m_polarity[line] = new QComboBox;
+        m_polarity[line]->setObjectName(idName(polarityIds[line]));
+        m_polarity[line]->addItems(polarities);
+        lineGrid->addWidget(m_channel[line], line, 1);
+        lineGrid->addWidget(m_polarity[line], line, 2);
+    }
+    lineGrid->setColumnStretch(1, 1);
+    channels->addWidget(lines);
+
+    auto *rate = new QGroupBox;
+    auto *rateGrid = new QGridLayout(rate);
+    m_auto = new QCheckBox(tr("Auto Detect"));
+    m_auto->setObjectName(idName(4000));
+    rateGrid->addWidget(m_auto, 0, 0, 1, 2);
+    auto *baudLabel = new QLabel(tr("Baud Rate"));
+    baudLabel->setObjectName(idName(1447));
+    rateGrid->addWidget(baudLabel, 1, 0);
+    m_baud = new QComboBox;
+    m_baud->setObjectName(idName(1378));
+    m_baud->setEditable(true);
+    m_baud->addItems({"110", "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200",
+                      "230400", "460800", "921600"});
+    rateGrid->addWidget(m_baud, 1, 1);
+    auto *parityLabel = new QLabel(tr("Parity"));
+    parityLabel->setObjectName(idName(1449));
+    rateGrid->addWidget(parityLabel, 2, 0);
+    m_parity = new QComboBox;
+    m_parity->setObjectName(idName(1381));
+    m_parity->addItems({tr("None"), tr("Odd"), tr("Even")});
+    rateGrid->addWidget(m_parity, 2, 1);
+    m_msbFirst = new QCheckBox(tr("MSB first"));
+    m_msbFirst->setObjectName(idName(4008));
+    rateGrid->addWidget(m_msbFirst, 3, 0, 1, 2);
+    m_advanced = new QCheckBox(tr("Adv. report"));
+    m_advanced->setObjectName(idName(24012));
+    rateGrid->addWidget(m_advanced, 4, 0, 1, 2);
+    rateGrid->setColumnStretch(1, 1);
+    channels->addWidget(rate);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid({tr("Start / Stop"), tr("L Field"), tr("C Field"), tr("A Field"), tr("CI Field"),
+                                      tr("Data"), tr("Check Sum")},
+                                     2);
+    colours->addWidget(m_colours);
+    colours->addWidget(new QLabel(tr("User can assign color for specific pattern.")));
+
+    QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{QString(), tr("From"), tr("To")});
+    m_range->From()->setObjectName(idName(1007));
+    m_range->To()->setObjectName(idName(1008));
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({channelTitle, colourTitle, rangeTitle});
+
+    m_colours->InitItems();
+    connect(m_auto, &QCheckBox::clicked, this, [this](bool on) { m_baud->setEnabled(!on); });
+    connect(m_slave, &QCheckBox::clicked, this, [this](bool on) { enableSlave(on); });
+    // Settings never stored show the defaults; the block is left as it is until OK.
+    if (OptionWord(cfg) & 1)
+        load(cfg);
+    else
+        showDefaults();
+}
+
+void ProtocolDlg::enableSlave(bool on)
+{
+    m_channel[1]->setEnabled(on);
+    m_polarity[1]->setEnabled(on);
+}
+
+void ProtocolDlg::load(const _PLUGINCFG *cfg)
+{
+    const uint32_t word0 = cfg->dwSettings[0];
+    const bool slave = cfg->dwInputCount == 2;
+    m_slave->setChecked(slave);
+    enableSlave(slave);
+    m_channel[0]->setCurrentIndex(cfg->iChannelMap[0] < m_channel[0]->count() ? cfg->iChannelMap[0] : -1);
+    m_channel[1]->setCurrentIndex(cfg->iChannelMap[1] < m_channel[1]->count() ? cfg->iChannelMap[1] : -1);
+    m_polarity[0]->setCurrentIndex(int(PolarityOf(cfg, 0)) < 3 ? int(PolarityOf(cfg, 0)) : -1);
+    m_polarity[1]->setCurrentIndex(!slave ? int(kIdleLow) : int(PolarityOf(cfg, 1)) < 3 ? int(PolarityOf(cfg, 1)) : -1);
+    m_msbFirst->setChecked((word0 & kMsbFirst) != 0);
+    m_advanced->setChecked((word0 & kAdvancedReport) != 0);
+    m_parity->setCurrentIndex(int(ParityMode(cfg)) < 3 ? int(ParityMode(cfg)) : -1);
+    const bool autoBaud = (word0 & kAutoBaud) != 0;
+    m_auto->setChecked(autoBaud);
+    if (autoBaud || cfg->dwSettings[2] == 0)
+        m_baud->setCurrentIndex(kBaudItem9600);
+    else
+        m_baud->setEditText(QString::number(cfg->dwSettings[2]));
+    m_baud->setEnabled(!autoBaud);
+    for (int i = 0; i < 7; ++i)
+        m_colours->SetIndex(i, int((cfg->dwSettings[1] >> (4 * i)) & 0xF));
+    m_range->SetIndexes(word0 & 0xF, (word0 >> 4) & 0xF);
+}
+
+void ProtocolDlg::showDefaults()
+{
+    m_channel[0]->setCurrentIndex(m_channel[0]->count() > 0 ? 0 : -1);
+    m_channel[1]->setCurrentIndex(m_channel[1]->count() > 1 ? 1 : -1);
+    m_polarity[0]->setCurrentIndex(kIdleHigh);
+    m_polarity[1]->setCurrentIndex(kIdleLow);
+    enableSlave(false);
+    m_msbFirst->setChecked(false);
+    m_advanced->setChecked(false);
+    m_auto->setChecked(true);
+    m_baud->setCurrentIndex(kBaudItem9600);
+    m_baud->setEnabled(false);
+    m_parity->setCurrentIndex(0);
+    for (int i = 0; i < 7; ++i)
+        m_colours->SetIndex(i, i);
+    m_range->SetIndexes(0, 0);
+}
+
+void ProtocolDlg::OnDefault()
+{
+    Cfg()->dwInputCount = 1;
+    showDefaults();
+}
+
+bool ProtocolDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    SetOptionWord(cfg, 1);
+    uint32_t word0 = 0, word1 = 0, word2 = 0;
+    cfg->iChannelMap[0] = int32_t(selection(m_channel[0]));
+    word0 |= (selection(m_polarity[0]) & 3) << kMasterPolarityShift;
+    if (m_slave->isChecked()) {
+        cfg->dwInputCount = 2;
+        cfg->iChannelMap[1] = int32_t(selection(m_channel[1]));
+        word0 |= (selection(m_polarity[1]) & 3) << kSlavePolarityShift;
+    } else {
+        cfg->dwInputCount = 1;
+    }
+    word0 |= (selection(m_parity) & 7) << kParityShift;
+    if (m_msbFirst->isChecked())
+        word0 |= kMsbFirst;
+    if (m_advanced->isChecked())
+        word0 |= kAdvancedReport;
+    if (m_auto->isChecked())
+        word0 |= kAutoBaud;
+    else
+        word2 = DataRateText::LeadingInteger(m_baud->currentText().toStdString(), 15);
+    for (int i = 0; i < 7; ++i)
+        word1 |= uint32_t(m_colours->Index(i) & 0xF) << (4 * i);
+    word0 |= (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
+    cfg->dwSettings[0] = word0;
+    cfg->dwSettings[1] = word1;
+    cfg->dwSettings[2] = word2;
+    return true;
+}

@@ -1,0 +1,152 @@
+#include "plugins/dec_profibus/cJxProfiBusDlg.h"
+
+#include "plugins/dec_profibus/ProfiBusSettings.h"
+
+#include "plugins/framework/dialog/ChannelRows.h"
+#include "plugins/framework/dialog/ColourPickerGrid.h"
+#include "plugins/framework/dialog/DataRateText.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+using namespace ProfiBus;
+
+namespace {
+
+constexpr int kPickers = 13;
+
+QString idName(int id) { return QStringLiteral("id%1").arg(id); }
+
+} // namespace
+
+cJxProfiBusDlg::cJxProfiBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg")
+{
+    setWindowTitle(tr("ProfiBus Ver. 1.0 Settings"));
+    auto *parameterTitle = new QLabel(tr("Parameters"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+
+    QVBoxLayout *parameters = AddTitledGroup(grid, 0, 0, parameterTitle, SectionPicture::Parameter);
+    auto *channelBox = new QGroupBox(tr("Channel"));
+    auto *channelGrid = new QGridLayout(channelBox);
+    m_channel = new ChannelRows(cfg, {tr("ProfiBus Channel")});
+    m_channel->Label(0)->setObjectName(idName(7000));
+    m_channel->Spin(0)->setObjectName(idName(7002));
+    channelGrid->addWidget(m_channel, 0, 0, 1, 2);
+    channelGrid->addWidget(new QLabel(tr("Option")), 1, 0);
+    m_option = new QComboBox;
+    m_option->setObjectName(idName(14002));
+    m_option->addItems({tr("Start bit Low"), tr("Start bit High")});
+    channelGrid->addWidget(m_option, 1, 1);
+    parameters->addWidget(channelBox);
+
+    auto *rateBox = new QGroupBox;
+    auto *rateGrid = new QGridLayout(rateBox);
+    m_auto = new QCheckBox(tr("Auto Detect"));
+    m_auto->setObjectName(idName(14004));
+    rateGrid->addWidget(m_auto, 0, 0, 1, 3);
+    rateGrid->addWidget(new QLabel(tr("Baud Rate")), 1, 0);
+    m_baud = new QComboBox;
+    m_baud->setObjectName(idName(14003));
+    m_baud->setEditable(true);
+    m_baud->addItems({"9600", "19200", "45450", "93750", "187500", "500000", "1500000", "3000000", "6000000",
+                      "12000000"});
+    rateGrid->addWidget(m_baud, 1, 1);
+    rateGrid->addWidget(new QLabel(tr("bps")), 1, 2);
+    m_msbFirst = new QCheckBox(tr("MSB first"));
+    m_msbFirst->setObjectName(idName(1002));
+    rateGrid->addWidget(m_msbFirst, 2, 0, 1, 3);
+    m_scale = new QCheckBox(tr("Show scale in the waveform"));
+    m_scale->setObjectName(idName(1001));
+    rateGrid->addWidget(m_scale, 3, 0, 1, 3);
+    rateGrid->setColumnStretch(1, 1);
+    parameters->addWidget(rateBox);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
+    m_colours = new ColourPickerGrid({tr("SD"), tr("LE / LEr"), tr("DA"), tr("SA"), tr("FC"), tr("DSAP"), tr("SSAP"),
+                                      tr("DU"), tr("FCS"), tr("ED")},
+                                     2, 3);
+    colours->addWidget(m_colours);
+    colours->addStretch(1);
+
+    QVBoxLayout *range = AddTitledGroup(grid, 2, 0, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox(DecodeRangeBox::Texts{tr("Decode Range"), tr("From"), tr("To")});
+    m_range->From()->setObjectName(idName(1007));
+    m_range->To()->setObjectName(idName(1008));
+    range->addWidget(m_range);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
+
+    m_colours->InitItems();
+    connect(m_auto, &QCheckBox::clicked, this, [this](bool on) { m_baud->setEnabled(!on); });
+    // Settings the dialog's OK never stored show the defaults; the block itself is written only
+    // by OK and Default.
+    if (cfg->wDecoderFlags & kStoredByOk) {
+        load(cfg->iChannelMap[0], cfg->dwSettings, cfg->wDecoderFlags);
+    } else {
+        const uint32_t defaults[3] = {kDefaultWord0, kDefaultWord1, kDefaultBaud};
+        load(0, defaults, uint16_t(cfg->wDecoderFlags | kAutoDetect));
+    }
+}
+
+void cJxProfiBusDlg::load(int32_t channel, const uint32_t words[3], uint16_t options)
+{
+    m_channel->SetValue(0, channel);
+    m_range->SetIndexes(words[0] & 0xF, (words[0] >> 4) & 0xF);
+    for (int p = 0; p < kPickers; ++p) {
+        const ColourField f = FieldOf(Colour(p));
+        m_colours->SetIndex(p, int((words[f.word] >> f.shift) & 0xF));
+    }
+    m_msbFirst->setChecked(((words[1] >> 28) & 3) != 0);
+    m_option->setCurrentIndex(int((words[1] >> 30) & 3) < m_option->count() ? int((words[1] >> 30) & 3) : -1);
+    m_baud->setEditText(QString::number(words[2]));
+    const bool autoDetect = (options & kAutoDetect) != 0;
+    m_auto->setChecked(autoDetect);
+    m_baud->setEnabled(!autoDetect);
+    m_scale->setChecked((options & kShowScale) != 0);
+}
+
+void cJxProfiBusDlg::OnDefault()
+{
+    _PLUGINCFG *cfg = Cfg();
+    cfg->iChannelMap[0] = 0;
+    cfg->dwSettings[0] = kDefaultWord0;
+    cfg->dwSettings[1] = kDefaultWord1;
+    cfg->dwSettings[2] = kDefaultBaud;
+    cfg->wDecoderFlags = kAutoDetect;
+    load(cfg->iChannelMap[0], cfg->dwSettings, cfg->wDecoderFlags);
+}
+
+bool cJxProfiBusDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    const auto picked = [this](Colour c) { return uint32_t(m_colours->Index(c) & 0xF); };
+    cfg->iChannelMap[0] = m_channel->Value(0);
+    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 | picked(kStart) << 8 |
+                         picked(kStop) << 12 | picked(kParity) << 16 | picked(kSd) << 20 | picked(kLe) << 24 |
+                         picked(kDa) << 28;
+    cfg->dwSettings[1] = picked(kSa) | picked(kFc) << 4 | picked(kDsap) << 8 | picked(kSsap) << 12 |
+                         picked(kDu) << 16 | picked(kFcs) << 20 | picked(kEd) << 24 |
+                         (m_msbFirst->isChecked() ? 1u : 0u) << 28 |
+                         (uint32_t(std::max(m_option->currentIndex(), 0)) & 3) << 30;
+    cfg->dwSettings[2] = DataRateText::LeadingInteger(m_baud->currentText().toStdString(), 31);
+    uint16_t options = cfg->wDecoderFlags & uint16_t(~(kAutoDetect | kShowScale));
+    if (m_auto->isChecked())
+        options |= kAutoDetect;
+    if (m_scale->isChecked())
+        options |= kShowScale;
+    cfg->wDecoderFlags = uint16_t(options | kStoredByOk);
+    return true;
+}
