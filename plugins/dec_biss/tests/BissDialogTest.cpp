@@ -27,19 +27,9 @@
 
 namespace {
 
-// The first byte offset where two blocks differ, -1 for none.
-int firstDifference(const _PLUGINCFG &a, const _PLUGINCFG &b)
-{
-    const auto *x = reinterpret_cast<const uint8_t *>(&a), *y = reinterpret_cast<const uint8_t *>(&b);
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (x[i] != y[i])
-            return int(i);
-    return -1;
-}
-
 void expectSame(const _PLUGINCFG &expected, const _PLUGINCFG &got)
 {
-    EXPECT_EQ(firstDifference(expected, got), -1)
+    EXPECT_EQ(FirstBlockDifference(expected, got), -1)
         << std::hex << "word0 " << got.dwSettings[0] << " word1 " << got.dwSettings[1] << " word2 "
         << got.dwSettings[2] << " words3-8 " << got.dwSettings[3] << " " << got.dwSettings[4] << " "
         << got.dwSettings[5] << " " << got.dwSettings[6] << " " << got.dwSettings[7] << " " << got.dwSettings[8]

@@ -25,18 +25,9 @@
 
 namespace {
 
-int firstDifference(const _PLUGINCFG &a, const _PLUGINCFG &b)
-{
-    const auto *x = reinterpret_cast<const uint8_t *>(&a), *y = reinterpret_cast<const uint8_t *>(&b);
-    for (size_t i = 0; i < sizeof a; ++i)
-        if (x[i] != y[i])
-            return int(i);
-    return -1;
-}
-
 void expectSame(const _PLUGINCFG &expected, const _PLUGINCFG &got)
 {
-    EXPECT_EQ(firstDifference(expected, got), -1)
+    EXPECT_EQ(FirstBlockDifference(expected, got), -1)
         << std::hex << "word0 " << got.dwSettings[0] << " word1 " << got.dwSettings[1] << " word2 "
         << got.dwSettings[2] << " map " << got.iChannelMap[0] << " " << got.iChannelMap[1] << " "
         << got.iChannelMap[2] << " flags " << got.wDecoderFlags << " inputs " << got.dwInputCount << " result "
