@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 using namespace Biss;
 
@@ -19,11 +20,16 @@ bool channelUsable(const PluginSettingsV2 &s, int channel)
     return channel >= 0 && channel < 128 && (s.dwMaxCh == 0 || uint32_t(channel) < s.dwMaxCh);
 }
 
-// Marker position k of the block, k = 0 the capture end; choices past cursor E name nothing and
-// read as the buffer's end.
+// The capture's last sample, never below 0, and marker position k (1 the trigger cursor, 2 to 6
+// cursors A to E) read inside the capture: a host may leave a cursor anywhere.
+int64_t captureEnd(const PluginSettingsV2 &s)
+{
+    return std::max<int64_t>(s.i64Marks[0], 0);
+}
+
 int64_t marker(const PluginSettingsV2 &s, int k)
 {
-    return k >= 1 && k <= 6 ? s.i64Marks[k] : s.i64Marks[0];
+    return std::clamp<int64_t>(s.i64Marks[k], 0, captureEnd(s));
 }
 
 constexpr int kBatch = 128;
@@ -106,8 +112,14 @@ bool cJxBiSSDecoder::Decode(PluginSettingsV2 *settings)
     resetControl();
     m_firstFrame = true;
 
-    const int64_t start = s.DecodeStart() == 0 ? 0 : marker(*settings, s.DecodeStart());
-    const int64_t end = s.DecodeEnd() == 0 ? marker(*settings, 0) + 1 : marker(*settings, s.DecodeEnd());
+    // Choice 0 (and the choices past cursor E, which name nothing) is the buffer's end: sample 0
+    // as the start, the sample after the capture's last as the end. Cursors the wrong way round
+    // name the same range.
+    const int from = s.DecodeStart(), to = s.DecodeEnd();
+    int64_t start = from >= 1 && from <= 6 ? marker(*settings, from) : 0;
+    int64_t end = to >= 1 && to <= 6 ? marker(*settings, to) : captureEnd(*settings) + 1;
+    if (end < start)
+        std::swap(start, end);
     if (start >= end)
         return false;
     if (!channelUsable(*settings, n.ma) || !channelUsable(*settings, n.slo))
