@@ -2,7 +2,7 @@
 
 #include "plugins/framework/export/DialogResult.h"
 
-#include <cinttypes>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 
@@ -18,8 +18,12 @@ bool SpeedOf(int64_t samples, uint32_t pulses, uint64_t rate, int64_t *rpm)
 {
     if (pulses == 0 || rate == 0 || samples <= 0)
         return false;
-    // The product of period and pulses in 128 bits: a long period times many pulses stays exact.
-    const double seconds = double(__int128(samples) * pulses * 4) / double(rate);
+    // The product of period and pulses in 64 bits, or in 128 when a long period times many
+    // pulses needs them: it stays exact either way.
+    const double product = samples < (int64_t(1) << 31) && pulses < (1u << 20)
+                               ? double(samples * int64_t(pulses) * 4)
+                               : double(__int128(samples) * pulses * 4);
+    const double seconds = product / double(rate);
     const double v = 60.0 / seconds;
     if (!std::isfinite(v) || v >= 9.2e18)
         return false;
@@ -35,14 +39,18 @@ bool AngleOf(uint32_t count, uint32_t pulses, double *degrees)
     return true;
 }
 
-std::string SpeedText(int64_t samples, const _PLUGINCFG *cfg)
+int SpeedDigits(int64_t samples, uint32_t pulses, uint64_t rate, char *out)
 {
     int64_t rpm = 0;
-    if (!SpeedOf(samples, Pulses(cfg), cfg->u64SampleRate, &rpm))
-        return std::string();
-    char t[32];
-    std::snprintf(t, sizeof t, "%" PRId64, rpm);
-    return t;
+    if (!SpeedOf(samples, pulses, rate, &rpm))
+        return 0;
+    return int(std::to_chars(out, out + 24, rpm).ptr - out);
+}
+
+std::string SpeedText(int64_t samples, const _PLUGINCFG *cfg)
+{
+    char t[24];
+    return std::string(t, size_t(SpeedDigits(samples, Pulses(cfg), cfg->u64SampleRate, t)));
 }
 
 std::string AngleText(uint32_t count, const _PLUGINCFG *cfg)

@@ -43,6 +43,8 @@ inline bool IsCount(uint32_t code) { return (code & kCount) && code != uint32_t(
 bool SpeedOf(int64_t samples, uint32_t pulses, uint64_t rate, int64_t *rpm);
 // The angle of a count: false without pulses per rotation.
 bool AngleOf(uint32_t count, uint32_t pulses, double *degrees);
+// The speed's decimal digits into out (room for 24), their count; 0 when there is no speed.
+int SpeedDigits(int64_t samples, uint32_t pulses, uint64_t rate, char *out);
 // "%d" of the speed, "%.3f" of the angle; empty when there is none.
 std::string SpeedText(int64_t samples, const _PLUGINCFG *cfg);
 std::string AngleText(uint32_t count, const _PLUGINCFG *cfg);

@@ -192,8 +192,9 @@ bool FwGetMsgInfo(const void *window, char *text)
         err() = kFwNoMessage;
         return false;
     }
+    // The text and its NUL, no more: a caller's buffer of 260 bytes always holds it.
     folder[sizeof folder - 1] = 0;
-    std::memcpy(text, folder, sizeof folder);
+    std::memcpy(text, folder, std::strlen(folder) + 1);
     return true;
 }
 

@@ -71,7 +71,8 @@ int32_t FwFormatValue(uint32_t value, uint32_t radix, int32_t bits, char *text, 
 // The value low | high << 32 of up to 64 bits, as FormatValueLabel64 writes it with the bound
 // block's display flags; -1 (error kFwNoContext) without a block.
 int32_t FwFormatValue64(uint32_t low, uint32_t high, uint32_t radix, int32_t bits, char *text, int32_t size);
-// The host's data-folder text (message 0, up to 260 bytes) for a dialog: false with kFwNullText
+// The host's data-folder text (message 0, up to 260 bytes with its NUL, into a buffer of 260)
+// for a dialog: false with kFwNullText
 // without a buffer, kFwNoWindow without a window, kFwNoMessage when the store has none.
 bool FwGetMsgInfo(const void *window, char *text);
 bool FwReportOpen(int64_t lines, bool tempFile);

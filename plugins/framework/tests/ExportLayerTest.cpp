@@ -256,7 +256,7 @@ TEST_F(ExportLayerTest, FlatFunctionsReportTheirErrors)
 // Values wider than 32 bits in the block's radix, and the host's data folder for a dialog.
 TEST_F(ExportLayerTest, SixtyFourBitValuesAndTheDataFolderForDialogs)
 {
-    char text[80] = {};
+    char text[260] = {};
     FwBindContext(nullptr);
     EXPECT_EQ(FwFormatValue64(1, 0, 0, 8, text, int32_t(sizeof text)), -1);
     EXPECT_EQ(FwLastError(), kFwNoContext);
