@@ -62,6 +62,17 @@ std::vector<Record> cleanFrame(const Marks &m, uint32_t cds, int64_t shift, int6
             {kCdm, last + 2 * period}};
 }
 
+// The frame's records behind the information records are those of cleanFrame.
+void expectCleanBody(const std::vector<Record> &r, const Marks &m, uint32_t cds, int64_t shift)
+{
+    std::vector<Record> body = BissHostTest::WithoutInformation(r);
+    ASSERT_GE(body.size(), 14u);
+    body.resize(14);
+    std::vector<Record> want = cleanFrame(m, cds, shift, 10);
+    want[0].second += 2; // behind the information records
+    EXPECT_EQ(body, want);
+}
+
 } // namespace
 
 TEST_F(BissHostTest, SingleCycleDataAsRows)
@@ -156,14 +167,7 @@ TEST_F(BissHostTest, SingleCycleDataAsRows)
              l.Close();
              return l;
          },
-         [](const std::vector<Record> &r, PluginSettingsV2 &) {
-             std::vector<Record> body = WithoutInformation(r);
-             ASSERT_GE(body.size(), 14u);
-             body.resize(14);
-             std::vector<Record> want = cleanFrame(marks[2], 1, 2, 10);
-             want[0].second += 2; // behind the information records
-             EXPECT_EQ(body, want);
-         }},
+         [](const std::vector<Record> &r, PluginSettingsV2 &) { expectCleanBody(r, marks[2], 1, 2); }},
         {"phase -2: the level two samples before the edge, recorded at the edge",
          [](cJxBiSSSettings &s) {
              s.SetAuto(false);
@@ -177,14 +181,7 @@ TEST_F(BissHostTest, SingleCycleDataAsRows)
              l.Close();
              return l;
          },
-         [](const std::vector<Record> &r, PluginSettingsV2 &) {
-             std::vector<Record> body = WithoutInformation(r);
-             ASSERT_GE(body.size(), 14u);
-             body.resize(14);
-             std::vector<Record> want = cleanFrame(marks[3], 0, 0, 10);
-             want[0].second += 2;
-             EXPECT_EQ(body, want);
-         }},
+         [](const std::vector<Record> &r, PluginSettingsV2 &) { expectCleanBody(r, marks[3], 0, 0); }},
         {"no start bit before any CRC: incomplete, with the acknowledge count",
          [](cJxBiSSSettings &s) { s.SetAuto(false); },
          [] {

@@ -54,6 +54,7 @@ protected:
         return Decode(line.ToCapture(), rate);
     }
 
+public:
     // The records without the information and clock records and the end records written with them.
     static std::vector<Record> WithoutInformation(const std::vector<Record> &records)
     {
@@ -71,6 +72,7 @@ protected:
         return out;
     }
 
+protected:
     // The block after the last decode of a table row.
     PluginSettingsV2 settings{};
 

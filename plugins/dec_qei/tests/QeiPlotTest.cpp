@@ -5,15 +5,13 @@
 // speed point; the list replayed with the host's GraphicsReplay into an image that DrawIt paints
 // the same, kept as a PNG.
 #include "plugins/dec_qei/tests/QeiHostFixture.h"
+#include "testing/decodehost/DrawnItems.h"
 
-#include "common/plugin/PluginGraphics.h"
 #include "core/decode/GraphicsReplay.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 
 #include <QDir>
-#include <QFont>
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -23,15 +21,6 @@
 
 using namespace QeiGen;
 
-namespace {
-
-struct Items {
-    std::vector<std::pair<uint32_t, const JxG_DrawLine *>> lines; // with the pen colour in force
-    std::vector<std::pair<uint32_t, const JxG_Polyline *>> polylines;
-    std::vector<std::pair<std::string, const JxG_TextOut *>> texts;
-};
-
-} // namespace
 
 class QeiPlotTest : public QeiHostTest
 {
@@ -61,55 +50,29 @@ protected:
         host.Cfg().pHostCodes = codes.data();
         host.Cfg().pHostPositions = positions.data();
     }
-    Items draw(int32_t height, int64_t first = 0, int64_t last = kSpan)
+    DrawnItems draw(int32_t height, int64_t first = 0, int64_t last = kSpan)
     {
         host.Bind().DrawItQ(nullptr, replay.List(), nullptr, 0, 0, 0);
         const PluginRect rect{0, 0, kWidth, height};
         EXPECT_EQ(host.Bind().DrawItQ(&host.Cfg(), replay.List(), &rect, uint64_t(first), uint64_t(last),
                                       int32_t(codes.size())),
                   1);
-        const GraphicsList &list = *replay.List();
-        Items items;
-        uint32_t pen = 0;
-        for (int32_t i = 0; i < list.iCount; ++i) {
-            const JxG_Object *o = list.ppItems[i];
-            if (o->iType == kJxGSelectPen && o->pSub)
-                pen = static_cast<const JxG_CPen *>(o->pSub)->crColor;
-            else if (o->iType == kJxGDrawLine)
-                items.lines.push_back({pen, static_cast<const JxG_DrawLine *>(o)});
-            else if (o->iType == kJxGPolyline)
-                items.polylines.push_back({pen, static_cast<const JxG_Polyline *>(o)});
-            else if (o->iType == kJxGTextOut) {
-                const auto *t = static_cast<const JxG_TextOut *>(o);
-                items.texts.push_back({std::string(t->text, size_t(t->iLength)), t});
-            }
-        }
-        return items;
+        return ReadDrawnItems(*replay.List());
     }
     QImage replayed(int32_t height)
     {
-        QImage image(kWidth, height, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setFont(QFont("Arial", 8));
-        replay.MeasureFont(&painter);
-        draw(height);
-        replay.Replay(&painter, 0, 1.0, 0);
-        return image;
+        return DrawnImage(kWidth, height, [&](QPainter &painter) {
+            replay.MeasureFont(&painter);
+            draw(height);
+            replay.Replay(&painter, 0, 1.0, 0);
+        });
     }
     QImage drawnIt(int32_t height)
     {
-        QImage image(kWidth, height, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setFont(QFont("Arial", 8));
-        const PluginRect rect{0, 0, kWidth, height};
-        EXPECT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, 0, uint64_t(kSpan)), 1);
-        return image;
-    }
-    static bool has(const Items &items, const std::string &text)
-    {
-        return std::any_of(items.texts.begin(), items.texts.end(), [&](const auto &t) { return t.first == text; });
+        return DrawnImage(kWidth, height, [&](QPainter &painter) {
+            const PluginRect rect{0, 0, kWidth, height};
+            EXPECT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, 0, uint64_t(kSpan)), 1);
+        });
     }
 
     HostGraphicsList replay;
@@ -136,7 +99,7 @@ TEST_F(QeiPlotTest, IndexPlotItems)
 {
     decode(kIndex | kDraw, speedingUp());
     const int32_t height = 140, h = height - 20;
-    const Items items = draw(height);
+    const DrawnItems items = draw(height);
     // The grid, and its middle line again in the curve pen.
     int grid = 0;
     for (const auto &l : items.lines)
@@ -180,26 +143,26 @@ TEST_F(QeiPlotTest, IndexPlotItems)
     }
     EXPECT_LT(late, early);
     // Titles and scales.
-    EXPECT_TRUE(has(items, "Angle(Degree)"));
-    EXPECT_TRUE(has(items, "Speed(RPM)"));
-    EXPECT_TRUE(has(items, "360"));
-    EXPECT_TRUE(has(items, "72"));
+    EXPECT_TRUE(items.HasText("Angle(Degree)"));
+    EXPECT_TRUE(items.HasText("Speed(RPM)"));
+    EXPECT_TRUE(items.HasText("360"));
+    EXPECT_TRUE(items.HasText("72"));
     // Time marks, thinned so that none overlaps the one before.
     int32_t previousRight = 0;
     int marks = 0;
     for (const auto &t : items.texts) {
-        if (t.first.size() < 3 || t.first.compare(t.first.size() - 2, 2, "ms") != 0)
+        if (t.text.size() < 3 || t.text.compare(t.text.size() - 2, 2, "ms") != 0)
             continue;
-        EXPECT_GT(t.second->x, previousRight) << t.first;
+        EXPECT_GT(t.x, previousRight) << t.text;
         int32_t w = 0;
-        replay.List()->MeasureText(t.second->text, t.second->iLength, &w, nullptr);
-        previousRight = t.second->x + w;
+        replay.List()->MeasureText(t.item->text, t.item->iLength, &w, nullptr);
+        previousRight = t.x + w;
         ++marks;
     }
     EXPECT_GT(marks, 5);
     EXPECT_LT(size_t(marks), codes.size() / 4) << "marks are thinned";
     // A row of 21 pixels: grid and curves, but no texts.
-    const Items low = draw(21);
+    const DrawnItems low = draw(21);
     EXPECT_TRUE(low.texts.empty());
     EXPECT_EQ(low.polylines.size(), 2u);
 }
@@ -208,14 +171,14 @@ TEST_F(QeiPlotTest, ASingleSpeedPointDrawsNoSpeedCurveAndPlainModeUsesTheWholeRo
 {
     decode(kDraw, speedingUp());
     const int32_t height = 120, h = height - 20;
-    Items items = draw(height);
+    DrawnItems items = draw(height);
     ASSERT_EQ(items.polylines.size(), 1u) << "plain mode: the speed alone";
     EXPECT_EQ(items.polylines[0].first, CColorPicker::GetColor(1));
     int32_t top = INT32_MAX;
     for (int32_t i = 0; i < items.polylines[0].second->iCount; ++i)
         top = std::min(top, items.polylines[0].second->pPoints[i].y);
     EXPECT_LT(top, 5 * (h / 10)) << "the fastest speed reaches the upper half";
-    EXPECT_FALSE(has(items, "Angle(Degree)"));
+    EXPECT_FALSE(items.HasText("Angle(Degree)"));
     // A view around one period alone.
     const int64_t mid = positions[positions.size() / 2];
     items = draw(height, mid - 1, mid + 1);
