@@ -4121,6 +4121,147 @@ def htsensor_decoder_seeds():
     }
 
 
+def biss_crc(bits, width=6, poly=0x43, init=0):
+    """BiSS's CRC, bit-serial over the bits (most significant first), sent inverted."""
+    mask = (1 << width) - 1
+    c = init & mask
+    for b in bits:
+        top = (c >> (width - 1)) & 1
+        c = (c << 1) & mask
+        if top ^ b:
+            c ^= poly & mask
+    return ~c & mask
+
+
+def biss_capture(frames, half=5, cds=True, crc=(6, 0x43, 0)):
+    """One byte a sample, MA on bit 0 (idle high) and SLO on bit 1: each frame (words of 12 bits,
+    CDS, CDM, acknowledge clocks, a cut after some rising edges or None) a clock burst with SLO
+    set at the falling edge before each rising edge: high, the acknowledge, the start bit, CDS,
+    each word with nE, nW and its inverted CRC; then MA held low for CDM = 1, and a pause."""
+    samples = [3] * 200
+    for words, cds_bit, cdm, ack, cut in frames:
+        bits = [1] + [0] * ack + [1] + ([cds_bit] if cds else [])
+        for w in words:
+            data = [(w >> (11 - i)) & 1 for i in range(12)] + [1, 1]
+            c = biss_crc(data, *crc)
+            bits += data + [(c >> (crc[0] - 1 - i)) & 1 for i in range(crc[0])]
+        if cut is not None:
+            bits = bits[:cut]
+        for b in bits:
+            samples += [b << 1] * half + [1 | b << 1] * half
+        samples += [1] * half + ([0] * (8 * half) if cdm else [1] * (8 * half))
+        samples += [3] * (20 * 2 * half)
+    return bytes(samples + [2] * 20)
+
+
+def biss_decoder_seeds():
+    """dec_biss: its DefaultSettings words over BiSS-C frames with CDM bits (single-cycle data,
+    length detection), the slave view of CDS and CDM bits, three data words with the phase and a
+    16-bit CRC, BiSS-B combined, frames cut short, and a reversed range."""
+    words = [0x2000C200, 0x70555200, 13, 8, 6, 0x43, 0, 0, 0]
+    seed = lambda capture, settings=words, rate=2, cursors=(0, 10, 20, 30, 40, 50): decoder_seed(
+        capture, settings=list(settings), decoder_flags=0x09, inputs=2, rate=rate, cursors=cursors)
+    plain = [([0x100 + 37 * k], k & 1, (k >> 1) & 1, 1 + k % 3, None) for k in range(6)]
+    control = [([0xABC], (0x1A5 >> (8 - k)) & 1 if k < 9 else k & 1, 1 if k < 3 or k % 4 == 0 else 0, 1, None)
+               for k in range(40)]
+    three = [([0x111, 0x222, 0x333], 0, 0, 2, None) for _ in range(4)]
+    cut = [([0x5A5], 0, 0, 3, 4), ([0x5A5], 0, 0, 1, None), ([0], 0, 0, 45, 46), ([0x5A5], 1, 0, 1, None)]
+    return {
+        'defaults': seed(biss_capture(plain)),
+        'slave-view': seed(biss_capture(control), settings=[words[0] & ~0xF00 | 0x100] + words[1:]),
+        'master-view-16-columns': seed(biss_capture(control), settings=[words[0] & ~0xF00 | 1 << 30] + words[1:]),
+        'three-words-phase-crc16': seed(biss_capture(three, crc=(16, 0x8005, 0)),
+                                        settings=[words[0] & ~(1 << 29) | 2 << 24, words[1], 13 | 0x82 << 24, 8, 16,
+                                                  0x18005, 0, 0, 0]),
+        'bissb-combined-aligned': seed(biss_capture(plain, cds=False),
+                                       settings=[words[0] | 1 << 28] + words[1:7] + [2, 1]),
+        'cut-frames': seed(biss_capture(cut), settings=[words[0] & ~(1 << 29)] + words[1:]),
+        'reversed-range': seed(biss_capture(plain), settings=[words[0] | 0x23] + words[1:],
+                               cursors=(0, 3000, 500, 30, 40, 50)),
+    }
+
+
+def ssi_capture(frames, half=2, receive=False):
+    """One byte a sample, SCK on bit 0 (idle low), FS on bit 1 and DATA on bit 2: each frame's
+    bytes most significant bit first, DATA set at SCK's rising edge; on the transmit side FS high
+    from the first bit to the rising edge after the last, on the receive side an FS pulse seen at
+    the falling edge before the first bit; a pause after each frame."""
+    samples = [0] * 8
+    for frame in frames:
+        bits = [(b >> (7 - i)) & 1 for b in frame for i in range(8)]
+        if receive:
+            samples += [1] * half + [3] * half
+            fs = 0
+        else:
+            fs = 2
+        for b in bits:
+            samples += [1 | fs | b << 2] * half + [fs | b << 2] * half
+        if not receive:
+            samples += [1] * half + [0] * half
+        samples += [0] * 30
+    return bytes(samples)
+
+
+def ssi_decoder_seeds():
+    """dec_ssi: its DefaultSettings words over Normal transmit frames, the receive side of Network
+    frames with highlight values and a ninth word, frames that cannot be paired, the range between
+    cursors, and ASCII labels."""
+    words = [0, 0x00221142, 0x00443386]
+    seed = lambda capture, flags=0x01, settings=words, cursors=(0, 10, 20, 30, 40, 50), radix=0: decoder_seed(
+        capture, settings=list(settings), decoder_flags=flags, inputs=3, rate=1, cursors=cursors)
+    normal = ssi_capture([[0x11], [0x22], [0xA5], [0x44]])
+    network = ssi_capture([[0x33, 0x44, 0x01], list(range(0x30, 0x3A)), [0x22]], receive=True)
+    return {
+        'defaults-normal-transmit': seed(normal),
+        'network-receive': seed(network, flags=0x07),
+        'normal-receive': seed(network, flags=0x03),
+        'network-transmit-merge': seed(ssi_capture([[1, 2, 3], [4]]), flags=0x0D),
+        'sixteen-bit-frames': seed(ssi_capture([[0x12, 0x34], [0x56, 0x78]])),
+        'cursor-range': seed(network, flags=0x07, settings=[0x32] + words[1:], cursors=(0, 10, 300, 60, 40, 50)),
+    }
+
+
+def qei_capture(counts, gap, pulses=2, index_at=3, active_low=False):
+    """One byte a sample, A on bit 0 and B on bit 1 in quadrature (A leads: 00, 10, 11, 01), the
+    index on bit 2 from half a gap before to half a gap after the count that ends each rotation of
+    4 x pulses counts (the line idling high when active low); gap(k) samples before count k."""
+    times, t = [], 50
+    for k in range(counts):
+        t += gap(k)
+        times.append(t)
+    samples = [0] * (t + 20)
+    for k, at in enumerate(times):
+        ab = [1, 3, 2, 0][k % 4]
+        for x in range(at, times[k + 1] if k + 1 < counts else len(samples)):
+            samples[x] = ab
+        if (k + 1) % (4 * pulses) == index_at:
+            g = gap(k)
+            for x in range(max(at - g // 2, 0), min(at + g // 2, len(samples))):
+                samples[x] |= 4
+    if active_low:
+        samples = [v ^ 4 for v in samples]
+    return bytes(samples)
+
+
+def qei_decoder_seeds():
+    """dec_qei: its DefaultSettings words (index mode, 400 pulses) over an encoder speeding up,
+    plain mode with the plot, an index line idling high, 0 pulses a rotation, dropped periods, and
+    the range between cursors."""
+    words = [0, 0x76543210, 400]
+    seed = lambda capture, flags=0x03, settings=words, cursors=(0, 10, 20, 30, 40, 50): decoder_seed(
+        capture, settings=list(settings), decoder_flags=flags, inputs=3, rate=3, cursors=cursors)
+    speeding = qei_capture(120, lambda k: 60 - k // 4)
+    return {
+        'defaults-index': seed(speeding, settings=[0, 0x76543210, 2]),
+        'plain-plot': seed(speeding, flags=0x09),
+        'index-plot-active-low': seed(qei_capture(80, lambda k: 30, active_low=True), flags=0x0F,
+                                      settings=[0, 0x76543210, 2]),
+        'no-pulses': seed(speeding, flags=0x0B, settings=[0, 0x76543210, 0]),
+        'dropped-periods': seed(qei_capture(60, lambda k: 1 if k % 7 == 3 else 40), flags=0x01),
+        'cursor-range': seed(speeding, settings=[0x32, 0x76543210, 2], cursors=(0, 10, 2000, 500, 40, 50)),
+    }
+
+
 def soundwire_port_file_seeds():
     """One per-port sample file of the SoundWire decoder: as a decode writes it (PCM and PDM,
     several channels, signed values), with lines before the section and an empty line ending the
@@ -4325,6 +4466,9 @@ DECODER_SEEDS = {
     'dec_htsensor': htsensor_decoder_seeds,
     'dec_mbus': mbus_decoder_seeds,
     'dec_profibus': profibus_decoder_seeds,
+    'dec_biss': biss_decoder_seeds,
+    'dec_ssi': ssi_decoder_seeds,
+    'dec_qei': qei_decoder_seeds,
 }
 
 

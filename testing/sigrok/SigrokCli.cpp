@@ -27,7 +27,9 @@ bool ParseSigrokAnnotation(const QString &line, SigrokAnnotation *annotation)
     return true;
 }
 
-SigrokResult RunSigrokCli(const QStringList &arguments, int timeoutMs)
+namespace {
+
+SigrokResult runSigrokCli(const QStringList &arguments, int timeoutMs, bool pastFinalAbort)
 {
     SigrokResult r;
     const QString program = QStandardPaths::findExecutable(QStringLiteral("sigrok-cli"));
@@ -48,11 +50,13 @@ SigrokResult RunSigrokCli(const QStringList &arguments, int timeoutMs)
         return r;
     }
     const QString out = QString::fromUtf8(p.readAllStandardOutput());
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    const QByteArray err = p.readAllStandardError();
+    const bool finalAbort = pastFinalAbort && err.contains("bool_dealloc");
+    if ((p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) && !finalAbort) {
         r.error = QStringLiteral("sigrok-cli %1 failed (exit %2): %3")
                       .arg(arguments.join(' '))
                       .arg(p.exitCode())
-                      .arg(QString::fromUtf8(p.readAllStandardError()).trimmed());
+                      .arg(QString::fromUtf8(err).trimmed());
         return r;
     }
     for (const QString &raw : out.split('\n')) {
@@ -68,6 +72,18 @@ SigrokResult RunSigrokCli(const QStringList &arguments, int timeoutMs)
                      [](const SigrokAnnotation &a, const SigrokAnnotation &b) { return a.start < b.start; });
     r.ok = true;
     return r;
+}
+
+} // namespace
+
+SigrokResult RunSigrokCli(const QStringList &arguments, int timeoutMs)
+{
+    return runSigrokCli(arguments, timeoutMs, false);
+}
+
+SigrokResult RunSigrokCliPastFinalAbort(const QStringList &arguments, int timeoutMs)
+{
+    return runSigrokCli(arguments, timeoutMs, true);
 }
 
 SigrokResult RunSigrokDecoder(const QStringList &input, const QString &decoder, const QString &annotations,

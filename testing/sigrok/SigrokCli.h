@@ -28,6 +28,9 @@ bool SigrokCliAvailable();
 
 // Runs sigrok-cli with the arguments as given and collects its output.
 SigrokResult RunSigrokCli(const QStringList &arguments, int timeoutMs = 120000);
+// As RunSigrokCli for a decoder that Debian's libsigrokdecode aborts in Python's finalisation
+// after it wrote everything ("bool_dealloc" on standard error): its output is read all the same.
+SigrokResult RunSigrokCliPastFinalAbort(const QStringList &arguments, int timeoutMs = 120000);
 
 // Runs one protocol decoder over an input: input are the input arguments ("-i", path, maybe
 // "-I", format), decoder the -P text ("spi:clk=0:mosi=1"), annotations the -A text (may be empty).

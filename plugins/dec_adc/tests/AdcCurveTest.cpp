@@ -5,17 +5,15 @@
 // then a decoded capture replayed with the host's GraphicsReplay into an image, and painted once
 // through DrawIt.
 #include "plugins/dec_adc/tests/AdcHostFixture.h"
+#include "testing/decodehost/DrawnItems.h"
 
 #include "common/plugin/PluginExports.h"
-#include "common/plugin/PluginGraphics.h"
 #include "core/decode/GraphicsReplay.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFont>
 #include <QImage>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,31 +33,9 @@ constexpr uint32_t kWhite = 0xFFFFFF, kMark = 0xA8FF30, kGrid = 0x006000;
 constexpr uint32_t kCurveView = 0x8, kDataBounds = 0x1000; // word 1
 constexpr uint32_t kEntered = 0x1000, kRamp = 0x8000;      // word 2
 
-struct Text {
-    uint32_t pen;
-    int32_t x, y;
-    std::string text;
-};
-struct Items {
-    std::vector<std::pair<uint32_t, const JxG_DrawLine *>> lines;
-    std::vector<std::pair<uint32_t, const JxG_Polyline *>> polylines;
-    std::vector<Text> texts;
-    std::vector<std::string> Scale() const
-    {
-        std::vector<std::string> out;
-        for (const Text &t : texts)
-            if (t.pen == kWhite)
-                out.push_back(t.text);
-        return out;
-    }
-    std::vector<std::string> Marks() const
-    {
-        std::vector<std::string> out;
-        for (const Text &t : texts)
-            if (t.pen == kMark)
-                out.push_back(t.text);
-        return out;
-    }
+struct Items : DrawnItems {
+    std::vector<std::string> Scale() const { return TextsIn(kWhite); }
+    std::vector<std::string> Marks() const { return TextsIn(kMark); }
 };
 
 // A polyline's columns: x with the first and the last y the column holds.
@@ -120,23 +96,7 @@ protected:
         EXPECT_EQ(host.Bind().DrawItQ(&host.Cfg(), replay.List(), &rect, uint64_t(first), uint64_t(last),
                                       int32_t(codes.size())),
                   1);
-        const GraphicsList &list = *replay.List();
-        Items items;
-        uint32_t pen = 0;
-        for (int32_t i = 0; i < list.iCount; ++i) {
-            const JxG_Object *o = list.ppItems[i];
-            if (o->iType == kJxGSelectPen && o->pSub)
-                pen = static_cast<const JxG_CPen *>(o->pSub)->crColor;
-            else if (o->iType == kJxGDrawLine)
-                items.lines.push_back({pen, static_cast<const JxG_DrawLine *>(o)});
-            else if (o->iType == kJxGPolyline)
-                items.polylines.push_back({pen, static_cast<const JxG_Polyline *>(o)});
-            else if (o->iType == kJxGTextOut) {
-                const auto *t = static_cast<const JxG_TextOut *>(o);
-                items.texts.push_back({pen, t->x, t->y, std::string(t->text, size_t(t->iLength))});
-            }
-        }
-        return items;
+        return {ReadDrawnItems(*replay.List())};
     }
     // The y of value v between bottom and top in a row of the given height at the top of the view.
     static int32_t Y(double v, double bottom, double top, int32_t height)
@@ -421,15 +381,11 @@ TEST_F(AdcCurveTest, DecodedRampReplaysWhereTheValuesLieAndDrawItPaintsTheSame)
         SCOPED_TRACE(steps ? "steps" : "ramp");
         host.Cfg().dwSettings[2] = (host.Cfg().dwSettings[2] & ~kRamp) | (steps ? 0u : kRamp);
         host.Cfg().wDecoderFlags = 0x11;
-        QImage image(kWidth, height, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        {
-            QPainter painter(&image);
-            painter.setFont(QFont("Arial", 8));
+        const QImage image = DrawnImage(kWidth, height, [&](QPainter &painter) {
             replay.MeasureFont(&painter);
             draw(height, 0, end);
             EXPECT_TRUE(replay.Replay(&painter, 0, 1.0, 0));
-        }
+        });
         save(image, steps ? "adc_steps.png" : "adc_ramp.png");
         // The peak (250) near the top and a low value near the bottom, at their x.
         auto near = [&](int32_t x, int32_t y) {
@@ -446,14 +402,10 @@ TEST_F(AdcCurveTest, DecodedRampReplaysWhereTheValuesLieAndDrawItPaintsTheSame)
         }
 
         // DrawIt paints from the records the decoder holds, on its power-of-two scale.
-        QImage painted(kWidth, height, QImage::Format_RGB32);
-        painted.fill(Qt::black);
-        {
-            QPainter painter(&painted);
-            painter.setFont(QFont("Arial", 8));
+        const QImage painted = DrawnImage(kWidth, height, [&](QPainter &painter) {
             const PluginRect rect{0, 0, kWidth, height};
             EXPECT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, 0, uint64_t(end)), 1);
-        }
+        });
         save(painted, steps ? "adc_steps_drawit.png" : "adc_ramp_drawit.png");
         int curvePixels = 0;
         for (int32_t y = 0; y < height; ++y)

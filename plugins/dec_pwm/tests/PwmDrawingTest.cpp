@@ -3,14 +3,12 @@
 // release), replayed with the host's GraphicsReplay into an image and checked where the records
 // put the curve, and painted once through DrawIt, which gives the same picture.
 #include "plugins/dec_pwm/tests/PwmHostFixture.h"
+#include "testing/decodehost/DrawnItems.h"
 
-#include "common/plugin/PluginGraphics.h"
 #include "core/decode/GraphicsReplay.h"
 #include "plugins/framework/dialog/ColorPicker.h"
 
-#include <QFont>
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -25,13 +23,6 @@ namespace {
 
 constexpr uint32_t kSource = 1u << 16, kDuty = 1u << 19, kFreq = 1u << 20, kRpm = 1u << 21;
 
-struct Items {
-    std::vector<const JxG_DrawLine *> lines;
-    std::vector<std::pair<uint32_t, const JxG_Polyline *>> polylines; // with the pen colour in force
-    std::vector<std::pair<uint32_t, const JxG_DrawLine *>> penLines;
-    std::vector<std::string> texts;
-    std::vector<uint32_t> pens;
-};
 
 class PwmDrawingTest : public PwmHostFixture
 {
@@ -62,53 +53,29 @@ protected:
             line.periods.push_back({5000, 500 + 45 * k}); // 20 kHz, duty 10 % .. 99 %
         return Build({line}, kSpan + 10);
     }
-    Items draw(int32_t height, int64_t first = 0, int64_t last = kSpan)
+    DrawnItems draw(int32_t height, int64_t first = 0, int64_t last = kSpan)
     {
         host.Bind().DrawItQ(nullptr, replay.List(), nullptr, 0, 0, 0);
         const PluginRect rect{0, 0, kWidth, height};
         EXPECT_EQ(host.Bind().DrawItQ(&host.Cfg(), replay.List(), &rect, uint64_t(first), uint64_t(last),
                                       int32_t(positions.size())),
                   1);
-        const GraphicsList &list = *replay.List();
-        Items items;
-        uint32_t pen = 0;
-        for (int32_t i = 0; i < list.iCount; ++i) {
-            const JxG_Object *o = list.ppItems[i];
-            if (o->iType == kJxGSelectPen && o->pSub) {
-                pen = static_cast<const JxG_CPen *>(o->pSub)->crColor;
-                items.pens.push_back(pen);
-            } else if (o->iType == kJxGDrawLine) {
-                items.lines.push_back(static_cast<const JxG_DrawLine *>(o));
-                items.penLines.push_back({pen, static_cast<const JxG_DrawLine *>(o)});
-            } else if (o->iType == kJxGPolyline) {
-                items.polylines.push_back({pen, static_cast<const JxG_Polyline *>(o)});
-            } else if (o->iType == kJxGTextOut) {
-                const auto *t = static_cast<const JxG_TextOut *>(o);
-                items.texts.emplace_back(t->text, size_t(t->iLength));
-            }
-        }
-        return items;
+        return ReadDrawnItems(*replay.List());
     }
     QImage replayed(int32_t height)
     {
-        QImage image(kWidth, height, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setFont(QFont("Arial", 8));
-        replay.MeasureFont(&painter);
-        draw(height);
-        replay.Replay(&painter, 0, 1.0, 0);
-        return image;
+        return DrawnImage(kWidth, height, [&](QPainter &painter) {
+            replay.MeasureFont(&painter);
+            draw(height);
+            replay.Replay(&painter, 0, 1.0, 0);
+        });
     }
     QImage drawnIt(int32_t height)
     {
-        QImage image(kWidth, height, QImage::Format_RGB32);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        painter.setFont(QFont("Arial", 8));
-        const PluginRect rect{0, 0, kWidth, height};
-        EXPECT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, 0, uint64_t(kSpan)), 1);
-        return image;
+        return DrawnImage(kWidth, height, [&](QPainter &painter) {
+            const PluginRect rect{0, 0, kWidth, height};
+            EXPECT_EQ(host.Bind().DrawIt(&host.Cfg(), &painter, &rect, 0, uint64_t(kSpan)), 1);
+        });
     }
     static void save(const QImage &image, const char *name)
     {
@@ -128,13 +95,12 @@ TEST_F(PwmDrawingTest, TimeLabelsCountFromTheTriggerStamp)
 {
     host.Cfg().i64TriggerTs = 21000 * 10000; // sample 21,000 at 10 ns a sample
     decode(kDuty, changingDuty());
-    const Items items = draw(120);
+    const DrawnItems items = draw(120);
     ASSERT_FALSE(items.texts.empty());
     // The first duty point lies in the middle of the first period: sample 1000 + 2500.
     char expected[32];
     std::snprintf(expected, sizeof expected, " %.4fms ", (3500.0 - 21000.0) * 1000.0 / 1e8);
-    EXPECT_NE(std::find(items.texts.begin(), items.texts.end(), std::string(expected)), items.texts.end())
-        << expected;
+    EXPECT_TRUE(items.HasText(expected)) << expected;
 }
 
 TEST_F(PwmDrawingTest, EveryRowClassHasItsGridPensScaleAndColumns)
@@ -155,10 +121,10 @@ TEST_F(PwmDrawingTest, EveryRowClassHasItsGridPensScaleAndColumns)
         decode(c.bits, changingDuty());
         for (int32_t height : {21, 22, 120}) {
             SCOPED_TRACE(height);
-            const Items items = draw(height);
+            const DrawnItems items = draw(height);
             const int32_t h = height - 20;
             int grid = 0;
-            for (const auto &pl : items.penLines)
+            for (const auto &pl : items.lines)
                 if (pl.first == 0x006000 && pl.second->x1 == 0 && pl.second->x2 == kWidth) {
                     EXPECT_EQ(pl.second->y1, (grid % 11) * (h / 10));
                     ++grid;
@@ -224,9 +190,9 @@ TEST_F(PwmDrawingTest, TheFrequencyRowScalesItsRange)
     decode(kFreq, Build({line}, kSpan + 10));
     const QImage image = replayed(140);
     save(image, "pwm_frequency_row.png");
-    const Items items = draw(140);
-    EXPECT_NE(std::find(items.texts.begin(), items.texts.end(), "20 KHz"), items.texts.end());
-    EXPECT_NE(std::find(items.texts.begin(), items.texts.end(), "10 KHz"), items.texts.end());
+    const DrawnItems items = draw(140);
+    EXPECT_TRUE(items.HasText("20 KHz"));
+    EXPECT_TRUE(items.HasText("10 KHz"));
 }
 
 TEST_F(PwmDrawingTest, TheSpeedRowHasOneCurveEachAndTheRedZeroLine)
@@ -241,9 +207,9 @@ TEST_F(PwmDrawingTest, TheSpeedRowHasOneCurveEachAndTheRedZeroLine)
     all.push_back({0, 1, true});
     all.push_back({200000, 3, true}); // curve 2 turns positive partway
     decode(kFreq, Capture::FromLevels(all, kSpan + 10));
-    const Items items = draw(160);
+    const DrawnItems items = draw(160);
     size_t red = 0;
-    for (const auto &pl : items.penLines)
+    for (const auto &pl : items.lines)
         red += pl.first == 0x0000FF && pl.second->y1 == 5 * (140 / 10);
     EXPECT_EQ(red, 1u);
     std::vector<uint32_t> colours;

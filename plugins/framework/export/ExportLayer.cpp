@@ -1,9 +1,11 @@
 #include "plugins/framework/export/ExportLayer.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/export/RecordList.h"
 #include "plugins/framework/report/ReportWriter.h"
 #include "plugins/framework/samples/SampleCursor.h"
+#include "plugins/framework/format/FormatValue64.h"
 #include "plugins/framework/format/ValueFormat.h"
 
 #include <cstring>
@@ -158,6 +160,42 @@ int32_t FwFormatValue(uint32_t value, uint32_t radix, int32_t bits, char *text, 
         return -1;
     }
     return FormatValueDefault(state().context->dwFlags, value, radix, bits, text, size_t(size));
+}
+
+int32_t FwFormatValue64(uint32_t low, uint32_t high, uint32_t radix, int32_t bits, char *text, int32_t size)
+{
+    err() = kFwOk;
+    if (!state().context) {
+        err() = kFwNoContext;
+        return -1;
+    }
+    if (!text || size <= 0) {
+        err() = kFwNullOutput;
+        return -1;
+    }
+    return FormatValueLabel64(state().context->dwFlags, low, high, radix, bits, text, size_t(size));
+}
+
+bool FwGetMsgInfo(const void *window, char *text)
+{
+    err() = kFwOk;
+    if (!text) {
+        err() = kFwNullText;
+        return false;
+    }
+    if (!window) {
+        err() = kFwNoWindow;
+        return false;
+    }
+    char folder[260] = {};
+    if (!GetMsgInfo(kMsgDataFolder, folder)) {
+        err() = kFwNoMessage;
+        return false;
+    }
+    // The text and its NUL, no more: a caller's buffer of 260 bytes always holds it.
+    folder[sizeof folder - 1] = 0;
+    std::memcpy(text, folder, std::strlen(folder) + 1);
+    return true;
 }
 
 bool FwReportOpen(int64_t lines, bool tempFile)

@@ -61,13 +61,20 @@ bool DecoderReportColumns(PluginSettingsV2 *settings, char *text);
 
 // Error codes of the Fw functions.
 enum FwError : int32_t { kFwOk = 0, kFwNoContext = 1, kFwNoObject = 2, kFwBadColumn = 3, kFwNullText = 4,
-                         kFwBadColour = 5, kFwBadCursor = 6, kFwNullOutput = 9 };
+                         kFwBadColour = 5, kFwBadCursor = 6, kFwNoWindow = 7, kFwNoMessage = 8, kFwNullOutput = 9 };
 int32_t FwLastError();
 bool FwBindContext(_PLUGINCFG *cfg);
 void FwSetProgressRange(int32_t low, int32_t high, int64_t span);
 void FwUpdateProgress(int64_t position);
 uint32_t FwCheckStop();
 int32_t FwFormatValue(uint32_t value, uint32_t radix, int32_t bits, char *text, int32_t size);
+// The value low | high << 32 of up to 64 bits, as FormatValueLabel64 writes it with the bound
+// block's display flags; -1 (error kFwNoContext) without a block.
+int32_t FwFormatValue64(uint32_t low, uint32_t high, uint32_t radix, int32_t bits, char *text, int32_t size);
+// The host's data-folder text (message 0, up to 260 bytes with its NUL, into a buffer of 260)
+// for a dialog: false with kFwNullText
+// without a buffer, kFwNoWindow without a window, kFwNoMessage when the store has none.
+bool FwGetMsgInfo(const void *window, char *text);
 bool FwReportOpen(int64_t lines, bool tempFile);
 bool FwReportSetColumnName(int32_t column, const char *title);
 bool FwReportSetColorPair(int32_t pair, uint32_t text, uint32_t fill);

@@ -253,6 +253,41 @@ TEST_F(ExportLayerTest, FlatFunctionsReportTheirErrors)
     EXPECT_EQ(cfg.iProgress, 750);
 }
 
+// Values wider than 32 bits in the block's radix, and the host's data folder for a dialog.
+TEST_F(ExportLayerTest, SixtyFourBitValuesAndTheDataFolderForDialogs)
+{
+    char text[260] = {};
+    FwBindContext(nullptr);
+    EXPECT_EQ(FwFormatValue64(1, 0, 0, 8, text, int32_t(sizeof text)), -1);
+    EXPECT_EQ(FwLastError(), kFwNoContext);
+    FwBindContext(&cfg);
+    cfg.dwFlags = 0;
+    struct Row {
+        uint32_t low, high, radix;
+        int32_t bits;
+        const char *text;
+    } const rows[] = {
+        {0, 0x80000000u, 0, 64, "8000000000000000"}, {0x1F, 0, 0, 12, "01F"},    {0, 0x100, 1, 48, "1099511627776"},
+        {8, 0, 2, 9, "010"},                         {5, 0, 3, 4, "0101"},       {0x2C, 0, 4, 8, "','"},
+    };
+    for (const Row &r : rows) {
+        EXPECT_GT(FwFormatValue64(r.low, r.high, r.radix, r.bits, text, int32_t(sizeof text)), 0);
+        EXPECT_STREQ(text, r.text);
+    }
+    EXPECT_EQ(FwFormatValue64(1, 0, 0, 8, nullptr, 8), -1);
+    EXPECT_EQ(FwLastError(), kFwNullOutput);
+
+    int window = 0;
+    EXPECT_FALSE(FwGetMsgInfo(nullptr, text));
+    EXPECT_EQ(FwLastError(), kFwNoWindow);
+    EXPECT_FALSE(FwGetMsgInfo(&window, nullptr));
+    EXPECT_EQ(FwLastError(), kFwNullText);
+    StoreMsgInfo(kMsgDataFolder, "/data/jx layer/");
+    ASSERT_TRUE(FwGetMsgInfo(&window, text));
+    EXPECT_STREQ(text, "/data/jx layer/");
+    ResetMsgStore();
+}
+
 namespace {
 
 // The changes cursor k reports from where it stands, up to eight.

@@ -44,6 +44,10 @@ void htSensorConfirmed(_PLUGINCFG *cfg)
     cfg->dwSettings[1] |= 0x01000000;
 }
 
+// SSI's default Normal transmit keeps no records of this capture's frames of any length: the
+// receive side of Network frames keeps them all.
+void ssiNetworkReceive(_PLUGINCFG *cfg) { cfg->wDecoderFlags = 1 | 2 | 4; }
+
 // IrDA decodes nothing by default at 1 MS/s: its SIR layer at 9600 bit/s.
 void irdaSir(_PLUGINCFG *cfg)
 {
@@ -455,6 +459,9 @@ INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                       PluginRow{"dec_hdq", 0, 0, 4},
                       PluginRow{"dec_sdq", 0, 16, 20},
                       PluginRow{"dec_htsensor", 0, 24, 28, htSensorConfirmed},
+                      PluginRow{"dec_biss", 0, 0, 4},
+                      PluginRow{"dec_ssi", 0, 0, 4, ssiNetworkReceive},
+                      PluginRow{"dec_qei", 0, 0, 4},
                       PluginRow{"dec_pwm", 0, 0, 4},
                       PluginRow{"dec_accmeter", 0, 0, 4},
                       PluginRow{"dec_math", 0, 0, 4, mathFromList, nullptr, false, nullptr, mathFileAndLabels},
