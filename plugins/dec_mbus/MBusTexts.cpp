@@ -17,7 +17,7 @@ const char *pick(const char *const (&table)[N], uint32_t index)
     return index < N ? table[index] : "";
 }
 
-const char *const kMedium[] = {"other",      "Oil",        "Electricity",      "Gas",          "Heat",
+const char *const kMediumTexts[] = {"other",      "Oil",        "Electricity",      "Gas",          "Heat",
                                  "Steam",      "Hot Water",  "Water",            "H.C.A.",       "Reserved",
                                  "Gas mode 2", "Heat mode 2", "Hot Water mode 2", "Water mode 2", "H.C.A. mode 2",
                                  "Reserved"};
@@ -50,7 +50,7 @@ const char *const kResetTelegram[] = {"All",          "User data",          "Sim
                                         "Development",  "Selftest",           "Reserved",
                                         "Reserved"};
 
-const char *const kApplicationError[] = {"Unspecified error: also if data field is missing",
+const char *const kApplicationErrorTexts[] = {"Unspecified error: also if data field is missing",
                                            "Unimplemented CI-Field",
                                            "Buffer too long, truncated",
                                            "Too many records",
@@ -221,14 +221,14 @@ const VifRange kPrimaryVifs[] = {
     {0x7A, 0x7A, "Bus Address", "data type C", kFixedPower},
 };
 
-static_assert(sizeof kMedium / sizeof kMedium[0] == 16);
+static_assert(sizeof kMediumTexts / sizeof kMediumTexts[0] == 16);
 static_assert(sizeof kFixedUnit / sizeof kFixedUnit[0] == 64);
 static_assert(sizeof kApplicationStatus / sizeof kApplicationStatus[0] == 4);
 static_assert(sizeof kFunction / sizeof kFunction[0] == 4);
 static_assert(sizeof kDataField / sizeof kDataField[0] == 16);
 static_assert(sizeof kTimeUnit / sizeof kTimeUnit[0] == 4);
 static_assert(sizeof kResetTelegram / sizeof kResetTelegram[0] == 16);
-static_assert(sizeof kApplicationError / sizeof kApplicationError[0] == 10);
+static_assert(sizeof kApplicationErrorTexts / sizeof kApplicationErrorTexts[0] == 10);
 static_assert(sizeof kMainExtension / sizeof kMainExtension[0] == 128);
 static_assert(sizeof kCombinableMaster / sizeof kCombinableMaster[0] == 32);
 static_assert(sizeof kCombinableSlave / sizeof kCombinableSlave[0] == 32);
@@ -236,7 +236,7 @@ static_assert(sizeof kCombinable / sizeof kCombinable[0] == 96);
 
 } // namespace
 
-const char *Medium(uint32_t index) { return pick(kMedium, index); }
+const char *Medium(uint32_t index) { return pick(kMediumTexts, index); }
 const char *FixedUnit(uint32_t index) { return pick(kFixedUnit, index); }
 const char *ApplicationStatus(uint32_t index) { return pick(kApplicationStatus, index); }
 const char *Function(uint32_t index) { return pick(kFunction, index); }
@@ -248,7 +248,7 @@ const char *ApplicationError(uint32_t code)
 {
     if (code > 0xFF)
         return "";
-    return code < 10 ? kApplicationError[code] : "Reserved";
+    return code < 10 ? kApplicationErrorTexts[code] : "Reserved";
 }
 
 const char *MainExtension(uint32_t code) { return pick(kMainExtension, code); }

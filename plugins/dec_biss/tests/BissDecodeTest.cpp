@@ -23,14 +23,6 @@ int64_t serve(int64_t index, uint8_t *word)
     return g_served->Sample(index, word);
 }
 
-Frame frame12(uint64_t value, int cds = 0)
-{
-    Frame f;
-    f.words = {Word{value, 12}};
-    f.cds = cds;
-    return f;
-}
-
 std::vector<uint32_t> codes(const std::vector<Record> &records)
 {
     std::vector<uint32_t> out;

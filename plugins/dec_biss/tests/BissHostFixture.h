@@ -20,6 +20,15 @@ inline std::ostream &operator<<(std::ostream &os, const Record &r)
     return os << "{0x" << std::hex << r.first << std::dec << " @" << r.second << "}";
 }
 
+// A frame of one 12-bit data word.
+inline BissGen::Frame frame12(uint64_t value, int cds = 0)
+{
+    BissGen::Frame f;
+    f.words = {BissGen::Word{value, 12}};
+    f.cds = cds;
+    return f;
+}
+
 class BissHostTest : public PluginHostFixture
 {
 protected:

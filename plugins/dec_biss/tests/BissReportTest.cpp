@@ -16,14 +16,6 @@ using namespace Biss;
 
 namespace {
 
-Frame frame12(uint64_t value, int cds = 0)
-{
-    Frame f;
-    f.words = {Word{value, 12}};
-    f.cds = cds;
-    return f;
-}
-
 QStringList cellsOf(const ReportRow &row)
 {
     QStringList out;
