@@ -79,6 +79,20 @@ endfunction()
 # than one test per case found by discovery.
 option(JX_TEST_PER_PROGRAM "One CTest test per test program instead of one per case" OFF)
 
+# Tests that are scripts driving programs (not GoogleTest programs): the tree's time factor in
+# their environment, as the scripts scale their waits by it, and their time-out (a quiet plain
+# build's, 600 s unless given) scaled by it too.
+#   jx_script_tests(name... [TIMEOUT seconds])
+function(jx_script_tests)
+  cmake_parse_arguments(ARG "" "TIMEOUT" "" ${ARGN})
+  if(NOT ARG_TIMEOUT)
+    set(ARG_TIMEOUT 600)
+  endif()
+  math(EXPR timeout "${ARG_TIMEOUT} * ${JX_TEST_TIME_FACTOR}")
+  set_property(TEST ${ARG_UNPARSED_ARGUMENTS} APPEND PROPERTY ENVIRONMENT JX_TEST_TIME_FACTOR=${JX_TEST_TIME_FACTOR})
+  set_tests_properties(${ARG_UNPARSED_ARGUMENTS} PROPERTIES TIMEOUT ${timeout})
+endfunction()
+
 # A GoogleTest program registered with CTest. Tests run under the offscreen Qt platform, with a
 # QApplication made by the shared test main (testing/), unless NO_MAIN is given. NAMED_PARAMS:
 # the parameterised tests name their cases, and CTest takes those names without the values.

@@ -30,6 +30,8 @@ import time
 import traceback
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, '..', 'python'))
+from time_factor import bound  # noqa: E402
 
 # Time-outs are bounds, not expectations: CI runs the programs under AddressSanitizer with
 # fifteen tests at a time, so every wait is long and ends as soon as its condition holds. They are
@@ -38,15 +40,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 START_TIMEOUT = 120
 WAIT_TIMEOUT = 60
 REPLY_TIMEOUT = 60
-try:
-    TIME_FACTOR = max(1, int(os.environ.get('JX_TEST_TIME_FACTOR', '1')))
-except ValueError:
-    TIME_FACTOR = 1
-
-
-def bound(seconds):
-    """A bound of `seconds` on a quiet plain build, in this tree's time."""
-    return seconds * TIME_FACTOR
 
 JOURNEYS = {}
 RUNNING = []

@@ -10,17 +10,16 @@ hanging it."""
 import os
 import socket
 import struct
+import sys
 import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from time_factor import bound  # noqa: E402
 
 MAGIC = 0x05C74829
 TEXT, DATA, RESULT = 0x3E27, 0x9497, 0x03B4C96E
-# Bounds against a hang, stated for a quiet plain build and scaled by the tree's time factor
-# (JX_TEST_TIME_FACTOR, which CTest sets; the sanitizer trees raise it).
-try:
-    TIME_FACTOR = max(1, int(os.environ.get('JX_TEST_TIME_FACTOR', '1')))
-except ValueError:
-    TIME_FACTOR = 1
-READ_TIMEOUT = 60.0 * TIME_FACTOR   # a program under AddressSanitizer beside fifteen other tests
+
+READ_TIMEOUT = bound(60.0)   # a program under AddressSanitizer beside fifteen other tests
 
 
 def text_frame(text):
@@ -37,7 +36,7 @@ class RemoteClient:
     @classmethod
     def unix(cls, path, timeout=120.0):
         """Connects to the local socket at `path`, waiting up to `timeout` for it to appear."""
-        deadline = time.monotonic() + timeout * TIME_FACTOR
+        deadline = time.monotonic() + bound(timeout)
         while True:
             s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
             try:
@@ -51,7 +50,7 @@ class RemoteClient:
 
     @classmethod
     def tcp(cls, port, timeout=120.0):
-        deadline = time.monotonic() + timeout * TIME_FACTOR
+        deadline = time.monotonic() + bound(timeout)
         while True:
             try:
                 return cls(socket.create_connection(('127.0.0.1', int(port)), timeout=READ_TIMEOUT))

@@ -25,13 +25,16 @@ import tempfile
 import threading
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'testing', 'python'))
+from time_factor import bound  # noqa: E402
+
 MAGIC = 0x05C74829
 TEXT, DATA, RESULT = 0x3E27, 0x9497, 0x03B4C96E
 CLIENTS = 50
 REQUESTS = 10000
-START_TIMEOUT = 180.0   # a program starting beside 15 other tests under AddressSanitizer
-ANSWER_TIMEOUT = 60.0
-RUN_TIMEOUT = 480.0
+START_TIMEOUT = bound(180.0)   # a program starting beside 15 other tests under AddressSanitizer
+ANSWER_TIMEOUT = bound(60.0)
+RUN_TIMEOUT = bound(480.0)
 QUIET = 0.3             # no more bytes for this long: nothing more was sent
 
 

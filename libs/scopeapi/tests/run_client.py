@@ -1,18 +1,22 @@
 """Runs the C automation program on simulated scopes and checks its exit code, its output and
 the picture it wrote (opened with PIL at the asked size)."""
+import os
 import subprocess
 import sys
 import tempfile
 
 from PIL import Image
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'testing', 'python'))
+from time_factor import bound  # noqa: E402
+
 
 def main():
     client, library, sims, scopes = sys.argv[1:5]
     with tempfile.TemporaryDirectory() as folder:
-        env = dict(__import__("os").environ, JX_SIM_SCOPE=scopes, QT_QPA_PLATFORM="offscreen")
+        env = dict(os.environ, JX_SIM_SCOPE=scopes, QT_QPA_PLATFORM="offscreen")
         run = subprocess.run([client, library, sims, folder, scopes], env=env, capture_output=True, text=True,
-                             timeout=240)
+                             timeout=bound(240))
         sys.stdout.write(run.stdout)
         sys.stderr.write(run.stderr[-4000:])
         if run.returncode != 0 or "all checks passed" not in run.stdout:

@@ -5,6 +5,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', 'testing', 'python'))
+from time_factor import bound  # noqa: E402
+
 
 def main():
     child, library, sims = sys.argv[1:4]
@@ -15,7 +18,7 @@ def main():
             try:
                 # Only a guard against the hang this checks for: the run itself takes a second.
                 run = subprocess.run([child, library, sims, folder + "/work/", mode], env=env,
-                                     capture_output=True, text=True, timeout=120)
+                                     capture_output=True, text=True, timeout=bound(120))
             except subprocess.TimeoutExpired:
                 print(mode, ": the program did not end")
                 failures += 1

@@ -14,9 +14,12 @@ import socket
 import struct
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', 'testing', 'python'))
+from time_factor import bound  # noqa: E402
+
 MAGIC = 0x05C74829
 TEXT, DATA, RESULT = 0x3E27, 0x9497, 0x03B4C96E
-READ_TIMEOUT = 5.0
+READ_TIMEOUT = bound(60.0)
 IDLE = 0.2
 
 

@@ -22,9 +22,12 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'remote', 'tests'))
 from remote_client import Client, text_frame  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', 'testing', 'python'))
+from time_factor import bound  # noqa: E402
+
 SOCKET_NAME = 'Mirel_ZD5T'
-START_TIMEOUT = 90.0
-EXIT_TIMEOUT = 30.0
+START_TIMEOUT = bound(90.0)
+EXIT_TIMEOUT = bound(30.0)
 POLL = 0.05
 
 

@@ -8,13 +8,16 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', '..', '..', '..', 'testing', 'python'))
+from time_factor import bound  # noqa: E402
+
 
 def main():
     host, library, plugin = sys.argv[1:4]
     with tempfile.TemporaryDirectory() as root:
         os.makedirs(os.path.join(root, "plugin", "x64"))
         shutil.copy(plugin, os.path.join(root, "plugin", "x64", "dec_spmi.so"))
-        done = subprocess.run([host, library, root], cwd=root, capture_output=True, text=True, timeout=120)
+        done = subprocess.run([host, library, root], cwd=root, capture_output=True, text=True, timeout=bound(120))
         if done.returncode != 0:
             print("host failed:", done.returncode, done.stderr)
             return 1
