@@ -93,10 +93,12 @@ endfunction()
 #   RECORDED   <plugin>_recorded_tests: the table of recorded captures (testing/recorded)
 #   DEPS       further libraries for every test program
 #   HOST_SHARDS n: the host tests run as n tests (see jx_add_test's SHARDS)
+#   RECORDED_SHARDS n: the recorded table likewise
 #   jx_add_plugin_tests(plugin [GENERATOR ...] [USE_GENERATOR target] [HOST ...] [DIALOG ...]
-#                       [HEADLESS ...] [SIGROK ...] [RECORDED ...] [DEPS ...] [HOST_SHARDS n])
+#                       [HEADLESS ...] [SIGROK ...] [RECORDED ...] [DEPS ...] [HOST_SHARDS n]
+#                       [RECORDED_SHARDS n])
 function(jx_add_plugin_tests plugin)
-  cmake_parse_arguments(ARG "" "USE_GENERATOR;HOST_SHARDS" "GENERATOR;HOST;DIALOG;HEADLESS;SIGROK;RECORDED;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "USE_GENERATOR;HOST_SHARDS;RECORDED_SHARDS" "GENERATOR;HOST;DIALOG;HEADLESS;SIGROK;RECORDED;DEPS" ${ARGN})
   set(generator ${ARG_USE_GENERATOR})
   if(ARG_GENERATOR)
     set(generator ${plugin}_generator)
@@ -132,10 +134,14 @@ function(jx_add_plugin_tests plugin)
   endif()
   if(ARG_RECORDED)
     # One case per row, named after its expected file.
+    set(shards)
+    if(ARG_RECORDED_SHARDS)
+      set(shards SHARDS ${ARG_RECORDED_SHARDS})
+    endif()
     jx_add_test(${plugin}_recorded_tests
       SOURCES ${ARG_RECORDED}
       DEPS jx_recorded ${generator} ${sigrok} ${ARG_DEPS}
-      NAMED_PARAMS)
+      NAMED_PARAMS ${shards})
     add_dependencies(${plugin}_recorded_tests ${plugin})
   endif()
 endfunction()
