@@ -5,18 +5,9 @@
 
 #include "testing/decodehost/StreamHost.h"
 
-#include <QByteArray>
-
 #include <cstring>
 
 namespace {
-
-QByteArray g_lines;
-bool collectLines(const char *bytes, uint32_t count)
-{
-    g_lines.append(bytes, int(count));
-    return true;
-}
 
 // The framework palette's fill colours (0x00BBGGRR); entries 14 and 15 take white text, the others black.
 const uint32_t kFill[16] = {0x3099FF, 0x99CCFF, 0x99FFFF, 0xCCFFCC, 0xFFFFCC, 0xFFCC99, 0xFF99CC, 0xFFFFFF,
@@ -162,23 +153,16 @@ TEST_F(ModbusExportsTest, StreamEntriesGiveAnalysisRecords)
         s.publishRx = publishRx;
         const std::vector<Record> records = Decode(s, t);
         ASSERT_FALSE(records.empty());
-        static const Capture *served = nullptr;
-        served = &m_capture;
-        host.Cfg().pfnSample = [](int64_t index, uint8_t *word) { return served->Sample(index, word); };
-        host.Cfg().pfnDataCheck = nullptr;
-        StreamHost streams;
-        EXPECT_EQ(host.Bind().InitProc(nullptr, streams.Streams()), 1);
-        EXPECT_EQ(host.Bind().DecodeProc(&host.Cfg(), streams.Streams()), 1);
-        EXPECT_EQ(streams.Codes(), CodesOf(records));
+        const StreamDecode streams = DecodeThroughStreams(host, m_capture);
+        EXPECT_EQ(streams.initialised, 1);
+        EXPECT_EQ(streams.decoded, 1);
+        EXPECT_EQ(streams.reported, 1);
+        EXPECT_EQ(streams.codes, CodesOf(records));
         std::vector<int64_t> positions;
         for (const Record &r : records)
             positions.push_back(r.second);
-        EXPECT_EQ(streams.Positions(), positions);
-        g_lines.clear();
-        host.Cfg().pfnReportLine = &collectLines;
-        EXPECT_EQ(host.Bind().ReportProc(&host.Cfg(), streams.Streams()), 1);
-        host.Cfg().pfnReportLine = nullptr;
-        const ReportTable viaStreams = ReadReport(g_lines);
+        EXPECT_EQ(streams.positions, positions);
+        const ReportTable viaStreams = ReadReport(streams.report);
         ASSERT_TRUE(viaStreams.ok);
         // The published lane's lines, as Analysis wrote them.
         const ReportTable viaAnalysis = ReadReport(host.Report());
@@ -199,6 +183,5 @@ TEST_F(ModbusExportsTest, StreamEntriesGiveAnalysisRecords)
         laneLines(viaStreams, &got);
         EXPECT_FALSE(expected.empty());
         EXPECT_EQ(got, expected) << "lane " << lane.toStdString();
-        host.Cfg().pfnDataCheck = nullptr;
     }
 }
