@@ -8,6 +8,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/report/PlainCellText.h"
 #include "plugins/framework/report/ReportWriter.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
@@ -26,6 +27,49 @@ constexpr int kWrong = 14;
 constexpr size_t kMaxOctets = 256;
 constexpr size_t kMaxCell = 255;
 constexpr size_t kMaxText = 65536;
+
+// The report's columns by name; each mode shows some of them.
+enum Column {
+    kFlagsColumn,
+    kStateColumn,
+    kTypeColumn,
+    kIndexColumn,
+    kSubindexColumn,
+    kSuccessColumn,
+    kErrorCodeColumn,
+    kSpeedColumn,
+    kInterpretationColumn,
+    kPayloadColumn,
+    kStatusCodeColumn,
+    kActivatedEventsColumn,
+    kEventCodeColumn,
+    kModeColumn,
+    kInstanceColumn,
+    kSourceColumn,
+    kIsLegacyModeColumn,
+    kIServiceColumn,
+    kLengthColumn,
+    kPayloadLengthColumn,
+    kChkpduColumn,
+    kRawDataColumn,
+    kAccessTypeColumn,
+    kChannelColumn,
+    kAddressColumn,
+    kFrameTypeColumn,
+    kCKTColumn,
+    kPDOutColumn,
+    kODColumn,
+    kPDInColumn,
+    kPDValidColumn,
+    kEventFlagColumn,
+    kCKSColumn,
+    kOperateStateColumn,
+    kCOMSpeedColumn,
+    kMasterRawDataColumn,
+    kDeviceRawDataColumn,
+    kColumnCount
+};
+const char *const kColumnNames[kColumnCount] = {"Flags", "State", "Type", "Index", "Subindex", "Success", "Error Code", "Speed", "Interpretation", "Payload", "StatusCode", "ActivatedEvents", "EventCode", "Mode", "Instance", "Source", "IsLegacyMode", "IService", "Length", "Payload Length", "Chkpdu", "Raw Data", "Access Type", "Channel", "Address", "Frame Type", "CKT", "PD Out", "OD", "PD In", "PD Valid", "Event Flag", "CKS", "Operate State", "COM Speed", "Master Raw Data", "Device Raw Data"};
 
 // A message's octets: further octets than the buffer holds overwrite its last slot.
 struct Octets {
@@ -73,6 +117,26 @@ public:
         m_titles = ColumnTitles(m_mode);
         for (size_t c = 0; c < m_titles.size(); ++c)
             m_w.SetColumnName(int(c), m_titles[c].c_str());
+        for (int k = 0; k < kColumnCount; ++k) {
+            m_column[k] = -1;
+            for (size_t c = 0; c < m_titles.size(); ++c)
+                if (m_titles[c] == kColumnNames[k])
+                    m_column[k] = int(c);
+        }
+        static const int kNumberWidths[3] = {5, 6, 8};
+        for (int table = 0; table < 3; ++table)
+            for (uint32_t v = 0; v < (1u << kNumberWidths[table]); ++v) {
+                char text[64];
+                FormatValue(m_cfg->dwFlags, v, 1, kNumberWidths[table], text, sizeof text, nullptr);
+                m_number[table][v] = text;
+            }
+        // The octets' texts in the display radix, made once.
+        for (int v = 0; v < 256; ++v) {
+            char text[64];
+            FormatValue(m_cfg->dwFlags, uint32_t(v), m_cfg->dwRadix, 8, text, sizeof text, nullptr);
+            m_octet[v] = text;
+            m_octet[v] += ' ';
+        }
         for (int k = 0; k < 16; ++k)
             m_w.SetColorPair(k, CColorPicker::GetTextColor(k), CColorPicker::GetColor(k));
         m_w.WriteHeader();
@@ -102,14 +166,13 @@ public:
 
 private:
     // ----- texts and cells
-    std::string radixText(uint32_t value) const
-    {
-        char text[64];
-        FormatValue(m_cfg->dwFlags, value, m_cfg->dwRadix, 8, text, sizeof text, nullptr);
-        return text;
-    }
+    std::string radixText(uint32_t value) const { return m_octet[value & 0xFF].substr(0, m_octet[value & 0xFF].size() - 1); }
     std::string number(uint32_t value, int bits) const
     {
+        // The widths of addresses, check sums and octets, made once a report.
+        const int table = bits == 5 ? 0 : bits == 6 ? 1 : bits == 8 ? 2 : -1;
+        if (table >= 0 && value < (1u << bits))
+            return m_number[table][value];
         char text[64];
         FormatValue(m_cfg->dwFlags, value, 1, bits, text, sizeof text, nullptr);
         return text;
@@ -126,27 +189,26 @@ private:
         for (uint8_t v : octets) {
             if (text.size() >= kMaxText)
                 break;
-            text += radixText(v) + " ";
+            text += m_octet[v];
         }
         return text;
     }
-    int column(const char *title) const
-    {
-        for (size_t c = 0; c < m_titles.size(); ++c)
-            if (m_titles[c] == title)
-                return int(c);
-        return -1;
-    }
     // A cell of the pending line; a text past the cell's room leaves it empty.
-    void set(const char *title, const std::string &text, int colour = -1)
+    void set(Column column, const std::string &text, int colour = -1)
     {
-        const int c = column(title);
+        const int c = m_column[column];
         if (c < 0)
             return;
         if (colour >= 0)
             m_w.SetColumnColor(c, colour);
-        m_w.SetColumnText(c, text.size() > kMaxCell ? "" : text.c_str());
+        if (text.size() > kMaxCell)
+            m_w.SetColumnText(c, "");
+        else if (PlainCellText(text))
+            m_w.SetColumnPlain(c, text.data(), int(text.size()));
+        else
+            m_w.SetColumnText(c, text.c_str());
     }
+    // No byte of the text is one the writer escapes or replaces.
     void resetColours()
     {
         for (int c = 0; c < int(m_titles.size()); ++c)
@@ -172,7 +234,18 @@ private:
         std::vector<uint8_t> masterData, deviceData;
         std::vector<uint8_t> pdOut, pdIn, masterOd, deviceOd;
         bool cktOk = true, cksOk = true;
+        // Empty again, its buffers kept for the next message.
+        void Clear()
+        {
+            mc = ckt = cks = 0;
+            read = hasCkt = hasCks = false;
+            channel = address = type = 0;
+            for (std::vector<uint8_t> *v : {&masterData, &deviceData, &pdOut, &pdIn, &masterOd, &deviceOd})
+                v->clear();
+            cktOk = cksOk = true;
+        }
     };
+    Message m_message;
 
     void closeMessage()
     {
@@ -186,7 +259,8 @@ private:
 
     void interpret()
     {
-        Message m;
+        Message &m = m_message;
+        m.Clear();
         const std::vector<uint8_t> &master = m_master.v, &device = m_device.v;
         m.mc = master[0];
         m.read = m.mc & 0x80;
@@ -203,16 +277,10 @@ private:
             m.deviceData.assign(device.begin(), device.end() - 1);
         }
         // Check sums: the check bits of CKT and CKS count as 0.
-        if (m.hasCkt) {
-            std::vector<uint8_t> octets = master;
-            octets[1] = uint8_t(octets[1] & 0xC0);
-            m.cktOk = Checksum6(octets.data(), octets.size()) == (m.ckt & 0x3F);
-        }
-        if (m.hasCks) {
-            std::vector<uint8_t> octets = device;
-            octets.back() = uint8_t(octets.back() & 0xC0);
-            m.cksOk = Checksum6(octets.data(), octets.size()) == (m.cks & 0x3F);
-        }
+        if (m.hasCkt)
+            m.cktOk = Checksum6(master.data(), master.size(), 1) == (m.ckt & 0x3F);
+        if (m.hasCks)
+            m.cksOk = Checksum6(device.data(), device.size(), device.size() - 1) == (m.cks & 0x3F);
         route(m);
         switch (m.channel) {
         case 1: page(m); break;
@@ -261,17 +329,17 @@ private:
         const std::vector<uint8_t> &od = m.read ? m.deviceOd : m.masterOd;
         const bool command = m.address == 0 || m.address == 15;
         allColours(command ? m_cmd : m_dp);
-        set("Flags", command ? "[DP] [CMD]" : "[DP] ");
-        set("State", stateText(m));
-        set("Type", std::string(m.read ? "READ_" : "WRITE_") + "SUBINDEX");
-        set("Index", "0");
-        set("Subindex", std::to_string(m.address + 1) + "(DP)");
-        set("Success", success(m));
-        set("Error Code", "");
-        set("Speed", m_speed);
+        set(kFlagsColumn, command ? "[DP] [CMD]" : "[DP] ");
+        set(kStateColumn, stateText(m));
+        set(kTypeColumn, std::string(m.read ? "READ_" : "WRITE_") + "SUBINDEX");
+        set(kIndexColumn, "0");
+        set(kSubindexColumn, std::to_string(m.address + 1) + "(DP)");
+        set(kSuccessColumn, success(m));
+        set(kErrorCodeColumn, "");
+        set(kSpeedColumn, m_speed);
         if (!od.empty()) {
-            set("Interpretation", DirectParameterText(m.address, od[0]));
-            set("Payload", radixText(od[0]));
+            set(kInterpretationColumn, DirectParameterText(m.address, od[0]));
+            set(kPayloadColumn, radixText(od[0]));
         }
         writeLine();
     }
@@ -289,7 +357,7 @@ private:
             m_lastEventType = std::string("Event_") + ((status & 0x80) ? "Error" : "Confirm");
             m_eventSeen = true;
             if (m_mode == kEvent) {
-                set("StatusCode", (status & 0x80) ? "Error" : "Confirm");
+                set(kStatusCodeColumn, (status & 0x80) ? "Error" : "Confirm");
                 writeLine();
             }
             m_eventMaster.clear();
@@ -299,12 +367,12 @@ private:
         }
         if (m_mode == kOverview && m_eventSeen) {
             allColours(m_event);
-            set("Flags", m_lastEventDevice ? "[EV]" : "[EV C]");
-            set("State", stateText(m));
-            set("Type", m_lastEventType);
-            set("Success", success(m));
-            set("Speed", m_speed);
-            set("Payload", octetsText(m.read ? m.deviceOd : m.masterOd));
+            set(kFlagsColumn, m_lastEventDevice ? "[EV]" : "[EV C]");
+            set(kStateColumn, stateText(m));
+            set(kTypeColumn, m_lastEventType);
+            set(kSuccessColumn, success(m));
+            set(kSpeedColumn, m_speed);
+            set(kPayloadColumn, octetsText(m.read ? m.deviceOd : m.masterOd));
             writeLine();
         }
     }
@@ -337,14 +405,14 @@ private:
         m_lastEventType = mode;
         if (m_mode != kEvent)
             return;
-        set("StatusCode", (status & 0x80) ? "Type_2" : "Type_1");
-        set("ActivatedEvents", activated);
-        set("EventCode", code);
-        set("Type", type);
-        set("Mode", mode);
-        set("Instance", instance);
-        set("Source", source);
-        set("IsLegacyMode", legacy);
+        set(kStatusCodeColumn, (status & 0x80) ? "Type_2" : "Type_1");
+        set(kActivatedEventsColumn, activated);
+        set(kEventCodeColumn, code);
+        set(kTypeColumn, type);
+        set(kModeColumn, mode);
+        set(kInstanceColumn, instance);
+        set(kSourceColumn, source);
+        set(kIsLegacyModeColumn, legacy);
         writeLine();
     }
 
@@ -425,20 +493,20 @@ private:
         }
 
         if (m_mode == kIsdu) {
-            set("Type", master ? "Master" : "Device");
-            set("IService", std::string(IsduKindText(kind)) + (master ? IndexFormatText(service) : ""));
-            set("Length", number(uint32_t(kind == kBusy ? o.size() + 1 : (extended ? o[1] : size_t(length))), 8));
+            set(kTypeColumn, master ? "Master" : "Device");
+            set(kIServiceColumn, std::string(IsduKindText(kind)) + (master ? IndexFormatText(service) : ""));
+            set(kLengthColumn, number(uint32_t(kind == kBusy ? o.size() + 1 : (extended ? o[1] : size_t(length))), 8));
             if (master && index >= 0) {
-                set("Index", number(uint32_t(index), 16));
+                set(kIndexColumn, number(uint32_t(index), 16));
                 if (subindex != 0)
-                    set("Subindex", number(uint32_t(subindex), 8));
+                    set(kSubindexColumn, number(uint32_t(subindex), 8));
             }
             if (!payload.empty()) {
-                set("Payload Length", number(uint32_t(payload.size()), 8));
-                set("Payload", octetsText(payload));
+                set(kPayloadLengthColumn, number(uint32_t(payload.size()), 8));
+                set(kPayloadColumn, octetsText(payload));
             }
-            set("Chkpdu", number(check, 8), kind == kBusy ? kNeutral : valid ? kOk : kWrong);
-            set("Raw Data", octetsText(o));
+            set(kChkpduColumn, number(check, 8), kind == kBusy ? kNeutral : valid ? kOk : kWrong);
+            set(kRawDataColumn, octetsText(o));
             writeLine();
             return;
         }
@@ -465,16 +533,16 @@ private:
         if (!m_overview.filled)
             fill();
         allColours(m_overview.colour);
-        set("Flags", m_overview.flags);
-        set("State", m_overview.state);
-        set("Type", m_overview.type);
-        set("Index", m_overview.index);
-        set("Subindex", m_overview.subindex);
-        set("Speed", m_overview.speed);
-        set("Success", success(m));
-        set("Error Code", "");
-        set("Interpretation", IsduIndexText(lastIndex, lastSub, payload));
-        set("Payload", octetsText(payload));
+        set(kFlagsColumn, m_overview.flags);
+        set(kStateColumn, m_overview.state);
+        set(kTypeColumn, m_overview.type);
+        set(kIndexColumn, m_overview.index);
+        set(kSubindexColumn, m_overview.subindex);
+        set(kSpeedColumn, m_overview.speed);
+        set(kSuccessColumn, success(m));
+        set(kErrorCodeColumn, "");
+        set(kInterpretationColumn, IsduIndexText(lastIndex, lastSub, payload));
+        set(kPayloadColumn, octetsText(payload));
         writeLine();
         m_overview = OverviewIsdu();
     }
@@ -482,26 +550,24 @@ private:
     // ----- Frame mode
     void frameLine(const Message &m)
     {
-        set("Access Type", m.read ? "Access_Read" : "Access_Write");
-        set("Channel", kChannelNames[m.channel]);
-        set("Address", number(uint32_t(m.address), 5));
-        set("Frame Type", kTypeNames[m.type]);
+        set(kAccessTypeColumn, m.read ? "Access_Read" : "Access_Write");
+        set(kChannelColumn, kChannelNames[m.channel]);
+        set(kAddressColumn, number(uint32_t(m.address), 5));
+        set(kFrameTypeColumn, kTypeNames[m.type]);
         if (m.hasCkt)
-            set("CKT", number(m.ckt & 0x3F, 6) + (m.cktOk ? "" : "(Error)"), m.cktOk ? kOk : kWrong);
-        set("PD Out", octetsText(m.pdOut));
-        std::vector<uint8_t> od = m.masterOd;
-        od.insert(od.end(), m.deviceOd.begin(), m.deviceOd.end());
-        set("OD", octetsText(od));
-        set("PD In", octetsText(m.pdIn));
+            set(kCKTColumn, number(m.ckt & 0x3F, 6) + (m.cktOk ? "" : "(Error)"), m.cktOk ? kOk : kWrong);
+        set(kPDOutColumn, octetsText(m.pdOut));
+        set(kODColumn, octetsText(m.masterOd) + octetsText(m.deviceOd));
+        set(kPDInColumn, octetsText(m.pdIn));
         if (m.hasCks) {
-            set("PD Valid", (m.cks & 0x40) ? "Invalid" : "Valid");
-            set("Event Flag", (m.cks & 0x80) ? "Event" : "No Event");
-            set("CKS", number(m.cks & 0x3F, 6) + (m.cksOk ? "" : "(Error)"), m.cksOk ? kOk : kWrong);
+            set(kPDValidColumn, (m.cks & 0x40) ? "Invalid" : "Valid");
+            set(kEventFlagColumn, (m.cks & 0x80) ? "Event" : "No Event");
+            set(kCKSColumn, number(m.cks & 0x3F, 6) + (m.cksOk ? "" : "(Error)"), m.cksOk ? kOk : kWrong);
         }
-        set("Operate State", stateText(m));
-        set("COM Speed", m_speed);
-        set("Master Raw Data", octetsText(m_master.v));
-        set("Device Raw Data", octetsText(m_device.v));
+        set(kOperateStateColumn, stateText(m));
+        set(kCOMSpeedColumn, m_speed);
+        set(kMasterRawDataColumn, octetsText(m_master.v));
+        set(kDeviceRawDataColumn, octetsText(m_device.v));
         writeLine();
     }
 
@@ -511,6 +577,9 @@ private:
     PositionStore &m_positions;
     Mode m_mode = kOverview;
     std::vector<std::string> m_titles;
+    int m_column[kColumnCount];   // each column's place in the mode's report, -1 none
+    std::string m_octet[256];     // each octet's text in the display radix and a blank
+    std::string m_number[3][256]; // decimal texts of 5-, 6- and 8-bit values
     const char *m_speed = "COMx";
     int m_dp = 0, m_cmd = 0, m_ds = 0, m_event = 0;
     int64_t m_first = 0, m_last = 0;

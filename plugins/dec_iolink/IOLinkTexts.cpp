@@ -6,14 +6,32 @@
 
 namespace IOLink {
 
-uint8_t Checksum6(const uint8_t *octets, size_t count)
+namespace {
+
+// The XOR of a message's octets, seeded with 52h, compressed from eight bits to six.
+uint8_t compress6(uint8_t c)
+{
+    auto b = [c](int n) { return (c >> n) & 1; };
+    return uint8_t((b(7) ^ b(5) ^ b(3) ^ b(1)) << 5 | (b(6) ^ b(4) ^ b(2) ^ b(0)) << 4 | (b(7) ^ b(6)) << 3 |
+                   (b(5) ^ b(4)) << 2 | (b(3) ^ b(2)) << 1 | (b(1) ^ b(0)));
+}
+
+uint8_t xorOf(const uint8_t *octets, size_t count)
 {
     uint8_t c = 0x52;
     for (size_t i = 0; i < count; ++i)
         c = uint8_t(c ^ octets[i]);
-    auto b = [c](int n) { return (c >> n) & 1; };
-    return uint8_t((b(7) ^ b(5) ^ b(3) ^ b(1)) << 5 | (b(6) ^ b(4) ^ b(2) ^ b(0)) << 4 | (b(7) ^ b(6)) << 3 |
-                   (b(5) ^ b(4)) << 2 | (b(3) ^ b(2)) << 1 | (b(1) ^ b(0)));
+    return c;
+}
+
+} // namespace
+
+uint8_t Checksum6(const uint8_t *octets, size_t count) { return compress6(xorOf(octets, count)); }
+
+uint8_t Checksum6(const uint8_t *octets, size_t count, size_t checkOctet)
+{
+    const uint8_t check = checkOctet < count ? uint8_t(octets[checkOctet] & 0x3F) : 0;
+    return compress6(uint8_t(xorOf(octets, count) ^ check));
 }
 
 const char *SpeedClass(double bitRate)

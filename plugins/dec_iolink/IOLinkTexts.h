@@ -13,6 +13,8 @@ namespace IOLink {
 // The six-bit check sum of a message's octets (seed 52h, the octets XORed, the check bits of
 // CKT or CKS taken as 0 by the caller, compressed from eight bits to six).
 uint8_t Checksum6(const uint8_t *octets, size_t count);
+// The same with the six check bits of octets[checkOctet] taken as 0.
+uint8_t Checksum6(const uint8_t *octets, size_t count, size_t checkOctet);
 
 // "COM1", "COM2", "COM3" or "COMx" for a detected bit rate.
 const char *SpeedClass(double bitRate);

@@ -23,10 +23,34 @@ struct Walk {
     uint32_t side = 0;        // the side flags: device, message start
     int64_t startEdge = 0;
     double startCentre = 0, stopCentre = 0;
+    double nextCentre = 0;    // the centre of the next data cell (start centre + (bit + 1) bit times)
+    double parityCentre = 0;  // start centre + (data bits + 1) bit times
     uint32_t value = 0;
     int bit = 0, ones = 0;
     bool parityError = false;
 };
+
+} // namespace
+
+namespace {
+
+// A character's data record (code: the kind, data bits and value) at its first data cell, its
+// parity record at the parity cell (parityCell 0: none) and its stop record at cell f.
+[[gnu::noinline]] void characterRecords(CodeStore &codes, PositionStore &positions, uint32_t code, uint32_t side,
+                                        bool parityError, bool stopError, double start, double t, int parityCell,
+                                        double f)
+{
+    const uint32_t parity = parityError ? VoIOLink::kMessageStart : 0;
+    const uint32_t stop = stopError ? VoIOLink::kStopError : 0;
+    codes.Append(code | side | parity | stop);
+    positions.Append(TruncToInt64(start + t));
+    if (parityCell) {
+        codes.Append(VoIOLink::kParity | side | parity);
+        positions.Append(TruncToInt64(start + parityCell * t));
+    }
+    codes.Append(VoIOLink::kStop | side | stop);
+    positions.Append(TruncToInt64(start + f * t));
+}
 
 } // namespace
 
@@ -67,11 +91,16 @@ int VoIOLink::DecodeBytes(_PLUGINCFG *cfg, const UartFrameParams &format)
     const double timeoutGap = (IOLink::TransmissionTimeout(cfg) + 1) * t;
     const double responseGap = (IOLink::ResponseTime(cfg) + 1) * t;
     const double longIdle = 30 * t;
-    // round(gap / t) >= 1.5 h: a gap this long ends whatever the character was.
-    const double resyncGap = (std::ceil(1.5 * h) - 0.5) * t;
-    const double invT = 1.0 / t;
+    // round(gap / t) >= 1.5 h: a gap of this many samples ends whatever the character was.
+    const double resyncGap = std::ceil((std::ceil(1.5 * h) - 0.5) * t);
+    const int64_t resyncSamples = resyncGap < 9.2e18 ? int64_t(resyncGap) : INT64_MAX;
     const uint32_t dataCode = kDataRecord | uint32_t(d - 4) << 20;
-    (void)invT;
+    const double invT = 1.0 / t;
+    // (k + 1) bit times: the centre of data cell k (and of the parity cell, k = d) after the start
+    // bit's centre, as each character's tests compute them.
+    double cellOffset[18];
+    for (int k = 0; k <= d + 1; ++k)
+        cellOffset[k] = k * t;
 
     int64_t first = 0, last = 0;
     Range(cfg, &first, &last);
@@ -88,7 +117,7 @@ int VoIOLink::DecodeBytes(_PLUGINCFG *cfg, const UartFrameParams &format)
 
     CodeStore &codes = Codes(0);
     PositionStore &positions = Positions(0);
-    auto add = [&](uint32_t code, double at) {
+    auto add = [&](uint32_t code, double at) __attribute__((always_inline)) {
         codes.Append(code);
         positions.Append(TruncToInt64(at));
     };
@@ -97,7 +126,7 @@ int VoIOLink::DecodeBytes(_PLUGINCFG *cfg, const UartFrameParams &format)
     w.level = ChannelBit(channel).In(word);
     w.prevEdge = first;
     // The cells of the character up to an edge at e (the level before it held in them).
-    auto cells = [&](int64_t e) {
+    auto cells = [&](Walk &w, int64_t e) __attribute__((always_inline)) {
         const double at = double(e);
         const uint32_t b = w.level == idleHigh ? 1u : 0u; // the bit value before the edge
         if (w.state == Walk::kStartState && at >= w.startCentre) {
@@ -114,17 +143,31 @@ int VoIOLink::DecodeBytes(_PLUGINCFG *cfg, const UartFrameParams &format)
             w.bit = 0;
             w.ones = 0;
             w.parityError = false;
+            w.nextCentre = w.startCentre + cellOffset[1];
+            w.parityCentre = w.startCentre + cellOffset[d + 1];
         }
-        if (w.state == Walk::kDataState) {
-            while (w.bit < d && w.startCentre + (w.bit + 1) * t < at) {
-                w.value |= b << w.bit;
-                w.ones += int(b);
-                ++w.bit;
-            }
-            if (w.bit == d)
+        if (w.state == Walk::kDataState && w.nextCentre < at) {
+            // The cells from w.bit up to the last whose centre lies before the edge all hold b:
+            // the count from the distance, then made exact against the cells' own centres.
+            int j = w.bit + 1;
+            const double estimate = (at - w.startCentre) * invT;
+            if (estimate > j + 1)
+                j = estimate < d ? int(estimate) : d;
+            while (j > w.bit + 1 && !(w.startCentre + cellOffset[j] < at))
+                --j;
+            while (j < d && w.startCentre + cellOffset[j + 1] < at)
+                ++j;
+            // Cells w.bit .. j - 1 passed.
+            const uint32_t cells = ((j >= 32 ? 0u : 1u << j) - 1u) & ~((1u << w.bit) - 1u);
+            w.value |= b ? cells : 0u;
+            w.ones += b ? j - w.bit : 0;
+            w.bit = j;
+            if (j == d)
                 w.state = p ? Walk::kParityState : Walk::kStopState;
+            else
+                w.nextCentre = w.startCentre + cellOffset[j + 1];
         }
-        if (w.state == Walk::kParityState && at >= w.startCentre + (d + 1) * t) {
+        if (w.state == Walk::kParityState && at >= w.parityCentre) {
             const int ones = w.ones + int(b);
             switch (parityMode) {
             case 1: w.parityError = ones % 2 == 0; break;
@@ -136,27 +179,23 @@ int VoIOLink::DecodeBytes(_PLUGINCFG *cfg, const UartFrameParams &format)
             w.state = Walk::kStopState;
         }
     };
-    auto writeCharacter = [&](bool stopError) {
-        const double start = double(w.startEdge);
-        add(dataCode | (w.value & 0xFFFF) << 4 | w.side | (w.parityError ? kMessageStart : 0) |
-                (stopError ? kStopError : 0),
-            start + t);
-        if (p)
-            add(kParity | w.side | (w.parityError ? kMessageStart : 0), start + (d + 1) * t);
-        add(kStop | w.side | (stopError ? kStopError : 0), start + f * t);
+    // Out of line and given what it needs, so that the walk's state stays in registers.
+    auto writeCharacter = [&](const Walk &w, bool stopError) __attribute__((always_inline)) {
+        characterRecords(codes, positions, dataCode | (w.value & 0xFFFF) << 4, w.side, w.parityError, stopError,
+                         double(w.startEdge), t, p ? d + 1 : 0, f);
     };
-    auto edge = [&](int64_t e, bool now) {
-        cells(e);
+    auto edge = [&](Walk &w, int64_t e, bool now) __attribute__((always_inline)) {
+        cells(w, e);
         if (w.state == Walk::kStopState && double(e) >= w.stopCentre) {
             const bool stopOk = (w.level == idleHigh);
             // A zero character with the line held active (a break, a wake-up request) is none.
             if (stopOk || w.value != 0)
-                writeCharacter(!stopOk);
+                writeCharacter(w, !stopOk);
             w.lastEnd = std::min(w.stopCentre, double(e - 1));
             w.lastStop = w.stopCentre;
             w.state = Walk::kIdleState;
         }
-        if ((w.state == Walk::kIdleState || double(e - w.prevEdge) >= resyncGap) && now == startLevel) {
+        if ((w.state == Walk::kIdleState || e - w.prevEdge >= resyncSamples) && now == startLevel) {
             add((double(e) - w.lastStop < longIdle ? kIdle : kLongIdle) | w.side, w.lastEnd);
             w.state = Walk::kStartState;
             w.startEdge = e;
@@ -174,19 +213,22 @@ int VoIOLink::DecodeBytes(_PLUGINCFG *cfg, const UartFrameParams &format)
     for (int n; (n = cursor->NextChanges(batch, kBatch)) > 0;) {
         if (!progress.Step(batch[n - 1].position))
             return 0;
+        // The walk's state as a copy whose address nothing keeps, so that it stays in registers.
+        Walk local = w;
         for (int i = 0; i < n; ++i) {
             const bool now = line.In(batch[i]);
-            if (now != w.level)
-                edge(batch[i].position, now);
+            if (now != local.level)
+                edge(local, batch[i].position, now);
         }
+        w = local;
     }
     if (!progress.Step(last))
         return 0;
     // The range end: the cells before it are read; a character there is kept only with its whole
     // stop cell inside the range, and then without a stop error.
-    cells(last);
+    cells(w, last);
     if (w.state == Walk::kStopState && double(w.startEdge) + (f + 1) * t <= double(last)) {
-        writeCharacter(false);
+        writeCharacter(w, false);
         w.lastEnd = w.stopCentre;
     }
     add(kLongIdle | w.side, w.lastEnd);

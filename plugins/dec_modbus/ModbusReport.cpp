@@ -7,6 +7,8 @@
 #include "plugins/dec_modbus/ModbusTables.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/format/ValueFormat.h"
+#include "plugins/framework/report/PlainCellText.h"
 #include "plugins/framework/report/ReportWriter.h"
 
 #include <cmath>
@@ -54,12 +56,26 @@ constexpr size_t kMaxFrameBytes = 2048;
 enum State { kTx = 0, kRx = 1 };
 
 bool hasError(uint32_t code) { return code & VoModbus::kErrorBits; }
-const char *errorMark(uint32_t code) { return hasError(code) ? "*" : ""; }
 char shown(uint32_t character) { return character >= 0x20 && character <= 0x7E ? char(character) : '.'; }
-std::string hexByte(uint32_t value, const char *after)
+// "XX", and the error mark after it when the record has an error.
+void appendHex(std::string &text, uint32_t value, uint32_t code = 0)
 {
-    char text[8];
-    std::snprintf(text, sizeof text, "%02X%s", value & 0xFF, after);
+    static const char digits[] = "0123456789ABCDEF";
+    text += digits[(value >> 4) & 0xF];
+    text += digits[value & 0xF];
+    if (hasError(code))
+        text += '*';
+}
+// The same and a blank: a byte of a list.
+void appendByte(std::string &text, uint32_t value, uint32_t code = 0)
+{
+    appendHex(text, value, code);
+    text += ' ';
+}
+std::string hexByte(uint32_t value, uint32_t code)
+{
+    std::string text;
+    appendHex(text, value, code);
     return text;
 }
 
@@ -144,12 +160,11 @@ private:
         static const char kParity[] = {'N', 'O', 'E', 'M', 'S'};
         const int parity = f.parity >= 0 && f.parity <= 4 ? int(f.parity) : 0;
         char format[96];
-        if (f.stopBits != std::floor(f.stopBits))
-            std::snprintf(format, sizeof format, "Baud rate: %dbps, %c-%d-%.1f", int(f.bitRate), kParity[parity],
-                          int(f.dataBits), f.stopBits);
-        else
-            std::snprintf(format, sizeof format, "Baud rate: %dbps, %c-%d-%d", int(f.bitRate), kParity[parity],
-                          int(f.dataBits), int(f.stopBits));
+        // The stop bits with their fraction when they have one, in the C locale.
+        const std::string stop = f.stopBits != std::floor(f.stopBits) ? FormatFixed(f.stopBits, 1)
+                                                                       : std::to_string(int(f.stopBits));
+        std::snprintf(format, sizeof format, "Baud rate: %dbps, %c-%d-%s", int(f.bitRate), kParity[parity],
+                      int(f.dataBits), stop.c_str());
         if (m_lanes == 1) {
             if (counts[0] < 3)
                 return;
@@ -218,7 +233,11 @@ private:
     void cell(int column, int pair, const std::string &text)
     {
         m_w.SetLaneColumnColor(column, pair);
-        m_w.SetLaneColumnText(column, text.c_str());
+        // A single line takes a text the writer copies as it is without looking at its bytes.
+        if (m_lanes == 1 && PlainCellText(text))
+            m_w.SetColumnPlain(column, text.data(), int(text.size()));
+        else
+            m_w.SetLaneColumnText(column, text.c_str());
     }
     // The colour of a field: its own, or the error colour when a character of it has an error.
     static int pairColour(bool error, int colour) { return error ? kError : colour; }
@@ -277,7 +296,7 @@ private:
             break;
         default: break;
         }
-        lane.raw += hexByte(character, errorMark(code)) + " ";
+        appendByte(lane.raw, character, code);
         ++m_characters;
         if (m_characters % 16 == 0 || kind == VoModbus::kEnd2) {
             cell(8, kNeutral, lane.raw);
@@ -306,7 +325,7 @@ private:
                 m_nextState = lane.state == kTx ? kRx : kTx;
             }
             cell(0, m_txRx, lane.state == kTx ? "Tx" : "Rx");
-            cell(1, m_address, hexByte(value, errorMark(code)));
+            cell(1, m_address, hexByte(value, code));
             lane.function = 0;
             lane.dataCount = 0;
             lane.data.clear();
@@ -314,12 +333,12 @@ private:
         }
         case VoModbus::kFunction1:
             lane.function = value;
-            cell(2, m_functionColour, hexByte(value, errorMark(code)));
+            cell(2, m_functionColour, hexByte(value, code));
             lane.field.clear();
             break;
         case VoModbus::kDataByte: {
             if (lane.field.size() < kMaxRtuData)
-                lane.field += hexByte(value, errorMark(code)) + " ";
+                appendByte(lane.field, value, code);
             else if (lane.field.size() < kMaxFieldText)
                 lane.field += "...";
             cell(3, m_dataColour, lane.field);
@@ -348,11 +367,11 @@ private:
         }
         case VoModbus::kCrc1:
             lane.pairError = hasError(code);
-            lane.crc += hexByte(value, errorMark(code)) + " ";
+            appendByte(lane.crc, value, code);
             cell(4, pairColour(lane.pairError, kChecksumOk), lane.crc);
             break;
         case VoModbus::kCrc2:
-            lane.crc += hexByte(value, errorMark(code)) + " ";
+            appendByte(lane.crc, value, code);
             cell(4, pairColour(hasError(code) || lane.pairError, kChecksumOk), lane.crc);
             lane.crc.clear();
             m_frameEnded = true;
@@ -404,14 +423,14 @@ private:
             if (f->length == Modbus::kRest) {
                 int listed = 0;
                 for (int64_t k = i; k < count && listed < 8; ++k, ++listed)
-                    text += hexByte(data[size_t(k)], " ");
+                    appendByte(text, data[size_t(k)]);
                 if (listed > 0)
                     fieldLine(stamp, text);
                 return;
             }
             for (int k = 0; k < f->length; ++k)
                 if (i + k < count)
-                    text += hexByte(data[size_t(i + k)], " ");
+                    appendByte(text, data[size_t(i + k)]);
             if (i + f->length - 1 <= count)
                 fieldLine(stamp, text);
             i += f->length;

@@ -60,9 +60,19 @@ void VoModbus::AssembleFrame(_PLUGINCFG *cfg, int line)
     const int64_t n = raw.Count();
     if (n == 0)
         return;
+    // A frame's records lie in the store's first half: read as one array (a longer one, which
+    // may have spilled, record by record).
+    if (n <= CodeStore::kHalf) {
+        raw.Finish();
+        rawPositions.Finish();
+    }
+    const uint32_t *codes = raw.View();
+    const int64_t *positions = rawPositions.View();
+    auto codeAt = [&](int64_t i) { return codes ? codes[i] : raw.Get(i); };
+    auto positionAt = [&](int64_t i) { return positions ? positions[i] : rawPositions.Get(i); };
     m_characters.clear();
     for (int64_t i = 0; i < n; ++i) {
-        const uint32_t c = raw.Get(i);
+        const uint32_t c = codeAt(i);
         if ((c & 0x7F000000) == VoUart::kData)
             m_characters.push_back(uint8_t(c >> 4));
     }
@@ -77,8 +87,8 @@ void VoModbus::AssembleFrame(_PLUGINCFG *cfg, int line)
     bool separator = false;
     int j = 0;
     for (int64_t i = 0; i < n; ++i) {
-        const uint32_t c = raw.Get(i);
-        const int64_t p = rawPositions.Get(i);
+        const uint32_t c = codeAt(i);
+        const int64_t p = positionAt(i);
         if ((c & 0x7F000000) != VoUart::kData) {
             if (holding) {
                 separatorAt = p;

@@ -106,3 +106,13 @@ TEST(IOLinkTexts, IsduIndexTexts)
     EXPECT_EQ(IsduIndexText(20500, 0, {0x5}), "Wireless specific Index=05 ");
     EXPECT_EQ(IsduIndexText(30000, 0, {0x5}), "");
 }
+
+TEST(IOLinkTexts, TheCheckOctetsOwnBitsCountAsZero)
+{
+    const uint8_t master[] = {0xA1, 0x3F, 0x55};
+    const uint8_t masked[] = {0xA1, 0x00, 0x55};
+    EXPECT_EQ(Checksum6(master, 3, 1), Checksum6(masked, 3));
+    const uint8_t withType[] = {0xA1, 0x7F, 0x55};
+    const uint8_t typeOnly[] = {0xA1, 0x40, 0x55};
+    EXPECT_EQ(Checksum6(withType, 3, 1), Checksum6(typeOnly, 3)) << "the M-sequence type bits count";
+}
