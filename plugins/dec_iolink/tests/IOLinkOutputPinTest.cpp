@@ -25,11 +25,11 @@ struct PinRow {
 void PrintTo(const PinRow &row, std::ostream *out) { *out << row.name; }
 
 const PinRow kRows[] = {
-    {"overview COM2", IOLink::kOverview, kCom2, kRadixHex, 1, 0xea0f7e14494f6c31ull, 0xf790ffb3f8950295ull},
-    {"frame COM3", IOLink::kFrame, kCom3, kRadixHex, 2, 0x9df864087fd7b63full, 0x31b3804cde3c777full},
-    {"isdu COM2 decimal", IOLink::kIsdu, kCom2, kRadixDec, 3, 0xb40d68975556e05full, 0xb3790676c25814c5ull},
-    {"event COM1", IOLink::kEvent, kCom1, kRadixHex, 4, 0x4d93061380195ed5ull, 0x338d338721211925ull},
-    {"overview COM3 ascii", IOLink::kOverview, kCom3, kRadixAscii, 5, 0x43124026507c2719ull, 0xc25c56a73d83c3ecull},
+    {"overview COM2", IOLink::kOverview, kCom2, kRadixHex, 1, 0x31307e5fc9d08059ull, 0x906cd9d2768c86caull},
+    {"frame COM3", IOLink::kFrame, kCom3, kRadixHex, 2, 0x109985de599b2b23ull, 0xd6ea9c36f3d6d678ull},
+    {"isdu COM2 decimal", IOLink::kIsdu, kCom2, kRadixDec, 3, 0xe18497fa86bf1b67ull, 0xf699ffc829651034ull},
+    {"event COM1", IOLink::kEvent, kCom1, kRadixHex, 4, 0x1898ac4f7070cbddull, 0x05154d1e8a65222aull},
+    {"overview COM3 ascii", IOLink::kOverview, kCom3, kRadixAscii, 5, 0xf8ba3e491a2b9125ull, 0x0d0564e81a75c224ull},
 };
 
 class IOLinkOutputPinTest : public IOLinkHostTest, public ::testing::WithParamInterface<PinRow>
@@ -46,7 +46,10 @@ TEST_P(IOLinkOutputPinTest, RecordsAndReportAreToday)
             t.WakeUp(12, 60);
         Exchange e;
         const bool read = random.Below(2);
-        e.mc = Mc(read, int(random.Below(4)), int(random.Below(32)));
+        // One draw a statement: the order of a call's arguments is the compiler's.
+        const int channel = int(random.Below(4));
+        const int address = int(random.Below(32));
+        e.mc = Mc(read, channel, address);
         e.type = int(random.Below(3));
         std::vector<uint8_t> od;
         // ISDU and event octets the interpreter follows, else random ones.
