@@ -10,6 +10,7 @@
 #include "plugins/framework/format/ValueFormat.h"
 #include "plugins/framework/report/PlainCellText.h"
 #include "plugins/framework/report/ReportWriter.h"
+#include "plugins/framework/samples/CaptureMarks.h"
 
 #include <cmath>
 #include <cstdio>
@@ -163,8 +164,9 @@ private:
         // The stop bits with their fraction when they have one, in the C locale.
         const std::string stop = f.stopBits != std::floor(f.stopBits) ? FormatFixed(f.stopBits, 1)
                                                                        : std::to_string(int(f.stopBits));
-        std::snprintf(format, sizeof format, "Baud rate: %dbps, %c-%d-%s", int(f.bitRate), kParity[parity],
-                      int(f.dataBits), stop.c_str());
+        // A rate detected at an extreme sample rate may lie past any int.
+        std::snprintf(format, sizeof format, "Baud rate: %lldbps, %c-%d-%s", (long long)TruncToInt64(f.bitRate),
+                      kParity[parity], int(f.dataBits), stop.c_str());
         if (m_lanes == 1) {
             if (counts[0] < 3)
                 return;
