@@ -107,12 +107,14 @@ def report_of(app, enough, what):
 def saved_report(app, project, what):
     """The report saved through the window's Save Report button to the file it proposes (the
     capture's name with .CSV), read back as rows."""
+    path = os.path.splitext(project)[0] + '.CSV'
+    if os.path.exists(path):
+        os.remove(path)  # a run before this one's: no question to replace it
     app.click(app.wait_enabled(app.wait_for(name='tbSaveReport')))
     dialog = app.wait_modal()
     app.shot('%s-save-report' % what, dialog)
     app.press(dialog, 'Save')
     app.no_modal()
-    path = os.path.splitext(project)[0] + '.CSV'
     app.wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 'the saved %s report' % what)
     with open(path, newline='', encoding='latin-1') as f:
         return [[c.strip() for c in r] for r in csv.reader(f)]
