@@ -51,4 +51,23 @@ bool FrameMatches(const uint8_t *bytes, size_t count)
     return bytes[count - 2] == uint8_t(crc) && bytes[count - 1] == uint8_t(crc >> 8);
 }
 
+uint32_t AsciiDigit(uint8_t c)
+{
+    if (c >= '0' && c <= '9')
+        return uint32_t(c - '0');
+    if (c >= 'A' && c <= 'F')
+        return uint32_t(c - 'A' + 10);
+    return c;
+}
+
+uint8_t AsciiByte(uint8_t high, uint8_t low) { return uint8_t((AsciiDigit(high) << 4) | AsciiDigit(low)); }
+
+uint8_t AsciiLrc(const uint8_t *chars, size_t count)
+{
+    uint8_t sum = 0;
+    for (size_t i = 0; i + 1 < count; i += 2)
+        sum = uint8_t(sum + AsciiByte(chars[i], chars[i + 1]));
+    return uint8_t(0 - sum);
+}
+
 } // namespace CrcModbus

@@ -4382,6 +4382,130 @@ def profibus_decoder_seeds():
     }
 
 
+def serial_capture(lines, per_bit, parity=2, data_bits=8, stop_bits=1, idle_high=True, tail=40):
+    """One byte per sample: each line (bit `channel` of the sample) a list of (gap in bits,
+    character, wrong parity) sent one after the other from the start, LSB first; a line idles at
+    its level between characters. Lines run side by side, each with its own clock."""
+    columns = []
+    for channel, chars in lines:
+        levels = []
+        for gap, value, bad in chars:
+            levels += [1] * int(gap * per_bit)
+            bits = [0] + [(value >> i) & 1 for i in range(data_bits)]
+            if parity:
+                ones = sum(bits[1:])
+                p = (ones + (1 if parity == 1 else 0)) % 2
+                bits.append(p ^ (1 if bad else 0))
+            bits += [1] * stop_bits
+            for b in bits:
+                levels += [b] * per_bit
+        columns.append((channel, levels))
+    length = max(len(levels) for _, levels in columns) + tail * per_bit
+    samples = bytearray(length)
+    for channel, levels in columns:
+        levels = levels + [1] * (length - len(levels))
+        for i, v in enumerate(levels):
+            if v == (1 if idle_high else 0):
+                samples[i] |= 1 << channel
+    return bytes(samples)
+
+
+def modbus_crc(data):
+    crc = 0xFFFF
+    for v in data:
+        crc ^= v
+        for _ in range(8):
+            crc = (crc >> 1) ^ 0xA001 if crc & 1 else crc >> 1
+    return [crc & 0xFF, crc >> 8]
+
+
+def modbus_decoder_seeds():
+    """dec_modbus: its DefaultSettings block (ASCII, format detected) over ASCII frames; RTU with the
+    CRC check at a manual 115200 8E1 on one line, on two lines with the Rx lane published, and on
+    one shared line; a wrong CRC and a parity error among them. 8.7 samples a bit at 1 MS/s."""
+    def rtu(frames, wrong=()):
+        out = []
+        for k, data in enumerate(frames):
+            body = data + modbus_crc(data)
+            if k in wrong:
+                body[-1] ^= 0x10
+            out += [(40 if i == 0 else 0.5, b, k in wrong and i == 2) for i, b in enumerate(body)]
+        return out
+
+    def ascii(frames):
+        out = []
+        for data in frames:
+            text = '3A' + ''.join('%02X' % b for b in data) + '%02X' % (-sum(data) & 0xFF) + '\r\n'
+            out += [(40 if i == 0 else 0.5, ord(c), False) for i, c in enumerate(text)]
+        return out
+
+    requests = [[0x11, 0x03, 0x00, 0x6B, 0x00, 0x03], [0x11, 0x10, 0x00, 0x01, 0x00, 0x02, 0x04, 0x00, 0x0A, 0x01, 0x02]]
+    responses = [[0x11, 0x03, 0x06, 0x02, 0x2B, 0x00, 0x00, 0x00, 0x64], [0x11, 0x90, 0x02]]
+    defaults = [9600, 0x54320010, 0x100821DA]
+    rtu_manual = [115200, 0x54320010, 1 << 18 | 1 << 20 | 2 << 14 | 4 << 21, 1000 | 1 << 28]
+    per_bit = 9
+    return {
+        'defaults-ascii': decoder_seed(serial_capture([(0, ascii(requests + responses))], per_bit, parity=0),
+                                       settings=defaults, inputs=1, decoder_flags=0, rate=1),
+        'rtu-one-line': decoder_seed(serial_capture([(0, rtu(requests + responses, wrong=(1,)))], per_bit),
+                                     settings=rtu_manual, inputs=1, decoder_flags=0x8000, rate=1),
+        'rtu-two-lines-rx-lane': decoder_seed(serial_capture([(0, rtu(requests)), (1, rtu(responses, wrong=(0,)))],
+                                                             per_bit),
+                                              settings=rtu_manual, inputs=2, decoder_flags=0x8610, rate=1),
+        'rtu-shared-line': decoder_seed(serial_capture([(0, rtu(requests + responses))], per_bit),
+                                        settings=rtu_manual, inputs=1, decoder_flags=0x8210, rate=1,
+                                        channel_map=(0, 0, 0, 0), cursors=(0, 100, 200, 3000, 40, 50)),
+    }
+
+
+def iolink_checksum(octets):
+    c = 0x52
+    for o in octets:
+        c ^= o
+    b = [(c >> i) & 1 for i in range(8)]
+    d = [b[1] ^ b[0], b[3] ^ b[2], b[5] ^ b[4], b[7] ^ b[6], b[6] ^ b[4] ^ b[2] ^ b[0], b[7] ^ b[5] ^ b[3] ^ b[1]]
+    return sum(v << i for i, v in enumerate(d))
+
+
+def iolink_decoder_seeds():
+    """dec_iolink: its DefaultSettings block (Overview) over M-sequences at COM2, 1 MS/s: page reads,
+    a type 1 process data write, an ISDU read with its response, the device's event memory and its
+    confirmation, a wrong check sum and a parity error; the same in the Frame, ISDU and Event modes,
+    and the Frame mode over a range between cursors."""
+    def message(mc, ckt_type, master, device, wrong=False, bad=False):
+        m = [mc, ckt_type << 6] + master
+        m[1] |= iolink_checksum(m) ^ (1 if wrong else 0)
+        d = device + [0]
+        d[-1] |= iolink_checksum(d)
+        chars = [(40 if i == 0 else 0.5, o, bad and i == 2) for i, o in enumerate(m)]
+        return chars + [(14 if i == 0 else 0.5, o, False) for i, o in enumerate(d)]
+
+    chars = []
+    chars += message(0xA1, 0, [], [0x4A])
+    chars += message(0x00, 1, [0x12, 0x34], [])
+    chars += message(0x70, 1, [0x93, 0x10], [])
+    chars += message(0x70, 1, [0x83, 0x00], [])
+    chars += message(0xF0, 1, [], [0x01, 0x00])
+    chars += message(0xF0, 1, [], [0xD5, 0x41], wrong=True)
+    chars += message(0xF0, 1, [], [0x42, 0x43])
+    chars += message(0xF0, 1, [], [0xD5 ^ 0x41 ^ 0x42 ^ 0x43, 0x00])
+    for k, o in enumerate([0x81, 0xE4, 0x12, 0x34]):
+        chars += message(0xC0 | k, 0, [], [o])
+    chars += message(0x40, 0, [0x01], [], bad=True)
+    line = serial_capture([(0, chars)], 26)
+    defaults = [8, 0x000A001E, 0x00086324]
+    seed = lambda word0, **kw: decoder_seed(line, settings=[word0] + defaults[1:], inputs=1, decoder_flags=1, rate=1,
+                                            **kw)
+    return {
+        'defaults-overview': decoder_seed(line, settings=defaults, inputs=1, decoder_flags=0, rate=1),
+        'frame': seed(4),
+        'isdu': seed(2),
+        'event-short-timeout': decoder_seed(line, settings=[1, 0x00030005, 0x00086324], inputs=1, decoder_flags=1,
+                                            rate=1),
+        'frame-cursors': seed(4 | 2 << 28 | 3 << 24, cursors=(0, 10, 2000, 30000, 40, 50)),
+    }
+
+
 DECODER_SEEDS = {
     'dec_i2c': i2c_decoder_seeds,
     'dec_i2c_table': i2c_table_decoder_seeds,
@@ -4469,6 +4593,8 @@ DECODER_SEEDS = {
     'dec_biss': biss_decoder_seeds,
     'dec_ssi': ssi_decoder_seeds,
     'dec_qei': qei_decoder_seeds,
+    'dec_modbus': modbus_decoder_seeds,
+    'dec_iolink': iolink_decoder_seeds,
 }
 
 

@@ -4,6 +4,7 @@
 
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/dialog/PluginMessageBox.h"
+#include "plugins/framework/dialog/TypedNumber.h"
 #include "plugins/framework/export/DialogResult.h"
 
 #include <QCheckBox>
@@ -18,20 +19,6 @@
 
 
 namespace {
-
-// The number a text begins with, as a text-to-integer conversion reads it (0 for none).
-int64_t leadingNumber(const QString &text)
-{
-    const QString t = text.trimmed();
-    int i = 0;
-    bool negative = false;
-    if (i < t.size() && (t[i] == QLatin1Char('-') || t[i] == QLatin1Char('+')))
-        negative = t[i++] == QLatin1Char('-');
-    int64_t value = 0;
-    for (; i < t.size() && t[i].isDigit() && value < (int64_t(1) << 40); ++i)
-        value = value * 10 + (t[i].unicode() - '0');
-    return negative ? -value : value;
-}
 
 uint32_t hexByte(const QString &text)
 {
@@ -344,7 +331,7 @@ bool CUartDlg::StoreSettings(_PLUGINCFG *cfg)
     } else {
         cfg->dwInputCount = 1;
     }
-    const int64_t rate = leadingNumber(m_baud->currentText());
+    const int64_t rate = TypedNumber(m_baud->currentText());
     Uart::Word(cfg, 0) = (uint32_t(rate) & Uart::kWord0RateMask) + (uint32_t(m_polarity->currentIndex()) << 30);
     Uart::Word(cfg, 1) = (m_range->ToIndex() * 16 + m_range->FromIndex()) << 8 |
                          uint32_t(m_dataBits->currentIndex()) << 19 | uint32_t(m_parity->currentIndex()) << 16 |

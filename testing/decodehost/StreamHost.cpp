@@ -1,5 +1,7 @@
 #include "testing/decodehost/StreamHost.h"
 
+#include "testing/decodehost/DecodeHost.h"
+
 #include <cstring>
 
 StreamHost::StreamHost(bool serveReads)
@@ -57,4 +59,43 @@ std::vector<uint32_t> StreamHost::Codes(int32_t stream) const
     if (!v.empty())
         std::memcpy(v.data(), st.bytes.data(), v.size() * 4);
     return v;
+}
+
+namespace {
+
+const Capture *g_served = nullptr;
+QByteArray *g_lines = nullptr;
+
+} // namespace
+
+StreamDecode DecodeThroughStreams(DecodeHost &host, const Capture &capture)
+{
+    StreamDecode out;
+    const PluginBinding &bind = host.Bind();
+    if (!bind.InitProc || !bind.DecodeProc || !bind.ReportProc)
+        return out;
+    _PLUGINCFG &cfg = host.Cfg();
+    const PluginSampleAccessFn sample = cfg.pfnSample;
+    const PluginDataCheckFn check = cfg.pfnDataCheck;
+    const PluginReportLineFn line = cfg.pfnReportLine;
+    g_served = &capture;
+    g_lines = &out.report;
+    cfg.pfnSample = [](int64_t index, uint8_t *word) { return g_served->Sample(index, word); };
+    cfg.pfnDataCheck = nullptr;
+    StreamHost streams;
+    out.initialised = bind.InitProc(nullptr, streams.Streams());
+    out.decoded = bind.DecodeProc(&cfg, streams.Streams());
+    out.codes = streams.Codes();
+    out.positions = streams.Positions();
+    cfg.pfnReportLine = [](const char *bytes, uint32_t count) {
+        g_lines->append(bytes, int(count));
+        return true;
+    };
+    out.reported = bind.ReportProc(&cfg, streams.Streams());
+    cfg.pfnSample = sample;
+    cfg.pfnDataCheck = check;
+    cfg.pfnReportLine = line;
+    g_served = nullptr;
+    g_lines = nullptr;
+    return out;
 }

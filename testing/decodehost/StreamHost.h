@@ -5,6 +5,8 @@
 
 #include "common/plugin/HostStreams.h"
 
+#include <QByteArray>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -33,3 +35,18 @@ private:
     Stream m_data[8]; // streams 0..7 (the plug-ins declare 0, 1 and some also 3, 4)
     std::vector<std::string> m_calls;
 };
+
+class Capture;
+class DecodeHost;
+
+// What the outside host's entries of a plug-in loaded in `host` give on its block over `capture`
+// (served to the plug-in directly, with no data check): InitProc, DecodeProc and ReportProc
+// over one StreamHost, the streams it filled and the report lines ReportProc sent. The block's
+// sample, data check and report-line callbacks are the host's again afterwards.
+struct StreamDecode {
+    int32_t initialised = 0, decoded = 0, reported = 0; // the entries' answers
+    std::vector<uint32_t> codes;
+    std::vector<int64_t> positions;
+    QByteArray report;
+};
+StreamDecode DecodeThroughStreams(DecodeHost &host, const Capture &capture);

@@ -6,7 +6,10 @@
 #include "core/decode/LaDecodeHandler.h"
 #include "core/settings/Folders.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "core/decode/DecoderCatalogue.h"
+#include "core/settings/EnvSettingsFile.h"
 #include "testing/EventLoopWait.h"
+#include "testing/decodehost/DecodeHost.h"
 
 #include <QTest>
 
@@ -60,6 +63,12 @@ protected:
         return WaitUntil([&] { return !h.IsDecodeProcessing(); }, ms);
     }
 
+    // The catalogue lists the shipped `plugin` as `shownName`, and a decode of `capture` through
+    // the handler on the plug-in's defaults gives the records the test host gets from the same
+    // samples, more than `atLeast` of them. The test host's records go to `reference`.
+    void ExpectShippedDecoderRunsAsTheTestHost(const char *plugin, const char *shownName, const Capture &capture,
+                                               uint64_t rate, int atLeast, DecodeHost *reference);
+
     // Starts the handler's decode, waits for its end and expects the records the reference host
     // (a DecodeHost that decoded the same samples) holds.
     template <typename Reference>
@@ -73,3 +82,35 @@ protected:
         EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n), reference.Positions());
     }
 };
+
+inline void DecodeHostTest::ExpectShippedDecoderRunsAsTheTestHost(const char *plugin, const char *shownName,
+                                                                  const Capture &capture, uint64_t rate, int atLeast,
+                                                                  DecodeHost *reference)
+{
+    EnvSettingsFile cache;
+    ScanAllDecodeDLL(cache);
+    const int index = DllPaths().indexOf(ShippedPluginPath(plugin));
+    ASSERT_GE(index, 0) << DllPaths().join(' ').toStdString();
+    EXPECT_EQ(DisplayNames().value(index), shownName);
+
+    ASSERT_TRUE(reference->Load(DecodeHost::PluginPath(plugin)));
+    ASSERT_TRUE(reference->DefaultSettings());
+    reference->SetCapture(&capture, rate);
+    const int n = reference->Analysis();
+    ASSERT_GT(n, atLeast);
+
+    auto lists = CaptureFromRaw(capture.ToRaw(1), 1, rate, false);
+    LaDecodeHandler h;
+    Wire(h);
+    h.SetDecodeData(lists.get(), nullptr, false, rate, 0, 0);
+    h.SetDecodeName(ShippedPluginPath(plugin));
+    h.DefaultSetting();
+    ASSERT_TRUE(h.StartDecode());
+    ASSERT_TRUE(WaitUntil([&] { return !h.IsDecodeProcessing(); })) << "waited for the decode of " << plugin;
+    ASSERT_TRUE(h.IsReady());
+    ASSERT_EQ(int(h.RecordCount()), n);
+    EXPECT_EQ(std::vector<uint32_t>(h.RecordCodes(), h.RecordCodes() + n),
+              std::vector<uint32_t>(reference->Codes().begin(), reference->Codes().begin() + n));
+    EXPECT_EQ(std::vector<int64_t>(h.RecordPositions(), h.RecordPositions() + n),
+              std::vector<int64_t>(reference->Positions().begin(), reference->Positions().begin() + n));
+}

@@ -387,6 +387,7 @@ void fixed8b10b(_PLUGINCFG *cfg)
 INSTANTIATE_TEST_SUITE_P(Shipped, ExtremeInputs,
                          ::testing::Values(PluginRow{"dec_i2c", 0, 0, 4}, PluginRow{"dec_spi", 0, 0, 4},
                                            PluginRow{"dec_uart", 1, 8, 12}, PluginRow{"dec_hdlc", 0, 20, 16},
+                                           PluginRow{"dec_modbus", 1, 8, 12}, PluginRow{"dec_iolink", 0, 28, 24},
                                            PluginRow{"dec_irda", 0, 0, 4, irdaSir}, PluginRow{"dec_microwire", 0, 0, 4},
                                            PluginRow{"dec_3wire", 0, 0, 4}, PluginRow{"dec_usb_pd", 0, 0, 4},
                                            PluginRow{"dec_jtag", 0, 0, 4}, PluginRow{"dec_swd", 0, 0, 4}, PluginRow{"dec_serirq", 0, 0, 4},

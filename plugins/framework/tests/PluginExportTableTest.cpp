@@ -59,6 +59,8 @@ INSTANTIATE_TEST_SUITE_P(
     Shipped, PluginExportTable,
     ::testing::Values(ExportRow{"dec_i2c", {"GetDisplayName", "GetQuickSetInfo"}},
                       ExportRow{"dec_uart", {"GetDisplayName", "GetQuickSetInfo"}},
+                      ExportRow{"dec_modbus", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
+                      ExportRow{"dec_iolink", QStringList{"GetDisplayName", "GetQuickSetInfo"} + kStreams},
                       ExportRow{"dec_hdlc", QStringList{"GetDisplayName"} + kStreams},
                       ExportRow{"dec_irda", kStreams},
                       ExportRow{"dec_microwire", kStreams},

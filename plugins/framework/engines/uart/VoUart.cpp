@@ -20,10 +20,33 @@ void VoUart::ReleaseStores()
     for (int i = 0; i < 2; ++i) {
         Codes(i).Release();
         Positions(i).Release();
+        LaneCodes(i).Release();
+        LanePositions(i).Release();
         m_extra[i].Release();
         for (PositionStore &store : m_extraTriples[i])
             store.Release();
     }
+}
+
+bool VoUart::DecodePass(_PLUGINCFG *cfg, const UartFrameParams &params)
+{
+    ResetStores();
+    for (int i = 0; i < 2; ++i) {
+        LaneCodes(i).Reset();
+        LanePositions(i).Reset();
+    }
+    if (cfg->pfnDataCheck && (cfg->pfnDataCheck(this, cfg, 0) & 1))
+        return false;
+    SampleCursor cursor;
+    SetCursor(&cursor);
+    const bool decoded = Decode(cfg, params);
+    SetCursor(nullptr);
+    if (decoded && params.bitRate > 0 && !(cfg->wDecoderFlags & kFlagNoBitPeriod)) {
+        // Samples per bit; a period beyond the word's range stays at its largest value.
+        const double period = double(cfg->u64SampleRate) / params.bitRate;
+        cfg->dwHostWord252 = uint32_t(period < 2147483647.0 ? int32_t(period) : INT32_MAX);
+    }
+    return decoded;
 }
 
 namespace {

@@ -37,6 +37,7 @@ public:
 
     // Decoder flags (_PLUGINCFG offset 404) and word 2 bits (offset 1696) the engine reads.
     static constexpr uint16_t kFlagMsbFirst = 0x02;
+    static constexpr uint16_t kFlagNoBitPeriod = 0x08;
     static constexpr uint16_t kFlagTwoChannels = 0x10;
     static constexpr uint32_t kWord2ShowStartStop = 0x40000000;
     static constexpr uint32_t kWord2InvertBits = 0x80000000;
@@ -89,6 +90,17 @@ public:
     void ResetStores();
     void ReleaseStores();
 
+    // The records a deriving decoder makes of each line's characters, one store pair a line (its
+    // lane), emptied by DecodePass. A plug-in's decoder object may hand over the stores it
+    // publishes (null: the engine's own again).
+    CodeStore &LaneCodes(int lane) { return *m_laneCodesOf[lane & 1]; }
+    PositionStore &LanePositions(int lane) { return *m_lanePositionsOf[lane & 1]; }
+    void UseLaneStores(int lane, CodeStore *codes, PositionStore *positions)
+    {
+        m_laneCodesOf[lane & 1] = codes ? codes : &m_laneCodes[lane & 1];
+        m_lanePositionsOf[lane & 1] = positions ? positions : &m_lanePositions[lane & 1];
+    }
+
     // The cursor of the current pass, created by the caller before Decode and deleted after.
     void SetCursor(SampleCursor *cursor) { m_cursor = cursor; }
     SampleCursor *Cursor() const { return m_cursor; }
@@ -98,6 +110,12 @@ public:
     // closing records), and, with nothing appended, when the format cannot be decoded: no cursor,
     // a bit rate or bit length that is not above 0 (a sample rate of 0), or data bits outside 4..16.
     bool Decode(_PLUGINCFG *cfg, const UartFrameParams &params);
+
+    // One decode pass with the given format: empties the line and lane stores, decodes nothing
+    // when the host's data check refuses the capture, else decodes over a cursor of its own and,
+    // when that reached the end of the range, writes the bit period (samples a bit, offset 252)
+    // unless decoder flag bit 3 keeps the host's. True when the pass reached the end of the range.
+    bool DecodePass(_PLUGINCFG *cfg, const UartFrameParams &params);
 
     // The format detection on channel slot 0 (offset 408) or 1 (offset 412).
     UartFrameParams SearchFormat(_PLUGINCFG *cfg, int slot);
@@ -137,6 +155,10 @@ private:
     PositionStore m_positions[2];
     CodeStore *m_codesOf[2] = {&m_codes[0], &m_codes[1]};
     PositionStore *m_positionsOf[2] = {&m_positions[0], &m_positions[1]};
+    CodeStore m_laneCodes[2];
+    PositionStore m_lanePositions[2];
+    CodeStore *m_laneCodesOf[2] = {&m_laneCodes[0], &m_laneCodes[1]};
+    PositionStore *m_lanePositionsOf[2] = {&m_lanePositions[0], &m_lanePositions[1]};
     PositionStore m_extra[2];
     PositionStore m_extraTriples[2][3];
     SampleCursor *m_cursor = nullptr;

@@ -38,17 +38,6 @@ const CaptureWordField *modbusLayoutOf(MODBUSWordFields &f, uint32_t &level)
 
 QVariant textCell(const QString &s) { return s.isEmpty() ? QVariant() : QVariant(s); }
 
-// A character of an ASCII frame as a nibble: hex digits give their value, anything else keeps
-// its character code (so a damaged frame still sums to something, and fails its check).
-uint32_t nibbleOf(uint8_t c)
-{
-    if (c >= '0' && c <= '9')
-        return uint32_t(c - '0');
-    if (c >= 'A' && c <= 'F')
-        return uint32_t(c - 'A' + 10);
-    return c;
-}
-
 // The texts every character repeats, made once: its two hex digits and its printable form.
 struct CharTexts
 {
@@ -68,9 +57,6 @@ const CharTexts &charTexts()
     static const CharTexts texts;
     return texts;
 }
-
-// Two characters of an ASCII frame as one byte (the first is the high nibble).
-uint8_t pairOf(uint8_t hi, uint8_t lo) { return uint8_t((nibbleOf(hi) << 4) | nibbleOf(lo)); }
 
 } // namespace
 
@@ -95,11 +81,9 @@ bool cPAMODBUS_FWData::CheckLrc(const uint8_t *c, int n)
 {
     if (n < 5)
         return false;
-    uint8_t sum = 0;
-    for (int i = 1; i + 1 <= n - 5; i += 2)
-        sum = uint8_t(sum + pairOf(c[i], c[i + 1]));
-    const uint8_t lrc = uint8_t(0 - sum);
-    return pairOf(c[n - 4], c[n - 3]) == lrc && c[n - 2] == 0x0D && c[n - 1] == 0x0A;
+    // The pairs after the colon, up to the LRC pair before CR LF.
+    const uint8_t lrc = CrcModbus::AsciiLrc(c + 1, size_t(n - 5));
+    return CrcModbus::AsciiByte(c[n - 4], c[n - 3]) == lrc && c[n - 2] == 0x0D && c[n - 1] == 0x0A;
 }
 
 QString cPAMODBUS_FWData::hexOf(uint32_t value, int digits) const
@@ -360,11 +344,11 @@ void cPAMODBUS_FWData::formatAsciiField(int kind)
     if (kind == kAddress) {
         // The statistics count the byte the two characters stand for, as for RTU frames.
         if (stat)
-            stat->CountAddress(pairOf(l.values[1], l.values[2]), m_iCurrent);
+            stat->CountAddress(CrcModbus::AsciiByte(l.values[1], l.values[2]), m_iCurrent);
     } else if (kind == kFunction) {
         first = 3;
         if (stat)
-            stat->CountFunction(pairOf(l.values[3], l.values[4]), m_iCurrent);
+            stat->CountFunction(CrcModbus::AsciiByte(l.values[3], l.values[4]), m_iCurrent);
     } else {
         first = n - 4;
         count = 4;

@@ -3,6 +3,7 @@
 #include "plugins/framework/engines/uart/tests/UartEngineFixture.h"
 #include "plugins/framework/samples/CaptureMarks.h"
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -264,3 +265,77 @@ TEST_F(UartEngineTest, TheDecodePassFillsHalfTheProgress)
 }
 
 } // namespace
+
+namespace {
+
+// Copies each quiet line's data records into that line's lane, as the frame decoders above the
+// engine do, and empties the line's stores.
+class LaneWriter : public VoUart
+{
+public:
+    std::vector<int> calls;
+    void OnLineIdle(_PLUGINCFG *, void *context, int line, int) override
+    {
+        EXPECT_NE(context, nullptr);
+        calls.push_back(line);
+        for (int64_t i = 0; i < Codes(line).Count(); ++i)
+            if ((Codes(line).Get(i) & kTypeMask) == kData) {
+                LaneCodes(line).Append((Codes(line).Get(i) >> 4) & 0xFF);
+                LanePositions(line).Append(Positions(line).Get(i));
+            }
+        Codes(line).Reset();
+        Positions(line).Reset();
+    }
+};
+
+uint32_t refuseAll(void *, void *, intptr_t) { return 1; }
+
+} // namespace
+
+// One pass over both lines: each line's quiet times reach the slot with its own index, the lane
+// stores start empty, and the bit period is written unless flag bit 3 keeps it.
+TEST_F(UartEngineTest, TheDecodePassEmptiesTheLanesAndHearsBothLines)
+{
+    UartLineFormat f;
+    UartLineGenerator tx(f, 0, 2);
+    tx.AddBytes({'a', 'b'});
+    UartChar late;
+    late.value = 'c';
+    late.gapBits = 40;
+    tx.Add(late);
+    UartLineGenerator rx(f, 1, 2);
+    UartChar first;
+    first.value = 'x';
+    first.gapBits = 50;
+    rx.Add(first);
+    std::vector<LevelChange> more = rx.Changes();
+    more.push_back({0, 1, true});
+    Use(tx.Build(5, more), f.sampleRate);
+    cfg.wDecoderFlags = VoUart::kFlagTwoChannels;
+    LaneWriter engine;
+    engine.LaneCodes(0).Append(99); // left from an earlier pass
+    ASSERT_TRUE(engine.DecodePass(&cfg, Params(9600)));
+    EXPECT_EQ(engine.Cursor(), nullptr) << "the pass's cursor is gone";
+    // Line 0 is quiet before 'c' (not before 'a', 4 bits in); line 1 before 'x'.
+    EXPECT_EQ(std::count(engine.calls.begin(), engine.calls.end(), 0), 1);
+    EXPECT_EQ(std::count(engine.calls.begin(), engine.calls.end(), 1), 1);
+    std::vector<uint32_t> lane0;
+    for (int64_t i = 0; i < engine.LaneCodes(0).Count(); ++i)
+        lane0.push_back(engine.LaneCodes(0).Get(i));
+    EXPECT_EQ(lane0, (std::vector<uint32_t>{'a', 'b'})) << "'c' is still on the line at the end";
+    EXPECT_EQ(engine.LaneCodes(1).Count(), 0);
+    EXPECT_EQ(cfg.dwHostWord252, uint32_t(f.sampleRate / 9600));
+
+    cfg.dwHostWord252 = 0;
+    cfg.wDecoderFlags |= VoUart::kFlagNoBitPeriod;
+    ASSERT_TRUE(engine.DecodePass(&cfg, Params(9600)));
+    EXPECT_EQ(cfg.dwHostWord252, 0u);
+
+    // A refused capture: nothing decoded, every store empty.
+    cfg.pfnDataCheck = &refuseAll;
+    EXPECT_FALSE(engine.DecodePass(&cfg, Params(9600)));
+    EXPECT_EQ(engine.LaneCodes(0).Count(), 0);
+    EXPECT_EQ(engine.LanePositions(0).Count(), 0);
+    EXPECT_EQ(engine.Codes(0).Count(), 0);
+    EXPECT_EQ(engine.calls.size(), 4u) << "no call in the refused pass";
+}

@@ -38,6 +38,8 @@ public:
     // The changes so far, and the position the line reached.
     const std::vector<LevelChange> &Changes() const { return m_changes; }
     int64_t Position() const { return sample(m_time); }
+    // The same in bit times.
+    double Time() const { return m_time; }
     // A capture of these changes (the line idle before them) that ends `tailBits` after the last.
     Capture Build(double tailBits = 20, const std::vector<LevelChange> &more = {}) const;
     // One byte per sample, channel c = bit c, for sigrok-cli.

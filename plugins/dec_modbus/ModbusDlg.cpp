@@ -1,0 +1,315 @@
+#include "plugins/dec_modbus/ModbusDlg.h"
+
+#include "plugins/dec_modbus/ModbusSettings.h"
+
+#include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/GroupDecorations.h"
+#include "plugins/framework/dialog/PluginMessageBox.h"
+#include "plugins/framework/dialog/TypedNumber.h"
+#include "plugins/framework/export/DialogResult.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <memory>
+
+namespace {
+
+// The word 1 field of each colour picker, in the dialog's order.
+const Modbus::Colour kColourFields[CModbusDlg::kColours] = {Modbus::kTxRxColour,     Modbus::kAddressColour,
+                                                            Modbus::kFunctionColour, Modbus::kDataColour,
+                                                            Modbus::kHeaderColour,   Modbus::kEndColour};
+
+// Selects `index`, or the first entry for an index the list does not have.
+void selectOrFirst(QComboBox *combo, uint32_t index)
+{
+    combo->setCurrentIndex(index < uint32_t(combo->count()) ? int(index) : 0);
+}
+
+int checked(const QAbstractButton *b) { return b->isChecked() ? 1 : 0; }
+
+} // namespace
+
+CModbusDlg::CModbusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
+{
+    setWindowTitle(tr("Modbus Settings"));
+    auto *settingTitle = new QLabel(tr("Setting"));
+    auto *colourTitle = new QLabel(tr("Color"));
+    auto *rangeTitle = new QLabel(tr("Range"));
+    auto *grid = new QGridLayout;
+    QVBoxLayout *setting = AddTitledGroup(grid, 0, 0, settingTitle, SectionPicture::Parameter);
+
+    // The lines.
+    auto *channelBox = new QGroupBox(tr("Channel"));
+    auto *channelGrid = new QGridLayout(channelBox);
+    const int channels = int(cfg->dwMaxCh) > 0 ? int(cfg->dwMaxCh) : 1;
+    m_rx = new QCheckBox(tr("Rx"));
+    for (int i = 0; i < 2; ++i) {
+        m_label[i] = new QLabel(QStringLiteral("Static"));
+        m_label[i]->setMinimumWidth(60);
+        m_spin[i] = new QSpinBox;
+        m_spin[i]->setRange(0, channels - 1);
+        channelGrid->addWidget(m_label[i], i, 1);
+        channelGrid->addWidget(m_spin[i], i, 2);
+        connect(m_spin[i], QOverload<int>::of(&QSpinBox::valueChanged), this, [this, i](int v) {
+            showChannel(i, v);
+            frameGapRule();
+        });
+    }
+    channelGrid->addWidget(new QLabel(tr("Tx")), 0, 0);
+    channelGrid->addWidget(m_rx, 1, 0);
+    m_gapCaption = new QLabel(tr("If the frame gap > "));
+    m_gap = new QLineEdit;
+    m_gap->setFixedWidth(m_gap->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
+    m_gapUnit = new QLabel(tr("ms, return to Tx state (When Tx = Rx)"));
+    auto *gapRow = new QHBoxLayout;
+    gapRow->addWidget(m_gapCaption);
+    gapRow->addWidget(m_gap);
+    gapRow->addWidget(m_gapUnit);
+    gapRow->addStretch(1);
+    channelGrid->addLayout(gapRow, 2, 0, 1, 4);
+    setting->addWidget(channelBox);
+
+    auto *modeBox = new QGroupBox(tr("Transmission Mode"));
+    auto *modeRow = new QHBoxLayout(modeBox);
+    m_ascii = new QRadioButton(tr("ASCII"));
+    m_rtu = new QRadioButton(tr("RTU"));
+    modeRow->addWidget(m_ascii);
+    modeRow->addWidget(m_rtu);
+    modeRow->addStretch(1);
+    setting->addWidget(modeBox);
+
+    auto *protocolBox = new QGroupBox(tr("Protocol Setting"));
+    auto *protocolGrid = new QGridLayout(protocolBox);
+    m_auto = new QRadioButton(tr("Auto Detect"));
+    m_manual = new QRadioButton(tr("Manual"));
+    m_baud = new QComboBox;
+    m_baud->setEditable(true);
+    for (const char *rate : {"110", "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200",
+                             "230400", "460800", "921600"})
+        m_baud->addItem(QString::fromLatin1(rate));
+    m_polarity = new QComboBox;
+    m_polarity->addItems({tr("Idle High"), tr("Idle Low")});
+    m_parity = new QComboBox;
+    m_parity->addItems({tr("None"), tr("Odd"), tr("Even")});
+    m_dataBits = new QComboBox;
+    m_dataBits->addItems({QStringLiteral("7"), QStringLiteral("8"), QStringLiteral("9")});
+    m_check = new QCheckBox(tr("LRC Check"));
+    m_advanced = new QCheckBox(tr("Adv. Report"));
+    m_msbFirst = new QCheckBox(tr("MSB First"));
+    protocolGrid->addWidget(m_auto, 0, 0);
+    protocolGrid->addWidget(m_manual, 0, 1);
+    protocolGrid->addWidget(new QLabel(tr("Baud Rate")), 1, 0);
+    protocolGrid->addWidget(m_baud, 1, 1);
+    protocolGrid->addWidget(new QLabel(tr("Polarity")), 2, 0);
+    protocolGrid->addWidget(m_polarity, 2, 1);
+    protocolGrid->addWidget(new QLabel(tr("Parity")), 3, 0);
+    protocolGrid->addWidget(m_parity, 3, 1);
+    protocolGrid->addWidget(new QLabel(tr("Data Bits")), 4, 0);
+    protocolGrid->addWidget(m_dataBits, 4, 1);
+    protocolGrid->addWidget(m_check, 5, 0);
+    protocolGrid->addWidget(m_advanced, 5, 1);
+    protocolGrid->addWidget(m_msbFirst, 6, 0);
+    setting->addWidget(protocolBox);
+
+    auto *waveBox = new QGroupBox(tr("Waveform Area Settings"));
+    auto *waveGrid = new QGridLayout(waveBox);
+    m_decode = new QComboBox;
+    m_decode->addItems({tr("Tx"), tr("Rx")});
+    m_showScale = new QCheckBox(tr("Show scale in the waveform"));
+    waveGrid->addWidget(new QLabel(tr("Decode")), 0, 0);
+    waveGrid->addWidget(m_decode, 0, 1);
+    waveGrid->addWidget(m_showScale, 1, 0, 1, 2);
+    setting->addWidget(waveBox);
+
+    QVBoxLayout *colours = AddTitledGroup(grid, 0, 1, colourTitle, SectionPicture::Color);
+    auto *colourGrid = new QGridLayout;
+    const QString names[kColours] = {tr("Tx / Rx"), tr("Address"), tr("Function"), tr("Data"), tr("Header"), tr("End")};
+    for (int c = 0; c < kColours; ++c) {
+        m_colour[c] = new CColorPicker(this);
+        m_colour[c]->InitItems();
+        colourGrid->addWidget(new QLabel(names[c]), c, 0);
+        colourGrid->addWidget(m_colour[c], c, 1);
+    }
+    colours->addLayout(colourGrid);
+    colours->addStretch(1);
+    QVBoxLayout *rangeGroup = AddTitledGroup(grid, 2, 1, rangeTitle, SectionPicture::Range);
+    m_range = new DecodeRangeBox({tr("Decode Range"), tr("From"), tr("To")});
+    rangeGroup->addWidget(m_range);
+    grid->setRowStretch(4, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
+    SetGroupTitles({settingTitle, colourTitle, rangeTitle});
+
+    auto *modes = new QButtonGroup(this);
+    modes->addButton(m_ascii);
+    modes->addButton(m_rtu);
+    auto *formats = new QButtonGroup(this);
+    formats->addButton(m_auto);
+    formats->addButton(m_manual);
+    connect(m_rx, &QCheckBox::clicked, this, &CModbusDlg::onRx);
+    connect(m_ascii, &QRadioButton::clicked, this, &CModbusDlg::onMode);
+    connect(m_rtu, &QRadioButton::clicked, this, &CModbusDlg::onMode);
+    connect(m_auto, &QRadioButton::clicked, this, &CModbusDlg::manualRule);
+    connect(m_manual, &QRadioButton::clicked, this, &CModbusDlg::manualRule);
+
+    if (cfg->dwSize != kPluginCfgSize) {
+        // Not a block of this layout: nothing of it is read or written but the result word.
+        cfg->iDlgResult = kDlgResultCancel;
+        LeaveResultWordOnClose();
+        ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), tr("Plugin Version Incompatible!"));
+        return;
+    }
+    if (cfg->wDecoderFlags & Modbus::kFlagStored) {
+        loadSettings(cfg);
+    } else {
+        // Settings no dialog has stored: the controls show the defaults.
+        auto defaults = std::make_unique<_PLUGINCFG>(*cfg);
+        Modbus::WriteDefaults(defaults.get());
+        loadSettings(defaults.get());
+    }
+}
+
+QComboBox *CModbusDlg::From() const { return m_range->From(); }
+QComboBox *CModbusDlg::To() const { return m_range->To(); }
+
+void CModbusDlg::showChannel(int input, int channel)
+{
+    m_label[input]->setText(QString::fromLatin1(InputChannelLabel(Cfg(), channel).c_str()));
+}
+
+void CModbusDlg::loadSettings(const _PLUGINCFG *cfg)
+{
+    using namespace Modbus;
+    const uint32_t w1 = Word(cfg, 1), w2 = Word(cfg, 2), w3 = Word(cfg, 3);
+    const uint16_t flags = cfg->wDecoderFlags;
+    for (int i = 0; i < 2; ++i) {
+        const QSignalBlocker block(m_spin[i]);
+        m_spin[i]->setValue(cfg->iChannelMap[i]);
+        showChannel(i, cfg->iChannelMap[i]);
+    }
+    m_range->SetIndexesOrFirst((w1 >> 8) & 15, (w1 >> 12) & 15);
+    m_msbFirst->setChecked(flags & kFlagMsbFirst);
+    for (int c = 0; c < kColours; ++c)
+        m_colour[c]->setCurrentIndex(ColourIndex(cfg, kColourFields[c]));
+    const bool rtu = !(w2 & kWord2Ascii) && (w2 & kWord2RtuChosen);
+    m_rtu->setChecked(rtu);
+    m_ascii->setChecked(!rtu);
+    m_check->setText(rtu ? tr("CRC Check") : tr("LRC Check"));
+    selectOrFirst(m_polarity, (w2 >> 9) & 15);
+    m_auto->setChecked(w2 & kWord2AutoDetect);
+    m_manual->setChecked(!(w2 & kWord2AutoDetect));
+    selectOrFirst(m_parity, (w2 >> 14) & 15);
+    m_showScale->setChecked(w2 & kWord2ShowScale);
+    m_check->setChecked(w2 & kWord2Check);
+    m_rx->setChecked(flags & kFlagRx);
+    onRx();
+    m_advanced->setChecked(flags & kFlagAdvancedReport);
+    const uint32_t dataBits = (w2 >> 21) & 7;
+    m_dataBits->setCurrentIndex(dataBits >= 3 && dataBits <= 5 ? int(dataBits - 3) : 1);
+    m_decode->setCurrentIndex((flags & kFlagDecodeRx) ? 1 : 0);
+    m_baud->setEditText(QString::number(Word(cfg, 0)));
+    m_gap->setText((w3 & kWord3GapStored) ? QString::number(w3 & 0x3FF) : QString::number(kDefaultGapMs));
+    frameGapRule();
+    manualRule();
+}
+
+void CModbusDlg::onRx()
+{
+    const bool on = m_rx->isChecked();
+    m_label[1]->setEnabled(on);
+    m_spin[1]->setEnabled(on);
+    frameGapRule();
+}
+
+void CModbusDlg::frameGapRule()
+{
+    const bool on = m_rx->isChecked() && m_spin[0]->value() == m_spin[1]->value();
+    for (QWidget *w : {static_cast<QWidget *>(m_gapCaption), static_cast<QWidget *>(m_gap),
+                       static_cast<QWidget *>(m_gapUnit)})
+        w->setEnabled(on);
+}
+
+void CModbusDlg::manualRule()
+{
+    const bool on = m_manual->isChecked();
+    for (QWidget *w : {static_cast<QWidget *>(m_baud), static_cast<QWidget *>(m_polarity),
+                       static_cast<QWidget *>(m_dataBits), static_cast<QWidget *>(m_parity)})
+        w->setEnabled(on);
+}
+
+void CModbusDlg::onMode()
+{
+    m_check->setText(m_rtu->isChecked() ? tr("CRC Check") : tr("LRC Check"));
+}
+
+void CModbusDlg::OnDefault()
+{
+    using namespace Modbus;
+    // Written at once, and kept even when the dialog is then cancelled.
+    _PLUGINCFG *cfg = Cfg();
+    Word(cfg, 0) = kDefaultWord0;
+    Word(cfg, 1) = kDefaultWord1;
+    Word(cfg, 2) = kDefaultWord2 & ~(1u << 28);
+    cfg->wDecoderFlags = 0;
+    cfg->iChannelMap[0] = 0;
+    cfg->iChannelMap[1] = 1;
+    // The labels name channels 0 and 1; the up-down controls keep their positions.
+    showChannel(0, 0);
+    showChannel(1, 1);
+    m_rx->setChecked(false);
+    m_label[1]->setEnabled(false);
+    m_spin[1]->setEnabled(false);
+    m_gap->setText(QString::number(kDefaultGapMs));
+    for (int c = 0; c < kColours; ++c)
+        m_colour[c]->setCurrentIndex(ColourIndex(cfg, kColourFields[c]));
+    m_range->SetIndexes(0, 0);
+    m_msbFirst->setChecked(false);
+    m_rtu->setChecked(true);
+    m_check->setText(tr("CRC Check"));
+    m_auto->setChecked(true);
+    m_baud->setEditText(QStringLiteral("9600"));
+    m_polarity->setCurrentIndex(0);
+    m_parity->setCurrentIndex(0);
+    m_dataBits->setCurrentIndex(1);
+    m_advanced->setChecked(false);
+    manualRule();
+    frameGapRule();
+}
+
+bool CModbusDlg::StoreSettings(_PLUGINCFG *cfg)
+{
+    using namespace Modbus;
+    const int tx = m_spin[0]->value(), rx = m_spin[1]->value();
+    cfg->dwInputCount = tx == rx ? 1 : 2;
+    cfg->iChannelMap[0] = tx;
+    cfg->iChannelMap[1] = rx;
+    Word(cfg, 0) = uint32_t(TypedNumber(m_baud->currentText())) & kWord0BaudMask;
+    cfg->wDecoderFlags = uint16_t((checked(m_rx) + 16 * checked(m_msbFirst) + 32 * checked(m_advanced) +
+                                   64 * m_decode->currentIndex() + 2048) *
+                                  16);
+    Word(cfg, 1) = uint32_t(m_colour[kTxRx]->currentIndex()) + 16 * uint32_t(m_colour[kAddress]->currentIndex()) +
+                   256 * m_range->FromIndex() + 4096 * m_range->ToIndex() +
+                   65536 * uint32_t(m_colour[kFunction]->currentIndex()) +
+                   (uint32_t(m_colour[kData]->currentIndex()) << 20) +
+                   (uint32_t(m_colour[kHeader]->currentIndex()) << 24) + (uint32_t(m_colour[kEnd]->currentIndex()) << 28);
+    Word(cfg, 2) = uint32_t(checked(m_ascii) + 2 * m_polarity->currentIndex() + 32 * checked(m_auto) +
+                            64 * m_parity->currentIndex() + 1024 * checked(m_rtu) + 2048 * checked(m_showScale) +
+                            4096 * checked(m_check) + 8192 * (m_dataBits->currentIndex() + 3)) *
+                   256;
+    Word(cfg, 3) = (uint32_t(TypedNumber(m_gap->text())) & 0x3FF) | kWord3GapStored;
+    return true;
+}
