@@ -23,17 +23,17 @@ struct SigrokCase {
 };
 
 // A frame as either decoder read it.
-struct Frame {
+struct ReadFrame {
     int address = -1;
     int function = -1;        // the function code, with bit 7 for an exception response
     std::vector<uint32_t> bytes; // every byte of the frame, the CRC's included
     bool crcOk = false;
-    bool operator==(const Frame &o) const
+    bool operator==(const ReadFrame &o) const
     {
         return address == o.address && function == o.function && bytes == o.bytes && crcOk == o.crcOk;
     }
 };
-void PrintTo(const Frame &f, std::ostream *out)
+void PrintTo(const ReadFrame &f, std::ostream *out)
 {
     *out << "{address " << f.address << " function " << f.function << " crc " << (f.crcOk ? "ok" : "wrong") << " bytes";
     for (uint32_t b : f.bytes)
@@ -51,9 +51,9 @@ protected:
     }
 
     // Our frames of one lane.
-    std::vector<Frame> ours(const std::vector<Record> &records)
+    std::vector<ReadFrame> ours(const std::vector<Record> &records)
     {
-        std::vector<Frame> frames;
+        std::vector<ReadFrame> frames;
         for (const Record &r : records) {
             const uint32_t kind = VoModbus::KindOf(r.first);
             if (kind == VoModbus::kSeparator)
@@ -65,7 +65,7 @@ protected:
             }
             if (frames.empty())
                 continue;
-            Frame &f = frames.back();
+            ReadFrame &f = frames.back();
             f.bytes.push_back(r.first & 0xFF);
             if (kind == VoModbus::kFunction1)
                 f.function = int(r.first & 0xFF);
@@ -104,11 +104,11 @@ TEST_P(ModbusSigrokTest, FramesAgreeWithSigrok)
     t.Rtu(1, {0x0A, 0x0F, 0x00, 0x13, 0x00, 0x0A});
 
     // Our frames of both lanes, in the order they were sent.
-    std::vector<Frame> lanes[2];
+    std::vector<ReadFrame> lanes[2];
     lanes[0] = ours(Decode(s, t));
     s.publishRx = true;
     lanes[1] = ours(Decode(s, t));
-    std::vector<Frame> mine;
+    std::vector<ReadFrame> mine;
     size_t next[2] = {0, 0};
     for (const ModbusSent &sent : t.Sent()) {
         ASSERT_LT(next[sent.line], lanes[sent.line].size());
@@ -132,7 +132,7 @@ TEST_P(ModbusSigrokTest, FramesAgreeWithSigrok)
     ASSERT_TRUE(result.ok) << result.error.toStdString();
 
     // sigrok-cli's annotations, each taken into the frame that was sent at its time.
-    std::vector<Frame> theirs(t.Sent().size());
+    std::vector<ReadFrame> theirs(t.Sent().size());
     const QRegularExpression slave("^Slave ID: (\\d+)$"), function("^(Function|Error for function) (\\d+)");
     const QRegularExpression hexByte("^[0-9A-F]{2}$");
     for (const SigrokAnnotation &a : result.annotations) {
@@ -143,7 +143,7 @@ TEST_P(ModbusSigrokTest, FramesAgreeWithSigrok)
                 frame = i;
         }
         ASSERT_LT(frame, theirs.size()) << a.text.toStdString() << " at " << a.start;
-        Frame &f = theirs[frame];
+        ReadFrame &f = theirs[frame];
         if (a.decoder.startsWith("uart") && hexByte.match(a.text).hasMatch()) {
             f.bytes.push_back(a.text.toUInt(nullptr, 16));
         } else if (const auto m = slave.match(a.text); m.hasMatch()) {
