@@ -1,0 +1,144 @@
+// The I3C tests' evaluation of counted acquisitions: the EV bus kit's I3C traffic (an ENTDAA,
+// private transfers, a direct CCC, HDR-DDR and HDR-TSP writes and a legacy I2C write) sampled at
+// 1 GS/s and 500 MS/s with whole millivolts a sample, decoded by the shipped I3C decoder and
+// walked. Every record's edges and value are checked by the kit's Python model, which works them
+// out from the corners of the lines alone.
+#include "libs/scopeapi/ev/i3c/tests/I3cEvKit.h"
+
+#include "testing/python/RunPython.h"
+
+#include <gtest/gtest.h>
+
+
+#include <cmath>
+#include <set>
+#include <utility>
+
+namespace {
+
+using namespace i3ctest;
+
+using Param = std::pair<int, int>;
+
+std::set<Param> RecordedParams(const I3C_EV &ev)
+{
+    std::set<Param> out;
+    for (int c = 0; c < 3; ++c)
+        for (int k = 0; k < 128; ++k)
+            if (!ev.results(c, k).isEmpty())
+                out.insert({c, k});
+    return out;
+}
+
+struct KitCase
+{
+    int64_t rate;
+    bool mixed;
+    bool ddr5;
+};
+
+class I3cEvKitWalk : public ::testing::TestWithParam<KitCase>
+{
+};
+
+TEST_P(I3cEvKitWalk, EveryRecordIsTheClosedFormOfItsLatchedEdges)
+{
+    const KitCase c = GetParam();
+    DecoderFolder folder;
+    ASSERT_TRUE(folder.ok());
+    const sim::I3cShape shape;
+    const sim::I3cLines lines = sim::BenchI3cTraffic(c.mixed, shape);
+    auto s = KitSettings(c.mixed);
+    std::unique_ptr<I3C_EV> ev(c.ddr5 ? new DDR5I3C_EV : new I3C_EV);
+    ev->SetSettings(s.get());
+    auto wave = evbus::I3cWaveData(lines, c.rate);
+    ASSERT_TRUE(AnalyseAndCommit(*ev, *wave, c.rate, folder.work()));
+    ASSERT_FALSE(ev->packetStart().isEmpty());
+    EXPECT_EQ(ev->acquisitionIdx(), 1);
+    const QByteArray file = ev->SerializeWorkFile();
+
+    const jxtest::PythonRun model = jxtest::RunPythonScriptOnFiles(
+        "testing/evbus/evbus_i3c.py", {{"lines.json", evbus::I3cDescription(lines, shape.lowMv, shape.highMv)},
+                                       {"EV_1.tmp", file},
+                                       {"run", QByteArray::number(qlonglong(c.rate)) + " 1800"}});
+    ASSERT_TRUE(model.ok()) << model;
+    const auto fields = jxtest::NameValueLines<long long>(model.out);
+    EXPECT_EQ(fields.at("mismatches"), 0) << model.err.constData();
+    EXPECT_GT(fields.at("records"), 500);
+
+    // Closed forms of the edges: 30 % to 70 % of a 4 ns ramp of 1760 mV, and from a fall through
+    // 30 % to the next rise through 70 % the clock's low time (the high time the other way).
+    const double ramp = (1260.0 - 540.0) / 1760.0 * 4000.0;
+    // Every record of a parameter within 1e-6 ps (or Hz, µV) of one of the closed forms.
+    const auto near = [&](int cls, int param, std::initializer_list<double> forms) {
+        for (const EV_MEAS_RESULT &r : ev->results(cls, param)) {
+            bool found = false;
+            for (double f : forms)
+                found = found || std::fabs(r.value - f) <= 1e-6;
+            EXPECT_TRUE(found) << cls << "." << param << ": " << r.value;
+        }
+    };
+    for (Param p : {Param{1, 38}, Param{1, 39}, Param{1, 8}, Param{1, 9}})
+        near(p.first, p.second, {ramp});
+    const double ppLow = 1000.0 * shape.pushPull.low, odLow = 1000.0 * shape.openDrain.low;
+    // Without the drive pass DDR5's words keep the state decoder's drive: open-drain bits count
+    // among the push-pull lows.
+    if (c.ddr5)
+        near(1, 32, {ppLow, odLow});
+    else
+        near(1, 32, {ppLow});
+    near(1, 17, {odLow});
+    int clocks = 0;
+    for (const EV_MEAS_RESULT &r : ev->results(0, 1))
+        clocks += std::fabs(r.value - 12500000.0) <= 1e-6;
+    EXPECT_GT(clocks, 50);
+    if (c.mixed) {
+        near(1, 3, {1000.0 * shape.legacy.low});
+        near(1, 5, {1000.0 * shape.legacy.high});
+        near(0, 0, {1e12 / (1000.0 * (shape.legacy.low + shape.legacy.high))});
+    }
+    for (const EV_MEAS_RESULT &r : ev->results(2, 0))
+        if (r.secondChannel == 0) {
+            EXPECT_EQ(r.value, 1000.0 * shape.lowMv);
+        }
+    for (const EV_MEAS_RESULT &r : ev->results(2, 1))
+        if (r.secondChannel == 0) {
+            EXPECT_EQ(r.value, 1000.0 * shape.highMv);
+        }
+
+    const std::set<Param> recorded = RecordedParams(*ev);
+    // What the traffic holds on either bus: the push-pull and open-drain clocks and timings,
+    // their rise and fall times, the data set-up and hold times, the levels.
+    std::set<Param> expected = {{0, 1},  {1, 16}, {1, 17}, {1, 18}, {1, 31}, {1, 32}, {1, 37}, {1, 38},
+                                {1, 39}, {1, 40}, {1, 41}, {1, 42}, {2, 0},  {2, 1}};
+    if (c.mixed) {
+        // The legacy transfer's clock and timings, and the bus-free time before its START.
+        for (Param p : std::set<Param>{{0, 0}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}, {1, 7}, {1, 8}, {1, 9},
+                                       {1, 12}, {1, 14}, {1, 19}, {1, 20}, {1, 23}, {1, 24}, {1, 25}})
+            expected.insert(p);
+    } else {
+        for (Param p : std::set<Param>{{1, 21}, {1, 22}, {1, 35}, {1, 36}})
+            expected.insert(p);
+    }
+    for (Param p : expected)
+        EXPECT_TRUE(recorded.count(p)) << p.first << "." << p.second;
+    // What the gating never lets through: no rows; the pure bus's rows on a mixed bus and the
+    // mixed bus's on a pure one.
+    std::set<Param> never = {{1, 15}, {1, 45}, {1, 46}};
+    if (c.mixed)
+        never.insert({{1, 21}, {1, 22}, {1, 33}, {1, 34}, {1, 35}, {1, 36}});
+    else
+        never.insert({{0, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 13}, {1, 14}, {1, 19}, {1, 20}});
+    for (Param p : never)
+        EXPECT_FALSE(recorded.count(p)) << p.first << "." << p.second;
+}
+
+INSTANTIATE_TEST_SUITE_P(Kit, I3cEvKitWalk,
+                         ::testing::Values(KitCase{1000000000, true, false}, KitCase{500000000, true, false},
+                                           KitCase{1000000000, false, false}, KitCase{500000000, false, true}),
+                         [](const ::testing::TestParamInfo<KitCase> &info) {
+                             return std::string(info.param.rate == 1000000000 ? "GSps" : "HalfGSps") +
+                                    (info.param.mixed ? "Mixed" : "Pure") + (info.param.ddr5 ? "Ddr5" : "");
+                         });
+
+} // namespace
