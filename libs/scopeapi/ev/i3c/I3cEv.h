@@ -91,6 +91,8 @@ public:
     // used). MIPI I3C also stamps the packet drive into the words and into `stateCodes`.
     void BuildPacketAndWordLists(const int64_t *packetPos, const uint32_t *packetCodes, int64_t packetRecords,
                                  const int64_t *wordPos, uint32_t *stateCodes, int64_t wordRecords);
+    // The SDA rises the drive pass reads, as a PrepareAnalysis leaves them (for replays and tests).
+    void SetSdaRises(const QList<EV_SDA_RISE> &rises) { m_lstSdaRises = rises; }
 
     // --- Accessors -------------------------------------------------------------------------------
     bool isDdr5() const { return m_bDdr5; }
