@@ -123,6 +123,8 @@ protected:
     void AnalysisThresholds(double *low, double *middle, double *high, double *highState,
                             double *lowState) const override;
     void RotateDecoders() override;
+    // A blob is taken whole or not at all: one that ends early names work files it lacks.
+    bool TakesCutBlob() const override { return false; }
     const char *ClassName() const override;
 
 private:
