@@ -24,7 +24,7 @@ QJsonArray Corners(const sim::I3cCorners &corners)
 
 } // namespace
 
-std::unique_ptr<WAVE_DATA> I3cWaveData(const sim::I3cLines &lines, int64_t rate)
+std::unique_ptr<WAVE_DATA> I3cWaveData(const sim::I3cLines &lines, int64_t rate, int64_t samples)
 {
     const auto waves = sim::I3cSignals(lines, 1.0);
     sim::SignalModel model;
@@ -32,7 +32,7 @@ std::unique_ptr<WAVE_DATA> I3cWaveData(const sim::I3cLines &lines, int64_t rate)
     model[1] = waves.second;
     sim::WaveFill fill;
     fill.mask = 0x3;
-    fill.samples = lines.endNs * rate / 1000000000;
+    fill.samples = samples > 0 ? samples : lines.endNs * rate / 1000000000;
     fill.rate = rate;
     fill.bits = 16;
     for (int c = 0; c < sim::SignalModel::kChannels; ++c) {

@@ -17,8 +17,8 @@ namespace evbus {
 
 // SCL on channel 0 and SDA on channel 1 at `rate` (1 GS/s or 500 MS/s put every sample on a
 // corner), 16-bit codes of one millivolt each (the scale records give 1 mV a code, 0 at the
-// code 32768), one period of the traffic.
-std::unique_ptr<WAVE_DATA> I3cWaveData(const sim::I3cLines &lines, int64_t rate);
+// code 32768), one period of the traffic or `samples` of it repeated.
+std::unique_ptr<WAVE_DATA> I3cWaveData(const sim::I3cLines &lines, int64_t rate, int64_t samples = 0);
 
 // The corners of both lines, their plateaus and the traffic's length as JSON.
 QByteArray I3cDescription(const sim::I3cLines &lines, int32_t lowMv, int32_t highMv);
