@@ -73,4 +73,38 @@ inline bool AnalyseAndCommit(I3C_EV &ev, WAVE_DATA &wave, int64_t rate, const QS
     return analysed && ev.CommitAcquisition(&wave, &p, freeRun);
 }
 
+// A test whose records a case writes itself, in a work folder of its own.
+class Probe : public I3C_EV
+{
+public:
+    explicit Probe(const QString &root, bool ddr5 = false) : I3C_EV(ddr5)
+    {
+        m_workFolder = root + "/Temp/EV/";
+        QDir().mkpath(m_workFolder);
+    }
+    void add(int cls, int param, double value, int64_t acquisition, int32_t transfer, double lo = 0, double hi = 0)
+    {
+        EV_MEAS_RESULT r;
+        r.value = value;
+        r.acquisition = acquisition;
+        r.packet = transfer;
+        r.firstChannel = 0;
+        r.secondChannel = 1;
+        r.firstPoint = double(transfer);
+        r.secondPoint = value;
+        r.packetMin = lo;
+        r.packetMean = value;
+        r.packetMax = hi;
+        r.pass = 1;
+        m_aResults[size_t(slot(cls, param))].append(r);
+    }
+    void setPass(int cls, int param, int index, uint8_t pass) { m_aResults[size_t(slot(cls, param))][index].pass = pass; }
+    void setAcquisition(int n) { m_iAcquisitionIdx = n; }
+    void setStored(int cls, int param, int64_t minimum, int64_t maximum)
+    {
+        m_i64Min[size_t(slot(cls, param))] = minimum;
+        m_i64Max[size_t(slot(cls, param))] = maximum;
+    }
+};
+
 } // namespace i3ctest

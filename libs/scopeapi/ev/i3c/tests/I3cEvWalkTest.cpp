@@ -7,6 +7,8 @@
 
 #include "testing/python/RunPython.h"
 
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 
@@ -140,5 +142,109 @@ INSTANTIATE_TEST_SUITE_P(Kit, I3cEvKitWalk,
                              return std::string(info.param.rate == 1000000000 ? "GSps" : "HalfGSps") +
                                     (info.param.mixed ? "Mixed" : "Pure") + (info.param.ddr5 ? "Ddr5" : "");
                          });
+
+} // namespace
+
+namespace {
+
+using namespace i3ctest;
+
+constexpr uint32_t M(uint32_t mode) { return 0x01000000u | mode; }
+constexpr uint32_t F(uint32_t value) { return 0x08000000u | value; }
+
+// Two lines of corners (ns, mV) at 1 GS/s, the packets and the state decoder's words as scripted
+// records, one counted acquisition of them.
+struct Scripted
+{
+    sim::I3cCorners scl, sda;
+    int64_t endNs = 1000;
+    std::vector<int64_t> packetPos;
+    std::vector<uint32_t> packetCodes;
+    std::vector<int64_t> wordPos{0, 0};
+    std::vector<uint32_t> wordCodes{1, 0};
+
+    // A mode record and, when `field` is not negative, its field record at the same sample.
+    Scripted &packet(int64_t at, uint32_t mode, int field = -1)
+    {
+        packetPos.push_back(at);
+        packetCodes.push_back(M(mode));
+        if (field >= 0) {
+            packetPos.push_back(at);
+            packetCodes.push_back(F(uint32_t(field)));
+        }
+        return *this;
+    }
+    bool commit(Probe &ev)
+    {
+        packetPos.push_back(endNs);
+        packetCodes.push_back(0);
+        sim::I3cLines lines;
+        lines.scl = scl;
+        lines.sda = sda;
+        lines.endNs = endNs;
+        auto wave = evbus::I3cWaveData(lines, 1000000000);
+        CtrlPanelParam p = Panel(1);
+        ev.ApplyToCtrlPanel(&p);
+        p.i64SampleRate = 1000000000;
+        ev.BuildPacketAndWordLists(packetPos.data(), packetCodes.data(), int64_t(packetCodes.size()), wordPos.data(),
+                                   wordCodes.data(), int64_t(wordCodes.size()));
+        return ev.CommitAcquisition(wave.get(), &p, false);
+    }
+};
+
+TEST(I3cEvWalkRules, AnSdaRiseBeforeATbitIsWithdrawn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Probe ev(dir.path());
+    auto s = Settings();
+    Enable(s->limitBlock, 1, 10); // t_rDA
+    ev.SetSettings(s.get());
+    // SCL stays low; SDA rises twice within a legacy transfer's data, the first time just
+    // before a T-bit packet begins.
+    Scripted t;
+    t.scl = {{0, 20}};
+    t.sda = {{0, 20}, {100, 20}, {104, 1780}, {300, 1780}, {304, 20}, {500, 20}, {504, 1780}};
+    t.packet(0, 2).packet(10, 10, 0xA0).packet(50, 14, 0x5A).packet(200, 8, 1).packet(400, 14, 0xA5);
+    ASSERT_TRUE(t.commit(ev));
+    ASSERT_EQ(ev.results(1, 10).size(), 1);
+    const EV_MEAS_RESULT &r = ev.results(1, 10).first();
+    EXPECT_GT(r.firstPoint, 500.0);
+    EXPECT_NEAR(r.value, (1260.0 - 540.0) / 1760.0 * 4000.0, 1e-6);
+    EXPECT_EQ(r.packet, 0);
+}
+
+TEST(I3cEvWalkRules, BusIdleTimesNeedTheirCommandOrAHotJoinAhead)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Probe ev(dir.path());
+    auto s = Settings();
+    Enable(s->limitBlock, 1, 27); // t_CRHPOverlap: STOP, IDLE, START
+    Enable(s->limitBlock, 1, 29); // t_IDLE: with a hot-join address ahead
+    Enable(s->limitBlock, 1, 30); // t_NEWCRLock: after a GETACCCR
+    ev.SetSettings(s.get());
+    // SCL high; SDA rises for two STOPs and falls for two STARTs.
+    Scripted t;
+    t.scl = {{0, 1780}};
+    t.sda = {{0, 20}, {110, 20}, {114, 1780}, {300, 1780}, {304, 20}, {410, 20}, {414, 1780}, {600, 1780}, {604, 20}};
+    // (The walk takes the command flag from packets it advances to: an IDLE comes first.)
+    t.packet(0, 1).packet(10, 17, 0x91).packet(100, 4).packet(150, 1).packet(300, 2).packet(320, 13, 0xF0);
+    t.packet(400, 4).packet(450, 1).packet(600, 2).packet(620, 11, 0x14);
+    ASSERT_TRUE(t.commit(ev));
+    EXPECT_EQ(ev.results(1, 27).size(), 2);
+    // The command flag lasts for one measurement, the look-ahead finds the first START's
+    // hot-join address only.
+    ASSERT_EQ(ev.results(1, 30).size(), 1);
+    ASSERT_EQ(ev.results(1, 29).size(), 1);
+    EXPECT_LT(ev.results(1, 29).first().secondPoint, 400.0);
+    EXPECT_LT(ev.results(1, 30).first().secondPoint, 400.0);
+    // STOP's rise through 70 % to START's fall through 70 %.
+    const double gap = (300.0 + (1780.0 - 1260.0) / 440.0) - (110.0 + (1260.0 - 20.0) / 440.0);
+    EXPECT_NEAR(ev.results(1, 30).first().value, gap * 1000.0, 1e-6);
+    // Each START begins a transfer.
+    EXPECT_EQ(ev.results(1, 27)[0].packet, 0);
+    EXPECT_EQ(ev.results(1, 27)[1].packet, 1);
+}
 
 } // namespace
