@@ -174,18 +174,20 @@ struct Scripted
         }
         return *this;
     }
+    int64_t rate = 1000000000;
+
     bool commit(Probe &ev)
     {
-        packetPos.push_back(endNs);
+        packetPos.push_back(endNs * rate / 1000000000);
         packetCodes.push_back(0);
         sim::I3cLines lines;
         lines.scl = scl;
         lines.sda = sda;
         lines.endNs = endNs;
-        auto wave = evbus::I3cWaveData(lines, 1000000000);
+        auto wave = evbus::I3cWaveData(lines, rate);
         CtrlPanelParam p = Panel(1);
         ev.ApplyToCtrlPanel(&p);
-        p.i64SampleRate = 1000000000;
+        p.i64SampleRate = rate;
         ev.BuildPacketAndWordLists(packetPos.data(), packetCodes.data(), int64_t(packetCodes.size()), wordPos.data(),
                                    wordCodes.data(), int64_t(wordCodes.size()));
         return ev.CommitAcquisition(wave.get(), &p, false);
@@ -245,6 +247,29 @@ TEST(I3cEvWalkRules, BusIdleTimesNeedTheirCommandOrAHotJoinAhead)
     // Each START begins a transfer.
     EXPECT_EQ(ev.results(1, 27)[0].packet, 0);
     EXPECT_EQ(ev.results(1, 27)[1].packet, 1);
+}
+
+TEST(I3cEvWalkRules, ASlowClocksPeriodOfMoreThan2To31PsGivesItsFrequency)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    Probe ev(dir.path());
+    auto s = Settings();
+    Enable(s->limitBlock, 0, 0); // f_SCL
+    ev.SetSettings(s.get());
+    // A legacy address whose SCL falls 3 ms apart (333 Hz), sampled at 1 MS/s; the first fall
+    // that reaches the frequency counter after the START only counts.
+    Scripted t;
+    t.rate = 1000000;
+    t.endNs = 9000000;
+    t.scl = {{0, 1780},       {1000000, 1780}, {1004000, 20},   {2000000, 20},  {2004000, 1780},
+             {4000000, 1780}, {4004000, 20},   {5000000, 20},   {5004000, 1780}, {7000000, 1780},
+             {7004000, 20}};
+    t.sda = {{0, 20}};
+    t.packet(0, 2).packet(10, 10, 0xA0);
+    ASSERT_TRUE(t.commit(ev));
+    ASSERT_EQ(ev.results(0, 0).size(), 1);
+    EXPECT_NEAR(ev.results(0, 0).first().value, 1e12 / 3e9, 1e-9);
 }
 
 } // namespace
