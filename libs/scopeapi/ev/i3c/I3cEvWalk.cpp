@@ -63,8 +63,6 @@ struct Line
     double scale = 0.0, offsetTerm = 0.0;
 };
 
-} // namespace
-
 // The state of one walk and the measurement of the definitions at one sample.
 class I3cWalk
 {
@@ -529,6 +527,8 @@ private:
     bool m_provisionalRise = false, m_provisionalFall = false;
     bool m_newPacket = true, m_newWord = true;
 };
+
+} // namespace
 
 bool I3C_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
 {
