@@ -19,7 +19,7 @@ constexpr int kVoltEntries = 912, kVoltMinOff = 944, kVoltMaxOff = 945, kVoltEna
 constexpr int kBusFlags = 947;
 constexpr uint8_t kFlagMixedBus = 0x01, kFlagCustomised = 0x04;
 // Offsets of the I3C general block (busBlockA).
-constexpr int kWorkingVoltage = 0, kSclFrequency = 8, kSpeedMode = 17, kDecodeOptions = 20;
+constexpr int kSclFrequency = 8, kSpeedMode = 17, kDecodeOptions = 20;
 
 // The time parameters whose limits follow the SCL frequency.
 constexpr int kCrPp = 38, kCfPp = 39, kHdPpController = 40;
@@ -95,7 +95,7 @@ bool I3C_EV::SetSettings(EV_SETTINGS *settings)
     m_lstLevels.clear();
     m_lstLimits.clear();
 
-    const int32_t V = int32_t(Le<int64_t>(general + kWorkingVoltage) / 1000);
+    const int32_t V = int32_t(Le<int64_t>(general + kI3cWorkingVoltage) / 1000);
     m_iRefLevel_mV = V;
     i3c_ev::RowInputs in;
     in.scl = m_settings->lines[0].sSource;

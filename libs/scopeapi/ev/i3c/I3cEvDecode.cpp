@@ -13,9 +13,6 @@
 
 namespace {
 
-constexpr uint32_t kModeRecord = 0x01000000u;  // its low 24 bits are the new mode number
-constexpr uint32_t kFieldRecord = 0x08000000u; // a packet field under the mode in force
-constexpr uint32_t kLow24 = 0x00FFFFFFu;
 
 // The packet a mode record makes (0: none).
 int32_t PacketOfMode(uint32_t mode)
@@ -108,12 +105,12 @@ void I3C_EV::BuildPacketAndWordLists(const int64_t *packetPos, const uint32_t *p
     for (int64_t i = 0; i < P; ++i) {
         const uint32_t r = packetCodes[i];
         int32_t code = 0;
-        if (r & kModeRecord) {
-            m = r & kLow24;
+        if (r & kI3cModeRecord) {
+            m = r & kI3cLow24;
             code = PacketOfMode(m);
             if (m >= 1 && m <= 3)
                 legacy = false;
-        } else if (r & kFieldRecord) {
+        } else if (r & kI3cFieldRecord) {
             code = PacketOfField(m);
             if (m == 10 && mipi) {
                 // The START or RESTART before a legacy address belongs to the I2C transfer.

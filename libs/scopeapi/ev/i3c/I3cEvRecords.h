@@ -117,6 +117,15 @@ enum I3cPacketState : int32_t {
 constexpr int32_t kI3cStateMask = 0xFF;
 constexpr int32_t kI3cFlaggedPacket = 0x200;
 
+// A decoder record of the "I3C_State" run: a new mode (its low 24 bits the mode number) or a
+// packet field under the mode in force.
+constexpr uint32_t kI3cModeRecord = 0x01000000u;
+constexpr uint32_t kI3cFieldRecord = 0x08000000u;
+constexpr uint32_t kI3cLow24 = 0x00FFFFFFu;
+
+// The working voltage's offset in the I3C general block (busBlockA).
+constexpr int kI3cWorkingVoltage = 0;
+
 // The word flags of the decoding run's words (bits 20-31).
 constexpr uint32_t kI3cOpenDrain = 0x80000000u;
 constexpr uint32_t kI3cPushPull = 0x40000000u;

@@ -20,9 +20,6 @@ using jx::scope::TruncToI64;
 
 constexpr int64_t kMinStart = SerialBusEV::kMinReset;
 constexpr int64_t kMaxStart = SerialBusEV::kMaxReset;
-constexpr uint32_t kModeRecord = 0x01000000u;
-constexpr uint32_t kFieldRecord = 0x08000000u;
-constexpr uint32_t kLow24 = 0x00FFFFFFu;
 
 const QString &None()
 {
@@ -158,7 +155,7 @@ QStandardItemModel *I3C_EV::GetDetailModel(int overviewRow)
     const int64_t *positions = decoder->GetEVPBoundary();
     int packets = 0;
     for (uint32_t i = 0; i < records; ++i)
-        if ((codes[i] & kModeRecord) && ((codes[i] & kLow24) == 2 || (codes[i] & kLow24) == 3))
+        if ((codes[i] & kI3cModeRecord) && ((codes[i] & kI3cLow24) == 2 || (codes[i] & kI3cLow24) == 3))
             ++packets;
     auto *model = new QStandardItemModel(packets, kColumns);
     SetHeaders(model, {QStringLiteral("Waveform No."), QStringLiteral("TimeStamp"), QStringLiteral("Status"),
@@ -235,8 +232,8 @@ QStandardItemModel *I3C_EV::GetDetailModel(int overviewRow)
             newPacket = false;
         }
         const uint32_t code = codes[i];
-        if (code & kModeRecord) {
-            mode = code & kLow24;
+        if (code & kI3cModeRecord) {
+            mode = code & kI3cLow24;
             if (mode == 2 || mode == 3) {
                 newPacket = true;
                 if (pending) {
@@ -254,7 +251,7 @@ QStandardItemModel *I3C_EV::GetDetailModel(int overviewRow)
                 set(5, data);
                 pending = 0;
             }
-        } else if (code & kFieldRecord) {
+        } else if (code & kI3cFieldRecord) {
             const uint32_t v = code & 0xFF;
             if (mode >= 10 && mode <= 13) {
                 set(3, Hex2(v >> 1));

@@ -21,7 +21,7 @@
 namespace {
 
 // Offsets of the I3C general block (busBlockA) and the trigger block (busBlockB).
-constexpr int kWorkingVoltage = 0, kDecoderSettings = 24;
+constexpr int kDecoderSettings = 24;
 constexpr int kAddressValue = 0, kAddressMask = 1, kCccCode = 2, kTriggerFlags = 3;
 constexpr uint8_t kTriggerOnCcc = 0x02, kAnyCcc = 0x01;
 
@@ -107,7 +107,7 @@ bool I3C_EV::ApplyToCtrlPanel(CtrlPanelParam *param)
     p.SetDefault();
     const int32_t scl = m_settings->lines[0].sSource;
     const int32_t sda = m_settings->lines[1].sSource;
-    const int32_t vdd = int32_t(qFromLittleEndian<int64_t>(m_settings->busBlockA + kWorkingVoltage));
+    const int32_t vdd = int32_t(qFromLittleEndian<int64_t>(m_settings->busBlockA + kI3cWorkingVoltage));
     const bool protocol = scl < n && sda < n;
 
     // The most bus lines in one channel group; a source outside the 256 channels is no line.

@@ -16,8 +16,6 @@ namespace {
 
 using namespace i3ctest;
 
-constexpr uint32_t M(uint32_t mode) { return 0x01000000u | mode; }
-constexpr uint32_t F(uint32_t value) { return 0x08000000u | value; }
 constexpr uint32_t kEnd = 0x02000000u; // the closing record, never read
 
 struct Records

@@ -17,6 +17,10 @@
 
 namespace i3ctest {
 
+// Scripted records of the state decoder: a new mode, a packet field under it.
+constexpr uint32_t M(uint32_t mode) { return kI3cModeRecord | mode; }
+constexpr uint32_t F(uint32_t value) { return kI3cFieldRecord | value; }
+
 // A folder with plugin/x64/dec_i3c.so, made the current folder while the object lives (the
 // decoder catalogue looks there), and the work folder of the analyses inside it.
 class DecoderFolder

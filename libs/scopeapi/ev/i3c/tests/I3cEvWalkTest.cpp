@@ -149,8 +149,6 @@ namespace {
 
 using namespace i3ctest;
 
-constexpr uint32_t M(uint32_t mode) { return 0x01000000u | mode; }
-constexpr uint32_t F(uint32_t value) { return 0x08000000u | value; }
 
 // Two lines of corners (ns, mV) at 1 GS/s, the packets and the state decoder's words as scripted
 // records, one counted acquisition of them.
