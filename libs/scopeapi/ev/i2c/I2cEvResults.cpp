@@ -491,7 +491,8 @@ bool I2C_EV::ReadAcquisitionRecords(int row, QList<int> *bins, int N, QList<doub
                     m_histogramRecords[size_t(x)].append(r);
     }
     QVector<int> counts(N, 0);
-    const double width = double(m_statMax[k] - m_statMin[k]) / N;
+    // Restored statistics may lie anywhere in 64 bits: their span is taken as a double.
+    const double width = (double(m_statMax[k]) - double(m_statMin[k])) / N;
     for (const EV_PACKET_RESULT &r : m_histogramRecords[k]) {
         int bin = N / 2;
         if (width > 0)

@@ -7,6 +7,10 @@
 #include "common/scope/ev/EvSettingsDefaults.h"
 #include "common/scope/wave/WaveRecords.h"
 
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,6 +35,28 @@ TEST(I2cEvResults, RestoringASnapshotDropsOnlyTheRecordsAddedSince)
     ev.resultList(2, 15).append(r);
     ev.RestoreSnapshot();
     EXPECT_EQ(ev.resultList(2, 15).size(), 1);
+}
+
+TEST(I2cEvResults, ARestoredStatisticsSpanBeyond64BitsGivesAHistogram)
+{
+    // A project's blob whose shown parameter's minimum is the smallest 64-bit value and its
+    // maximum 99000: the histogram's bin width is taken without overflow.
+    QFile file(QStringLiteral(JX_SOURCE_DIR "/libs/scopeapi/ev/i2c/tests/fixtures/statistics-span-beyond-int64.bin"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QTemporaryDir dir;
+    RegisterI2CEV();
+    std::unique_ptr<I2C_EV> ev(static_cast<I2C_EV *>(VirtualEV::Create("I2C", dir.path() + "/")));
+    ev->ClearResult();
+    ASSERT_TRUE(ev->LoadFromMEVFile(file.readAll()));
+    std::unique_ptr<QStandardItemModel> overview(ev->GetOverviewModel());
+    ASSERT_FALSE(ev->shownRows().isEmpty());
+    for (int r = 0; r < ev->shownRows().size(); ++r) {
+        QList<int> bins;
+        QList<double> values;
+        QList<bool> flags;
+        if (ev->ReadAcquisitionRecords(r, &bins, 10, &values, &flags))
+            EXPECT_EQ(bins.size(), 10) << r;
+    }
 }
 
 TEST(I2cEvResults, AFreeRunCommitKeepsTheDecoderAndCountsNothing)
