@@ -7294,6 +7294,7 @@ FIXTURES = [
      lambda data: stream_seed(['i32'], data, True)),
     ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/statistics-value-beyond-int64.bin', None),
     ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/statistics-span-beyond-int64.bin', None),
+    ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/histogram-value-beyond-int.bin', None),
     ('fuzz_waveform_file', 'apps/scopeapp/files/tests/fixtures/window-count-int-min.MOW', None),
     ('fuzz_kzr_store', 'core/settings/tests/fixtures/non-utf8-sections.kzr',
      lambda data: data + bytes((i * 37 + 11) & 0xFF for i in range(len(data)))),
