@@ -5,6 +5,7 @@
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
 #include "libs/scopeapi/ev/serial/smbus/SmbusEv.h"
+#include "libs/scopeapi/ev/serial/uart/UartEv.h"
 #include "common/scope/ev/EvCaptureLog.h"
 
 #include <dlfcn.h>
@@ -41,6 +42,7 @@ __attribute__((constructor)) void scopeapiLoaded()
     RegisterI2CEV();
     RegisterSPMIEV();
     RegisterSMBusEV();
+    RegisterUARTEV();
     SetEvCaptureAppend(&AppendToCaptureLog);
     SetEvCaptureStarts(&EVCaptureLog::StartsNewLog);
 }

@@ -2,6 +2,7 @@
 // commit of an acquisition with the decoder hand-over, the counts, clearing and trimming.
 #include "libs/scopeapi/ev/serial/SerialBusEV.h"
 
+#include "common/scope/BusDecodeFields.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/TrigParamProtocolRaw.h"
 #include "common/scope/TrigParamStandard.h"
@@ -9,18 +10,28 @@
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopeapi/ev/EdgeList.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
+#include "libs/scopecalc/LaDecodeInfoLoader.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
 
 // The change list's words hold one bit per source channel.
 constexpr int kLogicChannels = 16;
+
+QString WithSeparator(const QString &folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
 
 } // namespace
 
@@ -192,6 +203,43 @@ void SerialBusEV::ReleasePendingDecoder()
     m_pActiveDecoder = nullptr;
 }
 
+dso::LaDecodeHandler *SerialBusEV::LiveDecoder() const
+{
+    return m_pActiveAlive.data();
+}
+
+QString SerialBusEV::DirectPluginPath(const QString &workFolder, const QString &pluginFile)
+{
+    return WithSeparator(workFolder) + QStringLiteral("plugin/x64/") + pluginFile;
+}
+
+void SerialBusEV::SetUpPluginDecoder(EvAnalysisInput *input, CtrlPanelParam *param, const QString &workFolder,
+                                     const QString &pluginFile)
+{
+    _BUS_DECODE_CFG entry;
+    std::memset(&entry, 0, sizeof entry);
+    if (param && !param->listBus.isEmpty())
+        entry = param->listBus.first();
+    const QString folder = WithSeparator(workFolder);
+    const QString direct = DirectPluginPath(folder, pluginFile);
+    const QString temp = folder + QStringLiteral("Temp/");
+
+    LaDecodeInfoLoader *loader = nullptr;
+    QString file = direct;
+    if (!QFileInfo(file).isFile()) {
+        loader = new LaDecodeInfoLoader(folder);
+        file = loader->GetDLLNameFromDecodeName(BusDecodeName(entry));
+    }
+    m_strDecoderFile = file;
+    auto *handler = new dso::LaDecodeHandler(folder, temp, loader);
+    // The handler asks its catalogue again for its quick set-up, so the catalogue goes with it.
+    if (loader)
+        QObject::connect(handler, &QObject::destroyed, [loader] { delete loader; });
+    m_pActiveDecoder = handler;
+    m_pActiveAlive = handler;
+    ConfigureDecodeHandler(handler, entry, file, dynamic_cast<EdgeList *>(input), param);
+}
+
 bool SerialBusEV::CommitAcquisition(WAVE_DATA *wave, CtrlPanelParam *param, bool freeRun)
 {
     if (!wave || !param || !m_settings)
@@ -313,14 +361,20 @@ void SerialBusEV::AddLimit(const EV_LIMIT_RECORD &limit)
 {
     if (!validSlot(limit.group, limit.param))
         return;
-    const size_t k = size_t(slot(limit.group, limit.param));
-    m_aLimits[k].append(limit);
+    m_aLimits[size_t(slot(limit.group, limit.param))].append(limit);
     m_lstLimits.append(limit);
-    const EV_PARAM_KEY key{limit.group, limit.param};
+    MarkEnabled(limit.group, limit.param);
+}
+
+void SerialBusEV::MarkEnabled(int group, int param)
+{
+    if (!validSlot(group, param))
+        return;
+    const EV_PARAM_KEY key{group, param};
     if (!m_lstParamRows.contains(key))
         m_lstParamRows.append(key);
     m_lstEnabledKeys.append(key);
-    m_bEnabled[k] = 1;
+    m_bEnabled[size_t(slot(group, param))] = 1;
 }
 
 void SerialBusEV::AddLevel(int32_t levelMv)

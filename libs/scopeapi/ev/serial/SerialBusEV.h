@@ -11,15 +11,19 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+class QStandardItemModel;
 class TrigParam_Edge;
+struct EV_PARAM_SPEC;
 class TrigParam_Protocol_RAW;
 struct EdgeList;
 
@@ -113,11 +117,43 @@ public:
     // Deletes the current decoder unless it is also the shown one; a bus's Analyse calls it
     // before it makes the next decoder, so an analysis that was never committed leaks nothing.
     void ReleasePendingDecoder();
+    // Makes the current decoder of one analysis from the panel's first decode entry over the
+    // change list `input`: the plug-in file `pluginFile` ("dec_spmi.so") below the work folder's
+    // plugin/x64/ when it is there, else the plug-in the catalogue of the work folder names for
+    // the entry's decoder.
+    void SetUpPluginDecoder(EvAnalysisInput *input, CtrlPanelParam *param, const QString &workFolder,
+                            const QString &pluginFile);
+    // "<work folder>plugin/x64/<file>", the separator added to a folder without one.
+    static QString DirectPluginPath(const QString &workFolder, const QString &pluginFile);
+    // The plug-in file the last SetUpPluginDecoder loaded (empty when it found none).
+    const QString &decoderFile() const { return m_strDecoderFile; }
+    // The current decoder, or null once it is gone: the host may delete a decoder it took over
+    // while the test still shows its records.
+    dso::LaDecodeHandler *LiveDecoder() const;
     // Appends a limit record to the slot's list and to the list of all limits, and marks the
     // slot enabled (with its key, and its row on first enabling).
     void AddLimit(const EV_LIMIT_RECORD &limit);
+    // Marks a slot enabled by one more check: its row on first enabling, one more key.
+    void MarkEnabled(int group, int param);
     // Appends a threshold level (mV) to m_lstLevels unless it is there already.
     void AddLevel(int32_t levelMv);
+
+    // How a bus's overview condenses the records of a slot (those of packet index 0 or more) into
+    // its aggregates.
+    struct AggregateRule
+    {
+        bool sampleExtremes = false; // minimum and maximum of the records' packet extremes, not of the values
+        bool sumEachStep = false;    // the sum truncated at every addition, else once at the end
+        bool keepAlways = false;     // the values for the spread always, else only below 17,000,000 records
+    };
+    // Recomputes the aggregates of (group, param) from its results; a slot without results, or
+    // without counted ones, keeps what it had but its sum and count.
+    void RecomputeAggregates(int group, int param, const AggregateRule &rule);
+    // Fills overview row `row` with slot (group, param): the symbol and description of `spec`,
+    // the last limit record's limits and the statistics as `format` shows them ("---" while
+    // nothing is counted), the count, and "Pass" while the extremes lie within the limits.
+    void FillOverviewRow(QStandardItemModel *model, int row, int group, int param, const EV_PARAM_SPEC *spec,
+                         const std::function<QString(double)> &format, const char *context) const;
 
     // --- Accessors for tests and self tests -----------------------------------------------------
     const QList<EV_MEAS_RECORD> &results(int g, int p) const { return m_aResults[size_t(slot(g, p))]; }
@@ -219,6 +255,8 @@ protected:
     bool m_bLastFreeRun = true;
     std::shared_ptr<TrigParam_Edge> m_pEdgeTrig;
     std::shared_ptr<TrigParam_Protocol_RAW> m_pRawTrig;
+    QString m_strDecoderFile;                           // what SetUpPluginDecoder loaded
+    QPointer<dso::LaDecodeHandler> m_pActiveAlive;      // m_pActiveDecoder, null once deleted
 
 private:
     int m_iGroups;

@@ -1,0 +1,137 @@
+// What the UART test's tests share: tagged settings of a line on channel 0 with every check
+// enabled (limits off unless given), an instrument's control panel, an acquisition of 16-bit
+// millivolt samples, and a work folder holding the shipped UART decoder plug-in.
+#pragma once
+
+#include "common/scope/CtrlPanelParam.h"
+#include "common/scope/ScopeRecords.h"
+#include "common/scope/ev/EvSettings.h"
+#include "common/scope/ev/EvSettingsDefaults.h"
+#include "common/scope/wave/WaveRecords.h"
+#include "libs/scopeapi/ev/serial/uart/UartEv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace uarttest {
+
+// Bus block and limit block offsets.
+constexpr int kBusRate = 0, kBusRef = 8, kBusHigh = 16, kBusLow = 24, kBusBaud = 32, kBusDataBits = 40,
+              kBusPolarity = 41, kBusParity = 42, kBusStopBits = 43, kBusOptions = 45;
+// The masks (minimum off, maximum off, enabled) of groups 0, 1, 2 and 4.
+constexpr int kFreqMasks = 208, kTimeMasks = 88, kVoltMasks = 184, kDevMasks = 112;
+
+inline QString Cell(QStandardItemModel *model, int row, int column)
+{
+    QStandardItem *item = model->item(row, column);
+    return item ? item->text() : QString();
+}
+
+// Settings of a line on channel 0: levels `lowUv` / `highUv`, 8N1 at `baud`, sampled at `rate`,
+// every parameter enabled with both limits off.
+inline std::unique_ptr<EV_SETTINGS> Settings(int64_t baud = 9600, int64_t lowUv = -5000000, int64_t highUv = 5000000,
+                                             int64_t rate = 50000000)
+{
+    auto s = std::make_unique<EV_SETTINGS>();
+    InitEVSettingsDefaults(s.get());
+    for (EV_SETTINGS_LINE &line : s->lines)
+        line = EV_SETTINGS_LINE{};
+    s->iBusType = 3;
+    s->iLineCount = 1;
+    s->lines[0].sSource = 0;
+    s->general.fDefaultClockCount = 0;
+    s->general.iClockCount = 40;
+    s->general.i64ClockPeriod = baud > 0 ? uint64_t(1000000000000LL / baud) : 0;
+    s->general.iTriggerPosition = -40;
+    std::memset(s->limitBlock, 0, sizeof s->limitBlock);
+    std::memset(s->busBlockA, 0, sizeof s->busBlockA);
+    uint8_t *b = s->busBlockA;
+    qToLittleEndian<int64_t>(rate, b + kBusRate);
+    qToLittleEndian<int64_t>(highUv, b + kBusRef);
+    qToLittleEndian<int64_t>(highUv, b + kBusHigh);
+    qToLittleEndian<int64_t>(lowUv, b + kBusLow);
+    qToLittleEndian<int64_t>(baud, b + kBusBaud);
+    b[kBusDataBits] = 4; // 8 bits
+    uint8_t *L = s->limitBlock;
+    std::memcpy(L, "UART", 4);
+    L[kFreqMasks] = L[kFreqMasks + 1] = L[kFreqMasks + 2] = 0x01;
+    L[kTimeMasks] = L[kTimeMasks + 1] = L[kTimeMasks + 2] = 0x1F;
+    L[kVoltMasks] = L[kVoltMasks + 1] = L[kVoltMasks + 2] = 0x0F;
+    L[kDevMasks] = L[kDevMasks + 1] = L[kDevMasks + 2] = 0x01;
+    return s;
+}
+
+// The limit of (group, param): minimum and maximum on with the given values.
+inline void SetLimits(EV_SETTINGS &s, int group, int param, int64_t minimum, int64_t maximum)
+{
+    uint8_t *L = s.limitBlock;
+    const int pair = group == 0 ? 192 : group == 1 ? 8 + 16 * param : group == 2 ? 120 + 16 * param : 96;
+    const int masks = group == 0 ? kFreqMasks : group == 1 ? kTimeMasks : group == 2 ? kVoltMasks : kDevMasks;
+    qToLittleEndian<int64_t>(minimum, L + pair);
+    qToLittleEndian<int64_t>(maximum, L + pair + 8);
+    L[masks] = uint8_t(L[masks] & ~(1 << param));
+    L[masks + 1] = uint8_t(L[masks + 1] & ~(1 << param));
+    L[masks + 2] = uint8_t(L[masks + 2] | 1 << param);
+}
+
+// An instrument's control panel of `channels` channels in `groups` groups.
+inline CtrlPanelParam Instrument(int channels = 4, int groups = 1)
+{
+    CtrlPanelParam p;
+    ResolutionInfo r;
+    r.i64MaxRate = 1000000000;
+    r.i64MaxRateEx = 2000000000;
+    r.iAdcBits = 8;
+    r.sMaxChannels = 4;
+    p.listResolution = {r};
+    p.listRecordLength = {1000, 10000, 100000, 1000000, 10000000};
+    p.i64MemorySize = int64_t(1) << 33;
+    p.listVoltDiv = {10000000, 5000000, 2000000, 1000000, 500000, 200000, 100000, 50000, 20000};
+    p.SetChannelLayout(groups, channels);
+    return p;
+}
+
+// One channel of 16-bit samples, 1 mV a code.
+inline std::unique_ptr<WAVE_DATA> MillivoltWave(const std::vector<int16_t> &mv)
+{
+    auto w = std::make_unique<WAVE_DATA>();
+    const size_t n = mv.size();
+    WaveBuffer buffer = MakeWaveBuffer(int64_t(2 * n));
+    for (size_t k = 0; k < n; ++k)
+        qToLittleEndian<int16_t>(mv[k], buffer->data() + 2 * k);
+    w->channelsPerDevice = 1;
+    w->buffers = {buffer};
+    w->bufferSizes = {int64_t(2 * n)};
+    WaveScaleRecord cal;
+    cal.voltsPerCode = 0.001;
+    cal.probeFactor = 1.0;
+    w->scaleRecords = {cal};
+    w->analogCodes = {1};
+    return w;
+}
+
+// A work folder with the shipped UART decoder plug-in below it, as the test loads it.
+class WorkFolder
+{
+public:
+    bool Make(const char *plugin = "dec_uart.so")
+    {
+        if (!m_root.isValid() || !QDir().mkpath(m_root.path() + "/app/plugin/x64"))
+            return false;
+        return QFile::copy(QStringLiteral(JX_BUILD_DIR "/plugin/x64/") + plugin,
+                           m_root.path() + "/app/plugin/x64/" + plugin);
+    }
+    QString app() const { return m_root.path() + "/app/"; }
+
+private:
+    QTemporaryDir m_root;
+};
+
+} // namespace uarttest
