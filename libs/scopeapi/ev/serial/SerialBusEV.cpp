@@ -181,23 +181,35 @@ EvAnalysisInput *SerialBusEV::PrepareAnalysis(WAVE_DATA *wave, CtrlPanelParam *p
 
 QList<dso::LaDecodeHandler *> SerialBusEV::ShownDecoders() const
 {
-    return {m_pShownDecoder};
+    // A decoder the host took over may be gone by now.
+    return {m_pShownAlive.data()};
 }
 
 void SerialBusEV::RotateDecoders()
 {
+    // A shown decoder the host took over and deleted is nothing to keep or delete; a new decoder
+    // may even have been made at its address.
+    const bool shownGone = m_pShownDecoder && !m_pShownAlive;
     // A commit without a new analysis finds the shown decoder current still: it stays shown,
     // and stays the host's when the host has taken it.
-    if (m_pActiveDecoder == m_pShownDecoder)
+    if (m_pActiveDecoder == m_pShownDecoder && !shownGone)
         return;
-    if (m_pShownDecoder && !m_bDecoderHandedOut)
+    if (m_pShownDecoder && !shownGone && !m_bDecoderHandedOut)
         delete m_pShownDecoder;
     m_pShownDecoder = m_pActiveDecoder;
+    m_pShownAlive = m_pActiveDecoder;
     m_bDecoderHandedOut = false;
 }
 
 void SerialBusEV::ReleasePendingDecoder()
 {
+    if (m_pShownDecoder && !m_pShownAlive) {
+        // The host has deleted the shown decoder it took over; the current one is that same
+        // decoder when no analysis came since the commit.
+        if (m_pActiveDecoder == m_pShownDecoder)
+            m_pActiveDecoder = nullptr;
+        m_pShownDecoder = nullptr;
+    }
     if (m_pActiveDecoder && m_pActiveDecoder != m_pShownDecoder)
         delete m_pActiveDecoder;
     m_pActiveDecoder = nullptr;

@@ -257,6 +257,7 @@ protected:
     std::shared_ptr<TrigParam_Protocol_RAW> m_pRawTrig;
     QString m_strDecoderFile;                           // what SetUpPluginDecoder loaded
     QPointer<dso::LaDecodeHandler> m_pActiveAlive;      // m_pActiveDecoder, null once deleted
+    QPointer<dso::LaDecodeHandler> m_pShownAlive;       // m_pShownDecoder, null once deleted
 
 private:
     int m_iGroups;

@@ -135,6 +135,30 @@ TEST(UartEvWalk, AFramesRatesComeFromItsStartAndStopRecords)
     EXPECT_TRUE(o.ev->results(1, 4).isEmpty());
 }
 
+// A frame of 9 bits at 1200 bit/s, 7,500,000,000 ps from its START to its STOP record at 2 MS/s:
+// 1200 bit/s and a bit of 833,333,333 ps; 8N1 at 9600 in 937,500,000 ps: no deviation.
+TEST(UartEvWalk, TheRatesOfTheSpecifiedFrames)
+{
+    const struct
+    {
+        int64_t baud, samples;
+        double rate, bit;
+    } cases[] = {{1200, 15000, 1200, 833333333}, {9600, 1875, 9600, 104166666}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.baud);
+        auto s = Settings(c.baud);
+        Walk w(*s);
+        w.param.i64SampleRate = 2000000;
+        Frame f(0x00, 100);
+        f.positions = {0, 100, 300, 100 + c.samples, 200 + c.samples};
+        f.line.mv.resize(size_t(c.samples + 400), 5000);
+        ASSERT_TRUE(w.Commit(f));
+        EXPECT_EQ(w.Values(0, 0), std::vector<double>{c.rate});
+        EXPECT_EQ(w.Values(1, 4), std::vector<double>{c.bit});
+        EXPECT_EQ(w.Values(4, 0), std::vector<double>{0});
+    }
+}
+
 TEST(UartEvWalk, EdgeAndPhaseTimesAtTheFlipsOfTheirStates)
 {
     auto s = Settings(1000000);
