@@ -5,6 +5,7 @@
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
 #include "libs/scopeapi/ev/serial/smbus/SmbusEv.h"
+#include "libs/scopeapi/ev/serial/spi/SpiEv.h"
 #include "libs/scopeapi/ev/serial/uart/UartEv.h"
 #include "common/scope/ev/EvCaptureLog.h"
 
@@ -43,6 +44,7 @@ __attribute__((constructor)) void scopeapiLoaded()
     RegisterSPMIEV();
     RegisterSMBusEV();
     RegisterUARTEV();
+    RegisterSPIEV();
     SetEvCaptureAppend(&AppendToCaptureLog);
     SetEvCaptureStarts(&EVCaptureLog::StartsNewLog);
 }

@@ -8,6 +8,7 @@
 #include "common/scope/ev/EvSettings.h"
 #include "common/scope/ev/EvSettingsDefaults.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "libs/scopeapi/ev/serial/tests/SerialBusKit.h"
 #include "libs/scopeapi/ev/serial/uart/UartEv.h"
 
 #include <QDir>
@@ -27,12 +28,6 @@ constexpr int kBusRate = 0, kBusRef = 8, kBusHigh = 16, kBusLow = 24, kBusBaud =
               kBusPolarity = 41, kBusParity = 42, kBusStopBits = 43, kBusOptions = 45;
 // The masks (minimum off, maximum off, enabled) of groups 0, 1, 2 and 4.
 constexpr int kFreqMasks = 208, kTimeMasks = 88, kVoltMasks = 184, kDevMasks = 112;
-
-inline QString Cell(QStandardItemModel *model, int row, int column)
-{
-    QStandardItem *item = model->item(row, column);
-    return item ? item->text() : QString();
-}
 
 // Settings of a line on channel 0: levels `lowUv` / `highUv`, 8N1 at `baud`, sampled at `rate`,
 // every parameter enabled with both limits off.
@@ -81,57 +76,20 @@ inline void SetLimits(EV_SETTINGS &s, int group, int param, int64_t minimum, int
     L[masks + 2] = uint8_t(L[masks + 2] | 1 << param);
 }
 
-// An instrument's control panel of `channels` channels in `groups` groups.
-inline CtrlPanelParam Instrument(int channels = 4, int groups = 1)
-{
-    CtrlPanelParam p;
-    ResolutionInfo r;
-    r.i64MaxRate = 1000000000;
-    r.i64MaxRateEx = 2000000000;
-    r.iAdcBits = 8;
-    r.sMaxChannels = 4;
-    p.listResolution = {r};
-    p.listRecordLength = {1000, 10000, 100000, 1000000, 10000000};
-    p.i64MemorySize = int64_t(1) << 33;
-    p.listVoltDiv = {10000000, 5000000, 2000000, 1000000, 500000, 200000, 100000, 50000, 20000};
-    p.SetChannelLayout(groups, channels);
-    return p;
-}
+using serialtest::Cell;
+using serialtest::Instrument;
 
 // One channel of 16-bit samples, 1 mV a code.
 inline std::unique_ptr<WAVE_DATA> MillivoltWave(const std::vector<int16_t> &mv)
 {
-    auto w = std::make_unique<WAVE_DATA>();
-    const size_t n = mv.size();
-    WaveBuffer buffer = MakeWaveBuffer(int64_t(2 * n));
-    for (size_t k = 0; k < n; ++k)
-        qToLittleEndian<int16_t>(mv[k], buffer->data() + 2 * k);
-    w->channelsPerDevice = 1;
-    w->buffers = {buffer};
-    w->bufferSizes = {int64_t(2 * n)};
-    WaveScaleRecord cal;
-    cal.voltsPerCode = 0.001;
-    cal.probeFactor = 1.0;
-    w->scaleRecords = {cal};
-    w->analogCodes = {1};
-    return w;
+    return serialtest::MillivoltWaves({mv});
 }
 
 // A work folder with the shipped UART decoder plug-in below it, as the test loads it.
-class WorkFolder
+class WorkFolder : public serialtest::PluginFolder
 {
 public:
-    bool Make(const char *plugin = "dec_uart.so")
-    {
-        if (!m_root.isValid() || !QDir().mkpath(m_root.path() + "/app/plugin/x64"))
-            return false;
-        return QFile::copy(QStringLiteral(JX_BUILD_DIR "/plugin/x64/") + plugin,
-                           m_root.path() + "/app/plugin/x64/" + plugin);
-    }
-    QString app() const { return m_root.path() + "/app/"; }
-
-private:
-    QTemporaryDir m_root;
+    bool Make() { return PluginFolder::Make({QStringLiteral("dec_uart.so")}); }
 };
 
 } // namespace uarttest

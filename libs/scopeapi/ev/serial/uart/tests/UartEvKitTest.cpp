@@ -42,24 +42,11 @@ evbus::UartBus KitBus(double bitRate)
 
 QJsonObject KitValues(const evbus::UartBus &bus)
 {
-    QTemporaryDir dir;
-    QFile f(dir.path() + "/bus.json");
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(evbus::UartDescription(bus));
-    f.close();
     // The test's levels: the settings' -5 V and +5 V.
-    const jxtest::PythonRun run = jxtest::RunPythonScript("testing/evbus/evbus_uart.py", {f.fileName(), "-5", "5"});
-    EXPECT_TRUE(run.ok()) << run;
-    return QJsonDocument::fromJson(run.out).object();
+    return serialtest::KitModel("testing/evbus/evbus_uart.py", evbus::UartDescription(bus), {"-5", "5"});
 }
 
-double Miss(double value, const QJsonArray &expected)
-{
-    double best = 1e300;
-    for (const QJsonValue &v : expected)
-        best = std::min(best, std::fabs(value - v.toDouble()));
-    return best;
-}
+using serialtest::Miss;
 
 class UartKit : public ::testing::Test
 {

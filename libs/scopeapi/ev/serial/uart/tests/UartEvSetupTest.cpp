@@ -25,13 +25,7 @@ jxtest::PythonRun Packer(const char *mode, const QByteArray &cases)
                                    cases);
 }
 
-std::vector<std::pair<int, int>> Keys(const QList<EV_PARAM_KEY> &keys)
-{
-    std::vector<std::pair<int, int>> out;
-    for (const EV_PARAM_KEY &k : keys)
-        out.emplace_back(k.group, k.param);
-    return out;
-}
+using serialtest::Keys;
 
 TEST(UartEvSetup, ClassTableAndFactory)
 {

@@ -1,0 +1,126 @@
+// What the bus tests of the serial-bus EV tests share: an instrument's control panel, an
+// acquisition of 16-bit millivolt samples, a work folder holding shipped decoder plug-ins, the
+// texts of a table's cells, the keys of a list, and the EV bus kit's Python model run on a bus's
+// description with the distance of a value from the model's nearest one.
+#pragma once
+
+#include "common/scope/CtrlPanelParam.h"
+#include "common/scope/ScopeRecords.h"
+#include "common/scope/wave/WaveRecords.h"
+#include "libs/scopeapi/ev/serial/SerialEvRecords.h"
+#include "testing/python/RunPython.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QStandardItemModel>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace serialtest {
+
+// An instrument's control panel of `channels` channels in `groups` groups, rates up to 1 GS/s.
+inline CtrlPanelParam Instrument(int channels = 4, int groups = 1)
+{
+    CtrlPanelParam p;
+    ResolutionInfo r;
+    r.i64MaxRate = 1000000000;
+    r.i64MaxRateEx = 2000000000;
+    r.iAdcBits = 8;
+    r.sMaxChannels = 4;
+    p.listResolution = {r};
+    p.listRecordLength = {1000, 10000, 50000, 100000, 1000000, 10000000};
+    p.i64MemorySize = int64_t(1) << 33;
+    p.listVoltDiv = {10000000, 5000000, 2000000, 1000000, 500000, 200000, 100000, 50000, 20000};
+    p.SetChannelLayout(groups, channels);
+    return p;
+}
+
+// Channels 0.. of 16-bit samples, 1 mV a code, one device each.
+inline std::unique_ptr<WAVE_DATA> MillivoltWaves(const std::vector<std::vector<int16_t>> &lines)
+{
+    auto w = std::make_unique<WAVE_DATA>();
+    w->channelsPerDevice = 1;
+    for (const std::vector<int16_t> &mv : lines) {
+        WaveBuffer buffer = MakeWaveBuffer(int64_t(2 * mv.size()));
+        for (size_t k = 0; k < mv.size(); ++k)
+            qToLittleEndian<int16_t>(mv[k], buffer->data() + 2 * k);
+        w->buffers.append(buffer);
+        w->bufferSizes.append(int64_t(2 * mv.size()));
+        WaveScaleRecord cal;
+        cal.voltsPerCode = 0.001;
+        cal.probeFactor = 1.0;
+        w->scaleRecords.append(cal);
+        w->analogCodes.append(1);
+    }
+    return w;
+}
+
+// A work folder app/ with shipped decoder plug-ins below it, as a test loads them.
+class PluginFolder
+{
+public:
+    bool Make(const QStringList &plugins)
+    {
+        if (!m_root.isValid() || !QDir().mkpath(m_root.path() + "/app/plugin/x64"))
+            return false;
+        for (const QString &p : plugins)
+            if (!QFile::copy(QStringLiteral(JX_BUILD_DIR "/plugin/x64/") + p, m_root.path() + "/app/plugin/x64/" + p))
+                return false;
+        return true;
+    }
+    QString app() const { return m_root.path() + "/app/"; }
+
+private:
+    QTemporaryDir m_root;
+};
+
+inline QString Cell(QStandardItemModel *model, int row, int column)
+{
+    QStandardItem *item = model->item(row, column);
+    return item ? item->text() : QString();
+}
+
+inline std::vector<std::pair<int, int>> Keys(const QList<EV_PARAM_KEY> &keys)
+{
+    std::vector<std::pair<int, int>> out;
+    for (const EV_PARAM_KEY &k : keys)
+        out.emplace_back(k.group, k.param);
+    return out;
+}
+
+// The kit's model script (testing/evbus/evbus_<bus>.py) on a bus's description, with the
+// test's levels after it; its JSON answer.
+inline QJsonObject KitModel(const QString &script, const QByteArray &description, const QStringList &levels)
+{
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/bus.json");
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(description);
+    f.close();
+    const jxtest::PythonRun run = jxtest::RunPythonScript(script, QStringList{f.fileName()} + levels);
+    EXPECT_TRUE(run.ok()) << run;
+    return QJsonDocument::fromJson(run.out).object();
+}
+
+// How far a value lies from the nearest of the model's values.
+inline double Miss(double value, const QJsonArray &expected)
+{
+    double best = 1e300;
+    for (const QJsonValue &v : expected)
+        best = std::min(best, std::fabs(value - v.toDouble()));
+    return best;
+}
+
+} // namespace serialtest
