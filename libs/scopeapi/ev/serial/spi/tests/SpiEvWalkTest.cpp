@@ -288,10 +288,12 @@ TEST(SpiEvWalk, WorkFilesAndBlobsAreReadByTheirPythonReaders)
     EXPECT_TRUE(ok);
     EXPECT_EQ(f["busmode"], "1");
     EXPECT_EQ(f["acq"], "1");
-    SPI_EV restored;
-    ASSERT_TRUE(restored.LoadFromMEVFile(blob));
-    EXPECT_EQ(restored.busMode(), 1);
-    std::unique_ptr<QStandardItemModel> after(restored.GetOverviewModel());
+    QTemporaryDir elsewhere;
+    std::unique_ptr<VirtualEV> restored(VirtualEV::Create(QStringLiteral("SPI"), elsewhere.path() + "/"));
+    ASSERT_TRUE(restored->LoadFromMEVFile(blob));
+    EXPECT_EQ(static_cast<SPI_EV *>(restored.get())->busMode(), 1);
+    EXPECT_TRUE(QFile::exists(elsewhere.path() + "/Temp/EV/EV_1.tmp"));
+    std::unique_ptr<QStandardItemModel> after(restored->GetOverviewModel());
     ASSERT_EQ(after->rowCount(), before->rowCount());
     for (int r = 0; r < before->rowCount(); ++r)
         for (int c = 0; c < 10; ++c)
