@@ -174,8 +174,9 @@ bool SPI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
     const int64_t N = lines.front().length;
     for (int64_t n = 0; n < N; ++n) {
         const double t = double(n * T);
-        for (SpiChannel &c : channel)
-            c.rose = c.fell = false;
+        for (const serial_ev::LineWave &line : lines)
+            channel[size_t(line.channel)].rose = channel[size_t(line.channel)].fell = false;
+        bool anyEdge = false;
         for (const serial_ev::LineWave &line : lines) {
             if (n >= line.length)
                 continue;
@@ -240,6 +241,7 @@ bool SPI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                 for (int k = 0; k < levelCount; ++k)
                     crossing[at(ch, k)][dir].level = level[size_t(k)];
                 ++c.edges;
+                anyEdge = true;
             }
             if (c.collects) {
                 if (c.high)
@@ -249,7 +251,10 @@ bool SPI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
             }
         }
 
+        // Every check completes at an edge of its end line: a sample without one measures nothing.
         for (const SpiCheck &c : checks) {
+            if (!anyEdge)
+                break;
             if (c.bytes.phase != inTransfer)
                 continue;
             const int group = c.limit->group, p = c.limit->param;

@@ -256,6 +256,7 @@ bool UART_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
             flips = 0;
             changed = false;
         }
+        bool anyFlip = false;
         for (const serial_ev::LineWave &line : lines) {
             const int ch = line.channel;
             UartChannel &c = channel[size_t(ch)];
@@ -288,6 +289,7 @@ bool UART_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                     crossing[at(ch, k)] = (Lk - (double(t) * before - double(t - P) * v) / Pd) / ((v - before) / Pd);
             }
             if (c.wentHigh || c.wentLow) {
+                anyFlip = true;
                 const size_t dir = c.wentHigh ? 1 : 0;
                 for (int k = 0; k < levelCount; ++k)
                     latch[at(ch, k)][dir] = {crossing[at(ch, k)], level[size_t(k)]};
@@ -300,7 +302,10 @@ bool UART_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
             }
         }
 
+        // The checks measure at flips, a frame's rates when it is done: other samples measure nothing.
         for (const UartCheck &c : checks) {
+            if (!anyFlip && !m_bFrameDone)
+                break;
             const int g = c.limit->group, p = c.limit->param;
             if (g == 0 || (g == 2 && (p == 2 || p == 3)))
                 continue;

@@ -278,6 +278,24 @@ TEST_F(SpmiWalk, NothingIsMeasuredWhileARecordItDoesNotApplyToIsCurrent)
     }
 }
 
+TEST_F(SpmiWalk, TheHistogramCountsEachAcquisitionOnce)
+{
+    Apply();
+    for (int a = 0; a < 3; ++a) {
+        Give(Transaction());
+        ASSERT_TRUE(Commit(Clock(8000)));
+    }
+    ASSERT_EQ(m_ev->paramRows().value(0).group, 0);
+    QList<int> bins;
+    ASSERT_TRUE(m_ev->ReadAcquisitionRecords(0, &bins, 10, nullptr, nullptr));
+    int counted = 0;
+    for (int b : bins)
+        counted += b;
+    // 51 frequencies an acquisition, the third file holding all 153 of them.
+    EXPECT_EQ(counted, 3 * 51);
+    EXPECT_EQ(R(0, 0).size(), 3 * 51);
+}
+
 TEST_F(SpmiWalk, EmptyPlateauReportsItsBounds)
 {
     // Both lines on one channel: the second low-level check of a phase finds its list emptied
