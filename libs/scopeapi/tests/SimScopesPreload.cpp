@@ -4,9 +4,12 @@
 // channel 0 carries 0.25 V DC, channel 1 -0.1 V DC. simscopes_set_waiting(1) makes every
 // later start wait for a trigger that never comes; simscopes_code_of gives the code a scope's
 // front end makes of a voltage; simscopes_play_i2c puts the EV bus kit's I2C traffic on channels 0
-// (SCL) and 1 (SDA) of every scope.
+// (SCL) and 1 (SDA) of every scope; simscopes_play_uart its UART line on channel 0 and
+// simscopes_play_spi its SPI bus on channels 0 to 3 (SCLK, CS, SDI, SDO).
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/evbus/EvBus.h"
+#include "testing/evbus/EvBusSpi.h"
+#include "testing/evbus/EvBusUart.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -91,5 +94,41 @@ extern "C" __attribute__((visibility("default"))) void simscopes_play_i2c(int ki
     for (auto &scope : g_scopes->scopes) {
         scope->setSignal(0, lines.scl);
         scope->setSignal(1, lines.sda);
+    }
+}
+
+// The kit's UART line at `bitRate` (8N1, +-5 V, characters 0x55, 0xA3, 0x0F), over and over.
+extern "C" __attribute__((visibility("default"))) void simscopes_play_uart(int bitRate)
+{
+    if (!g_scopes || bitRate <= 0)
+        return;
+    evbus::UartBus bus;
+    bus.bytes = {0x55, 0xA3, 0x0F};
+    bus.bitRate = bitRate;
+    bus.lead = 30.0 / bitRate;
+    bus.gap = 20.0 / bitRate;
+    bus.noise = 0.005;
+    const evbus::UartAnalog line = evbus::UartAnalogLine(bus);
+    for (auto &scope : g_scopes->scopes)
+        scope->setSignal(0, line.line);
+}
+
+// The kit's 3.3 V SPI bus with its clock at `kiloHertz` (high 40 % of the period), two transfers
+// of two words and one, over and over.
+extern "C" __attribute__((visibility("default"))) void simscopes_play_spi(int kiloHertz)
+{
+    if (!g_scopes || kiloHertz <= 0)
+        return;
+    evbus::SpiBus bus;
+    bus.transfers = {{{0xA5, 0x3C}, {0x00, 0xFF}}, {{0x12, 0x34}}};
+    bus.clock = kiloHertz * 1e3;
+    bus.highTime = 0.4 / bus.clock;
+    bus.noise = 0.002;
+    const evbus::SpiAnalog lines = evbus::SpiAnalogLines(bus);
+    for (auto &scope : g_scopes->scopes) {
+        scope->setSignal(0, lines.sclk);
+        scope->setSignal(1, lines.cs);
+        scope->setSignal(2, lines.sdi);
+        scope->setSignal(3, lines.sdo);
     }
 }
