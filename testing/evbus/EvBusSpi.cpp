@@ -1,5 +1,7 @@
 #include "testing/evbus/EvBusSpi.h"
 
+#include "sim/scope/SerialBusSignals.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -11,82 +13,51 @@ namespace evbus {
 
 namespace {
 
-// Each line's level changes of one period, (seconds, level), in time order.
-struct SpiChanges
+sim::SpiTrafficLines Traffic(const SpiBus &bus)
 {
-    std::vector<std::pair<double, int>> line[4]; // sclk, cs, sdi, sdo
-    double period = 0.0;
-};
-
-SpiChanges Changes(const SpiBus &bus)
-{
-    SpiChanges out;
-    int level[4] = {0, 1, 0, 0};
-    auto put = [&](int l, double t, int v) {
-        if (level[l] != v)
-            out.line[l].push_back({t, v});
-        level[l] = v;
-    };
-    const double P = 1.0 / bus.clock;
-    double t = bus.lead;
-    for (const std::vector<SpiWord> &transfer : bus.transfers) {
-        std::vector<int> sdi, sdo;
-        for (const SpiWord &w : transfer)
-            for (int b = bus.wordBits - 1; b >= 0; --b) {
-                sdi.push_back(int(w.sdi >> b & 1));
-                sdo.push_back(int(w.sdo >> b & 1));
-            }
-        put(1, t, 0);
-        const double first = t + bus.csSetup;
-        for (size_t k = 0; k < sdi.size(); ++k) {
-            // Bit k is set after the chip select's fall (k = 0) or the previous clock fall.
-            const double from = k == 0 ? t : first + double(k - 1) * P + bus.highTime;
-            put(2, from + bus.sdiDelay, sdi[k]);
-            put(3, from + bus.sdoDelay, sdo[k]);
-            put(0, first + double(k) * P, 1);
-            put(0, first + double(k) * P + bus.highTime, 0);
-        }
-        const double lastFall = first + double(sdi.size() - 1) * P + bus.highTime;
-        put(1, lastFall + bus.csHold, 1);
-        t = lastFall + bus.csHold + bus.gap;
+    sim::SpiShape shape;
+    shape.wordBits = bus.wordBits;
+    shape.clock = bus.clock;
+    shape.highTime = bus.highTime;
+    shape.low = bus.low;
+    shape.high = bus.high;
+    shape.rise = bus.rise;
+    shape.fall = bus.fall;
+    shape.csSetup = bus.csSetup;
+    shape.csHold = bus.csHold;
+    shape.sdiDelay = bus.sdiDelay;
+    shape.sdoDelay = bus.sdoDelay;
+    shape.gap = bus.gap;
+    shape.lead = bus.lead;
+    std::vector<sim::SpiTransfer> transfers;
+    for (const std::vector<SpiWord> &t : bus.transfers) {
+        sim::SpiTransfer words;
+        for (const SpiWord &w : t)
+            words.push_back({w.sdi, w.sdo});
+        transfers.push_back(words);
     }
-    out.period = t;
-    return out;
+    return sim::SpiTraffic(transfers, shape);
 }
 
 } // namespace
 
 SpiAnalog SpiAnalogLines(const SpiBus &bus)
 {
-    const SpiChanges c = Changes(bus);
-    auto volts = [&](int v) { return v ? bus.high : bus.low; };
-    sim::ChannelSignal *lines[4];
+    const sim::SpiTrafficLines traffic = Traffic(bus);
     SpiAnalog out;
-    lines[0] = &out.sclk;
-    lines[1] = &out.cs;
-    lines[2] = &out.sdi;
-    lines[3] = &out.sdo;
-    const int idle[4] = {0, 1, 0, 0};
+    sim::ChannelSignal *lines[4] = {&out.sclk, &out.cs, &out.sdi, &out.sdo};
     for (int l = 0; l < 4; ++l) {
-        int level = idle[l];
-        std::vector<sim::TablePoint> points = {{0.0, volts(level)}};
-        for (const auto &ch : c.line[l]) {
-            points.push_back({ch.first, volts(level)});
-            points.push_back({ch.first + (ch.second ? bus.rise : bus.fall), volts(ch.second)});
-            level = ch.second;
-        }
-        points.push_back({c.period, volts(level)});
-        *lines[l] = sim::TableWave(points);
+        *lines[l] = traffic.line[l];
         lines[l]->noise = bus.noise;
         lines[l]->noiseSeed = bus.seed + uint32_t(l);
     }
-    out.period = c.period;
+    out.period = traffic.period;
     return out;
 }
 
 QByteArray SpiVcd(const SpiBus &bus, double stepSeconds)
 {
-    const SpiChanges c = Changes(bus);
+    const sim::SpiTrafficLines c = Traffic(bus);
     static const char wires[4] = {'!', '"', '#', '$'};
     struct Change
     {
@@ -95,7 +66,7 @@ QByteArray SpiVcd(const SpiBus &bus, double stepSeconds)
     };
     std::vector<Change> changes;
     for (int l = 0; l < 4; ++l)
-        for (const auto &ch : c.line[l])
+        for (const auto &ch : c.changes[l])
             changes.push_back({int64_t(std::llround(ch.first / stepSeconds)), l, ch.second});
     std::stable_sort(changes.begin(), changes.end(), [](const Change &a, const Change &b) { return a.at < b.at; });
     QByteArray out = "$timescale " + QByteArray::number(qlonglong(std::llround(stepSeconds * 1e12))) +

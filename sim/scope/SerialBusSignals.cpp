@@ -1,0 +1,126 @@
+#include "sim/scope/SerialBusSignals.h"
+
+namespace sim {
+
+namespace {
+
+// A line's Table signal from its level changes: each a linear ramp from where it starts.
+ChannelSignal Ramped(const std::vector<std::pair<double, int>> &changes, int idle, double lowVolts, double highVolts,
+                     double rise, double fall, double period)
+{
+    auto volts = [&](int level) { return level ? highVolts : lowVolts; };
+    std::vector<TablePoint> points = {{0.0, volts(idle)}};
+    int level = idle;
+    for (const auto &c : changes) {
+        const bool rising = volts(c.second) > volts(level);
+        points.push_back({c.first, volts(level)});
+        points.push_back({c.first + (rising ? rise : fall), volts(c.second)});
+        level = c.second;
+    }
+    points.push_back({period, volts(level)});
+    return TableWave(points);
+}
+
+} // namespace
+
+UartTrafficLine UartTraffic(const std::vector<uint8_t> &bytes, const UartShape &shape)
+{
+    UartTrafficLine out;
+    const double T = 1.0 / shape.bitRate;
+    int level = 1;
+    double t = shape.lead;
+    auto bit = [&](int v) {
+        if (v != level)
+            out.changes.push_back({t, v});
+        level = v;
+        t += T;
+    };
+    for (uint8_t byte : bytes) {
+        bit(0);
+        int ones = 0;
+        for (int b = 0; b < shape.dataBits; ++b) {
+            const int v = (byte >> b) & 1;
+            ones += v;
+            bit(v);
+        }
+        if (shape.parity == 1)
+            bit((ones & 1) ? 0 : 1);
+        else if (shape.parity == 2)
+            bit(ones & 1);
+        for (int s = 0; s < shape.stopBits; ++s)
+            bit(1);
+        t += shape.gap;
+    }
+    out.period = t;
+    // The mark level in volts is the high one unless the line idles low; a ramp's length is the
+    // one of its direction in volts.
+    std::vector<std::pair<double, int>> volts;
+    for (const auto &c : out.changes)
+        volts.push_back({c.first, shape.idleLow ? 1 - c.second : c.second});
+    out.line = Ramped(volts, shape.idleLow ? 0 : 1, shape.low, shape.high, shape.rise, shape.fall, out.period);
+    return out;
+}
+
+SpiTrafficLines SpiTraffic(const std::vector<SpiTransfer> &transfers, const SpiShape &shape)
+{
+    SpiTrafficLines out;
+    int level[4] = {0, 1, 0, 0};
+    auto put = [&](int l, double t, int v) {
+        if (level[l] != v)
+            out.changes[l].push_back({t, v});
+        level[l] = v;
+    };
+    const double P = 1.0 / shape.clock;
+    double t = shape.lead;
+    for (const SpiTransfer &transfer : transfers) {
+        std::vector<int> sdi, sdo;
+        for (const auto &w : transfer)
+            for (int b = shape.wordBits - 1; b >= 0; --b) {
+                sdi.push_back(int(w.first >> b & 1));
+                sdo.push_back(int(w.second >> b & 1));
+            }
+        if (sdi.empty())
+            continue;
+        put(1, t, 0);
+        const double first = t + shape.csSetup;
+        for (size_t k = 0; k < sdi.size(); ++k) {
+            // Bit k is set after the chip select's fall (k = 0) or the previous clock fall.
+            const double from = k == 0 ? t : first + double(k - 1) * P + shape.highTime;
+            put(2, from + shape.sdiDelay, sdi[k]);
+            put(3, from + shape.sdoDelay, sdo[k]);
+            put(0, first + double(k) * P, 1);
+            put(0, first + double(k) * P + shape.highTime, 0);
+        }
+        const double lastFall = first + double(sdi.size() - 1) * P + shape.highTime;
+        put(1, lastFall + shape.csHold, 1);
+        t = lastFall + shape.csHold + shape.gap;
+    }
+    out.period = t;
+    const int idle[4] = {0, 1, 0, 0};
+    for (int l = 0; l < 4; ++l)
+        out.line[l] = Ramped(out.changes[l], idle[l], shape.low, shape.high, shape.rise, shape.fall, out.period);
+    return out;
+}
+
+void BenchUartInputs(SignalModel &inputs, double scale)
+{
+    UartShape shape;
+    shape.bitRate = 115200;
+    shape.low = -5.0 * scale;
+    shape.high = 5.0 * scale;
+    shape.rise = shape.fall = 0.5e-6;
+    shape.lead = 30 / shape.bitRate;
+    shape.gap = 20 / shape.bitRate;
+    inputs[0] = UartTraffic({0x55, 0xA3, 0x0F, 0x3C}, shape).line;
+}
+
+void BenchSpiInputs(SignalModel &inputs, double scale)
+{
+    SpiShape shape;
+    shape.high = 3.3 * scale;
+    const SpiTrafficLines lines = SpiTraffic({{{0xA5, 0x3C}, {0x00, 0xFF}}, {{0x12, 0x34}}}, shape);
+    for (int c = 0; c < 4; ++c)
+        inputs[c] = lines.line[c];
+}
+
+} // namespace sim

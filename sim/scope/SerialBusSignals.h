@@ -1,0 +1,75 @@
+// UART and SPI bus traffic for the simulated oscilloscope's inputs, as Table signals with linear
+// edges that repeat with the traffic's period: a UART line's frames (start bit, data least
+// significant bit first, optional parity, stop bits) and an SPI bus in mode 0 (SCLK idling low and
+// rising to take each bit, chip select active low). The bench's traffic of both is offered for
+// the validation runs of a program without hardware.
+#pragma once
+
+#include "sim/scope/SignalModel.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+namespace sim {
+
+struct UartShape
+{
+    double bitRate = 9600.0;  // bit/s
+    int dataBits = 8;
+    int parity = 0;           // 0 none, 1 odd, 2 even
+    int stopBits = 1;
+    bool idleLow = false;     // the idle (mark) level is the low one
+    double low = -5.0;        // volts of the two levels
+    double high = 5.0;
+    double rise = 2e-6;       // seconds of a rising ramp, 0 % to 100 %, from the bit boundary
+    double fall = 1e-6;       // seconds of a falling ramp
+    double lead = 200e-6;     // idle line before the first frame of each period
+    double gap = 300e-6;      // idle line after each frame
+};
+
+struct UartTrafficLine
+{
+    ChannelSignal line;
+    std::vector<std::pair<double, int>> changes; // (seconds, mark 1 / space 0) at bit boundaries
+    double period = 0.0;
+};
+
+UartTrafficLine UartTraffic(const std::vector<uint8_t> &bytes, const UartShape &shape);
+
+struct SpiShape
+{
+    int wordBits = 8;         // most significant bit first
+    double clock = 10e6;      // SCLK, hertz
+    double highTime = 40e-9;  // SCLK's high part of a period
+    double low = 0.0;
+    double high = 3.3;
+    double rise = 4e-9;       // every rising ramp, 0 % to 100 %
+    double fall = 4e-9;
+    double csSetup = 60e-9;   // chip select's fall to the first SCLK rise
+    double csHold = 100e-9;   // last SCLK fall to chip select's rise
+    double sdiDelay = 10e-9;  // SDI changes this long after an SCLK fall (the first bit after the chip select's)
+    double sdoDelay = 15e-9;
+    double gap = 300e-9;      // chip select high between transfers
+    double lead = 500e-9;     // idle bus before the first transfer of each period
+};
+
+// One transfer's words: (SDI value, SDO value) each.
+using SpiTransfer = std::vector<std::pair<uint32_t, uint32_t>>;
+
+struct SpiTrafficLines
+{
+    ChannelSignal line[4];                          // SCLK, CS, SDI, SDO
+    std::vector<std::pair<double, int>> changes[4]; // (seconds, level) where each edge starts
+    double period = 0.0;
+};
+
+SpiTrafficLines SpiTraffic(const std::vector<SpiTransfer> &transfers, const SpiShape &shape);
+
+// The bench's UART line on CH1: 115,200 bit/s 8N1 +-5 V characters, times `scale` (0.1: seen
+// through a x10 probe).
+void BenchUartInputs(SignalModel &inputs, double scale = 1.0);
+// The bench's SPI bus on CH1 to CH4 (SCLK, CS, SDI, SDO): 10 MHz, 3.3 V, times `scale`.
+void BenchSpiInputs(SignalModel &inputs, double scale = 1.0);
+
+} // namespace sim
