@@ -13,7 +13,8 @@ changes only where its value does.
 
 Usage: evbus_spi.py DESCRIPTION.json LT HT LE HE MID  (volts: the timing low and high levels, the
 edge low and high levels, the middle level)
-Prints one JSON object: "period", "levels" (volts of the low and high plateaus) and "timings": for
+Prints one JSON object: "period", "levels" (volts of the low and high plateaus), "edges" (each
+[line, start, rising, seconds at LT, seconds at HT]) and "timings": for
 each measurement the sorted distinct values it takes, in picoseconds (hertz for f_sclk, tenths of
 a percent for duty): f_sclk, t_high (SCLK rise to fall at HE), t_low (fall to rise at LT), duty
 (rise to fall over rise to rise at MID), t_clkr (LE to HE), t_clkf (HE to LE), t_su_sdi_rise /
@@ -116,6 +117,7 @@ def main():
         if i + 1 < len(transfers):
             timings["t_cs"].add(round((cross((transfers[i + 1][0], False), Lt) - cross(csr, Lt)) * ps, 1))
     out = {"period": period, "levels": {"low": lo, "high": hi},
+           "edges": [[name, e[0], 1 if e[1] else 0, cross(e, Lt), cross(e, Ht)] for name in lines for e in lines[name]],
            "timings": {k: sorted(v) for k, v in timings.items()}}
     print(json.dumps(out))
     return 0

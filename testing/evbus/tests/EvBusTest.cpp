@@ -3,6 +3,8 @@
 // for linear ramps and for RC edges between plateaus off the rails; the value-change dump changes
 // level where each edge starts; the description carries what the model needs.
 #include "testing/evbus/EvBus.h"
+#include "testing/evbus/EvBusSpi.h"
+#include "testing/evbus/EvBusUart.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +12,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+#include <QFile>
 
 #include <cmath>
 #include <map>
@@ -118,6 +122,68 @@ TEST(EvBus, TheDescriptionCarriesTheTrafficAndItsShape)
     const evbus::I2cAnalog lines = evbus::I2cAnalogLines(bus);
     EXPECT_EQ(lines.scl.noise, 0.004);
     EXPECT_NE(lines.scl.noiseSeed, lines.sda.noiseSeed);
+}
+
+// The UART line and the SPI bus cross the levels where their models say, and their dumps change
+// level at each edge's start.
+TEST(EvBus, UartAndSpiLinesCrossTheLevelsWhereTheirModelsSay)
+{
+    evbus::UartBus uart;
+    uart.bytes = {0x55, 0xA3};
+    uart.parity = 2;
+    uart.idleLow = true;
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/uart.json");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(evbus::UartDescription(uart));
+    f.close();
+    const jxtest::PythonRun run = jxtest::RunPythonScript("testing/evbus/evbus_uart.py", {f.fileName(), "-5", "5"});
+    ASSERT_TRUE(run.ok()) << run;
+    const QJsonObject model = QJsonDocument::fromJson(run.out).object();
+    sim::SignalModel inputs;
+    inputs[0] = evbus::UartAnalogLine(uart).line;
+    const QJsonArray edges = model["edges"].toArray();
+    // Two frames of start, 8 data and parity bits: an edge wherever the level changes.
+    ASSERT_GT(edges.size(), 8);
+    for (const QJsonValue &v : edges) {
+        const QJsonArray e = v.toArray();
+        EXPECT_NEAR(inputs.clean(0, e[2].toDouble()), -4.0, 1e-9);
+        EXPECT_NEAR(inputs.clean(0, e[3].toDouble()), 0.0, 1e-9);
+        EXPECT_NEAR(inputs.clean(0, e[4].toDouble()), 4.0, 1e-9);
+    }
+    EXPECT_NEAR(inputs.clean(0, 0.0), -5.0, 1e-9) << "an RS-232 line idles low";
+    const QByteArray vcd = evbus::UartVcd(uart, 1e-6);
+    EXPECT_TRUE(vcd.startsWith("$timescale 1000000 ps $end"));
+    EXPECT_EQ(vcd.count("!\n"), edges.size() + 1);
+
+    evbus::SpiBus spi;
+    spi.transfers = {{{0xA5, 0x3C}}, {{0x0F, 0xF0}}};
+    QFile g(dir.path() + "/spi.json");
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(evbus::SpiDescription(spi));
+    g.close();
+    const jxtest::PythonRun s = jxtest::RunPythonScript("testing/evbus/evbus_spi.py", {g.fileName(), "0.66", "2.64", "0.66", "2.64", "1.65"});
+    ASSERT_TRUE(s.ok()) << s;
+    const QJsonObject m = QJsonDocument::fromJson(s.out).object();
+    const evbus::SpiAnalog lines = evbus::SpiAnalogLines(spi);
+    sim::SignalModel bus;
+    bus[0] = lines.sclk;
+    bus[1] = lines.cs;
+    bus[2] = lines.sdi;
+    bus[3] = lines.sdo;
+    const QStringList names = {"sclk", "cs", "sdi", "sdo"};
+    int seen[4] = {};
+    for (const QJsonValue &v : m["edges"].toArray()) {
+        const QJsonArray e = v.toArray();
+        const int c = names.indexOf(e[0].toString());
+        ASSERT_GE(c, 0);
+        ++seen[c];
+        EXPECT_NEAR(bus.clean(c, e[3].toDouble()), 0.66, 1e-9);
+        EXPECT_NEAR(bus.clean(c, e[4].toDouble()), 2.64, 1e-9);
+    }
+    EXPECT_EQ(seen[0], 32) << "a rise and a fall for each of 16 bits";
+    EXPECT_EQ(seen[1], 4);
+    EXPECT_NEAR(lines.period, m["period"].toDouble(), 1e-15);
 }
 
 } // namespace
