@@ -296,24 +296,30 @@ TEST_F(SpmiWalk, TheHistogramCountsEachAcquisitionOnce)
     EXPECT_EQ(R(0, 0).size(), 3 * 51);
 }
 
-TEST_F(SpmiWalk, EmptyPlateauReportsItsBounds)
+TEST_F(SpmiWalk, AnEmptyPlateauGivesNoVoltageRecord)
 {
     // Both lines on one channel: the second low-level check of a phase finds its list emptied
-    // by the first.
+    // by the first, and measures nothing.
     m_settings->lines[1].sSource = 0;
     Apply();
     Give(Transaction());
     ASSERT_TRUE(Commit(Clock(8000)));
-    int empty = 0;
+    ASSERT_FALSE(R(2, 0).isEmpty());
     for (const EV_MEAS_RECORD &r : R(2, 0)) {
-        if (r.packetMin == 40960000000.0) {
-            ++empty;
-            EXPECT_DOUBLE_EQ(r.value, 0.0);
-            EXPECT_DOUBLE_EQ(r.packetMax, -40960000000.0);
-            EXPECT_EQ(r.pass, 1);
-        }
+        EXPECT_LT(r.packetMin, 40960000000.0);
+        EXPECT_GT(r.packetMax, -40960000000.0);
     }
-    EXPECT_GT(empty, 0);
+    // Each phase once: as many records as with the lines on channels of their own.
+    const int shared = R(2, 0).size();
+    m_settings->lines[1].sSource = 1;
+    SetUp();
+    Apply();
+    Give(Transaction());
+    ASSERT_TRUE(Commit(Clock(8000)));
+    int onClock = 0;
+    for (const EV_MEAS_RECORD &r : R(2, 0))
+        onClock += r.firstChannel == 0 ? 1 : 0;
+    EXPECT_EQ(shared, onClock);
 }
 
 TEST_F(SpmiWalk, AValueEqualToALimitPasses)
