@@ -276,7 +276,12 @@ TEST(SpiEvWalk, WorkFilesAndBlobsAreReadByTheirPythonReaders)
     ASSERT_TRUE(empty.Commit(TwoTransfers().lines));
     QFile file(empty.ev->WorkFilePath(1));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(file.readAll(), QByteArray(1536, '\0'));
+    const QByteArray bytes = file.readAll();
+    EXPECT_EQ(bytes, QByteArray(1536, '\0'));
+    const jxtest::PythonRun read =
+        serialtest::RunScriptOn(QStringLiteral("libs/scopeapi/ev/serial/tests/serial_work_file.py"), {"3"}, bytes);
+    ASSERT_TRUE(read.ok()) << read;
+    EXPECT_EQ(read.out.trimmed(), QByteArray("bytes=1536"));
 
     // A restored blob tabulates the same overview; its bus mode comes back with it.
     auto s = Settings(1);
