@@ -4,6 +4,7 @@
 #include "libs/scopeapi/core/DsoAPICore.h"
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
+#include "libs/scopeapi/ev/serial/pdm/PdmEv.h"
 #include "libs/scopeapi/ev/serial/smbus/SmbusEv.h"
 #include "libs/scopeapi/ev/serial/spi/SpiEv.h"
 #include "libs/scopeapi/ev/serial/uart/UartEv.h"
@@ -45,6 +46,7 @@ __attribute__((constructor)) void scopeapiLoaded()
     RegisterSMBusEV();
     RegisterUARTEV();
     RegisterSPIEV();
+    RegisterPDMEV();
     SetEvCaptureAppend(&AppendToCaptureLog);
     SetEvCaptureStarts(&EVCaptureLog::StartsNewLog);
 }

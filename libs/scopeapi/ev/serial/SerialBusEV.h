@@ -152,8 +152,11 @@ public:
     // Fills overview row `row` with slot (group, param): the symbol and description of `spec`,
     // the last limit record's limits and the statistics as `format` shows them ("---" while
     // nothing is counted), the count, and "Pass" while the extremes lie within the limits.
+    // With `meanVerdict` the mean is judged instead of the extremes; `flag`, when given, gives the
+    // value of the limit and extreme cells (2 to 6) for the user role.
     void FillOverviewRow(QStandardItemModel *model, int row, int group, int param, const EV_PARAM_SPEC *spec,
-                         const std::function<QString(double)> &format, const char *context) const;
+                         const std::function<QString(double)> &format, const char *context, bool meanVerdict = false,
+                         const std::function<int(double)> &flag = nullptr) const;
 
     // --- Accessors for tests and self tests -----------------------------------------------------
     const QList<EV_MEAS_RECORD> &results(int g, int p) const { return m_aResults[size_t(slot(g, p))]; }

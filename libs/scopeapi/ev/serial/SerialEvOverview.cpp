@@ -51,27 +51,35 @@ void SerialBusEV::RecomputeAggregates(int group, int param, const AggregateRule 
 }
 
 void SerialBusEV::FillOverviewRow(QStandardItemModel *model, int row, int group, int param, const EV_PARAM_SPEC *spec,
-                                  const std::function<QString(double)> &format, const char *context) const
+                                  const std::function<QString(double)> &format, const char *context, bool meanVerdict,
+                                  const std::function<int(double)> &flag) const
 {
     if (!validSlot(group, param) || row < 0 || row >= model->rowCount())
         return;
     const size_t k = size_t(slot(group, param));
     const QString none = QStringLiteral("---");
-    auto set = [&](int column, const QString &text) { model->setItem(row, column, new QStandardItem(text)); };
+    // A value's cell: its text, and its flag in the user role when the bus sets flags.
+    auto set = [&](int column, const QString &text, bool shown = false, double value = 0.0) {
+        auto *item = new QStandardItem(text);
+        if (flag && column >= 2 && column <= 6)
+            item->setData(shown ? flag(value) : 0, Qt::UserRole);
+        model->setItem(row, column, item);
+    };
     set(0, spec ? spec->strSymbol : QString());
     set(1, spec ? spec->strDescription : QString());
     const bool counted = m_i64Count[k] != 0;
     const EV_LIMIT_RECORD *limit = m_aLimits[k].isEmpty() ? nullptr : &m_aLimits[k].last();
-    set(2, limit && limit->minEnabled && counted ? format(double(limit->minLimit)) : none);
-    set(3, limit && limit->maxEnabled && counted ? format(double(limit->maxLimit)) : none);
+    const bool minShown = limit && limit->minEnabled && counted, maxShown = limit && limit->maxEnabled && counted;
+    set(2, minShown ? format(double(limit->minLimit)) : none, minShown, minShown ? double(limit->minLimit) : 0.0);
+    set(3, maxShown ? format(double(limit->maxLimit)) : none, maxShown, maxShown ? double(limit->maxLimit) : 0.0);
     const int64_t shown[4] = {m_i64Min[k], m_i64Mean[k], m_i64Max[k], m_i64StdDev[k]};
     for (int c = 0; c < 4; ++c)
-        set(4 + c, counted ? format(double(shown[c])) : none);
+        set(4 + c, counted ? format(double(shown[c])) : none, counted && c < 3, double(shown[c]));
     set(8, QString::number(m_i64Count[k]));
     QString result = none;
     if (limit && counted) {
-        const bool pass = (!limit->minEnabled || m_i64Min[k] >= limit->minLimit) &&
-                          (!limit->maxEnabled || m_i64Max[k] <= limit->maxLimit);
+        const int64_t low = meanVerdict ? m_i64Mean[k] : m_i64Min[k], high = meanVerdict ? m_i64Mean[k] : m_i64Max[k];
+        const bool pass = (!limit->minEnabled || low >= limit->minLimit) && (!limit->maxEnabled || high <= limit->maxLimit);
         result = QCoreApplication::translate(context, pass ? "Pass" : "Fail");
     }
     set(9, result);
