@@ -94,8 +94,9 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 // bench's waveforms. "i2c": a 3.3 V I2C bus through the default x10 probe, SCL on CH1 and SDA on
 // CH2 at 100 kHz, the same transfers at 400 kHz on CH3 and CH4; "power": four supply rails up one
 // after another, every 50 ms, through the same probe; "uart": a +-5 V 115,200 bit/s line on CH1,
-// "spi": a 3.3 V 10 MHz 4-wire bus on CH1 to CH4 (SCLK, CS, SDI, SDO), both through the same
-// probe. Anything else: the bench's waveforms.
+// "spi": a 3.3 V 10 MHz 4-wire bus on CH1 to CH4 (SCLK, CS, SDI, SDO), "pdm": a 1.8 V 3.072 MHz
+// PDM link on CH1 (CLK) and CH2 (DATA), all through the same probe. Anything else: the bench's
+// waveforms.
 void validationSignals(sim::SimScope::Options &options, const QString &kind)
 {
     if (kind == QLatin1String("i2c"))
@@ -106,6 +107,8 @@ void validationSignals(sim::SimScope::Options &options, const QString &kind)
         sim::BenchUartInputs(options.signal, 0.1);
     else if (kind == QLatin1String("spi"))
         sim::BenchSpiInputs(options.signal, 0.1);
+    else if (kind == QLatin1String("pdm"))
+        sim::BenchPdmInputs(options.signal, 0.1);
 }
 
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run

@@ -1,5 +1,7 @@
 #include "sim/scope/SerialBusSignals.h"
 
+#include <cmath>
+
 namespace sim {
 
 namespace {
@@ -102,6 +104,35 @@ SpiTrafficLines SpiTraffic(const std::vector<SpiTransfer> &transfers, const SpiS
     return out;
 }
 
+PdmTrafficLines PdmTraffic(const std::vector<uint8_t> &bits, const PdmShape &shape)
+{
+    PdmTrafficLines out;
+    const double P = 1.0 / shape.clock;
+    const size_t periods = (bits.size() + 1) / 2;
+    int clk = 0, data = 0;
+    auto put = [&](int line, double t, int v) {
+        int &level = line == 0 ? clk : data;
+        if (level != v)
+            out.changes[line].push_back({t, v});
+        level = v;
+    };
+    const double first = std::ceil(shape.lead * shape.clock) * P;
+    for (size_t k = 0; k < periods + 1; ++k) {
+        const double rise = first + double(k) * P;
+        put(0, rise, 1);
+        put(0, rise + shape.duty * P, 0);
+    }
+    for (size_t b = 0; b < bits.size(); ++b) {
+        // Bit b follows the clock edge b: a rise for the even bits, the fall after it for the odd.
+        const double edge = first + double(b / 2) * P + (b % 2 ? shape.duty * P : 0.0);
+        put(1, edge + shape.dataDelay, bits[b] ? 1 : 0);
+    }
+    out.period = first + double(periods + 1) * P;
+    out.clk = Ramped(out.changes[0], 0, shape.low, shape.high, shape.rise, shape.fall, out.period);
+    out.data = Ramped(out.changes[1], 0, shape.low, shape.high, shape.rise, shape.fall, out.period);
+    return out;
+}
+
 void BenchUartInputs(SignalModel &inputs, double scale)
 {
     UartShape shape;
@@ -121,6 +152,26 @@ void BenchSpiInputs(SignalModel &inputs, double scale)
     const SpiTrafficLines lines = SpiTraffic({{{0xA5, 0x3C}, {0x00, 0xFF}}, {{0x12, 0x34}}}, shape);
     for (int c = 0; c < 4; ++c)
         inputs[c] = lines.line[c];
+}
+
+void BenchPdmInputs(SignalModel &inputs, double scale)
+{
+    PdmShape shape;
+    shape.high = 1.8 * scale;
+    // Two sigma-delta streams of slow sines, interleaved left and right.
+    std::vector<uint8_t> bits;
+    double left = 0, right = 0;
+    for (int k = 0; k < 2048; ++k) {
+        const double l = 0.5 + 0.4 * std::sin(2 * 3.14159265358979 * k / 512.0);
+        const double r = 0.5 + 0.3 * std::cos(2 * 3.14159265358979 * k / 256.0);
+        left += l;
+        right += r;
+        bits.push_back(left >= 1 ? (left -= 1, 1) : 0);
+        bits.push_back(right >= 1 ? (right -= 1, 1) : 0);
+    }
+    const PdmTrafficLines lines = PdmTraffic(bits, shape);
+    inputs[0] = lines.clk;
+    inputs[1] = lines.data;
 }
 
 } // namespace sim

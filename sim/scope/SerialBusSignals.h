@@ -1,8 +1,8 @@
-// UART and SPI bus traffic for the simulated oscilloscope's inputs, as Table signals with linear
-// edges that repeat with the traffic's period: a UART line's frames (start bit, data least
-// significant bit first, optional parity, stop bits) and an SPI bus in mode 0 (SCLK idling low and
-// rising to take each bit, chip select active low). The bench's traffic of both is offered for
-// the validation runs of a program without hardware.
+// UART, SPI and PDM bus traffic for the simulated oscilloscope's inputs, as Table signals with
+// linear edges that repeat with the traffic's period: a UART line's frames (start bit, data least
+// significant bit first, optional parity, stop bits), an SPI bus in mode 0 (SCLK idling low and
+// rising to take each bit, chip select active low) and a PDM link's clock and bit stream. The
+// bench's traffic of each is offered for the validation runs of a program without hardware.
 #pragma once
 
 #include "sim/scope/SignalModel.h"
@@ -66,10 +66,36 @@ struct SpiTrafficLines
 
 SpiTrafficLines SpiTraffic(const std::vector<SpiTransfer> &transfers, const SpiShape &shape);
 
+struct PdmShape
+{
+    double clock = 3.072e6;   // hertz
+    double duty = 0.5;        // the clock's high share of a period, from its rise to its fall
+    double low = 0.0;
+    double high = 1.8;
+    double rise = 4e-9;       // every rising ramp, 0 % to 100 %
+    double fall = 4e-9;
+    double dataDelay = 20e-9; // the data changes this long after each clock edge (both, in stereo)
+    double lead = 1e-6;       // the clock runs, the data low, before the first bit
+};
+
+struct PdmTrafficLines
+{
+    ChannelSignal clk, data;
+    std::vector<std::pair<double, int>> changes[2]; // CLK, DATA: (seconds, level) where each edge starts
+    double period = 0.0;
+};
+
+// The clock and the data line of `bits`, one bit after each clock edge from the first rise after
+// the lead (left and right channel alternately, as a stereo link interleaves them).
+PdmTrafficLines PdmTraffic(const std::vector<uint8_t> &bits, const PdmShape &shape);
+
 // The bench's UART line on CH1: 115,200 bit/s 8N1 +-5 V characters, times `scale` (0.1: seen
 // through a x10 probe).
 void BenchUartInputs(SignalModel &inputs, double scale = 1.0);
 // The bench's SPI bus on CH1 to CH4 (SCLK, CS, SDI, SDO): 10 MHz, 3.3 V, times `scale`.
 void BenchSpiInputs(SignalModel &inputs, double scale = 1.0);
+// The bench's PDM link on CH1 (CLK) and CH2 (DATA): 3.072 MHz, 1.8 V, a stereo bit stream of two
+// tones' densities, times `scale`.
+void BenchPdmInputs(SignalModel &inputs, double scale = 1.0);
 
 } // namespace sim

@@ -1,7 +1,7 @@
 """Journeys of the oscilloscope program on simulated scopes: a waveform saved with Save As and
 opened again from the ribbon, an EV run started and stopped from the side panel, the report and
 the detail report of an EV run on simulated I2C traffic saved from the report panel, the reports
-of EV runs on simulated UART and SPI traffic, the report of a power-sequence run on simulated
+of EV runs on simulated UART, SPI and PDM traffic, the report of a power-sequence run on simulated
 supply rails, and an EV run kept as a project file and opened again."""
 import os
 import re
@@ -25,6 +25,8 @@ SIM_EV_I2C = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="i2c")
 # CH1 to CH4 (SCLK, CS, SDI, SDO).
 SIM_EV_UART = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="uart")
 SIM_EV_SPI = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="spi")
+# The same scope playing a 1.8 V PDM link at 3.072 MHz: CLK on CH1, DATA on CH2.
+SIM_EV_PDM = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="pdm")
 # The same scope playing supply rails: 5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms apart from 1 ms.
 SIM_EV_POWER = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="power")
 
@@ -423,6 +425,23 @@ def ev_report_of_a_run_on_spi_traffic(args):
     check(int(setup.get('Count', '0')) > 0, 't_SU,CS was counted %r times' % setup.get('Count'))
 
 
+@journey('scopeapp', timeout=300)
+def ev_report_of_a_run_on_pdm_traffic(args):
+    """On a simulated scope playing a 1.8 V PDM link at 3.072 MHz, the EV wizard's PDM row with its
+    defaults, an analysing run of two acquisitions counted as it goes and stopped by itself, and
+    the saved report: the clock measured at 3.072 MHz, the data's delays after both clock edges
+    of the stereo link, the lines' levels."""
+    summary = serial_bus_report(args, SIM_EV_PDM, 'PDM', 'EVPDM_General',
+                                ('EVPDM_General', 'EVPDM_Decode', 'EVPDM_EVParam'), lambda app, wizard: None, 'pdm')
+    clock = summary.get('f_CLK', {})
+    check(int(clock.get('Count', '0')) > 0, 'f_CLK was counted %r times' % clock.get('Count'))
+    check(clock.get('Mean', '').startswith('3.07') and clock.get('Mean', '').endswith('MHz'),
+          'f_CLK reads %r' % clock.get('Mean'))
+    for name in ('t_rDD', 't_fDD', 'V_ClkHigh'):
+        row = summary.get(name, {})
+        check(int(row.get('Count', '0')) > 0, '%s was counted %r times' % (name, row.get('Count')))
+
+
 # VIO rises 1 ms after VDD (their middles 2.5 V at 1.25 ms and 1.65 V at 2.25 ms): inside the first
 # check's limits, outside the second's.
 RAILS = ("[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
@@ -570,6 +589,23 @@ def ev_report_of_a_run_on_spi_traffic(args):
     check(duty.get('Mean') in ('39.9 %', '40.0 %', '40.1 %'), 't_DUTY reads %r' % duty.get('Mean'))
     setup = summary.get('t_SU,CS', {})
     check(int(setup.get('Count', '0')) > 0, 't_SU,CS was counted %r times' % setup.get('Count'))
+
+
+@journey('scopeapp', timeout=300)
+def ev_report_of_a_run_on_pdm_traffic(args):
+    """On a simulated scope playing a 1.8 V PDM link at 3.072 MHz, the EV wizard's PDM row with its
+    defaults, an analysing run of two acquisitions counted as it goes and stopped by itself, and
+    the saved report: the clock measured at 3.072 MHz, the data's delays after both clock edges
+    of the stereo link, the lines' levels."""
+    summary = serial_bus_report(args, SIM_EV_PDM, 'PDM', 'EVPDM_General',
+                                ('EVPDM_General', 'EVPDM_Decode', 'EVPDM_EVParam'), lambda app, wizard: None, 'pdm')
+    clock = summary.get('f_CLK', {})
+    check(int(clock.get('Count', '0')) > 0, 'f_CLK was counted %r times' % clock.get('Count'))
+    check(clock.get('Mean', '').startswith('3.07') and clock.get('Mean', '').endswith('MHz'),
+          'f_CLK reads %r' % clock.get('Mean'))
+    for name in ('t_rDD', 't_fDD', 'V_ClkHigh'):
+        row = summary.get(name, {})
+        check(int(row.get('Count', '0')) > 0, '%s was counted %r times' % (name, row.get('Count')))
 
 
 # VIO rises 1 ms after VDD (their middles 2.5 V at 1.25 ms and 1.65 V at 2.25 ms): inside the first

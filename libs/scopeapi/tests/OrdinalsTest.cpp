@@ -11,6 +11,7 @@
 #include "libs/scopeapi/powerseq/tests/PowerSeqFixtures.h"
 #include "sim/scope/SignalModel.h"
 #include "testing/evbus/EvBus.h"
+#include "testing/evbus/EvBusPdm.h"
 #include "testing/evbus/EvBusSpi.h"
 #include "testing/evbus/EvBusUart.h"
 #include "testing/python/RunPython.h"
@@ -276,10 +277,10 @@ std::unique_ptr<WAVE_DATA> KitWave(const std::vector<sim::ChannelSignal> &lines,
     return wave;
 }
 
-// Two UART and two SPI acquisitions of the kit's traffic analysed through the ordinals; each
+// Two UART, SPI and PDM acquisitions each of the kit's traffic analysed through the ordinals; each
 // test's blob, taken through #7, restores through #8 into a fresh test of its standard, which
 // tabulates the same overview.
-TEST(ScopeApiOrdinals, UartAndSpiBlobsRestoreIntoFreshTests)
+TEST(ScopeApiOrdinals, SerialBusBlobsRestoreIntoFreshTests)
 {
     using namespace DsoAPIOrdinalNo;
     qputenv("JX_SIM_SCOPE", "1");
@@ -345,6 +346,29 @@ TEST(ScopeApiOrdinals, UartAndSpiBlobsRestoreIntoFreshTests)
     bus.transfers = {{{0xA5, 0x3C}, {0x00, 0xFF}}, {{0x12, 0x34}}};
     const evbus::SpiAnalog spiLines = evbus::SpiAnalogLines(bus);
 
+    // PDM: the 1.8 V stereo link at 3.072 MHz on channels 0 and 1, every parameter measured
+    // without limits.
+    auto pdm = std::make_unique<EV_SETTINGS>();
+    InitEVSettingsDefaults(pdm.get());
+    pdm->lines[0].sSource = 0;
+    pdm->lines[1].sSource = 1;
+    pdm->general.iClockCount = 500;
+    pdm->general.i64ClockPeriod = 325520;
+    b = pdm->busBlockA;
+    qToLittleEndian<int64_t>(1800000, b + 8);
+    b[24] = 4;
+    b[25] = 48;
+    b[27] = 2;
+    std::memset(pdm->limitBlock, 0, sizeof pdm->limitBlock);
+    for (int m = 0; m < 3; ++m) {
+        pdm->limitBlock[24 + m] = 1;
+        qToLittleEndian<uint16_t>(0xFF, pdm->limitBlock + 160 + 2 * m);
+        pdm->limitBlock[232 + m] = 0x0F;
+    }
+    evbus::PdmBus link;
+    link.bits = evbus::PdmStereoBits(256, 0.37, 0.61);
+    const evbus::PdmAnalog pdmLines = evbus::PdmAnalogLines(link);
+
     const struct
     {
         const char *name;
@@ -356,6 +380,7 @@ TEST(ScopeApiOrdinals, UartAndSpiBlobsRestoreIntoFreshTests)
     } runs[] = {
         {"UART(RS232)", uart.get(), {uartLine.line}, uartLine.period + line.lead + 1.5 / 9600, 2000000, 0.0},
         {"SPI", spi.get(), {spiLines.sclk, spiLines.cs, spiLines.sdi, spiLines.sdo}, spiLines.period, 500000, -3.0},
+        {"PDM", pdm.get(), {pdmLines.clk, pdmLines.data}, pdmLines.period, 500000, -3.0},
     };
     for (const auto &run : runs) {
         SCOPED_TRACE(run.name);
@@ -374,8 +399,8 @@ TEST(ScopeApiOrdinals, UartAndSpiBlobsRestoreIntoFreshTests)
         ASSERT_GT(blob.size(), 30000);
 
         // Another standard replaces the test; back on this one, it starts empty.
-        ASSERT_TRUE(evSetSettings(run.name == QLatin1String("SPI") ? "UART(RS232)" : "SPI",
-                                  run.name == QLatin1String("SPI") ? uart.get() : spi.get()));
+        const bool spiRun = run.name == QLatin1String("SPI");
+        ASSERT_TRUE(evSetSettings(spiRun ? "UART(RS232)" : "SPI", spiRun ? uart.get() : spi.get()));
         ASSERT_TRUE(evSetSettings(run.name, run.settings));
         EXPECT_EQ(evGetTestCount(), 0);
         ASSERT_TRUE(l.entry<VaUtilLoadMEVFile>(kVaUtilLoadMEVFile)(blob));

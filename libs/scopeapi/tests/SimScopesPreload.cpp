@@ -5,9 +5,11 @@
 // later start wait for a trigger that never comes; simscopes_code_of gives the code a scope's
 // front end makes of a voltage; simscopes_play_i2c puts the EV bus kit's I2C traffic on channels 0
 // (SCL) and 1 (SDA) of every scope; simscopes_play_uart its UART line on channel 0 and
-// simscopes_play_spi its SPI bus on channels 0 to 3 (SCLK, CS, SDI, SDO).
+// simscopes_play_spi its SPI bus on channels 0 to 3 (SCLK, CS, SDI, SDO) and simscopes_play_pdm
+// the bench's PDM link on channels 0 (CLK) and 1 (DATA).
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/evbus/EvBus.h"
+#include "sim/scope/SerialBusSignals.h"
 #include "testing/evbus/EvBusSpi.h"
 #include "testing/evbus/EvBusUart.h"
 
@@ -130,5 +132,18 @@ extern "C" __attribute__((visibility("default"))) void simscopes_play_spi(int ki
         scope->setSignal(1, lines.cs);
         scope->setSignal(2, lines.sdi);
         scope->setSignal(3, lines.sdo);
+    }
+}
+
+// The bench's 1.8 V PDM link at 3.072 MHz, over and over.
+extern "C" __attribute__((visibility("default"))) void simscopes_play_pdm(void)
+{
+    if (!g_scopes)
+        return;
+    sim::SignalModel model;
+    sim::BenchPdmInputs(model, 1.0);
+    for (auto &scope : g_scopes->scopes) {
+        scope->setSignal(0, model[0]);
+        scope->setSignal(1, model[1]);
     }
 }

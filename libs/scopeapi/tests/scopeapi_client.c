@@ -176,6 +176,34 @@ static void fillSpi(EV_SETTINGS *s, int kiloHertz, uint64_t low, uint64_t high)
     s->limitBlock[0x210] = s->limitBlock[0x211] = s->limitBlock[0x212] = 0x03;
 }
 
+/* The PDM settings of a 1.8 V stereo link, CLK on channel 0 and DATA on 1: a capture of 500
+ * periods of 3.072 MHz, every parameter measured with its limits off but f_CLK, within
+ * `low`..`high` Hz. */
+static void fillPdm(EV_SETTINGS *s, uint64_t low, uint64_t high)
+{
+    memset(s, 0, sizeof *s);
+    s->iBusType = 6;
+    s->iLineCount = 2;
+    s->general.iClockCount = 500;
+    s->general.i64ClockPeriod = 325520;
+    s->general.iMinDivisions = 3;
+    s->general.iMaxDivisions = 7;
+    s->general.dbVerticalPosition = -3.5;
+    s->general.iTriggerPosition = -40;
+    for (int i = 0; i < 128; ++i)
+        s->lines[i].sSource = i < 2 ? (int16_t)i : -1;
+    putU64(s->busBlockA + 8, 1800000);
+    s->busBlockA[24] = 4;
+    s->busBlockA[25] = 48;
+    s->busBlockA[27] = 2;
+    putU64(s->limitBlock + 8, low);
+    putU64(s->limitBlock + 16, high);
+    s->limitBlock[26] = 0x01;
+    for (int m = 0; m < 3; ++m)
+        putU16(s->limitBlock + 160 + 2 * m, 0xFF);
+    s->limitBlock[232] = s->limitBlock[233] = s->limitBlock[234] = 0x0F;
+}
+
 /* One EV analysis on the traffic the scopes play; the test count and fail count after it. */
 static void evRun(int *count, int *failed)
 {
@@ -226,6 +254,7 @@ int main(int argc, char **argv)
     void (*playI2c)(int) = (void (*)(int))dlsym(sims, "simscopes_play_i2c");
     void (*playUart)(int) = (void (*)(int))dlsym(sims, "simscopes_play_uart");
     void (*playSpi)(int) = (void (*)(int))dlsym(sims, "simscopes_play_spi");
+    void (*playPdm)(void) = (void (*)(void))dlsym(sims, "simscopes_play_pdm");
 #define RESOLVE(name)                                                                               \
     *(void **)(&p_##name) = dlsym(lib, #name);                                                      \
     if (!p_##name) {                                                                                \
@@ -233,7 +262,8 @@ int main(int argc, char **argv)
         return 1;                                                                                   \
     }
     API_LIST(RESOLVE)
-    CHECK(setWaiting != NULL && codeOf != NULL && playI2c != NULL && playUart != NULL && playSpi != NULL);
+    CHECK(setWaiting != NULL && codeOf != NULL && playI2c != NULL && playUart != NULL && playSpi != NULL &&
+          playPdm != NULL);
 
     /* No core yet; the stubs answer their constants all the same, the others their failure. */
     CHECK(p_GetErrorCode() == 1);
@@ -464,6 +494,20 @@ int main(int argc, char **argv)
     CHECK(count == 2 && failed == 1);
     if (count != 2 || failed != 1)
         printf("SPI EV counts %d, %d\n", count, failed);
+
+    /* A PDM EV run on the 3.072 MHz link, within f_CLK limits of 3.0-3.1 MHz, then outside
+     * 3.2-3.3 MHz. */
+    playPdm();
+    fillPdm(&settings, 3000000, 3100000);
+    CHECK(p_EV_SetSettings("PDM", &settings) && p_GetErrorCode() == 0);
+    evRun(&count, &failed);
+    CHECK(count == 1 && failed == 0);
+    fillPdm(&settings, 3200000, 3300000);
+    CHECK(p_EV_SetSettings("PDM", &settings));
+    evRun(&count, &failed);
+    CHECK(count == 2 && failed == 1);
+    if (count != 2 || failed != 1)
+        printf("PDM EV counts %d, %d\n", count, failed);
     CHECK(p_EV_Terminate(1) && p_GetErrorCode() == 0);
     CHECK(p_SetOPMode(0));
 

@@ -7,7 +7,9 @@
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/ScopeRecords.h"
 #include "common/scope/wave/WaveRecords.h"
+#include "libs/scopeapi/ev/serial/SerialBusEV.h"
 #include "libs/scopeapi/ev/serial/SerialEvRecords.h"
+#include "sim/scope/SignalModel.h"
 #include "testing/python/RunPython.h"
 
 #include <QDir>
@@ -112,6 +114,39 @@ inline QJsonObject KitModel(const QString &script, const QByteArray &description
     const jxtest::PythonRun run = jxtest::RunPythonScript(script, QStringList{f.fileName()} + levels);
     EXPECT_TRUE(run.ok()) << run;
     return QJsonDocument::fromJson(run.out).object();
+}
+
+// One pass of a test over the kit's lines (channels 0..) as the simulated front end samples them
+// at `voltDiv` µV a division and `offset` divisions for `samples` samples: its settings, its
+// capture set-up (whose rate the samples take), prepare, analyse with the plug-ins of `folder`,
+// commit. The acquisition is left in `wave`.
+inline bool RunKitAcquisition(SerialBusEV &ev, EV_SETTINGS &settings, CtrlPanelParam &param,
+                              const std::vector<sim::ChannelSignal> &lines, double seconds, int32_t voltDiv,
+                              double offset, const QString &folder, std::unique_ptr<WAVE_DATA> &wave)
+{
+    ev.SetSettings(&settings);
+    EXPECT_TRUE(ev.ApplyToCtrlPanel(&param));
+    sim::SignalModel model;
+    sim::WaveFill fill;
+    fill.mask = 0;
+    for (size_t c = 0; c < lines.size(); ++c) {
+        model[int(c)] = lines[c];
+        fill.mask |= 1u << c;
+    }
+    fill.rate = param.i64SampleRate;
+    fill.samples = int64_t(seconds * double(fill.rate));
+    for (int c = 0; c < 4; ++c) {
+        fill.voltDiv[c] = voltDiv;
+        fill.offsetDiv[c] = offset;
+    }
+    wave = std::make_unique<WAVE_DATA>();
+    sim::FillWaveData(*wave, model, fill);
+    std::unique_ptr<EvAnalysisInput> input(ev.PrepareAnalysis(wave.get(), &param));
+    EXPECT_NE(input, nullptr);
+    if (!input)
+        return false;
+    EXPECT_TRUE(ev.Analyse(input.get(), &param, folder, nullptr, nullptr));
+    return ev.CommitAcquisition(wave.get(), &param, false);
 }
 
 // How far a value lies from the nearest of the model's values.

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace {
 
@@ -188,6 +189,36 @@ TEST(PdmEvWalk, OverviewAndDetailOfTheAcquisition)
     EXPECT_EQ(detail->headerData(1, Qt::Horizontal).toString(), QStringLiteral("TimeStamp"));
     // No decoder behind the records: the row stays without cells.
     EXPECT_EQ(Cell(detail.get(), 0, 7), QString());
+}
+
+TEST(PdmEvWalk, WorkFilesAndBlobsAreReadByTheirPythonReaders)
+{
+    // A fresh test's blob: no bus mode in its header, 384 empty slot blocks.
+    const QByteArray fresh = PDM_EV().SaveToMEVFile();
+    EXPECT_EQ(fresh.size(), 31152);
+    bool ok = false;
+    std::map<std::string, QString> f = serialtest::BlobFields(3, false, fresh, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(f["slots_at"], "48");
+    // Two acquisitions of a clock: the blob's work files and its restore into a fresh test.
+    const double period = 1 / 3.072e6;
+    auto clk = Sampled(20000, [&](double t) { return Clock(t, period, period / 2); });
+    auto s = Settings();
+    Walk w(*s);
+    ASSERT_TRUE(w.Commit({clk, std::vector<int16_t>(20000, 0)}, 5000));
+    ASSERT_TRUE(w.Commit({clk, std::vector<int16_t>(20000, 0)}, 5000));
+    std::unique_ptr<QStandardItemModel> before(w.ev->GetOverviewModel());
+    const QByteArray blob = w.ev->SaveToMEVFile();
+    f = serialtest::BlobFields(3, false, blob, &ok);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(f["acq"], "2");
+    EXPECT_EQ(f["files"].split(',').size(), 2);
+    Walk restored(*s);
+    ASSERT_TRUE(restored.ev->LoadFromMEVFile(blob));
+    std::unique_ptr<QStandardItemModel> after(restored.ev->GetOverviewModel());
+    for (int r = 0; r < before->rowCount(); ++r)
+        for (int c = 0; c < 10; ++c)
+            EXPECT_EQ(Cell(after.get(), r, c), Cell(before.get(), r, c)) << r << "," << c;
 }
 
 } // namespace

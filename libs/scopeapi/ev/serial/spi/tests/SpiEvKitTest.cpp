@@ -56,30 +56,9 @@ protected:
     // and one pass: prepare, analyse, commit.
     bool Run(const evbus::SpiBus &bus, EV_SETTINGS &settings)
     {
-        m_ev->SetSettings(&settings);
-        EXPECT_TRUE(m_ev->ApplyToCtrlPanel(&m_param));
         const evbus::SpiAnalog lines = evbus::SpiAnalogLines(bus);
-        sim::SignalModel model;
-        model[0] = lines.sclk;
-        model[1] = lines.cs;
-        model[2] = lines.sdi;
-        model[3] = lines.sdo;
-        sim::WaveFill fill;
-        fill.mask = 0xF;
-        fill.rate = m_param.i64SampleRate;
-        fill.samples = int64_t((lines.period + bus.lead / 2) * double(fill.rate));
-        for (int c = 0; c < 4; ++c) {
-            fill.voltDiv[c] = 500000;
-            fill.offsetDiv[c] = -3.0;
-        }
-        m_wave = std::make_unique<WAVE_DATA>();
-        sim::FillWaveData(*m_wave, model, fill);
-        std::unique_ptr<EvAnalysisInput> input(m_ev->PrepareAnalysis(m_wave.get(), &m_param));
-        EXPECT_NE(input, nullptr);
-        if (!input)
-            return false;
-        EXPECT_TRUE(m_ev->Analyse(input.get(), &m_param, m_folder.app(), nullptr, nullptr));
-        return m_ev->CommitAcquisition(m_wave.get(), &m_param, false);
+        return serialtest::RunKitAcquisition(*m_ev, settings, m_param, {lines.sclk, lines.cs, lines.sdi, lines.sdo},
+                                             lines.period + bus.lead / 2, 500000, -3.0, m_folder.app(), m_wave);
     }
     double Period() const { return 1e12 / double(m_param.i64SampleRate); }
 

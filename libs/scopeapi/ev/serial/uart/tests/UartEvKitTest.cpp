@@ -64,25 +64,11 @@ protected:
     // data bit, and one pass: prepare, analyse, commit.
     bool Run(const evbus::UartBus &bus, EV_SETTINGS &settings)
     {
-        m_ev->SetSettings(&settings);
-        EXPECT_TRUE(m_ev->ApplyToCtrlPanel(&m_param));
+        const bool done = serialtest::RunKitAcquisition(*m_ev, settings, m_param, {evbus::UartAnalogLine(bus).line},
+                                                        evbus::UartAnalogLine(bus).period + bus.lead + 1.5 / bus.bitRate,
+                                                        2000000, 0.0, m_folder.app(), m_wave);
         EXPECT_EQ(m_param.i64SampleRate, kRate);
-        sim::SignalModel model;
-        model[0] = evbus::UartAnalogLine(bus).line;
-        sim::WaveFill fill;
-        fill.mask = 0x1;
-        fill.samples = int64_t((evbus::UartAnalogLine(bus).period + bus.lead + 1.5 / bus.bitRate) * double(kRate));
-        fill.rate = kRate;
-        fill.voltDiv[0] = 2000000;
-        m_wave = std::make_unique<WAVE_DATA>();
-        sim::FillWaveData(*m_wave, model, fill);
-        std::unique_ptr<EvAnalysisInput> input(m_ev->PrepareAnalysis(m_wave.get(), &m_param));
-        EXPECT_NE(input, nullptr);
-        if (!input)
-            return false;
-        EXPECT_TRUE(m_ev->Analyse(input.get(), &m_param, m_folder.app(), nullptr, nullptr));
-
-        return m_ev->CommitAcquisition(m_wave.get(), &m_param, false);
+        return done;
     }
 
     // The bit rates the decoder's records give: per frame, (bits x 10^12) / (STOP - START) ps.
