@@ -1,11 +1,12 @@
 // The serial-bus EV tests' result blob as the oscilloscope program hands it back from its
 // project files, read by a three-group test whose header holds the bus mode and by a five-group
-// one without it, and by the bus tests themselves (UART, SPI, PDM), whose tables are built from what
-// they restored. A refused blob changes nothing; an accepted one saves in bytes that load and
-// save again the same, and its work files read inside their lists.
+// one without it, and by the bus tests themselves (UART, SPI, PDM, I2S), whose tables are built
+// from what they restored. A refused blob changes nothing; an accepted one saves in bytes that
+// load and save again the same, and its work files read inside their lists.
 #include "fuzz/FuzzSupport.h"
 #include "fuzz/InstantClock.h"
 #include "libs/scopeapi/ev/serial/SerialBusEV.h"
+#include "libs/scopeapi/ev/serial/i2s/I2sEv.h"
 #include "libs/scopeapi/ev/serial/pdm/PdmEv.h"
 #include "libs/scopeapi/ev/serial/spi/SpiEv.h"
 #include "libs/scopeapi/ev/serial/uart/UartEv.h"
@@ -110,6 +111,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RegisterUARTEV();
     RegisterSPIEV();
     RegisterPDMEV();
+    RegisterI2SEV();
     return 0;
 }
 
@@ -121,5 +123,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RoundTrip(blob, QStringLiteral("UART(RS232)"), 5, false);
     RoundTrip(blob, QStringLiteral("SPI"), 3, true);
     RoundTrip(blob, QStringLiteral("PDM"), 3, false);
+    RoundTrip(blob, QStringLiteral("I2S"), 3, true);
     return 0;
 }

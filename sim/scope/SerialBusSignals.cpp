@@ -116,9 +116,12 @@ PdmTrafficLines PdmTraffic(const std::vector<uint8_t> &bits, const PdmShape &sha
             out.changes[line].push_back({t, v});
         level = v;
     };
-    const double first = std::ceil(shape.lead * shape.clock) * P;
-    for (size_t k = 0; k < periods + 1; ++k) {
-        const double rise = first + double(k) * P;
+    // The clock runs from the period's start, through the lead, so that a repeating period is one
+    // unbroken clock.
+    const double leadPeriods = std::ceil(shape.lead * shape.clock);
+    const double first = leadPeriods * P;
+    for (size_t k = 0; k < size_t(leadPeriods) + periods + 1; ++k) {
+        const double rise = double(k) * P;
         put(0, rise, 1);
         put(0, rise + shape.duty * P, 0);
     }
@@ -130,6 +133,45 @@ PdmTrafficLines PdmTraffic(const std::vector<uint8_t> &bits, const PdmShape &sha
     out.period = first + double(periods + 1) * P;
     out.clk = Ramped(out.changes[0], 0, shape.low, shape.high, shape.rise, shape.fall, out.period);
     out.data = Ramped(out.changes[1], 0, shape.low, shape.high, shape.rise, shape.fall, out.period);
+    return out;
+}
+
+I2sTrafficLines I2sTraffic(const std::vector<std::pair<uint32_t, uint32_t>> &frames, const I2sShape &shape)
+{
+    I2sTrafficLines out;
+    const double P = 1.0 / shape.clock;
+    const int w = shape.wordBits;
+    const int words = int(2 * frames.size());
+    const int slotCount = shape.leadSlots + words * w + shape.tailSlots;
+    // WS starts low, as the tail before a period's repetition leaves it, and rises in the first
+    // slot: every period frames its first left word with a WS change.
+    int level[3] = {1, 0, 0};
+    auto put = [&](int line, double t, int v) {
+        if (level[line] != v)
+            out.changes[line].push_back({t, v});
+        level[line] = v;
+    };
+    for (int k = 0; k < slotCount; ++k) {
+        const double fall = double(k) * P;
+        put(0, fall, 0);
+        put(0, fall + (1.0 - shape.duty) * P, 1);
+        // The WS phase and the data bit of slot k.
+        const int inWords = k - shape.leadSlots;
+        const int ws = inWords < 0 ? 1 : inWords < words * w ? (inWords / w) % 2 : 0;
+        put(1, fall + shape.wsDelay, ws);
+        const int bitSlot = inWords - (shape.leftJustified ? 0 : 1);
+        int sd = 0;
+        if (bitSlot >= 0 && bitSlot < words * w) {
+            const auto &frame = frames[size_t(bitSlot / w / 2)];
+            const uint32_t word = (bitSlot / w) % 2 ? frame.second : frame.first;
+            sd = int(word >> (w - 1 - bitSlot % w) & 1);
+        }
+        put(2, fall + shape.sdDelay, sd);
+    }
+    out.period = double(slotCount) * P;
+    const int idle[3] = {1, 0, 0};
+    for (int l = 0; l < 3; ++l)
+        out.line[l] = Ramped(out.changes[l], idle[l], shape.low, shape.high, shape.rise, shape.fall, out.period);
     return out;
 }
 
@@ -172,6 +214,15 @@ void BenchPdmInputs(SignalModel &inputs, double scale)
     const PdmTrafficLines lines = PdmTraffic(bits, shape);
     inputs[0] = lines.clk;
     inputs[1] = lines.data;
+}
+
+void BenchI2sInputs(SignalModel &inputs, double scale)
+{
+    I2sShape shape;
+    shape.high = 3.3 * scale;
+    const I2sTrafficLines lines = I2sTraffic({{0x1234, 0xABCD}, {0x0F0F, 0x8001}, {0x7FFF, 0x5A5A}}, shape);
+    for (int c = 0; c < 3; ++c)
+        inputs[c] = lines.line[c];
 }
 
 } // namespace sim

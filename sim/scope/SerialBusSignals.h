@@ -1,8 +1,9 @@
-// UART, SPI and PDM bus traffic for the simulated oscilloscope's inputs, as Table signals with
+// UART, SPI, PDM and I2S bus traffic for the simulated oscilloscope's inputs, as Table signals with
 // linear edges that repeat with the traffic's period: a UART line's frames (start bit, data least
 // significant bit first, optional parity, stop bits), an SPI bus in mode 0 (SCLK idling low and
-// rising to take each bit, chip select active low) and a PDM link's clock and bit stream. The
-// bench's traffic of each is offered for the validation runs of a program without hardware.
+// rising to take each bit, chip select active low), a PDM link's clock and bit stream and an I2S
+// link's bit clock, word select and data. The bench's traffic of each is offered for the
+// validation runs of a program without hardware.
 #pragma once
 
 #include "sim/scope/SignalModel.h"
@@ -89,6 +90,35 @@ struct PdmTrafficLines
 // the lead (left and right channel alternately, as a stereo link interleaves them).
 PdmTrafficLines PdmTraffic(const std::vector<uint8_t> &bits, const PdmShape &shape);
 
+struct I2sShape
+{
+    int wordBits = 16;        // most significant bit first
+    bool leftJustified = false; // the word's first bit in the slot of its WS change, not the one after
+    double clock = 2.5e6;     // SCK, hertz
+    double duty = 0.5;        // SCK's high share of a period, from its rise to its fall
+    double low = 0.0;
+    double high = 3.3;
+    double rise = 4e-9;       // every rising ramp, 0 % to 100 %
+    double fall = 4e-9;
+    double wsDelay = 30e-9;   // WS changes this long after an SCK fall
+    double sdDelay = 50e-9;   // SD likewise
+    int leadSlots = 4;        // clock periods before the first word, WS high and SD low
+    int tailSlots = 4;        // clock periods after the last word's WS phase, WS low
+};
+
+struct I2sTrafficLines
+{
+    ChannelSignal line[3];                          // SCK, WS, SD
+    std::vector<std::pair<double, int>> changes[3]; // (seconds, level) where each edge starts
+    double period = 0.0;
+};
+
+// The lines of `frames` (left, right word each; WS low for the left word): every clock period a
+// slot that begins with SCK's fall, data and WS changing after it and taken at SCK's rise; a
+// word's WS phase spans wordBits slots, its bits from the slot after its WS change (I2S) or from
+// that slot (left justified). SCK runs throughout; WS starts low and rises in the first slot.
+I2sTrafficLines I2sTraffic(const std::vector<std::pair<uint32_t, uint32_t>> &frames, const I2sShape &shape);
+
 // The bench's UART line on CH1: 115,200 bit/s 8N1 +-5 V characters, times `scale` (0.1: seen
 // through a x10 probe).
 void BenchUartInputs(SignalModel &inputs, double scale = 1.0);
@@ -97,5 +127,8 @@ void BenchSpiInputs(SignalModel &inputs, double scale = 1.0);
 // The bench's PDM link on CH1 (CLK) and CH2 (DATA): 3.072 MHz, 1.8 V, a stereo bit stream of two
 // tones' densities, times `scale`.
 void BenchPdmInputs(SignalModel &inputs, double scale = 1.0);
+// The bench's I2S link on CH1 (SCK), CH2 (WS) and CH3 (SD): 2.5 MHz, 3.3 V, 16-bit stereo words,
+// times `scale`.
+void BenchI2sInputs(SignalModel &inputs, double scale = 1.0);
 
 } // namespace sim

@@ -1,13 +1,12 @@
 #include "testing/evbus/EvBusSpi.h"
 
 #include "sim/scope/SerialBusSignals.h"
+#include "testing/evbus/EvBusVcd.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
-#include <cmath>
 
 namespace evbus {
 
@@ -58,30 +57,9 @@ SpiAnalog SpiAnalogLines(const SpiBus &bus)
 QByteArray SpiVcd(const SpiBus &bus, double stepSeconds)
 {
     const sim::SpiTrafficLines c = Traffic(bus);
-    static const char wires[4] = {'!', '"', '#', '$'};
-    struct Change
-    {
-        int64_t at;
-        int line, level;
-    };
-    std::vector<Change> changes;
-    for (int l = 0; l < 4; ++l)
-        for (const auto &ch : c.changes[l])
-            changes.push_back({int64_t(std::llround(ch.first / stepSeconds)), l, ch.second});
-    std::stable_sort(changes.begin(), changes.end(), [](const Change &a, const Change &b) { return a.at < b.at; });
-    QByteArray out = "$timescale " + QByteArray::number(qlonglong(std::llround(stepSeconds * 1e12))) +
-                     " ps $end\n$scope module bus $end\n$var wire 1 ! clk $end\n$var wire 1 \" cs $end\n"
-                     "$var wire 1 # mosi $end\n$var wire 1 $ miso $end\n$upscope $end\n$enddefinitions $end\n"
-                     "#0\n0!\n1\"\n0#\n0$\n";
-    int64_t last = 0;
-    for (const Change &ch : changes) {
-        if (ch.at != last)
-            out += "#" + QByteArray::number(qlonglong(ch.at)) + "\n";
-        last = ch.at;
-        out += QByteArray::number(ch.level) + wires[ch.line] + "\n";
-    }
-    out += "#" + QByteArray::number(qlonglong(std::llround(c.period / stepSeconds))) + "\n";
-    return out;
+    return LevelChangeVcd({{"clk", 0, &c.changes[0]}, {"cs", 1, &c.changes[1]}, {"mosi", 0, &c.changes[2]},
+                           {"miso", 0, &c.changes[3]}},
+                          c.period, stepSeconds);
 }
 
 QByteArray SpiDescription(const SpiBus &bus)

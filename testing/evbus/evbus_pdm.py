@@ -4,10 +4,10 @@ link's shape it lays out every edge of CLK and DATA again and works out what the
 measure from the edge geometry alone: an edge that starts at t0 and goes from V0 to V1 over t_ramp
 crosses level L at t0 + (L - V0) / (V1 - V0) * t_ramp.
 
-Timing rules (P = 1 / clock): the clock's first rise is at the first whole period at or after
-`lead`, then one every P, each fall duty x P after its rise, one period more than the stream's
-frames; bit b follows the clock edge b (the rises for the even bits, the falls for the odd ones)
-by dataDelay; a line changes only where its level does.
+Timing rules (P = 1 / clock): the clock rises at 0 and then every P, each fall duty x P after its
+rise, up to one period more than the stream's frames after the first whole period at or after
+`lead`, where the bits begin; bit b follows the clock edge b after that (the rises for the even
+bits, the falls for the odd ones) by dataDelay; a line changes only where its level does.
 
 Usage: evbus_pdm.py DESCRIPTION.json VDD  (volts: the 30 %, 50 % and 70 % levels come from it)
 Prints one JSON object: "period", "edges" (each [line, start, rising]), "levels" (the plateaus)
@@ -30,10 +30,11 @@ def main():
     P = 1.0 / d["clock"]
     bits = d["bits"]
     periods = (len(bits) + 1) // 2
-    first = math.ceil(d["lead"] * d["clock"]) * P
+    lead = math.ceil(d["lead"] * d["clock"])
+    first = lead * P
     clk = []
-    for k in range(periods + 1):
-        rise = first + k * P
+    for k in range(lead + periods + 1):
+        rise = k * P
         clk.append((rise, True))
         clk.append((rise + d["duty"] * P, False))
     data, level = [], 0

@@ -5,6 +5,7 @@
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
 #include "libs/scopeapi/ev/serial/pdm/PdmEv.h"
+#include "libs/scopeapi/ev/serial/i2s/I2sEv.h"
 #include "libs/scopeapi/ev/serial/smbus/SmbusEv.h"
 #include "libs/scopeapi/ev/serial/spi/SpiEv.h"
 #include "libs/scopeapi/ev/serial/uart/UartEv.h"
@@ -47,6 +48,7 @@ __attribute__((constructor)) void scopeapiLoaded()
     RegisterUARTEV();
     RegisterSPIEV();
     RegisterPDMEV();
+    RegisterI2SEV();
     SetEvCaptureAppend(&AppendToCaptureLog);
     SetEvCaptureStarts(&EVCaptureLog::StartsNewLog);
 }

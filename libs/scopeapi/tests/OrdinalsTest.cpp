@@ -11,6 +11,7 @@
 #include "libs/scopeapi/powerseq/tests/PowerSeqFixtures.h"
 #include "sim/scope/SignalModel.h"
 #include "testing/evbus/EvBus.h"
+#include "testing/evbus/EvBusI2s.h"
 #include "testing/evbus/EvBusPdm.h"
 #include "testing/evbus/EvBusSpi.h"
 #include "testing/evbus/EvBusUart.h"
@@ -277,7 +278,7 @@ std::unique_ptr<WAVE_DATA> KitWave(const std::vector<sim::ChannelSignal> &lines,
     return wave;
 }
 
-// Two UART, SPI and PDM acquisitions each of the kit's traffic analysed through the ordinals; each
+// Two UART, SPI, PDM and I2S acquisitions each of the kit's traffic analysed through the ordinals; each
 // test's blob, taken through #7, restores through #8 into a fresh test of its standard, which
 // tabulates the same overview.
 TEST(ScopeApiOrdinals, SerialBusBlobsRestoreIntoFreshTests)
@@ -369,6 +370,28 @@ TEST(ScopeApiOrdinals, SerialBusBlobsRestoreIntoFreshTests)
     link.bits = evbus::PdmStereoBits(256, 0.37, 0.61);
     const evbus::PdmAnalog pdmLines = evbus::PdmAnalogLines(link);
 
+    // I2S: the 3.3 V link of 16-bit words at 2.5 MHz on channels 0 to 2, every parameter measured
+    // without limits.
+    auto i2s = std::make_unique<EV_SETTINGS>();
+    InitEVSettingsDefaults(i2s.get());
+    for (int c = 0; c < 3; ++c)
+        i2s->lines[c].sSource = int16_t(c);
+    i2s->general.iClockCount = 500;
+    i2s->general.i64ClockPeriod = 400000;
+    b = i2s->busBlockA;
+    std::memset(b, 0, 20);
+    qToLittleEndian<int64_t>(3300000, b);
+    b[18] = 15;
+    std::memset(i2s->limitBlock, 0, sizeof i2s->limitBlock);
+    for (int m = 0; m < 3; ++m) {
+        i2s->limitBlock[16 + m] = 1;
+        qToLittleEndian<uint32_t>(0xDBF, i2s->limitBlock + 216 + 4 * m);
+        i2s->limitBlock[264 + m] = 3;
+    }
+    evbus::I2sBus audio;
+    audio.frames = {{0x1234, 0xABCD}, {0x0F0F, 0x8001}};
+    const evbus::I2sAnalog i2sLines = evbus::I2sAnalogLines(audio);
+
     const struct
     {
         const char *name;
@@ -381,6 +404,7 @@ TEST(ScopeApiOrdinals, SerialBusBlobsRestoreIntoFreshTests)
         {"UART(RS232)", uart.get(), {uartLine.line}, uartLine.period + line.lead + 1.5 / 9600, 2000000, 0.0},
         {"SPI", spi.get(), {spiLines.sclk, spiLines.cs, spiLines.sdi, spiLines.sdo}, spiLines.period, 500000, -3.0},
         {"PDM", pdm.get(), {pdmLines.clk, pdmLines.data}, pdmLines.period, 500000, -3.0},
+        {"I2S", i2s.get(), {i2sLines.sck, i2sLines.ws, i2sLines.sd}, i2sLines.period, 500000, -3.5},
     };
     for (const auto &run : runs) {
         SCOPED_TRACE(run.name);

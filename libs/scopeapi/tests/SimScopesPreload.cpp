@@ -5,8 +5,9 @@
 // later start wait for a trigger that never comes; simscopes_code_of gives the code a scope's
 // front end makes of a voltage; simscopes_play_i2c puts the EV bus kit's I2C traffic on channels 0
 // (SCL) and 1 (SDA) of every scope; simscopes_play_uart its UART line on channel 0 and
-// simscopes_play_spi its SPI bus on channels 0 to 3 (SCLK, CS, SDI, SDO) and simscopes_play_pdm
-// the bench's PDM link on channels 0 (CLK) and 1 (DATA).
+// simscopes_play_spi its SPI bus on channels 0 to 3 (SCLK, CS, SDI, SDO), simscopes_play_pdm
+// the bench's PDM link on channels 0 (CLK) and 1 (DATA) and simscopes_play_i2s the bench's I2S
+// link on channels 0 to 2 (SCK, WS, SD).
 #include "libs/usbport/tests/ScopeBench.h"
 #include "testing/evbus/EvBus.h"
 #include "sim/scope/SerialBusSignals.h"
@@ -146,4 +147,16 @@ extern "C" __attribute__((visibility("default"))) void simscopes_play_pdm(void)
         scope->setSignal(0, model[0]);
         scope->setSignal(1, model[1]);
     }
+}
+
+// The bench's 3.3 V I2S link of 16-bit words at 2.5 MHz, over and over.
+extern "C" __attribute__((visibility("default"))) void simscopes_play_i2s(void)
+{
+    if (!g_scopes)
+        return;
+    sim::SignalModel model;
+    sim::BenchI2sInputs(model, 1.0);
+    for (auto &scope : g_scopes->scopes)
+        for (int c = 0; c < 3; ++c)
+            scope->setSignal(c, model[c]);
 }

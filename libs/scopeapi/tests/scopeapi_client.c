@@ -83,6 +83,12 @@ static void putU16(uint8_t *at, uint16_t v)
     at[1] = (uint8_t)(v >> 8);
 }
 
+static void putU32(uint8_t *at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = (uint8_t)(v >> (8 * i));
+}
+
 static void putU64(uint8_t *at, uint64_t v)
 {
     for (int i = 0; i < 8; ++i)
@@ -204,6 +210,33 @@ static void fillPdm(EV_SETTINGS *s, uint64_t low, uint64_t high)
     s->limitBlock[232] = s->limitBlock[233] = s->limitBlock[234] = 0x0F;
 }
 
+/* The I2S settings of a 3.3 V link of 16-bit I2S words, SCK, WS and SD on channels 0 to 2: a
+ * capture of 500 periods of 2.5 MHz, every parameter measured with its limits off but f_SCK,
+ * within `low`..`high` Hz. */
+static void fillI2s(EV_SETTINGS *s, uint64_t low, uint64_t high)
+{
+    memset(s, 0, sizeof *s);
+    s->iBusType = 5;
+    s->iLineCount = 3;
+    s->general.iClockCount = 500;
+    s->general.i64ClockPeriod = 400000;
+    s->general.iMinDivisions = 3;
+    s->general.iMaxDivisions = 7;
+    s->general.dbVerticalPosition = -3.5;
+    s->general.iTriggerPosition = -40;
+    for (int i = 0; i < 128; ++i)
+        s->lines[i].sSource = i < 3 ? (int16_t)i : -1;
+    putU64(s->busBlockA, 3300000);
+    putU64(s->busBlockA + 8, 2500000);
+    s->busBlockA[18] = 15;
+    putU64(s->limitBlock, low);
+    putU64(s->limitBlock + 8, high);
+    s->limitBlock[18] = 0x01;
+    for (int m = 0; m < 3; ++m)
+        putU32(s->limitBlock + 216 + 4 * m, 0xDBF);
+    s->limitBlock[264] = s->limitBlock[265] = s->limitBlock[266] = 0x03;
+}
+
 /* One EV analysis on the traffic the scopes play; the test count and fail count after it. */
 static void evRun(int *count, int *failed)
 {
@@ -255,6 +288,7 @@ int main(int argc, char **argv)
     void (*playUart)(int) = (void (*)(int))dlsym(sims, "simscopes_play_uart");
     void (*playSpi)(int) = (void (*)(int))dlsym(sims, "simscopes_play_spi");
     void (*playPdm)(void) = (void (*)(void))dlsym(sims, "simscopes_play_pdm");
+    void (*playI2s)(void) = (void (*)(void))dlsym(sims, "simscopes_play_i2s");
 #define RESOLVE(name)                                                                               \
     *(void **)(&p_##name) = dlsym(lib, #name);                                                      \
     if (!p_##name) {                                                                                \
@@ -263,7 +297,7 @@ int main(int argc, char **argv)
     }
     API_LIST(RESOLVE)
     CHECK(setWaiting != NULL && codeOf != NULL && playI2c != NULL && playUart != NULL && playSpi != NULL &&
-          playPdm != NULL);
+          playPdm != NULL && playI2s != NULL);
 
     /* No core yet; the stubs answer their constants all the same, the others their failure. */
     CHECK(p_GetErrorCode() == 1);
@@ -508,6 +542,20 @@ int main(int argc, char **argv)
     CHECK(count == 2 && failed == 1);
     if (count != 2 || failed != 1)
         printf("PDM EV counts %d, %d\n", count, failed);
+
+    /* An I2S EV run on the 2.5 MHz link, within f_SCK limits of 2.4-2.6 MHz, then outside
+     * 2.7-2.8 MHz. */
+    playI2s();
+    fillI2s(&settings, 2400000, 2600000);
+    CHECK(p_EV_SetSettings("I2S", &settings) && p_GetErrorCode() == 0);
+    evRun(&count, &failed);
+    CHECK(count == 1 && failed == 0);
+    fillI2s(&settings, 2700000, 2800000);
+    CHECK(p_EV_SetSettings("I2S", &settings));
+    evRun(&count, &failed);
+    CHECK(count == 2 && failed == 1);
+    if (count != 2 || failed != 1)
+        printf("I2S EV counts %d, %d\n", count, failed);
     CHECK(p_EV_Terminate(1) && p_GetErrorCode() == 0);
     CHECK(p_SetOPMode(0));
 

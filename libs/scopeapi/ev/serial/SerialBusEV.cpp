@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
@@ -387,6 +388,94 @@ void SerialBusEV::MarkEnabled(int group, int param)
         m_lstParamRows.append(key);
     m_lstEnabledKeys.append(key);
     m_bEnabled[size_t(slot(group, param))] = 1;
+}
+
+bool SerialBusEV::LookupGroupLimit(const serial_ev::LimitGroupLayout *layout, int group, int param,
+                                   const uint8_t *limitBlock, uint8_t *minEnabled, uint8_t *maxEnabled,
+                                   int64_t *minimum, int64_t *maximum)
+{
+    *minEnabled = 1;
+    *maxEnabled = 1;
+    if (!layout || !serial_ev::ReadGroupLimit(limitBlock, *layout, param, minEnabled, maxEnabled, minimum, maximum))
+        return false;
+    MarkEnabled(group, param);
+    return true;
+}
+
+int SerialBusEV::BusiestGroup(const QList<int32_t> &channels, int perGroup)
+{
+    std::map<int, int> inGroup;
+    int n = 0;
+    for (int32_t ch : channels)
+        if (ch >= 0 && perGroup > 0)
+            n = std::max(n, ++inGroup[ch / perGroup]);
+    return n;
+}
+
+int64_t SerialBusEV::RateForLines(int lines)
+{
+    return lines >= 3 ? 250000000 : lines == 2 ? 500000000 : 1000000000;
+}
+
+int64_t SerialBusEV::SetUpSerialCapture(CtrlPanelParam &p, const QList<int32_t> &on, int64_t rate,
+                                        int32_t supplyUv) const
+{
+    const EV_SETTINGS_GENERAL &general = m_settings->general;
+    const int channels = std::min<int>(p.iChannelCount, CtrlPanelParam::kChannels);
+    for (int ch = 0; ch < channels; ++ch)
+        p.SetChannelOn(ch, on.contains(ch));
+    const int64_t tenth = supplyUv / 10;
+    const int64_t lower = int32_t(general.iMinDivisions), upper = int32_t(general.iMaxDivisions);
+    int64_t voltDiv = 1000000;
+    for (int64_t v : p.listVoltDiv)
+        if (v * lower < tenth && tenth < v * upper)
+            voltDiv = 10 * v;
+    for (int ch = 0; ch < channels; ++ch) {
+        p.SetVoltDivValue(ch, voltDiv);
+        p.SetPosition(general.dbVerticalPosition, ch);
+        p.i64ChannelWord[ch] &= ~int64_t(0x1000);
+    }
+    const int64_t T = int64_t(1e12 / double(rate));
+    const int64_t length = int64_t(int32_t(general.iClockCount)) * int64_t(general.i64ClockPeriod) / T;
+    p.SetRecordLength(length);
+    p.SetSampleRate(rate);
+    p.SetHorzPos(int64_t(double(length * T) * (general.iTriggerPosition / 100.0)));
+    p.i64TimeDiv = length * T / 10;
+    return length;
+}
+
+void SerialBusEV::DecodeWithPlugin(EvAnalysisInput *input, CtrlPanelParam *param, const QString &workFolder,
+                                   const QString &pluginFile, QList<int64_t> &positions, QList<uint32_t> &codes,
+                                   int most)
+{
+    // A decoder that was never committed is not anybody's any more.
+    ReleasePendingDecoder();
+    SetUpPluginDecoder(input, param, workFolder, pluginFile);
+    positions.clear();
+    codes.clear();
+    if (!m_pActiveDecoder)
+        return;
+    uint32_t progress = 0;
+    m_pActiveDecoder->StartDecode(&progress, true);
+    const uint32_t count = m_pActiveDecoder->GetEVPSize();
+    const int64_t *pos = m_pActiveDecoder->GetEVPBoundary();
+    const uint32_t *code = m_pActiveDecoder->GetEVPData();
+    if (!pos || !code)
+        return;
+    for (uint32_t i = 0; i < count && (most < 0 || i < uint32_t(most)); ++i) {
+        positions.append(pos[i]);
+        codes.append(code[i]);
+    }
+}
+
+void SerialBusEV::BeginSettings(const EV_SETTINGS *settings)
+{
+    if (settings)
+        *m_settings = *settings;
+    m_lstEnabledKeys.clear();
+    m_lstParamRows.clear();
+    m_lstLevels.clear();
+    m_lstLimits.clear();
 }
 
 void SerialBusEV::AddLevel(int32_t levelMv)

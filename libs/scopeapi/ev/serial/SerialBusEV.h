@@ -8,6 +8,7 @@
 
 #include "libs/scopeapi/ev/DecodingEV.h"
 #include "libs/scopeapi/ev/serial/SerialEvRecords.h"
+#include "libs/scopeapi/ev/serial/SerialEvTables.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,6 +19,7 @@
 #include <array>
 #include <functional>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -135,6 +137,32 @@ public:
     void AddLimit(const EV_LIMIT_RECORD &limit);
     // Marks a slot enabled by one more check: its row on first enabling, one more key.
     void MarkEnabled(int group, int param);
+    // A bus's limit lookup in its limit block's group `layout` (null: a group the bus lacks,
+    // false): both bounds on, a bound whose off bit is set off at -1; true, with the parameter
+    // marked enabled, when the block enables it.
+    bool LookupGroupLimit(const serial_ev::LimitGroupLayout *layout, int group, int param, const uint8_t *limitBlock,
+                          uint8_t *minEnabled, uint8_t *maxEnabled, int64_t *minimum, int64_t *maximum);
+    // How many of `channels` (below 0: a line without one) share the busiest channel group of
+    // `perGroup` channels; every group counts.
+    static int BusiestGroup(const QList<int32_t> &channels, int perGroup);
+    // The sample rate for `lines` lines in the busiest channel group: 1 GS/s for one (or none),
+    // 500 MS/s for two, 250 MS/s for more.
+    static int64_t RateForLines(int lines);
+    // The capture set-up the buses share, on a panel reset to its defaults: `channels` on and the
+    // others off; every channel at ten times the last volts-per-division step whose settings'
+    // minimum and maximum divisions frame a tenth of `supplyUv` (else 1 V a division), at the
+    // settings' vertical position and with flag 0x1000 of its word clear; the record length of
+    // the settings' clock count and period at `rate`, the horizontal position and the time per
+    // division. The record length.
+    int64_t SetUpSerialCapture(CtrlPanelParam &p, const QList<int32_t> &channels, int64_t rate, int32_t supplyUv) const;
+    // A decode of the change list by the plug-in `pluginFile` (the pending decoder released, the
+    // new one current): its records, the first `most` of them when `most` is not negative.
+    void DecodeWithPlugin(EvAnalysisInput *input, CtrlPanelParam *param, const QString &workFolder,
+                          const QString &pluginFile, QList<int64_t> &positions, QList<uint32_t> &codes,
+                          int most = -1);
+    // The start of a bus's SetSettings: the settings copied (when given), the lists of keys, rows,
+    // levels and limits emptied; the slots' limit lists keep theirs, whose last record counts.
+    void BeginSettings(const EV_SETTINGS *settings);
     // Appends a threshold level (mV) to m_lstLevels unless it is there already.
     void AddLevel(int32_t levelMv);
 
@@ -157,6 +185,18 @@ public:
     void FillOverviewRow(QStandardItemModel *model, int row, int group, int param, const EV_PARAM_SPEC *spec,
                          const std::function<QString(double)> &format, const char *context, bool meanVerdict = false,
                          const std::function<int(double)> &flag = nullptr) const;
+
+    // One packet's statistics in a detail table: the extremes truncated to 64 bits, the sum
+    // truncated after every addition, the count.
+    struct PacketStats
+    {
+        int64_t lo = kMinReset, hi = kMaxReset, sum = 0, n = 0;
+    };
+    // The statistics of each packet below `packets` of the current acquisition in slot
+    // (group, param), in one pass over its results in list order (a voltage's packet extremes, any
+    // other value itself); an extreme equal to the slot's aggregate one marks the slot's extreme
+    // index with the acquisition, the packet and the record's ordinal within its packet.
+    std::map<int32_t, PacketStats> CurrentPacketStats(int group, int param, int64_t packets);
 
     // --- Accessors for tests and self tests -----------------------------------------------------
     const QList<EV_MEAS_RECORD> &results(int g, int p) const { return m_aResults[size_t(slot(g, p))]; }

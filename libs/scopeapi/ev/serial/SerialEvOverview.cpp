@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <map>
 
 namespace {
 
@@ -83,4 +84,33 @@ void SerialBusEV::FillOverviewRow(QStandardItemModel *model, int row, int group,
         result = QCoreApplication::translate(context, pass ? "Pass" : "Fail");
     }
     set(9, result);
+}
+
+std::map<int32_t, SerialBusEV::PacketStats> SerialBusEV::CurrentPacketStats(int group, int param, int64_t packets)
+{
+    using serial_ev::Truncate;
+    std::map<int32_t, PacketStats> out;
+    if (!validSlot(group, param))
+        return out;
+    const size_t k = size_t(slot(group, param));
+    for (const EV_MEAS_RECORD &r : m_aResults[k]) {
+        if (r.acquisition != m_iAcquisitionIdx || r.packet < 0 || int64_t(r.packet) >= packets)
+            continue;
+        PacketStats &st = out[r.packet];
+        const int32_t ordinal = int32_t(st.n);
+        const double a = group == 2 ? r.packetMin : r.value, b = group == 2 ? r.packetMax : r.value;
+        if (a < double(st.lo)) {
+            st.lo = Truncate(a);
+            if (st.lo == m_i64Min[k])
+                m_iExtremeIdx[k][0][1] = m_iAcquisitionIdx, m_iExtremeIdx[k][1][1] = r.packet, m_iExtremeIdx[k][2][1] = ordinal;
+        }
+        if (b > double(st.hi)) {
+            st.hi = Truncate(b);
+            if (st.hi == m_i64Max[k])
+                m_iExtremeIdx[k][0][0] = m_iAcquisitionIdx, m_iExtremeIdx[k][1][0] = r.packet, m_iExtremeIdx[k][2][0] = ordinal;
+        }
+        st.sum = Truncate(double(st.sum) + r.value);
+        ++st.n;
+    }
+    return out;
 }

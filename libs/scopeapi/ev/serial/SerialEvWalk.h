@@ -7,11 +7,16 @@
 
 #include <QList>
 
+#include <algorithm>
+#include <array>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
 
 class CtrlPanelParam;
+struct EV_LIMIT_RECORD;
+struct EV_MEAS_RECORD;
 struct EV_SETTINGS;
 struct WAVE_DATA;
 
@@ -43,5 +48,72 @@ bool OpenLineWaves(const EV_SETTINGS &settings, WAVE_DATA *wave, const CtrlPanel
 
 // The index of `mv` among the first `count` levels (its last equal entry); -1 when absent.
 int LevelIndex(const QList<int32_t> &levels, int count, int32_t mv);
+
+// What the qualified edges of one direction latched at one level of one channel.
+struct EdgeLatch
+{
+    bool seen = false;     // an edge of this direction has happened in the acquisition
+    double level = 0.0;    // mV
+    int64_t whole = 0;     // the crossing truncated, ps
+    double last = 0.0;     // the level's crossing at this edge, ps
+    double previous = 0.0; // at the edge of this direction before
+};
+
+// One channel's state in a walk: its hysteresis (the voltage at its last edge), its flags of this
+// sample and its lasting state, its edge counts and, when it collects them, its samples (mV,
+// truncated) by state since its first edge.
+struct WalkChannel
+{
+    double state = 0.0, previous = 0.0;
+    bool first = true;
+    bool high = false, low = false;
+    bool rose = false, fell = false;
+    int64_t rises = 0, falls = 0;
+    bool collects = false;
+    std::vector<int32_t> highSamples, lowSamples;
+};
+
+// The edges of a walk's lines: each channel edge-detected between a low and a high level (its
+// first sample starts it by the middle level), every walk level's crossings interpolated on the
+// straight line between two samples and latched at each qualified edge of its direction.
+class EdgeWalk
+{
+public:
+    EdgeWalk(const QList<int32_t> &levels, int levelCount, double low, double middle, double high);
+
+    // Channel `ch`'s sample of `mv` at time `t` (ps), the sample before `period` ps earlier: true
+    // when it makes a qualified edge. The sample of an edge counts to the new state.
+    bool Step(int ch, double t, double period, double mv);
+    // A channel without a sample now: no edge at it.
+    void Quiet(int ch) { m_channels[size_t(ch)].rose = m_channels[size_t(ch)].fell = false; }
+
+    WalkChannel &channel(int ch) { return m_channels[size_t(ch)]; }
+    // Direction 1 rising, 0 falling.
+    EdgeLatch &latch(int ch, int k, int direction) { return m_latch[cell(ch, k)][size_t(direction & 1)]; }
+    int levelCount() const { return m_levelCount; }
+
+private:
+    size_t cell(int ch, int k) const { return size_t(ch) * size_t(std::max(m_levelCount, 1)) + size_t(k); }
+
+    int m_levelCount;
+    std::vector<double> m_levels;
+    double m_low, m_middle, m_high;
+    std::vector<WalkChannel> m_channels;
+    std::vector<double> m_cross;
+    std::vector<std::array<EdgeLatch, 2>> m_latch;
+};
+
+// A phase's level: the samples (mV) within one population standard deviation of their mean,
+// their mean and extremes; nothing (`any` false) for no samples.
+struct KeptLevels
+{
+    bool any = false;
+    double minimum = 0.0, mean = 0.0, maximum = 0.0;
+};
+KeptLevels KeepWithinDeviation(const std::vector<int32_t> &samples);
+// A voltage record's value (the kept mean, µV), its packet statistics (kept minimum, mean and
+// maximum, µV) and its verdict: fail when the kept maximum lies above an enabled maximum or the
+// kept minimum below an enabled minimum.
+void PutKeptLevels(EV_MEAS_RECORD &record, const KeptLevels &kept, const EV_LIMIT_RECORD &limit);
 
 } // namespace serial_ev

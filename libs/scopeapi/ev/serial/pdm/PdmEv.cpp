@@ -8,7 +8,6 @@
 #include "libs/scopecalc/LaDecodeHandler.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -25,24 +24,14 @@ PDM_EV::~PDM_EV() = default;
 bool PDM_EV::LookupLimit(int group, int param, const uint8_t *limitBlock, uint8_t *minEnabled, uint8_t *maxEnabled,
                          int64_t *minimum, int64_t *maximum)
 {
-    *minEnabled = 1;
-    *maxEnabled = 1;
-    const serial_ev::LimitGroupLayout *layout = pdm_ev::LimitGroup(group);
-    if (!layout || !serial_ev::ReadGroupLimit(limitBlock, *layout, param, minEnabled, maxEnabled, minimum, maximum))
-        return false;
-    MarkEnabled(group, param);
-    return true;
+    return LookupGroupLimit(pdm_ev::LimitGroup(group), group, param, limitBlock, minEnabled, maxEnabled, minimum,
+                            maximum);
 }
 
 bool PDM_EV::SetSettings(EV_SETTINGS *settings)
 {
     using namespace pdm_ev;
-    if (settings)
-        *m_settings = *settings;
-    m_lstEnabledKeys.clear();
-    m_lstParamRows.clear();
-    m_lstLevels.clear();
-    m_lstLimits.clear();
+    BeginSettings(settings);
     const BusSettings bus = ReadBusBlock(m_settings->busBlockA);
     m_iRefLevel_mV = int32_t(bus.vddUv / 1000);
     m_iBusMode = bus.latchMode;
@@ -89,35 +78,11 @@ bool PDM_EV::ApplyToCtrlPanel(CtrlPanelParam *param)
     const int32_t clk = m_settings->lines[0].sSource, data = m_settings->lines[1].sSource;
     // Lines sharing a channel group share its converter; every group counts. Without a line
     // there is nothing to acquire: the settings are refused.
-    std::map<int, int> inGroup;
-    int n = 0;
-    for (int32_t ch : {clk, data})
-        if (ch >= 0 && perGroup > 0)
-            n = std::max(n, ++inGroup[ch / perGroup]);
+    const int n = BusiestGroup({clk, data}, perGroup);
     if (n == 0)
         return false;
-    const int64_t rate = n == 1 ? 1000000000 : n == 2 ? 500000000 : 250000000;
-
-    const int channels = std::min<int>(p.iChannelCount, CtrlPanelParam::kChannels);
-    for (int ch = 0; ch < channels; ++ch)
-        p.SetChannelOn(ch, ch == clk || ch == data);
     const int32_t vdd = int32_t(uint32_t(uint64_t(bus.vddUv)));
-    const int64_t tenth = vdd / 10;
-    int64_t voltDiv = 1000000;
-    for (int64_t v : p.listVoltDiv)
-        if (tenth > v * int32_t(m_settings->general.iMinDivisions) && tenth < v * int32_t(m_settings->general.iMaxDivisions))
-            voltDiv = 10 * v;
-    for (int ch = 0; ch < channels; ++ch) {
-        p.SetVoltDivValue(ch, voltDiv);
-        p.SetPosition(m_settings->general.dbVerticalPosition, ch);
-        p.i64ChannelWord[ch] &= ~int64_t(0x1000);
-    }
-    const int64_t T = int64_t(1e12 / double(rate));
-    const int64_t length = int64_t(int32_t(m_settings->general.iClockCount)) * int64_t(m_settings->general.i64ClockPeriod) / T;
-    p.SetRecordLength(length);
-    p.SetSampleRate(rate);
-    p.SetHorzPos(int64_t(double(length * T) * (m_settings->general.iTriggerPosition / 100.0)));
-    p.i64TimeDiv = length * T / 10;
+    SetUpSerialCapture(p, {clk, data}, RateForLines(n), vdd);
 
     m_pEdgeTrig->SetSource(0, clk);
     m_pEdgeTrig->SetLevel(0, vdd / 2);
@@ -131,23 +96,11 @@ bool PDM_EV::ApplyToCtrlPanel(CtrlPanelParam *param)
 
 bool PDM_EV::Analyse(EvAnalysisInput *input, CtrlPanelParam *param, QString workFolder, int *, const std::atomic<bool> *)
 {
-    // A decoder that was never committed is not anybody's any more.
-    ReleasePendingDecoder();
-    SetUpPluginDecoder(input, param, workFolder, QStringLiteral("dec_pdm.so"));
-    if (param && param->i64SampleRate > 0)
-        m_i64SamplePeriodPs = int64_t(1e12 / double(param->i64SampleRate));
-    uint32_t progress = 0;
-    m_pActiveDecoder->StartDecode(&progress, true);
     QList<int64_t> positions;
     QList<uint32_t> codes;
-    const uint32_t count = m_pActiveDecoder->GetEVPSize();
-    const int64_t *pos = m_pActiveDecoder->GetEVPBoundary();
-    const uint32_t *code = m_pActiveDecoder->GetEVPData();
-    if (pos && code)
-        for (uint32_t i = 0; i < count && i < uint32_t(kMostRecords); ++i) {
-            positions.append(pos[i]);
-            codes.append(code[i]);
-        }
+    DecodeWithPlugin(input, param, workFolder, QStringLiteral("dec_pdm.so"), positions, codes, kMostRecords);
+    if (param && param->i64SampleRate > 0)
+        m_i64SamplePeriodPs = int64_t(1e12 / double(param->i64SampleRate));
     SetRecords(positions, codes);
     return true;
 }

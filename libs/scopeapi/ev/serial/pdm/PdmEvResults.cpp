@@ -54,7 +54,6 @@ QStandardItemModel *PDM_EV::GetOverviewModel()
 
 QStandardItemModel *PDM_EV::GetDetailModel(int overviewRow)
 {
-    using serial_ev::Truncate;
     auto *model = new QStandardItemModel(1, 9);
     model->setHorizontalHeaderLabels({PdmTr("Waveform No."), PdmTr("TimeStamp"), PdmTr("Limit Min"), PdmTr("Limit Max"),
                                       PdmTr("Min"), PdmTr("Mean"), PdmTr("Max"), PdmTr("Count"), PdmTr("Result")});
@@ -85,36 +84,12 @@ QStandardItemModel *PDM_EV::GetDetailModel(int overviewRow)
     const dso::LaDecodeHandler *decoder = LiveDecoder();
     const uint32_t records = decoder && decoder->GetEVPBoundary() ? decoder->GetEVPSize() : 0;
     const int64_t *positions = records ? decoder->GetEVPBoundary() : nullptr;
-    // Each packet's statistics in one pass over the current acquisition's results (list order,
-    // each packet's extremes and ordinals its own).
-    struct Stats
-    {
-        int64_t lo = kMinReset, hi = kMaxReset, sum = 0, n = 0;
-    };
-    std::map<int32_t, Stats> packets;
-    for (const EV_MEAS_RECORD &r : m_aResults[k]) {
-        if (r.acquisition != m_iAcquisitionIdx || r.packet < 0 || uint32_t(r.packet) >= records)
-            continue;
-        Stats &st = packets[r.packet];
-        const int32_t ordinal = int32_t(st.n);
-        const double a = g == 2 ? r.packetMin : r.value, b = g == 2 ? r.packetMax : r.value;
-        if (a < double(st.lo)) {
-            st.lo = Truncate(a);
-            if (st.lo == m_i64Min[k])
-                m_iExtremeIdx[k][0][1] = m_iAcquisitionIdx, m_iExtremeIdx[k][1][1] = r.packet, m_iExtremeIdx[k][2][1] = ordinal;
-        }
-        if (b > double(st.hi)) {
-            st.hi = Truncate(b);
-            if (st.hi == m_i64Max[k])
-                m_iExtremeIdx[k][0][0] = m_iAcquisitionIdx, m_iExtremeIdx[k][1][0] = r.packet, m_iExtremeIdx[k][2][0] = ordinal;
-        }
-        st.sum = Truncate(double(st.sum) + r.value);
-        ++st.n;
-    }
+    // Each packet's statistics in one pass over the current acquisition's results.
+    const std::map<int32_t, PacketStats> packets = CurrentPacketStats(g, p, records);
     bool filled = false;
     for (uint32_t q = 0; q < records; ++q) {
         const auto found = packets.find(int32_t(q));
-        const Stats st = found == packets.end() ? Stats() : found->second;
+        const PacketStats st = found == packets.end() ? PacketStats() : found->second;
         const int64_t lo = st.lo, hi = st.hi, sum = st.sum, n = st.n;
         if (n > 0 && !filled) {
             const EV_ACQ_SUMMARY summary{lo, sum / n, hi};

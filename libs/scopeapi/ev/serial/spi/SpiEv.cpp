@@ -9,7 +9,6 @@
 #include "libs/scopecalc/LaDecodeHandler.h"
 
 #include <algorithm>
-#include <map>
 
 namespace {
 
@@ -26,20 +25,14 @@ SPI_EV::~SPI_EV() = default;
 bool SPI_EV::LookupLimit(int group, int param, const uint8_t *limitBlock, uint8_t *minEnabled, uint8_t *maxEnabled,
                          int64_t *minimum, int64_t *maximum)
 {
-    *minEnabled = 1;
-    *maxEnabled = 1;
-    const serial_ev::LimitGroupLayout *layout = spi_ev::LimitGroup(group);
-    if (!layout || !serial_ev::ReadGroupLimit(limitBlock, *layout, param, minEnabled, maxEnabled, minimum, maximum))
-        return false;
-    MarkEnabled(group, param);
-    return true;
+    return LookupGroupLimit(spi_ev::LimitGroup(group), group, param, limitBlock, minEnabled, maxEnabled, minimum,
+                            maximum);
 }
 
 bool SPI_EV::SetSettings(EV_SETTINGS *settings)
 {
     using namespace spi_ev;
-    if (settings)
-        *m_settings = *settings;
+    BeginSettings(settings);
     const BusSettings bus = ReadBusBlock(m_settings->busBlockA);
     m_iBusMode = bus.mode;
     m_iRefLevel_mV = int32_t(bus.vddUv / 1000);
@@ -47,11 +40,6 @@ bool SPI_EV::SetSettings(EV_SETTINGS *settings)
     m_iEdgeHigh_mV = m_iRefLevel_mV * bus.edgeHighPct / 100;
     m_iTimingLow_mV = m_iRefLevel_mV * bus.timingLowPct / 100;
     m_iTimingHigh_mV = m_iRefLevel_mV * bus.timingHighPct / 100;
-
-    m_lstEnabledKeys.clear();
-    m_lstParamRows.clear();
-    m_lstLevels.clear();
-    m_lstLimits.clear();
 
     // The bus modes without chip select read the maps of the modes with it, less that line; the
     // one data-line modes measure SDO on channel 0.
@@ -129,34 +117,9 @@ bool SPI_EV::ApplyToCtrlPanel(CtrlPanelParam *param)
         busLines << m_iSdoCh;
     if (HasChipSelect(mode))
         busLines << m_iCsCh;
-    std::map<int, int> perGroupCount;
-    int occupancy = 0;
-    for (int32_t ch : busLines)
-        if (ch >= 0 && perGroup > 0)
-            occupancy = std::max(occupancy, ++perGroupCount[ch / perGroup]);
-    const int64_t rate = occupancy >= 3 ? 250000000 : occupancy == 2 ? 500000000 : 1000000000;
-
-    const int channels = std::min<int>(p.iChannelCount, CtrlPanelParam::kChannels);
-    for (int ch = 0; ch < channels; ++ch)
-        p.SetChannelOn(ch, ch == m_iCsCh || ch == m_iClkCh || ch == m_iSdiCh || ch == m_iSdoCh);
-    const int32_t tenth = int32_t(bus.vddUv) / 10;
-    const int64_t lower = m_settings->general.iMinDivisions, upper = m_settings->general.iMaxDivisions;
-    int64_t voltDiv = 1000000;
-    for (int64_t x : p.listVoltDiv)
-        if (x * lower < tenth && tenth < x * upper)
-            voltDiv = 10 * x;
-    for (int ch = 0; ch < channels; ++ch) {
-        p.SetVoltDivValue(ch, voltDiv);
-        p.SetPosition(m_settings->general.dbVerticalPosition, ch);
-        p.i64ChannelWord[ch] &= ~int64_t(0x1000);
-    }
-
-    const int64_t T = int64_t(1e12 / double(rate));
-    m_iRecordLength = int32_t(int64_t(m_settings->general.iClockCount) * int64_t(m_settings->general.i64ClockPeriod) / T);
-    p.SetRecordLength(m_iRecordLength);
-    p.SetSampleRate(rate);
-    p.SetHorzPos(int64_t(double(int64_t(m_iRecordLength) * T) * m_settings->general.iTriggerPosition / 100.0));
-    p.i64TimeDiv = int64_t(m_iRecordLength) * T / 10;
+    const int64_t rate = RateForLines(BusiestGroup(busLines, perGroup));
+    m_iRecordLength =
+        int32_t(SetUpSerialCapture(p, {m_iCsCh, m_iClkCh, m_iSdiCh, m_iSdoCh}, rate, int32_t(bus.vddUv)));
 
     const int32_t half = int32_t(bus.vddUv) / 2;
     if (raw) {
@@ -191,24 +154,12 @@ bool SPI_EV::ApplyToCtrlPanel(CtrlPanelParam *param)
 
 bool SPI_EV::Analyse(EvAnalysisInput *input, CtrlPanelParam *param, QString workFolder, int *, const std::atomic<bool> *)
 {
-    // A decoder that was never committed is not anybody's any more.
-    ReleasePendingDecoder();
-    SetUpPluginDecoder(input, param, workFolder, QStringLiteral("dec_spi.so"));
+    QList<int64_t> positions;
+    QList<uint32_t> codes;
+    DecodeWithPlugin(input, param, workFolder, QStringLiteral("dec_spi.so"), positions, codes);
     if (param && param->i64SampleRate > 0)
         m_i64SamplePeriodPs = int64_t(1e12 / double(param->i64SampleRate));
     dso::LaDecodeHandler *decoder = m_pActiveDecoder;
-    uint32_t progress = 0;
-    decoder->StartDecode(&progress, true);
-    QList<int64_t> positions;
-    QList<uint32_t> codes;
-    const uint32_t count = decoder->GetEVPSize();
-    const int64_t *pos = decoder->GetEVPBoundary();
-    const uint32_t *code = decoder->GetEVPData();
-    if (pos && code)
-        for (uint32_t i = 0; i < count; ++i) {
-            positions.append(pos[i]);
-            codes.append(code[i]);
-        }
     SetRecords(positions, codes);
     // A decode of at most one record shows nothing: its record is dropped.
     if (positions.size() <= 1) {

@@ -14,10 +14,11 @@
 #include <deque>
 #include <vector>
 
+using serial_ev::kWalkChannels;
+using serial_ev::kWalkLevels;
+
 namespace {
 
-constexpr int kChannels = serial_ev::kWalkChannels;
-constexpr int kMostLevels = serial_ev::kWalkLevels;
 
 // One direction of one level of one channel.
 struct SpiCrossing
@@ -117,12 +118,12 @@ bool SPI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
     if (!serial_ev::OpenLineWaves(*m_settings, wave, *param, ClassName(), lines))
         return false;
 
-    const int levelCount = std::min<int>(m_lstLevels.size(), kMostLevels);
+    const int levelCount = std::min<int>(m_lstLevels.size(), kWalkLevels);
     std::vector<double> level(static_cast<size_t>(levelCount));
     for (int k = 0; k < levelCount; ++k)
         level[size_t(k)] = m_lstLevels[k];
     auto indexOf = [&](int32_t mv) { return serial_ev::LevelIndex(m_lstLevels, levelCount, mv); };
-    std::vector<SpiChannel> channel(kChannels);
+    std::vector<SpiChannel> channel(kWalkChannels);
     std::vector<SpiCheck> checks;
     for (const EV_LIMIT_RECORD &limit : m_lstLimits) {
         if (!validSlot(limit.group, limit.param) || !m_bEnabled[size_t(slot(limit.group, limit.param))])
@@ -131,14 +132,14 @@ bool SPI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
         c.s = indexOf(c.bytes.startLevel);
         c.e = indexOf(c.bytes.endLevel);
         const int S = c.bytes.startChannel, E = c.bytes.endChannel;
-        if (c.s < 0 || c.e < 0 || S < 0 || S >= kChannels || E < 0 || E >= kChannels)
+        if (c.s < 0 || c.e < 0 || S < 0 || S >= kWalkChannels || E < 0 || E >= kWalkChannels)
             continue;
         if (limit.group == 2)
             channel[size_t(E)].collects = true;
         checks.push_back(c);
     }
 
-    const size_t cells = size_t(kChannels) * size_t(std::max(levelCount, 1));
+    const size_t cells = size_t(kWalkChannels) * size_t(std::max(levelCount, 1));
     std::vector<double> stored(cells, 0.0), anyCrossing(cells, 0.0);
     std::vector<std::array<SpiCrossing, 2>> crossing(cells);
     auto at = [levelCount](int ch, int k) { return size_t(ch) * size_t(levelCount) + size_t(k); };

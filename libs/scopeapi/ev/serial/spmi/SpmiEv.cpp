@@ -52,14 +52,8 @@ bool SPMI_EV::LookupLimit(int group, int param, const uint8_t *limitBlock, uint8
 
 bool SPMI_EV::SetSettings(EV_SETTINGS *settings)
 {
-    if (settings)
-        *m_settings = *settings;
+    BeginSettings(settings);
     m_iBusMode = 0;
-    m_lstEnabledKeys.clear();
-    m_lstParamRows.clear();
-    m_lstLevels.clear();
-    m_lstLimits.clear();
-
     const spmi_ev::BusSettings bus = spmi_ev::ReadBusBlock(m_settings->busBlockA);
     m_iRefLevel_mV = int32_t(bus.workingVoltageUv / 1000);
     DeriveLevels(m_iRefLevel_mV);

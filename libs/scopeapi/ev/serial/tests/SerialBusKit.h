@@ -5,10 +5,12 @@
 #pragma once
 
 #include "common/scope/CtrlPanelParam.h"
+#include "common/scope/ev/EvSettings.h"
 #include "common/scope/ScopeRecords.h"
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopeapi/ev/serial/SerialBusEV.h"
 #include "libs/scopeapi/ev/serial/SerialEvRecords.h"
+#include "libs/scopeapi/ev/serial/SerialEvTables.h"
 #include "sim/scope/SignalModel.h"
 #include "testing/python/RunPython.h"
 
@@ -31,6 +33,22 @@
 #include <vector>
 
 namespace serialtest {
+
+// Parameter `param` of limit-block group `g`: its minimum and maximum stored and both switched on
+// (their off bits cleared); with `enable` its enabled bit set too.
+inline void SetGroupLimits(EV_SETTINGS &s, const serial_ev::LimitGroupLayout &g, int param, int64_t minimum,
+                           int64_t maximum, bool enable = false)
+{
+    uint8_t *L = s.limitBlock;
+    qToLittleEndian<int64_t>(minimum, L + g.first + 16 * param);
+    qToLittleEndian<int64_t>(maximum, L + g.first + 16 * param + 8);
+    for (int m = 0; m < 3; ++m) {
+        if (m == 2 && !enable)
+            break;
+        uint8_t *byte = L + g.masks + m * g.maskBytes + param / 8;
+        *byte = uint8_t(m < 2 ? *byte & ~(1 << (param % 8)) : *byte | 1 << (param % 8));
+    }
+}
 
 // An instrument's control panel of `channels` channels in `groups` groups, rates up to 1 GS/s.
 inline CtrlPanelParam Instrument(int channels = 4, int groups = 1)

@@ -37,21 +37,13 @@ bool UART_EV::UpgradeLimitBlock(uint8_t *block)
 bool UART_EV::LookupLimit(int group, int param, const uint8_t *limitBlock, uint8_t *minEnabled, uint8_t *maxEnabled,
                           int64_t *minimum, int64_t *maximum)
 {
-    *minEnabled = 1;
-    *maxEnabled = 1;
-    const serial_ev::LimitGroupLayout *layout = uart_ev::LimitGroup(group);
-    if (!layout)
-        return false;
-    if (!serial_ev::ReadGroupLimit(limitBlock, *layout, param, minEnabled, maxEnabled, minimum, maximum))
-        return false;
-    MarkEnabled(group, param);
-    return true;
+    return LookupGroupLimit(uart_ev::LimitGroup(group), group, param, limitBlock, minEnabled, maxEnabled, minimum,
+                            maximum);
 }
 
 bool UART_EV::SetSettings(EV_SETTINGS *settings)
 {
-    if (settings)
-        *m_settings = *settings;
+    BeginSettings(settings);
     UpgradeLimitBlock(m_settings->limitBlock);
 
     const uart_ev::BusSettings bus = uart_ev::ReadBusBlock(m_settings->busBlockA);
@@ -67,10 +59,6 @@ bool UART_EV::SetSettings(EV_SETTINGS *settings)
     m_iHigh_mV = int32_t(double(bus.highUv) / 1000.0);
     m_iLow_mV = int32_t(double(bus.lowUv) / 1000.0);
 
-    m_lstEnabledKeys.clear();
-    m_lstParamRows.clear();
-    m_lstLevels.clear();
-    m_lstLimits.clear();
     m_iRefLevel_mV = int32_t(bus.referenceUv / 1000);
 
     const double H = double(bus.highUv) / 1000.0, L = double(bus.lowUv) / 1000.0;

@@ -18,14 +18,12 @@
 #include <cmath>
 #include <vector>
 
+using serial_ev::kWalkChannels;
+using serial_ev::kWalkLevels;
+
 namespace {
 
-constexpr int kChannels = serial_ev::kWalkChannels;
-constexpr int kMostLevels = serial_ev::kWalkLevels;
 constexpr int kHistory = 8;
-// The kept extremes of a phase without retained samples (mV).
-constexpr double kNoMin = 40960000.0;
-constexpr double kNoMax = -40960000.0;
 
 // What a flip latched at one level in one direction: the level's last crossing time and the level.
 struct UartLatch
@@ -53,40 +51,6 @@ struct UartCheck
     size_t slot;
 };
 
-// The mean of the values within one standard deviation of the phase's mean, with their extremes.
-struct KeptPhase
-{
-    double minimum = kNoMin, mean = 0.0, maximum = kNoMax;
-    bool any = false;
-};
-
-KeptPhase KeepWithinDeviation(const std::vector<int32_t> &x)
-{
-    KeptPhase k;
-    if (x.empty())
-        return k;
-    double sum = 0.0;
-    for (int32_t v : x)
-        sum += v;
-    const double m = sum / double(x.size());
-    double squares = 0.0;
-    for (int32_t v : x)
-        squares += (v - m) * (v - m);
-    const double sigma = std::sqrt(squares / double(x.size()));
-    double kept = 0.0;
-    int64_t n = 0;
-    for (int32_t v : x)
-        if (m - sigma <= v && v <= m + sigma) {
-            k.minimum = std::min<double>(k.minimum, v);
-            k.maximum = std::max<double>(k.maximum, v);
-            kept += v;
-            ++n;
-        }
-    k.mean = n ? kept / double(n) : 0.0;
-    k.any = n > 0;
-    return k;
-}
-
 // The first limit record of a slot in the list of all limits; null without one.
 const EV_LIMIT_RECORD *FirstLimitOf(const QList<EV_LIMIT_RECORD> &limits, int group, int param)
 {
@@ -113,9 +77,9 @@ bool UART_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
     std::vector<serial_ev::LineWave> lines;
     if (!serial_ev::OpenLineWaves(*m_settings, wave, *param, ClassName(), lines))
         return false;
-    std::vector<UartChannel> channel(kChannels);
+    std::vector<UartChannel> channel(kWalkChannels);
 
-    const int levelCount = std::min<int>(m_lstLevels.size(), kMostLevels);
+    const int levelCount = std::min<int>(m_lstLevels.size(), kWalkLevels);
     std::vector<double> level(static_cast<size_t>(levelCount));
     for (int k = 0; k < levelCount; ++k)
         level[size_t(k)] = m_lstLevels[k];
@@ -127,8 +91,8 @@ bool UART_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
         UartCheck c{&limit, uart_ev::CheckOf(limit.busBytes), 0, 0, size_t(slot(limit.group, limit.param))};
         c.kA = indexOf(c.bytes.levelA);
         c.kB = indexOf(c.bytes.levelB);
-        if (c.kA < 0 || c.kB < 0 || c.bytes.channelA < 0 || c.bytes.channelA >= kChannels || c.bytes.channelB < 0 ||
-            c.bytes.channelB >= kChannels || c.bytes.stateCount < 1 || c.bytes.stateCount > kHistory)
+        if (c.kA < 0 || c.kB < 0 || c.bytes.channelA < 0 || c.bytes.channelA >= kWalkChannels || c.bytes.channelB < 0 ||
+            c.bytes.channelB >= kWalkChannels || c.bytes.stateCount < 1 || c.bytes.stateCount > kHistory)
             continue;
         if (limit.group == 2 && (limit.param == 0 || limit.param == 1))
             channel[size_t(c.bytes.channelB)].collects = true;
@@ -137,7 +101,7 @@ bool UART_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
 
     // Per channel and level: the last sample's value and the latest crossing; per channel, level
     // and direction (0 falling, 1 rising): what the last flip latched.
-    const size_t cells = size_t(kChannels) * size_t(std::max(levelCount, 1));
+    const size_t cells = size_t(kWalkChannels) * size_t(std::max(levelCount, 1));
     std::vector<double> current(cells, 0.0), crossing(cells, 0.0);
     std::vector<std::array<UartLatch, 2>> latch(cells);
     auto at = [levelCount](int ch, int k) { return size_t(ch) * size_t(levelCount) + size_t(k); };
@@ -219,21 +183,14 @@ bool UART_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
     auto voltageCheck = [&](const UartCheck &c, int ch, bool rose, double timeA, double timeB) {
         UartChannel &line = channel[size_t(ch)];
         std::vector<int32_t> &phase = rose ? line.lowPhase : line.highPhase;
-        const KeptPhase kept = KeepWithinDeviation(phase);
+        const serial_ev::KeptLevels kept = serial_ev::KeepWithinDeviation(phase);
         phase.clear();
         // A phase without samples measured nothing: no record, rather than a value of 0 that
         // would pass any sensible limits.
         if (!kept.any)
             return;
         EV_MEAS_RECORD r = baseRecord(c, timeA, timeB);
-        r.value = kept.mean * 1000.0;
-        r.packetMin = kept.minimum * 1000.0;
-        r.packetMean = kept.mean * 1000.0;
-        r.packetMax = kept.maximum * 1000.0;
-        const EV_LIMIT_RECORD &l = *c.limit;
-        r.pass = (l.maxEnabled && r.packetMax > double(l.maxLimit)) || (l.minEnabled && r.packetMin < double(l.minLimit))
-                     ? 0
-                     : 1;
+        serial_ev::PutKeptLevels(r, kept, *c.limit);
         m_aResults[c.slot].append(r);
         // The peak levels are the kept extremes of the same phases.
         const int peakParam = c.limit->param == 1 ? 2 : 3;

@@ -6,6 +6,7 @@
 #include "common/scope/ev/EvSettings.h"
 #include "common/scope/ev/EvSettingsDefaults.h"
 #include "libs/scopeapi/ev/serial/pdm/PdmEv.h"
+#include "libs/scopeapi/ev/serial/pdm/PdmEvConfig.h"
 #include "libs/scopeapi/ev/serial/tests/SerialBusKit.h"
 
 #include <QtEndian>
@@ -54,20 +55,7 @@ inline std::unique_ptr<EV_SETTINGS> Settings(int latchMode = 2, int64_t vddUv = 
 
 inline void SetLimits(EV_SETTINGS &s, int group, int param, int64_t minimum, int64_t maximum)
 {
-    uint8_t *L = s.limitBlock;
-    const int pair = group == 0 ? 8 : group == 1 ? 32 + 16 * param : 168 + 16 * param;
-    qToLittleEndian<int64_t>(minimum, L + pair);
-    qToLittleEndian<int64_t>(maximum, L + pair + 8);
-    if (group == 1) {
-        for (int m = 0; m < 2; ++m) {
-            uint8_t *mask = L + kTimeMasks + 2 * m;
-            qToLittleEndian<uint16_t>(uint16_t(qFromLittleEndian<uint16_t>(mask) & ~(1u << param)), mask);
-        }
-    } else {
-        const int masks = group == 0 ? kFreqMasks : kVoltMasks;
-        L[masks] = uint8_t(L[masks] & ~(1 << param));
-        L[masks + 1] = uint8_t(L[masks + 1] & ~(1 << param));
-    }
+    serialtest::SetGroupLimits(s, *pdm_ev::LimitGroup(group), param, minimum, maximum);
 }
 
 class WorkFolder : public serialtest::PluginFolder

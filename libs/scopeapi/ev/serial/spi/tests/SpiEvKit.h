@@ -9,6 +9,7 @@
 #include "common/scope/ev/EvSettingsDefaults.h"
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopeapi/ev/serial/spi/SpiEv.h"
+#include "libs/scopeapi/ev/serial/spi/SpiEvConfig.h"
 #include "libs/scopeapi/ev/serial/tests/SerialBusKit.h"
 
 #include <QDir>
@@ -68,20 +69,7 @@ inline std::unique_ptr<EV_SETTINGS> Settings(int mode = 0, int64_t vddUv = 33000
 // The limits of (group, param): minimum and maximum on with the given values.
 inline void SetLimits(EV_SETTINGS &s, int group, int param, int64_t minimum, int64_t maximum)
 {
-    uint8_t *L = s.limitBlock;
-    const int pair = group == 0 ? 16 * param : group == 1 ? 0x88 + 16 * param : 0x190 + 16 * param;
-    qToLittleEndian<int64_t>(minimum, L + pair);
-    qToLittleEndian<int64_t>(maximum, L + pair + 8);
-    if (group == 1) {
-        for (int m = 0; m < 2; ++m) {
-            uint8_t *mask = L + kTimeMasks + 2 * m;
-            qToLittleEndian<uint16_t>(uint16_t(qFromLittleEndian<uint16_t>(mask) & ~(1u << param)), mask);
-        }
-    } else {
-        const int masks = group == 0 ? kFreqMasks : kVoltMasks;
-        L[masks] = uint8_t(L[masks] & ~(1 << param));
-        L[masks + 1] = uint8_t(L[masks + 1] & ~(1 << param));
-    }
+    serialtest::SetGroupLimits(s, *spi_ev::LimitGroup(group), param, minimum, maximum);
 }
 
 // A work folder with the shipped SPI decoder plug-in below it, as the test loads it.

@@ -9,6 +9,7 @@
 #include "common/scope/ev/EvSettingsDefaults.h"
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopeapi/ev/serial/tests/SerialBusKit.h"
+#include "libs/scopeapi/ev/serial/uart/UartEvConfig.h"
 #include "libs/scopeapi/ev/serial/uart/UartEv.h"
 
 #include <QDir>
@@ -66,14 +67,7 @@ inline std::unique_ptr<EV_SETTINGS> Settings(int64_t baud = 9600, int64_t lowUv 
 // The limit of (group, param): minimum and maximum on with the given values.
 inline void SetLimits(EV_SETTINGS &s, int group, int param, int64_t minimum, int64_t maximum)
 {
-    uint8_t *L = s.limitBlock;
-    const int pair = group == 0 ? 192 : group == 1 ? 8 + 16 * param : group == 2 ? 120 + 16 * param : 96;
-    const int masks = group == 0 ? kFreqMasks : group == 1 ? kTimeMasks : group == 2 ? kVoltMasks : kDevMasks;
-    qToLittleEndian<int64_t>(minimum, L + pair);
-    qToLittleEndian<int64_t>(maximum, L + pair + 8);
-    L[masks] = uint8_t(L[masks] & ~(1 << param));
-    L[masks + 1] = uint8_t(L[masks + 1] & ~(1 << param));
-    L[masks + 2] = uint8_t(L[masks + 2] | 1 << param);
+    serialtest::SetGroupLimits(s, *uart_ev::LimitGroup(group), param, minimum, maximum, true);
 }
 
 using serialtest::Cell;
