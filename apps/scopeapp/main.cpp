@@ -52,6 +52,7 @@
 #include "platform/usb/SimRegistry.h"
 #include "sim/scope/BusSignals.h"
 #include "sim/scope/I3cBusSignals.h"
+#include "sim/scope/SerialBusSignals.h"
 #include "sim/scope/SimScope.h"
 #include "sim/scope/StackCabling.h"
 
@@ -95,7 +96,10 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 // CH2 at 100 kHz, the same transfers at 400 kHz on CH3 and CH4; "i3c": a 1.8 V mixed I3C bus through
 // the same probe, SCL on CH1 and SDA on CH2 at 12.5 MHz (an ENTDAA, private transfers, a CCC,
 // HDR-DDR and HDR-TSP writes, a legacy I2C write); "power": four supply rails up one after another,
-// every 50 ms, through the same probe. Anything else: the bench's waveforms.
+// every 50 ms, through the same probe; "uart": a +-5 V 115,200 bit/s line on CH1, "spi": a 3.3 V
+// 10 MHz 4-wire bus on CH1 to CH4 (SCLK, CS, SDI, SDO), "pdm": a 1.8 V 3.072 MHz PDM link on CH1
+// (CLK) and CH2 (DATA), "i2s": a 3.3 V 2.5 MHz I2S link of 16-bit words on CH1 to CH3 (SCK, WS,
+// SD), all through the same probe. Anything else: the bench's waveforms.
 void validationSignals(sim::SimScope::Options &options, const QString &kind)
 {
     if (kind == QLatin1String("i2c"))
@@ -104,6 +108,14 @@ void validationSignals(sim::SimScope::Options &options, const QString &kind)
         sim::BenchI3cInputs(options.signal, 0.1);
     else if (kind == QLatin1String("power"))
         sim::BenchPowerRails(options.signal, 0.1);
+    else if (kind == QLatin1String("uart"))
+        sim::BenchUartInputs(options.signal, 0.1);
+    else if (kind == QLatin1String("spi"))
+        sim::BenchSpiInputs(options.signal, 0.1);
+    else if (kind == QLatin1String("pdm"))
+        sim::BenchPdmInputs(options.signal, 0.1);
+    else if (kind == QLatin1String("i2s"))
+        sim::BenchI2sInputs(options.signal, 0.1);
 }
 
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run

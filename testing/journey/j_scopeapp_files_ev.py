@@ -1,8 +1,8 @@
 """Journeys of the oscilloscope program on simulated scopes: a waveform saved with Save As and
 opened again from the ribbon, an EV run started and stopped from the side panel, the report and
-the detail report of an EV run on simulated I2C traffic saved from the report panel, the report of
-a power-sequence run on simulated supply rails, and an EV run kept as a project file and opened
-again."""
+the detail report of an EV run on simulated I2C traffic saved from the report panel, the reports
+of EV runs on simulated UART, SPI and PDM traffic, the report of a power-sequence run on simulated
+supply rails, and an EV run kept as a project file and opened again."""
 import os
 import re
 import sys
@@ -21,6 +21,14 @@ SIM = {"JX_SIM_SCOPE": "2"}
 SIM_EV = {"JX_SIM_SCOPE": "1", "JX_SIM_SCOPE_MODEL": "504"}
 # The same scope playing I2C traffic: SCL on CH1, SDA on CH2 at 100 kHz.
 SIM_EV_I2C = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="i2c")
+# The same scope playing a +-5 V UART line at 115,200 bit/s on CH1, or a 3.3 V 10 MHz SPI bus on
+# CH1 to CH4 (SCLK, CS, SDI, SDO).
+SIM_EV_UART = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="uart")
+SIM_EV_SPI = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="spi")
+# The same scope playing a 1.8 V PDM link at 3.072 MHz: CLK on CH1, DATA on CH2.
+SIM_EV_PDM = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="pdm")
+# The same scope playing a 3.3 V I2S link of 16-bit words at 2.5 MHz: SCK, WS and SD on CH1 to CH3.
+SIM_EV_I2S = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="i2s")
 # The same scope playing supply rails: 5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms apart from 1 ms.
 SIM_EV_POWER = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="power")
 
@@ -325,6 +333,140 @@ def ev_detail_report_of_a_run_on_i2c_traffic(args):
     app.quit()
 
 
+def serial_bus_report(args, env, bus_word, first_page, pages, choose, label):
+    """The EV wizard set up for a serial bus as a user does (its row of the bus list, `choose` on
+    its first page, Next through its pages to Apply), an analysing run limited to two
+    acquisitions to its own stop, and the report saved from the report panel: the summary's rows
+    by name, as dictionaries of the header's columns."""
+    app, _ = launch(args, env=env)
+    tabs = app.wait_for(name='tabWidget')
+    app.set(tabs, 'Electrical Validation')
+    app.click(app.wait_enabled(app.wait_for(name='btnEV')))
+    wizard = app.wait_modal(title='Electrical Validation')
+    bus_list = app.wait_for(name='EVList', within=wizard['id'])
+    viewport = app.find_in(bus_list, name='qt_scrollarea_viewport')[0]
+    rows = [str(r) for r in app.get(bus_list)['rows']]
+    row = next((k for k, r in enumerate(rows) if bus_word in r), None)
+    check(row is not None, 'the bus list has no %s row: %r' % (bus_word, rows))
+    # 12-point rows are about 20 pixels high.
+    app.click(viewport, x=20, y=8 + 20 * row)
+    app.wait_for(name=first_page, within=wizard['id'], visible=True)
+    choose(app, wizard)
+    for k, page in enumerate(pages):
+        app.wait_for(name=page, within=wizard['id'], visible=True)
+        app.shot('ev-%s-page-%d' % (label, k + 1), wizard)
+        app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
+    app.no_modal()
+
+    # EV mode in free run: stopped, then an analysing run of two acquisitions to its own stop. The
+    # information counts them as they come.
+    app.click(app.wait_enabled(app.wait_for(name='bnStopEV')))
+    app.no_modal()
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'))
+    app.set(app.wait_for(name='ckEVAcqStop'), True)
+    app.set(app.wait_for(name='spEVAcqStop'), 2)
+    info = app.wait_for(name='lbEVInfo')
+    app.click(app.wait_enabled(app.wait_for(name='bnRunStopEV')))
+    app.wait_until(lambda: counted(app.get(info).get('text', '')) >= 1, 'a counted %s acquisition' % label,
+                   timeout=180)
+    app.wait_until(lambda: counted(app.get(info).get('text', '')) >= 2, 'two counted %s acquisitions' % label,
+                   timeout=180)
+    app.wait_enabled(app.wait_for(name='bnFreeRunEV'), timeout=60)
+    text = app.get(info).get('text', '')
+    check(counted(text) == 2, 'after the run the information reads %r' % text)
+    app.shot('ev-%s-analysed' % label)
+
+    folder = tempfile.mkdtemp(prefix='scope-ev-%s-' % label)
+    app.click(app.wait_enabled(app.wait_for(name='btnSaveHtml')))
+    dialog = app.wait_modal(title='Save as Html')
+    app.click(app.wait_for(name='bnBrowse', within=dialog['id']))
+    app.choose_file(os.path.join(folder, 'bus.html'))
+    app.press(dialog, 'OK')
+    page = os.path.join(folder, 'bus', 'bus.html')
+    app.wait_until(lambda: os.path.exists(page), 'the %s report page' % label, timeout=120)
+    app.no_modal(timeout=120)
+    table = TableRows()
+    with open(page, encoding='utf-8') as f:
+        table.feed(f.read())
+    header = next((r for r in table.rows if r[:3] == ['Index', 'Name', 'Description']), None)
+    check(header is not None, 'the %s report has no summary table' % label)
+    summary = {r[1]: dict(zip(header, r)) for r in table.rows if len(r) == len(header) and r[0].isdigit()}
+    print('%s summary: %r' % (label, summary))
+    app.quit()
+    return summary
+
+
+@journey('scopeapp', timeout=300)
+def ev_report_of_a_run_on_uart_traffic(args):
+    """On a simulated scope playing a +-5 V UART line at 115,200 bit/s, the EV wizard's UART row with
+    the bit rate chosen on its General page and the other defaults, an analysing run of two
+    acquisitions counted as it goes and stopped by itself, and the saved report: every frame's
+    rate deviation and bit rate measured (the decoder's bit 0.16 % short), the edges' rise time."""
+    def choose(app, wizard):
+        app.set(app.wait_for(name='cbBaudRate', within=wizard['id'], visible=True), '115200')
+    summary = serial_bus_report(args, SIM_EV_UART, 'UART', 'EVUART_General',
+                                ('EVUART_General', 'EVUART_Decode', 'EVUART_EVParam'), choose, 'uart')
+    baud = summary.get('f_Baud', {})
+    check(int(baud.get('Count', '0')) >= 2, 'f_Baud was counted %r times' % baud.get('Count'))
+    check(baud.get('Mean', '').startswith('115.3') and baud.get('Mean', '').endswith('Kbps'),
+          'f_Baud reads %r' % baud.get('Mean'))
+    deviation = summary.get('f_UART', {})
+    check(int(deviation.get('Count', '0')) >= 2, 'f_UART was counted %r times' % deviation.get('Count'))
+    check(deviation.get('Result') == 'Pass', 'f_UART: %r' % deviation)
+
+
+@journey('scopeapp', timeout=300)
+def ev_report_of_a_run_on_spi_traffic(args):
+    """On a simulated scope playing a 3.3 V 10 MHz 4-wire SPI bus, the EV wizard's SPI row with its
+    defaults, an analysing run of two acquisitions counted as it goes and stopped by itself, and
+    the saved report: the clock at 10 MHz with its 40 % duty cycle, the chip select's setup."""
+    summary = serial_bus_report(args, SIM_EV_SPI, 'SPI', 'EVSPI_General',
+                                ('EVSPI_General', 'EVSPI_Decode', 'EVSPI_Trigger', 'EVSPI_EVParam'),
+                                lambda app, wizard: None, 'spi')
+    clock = summary.get('f_SCLK', {})
+    check(int(clock.get('Count', '0')) > 0, 'f_SCLK was counted %r times' % clock.get('Count'))
+    check(clock.get('Mean') == '10.000 MHz', 'f_SCLK reads %r' % clock.get('Mean'))
+    duty = summary.get('t_DUTY', {})
+    check(duty.get('Mean') in ('39.9 %', '40.0 %', '40.1 %'), 't_DUTY reads %r' % duty.get('Mean'))
+    setup = summary.get('t_SU,CS', {})
+    check(int(setup.get('Count', '0')) > 0, 't_SU,CS was counted %r times' % setup.get('Count'))
+
+
+@journey('scopeapp', timeout=300)
+def ev_report_of_a_run_on_pdm_traffic(args):
+    """On a simulated scope playing a 1.8 V PDM link at 3.072 MHz, the EV wizard's PDM row with its
+    defaults, an analysing run of two acquisitions counted as it goes and stopped by itself, and
+    the saved report: the clock measured at 3.072 MHz, the data's delays after both clock edges
+    of the stereo link, the lines' levels."""
+    summary = serial_bus_report(args, SIM_EV_PDM, 'PDM', 'EVPDM_General',
+                                ('EVPDM_General', 'EVPDM_Decode', 'EVPDM_EVParam'), lambda app, wizard: None, 'pdm')
+    clock = summary.get('f_CLK', {})
+    check(int(clock.get('Count', '0')) > 0, 'f_CLK was counted %r times' % clock.get('Count'))
+    check(clock.get('Mean', '').startswith('3.07') and clock.get('Mean', '').endswith('MHz'),
+          'f_CLK reads %r' % clock.get('Mean'))
+    for name in ('t_rDD', 't_fDD', 'V_ClkHigh'):
+        row = summary.get(name, {})
+        check(int(row.get('Count', '0')) > 0, '%s was counted %r times' % (name, row.get('Count')))
+
+
+@journey('scopeapp', timeout=300)
+def ev_report_of_a_run_on_i2s_traffic(args):
+    """On a simulated scope playing a 3.3 V I2S link of 16-bit words at 2.5 MHz, the EV wizard's I2S
+    row with its defaults, an analysing run of two acquisitions counted as it goes and stopped by
+    itself, and the saved report: the clock measured at 2.5 MHz within its default limits, the
+    setup and hold times of WS and SD, the lines' levels."""
+    summary = serial_bus_report(args, SIM_EV_I2S, 'I2S', 'EVI2S_General',
+                                ('EVI2S_General', 'EVI2S_Decode', 'EVI2S_Trigger', 'EVI2S_EVParam'),
+                                lambda app, wizard: None, 'i2s')
+    clock = summary.get('f_SCK', {})
+    check(int(clock.get('Count', '0')) > 0, 'f_SCK was counted %r times' % clock.get('Count'))
+    check(clock.get('Mean') == '2.500 MHz', 'f_SCK reads %r' % clock.get('Mean'))
+    check(clock.get('Result') == 'Pass', 'f_SCK: %r' % clock)
+    for name in ('t_s,WS', 't_h,WS', 't_s,SD', 't_h,SD', 'V_High', 'V_Low'):
+        row = summary.get(name, {})
+        check(int(row.get('Count', '0')) > 0, '%s was counted %r times' % (name, row.get('Count')))
+
+
 # VIO rises 1 ms after VDD (their middles 2.5 V at 1.25 ms and 1.65 V at 2.25 ms): inside the first
 # check's limits, outside the second's.
 RAILS = ("[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
@@ -373,16 +515,6 @@ def ev_project_saved_and_opened_again(args):
     check(counted(text) == runs, 'the opened project counts %r, the run %d' % (text, runs))
     app.shot('ev-project-opened')
     app.quit()
-
-
-# VIO rises 1 ms after VDD (their middles 2.5 V at 1.25 ms and 1.65 V at 2.25 ms): inside the first
-# check's limits, outside the second's.
-RAILS = ("[SampleRate]\r\n1MHz\r\n;\r\n[RecordLength]\r\n1Mb\r\n;\r\n"
-         "[Channel]\r\nCH(A)0,VDD\r\nCH(A)1,VIO,TimingCheck\r\n;\r\n"
-         "[Trigger]\r\nVDD,ANALOG_CH_RISING,TimingCheck,1.65V\r\n;\r\n[TriggerPosition]\r\n10%\r\n;\r\n"
-         "[TimingCheck]\r\n"
-         "inside,VIO after VDD,VDD,VIO,CHA_RISE_TO_CHB_RISE,0.5ms,1.5ms,50%,50%,0,0\r\n"
-         "outside,VIO late,VDD,VIO,CHA_RISE_TO_CHB_RISE,2ms,3ms,50%,50%,0,0\r\n;\r\n")
 
 
 @journey('scopeapp', timeout=300)

@@ -5,7 +5,11 @@
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
 #include "libs/scopeapi/ev/i3c/I3cEv.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
+#include "libs/scopeapi/ev/serial/pdm/PdmEv.h"
+#include "libs/scopeapi/ev/serial/i2s/I2sEv.h"
 #include "libs/scopeapi/ev/serial/smbus/SmbusEv.h"
+#include "libs/scopeapi/ev/serial/spi/SpiEv.h"
+#include "libs/scopeapi/ev/serial/uart/UartEv.h"
 #include "common/scope/ev/EvCaptureLog.h"
 
 #include <dlfcn.h>
@@ -44,6 +48,10 @@ __attribute__((constructor)) void scopeapiLoaded()
     RegisterDDR5I3CEV();
     RegisterSPMIEV();
     RegisterSMBusEV();
+    RegisterUARTEV();
+    RegisterSPIEV();
+    RegisterPDMEV();
+    RegisterI2SEV();
     SetEvCaptureAppend(&AppendToCaptureLog);
     SetEvCaptureStarts(&EVCaptureLog::StartsNewLog);
 }

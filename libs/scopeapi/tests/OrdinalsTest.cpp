@@ -11,6 +11,10 @@
 #include "libs/scopeapi/powerseq/tests/PowerSeqFixtures.h"
 #include "sim/scope/SignalModel.h"
 #include "testing/evbus/EvBus.h"
+#include "testing/evbus/EvBusI2s.h"
+#include "testing/evbus/EvBusPdm.h"
+#include "testing/evbus/EvBusSpi.h"
+#include "testing/evbus/EvBusUart.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +242,197 @@ TEST(ScopeApiOrdinals, AnI2cRunThroughTheOrdinalsGivesItsViewsBlobAndHistogram)
     param = CtrlPanelParam();
     ps = CtrlPanelParam();
     // Unloaded here, as the program does before it exits: the library's unload hook ends its core.
+    EXPECT_TRUE(l.lib.unload());
+    sims.unload();
+}
+
+// The texts of a model's cells, row by row.
+QStringList Texts(QAbstractItemModel *model)
+{
+    QStringList out;
+    for (int r = 0; model && r < model->rowCount(); ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            out << model->index(r, c).data().toString();
+    return out;
+}
+
+// A wave of the kit's signals on channels 0.. at `rate` for `seconds`, `voltDiv` a division.
+std::unique_ptr<WAVE_DATA> KitWave(const std::vector<sim::ChannelSignal> &lines, double seconds, int64_t rate,
+                                   int32_t voltDiv, double offset)
+{
+    sim::SignalModel model;
+    sim::WaveFill fill;
+    fill.mask = 0;
+    for (size_t c = 0; c < lines.size(); ++c) {
+        model[int(c)] = lines[c];
+        fill.mask |= 1u << c;
+    }
+    fill.samples = int64_t(seconds * double(rate));
+    fill.rate = rate;
+    for (int c = 0; c < 4; ++c) {
+        fill.voltDiv[c] = voltDiv;
+        fill.offsetDiv[c] = offset;
+    }
+    auto wave = std::make_unique<WAVE_DATA>();
+    sim::FillWaveData(*wave, model, fill);
+    return wave;
+}
+
+// Two UART, SPI, PDM and I2S acquisitions each of the kit's traffic analysed through the ordinals; each
+// test's blob, taken through #7, restores through #8 into a fresh test of its standard, which
+// tabulates the same overview.
+TEST(ScopeApiOrdinals, SerialBusBlobsRestoreIntoFreshTests)
+{
+    using namespace DsoAPIOrdinalNo;
+    qputenv("JX_SIM_SCOPE", "1");
+    QLibrary sims(QStringLiteral(JX_BUILD_DIR "/tests/libscopeapi_simscopes.so"));
+    sims.setLoadHints(QLibrary::ExportExternalSymbolsHint);
+    ASSERT_TRUE(sims.load()) << sims.errorString().toStdString();
+    Library l;
+    ASSERT_TRUE(l.lib.load()) << l.lib.errorString().toStdString();
+    l.ordinal = reinterpret_cast<void *(*)(int32_t)>(l.lib.resolve("DsoAPIOrdinal"));
+    ASSERT_NE(l.ordinal, nullptr);
+    auto setWorkingDirectory = l.plain<decltype(&SetWorkingDirectory)>("SetWorkingDirectory");
+    auto setOpMode = l.plain<decltype(&SetOPMode)>("SetOPMode");
+    auto evSetSettings = l.plain<decltype(&EV_SetSettings)>("EV_SetSettings");
+    auto evGetTestCount = l.plain<decltype(&EV_GetTestCount)>("EV_GetTestCount");
+    auto scanDeviceList = l.plain<decltype(&ScanDeviceList)>("ScanDeviceList");
+    auto initDevice = l.plain<decltype(&InitDevice)>("InitDevice");
+    QTemporaryDir dir;
+    ASSERT_TRUE(setWorkingDirectory(QString(dir.path() + "/work/").toLatin1().constData()));
+    ASSERT_EQ(scanDeviceList(), 1);
+    ASSERT_TRUE(initDevice("ZS-SIM01"));
+    ASSERT_TRUE(setOpMode(1));
+
+    // UART: a +-5 V 8N1 line at 9600 bit/s on channel 0, every parameter measured without limits.
+    auto uart = std::make_unique<EV_SETTINGS>();
+    InitEVSettingsDefaults(uart.get());
+    uart->lines[0].sSource = 0;
+    uint8_t *b = uart->busBlockA;
+    qToLittleEndian<int64_t>(50000000, b);
+    qToLittleEndian<int64_t>(5000000, b + 8);
+    qToLittleEndian<int64_t>(5000000, b + 16);
+    qToLittleEndian<int64_t>(-5000000, b + 24);
+    qToLittleEndian<int64_t>(9600, b + 32);
+    b[40] = 4;
+    std::memset(uart->limitBlock, 0, sizeof uart->limitBlock);
+    std::memcpy(uart->limitBlock, "UART", 4);
+    for (int at : {88, 89, 90, 112, 113, 114, 184, 185, 186, 208, 209, 210})
+        uart->limitBlock[at] = 0x1F;
+    evbus::UartBus line;
+    line.bytes = {0x55, 0xA3};
+    line.lead = 30.0 / 9600;
+    line.gap = 20.0 / 9600;
+    const evbus::UartAnalog uartLine = evbus::UartAnalogLine(line);
+
+    // SPI: the 4-wire 3.3 V bus at 10 MHz on channels 0 to 3, every parameter measured without
+    // limits.
+    auto spi = std::make_unique<EV_SETTINGS>();
+    InitEVSettingsDefaults(spi.get());
+    for (int c = 0; c < 4; ++c)
+        spi->lines[c].sSource = int16_t(c);
+    b = spi->busBlockA;
+    qToLittleEndian<int64_t>(3300000, b);
+    b[17] = 1;
+    b[18] = 8;
+    b[33] = b[35] = 20;
+    b[34] = b[36] = 80;
+    std::memset(spi->limitBlock, 0, sizeof spi->limitBlock);
+    for (int m = 0; m < 3; ++m) {
+        spi->limitBlock[0x80 + m] = 1;
+        qToLittleEndian<uint16_t>(0x3FFF, spi->limitBlock + 0x188 + 2 * m);
+        spi->limitBlock[0x210 + m] = 3;
+    }
+    evbus::SpiBus bus;
+    bus.transfers = {{{0xA5, 0x3C}, {0x00, 0xFF}}, {{0x12, 0x34}}};
+    const evbus::SpiAnalog spiLines = evbus::SpiAnalogLines(bus);
+
+    // PDM: the 1.8 V stereo link at 3.072 MHz on channels 0 and 1, every parameter measured
+    // without limits.
+    auto pdm = std::make_unique<EV_SETTINGS>();
+    InitEVSettingsDefaults(pdm.get());
+    pdm->lines[0].sSource = 0;
+    pdm->lines[1].sSource = 1;
+    pdm->general.iClockCount = 500;
+    pdm->general.i64ClockPeriod = 325520;
+    b = pdm->busBlockA;
+    qToLittleEndian<int64_t>(1800000, b + 8);
+    b[24] = 4;
+    b[25] = 48;
+    b[27] = 2;
+    std::memset(pdm->limitBlock, 0, sizeof pdm->limitBlock);
+    for (int m = 0; m < 3; ++m) {
+        pdm->limitBlock[24 + m] = 1;
+        qToLittleEndian<uint16_t>(0xFF, pdm->limitBlock + 160 + 2 * m);
+        pdm->limitBlock[232 + m] = 0x0F;
+    }
+    evbus::PdmBus link;
+    link.bits = evbus::PdmStereoBits(256, 0.37, 0.61);
+    const evbus::PdmAnalog pdmLines = evbus::PdmAnalogLines(link);
+
+    // I2S: the 3.3 V link of 16-bit words at 2.5 MHz on channels 0 to 2, every parameter measured
+    // without limits.
+    auto i2s = std::make_unique<EV_SETTINGS>();
+    InitEVSettingsDefaults(i2s.get());
+    for (int c = 0; c < 3; ++c)
+        i2s->lines[c].sSource = int16_t(c);
+    i2s->general.iClockCount = 500;
+    i2s->general.i64ClockPeriod = 400000;
+    b = i2s->busBlockA;
+    std::memset(b, 0, 20);
+    qToLittleEndian<int64_t>(3300000, b);
+    b[18] = 15;
+    std::memset(i2s->limitBlock, 0, sizeof i2s->limitBlock);
+    for (int m = 0; m < 3; ++m) {
+        i2s->limitBlock[16 + m] = 1;
+        qToLittleEndian<uint32_t>(0xDBF, i2s->limitBlock + 216 + 4 * m);
+        i2s->limitBlock[264 + m] = 3;
+    }
+    evbus::I2sBus audio;
+    audio.frames = {{0x1234, 0xABCD}, {0x0F0F, 0x8001}};
+    const evbus::I2sAnalog i2sLines = evbus::I2sAnalogLines(audio);
+
+    const struct
+    {
+        const char *name;
+        EV_SETTINGS *settings;
+        std::vector<sim::ChannelSignal> lines;
+        double seconds;
+        int32_t voltDiv;
+        double offset;
+    } runs[] = {
+        {"UART(RS232)", uart.get(), {uartLine.line}, uartLine.period + line.lead + 1.5 / 9600, 2000000, 0.0},
+        {"SPI", spi.get(), {spiLines.sclk, spiLines.cs, spiLines.sdi, spiLines.sdo}, spiLines.period, 500000, -3.0},
+        {"PDM", pdm.get(), {pdmLines.clk, pdmLines.data}, pdmLines.period, 500000, -3.0},
+        {"I2S", i2s.get(), {i2sLines.sck, i2sLines.ws, i2sLines.sd}, i2sLines.period, 500000, -3.5},
+    };
+    for (const auto &run : runs) {
+        SCOPED_TRACE(run.name);
+        ASSERT_TRUE(evSetSettings(run.name, run.settings));
+        const CtrlPanelParam param = l.entry<GetCtrlPanelParam>(kGetCtrlPanelParam)();
+        for (int a = 0; a < 2; ++a) {
+            std::unique_ptr<WAVE_DATA> wave = KitWave(run.lines, run.seconds, param.i64SampleRate, run.voltDiv, run.offset);
+            ASSERT_TRUE(l.entry<AnalyseWaveData>(kAnalyseWaveData)(wave.get(), true, true));
+        }
+        EXPECT_EQ(evGetTestCount(), 2);
+        std::unique_ptr<QAbstractItemModel> overview(l.entry<VaUtilGetReportModel>(kVaUtilGetReportModel)(0, 0));
+        const QStringList before = Texts(overview.get());
+        ASSERT_FALSE(before.isEmpty());
+        EXPECT_TRUE(before.contains(QStringLiteral("Pass"))) << before.join('|').toStdString();
+        const QByteArray blob = l.entry<VaUtilSaveMEVBlob>(kVaUtilSaveMEVBlob)(-1);
+        ASSERT_GT(blob.size(), 30000);
+
+        // Another standard replaces the test; back on this one, it starts empty.
+        const bool spiRun = run.name == QLatin1String("SPI");
+        ASSERT_TRUE(evSetSettings(spiRun ? "UART(RS232)" : "SPI", spiRun ? uart.get() : spi.get()));
+        ASSERT_TRUE(evSetSettings(run.name, run.settings));
+        EXPECT_EQ(evGetTestCount(), 0);
+        ASSERT_TRUE(l.entry<VaUtilLoadMEVFile>(kVaUtilLoadMEVFile)(blob));
+        EXPECT_EQ(evGetTestCount(), 2);
+        std::unique_ptr<QAbstractItemModel> restored(l.entry<VaUtilGetReportModel>(kVaUtilGetReportModel)(0, 0));
+        EXPECT_EQ(Texts(restored.get()), before);
+    }
+    ASSERT_TRUE(setOpMode(0));
     EXPECT_TRUE(l.lib.unload());
     sims.unload();
 }

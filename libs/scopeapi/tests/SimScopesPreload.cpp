@@ -4,10 +4,16 @@
 // channel 0 carries 0.25 V DC, channel 1 -0.1 V DC. simscopes_set_waiting(1) makes every
 // later start wait for a trigger that never comes; simscopes_code_of gives the code a scope's
 // front end makes of a voltage; simscopes_play_i2c puts the EV bus kit's I2C traffic on channels 0
-// (SCL) and 1 (SDA) of every scope, simscopes_play_i3c its I3C traffic.
+// (SCL) and 1 (SDA) of every scope, simscopes_play_i3c its I3C traffic; simscopes_play_uart its UART
+// line on channel 0 and simscopes_play_spi its SPI bus on channels 0 to 3 (SCLK, CS, SDI, SDO),
+// simscopes_play_pdm the bench's PDM link on channels 0 (CLK) and 1 (DATA) and simscopes_play_i2s
+// the bench's I2S link on channels 0 to 2 (SCK, WS, SD).
 #include "libs/usbport/tests/ScopeBench.h"
 #include "sim/scope/I3cBusSignals.h"
 #include "testing/evbus/EvBus.h"
+#include "sim/scope/SerialBusSignals.h"
+#include "testing/evbus/EvBusSpi.h"
+#include "testing/evbus/EvBusUart.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -107,4 +113,65 @@ extern "C" __attribute__((visibility("default"))) void simscopes_play_i3c(int mi
         scope->setSignal(0, lines.first);
         scope->setSignal(1, lines.second);
     }
+}
+
+// The kit's UART line at `bitRate` (8N1, +-5 V, characters 0x55, 0xA3, 0x0F), over and over.
+extern "C" __attribute__((visibility("default"))) void simscopes_play_uart(int bitRate)
+{
+    if (!g_scopes || bitRate <= 0)
+        return;
+    evbus::UartBus bus;
+    bus.bytes = {0x55, 0xA3, 0x0F};
+    bus.bitRate = bitRate;
+    bus.lead = 30.0 / bitRate;
+    bus.gap = 20.0 / bitRate;
+    bus.noise = 0.005;
+    const evbus::UartAnalog line = evbus::UartAnalogLine(bus);
+    for (auto &scope : g_scopes->scopes)
+        scope->setSignal(0, line.line);
+}
+
+// The kit's 3.3 V SPI bus with its clock at `kiloHertz` (high 40 % of the period), two transfers
+// of two words and one, over and over.
+extern "C" __attribute__((visibility("default"))) void simscopes_play_spi(int kiloHertz)
+{
+    if (!g_scopes || kiloHertz <= 0)
+        return;
+    evbus::SpiBus bus;
+    bus.transfers = {{{0xA5, 0x3C}, {0x00, 0xFF}}, {{0x12, 0x34}}};
+    bus.clock = kiloHertz * 1e3;
+    bus.highTime = 0.4 / bus.clock;
+    bus.noise = 0.002;
+    const evbus::SpiAnalog lines = evbus::SpiAnalogLines(bus);
+    for (auto &scope : g_scopes->scopes) {
+        scope->setSignal(0, lines.sclk);
+        scope->setSignal(1, lines.cs);
+        scope->setSignal(2, lines.sdi);
+        scope->setSignal(3, lines.sdo);
+    }
+}
+
+// The bench's 1.8 V PDM link at 3.072 MHz, over and over.
+extern "C" __attribute__((visibility("default"))) void simscopes_play_pdm(void)
+{
+    if (!g_scopes)
+        return;
+    sim::SignalModel model;
+    sim::BenchPdmInputs(model, 1.0);
+    for (auto &scope : g_scopes->scopes) {
+        scope->setSignal(0, model[0]);
+        scope->setSignal(1, model[1]);
+    }
+}
+
+// The bench's 3.3 V I2S link of 16-bit words at 2.5 MHz, over and over.
+extern "C" __attribute__((visibility("default"))) void simscopes_play_i2s(void)
+{
+    if (!g_scopes)
+        return;
+    sim::SignalModel model;
+    sim::BenchI2sInputs(model, 1.0);
+    for (auto &scope : g_scopes->scopes)
+        for (int c = 0; c < 3; ++c)
+            scope->setSignal(c, model[c]);
 }

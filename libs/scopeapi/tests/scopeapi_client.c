@@ -83,6 +83,12 @@ static void putU16(uint8_t *at, uint16_t v)
     at[1] = (uint8_t)(v >> 8);
 }
 
+static void putU32(uint8_t *at, uint32_t v)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = (uint8_t)(v >> (8 * i));
+}
+
 static void putU64(uint8_t *at, uint64_t v)
 {
     for (int i = 0; i < 8; ++i)
@@ -152,6 +158,121 @@ static void fillI3c(EV_SETTINGS *s, int mixed, uint64_t vHighMin)
     putU64(G + 24 + 20, (uint64_t)0x50 << 16);
 }
 
+/* The UART settings of a +-5 V line on channel 0: 8N1 at `baud` nominal, sampled at 50 MS/s, a
+ * capture of 130 bits, every parameter measured with its limits off but f_UART, within
+ * `low`..`high` tenths of a percent. */
+static void fillUart(EV_SETTINGS *s, int baud, int64_t low, int64_t high)
+{
+    memset(s, 0, sizeof *s);
+    s->iBusType = 3;
+    s->iLineCount = 1;
+    s->general.iClockCount = 130;
+    s->general.i64ClockPeriod = (uint64_t)(1e12 / baud);
+    s->general.iMinDivisions = 3;
+    s->general.iMaxDivisions = 7;
+    s->general.iTriggerPosition = -40;
+    for (int i = 0; i < 128; ++i)
+        s->lines[i].sSource = -1;
+    s->lines[0].sSource = 0;
+    putU64(s->busBlockA + 0, 50000000);
+    putU64(s->busBlockA + 8, 5000000);
+    putU64(s->busBlockA + 16, 5000000);
+    putU64(s->busBlockA + 24, (uint64_t)-5000000);
+    putU64(s->busBlockA + 32, (uint64_t)baud);
+    s->busBlockA[40] = 4; /* 8 data bits */
+    memcpy(s->limitBlock, "UART", 4);
+    s->limitBlock[88] = s->limitBlock[89] = s->limitBlock[90] = 0x1F;     /* times */
+    s->limitBlock[184] = s->limitBlock[185] = s->limitBlock[186] = 0x0F;  /* levels */
+    s->limitBlock[208] = s->limitBlock[209] = s->limitBlock[210] = 0x01;  /* f_Baud */
+    putU64(s->limitBlock + 96, (uint64_t)low);                            /* f_UART */
+    putU64(s->limitBlock + 104, (uint64_t)high);
+    s->limitBlock[114] = 0x01;
+}
+
+/* The SPI settings of a 3.3 V 4-wire bus on channels 0 to 3 (SCLK, CS, SDI, SDO): a capture of
+ * 500 periods of `kiloHertz`, every parameter measured with its limits off but f_SCLK, within
+ * `low`..`high` Hz. */
+static void fillSpi(EV_SETTINGS *s, int kiloHertz, uint64_t low, uint64_t high)
+{
+    memset(s, 0, sizeof *s);
+    s->iBusType = 2;
+    s->iLineCount = 4;
+    s->general.iClockCount = 500;
+    s->general.i64ClockPeriod = (uint64_t)(1e9 / kiloHertz);
+    s->general.iMinDivisions = 3;
+    s->general.iMaxDivisions = 7;
+    s->general.dbVerticalPosition = -3.5;
+    s->general.iTriggerPosition = -40;
+    for (int i = 0; i < 128; ++i)
+        s->lines[i].sSource = i < 4 ? (int16_t)i : -1;
+    putU64(s->busBlockA, 3300000);
+    s->busBlockA[17] = 1; /* chip select active low */
+    s->busBlockA[18] = 8;
+    s->busBlockA[33] = s->busBlockA[35] = 20;
+    s->busBlockA[34] = s->busBlockA[36] = 80;
+    putU64(s->limitBlock, low);
+    putU64(s->limitBlock + 8, high);
+    s->limitBlock[0x82] = 0x01;
+    for (int m = 0; m < 3; ++m)
+        putU16(s->limitBlock + 0x188 + 2 * m, 0x3FFF);
+    s->limitBlock[0x210] = s->limitBlock[0x211] = s->limitBlock[0x212] = 0x03;
+}
+
+/* The PDM settings of a 1.8 V stereo link, CLK on channel 0 and DATA on 1: a capture of 500
+ * periods of 3.072 MHz, every parameter measured with its limits off but f_CLK, within
+ * `low`..`high` Hz. */
+static void fillPdm(EV_SETTINGS *s, uint64_t low, uint64_t high)
+{
+    memset(s, 0, sizeof *s);
+    s->iBusType = 6;
+    s->iLineCount = 2;
+    s->general.iClockCount = 500;
+    s->general.i64ClockPeriod = 325520;
+    s->general.iMinDivisions = 3;
+    s->general.iMaxDivisions = 7;
+    s->general.dbVerticalPosition = -3.5;
+    s->general.iTriggerPosition = -40;
+    for (int i = 0; i < 128; ++i)
+        s->lines[i].sSource = i < 2 ? (int16_t)i : -1;
+    putU64(s->busBlockA + 8, 1800000);
+    s->busBlockA[24] = 4;
+    s->busBlockA[25] = 48;
+    s->busBlockA[27] = 2;
+    putU64(s->limitBlock + 8, low);
+    putU64(s->limitBlock + 16, high);
+    s->limitBlock[26] = 0x01;
+    for (int m = 0; m < 3; ++m)
+        putU16(s->limitBlock + 160 + 2 * m, 0xFF);
+    s->limitBlock[232] = s->limitBlock[233] = s->limitBlock[234] = 0x0F;
+}
+
+/* The I2S settings of a 3.3 V link of 16-bit I2S words, SCK, WS and SD on channels 0 to 2: a
+ * capture of 500 periods of 2.5 MHz, every parameter measured with its limits off but f_SCK,
+ * within `low`..`high` Hz. */
+static void fillI2s(EV_SETTINGS *s, uint64_t low, uint64_t high)
+{
+    memset(s, 0, sizeof *s);
+    s->iBusType = 5;
+    s->iLineCount = 3;
+    s->general.iClockCount = 500;
+    s->general.i64ClockPeriod = 400000;
+    s->general.iMinDivisions = 3;
+    s->general.iMaxDivisions = 7;
+    s->general.dbVerticalPosition = -3.5;
+    s->general.iTriggerPosition = -40;
+    for (int i = 0; i < 128; ++i)
+        s->lines[i].sSource = i < 3 ? (int16_t)i : -1;
+    putU64(s->busBlockA, 3300000);
+    putU64(s->busBlockA + 8, 2500000);
+    s->busBlockA[18] = 15;
+    putU64(s->limitBlock, low);
+    putU64(s->limitBlock + 8, high);
+    s->limitBlock[18] = 0x01;
+    for (int m = 0; m < 3; ++m)
+        putU32(s->limitBlock + 216 + 4 * m, 0xDBF);
+    s->limitBlock[264] = s->limitBlock[265] = s->limitBlock[266] = 0x03;
+}
+
 /* One EV analysis on the traffic the scopes play; the test count and fail count after it. */
 static void evRun(int *count, int *failed)
 {
@@ -201,6 +322,10 @@ int main(int argc, char **argv)
     int (*codeOf)(const char *, int, double) = (int (*)(const char *, int, double))dlsym(sims, "simscopes_code_of");
     void (*playI2c)(int) = (void (*)(int))dlsym(sims, "simscopes_play_i2c");
     void (*playI3c)(int) = (void (*)(int))dlsym(sims, "simscopes_play_i3c");
+    void (*playUart)(int) = (void (*)(int))dlsym(sims, "simscopes_play_uart");
+    void (*playSpi)(int) = (void (*)(int))dlsym(sims, "simscopes_play_spi");
+    void (*playPdm)(void) = (void (*)(void))dlsym(sims, "simscopes_play_pdm");
+    void (*playI2s)(void) = (void (*)(void))dlsym(sims, "simscopes_play_i2s");
 #define RESOLVE(name)                                                                               \
     *(void **)(&p_##name) = dlsym(lib, #name);                                                      \
     if (!p_##name) {                                                                                \
@@ -208,7 +333,8 @@ int main(int argc, char **argv)
         return 1;                                                                                   \
     }
     API_LIST(RESOLVE)
-    CHECK(setWaiting != NULL && codeOf != NULL && playI2c != NULL && playI3c != NULL);
+    CHECK(setWaiting != NULL && codeOf != NULL && playI2c != NULL && playI3c != NULL && playUart != NULL &&
+          playSpi != NULL && playPdm != NULL && playI2s != NULL);
 
     /* No core yet; the stubs answer their constants all the same, the others their failure. */
     CHECK(p_GetErrorCode() == 1);
@@ -437,6 +563,63 @@ int main(int argc, char **argv)
     CHECK(count == 1 && failed == 1);
     if (count != 1 || failed != 1)
         printf("JEDEC I3C (DDR5) counts %d, %d\n", count, failed);
+
+    /* A UART EV run: another standard makes a test of its own, which starts with no results. The
+     * 9600 bit/s line's frames within f_UART limits of -0.5..0.5 %, then outside 0.3..0.5 % (the
+     * decoder times a bit 0.16 % short). */
+    playUart(9600);
+    fillUart(&settings, 9600, -5, 5);
+    CHECK(p_EV_SetSettings("UART(RS232)", &settings) && p_GetErrorCode() == 0);
+    CHECK(p_EV_GetTestCount() == 0);
+    evRun(&count, &failed);
+    CHECK(count == 1 && failed == 0);
+    fillUart(&settings, 9600, 3, 5);
+    CHECK(p_EV_SetSettings("UART(RS232)", &settings));
+    evRun(&count, &failed);
+    CHECK(count == 2 && failed == 1);
+    if (count != 2 || failed != 1)
+        printf("UART EV counts %d, %d\n", count, failed);
+
+    /* An SPI EV run on a 10 MHz bus, within f_SCLK limits of 9.9-10.1 MHz, then outside 11-12 MHz. */
+    playSpi(10000);
+    fillSpi(&settings, 10000, 9900000, 10100000);
+    CHECK(p_EV_SetSettings("SPI", &settings) && p_GetErrorCode() == 0);
+    evRun(&count, &failed);
+    CHECK(count == 1 && failed == 0);
+    fillSpi(&settings, 10000, 11000000, 12000000);
+    CHECK(p_EV_SetSettings("SPI", &settings));
+    evRun(&count, &failed);
+    CHECK(count == 2 && failed == 1);
+    if (count != 2 || failed != 1)
+        printf("SPI EV counts %d, %d\n", count, failed);
+
+    /* A PDM EV run on the 3.072 MHz link, within f_CLK limits of 3.0-3.1 MHz, then outside
+     * 3.2-3.3 MHz. */
+    playPdm();
+    fillPdm(&settings, 3000000, 3100000);
+    CHECK(p_EV_SetSettings("PDM", &settings) && p_GetErrorCode() == 0);
+    evRun(&count, &failed);
+    CHECK(count == 1 && failed == 0);
+    fillPdm(&settings, 3200000, 3300000);
+    CHECK(p_EV_SetSettings("PDM", &settings));
+    evRun(&count, &failed);
+    CHECK(count == 2 && failed == 1);
+    if (count != 2 || failed != 1)
+        printf("PDM EV counts %d, %d\n", count, failed);
+
+    /* An I2S EV run on the 2.5 MHz link, within f_SCK limits of 2.4-2.6 MHz, then outside
+     * 2.7-2.8 MHz. */
+    playI2s();
+    fillI2s(&settings, 2400000, 2600000);
+    CHECK(p_EV_SetSettings("I2S", &settings) && p_GetErrorCode() == 0);
+    evRun(&count, &failed);
+    CHECK(count == 1 && failed == 0);
+    fillI2s(&settings, 2700000, 2800000);
+    CHECK(p_EV_SetSettings("I2S", &settings));
+    evRun(&count, &failed);
+    CHECK(count == 2 && failed == 1);
+    if (count != 2 || failed != 1)
+        printf("I2S EV counts %d, %d\n", count, failed);
     CHECK(p_EV_Terminate(1) && p_GetErrorCode() == 0);
     CHECK(p_SetOPMode(0));
 

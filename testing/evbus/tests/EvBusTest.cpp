@@ -3,6 +3,9 @@
 // for linear ramps and for RC edges between plateaus off the rails; the value-change dump changes
 // level where each edge starts; the description carries what the model needs.
 #include "testing/evbus/EvBus.h"
+#include "testing/evbus/EvBusI2s.h"
+#include "testing/evbus/EvBusSpi.h"
+#include "testing/evbus/EvBusUart.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +13,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
+#include <QFile>
 
 #include <cmath>
 #include <map>
@@ -118,6 +123,118 @@ TEST(EvBus, TheDescriptionCarriesTheTrafficAndItsShape)
     const evbus::I2cAnalog lines = evbus::I2cAnalogLines(bus);
     EXPECT_EQ(lines.scl.noise, 0.004);
     EXPECT_NE(lines.scl.noiseSeed, lines.sda.noiseSeed);
+}
+
+// The UART line and the SPI bus cross the levels where their models say, and their dumps change
+// level at each edge's start.
+TEST(EvBus, UartAndSpiLinesCrossTheLevelsWhereTheirModelsSay)
+{
+    evbus::UartBus uart;
+    uart.bytes = {0x55, 0xA3};
+    uart.parity = 2;
+    uart.idleLow = true;
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/uart.json");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(evbus::UartDescription(uart));
+    f.close();
+    const jxtest::PythonRun run = jxtest::RunPythonScript("testing/evbus/evbus_uart.py", {f.fileName(), "-5", "5"});
+    ASSERT_TRUE(run.ok()) << run;
+    const QJsonObject model = QJsonDocument::fromJson(run.out).object();
+    sim::SignalModel inputs;
+    inputs[0] = evbus::UartAnalogLine(uart).line;
+    const QJsonArray edges = model["edges"].toArray();
+    // Two frames of start, 8 data and parity bits: an edge wherever the level changes.
+    ASSERT_GT(edges.size(), 8);
+    for (const QJsonValue &v : edges) {
+        const QJsonArray e = v.toArray();
+        EXPECT_NEAR(inputs.clean(0, e[2].toDouble()), -4.0, 1e-9);
+        EXPECT_NEAR(inputs.clean(0, e[3].toDouble()), 0.0, 1e-9);
+        EXPECT_NEAR(inputs.clean(0, e[4].toDouble()), 4.0, 1e-9);
+    }
+    EXPECT_NEAR(inputs.clean(0, 0.0), -5.0, 1e-9) << "an RS-232 line idles low";
+    const QByteArray vcd = evbus::UartVcd(uart, 1e-6);
+    EXPECT_TRUE(vcd.startsWith("$timescale 1000000 ps $end"));
+    EXPECT_EQ(vcd.count("!\n"), edges.size() + 1);
+
+    evbus::SpiBus spi;
+    spi.transfers = {{{0xA5, 0x3C}}, {{0x0F, 0xF0}}};
+    QFile g(dir.path() + "/spi.json");
+    ASSERT_TRUE(g.open(QIODevice::WriteOnly));
+    g.write(evbus::SpiDescription(spi));
+    g.close();
+    const jxtest::PythonRun s = jxtest::RunPythonScript("testing/evbus/evbus_spi.py", {g.fileName(), "0.66", "2.64", "0.66", "2.64", "1.65"});
+    ASSERT_TRUE(s.ok()) << s;
+    const QJsonObject m = QJsonDocument::fromJson(s.out).object();
+    const evbus::SpiAnalog lines = evbus::SpiAnalogLines(spi);
+    sim::SignalModel bus;
+    bus[0] = lines.sclk;
+    bus[1] = lines.cs;
+    bus[2] = lines.sdi;
+    bus[3] = lines.sdo;
+    const QStringList names = {"sclk", "cs", "sdi", "sdo"};
+    int seen[4] = {};
+    for (const QJsonValue &v : m["edges"].toArray()) {
+        const QJsonArray e = v.toArray();
+        const int c = names.indexOf(e[0].toString());
+        ASSERT_GE(c, 0);
+        ++seen[c];
+        EXPECT_NEAR(bus.clean(c, e[3].toDouble()), 0.66, 1e-9);
+        EXPECT_NEAR(bus.clean(c, e[4].toDouble()), 2.64, 1e-9);
+    }
+    EXPECT_EQ(seen[0], 32) << "a rise and a fall for each of 16 bits";
+    EXPECT_EQ(seen[1], 4);
+    EXPECT_NEAR(lines.period, m["period"].toDouble(), 1e-15);
+}
+
+// The I2S link's three lines ramp where its model lays the edges out, and its dump changes level
+// at each edge's start; the words lie on SD where the frames put them.
+TEST(EvBus, I2sLinesRampWhereTheirModelSays)
+{
+    evbus::I2sBus bus;
+    bus.frames = {{0x1234, 0xABCD}, {0x8001, 0x7FFE}};
+    bus.shape.rise = 10e-9;
+    bus.shape.fall = 6e-9;
+    QTemporaryDir dir;
+    QFile f(dir.path() + "/i2s.json");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(evbus::I2sDescription(bus));
+    f.close();
+    const jxtest::PythonRun run = jxtest::RunPythonScript("testing/evbus/evbus_i2s.py", {f.fileName(), "3.3"});
+    ASSERT_TRUE(run.ok()) << run;
+    const QJsonObject model = QJsonDocument::fromJson(run.out).object();
+    const evbus::I2sAnalog lines = evbus::I2sAnalogLines(bus);
+    sim::SignalModel inputs;
+    inputs[0] = lines.sck;
+    inputs[1] = lines.ws;
+    inputs[2] = lines.sd;
+    const QStringList names = {"sck", "ws", "sd"};
+    int seen[3] = {};
+    for (const QJsonValue &v : model["edges"].toArray()) {
+        const QJsonArray e = v.toArray();
+        const int c = names.indexOf(e[0].toString());
+        ASSERT_GE(c, 0);
+        ++seen[c];
+        const bool rising = e[2].toInt() == 1;
+        const double t0 = e[1].toDouble(), ramp = rising ? 10e-9 : 6e-9;
+        EXPECT_NEAR(inputs.clean(c, t0 + 0.3 * ramp), rising ? 0.99 : 2.31, 1e-9) << c << " " << t0;
+        EXPECT_NEAR(inputs.clean(c, t0 + ramp), rising ? 3.3 : 0.0, 1e-9) << c << " " << t0;
+    }
+    // 4 + 64 + 4 slots of 400 ns, SCK falling and rising in each; WS rises in the lead, changes
+    // with every word and falls for the tail.
+    EXPECT_EQ(seen[0], 2 * 72);
+    EXPECT_EQ(seen[1], 6);
+    EXPECT_NEAR(lines.period, 72 * 400e-9, 1e-15);
+    EXPECT_NEAR(model["period"].toDouble(), lines.period, 1e-15);
+    // The first left word's most significant bit is taken at the SCK rise of slot 5 (I2S: one
+    // slot after the WS change), its last at slot 20.
+    for (int bit = 0; bit < 16; ++bit)
+        EXPECT_NEAR(inputs.clean(2, (5 + bit) * 400e-9 + 200e-9), (0x1234 >> (15 - bit)) & 1 ? 3.3 : 0.0, 1e-9) << bit;
+    const QByteArray vcd = evbus::I2sVcd(bus);
+    EXPECT_TRUE(vcd.contains("$var wire 1 \" ws $end"));
+    EXPECT_EQ(vcd.count("!\n"), seen[0] + 1);
+    EXPECT_EQ(vcd.count("\"\n"), seen[1] + 1);
+    EXPECT_EQ(vcd.count("#\n"), seen[2] + 1);
 }
 
 } // namespace

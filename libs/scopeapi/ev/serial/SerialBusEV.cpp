@@ -2,6 +2,7 @@
 // commit of an acquisition with the decoder hand-over, the counts, clearing and trimming.
 #include "libs/scopeapi/ev/serial/SerialBusEV.h"
 
+#include "common/scope/BusDecodeFields.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/TrigParamProtocolRaw.h"
 #include "common/scope/TrigParamStandard.h"
@@ -9,18 +10,29 @@
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopeapi/ev/EdgeList.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
+#include "libs/scopecalc/LaDecodeInfoLoader.h"
 
 #include <QDebug>
+#include <QFileInfo>
 #include <QSet>
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstring>
+#include <map>
 #include <memory>
 
 namespace {
 
 // The change list's words hold one bit per source channel.
 constexpr int kLogicChannels = 16;
+
+QString WithSeparator(const QString &folder)
+{
+    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
+        return folder;
+    return folder + QLatin1Char('/');
+}
 
 } // namespace
 
@@ -170,26 +182,75 @@ EvAnalysisInput *SerialBusEV::PrepareAnalysis(WAVE_DATA *wave, CtrlPanelParam *p
 
 QList<dso::LaDecodeHandler *> SerialBusEV::ShownDecoders() const
 {
-    return {m_pShownDecoder};
+    // A decoder the host took over may be gone by now.
+    return {m_pShownAlive.data()};
 }
 
 void SerialBusEV::RotateDecoders()
 {
+    // A shown decoder the host took over and deleted is nothing to keep or delete; a new decoder
+    // may even have been made at its address.
+    const bool shownGone = m_pShownDecoder && !m_pShownAlive;
     // A commit without a new analysis finds the shown decoder current still: it stays shown,
     // and stays the host's when the host has taken it.
-    if (m_pActiveDecoder == m_pShownDecoder)
+    if (m_pActiveDecoder == m_pShownDecoder && !shownGone)
         return;
-    if (m_pShownDecoder && !m_bDecoderHandedOut)
+    if (m_pShownDecoder && !shownGone && !m_bDecoderHandedOut)
         delete m_pShownDecoder;
     m_pShownDecoder = m_pActiveDecoder;
+    m_pShownAlive = m_pActiveDecoder;
     m_bDecoderHandedOut = false;
 }
 
 void SerialBusEV::ReleasePendingDecoder()
 {
+    if (m_pShownDecoder && !m_pShownAlive) {
+        // The host has deleted the shown decoder it took over; the current one is that same
+        // decoder when no analysis came since the commit.
+        if (m_pActiveDecoder == m_pShownDecoder)
+            m_pActiveDecoder = nullptr;
+        m_pShownDecoder = nullptr;
+    }
     if (m_pActiveDecoder && m_pActiveDecoder != m_pShownDecoder)
         delete m_pActiveDecoder;
     m_pActiveDecoder = nullptr;
+}
+
+dso::LaDecodeHandler *SerialBusEV::LiveDecoder() const
+{
+    return m_pActiveAlive.data();
+}
+
+QString SerialBusEV::DirectPluginPath(const QString &workFolder, const QString &pluginFile)
+{
+    return WithSeparator(workFolder) + QStringLiteral("plugin/x64/") + pluginFile;
+}
+
+void SerialBusEV::SetUpPluginDecoder(EvAnalysisInput *input, CtrlPanelParam *param, const QString &workFolder,
+                                     const QString &pluginFile)
+{
+    _BUS_DECODE_CFG entry;
+    std::memset(&entry, 0, sizeof entry);
+    if (param && !param->listBus.isEmpty())
+        entry = param->listBus.first();
+    const QString folder = WithSeparator(workFolder);
+    const QString direct = DirectPluginPath(folder, pluginFile);
+    const QString temp = folder + QStringLiteral("Temp/");
+
+    LaDecodeInfoLoader *loader = nullptr;
+    QString file = direct;
+    if (!QFileInfo(file).isFile()) {
+        loader = new LaDecodeInfoLoader(folder);
+        file = loader->GetDLLNameFromDecodeName(BusDecodeName(entry));
+    }
+    m_strDecoderFile = file;
+    auto *handler = new dso::LaDecodeHandler(folder, temp, loader);
+    // The handler asks its catalogue again for its quick set-up, so the catalogue goes with it.
+    if (loader)
+        QObject::connect(handler, &QObject::destroyed, [loader] { delete loader; });
+    m_pActiveDecoder = handler;
+    m_pActiveAlive = handler;
+    ConfigureDecodeHandler(handler, entry, file, dynamic_cast<EdgeList *>(input), param);
 }
 
 bool SerialBusEV::CommitAcquisition(WAVE_DATA *wave, CtrlPanelParam *param, bool freeRun)
@@ -313,14 +374,108 @@ void SerialBusEV::AddLimit(const EV_LIMIT_RECORD &limit)
 {
     if (!validSlot(limit.group, limit.param))
         return;
-    const size_t k = size_t(slot(limit.group, limit.param));
-    m_aLimits[k].append(limit);
+    m_aLimits[size_t(slot(limit.group, limit.param))].append(limit);
     m_lstLimits.append(limit);
-    const EV_PARAM_KEY key{limit.group, limit.param};
+    MarkEnabled(limit.group, limit.param);
+}
+
+void SerialBusEV::MarkEnabled(int group, int param)
+{
+    if (!validSlot(group, param))
+        return;
+    const EV_PARAM_KEY key{group, param};
     if (!m_lstParamRows.contains(key))
         m_lstParamRows.append(key);
     m_lstEnabledKeys.append(key);
-    m_bEnabled[k] = 1;
+    m_bEnabled[size_t(slot(group, param))] = 1;
+}
+
+bool SerialBusEV::LookupGroupLimit(const serial_ev::LimitGroupLayout *layout, int group, int param,
+                                   const uint8_t *limitBlock, uint8_t *minEnabled, uint8_t *maxEnabled,
+                                   int64_t *minimum, int64_t *maximum)
+{
+    *minEnabled = 1;
+    *maxEnabled = 1;
+    if (!layout || !serial_ev::ReadGroupLimit(limitBlock, *layout, param, minEnabled, maxEnabled, minimum, maximum))
+        return false;
+    MarkEnabled(group, param);
+    return true;
+}
+
+int SerialBusEV::BusiestGroup(const QList<int32_t> &channels, int perGroup)
+{
+    std::map<int, int> inGroup;
+    int n = 0;
+    for (int32_t ch : channels)
+        if (ch >= 0 && perGroup > 0)
+            n = std::max(n, ++inGroup[ch / perGroup]);
+    return n;
+}
+
+int64_t SerialBusEV::RateForLines(int lines)
+{
+    return lines >= 3 ? 250000000 : lines == 2 ? 500000000 : 1000000000;
+}
+
+int64_t SerialBusEV::SetUpSerialCapture(CtrlPanelParam &p, const QList<int32_t> &on, int64_t rate,
+                                        int32_t supplyUv) const
+{
+    const EV_SETTINGS_GENERAL &general = m_settings->general;
+    const int channels = std::min<int>(p.iChannelCount, CtrlPanelParam::kChannels);
+    for (int ch = 0; ch < channels; ++ch)
+        p.SetChannelOn(ch, on.contains(ch));
+    const int64_t tenth = supplyUv / 10;
+    const int64_t lower = int32_t(general.iMinDivisions), upper = int32_t(general.iMaxDivisions);
+    int64_t voltDiv = 1000000;
+    for (int64_t v : p.listVoltDiv)
+        if (v * lower < tenth && tenth < v * upper)
+            voltDiv = 10 * v;
+    for (int ch = 0; ch < channels; ++ch) {
+        p.SetVoltDivValue(ch, voltDiv);
+        p.SetPosition(general.dbVerticalPosition, ch);
+        p.i64ChannelWord[ch] &= ~int64_t(0x1000);
+    }
+    const int64_t T = int64_t(1e12 / double(rate));
+    const int64_t length = int64_t(int32_t(general.iClockCount)) * int64_t(general.i64ClockPeriod) / T;
+    p.SetRecordLength(length);
+    p.SetSampleRate(rate);
+    p.SetHorzPos(int64_t(double(length * T) * (general.iTriggerPosition / 100.0)));
+    p.i64TimeDiv = length * T / 10;
+    return length;
+}
+
+void SerialBusEV::DecodeWithPlugin(EvAnalysisInput *input, CtrlPanelParam *param, const QString &workFolder,
+                                   const QString &pluginFile, QList<int64_t> &positions, QList<uint32_t> &codes,
+                                   int most)
+{
+    // A decoder that was never committed is not anybody's any more.
+    ReleasePendingDecoder();
+    SetUpPluginDecoder(input, param, workFolder, pluginFile);
+    positions.clear();
+    codes.clear();
+    if (!m_pActiveDecoder)
+        return;
+    uint32_t progress = 0;
+    m_pActiveDecoder->StartDecode(&progress, true);
+    const uint32_t count = m_pActiveDecoder->GetEVPSize();
+    const int64_t *pos = m_pActiveDecoder->GetEVPBoundary();
+    const uint32_t *code = m_pActiveDecoder->GetEVPData();
+    if (!pos || !code)
+        return;
+    for (uint32_t i = 0; i < count && (most < 0 || i < uint32_t(most)); ++i) {
+        positions.append(pos[i]);
+        codes.append(code[i]);
+    }
+}
+
+void SerialBusEV::BeginSettings(const EV_SETTINGS *settings)
+{
+    if (settings)
+        *m_settings = *settings;
+    m_lstEnabledKeys.clear();
+    m_lstParamRows.clear();
+    m_lstLevels.clear();
+    m_lstLimits.clear();
 }
 
 void SerialBusEV::AddLevel(int32_t levelMv)

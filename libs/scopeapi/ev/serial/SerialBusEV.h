@@ -8,18 +8,24 @@
 
 #include "libs/scopeapi/ev/DecodingEV.h"
 #include "libs/scopeapi/ev/serial/SerialEvRecords.h"
+#include "libs/scopeapi/ev/serial/SerialEvTables.h"
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <vector>
 
+class QStandardItemModel;
 class TrigParam_Edge;
+struct EV_PARAM_SPEC;
 class TrigParam_Protocol_RAW;
 struct EdgeList;
 
@@ -113,11 +119,84 @@ public:
     // Deletes the current decoder unless it is also the shown one; a bus's Analyse calls it
     // before it makes the next decoder, so an analysis that was never committed leaks nothing.
     void ReleasePendingDecoder();
+    // Makes the current decoder of one analysis from the panel's first decode entry over the
+    // change list `input`: the plug-in file `pluginFile` ("dec_spmi.so") below the work folder's
+    // plugin/x64/ when it is there, else the plug-in the catalogue of the work folder names for
+    // the entry's decoder.
+    void SetUpPluginDecoder(EvAnalysisInput *input, CtrlPanelParam *param, const QString &workFolder,
+                            const QString &pluginFile);
+    // "<work folder>plugin/x64/<file>", the separator added to a folder without one.
+    static QString DirectPluginPath(const QString &workFolder, const QString &pluginFile);
+    // The plug-in file the last SetUpPluginDecoder loaded (empty when it found none).
+    const QString &decoderFile() const { return m_strDecoderFile; }
+    // The current decoder, or null once it is gone: the host may delete a decoder it took over
+    // while the test still shows its records.
+    dso::LaDecodeHandler *LiveDecoder() const;
     // Appends a limit record to the slot's list and to the list of all limits, and marks the
     // slot enabled (with its key, and its row on first enabling).
     void AddLimit(const EV_LIMIT_RECORD &limit);
+    // Marks a slot enabled by one more check: its row on first enabling, one more key.
+    void MarkEnabled(int group, int param);
+    // A bus's limit lookup in its limit block's group `layout` (null: a group the bus lacks,
+    // false): both bounds on, a bound whose off bit is set off at -1; true, with the parameter
+    // marked enabled, when the block enables it.
+    bool LookupGroupLimit(const serial_ev::LimitGroupLayout *layout, int group, int param, const uint8_t *limitBlock,
+                          uint8_t *minEnabled, uint8_t *maxEnabled, int64_t *minimum, int64_t *maximum);
+    // How many of `channels` (below 0: a line without one) share the busiest channel group of
+    // `perGroup` channels; every group counts.
+    static int BusiestGroup(const QList<int32_t> &channels, int perGroup);
+    // The sample rate for `lines` lines in the busiest channel group: 1 GS/s for one (or none),
+    // 500 MS/s for two, 250 MS/s for more.
+    static int64_t RateForLines(int lines);
+    // The capture set-up the buses share, on a panel reset to its defaults: `channels` on and the
+    // others off; every channel at ten times the last volts-per-division step whose settings'
+    // minimum and maximum divisions frame a tenth of `supplyUv` (else 1 V a division), at the
+    // settings' vertical position and with flag 0x1000 of its word clear; the record length of
+    // the settings' clock count and period at `rate`, the horizontal position and the time per
+    // division. The record length.
+    int64_t SetUpSerialCapture(CtrlPanelParam &p, const QList<int32_t> &channels, int64_t rate, int32_t supplyUv) const;
+    // A decode of the change list by the plug-in `pluginFile` (the pending decoder released, the
+    // new one current): its records, the first `most` of them when `most` is not negative.
+    void DecodeWithPlugin(EvAnalysisInput *input, CtrlPanelParam *param, const QString &workFolder,
+                          const QString &pluginFile, QList<int64_t> &positions, QList<uint32_t> &codes,
+                          int most = -1);
+    // The start of a bus's SetSettings: the settings copied (when given), the lists of keys, rows,
+    // levels and limits emptied; the slots' limit lists keep theirs, whose last record counts.
+    void BeginSettings(const EV_SETTINGS *settings);
     // Appends a threshold level (mV) to m_lstLevels unless it is there already.
     void AddLevel(int32_t levelMv);
+
+    // How a bus's overview condenses the records of a slot (those of packet index 0 or more) into
+    // its aggregates.
+    struct AggregateRule
+    {
+        bool sampleExtremes = false; // minimum and maximum of the records' packet extremes, not of the values
+        bool sumEachStep = false;    // the sum truncated at every addition, else once at the end
+        bool keepAlways = false;     // the values for the spread always, else only below 17,000,000 records
+    };
+    // Recomputes the aggregates of (group, param) from its results; a slot without results, or
+    // without counted ones, keeps what it had but its sum and count.
+    void RecomputeAggregates(int group, int param, const AggregateRule &rule);
+    // Fills overview row `row` with slot (group, param): the symbol and description of `spec`,
+    // the last limit record's limits and the statistics as `format` shows them ("---" while
+    // nothing is counted), the count, and "Pass" while the extremes lie within the limits.
+    // With `meanVerdict` the mean is judged instead of the extremes; `flag`, when given, gives the
+    // value of the limit and extreme cells (2 to 6) for the user role.
+    void FillOverviewRow(QStandardItemModel *model, int row, int group, int param, const EV_PARAM_SPEC *spec,
+                         const std::function<QString(double)> &format, const char *context, bool meanVerdict = false,
+                         const std::function<int(double)> &flag = nullptr) const;
+
+    // One packet's statistics in a detail table: the extremes truncated to 64 bits, the sum
+    // truncated after every addition, the count.
+    struct PacketStats
+    {
+        int64_t lo = kMinReset, hi = kMaxReset, sum = 0, n = 0;
+    };
+    // The statistics of each packet below `packets` of the current acquisition in slot
+    // (group, param), in one pass over its results in list order (a voltage's packet extremes, any
+    // other value itself); an extreme equal to the slot's aggregate one marks the slot's extreme
+    // index with the acquisition, the packet and the record's ordinal within its packet.
+    std::map<int32_t, PacketStats> CurrentPacketStats(int group, int param, int64_t packets);
 
     // --- Accessors for tests and self tests -----------------------------------------------------
     const QList<EV_MEAS_RECORD> &results(int g, int p) const { return m_aResults[size_t(slot(g, p))]; }
@@ -222,6 +301,9 @@ protected:
     bool m_bLastFreeRun = true;
     std::shared_ptr<TrigParam_Edge> m_pEdgeTrig;
     std::shared_ptr<TrigParam_Protocol_RAW> m_pRawTrig;
+    QString m_strDecoderFile;                           // what SetUpPluginDecoder loaded
+    QPointer<dso::LaDecodeHandler> m_pActiveAlive;      // m_pActiveDecoder, null once deleted
+    QPointer<dso::LaDecodeHandler> m_pShownAlive;       // m_pShownDecoder, null once deleted
 
 private:
     int m_iGroups;

@@ -146,8 +146,12 @@ bool SerialBusEV::ReadAcquisitionRecords(int row, QList<int> *bins, int binCount
             qWarning().noquote() << "[EV] detail read failed:" << WorkFilePath(n);
             continue;
         }
+        // Every file is a snapshot of all results so far: only its own acquisition's records are
+        // new in it, the others were counted from their own files already.
         for (size_t x = 0; x < file.size(); ++x)
-            m_aHistory[x].append(file[x]);
+            for (const EV_MEAS_RECORD &r : file[x])
+                if (r.acquisition == n)
+                    m_aHistory[x].append(r);
     }
     if (bins)
         bins->clear();

@@ -1,15 +1,11 @@
 #include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
 
-#include "common/scope/BusDecodeFields.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/ScopeRecords.h"
 #include "common/scope/TrigParamProtocolRaw.h"
-#include "libs/scopeapi/ev/EdgeList.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEvBlocks.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
-#include "libs/scopecalc/LaDecodeInfoLoader.h"
 
-#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -22,13 +18,6 @@ VirtualEV *MakeSpmiEv() { return new SPMI_EV(); }
 // The decoder's display items take these colour indexes (eight 4-bit entries per word).
 constexpr uint32_t kSpmiColoursA = 0x365491A0;
 constexpr uint32_t kSpmiColoursB = 0x78B2;
-
-QString WithSeparator(const QString &folder)
-{
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/')) || folder.endsWith(QLatin1Char('\\')))
-        return folder;
-    return folder + QLatin1Char('/');
-}
 
 } // namespace
 
@@ -63,14 +52,8 @@ bool SPMI_EV::LookupLimit(int group, int param, const uint8_t *limitBlock, uint8
 
 bool SPMI_EV::SetSettings(EV_SETTINGS *settings)
 {
-    if (settings)
-        *m_settings = *settings;
+    BeginSettings(settings);
     m_iBusMode = 0;
-    m_lstEnabledKeys.clear();
-    m_lstParamRows.clear();
-    m_lstLevels.clear();
-    m_lstLimits.clear();
-
     const spmi_ev::BusSettings bus = spmi_ev::ReadBusBlock(m_settings->busBlockA);
     m_iRefLevel_mV = int32_t(bus.workingVoltageUv / 1000);
     DeriveLevels(m_iRefLevel_mV);
@@ -190,33 +173,12 @@ bool SPMI_EV::ApplyToCtrlPanel(CtrlPanelParam *param)
 
 QString SPMI_EV::DirectPluginPath(const QString &workFolder)
 {
-    return WithSeparator(workFolder) + QStringLiteral("plugin/x64/dec_spmi.so");
+    return SerialBusEV::DirectPluginPath(workFolder, QStringLiteral("dec_spmi.so"));
 }
 
 void SPMI_EV::SetUpDecoder(EvAnalysisInput *input, CtrlPanelParam *param, const QString &workFolder)
 {
-    _BUS_DECODE_CFG entry;
-    std::memset(&entry, 0, sizeof entry);
-    if (param && !param->listBus.isEmpty())
-        entry = param->listBus.first();
-    const QString folder = WithSeparator(workFolder);
-    const QString temp = folder + QStringLiteral("Temp/");
-    const QString decoderName = BusDecodeName(entry);
-
-    LaDecodeInfoLoader *loader = nullptr;
-    QString pluginFile = DirectPluginPath(folder);
-    if (!QFileInfo(pluginFile).isFile()) {
-        loader = new LaDecodeInfoLoader(folder);
-        pluginFile = loader->GetDLLNameFromDecodeName(decoderName);
-    }
-    m_strDecoderFile = pluginFile;
-    auto *handler = new dso::LaDecodeHandler(folder, temp, loader);
-    // The handler asks its catalogue again for its quick set-up, so the catalogue goes with it.
-    if (loader)
-        QObject::connect(handler, &QObject::destroyed, [loader] { delete loader; });
-    m_pActiveDecoder = handler;
-
-    ConfigureDecodeHandler(handler, entry, pluginFile, dynamic_cast<EdgeList *>(input), param);
+    SetUpPluginDecoder(input, param, workFolder, QStringLiteral("dec_spmi.so"));
 }
 
 bool SPMI_EV::Analyse(EvAnalysisInput *input, CtrlPanelParam *param, QString workFolder, int *, const std::atomic<bool> *)

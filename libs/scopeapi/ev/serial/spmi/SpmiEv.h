@@ -65,8 +65,6 @@ public:
     int32_t v30() const { return m_iV30; }
     int32_t v50() const { return m_iV50; }
     int32_t v70() const { return m_iV70; }
-    // The plug-in file the last decoder set-up loaded (empty when it found none).
-    const QString &decoderFile() const { return m_strDecoderFile; }
 
 protected:
     // Measures the limit records over the stretch of decoded traffic, appends the records,
@@ -84,8 +82,6 @@ protected:
 
 private:
     void DeriveLevels(int32_t refMv);
-    // Recomputes one slot's aggregates from its results (the overview's statistics).
-    void RecomputeSlot(int group, int param);
 
     int64_t m_i64SamplePeriod_ps = 1000;
     QList<int64_t> m_lstRecordPos;
@@ -93,7 +89,6 @@ private:
     QList<int32_t> m_lstRecordClass;
     QList<bool> m_lstRecordInFilter;
     int32_t m_iV30 = 0, m_iV50 = 0, m_iV70 = 0;
-    QString m_strDecoderFile;
 };
 
 // Joins the MIPI SPMI test to the factory under "MIPI SPMI"; the library does it when it loads.

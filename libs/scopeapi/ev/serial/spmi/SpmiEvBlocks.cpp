@@ -1,5 +1,7 @@
 #include "libs/scopeapi/ev/serial/spmi/SpmiEvBlocks.h"
 
+#include "libs/scopeapi/ev/serial/SerialEvTables.h"
+
 #include <QtEndian>
 
 #include <cstring>
@@ -12,16 +14,9 @@ namespace {
 constexpr int kBusVoltage = 0, kBusVersion = 8, kBusFilterSwitch = 9, kBusFilterValue = 10, kBusTag = 12,
               kBusFilterType = 16, kBusSignals = 17;
 
-// Limit block: per group the offset of parameter 0's minimum, the stride of a parameter, the
-// three masks (minimum off, maximum off, enabled), the width of a mask and the parameter count.
-struct GroupLayout
-{
-    int first;
-    int masks;
-    int maskBytes;
-    int params;
-};
-constexpr GroupLayout kGroups[3] = {
+// Limit block: per group the offset of parameter 0's minimum, the three masks (minimum off,
+// maximum off, enabled), the width of a mask and the parameter count.
+constexpr serial_ev::LimitGroupLayout kGroups[3] = {
     {0, 16, 1, 1},
     {24, 136, 4, 7},
     {152, 184, 1, 2},
@@ -29,12 +24,6 @@ constexpr GroupLayout kGroups[3] = {
 
 // Limit-record bus-byte offsets (from the start of the 80 bytes).
 constexpr int kCount = 0, kMask = 32, kStartEdge = 56, kEndEdge = 68;
-
-uint32_t MaskAt(const uint8_t *b, const GroupLayout &g, int which)
-{
-    const uint8_t *p = b + g.masks + which * g.maskBytes;
-    return g.maskBytes == 4 ? qFromLittleEndian<uint32_t>(p) : uint32_t(*p);
-}
 
 void PutEdge(uint8_t *p, const EdgeSpec &e)
 {
@@ -77,24 +66,7 @@ bool ReadLimit(const uint8_t *b, int group, int param, uint8_t *minEnabled, uint
     *maxEnabled = 1;
     if (group < 0 || group > 2)
         return false;
-    const GroupLayout &g = kGroups[group];
-    if (param < 0 || param >= g.params)
-        return false;
-    const uint32_t bit = 1u << param;
-    const uint8_t *pair = b + g.first + 16 * param;
-    if (MaskAt(b, g, 0) & bit) {
-        *minEnabled = 0;
-        *minimum = -1;
-    } else {
-        *minimum = qFromLittleEndian<int64_t>(pair);
-    }
-    if (MaskAt(b, g, 1) & bit) {
-        *maxEnabled = 0;
-        *maximum = -1;
-    } else {
-        *maximum = qFromLittleEndian<int64_t>(pair + 8);
-    }
-    return (MaskAt(b, g, 2) & bit) != 0;
+    return serial_ev::ReadGroupLimit(b, kGroups[group], param, minEnabled, maxEnabled, minimum, maximum);
 }
 
 void PackLimitBytes(uint8_t *busBytes, const EdgeSpec &start, const EdgeSpec &end)

@@ -19,9 +19,6 @@ namespace {
 
 constexpr int kStateChannels = 64;
 constexpr int kMostLevels = 128;
-// The voltages an empty plateau reports (mV): no sample beyond the threshold.
-constexpr double kEmptyPlateauMin = 40960000.0;
-constexpr double kEmptyPlateauMax = -40960000.0;
 
 // One direction of one level of one channel: where its qualified edges crossed the level.
 struct SpmiEdgeTimes
@@ -334,18 +331,17 @@ bool SPMI_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
                     continue;
                 SpmiChannelState &ch = channel[size_t(c.end.channel)];
                 std::vector<int32_t> &plateau = ch.rose ? ch.lowPlateau : ch.highPlateau;
-                double mean = 0.0, lo = kEmptyPlateauMin, hi = kEmptyPlateauMax;
-                if (!plateau.empty()) {
-                    double sum = 0.0;
-                    lo = plateau.front();
-                    hi = plateau.front();
-                    for (int32_t v : plateau) {
-                        sum += v;
-                        lo = std::min<double>(lo, v);
-                        hi = std::max<double>(hi, v);
-                    }
-                    mean = sum / double(plateau.size());
+                // A plateau without samples measured nothing: no record, rather than a value of 0
+                // that would pass any sensible limits.
+                if (plateau.empty())
+                    continue;
+                double sum = 0.0, lo = plateau.front(), hi = plateau.front();
+                for (int32_t v : plateau) {
+                    sum += v;
+                    lo = std::min<double>(lo, v);
+                    hi = std::max<double>(hi, v);
                 }
+                const double mean = sum / double(plateau.size());
                 record(c, mean * 1000.0, a.latest, a.latest / double(P), b.latest / double(P), lo * 1000.0,
                        mean * 1000.0, hi * 1000.0);
                 plateau.clear();

@@ -4,14 +4,13 @@
 #include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
 
 #include "common/tables/ev/EvParamSpec.h"
+#include "libs/scopeapi/ev/serial/SerialEvTables.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEvBlocks.h"
 
 #include <QCoreApplication>
 #include <QStandardItem>
 #include <QStandardItemModel>
 
-#include <cmath>
-#include <limits>
 
 namespace {
 
@@ -19,18 +18,7 @@ QString SpmiTr(const char *text) { return QCoreApplication::translate("SPMI_EV",
 
 QString SpmiNone() { return QStringLiteral("---"); }
 
-// A value truncated toward zero to a 64-bit integer; values beyond the range (a result blob
-// from elsewhere may hold any double) give the nearest bound instead of an undefined value.
-int64_t SpmiTruncate(double v)
-{
-    if (std::isnan(v))
-        return 0;
-    if (v >= 9223372036854775807.0)
-        return std::numeric_limits<int64_t>::max();
-    if (v <= -9223372036854775808.0)
-        return std::numeric_limits<int64_t>::min();
-    return int64_t(v);
-}
+using serial_ev::Truncate;
 
 const EV_PARAM_SPEC *SpmiSpecRow(int group, int busMode, int param)
 {
@@ -45,85 +33,22 @@ void SpmiSetCell(QStandardItemModel *model, int row, int column, const QString &
 
 } // namespace
 
-void SPMI_EV::RecomputeSlot(int group, int param)
-{
-    const size_t k = size_t(slot(group, param));
-    const QList<EV_MEAS_RECORD> &records = m_aResults[k];
-    if (records.isEmpty())
-        return;
-    QList<int64_t> &values = m_aValues[k];
-    values.clear();
-    const bool keep = records.size() < 17000000;
-    double lo = double(kMinReset), hi = double(kMaxReset), sum = 0.0;
-    int64_t count = 0;
-    for (const EV_MEAS_RECORD &r : records) {
-        if (r.packet < 0)
-            continue;
-        const double v = r.value;
-        if (keep)
-            values.append(SpmiTruncate(v));
-        lo = std::min(lo, group == 2 ? r.packetMin : v);
-        hi = std::max(hi, group == 2 ? r.packetMax : v);
-        sum += v;
-        ++count;
-    }
-    m_i64Sum[k] = SpmiTruncate(sum);
-    m_i64Count[k] = count;
-    if (count <= 0)
-        return;
-    m_i64Mean[k] = m_i64Sum[k] / count;
-    m_i64Min[k] = SpmiTruncate(lo);
-    m_i64Max[k] = SpmiTruncate(hi);
-    if (values.isEmpty()) {
-        m_i64StdDev[k] = 0;
-        return;
-    }
-    // Wide enough for the squares of any deviation; the same as 64 bits wherever those hold.
-    unsigned __int128 squares = 0;
-    for (int64_t x : values) {
-        const __int128 d = __int128(x) - m_i64Mean[k];
-        squares += static_cast<unsigned __int128>(d * d);
-    }
-    m_i64StdDev[k] = SpmiTruncate(std::sqrt(double(squares / static_cast<unsigned __int128>(values.size()))));
-}
-
 QStandardItemModel *SPMI_EV::GetOverviewModel()
 {
     m_lstOverviewRows.clear();
     auto *model = new QStandardItemModel(m_lstParamRows.size(), 10);
-    model->setHorizontalHeaderLabels({SpmiTr("Name"), SpmiTr("Description"), SpmiTr("Limit Min"), SpmiTr("Limit Max"),
-                                      SpmiTr("Min"), SpmiTr("Mean"), SpmiTr("Max"), SpmiTr("Standard Deviation"),
-                                      SpmiTr("Count"), SpmiTr("Result")});
+    model->setHorizontalHeaderLabels(serial_ev::OverviewHeaders("SPMI_EV"));
     int n = 0;
     for (const EV_PARAM_KEY &key : m_lstParamRows) {
         const int g = key.group, p = key.param;
         if (!validSlot(g, p))
             continue;
-        const size_t k = size_t(slot(g, p));
-        RecomputeSlot(g, p);
-        if (!m_bEnabled[k])
+        RecomputeAggregates(g, p, {g == 2, false, false});
+        if (!m_bEnabled[size_t(slot(g, p))])
             continue;
-        const EV_PARAM_SPEC *spec = SpmiSpecRow(g, m_iBusMode, p);
-        SpmiSetCell(model, n, 0, spec ? spec->strSymbol : QString());
-        SpmiSetCell(model, n, 1, spec ? spec->strDescription : QString());
-        const bool counted = m_i64Count[k] != 0;
-        const EV_LIMIT_RECORD *limit = m_aLimits[k].isEmpty() ? nullptr : &m_aLimits[k].last();
-        SpmiSetCell(model, n, 2, limit && limit->minEnabled && counted ? FormatEVValue(g, double(limit->minLimit)) : SpmiNone());
-        SpmiSetCell(model, n, 3, limit && limit->maxEnabled && counted ? FormatEVValue(g, double(limit->maxLimit)) : SpmiNone());
-        SpmiSetCell(model, n, 4, counted ? FormatEVValue(g, double(m_i64Min[k])) : SpmiNone());
-        SpmiSetCell(model, n, 5, counted ? FormatEVValue(g, double(m_i64Mean[k])) : SpmiNone());
-        SpmiSetCell(model, n, 6, counted ? FormatEVValue(g, double(m_i64Max[k])) : SpmiNone());
-        SpmiSetCell(model, n, 7, counted ? FormatEVValue(g, double(m_i64StdDev[k])) : SpmiNone());
-        SpmiSetCell(model, n, 8, QString::number(m_i64Count[k]));
-        QString result = SpmiNone();
-        if (limit && counted) {
-            const bool fail = (limit->minEnabled && m_i64Min[k] < limit->minLimit) ||
-                              (limit->maxEnabled && m_i64Max[k] > limit->maxLimit);
-            result = fail ? SpmiTr("Fail") : SpmiTr("Pass");
-        }
-        SpmiSetCell(model, n, 9, result);
+        FillOverviewRow(model, n++, g, p, SpmiSpecRow(g, m_iBusMode, p), [g](double v) { return FormatEVValue(g, v); },
+                        "SPMI_EV");
         m_lstOverviewRows.append(key);
-        ++n;
     }
     return model;
 }
@@ -177,7 +102,7 @@ QStandardItemModel *SPMI_EV::GetDetailModel(int overviewRow)
             const double a = g == 2 ? r.packetMin : r.value;
             const double b = g == 2 ? r.packetMax : r.value;
             if (a < double(lo)) {
-                lo = SpmiTruncate(a);
+                lo = Truncate(a);
                 if (lo == m_i64Min[k]) {
                     m_iExtremeIdx[k][0][1] = m_iAcquisitionIdx;
                     m_iExtremeIdx[k][1][1] = packet;
@@ -185,14 +110,14 @@ QStandardItemModel *SPMI_EV::GetDetailModel(int overviewRow)
                 }
             }
             if (b > double(hi)) {
-                hi = SpmiTruncate(b);
+                hi = Truncate(b);
                 if (hi == m_i64Max[k]) {
                     m_iExtremeIdx[k][0][0] = m_iAcquisitionIdx;
                     m_iExtremeIdx[k][1][0] = packet;
                     m_iExtremeIdx[k][2][0] = ordinal;
                 }
             }
-            sum = SpmiTruncate(double(sum) + r.value);
+            sum = Truncate(double(sum) + r.value);
             ++ordinal;
         }
         SpmiSetCell(model, row, 3, limitMin);

@@ -19,18 +19,9 @@ const QString kBlobScript = QStringLiteral("libs/scopeapi/ev/serial/tests/serial
 
 std::map<std::string, QString> ReadBlob(int groups, bool busMode, const QByteArray &blob, bool wellFormed = true)
 {
-    const jxtest::PythonRun run =
-        RunScriptOn(kBlobScript, {"read", QString::number(groups), busMode ? "1" : "0"}, blob);
-    EXPECT_EQ(run.ok(), wellFormed) << run;
-    std::map<std::string, QString> fields;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        // The slot lines are keyed by their slot.
-        if (line.startsWith("slot="))
-            fields["slot " + line.mid(5, line.indexOf(' ') - 5).toStdString()] = QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
-        else if (eq > 0)
-            fields[line.left(eq).toStdString()] = QString::fromUtf8(line.mid(eq + 1));
-    }
+    bool ok = false;
+    std::map<std::string, QString> fields = BlobFields(groups, busMode, blob, &ok);
+    EXPECT_EQ(ok, wellFormed);
     return fields;
 }
 

@@ -18,7 +18,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <set>
 #include <utility>
 #include <vector>
@@ -240,6 +242,27 @@ inline jxtest::PythonRun RunScriptOn(const QString &script, const QStringList &a
         return {};
     f.close();
     return jxtest::RunPythonScript(script, arguments + QStringList{path});
+}
+
+// What the Python reader of the result blobs reads in a blob of a grid of `groups` groups, by
+// name ("version", "acq", "slots_at", "files"; "slot g,p" for a slot unlike a fresh one); `ok`
+// tells whether it read a whole, well-formed blob.
+inline std::map<std::string, QString> BlobFields(int groups, bool busMode, const QByteArray &blob, bool *ok = nullptr)
+{
+    const jxtest::PythonRun run = RunScriptOn(QStringLiteral("libs/scopeapi/ev/serial/tests/serial_blob.py"),
+                                              {"read", QString::number(groups), busMode ? "1" : "0"}, blob);
+    if (ok)
+        *ok = run.ok();
+    std::map<std::string, QString> fields;
+    for (const QByteArray &line : run.out.split('\n')) {
+        const int eq = line.indexOf('=');
+        // The slot lines are keyed by their slot.
+        if (line.startsWith("slot="))
+            fields["slot " + line.mid(5, line.indexOf(' ') - 5).toStdString()] = QString::fromUtf8(line.mid(line.indexOf(' ') + 1));
+        else if (eq > 0)
+            fields[line.left(eq).toStdString()] = QString::fromUtf8(line.mid(eq + 1));
+    }
+    return fields;
 }
 
 // Collects the logger's warnings while it lives.

@@ -162,11 +162,12 @@ TEST(SerialWorkFiles, DamagedFilesAreRefusedWithoutReadingPastTheirEnd)
         QList<EV_PARAM_RECORD> out = {EV_PARAM_RECORD()};
         EXPECT_FALSE(b.test->GetParamRecords(2, 0, -1, &out));
         EXPECT_EQ(out.size(), 1) << "out stays as it was";
-        // The histogram walk passes the damaged file over: files 1 and 3 give 2 + 6 records.
+        // The histogram walk passes the damaged file over: files 1 and 3 give their own
+        // acquisitions' two records each.
         Warnings warn;
         QList<int> bins;
         ASSERT_TRUE(b.test->ReadAcquisitionRecords(0, &bins, 10, nullptr, nullptr));
-        EXPECT_EQ(b.test->history(1, 5).size(), 8);
+        EXPECT_EQ(b.test->history(1, 5).size(), 4);
         EXPECT_EQ(Warnings::list().filter("[EV] detail read failed:").size(), 1);
     }
 }
@@ -197,7 +198,19 @@ TEST(SerialWorkFiles, ABlockOfAnotherLengthFillsTheRecordFromItsStart)
     EXPECT_EQ(lists[0][1].acquisition, 1);
 }
 
-TEST(SerialWorkFiles, TheHistogramCountsEveryFilesRecordsWithTheLimits)
+// What the Python reader of the work files says a run's histogram of slot (g, p) counts.
+QByteArray PythonHistory(const SerialBusEV &test, int g, int p)
+{
+    QStringList arguments = {QStringLiteral("history"), QString::number(test.groups()), QString::number(g),
+                             QString::number(p)};
+    for (int n = 1; n <= test.acquisitionIdx(); ++n)
+        arguments << test.WorkFilePath(n);
+    const jxtest::PythonRun run = jxtest::RunPythonScript("libs/scopeapi/ev/serial/tests/serial_work_file.py", arguments);
+    EXPECT_TRUE(run.ok()) << run;
+    return run.out.trimmed();
+}
+
+TEST(SerialWorkFiles, TheHistogramCountsEachAcquisitionOnceWithTheLimits)
 {
     Bench b;
     b.test->AddLimit(Limit(1, 5, 5, 50));
@@ -206,20 +219,22 @@ TEST(SerialWorkFiles, TheHistogramCountsEveryFilesRecordsWithTheLimits)
         ASSERT_TRUE(b.Acquire());
     const size_t k = size_t(b.test->slot(1, 5));
 
-    // Never computed aggregates: everything in bin bins / 2; 1 + 2 + 3 records.
+    // Never computed aggregates: everything in bin bins / 2. File 3 holds all three records, yet
+    // each acquisition counts once: one record each.
     QList<int> bins = {99};
     QList<double> values = {1};
     QList<bool> flags = {true};
     ASSERT_TRUE(b.test->ReadAcquisitionRecords(0, &bins, 10, &values, &flags));
-    EXPECT_EQ(bins, (QList<int>{0, 0, 0, 0, 0, 6, 0, 0, 0, 0}));
-    EXPECT_EQ(b.test->history(1, 5).size(), 6);
+    EXPECT_EQ(bins, (QList<int>{0, 0, 0, 0, 0, 3, 0, 0, 0, 0}));
+    EXPECT_EQ(b.test->history(1, 5).size(), 3);
+    EXPECT_EQ(PythonHistory(*b.test, 1, 5), QByteArray("records=3 values=10,10,10"));
     EXPECT_EQ(values, (QList<double>{double(SerialBusEV::kMaxReset), double(SerialBusEV::kMinReset), 50, 5}));
     EXPECT_EQ(flags, (QList<bool>{true, true, true, true}));
 
     // Equal minimum and maximum: bin bins / 2 again (3 bins: bin 1).
     b.test->m_i64Min[k] = b.test->m_i64Max[k] = 10;
     ASSERT_TRUE(b.test->ReadAcquisitionRecords(0, &bins, 3, &values, &flags));
-    EXPECT_EQ(bins, (QList<int>{0, 6, 0}));
+    EXPECT_EQ(bins, (QList<int>{0, 3, 0}));
 
     // A range: 0 .. 20 in 4 bins of 5: value 10 in bin 2; the maximum lands in the last bin.
     b.test->m_i64Min[k] = 0;
@@ -229,7 +244,8 @@ TEST(SerialWorkFiles, TheHistogramCountsEveryFilesRecordsWithTheLimits)
     b.test->m_aResults[k].append(Measured(3, 1e300));
     ASSERT_TRUE(b.test->WriteAcquisitionWorkFile());
     ASSERT_TRUE(b.test->ReadAcquisitionRecords(0, &bins, 4, &values, &flags));
-    EXPECT_EQ(bins, (QList<int>{1, 0, 1 + 2 + 3, 2}));
+    EXPECT_EQ(bins, (QList<int>{1, 0, 3, 2}));
+    EXPECT_EQ(PythonHistory(*b.test, 1, 5), QByteArray("records=6 values=10,10,10,20,-1e+300,1e+300"));
 
     // A switched-off maximum check: value 0 and flag false.
     b.test->AddLimit([] {

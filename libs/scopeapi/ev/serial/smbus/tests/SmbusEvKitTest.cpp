@@ -211,6 +211,25 @@ TEST_P(SmbusKit, TimingsAndLevelsAsTheEdgeGeometrySays)
 
 // The detail table's packets against sigrok's reading of the kit's value-change dump: a row per
 // START with the address and the data bytes of its transfer.
+// Three acquisitions of the same traffic: the histogram of f_SMB counts each once, though the
+// third work file holds all three acquisitions' records.
+TEST_P(SmbusKit, TheHistogramCountsEachAcquisitionOnce)
+{
+    const evbus::I2cBus bus = KitBus();
+    const double period = evbus::I2cAnalogLines(bus).period;
+    for (int a = 0; a < 3; ++a)
+        ASSERT_TRUE(Run(evbus::I2cAnalogLines(bus), period + bus.shape.lead + 10 / bus.shape.bitRate));
+    const int each = m_ev->results(0, 0).size() / 3;
+    ASSERT_GT(each, 0);
+    ASSERT_EQ(m_ev->paramRows().value(0).group, 0);
+    QList<int> bins;
+    ASSERT_TRUE(m_ev->ReadAcquisitionRecords(0, &bins, 10, nullptr, nullptr));
+    int counted = 0;
+    for (int b : bins)
+        counted += b;
+    EXPECT_EQ(counted, 3 * each);
+}
+
 TEST_P(SmbusKit, DetailRowsHoldTheTrafficSigrokReads)
 {
     if (!SigrokCliAvailable())

@@ -278,24 +278,48 @@ TEST_F(SpmiWalk, NothingIsMeasuredWhileARecordItDoesNotApplyToIsCurrent)
     }
 }
 
-TEST_F(SpmiWalk, EmptyPlateauReportsItsBounds)
+TEST_F(SpmiWalk, TheHistogramCountsEachAcquisitionOnce)
+{
+    Apply();
+    for (int a = 0; a < 3; ++a) {
+        Give(Transaction());
+        ASSERT_TRUE(Commit(Clock(8000)));
+    }
+    ASSERT_EQ(m_ev->paramRows().value(0).group, 0);
+    QList<int> bins;
+    ASSERT_TRUE(m_ev->ReadAcquisitionRecords(0, &bins, 10, nullptr, nullptr));
+    int counted = 0;
+    for (int b : bins)
+        counted += b;
+    // 51 frequencies an acquisition, the third file holding all 153 of them.
+    EXPECT_EQ(counted, 3 * 51);
+    EXPECT_EQ(R(0, 0).size(), 3 * 51);
+}
+
+TEST_F(SpmiWalk, AnEmptyPlateauGivesNoVoltageRecord)
 {
     // Both lines on one channel: the second low-level check of a phase finds its list emptied
-    // by the first.
+    // by the first, and measures nothing.
     m_settings->lines[1].sSource = 0;
     Apply();
     Give(Transaction());
     ASSERT_TRUE(Commit(Clock(8000)));
-    int empty = 0;
+    ASSERT_FALSE(R(2, 0).isEmpty());
     for (const EV_MEAS_RECORD &r : R(2, 0)) {
-        if (r.packetMin == 40960000000.0) {
-            ++empty;
-            EXPECT_DOUBLE_EQ(r.value, 0.0);
-            EXPECT_DOUBLE_EQ(r.packetMax, -40960000000.0);
-            EXPECT_EQ(r.pass, 1);
-        }
+        EXPECT_LT(r.packetMin, 40960000000.0);
+        EXPECT_GT(r.packetMax, -40960000000.0);
     }
-    EXPECT_GT(empty, 0);
+    // Each phase once: as many records as with the lines on channels of their own.
+    const int shared = R(2, 0).size();
+    m_settings->lines[1].sSource = 1;
+    SetUp();
+    Apply();
+    Give(Transaction());
+    ASSERT_TRUE(Commit(Clock(8000)));
+    int onClock = 0;
+    for (const EV_MEAS_RECORD &r : R(2, 0))
+        onClock += r.firstChannel == 0 ? 1 : 0;
+    EXPECT_EQ(shared, onClock);
 }
 
 TEST_F(SpmiWalk, AValueEqualToALimitPasses)
