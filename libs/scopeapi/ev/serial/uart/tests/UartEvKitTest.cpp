@@ -23,7 +23,7 @@ namespace {
 
 using namespace uarttest;
 
-constexpr int64_t kRate = 50000000;
+constexpr int64_t kKitRate = 50000000;
 constexpr double kPeriodPs = 20000; // 50 MS/s
 
 evbus::UartBus KitBus(double bitRate)
@@ -67,7 +67,7 @@ protected:
         const bool done = serialtest::RunKitAcquisition(*m_ev, settings, m_param, {evbus::UartAnalogLine(bus).line},
                                                         evbus::UartAnalogLine(bus).period + bus.lead + 1.5 / bus.bitRate,
                                                         2000000, 0.0, m_folder.app(), m_wave);
-        EXPECT_EQ(m_param.i64SampleRate, kRate);
+        EXPECT_EQ(m_param.i64SampleRate, kKitRate);
         return done;
     }
 
