@@ -200,7 +200,7 @@ uint64_t SimCapture::protocolAvailableWords() const
 
 size_t SimCapture::streamProtocol(std::deque<uint8_t> &out, size_t maxBytes)
 {
-    if (!protocolRunning_)
+    if (!protocolRunning_ || protocolSilent_)
         return 0;
     const uint64_t available = protocolAvailableWords();
     const uint64_t words = std::min<uint64_t>(available - protocolWords_, maxBytes / 4);
@@ -215,6 +215,8 @@ size_t SimCapture::streamProtocol(std::deque<uint8_t> &out, size_t maxBytes)
 
 uint64_t SimCapture::protocolWaitMs() const
 {
+    if (protocolRunning_ && protocolSilent_)
+        return kProtocolChunkMs;
     if (!protocolRunning_ || protocolAvailableWords() > protocolWords_)
         return 0;
     const uint64_t elapsed = jxusb::nowMs() - protocolStartMs_;

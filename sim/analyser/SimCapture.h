@@ -125,6 +125,9 @@ public:
     // Off: runs configured for a protocol engine are treated as any other (a stand-in that only
     // answers the rate detection's trace-word runs, which carry the selected protocol's bytes).
     void setProtocolStream(bool on) { protocolStream_ = on; }
+    // On: the protocol engine finds nothing to pass on (a quiet bus the firmware filters out):
+    // a run streams no capture word to the PC, and status requests are answered as ever.
+    void setProtocolSilent(bool on) { protocolSilent_ = on; }
     bool protocolStreaming() const { return protocolRunning_; }
     // Appends the words the run has made available and not yet handed out, at most maxBytes;
     // the number of bytes appended.
@@ -205,6 +208,7 @@ private:
     Pattern protocolLevelsPattern_;
     bool protocolLevels_ = false;      // the last protocol engine's run records the lines' levels
     bool protocolStream_ = true;       // protocol runs stream capture words (setProtocolStream)
+    bool protocolSilent_ = false;      // ... but none reach the PC (setProtocolSilent)
     bool protocolMode_ = false;        // the last parameter block configured a protocol engine
     bool protocolRunning_ = false;     // a protocol run streams to the PC
     uint64_t protocolStartMs_ = 0;     // USB clock at the run
