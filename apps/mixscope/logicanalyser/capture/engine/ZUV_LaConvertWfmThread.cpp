@@ -260,7 +260,10 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
     const int64_t rate = static_cast<int64_t>(s.sampleRate);
     const int64_t base = jx::triggers::RoundSampleRate(rate);
     const int64_t k = std::max<int64_t>(1, rate / base);
-    int e = static_cast<int>(std::min<int64_t>((s.wideWords ? 64 : 32) / k, 16));
+    // A word holds the samples of a trigger clock, but never less than a byte a sample: fewer
+    // than eight channels (four at the fastest rate) still take a byte each, as the instrument
+    // stores them and the trigger address counts them.
+    int e = static_cast<int>(std::clamp<int64_t>((s.wideWords ? 64 : 32) / k, 8, 16));
     if (k <= 2)
         e = s.sampleWidth;
     e = std::clamp(e, 1, 32);

@@ -90,6 +90,21 @@ TEST(LogicConversion, FourSamplesAWordFromTheTopByteAtAGigahertz)
     EXPECT_EQ(run.triggers, (QList<QPair<quint64, bool>>{qMakePair(quint64(5000), true)}));
 }
 
+// Four channels at 2 GHz (eight samples a 250 MHz trigger clock): a byte a sample all the same,
+// four to a word, the first in the top byte; the trigger two clocks and a sample in.
+TEST(LogicConversion, FourChannelsAtTwoGigahertzTakeAByteASample)
+{
+    FakeConversionSource source;
+    source.devices[0] = FakeConversionSource::Words({0x01010101u, 0x01020202u, 0x02020303u});
+    CaptureLists lists;
+    auto setup = OneInstrument(2000000000, 8);
+    setup.trigBase[0] = 1;
+    setup.trigSub[0] = 1;
+    const Conversion run = Convert(setup, lists, source);
+    EXPECT_EQ(Entries(lists), (std::vector<Entry>{{0, 1}, {2500, 2}, {5000, 3}}));
+    EXPECT_EQ(run.triggers, (QList<QPair<quint64, bool>>{qMakePair(quint64(4500), true)}));
+}
+
 TEST(LogicConversion, ATriggerBeyondTheLastStoredSampleIsNotValid)
 {
     FakeConversionSource source;
