@@ -368,9 +368,17 @@ int SimCapture::packedBits() const
 {
     if (config_.packedBits > 0)
         return config_.packedBits;
-    // Fewer than eight channels still take a byte a sample.
-    const int n = parameterBlock.size() > 137 ? parameterBlock[137] & 7 : 7;
-    return n <= 2 ? 8 : n <= 4 ? 2 << n : 16;
+    const std::vector<uint8_t> &b = parameterBlock;
+    const int n = b.size() > 137 ? b[137] & 7 : 7;
+    const uint32_t channels = b.size() >= 52 ? u32(b.data(), 48) & 0xFFFF : 0xFFFF;
+    // The divider's all-ones: the undivided clock, with the samples the loaded image takes.
+    const bool fast = b.size() >= 46 && u32(b.data(), 40) == 0xFFFFFFFFu && (b[44] & b[45]) == 0xFF;
+    const int k = fast ? std::max(1, config_.fastClockSamples) : 1;
+    if (k > 2) {
+        const int wordBits = __builtin_popcount(channels) * k > 32 ? 64 : 32;
+        return std::clamp(std::min(wordBits / k, 16), 1, 32);
+    }
+    return (channels & 0xFF00) || n >= 3 ? 16 : 8;
 }
 
 uint32_t SimCapture::packedWord(int64_t firstSample, int bits) const

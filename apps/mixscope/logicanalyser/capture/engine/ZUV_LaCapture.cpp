@@ -1001,13 +1001,13 @@ void ZUV_LaCapture::PollDeviceRam()
                         const int64_t P = static_cast<int64_t>(m_Trig.triggerPosition);
                         if (P > 0 && P < 100) {
                             const int64_t mib = m_i64MemoryDepth / 1024 / 1024;
-                            // What the memory holds per trigger clock: fewer than eight channels
-                            // (a 4-bit width told to the instrument) still take a byte a sample,
-                            // and the conversion reads them so.
-                            const int64_t perClock = SamplesPerClock(m_i64SampleRate);
-                            const int64_t width = std::max<int64_t>(std::max(1, m_iDataWidth), 8 * perClock);
-                            m_iTrigAddr[k] = static_cast<int32_t>((mib * P) * 1048576 / 100 / 16 * (128 / width)
-                                                                  + info[57] * perClock);
+                            // The trigger clocks before the trigger, counted in the sample words
+                            // the memory holds and the conversion reads: fewer channels than the
+                            // word's samples have room for still take a whole sample each.
+                            const int64_t clocks = ZUV_LaConvertWfmThread::ClocksPer16Bytes(
+                                static_cast<uint64_t>(m_i64SampleRate), IsWideDataMode(), m_iChWidth);
+                            m_iTrigAddr[k] = static_cast<int32_t>((mib * P) * 1048576 / 100 / 16 * clocks
+                                                                  + info[57] * SamplesPerClock(m_i64SampleRate));
                             m_iTrigByte[k] = info[56];
                         } else {
                             m_iTrigAddr[k] = -1;

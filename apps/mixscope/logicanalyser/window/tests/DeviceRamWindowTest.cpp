@@ -52,13 +52,16 @@ class WindowCapture : public ::testing::Test
 {
 protected:
     // packedBits -1: the memory holds samples as wide as the capture's parameter block says.
-    static std::shared_ptr<sim::SimAnalyser> Analyser(const std::string &serial, int packedBits = 16)
+    // clockSamples: those of a trigger clock in the firmware image for 200 MHz and above.
+    static std::shared_ptr<sim::SimAnalyser> Analyser(const std::string &serial, int packedBits = 16,
+                                                      int clockSamples = 1)
     {
         sim::SimAnalyser::Config c;
         c.modelId = 403;
         c.serial = serial;
         c.capture.family = 3;
         c.capture.packedBits = packedBits;
+        c.capture.fastClockSamples = clockSamples;
         return std::make_shared<sim::SimAnalyser>(c);
     }
     void SetUp() override
@@ -67,7 +70,7 @@ protected:
         // A window's status tick in an earlier test may have loaded a run time of its own.
         RunTimeSlots::Reset();
         clock.setAutoAdvance(true);
-        analyser = Analyser("SIM-0001", m_iPackedBits);
+        analyser = Analyser("SIM-0001", m_iPackedBits, m_iClockSamples);
         {
             auto lock = analyser->captureLock();
             analyser->capture().setPattern(m_pattern);
@@ -80,13 +83,13 @@ protected:
         ASSERT_TRUE(RL::connectSlot(slot, 0, 0, 4));
     }
     void TearDown() override { RunTimeSlots::Release(slot); }
-    // A device-memory capture of the channels at 100 MS/s into 1 MiB.
-    static void Configure(LaSubWindow &window, uint32_t channels)
+    // A device-memory capture of the channels at the rate (100 MS/s unless given) into 1 MiB.
+    static void Configure(LaSubWindow &window, uint32_t channels, int64_t rate = kRate)
     {
         LaCaptureConfig config;
         config.iLaWorkMode = LA_WORK_DEVICE_RAM;
         config.iLASel = channels;
-        config.i64SampleRate = kRate;
+        config.i64SampleRate = rate;
         config.i64DsoSampleRate = 50000000;
         for (int64_t &t : config.i64Threshold_uv)
             t = 1600000;
@@ -103,6 +106,7 @@ protected:
     }
 
     int m_iPackedBits = 16;
+    int m_iClockSamples = 1;
     sim::SimCapture::Pattern m_pattern = [](int64_t i) { return Pattern(i); };
     ScriptedClock clock;
     ScriptedModalDialogs dialogs;
@@ -113,12 +117,24 @@ protected:
     TestSubWindowHost host;
 };
 
-class FourChannelCapture : public WindowCapture
+// A four-channel rate, with the samples a trigger clock of its firmware and the bits of a sample
+// the instrument stores.
+struct FourChannelRate
+{
+    int64_t rate;
+    int clockSamples;
+    int bits;
+};
+
+void PrintTo(const FourChannelRate &r, std::ostream *os) { *os << r.rate << " Hz"; }
+
+class FourChannelCapture : public WindowCapture, public ::testing::WithParamInterface<FourChannelRate>
 {
 protected:
     FourChannelCapture()
     {
         m_iPackedBits = -1;
+        m_iClockSamples = GetParam().clockSamples;
         m_pattern = FourChannelPattern;
     }
 };
@@ -213,35 +229,43 @@ TEST_F(WindowCapture, UnpluggingReleasesTheSlotAndOnlyTheSameSerialIsTakenBack)
     window.StopStatusTimer();
 }
 
-// Four channels of device memory: the instrument is told 4-bit samples but stores a byte a
-// sample, as the conversion reads them. The trigger mark lands on the sample where channel 0
-// rose, which the instrument placed where the trigger position (50 %) puts it.
-TEST_F(FourChannelCapture, TheTriggerMarkLandsOnTheTriggeringEdge)
+// Four channels of device memory, the instrument told a 4-bit channel width: a clock a sample
+// they take a byte each; at 1 GHz a 32-bit word holds a clock's four samples, a byte each; at
+// 2 GHz its eight, a nibble each. The conversion reads them so, and the trigger mark lands on
+// the sample where channel 0 rose, which the instrument placed where the trigger position
+// (50 %) puts it.
+TEST_P(FourChannelCapture, TheTriggerMarkLandsOnTheTriggeringEdge)
 {
+    const FourChannelRate r = GetParam();
     LaSubWindow window(&host);
     window.SetDeviceSlot(0, slot);
     window.SetSerialNumber(0, "SIM-0001");
     ASSERT_TRUE(window.SetupDevice());
-    Configure(window, 0xF);
+    Configure(window, 0xF, r.rate);
     window.onStartCapture();
     ASSERT_TRUE(window.IsCaptureRunning());
     Poll(window);
     QCoreApplication::processEvents();
 
-    // The stored samples as the pattern has them, a byte each: the rising edge at half the memory.
+    // The stored samples as the pattern has them: the rising edge at half the memory.
+    const int64_t period = 1000000000000 / r.rate;
     const CaptureLists *lists = window.Waveform()->GetCaptureLists();
     ASSERT_GT(lists->EntryCount(), 2u);
     int64_t edge = -1;
     for (uint64_t i = 0; i < lists->EntryCount() && edge < 0; ++i)
         if (*lists->Sample(i) & 1)
             edge = int64_t(lists->TimeStamp(i));
-    const int64_t half = kDepth / 2;   // samples before the trigger
-    ASSERT_EQ(edge, half * int64_t(kPeriodPs)) << "the instrument's trigger sample, a byte a sample";
+    const int64_t half = kDepth * 8 / r.bits / 2;   // samples before the trigger
+    ASSERT_EQ(edge, half * period) << "the instrument's trigger sample, " << r.bits << " bits a sample";
     for (uint64_t i = 0; i < lists->EntryCount(); ++i) {
-        const int64_t sample = int64_t(lists->TimeStamp(i) / kPeriodPs);
+        const int64_t sample = int64_t(lists->TimeStamp(i)) / period;
         ASSERT_EQ(*lists->Sample(i), uint8_t(FourChannelPattern(sample - half))) << "entry " << i;
     }
     EXPECT_TRUE(window.Waveform()->IsTriggerValid());
     EXPECT_EQ(window.Waveform()->GetTriggerTimeStamp(), edge)
-        << "trigger address " << window.Capture()->TriggerAddress(0) << " samples";
+        << "trigger address " << window.Capture()->TriggerAddress(0) << " trigger clocks";
 }
+
+INSTANTIATE_TEST_SUITE_P(Rates, FourChannelCapture,
+                         ::testing::Values(FourChannelRate{kRate, 1, 8}, FourChannelRate{1000000000, 4, 8},
+                                           FourChannelRate{2000000000, 8, 4}));
