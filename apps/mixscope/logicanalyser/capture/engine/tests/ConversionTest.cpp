@@ -91,7 +91,8 @@ TEST(LogicConversion, FourSamplesAWordFromTheTopByteAtAGigahertz)
 }
 
 // Four channels at 2 GHz (eight samples a 250 MHz trigger clock, 32 bits of data): a 32-bit
-// word a clock, four bits a sample, the first in the top nibble; the trigger a clock and a
+// word a clock, four bits a sample, the first in the top nibble, and every word of the chunk
+// read though its samples are narrower than the 8-bit sample width; the trigger a clock and a
 // sample in.
 TEST(LogicConversion, FourChannelsAtTwoGigahertzTakeFourBitsASample)
 {
