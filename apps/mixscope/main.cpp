@@ -102,12 +102,14 @@
 #include "platform/visa/VisaApi.h"
 #include "sim/scpi/SimScpiScope.h"
 #include "sim/scpi/SimSerialScope.h"
+#include "sim/cable/UsbCable.h"
 #include "sim/stream/SimInstruments.h"
 #include "sim/stream/SimStreamAnalyser.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <algorithm>
 #include <clocale>
@@ -150,21 +152,61 @@ void serveSimulatedProtocolWords(const std::vector<std::shared_ptr<sim::SimStrea
 // a run without hardware takes the hardware road; their stacking cables are plugged in a chain.
 // JX_SIM_TRIGGER_CABLE names the file of a trigger cable from the first one's trigger output to
 // an oscilloscope program's simulated scope started with the same name (stacking on that program).
+// JX_SIM_PA_SILENT=1: their protocol engines pass nothing on to the PC (a quiet bus).
+// JX_SIM_LA_CLOCK_SAMPLES=n: at 200 MHz and above they run the firmware of n samples a trigger
+// clock (8: 2 GHz, 4: 1 GHz), and pack their memory so; unset, 1.
+// JX_SIM_USB_CABLE names the file of the first one's USB cable (sim/cable/UsbCable.h), which a
+// test pulls and plugs back while the program runs: plugged back, the analyser starts afresh, as
+// one that lost its power does.
+
+std::vector<std::shared_ptr<sim::SimStreamAnalyser>> makeSimulatedAnalysers(int count)
+{
+    const auto analysers = sim::makeSimInstruments(std::min(count, 8));
+    serveSimulatedProtocolWords(analysers);
+    const bool silent = qEnvironmentVariableIntValue("JX_SIM_PA_SILENT") == 1;
+    const int clockSamples = qEnvironmentVariableIntValue("JX_SIM_LA_CLOCK_SAMPLES");
+    for (const auto &analyser : analysers) {
+        auto lock = analyser->captureLock();
+        analyser->capture().setProtocolSilent(silent);
+        if (clockSamples > 0)
+            analyser->capture().setFastClockSamples(clockSamples);
+    }
+    analysers.front()->capture().setTriggerOutput(sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString()));
+    return analysers;
+}
 
 void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 {
     const int count = qEnvironmentVariableIntValue("JX_SIM_ANALYSER");
     if (count <= 0)
         return;
-    const auto analysers = sim::makeSimInstruments(std::min(count, 8));
-    serveSimulatedProtocolWords(analysers);
-    analysers.front()->capture().setTriggerOutput(sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString()));
+    const auto analysers = makeSimulatedAnalysers(count);
     for (size_t i = 0; i < analysers.size(); ++i) {
         char path[16];
         std::snprintf(path, sizeof path, "sim:%02d", static_cast<int>(i) + 1);
         registry.plug(path, analysers[i]);
     }
     jxusb::setBackend(&registry);
+}
+
+// Follows the first simulated analyser's USB cable, when one is named, for the program's life.
+void followSimulatedUsbCable(jxusb::SimRegistry &registry, QObject *context)
+{
+    const sim::UsbCable cable(qEnvironmentVariable("JX_SIM_USB_CABLE").toStdString());
+    if (!cable.connected() || qEnvironmentVariableIntValue("JX_SIM_ANALYSER") <= 0)
+        return;
+    auto *timer = new QTimer(context);
+    QObject::connect(timer, &QTimer::timeout, context, [&registry, cable, plugged = true]() mutable {
+        const bool now = cable.pluggedIn();
+        if (now == plugged)
+            return;
+        plugged = now;
+        if (now)
+            registry.plug("sim:01", makeSimulatedAnalysers(1).front());
+        else
+            registry.unplug("sim:01");
+    });
+    timer->start(100);
 }
 
 // JX_SIM_DSO=Agilent,Hameg,RohdeSchwarz,LeCroy,Tektronix,GwInstek (one or more, in any order): a
@@ -378,6 +420,7 @@ int main(int argc, char **argv)
         const MixscopeCommandLine commandLine = ProcessMixscopeCommandLine();
         RuntimeLibraryLoader::setDemoModeQuery(&SingleApplication::isDemoMode);
         plugSimulatedAnalysers(simulated);
+        followSimulatedUsbCable(simulated, &app);
         const std::vector<SimulatedScope> simulatedScopes = startSimulatedScopes();
         registerFamilies();
         {

@@ -200,7 +200,7 @@ uint64_t SimCapture::protocolAvailableWords() const
 
 size_t SimCapture::streamProtocol(std::deque<uint8_t> &out, size_t maxBytes)
 {
-    if (!protocolRunning_)
+    if (!protocolRunning_ || protocolSilent_)
         return 0;
     const uint64_t available = protocolAvailableWords();
     const uint64_t words = std::min<uint64_t>(available - protocolWords_, maxBytes / 4);
@@ -215,6 +215,8 @@ size_t SimCapture::streamProtocol(std::deque<uint8_t> &out, size_t maxBytes)
 
 uint64_t SimCapture::protocolWaitMs() const
 {
+    if (protocolRunning_ && protocolSilent_)
+        return kProtocolChunkMs;
     if (!protocolRunning_ || protocolAvailableWords() > protocolWords_)
         return 0;
     const uint64_t elapsed = jxusb::nowMs() - protocolStartMs_;
@@ -366,9 +368,17 @@ int SimCapture::packedBits() const
 {
     if (config_.packedBits > 0)
         return config_.packedBits;
-    // Fewer than eight channels still take a byte a sample.
-    const int n = parameterBlock.size() > 137 ? parameterBlock[137] & 7 : 7;
-    return n <= 2 ? 8 : n <= 4 ? 2 << n : 16;
+    const std::vector<uint8_t> &b = parameterBlock;
+    const int n = b.size() > 137 ? b[137] & 7 : 7;
+    const uint32_t channels = b.size() >= 52 ? u32(b.data(), 48) & 0xFFFF : 0xFFFF;
+    // The divider's all-ones: the undivided clock, with the samples the loaded image takes.
+    const bool fast = b.size() >= 46 && u32(b.data(), 40) == 0xFFFFFFFFu && (b[44] & b[45]) == 0xFF;
+    const int k = fast ? std::max(1, config_.fastClockSamples) : 1;
+    if (k > 2) {
+        const int wordBits = __builtin_popcount(channels) * k > 32 ? 64 : 32;
+        return std::clamp(std::min(wordBits / k, 16), 1, 32);
+    }
+    return (channels & 0xFF00) || n >= 3 ? 16 : 8;
 }
 
 uint32_t SimCapture::packedWord(int64_t firstSample, int bits) const

@@ -36,11 +36,20 @@ public:
         int family = 3;            // selects the block layout (pre/post offsets, count unit)
         int sampleBytes = 4;       // bytes per sample word (2 or 4)
         bool stacked = false;      // stacked mixed-signal model (configuration writes)
-        // 0: sample words one after another, counts in 16-sample units. 8, 16 or 32: the memory
-        // as the logic conversion reads it, 32-bit words of 32 / packedBits samples with the
-        // first in the top bits, counts in 16-byte units. -1: packed at the width the last
-        // parameter block gives (byte 137, bits 0-2: 2 << n bits, n up to 4; at least 8), else 16.
+        // 0: sample words one after another, counts in 16-sample units. 4, 8, 16 or 32: the
+        // memory as the instruments store it, 32-bit words of 32 / packedBits samples with the
+        // first in the top bits, counts in 16-byte units. -1: packed as the firmware packs the
+        // capture the last parameter block sets up: at more than two samples a trigger clock,
+        // one sample word a clock (64 bits when the clock's samples of the enabled channels, at
+        // byte 48, need more than 32, else 32) shared by its samples, at most 16 bits each; at
+        // two or fewer, 16 bits a sample when a channel above 7 is enabled or the channel width
+        // (byte 137, bits 0-2: 2 << n bits) is 16 or more, else 8.
         int packedBits = 0;
+        // Samples a trigger clock when the parameter block's divider asks for the undivided
+        // clock (200 MHz and above), which the block does not tell apart: the host loads the
+        // firmware image of its rate, and this is the image the simulated analyser runs. 1 for
+        // 200 to 300 MHz, 2 for 500 MHz, 4 for 1 GHz, 8 for 2 GHz (on the 250 MHz clock).
+        int fastClockSamples = 1;
     };
 
     // The firmware information block the capture controller polls (status answers), once set.
@@ -58,6 +67,7 @@ public:
     explicit SimCapture(const Config &config) : config_(config) {}
 
     void setPattern(Pattern pattern) { pattern_ = std::move(pattern); }
+    void setFastClockSamples(int samples) { config_.fastClockSamples = samples; }
     // The protocol stream's capture word at a word index from the run; unset: the pattern.
     void setProtocolPattern(Pattern pattern) { protocolPattern_ = std::move(pattern); }
     // The capture word of a protocol run that also records the bus lines' levels (the pure
@@ -125,6 +135,9 @@ public:
     // Off: runs configured for a protocol engine are treated as any other (a stand-in that only
     // answers the rate detection's trace-word runs, which carry the selected protocol's bytes).
     void setProtocolStream(bool on) { protocolStream_ = on; }
+    // On: the protocol engine finds nothing to pass on (a quiet bus the firmware filters out):
+    // a run streams no capture word to the PC, and status requests are answered as ever.
+    void setProtocolSilent(bool on) { protocolSilent_ = on; }
     bool protocolStreaming() const { return protocolRunning_; }
     // Appends the words the run has made available and not yet handed out, at most maxBytes;
     // the number of bytes appended.
@@ -205,6 +218,7 @@ private:
     Pattern protocolLevelsPattern_;
     bool protocolLevels_ = false;      // the last protocol engine's run records the lines' levels
     bool protocolStream_ = true;       // protocol runs stream capture words (setProtocolStream)
+    bool protocolSilent_ = false;      // ... but none reach the PC (setProtocolSilent)
     bool protocolMode_ = false;        // the last parameter block configured a protocol engine
     bool protocolRunning_ = false;     // a protocol run streams to the PC
     uint64_t protocolStartMs_ = 0;     // USB clock at the run

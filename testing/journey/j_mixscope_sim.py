@@ -47,15 +47,41 @@ def in_window(app, win, **filters):
     return found[0] if found else None
 
 
-def logic_only(app, win, device_ram=False):
+def four_channels(app, dialog):
+    """In the Capture Settings: the fastest digital sample rate, at which the instrument takes no
+    more than four channels, and the digital channel count at four; the rate chosen."""
+    rate = app.find_in(dialog, name='cbLA_SR', visible=True)
+    check(rate, 'the Capture Settings have no digital sample rate')
+    items = app.get(rate[0]).get('items') or []
+    check(items, 'no digital sample rates offered')
+
+    def hz(text):
+        number, unit = text.rstrip('Hz').rstrip(), 1
+        for suffix, factor in (('G', 10 ** 9), ('M', 10 ** 6), ('K', 10 ** 3), ('k', 10 ** 3)):
+            if number.endswith(suffix):
+                number, unit = number[:-1], factor
+        return float(number) * unit
+    fastest = max(items, key=hz)
+    app.set(rate[0], fastest)
+    slider = app.find_in(dialog, name='slLAChSel')
+    if slider and slider[0].get('visible'):
+        app.set(slider[0], slider[0].get('minimum', 0))
+    count = app.get(app.find_in(dialog, name='pbLAChSel')[0]).get('value')
+    check(count == 4, 'at %s the Capture Settings offer %r channels, not four' % (fastest, count))
+    return fastest
+
+
+def logic_only(app, win, device_ram=False, channels=16):
     """Capture Settings of window `win`: all sixteen logic channels on and the analog channels
     off, so that the capture is the logic inputs', and the least memory the slider offers, so
     that a capture, its save and its swap-out stay small; with device_ram the capture goes to
-    the instrument's memory instead of the stream to the PC."""
+    the instrument's memory instead of the stream to the PC; with four channels the fastest rate
+    at four channels (four_channels), whose text it returns."""
     app.click(app.wait_until(lambda: in_window(app, win, name='bnZuvConfig'), 'the Capture Settings button'))
     dialog = app.wait_modal(cls='ZuvConfigDlg')
     if device_ram:
         app.click(app.wait_until(lambda: in_window(app, dialog, name='raStoreDevRam'), 'Store to Device RAM'))
+    rate = four_channels(app, dialog) if channels == 4 else None
     memory = app.find_in(dialog, name='slMemory', visible=True)
     check(memory, 'the Capture Settings have no memory slider')
     app.set(memory[0], memory[0]['minimum'])
@@ -69,6 +95,7 @@ def logic_only(app, win, device_ram=False):
     app.shot('capture-settings', dialog)
     app.click(app.wait_for(name='bnOK', text='OK'))
     app.no_modal()
+    return rate
 
 
 def capture(app, go, win):
@@ -146,6 +173,39 @@ def sim_stacked_capture(args):
     # The first analyser's channels count up in the low half, the second's down at bit 16.
     check(counts(samples, 0, 4, up=True), 'the first analyser does not count up: %r' % samples[:12])
     check(counts(samples, 16, 4, up=False), 'the second analyser does not count down: %r' % samples[:12])
+    app.quit()
+
+
+@journey('mixscope', timeout=600)
+def sim_four_channel_device_ram_trigger(args):
+    """A user captures four channels, at the fastest rate (2 GHz, eight samples a trigger clock,
+    as the simulated analysers' firmware runs there: JX_SIM_LA_CLOCK_SAMPLES=8), into the first
+    simulated analyser's memory: the inputs count in the capture a sample at a time, and the
+    trigger mark stands on the sample the trigger saw, half-way through the capture (the trigger
+    position's 50 %), where the analyser's count passes from all ones to zero."""
+    app, main = launch(args, env=dict(SIM, JX_SIM_LA_CLOCK_SAMPLES='8'))
+    go = add_la_window(app, stack=False)
+    win = window_of(app, go)
+    fastest = logic_only(app, win, device_ram=True, channels=4)
+    capture(app, go, win)
+    app.shot('four-channels-captured')
+    w = saved_capture(app, 'four.MSW')
+    samples, ts, trigger = w['samples'], w['timestamps'], w['trigger_ts']
+    check(counts(samples[:HEAD], 0, 4, up=True), 'the four channels do not count: %r' % samples[:12])
+    check(counts(samples[-HEAD:], 0, 4, up=True), 'the four channels do not count to the end: %r' % samples[-12:])
+    # Channel 0 changes every eight samples: the gaps between changes give the sample period.
+    period = min(b - a for a, b in zip(ts[1:-2], ts[2:-1])) // 8
+    check(period == 500, 'at %s the capture has %d ps a sample, not 500' % (fastest, period))
+    check(ts[0] == 0, 'the capture starts at %d ps' % ts[0])
+    # The memory's last change is eight samples before its end; the trigger sample is the middle
+    # one.
+    total = ts[-1] // period + 8
+    check(trigger == total // 2 * period, 'the trigger mark at %d ps, the trigger sample at %d ps (%d samples '
+          'captured)' % (trigger, total // 2 * period, total))
+    check(trigger in ts, 'the trigger mark at %d ps stands on no sample of the capture' % trigger)
+    i = ts.index(trigger)
+    check(i > 0 and samples[i - 1] == 15 and samples[i] == 0 and ts[i - 1] == trigger - 8 * period,
+          "the trigger mark is not on the count's edge from 15 to 0: %r at %r" % (samples[i - 2:i + 2], ts[i - 2:i + 2]))
     app.quit()
 
 

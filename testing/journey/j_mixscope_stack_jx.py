@@ -166,10 +166,18 @@ def settle_single_on_external(client):
     client.ask('TRIGGER:A:SOURCE EXT')
 
 
-def stacked_capture(args, then):
+def free_running(client):
+    """Whether the oscilloscope program acquires on its own, as it starts: running (its status not
+    stopped) in its automatic mode."""
+    return int(client.ask('*STB?')[0]) & 0xF != 4 and client.ask('TRIGGER:A:MODE?')[0] == '0'
+
+
+def stacked_capture(args, then, settle=True):
     """The oscilloscope program beside the analyser, the maker's own brand stacked from the
     dialog (Test Connection names the program's simulated model, the tool bar shows it after OK)
-    and one capture to its end; then `then(app, client, win)` while both programs run."""
+    and one capture to its end; then `then(app, client, win)` while both programs run. With
+    `settle` the program is first stopped and set to single on its external input; without, the
+    capture's arm meets it free-running."""
     root = os.path.abspath(os.path.join(args.out, 'scopeapp'))
     proc, server = start_scopeapp(args, root)
     client = None
@@ -192,7 +200,10 @@ def stacked_capture(args, then):
         deadline = time.monotonic() + bound(120)
         while client.ask('WFMREADY?')[0] != '1' and time.monotonic() < deadline:
             time.sleep(0.2)
-        settle_single_on_external(client)
+        if settle:
+            settle_single_on_external(client)
+        else:
+            check(free_running(client), 'the oscilloscope program does not free-run before the capture')
         # The analyser's trigger reaches the armed scope through the cable: the capture ends
         # within seconds.
         capture_to_end(app, go, win, timeout=60)
@@ -234,3 +245,21 @@ def stack_makers_own_scope_waveform(args):
         check(share < 0.1, 'the stacked rows are drawn without their waveform (%.0f %% of the trace area filled)'
               % (100 * share))
     stacked_capture(args, rows_drawn)
+
+
+@journey('mixscope', timeout=480)
+def stack_makers_own_scope_free_running(args):
+    """A user stacks the maker's own oscilloscope and leaves it free-running, as the program
+    starts: the capture's arm stops it and arms it for one shot on its external input, the
+    analyser's trigger brings that shot, and the capture ends with the scope's waveform read."""
+    def armed_by_the_capture(app, client, win):
+        source, _ = client.ask('TRIGGER:A:SOURCE?')
+        mode, _ = client.ask('TRIGGER:A:MODE?')
+        check(source == 'EXT' and mode == '2', 'the program\'s trigger after the arm: %r, mode %r' % (source, mode))
+        area = app.wait_for(**{'class': 'WaveformArea', 'visible': True})
+        path = app.shot('free-running-stacked-rows', area)
+        check(path, 'no picture of the waveform area')
+        share = coloured_share(path)
+        check(share < 0.1, 'the stacked rows are drawn without their waveform (%.0f %% of the trace area filled)'
+              % (100 * share))
+    stacked_capture(args, armed_by_the_capture, settle=False)

@@ -287,12 +287,16 @@ int32_t ReadQueue::readBlock(uint8_t *block)
 // from where it is taken as the trigger information and cut out.
 int32_t ReadQueue::protocolRead(uint8_t *block)
 {
+    // A stop that came in since the idle check has the device to itself: nothing is fetched.
+    if (source_->stopped())
+        return 0;
     int32_t n;
     const uint64_t now = jxusb::nowMs();
     if (now - lastStatusMs_ > kStatusIntervalMs && outstanding_ < kMaxOutstanding) {
-        source_->sendMode(2);
+        if (!sendWhileRunning(2))
+            return 0;
         n = source_->read(block, StatusCutter::kBlock);
-        source_->sendMode(source_->modeWord());
+        sendWhileRunning(source_->modeWord());
         outstanding_ += StatusCutter::kBlock;
         lastStatusMs_ = now;
     } else {
@@ -317,11 +321,21 @@ void ReadQueue::takeStatus(const uint8_t *status)
     // A capture that never delivers is armed again.
     if (++idleStatus_ >= kIdleBeforeRearm && !anyData_) {
         for (int i = 0; i < 2; ++i) {
-            source_->sendMode(0x20);
-            source_->sendMode(source_->modeWord());
+            sendWhileRunning(0x20);
+            sendWhileRunning(source_->modeWord());
         }
         idleStatus_ = 0;
     }
+}
+
+// The queue's own mode words (its status requests and re-arms) are sent under the device and
+// only while no stop has come: a stop (paStop or the close) marks the device stopped before it
+// takes the device for its command, so a request that meets the stop can never set the device
+// streaming again behind it. The stop's own command and the read thread's tail are not the
+// queue's, and go out whatever the flag says.
+bool ReadQueue::sendWhileRunning(uint16_t mode)
+{
+    return !source_->stopped() && source_->sendMode(mode);
 }
 
 } // namespace acqlink

@@ -51,6 +51,8 @@ private:
     int32_t readBlock(uint8_t *block);
     int32_t protocolRead(uint8_t *block);
     void takeStatus(const uint8_t *status);
+    // Command 3 with `mode` unless a stop has come (the caller holds the device).
+    bool sendWhileRunning(uint16_t mode);
     // Wakes a waiting caller for the blocks there are (the thread has no more for now).
     void handOver();
 

@@ -38,6 +38,8 @@ public:
     virtual void setModeWord(uint16_t word) = 0;
     virtual bool ddrCapture() const = 0;
     // Command 3 carrying `mode` plus the DDR bit when DDR capture is set; the stored word stays.
+    // Sent whatever the stopped flag says (the read thread's tail follows its own stop): the
+    // queue keeps its own requests from going out after a stop.
     virtual bool sendMode(uint16_t mode) = 0;
     // The capture started as paRun starts it.
     virtual bool run() = 0;

@@ -28,7 +28,9 @@ struct OwnerRecord
     uint64_t processId;     // 0 = slot free
     uint32_t zero0;
     uint32_t released;      // 1 after the process disconnected the device
-    uint64_t zero1;
+    // The owner's start time (clock ticks since boot, ProcessStartTime), so that a later process
+    // given the same id is not taken for it; 0 where an earlier version wrote the record.
+    uint64_t startTime;
     DeviceRecord device;
 };
 
@@ -63,7 +65,7 @@ struct OldOwnerRecord
     uint64_t processId;
     uint32_t zero0;
     uint32_t released;
-    uint64_t zero1;
+    uint64_t startTime;     // as in the current layout
     OldDeviceRecord device;
 };
 

@@ -1,5 +1,7 @@
 #include "libs/usbport/manager/UsbManager.h"
 
+#include "platform/os/ProcessStartTime.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +22,30 @@ bool processGone(uint64_t pid)
     if (pid == 0 || pid > static_cast<uint64_t>(INT32_MAX))
         return pid != 0;
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+uint64_t ownStartTime()
+{
+    static const uint64_t start = ProcessStartTime(static_cast<int64_t>(::getpid()));
+    return start;
+}
+
+// The process that wrote an owner record has ended: its id is free, or it now belongs to a
+// process that started at another time (the kernel hands ids out again). A record without a
+// start time, as earlier versions wrote it, is judged by its id alone.
+bool ownerGone(const OwnerRecord &o)
+{
+    if (processGone(o.processId))
+        return true;
+    if (o.processId == 0 || o.startTime == 0)
+        return false;
+    const uint64_t now = ProcessStartTime(static_cast<int64_t>(o.processId));
+    return now != 0 && now != o.startTime;
+}
+
+bool ownedHere(const OwnerRecord &o)
+{
+    return o.processId == ownId() && (o.startTime == 0 || o.startTime == ownStartTime());
 }
 
 struct SharedLock
@@ -133,7 +159,7 @@ void UsbManager::migrateOlder()
         w.processId = o.processId;
         w.zero0 = o.zero0;
         w.released = o.released;
-        w.zero1 = o.zero1;
+        w.startTime = o.startTime;
         w.device = widen(o.device);
     }
 }
@@ -197,7 +223,7 @@ int UsbManager::RefreshRegistry()
         // unopened, with what that process knew of it, for as long as the registry lives.
         std::vector<OwnerRecord> live(registry()->owners, registry()->owners + kMaxRecords);
         for (OwnerRecord &o : live)
-            if (o.processId != 0 && processGone(o.processId))
+            if (o.processId != 0 && ownerGone(o))
                 o.processId = 0;
         scanner_.PreloadKnown(live.data(), kMaxRecords);
     }
@@ -269,6 +295,7 @@ uint32_t UsbManager::DeviceInfo(void *out)
             OldOwnerRecord &v = o->owners[i];
             v.processId = w.processId;
             v.released = w.released;
+            v.startTime = w.startTime;
             v.device = narrow(w.device);
         }
         result = static_cast<uint32_t>(n);
@@ -337,7 +364,7 @@ int UsbManager::ownerSlotFor(const DeviceRecord &record)
             return i;
     for (int i = 0; i < kMaxRecords; ++i) {
         const OwnerRecord &o = r->owners[i];
-        if (o.processId == 0 || o.released == 1 || processGone(o.processId))
+        if (o.processId == 0 || o.released == 1 || ownerGone(o))
             return i;
     }
     return -1;
@@ -363,6 +390,7 @@ bool UsbManager::Connect(uint32_t n, bool open)
             if (slot >= 0) {
                 OwnerRecord o{};
                 o.processId = ownId();
+                o.startTime = ownStartTime();
                 o.device = e->record;
                 DeviceRegistry *r = registry();
                 r->owners[slot] = o;
@@ -378,7 +406,7 @@ bool UsbManager::Connect(uint32_t n, bool open)
         DeviceRegistry *r = registry();
         for (int i = 0; i < kMaxRecords; ++i) {
             OwnerRecord &o = r->owners[i];
-            if (o.processId == ownId() && std::strncmp(o.device.path, e->record.path, sizeof o.device.path) == 0)
+            if (ownedHere(o) && std::strncmp(o.device.path, e->record.path, sizeof o.device.path) == 0)
                 o.released = 1;
         }
     }

@@ -1,8 +1,9 @@
 // The registry shared by real processes: listing what another process holds without opening it,
-// the sixteen process slots, ids of killed processes, the GetDeviceInfo layout read by Python
-// struct, and the migration of an older segment.
+// the sixteen process slots, ids of killed processes, owner records whose id now names another
+// process, the GetDeviceInfo layout read by Python struct, and the migration of an older segment.
 #include "libs/usbport/manager/RegistryRecords.h"
 
+#include "platform/os/ProcessStartTime.h"
 #include "platform/os/SharedSegment.h"
 #include "testing/TimeFactor.h"
 
@@ -98,6 +99,50 @@ TEST_F(RegistryTest, AnInstrumentOfAKilledHolderIsOpenedAgain)
     EXPECT_EQ(got[0], QStringLiteral("1"));
     EXPECT_EQ(got[1], QStringLiteral("504"));
     EXPECT_NE(got[2], QStringLiteral("0"));
+}
+
+// A holder's owner record carries its start time. A record whose id is alive but started at
+// another time was left by an ended process whose id the kernel gave again: the instrument is
+// opened afresh. A record without a start time (as an earlier version wrote it) is judged by its
+// id, as before.
+TEST_F(RegistryTest, AnOwnerRecordWhoseIdNowNamesAnotherProcessIsStale)
+{
+    QProcess *holder = start({QStringLiteral("hold")});
+    ASSERT_EQ(answer(holder), QStringLiteral("held"));
+    jxos::SharedSegment registry((prefix + QStringLiteral("usbportSharedDataV2")).toStdString());
+    ASSERT_TRUE(registry.attach());
+    ASSERT_GE(registry.size(), sizeof(usbport::DeviceRegistry));
+    auto *r = static_cast<usbport::DeviceRegistry *>(registry.data());
+    const uint64_t pid = uint64_t(holder->processId());
+    const uint64_t started = ProcessStartTime(int64_t(pid));
+    ASSERT_NE(started, 0u);
+    ASSERT_TRUE(registry.lock());
+    const usbport::OwnerRecord held = r->owners[0];
+    registry.unlock();
+    ASSERT_EQ(held.processId, pid);
+    EXPECT_EQ(held.startTime, started);
+    EXPECT_EQ(held.released, 0u);
+
+    struct Case
+    {
+        const char *what;
+        uint64_t startTime;
+        bool opened;   // the list process opened the instrument itself
+    };
+    const Case cases[] = {{"the holder's own record", started, false},
+                          {"an ended process's record, its id given again", started + 1, true},
+                          {"a record of an earlier version", 0, false}};
+    for (const Case &c : cases) {
+        ASSERT_TRUE(registry.lock());
+        r->owners[0].startTime = c.startTime;
+        registry.unlock();
+        const QStringList got = runOnce({QStringLiteral("list")}).split(QLatin1Char(' '));
+        ASSERT_EQ(got.size(), 3) << c.what;
+        EXPECT_EQ(got[0], QStringLiteral("1")) << c.what;
+        EXPECT_EQ(got[2] != QStringLiteral("0"), c.opened) << c.what << ": transfers " << got[2].toStdString();
+    }
+    registry.detach();
+    release(holder);
 }
 
 TEST_F(RegistryTest, SeventeenthProcessIsRefusedAndAKilledOneLeavesNoStaleId)

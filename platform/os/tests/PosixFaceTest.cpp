@@ -1,13 +1,17 @@
-// The layer's face without Qt: temporary folder, module folders and whole-range positioned I/O.
+// The layer's face without Qt: temporary folder, module folders, whole-range positioned I/O and
+// process start times.
 #include "platform/os/ModuleFolder.h"
 #include "platform/os/ModulePath.h"
 #include "platform/os/PositionedIo.h"
+#include "platform/os/ProcessStartTime.h"
 #include "platform/os/TempFolder.h"
 
 #include "testing/fulldisk/FullDisk.h"
+#include "testing/python/RunPython.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -136,4 +140,32 @@ TEST(PositionedIo, AFullDiskStopsTheWriteAndTellsHowFarItGot)
     ASSERT_EQ(run.after.count("big.bin"), 1u);
     const std::vector<uint8_t> expected = pattern(kRoom);
     EXPECT_EQ(run.after.at("big.bin"), std::string(expected.begin(), expected.end()));
+}
+
+// The start time as Python reads the same record, for this process and a child; a command name
+// with blanks and parentheses does not shift the fields; a process that is gone has none.
+TEST(ProcessStartTime, AgreesWithPythonAndTellsAChildFromItsParent)
+{
+    QProcess child;
+    child.start(QStringLiteral("/bin/sleep"), {QStringLiteral("60")});
+    ASSERT_TRUE(child.waitForStarted());
+    const int64_t pids[2] = {int64_t(::getpid()), int64_t(child.processId())};
+    for (const int64_t pid : pids) {
+        const jxtest::PythonRun run = jxtest::RunPython(
+            {QStringLiteral("-c"),
+             QStringLiteral("import sys; print(open('/proc/%1/stat').read().rsplit(')', 1)[1].split()[19])").arg(pid)});
+        ASSERT_TRUE(run.ok()) << run.err.toStdString();
+        EXPECT_EQ(ProcessStartTime(pid), run.out.trimmed().toULongLong()) << "process " << pid;
+    }
+    EXPECT_GE(ProcessStartTime(pids[1]), ProcessStartTime(pids[0]));
+    child.kill();
+    ASSERT_TRUE(child.waitForFinished());
+    EXPECT_EQ(ProcessStartTime(pids[1]), 0u);
+    EXPECT_EQ(ProcessStartTime(0), 0u);
+
+    const std::string odd = "77 (a) b (c d) S 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 123456 19 20\n";
+    EXPECT_EQ(ProcessStartTimeFromStat(odd.data(), int64_t(odd.size())), 123456u);
+    const std::string cut = "77 (x) S 1 2 3";
+    EXPECT_EQ(ProcessStartTimeFromStat(cut.data(), int64_t(cut.size())), 0u);
+    EXPECT_EQ(ProcessStartTimeFromStat("no name", 7), 0u);
 }

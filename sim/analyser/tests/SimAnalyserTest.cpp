@@ -213,7 +213,7 @@ uint32_t Word(const std::deque<uint8_t> &out, size_t at)
 
 TEST(SimCapture, PackedMemoryHoldsSeveralSamplesAWordTheFirstOnTop)
 {
-    for (const int bits : {8, 16}) {
+    for (const int bits : {4, 8, 16}) {
         sim::SimCapture::Config config;
         config.family = 3;
         config.packedBits = bits;
@@ -221,6 +221,7 @@ TEST(SimCapture, PackedMemoryHoldsSeveralSamplesAWordTheFirstOnTop)
         capture.setPattern([](int64_t i) { return static_cast<uint32_t>(i & 0xFF); });
         std::deque<uint8_t> out;
         const auto param = ParameterBlock();
+        const uint32_t mask = (1u << bits) - 1;
         ASSERT_TRUE(capture.take(param.data(), param.size(), out));
         const auto run = RunBlock(0);
         ASSERT_TRUE(capture.take(run.data(), run.size(), out));
@@ -231,8 +232,54 @@ TEST(SimCapture, PackedMemoryHoldsSeveralSamplesAWordTheFirstOnTop)
         // Word 0 holds samples 0.. (pattern index - pre), the first in the top bits.
         uint32_t expected = 0;
         for (int j = 0; j < 32 / bits; ++j)
-            expected |= uint32_t((j - pre) & 0xFF) << (32 - bits * (j + 1));
+            expected |= uint32_t((j - pre) & 0xFF & mask) << (32 - bits * (j + 1));
         EXPECT_EQ(Word(out, 0), expected) << bits;
+    }
+}
+
+// Packed as the firmware packs the capture its parameter block sets up: at more than two samples
+// a trigger clock, a sample word a clock shared by its samples; slower, a byte a sample, or 16
+// bits with a channel above 7 or a 16-bit channel width.
+TEST(SimCapture, PackingFollowsTheSamplesOfATriggerClock)
+{
+    struct Case
+    {
+        bool undivided;     // the divider's all-ones: 200 MHz and above
+        int clockSamples;   // of the firmware image loaded for such rates
+        uint32_t channels;  // enabled, byte 48
+        uint8_t width;      // channel-width index, byte 137
+        int bits;
+    };
+    const Case cases[] = {
+        {false, 8, 0xF, 1, 8},       // divided: a clock a sample, whatever the image
+        {false, 1, 0x1FF, 1, 16},
+        {false, 1, 0xFFFF, 3, 16},
+        {true, 1, 0xF, 1, 8},        // 200-300 MHz
+        {true, 2, 0xF, 1, 8},        // 500 MHz
+        {true, 4, 0xF, 1, 8},        // 1 GHz: 32-bit words, four channels a byte a sample
+        {true, 4, 0xFF, 2, 8},
+        {true, 4, 0xFFFF, 3, 16},    // ... 64-bit words
+        {true, 8, 0xF, 1, 4},        // 2 GHz: four channels a nibble a sample
+        {true, 8, 0xFF, 2, 8},       // ... eight in 64-bit words
+    };
+    for (const Case &c : cases) {
+        sim::SimCapture::Config config;
+        config.family = 3;
+        config.packedBits = -1;
+        config.fastClockSamples = c.clockSamples;
+        sim::SimCapture capture(config);
+        std::deque<uint8_t> out;
+        auto param = ParameterBlock();
+        const uint32_t divider = c.undivided ? 0xFFFFFFFFu : 0;
+        std::memcpy(param.data() + 40, &divider, 4);
+        param[44] = param[45] = c.undivided ? 0xFF : 0;
+        std::memcpy(param.data() + 48, &c.channels, 4);
+        param[137] = c.width;
+        ASSERT_TRUE(capture.take(param.data(), param.size(), out));
+        const auto run = RunBlock(0);
+        ASSERT_TRUE(capture.take(run.data(), run.size(), out));
+        EXPECT_EQ(capture.capturedSamples, 1024 * 8 / c.bits)
+            << "undivided " << c.undivided << ", " << c.clockSamples << " a clock, channels " << c.channels;
     }
 }
 

@@ -33,6 +33,7 @@ namespace {
 constexpr std::chrono::milliseconds kWaitSlice{100};   // a wait re-checks its predicate at least this often
 constexpr uint32_t kInfoTag = 0x96946217u;
 constexpr qint64 kDeviceFullQuietMs = 5000;   // also a force stop's: no block for longer ends it
+constexpr qint64 kStopLookQuietMs = 200;      // quiet enough for a user stop to ask the devices
 
 template <typename T>
 T get(const uint8_t *block, int offset)
@@ -404,6 +405,17 @@ void PACapture::readTrigInfo(int slot, QNP_FW_TRIG_INFO &info)
     RL::paGetInfo(slot, 12, info.bytes);
 }
 
+bool PACapture::devicesHandedOverAll()
+{
+    for (int i = 0; i < m_iDevCount; ++i) {
+        QNP_FW_TRIG_INFO info;
+        readTrigInfo(m_iSlots[i], info);
+        if (!info.valid() || info.writePosition() != info.readPosition())
+            return false;
+    }
+    return true;
+}
+
 void PACapture::waitDecodeFinished()
 {
     if (!m_decode)
@@ -641,7 +653,7 @@ void PACapture::RunCaptureLoop(bool fReadData)
     qint64 lastData = -1;
     bool seenData = false;
     QNP_FW_TRIG_INFO snapshot;
-    bool snapshotTaken = false, forceHandled = false;
+    bool snapshotTaken = false, forceHandled = false, stopLooked = false;
     // Without a device no read would ever come back empty to end the loop.
     bool leave = m_iDevCount == 0;
     while (fReadData && !leave) {
@@ -723,6 +735,20 @@ void PACapture::RunCaptureLoop(bool fReadData)
                 if (m_fForceStop.load() && (m_fDemo || m_fDeviceLost.load())) {
                     leave = true;
                     break;
+                }
+                // A user stop that no block has followed, from devices that have gone quiet (a
+                // stream that flows brings its next block far sooner, and hands the stop over
+                // with it): their last status says whether they still hold anything for the PC.
+                // When each has handed over all it wrote, there is nothing to drain and the
+                // capture ends now; else the drain waits for their blocks, or for the quiet time
+                // below.
+                if (m_fForceStop.load() && !forceHandled && !stopLooked &&
+                    (lastData < 0 || clock.elapsedMs() - lastData > kStopLookQuietMs)) {
+                    stopLooked = true;
+                    if (devicesHandedOverAll()) {
+                        leave = true;
+                        break;
+                    }
                 }
                 // The stop's hand-over rides on the device's blocks: a device that sends none for
                 // longer than the quiet time after the stop (or after its last block) has

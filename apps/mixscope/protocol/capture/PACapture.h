@@ -10,9 +10,10 @@
 // each device, restarts the device and drains up to the snapshot's write position; Stop(true)
 // (device memory full) reads until the device reports full and halted and either its memory is
 // empty or no data came for more than 5000 ms; StopAfterDrain reads until the device memory is
-// empty. A user stop after which no block comes for more than 5000 ms (a demo capture's at once)
-// ends as well. Every flag the threads share is atomic, every wait has a predicate, and every sleep
-// and time stamp goes through the program's clock.
+// empty. A user stop that no block follows, from devices quiet for more than 200 ms, ends at an
+// empty read when every device's last status shows it has handed over all it wrote (a demo
+// capture's at once), else after more than 5000 ms without a block. Every flag the threads share is atomic, every wait has a predicate,
+// and every sleep and time stamp goes through the program's clock.
 //
 // A second constructor makes a file decoder that replays a saved raw stream through the module
 // in chunks of 4 MiB (logger files and saved windows).
@@ -164,6 +165,8 @@ private:
     // The capture loop's pause: acknowledge and wait (predicate, bounded slices).
     void pausePoint();
     void readTrigInfo(int slot, QNP_FW_TRIG_INFO &info);
+    // Every device's last status is valid and shows all it wrote read by the PC.
+    bool devicesHandedOverAll();
 
     int m_iMode = kAnalyser;
     int m_iSlots[kSlotPlaces];

@@ -130,6 +130,21 @@ QString PAHtmlPlainText(const QString &html)
     return text.isEmpty() ? html : text;
 }
 
+QByteArray PAHexTextBytes(const QString &text)
+{
+    QByteArray bytes;
+    for (const QStringRef &group : text.splitRef(QLatin1Char(' '), QString::SkipEmptyParts)) {
+        bool ok = false;
+        const uint value = group.size() <= 4 ? group.toUInt(&ok, 16) : 0;
+        if (!ok)
+            return QByteArray();
+        if (group.size() > 2)
+            bytes.append(char(value >> 8));
+        bytes.append(char(value & 0xFF));
+    }
+    return bytes;
+}
+
 QByteArray PAMakeDataCell(const uint8_t *data, uint16_t length)
 {
     QByteArray cell(1, char(1));

@@ -24,6 +24,11 @@ QString PAHexDumpText(const QByteArray &bytes, int bytesPerLine, int offsetDigit
 // The character data of a rich text in order; the text itself when it has none.
 QString PAHtmlPlainText(const QString &html);
 
+// The bytes a text cell of blank-separated hexadecimal groups shows ("00 0A 1FF "): a group of
+// one or two digits is a byte, of three or four two bytes, high first (nine data bits). Empty
+// for a text with anything else in it.
+QByteArray PAHexTextBytes(const QString &text);
+
 // Single form: byte 1, then the data; paired form: byte 2, the data, then one mark per byte.
 QByteArray PAMakeDataCell(const uint8_t *data, uint16_t length);
 QByteArray PAMakeDataCell2(const uint8_t *data, const uint8_t *marks, uint16_t length);

@@ -228,7 +228,8 @@ QVariant PADataModel::TimeData(int row, int role) const
 QVariant PADataModel::CellData(const QModelIndex &index, int role) const
 {
     PAReportRecord record;
-    if (!RecordOfRow(index.row(), record))
+    int64_t position = -1;
+    if (!RecordOfRow(index.row(), record, &position))
         return QVariant();
     const int c = index.column();
     if (c - 1 >= PAReportRecord::kCells)
@@ -239,6 +240,16 @@ QVariant PADataModel::CellData(const QModelIndex &index, int role) const
     const int32_t f = m_pSession ? m_pSession->ColumnFormat(c, m_iTable == 1) : -1;
     const int32_t t = m_types.value(c);
     if (f != 4) {
+        if (role == kDetailRole && m_pSession && cell.type() == QVariant::String) {
+            // A module whose data column is a text (Modbus's hex rows) gives its detail from the
+            // bytes the text shows; one without a detail of its own shows the text.
+            // The module finds the record by its place in the store, also through a filter.
+            QString out;
+            m_pSession->GetCellText(m_pStore, 0, PAHexTextBytes(cell.toString()), createIndex(int(position), c),
+                                    out);
+            if (!out.isEmpty())
+                return out;
+        }
         const QVariant text = PACellText(cell, t, f, m_pSession, role == Qt::DisplayRole ? m_iBytesPerCell : 0,
                                          m_fLineBreak);
         return text.isValid() ? text : cell;

@@ -632,6 +632,7 @@ void PASubWindow::OnStatusTimer()
                     StopWorkThread();
                     RebuildProtocolModule();
                     SetupDevice();
+                    AdoptRebuiltModule();
                 } else {
                     RL::unload();
                     RL::load();

@@ -227,6 +227,10 @@ public:
     // old one's parameter and filter blocks, statistics and trigger marks. False when the
     // module could not be made.
     bool RebuildProtocolModule();
+    // The window's parts that reach into the module made again on the one that replaced it,
+    // keeping the records shown: the tables' columns, the filter models, the filter pane, the
+    // module's record lists and decode targets, the chart. Runs before anything paints again.
+    void AdoptRebuiltModule();
 
 signals:
     void sig_SetTabViewIndex(QModelIndex);

@@ -257,6 +257,13 @@ void PASubWindow::onProtocolSetting()
 
 bool PASubWindow::RebuildProtocolModule()
 {
+    // Nothing may be inside the old module while it goes: the searches are halted and the filter
+    // workers, which ask its filter of every record, ended.
+    for (int t = 0; t < 2; ++t) {
+        if (m_search[size_t(t)])
+            m_search[size_t(t)]->Search()->Abort();
+        m_pFilter[size_t(t)]->StopFilter();
+    }
     constexpr int kFilterBlockMax = 32768;
     std::vector<uint8_t> block(size_t(PAProtocolSettingsSet::kMaxBlockSize), 0);
     const int size = m_pSession->HasModule() ? m_pSession->GetParamBlock(block.data(), int(block.size())) : 0;
@@ -292,6 +299,22 @@ bool PASubWindow::RebuildProtocolModule()
     for (PAStatList &s : stats)
         PAClearStatTree(s);
     return tables > 0;
+}
+
+void PASubWindow::AdoptRebuiltModule()
+{
+    if (!m_pSession->HasModule())
+        return;
+    // As SetModel, without emptying the stores: the last capture's records stay in view.
+    if (m_iDisplayKind == 1) {
+        ShowGraphicItem();
+    } else {
+        SetCurrProtocolFieldInfo();
+        ResetFilterModel();
+        SetModelConnect();   // also makes the filter pane's widgets on the new module
+    }
+    ReapplyFilterState();
+    SetPcapButton();
 }
 
 void PASubWindow::ReapplyFilterState()

@@ -512,22 +512,31 @@ bool JxDso::armSingle(StackDsoArmRecord *record)
     for (int n = 0; n < channels(); ++n)
         probeQuery(n);
     if (!configureOnly) {
-        const int state = statusNibble();
-        if (state == 4 || state == 2) {
-            if (state == 2)
-                command("RUNSTOP");
-            // Run/stop until the scope leaves the stopped state; a scope that never does is
-            // given up after a bound, and the capture runs without it.
-            int rounds = 0;
-            int now = 0;
-            do {
+        // The next shot must be the single one on the external input. A scope found acquiring
+        // (free-running in its automatic mode, or still on a shot it began before the trigger
+        // settings changed) would finish that shot first and stop before the analyser's
+        // trigger: it is stopped and waited for, whatever state it was in.
+        int rounds = 0;
+        int now = statusNibble();
+        if (now != 4) {
+            command("RUNSTOP");
+            while (now != 4 && !s.armAbort) {
                 if (++rounds > kArmRounds)
                     return false;
-                command("RUNSTOP");
-                programClock().sleepMs(400);
+                programClock().sleepMs(kArmPollMs);
                 now = statusNibble();
-            } while (now == 4 && !s.armAbort);
+            }
         }
+        // Run/stop until the scope leaves the stopped state; a scope that never does is given up
+        // after a bound, and the capture runs without it.
+        rounds = 0;
+        do {
+            if (++rounds > kArmRounds)
+                return false;
+            command("RUNSTOP");
+            programClock().sleepMs(400);
+            now = statusNibble();
+        } while (now == 4 && !s.armAbort);
     }
     return libraryLoaded();
 }

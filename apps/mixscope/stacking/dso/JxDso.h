@@ -35,8 +35,10 @@ public:
     static constexpr int kReplyBytes = 1024;
     static constexpr int kShortReplyBytes = 64;
     static constexpr double kTriggerDelay = 4.5e-8;
-    // The arm's run/stop loop ends after this many rounds (400 ms each on the program's clock).
+    // The arm's run/stop loop ends after this many rounds (400 ms each on the program's clock),
+    // and its wait for a running scope to stop after as many polls of kArmPollMs.
     static constexpr int kArmRounds = 50;
+    static constexpr int kArmPollMs = 100;
 
     JxDso();
     ~JxDso() override;

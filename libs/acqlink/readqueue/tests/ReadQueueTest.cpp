@@ -226,3 +226,41 @@ TEST_F(QueueFixture, TheBlockTakenLastStaysWholeWhileTheRingFills)
         EXPECT_EQ(rest[b], std::vector<uint8_t>(1024, static_cast<uint8_t>('b' + b))) << "block " << int(b);
 }
 
+
+// The queue thread comes to the device for a status request just as a stop takes it: the stop
+// (the close's, or paStop's while the queue stays open) goes out first, and the queue then sends
+// nothing, so that no mode word sets the analyser streaming again behind the stop.
+TEST_F(QueueFixture, AStatusRequestThatMeetsAStopSendsNothingAfterIt)
+{
+    for (const bool byClose : {true, false}) {
+        SCOPED_TRACE(byClose ? "the close" : "paStop");
+        ScriptedReadSource device;
+        device.familyId = 3;       // the protocol reader: its first read is a status request
+        device.storedMode = 0x80;
+        device.stopTakesDevice = true;
+        std::promise<void> atDevice;
+        std::atomic<bool> once{false};
+        device.beforeDevice = [&] {
+            if (once.exchange(true))
+                return;
+            atDevice.set_value();
+            // Held at the door until the stop has been and gone.
+            EXPECT_TRUE(device.waitStopped(jx::test::HangGuard()));
+        };
+        ReadQueue q;
+        ASSERT_TRUE(q.init(device, 4, 64));
+        ASSERT_EQ(atDevice.get_future().wait_for(jx::test::HangGuard()), std::future_status::ready);
+        if (!byClose) {
+            // paStop: the flag, the stop command, a wake; whatever the queue thread does at the
+            // device after it comes after this stop, before the close's or behind it.
+            device.stop();
+            q.wake();
+        }
+        q.close();
+        const std::vector<int> sent = device.sentCommands();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_EQ(sent.front(), ScriptedReadSource::kStopCommand) << "the stop is the first thing the device gets";
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), ScriptedReadSource::kStopCommand), int(sent.size()))
+            << "no mode word after the stop; got " << ::testing::PrintToString(sent);
+    }
+}

@@ -18,7 +18,12 @@
 class ScriptedReadSource : public acqlink::ReadSource
 {
 public:
-    std::recursive_timed_mutex &mutex() override { return deviceMutex; }
+    std::recursive_timed_mutex &mutex() override
+    {
+        if (beforeDevice)
+            beforeDevice();
+        return deviceMutex;
+    }
     int32_t family() const override { return familyId; }
     bool isDemo() const override { return false; }
     bool laMode() const override { return la; }
@@ -44,10 +49,25 @@ public:
     {
         std::lock_guard<std::mutex> lock(m);
         modes.push_back(mode);
+        commands.push_back(mode);
         return true;
     }
     bool run() override { ++runs; return true; }
-    bool stop() override { ++stops; stoppedFlag = true; return true; }
+    // As paStop: the flag first, then (with stopTakesDevice) the stop command under the device.
+    bool stop() override
+    {
+        stoppedFlag = true;
+        std::unique_lock<std::recursive_timed_mutex> device(deviceMutex, std::defer_lock);
+        if (stopTakesDevice)
+            device.lock();
+        {
+            std::lock_guard<std::mutex> lock(m);
+            commands.push_back(kStopCommand);
+            ++stops;
+        }
+        cv.notify_all();
+        return true;
+    }
     bool streamStart() override { return true; }
     bool stopped() const override { return stoppedFlag.load(); }
     void clearStopped() override { stoppedFlag = false; }
@@ -85,10 +105,25 @@ public:
         std::lock_guard<std::mutex> lock(m);
         return modes;
     }
+    // The mode words and stops in the order the device got them (a stop as kStopCommand).
+    static constexpr int kStopCommand = -1;
+    std::vector<int> sentCommands()
+    {
+        std::lock_guard<std::mutex> lock(m);
+        return commands;
+    }
+    // Waits (bounded) until a stop has gone out.
+    bool waitStopped(std::chrono::milliseconds bound)
+    {
+        std::unique_lock<std::mutex> lock(m);
+        return cv.wait_for(lock, bound, [this] { return stops.load() > 0; });
+    }
 
     std::recursive_timed_mutex deviceMutex;
     jxusb::Clock *clock = nullptr;     // advanced by msPerRead on every read
     std::function<void()> duringRead;  // runs in the reading thread inside every read
+    std::function<void()> beforeDevice; // runs in the calling thread before it takes the device
+    bool stopTakesDevice = false;       // the stop waits for the device, as the real one does
     uint32_t msPerRead = 0;
     int32_t familyId = 3;
     bool la = false;
@@ -135,6 +170,7 @@ private:
     std::condition_variable cv;
     std::deque<std::vector<uint8_t>> blocks;
     std::vector<uint16_t> modes;
+    std::vector<int> commands;
 };
 
 // Little-endian bytes of a run of words.

@@ -1001,8 +1001,12 @@ void ZUV_LaCapture::PollDeviceRam()
                         const int64_t P = static_cast<int64_t>(m_Trig.triggerPosition);
                         if (P > 0 && P < 100) {
                             const int64_t mib = m_i64MemoryDepth / 1024 / 1024;
-                            const int64_t width = std::max(1, m_iDataWidth);
-                            m_iTrigAddr[k] = static_cast<int32_t>((mib * P) * 1048576 / 100 / 16 * (128 / width)
+                            // The trigger clocks before the trigger, counted in the sample words
+                            // the memory holds and the conversion reads: fewer channels than the
+                            // word's samples have room for still take a whole sample each.
+                            const int64_t clocks = ZUV_LaConvertWfmThread::ClocksPer16Bytes(
+                                static_cast<uint64_t>(m_i64SampleRate), IsWideDataMode(), m_iChWidth);
+                            m_iTrigAddr[k] = static_cast<int32_t>((mib * P) * 1048576 / 100 / 16 * clocks
                                                                   + info[57] * SamplesPerClock(m_i64SampleRate));
                             m_iTrigByte[k] = info[56];
                         } else {

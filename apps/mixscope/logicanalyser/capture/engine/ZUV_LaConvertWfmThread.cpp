@@ -26,6 +26,13 @@ uint64_t PeriodPs(uint64_t rate)
     return rate ? static_cast<uint64_t>(1e12 / static_cast<double>(rate)) : 0;
 }
 
+// Samples a trigger clock takes at a rate (the interleave factor), at least 1.
+int64_t ClockSamples(uint64_t sampleRate)
+{
+    const int64_t rate = static_cast<int64_t>(sampleRate);
+    return std::max<int64_t>(1, rate / std::max<int64_t>(1, jx::triggers::RoundSampleRate(rate)));
+}
+
 } // namespace
 
 ZUV_LaConvertWfmThread::ZUV_LaConvertWfmThread() = default;
@@ -253,20 +260,29 @@ void ZUV_LaConvertWfmThread::ConvertSeries()
     FinishMixed(splitter.TakeRecords(), count, splitter.TriggerFound(), splitter.TriggerTime());
 }
 
+int ZUV_LaConvertWfmThread::SampleBits(uint64_t sampleRate, bool wideWords, int sampleWidth)
+{
+    const int64_t k = ClockSamples(sampleRate);
+    // Above two samples a trigger clock, one sample word holds the clock's samples; slower, a
+    // sample takes its own width.
+    const int64_t e = k > 2 ? std::min<int64_t>((wideWords ? 64 : 32) / k, 16) : sampleWidth;
+    return static_cast<int>(std::clamp<int64_t>(e, 1, 32));
+}
+
+int64_t ZUV_LaConvertWfmThread::ClocksPer16Bytes(uint64_t sampleRate, bool wideWords, int sampleWidth)
+{
+    return 4 * (32 / SampleBits(sampleRate, wideWords, sampleWidth)) / ClockSamples(sampleRate);
+}
+
 void ZUV_LaConvertWfmThread::ConvertLogic()
 {
     const Setup &s = m_Setup;
     CaptureLists &lists = *s.lists;
     const int64_t rate = static_cast<int64_t>(s.sampleRate);
     const int64_t base = jx::triggers::RoundSampleRate(rate);
-    const int64_t k = std::max<int64_t>(1, rate / base);
-    int e = static_cast<int>(std::min<int64_t>((s.wideWords ? 64 : 32) / k, 16));
-    if (k <= 2)
-        e = s.sampleWidth;
-    e = std::clamp(e, 1, 32);
+    const int e = SampleBits(s.sampleRate, s.wideWords, s.sampleWidth);
     const int perWord = 32 / e;
     const uint32_t mask = e >= 32 ? 0xFFFFFFFFu : (1u << e) - 1;
-    const uint64_t sampleBytes = static_cast<uint64_t>(std::max(1, s.sampleWidth / 8));
     const uint64_t P = SamplePeriodPs();
     const uint64_t P0 = PeriodPs(static_cast<uint64_t>(base));
 
@@ -325,7 +341,11 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
             word = e >= 32 ? v : (word << e) | v;
         return word;
     };
-    const uint64_t wordBytes = static_cast<uint64_t>(perWord) * sampleBytes;
+    // A sample counts its own bits of the chunk: narrower than the sample width (a fast
+    // clock's samples sharing a word), counting the width would leave the chunk's later words
+    // unread.
+    const uint64_t sampleBits = static_cast<uint64_t>(e);
+    const uint64_t wordBits = static_cast<uint64_t>(perWord) * sampleBits;
     const uint64_t wordTime = static_cast<uint64_t>(perWord) * P;
 
     bool more = true;
@@ -343,21 +363,22 @@ void ZUV_LaConvertWfmThread::ConvertLogic()
             std::memset(chunk + len, 0, static_cast<size_t>(std::min<uint64_t>(4 - len % 4, chunkRoom - len)));
         // Words that only repeat the last stored value are passed over whole.
         const bool skipRepeats = storing && !s.everySample;
-        uint64_t counted = 0;
-        for (uint64_t w = 0; w < words && counted < len; ++w) {
+        const uint64_t lenBits = len * 8;
+        uint64_t counted = 0; // bits
+        for (uint64_t w = 0; w < words && counted < lenBits; ++w) {
             const uint32_t word0 = qFromLittleEndian<quint32>(chunk + 4 * w);
-            if (skipRepeats && any && word0 == lastRepeated && counted + wordBytes <= len) {
-                counted += wordBytes;
+            if (skipRepeats && any && word0 == lastRepeated && counted + wordBits <= lenBits) {
+                counted += wordBits;
                 t += wordTime;
                 lastTaken = last;
                 lastTakenStored = false;
                 continue;
             }
             uint32_t word = word0;
-            for (int j = 0; j < perWord && counted < len; ++j) {
+            for (int j = 0; j < perWord && counted < lenBits; ++j) {
                 const uint32_t v = e >= 32 ? word : (word >> (32 - e)) & mask;
                 word = e >= 32 ? 0 : word << e;
-                counted += sampleBytes;
+                counted += sampleBits;
                 bool stored = false;
                 if (storing && (!any || v != last || s.everySample)) {
                     stored = store(t, v);

@@ -61,6 +61,13 @@ public:
     void RunHere() { run(); }
     const Setup &Configuration() const { return m_Setup; }
 
+    // Bits of one logic sample in the instrument's 32-bit words, as the one-instrument logic
+    // conversion reads them: at more than two samples a trigger clock the clock's sample word
+    // (64 bits with wide words, else 32) shared by its samples, at most 16 bits each; at two or
+    // fewer, the sample width.
+    static int SampleBits(uint64_t sampleRate, bool wideWords, int sampleWidth);
+    // Trigger-clock periods that 16 bytes of such words hold.
+    static int64_t ClocksPer16Bytes(uint64_t sampleRate, bool wideWords, int sampleWidth);
     // The cascade delay of instrument d's hop at a sample rate, in samples.
     static int32_t HopDelay(uint64_t sampleRate, bool firstInstrument);
     // Samples each instrument of a stacked capture drops before the merge, and the trigger

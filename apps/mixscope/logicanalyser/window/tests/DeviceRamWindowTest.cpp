@@ -41,16 +41,27 @@ uint32_t Pattern(int64_t i)
     return 0x8000u | (static_cast<uint32_t>((u / 37) * 0x9E5) & 0x7FFF);
 }
 
+// Four channels: channel 0 rises at the trigger sample and stays high; channels 1 and 2 take
+// turns every 37 samples, so that the value is never zero.
+uint32_t FourChannelPattern(int64_t i)
+{
+    return (i >= 0 ? 1u : 0u) | (((i + (1 << 22)) / 37) % 2 ? 4u : 2u);
+}
+
 class WindowCapture : public ::testing::Test
 {
 protected:
-    static std::shared_ptr<sim::SimAnalyser> Analyser(const std::string &serial)
+    // packedBits -1: the memory holds samples as wide as the capture's parameter block says.
+    // clockSamples: those of a trigger clock in the firmware image for 200 MHz and above.
+    static std::shared_ptr<sim::SimAnalyser> Analyser(const std::string &serial, int packedBits = 16,
+                                                      int clockSamples = 1)
     {
         sim::SimAnalyser::Config c;
         c.modelId = 403;
         c.serial = serial;
         c.capture.family = 3;
-        c.capture.packedBits = 16;
+        c.capture.packedBits = packedBits;
+        c.capture.fastClockSamples = clockSamples;
         return std::make_shared<sim::SimAnalyser>(c);
     }
     void SetUp() override
@@ -59,10 +70,10 @@ protected:
         // A window's status tick in an earlier test may have loaded a run time of its own.
         RunTimeSlots::Reset();
         clock.setAutoAdvance(true);
-        analyser = Analyser("SIM-0001");
+        analyser = Analyser("SIM-0001", m_iPackedBits, m_iClockSamples);
         {
             auto lock = analyser->captureLock();
-            analyser->capture().setPattern([](int64_t i) { return Pattern(i); });
+            analyser->capture().setPattern(m_pattern);
             sim::SimCapture::InfoBlock info;
             info.unfinishedPolls = 2;
             analyser->capture().setInfoBlock(info);
@@ -72,7 +83,31 @@ protected:
         ASSERT_TRUE(RL::connectSlot(slot, 0, 0, 4));
     }
     void TearDown() override { RunTimeSlots::Release(slot); }
+    // A device-memory capture of the channels at the rate (100 MS/s unless given) into 1 MiB.
+    static void Configure(LaSubWindow &window, uint32_t channels, int64_t rate = kRate)
+    {
+        LaCaptureConfig config;
+        config.iLaWorkMode = LA_WORK_DEVICE_RAM;
+        config.iLASel = channels;
+        config.i64SampleRate = rate;
+        config.i64DsoSampleRate = 50000000;
+        for (int64_t &t : config.i64Threshold_uv)
+            t = 1600000;
+        window.Capture()->ApplyCaptureConfig(config);
+        window.Capture()->SetMemoryDepth(kDepth);
+    }
+    // The engine's polls until the capture has been read and converted.
+    static void Poll(LaSubWindow &window)
+    {
+        window.Capture()->CheckDsoReady();
+        for (int poll = 0; poll < 20 && window.Capture()->IsPolling(); ++poll)
+            window.Capture()->on_CheckDataReady();
+        ASSERT_TRUE(WaitUntil([&] { return !window.IsCaptureRunning(); }));
+    }
 
+    int m_iPackedBits = 16;
+    int m_iClockSamples = 1;
+    sim::SimCapture::Pattern m_pattern = [](int64_t i) { return Pattern(i); };
     ScriptedClock clock;
     ScriptedModalDialogs dialogs;
     StreamBench bench;
@@ -80,6 +115,28 @@ protected:
     std::shared_ptr<sim::SimAnalyser> analyser;
     int32_t slot = -1;
     TestSubWindowHost host;
+};
+
+// A four-channel rate, with the samples a trigger clock of its firmware and the bits of a sample
+// the instrument stores.
+struct FourChannelRate
+{
+    int64_t rate;
+    int clockSamples;
+    int bits;
+};
+
+void PrintTo(const FourChannelRate &r, std::ostream *os) { *os << r.rate << " Hz"; }
+
+class FourChannelCapture : public WindowCapture, public ::testing::WithParamInterface<FourChannelRate>
+{
+protected:
+    FourChannelCapture()
+    {
+        m_iPackedBits = -1;
+        m_iClockSamples = GetParam().clockSamples;
+        m_pattern = FourChannelPattern;
+    }
 };
 
 } // namespace
@@ -92,24 +149,13 @@ TEST_F(WindowCapture, StartFillsTheWaveformListsWithThePatternAndTheWindowShowsI
     ASSERT_TRUE(window.SetupDevice());
     EXPECT_GT(window.Waveform()->LabelCount(), 0);
 
-    LaCaptureConfig config;
-    config.iLaWorkMode = LA_WORK_DEVICE_RAM;
-    config.iLASel = 0xFFFF;
-    config.i64SampleRate = kRate;
-    config.i64DsoSampleRate = 50000000;
-    for (int64_t &t : config.i64Threshold_uv)
-        t = 1600000;
-    window.Capture()->ApplyCaptureConfig(config);
-    window.Capture()->SetMemoryDepth(kDepth);
+    Configure(window, 0xFFFF);
 
     QSignalSpy enables(&window, &VirtualSubWindow::sig_CaptureEnable);
     window.onStartCapture();
     ASSERT_TRUE(window.IsCaptureRunning());
     EXPECT_TRUE(window.IsBusy());
-    window.Capture()->CheckDsoReady();
-    for (int poll = 0; poll < 20 && window.Capture()->IsPolling(); ++poll)
-        window.Capture()->on_CheckDataReady();
-    ASSERT_TRUE(WaitUntil([&] { return !window.IsCaptureRunning(); }));
+    Poll(window);
     EXPECT_EQ(window.ProgressBar()->format(), "Capture Finished!!");
     EXPECT_EQ(window.ProgressBar()->value(), 10000);
     ASSERT_GE(enables.count(), 2);
@@ -182,3 +228,44 @@ TEST_F(WindowCapture, UnpluggingReleasesTheSlotAndOnlyTheSameSerialIsTakenBack)
     slot = window.DeviceSlot(0);
     window.StopStatusTimer();
 }
+
+// Four channels of device memory, the instrument told a 4-bit channel width: a clock a sample
+// they take a byte each; at 1 GHz a 32-bit word holds a clock's four samples, a byte each; at
+// 2 GHz its eight, a nibble each. The conversion reads them so, and the trigger mark lands on
+// the sample where channel 0 rose, which the instrument placed where the trigger position
+// (50 %) puts it.
+TEST_P(FourChannelCapture, TheTriggerMarkLandsOnTheTriggeringEdge)
+{
+    const FourChannelRate r = GetParam();
+    LaSubWindow window(&host);
+    window.SetDeviceSlot(0, slot);
+    window.SetSerialNumber(0, "SIM-0001");
+    ASSERT_TRUE(window.SetupDevice());
+    Configure(window, 0xF, r.rate);
+    window.onStartCapture();
+    ASSERT_TRUE(window.IsCaptureRunning());
+    Poll(window);
+    QCoreApplication::processEvents();
+
+    // The stored samples as the pattern has them: the rising edge at half the memory.
+    const int64_t period = 1000000000000 / r.rate;
+    const CaptureLists *lists = window.Waveform()->GetCaptureLists();
+    ASSERT_GT(lists->EntryCount(), 2u);
+    int64_t edge = -1;
+    for (uint64_t i = 0; i < lists->EntryCount() && edge < 0; ++i)
+        if (*lists->Sample(i) & 1)
+            edge = int64_t(lists->TimeStamp(i));
+    const int64_t half = kDepth * 8 / r.bits / 2;   // samples before the trigger
+    ASSERT_EQ(edge, half * period) << "the instrument's trigger sample, " << r.bits << " bits a sample";
+    for (uint64_t i = 0; i < lists->EntryCount(); ++i) {
+        const int64_t sample = int64_t(lists->TimeStamp(i)) / period;
+        ASSERT_EQ(*lists->Sample(i), uint8_t(FourChannelPattern(sample - half))) << "entry " << i;
+    }
+    EXPECT_TRUE(window.Waveform()->IsTriggerValid());
+    EXPECT_EQ(window.Waveform()->GetTriggerTimeStamp(), edge)
+        << "trigger address " << window.Capture()->TriggerAddress(0) << " trigger clocks";
+}
+
+INSTANTIATE_TEST_SUITE_P(Rates, FourChannelCapture,
+                         ::testing::Values(FourChannelRate{kRate, 1, 8}, FourChannelRate{1000000000, 4, 8},
+                                           FourChannelRate{2000000000, 8, 4}));

@@ -2,8 +2,9 @@
 // trigger-information blocks, and the program's clock moved by the test: the force stop drains
 // up to the snapshot's write position (also across the wrap), the device-full stop waits for
 // more than 5000 ms without data (never before a first block), the drain stop ends on an empty
-// device, a demo force stop at the first empty read, a force stop that no block follows after
-// more than 5000 ms; and a stop at any point ends both workers.
+// device, a demo force stop at the first empty read, a force stop that no block follows at once
+// when the device has handed over all it wrote and else after more than 5000 ms; and a stop at
+// any point ends both workers.
 #include "apps/mixscope/protocol/capture/tests/CaptureFixture.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "testing/TimeFactor.h"
@@ -74,6 +75,17 @@ protected:
         return !ended.load();
     }
     int queued() { return standIn.queuedCount("paReadQueueData", 0); }
+    // A user stop, with the status the device shows when the quiet loop first looks (queued, so
+    // that the test knows it has looked before it scripts the drain).
+    void stopLookingAt(uint16_t write, uint16_t read)
+    {
+        queueTrigInfo(write, read, 0);
+        capture->Stop(false);
+        const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
+        while (standIn.queuedCount("paGetInfo", 12) > 0 && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        ASSERT_EQ(standIn.queuedCount("paGetInfo", 12), 0) << "the stop never looked at the device";
+    }
 
     std::atomic<int> snapshots{0};
     std::atomic<int> snapshotWrite{-1};
@@ -95,7 +107,7 @@ TEST_P(ForceStop, DrainsUpToTheSnapshotsWritePosition)
 {
     const DrainCase &c = GetParam();
     startCapture();
-    capture->Stop(false);
+    stopLookingAt(c.write, c.read);   // the device still holds data: the drain waits for it
     // The snapshot, then one reading after each block.
     queueTrigInfo(c.write, c.read, 0);
     for (uint16_t r : c.readsAfter)
@@ -199,12 +211,46 @@ TEST_F(ReadLoop, AForceStopWithoutDataEndsAfterMoreThan5000Ms)
     EXPECT_FALSE(capture->HasDecodeWorker());
 }
 
+// A user stop that no block follows, from a device that has handed over all it wrote: nothing
+// to drain, the loop ends at once (no hand-over, the device stopped and its queue closed). A
+// device that was streaming until the stop is given the time a flowing stream needs to bring its
+// next block (more than 200 ms) before it is asked.
+class QuietStop : public ReadLoop, public ::testing::WithParamInterface<bool>
+{
+};
+
+TEST_P(QuietStop, AForceStopFromADeviceThatHasHandedOverAllEndsWithoutWaiting)
+{
+    const bool streamedBefore = GetParam();
+    startCapture();
+    if (streamedBefore) {
+        queueBlock(0, block(9));
+        ASSERT_TRUE(waitForDecoded(4096));
+    }
+    setTrigInfo(300, 300, 0);
+    capture->Stop(false);
+    if (streamedBefore) {
+        EXPECT_TRUE(stillRunningAfter(100));
+        clock.advance(201);
+    }
+    ASSERT_TRUE(join());
+    EXPECT_EQ(snapshots.load(), 0) << "nothing to hand over";
+    EXPECT_TRUE(standIn.callsOf("paRun").empty());
+    const auto tail = callsAfter("paStop(0)");
+    EXPECT_NE(std::find(tail.begin(), tail.end(), "paCloseReadQueue(0)"), tail.end());
+    EXPECT_FALSE(capture->HasDecodeWorker());
+}
+
+INSTANTIATE_TEST_SUITE_P(ReadLoop, QuietStop, ::testing::Bool(), [](const ::testing::TestParamInfo<bool> &i) {
+    return std::string(i.param ? "AfterABlock" : "NoBlockEver");
+});
+
 // A drain that runs dry before the device reports the snapshot's position delivered: the quiet
 // time counts from the last block, not from the stop.
 TEST_F(ReadLoop, AForceStopsDrainThatRunsDryEndsMoreThan5000MsAfterItsLastBlock)
 {
     startCapture();
-    capture->Stop(false);
+    stopLookingAt(500, 100);
     setTrigInfo(500, 100, 0);   // the snapshot and every later reading: 400 units never delivered
     clock.advance(3000);
     queueBlock(0, block(5));

@@ -125,3 +125,12 @@ TEST(DetailText, DataCells)
     EXPECT_EQ(PAMakeDataCell2(data, marks, 3), QByteArray("\x02\x09\x08\x07\x01\x00\x01", 7));
     EXPECT_EQ(PAMakeDataCell(data, 0), QByteArray("\x01", 1));
 }
+
+TEST(DetailText, HexTextCellsGiveTheBytesTheyShow)
+{
+    EXPECT_EQ(PAHexTextBytes("00 6B 00 02 "), QByteArray("\x00\x6B\x00\x02", 4));
+    EXPECT_EQ(PAHexTextBytes("0ff 1A0 "), QByteArray("\x00\xFF\x01\xA0", 4)) << "nine data bits: two bytes each";
+    EXPECT_EQ(PAHexTextBytes("A"), QByteArray("\x0A", 1));
+    for (const char *text : {"", "   ", "Over 512bytes", "12 G4", "12345"})
+        EXPECT_TRUE(PAHexTextBytes(QString::fromLatin1(text)).isEmpty()) << text;
+}

@@ -42,7 +42,8 @@ TEST_F(RecordTables, AClickInAnEmptyCaptureChangesNeitherTheTableNorTheDetail)
     Fill(0, 3);
     window->on_tableView_2_clicked(window->Ui()->tableView_2->model()->index(1, 1));
     EXPECT_EQ(window->CurrentTable(), 1);
-    EXPECT_EQ(window->Ui()->detialEdit->toPlainText(), QStringLiteral("d1"));
+    // The test module gives a detail of its own for the text cell.
+    EXPECT_EQ(window->Ui()->detialEdit->toPlainText(), QStringLiteral("cell 0"));
 }
 
 TEST_F(RecordTables, ReleasingTheScrollBarAtItsEndSwitchesFollowLatestOn)

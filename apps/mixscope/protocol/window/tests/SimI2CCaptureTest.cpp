@@ -4,7 +4,13 @@
 // the words encode, in order, between the start and stop markers; with the waveform included
 // the window's waveform area holds the channel levels the words carry, and "Convert to LA" is
 // offered.
+#include "apps/mixscope/protocol/bases/cProtocolFilter.h"
+#include "apps/mixscope/protocol/models/PAFilterModel.h"
+#include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
+#include "apps/mixscope/protocol/modules/i2c/cI2CFilter.h"
+#include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
+#include "core/settings/EnvProperties.h"
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
@@ -28,6 +34,10 @@
 #include "testing/EventLoopWait.h"
 
 #include <QAbstractButton>
+#include <QLineEdit>
+#include <QTableView>
+#include <QPushButton>
+#include <QTextBrowser>
 #include <QApplication>
 #include <QMutex>
 #include <QMutexLocker>
@@ -67,6 +77,20 @@ void shownOf(const PAReportRecord &r, std::vector<Shown> &out)
     for (const QVariant &c : r.m_cells)
         s.cells.append(c);
     out.push_back(s);
+}
+
+// The decoded records and the marker rows of table 0, in order.
+void tableOf(PASubWindow &window, std::vector<Shown> &shown, QStringList &markers)
+{
+    PADataModel *model = window.DataModel(0);
+    QMutexLocker lock(model->TableLock());
+    for (uint64_t i = 0; i < model->Store()->GetCount(); ++i) {
+        const PAReportRecord &r = *model->Store()->GetAt(i);
+        if (r.m_u64Time == PAReportRecord::kNoTime)
+            markers << r.m_cells[0].toString();
+        else
+            shownOf(r, shown);
+    }
 }
 
 // What the I2C module makes of the words when it decodes them in one go.
@@ -118,22 +142,29 @@ protected:
     std::unique_ptr<PASubWindow> window;
 };
 
-// The program's protocol analyser (model 403) whose I2C engine delivers the words, then an idle
-// bus; a window on it, connected as a real device (no demo capture) on USB 3, one run.
-void SimI2CCaptureStartWindow(SimBench &bench, std::unique_ptr<PASubWindow> &window,
-                              TestSubWindowHost &host, const std::vector<uint32_t> &words)
+// The program's protocol analyser (model 403) whose I2C engine delivers the words from each run
+// on, then an idle bus; silent, it passes nothing on to the PC at all.
+std::shared_ptr<sim::SimAnalyser> PlugI2CAnalyser(SimBench &bench, const std::vector<uint32_t> &words,
+                                                  bool silent = false)
 {
     sim::SimAnalyser::Config c;
     c.modelId = 403;
     c.capture.family = 4;
     c.serial = "SIM-0001";
     auto dev = bench.plug(c);
-    {
-        auto lock = dev->captureLock();
-        dev->capture().setProtocolPattern([words](int64_t i) {
-            return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
-        });
-    }
+    auto lock = dev->captureLock();
+    dev->capture().setProtocolPattern([words](int64_t i) {
+        return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
+    });
+    dev->capture().setProtocolSilent(silent);
+    return dev;
+}
+
+// That analyser and a window on it, connected as a real device (no demo capture) on USB 3.
+void SimI2CCaptureStartWindow(SimBench &bench, std::unique_ptr<PASubWindow> &window,
+                              TestSubWindowHost &host, const std::vector<uint32_t> &words, bool silent = false)
+{
+    PlugI2CAnalyser(bench, words, silent);
     ASSERT_TRUE(RL::load());
     window = std::make_unique<PASubWindow>(&host);
     ASSERT_TRUE(window->SetupProtocol(0, int(kI2C)));
@@ -178,16 +209,7 @@ TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
 
     std::vector<Shown> shown;
     QStringList markers;
-    {
-        QMutexLocker lock(model->TableLock());
-        for (uint64_t i = 0; i < model->Store()->GetCount(); ++i) {
-            const PAReportRecord &r = *model->Store()->GetAt(i);
-            if (r.m_u64Time == PAReportRecord::kNoTime)
-                markers << r.m_cells[0].toString();
-            else
-                shownOf(r, shown);
-        }
-    }
+    tableOf(*window, shown, markers);
     EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -195,6 +217,112 @@ TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
         EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
     }
     EXPECT_GE(model->rowCount(), int(expected.size()));
+}
+
+uint64_t decodedRecords(PASubWindow &window)
+{
+    std::vector<Shown> shown;
+    QStringList markers;
+    tableOf(window, shown, markers);
+    return shown.size();
+}
+
+// The analyser is pulled out in the middle of a capture and plugged back: the window takes it
+// again with a module made afresh, its tables, filter pane and detail now built on that module
+// before anything is painted: the last capture's rows show with their detail, a filter set in
+// the pane reaches the new module, and the next capture decodes into the tables.
+TEST_F(SimI2CCapture, AnAnalyserPluggedBackAfterALossDuringACaptureCapturesAgain)
+{
+    i2ctest::BusWords bus;
+    bus.periods = 3;
+    bus.Frame({0xA0, 0x01, 0x02}).Frame({0x42, 0x10}).Frame({0x43, 0x99, 0x98, 0x97});
+    const std::vector<Shown> expected = decodedAlone(bus);
+    ASSERT_GE(expected.size(), 3u);
+    ASSERT_TRUE(SetEnvSettingValue(10, 1));   // reconnect automatically
+    ASSERT_NO_FATAL_FAILURE(SimI2CCaptureStartWindow(bench, window, host, bus.words));
+    window->StartStatusTimer();
+
+    window->onCaptureStart();
+    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
+    ASSERT_TRUE(WaitUntil([&] { return decodedRecords(*window) >= 2; })) << decodedRecords(*window);
+    bench.registry.unplug("sim:01");
+    ASSERT_TRUE(WaitUntil([&] {
+        window->OnStatusTimer();
+        return window->DeviceSlot(0) == PASubWindow::kNoDevice;
+    }));
+    EXPECT_FALSE(window->IsCaptureRunning()) << "the lost analyser's capture is stopped";
+
+    PlugI2CAnalyser(bench, bus.words);
+    ASSERT_TRUE(WaitUntil([&] {
+        window->OnStatusTimer();
+        return window->DeviceSlot(0) < PASubWindow::kNoDevice;
+    }));
+    // The first capture's rows, painted, their detail shown, and the filter pane's fields
+    // refreshed from the module: all on the module made for the analyser that came back.
+    window->UpdateDataModelUI();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(window->grab().isNull());
+    QAbstractItemModel *table = window->Ui()->tableView->model();
+    const int data = window->Session()->DetailColumn(false);
+    int row = 0;
+    while (row < table->rowCount() && table->index(row, data).data().toString().isEmpty())
+        ++row;
+    ASSERT_LT(row, table->rowCount()) << "a decoded frame of the first capture";
+    window->on_tableView_clicked(table->index(row, data));
+    EXPECT_TRUE(window->Ui()->detialEdit->toPlainText().contains(QStringLiteral("[Raw Data]")))
+        << window->Ui()->detialEdit->toPlainText().toStdString();
+    emit window->sig_FilterUpdate2UI();
+    // A filter set in the pane goes to the new module's filter.
+    ASSERT_NE(window->FilterWidget(0), nullptr);
+    auto *address = window->FilterWidget(0)->findChild<QLineEdit *>(QStringLiteral("m_edAddrValue"));
+    ASSERT_NE(address, nullptr);
+    QTest::keyClicks(address, QStringLiteral("21"));
+    window->on_m_FilterApply_clicked();
+    uint8_t block[I2CFilterBlock::kSize] = {};
+    ASSERT_EQ(window->Session()->GetFilterBlock(block, int(sizeof block), 0), int(sizeof block));
+    EXPECT_EQ(block[cProtocolFilter::kOnOffset], 1);
+    EXPECT_EQ(block[I2CFilterBlock::kAddr7On], 1);
+    EXPECT_EQ(PAParamBlock::Get<uint32_t>(block, I2CFilterBlock::kAddr7), 0x21u);
+
+    window->onCaptureStart();
+    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
+    ASSERT_TRUE(WaitUntil([&] { return decodedRecords(*window) + 1 >= expected.size(); }))
+        << decodedRecords(*window) << " records while capturing";
+    window->onCaptureStopCheck();
+    ASSERT_FALSE(window->IsCaptureRunning());
+    window->UpdateDataModelUI();
+    std::vector<Shown> shown;
+    QStringList markers;
+    tableOf(*window, shown, markers);
+    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_EQ(shown[i].time, expected[i].time) << i;
+        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
+    }
+
+    window->StopStatusTimer();
+}
+
+// An analyser whose engine passes nothing on: the user's Stop ends the capture, as it would
+// with data, and the table holds the start and stop marks and no record of the bus.
+TEST_F(SimI2CCapture, AStopEndsACaptureThatNothingReached)
+{
+    ASSERT_NO_FATAL_FAILURE(SimI2CCaptureStartWindow(bench, window, host, {}, true));
+    window->onCaptureStart();
+    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
+    window->onCaptureStopCheck();
+    EXPECT_FALSE(window->IsCaptureRunning());
+    EXPECT_FALSE(window->HasCaptureWorker());
+    std::vector<Shown> shown;
+    QStringList markers;
+    tableOf(*window, shown, markers);
+    EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
+    // What the module makes of no words at all.
+    const std::vector<Shown> expected = decodedAlone(i2ctest::BusWords());
+    ASSERT_EQ(shown.size(), expected.size());
+    for (size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
 }
 
 // A sample of the waveform area: its time (ps) and the first sample byte (the levels).

@@ -79,12 +79,19 @@ TEST_F(SimModbusCapture, ModbusChosenInTheProtocolDialogShowsTheExchangesTheAnal
         EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
     }
 
-    // A click on the response shows its detail.
+    // A click on the response shows the module's detail: its type, address and function, and
+    // the hex dump of the data bytes its text cell shows.
     QAbstractItemModel *table = window->Ui()->tableView->model();
     ASSERT_EQ(table->rowCount(), 6);
     window->on_tableView_clicked(table->index(2, 4));
     const QString detail = window->Ui()->detialEdit->toPlainText();
-    EXPECT_TRUE(detail.contains(QStringLiteral("04 02 2B 00 64"))) << detail.toStdString();
+    for (const char *line : {"Rx(RTU)", "Address= 11", "Function= 03", "[Data Block]", "0h 04 02 2B 00 64 "})
+        EXPECT_TRUE(detail.contains(QLatin1String(line))) << line << " in\n" << detail.toStdString();
+    // The request's second row (the damaged write's) is a frame of its own: its type again.
+    window->on_tableView_clicked(table->index(3, 4));
+    const QString write = window->Ui()->detialEdit->toPlainText();
+    EXPECT_TRUE(write.contains(QLatin1String("Function= 06"))) << write.toStdString();
+    EXPECT_TRUE(write.contains(QLatin1String("0h 00 01 00 03 "))) << write.toStdString();
 
     const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/../journeys");
     QDir().mkpath(folder);

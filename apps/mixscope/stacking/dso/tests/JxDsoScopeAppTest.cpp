@@ -4,6 +4,8 @@
 // back, and the waveform the driver reads is the program's own.
 #include "apps/mixscope/stacking/dso/JxDso.h"
 #include "apps/mixscope/stacking/dso/DsoModelInfo.h"
+#include "sim/cable/TriggerCable.h"
+#include "testing/EventLoopWait.h"
 #include "testing/TimeFactor.h"
 #include "testing/StretchedClock.h"
 
@@ -46,6 +48,8 @@ protected:
         env.insert(QStringLiteral("JX_MODAL_CLICK"), QStringLiteral("Exit,OK"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.insert(QStringLiteral("JX_SIM_SCOPE"), QStringLiteral("1"));
+        // The analyser's trigger output reaches the program's external input through this cable.
+        env.insert(QStringLiteral("JX_SIM_TRIGGER_CABLE"), cablePath());
         program.setProcessEnvironment(env);
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QStringLiteral(JX_SCOPEAPP_BINARY), QStringList());
@@ -80,6 +84,7 @@ protected:
         }
         return false;
     }
+    QString cablePath() const { return root.path() + QStringLiteral("/trigger-cable"); }
     std::string Ask(const char *command, int size = JxDso::kReplyBytes)
     {
         std::string reply(size_t(size) + 1, '\0');
@@ -172,4 +177,34 @@ TEST_F(JxDsoScopeApp, TheSettersKeepToTheProgramsModel)
     position = range / 4;
     EXPECT_TRUE(dso->setTriggerPosition(&position));
     EXPECT_DOUBLE_EQ(dso->triggerPosition(), range / 4);
+}
+
+// The program free-runs in its automatic mode, as a user leaves it, when the analyser arms it:
+// the arm leaves it armed for one shot of the single mode on its external input, waiting for the
+// analyser's trigger (no shot of the free run ends it first), and the trigger through the cable
+// brings the shot.
+TEST_F(JxDsoScopeApp, AFreeRunningProgramIsLeftArmedForTheAnalysersTrigger)
+{
+    ASSERT_TRUE(Connect()) << program.readAll().toStdString();
+    QDeadlineTimer ready(jx::test::HangBound(kStartMs));
+    while (Ask("WFMREADY?") != "1" && !ready.hasExpired())
+        QThread::msleep(100);
+    ASSERT_EQ(Ask("WFMREADY?"), "1") << "the program acquires on its own";
+    ASSERT_NE(std::stoi(Ask("*STB?")) & 0xF, 4) << "the program is running";
+
+    StackDsoArmRecord arm;
+    ASSERT_TRUE(dso->armSingle(&arm)) << "the program's status after the arm: " << Ask("*STB?");
+    EXPECT_EQ(Ask("TRIGGER:A:MODE?"), "2");
+    EXPECT_EQ(Ask("TRIGGER:A:SOURCE?"), "EXT");
+    // Armed: waiting for its trigger (status 0), which the capture engine waits to see.
+    std::string status;
+    ASSERT_TRUE(WaitUntil([&] {
+        status = Ask("*STB?");
+        return dso->acquisitionStatus() == 4 || (std::stoi(status) & 0xF) == 4;
+    })) << "the program's status: " << status;
+    ASSERT_EQ(dso->acquisitionStatus(), 4) << "stopped before the analyser's trigger; status " << Ask("*STB?");
+    EXPECT_FALSE(dso->isAcquisitionDone());
+
+    sim::TriggerCable(cablePath().toStdString()).pulse();
+    ASSERT_TRUE(WaitUntil([&] { return dso->isAcquisitionDone(); })) << "status " << Ask("*STB?");
 }

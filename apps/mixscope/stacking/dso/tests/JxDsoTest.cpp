@@ -246,7 +246,7 @@ TEST_F(JxDsoTest, ArmingSetsTheExternalEdgeTriggerAndRunsUntilTheScopeLeavesItsS
         d.setBandwidthLimit(1, 1);
         d.setCoupling(0, 1);
         d.setSampleRate(100000000);
-        instrument.status = {3};
+        instrument.status = {3, 4, 0};   // running: stopped, then started for the single shot
         instrument.statusAt = 0;
         instrument.replies["CH1:VOLTS?"] = "500";
         server->clearLog();
@@ -258,6 +258,93 @@ TEST_F(JxDsoTest, ArmingSetsTheExternalEdgeTriggerAndRunsUntilTheScopeLeavesItsS
                                    "CH2:BWLimit 20MHZ", "CH2:Coupling?", "CH2:Coupling DC", "Horizontal:RecordLength?",
                                    "Horizontal:RecordLength 10000", "Horizontal:TRIGGER:POSITION?",
                                    "Horizontal:TRIGGER:POSITION 50.000000%", "Horizontal:Scale 10000000", "CH1:PROBETYPE?"}));
+    }
+}
+
+// The oscilloscope program's run state as far as the arm meets it: RUNSTOP stops a running scope
+// at once and starts a stopped one on a fresh shot of its current trigger settings; in the
+// automatic mode a finished shot is followed by the next, in the single mode the scope stops
+// after it. A shot takes `pollsPerShot` status reads to finish, and a shot waiting for its
+// external trigger finishes only on a trigger.
+struct RunningScope
+{
+    bool running = true;
+    std::string mode = "0", source = "CH1";   // as the program answers: auto, channel 1
+    bool shotWaitsOnExternal = false;          // the shot under way was started single on EXT
+    int pollsLeft = 2;                         // of the shot under way
+    int pollsPerShot = 3;
+    bool triggered = false;
+
+    void startShot()
+    {
+        shotWaitsOnExternal = mode == "2" && source == "EXT";
+        pollsLeft = pollsPerShot;
+    }
+    Answer answer(const std::string &c)
+    {
+        if (c == "*NUMCHS?")
+            return Text("2");
+        if (c == "*IDN?")
+            return Text("Model: QR6108E, Serial No.: ZS-SIM01");
+        if (c == "TRIGGER:A:MODE?")
+            return Text(mode);
+        if (c == "TRIGGER:A:SOURCE?")
+            return Text(source);
+        if (c == "TRIGGER:A:METHOD?")
+            return Text("EDGE RISING");
+        if (c == "TRIGGER:A:MODE SINGLE")
+            mode = "2";
+        else if (c == "TRIGGER:A:SOURCE EXT")
+            source = "EXT";
+        else if (c == "RUNSTOP") {
+            running = !running;
+            if (running)
+                startShot();
+        } else if (c == "*STB?") {
+            if (!running)
+                return Text("132");
+            if (shotWaitsOnExternal && !triggered)
+                return Text("0");
+            if (--pollsLeft > 0)
+                return Text("1");
+            // The shot is over: the single mode stops here, the automatic one goes on.
+            if (mode == "2")
+                running = false;
+            else
+                startShot();
+            return Text(running ? "1" : "132");
+        } else if (c.find(":PROBETYPE?") != std::string::npos) {
+            return Text("VOLTAGE");
+        } else if (c.back() == '?') {
+            return Text("0");
+        }
+        return {};
+    }
+};
+
+// A user leaves the program free-running in its automatic mode: the arm switches it to single
+// on the external input while a free shot is under way. The scope is stopped and started again,
+// so that its next shot is the single one waiting for the analyser's trigger, and it is still
+// waiting however often the capture engine asks.
+TEST_F(JxDsoTest, ArmingAFreeRunningScopeLeavesItWaitingForTheAnalysersTrigger)
+{
+    for (const int polls : {1, 3, 6}) {
+        SCOPED_TRACE(std::to_string(polls) + " status reads a shot");
+        RunningScope scope;
+        scope.pollsPerShot = polls;
+        scope.pollsLeft = polls;
+        server->setScript([&scope](const std::string &c) { return scope.answer(c); });
+        JxDso &d = Connect();
+        StackDsoArmRecord arm;
+        ASSERT_TRUE(d.armSingle(&arm));
+        EXPECT_EQ(scope.mode, "2");
+        EXPECT_EQ(scope.source, "EXT");
+        for (int poll = 0; poll < 10; ++poll)
+            ASSERT_EQ(d.acquisitionStatus(), 4) << "armed and waiting, read " << poll;
+        EXPECT_TRUE(scope.running && scope.shotWaitsOnExternal);
+        scope.triggered = true;
+        EXPECT_NE(d.acquisitionStatus(), 4) << "the trigger ends the wait";
+        dso.reset();
     }
 }
 

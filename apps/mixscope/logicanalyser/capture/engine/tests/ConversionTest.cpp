@@ -90,6 +90,51 @@ TEST(LogicConversion, FourSamplesAWordFromTheTopByteAtAGigahertz)
     EXPECT_EQ(run.triggers, (QList<QPair<quint64, bool>>{qMakePair(quint64(5000), true)}));
 }
 
+// Four channels at 2 GHz (eight samples a 250 MHz trigger clock, 32 bits of data): a 32-bit
+// word a clock, four bits a sample, the first in the top nibble, and every word of the chunk
+// read though its samples are narrower than the 8-bit sample width; the trigger a clock and a
+// sample in.
+TEST(LogicConversion, FourChannelsAtTwoGigahertzTakeFourBitsASample)
+{
+    FakeConversionSource source;
+    source.devices[0] = FakeConversionSource::Words({0x11111111u, 0x11122222u, 0x22333333u});
+    CaptureLists lists;
+    auto setup = OneInstrument(2000000000, 8);
+    setup.trigBase[0] = 1;
+    setup.trigSub[0] = 1;
+    const Conversion run = Convert(setup, lists, source);
+    EXPECT_EQ(Entries(lists), (std::vector<Entry>{{0, 1}, {5500, 2}, {9000, 3}}));
+    EXPECT_EQ(run.triggers, (QList<QPair<quint64, bool>>{qMakePair(quint64(4500), true)}));
+}
+
+// The bits of a sample the conversion reads, and the trigger clocks 16 bytes of them hold, which
+// the trigger address of a device-memory capture counts.
+TEST(LogicConversion, SampleBitsFollowTheSamplesOfATriggerClock)
+{
+    struct Case
+    {
+        uint64_t rate;
+        bool wide;
+        int sampleWidth;
+        int bits;
+        int64_t clocks;
+    };
+    const Case cases[] = {
+        {100000000, false, 8, 8, 16},   // a clock a sample: its own width, four channels too
+        {100000000, false, 16, 16, 8},
+        {500000000, false, 8, 8, 8},    // two samples a clock: still their own width
+        {1000000000, false, 8, 8, 4},   // four a clock: a 32-bit word, a byte each
+        {1000000000, true, 16, 16, 2},  // ... a 64-bit word, 16 bits each
+        {2000000000, false, 8, 4, 4},   // eight a clock: four channels, a nibble each
+        {2000000000, true, 8, 8, 2},    // ... eight channels in 64-bit words
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(ZUV_LaConvertWfmThread::SampleBits(c.rate, c.wide, c.sampleWidth), c.bits) << c.rate << " " << c.wide;
+        EXPECT_EQ(ZUV_LaConvertWfmThread::ClocksPer16Bytes(c.rate, c.wide, c.sampleWidth), c.clocks)
+            << c.rate << " " << c.wide;
+    }
+}
+
 TEST(LogicConversion, ATriggerBeyondTheLastStoredSampleIsNotValid)
 {
     FakeConversionSource source;

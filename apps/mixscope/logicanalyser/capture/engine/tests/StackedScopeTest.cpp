@@ -438,6 +438,7 @@ TEST_F(StackedScope, TheMakersOwnScopeIsArmedWaitedForByItsStatusAndReadAsSixtee
     JxDso::SetLibraryFolder(QStringLiteral(JX_JXVISA_STANDIN_DIR "/full"));
     ScriptedRemoteServer server(path);
     std::atomic<bool> acquired{false};
+    bool running = true;   // RUNSTOP toggles it; the arm stops the scope and starts it again
     int source = 1;
     const auto wave = [](int channel) {
         std::string bytes;
@@ -454,7 +455,9 @@ TEST_F(StackedScope, TheMakersOwnScopeIsArmedWaitedForByItsStatusAndReadAsSixtee
         if (c == "*IDN?")
             return {A::Text, "Model: QR6108E, Serial No.: ZS-SIM01"};
         if (c == "*STB?")
-            return {A::Text, acquired ? "132" : "0"};
+            return {A::Text, acquired ? "132" : running ? "0" : "4"};
+        if (c == "RUNSTOP")
+            running = !running;
         if (c == "TRIGGER:A:METHOD?")
             return {A::Text, "EDGE RISING"};
         if (c == "TRIGGER:A:MODE?")
