@@ -51,6 +51,7 @@
 #include "core/remote/JxVISA.h"
 #include "platform/usb/SimRegistry.h"
 #include "sim/scope/BusSignals.h"
+#include "sim/scope/I3cBusSignals.h"
 #include "sim/scope/SimScope.h"
 #include "sim/scope/StackCabling.h"
 
@@ -91,12 +92,16 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 
 // JX_SIM_SCOPE_SIGNALS: what the simulated inputs carry for the validation runs in place of the
 // bench's waveforms. "i2c": a 3.3 V I2C bus through the default x10 probe, SCL on CH1 and SDA on
-// CH2 at 100 kHz, the same transfers at 400 kHz on CH3 and CH4; "power": four supply rails up one
-// after another, every 50 ms, through the same probe. Anything else: the bench's waveforms.
+// CH2 at 100 kHz, the same transfers at 400 kHz on CH3 and CH4; "i3c": a 1.8 V mixed I3C bus through
+// the same probe, SCL on CH1 and SDA on CH2 at 12.5 MHz (an ENTDAA, private transfers, a CCC,
+// HDR-DDR and HDR-TSP writes, a legacy I2C write); "power": four supply rails up one after another,
+// every 50 ms, through the same probe. Anything else: the bench's waveforms.
 void validationSignals(sim::SimScope::Options &options, const QString &kind)
 {
     if (kind == QLatin1String("i2c"))
         sim::BenchI2cInputs(options.signal, 0.1);
+    else if (kind == QLatin1String("i3c"))
+        sim::BenchI3cInputs(options.signal, 0.1);
     else if (kind == QLatin1String("power"))
         sim::BenchPowerRails(options.signal, 0.1);
 }

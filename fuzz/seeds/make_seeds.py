@@ -6301,6 +6301,34 @@ def serial_ev_result_seeds():
     return seeds
 
 
+def i3c_ev_blob_seeds():
+    # The I3C tests' result blob (the serial-bus layout of three groups with the speed mode) in
+    # the versions its reader takes, one cut inside its work files and one cut in a section.
+    seeds = serial_ev_result_seeds()
+    blobs = {k: v for k, v in seeds.items() if k.endswith('-g3')}
+    blobs['cut-files'] = blobs['v20230320-g3'][:-100]
+    blobs['cut-sections'] = blobs['v20230320-g3'][:5000]
+    return blobs
+
+
+def i3c_ev_file_seeds():
+    # Result files of three groups: empty lists, records of two acquisitions, a block length
+    # other than 104, a count beyond the bytes and a cut record.
+    import importlib.util
+    spec = importlib.util.spec_from_file_location(
+        'serial_blob', os.path.join(ROOT, 'libs/scopeapi/ev/serial/tests/serial_blob.py'))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    whole = module.work_file(3, {0: [module.record(1, 12500000), module.record(2, 12600000)],
+                                 128 + 2: [module.record(2, 40000)]})
+    long_block = bytearray(whole)
+    long_block[4 * 384:4 * 384 + 4] = struct.pack('>I', 200)
+    many = bytearray(whole)
+    many[0:4] = struct.pack('>i', 1 << 30)
+    return {'empty': module.work_file(3, {}), 'two': whole, 'long-block': bytes(long_block),
+            'count-beyond': bytes(many), 'cut': whole[:-30]}
+
+
 def scope_blob_seeds():
     # The acquisition streams of the stream tests' Python writer, and the EV and power-sequence
     # blobs in the form their readers take.
@@ -7178,6 +7206,8 @@ TARGETS = {
     'fuzz_pseq_result': pseq_result_seeds,
     'fuzz_i2c_ev_result': i2c_ev_result_seeds,
     'fuzz_serial_ev_result': serial_ev_result_seeds,
+    'fuzz_i3c_ev_blob': i3c_ev_blob_seeds,
+    'fuzz_i3c_ev_file': i3c_ev_file_seeds,
     'fuzz_ev_settings_file': ev_settings_file_seeds,
     'fuzz_ev_json': ev_json_seeds,
     'fuzz_capture_log': capture_log_seeds,
@@ -7263,6 +7293,8 @@ FIXTURES = [
     ('fuzz_datastream', 'common/stream/tests/fixtures/block-claims-2gib.bin',
      lambda data: stream_seed(['i32'], data, True)),
     ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/statistics-value-beyond-int64.bin', None),
+    ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/statistics-span-beyond-int64.bin', None),
+    ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/histogram-value-beyond-int.bin', None),
     ('fuzz_waveform_file', 'apps/scopeapp/files/tests/fixtures/window-count-int-min.MOW', None),
     ('fuzz_waveform_file', 'apps/scopeapp/files/tests/fixtures/meas-table-rows-int-min.MOW', None),
     ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/param-row-group-2pow25.bin', None),

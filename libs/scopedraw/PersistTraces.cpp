@@ -91,7 +91,7 @@ void DsoDisplay::ConvertWaveToPixmap_PersistHUR(WAVE_DATA *data, const PAINT_SET
         return;
     const CtrlPanelParam &cp = setting.param;
     const bool roll = cp.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
-    const auto *density = static_cast<const DensitySource *>(data->densitySource);
+    const DensitySource *density = data->densitySource.get();
     QList<QImage> images;
     for (int p = 0; p < std::min(cp.iPanelCount, kPaintPanes); ++p) {
         if (setting.ctrlRects[p].isEmpty())

@@ -8,6 +8,7 @@
 #include "plugins/framework/dialog/ColorPicker.h"
 #include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
+#include "plugins/framework/graphics/CurveRow.h"
 #include "plugins/framework/graphics/DrawingSupport.h"
 
 #include <QPainter>
@@ -39,21 +40,10 @@ void accConfigDialog(_PLUGINCFG *cfg)
 int32_t accDrawItQ(_PLUGINCFG *cfg, GraphicsList *list, const PluginRect *rect, uint64_t first, uint64_t last,
                    int32_t records)
 {
-    if (!cfg) {
-        if (list)
-            list->Clear();
-        return 1;
-    }
-    if (!list || !rect)
-        return 1;
-    _PLUGINCFG *copy = CopyForDrawing(cfg, records);
-    if (!copy)
-        return 1;
-    SampleScale::Instance().SetExact(int64_t(first), int64_t(last), rect->left, rect->right - rect->left);
-    const int64_t drawn = copy->pHostCodes && copy->pHostPositions ? records : 0;
-    PluginObject<Acc::CAccMeterAnalysis>()->DrawCurve(copy, list, *rect, int64_t(first), int64_t(last), drawn);
-    FreeDrawingCopy(copy);
-    return 1;
+    return CurveRowDrawItQ(cfg, list, rect, first, last, HostRecords(cfg, records),
+                           [](_PLUGINCFG *copy, GraphicsList *l, const PluginRect &r, int64_t f, int64_t e, int32_t n) {
+                               PluginObject<Acc::CAccMeterAnalysis>()->DrawCurve(copy, l, r, f, e, n);
+                           });
 }
 
 int32_t accDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t first, uint64_t last)

@@ -35,10 +35,7 @@ bool channelName(const _PLUGINCFG *cfg, int32_t input, char *text, int32_t size)
 int32_t adcDrawItQ(_PLUGINCFG *cfg, GraphicsList *list, const PluginRect *rect, uint64_t first, uint64_t last,
                    int32_t records)
 {
-    // The private copy always owns record arrays; a block without the host's records draws none.
-    if (cfg && (!cfg->pHostCodes || !cfg->pHostPositions))
-        records = 0;
-    return CurveRowDrawItQ(cfg, list, rect, first, last, records,
+    return CurveRowDrawItQ(cfg, list, rect, first, last, HostRecords(cfg, records),
                            [](const _PLUGINCFG *copy, GraphicsList *l, const PluginRect &r, int64_t f, int64_t e,
                               int32_t n) { Adc::DrawCurve(copy, l, r, f, e, n); });
 }

@@ -649,6 +649,23 @@ private:
                 if (hits.isEmpty())
                     return fail(QStringLiteral("no such item"));
                 l->setCurrentItem(hits.first());
+            } else if (auto *view = qobject_cast<QAbstractItemView *>(w)) {
+                // A view of a model: a click on the first row whose text is the value, as a person
+                // picks it.
+                const QModelIndexList hits = view->model() ? view->model()->match(view->model()->index(0, 0),
+                                                                                  Qt::DisplayRole, v.toString(), 1,
+                                                                                  Qt::MatchExactly)
+                                                           : QModelIndexList();
+                if (hits.isEmpty())
+                    return fail(QStringLiteral("no such item"));
+                const QPersistentModelIndex hit(hits.first());
+                after = [guard, hit] {
+                    auto *x = qobject_cast<QAbstractItemView *>(guard.data());
+                    if (!x || !hit.isValid())
+                        return;
+                    x->scrollTo(hit);
+                    QTest::mouseClick(x->viewport(), Qt::LeftButton, Qt::NoModifier, x->visualRect(hit).center());
+                };
             } else {
                 return fail(QStringLiteral("cannot set this widget"));
             }

@@ -192,8 +192,8 @@ def ev_run_on_simulated_scopes(args):
     app.quit()
 
 
-def enter_ev_mode(app):
-    """The Electrical Validation button's wizard applied on I2C with its defaults."""
+def apply_ev_wizard(app):
+    """The Electrical Validation button's wizard walked on I2C with its defaults and applied."""
     tabs = app.wait_for(name='tabWidget')
     app.set(tabs, 'Electrical Validation')
     app.click(app.wait_enabled(app.wait_for(name='btnEV')))
@@ -202,6 +202,11 @@ def enter_ev_mode(app):
         app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
     app.wait_for(name='EVI2C_EVParam', within=wizard['id'])
     app.click(app.wait_enabled(app.wait_for(name='btnNext', within=wizard['id'])))
+
+
+def enter_ev_mode(app):
+    """The Electrical Validation button's wizard applied on I2C with its defaults."""
+    apply_ev_wizard(app)
     app.no_modal()
 
 

@@ -25,11 +25,13 @@ def query(client, command):
     return answer_text(got)
 
 
-def popup_of(app, cls):
-    """The shown pop-up window of class `cls`."""
-    found = app.wait_until(lambda: next((w for w in app.windows().get('windows', []) if w.get('class') == cls), None),
-                           'the %s pop-up' % cls)
-    return Widget(app, found)
+def popup_of(app, cls, other_than=None):
+    """The shown pop-up window of class `cls`; with `other_than`, not that one (a pop-up still
+    closing after its menu was used is not the one opened again)."""
+    def shown():
+        return next((w for w in app.windows().get('windows', [])
+                     if w.get('class') == cls and (other_than is None or w.get('id') != other_than.id)), None)
+    return Widget(app, app.wait_until(shown, 'the %s pop-up' % cls))
 
 
 def child(app, parent, name):
@@ -92,7 +94,7 @@ def popups_store_into_the_active_window(args):
     app.pick('HF Reject')
     app.wait_until(lambda: query(client, 'TRIGGER:A:COUPLING?') == 'HFREJ', 'TRIGGER:A:COUPLING? to answer HFREJ')
     app.click(app.wait_for(name='bnTrigAdv'))
-    trig = popup_of(app, 'TrigAdvSetting')
+    trig = popup_of(app, 'TrigAdvSetting', other_than=trig)
     check(plain(app.get(child(app, trig, 'bnCoupling')).get('text')) == 'HF Reject', 'the reopened pop-up shows HF Reject')
     app.click(app.wait_for(name='bnCh2'))
 

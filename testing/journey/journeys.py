@@ -96,9 +96,10 @@ class Widget(dict):
 class Program:
     """A running program with the hook inside it."""
 
-    def __init__(self, args, name, env=None, extra_args=(), keep_home=False):
+    def __init__(self, args, name, env=None, extra_args=(), keep_home=False, preload=()):
         self.args = args
         self.keep_home = keep_home
+        self.preload = [os.path.abspath(p) for p in preload]
         self.out = os.path.abspath(args.out)
         self.name = name
         self.shots = []
@@ -112,7 +113,7 @@ class Program:
     # ---- process ----
     def _preload(self):
         """The hook, after the sanitizer run times an instrumented program links (AddressSanitizer
-        must come first in the list of loaded libraries)."""
+        must come first in the list of loaded libraries), then the stand-ins a journey asks for."""
         libs = []
         try:
             ldd = subprocess.run(['ldd', self.args.bin], capture_output=True, text=True, timeout=60).stdout
@@ -123,7 +124,7 @@ class Program:
             if m:
                 libs.append(m.group(1))
         libs.append(os.path.abspath(self.args.hook))
-        return ':'.join(libs)
+        return ':'.join(libs + self.preload)
 
     def _start(self, extra_env, extra_args):
         root = self.out
@@ -482,14 +483,21 @@ def pass_first_run(app, timeout=START_TIMEOUT):
     return app.wait_until(main_window, 'the main window', timeout, interval=0.5)
 
 
-def launch(args, env=None, extra_args=(), first_run=True, keep_home=False):
+def launch(args, env=None, extra_args=(), first_run=True, keep_home=False, preload=()):
     """Starts the program of --bin with a fresh home folder (and `env`: JX_SIM_ANALYSER=2 ...);
     with first_run, answers its first-start dialogs and returns (program, main window). With
-    keep_home the home folder of the previous start stays, as a restart finds it."""
-    app = Program(args, os.path.basename(args.bin), env=env, extra_args=extra_args, keep_home=keep_home)
+    keep_home the home folder of the previous start stays, as a restart finds it. `preload`:
+    stand-in libraries loaded into the program after the hook (test_library gives their paths)."""
+    app = Program(args, os.path.basename(args.bin), env=env, extra_args=extra_args, keep_home=keep_home,
+                  preload=preload)
     if not first_run:
         return app, None
     return app, pass_first_run(app)
+
+
+def test_library(args, name):
+    """A library of the tests' folder, which holds the hook (libjx_scopeapi_forgets.so ...)."""
+    return os.path.join(os.path.dirname(os.path.abspath(args.hook)), name)
 
 
 def answer_boxes(app, answers=('OK',), until=None, timeout=WAIT_TIMEOUT):

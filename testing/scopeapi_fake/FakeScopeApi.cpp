@@ -1,5 +1,7 @@
 #include "testing/scopeapi_fake/FakeScopeApi.h"
 
+#include <algorithm>
+
 void FakeScopeApi::scriptStatus(Kind kind, std::vector<int> statuses)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
@@ -64,7 +66,21 @@ bool FakeScopeApi::EV_SetSettings(const char *standard, const EV_SETTINGS *)
 {
     std::lock_guard<std::mutex> lock(m_mutex);
     m_standards.emplace_back(standard ? standard : "");
-    return true;
+    const bool unknown = std::find(m_unknown.begin(), m_unknown.end(), m_standards.back()) != m_unknown.end();
+    m_lastError = unknown ? kUnknownStandard : 0;
+    return !unknown;
+}
+
+int FakeScopeApi::LastError()
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_lastError;
+}
+
+void FakeScopeApi::setUnknownStandards(std::vector<std::string> names)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_unknown = std::move(names);
 }
 
 bool FakeScopeApi::PS_SetSettings(const QList<PowerSeqItem> &)

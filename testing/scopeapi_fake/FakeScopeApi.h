@@ -27,6 +27,8 @@ public:
     void setCounts(Kind kind, uint64_t tests, uint64_t fails);
     void setHeaderFlag(bool on);
     void setCreateFails(bool fails);
+    // Standards this library has no test for: EV_SetSettings refuses them with kUnknownStandard.
+    void setUnknownStandards(std::vector<std::string> names);
     // Called as a status poll (false) or a fetch of the acquisition (true) begins.
     std::function<void(bool fetch)> spy;
 
@@ -44,6 +46,7 @@ public:
     bool CreateCore(AcqHardware *hw, DsoDisplay *display, AcqAnalysis *analysis, const QString &folder) override;
     bool SetOPMode(int mode) override;
     bool EV_SetSettings(const char *standard, const EV_SETTINGS *settings) override;
+    int LastError() override;
     void EV_StartAnalysis() override { start(EV, false); }
     void EV_StartFreeAcquisition() override { start(EV, true); }
     void EV_ForceStop() override { bump(m_forceStops[EV]); }
@@ -77,6 +80,8 @@ private:
     int m_psSettings = 0;
     int m_cores = 0, m_shutdowns = 0;
     bool m_createFails = false;
+    std::vector<std::string> m_unknown;
+    int m_lastError = 0;
     QString m_folder;
     WAVE_DATA m_wave;
 };

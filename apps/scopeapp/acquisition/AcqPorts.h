@@ -98,6 +98,10 @@ public:
     virtual bool CreateCore(AcqHardware *hw, DsoDisplay *display, AcqAnalysis *analysis, const QString &folder) = 0;
     virtual bool SetOPMode(int mode) = 0;                    // 0 standard, 1 EV, 2 power sequence
     virtual bool EV_SetSettings(const char *standard, const EV_SETTINGS *settings) = 0;
+    // The library's error code of its last call (0 none). kUnknownStandard: EV_SetSettings named a
+    // standard the library has no test for.
+    static constexpr int kUnknownStandard = 9;
+    virtual int LastError() { return 0; }
     virtual void EV_StartAnalysis() = 0;
     virtual void EV_StartFreeAcquisition() = 0;
     virtual void EV_ForceStop() = 0;

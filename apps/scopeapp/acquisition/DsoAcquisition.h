@@ -18,6 +18,8 @@
 
 #include <QFuture>
 #include <QMutex>
+#include <QSet>
+#include <QString>
 #include <QVariant>
 #include <QWaitCondition>
 
@@ -45,6 +47,8 @@ public:
         std::function<QVariant(int)> envProperty;   // 0: the work folder of the automation library
         std::function<EV_SETTINGS()> evSettings;
         std::function<QList<PowerSeqItem>()> psList;
+        // The library has no test for the standard of this bus type: the EV run was not started.
+        std::function<void(uint32_t busType)> evStandardRefused;
     };
     static constexpr int kHostFrameWaiting = 0x4000;
 
@@ -94,8 +98,11 @@ public:
     bool IsCalibrationIdle() const { return !bCalRunning; }
     bool calibrationResult() const { return bCalResult; }
 
-    // Validation (EV and power sequence).
+    // Validation (EV and power sequence). SetEVSettings: false without the library or when the
+    // library refuses the set-up; a refused standard is remembered (IsStandardRefused) until the
+    // library takes it.
     bool SetEVSettings(const QString &standard, const EV_SETTINGS &settings);
+    bool IsStandardRefused(const QString &standard) const;
     bool SetPSSettings(const QList<PowerSeqItem> &list);
     void ClearResults();
     void SetStopCount(uint64_t n);
@@ -155,6 +162,7 @@ private:
     // The loop idles or waits for the host: whoever waits for that is woken.
     void setParked();
     bool ensureCore();
+    bool takeEVSettings(const QString &standard, const EV_SETTINGS &settings, bool *unknownStandard = nullptr);
     void autoSetChannels(CtrlPanelParam &a, const QList<int> &on);
     bool readMeasBlock(int group, int channel, int64_t *max, int64_t *min, double *freq);
 
@@ -182,6 +190,8 @@ private:
     std::atomic<bool> bFreeRun{false};
     std::atomic<bool> bCoreCreated{false};
 
+    mutable std::mutex mutexRefused;
+    QSet<QString> setRefused;        // standards the library answered it has no test for
     mutable std::mutex mutexStatus;  // the C++ library's: the thread checker sees its hand-overs
     uint32_t uStatus = kIdle;
     QMutex mutexWait;

@@ -55,8 +55,29 @@ bool DsoAcquisition::SetEVSettings(const QString &standard, const EV_SETTINGS &s
     if (!ensureCore())
         return false;
     pApi->SetOPMode(1);
-    pApi->EV_SetSettings(standard.toLatin1().constData(), &settings);
-    return true;
+    return takeEVSettings(standard, settings);
+}
+
+bool DsoAcquisition::takeEVSettings(const QString &standard, const EV_SETTINGS &settings, bool *unknownStandard)
+{
+    const bool taken = pApi->EV_SetSettings(standard.toLatin1().constData(), &settings);
+    const bool unknown = !taken && pApi->LastError() == AcqAutomation::kUnknownStandard;
+    {
+        std::lock_guard<std::mutex> hold(mutexRefused);
+        if (unknown)
+            setRefused.insert(standard);
+        else
+            setRefused.remove(standard);
+    }
+    if (unknownStandard)
+        *unknownStandard = unknown;
+    return taken;
+}
+
+bool DsoAcquisition::IsStandardRefused(const QString &standard) const
+{
+    std::lock_guard<std::mutex> hold(mutexRefused);
+    return setRefused.contains(standard);
 }
 
 bool DsoAcquisition::SetPSSettings(const QList<PowerSeqItem> &list)
@@ -154,6 +175,7 @@ void DsoAcquisition::RunEV()
 {
     const ValidationOps ops = beginValidation(true);
     bool forced = false;
+    bool refused = false;   // the host heard that this run's standard has no test
     while (!bStopReq) {
         const CtrlPanelParam P = hostRecord();
         bFreeRun = (P.uModeFlags & ModeFlag::kValidationFreeRun) != 0;
@@ -161,6 +183,7 @@ void DsoAcquisition::RunEV()
             break;
         if (P.iRunState == 0 || bPauseReq || (P.uModeFlags & ModeFlag::kValidationPaused)) {
             SetStatus(kIdle);
+            refused = false;
             if (!forced) {
                 ops.forceStop();
                 forced = true;
@@ -168,7 +191,21 @@ void DsoAcquisition::RunEV()
         } else {
             bRearmReq = false;
             const EV_SETTINGS E = m_cb.evSettings ? m_cb.evSettings() : EV_SETTINGS();
-            pApi->EV_SetSettings(StandardName(E.iBusType), &E);
+            bool unknown = false;
+            takeEVSettings(QLatin1String(StandardName(E.iBusType)), E, &unknown);
+            if (unknown) {
+                // A standard the library has no test for: nothing is started (a run would poll
+                // for ever), and the host hears of it once; the settings are read again each slice.
+                SetStatus(kIdle);
+                if (!refused && m_cb.evStandardRefused)
+                    m_cb.evStandardRefused(E.iBusType);
+                refused = true;
+                setParked();
+                waitHandOver([] { return true; }, true);
+                bParked = false;
+                continue;
+            }
+            refused = false;
             if (bFreeRun)
                 pApi->EV_StartFreeAcquisition();
             else

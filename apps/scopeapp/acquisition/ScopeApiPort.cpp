@@ -37,6 +37,7 @@ bool ScopeApiPort::EV_SetSettings(const char *standard, const EV_SETTINGS *setti
 {
     return ::EV_SetSettings(standard, settings);
 }
+int ScopeApiPort::LastError() { return ::GetErrorCode(); }
 void ScopeApiPort::EV_StartAnalysis() { ::EV_StartAnalysis(); }
 void ScopeApiPort::EV_StartFreeAcquisition() { ::EV_StartFreeAcquisition(); }
 void ScopeApiPort::EV_ForceStop() { ::EV_ForceStop(); }

@@ -14,6 +14,7 @@ public:
     bool CreateCore(AcqHardware *hw, DsoDisplay *display, AcqAnalysis *analysis, const QString &folder) override;
     bool SetOPMode(int mode) override;
     bool EV_SetSettings(const char *standard, const EV_SETTINGS *settings) override;
+    int LastError() override;
     void EV_StartAnalysis() override;
     void EV_StartFreeAcquisition() override;
     void EV_ForceStop() override;

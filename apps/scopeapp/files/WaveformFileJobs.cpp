@@ -82,10 +82,13 @@ std::unique_ptr<QStandardItemModel> LoadMeasurementTable(jXDataStream &s, int ve
         return nullptr;
     qint32 storedRows = 0, columns = 0;
     s >> storedRows >> columns;
-    // The stored count takes the header row too: at least 1.
-    if (s.status() != jXDataStream::Ok || storedRows < 1 || columns < 0 || columns > 4096)
+    // The stored count includes one row more than the rows that follow; the least count
+    // has no row below it to drop.
+    if (s.status() != jXDataStream::Ok || storedRows < 1)
         return nullptr;
     const qint32 rows = storedRows - 1;
+    if (columns < 0 || columns > 4096)
+        return nullptr;
     const bool old = version < 18;
     const int n = old && columns < 8 ? columns + 1 : columns;
     // Rows are added as they are read: a count larger than the stream holds makes no room.

@@ -177,8 +177,12 @@ public:
     void setWaveData(const WAVE_DATA *data);
     void setWaveData(const WAVE_DATA &frame);
     WAVE_DATA waveData() const;
-    // Empties the samples of the window's acquisition copy (the Clear button); the settings stay.
+    // Empties the samples of the window's acquisition copy (the Clear button); the settings,
+    // the history and the persistence list kept with the acquisition stay.
     void clearWaveData();
+    // Deletes the entries of the persistence list kept with the acquisition (the list the
+    // high-update-rate persistence display draws from; shared with the acquisition it came with).
+    void clearPersistence();
     bool hasWaveData() const;
     QString loadedFile() const;
     void setLoadedFile(const QString &path);

@@ -5,6 +5,7 @@
 #include "libs/scopecalc/LaDecodeHandler.h"
 
 #include "apps/scopeapp/waveform/WfmPositionRange.h"
+#include "common/scope/wave/DensitySource.h"
 
 #include <QThread>
 
@@ -44,10 +45,26 @@ void WfmSubWnd::clearWaveData()
     WAVE_DATA empty;
     {
         WfmLock::Holder hold(m_dataLock);
+        // Only the samples go: the history and the persistence list stay with the record.
+        empty.segmentStore = m_wave.segmentStore;
+        empty.densitySource = m_wave.densitySource;
         // The old samples are freed outside the lock.
         std::swap(m_wave, empty);
         iWaveBufIdx = -1;
     }
+    update();
+}
+
+void WfmSubWnd::clearPersistence()
+{
+    std::shared_ptr<DensitySource> persistence;
+    {
+        WfmLock::Holder hold(m_dataLock);
+        persistence = m_wave.densitySource;
+    }
+    // The list has its own lock, which a draw pass takes while it builds the density image.
+    if (persistence)
+        persistence->Clear();
     update();
 }
 

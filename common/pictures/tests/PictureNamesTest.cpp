@@ -170,6 +170,7 @@ TEST(PictureScan, MapsResourceNamesToTheirSources)
         {":/image/res/Trig.bmp", "image/res/Trig.bmp.svg"},
         {":/x/Y.ico", "x/Y.ico.svg"},
         {":/x/Y.PNG", "x/Y.PNG.svg"},
+        {":/Cursor/res/Cursor/curud.cur", "Cursor/res/Cursor/curud.cur.svg"},
         {":/icon/res/WZK_ ProtocolCfg.png", "icon/res/WZK_ ProtocolCfg.svg"},
     };
     for (const auto &[resource, source] : rows) {

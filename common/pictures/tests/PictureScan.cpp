@@ -11,7 +11,7 @@ namespace {
 
 const QRegularExpression &PictureSuffix()
 {
-    static const QRegularExpression re(QStringLiteral("\\.(png|bmp|ico|jpe?g|gif|svg)$"),
+    static const QRegularExpression re(QStringLiteral("\\.(png|bmp|ico|cur|jpe?g|gif|svg)$"),
                                        QRegularExpression::CaseInsensitiveOption);
     return re;
 }
@@ -70,7 +70,7 @@ QString ResourceOf(const QString &source)
 {
     QString path = source;
     path.chop(4); // ".svg"
-    static const QRegularExpression kept(QStringLiteral("\\.(png|bmp|ico)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kept(QStringLiteral("\\.(png|bmp|ico|cur)$"), QRegularExpression::CaseInsensitiveOption);
     if (!kept.match(path).hasMatch())
         path += QLatin1String(".png");
     return QLatin1String(":/") + path;

@@ -1,11 +1,13 @@
 #!/usr/bin/python3
 """Turns a PNG that rsvg-convert rendered into the BMP or ICO file a resource name asks for.
 
-    png_to_format.py in.png out.bmp|out.ico
+    png_to_format.py in.png out.bmp|out.ico|out.cur
 
 BMP: 24 bits per pixel, bottom-up, the picture laid over white (a BMP carries no transparency,
 and the programs read these as opaque pictures). ICO: one 32-bit image with its alpha channel
-and the AND mask the format requires. Only the PNGs rsvg-convert writes are read: 8-bit RGBA or
+and the AND mask the format requires. CUR: the same image in a cursor file, whose entry carries
+the hot spot instead of the colour planes and depth: the picture's centre (the pointers drawn
+here are symmetric about it). Only the PNGs rsvg-convert writes are read: 8-bit RGBA or
 RGB, not interlaced.
 """
 import struct
@@ -73,7 +75,7 @@ def bmp_bytes(width, height, rows):
     return head + info + pixels
 
 
-def ico_bytes(width, height, rows):
+def ico_bytes(width, height, rows, hotspot=None):
     colour = bytearray()
     for row in reversed(rows):
         for r, g, b, a in row:
@@ -88,13 +90,15 @@ def ico_bytes(width, height, rows):
         mask += line
     info = struct.pack('<IiiHHIIiiII', 40, width, height * 2, 1, 32, 0, len(colour) + len(mask), 0, 0, 0, 0)
     image = info + colour + mask
-    entry = struct.pack('<BBBBHHII', width % 256, height % 256, 0, 0, 1, 32, len(image), 6 + 16)
-    return struct.pack('<HHH', 0, 1, 1) + entry + image
+    # An icon entry holds its colour planes and depth where a cursor entry holds the hot spot.
+    planes, depth = hotspot if hotspot else (1, 32)
+    entry = struct.pack('<BBBBHHII', width % 256, height % 256, 0, 0, planes, depth, len(image), 6 + 16)
+    return struct.pack('<HHH', 0, 2 if hotspot else 1, 1) + entry + image
 
 
 def main():
     if len(sys.argv) != 3:
-        raise SystemExit('usage: png_to_format.py in.png out.bmp|out.ico')
+        raise SystemExit('usage: png_to_format.py in.png out.bmp|out.ico|out.cur')
     width, height, rows = read_png(sys.argv[1])
     out = sys.argv[2]
     kind = out.rsplit('.', 1)[-1].lower()
@@ -102,8 +106,10 @@ def main():
         data = bmp_bytes(width, height, rows)
     elif kind == 'ico':
         data = ico_bytes(width, height, rows)
+    elif kind == 'cur':
+        data = ico_bytes(width, height, rows, hotspot=(width // 2, height // 2))
     else:
-        raise SystemExit(f'{out}: only .bmp and .ico are made here')
+        raise SystemExit(f'{out}: only .bmp, .ico and .cur are made here')
     with open(out, 'wb') as f:
         f.write(data)
 

@@ -15,6 +15,7 @@ class WaveBase;
 class LaWaveBase;
 class LaBusWaveBase;
 class WaveSegmentStore;
+struct DensitySource;
 
 // Bytes of zeros behind every sample buffer: the views load 32- and 64-bit words that reach up
 // to 7 bytes past a buffer's last sample.
@@ -90,7 +91,9 @@ struct WAVE_DATA : TRIG_INFO
     uint8_t flag33 = 0;
     uint8_t flag34 = 0;
     bool dataPresent = false;       // the record holds an acquisition
-    const void *densitySource = nullptr; // density data of the high-update-rate display, not owned
+    // The persistence list: the density data the high-update-rate display draws from; shared
+    // by copies, null when the acquisition has none; not streamed.
+    std::shared_ptr<DensitySource> densitySource;
     std::shared_ptr<WaveSegmentStore> segmentStore; // history capture's segments; not streamed
 
     // Views over one channel; the caller owns and deletes them; null when memory runs out.

@@ -103,6 +103,13 @@ PowerSeqProc *psOfMode(DsoAPICore *c)
     return c && c->psTest() && vaUtilMode(c) == 1 ? c->psTest() : nullptr;
 }
 
+// The results a pass writes are read between passes: a reader that comes while one runs waits for
+// it to end (the oscilloscope program asks only after it took the pass's acquisition).
+std::unique_lock<std::mutex> betweenPasses(DsoAPICore *c)
+{
+    return c ? std::unique_lock<std::mutex>(c->dataMutex()) : std::unique_lock<std::mutex>();
+}
+
 // ---- The ordinal-only functions. They neither set nor clear the error code.
 
 void *CreateCore(DsoHwCtrl *hw, DsoDisplay *display, DsoAnalysis *analysis, const QString &folder)
@@ -121,6 +128,7 @@ CtrlPanelParam GetCtrlPanelParam()
 
 QStringList VaUtilGetReportList()
 {
+    const auto lock = betweenPasses(theCore());
     VirtualEV *ev = evOfMode(theCore());
     return ev ? ev->GetReportList() : QStringList();
 }
@@ -134,6 +142,7 @@ WAVE_DATA *GetWaveData()
 QAbstractItemModel *VaUtilGetReportModel(int which, int argument)
 {
     DsoAPICore *c = theCore();
+    const auto lock = betweenPasses(c);
     if (VirtualEV *ev = evOfMode(c))
         return which == 0 ? ev->GetOverviewModel() : ev->GetDetailModel(argument);
     if (PowerSeqProc *ps = psOfMode(c))
@@ -144,6 +153,7 @@ QAbstractItemModel *VaUtilGetReportModel(int which, int argument)
 bool VaUtilGetParamRecords(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *out)
 {
     DsoAPICore *c = theCore();
+    const auto lock = betweenPasses(c);
     if (VirtualEV *ev = evOfMode(c))
         return ev->GetParamRecords(acquisition, row, packet, out);
     if (PowerSeqProc *ps = psOfMode(c))
@@ -154,6 +164,7 @@ bool VaUtilGetParamRecords(int acquisition, int row, int packet, QList<EV_PARAM_
 QByteArray VaUtilSaveMEVBlob(int mode)
 {
     DsoAPICore *c = theCore();
+    const auto lock = betweenPasses(c);
     if (mode < 0)
         mode = vaUtilMode(c);
     if (!c)
@@ -168,6 +179,7 @@ QByteArray VaUtilSaveMEVBlob(int mode)
 bool VaUtilLoadMEVFile(const QByteArray &blob)
 {
     DsoAPICore *c = theCore();
+    const auto lock = betweenPasses(c);
     const int mode = vaUtilMode(c);
     qWarning().noquote() << "[DsoAPI_VaUtilLoadMEVFile] core=" << (c != nullptr)
                          << "m_pVirtualEV=" << (c && c->evTest() != nullptr) << "vaUtilMode=" << mode
@@ -184,6 +196,7 @@ bool VaUtilLoadMEVFile(const QByteArray &blob)
 QPixmap VaUtilGetHistogram(int row, int width, int height, const QStringList &texts, EV_HISTOGRAM_INFO *out)
 {
     DsoAPICore *c = theCore();
+    const auto lock = betweenPasses(c);
     if (!c || vaUtilMode(c) != 0 || !c->evTest())
         return QPixmap();
     return DrawEvHistogram(c->evTest(), row, width, height, texts, out);
@@ -192,6 +205,7 @@ QPixmap VaUtilGetHistogram(int row, int width, int height, const QStringList &te
 bool VaUtilGetParamIndices(int which, int row, int *acquisition, int *packet, int *occurrence)
 {
     DsoAPICore *c = theCore();
+    const auto lock = betweenPasses(c);
     if (VirtualEV *ev = evOfMode(c))
         return ev->GetParamIndices(which, row, acquisition, packet, occurrence);
     if (PowerSeqProc *ps = psOfMode(c))
@@ -403,6 +417,7 @@ bool EV_ClearResult(void)
     DsoAPICore *c = evChecked();
     if (!c)
         return false;
+    const auto lock = betweenPasses(c);
     c->evTest()->ClearResult();
     return true;
 }

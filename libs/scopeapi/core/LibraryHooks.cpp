@@ -3,6 +3,7 @@
 // acquisition thread first.
 #include "libs/scopeapi/core/DsoAPICore.h"
 #include "libs/scopeapi/ev/i2c/I2cEv.h"
+#include "libs/scopeapi/ev/i3c/I3cEv.h"
 #include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
 #include "libs/scopeapi/ev/serial/smbus/SmbusEv.h"
 #include "common/scope/ev/EvCaptureLog.h"
@@ -39,6 +40,8 @@ __attribute__((constructor)) void scopeapiLoaded()
         DsoAPICore::setLibraryFolder(QString::fromLocal8Bit(path));
     }
     RegisterI2CEV();
+    RegisterI3CEV();
+    RegisterDDR5I3CEV();
     RegisterSPMIEV();
     RegisterSMBusEV();
     SetEvCaptureAppend(&AppendToCaptureLog);

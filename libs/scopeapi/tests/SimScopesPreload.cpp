@@ -4,8 +4,9 @@
 // channel 0 carries 0.25 V DC, channel 1 -0.1 V DC. simscopes_set_waiting(1) makes every
 // later start wait for a trigger that never comes; simscopes_code_of gives the code a scope's
 // front end makes of a voltage; simscopes_play_i2c puts the EV bus kit's I2C traffic on channels 0
-// (SCL) and 1 (SDA) of every scope.
+// (SCL) and 1 (SDA) of every scope, simscopes_play_i3c its I3C traffic.
 #include "libs/usbport/tests/ScopeBench.h"
+#include "sim/scope/I3cBusSignals.h"
 #include "testing/evbus/EvBus.h"
 
 #include <cstdlib>
@@ -91,5 +92,19 @@ extern "C" __attribute__((visibility("default"))) void simscopes_play_i2c(int ki
     for (auto &scope : g_scopes->scopes) {
         scope->setSignal(0, lines.scl);
         scope->setSignal(1, lines.sda);
+    }
+}
+
+// The EV bus kit's I3C traffic (an ENTDAA, private transfers, a direct CCC, HDR-DDR and HDR-TSP
+// writes and, on a mixed bus, a legacy I2C write) as a 1.8 V bus seen through a x10 probe, over
+// and over.
+extern "C" __attribute__((visibility("default"))) void simscopes_play_i3c(int mixedBus)
+{
+    if (!g_scopes)
+        return;
+    const auto lines = sim::I3cSignals(sim::BenchI3cTraffic(mixedBus != 0), 0.1);
+    for (auto &scope : g_scopes->scopes) {
+        scope->setSignal(0, lines.first);
+        scope->setSignal(1, lines.second);
     }
 }

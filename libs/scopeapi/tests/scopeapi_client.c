@@ -116,6 +116,42 @@ static void fillI2c(EV_SETTINGS *s, int kiloHertz, uint64_t fMin, uint64_t fMax)
     putU64(s->busBlockA + 8, 3300000);  /* working voltage, µV */
 }
 
+/* The I3C settings of the kit's 1.8 V bus at 12.5 MHz: SCL on channel 0 and SDA on channel 1, the
+ * legacy device 0x50 in the decoder's device list on a mixed bus; f_SCL_PP tested without limits,
+ * t_CR_PP with the maximum its frequency gives, V_High from `vHighMin` µV. */
+static void fillI3c(EV_SETTINGS *s, int mixed, uint64_t vHighMin)
+{
+    memset(s, 0, sizeof *s);
+    s->iBusType = 1;
+    s->iLineCount = 2;
+    s->general.iClockCount = 1500;
+    s->general.i64ClockPeriod = 80000;
+    s->general.iMinDivisions = 3;
+    s->general.iMaxDivisions = 7;
+    s->general.dbVerticalPosition = -3.5;
+    s->general.iTriggerPosition = -30;
+    for (int i = 0; i < 128; ++i)
+        s->lines[i].sSource = -1;
+    s->lines[0].sSource = 0;
+    s->lines[1].sSource = 1;
+    uint8_t *L = s->limitBlock;
+    L[48] = L[49] = L[50] = 1 << 1;              /* f_SCL_PP: enabled, no limits */
+    L[904 + 38 / 8] = 1 << (38 % 8);             /* t_CR_PP: enabled, the minimum off */
+    L[888 + 38 / 8] = 1 << (38 % 8);
+    putU64(L + 56 + 16 * 38 + 8, 1000000);       /* its maximum, replaced by the derived one */
+    L[946] = 1 << 1;                             /* V_High: its minimum on, the maximum off */
+    L[945] = 1 << 1;
+    putU64(L + 912 + 16, vHighMin);
+    L[947] = mixed ? 0x05 : 0x04;                /* the bus, limits as given */
+    uint8_t *G = s->busBlockA;
+    putU64(G, 1800000);                          /* VDD, µV */
+    putU64(G + 8, 12500000);                     /* SCL, Hz */
+    G[20] = 0x01;                                /* decode options 4097 */
+    G[21] = 0x10;
+    putU64(G + 24 + 12, (uint64_t)0x80000 | (uint64_t)1 << 24 | ((uint64_t)(1u << 16 | 1u << 17)) << 32);
+    putU64(G + 24 + 20, (uint64_t)0x50 << 16);
+}
+
 /* One EV analysis on the traffic the scopes play; the test count and fail count after it. */
 static void evRun(int *count, int *failed)
 {
@@ -164,6 +200,7 @@ int main(int argc, char **argv)
     void (*setWaiting)(int) = (void (*)(int))dlsym(sims, "simscopes_set_waiting");
     int (*codeOf)(const char *, int, double) = (int (*)(const char *, int, double))dlsym(sims, "simscopes_code_of");
     void (*playI2c)(int) = (void (*)(int))dlsym(sims, "simscopes_play_i2c");
+    void (*playI3c)(int) = (void (*)(int))dlsym(sims, "simscopes_play_i3c");
 #define RESOLVE(name)                                                                               \
     *(void **)(&p_##name) = dlsym(lib, #name);                                                      \
     if (!p_##name) {                                                                                \
@@ -171,7 +208,7 @@ int main(int argc, char **argv)
         return 1;                                                                                   \
     }
     API_LIST(RESOLVE)
-    CHECK(setWaiting != NULL && codeOf != NULL && playI2c != NULL);
+    CHECK(setWaiting != NULL && codeOf != NULL && playI2c != NULL && playI3c != NULL);
 
     /* No core yet; the stubs answer their constants all the same, the others their failure. */
     CHECK(p_GetErrorCode() == 1);
@@ -373,6 +410,33 @@ int main(int argc, char **argv)
         CHECK(type == 0 && blob > 12);
         CHECK(head[40] == 0x00 && head[41] == 0x49 && head[42] == 0x32 && head[43] == 0x43);
     }
+
+    /* A MIPI I3C run on the kit's mixed bus: within the limits, then with V_High's minimum above
+     * the bus's 1.78 V highs. */
+    playI3c(1);
+    fillI3c(&settings, 1, 1500000);
+    CHECK(p_EV_SetSettings("MIPI I3C", &settings) && p_GetErrorCode() == 0);
+    CHECK(p_EV_ClearResult());
+    evRun(&count, &failed);
+    CHECK(count == 1 && failed == 0);
+    fillI3c(&settings, 1, 1900000);
+    CHECK(p_EV_SetSettings("MIPI I3C", &settings));
+    evRun(&count, &failed);
+    CHECK(count == 2 && failed == 1);
+    if (count != 2 || failed != 1)
+        printf("MIPI I3C counts %d, %d\n", count, failed);
+    /* The JEDEC I3C (DDR5) test takes the place of the MIPI I3C one, with its own default limits
+     * on the kit's pure bus: the kit's SDA changes 16 ns after SCL falls, past its 12 ns t_SCO
+     * maximum. */
+    playI3c(0);
+    fillI3c(&settings, 0, 1900000);
+    settings.limitBlock[947] = 0x00;
+    CHECK(p_EV_SetSettings("JEDEC I3C (DDR5)", &settings) && p_GetErrorCode() == 0);
+    CHECK(p_EV_ClearResult());
+    evRun(&count, &failed);
+    CHECK(count == 1 && failed == 1);
+    if (count != 1 || failed != 1)
+        printf("JEDEC I3C (DDR5) counts %d, %d\n", count, failed);
     CHECK(p_EV_Terminate(1) && p_GetErrorCode() == 0);
     CHECK(p_SetOPMode(0));
 

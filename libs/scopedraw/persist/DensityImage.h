@@ -3,29 +3,13 @@
 // of the acquisitions (1024 time columns of 256 codes), summed per channel and spread through a
 // small kernel into an image whose brightness follows the counts.
 
+#include "common/scope/wave/DensitySource.h"
 #include "common/scope/wave/WaveRecords.h"
 
 #include <QColor>
 #include <QImage>
 
 #include <cstdint>
-#include <mutex>
-#include <vector>
-
-struct DensityHistogram
-{
-    static constexpr int kColumns = 1024;
-    static constexpr int kCodes = 256;
-    int32_t header[3] = {}; // the third value is the channel number
-    std::vector<int32_t> counts = std::vector<int32_t>(size_t(kColumns) * kCodes, 0); // column-major, code fastest
-};
-
-// What WAVE_DATA::densitySource points at: the histograms under their owner's lock.
-struct DensitySource
-{
-    mutable std::mutex lock;
-    std::vector<DensityHistogram> records;
-};
 
 struct DensityView
 {

@@ -269,6 +269,32 @@ TEST_F(AccReportCurveTest, CurveFileFollowsEveryAnalysis)
     EXPECT_TRUE(CurveFiles().isEmpty()) << CurveFiles().join(",").toStdString();
 }
 
+TEST_F(AccReportCurveTest, ABlockWithoutTheHostsRecordsDrawsNothing)
+{
+    const SpiBusGenerator g = AccBus({ReadXyz(0x10, 0x02, 0xF0, 0xFF, 0x00, 0x40)});
+    const PluginRect rect{0, 0, 600, 220};
+    Configure(1, 0, true, 7, true);
+    ASSERT_GT(Run(g.Build(), 1000000), 0);
+    const int32_t count = int32_t(host.Codes().size());
+    ASSERT_GT(count, 0);
+    _PLUGINCFG &cfg = host.Cfg();
+    std::vector<uint32_t> someCodes = host.Codes();
+    std::vector<int64_t> somePositions = host.Positions();
+    // Either array missing: the host has no records to draw, whatever count it passes.
+    for (int missing = 0; missing < 3; ++missing) {
+        host.Bind().DrawItQ(nullptr, &list, nullptr, 0, 0, 0);
+        cfg.pHostCodes = missing == 1 ? someCodes.data() : nullptr;
+        cfg.pHostPositions = missing == 2 ? somePositions.data() : nullptr;
+        EXPECT_EQ(host.Bind().DrawItQ(&cfg, &list, &rect, 0, uint64_t(g.End()), count), 1);
+        EXPECT_EQ(list.iCount, 0) << "drew " << list.iCount << " items with codes " << (cfg.pHostCodes != nullptr)
+                                  << ", positions " << (cfg.pHostPositions != nullptr);
+    }
+    // The same view with the records: the grid and the three axes.
+    const Drawn d = Draw(rect, uint64_t(g.End()));
+    EXPECT_EQ(d.curves.size(), 3u);
+    EXPECT_GE(d.lines.size(), 11u);
+}
+
 TEST_F(AccReportCurveTest, TheViewDrawsItsAxesGridScaleAndTimeMarks)
 {
     const std::vector<AccTransaction> txns = {ReadXyz(0x10, 0x02, 0xF0, 0xFF, 0x00, 0x40), WriteScale(0x10),

@@ -2,6 +2,7 @@
 // that keeps the lines: the CCC data detail lines, defining bytes and error texts as tables of
 // cases, including words no decode of clean traffic writes (two error flags on one record).
 #include "plugins/framework/engines/i3c/I3cAnalysis.h"
+#include "plugins/framework/engines/i3c/I3cCccTable.h"
 
 #include <gtest/gtest.h>
 
@@ -287,6 +288,35 @@ TEST(I3cRoutines, CrcParityReservedAndTernary)
     EXPECT_TRUE(IsCccDirectionError(0x8D, 0));
     EXPECT_TRUE(IsCccDirectionError(0x87, 1));
     EXPECT_FALSE(IsCccDirectionError(0x07, 1));
+}
+
+TEST(I3cRoutines, BcrBitTextsInTheWordingsOfBothVersions)
+{
+    using Texts = std::vector<std::string>;
+    const Texts clear10 = {"I3C Slave", "SDR Only", "Not a Bridge Device", "Device will always response to I3C Bus commands",
+                           "No data byte follows the accepted IBI", "Not IBI request capable", "No max data speed limitation"};
+    const Texts set10 = {"I3C Master", "HDR Capable", "Is a Bridge Device",
+                         "Device will not always response to I3C Bus commands",
+                         "One or more data bytes follow the accepted IBI", "IBI request capable", "Max data speed limitation"};
+    const Texts clear11 = {"I3C Target", "Does not support optional advanced capabilities", "Not a Virtual Target",
+                           clear10[3], clear10[4], clear10[5], clear10[6]};
+    const Texts set11 = {"I3C Controller-capable", "Supports optional advanced capabilities", "Is a Virtual Target",
+                         set10[3], set10[4], set10[5], set10[6]};
+    // Roles 2 and 3 are reserved in both wordings.
+    Texts reserved10 = clear10, reserved11 = clear11;
+    reserved10[0] = reserved11[0] = "Reserved";
+    struct Row {
+        int bcr, selector;
+        Texts texts;
+    } rows[] = {
+        {0x00, 0, clear10},  {0x7F, 0, set10},      {0x80, 0, reserved10}, {0x00, 16, clear11}, {0x7F, 16, set11},
+        {0x7F, 17, set11},   {0x7F, 32, set11},     {0xC0, 16, reserved11}, {0x40, 1, {}},      {0x40, 15, {}},
+        {0x40, 33, {}},      {0x40, -1, {}},
+    };
+    for (const Row &r : rows) {
+        const std::vector<const char *> got = BcrBitText(uint8_t(r.bcr), r.selector);
+        EXPECT_EQ(Texts(got.begin(), got.end()), r.texts) << "BCR " << r.bcr << ", selector " << r.selector;
+    }
 }
 
 TEST(I3cRoutines, Ddr5DeviceNames)

@@ -85,6 +85,13 @@ int32_t ReducePoints(int32_t count, JxGPoint *points);
 // last point of the one before).
 void AddCurvePolyline(GraphicsList *list, const JxGPoint *points, int32_t count);
 
+// The records of a block that DrawItQ may draw: none when the host gave no record arrays (the
+// private copy always owns arrays, whose zeros are no values).
+inline int32_t HostRecords(const _PLUGINCFG *cfg, int32_t records)
+{
+    return cfg && cfg->pHostCodes && cfg->pHostPositions ? records : 0;
+}
+
 // The DrawItQ body: a null block frees the items this plug-in put into the host's list;
 // otherwise the exact scale of the view and `draw` on a private copy of the block that owns the
 // host's records (its offsets 1936 and 1944 point to them). Returns 1.

@@ -238,6 +238,11 @@ TEST_F(Gestures, ZeroLevelHandleReactsInTheFirstTenPixelsAndHoldsTenDivisions)
     EXPECT_EQ(m_view->HitTestAnalogOffset(QPoint(x1 + 9, level + 9)), 0);
     EXPECT_EQ(m_view->HitTestAnalogOffset(QPoint(x1 + 10, level)), -1);
     EXPECT_EQ(m_view->HitTestAnalogOffset(QPoint(x1 + 2, level + 10)), -1);
+    // Over the handle: the up-down pointer of its cursor file, with the file's hot spot.
+    Move(QPoint(x1 + 2, level));
+    EXPECT_EQ(m_view->cursor().shape(), Qt::BitmapCursor);
+    EXPECT_EQ(m_view->cursor().hotSpot(), QPoint(16, 16));
+    EXPECT_EQ(m_view->cursor().pixmap().size(), QSize(32, 32));
     Drag(QPoint(x1 + 2, level), QPoint(x1 + 2, level - 15)); // one and a half divisions up
     EXPECT_EQ(m_view->LabelTable()[0].iOffset, 15);
     Drag(QPoint(x1 + 2, level - 15), QPoint(x1 + 2, m_view->RowTop(0) - 500));

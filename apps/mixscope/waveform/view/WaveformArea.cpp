@@ -15,6 +15,8 @@
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 #include "apps/mixscope/widgets/HintMsgWidget.h"
+#include "common/pictures/CursorFile.h"
+#include "common/pictures/Pictures.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/LaDecodeHandler.h"
@@ -139,6 +141,8 @@ WaveformArea::WaveformArea(bool fPAMode, int channelCount, int podCount, QWidget
         b->setStyleSheet(QString::fromLatin1(style));
         return b;
     };
+    InitPictures();
+    m_curUpDown = CursorFromFile(QStringLiteral("://Cursor//res//Cursor//curud.cur"), Qt::SizeVerCursor);
     m_pBtnZoomIn = button(QStringLiteral(":/icon/res/ZoomIn.png"), tr("Zoom In"));
     m_pBtnZoomOut = button(QStringLiteral(":/icon/res/ZoomOut.png"), tr("Zoom Out"));
     // Every view reads the decoders from the plug-in folder as it is made, so that the add menu

@@ -17,6 +17,7 @@
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 
 #include <atomic>
+#include <QCursor>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -624,6 +625,7 @@ private:
     QScrollBar *m_wdVScrollBar = nullptr;
     QPushButton *m_pBtnAddLabel = nullptr, *m_pBtnDelLabel = nullptr;
     QPushButton *m_pBtnZoomIn = nullptr, *m_pBtnZoomOut = nullptr;
+    QCursor m_curUpDown;   // the zero-level handles' pointer, from its cursor file
     QPushButton *m_pBtnStopDecode = nullptr, *m_pBtnDecode = nullptr;
     QPushButton *m_pBtnComment = nullptr;
     QMenu *m_pMenuAdd = nullptr, *m_pMenuDecode = nullptr, *m_pMenuLabelSaveRecall = nullptr;

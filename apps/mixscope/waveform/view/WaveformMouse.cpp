@@ -262,7 +262,7 @@ void WaveformArea::OnLeftPress(const QPoint &p, Qt::KeyboardModifiers mods)
     } else if (const int analog = HitTestAnalogOffset(p); analog >= 0) {
         analogRow = true;
         m_iAnalogOffsetDragIdx = analog;
-        setCursor(Qt::SizeVerCursor);
+        setCursor(m_curUpDown);
         ApplySelectionRule(analog, mods);
     } else if (m_rcTimeRuler.contains(p)) {
         emit sig_UpdateTimeStamp(TimeAtX(p.x()), true);
@@ -333,7 +333,7 @@ void WaveformArea::OnMouseMove(const QPoint &p)
         MoveCursorTo(p, m_iCursorDragIdx);
     } else if (m_iAnalogOffsetDragIdx >= 0) {
         DragAnalogOffset(m_iAnalogOffsetDragIdx, p);
-        setCursor(Qt::SizeVerCursor);
+        setCursor(m_curUpDown);
     } else if (m_fLabelPressed) {
         m_fLabelDragMoved = m_fLabelDragActive = true;
         if ((p.y() < m_rcLabelArea.top() || p.y() > m_rcLabelArea.bottom()) && !m_fVScrollTimerActive)
@@ -361,7 +361,7 @@ void WaveformArea::OnMouseMove(const QPoint &p)
     } else {
         int cursor = -1;
         if (HitTestAnalogOffset(p) >= 0) {
-            setCursor(Qt::SizeVerCursor);
+            setCursor(m_curUpDown);
         } else if ((cursor = HitTestCursor(p)) >= 0) {
             setCursor(p.y() < m_rcTimeRuler.top() ? HandCursor(false) : QCursor(Qt::SplitHCursor));
         } else if (ColumnGapAt(p) >= 0) {

@@ -63,6 +63,10 @@ public:
             return ev;
         };
         cb.psList = [] { return QList<PowerSeqItem>{PowerSeqItem()}; };
+        cb.evStandardRefused = [this](uint32_t bus) {
+            refusedBus = bus;
+            ++refusals;
+        };
         acq.SetCallbacks(cb);
         acq.setSliceWait([](QWaitCondition &, QMutex &mutex, int ms) {
             mutex.unlock();
@@ -91,6 +95,9 @@ public:
     // The automation library's work folder (set before the worker starts).
     QString folder = QStringLiteral("/work/folder");
     std::atomic<int> frames{0}, flags{0}, lastError{0};
+    // The worker's notices that the library has no test for the run's standard.
+    std::atomic<int> refusals{0};
+    std::atomic<uint32_t> refusedBus{~0u};
 
 private:
     mutable std::mutex m;

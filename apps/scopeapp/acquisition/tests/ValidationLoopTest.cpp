@@ -118,6 +118,42 @@ TEST(ValidationLoop, PauseBitForceStopsOncePerRun)
     EXPECT_EQ(r.host.frames.load(), 1);
 }
 
+TEST(ValidationLoop, AStandardWithoutATestStartsNothingAndTheHostHearsOnce)
+{
+    // A stand-in library without the MIPI I3C test: a standard that library will never know.
+    Rig r(0);
+    r.host.setBus(1);
+    r.api.setUnknownStandards({"MIPI I3C"});
+    r.api.scriptStatus(FakeScopeApi::EV, {7});
+    r.acq.Start();
+    ASSERT_TRUE(eventually([&] { return r.host.refusals.load() == 1; })) << "standards asked " << r.api.standards().size();
+    EXPECT_EQ(r.host.refusedBus.load(), 1u);
+    // Slices pass, the settings read again each one: still nothing started, no second notice.
+    const size_t asked = r.api.standards().size();
+    ASSERT_TRUE(eventually([&] { return r.api.standards().size() >= asked + 3; }));
+    EXPECT_EQ(r.host.refusals.load(), 1);
+    EXPECT_EQ(r.api.starts(FakeScopeApi::EV, false) + r.api.starts(FakeScopeApi::EV, true), 0);
+    EXPECT_EQ(r.api.statusPolls(FakeScopeApi::EV), 0);
+    EXPECT_EQ(r.acq.Status(), DsoAcquisition::kIdle);
+    EXPECT_EQ(r.host.frames.load(), 0);
+    EXPECT_TRUE(r.acq.IsStandardRefused(QStringLiteral("MIPI I3C")));
+
+    // A standard the library knows: the run starts; the refused one stays remembered.
+    r.host.setBus(0);
+    ASSERT_TRUE(eventually([&] { return r.host.frames.load() == 1; }));
+    EXPECT_EQ(r.api.starts(FakeScopeApi::EV, false), 1);
+    EXPECT_FALSE(r.acq.IsStandardRefused(QStringLiteral("I2C")));
+    EXPECT_TRUE(r.acq.IsStandardRefused(QStringLiteral("MIPI I3C")));
+    // Stopped and asked again for the unknown one: a new notice for the new run.
+    r.host.set([](CtrlPanelParam &p) { p.iRunState = 0; });
+    r.host.consume(r.acq);
+    ASSERT_TRUE(eventually([&] { return r.acq.Status() == DsoAcquisition::kIdle; }));
+    r.host.setBus(1);
+    r.host.set([](CtrlPanelParam &p) { p.iRunState = -1; });
+    ASSERT_TRUE(eventually([&] { return r.host.refusals.load() == 2; }));
+    EXPECT_EQ(r.api.starts(FakeScopeApi::EV, false), 1);
+}
+
 TEST(ValidationLoop, FreeRunLeavesTheCounters)
 {
     Rig r(0);

@@ -699,14 +699,16 @@ TEST(WaveFileBlocks, ATableClaimingMoreRowsThanItHoldsKeepsTheRowsRead)
         ASSERT_TRUE(none) << version;
         EXPECT_EQ(none->rowCount(), 0) << version;
     }
-    for (int columns : {-1, 5000}) {
+    // Column counts out of range, and stored row counts below the one extra row they carry.
+    const struct { qint32 rows, columns; } kRefused[] = {{2, -1}, {2, 5000}, {0, 2}, {-0x7FFFFFFF - 1, 2}};
+    for (const auto &c : kRefused) {
         QByteArray bad;
         {
             jXDataStream w(&bad, QIODevice::WriteOnly);
-            w << true << qint32(2) << qint32(columns);
+            w << true << c.rows << c.columns;
         }
         jXDataStream rb(&bad, QIODevice::ReadOnly);
-        EXPECT_FALSE(wavefile::LoadMeasurementTable(rb, 22, false, {}, nullptr)) << columns;
+        EXPECT_FALSE(wavefile::LoadMeasurementTable(rb, 22, false, {}, nullptr)) << c.rows << " " << c.columns;
     }
 }
 

@@ -367,7 +367,10 @@ void MainWindow::createLibraryObjects()
     analysisPort = std::make_unique<AnalysisPort>(analysis);
 
     // The validation runs go through the automation library, over this program's own objects.
-    automationPort = std::make_unique<ScopeApiPort>();
+    if (mainWindowHooks().makeAutomation)
+        automationPort = mainWindowHooks().makeAutomation();
+    if (!automationPort)
+        automationPort = std::make_unique<ScopeApiPort>();
     acquisition = new DsoAcquisition(hwPort.get(), display, analysisPort.get(), automationPort.get());
     DsoAcquisition::Callbacks cb;
     cb.ctrlParam = &MainWindow::ctrlParamCallback;
@@ -377,6 +380,9 @@ void MainWindow::createLibraryObjects()
     cb.envProperty = &MainWindow::envPropertyCallback;
     cb.evSettings = &MainWindow::evSettingsCallback;
     cb.psList = &MainWindow::powerSeqSettingsCallback;
+    cb.evStandardRefused = [this](uint32_t busType) {
+        QMetaObject::invokeMethod(this, [this, busType] { onEVStandardRefused(busType); }, Qt::QueuedConnection);
+    };
     acquisition->SetCallbacks(cb);
     acquisition->SetFrameInterval(kLiveFrameIntervalMs);
     acquisition->Start();

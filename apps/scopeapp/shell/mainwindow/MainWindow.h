@@ -96,6 +96,9 @@ struct MainWindowHooks
     std::function<void(const char *name, int a, int b)> operationCalled;
     // Called by the change-mask dispatcher and each panel builder it runs (name, mask or update type).
     std::function<void(const char *name, int a, int b)> panelBuilt;
+    // The automation library the validation runs go through: the library itself unless a test
+    // hands in a stand-in.
+    std::function<std::unique_ptr<AcqAutomation>()> makeAutomation;
 };
 MainWindowHooks &mainWindowHooks();
 
@@ -385,6 +388,14 @@ public:
     // ---- Validation runs, browse and files (MainWindowValidation*.cpp, MainWindowFiles*.cpp).
     // True with a connected instrument; else the "Device Required" box and false.
     bool RequireEVDevice();
+    // True unless the automation library answered that it has no test for the standard of the
+    // active window's EV settings; then a box naming the standard and false.
+    bool RequireEVStandard();
+    // The worker found no test for the standard of the run it was asked for and started nothing:
+    // a run still asked for is stopped and the box names the standard (GUI thread).
+    void onEVStandardRefused(uint32_t busType);
+    // Stops the EV run the active window's copy asks for; false when none runs.
+    bool stopRefusedEVRun();
     // Waits (events served, input held back) until the worker reports itself stopped, at most 10 s.
     void WaitForVaUtilBackgroundStop();
     // The ribbon and splitter for the validation side panel or the standard controls.

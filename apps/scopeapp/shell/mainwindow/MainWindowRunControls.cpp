@@ -171,7 +171,8 @@ void MainWindow::on_bnPersistenceClear_clicked()
     ResetPersistence(display);
     if (WfmSubWnd *sub = activeSubWindow()) {
         sub->clearWaveData();
-        sub->clearHistory();
+        // The persistence the display accumulated goes; the acquisition history stays.
+        sub->clearPersistence();
     }
     setFlags(kRedraw, 0);
     update();

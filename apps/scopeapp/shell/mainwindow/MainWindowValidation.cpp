@@ -97,6 +97,52 @@ bool MainWindow::RequireEVDevice()
     return false;
 }
 
+namespace {
+
+void ShowNoEVTest(MainWindow *w, uint32_t busType)
+{
+    ShowJxMessageBox(MainWindow::tr("Validation Not Available"),
+                     MainWindow::tr("No electrical-validation test is available for %1.\nThe run is not started.")
+                         .arg(QLatin1String(DsoAcquisition::StandardName(busType))),
+                     2, MainWindow::tr("OK"), QString(), w);
+}
+
+} // namespace
+
+bool MainWindow::stopRefusedEVRun()
+{
+    CtrlPanelParam p = ctrlParam();
+    if (!p.IsEVMode() || p.iRunState == 0)
+        return false;
+    const uint32_t mask = p.SetEVRun(false) | p.SetRunState(false);
+    if (activeSubWindow())
+        setCtrlParam(p);
+    ApplyChangeFlags(int(mask), 0);
+    UpdateVaUtilLayout();
+    return true;
+}
+
+bool MainWindow::RequireEVStandard()
+{
+    WfmSubWnd *sub = activeSubWindow();
+    if (!acquisition || !sub)
+        return true;
+    const uint32_t bus = sub->evSettings().iBusType;
+    if (!acquisition->IsStandardRefused(QLatin1String(DsoAcquisition::StandardName(bus))))
+        return true;
+    // Entering EV mode asks for its free run before this check: that run goes too.
+    stopRefusedEVRun();
+    ShowNoEVTest(this, bus);
+    return false;
+}
+
+void MainWindow::onEVStandardRefused(uint32_t busType)
+{
+    // A run the check above already refused is stopped and was told of.
+    if (stopRefusedEVRun())
+        ShowNoEVTest(this, busType);
+}
+
 void MainWindow::WaitForVaUtilBackgroundStop()
 {
     if (WorkerStopped(acquisition))
@@ -173,7 +219,7 @@ void MainWindow::on_bnRunStopEV_clicked()
         ReanalyseEVResults();
         return;
     }
-    if (p.IsEVMode() && !RequireEVDevice())
+    if (p.IsEVMode() && (!RequireEVDevice() || !RequireEVStandard()))
         return;
     const uint64_t tests = acquisition ? acquisition->testCount() : 0;
     if (!inRemoteCommand && HasFlags(kUnsaved) && tests != 0) {
@@ -215,7 +261,7 @@ void MainWindow::on_bnFreeRunEV_clicked()
     CtrlPanelParam p = ctrlParam();
     if (IsEVPaused(p))
         return;
-    if (p.IsEVMode() && !RequireEVDevice())
+    if (p.IsEVMode() && (!RequireEVDevice() || !RequireEVStandard()))
         return;
     on_bnEVClear_clicked();
     evCaptureLogPath = evCaptureLogPathOfWorkFolder();
@@ -227,7 +273,7 @@ void MainWindow::on_bnFreeRunEV_clicked()
 void MainWindow::on_bnSingleEV_clicked()
 {
     NoteOperation("on_bnSingleEV_clicked", 0, 0);
-    if (ctrlParam().IsEVMode() && !RequireEVDevice())
+    if (ctrlParam().IsEVMode() && (!RequireEVDevice() || !RequireEVStandard()))
         return;
     on_bnSingle_clicked();
 }

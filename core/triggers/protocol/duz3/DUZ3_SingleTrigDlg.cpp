@@ -2,12 +2,16 @@
 
 #include "core/triggers/protocol/duz3/DUZ3_TrigObj.h"
 
+#include <QPushButton>
+
 using namespace jx::triggers;
 using namespace jx::triggers::duz3;
 
 DUZ3_SingleTrigDlg::DUZ3_SingleTrigDlg(const uint8_t *condition, const uint8_t *image, QWidget *parent)
-    : OnePacketDialog(condition, kConditionSize, kConditionOffset, image, parent)
+    : OnePacketDialog(condition, kConditionSize, kConditionOffset, image, parent, QSize(kFormWidth, kFormHeight))
 {
+    for (QPushButton *button : {bnDefault, bnOK, bnCancel})
+        button->setMinimumWidth(kButtonMinWidth);
     Attach(std::make_unique<DUZ3_TrigObj>(0), QSize(380, 380));
 }
 

@@ -16,6 +16,9 @@ class DUZ3_SingleTrigDlg : public jx::triggers::kit::OnePacketDialog
 public:
     static constexpr int kVoltFlagByte = 108;
     static constexpr int kConditionSetByte = 111;
+    // The DUZ3 form is a little taller than the other one-packet forms, its buttons wider.
+    static constexpr int kFormWidth = 400, kFormHeight = 87;
+    static constexpr int kButtonMinWidth = 80;
 
     DUZ3_SingleTrigDlg(const uint8_t *condition, const uint8_t *image, QWidget *parent = nullptr);
 

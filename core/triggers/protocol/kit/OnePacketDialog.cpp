@@ -16,8 +16,9 @@
 namespace jx::triggers::kit {
 
 OnePacketDialog::OnePacketDialog(const uint8_t *condition, int conditionSize, int conditionOffset,
-                                 const uint8_t *image, QWidget *parent)
+                                 const uint8_t *image, QWidget *parent, QSize formSize)
     : QDialog(parent)
+    , m_formSize(formSize)
     , m_condition(size_t(std::clamp(conditionSize, 0, int(sizeof(ClauseTrigRecord)))), 0)
     , m_conditionOffset(std::clamp(conditionOffset, 0, int(sizeof(ClauseTrigRecord)) - int(m_condition.size())))
 {
@@ -41,7 +42,7 @@ OnePacketDialog::~OnePacketDialog()
 
 void OnePacketDialog::BuildForm()
 {
-    resize(400, 83);
+    resize(m_formSize);
     setWindowTitle(QStringLiteral("Dialog"));
     const QFont font(QStringLiteral("Arial"), 9);
     auto *verticalLayout = new QVBoxLayout(this);

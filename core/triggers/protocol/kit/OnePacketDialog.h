@@ -32,10 +32,13 @@ public:
     static constexpr int kImageSize = 128;
     static constexpr int kImageEnableByte = 119;
 
+    static constexpr int kFormWidth = 400, kFormHeight = 83;
+
     // condition: conditionSize bytes, stored at record byte conditionOffset; image: 128 bytes.
-    // Null pointers read as zeros.
+    // Null pointers read as zeros. formSize: the form's size before the editor goes in (the
+    // dialog then fits its contents).
     OnePacketDialog(const uint8_t *condition, int conditionSize, int conditionOffset, const uint8_t *image,
-                    QWidget *parent = nullptr);
+                    QWidget *parent = nullptr, QSize formSize = QSize(kFormWidth, kFormHeight));
     ~OnePacketDialog() override;
 
     // The result storage: the bytes handed in until OK replaces them.
@@ -43,6 +46,7 @@ public:
     int ConditionSize() const { return int(m_condition.size()); }
     const uint8_t *Image() const { return m_image; }
     cTrigObj *TrigObj() const { return m_object.get(); }
+    QSize FormSize() const { return m_formSize; }
 
     QFrame *frame = nullptr;
     QPushButton *bnDefault = nullptr;
@@ -67,6 +71,7 @@ protected:
 private:
     void BuildForm();
 
+    QSize m_formSize;
     std::vector<uint8_t> m_condition;
     uint8_t m_image[kImageSize] = {};
     int m_conditionOffset;

@@ -219,6 +219,9 @@ TEST(XBaseT1STrigger, EditorStoresEachTextAsValueAndMask)
     } cases[] = {
         {"a5h", 0xA5, 0xFF}, {"A5H", 0xA5, 0xFF}, {"  ,a5h", 0xA5, 0xFF}, {"1010XXXXb", 0xA0, 0xF0},
         {"X5h", 0x05, 0x0F}, {"165", 0xA5, 0xFF}, {"", 0x00, 0x00},
+        // The reader's own rule: a decimal token ends at the first character that is none, and
+        // what follows is ignored; a token it rejects leaves the byte don't care.
+        {"5Q", 0x05, 0xFF}, {"12G", 0x0C, 0xFF}, {"XX", 0x00, 0x00}, {"2b", 0x00, 0x00}, {"5Xq", 0x00, 0x00},
     };
     ClauseTrigRecord record = ZeroRecord(200000000);
     XBaseT1S_ClauseStruct family(&record);

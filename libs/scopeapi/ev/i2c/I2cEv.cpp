@@ -7,8 +7,8 @@
 #include "common/scope/ev/EvSettingsDefaults.h"
 #include "common/scope/wave/WaveBase.h"
 #include "common/scope/wave/WaveRecords.h"
-#include "common/triggers/PackClauseRecord.h"
 #include "libs/scopeapi/ev/EdgeList.h"
+#include "libs/scopeapi/ev/EvTriggerProgram.h"
 #include "libs/scopecalc/LaDecodeHandler.h"
 
 #include <QDebug>
@@ -273,16 +273,7 @@ QByteArray I2C_EV::BuildTriggerBlock(const uint8_t *t)
     QByteArray block(kTriggerBlockSize, '\0');
     uint8_t *out = reinterpret_cast<uint8_t *>(block.data());
 
-    // The clause program of a single state that fires on the protocol condition.
-    uint8_t program[sizeof(jx::triggers::ClauseProgram)] = {};
-    program[3] = uint8_t((program[3] & 0xF1) | 1);
-    program[4] = 1;
-    uint16_t w = qFromLittleEndian<uint16_t>(program + 5);
-    qToLittleEndian<uint16_t>(uint16_t((w & 0xFF0F) | 0x200), program + 5);
-    program[10] = uint8_t((program[10] & 0xF1) | 1);
-    jx::triggers::ClauseProgram clause;
-    std::memcpy(&clause, program, sizeof program);
-    const int packed = jx::triggers::PackClauseRecord(&clause, out + 48);
+    const int packed = PackSingleStateClause(out + 48);
     uint8_t *c = out + 48 + packed + 26;
 
     c[0] = uint8_t((t[0] & 3) | (((t[22] >> 2) & 1) ^ 1) << 2 | (((t[22] >> 1) & 1) ^ 1) << 3 | (t[15] & 1) << 5 |

@@ -495,12 +495,17 @@ bool I2C_EV::ReadAcquisitionRecords(int row, QList<int> *bins, int N, QList<doub
                     m_histogramRecords[size_t(x)].append(r);
     }
     QVector<int> counts(N, 0);
-    const double width = double(m_statMax[k] - m_statMin[k]) / N;
+    // Restored statistics may lie anywhere in 64 bits: their span is taken as a double.
+    const double width = (double(m_statMax[k]) - double(m_statMin[k])) / N;
     for (const EV_PACKET_RESULT &r : m_histogramRecords[k]) {
         int bin = N / 2;
-        if (width > 0)
-            bin = int((r.value - double(m_statMin[k])) / width);
-        counts[std::clamp(bin, 0, N - 1)] += 1;
+        if (width > 0) {
+            // A restored value outside the statistics' range, or not a number, counts in the
+            // nearest end bin.
+            const double at = (r.value - double(m_statMin[k])) / width;
+            bin = at >= double(N - 1) ? N - 1 : at > 0 ? int(at) : 0;
+        }
+        counts[bin] += 1;
     }
     if (bins) {
         bins->clear();

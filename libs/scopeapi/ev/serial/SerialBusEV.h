@@ -168,6 +168,9 @@ protected:
     virtual void RotateDecoders();
     // True when the blob header holds m_iBusMode (all buses but UART and PDM).
     virtual bool BlobCarriesBusMode() const;
+    // False when a blob that ends inside its work files is refused whole; by default the files it
+    // no longer holds come back empty.
+    virtual bool TakesCutBlob() const { return true; }
     // True when the extreme location copied by GetParamIndices counts as found. Default: the
     // acquisition number is 0 or more (SPMI wants all three).
     virtual bool ParamIndicesFound(int acquisition, int packet, int ordinal) const;

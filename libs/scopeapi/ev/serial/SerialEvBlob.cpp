@@ -177,6 +177,8 @@ bool SerialBusEV::LoadFromMEVFile(const QByteArray &blob)
         }
         files.append(file);
     }
+    if (ended && !TakesCutBlob())
+        return false;
 
     m_iRefLevel_mV = ref;
     m_iBusMode = mode;

@@ -273,4 +273,25 @@ const char *DcrName(int v)
     }
 }
 
+std::vector<const char *> BcrBitText(uint8_t bcr, int selector)
+{
+    const bool v10 = selector == kBcrWordingV10;
+    if (!v10 && selector != 16 && selector != 17 && selector != 32)
+        return {};
+    const int role = (bcr >> 6) & 3;
+    const char *const roles[2][2] = {{"I3C Target", "I3C Controller-capable"}, {"I3C Slave", "I3C Master"}};
+    const bool bit5 = bcr & 0x20, bit4 = bcr & 0x10;
+    return {
+        role < 2 ? roles[v10][role] : "Reserved",
+        v10 ? (bit5 ? "HDR Capable" : "SDR Only")
+            : (bit5 ? "Supports optional advanced capabilities" : "Does not support optional advanced capabilities"),
+        v10 ? (bit4 ? "Is a Bridge Device" : "Not a Bridge Device")
+            : (bit4 ? "Is a Virtual Target" : "Not a Virtual Target"),
+        (bcr & 0x08) ? "Device will not always response to I3C Bus commands" : "Device will always response to I3C Bus commands",
+        (bcr & 0x04) ? "One or more data bytes follow the accepted IBI" : "No data byte follows the accepted IBI",
+        (bcr & 0x02) ? "IBI request capable" : "Not IBI request capable",
+        (bcr & 0x01) ? "Max data speed limitation" : "No max data speed limitation",
+    };
+}
+
 } // namespace i3c

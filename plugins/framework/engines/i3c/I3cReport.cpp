@@ -5,8 +5,10 @@
 #include "plugins/framework/engines/i3c/I3cCccTable.h"
 
 #include <cstdio>
+#include <iterator>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace i3c {
 
@@ -109,16 +111,10 @@ void cJxI3CAnalysis::WriteDefiningByteLine(int byte, int code)
 
 void cJxI3CAnalysis::WriteBcrLines(int b)
 {
-    const int role = (b >> 6) & 3;
-    BitLine("[7:6]", role == 0 ? "I3C Target" : role == 1 ? "I3C Controller-capable" : "Reserved");
-    BitLine("[5]", (b & 0x20) ? "Supports optional advanced capabilities"
-                              : "Does not support optional advanced capabilities");
-    BitLine("[4]", (b & 0x10) ? "Is a Virtual Target" : "Not a Virtual Target");
-    BitLine("[3]", (b & 0x08) ? "Device will not always response to I3C Bus commands"
-                              : "Device will always response to I3C Bus commands");
-    BitLine("[2]", (b & 0x04) ? "One or more data bytes follow the accepted IBI" : "No data byte follows the accepted IBI");
-    BitLine("[1]", (b & 0x02) ? "IBI request capable" : "Not IBI request capable");
-    BitLine("[0]", (b & 0x01) ? "Max data speed limitation" : "No max data speed limitation");
+    static const char *const kBits[] = {"[7:6]", "[5]", "[4]", "[3]", "[2]", "[1]", "[0]"};
+    const std::vector<const char *> texts = BcrBitText(uint8_t(b), kBcrWordingV11);
+    for (size_t i = 0; i < texts.size() && i < std::size(kBits); ++i)
+        BitLine(kBits[i], texts[i]);
 }
 
 void cJxI3CAnalysis::WriteDcrLine(int b) { Line(DcrName(b)); }

@@ -26,6 +26,8 @@
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
+#include "common/scope/wave/DensitySource.h"
+#include "common/scope/wave/WaveSegmentStore.h"
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAMonitorDlg.h"
 #include "core/remote/JxVISAPrivate.h"
@@ -369,6 +371,46 @@ TEST_F(MainWindowOperationsTest, DefaultAsksUnlessARemoteCommandRunsAndClearDrop
     window->setFlags(0, MainWindow::kRedraw);
     window->form()->bnPersistenceClear->click();
     EXPECT_TRUE(window->flags() & MainWindow::kRedraw);
+}
+
+TEST_F(MainWindowOperationsTest, PersistenceClearEmptiesThePersistenceListAndKeepsTheHistory)
+{
+    WfmSubWnd *sub = window->activeSubWindow();
+    ASSERT_TRUE(WaitUntil([&] { return sub->hasWaveData(); })) << "waited for the first live acquisition";
+    quiet();
+    // The acquisition as the instrument's history capture and the persistence display left it:
+    // two kept segments and one channel's histogram, shared with the record they came with.
+    WAVE_DATA acquired = sub->waveData();
+    acquired.segmentStore = std::make_shared<WaveSegmentStore>();
+    const uint16_t header[4] = {1, 2, 3, 4};
+    ASSERT_TRUE(acquired.segmentStore->Accept(0, 4, header, 4, 1));
+    ASSERT_TRUE(acquired.segmentStore->Accept(0, 4, header, 4, 1));
+    acquired.densitySource = std::make_shared<DensitySource>();
+    DensityHistogram channel0;
+    channel0.counts[5000] = 7;
+    acquired.densitySource->Append(channel0);
+    sub->setWaveData(acquired);
+    ASSERT_EQ(sub->waveData().densitySource->size(), 1u);
+
+    window->setFlags(0, MainWindow::kRedraw);
+    window->form()->bnPersistenceClear->click();
+    EXPECT_TRUE(window->flags() & MainWindow::kRedraw);
+    EXPECT_FALSE(sub->hasWaveData()) << "the samples of the shown acquisition go with the persistence";
+    const WAVE_DATA after = sub->waveData();
+    ASSERT_TRUE(after.segmentStore) << "the history was thrown away";
+    EXPECT_EQ(after.segmentStore->size(), 2);
+    EXPECT_EQ(after.segmentStore->at(1).header, std::vector<uint16_t>(header, header + 4));
+    ASSERT_TRUE(after.densitySource) << "the persistence list belongs to the record and stays";
+    EXPECT_EQ(after.densitySource->size(), 0u);
+    // What the display draws from is that same list: the acquisition's own copy is empty too.
+    EXPECT_EQ(acquired.densitySource->size(), 0u);
+
+    // Clear drops the samples only.
+    sub->setWaveData(acquired);
+    acquired.densitySource->Append(channel0);
+    window->form()->bnClear->click();
+    EXPECT_EQ(sub->waveData().segmentStore->size(), 2);
+    EXPECT_EQ(sub->waveData().densitySource->size(), 1u);
 }
 
 TEST_F(MainWindowOperationsTest, RollModeSwitchesTheTriggerControlsOff)

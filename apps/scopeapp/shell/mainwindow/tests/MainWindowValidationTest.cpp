@@ -27,6 +27,7 @@
 #include "libs/usbport/tests/ScopeBench.h"
 #include "sim/scope/BusSignals.h"
 #include "testing/ScriptedClock.h"
+#include "testing/scopeapi_fake/FakeScopeApi.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"
 #include "testing/EventLoopWait.h"
@@ -75,6 +76,7 @@ protected:
         useDocumentFolder();
         mainWindowHooks() = MainWindowHooks();
         mainWindowHooks().exitProcess = [](int) {};
+        mainWindowHooks().makeAutomation = makeAutomation;
         mainWindowHooks().operationCalled = [this](const char *name, int a, int b) {
             operations << QStringLiteral("%1 %2 %3").arg(QLatin1String(name)).arg(a).arg(b);
         };
@@ -181,6 +183,8 @@ protected:
 
     // What the scopes' inputs carry (none: the simulator's idle inputs).
     std::function<void(sim::SignalModel &)> inputs;
+    // The automation library the window drives (none: the library itself).
+    std::function<std::unique_ptr<AcqAutomation>()> makeAutomation;
     ScopeBench bench;
     ScriptedModalDialogs dialogs;
     StartupOptions options;
@@ -209,6 +213,73 @@ protected:
         ASSERT_TRUE(window->hasRealDevice());
     }
 };
+
+// A stand-in for the automation library without a test for I2C, which the library itself will
+// always have: a standard the library does not know.
+class ValidationWithoutAnI2cTest : public ValidationFixture
+{
+protected:
+    void SetUp() override
+    {
+        ShellFolderTest::SetUp();
+        makeAutomation = [this] {
+            auto api = std::make_unique<FakeScopeApi>();
+            api->setUnknownStandards({"I2C"});
+            api->scriptStatus(FakeScopeApi::EV, {7});
+            fake = api.get();
+            return std::unique_ptr<AcqAutomation>(std::move(api));
+        };
+        start(2);
+        ASSERT_TRUE(window->hasRealDevice());
+    }
+    int starts() const { return fake->starts(FakeScopeApi::EV, false) + fake->starts(FakeScopeApi::EV, true); }
+    // The text of the next box, which is closed.
+    void readNextBox(QString *text)
+    {
+        dialogs.actOnNextDialog([text](QDialog &d) {
+            if (QLabel *message = d.findChild<QLabel *>(QStringLiteral("lbMsg")))
+                *text = message->text();
+            d.reject();
+        });
+    }
+    FakeScopeApi *fake = nullptr;
+};
+
+TEST_F(ValidationWithoutAnI2cTest, AnEvRunOnAStandardTheLibraryDoesNotKnowSaysSoAndStartsNothing)
+{
+    const QString title = QStringLiteral("Validation Not Available");
+    // The EV settings applied on I2C ask for a free run: the worker finds no test, starts
+    // nothing and the run is stopped with the box naming the standard.
+    QString said;
+    dialogs.acceptNextDialog();   // the wizard, as it comes
+    readNextBox(&said);
+    window->form()->btnEV->click();
+    ASSERT_TRUE(WaitUntil([&] { return boxesTitled(title) == 1 && window->ctrlParam().iRunState == 0; }))
+        << "waited for the box and the stop; boxes " << boxesTitled(title) << ", run state "
+        << window->ctrlParam().iRunState << ", standards asked " << fake->standards().size();
+    EXPECT_TRUE(said.contains(QLatin1String("I2C"))) << said.toStdString();
+    EXPECT_TRUE(window->ctrlParam().IsEVMode());
+    EXPECT_EQ(window->ctrlParam().iRunState, 0);
+    EXPECT_EQ(starts(), 0);
+    EXPECT_EQ(fake->statusPolls(FakeScopeApi::EV), 0);
+    EXPECT_EQ(window->form()->lbEVInfo->text(), QStringLiteral("---"));
+
+    // Each run button now says so at once and publishes nothing: the settings stay stopped, the
+    // results and the capture log stay as they were.
+    window->acquisitionWorker()->setTestCount(3);
+    for (auto slot : {&MainWindow::on_bnRunStopEV_clicked, &MainWindow::on_bnFreeRunEV_clicked,
+                      &MainWindow::on_bnSingleEV_clicked}) {
+        const int boxes = boxesTitled(title);
+        said.clear();
+        readNextBox(&said);
+        (window.get()->*slot)();
+        EXPECT_EQ(boxesTitled(title), boxes + 1);
+        EXPECT_TRUE(said.contains(QLatin1String("I2C"))) << said.toStdString();
+        EXPECT_EQ(window->ctrlParam().iRunState, 0);
+    }
+    EXPECT_EQ(window->acquisitionWorker()->testCount(), 3u) << "the results were cleared for a run that never started";
+    EXPECT_EQ(starts(), 0);
+}
 
 TEST_F(ValidationOnDemo, TheDemoInstrumentGivesDeviceRequiredAndChangesNothing)
 {

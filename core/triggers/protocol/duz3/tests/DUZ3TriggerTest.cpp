@@ -23,6 +23,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -587,6 +588,11 @@ TEST(DUZ3Trigger, OnePacketDialogImageContract)
         EXPECT_EQ(e->SvdEditor()->cbPacketTypes->currentIndex(), 0);
         EXPECT_EQ(e->parentWidget(), d.frame);
         EXPECT_EQ(d.frame->size(), QSize(380, 380));
+        // The DUZ3 form: 400 x 87 before the editor went in, buttons at least 80 pixels wide.
+        EXPECT_EQ(d.FormSize(), QSize(400, 87));
+        d.layout()->activate();
+        for (QPushButton *b : {d.bnDefault, d.bnOK, d.bnCancel})
+            EXPECT_GE(b->width(), 80) << b->objectName().toStdString();
         QTest::mouseClick(d.bnCancel, Qt::LeftButton);
         EXPECT_EQ(d.result(), QDialog::Rejected);
         EXPECT_EQ(std::memcmp(d.Condition(), condition, kConditionSize), 0);

@@ -7,6 +7,10 @@
 #include "common/scope/ev/EvSettingsDefaults.h"
 #include "common/scope/wave/WaveRecords.h"
 
+#include <QFile>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -31,6 +35,31 @@ TEST(I2cEvResults, RestoringASnapshotDropsOnlyTheRecordsAddedSince)
     ev.resultList(2, 15).append(r);
     ev.RestoreSnapshot();
     EXPECT_EQ(ev.resultList(2, 15).size(), 1);
+}
+
+TEST(I2cEvResults, RestoredStatisticsOfAnyRangeGiveAHistogram)
+{
+    // Project blobs whose statistics and records a damaged file set at will: a shown parameter
+    // with its minimum at the smallest 64-bit value and its maximum at 99000 (a span beyond 64
+    // bits), and one whose record's value lies 10^285 bin widths past the range.
+    for (const char *name : {"statistics-span-beyond-int64.bin", "histogram-value-beyond-int.bin"}) {
+        QFile file(QStringLiteral(JX_SOURCE_DIR "/libs/scopeapi/ev/i2c/tests/fixtures/") + name);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        QTemporaryDir dir;
+        RegisterI2CEV();
+        std::unique_ptr<I2C_EV> ev(static_cast<I2C_EV *>(VirtualEV::Create("I2C", dir.path() + "/")));
+        ev->ClearResult();
+        ASSERT_TRUE(ev->LoadFromMEVFile(file.readAll())) << name;
+        std::unique_ptr<QStandardItemModel> overview(ev->GetOverviewModel());
+        ASSERT_FALSE(ev->shownRows().isEmpty()) << name;
+        for (int r = 0; r < ev->shownRows().size(); ++r) {
+            QList<int> bins;
+            QList<double> values;
+            QList<bool> flags;
+            if (ev->ReadAcquisitionRecords(r, &bins, 10, &values, &flags))
+                EXPECT_EQ(bins.size(), 10) << name << " row " << r;
+        }
+    }
 }
 
 TEST(I2cEvResults, AFreeRunCommitKeepsTheDecoderAndCountsNothing)
