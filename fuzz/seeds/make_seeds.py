@@ -6018,8 +6018,19 @@ def protocol_trig_record_seeds():
     rffe[129] = 12
     rffe[130] = 200
     rffe[340:366] = bytes([0xFF, 0xF3, 0x40, 0xE0, 0x1F, 0x1F, 0, 0, 3, 0xFF]) + bytes([0xA5] * 8) + bytes([0xFF] * 8)
-    return {'empty': bytes(2288), 'spi': bytes(spi), 'uart': bytes(uart), 'smbus': bytes(smbus),
-            'rffe': bytes(rffe), 'edges': bytes(edges), 'short': bytes(spi[:400])}
+    # The first byte picks the check: the target's families in its table's order (SPI, UART,
+    # SMBus, RFFE first), then I2S, the older serial-flash layout, setup/hold, the SD record in
+    # both layouts and the MII record in both encodings. Every check gets the empty and the
+    # edge record; the others go to their own family.
+    checks = 34
+    seeds = {}
+    for k in range(checks):
+        seeds['empty-%02d' % k] = bytes([k]) + bytes(2288)
+        seeds['edges-%02d' % k] = bytes([k]) + bytes(edges)
+    for k, (name, record) in enumerate((('spi', spi), ('uart', uart), ('smbus', smbus), ('rffe', rffe))):
+        seeds[name] = bytes([k]) + bytes(record)
+    seeds['short'] = b'\0' + bytes(spi[:400])
+    return seeds
 
 
 def t1s_trig_record_seeds():
