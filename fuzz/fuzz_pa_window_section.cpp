@@ -3,6 +3,10 @@
 // sections; in the project form the window's own protocol settings are put in after the tag, so
 // that the inputs reach the section dispatcher. Whatever loads must leave the window usable: its
 // stores hold what they count and a second save succeeds.
+// One window serves the whole run, as a window of the program opens one file after another: its
+// making (tool bar, views, search workers, the decoder list read from the plug-in folder) costs a
+// hundred times what most inputs do. An input that fails only after another one is reproduced by
+// running the two in order.
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -11,6 +15,8 @@
 #include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzWidgets.h"
 #include "testing/subwindow/TestSubWindowHost.h"
+
+#include <QCoreApplication>
 
 #include <sanitizer/lsan_interface.h>
 
@@ -41,20 +47,18 @@ std::unique_ptr<PASubWindow> MakeWindow()
     return w;
 }
 
+PASubWindow *g_window = nullptr;
+// The fresh window's protocol settings, put into every project-form input: those a load leaves in
+// the window are the earlier input's.
+QByteArray *g_settings = nullptr;
+
 void LoadOnce(const uint8_t *data, size_t size)
 {
     const bool compressed = (data[0] & 1) != 0, swap = (data[0] & 2) != 0;
-    auto w = MakeWindow();
+    PASubWindow *w = g_window;
     QByteArray bytes(reinterpret_cast<const char *>(data + 1), int(size - 1));
-    if (!swap && bytes.size() >= 4) {
-        QByteArray settings;
-        {
-            jXDataStream out(&settings, QIODevice::WriteOnly);
-            w->SettingsSet()->Save(out);
-            out.finish();
-        }
-        bytes.insert(4, settings);
-    }
+    if (!swap && bytes.size() >= 4)
+        bytes.insert(4, *g_settings);
     bool loaded;
     {
         jXDataStream in(&bytes, QIODevice::ReadOnly);
@@ -73,6 +77,12 @@ void LoadOnce(const uint8_t *data, size_t size)
     jXDataStream out(&again, QIODevice::WriteOnly);
     if (!w->SaveToStream(&out, swap, false, -1, -1, nullptr) || !out.finish())
         std::abort();
+    // The stores are emptied as for a new capture, and what the load posted is handled, within
+    // the input: an input that leaves allocations for the next one to free makes the fuzzer look
+    // for leaks in the whole heap, and the next input starts from the window's empty state.
+    w->SetModel();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace
@@ -83,7 +93,15 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RegisterAllTestModules();
     g_host = new TestSubWindowHost;
     __lsan_ignore_object(g_host);
-    // What a window makes once for the whole program (fonts, caches) exists before the first input.
+    g_window = MakeWindow().release();
+    __lsan_ignore_object(g_window);
+    g_settings = new QByteArray;
+    {
+        jXDataStream out(g_settings, QIODevice::WriteOnly);
+        g_window->SettingsSet()->Save(out);
+        out.finish();
+    }
+    // What a window makes on its first load (fonts, caches) exists before the first input.
     const uint8_t warmUp[1] = {0};
     LoadOnce(warmUp, 1);
     return 0;

@@ -1,5 +1,5 @@
 // A stored trigger record of one of the protocol trigger kit's families (2288 bytes from a
-// settings file or the trigger table) on any bytes, opened in each family's dialog (SPI, UART,
+// settings file or the trigger table) on any bytes, opened in a family's dialog (SPI, UART,
 // SMBus, MIPI RFFE, LIN, MIPI I3C, I2S, eSPI, MII, SD, LPC, MDIO, Modbus, PMBus, SVI2, DUZ3,
 // SVID, serial flash and MIPI SPMI in both layouts: decoded with its condition editors), stored
 // again through OK's rebuild and turned into the family's firmware block: the block has the
@@ -7,8 +7,11 @@
 // record's own. A family adds itself to the table below.
 // The SD/SDIO/eMMC record (both programs' layouts) is decoded and stored again by its clause
 // structure, and its block built from what that stored; so is the MII record in both programs'
-// encodings; the setup/hold dialog and the older serial-flash layout's conversion run on every
-// input too.
+// encodings; the setup/hold dialog, the I2S dialog and the older serial-flash layout's
+// conversion are checks of their own.
+// The first byte picks the check (modulo their number), the record follows. One check an input:
+// a dialog's editors take far longer than the reading, and every dialog on every input made the
+// run too slow to explore anything in CI's half minute. The dialogs are made once for the run.
 #include "common/triggers/PackClauseRecord.h"
 #include "core/triggers/protocol/espi/eSPI_Trigger.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
@@ -40,6 +43,9 @@
 #include "core/triggers/protocol/pmbus/PMBus_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
+#include <QCoreApplication>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -127,6 +133,69 @@ void KitFuzzSdRecord(const ClauseTrigRecord &input, const sd::SdRecordLayout &la
         std::abort();
 }
 
+
+// The I2S dialog keeps no clause program: its OK writes the record whole, and the block carries
+// the record's 30 firmware bytes behind the three channels.
+void I2sFuzzCheck(const ClauseTrigRecord &input)
+{
+    ClauseTrigRecord i2s = input;
+    I2S_Trigger dialog(&i2s, 0, 16);
+    dialog.on_pbOK_clicked();
+    const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
+    if (dialog.GetFwBlockSize() != 78 || RecordBytes(i2s)[158] != 1 ||
+        std::memcmp(block.get() + 48, RecordBytes(i2s) + 252, 30) != 0 || i2s.sampleRate != input.sampleRate)
+        std::abort();
+}
+
+// A serial-flash record of the older layout is converted once, whatever its bytes; its
+// conditions then decode with at most the four data bytes an entry holds.
+void SFlashOldLayoutFuzzCheck(const ClauseTrigRecord &input)
+{
+    ClauseTrigRecord old = input;
+    const bool converted = sflash::ConvertOldConditions(old);
+    if (converted != (int16_t(input.version) == sflash::kOldLayoutRevision) || sflash::ConvertOldConditions(old))
+        std::abort();
+    SFlash_ClauseStruct family(&old, false);
+    family.EncodeProtocol(false);
+    for (int k = 0; k < kEventObjectCount; ++k)
+        if (RecordBytes(old)[sflash::kDataCountOffset + k] > sflash::kDataBytes && converted)
+            std::abort();
+}
+
+// The setup/hold dialog keeps no clause program: its OK leaves the record accepted with its clock
+// and edge, and the block expresses only the channels it has fields for.
+void SetupHoldFuzzCheck(const ClauseTrigRecord &input)
+{
+    ClauseTrigRecord setupHold = input;
+    SetupHold_Trigger dialog(&setupHold, 64, 0);
+    dialog.on_bnOK_clicked();
+    ClauseTrigRecord stored = input;
+    dialog.StoreRecord(stored);
+    const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
+    const uint8_t *bytes = RecordBytes(stored);
+    const int clock = bytes[113];
+    const int clockMask = block[0] | (block[1] << 8);
+    if (dialog.GetFwBlockSize() != 116 || !(bytes[112] & 1) || clock > 15 || clockMask != (1 << clock) ||
+        block[48] != ((bytes[112] >> 2) & 3) || std::memcmp(&stored, &input, 112) != 0)
+        std::abort();
+    for (int i = 0; i < 32; ++i)
+        if ((block[52 + 2 * i] | block[53 + 2 * i]) != 0 && !((bytes[114 + i / 8] >> (i % 8)) & 1))
+            std::abort();
+}
+
+// A family's dialog on the input: its record and working copy replaced, read as on opening,
+// stored again and built into its block.
+void KitFuzzDialogCheck(KitFuzzDialog &d, const ClauseTrigRecord &input)
+{
+    std::memcpy(d.record.get(), &input, sizeof input);
+    std::memcpy(d.dialog->WorkingRecord(), &input, sizeof input);
+    d.dialog->ExchangeSettings(false);
+    d.dialog->RebuildRecord();
+    KitFuzzCheck(d);
+}
+
+std::vector<std::function<void(const ClauseTrigRecord &)>> *g_checks = nullptr;
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
@@ -179,67 +248,29 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         d.family = &family;
         g_dialogs->push_back(std::move(d));
     }
+    g_checks = new std::vector<std::function<void(const ClauseTrigRecord &)>>;
+    for (KitFuzzDialog &d : *g_dialogs)
+        g_checks->push_back([&d](const ClauseTrigRecord &input) { KitFuzzDialogCheck(d, input); });
+    g_checks->insert(g_checks->end(),
+                     {I2sFuzzCheck, SFlashOldLayoutFuzzCheck, SetupHoldFuzzCheck,
+                      [](const ClauseTrigRecord &input) { KitFuzzSdRecord(input, sd::AnalyserSdLayout()); },
+                      [](const ClauseTrigRecord &input) { KitFuzzSdRecord(input, sd::ScopeSdLayout()); },
+                      [](const ClauseTrigRecord &input) { MiiFuzzCheck(input, false); },
+                      [](const ClauseTrigRecord &input) { MiiFuzzCheck(input, true); }});
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    if (size < 1)
+        return 0;
     ClauseTrigRecord input;
     std::memset(&input, 0, sizeof input);
-    std::memcpy(&input, data, std::min(size, sizeof input));
-    {
-        // The I2S dialog keeps no clause program: its OK writes the record whole, and the block
-        // carries the record's 30 firmware bytes behind the three channels.
-        ClauseTrigRecord i2s = input;
-        I2S_Trigger dialog(&i2s, 0, 16);
-        dialog.on_pbOK_clicked();
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        if (dialog.GetFwBlockSize() != 78 || RecordBytes(i2s)[158] != 1 ||
-            std::memcmp(block.get() + 48, RecordBytes(i2s) + 252, 30) != 0 || i2s.sampleRate != input.sampleRate)
-            std::abort();
-    }
-    {
-        // A serial-flash record of the older layout is converted once, whatever its bytes; its
-        // conditions then decode with at most the four data bytes an entry holds.
-        ClauseTrigRecord old = input;
-        const bool converted = sflash::ConvertOldConditions(old);
-        if (converted != (int16_t(input.version) == sflash::kOldLayoutRevision) || sflash::ConvertOldConditions(old))
-            std::abort();
-        SFlash_ClauseStruct family(&old, false);
-        family.EncodeProtocol(false);
-        for (int k = 0; k < kEventObjectCount; ++k)
-            if (RecordBytes(old)[sflash::kDataCountOffset + k] > sflash::kDataBytes && converted)
-                std::abort();
-    }
-    {
-        // The setup/hold dialog keeps no clause program: its OK leaves the record accepted with
-        // its clock and edge, and the block expresses only the channels it has fields for.
-        ClauseTrigRecord setupHold = input;
-        SetupHold_Trigger dialog(&setupHold, 64, 0);
-        dialog.on_bnOK_clicked();
-        ClauseTrigRecord stored = input;
-        dialog.StoreRecord(stored);
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        const uint8_t *bytes = RecordBytes(stored);
-        const int clock = bytes[113];
-        const int clockMask = block[0] | (block[1] << 8);
-        if (dialog.GetFwBlockSize() != 116 || !(bytes[112] & 1) || clock > 15 || clockMask != (1 << clock) ||
-            block[48] != ((bytes[112] >> 2) & 3) || std::memcmp(&stored, &input, 112) != 0)
-            std::abort();
-        for (int i = 0; i < 32; ++i)
-            if ((block[52 + 2 * i] | block[53 + 2 * i]) != 0 && !((bytes[114 + i / 8] >> (i % 8)) & 1))
-                std::abort();
-    }
-    for (KitFuzzDialog &d : *g_dialogs) {
-        std::memcpy(d.record.get(), &input, sizeof input);
-        std::memcpy(d.dialog->WorkingRecord(), &input, sizeof input);
-        d.dialog->ExchangeSettings(false);
-        d.dialog->RebuildRecord();
-        KitFuzzCheck(d);
-    }
-    KitFuzzSdRecord(input, sd::AnalyserSdLayout());
-    KitFuzzSdRecord(input, sd::ScopeSdLayout());
-    MiiFuzzCheck(input, false);
-    MiiFuzzCheck(input, true);
+    std::memcpy(&input, data + 1, std::min(size - 1, sizeof input));
+    (*g_checks)[data[0] % g_checks->size()](input);
+    // What the dialogs posted is handled within the input: allocations left for the next input
+    // to free make the fuzzer look for leaks in the whole heap.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return 0;
 }

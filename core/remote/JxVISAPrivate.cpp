@@ -315,11 +315,23 @@ void JxVISAPrivate::setFrameTimeout(int ms)
         m_tcp->setFrameTimeout(ms);
 }
 
+const JxVISAStreamHost *JxVISAPrivate::streamHost(unsigned kind) const
+{
+    if (kind == JxVISAHostLocal)
+        return m_local;
+    if (kind == JxVISAHostTCP)
+        return m_tcp;
+    return nullptr;
+}
+
+qint64 JxVISAPrivate::heldBytes(unsigned kind) const
+{
+    const JxVISAStreamHost *host = streamHost(kind);
+    return host ? host->heldBytes() : 0;
+}
+
 int JxVISAPrivate::connectionCount(unsigned kind) const
 {
-    if (kind == JxVISAHostLocal && m_local)
-        return m_local->connectionCount();
-    if (kind == JxVISAHostTCP && m_tcp)
-        return m_tcp->connectionCount();
-    return 0;
+    const JxVISAStreamHost *host = streamHost(kind);
+    return host ? host->connectionCount() : 0;
 }

@@ -17,6 +17,7 @@
 struct RemoteCommandRow;
 class JxVISA;
 class JxVISALocal;
+class JxVISAStreamHost;
 class JxVISATCP;
 class JxVISARPC;
 class QStandardItemModel;
@@ -83,11 +84,14 @@ public:
     void setFrameTimeout(int ms);
     // Connections the local-socket or TCP host has open (0 for other kinds or a stopped host).
     int connectionCount(unsigned kind) const;
+    // Bytes of unfinished frames the local-socket or TCP host holds (0 for other kinds).
+    qint64 heldBytes(unsigned kind) const;
 
 private:
     int acceptCommand(uint32_t *jobId, const QString &text);
     int copyReply(char *buffer, int64_t count, int64_t *copied) const;
     void addHistoryRow();
+    const JxVISAStreamHost *streamHost(unsigned kind) const;
 
     JxVISA *m_owner;
     JxVISALocal *m_local = nullptr;

@@ -4,7 +4,10 @@
 #include "core/remote/RemoteFrames.h"
 
 #include <QIODevice>
+#include <QSet>
 #include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -32,18 +35,46 @@ void JxVISAStreamHost::setFrameTimeout(int ms)
 void JxVISAStreamHost::adoptConnection(QIODevice *connection)
 {
     if (m_connections.size() >= MaxConnections) {
-        disconnect(connection, nullptr, this, nullptr);
-        abortConnection(connection);
-        connection->deleteLater();
-        return;
+        QIODevice *idle = longestIdle();
+        if (!idle) {
+            disconnect(connection, nullptr, this, nullptr);
+            abortConnection(connection);
+            connection->deleteLater();
+            return;
+        }
+        dropConnection(idle);
     }
-    m_connections.insert(connection, std::make_shared<Client>());
+    auto client = std::make_shared<Client>();
+    client->lastRequest = ++m_requestCount;
+    m_connections.insert(connection, client);
     connect(connection, &QIODevice::readyRead, this, [this, connection] { readRequests(connection); });
     connect(connection, &QIODevice::bytesWritten, this, [this, connection] {
         const auto found = m_connections.constFind(connection);
         if (found != m_connections.constEnd() && (*found)->paused && connection->bytesToWrite() <= MaxUnsentBytes)
             readRequests(connection);
     });
+}
+
+QIODevice *JxVISAStreamHost::longestIdle() const
+{
+    QSet<QIODevice *> owed;
+    for (QIODevice *waiting : m_jobs)
+        owed.insert(waiting);
+    for (Asking *asking = m_asking; asking; asking = asking->outer)
+        owed.insert(asking->connection.data());
+    QIODevice *idle = nullptr;
+    std::pair<bool, quint64> since;  // silent ones first, then by their last request
+    for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it) {
+        const Client &client = **it;
+        if (client.busy || owed.contains(it.key()))
+            continue;
+        const std::pair<bool, quint64> own(client.spoken, client.lastRequest);
+        if (!idle || own < since) {
+            idle = it.key();
+            since = own;
+        }
+    }
+    return idle;
 }
 
 void JxVISAStreamHost::connectionClosed(QIODevice *connection)
@@ -121,6 +152,8 @@ void JxVISAStreamHost::readRequests(QIODevice *connection)
             continue;
         }
         tookFrame = true;
+        client->lastRequest = ++m_requestCount;
+        client->spoken = true;
         if (request.state != RemoteRequestState::Command || !m_handler)
             continue;
         runCommand(connection, request.text);
@@ -152,16 +185,34 @@ void JxVISAStreamHost::settle(QIODevice *connection, Client &client, bool tookFr
     const qint64 held = client.requests.size();
     m_heldBytes += held - client.heldCounted;
     client.heldCounted = held;
-    if (m_heldBytes > MaxHeldBytes) {
-        dropConnection(connection);
+    if (!shedHeldBytes(connection))
         return;
-    }
     if (client.requests.isEmpty() || client.paused)
         client.frameClock.invalidate();
     else if (tookFrame || !client.frameClock.isValid())
         client.frameClock.start();
     if (client.frameClock.isValid() && !m_frameTimer->isActive())
         m_frameTimer->start();
+}
+
+bool JxVISAStreamHost::shedHeldBytes(QIODevice *connection)
+{
+    while (m_heldBytes > MaxHeldBytes) {
+        // A connection whose command runs is left alone: its frames are being taken.
+        QIODevice *largest = nullptr;
+        qint64 most = -1;
+        for (auto it = m_connections.constBegin(); it != m_connections.constEnd(); ++it)
+            if (!(*it)->busy && (*it)->heldCounted > most) {
+                largest = it.key();
+                most = (*it)->heldCounted;
+            }
+        if (!largest)
+            break;
+        dropConnection(largest);
+        if (largest == connection)
+            return false;
+    }
+    return true;
 }
 
 void JxVISAStreamHost::checkFrameClocks()

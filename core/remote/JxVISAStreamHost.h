@@ -6,11 +6,20 @@
 // one answer per request, as it always did.
 //
 // Anyone who can connect may send anything, so what a client can make the server hold is
-// bounded: at most MaxConnections at once (later ones are closed at once), MaxHeldBytes of
-// unfinished frames over all connections (the connection that would pass it is closed), a frame
-// must be whole within the frame time-out after its first bytes came (else its connection is
-// closed), and a connection with more than MaxUnsentBytes of answers it has not read is not read
-// from until it has taken them.
+// bounded, and what one client holds costs no other client its place:
+// - at most MaxConnections at once: a newcomer beyond them takes the place of the connection that
+//   has sent no whole request since it connected, the one of those that came first; when every
+//   one has, of the one that has gone longest without a whole request. One whose command runs or
+//   whose answer is still owed keeps its place; when every one does, the newcomer is closed at
+//   once. Connections that send nothing thus cannot lock the others out, nor push out a client
+//   that talks;
+// - at most MaxHeldBytes of unfinished frames over all connections: when they pass it, the
+//   connection holding the most is closed, so a client within its share (MaxHeldBytes over
+//   MaxConnections) is never the one closed for others' stalled frames;
+// - a frame must be whole within the frame time-out after its first bytes came (else its
+//   connection is closed);
+// - a connection with more than MaxUnsentBytes of answers it has not read is not read from until
+//   it has taken them.
 
 #include "core/remote/JxVISAHandlers.h"
 #include "core/remote/RemoteRequestStream.h"
@@ -42,6 +51,8 @@ public:
     void setCommandHandler(RemoteCommandHandler handler) { m_handler = handler; }
     void setFrameTimeout(int ms);
     int connectionCount() const { return int(m_connections.size()); }
+    // Bytes of unfinished frames the connections hold, all together.
+    qint64 heldBytes() const { return m_heldBytes; }
 
 public slots:
     // Sends the answer of a command to the connection that sent it: a text or data frame when
@@ -53,7 +64,8 @@ protected:
     explicit JxVISAStreamHost(QObject *parent);
     ~JxVISAStreamHost() override;
 
-    // A connection the server accepted; beyond MaxConnections it is closed at once.
+    // A connection the server accepted; beyond MaxConnections it takes the place of the longest
+    // idle one, or is closed at once when none may go.
     void adoptConnection(QIODevice *connection);
     // Forgets the connection, its unfinished frame and the answers it still waits for.
     void connectionClosed(QIODevice *connection);
@@ -106,6 +118,8 @@ private:
         RemoteRequestStream requests;
         QElapsedTimer frameClock;  // running while an unfinished frame is held
         qint64 heldCounted = 0;    // the part of m_heldBytes that is this client's
+        quint64 lastRequest = 0;   // m_requestCount when it connected or last sent a whole frame
+        bool spoken = false;       // it has sent a whole frame
         bool busy = false;         // its frames are being taken (a command may run an event loop)
         bool paused = false;       // not read from: too many answers unsent
     };
@@ -124,12 +138,17 @@ private:
     void dropConnection(QIODevice *connection);
     void forget(QIODevice *connection);
     void checkFrameClocks();
+    QIODevice *longestIdle() const;
+    // Closes the connections holding the most until the held bytes are within MaxHeldBytes;
+    // false when connection itself was closed.
+    bool shedHeldBytes(QIODevice *connection);
 
     RemoteCommandHandler m_handler = nullptr;
     QHash<QIODevice *, std::shared_ptr<Client>> m_connections;
     QHash<uint32_t, QIODevice *> m_jobs;  // job id to the connection that sent the command
     Asking *m_asking = nullptr;           // innermost command being handed over, or none
     qint64 m_heldBytes = 0;               // bytes the connections' requests hold, all together
+    quint64 m_requestCount = 0;           // whole frames taken and connections adopted, in order
     int m_frameTimeoutMs = DefaultFrameTimeoutMs;
     QTimer *m_frameTimer;
 };

@@ -6018,8 +6018,19 @@ def protocol_trig_record_seeds():
     rffe[129] = 12
     rffe[130] = 200
     rffe[340:366] = bytes([0xFF, 0xF3, 0x40, 0xE0, 0x1F, 0x1F, 0, 0, 3, 0xFF]) + bytes([0xA5] * 8) + bytes([0xFF] * 8)
-    return {'empty': bytes(2288), 'spi': bytes(spi), 'uart': bytes(uart), 'smbus': bytes(smbus),
-            'rffe': bytes(rffe), 'edges': bytes(edges), 'short': bytes(spi[:400])}
+    # The first byte picks the check: the target's families in its table's order (SPI, UART,
+    # SMBus, RFFE first), then I2S, the older serial-flash layout, setup/hold, the SD record in
+    # both layouts and the MII record in both encodings. Every check gets the empty and the
+    # edge record; the others go to their own family.
+    checks = 34
+    seeds = {}
+    for k in range(checks):
+        seeds['empty-%02d' % k] = bytes([k]) + bytes(2288)
+        seeds['edges-%02d' % k] = bytes([k]) + bytes(edges)
+    for k, (name, record) in enumerate((('spi', spi), ('uart', uart), ('smbus', smbus), ('rffe', rffe))):
+        seeds[name] = bytes([k]) + bytes(record)
+    seeds['short'] = b'\0' + bytes(spi[:400])
+    return seeds
 
 
 def t1s_trig_record_seeds():
@@ -7296,6 +7307,9 @@ FIXTURES = [
     ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/statistics-span-beyond-int64.bin', None),
     ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/histogram-value-beyond-int.bin', None),
     ('fuzz_waveform_file', 'apps/scopeapp/files/tests/fixtures/window-count-int-min.MOW', None),
+    ('fuzz_waveform_file', 'apps/scopeapp/files/tests/fixtures/meas-table-rows-int-min.MOW', None),
+    ('fuzz_i2c_ev_result', 'libs/scopeapi/ev/i2c/tests/fixtures/param-row-group-2pow25.bin', None),
+    ('fuzz_pseq_result', 'libs/scopeapi/powerseq/tests/fixtures/type-and-channel-near-int-min.bin', None),
     ('fuzz_kzr_store', 'core/settings/tests/fixtures/non-utf8-sections.kzr',
      lambda data: data + bytes((i * 37 + 11) & 0xFF for i in range(len(data)))),
     # libs/fwstore/tests/fixtures/format2000-block-beyond-file.bin is enciphered; fwpack_seeds

@@ -1,9 +1,15 @@
 #include "platform/files/PlaceFile.h"
 
+#include "platform/files/SiblingFile.h"
+#include "platform/os/PositionedIo.h"
+
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,17 +47,94 @@ const FileCalls &realFileCalls() { return kReal; }
 
 void setFileCalls(const FileCalls *calls) { g_calls = calls ? calls : &kReal; }
 
+namespace {
+
+constexpr char kSiblingMark[] = ".part";
+constexpr size_t kSiblingMarkSize = sizeof kSiblingMark - 1;
+constexpr size_t kSiblingTailSize = 6;  // the characters mkostemp puts in place of "XXXXXX"
+
+// The target's name of a sibling's name (`target` + ".part" + six letters or digits), or "".
+std::string targetOfSibling(const std::string &name)
+{
+    if (name.size() <= kSiblingMarkSize + kSiblingTailSize)
+        return {};
+    const size_t mark = name.size() - kSiblingMarkSize - kSiblingTailSize;
+    if (name.compare(mark, kSiblingMarkSize, kSiblingMark) != 0)
+        return {};
+    for (size_t i = mark + kSiblingMarkSize; i < name.size(); ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i])))
+            return {};
+    return name.substr(0, mark);
+}
+
+} // namespace
+
+void removeStaleSiblings(const std::string &target)
+{
+    const std::string folder = folderOf(target);
+    const std::string own = target.substr(target.rfind('/') + 1);
+    DIR *dir = ::opendir(folder.c_str());
+    if (!dir)
+        return;
+    const int dfd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        const std::string name = entry->d_name;
+        const std::string of = targetOfSibling(name);
+        struct stat st {};
+        // Only a sibling of this target, or of a file that is there: a name of that form beside
+        // nothing it could belong to may be someone else's.
+        if (of.empty() || (of != own && (::fstatat(dfd, of.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))))
+            continue;
+        const int fd = ::openat(dfd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0)
+            continue;
+        // A sibling that is being written is locked by its writer; one whose writer was killed
+        // is not, and nobody will put it in place any more.
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(dfd, name.c_str(), 0);
+        ::close(fd);
+    }
+    ::closedir(dir);
+}
+
 int createSibling(const std::string &target, std::string &sibling)
 {
-    std::vector<char> name(target.begin(), target.end());
-    const char suffix[] = ".partXXXXXX";
-    name.insert(name.end(), suffix, suffix + sizeof suffix);
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd >= 0) {
-        ::fchmod(fd, 0644);
-        sibling.assign(name.data());
+    removeStaleSiblings(target);
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        std::vector<char> name(target.begin(), target.end());
+        const char suffix[] = ".partXXXXXX";
+        name.insert(name.end(), suffix, suffix + sizeof suffix);
+        const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+        if (fd < 0)
+            return -1;
+        // Locked for as long as the writer holds it open. Another save's cleaning may have
+        // taken the new file between its making and the lock: then it has no name, and another
+        // is made. Where the file system has no locks, siblings are never taken as stale.
+        struct stat st {};
+        if (::flock(fd, LOCK_EX) != 0 || (::fstat(fd, &st) == 0 && st.st_nlink > 0)) {
+            ::fchmod(fd, 0644);
+            sibling.assign(name.data());
+            return fd;
+        }
+        ::close(fd);
     }
-    return fd;
+    errno = EEXIST;
+    return -1;
+}
+
+bool writeWholeFile(const std::string &target, const void *data, size_t size, std::string &error)
+{
+    error.clear();
+    SiblingFile sibling(target);
+    if (sibling.fd() < 0) {
+        error = why("cannot create a file beside", target, errno);
+        return false;
+    }
+    if (!jxos::WriteAllAt(sibling.fd(), 0, data, size)) {
+        error = why("cannot write", sibling.path(), errno);
+        return false;
+    }
+    return sibling.place(error);
 }
 
 bool syncFolderOf(const std::string &path)

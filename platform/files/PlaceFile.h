@@ -16,7 +16,18 @@ enum class Place {
 
 // Creates an empty file beside `target` (same folder, `target` + ".partXXXXXX") for writing,
 // mode 0644; the descriptor, or -1 with errno set. jxos::WriteAllAt (platform/os) fills it.
+// The file is locked while the descriptor is open, and the siblings a killed writer left
+// (removeStaleSiblings) go first.
 int createSibling(const std::string &target, std::string &sibling);
+
+// Removes the siblings nobody writes any more (no writer holds their lock) of `target`, and of
+// any other file in its folder that has siblings of that form beside it.
+void removeStaleSiblings(const std::string &target);
+
+// The whole file at `target` written anew: `size` bytes into a sibling, which is then put in its
+// place (Place::Replace). False with `error` saying why when any step fails; the old file is
+// then as it was and no sibling is left.
+bool writeWholeFile(const std::string &target, const void *data, size_t size, std::string &error);
 
 // Makes the complete file `from`, still open as `fd`, the file at `to`: syncs its data, moves
 // the name (KeepExisting: a hard link, then `from` removed; where the file system has no hard

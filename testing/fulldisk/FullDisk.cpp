@@ -136,6 +136,14 @@ bool writeAll(int fd, const std::string &bytes)
 
 const char *kindName(FullDiskKind kind) { return kind == FullDiskKind::SmallTmpfs ? "tmpfs" : "file-size limit"; }
 
+std::function<void(const std::string &)> oldFile(const std::string &name, const std::string &bytes)
+{
+    return [name, bytes](const std::string &folder) {
+        std::ofstream out(folder + "/" + name, std::ios::binary);
+        out.write(bytes.data(), std::streamsize(bytes.size()));
+    };
+}
+
 FolderImage imageOf(const std::string &folder)
 {
     FolderImage image;

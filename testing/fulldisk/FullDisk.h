@@ -43,4 +43,7 @@ FullDiskRun runOnFullDisk(const FullDiskOptions &options, const std::function<vo
 
 const char *kindName(FullDiskKind kind);
 
+// A preparation that writes one old file, `name` in the folder, holding `bytes`.
+std::function<void(const std::string &)> oldFile(const std::string &name, const std::string &bytes);
+
 } // namespace jxtest

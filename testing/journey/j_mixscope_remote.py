@@ -11,7 +11,8 @@ import time
 from journeys import bound, check, journey, la_window, launch, open_la_window
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
-from remote_frames import MAGIC, READ_TIMEOUT, RESULT, TEXT, DATA, RemoteClient, text_frame  # noqa: E402
+from remote_frames import (MAGIC, READ_TIMEOUT, RESULT, TEXT, DATA, RemoteClient, silent_crowd_gives_way,  # noqa: E402
+                           text_frame)
 
 SIM = {'JX_SIM_ANALYSER': '1'}
 ANY = object()   # any reply text (the text is checked apart)
@@ -251,8 +252,8 @@ def resident_kib(pid):
 def hostile_clients(args, tcp):
     """What a broken or hostile client sends, on the local socket or the TCP host on 127.0.0.1 of
     the running program with a logic-analyser window: wrong magic, odd and huge counts, frames cut
-    anywhere, random bytes, a flood of commands, a 64 MiB garbage stream and a command with 10^5
-    arguments. Each time the program still answers *IDN? on a fresh connection, and its memory
+    anywhere, random bytes, a flood of commands, a 64 MiB garbage stream, 256 connections that send
+    nothing and a command with 10^5 arguments. Each time the program still answers *IDN? on a fresh connection, and its memory
     stays bounded."""
     env = dict(SIM)
     if tcp:
@@ -332,6 +333,13 @@ def hostile_clients(args, tcp):
         c.drain(2.0)
         c.close()
         still_answers('a garbage stream')
+
+    # As many connections as the server keeps, none of them sending a byte: a fresh client is
+    # answered all the same.
+    got, took = silent_crowd_gives_way(connect, '*IDN?')
+    check(got == idn, 'after 256 silent connections *IDN? answered %r' % (got,))
+    print('a fresh client beside 256 silent ones was answered after %.2f s' % took)
+    still_answers('256 silent connections')
 
     c = connect()
     got = c.ask('*LA:I_CAPTURE:CHANNELWIDTH ' + ' '.join(['8'] * 100000))

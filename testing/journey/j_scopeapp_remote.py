@@ -1,7 +1,8 @@
 """Journeys of the oscilloscope's remote control on two simulated scopes: a client on the
 program's local socket, and then on the TCP host started from the remote monitor on 127.0.0.1,
 sets cursors, display, timebase and measurements, exports, reads back and deletes files, hides
-and shows the window, and reads a quick measurement of the stopped simulated waveform."""
+and shows the window, reads a quick measurement of the stopped simulated waveform, and is still
+answered on a fresh connection beside 256 that send nothing."""
 import os
 import re
 import struct
@@ -11,7 +12,7 @@ import socket
 from journeys import check, journey, launch
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
-from remote_frames import RemoteClient  # noqa: E402
+from remote_frames import RemoteClient, silent_crowd_gives_way  # noqa: E402
 
 SIM = {'JX_SIM_SCOPE': '2'}
 # CH1 of the simulated scopes: a 2 kHz sine on the first, 5 % faster on the second
@@ -143,6 +144,13 @@ def quick_frequency(app, client):
     check(any(abs(hz - f) <= f * 0.01 for f in CH1_HZ), 'FREQ? answered %r, not about %r Hz' % (text, CH1_HZ))
 
 
+def crowd(connect, tag):
+    """256 connections that send nothing beside the one in use: a fresh client is still answered."""
+    got, took = silent_crowd_gives_way(connect, 'CURSOR:FUNCTION?')
+    check(got == (1, 0, 'OFF'), '%s: after 256 silent connections CURSOR:FUNCTION? answered %r' % (tag, got))
+    print('%s: a fresh client beside 256 silent ones was answered after %.2f s' % (tag, took))
+
+
 @journey('scopeapp', timeout=400)
 def remote_commands_on_simulated_scopes(args):
     """The remote script over the local socket, then over TCP on 127.0.0.1."""
@@ -151,6 +159,7 @@ def remote_commands_on_simulated_scopes(args):
     os.makedirs(out, exist_ok=True)
     client = RemoteClient.unix(os.path.join(app.out, 'tmp', 'Mirel_ZD5T'))
     script(app, main, client, out, 'local')
+    crowd(lambda: RemoteClient.unix(os.path.join(app.out, 'tmp', 'Mirel_ZD5T')), 'local')
     quick_frequency(app, client)
     files_and_window(app, main, client, out, 'local')
     client.close()
@@ -173,6 +182,7 @@ def remote_commands_on_simulated_scopes(args):
     app.wait_until(lambda: text_of(app, 'btnStartStop') == 'Stop', 'the TCP host to run')
     tcp = RemoteClient.tcp(port)
     script(app, main, tcp, out, 'tcp')
+    crowd(lambda: RemoteClient.tcp(port), 'tcp')
     quick_frequency(app, tcp)
     files_and_window(app, main, tcp, out, 'tcp')
     tcp.close()

@@ -128,3 +128,25 @@ class RemoteClient:
             return True
         finally:
             self.sock.settimeout(READ_TIMEOUT)
+
+
+def silent_crowd_gives_way(connect, command, count=256, within=10.0):
+    """Opens `count` connections through connect() (a function giving a RemoteClient) that never
+    send a byte, as many as the server keeps, then asks `command` on a fresh one; returns its
+    answer and the seconds it took. The server must make room for the newcomer, not close it:
+    the answer is awaited for `within` seconds (scaled by the tree's factor)."""
+    crowd = [connect() for _ in range(count)]
+    try:
+        started = time.monotonic()
+        fresh = connect()
+        try:
+            answer = fresh.ask(command, timeout=bound(within))
+        except (EOFError, ConnectionError, socket.timeout) as e:
+            raise AssertionError('after %d silent connections a fresh client got no answer: %s: %s'
+                                 % (count, type(e).__name__, e))
+        finally:
+            fresh.close()
+        return answer, time.monotonic() - started
+    finally:
+        for c in crowd:
+            c.close()

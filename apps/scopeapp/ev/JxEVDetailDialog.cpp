@@ -2,9 +2,9 @@
 
 #include "common/format/ScopeFormat.h"
 #include "core/seams/ModalDialogs.h"
+#include "platform/files/PlaceFile.h"
 
 #include <QAction>
-#include <QFile>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -293,9 +293,6 @@ bool JxEVDetailDialog::saveCsv()
         return false;
     if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
         path += QStringLiteral(".csv");
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     QStringList headers;
     for (int c = 0; c < m_model->columnCount(); ++c)
         headers << m_model->headerData(c, Qt::Horizontal).toString();
@@ -311,7 +308,7 @@ bool JxEVDetailDialog::saveCsv()
         }
         out += cells.join(QLatin1Char(',')).toLocal8Bit() + '\n';
     }
-    const bool ok = file.write(out) == out.size();
-    file.close();
-    return ok && file.error() == QFileDevice::NoError;
+    // Written beside the file and put in its place: a failed write leaves the old report whole.
+    std::string error;
+    return jxfiles::writeWholeFile(path.toStdString(), out.constData(), size_t(out.size()), error);
 }

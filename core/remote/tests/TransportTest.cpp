@@ -5,6 +5,7 @@
 
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAPrivate.h"
+#include "core/remote/JxVISAStreamHost.h"
 #include "core/remote/RemoteFrames.h"
 #include "testing/EventLoopWait.h"
 #include "testing/SanitizerBuild.h"
@@ -172,6 +173,17 @@ bool rawClosed(int fd)
     return ::recv(fd, &byte, 1, MSG_DONTWAIT) <= 0;
 }
 
+// Raises the soft limit of open descriptors to 4096 where the hard limit lets it; whether at
+// least `needed` may be open.
+bool raiseFileLimit(rlim_t needed)
+{
+    rlimit files {};
+    if (::getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return false;
+    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
+    return ::setrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur >= needed;
+}
+
 // Runs the event loop until done() holds or the time is up, without the pauses of QTest's
 // waits: the server then reads as fast as a program's event loop lets it.
 template <class Done>
@@ -269,6 +281,14 @@ protected:
         return answers(client, n, pending);
     }
     static ReadAnswer echoed(const QString &text) { return {RemoteCmdText, 0, text}; }
+
+    static bool connected(const QIODevice &client)
+    {
+        if (auto *local = qobject_cast<const QLocalSocket *>(&client))
+            return local->state() == QLocalSocket::ConnectedState;
+        auto *tcp = qobject_cast<const QTcpSocket *>(&client);
+        return tcp && tcp->state() == QAbstractSocket::ConnectedState;
+    }
 
     static void send(QIODevice &client, const QByteArray &bytes)
     {
@@ -420,11 +440,7 @@ TEST_P(TransportTest, StalledClientsHoldBoundedMemoryAndAreClosedWhileOthersAreA
 {
     // 500 stalled clients and the test's own connections need more descriptors than the usual
     // soft limit.
-    rlimit files {};
-    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &files), 0);
-    files.rlim_cur = std::min<rlim_t>(files.rlim_max, 4096);
-    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &files), 0);
-    ASSERT_GE(files.rlim_cur, rlim_t(1200));
+    ASSERT_TRUE(raiseFileLimit(1200));
 
     constexpr int kStalled = 500;
     constexpr int kTimeoutMs = 400;  // the test's own: short, so that the run stays short
@@ -547,6 +563,118 @@ TEST_P(TransportTest, StalledClientsHoldBoundedMemoryAndAreClosedWhileOthersAreA
         serveGood();
         return answered[0] > before2 + 2;
     }));
+}
+
+TEST_P(TransportTest, SilentConnectionsAtTheCapGiveWayToAFreshClient)
+{
+    ASSERT_TRUE(raiseFileLimit(2 * JxVISAStreamHost::MaxConnections));
+    m_echo = true;
+    // A client that talks, then a full house of connections that never send a byte.
+    auto talker = connectClient();
+    send(*talker, remoteTextFrame("*IDN? early"));
+    ASSERT_EQ(answers(*talker, 1), QList<ReadAnswer>({echoed("early")}));
+    const QString localPath = d()->localServerPath();
+    std::vector<int> silent;
+    while (int(silent.size()) + 1 < JxVISAStreamHost::MaxConnections) {
+        // In batches, so that the listen queue never fills while the server does not run.
+        for (int k = 0; k < 16 && int(silent.size()) + 1 < JxVISAStreamHost::MaxConnections; ++k) {
+            const int fd = rawConnect(GetParam(), localPath, m_port);
+            ASSERT_GE(fd, 0) << silent.size();
+            silent.push_back(fd);
+        }
+        const int want = int(silent.size()) + 1;
+        ASSERT_TRUE(WaitUntil([&] { return d()->connectionCount(kind()) == want; }))
+            << "waited for " << want << " connections; saw " << d()->connectionCount(kind());
+    }
+    // Newcomers are served, each in the place of the silent connection that came first; the
+    // talker, idle for longer than any of them, keeps its place.
+    std::vector<std::unique_ptr<QIODevice>> fresh;
+    for (int i = 0; i < 3; ++i) {
+        fresh.push_back(connectClient());
+        send(*fresh.back(), remoteTextFrame(QStringLiteral("*IDN? fresh %1").arg(i)));
+        EXPECT_EQ(answers(*fresh.back(), 1), QList<ReadAnswer>({echoed(QStringLiteral("fresh %1").arg(i))})) << i;
+        EXPECT_TRUE(WaitUntil([&] { return rawClosed(silent[size_t(i)]); })) << "the oldest silent one, " << i;
+        EXPECT_FALSE(rawClosed(silent[size_t(i) + 1])) << i;
+        EXPECT_EQ(d()->connectionCount(kind()), JxVISAStreamHost::MaxConnections) << i;
+    }
+    send(*talker, remoteTextFrame("*IDN? still"));
+    EXPECT_EQ(answers(*talker, 1), QList<ReadAnswer>({echoed("still")}));
+
+    // When every connection has talked, the one that has gone longest without a request goes.
+    for (auto &f : fresh) {
+        send(*f, remoteTextFrame("*IDN? again"));
+        EXPECT_EQ(answers(*f, 1), QList<ReadAnswer>({echoed("again")}));
+    }
+    const QByteArray one = remoteTextFrame("*IDN? x");
+    for (size_t i = 3; i < silent.size(); ++i)
+        rawSend(silent[i], one.constData(), size_t(one.size()));
+    ASSERT_TRUE(WaitUntil([&] { return m_types.size() >= int(silent.size()) - 3 + 8; }))
+        << "waited for the crowd's requests; saw " << m_types.size();
+    auto last = connectClient();
+    send(*last, remoteTextFrame("*IDN? last"));
+    EXPECT_EQ(answers(*last, 1), QList<ReadAnswer>({echoed("last")}));
+    EXPECT_TRUE(WaitUntil([&] { return !connected(*talker); })) << "the talker was idle longest";
+    for (int fd : silent)
+        ::close(fd);
+}
+
+TEST_P(TransportTest, StalledFramesAtTheByteCapCostOnlyTheirOwnConnections)
+{
+    // Sixteen clients each hold a frame of 1 MiB less 1 KiB, 16 KiB short of the cap together;
+    // none is closed by its frame's time-out while the test runs.
+    constexpr int kStallers = 16;
+    constexpr qint64 kHeld = (1 << 20) - 1024;
+    static_assert(kStallers * kHeld <= JxVISAStreamHost::MaxHeldBytes, "the stallers fit under the cap");
+    d()->setFrameTimeout(jx::test::HangBound());
+    m_echo = true;
+    auto good = connectClient();
+    const QString localPath = d()->localServerPath();
+    const Transport transport = GetParam();
+    const quint16 port = m_port;
+    std::vector<int> fds(kStallers, -1);
+    std::atomic<bool> sent{false};
+    std::thread stall([&] {
+        const QByteArray header = QByteArray::fromHex("0000000005C748290000000000003E2700100000");
+        const QByteArray body(int(kHeld) - header.size(), 'A');
+        for (int &fd : fds) {
+            fd = rawConnect(transport, localPath, port);
+            if (fd < 0)
+                continue;
+            rawSend(fd, header.constData(), size_t(header.size()));
+            rawSend(fd, body.constData(), size_t(body.size()));
+        }
+        sent = true;
+    });
+    const bool held = WaitUntil([&] { return sent && d()->heldBytes(kind()) == kStallers * kHeld; });
+    stall.join();
+    ASSERT_TRUE(held) << "waited for the stalled frames to be held; saw " << d()->heldBytes(kind()) << " bytes";
+    for (int fd : fds)
+        ASSERT_GE(fd, 0);
+
+    // The good client's 64 KiB frame comes in two pieces; its first half passes the cap.
+    const QString text = QStringLiteral("*IDN? ") + QString((32 << 10) - 6, QLatin1Char('g'));
+    const QByteArray frame = remoteTextFrame(text);
+    send(*good, frame.left(frame.size() / 2));
+    ASSERT_TRUE(WaitUntil([&] { return d()->connectionCount(kind()) == kStallers; }))
+        << "waited for one connection to be closed; saw " << d()->connectionCount(kind());
+    send(*good, frame.mid(frame.size() / 2));
+    QByteArray pending;
+    QList<ReadAnswer> got;
+    ASSERT_TRUE(WaitUntil([&] {
+        pending += good->readAll();
+        got += takeAnswers(pending);
+        return !got.isEmpty() || !connected(*good);
+    }));
+    ASSERT_EQ(got.size(), 1) << "the split frame was not answered; its client is "
+                             << (connected(*good) ? "connected" : "closed");
+    EXPECT_EQ(got[0].text.size(), text.size() - 6);
+    int closed = 0;
+    for (int fd : fds)
+        closed += rawClosed(fd) ? 1 : 0;
+    EXPECT_EQ(closed, 1) << "one staller makes room";
+    EXPECT_LE(d()->heldBytes(kind()), JxVISAStreamHost::MaxHeldBytes);
+    for (int fd : fds)
+        ::close(fd);
 }
 
 TEST_P(TransportTest, AForeignFrameIsDroppedWithoutAnAnswer)

@@ -2,6 +2,8 @@
 // list in Qt's data-stream form (plain, big-endian), after the magic "PSeq" and the version.
 #include "libs/scopeapi/powerseq/PowerSeqTest.h"
 
+#include "common/scope/CtrlPanelParam.h"
+#include "common/scope/ev/PowerSeqSettings.h"
 #include "common/stream/jXDataStream.h"
 
 namespace {
@@ -29,6 +31,16 @@ void ReadSpec(jXDataStream &s, PowerSeqSpec &p)
         p.ruleTextA >> p.ruleTextB >> p.edgeIndexA >> p.edgeIndexB >> p.rangeStart >> p.rangeEnd >> p.measured >>
         p.failed >> p.valueText >> p.value >> p.position1 >> p.position2 >> p.level1 >> p.level2 >> p.channelA >>
         p.channelB;
+}
+
+// Words the test itself writes: a measurement code of the table, and channel words of the record's
+// channels or -1 (no label matched). Any other is damage, which the views would compute with.
+bool SpecWordsSound(const PowerSeqSpec &p)
+{
+    auto channel = [](qint32 word) {
+        return word == -1 || (word >= kPsChannelIdBase && word < kPsChannelIdBase + CtrlPanelParam::kChannels);
+    };
+    return p.type >= kPsFirstCode && p.type <= kPsLastCode && channel(p.channelA) && channel(p.channelB);
 }
 
 // A stored count: not negative and holdable by the blob at `each` bytes a record at least (the
@@ -106,7 +118,7 @@ bool PowerSeqTest::LoadFromMEVFile(QByteArray blob)
         for (qint32 k = 0; k < specs; ++k) {
             PowerSeqSpec p;
             ReadSpec(s, p);
-            if (s.status() != jXDataStream::Ok)
+            if (s.status() != jXDataStream::Ok || !SpecWordsSound(p))
                 return false;
             list.append(p);
         }

@@ -1,11 +1,14 @@
 #include "libs/scopeapi/powerseq/PowerSeqDetailReport.h"
 
+#include "common/scope/ev/PowerSeqSettings.h"
 #include "core/format/UnitFormat.h"
 
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QSize>
+
+#include <limits>
 
 namespace {
 
@@ -85,6 +88,14 @@ QString EdgeText(qint32 index)
     return index != 0 ? QString::number(index) + QLatin1Char(' ') + Tr("time(s)") : kNoEntry;
 }
 
+// The channel index of a channel word (8192 + index; -1 gives -8193); none for a word so low
+// that the index would not be an int.
+QVariant ChannelIndex(qint32 word)
+{
+    return word >= std::numeric_limits<qint32>::min() + kPsChannelIdBase ? QVariant(word - kPsChannelIdBase)
+                                                                          : QVariant();
+}
+
 } // namespace
 
 PowerSeqDetailReport::PowerSeqDetailReport(const PowerSeqSpecList *specs, int acquisitionIndex)
@@ -111,8 +122,7 @@ int PowerSeqDetailReport::columnCount(const QModelIndex &) const { return kColum
 
 QString PowerSeqDetailReport::TypeName(int type)
 {
-    const int n = type - 256;
-    return n >= 0 && n <= 32 ? Tr(kTypeNames[n]) : QString();
+    return type >= kPsFirstCode && type <= kPsLastCode ? Tr(kTypeNames[type - kPsFirstCode]) : QString();
 }
 
 QString PowerSeqDetailReport::DisplayText(const PowerSeqSpec &s, int c) const
@@ -147,7 +157,7 @@ QVariant PowerSeqDetailReport::data(const QModelIndex &index, int role) const
     if (r < 0 || c < 0 || c >= kColumns || r >= m_specs.size())
         return QVariant();
     const PowerSeqSpec &s = m_specs[r];
-    if (s.type - 256 < 0 || s.type - 256 > 32)
+    if (s.type < kPsFirstCode || s.type > kPsLastCode)
         return QVariant();
     switch (role) {
     case Qt::DisplayRole:
@@ -174,9 +184,9 @@ QVariant PowerSeqDetailReport::data(const QModelIndex &index, int role) const
     }
     case Qt::UserRole:
         if (c == 2)
-            return s.channelA - 8192;
+            return ChannelIndex(s.channelA);
         if (c == 3)
-            return s.labelB.isEmpty() ? -1 : s.channelB - 8192;
+            return s.labelB.isEmpty() ? QVariant(-1) : ChannelIndex(s.channelB);
         return QVariant();
     default:
         return QVariant();

@@ -8,6 +8,10 @@
 
 #include <cstdint>
 
+// The measurement codes a spec carries: 256 plus its row in the table of codes.
+constexpr qint32 kPsFirstCode = 256;
+constexpr qint32 kPsLastCode = 288;
+
 struct PowerSeqSpec
 {
     QString name;

@@ -6,13 +6,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <string>
@@ -222,4 +226,115 @@ TEST(SiblingFile, IsNewEachTimeAndBesideTheTarget)
     EXPECT_EQ(st.st_mode & 0777, 0644u);
     ::close(fa);
     ::close(fb);
+}
+
+namespace {
+
+// Names in the folder, sorted.
+std::vector<std::string> namesIn(const QString &folder)
+{
+    std::vector<std::string> out;
+    for (const QString &n : QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        out.push_back(n.toStdString());
+    return out;
+}
+
+void writeFile(const std::string &path, const std::string &bytes)
+{
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes.data(), qint64(bytes.size()));
+}
+
+// A child that starts a save of `target` and is killed half-way; the name of its sibling.
+std::string killedWriter(const std::string &target)
+{
+    int pipe[2];
+    if (::pipe(pipe) != 0)
+        return {};
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipe[0]);
+        std::string sibling;
+        const int fd = jxfiles::createSibling(target, sibling);
+        if (fd >= 0 && jxos::WriteAllAt(fd, 0, "half", 4))
+            (void)!::write(pipe[1], sibling.data(), sibling.size());
+        ::close(pipe[1]);
+        ::kill(::getpid(), SIGKILL);
+        ::_exit(1);
+    }
+    ::close(pipe[1]);
+    std::string name;
+    char buffer[4096];
+    for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+        name.append(buffer, size_t(n));
+    ::close(pipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL ? name : std::string();
+}
+
+} // namespace
+
+TEST(SiblingFile, WhatAKilledWriterLeftGoesWhenTheFolderIsNextWritten)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    writeFile(folder + "/pack.bin", "old");
+    // A save of this process still being written; then two killed ones (each start cleans, so
+    // the one whose sibling is to stay comes last), and names of that form the cleaning must not
+    // take: no file of the name before ".part" beside it, a folder, tails mkostemp never makes.
+    std::string live;
+    const int liveFd = jxfiles::createSibling(folder + "/pack.bin", live);
+    ASSERT_GE(liveFd, 0);
+    const std::string leftByNew = killedWriter(folder + "/new.bin");   // a first save, killed
+    const std::string leftByPack = killedWriter(folder + "/pack.bin");
+    ASSERT_FALSE(leftByPack.empty());
+    ASSERT_FALSE(leftByNew.empty());
+    writeFile(folder + "/notes.txt.partAbC123", "mine");
+    ASSERT_TRUE(QDir().mkdir(dir.filePath("pack.bin.partDIRxyz")));
+    writeFile(folder + "/pack.bin.part12345", "short tail");
+    writeFile(folder + "/pack.bin.part1234567", "long tail");
+    writeFile(folder + "/pack.bin.part12-456", "not a letter");
+    const std::vector<std::string> before = namesIn(dir.path());
+
+    // Another file of the folder is saved: the killed save of pack.bin (which is there) goes.
+    std::string error;
+    ASSERT_TRUE(jxfiles::writeWholeFile(folder + "/other.bin", "x", 1, error)) << error;
+    std::vector<std::string> after = namesIn(dir.path());
+    std::vector<std::string> expected = before;
+    const auto killed = std::find(expected.begin(), expected.end(), leftByPack.substr(folder.size() + 1));
+    ASSERT_NE(killed, expected.end());
+    expected.erase(killed);
+    expected.insert(std::lower_bound(expected.begin(), expected.end(), "other.bin"), "other.bin");
+    EXPECT_EQ(after, expected);
+
+    // new.bin's own next save takes the sibling of its first one, which had nothing beside it.
+    ASSERT_TRUE(jxfiles::writeWholeFile(folder + "/new.bin", "new", 3, error)) << error;
+    after = namesIn(dir.path());
+    EXPECT_EQ(std::count(after.begin(), after.end(), leftByNew.substr(folder.size() + 1)), 0);
+    EXPECT_EQ(std::count(after.begin(), after.end(), live.substr(folder.size() + 1)), 1) << "still being written";
+    EXPECT_EQ(std::count(after.begin(), after.end(), "notes.txt.partAbC123"), 1);
+    EXPECT_TRUE(QFileInfo(dir.filePath("pack.bin.partDIRxyz")).isDir());
+    ::close(liveFd);
+    // Closed without being placed, it is stale too: pack.bin's next save takes it.
+    ASSERT_TRUE(jxfiles::writeWholeFile(folder + "/pack.bin", "new", 3, error)) << error;
+    after = namesIn(dir.path());
+    EXPECT_EQ(std::count(after.begin(), after.end(), live.substr(folder.size() + 1)), 0);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "pack.bin.part12345"), 1);
+}
+
+TEST(SiblingFile, AWholeFileReplacesTheOldOneOrLeavesItAsItWas)
+{
+    QTemporaryDir dir;
+    const std::string target = dir.filePath("report.csv").toStdString();
+    std::string error;
+    ASSERT_TRUE(jxfiles::writeWholeFile(target, "first", 5, error)) << error;
+    ASSERT_TRUE(jxfiles::writeWholeFile(target, "second", 6, error)) << error;
+    QFile f(QString::fromStdString(target));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), "second");
+    EXPECT_EQ(namesIn(dir.path()), std::vector<std::string>{"report.csv"});
+    EXPECT_FALSE(jxfiles::writeWholeFile(dir.filePath("no/such/report.csv").toStdString(), "x", 1, error));
+    EXPECT_NE(error.find("cannot create a file beside"), std::string::npos) << error;
 }

@@ -3,9 +3,11 @@
 #include "apps/mixscope/protocol/export/cPASaveCSVDat.h"
 #include "core/settings/SystemConfig.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
+#include <QVector>
 
 #include <algorithm>
 
@@ -53,6 +55,10 @@ bool ReadHtmlEnvFile(const QString &path, cPASaveCSVDat &o)
         return false;
     const QString text = QString::fromUtf8(file.readAll());
     QStringList lines = text.split(QLatin1Char('\n'));
+    // Where each line starts in the text, for the detail that is looked for from its key on.
+    QVector<int> starts(lines.size());
+    for (int i = 0, at = 0; i < lines.size(); at += lines[i].size() + 1, ++i)
+        starts[i] = at;
     for (QString &line : lines)
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
@@ -62,9 +68,13 @@ bool ReadHtmlEnvFile(const QString &path, cPASaveCSVDat &o)
         const bool hasValue = i + 1 < lines.size();
         const QString value = hasValue ? lines[i + 1] : QString();
         if (key == kInfoDetail) {
-            // The detail may span lines: it is the text between the file's first two """.
-            const int open = text.indexOf(kQuotes);
-            const int close = open < 0 ? -1 : text.indexOf(kQuotes, open + 3);
+            // The detail may span lines: it is the text between the first two """ after its
+            // key (a title before it may hold quotes). Quotes the detail ends with run into the
+            // closing ones: the closing three are the last of the run.
+            const int open = text.indexOf(kQuotes, starts[i] + key.size());
+            int close = open < 0 ? -1 : text.indexOf(kQuotes, open + 3);
+            while (close >= 0 && close + 3 < text.size() && text[close + 3] == QLatin1Char('"'))
+                ++close;
             if (close >= 0) {
                 o.strUserInfo = text.mid(open + 3, close - open - 3);
                 // Past the detail's own lines, so that a key-like line inside it is not read.
@@ -100,10 +110,34 @@ bool ReadHtmlEnvFile(const QString &path, cPASaveCSVDat &o)
     return true;
 }
 
-bool WriteHtmlEnvFile(const QString &path, const cPASaveCSVDat &o)
+QString HtmlEnvFileRefusal(const cPASaveCSVDat &o)
+{
+    // A one-line value ends at its line feed, and a carriage return before that is read as the
+    // line end of a file written with both.
+    auto oneLine = [](const QString &v) { return !v.contains(QLatin1Char('\n')) && !v.endsWith(QLatin1Char('\r')); };
+    if (o.strReportTitle.contains(kQuotes))
+        return QCoreApplication::translate(
+            "HtmlEnvFile", "The report title may not hold \"\"\", which encloses the user information in the settings file.");
+    if (!oneLine(o.strReportTitle))
+        return QCoreApplication::translate("HtmlEnvFile", "The report title may not hold a line break.");
+    if (o.strUserInfo.contains(kQuotes))
+        return QCoreApplication::translate("HtmlEnvFile",
+                                           "The user information may not hold \"\"\", which encloses it in the settings file.");
+    if (!oneLine(o.strSettingsFile))
+        return QCoreApplication::translate("HtmlEnvFile", "The user input file's path may not hold a line break.");
+    return QString();
+}
+
+bool WriteHtmlEnvFile(const QString &path, const cPASaveCSVDat &o, QString *refusal)
 {
     if (path.isEmpty())
         return false;
+    const QString refused = HtmlEnvFileRefusal(o);
+    if (!refused.isEmpty()) {
+        if (refusal)
+            *refusal = refused;
+        return false;
+    }
     QString text;
     auto add = [&text](const QString &key, const QString &value) {
         text += key + QLatin1Char('\n') + value + QLatin1Char('\n');

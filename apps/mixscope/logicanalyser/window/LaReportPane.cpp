@@ -594,7 +594,14 @@ void LaSubWindow::on_tbSaveReport_clicked()
     o = dialog.SaveDat;
     if (o.strFileName.isEmpty())
         return;
-    WriteHtmlEnvFile(HtmlEnvFilePath(), o);
+    // The report is saved all the same; only the settings for the next report are not kept.
+    QString refusal;
+    if (!WriteHtmlEnvFile(HtmlEnvFilePath(), o, &refusal) && !refusal.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, tr("Save Report"),
+                        tr("The report settings were not kept for the next report: %1").arg(refusal), QMessageBox::Ok,
+                        this);
+        ExecMessageBox(box);
+    }
     SaveReportFile(model, o);
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/pictures/Pictures.h"
 #include "core/seams/Desktop.h"
+#include "platform/files/PlaceFile.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -396,14 +397,13 @@ QString HtmlReportWriter::Document(bool embedded)
 
 bool HtmlReportWriter::Write()
 {
-    QFile file(m_strReportFile);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
     const QString document = Document(m_fEmbedded);
     QByteArray bytes = document.toUtf8();
     bytes.replace("\n", "\r\n");
-    const bool written = file.write(bytes) == bytes.size() && file.flush();
-    file.close();
+    // Beside the page and put in its place, so that a failed write leaves an earlier page whole.
+    std::string error;
+    const bool written =
+        jxfiles::writeWholeFile(m_strReportFile.toStdString(), bytes.constData(), size_t(bytes.size()), error);
     if (m_fEmbedded && written) {
         // The embedded pictures are in the page now; their files are not needed.
         for (const char *name : {"Complete.png", "Overlap.png"}) {

@@ -6,9 +6,9 @@
 #include "apps/mixscope/protocol/export/HtmlReportOptions.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/format/UnitFormat.h"
+#include "platform/files/PlaceFile.h"
 
 #include <QDateTime>
-#include <QFile>
 #include <QImage>
 
 namespace {
@@ -30,11 +30,6 @@ bool LaTimingMeasReport::SaveCsvFile(const QString &path, int64_t captureTimeMs,
     const int rows = rowCount();
     if (rows == 0) {
         saveError = 2;
-        return false;
-    }
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        saveError = 1;
         return false;
     }
     QByteArray out = QStringLiteral("Mirel Instruments Co.\r\nWaveform captured by %1 %2 (%3)\r\n"
@@ -61,8 +56,9 @@ bool LaTimingMeasReport::SaveCsvFile(const QString &path, int64_t captureTimeMs,
     }
     out += "\r\n==========\r\nCapture Settings:\r\n";
     out += WriteSettingsText(m_appliedSections).toLatin1();
-    const bool written = file.write(out) == out.size() && file.flush();
-    file.close();
+    // Beside the file and put in its place: a failed write leaves the old file whole.
+    std::string error;
+    const bool written = jxfiles::writeWholeFile(path.toStdString(), out.constData(), size_t(out.size()), error);
     saveError = written ? 0 : 1;
     return written;
 }

@@ -11,6 +11,8 @@
 
 #include <QDialogButtonBox>
 #include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+
+#include <cstring>
 
 namespace {
 
@@ -276,6 +280,85 @@ TEST_F(LabelSets, UnreadableAndDamagedSlotFilesKeepWhatTheyHold)
     ASSERT_TRUE(f.resize(445 + 160 + 4)); // the second channel number is gone
     EXPECT_FALSE(store.LoadLabelSet(QStringLiteral("cut")));
     EXPECT_EQ(store.LoadedCount(), 0);
+}
+
+TEST_F(LabelSets, ADamagedFreeEntryIsRebuiltFromTheDirectoryAndTheFileStaysBounded)
+{
+    // 196 bytes: a set of no labels, a set of three whose labels are gone, and a free entry at
+    // 1,862,270,952, which a save of three labels would pad the file up to.
+    const QString fixture =
+        QStringLiteral(JX_SOURCE_DIR "/apps/mixscope/waveform/tests/fixtures/FileChInfo-free-offset-past-end.bin");
+    ASSERT_TRUE(QFile::copy(fixture, Slot("FileChInfo.bin")));
+    MakeOwnedView();
+    AddLabel("A", {0});
+    AddLabel("B", {1});
+    AddLabel("Bus", {4, 5, 6, 7});
+    {
+        LabelStore store;
+        ASSERT_TRUE(store.SaveLabelSet(m_view->LabelTable(), 3, QStringLiteral("after")));
+        EXPECT_EQ(store.LastSaveNote(), "FileChInfo.bin was damaged: its free entry gave offset 1862270952 in a file of "
+                                        "196 bytes; it was rebuilt from its 1 whole entries (1 damaged ones dropped) "
+                                        "before the save");
+        EXPECT_EQ(store.GetLabelSetNames(), (QStringList{"bench", "after"}));
+        ASSERT_TRUE(store.LoadLabelSet(QStringLiteral("after")));
+        EXPECT_EQ(store.LoadedCount(), 3);
+    }
+    const QJsonObject f = Read("FileChInfo.bin", "labels");
+    EXPECT_EQ(f["size"].toInt(), 445 + 3 * 160 + 6 * 4);
+    EXPECT_EQ(f["free"].toInt(), f["size"].toInt());
+    ASSERT_EQ(f["entries"].toArray().size(), 2);
+    EXPECT_EQ(f["entries"].toArray()[1].toObject()["offset"].toInt(), 445);
+    EXPECT_EQ(f["sets"].toArray()[1].toObject()["labels"].toArray()[2].toObject()["channels"].toArray(),
+              (QJsonArray{4, 5, 6, 7}));
+
+    // A sound file is saved to as it is; through the dialog the next set follows the last.
+    LabelStore store;
+    ASSERT_TRUE(store.SaveLabelSet(m_view->LabelTable(), 1, QStringLiteral("next")));
+    EXPECT_TRUE(store.LastSaveNote().isEmpty());
+    SaveThroughDialog("dialog", false);
+    EXPECT_EQ(store.GetLabelSetNames(), (QStringList{"bench", "after", "next", "dialog"}));
+    EXPECT_EQ(Read("FileChInfo.bin", "labels")["size"].toInt(), 445 + 2 * 504 + 164);
+
+    // Free offsets before the data start, inside a set's data and one past the end are damage as
+    // well; the decode file's too.
+    struct Case
+    {
+        int file;
+        int32_t free;
+        qint64 sizeAfter;
+    };
+    const qint64 sound = QFileInfo(Slot("FileChInfo.bin")).size();
+    for (const Case &c : {Case{LabelStore::kChInfoFile, 100, sound + 164},
+                          Case{LabelStore::kChInfoFile, 445 + 10, sound + 2 * 164},
+                          Case{LabelStore::kChInfoFile, int32_t(sound + 2 * 164 + 1), sound + 3 * 164},
+                          Case{LabelStore::kDecodeInfoFile, INT32_MAX, 110005 + 2 * 1952}}) {
+        LabelStore s;
+        if (c.file == LabelStore::kDecodeInfoFile) {
+            _PLUGINCFG block;
+            std::memset(&block, 0, sizeof block);
+            ASSERT_TRUE(s.SaveDecodeSetting(block, 0, QStringLiteral("decode")));
+        }
+        QFile f(s.Path(c.file));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        const QByteArray bytes = f.readAll();
+        const int32_t n = qFromLittleEndian<int32_t>(bytes.constData() + 1);
+        ASSERT_TRUE(f.seek(5 + 40 * n));
+        char free[4];
+        qToLittleEndian<int32_t>(c.free, free);
+        ASSERT_EQ(f.write(free, 4), 4);
+        f.close();
+        if (c.file == LabelStore::kDecodeInfoFile) {
+            _PLUGINCFG block;
+            std::memset(&block, 0, sizeof block);
+            ASSERT_TRUE(s.SaveDecodeSetting(block, 1, QStringLiteral("decode")));
+        } else {
+            ASSERT_TRUE(s.SaveLabelSet(m_view->LabelTable(), 1, QStringLiteral("c%1").arg(c.free)));
+        }
+        EXPECT_TRUE(s.LastSaveNote().contains(QStringLiteral("free entry gave offset %1").arg(c.free)))
+            << s.LastSaveNote().toStdString();
+        EXPECT_EQ(QFileInfo(s.Path(c.file)).size(), c.sizeAfter) << c.free;
+    }
+    EXPECT_EQ(LabelStore().GetLabelSetNames().size(), 7);
 }
 
 } // namespace

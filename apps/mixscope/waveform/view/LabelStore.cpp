@@ -4,6 +4,7 @@
 #include "core/settings/Folders.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <cstdio>
@@ -140,6 +141,43 @@ qint64 EntryDataSize(const QByteArray &b, int file, const Entry &e)
     return SetDataSize(b, e.offset, e.count);
 }
 
+// A copy of the file with its whole entries only, each entry's data following the one before
+// from the data start on, and the entries of `drop`'s name left out; `kept` gets the entries.
+// A damaged entry cannot be recalled; it is dropped too.
+QByteArray Compacted(const SlotImage &image, int file, const QByteArray *drop, std::vector<Entry> &kept,
+                     int *damaged = nullptr)
+{
+    QByteArray copy(DataStart(file), '\0');
+    kept.clear();
+    for (const Entry &e : image.entries) {
+        const qint64 size = EntryDataSize(image.bytes, file, e);
+        if (size < 0 && damaged)
+            ++*damaged;
+        if ((drop && e.name == *drop) || size < 0)
+            continue;
+        kept.push_back(Entry{int32_t(copy.size()), e.name, e.count});
+        copy.append(image.bytes.constData() + e.offset, int(size));
+    }
+    WriteDirectory(copy, kept, int32_t(copy.size()));
+    return copy;
+}
+
+// Where the next data block may go: the free entry's offset when it lies within the file, at or
+// past the data start and past the data of every whole entry. Any other offset is damage, and
+// writing there would pad the file up to it or overwrite a set.
+bool FreeOffsetSound(const SlotImage &image, int file)
+{
+    const qint64 at = image.freeOffset;
+    if (at < DataStart(file) || at > image.bytes.size())
+        return false;
+    for (const Entry &e : image.entries) {
+        const qint64 size = EntryDataSize(image.bytes, file, e);
+        if (size > 0 && at < qint64(e.offset) + size)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 LabelStore::LabelStore(const QString &folder) : m_setting(std::make_unique<_PLUGINCFG>())
@@ -210,19 +248,34 @@ QStringList LabelStore::GetLabelSetNames()
 namespace {
 
 // Appends data under a new entry (name, count) to the slot file; refused when its directory
-// is full, which would put the free entry into the data area.
+// is full, which would put the free entry into the data area. A file whose free entry is
+// damaged is rebuilt from its whole entries first, so that it never grows beyond them and the
+// new data; `note` then says so.
 bool AppendEntry(const QString &path, const QString &temp, int file, const QByteArray &name, int32_t count,
-                 const QByteArray &data)
+                 const QByteArray &data, QString *note)
 {
     SlotImage image;
     if (name.isEmpty() || !ReadSlot(path, file, &image) || int(image.entries.size()) >= MaxEntries(file))
         return false;
+    if (!FreeOffsetSound(image, file)) {
+        std::vector<Entry> kept;
+        int damaged = 0;
+        const QByteArray rebuilt = Compacted(image, file, nullptr, kept, &damaged);
+        *note = QStringLiteral("%1 was damaged: its free entry gave offset %2 in a file of %3 bytes; it was rebuilt "
+                               "from its %4 whole entries (%5 damaged ones dropped) before the save")
+                    .arg(QFileInfo(path).fileName())
+                    .arg(image.freeOffset)
+                    .arg(image.bytes.size())
+                    .arg(kept.size())
+                    .arg(damaged);
+        image.bytes = rebuilt;
+        image.entries = kept;
+        image.freeOffset = int32_t(rebuilt.size());
+    }
     const int32_t at = image.freeOffset;
-    if (at < DataStart(file) || qint64(at) + data.size() > INT32_MAX)
+    if (qint64(at) + data.size() > INT32_MAX)
         return false;
     QByteArray &b = image.bytes;
-    if (b.size() < at)
-        b.append(at - b.size(), '\0');
     b.truncate(at);
     b.append(data);
     image.entries.push_back(Entry{at, name, count});
@@ -247,15 +300,17 @@ bool LabelStore::SaveLabelSet(const CHINFO *table, int count, const QString &nam
         data.append(record);
         data.append(reinterpret_cast<const char *>(label.piChannel), channels * 4);
     }
-    return AppendEntry(Path(kChInfoFile), Path(kChInfoTemp), kChInfoFile, NameField(name), count, data);
+    m_note.clear();
+    return AppendEntry(Path(kChInfoFile), Path(kChInfoTemp), kChInfoFile, NameField(name), count, data, &m_note);
 }
 
 bool LabelStore::SaveDecodeSetting(const _PLUGINCFG &block, int labelIndex, const QString &name)
 {
     CheckSlotFile(kDecodeInfoFile);
     const QByteArray data(reinterpret_cast<const char *>(&block), kSettingsSize);
+    m_note.clear();
     return AppendEntry(Path(kDecodeInfoFile), Path(kDecodeInfoTemp), kDecodeInfoFile, NameField(name), labelIndex,
-                       data);
+                       data, &m_note);
 }
 
 bool LabelStore::LoadLabelSet(const QString &name)
@@ -313,18 +368,8 @@ bool LabelStore::DeleteEntries(int file, const QString &name)
     if (!ReadSlot(Path(file), file, &image))
         return false;
     const QByteArray key = NameField(name);
-    QByteArray copy(DataStart(file), '\0');
     std::vector<Entry> kept;
-    for (const Entry &e : image.entries) {
-        const qint64 size = EntryDataSize(image.bytes, file, e);
-        // A damaged entry cannot be recalled; it is dropped with the deleted ones.
-        if (e.name == key || size < 0)
-            continue;
-        kept.push_back(Entry{int32_t(copy.size()), e.name, e.count});
-        copy.append(image.bytes.constData() + e.offset, int(size));
-    }
-    WriteDirectory(copy, kept, int32_t(copy.size()));
-    return ReplaceSlot(Path(file), Path(file + 1), copy);
+    return ReplaceSlot(Path(file), Path(file + 1), Compacted(image, file, &key, kept));
 }
 
 void LabelStore::DeleteLabelSet(const QString &name)

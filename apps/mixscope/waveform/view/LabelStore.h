@@ -54,6 +54,9 @@ public:
     bool SaveLabelSet(const CHINFO *table, int count, const QString &name);
     // Appends a decode label's settings block under its set's name.
     bool SaveDecodeSetting(const _PLUGINCFG &block, int labelIndex, const QString &name);
+    // What the last save found and mended: a file whose free entry pointed outside its data is
+    // rebuilt from its whole entries before the save (empty when there was nothing to mend).
+    const QString &LastSaveNote() const { return m_note; }
 
     // Loads the first set of that name; false (nothing loaded) when there is none or its entry
     // is damaged (a label count above 250, data ending early).
@@ -77,4 +80,5 @@ private:
     QString m_paths[4];
     std::vector<CHINFO> m_loaded;
     std::unique_ptr<_PLUGINCFG> m_setting;
+    QString m_note;
 };

@@ -156,6 +156,7 @@ WaveformArea::WaveformArea(bool fPAMode, int channelCount, int podCount, QWidget
         m_pBtnDecode = button(QStringLiteral(":/icon/res/BusRefresh.png"), tr("Decode"));
     } else {
         m_pBtnAddLabel = button(QStringLiteral(":/icon/res/WZK_AddLabel.png"), QString());
+        m_pBtnAddLabel->setObjectName(QStringLiteral("bnAddLabel"));
         m_pBtnDelLabel = button(QStringLiteral(":/icon/res/WZK_DelLabel.png"), QString());
         BuildAddMenu();
         connect(m_pBtnDelLabel, &QPushButton::clicked, this, &WaveformArea::onDeleteBnClicked);

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDialog>
+#include <QDebug>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -115,12 +116,20 @@ int WaveformArea::LabelSaveRecallDialog(int iLabelDialogType)
 void WaveformArea::SaveLabelSetNow(const QString &name)
 {
     LabelStore store;
-    if (!store.SaveLabelSet(m_pChInfo, m_iLabelCount, name))
+    // A slot file mended on the way is worth a line in the log: its damaged sets are gone.
+    auto logNote = [&store] {
+        if (!store.LastSaveNote().isEmpty())
+            qWarning().noquote() << "[Label Save]" << store.LastSaveNote();
+    };
+    const bool saved = store.SaveLabelSet(m_pChInfo, m_iLabelCount, name);
+    logNote();
+    if (!saved)
         return;
     for (int i = 0; i < m_iLabelCount; ++i)
         if (LaDecodeHandler *h = m_pDecodeHandler[i]) {
             const _PLUGINCFG block = h->Settings();
             store.SaveDecodeSetting(block, i, name);
+            logNote();
         }
 }
 

@@ -4,6 +4,7 @@
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/fulldisk/FullDisk.h"
 
 #include <gtest/gtest.h>
 
@@ -193,6 +194,28 @@ TEST(EvDetailDialog, TheCsvLeavesMarkedRowsOutAndQuotesItsCells)
     dialogs.chooseNext(dir.path() + "/plain");
     EXPECT_TRUE(f.dialog.saveCsv());
     EXPECT_TRUE(QFile::exists(dir.path() + "/plain.csv"));
+}
+
+// The CSV file on a disk that fills up: the old file stays byte for byte, the save says it
+// failed, and nothing is left beside it.
+TEST(EvDetailDialog, ACsvFileOnAFullDiskKeepsTheOldOneAndSaysSo)
+{
+    const std::string old = "an earlier report\n";
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        {},
+        jxtest::oldFile("detail.csv", old),
+        [](const std::string &folder) -> std::string {
+            ScriptedModalDialogs dialogs;
+            Fixture f;
+            f.fill();
+            dialogs.chooseNext(QString::fromStdString(folder + "/detail.csv"));
+            return f.dialog.saveCsv() ? "reported success" : "";
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.outcome, "") << jxtest::kindName(run.kind);
+    ASSERT_EQ(run.after.count("detail.csv"), 1u);
+    EXPECT_EQ(run.after.at("detail.csv"), old);
+    EXPECT_EQ(run.after.size(), 1u);
 }
 
 } // namespace

@@ -624,6 +624,56 @@ TEST_F(WaveFile, AWindowCountOfAnySignSkipsNoFurtherWindows)
     EXPECT_EQ(peek.flags & REF_CH_INFO::kLoaded, 0u);
 }
 
+// A table whose stored row count (header row included) is the smallest 32-bit one: refused, as
+// any count below 1 is, before one is taken from it. The fixture is a settings-only save of a
+// window with a two-row table, its count patched.
+TEST_F(WaveFile, ATableRowCountBelowOneLoadsNoTable)
+{
+    const QString fixture = QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/files/tests/fixtures/meas-table-rows-int-min.MOW");
+    ASSERT_TRUE(QFileInfo::exists(fixture));
+    WfmSubWnd wnd(4, nullptr, &display, nullptr);
+    load(fixture, wnd);
+    EXPECT_EQ(wnd.savedMeasTable(), nullptr);
+
+    // The same kind of file as saved, and with the count patched.
+    WfmSubWnd saved(4, nullptr, &display, nullptr);
+    std::unique_ptr<QStandardItemModel> model = MeasurementModel();
+    AddMeasurementTab(saved, model.get());
+    host.windows = {&saved};
+    host.current = &saved;
+    ASSERT_TRUE(save(path("sound.MOW"), true));
+    host.windows.clear();
+    QFile f(path("sound.MOW"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    QByteArray bytes = f.readAll();
+    f.close();
+    QByteArray block("\x01\x00\x00\x00\x03", 5);
+    block += char(0) + QByteArray(2, 0) + char(model->columnCount());
+    ASSERT_EQ(bytes.count(block), 1);
+    WfmSubWnd back(4, nullptr, &display, nullptr);
+    load(path("sound.MOW"), back);
+    ASSERT_NE(back.savedMeasTable(), nullptr);
+    EXPECT_EQ(back.savedMeasTable()->rowCount(), model->rowCount());
+    host.windows.clear();
+    bytes.replace(block, QByteArray("\x01\x80\x00\x00\x00", 5) + block.mid(5));
+    QFile patched(path("patched.MOW"));
+    ASSERT_TRUE(patched.open(QIODevice::WriteOnly) && patched.write(bytes) == bytes.size());
+    patched.close();
+    WfmSubWnd none(4, nullptr, &display, nullptr);
+    load(path("patched.MOW"), none);
+    EXPECT_EQ(none.savedMeasTable(), nullptr);
+
+    for (const qint32 stored : {INT32_MIN, INT32_MIN + 1, -1, 0}) {
+        QByteArray table;
+        {
+            jXDataStream w(&table, QIODevice::WriteOnly);
+            w << true << stored << qint32(2) << QStringLiteral("Type") << QStringLiteral("Current");
+        }
+        jXDataStream r(&table, QIODevice::ReadOnly);
+        EXPECT_FALSE(wavefile::LoadMeasurementTable(r, 22, false, {}, nullptr)) << stored;
+    }
+}
+
 TEST(WaveFileBlocks, ATableClaimingMoreRowsThanItHoldsKeepsTheRowsRead)
 {
     QByteArray bytes;

@@ -910,14 +910,17 @@ void VirtualClauseTrig_UI::onEditValueErr(QObject *pEdit, bool fErr)
 {
     if (!pEdit)
         return;
-    auto entry = std::find_if(errorEdits.begin(), errorEdits.end(),
-                              [pEdit](const std::pair<QObject *, bool> &e) { return e.first == pEdit; });
+    using Entry = std::pair<QPointer<QObject>, bool>;
+    // The verdicts of edits since destroyed go: a field in error that a rebuild took away must
+    // not keep OK disabled.
+    errorEdits.erase(std::remove_if(errorEdits.begin(), errorEdits.end(), [](const Entry &e) { return e.first.isNull(); }),
+                     errorEdits.end());
+    auto entry = std::find_if(errorEdits.begin(), errorEdits.end(), [pEdit](const Entry &e) { return e.first == pEdit; });
     if (entry != errorEdits.end())
         entry->second = fErr;
     else
         errorEdits.emplace_back(pEdit, fErr);
-    const bool anyError = std::any_of(errorEdits.begin(), errorEdits.end(),
-                                      [](const std::pair<QObject *, bool> &e) { return e.second; });
+    const bool anyError = std::any_of(errorEdits.begin(), errorEdits.end(), [](const Entry &e) { return e.second; });
     if (okButton)
         okButton->setEnabled(!anyError);
 }

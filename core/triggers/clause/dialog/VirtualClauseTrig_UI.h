@@ -21,6 +21,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QRect>
 #include <QSize>
 #include <QStringList>
@@ -119,7 +120,8 @@ public:
     WaveformLabelTable *decoderSource = nullptr;
     QWidget *okButton = nullptr;
     // Edits that reported a value error, and whether they are in error now; any number of them.
-    std::vector<std::pair<QObject *, bool>> errorEdits;
+    // An edit that is gone (its editor rebuilt) no longer counts.
+    std::vector<std::pair<QPointer<QObject>, bool>> errorEdits;
     QSize editorArea{-1, -1};
     QRect timer2Rect;
     QWidget *diagram = nullptr;

@@ -165,9 +165,17 @@ public:
         int64_t minimum = 0, mean = 0, maximum = 0;
     };
     static_assert(sizeof(PacketStat) == 24);
-    int64_t statMinimum(int group, int index) const { return m_statMin[size_t(group * kPerGroup + index)]; }
-    int64_t statMaximum(int group, int index) const { return m_statMax[size_t(group * kPerGroup + index)]; }
-    int64_t statCount(int group, int index) const { return m_statCount[size_t(group * kPerGroup + index)]; }
+    // The slot of parameter (group, index) in the per-parameter tables; kSlotCount outside the
+    // grid, so that a key from a blob never reaches another parameter's slot.
+    static constexpr size_t kSlotCount = size_t(kGroups) * kPerGroup;
+    static size_t SlotOf(int64_t group, int64_t index)
+    {
+        return group >= 0 && group < kGroups && index >= 0 && index < kPerGroup ? size_t(group * kPerGroup + index)
+                                                                                : kSlotCount;
+    }
+    int64_t statMinimum(int group, int index) const { return OnSlot(m_statMin, group, index, int64_t(0)); }
+    int64_t statMaximum(int group, int index) const { return OnSlot(m_statMax, group, index, int64_t(0)); }
+    int64_t statCount(int group, int index) const { return OnSlot(m_statCount, group, index, int64_t(0)); }
     uint64_t resultVersion() const { return m_resultVersion; }
     int groupCount() const { return m_groupCount; }
     const QList<QPair<int32_t, int32_t>> &shownRows() const { return m_shownRows; }
@@ -177,11 +185,15 @@ public:
 
     using Key = QPair<int32_t, int32_t>;
     const QList<EV_MEASURE_DEF> &measureDefs() const { return m_measureDefs; }
-    const QList<EV_MEASURE_DEF> &paramDefs(int group, int index) const { return m_paramDefs[size_t(group * kPerGroup + index)]; }
+    const QList<EV_MEASURE_DEF> &paramDefs(int group, int index) const
+    {
+        static const QList<EV_MEASURE_DEF> none;
+        return SlotOf(group, index) < kSlotCount ? m_paramDefs[SlotOf(group, index)] : none;
+    }
     const QList<int32_t> &thresholdLevels() const { return m_thresholdLevels; }
     const QList<Key> &enabledKeys() const { return m_enabledKeys; }
     const QList<Key> &paramRows() const { return m_paramRows; }
-    bool paramEnabled(int group, int index) const { return m_paramEnabled[size_t(group * kPerGroup + index)] != 0; }
+    bool paramEnabled(int group, int index) const { return OnSlot(m_paramEnabled, group, index, uint8_t(0)) != 0; }
     int32_t workingVoltageMv() const { return m_workingVoltageMv; }
     int32_t speedMode() const { return m_speedMode; }
     int64_t samplePeriodPs() const { return m_samplePeriodPs; }
@@ -190,7 +202,12 @@ public:
     const QList<int32_t> &evpTargetDriven() const { return m_evpTargetDriven; }
     const QList<int32_t> &evpAddressMatch() const { return m_evpAddressMatch; }
     const QList<int32_t> &evpSelected() const { return m_evpSelected; }
-    QList<EV_PACKET_RESULT> &resultList(int group, int index) { return m_resultLists[size_t(group * kPerGroup + index)]; }
+    // Outside the grid: an empty list of no parameter.
+    QList<EV_PACKET_RESULT> &resultList(int group, int index)
+    {
+        m_offGrid.clear();
+        return SlotOf(group, index) < kSlotCount ? m_resultLists[SlotOf(group, index)] : m_offGrid;
+    }
     int32_t acquisitionIdx() const { return m_iAcquisitionIdx; }
     bool freeRunCommit() const { return m_freeRunCommit; }
     dso::LaDecodeHandler *keptDecoder() const { return m_pKeptDecoder; }
@@ -198,6 +215,12 @@ public:
     const std::shared_ptr<TrigParam_Protocol_RAW> &protocolTrigger() const { return m_protocolTrigger; }
 
 private:
+    template <typename T, typename V>
+    static V OnSlot(const std::array<T, kSlotCount> &table, int group, int index, V none)
+    {
+        const size_t k = SlotOf(group, index);
+        return k < kSlotCount ? V(table[k]) : none;
+    }
     bool LookUpLimits(int group, int index, EV_MEASURE_DEF &def);
     bool EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param);
     bool WriteAcquisitionFile();
@@ -228,6 +251,7 @@ private:
     QList<int32_t> m_evpAddressMatch; // only in test scope 3
     QList<int32_t> m_evpSelected;
     std::array<QList<EV_PACKET_RESULT>, kGroups * kPerGroup> m_resultLists;
+    QList<EV_PACKET_RESULT> m_offGrid;  // resultList's answer outside the grid
     std::array<int, kGroups * kPerGroup> m_snapshotSizes{};
     bool m_snapshotTaken = false;
     bool m_freeRunCommit = true;

@@ -71,7 +71,8 @@ bool ReadImages(jXDataStream &s, qint64 left, QList<T> &out)
     return s.status() == jXDataStream::Ok;
 }
 
-bool ReadKeys(jXDataStream &s, qint64 left, QList<I2C_EV::Key> &out)
+// Reads a count and that many keys, refusing a key outside the blob's grid of `groups` groups.
+bool ReadKeys(jXDataStream &s, qint64 left, int groups, QList<I2C_EV::Key> &out)
 {
     struct Image
     {
@@ -81,8 +82,11 @@ bool ReadKeys(jXDataStream &s, qint64 left, QList<I2C_EV::Key> &out)
     if (!ReadImages(s, left, images))
         return false;
     out.clear();
-    for (const Image &i : images)
+    for (const Image &i : images) {
+        if (i.group >= groups || I2C_EV::SlotOf(i.group, i.index) >= I2C_EV::kSlotCount)
+            return false;
         out.append(I2C_EV::Key(i.group, i.index));
+    }
     return true;
 }
 
@@ -418,7 +422,7 @@ bool I2C_EV::GetParamRecords(int acquisition, int row, int packet, QList<EV_PARA
 {
     if (row < 0 || row >= m_paramRows.size() || !out)
         return false;
-    const size_t k = size_t(m_paramRows[row].first * kPerGroup + m_paramRows[row].second);
+    const size_t k = SlotOf(m_paramRows[row].first, m_paramRows[row].second);
     if (k >= size_t(kSlots))
         return false;
     for (int x = 0; x < m_groupCount * kPerGroup; ++x)
@@ -450,7 +454,7 @@ bool I2C_EV::GetParamIndices(int which, int row, int *acquisition, int *packet, 
         put(occurrence, -1);
         return false;
     }
-    const size_t k = size_t(m_paramRows[row].first * kPerGroup + m_paramRows[row].second);
+    const size_t k = SlotOf(m_paramRows[row].first, m_paramRows[row].second);
     if (k >= size_t(kSlots)) {
         put(acquisition, -1);
         put(packet, -1);
@@ -473,7 +477,7 @@ bool I2C_EV::ReadAcquisitionRecords(int row, QList<int> *bins, int N, QList<doub
 {
     if (N < 1 || row < 0 || row >= m_paramRows.size())
         return false;
-    const size_t k = size_t(m_paramRows[row].first * kPerGroup + m_paramRows[row].second);
+    const size_t k = SlotOf(m_paramRows[row].first, m_paramRows[row].second);
     if (k >= size_t(kSlots))
         return false;
     for (int x = 0; x < m_groupCount * kPerGroup; ++x)
@@ -585,8 +589,8 @@ bool I2C_EV::LoadFromMEVFile(const QByteArray &blob)
     QList<int32_t> thresholds;
     QList<EV_MEASURE_DEF> defs;
     QList<Key> enabled, rows, shown;
-    if (!ReadImages(s, total, thresholds) || !ReadImages(s, total, defs) || !ReadKeys(s, total, enabled) ||
-        !ReadKeys(s, total, rows) || !ReadKeys(s, total, shown))
+    if (!ReadImages(s, total, thresholds) || !ReadImages(s, total, defs) || !ReadKeys(s, total, G, enabled) ||
+        !ReadKeys(s, total, G, rows) || !ReadKeys(s, total, G, shown))
         return false;
     struct Slot
     {

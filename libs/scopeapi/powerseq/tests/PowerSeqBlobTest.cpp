@@ -1,15 +1,19 @@
 // The power-sequence result blob: written by the test, read back by an independent reader of its
 // layout (pseq_blob.py), loaded into a fresh test; cut and foreign blobs change nothing.
+#include "libs/scopeapi/powerseq/PowerSeqDetailReport.h"
 #include "libs/scopeapi/powerseq/PowerSeqTest.h"
 #include "libs/scopeapi/powerseq/tests/PowerSeqFixtures.h"
 #include "testing/python/RunPython.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using namespace pstest;
 
@@ -178,6 +182,64 @@ TEST(PowerSeqBlob, CutForeignAndOtherVersionBlobsChangeNothing)
         EXPECT_FALSE(target.LoadFromMEVFile(b.second)) << b.first;
         EXPECT_EQ(target.SaveToMEVFile(), before) << b.first;
     }
+}
+
+TEST(PowerSeqBlob, CodesAndChannelWordsTheTestNeverWritesRefuseTheBlob)
+{
+    // One spec whose code is INT_MIN and whose channel words lie just above it: the views would
+    // subtract 256 and 8192 from them.
+    QFile fixture(QStringLiteral(JX_SOURCE_DIR "/libs/scopeapi/powerseq/tests/fixtures/type-and-channel-near-int-min.bin"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray nearMin = fixture.readAll();
+    PowerSeqTest target;
+    const QByteArray before = target.SaveToMEVFile();
+    EXPECT_FALSE(target.LoadFromMEVFile(nearMin));
+    EXPECT_EQ(target.SaveToMEVFile(), before);
+
+    // The spec's code follows its four texts (at byte 106 of this blob), its channel words are
+    // the blob's last eight bytes.
+    const int code = 106, channels = nearMin.size() - 8;
+    ASSERT_EQ(qFromBigEndian<qint32>(nearMin.constData() + code), INT32_MIN);
+    auto with = [&](qint32 type, qint32 a, qint32 b) {
+        QByteArray blob = nearMin;
+        qToBigEndian<qint32>(type, blob.data() + code);
+        qToBigEndian<qint32>(a, blob.data() + channels);
+        qToBigEndian<qint32>(b, blob.data() + channels + 4);
+        return blob;
+    };
+    const struct
+    {
+        qint32 type, a, b;
+        bool loads;
+    } cases[] = {{256, -1, -1, true},       {288, 8192, 8192 + 255, true}, {255, 8192, -1, false},
+                 {289, 8192, -1, false},    {256, 8191, -1, false},       {256, -1, 8192 + 256, false},
+                 {256, INT32_MIN, -1, false}, {256, -2, -1, false},         {INT32_MAX, -1, -1, false}};
+    for (const auto &c : cases) {
+        PowerSeqTest test;
+        EXPECT_EQ(test.LoadFromMEVFile(with(c.type, c.a, c.b)), c.loads) << c.type << " " << c.a << " " << c.b;
+        if (!c.loads)
+            continue;
+        std::unique_ptr<QAbstractItemModel> detail(test.GetDetailModel(0));
+        EXPECT_EQ(detail->index(0, 2).data(Qt::UserRole), QVariant(c.a - 8192));
+        EXPECT_EQ(detail->index(0, 4).data().toString(), PowerSeqDetailReport::TypeName(c.type));
+    }
+
+    // The table itself, over specs from anywhere, compares before it subtracts.
+    PowerSeqSpec odd;
+    odd.labelB = QStringLiteral("B");
+    odd.type = INT32_MIN;
+    odd.channelA = INT32_MIN;
+    PowerSeqSpecList list{odd};
+    list[0].type = 256;
+    list[0].channelB = INT32_MIN + 8191;
+    list.append(odd);
+    const PowerSeqDetailReport report(&list, 0);
+    EXPECT_FALSE(report.index(0, 2).data(Qt::UserRole).isValid());
+    EXPECT_FALSE(report.index(0, 3).data(Qt::UserRole).isValid());
+    for (int role : {int(Qt::DisplayRole), int(Qt::UserRole), int(Qt::SizeHintRole)})
+        EXPECT_FALSE(report.index(1, 2).data(role).isValid()) << role;
+    EXPECT_EQ(PowerSeqDetailReport::TypeName(INT32_MIN), QString());
+    EXPECT_EQ(PowerSeqDetailReport::TypeName(INT32_MAX), QString());
 }
 
 } // namespace

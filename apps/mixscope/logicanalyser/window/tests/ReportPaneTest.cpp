@@ -14,6 +14,7 @@
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "core/settings/EnvProperties.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QMenu>
@@ -307,18 +309,30 @@ TEST_F(ReportPane, SaveReportWithoutRowsToSaveSaysSo)
     EXPECT_FALSE(window->IsReportSaving());
 }
 
+namespace {
+
+// The settings file of `text`, read.
+bool ReadHtmlEnvText(const QString &path, const QByteArray &text, cPASaveCSVDat &o)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(text) != text.size())
+        return false;
+    f.close();
+    return ReadHtmlEnvFile(path, o);
+}
+
+} // namespace
+
 TEST(HtmlEnvFile, AThreeLineDetailIsReadWholeAndTheKeysAfterItStillCount)
 {
     QTemporaryDir dir;
     const QString path = dir.path() + "/UserEnv_Html.kzr";
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("[HtmlReportTitle]\nBoard 7 bring-up\n[HtmlUserInfoEnable]\n1\n[HtmlUserInfoDetail]\n"
-            "\"\"\"first line\n[HtmlWaveformAll]\nthird line\"\"\"\n[HtmlWaveformAll]\n1\n"
-            "[HtmlUserInputEnable]\n0\n[HtmlUserInputDir]\n/data/in.csv\n[HtmlOnly]\n2\n");
-    f.close();
     cPASaveCSVDat o;
-    ASSERT_TRUE(ReadHtmlEnvFile(path, o));
+    ASSERT_TRUE(ReadHtmlEnvText(path,
+                                "[HtmlReportTitle]\nBoard 7 bring-up\n[HtmlUserInfoEnable]\n1\n[HtmlUserInfoDetail]\n"
+                                "\"\"\"first line\n[HtmlWaveformAll]\nthird line\"\"\"\n[HtmlWaveformAll]\n1\n"
+                                "[HtmlUserInputEnable]\n0\n[HtmlUserInputDir]\n/data/in.csv\n[HtmlOnly]\n2\n",
+                                o));
     EXPECT_EQ(o.strReportTitle, "Board 7 bring-up");
     EXPECT_TRUE(o.fUserInfo);
     EXPECT_EQ(o.strUserInfo, "first line\n[HtmlWaveformAll]\nthird line");
@@ -336,6 +350,106 @@ TEST(HtmlEnvFile, AThreeLineDetailIsReadWholeAndTheKeysAfterItStillCount)
     EXPECT_EQ(back.strReportTitle, o.strReportTitle);
     EXPECT_EQ(back.strSettingsFile, o.strSettingsFile);
     EXPECT_EQ(back.iHtmlSaveType, 2);
+}
+
+TEST(HtmlEnvFile, ValuesWithQuotesAndCarriageReturnsReadBackAsWrittenOrAreRefused)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + "/UserEnv_Html.kzr";
+
+    // Another writer's file with """ in its title: the detail is looked for after its key, and
+    // the keys between the title and the detail still count.
+    cPASaveCSVDat o;
+    ASSERT_TRUE(ReadHtmlEnvText(path,
+                                "[HtmlReportTitle]\nsay \"\"\"hi\"\"\"\r\n[HtmlUserInfoEnable]\r\n1\r\n"
+                                "[HtmlUserInfoDetail]\r\n\"\"\"the detail\"\"\"\r\n[HtmlWaveformAll]\r\n1\r\n",
+                                o));
+    EXPECT_EQ(o.strReportTitle, "say \"\"\"hi\"\"\"");
+    EXPECT_TRUE(o.fUserInfo);
+    EXPECT_EQ(o.strUserInfo, "the detail");
+    EXPECT_TRUE(o.fAllWaveform);
+
+    // What the file can hold reads back as written: quotes at either end of the detail, carriage
+    // returns inside it and at its end, a carriage return inside the title.
+    const struct
+    {
+        const char *title, *detail;
+    } kept[] = {{"Board \"7\"", "ends in a quote\""},     {"a\rb", "\"\"starts and ends\"\""},
+                {"plain", "line one\r\nline two\r"},     {"\"", "\""},
+                {"", ""},                                 {"[HtmlOnly]", "[HtmlOnly]\n5\n\"\""}};
+    for (const auto &c : kept) {
+        cPASaveCSVDat w;
+        w.strReportTitle = QString::fromUtf8(c.title);
+        w.strUserInfo = QString::fromUtf8(c.detail);
+        w.fUserInfo = true;
+        w.iHtmlSaveType = 2;
+        QString refusal;
+        ASSERT_TRUE(WriteHtmlEnvFile(path, w, &refusal)) << c.title << ": " << refusal.toStdString();
+        cPASaveCSVDat back;
+        ASSERT_TRUE(ReadHtmlEnvFile(path, back));
+        EXPECT_EQ(back.strReportTitle, w.strReportTitle) << c.title;
+        EXPECT_EQ(back.strUserInfo, w.strUserInfo) << c.title;
+        EXPECT_TRUE(back.fUserInfo) << c.title;
+        EXPECT_EQ(back.iHtmlSaveType, 2) << c.title;
+    }
+
+    // What it cannot hold is refused with the reason, and the file stays as it was.
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray old = before.readAll();
+    before.close();
+    const struct
+    {
+        const char *title, *detail, *path, *reason;
+    } refused[] = {{"a\"\"\"b", "", "/in.csv", "report title may not hold \"\"\""},
+                   {"ends in CR\r", "", "/in.csv", "report title may not hold a line break"},
+                   {"two\nlines", "", "/in.csv", "report title may not hold a line break"},
+                   {"t", "x\"\"\"y", "/in.csv", "user information may not hold \"\"\""},
+                   {"t", "", "/in.csv\r", "path may not hold a line break"}};
+    for (const auto &c : refused) {
+        cPASaveCSVDat w;
+        w.strReportTitle = QString::fromUtf8(c.title);
+        w.strUserInfo = QString::fromUtf8(c.detail);
+        w.strSettingsFile = QString::fromUtf8(c.path);
+        QString refusal;
+        EXPECT_FALSE(WriteHtmlEnvFile(path, w, &refusal)) << c.title;
+        EXPECT_TRUE(refusal.contains(QString::fromUtf8(c.reason))) << refusal.toStdString();
+        ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+        EXPECT_EQ(before.readAll(), old) << c.title;
+        before.close();
+    }
+}
+
+TEST_F(ReportPane, ATitleTheSettingsFileCannotHoldIsSaidAndTheReportSaveGoesOn)
+{
+    // The settings as another writer left them, with """ in the title.
+    const QByteArray settings = "[HtmlReportTitle]\nrun \"\"\"7\"\"\"\n[HtmlUserInfoEnable]\n0\n";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(HtmlEnvFilePath()).path()));
+    QFile f(HtmlEnvFilePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.write(settings) == settings.size());
+    f.close();
+    QTemporaryDir dir;
+    window->SetFileNameOnly(dir.path() + "/run.MSW");
+    StampedReport &report = Report(4);
+    Install(&report);
+    cPASaveCSVDat proposed;
+    dialogs.actOnNextDialog([&](QDialog &d) {
+        proposed = static_cast<cPASaveCSV &>(d).SaveDat;
+        d.accept();
+    });
+    window->Form()->tbSaveReport->setEnabled(true);
+    window->Form()->tbSaveReport->click();
+    // The report's save went on after the box (its end comes through the event loop).
+    EXPECT_TRUE(window->IsReportSaving());
+    ASSERT_TRUE(WaitUntil([&] { return !window->IsReportSaving(); }));
+    EXPECT_EQ(proposed.strReportTitle, "run \"\"\"7\"\"\"");
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].title, "Save Report");
+    EXPECT_TRUE(dialogs.shown()[0].text.startsWith("The report settings were not kept for the next report: The "
+                                                   "report title may not hold \"\"\""))
+        << dialogs.shown()[0].text.toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), settings);
 }
 
 TEST(HtmlEnvFile, AMissingFileGivesTheDefaults)

@@ -7,6 +7,8 @@
 #include "apps/mixscope/widgets/cThresWidget.h"
 #include "common/triggers/BitPattern.h"
 #include "core/seams/ModalDialogs.h"
+#include "core/seams/UserWarnings.h"
+#include "platform/files/PlaceFile.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -295,22 +297,23 @@ void I3CSetDlg::SettingOK()
     B::Put<uint16_t>(b, B::kThreshold2, uint16_t(mv));
     B::Put<int32_t>(b, P::kStartupMode, std::max(0, cbStartup->currentIndex()));
 
-    // Both side files are rewritten on every confirmation; one that cannot be written is skipped.
+    // Both side files are rewritten whole on every confirmation; one that cannot be written keeps
+    // its old bytes, and the user is told.
+    auto keep = [this](const QString &path, const QByteArray &bytes) {
+        std::string error;
+        if (!jxfiles::writeWholeFile(path.toStdString(), bytes.constData(), size_t(bytes.size()), error))
+            WarnUser(tr("MIPI I3C Settings"),
+                     tr("The static addresses could not be saved: %1").arg(QString::fromStdString(error)));
+    };
     const QString statPath = I3CStatAddrPath();
-    if (!statPath.isEmpty()) {
-        QFile f(statPath);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            f.write(reinterpret_cast<const char *>(b + P::kStaticAddr), P::kStaticAddrSize);
-    }
+    if (!statPath.isEmpty())
+        keep(statPath, QByteArray(reinterpret_cast<const char *>(b + P::kStaticAddr), P::kStaticAddrSize));
     const QString customPath = I3CCustomStaticAddrPath();
     if (!m_boxes.isEmpty() && !customPath.isEmpty()) {
-        QFile f(customPath);
-        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            QByteArray bytes;
-            for (uint8_t a : CheckedStaticAddresses())
-                bytes.append(char(a));
-            f.write(bytes);
-        }
+        QByteArray bytes;
+        for (uint8_t a : CheckedStaticAddresses())
+            bytes.append(char(a));
+        keep(customPath, bytes);
     }
     m_u8Changed = m_u8Changed2 = 0;
 }

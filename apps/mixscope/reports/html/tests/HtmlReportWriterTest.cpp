@@ -1,6 +1,7 @@
 // The HTML report writer's pieces as the mark-up they give: cell lists, summary rows and their
 // openings, verdict cells, totals, detail sections, picture names, logos, both forms on disk.
 #include "apps/mixscope/reports/html/HtmlReportWriter.h"
+#include "testing/fulldisk/FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -118,6 +119,27 @@ TEST(HtmlReportWriter, EmbeddedFormTakesTheWaveformPicturesIn)
     ASSERT_TRUE(w.Write());
     EXPECT_FALSE(Read(dir.filePath("r.html")).contains("<b>Waveform:</b></p><img")) << "nothing left to embed";
     EXPECT_FALSE(HtmlReportWriter("T", dir.path(), dir.filePath("no/such/r.html"), false, false, 1, false, QString()).Write());
+}
+
+// The page on a disk that fills up: the page of an earlier save stays byte for byte, the write
+// says it failed, and nothing is left beside it.
+TEST(HtmlReportWriter, APageOnAFullDiskKeepsTheOldOneAndSaysSo)
+{
+    const std::string old = "<html>an earlier report</html>";
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        {},
+        jxtest::oldFile("r.html", old),
+        [](const std::string &folder) -> std::string {
+            const QString dir = QString::fromStdString(folder);
+            HtmlReportWriter w("T", dir, dir + "/r.html", true, false, 1, false, QString());
+            w.AddConfigTable(Cells({"S/W Version", "1.9.76", "Odd"}));
+            return w.Write() ? "reported success" : "";
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.outcome, "") << jxtest::kindName(run.kind);
+    ASSERT_EQ(run.after.count("r.html"), 1u);
+    EXPECT_EQ(run.after.at("r.html"), old);
+    EXPECT_EQ(run.after.size(), 1u);
 }
 
 TEST(HtmlReportWriter, UserLogosBySuffix)

@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 
+#include "testing/fulldisk/FullDisk.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -299,6 +301,28 @@ print(json.dumps(rows))
     EXPECT_FALSE(QFile::exists(dir.filePath("none.csv")));
     EXPECT_FALSE(report.SaveCsvFile(dir.filePath("no/such/folder.csv"), 0, nullptr));
     EXPECT_EQ(report.saveError, 1);
+}
+
+// On a disk that fills up the CSV file is not written in place: the old one stays byte for byte,
+// the failure is the save's error, and nothing is left beside it.
+TEST_F(TimingReport, ACsvFileOnAFullDiskKeepsTheOldOneAndSaysSo)
+{
+    ASSERT_TRUE(Apply("[TimingCheck]:\r\nt,d,D0,D1,CHA_RISE_TO_CHB_RISE,10ns,30ns\r\n;\r\n"));
+    ASSERT_TRUE(Run());
+    const std::string old = "an earlier report\r\n";
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        {},
+        jxtest::oldFile("timing.csv", old),
+        [this](const std::string &folder) -> std::string {
+            if (report.SaveCsvFile(QString::fromStdString(folder + "/timing.csv"), 0, nullptr))
+                return "reported success";
+            return report.saveError == 1 ? "" : "error " + std::to_string(report.saveError);
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(run.outcome, "") << jxtest::kindName(run.kind);
+    ASSERT_EQ(run.after.count("timing.csv"), 1u);
+    EXPECT_EQ(run.after.at("timing.csv"), old);
+    EXPECT_EQ(run.after.size(), 1u);
 }
 
 // A row's picture drawn by a real view holding the same capture and labels.

@@ -353,6 +353,16 @@ TEST_F(ClauseDialog, OkIsEnabledExactlyWhenNoEditIsInError)
     EXPECT_FALSE(dialog->okBtn->isEnabled());
     dialog->Family()->Event(0)->Edit()->setText(QStringLiteral("1Fh"));
     EXPECT_TRUE(dialog->okBtn->isEnabled());
+
+    // An edit that goes while in error (its editor rebuilt) holds OK back no longer, and an edit
+    // made later in its place starts with no verdict.
+    auto gone = std::make_unique<QObject>();
+    dialog->onEditValueErr(gone.get(), true);
+    EXPECT_FALSE(dialog->okBtn->isEnabled());
+    gone.reset();
+    QObject later;
+    dialog->onEditValueErr(&later, false);
+    EXPECT_TRUE(dialog->okBtn->isEnabled()) << "a destroyed edit's error still counts";
 }
 
 TEST_F(ClauseDialog, ClosingATabLeavesTheObjectWithItsStructure)

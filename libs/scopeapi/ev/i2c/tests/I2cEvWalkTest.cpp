@@ -690,6 +690,53 @@ TEST_F(I2cEvWalk, OlderBlobVersionsLoadWithTheirRules)
     }
 }
 
+TEST_F(I2cEvWalk, AKeyOutsideTheGridRefusesTheBlob)
+{
+    // The fixture is the small blob of the Python maker with its parameter row's group set to
+    // 2^25: times 128 it wraps a 32-bit int to slot 0, another parameter's.
+    QFile fixture(QStringLiteral(JX_SOURCE_DIR "/libs/scopeapi/ev/i2c/tests/fixtures/param-row-group-2pow25.bin"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray wrapped = fixture.readAll();
+    std::unique_ptr<I2C_EV> ev(FreshTest(m_root.path() + "/grid/"));
+    const QByteArray untouched = ev->SaveToMEVFile();
+    EXPECT_FALSE(ev->LoadFromMEVFile(wrapped));
+    EXPECT_EQ(ev->SaveToMEVFile(), untouched);
+    EXPECT_TRUE(ev->paramRows().isEmpty());
+    QList<EV_PARAM_RECORD> records;
+    EXPECT_FALSE(ev->GetParamRecords(2, 0, -1, &records));
+
+    // The same blob with keys just outside the grid, in each of the three key lists, and the
+    // group the older layouts lack.
+    constexpr int kEnabled = 32 + 4 + 4 + 4 + 112 + 4, kRows = kEnabled + 16 + 4, kShown = kRows + 8 + 4;
+    const struct
+    {
+        int at;
+        int32_t group, index;
+    } keys[] = {{kRows, 4, 0}, {kRows, 0, 128}, {kRows, -1, 0}, {kRows, 0, -1}, {kEnabled, 1 << 25, 0},
+                {kShown, 0, INT32_MIN}, {kShown, INT32_MAX, 0}};
+    for (const auto &k : keys) {
+        QByteArray bad = wrapped;
+        qToLittleEndian<int32_t>(k.group, bad.data() + k.at);
+        qToLittleEndian<int32_t>(k.index, bad.data() + k.at + 4);
+        EXPECT_FALSE(ev->LoadFromMEVFile(bad)) << k.at << " " << k.group << "," << k.index;
+        EXPECT_EQ(ev->SaveToMEVFile(), untouched);
+    }
+    QByteArray good = wrapped;
+    qToLittleEndian<int32_t>(0, good.data() + kRows);
+    ASSERT_TRUE(ev->LoadFromMEVFile(good));
+    EXPECT_EQ(ev->paramRows(), (QList<I2C_EV::Key>{{0, 0}}));
+
+    // The accessors answer nothing outside the grid rather than another parameter's slot.
+    EXPECT_EQ(ev->statMinimum(0, 0), 99000);
+    EXPECT_EQ(ev->statMinimum(1 << 25, 0), 0);
+    EXPECT_EQ(ev->statCount(0, 1 << 30), 0);
+    EXPECT_FALSE(ev->paramEnabled(-1, 0));
+    EXPECT_TRUE(ev->paramDefs(4, 0).isEmpty());
+    EXPECT_TRUE(ev->resultList(1 << 25, 0).isEmpty());
+    EXPECT_EQ(I2C_EV::SlotOf(3, 127), I2C_EV::kSlotCount - 1);
+    EXPECT_EQ(I2C_EV::SlotOf(INT32_MIN, INT32_MIN), I2C_EV::kSlotCount);
+}
+
 TEST_F(I2cEvWalk, AStaleAcquisitionCountIsRepairedFromTheRecords)
 {
     Enable(limits(), 1, 5);

@@ -13,7 +13,9 @@
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "apps/mixscope/widgets/cThresWidget.h"
+#include "testing/RecordedUserWarnings.h"
 #include "testing/ScriptedModalDialogs.h"
+#include "testing/fulldisk/FullDisk.h"
 #include "testing/python/RunPython.h"
 
 #include <QCheckBox>
@@ -30,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -260,6 +263,39 @@ TEST_F(I3CSettingsPage, CustomAddressFileRoundTrip)
         page.SettingOK();
     }
     EXPECT_EQ(pythonFiles(), "custom= stat=32");
+}
+
+// Both side files on a disk that fills up: each keeps its old bytes, and the user is told of each.
+TEST_F(I3CSettingsPage, SideFilesOnAFullDiskKeepTheirOldBytesAndTheUserIsTold)
+{
+    const std::string oldStat(32, '\x11'), oldCustom = "\x08\x50";
+    const jxtest::FullDiskRun run = jxtest::runOnFullDisk(
+        {},
+        [&](const std::string &base) {
+            PASetSettingsFolderBase(QString::fromStdString(base));
+            for (const auto &[path, bytes] : {std::pair{I3CStatAddrPath(), oldStat}, {I3CCustomStaticAddrPath(), oldCustom}}) {
+                QFile f(path);
+                if (f.open(QIODevice::WriteOnly))
+                    f.write(bytes.data(), qint64(bytes.size()));
+            }
+        },
+        [this](const std::string &base) -> std::string {
+            PASetSettingsFolderBase(QString::fromStdString(base));
+            RecordedUserWarnings warnings;
+            I3CSetDlg page(&param);
+            QTest::mouseClick(page.btnSelectAllI2C, Qt::LeftButton);
+            page.SettingOK();
+            std::string said;
+            for (const RecordedUserWarning &w : warnings.shown())
+                said += (w.title + ": " + w.text).toStdString() + "\n";
+            return said;
+        });
+    ASSERT_TRUE(run.ran);
+    EXPECT_EQ(std::count(run.outcome.begin(), run.outcome.end(), '\n'), 2) << run.outcome;
+    EXPECT_EQ(run.outcome.rfind("MIPI I3C Settings: The static addresses could not be saved: ", 0), 0u) << run.outcome;
+    // Every file of the folder as it was, no sibling beside them.
+    EXPECT_EQ(run.after, run.before) << jxtest::kindName(run.kind);
+    EXPECT_EQ(run.after.size(), 2u);
 }
 
 TEST_F(I3CSettingsPage, NoFileLeavesTheBoxesClearAndStatFileIsTheField)
