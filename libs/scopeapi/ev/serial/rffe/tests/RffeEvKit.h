@@ -29,7 +29,7 @@ inline std::unique_ptr<EV_SETTINGS> Settings(bool bom = true, bool syncRead = fa
     InitEVSettingsDefaults(s.get());
     for (EV_SETTINGS_LINE &line : s->lines)
         line = EV_SETTINGS_LINE{};
-    s->iBusType = 2;
+    s->iBusType = 5;
     s->iLineCount = 2;
     s->lines[0].sSource = 0;
     s->lines[1].sSource = 1;
