@@ -58,6 +58,13 @@ public:
     {
         return group >= 0 && group < m_iGroups && param >= 0 && param < kPerGroup;
     }
+    // The slot of a limit record whose parameter is enabled; -1 for another.
+    int enabledSlot(const EV_LIMIT_RECORD &limit) const
+    {
+        return validSlot(limit.group, limit.param) && m_bEnabled[size_t(slot(limit.group, limit.param))]
+                   ? slot(limit.group, limit.param)
+                   : -1;
+    }
 
     // --- Operations the frame gives every bus -------------------------------------------------
     // The analog channels of the acquisition as a logic change list (one bit per source

@@ -13,18 +13,11 @@
 #include <cmath>
 #include <vector>
 
-using serial_ev::kWalkChannels;
 using serial_ev::kWalkLevels;
 
 namespace {
 
-struct RffeCheck
-{
-    const EV_LIMIT_RECORD *limit;
-    rffe_ev::CheckBytes bytes;
-    int kStart, kEnd;
-    size_t slot;
-};
+using RffeCheck = serial_ev::WalkCheck<rffe_ev::CheckBytes>;
 
 } // namespace
 
@@ -38,21 +31,9 @@ bool RFFE_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
 
     const int levelCount = std::min<int>(m_lstLevels.size(), kWalkLevels);
     serial_ev::EdgeWalk walk(m_lstLevels, levelCount, m_iV30, m_iV50, m_iV70);
-    std::vector<RffeCheck> checks;
-    for (const EV_LIMIT_RECORD &limit : m_lstLimits) {
-        if (!validSlot(limit.group, limit.param) || !m_bEnabled[size_t(slot(limit.group, limit.param))])
-            continue;
-        RffeCheck c{&limit, rffe_ev::CheckOf(limit.busBytes), 0, 0, size_t(slot(limit.group, limit.param))};
-        c.kStart = serial_ev::LevelIndex(m_lstLevels, levelCount, c.bytes.startLevel);
-        c.kEnd = serial_ev::LevelIndex(m_lstLevels, levelCount, c.bytes.endLevel);
-        // Skipped: a level not among the walk's, a line without a channel the walk holds.
-        if (c.kStart < 0 || c.kEnd < 0 || c.bytes.endChannel < 0 || c.bytes.endChannel >= kWalkChannels ||
-            c.bytes.startChannel < 0 || c.bytes.startChannel >= kWalkChannels)
-            continue;
-        if (limit.group == 2)
-            walk.channel(c.bytes.endChannel).collects = true;
-        checks.push_back(c);
-    }
+    const std::vector<RffeCheck> checks = serial_ev::MakeWalkChecks<rffe_ev::CheckBytes>(
+        m_lstLimits, m_lstLevels, levelCount, walk, rffe_ev::CheckOf,
+        [this](const EV_LIMIT_RECORD &limit) { return enabledSlot(limit); });
     auto edge = [&walk](int ch, int k, int direction) -> serial_ev::EdgeLatch & { return walk.latch(ch, k, direction); };
 
     const int64_t P = int64_t(1e12 / double(param->i64SampleRate));
