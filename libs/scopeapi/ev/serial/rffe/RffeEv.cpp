@@ -42,30 +42,8 @@ bool RFFE_EV::SetSettings(EV_SETTINGS *settings)
     m_iV70 = int32_t(0.7 * m_iRefLevel_mV);
     const int32_t line[2] = {m_settings->lines[0].sSource, m_settings->lines[1].sSource};
     const int32_t level[3] = {m_iV30, m_iV50, m_iV70};
-    for (const CheckRow &row : kChecks) {
-        EV_LIMIT_RECORD record;
-        record.group = row.group;
-        record.param = row.param;
-        CheckBytes check;
-        check.mask = row.mask;
-        check.startChannel = line[row.startLine];
-        check.startEdge = row.startEdge;
-        check.startLevel = level[row.startLevel];
-        check.endChannel = line[row.endLine];
-        check.endEdge = row.endEdge;
-        check.endLevel = level[row.endLevel];
-        PutCheck(record.busBytes, check);
-        if (!LookupLimit(row.group, row.param, m_settings->limitBlock, &record.minEnabled, &record.maxEnabled,
-                         &record.minLimit, &record.maxLimit))
-            continue;
-        m_aLimits[size_t(slot(row.group, row.param))].append(record);
-        m_lstLimits.append(record);
-    }
-    for (const EV_LIMIT_RECORD &record : m_lstLimits) {
-        const CheckBytes check = CheckOf(record.busBytes);
-        AddLevel(check.startLevel);
-        AddLevel(check.endLevel);
-    }
+    BuildCheckRecords<CheckBytes>(kChecks, kCheckCount, line, level, LimitGroup,
+                                  [](int i, CheckBytes &check) { check.mask = kChecks[i].mask; });
     return true;
 }
 

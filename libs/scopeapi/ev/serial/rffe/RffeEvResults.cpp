@@ -86,24 +86,7 @@ QStandardItemModel *RFFE_EV::GetDetailModel(int overviewRow)
             ++f;
             set(f, 0, m_bLastFreeRun ? none : QString::number(m_iAcquisitionIdx));
             set(f, 1, FormatEVValue(1, double(positions[i]) * double(m_i64SamplePeriodPs)));
-            set(f, 3, limit && limit->minEnabled ? FormatEVValue(g, double(limit->minLimit)) : none);
-            set(f, 4, limit && limit->maxEnabled ? FormatEVValue(g, double(limit->maxLimit)) : none);
-            const auto found = stats.find(f);
-            if (found == stats.end() || found->second.n == 0) {
-                for (int c = 5; c <= 9; ++c)
-                    set(f, c, none);
-                continue;
-            }
-            const PacketStats &st = found->second;
-            const EV_ACQ_SUMMARY summary{st.lo, st.sum / st.n, st.hi};
-            m_aAcqSummary[k].append(summary);
-            set(f, 5, FormatEVValue(g, double(summary.minimum)));
-            set(f, 6, FormatEVValue(g, double(summary.mean)));
-            set(f, 7, FormatEVValue(g, double(summary.maximum)));
-            set(f, 8, QString::number(int32_t(st.n)));
-            const bool fail = limit && ((limit->minEnabled && summary.minimum < limit->minLimit) ||
-                                        (limit->maxEnabled && summary.maximum > limit->maxLimit));
-            set(f, 9, fail ? RffeTr("Fail") : RffeTr("Pass"));
+            FillPacketCells(model, f, g, k, limit, stats, f, RffeTr("Pass"), RffeTr("Fail"));
         } else if (f >= 0 && (code & rffe_ev::code::kCommand)) {
             // A later command of the frame names it; a kind outside the table leaves the cell.
             if (const char *name = rffe_ev::CommandShortName(code & rffe_ev::code::kKindMask))
