@@ -1,6 +1,7 @@
 // The RFFE test end to end on the EV bus kit's traffic: the kit's two analog lines played through
 // the simulated oscilloscope's front end at 1 and 2 ns a sample (the instrument's channel groups
-// set the rate), the capture set-up of the test, decoded by the shipped RFFE plug-in. Which checks
+// set the rate; two lines never ask for less) and at 4 ns (an instrument that samples slower),
+// the capture set-up of the test, decoded by the shipped RFFE plug-in. Which checks
 // measure where, and what, comes from the kit's edge geometry (a Python model) and its plateaus;
 // never from the test's own walk.
 #include "libs/scopeapi/ev/serial/rffe/tests/RffeEvKit.h"
@@ -34,14 +35,14 @@ protected:
 
     // A fresh test on an instrument of four channels in `groups` groups: the settings, the capture
     // set-up, one period of the kit's lines, prepare, analyse, commit.
-    bool Run(const evbus::RffeBus &bus, EV_SETTINGS &settings, int groups)
+    bool Run(const evbus::RffeBus &bus, EV_SETTINGS &settings, int groups, int64_t rate = 0)
     {
         RegisterRFFEEV();
         m_ev.reset(static_cast<RFFE_EV *>(VirtualEV::Create(QStringLiteral("MIPI RFFE"), m_folder.app())));
         m_param = Instrument(4, groups);
         const evbus::RffeAnalog lines = evbus::RffeAnalogLines(bus);
         return serialtest::RunKitAcquisition(*m_ev, settings, m_param, {lines.sclk, lines.sdata}, lines.period, 500000,
-                                             -3.5, m_folder.app(), m_wave);
+                                             -3.5, m_folder.app(), m_wave, rate);
     }
 
     WorkFolder m_folder;
@@ -61,7 +62,8 @@ TEST_F(RffeKit, ChecksWhereAndAsTheKitSays)
     {
         int groups;
         int64_t rate;
-    } layouts[] = {{4, 1000000000}, {2, 500000000}};
+        bool forced;
+    } layouts[] = {{4, 1000000000, false}, {2, 500000000, false}, {2, 250000000, true}};
     for (const auto &point : points) {
         const evbus::RffeBus bus = KitBus(point.syncRead);
         const QJsonObject model =
@@ -73,7 +75,7 @@ TEST_F(RffeKit, ChecksWhereAndAsTheKitSays)
             SCOPED_TRACE(::testing::Message() << (point.bom ? "bus owner" : "slave") << (point.syncRead ? " sRead" : " Read")
                                               << " range " << point.range << " at " << layout.rate);
             auto s = Settings(point.bom, point.syncRead, point.range);
-            ASSERT_TRUE(Run(bus, *s, layout.groups));
+            ASSERT_TRUE(Run(bus, *s, layout.groups, layout.forced ? layout.rate : 0));
             ASSERT_EQ(m_param.i64SampleRate, layout.rate);
             const double T = 1e12 / double(layout.rate);
 
@@ -139,6 +141,42 @@ TEST_F(RffeKit, ChecksWhereAndAsTheKitSays)
             }
         }
     }
+}
+
+TEST_F(RffeKit, DetailRowsOfFramesWithAndWithoutMeasurements)
+{
+    // The master's read setup is measured in the two read frames only; limits of 1 to 200 ns.
+    const evbus::RffeBus bus = KitBus(false);
+    auto s = Settings();
+    SetLimits(*s, 1, 12, 1000, 200000);
+    ASSERT_TRUE(Run(bus, *s, 4));
+    std::unique_ptr<QStandardItemModel> overview(m_ev->GetOverviewModel());
+    int row = -1;
+    for (int r = 0; r < overview->rowCount(); ++r)
+        if (Cell(overview.get(), r, 0) == QStringLiteral("t<sub>SU_M_Rd</sub>"))
+            row = r;
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Cell(overview.get(), row, 9), QStringLiteral("Pass"));
+    std::unique_ptr<QStandardItemModel> detail(m_ev->GetDetailModel(row));
+    ASSERT_EQ(detail->rowCount(), 3);
+    for (int f = 0; f < 3; ++f) {
+        EXPECT_EQ(Cell(detail.get(), f, 3), FormatEVValue(1, 1000)) << f;
+        EXPECT_EQ(Cell(detail.get(), f, 4), FormatEVValue(1, 200000)) << f;
+    }
+    // The register write: no read phase, nothing measured.
+    for (int c = 5; c <= 9; ++c)
+        EXPECT_EQ(Cell(detail.get(), 0, c), QStringLiteral("---")) << c;
+    for (int f = 1; f < 3; ++f) {
+        EXPECT_GT(Cell(detail.get(), f, 8).toInt(), 0) << f;
+        EXPECT_EQ(Cell(detail.get(), f, 9), QStringLiteral("Pass")) << f;
+    }
+
+    // After a free-running acquisition the frames carry no waveform number.
+    ASSERT_TRUE(m_ev->CommitAcquisition(m_wave.get(), &m_param, true));
+    detail.reset(m_ev->GetDetailModel(row));
+    ASSERT_EQ(detail->rowCount(), 3);
+    for (int f = 0; f < 3; ++f)
+        EXPECT_EQ(Cell(detail.get(), f, 0), QStringLiteral("---")) << f;
 }
 
 } // namespace

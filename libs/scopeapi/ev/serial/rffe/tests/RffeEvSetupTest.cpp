@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -249,6 +251,27 @@ TEST(RffeEvSetup, TheContextsOfTheDecodedRecords)
     many.SetRecords(positions, codes);
     EXPECT_EQ(many.recordPos().size(), 100);
     EXPECT_EQ(many.recordContext().size(), 100);
+}
+
+TEST(RffeEvSetup, TheCommandTable)
+{
+    // Every kind of the detail table with its short name; a kind outside it has none.
+    const std::pair<uint32_t, const char *> names[] = {
+        {0x105, "Master Cont. XEFR Wr"}, {0x106, "Master Cont. XEFR Rd"}, {0x104, "Master Rd"},
+        {0x103, "Master Wr"},            {0x102, "Master Own. Handover"}, {0x101, "Reg. Mask Wr"},
+        {0x001, "Ext. Reg. Wr"},         {0x002, "Ext. Reg. Rd"},         {0x004, "Ext. Reg. Wr Long"},
+        {0x008, "Ext. Reg. Rd Long"},    {0x010, "Reg. Wr"},              {0x020, "Reg. Rd"},
+        {0x040, "Reg. 0 Wr"},            {0x100, "Int. Summary & Ident."}, {0x080, "Unknown"}};
+    for (const auto &n : names) {
+        ASSERT_NE(rffe_ev::CommandShortName(n.first), nullptr) << n.first;
+        EXPECT_STREQ(rffe_ev::CommandShortName(n.first), n.second) << n.first;
+    }
+    for (uint32_t kind : {0x000u, 0x003u, 0x107u, 0x200u, 0xFFFu})
+        EXPECT_EQ(rffe_ev::CommandShortName(kind), nullptr) << kind;
+    // The seven kinds whose data the slave sends, and no other of the 4096.
+    const std::set<uint32_t> reads = {0x106, 0x104, 0x102, 0x100, 0x020, 0x008, 0x002};
+    for (uint32_t kind = 0; kind < 0x1000; ++kind)
+        EXPECT_EQ(rffe_ev::IsReadCommand(kind), reads.count(kind) == 1) << kind;
 }
 
 } // namespace
