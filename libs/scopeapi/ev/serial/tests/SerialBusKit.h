@@ -112,6 +112,15 @@ inline QString Cell(QStandardItemModel *model, int row, int column)
     return item ? item->text() : QString();
 }
 
+// The first row whose cell in `column` reads `text`; -1 for none.
+inline int RowOf(QStandardItemModel *model, int column, const QString &text)
+{
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (Cell(model, r, column) == text)
+            return r;
+    return -1;
+}
+
 inline std::vector<std::pair<int, int>> Keys(const QList<EV_PARAM_KEY> &keys)
 {
     std::vector<std::pair<int, int>> out;

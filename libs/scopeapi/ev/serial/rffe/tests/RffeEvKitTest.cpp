@@ -151,10 +151,7 @@ TEST_F(RffeKit, DetailRowsOfFramesWithAndWithoutMeasurements)
     SetLimits(*s, 1, 12, 1000, 200000);
     ASSERT_TRUE(Run(bus, *s, 4));
     std::unique_ptr<QStandardItemModel> overview(m_ev->GetOverviewModel());
-    int row = -1;
-    for (int r = 0; r < overview->rowCount(); ++r)
-        if (Cell(overview.get(), r, 0) == QStringLiteral("t<sub>SU_M_Rd</sub>"))
-            row = r;
+    const int row = serialtest::RowOf(overview.get(), 0, QStringLiteral("t<sub>SU_M_Rd</sub>"));
     ASSERT_GE(row, 0);
     EXPECT_EQ(Cell(overview.get(), row, 9), QStringLiteral("Pass"));
     std::unique_ptr<QStandardItemModel> detail(m_ev->GetDetailModel(row));

@@ -247,4 +247,28 @@ TEST(RffeEvWalk, WorkFilesAndBlobsAreReadByTheirPythonReaders)
             EXPECT_EQ(Cell(after.get(), r, c), Cell(before.get(), r, c)) << r << "," << c;
 }
 
+TEST(RffeEvWalk, AVoltageIsJudgedByItsMeanInTheOverview)
+{
+    // The low phases alternate 6 mV below and above 0: every record's minimum lies below a lower
+    // limit of -3 mV, which fails it, while their mean of 0 passes the overview.
+    const int n = 6000;
+    auto s = Settings();
+    SetLimits(*s, 2, 0, -3000, 100000);
+    Walk w(*s);
+    std::vector<int16_t> sclk = Clock(n, 1000, 500);
+    for (int i = 0; i < n; ++i)
+        if (sclk[size_t(i)] == 0)
+            sclk[size_t(i)] = int16_t(i % 2 ? 6 : -6);
+    ASSERT_TRUE(w.Commit({sclk, std::vector<int16_t>(size_t(n), 0)}, {0}, {kFrame}));
+    ASSERT_FALSE(w.ev->results(2, 0).isEmpty());
+    for (const EV_MEAS_RECORD &r : w.ev->results(2, 0)) {
+        EXPECT_EQ(r.packetMin, -6000);
+        EXPECT_EQ(r.pass, 0);
+    }
+    std::unique_ptr<QStandardItemModel> overview(w.ev->GetOverviewModel());
+    const int row = serialtest::RowOf(overview.get(), 1, QStringLiteral("Low-Level Voltage"));
+    ASSERT_GE(row, 0);
+    EXPECT_EQ(Cell(overview.get(), row, 9), QStringLiteral("Pass"));
+}
+
 } // namespace
