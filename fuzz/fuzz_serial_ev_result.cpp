@@ -1,6 +1,6 @@
 // The serial-bus EV tests' result blob as the oscilloscope program hands it back from its
 // project files, read by a three-group test whose header holds the bus mode and by a five-group
-// one without it, and by the bus tests themselves (UART, SPI, PDM, I2S), whose tables are built
+// one without it, and by the bus tests themselves (UART, SPI, PDM, I2S, RFFE), whose tables are built
 // from what they restored. A refused blob changes nothing; an accepted one saves in bytes that
 // load and save again the same, and its work files read inside their lists.
 #include "fuzz/FuzzSupport.h"
@@ -8,6 +8,7 @@
 #include "libs/scopeapi/ev/serial/SerialBusEV.h"
 #include "libs/scopeapi/ev/serial/i2s/I2sEv.h"
 #include "libs/scopeapi/ev/serial/pdm/PdmEv.h"
+#include "libs/scopeapi/ev/serial/rffe/RffeEv.h"
 #include "libs/scopeapi/ev/serial/spi/SpiEv.h"
 #include "libs/scopeapi/ev/serial/uart/UartEv.h"
 
@@ -112,6 +113,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     RegisterSPIEV();
     RegisterPDMEV();
     RegisterI2SEV();
+    RegisterRFFEEV();
     return 0;
 }
 
@@ -124,5 +126,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     RoundTrip(blob, QStringLiteral("SPI"), 3, true);
     RoundTrip(blob, QStringLiteral("PDM"), 3, false);
     RoundTrip(blob, QStringLiteral("I2S"), 3, true);
+    RoundTrip(blob, QStringLiteral("MIPI RFFE"), 3, true);
     return 0;
 }

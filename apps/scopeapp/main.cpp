@@ -99,7 +99,8 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 // every 50 ms, through the same probe; "uart": a +-5 V 115,200 bit/s line on CH1, "spi": a 3.3 V
 // 10 MHz 4-wire bus on CH1 to CH4 (SCLK, CS, SDI, SDO), "pdm": a 1.8 V 3.072 MHz PDM link on CH1
 // (CLK) and CH2 (DATA), "i2s": a 3.3 V 2.5 MHz I2S link of 16-bit words on CH1 to CH3 (SCK, WS,
-// SD), all through the same probe. Anything else: the bench's waveforms.
+// SD), "rffe": a 1.8 V 10 MHz MIPI RFFE bus on CH1 (SCLK) and CH2 (SDATA), all through the
+// same probe. Anything else: the bench's waveforms.
 void validationSignals(sim::SimScope::Options &options, const QString &kind)
 {
     if (kind == QLatin1String("i2c"))
@@ -116,6 +117,8 @@ void validationSignals(sim::SimScope::Options &options, const QString &kind)
         sim::BenchPdmInputs(options.signal, 0.1);
     else if (kind == QLatin1String("i2s"))
         sim::BenchI2sInputs(options.signal, 0.1);
+    else if (kind == QLatin1String("rffe"))
+        sim::BenchRffeInputs(options.signal, 0.1);
 }
 
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run

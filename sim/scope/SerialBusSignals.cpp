@@ -175,6 +175,74 @@ I2sTrafficLines I2sTraffic(const std::vector<std::pair<uint32_t, uint32_t>> &fra
     return out;
 }
 
+RffeTrafficLines RffeTraffic(const std::vector<RffeFrame> &frames, const RffeShape &shape)
+{
+    RffeTrafficLines out;
+    int level[2] = {0, 0};
+    auto put = [&](int line, double t, int v) {
+        if (level[line] != v)
+            out.changes[line].push_back({t, v});
+        level[line] = v;
+    };
+    const double h = 0.5 / shape.clock;
+    double t = shape.lead;
+    for (const RffeFrame &frame : frames) {
+        put(1, t, 1);
+        t += 2 * h;
+        put(1, t, 0);
+        for (char c : frame.bits) {
+            const bool slave = c == 'a' || c == 'b';
+            const int v = c == '1' || c == 'b' ? 1 : 0;
+            const double half = slave ? h * frame.slaveScale : h;
+            if (slave && shape.syncRead)
+                put(1, t + shape.slaveDelay, v);
+            t += half;
+            put(0, t, 1);
+            if (!(slave && shape.syncRead))
+                put(1, t + (slave ? shape.slaveDelay : shape.masterDelay), v);
+            t += half;
+            put(0, t, 0);
+        }
+        t += h;
+        put(1, t, 0);
+        t += shape.gap;
+    }
+    out.period = t;
+    out.sclk = Ramped(out.changes[0], 0, shape.low, shape.high, shape.rise, shape.fall, out.period);
+    out.sdata = Ramped(out.changes[1], 0, shape.low, shape.high, shape.rise, shape.fall, out.period);
+    return out;
+}
+
+std::string RffeFieldBits(uint32_t byte, bool slave)
+{
+    std::string bits;
+    int ones = 0;
+    for (int b = 7; b >= 0; --b) {
+        const int v = int(byte >> b & 1);
+        ones += v;
+        bits += char((slave ? 'a' : '0') + v);
+    }
+    bits += char((slave ? 'a' : '0') + (ones % 2 ? 0 : 1));
+    return bits;
+}
+
+std::string RffeCommandBits(uint32_t slaveAddress, uint32_t command)
+{
+    std::string bits;
+    int ones = 0;
+    for (int b = 3; b >= 0; --b) {
+        const int v = int(slaveAddress >> b & 1);
+        ones += v;
+        bits += char('0' + v);
+    }
+    for (int b = 7; b >= 0; --b) {
+        const int v = int(command >> b & 1);
+        ones += v;
+        bits += char('0' + v);
+    }
+    return bits + char('0' + (ones % 2 ? 0 : 1));
+}
+
 void BenchUartInputs(SignalModel &inputs, double scale)
 {
     UartShape shape;
@@ -223,6 +291,25 @@ void BenchI2sInputs(SignalModel &inputs, double scale)
     const I2sTrafficLines lines = I2sTraffic({{0x1234, 0xABCD}, {0x0F0F, 0x8001}, {0x7FFF, 0x5A5A}}, shape);
     for (int c = 0; c < 3; ++c)
         inputs[c] = lines.line[c];
+}
+
+std::vector<RffeFrame> BenchRffeFrames()
+{
+    // A register write of 0xA5 to register 5 of slave 7, a register read of register 0x1C
+    // answered 0x3C, and an extended register read of register 0x10 answered 0x5A at half the
+    // clock; each with its bus park bits.
+    return {{RffeCommandBits(7, 0x45) + RffeFieldBits(0xA5) + "0"},
+            {RffeCommandBits(7, 0x7C) + "0" + RffeFieldBits(0x3C, true) + "0"},
+            {RffeCommandBits(7, 0x20) + RffeFieldBits(0x10) + "0" + RffeFieldBits(0x5A, true) + "0", 2.0}};
+}
+
+void BenchRffeInputs(SignalModel &inputs, double scale)
+{
+    RffeShape shape;
+    shape.high = 1.8 * scale;
+    const RffeTrafficLines lines = RffeTraffic(BenchRffeFrames(), shape);
+    inputs[0] = lines.sclk;
+    inputs[1] = lines.sdata;
 }
 
 } // namespace sim

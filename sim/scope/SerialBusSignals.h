@@ -1,14 +1,15 @@
-// UART, SPI, PDM and I2S bus traffic for the simulated oscilloscope's inputs, as Table signals with
+// UART, SPI, PDM, I2S and MIPI RFFE bus traffic for the simulated oscilloscope's inputs, as Table signals with
 // linear edges that repeat with the traffic's period: a UART line's frames (start bit, data least
 // significant bit first, optional parity, stop bits), an SPI bus in mode 0 (SCLK idling low and
-// rising to take each bit, chip select active low), a PDM link's clock and bit stream and an I2S
-// link's bit clock, word select and data. The bench's traffic of each is offered for the
+// rising to take each bit, chip select active low), a PDM link's clock and bit stream, an I2S
+// link's bit clock, word select and data and an RFFE bus's frames. The bench's traffic of each is offered for the
 // validation runs of a program without hardware.
 #pragma once
 
 #include "sim/scope/SignalModel.h"
 
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -119,6 +120,45 @@ struct I2sTrafficLines
 // that slot (left justified). SCK runs throughout; WS starts low and rises in the first slot.
 I2sTrafficLines I2sTraffic(const std::vector<std::pair<uint32_t, uint32_t>> &frames, const I2sShape &shape);
 
+struct RffeShape
+{
+    double clock = 10e6;       // SCLK of the master's bits, hertz
+    double low = 0.0;
+    double high = 1.8;
+    double rise = 4e-9;        // every rising ramp, 0 % to 100 %
+    double fall = 4e-9;
+    double masterDelay = 6e-9; // SDATA changes this long after the SCLK rise of a master's bit
+    double slaveDelay = 12e-9; // after the rise of a slave's bit, or after the fall before it
+    bool syncRead = false;     // the slave drives its bits after the SCLK fall before them (sRead)
+    double lead = 1e-6;        // idle bus before the first frame of each period
+    double gap = 2e-6;         // idle bus after each frame
+};
+
+// One frame: its bits after the sequence start condition, '0'/'1' the master's, 'a'/'b' the
+// slave's (0 and 1), the bus park bits among them; the slave's bits at `slaveScale` times the
+// master's half period.
+struct RffeFrame
+{
+    std::string bits;
+    double slaveScale = 1.0;
+};
+
+struct RffeTrafficLines
+{
+    ChannelSignal sclk, sdata;
+    std::vector<std::pair<double, int>> changes[2]; // SCLK, SDATA: (seconds, level) where each edge starts
+    double period = 0.0;
+};
+
+// The lines of `frames`: each a sequence start condition (SDATA high for two half periods with
+// SCLK low), then per bit a low half period of SCLK and a high one, SDATA set after the rise (a
+// slave's with sRead after the fall before), then half a period more before the idle gap.
+RffeTrafficLines RffeTraffic(const std::vector<RffeFrame> &frames, const RffeShape &shape);
+// A command frame's bits: the slave address (4 bits), the command byte and its odd parity.
+std::string RffeCommandBits(uint32_t slaveAddress, uint32_t command);
+// A byte's field: its bits most significant first and its odd parity, the slave's with `slave`.
+std::string RffeFieldBits(uint32_t byte, bool slave = false);
+
 // The bench's UART line on CH1: 115,200 bit/s 8N1 +-5 V characters, times `scale` (0.1: seen
 // through a x10 probe).
 void BenchUartInputs(SignalModel &inputs, double scale = 1.0);
@@ -130,5 +170,10 @@ void BenchPdmInputs(SignalModel &inputs, double scale = 1.0);
 // The bench's I2S link on CH1 (SCK), CH2 (WS) and CH3 (SD): 2.5 MHz, 3.3 V, 16-bit stereo words,
 // times `scale`.
 void BenchI2sInputs(SignalModel &inputs, double scale = 1.0);
+// The bench's MIPI RFFE bus on CH1 (SCLK) and CH2 (SDATA): 10 MHz, 1.8 V, a register write, a
+// register read and an extended register read at half the clock, times `scale`.
+void BenchRffeInputs(SignalModel &inputs, double scale = 1.0);
+// Those frames.
+std::vector<RffeFrame> BenchRffeFrames();
 
 } // namespace sim

@@ -29,6 +29,8 @@ SIM_EV_SPI = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="spi")
 SIM_EV_PDM = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="pdm")
 # The same scope playing a 3.3 V I2S link of 16-bit words at 2.5 MHz: SCK, WS and SD on CH1 to CH3.
 SIM_EV_I2S = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="i2s")
+# The same scope playing a 1.8 V MIPI RFFE bus at 10 MHz: SCLK on CH1, SDATA on CH2.
+SIM_EV_RFFE = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="rffe")
 # The same scope playing supply rails: 5 V, 3.3 V, 1.8 V and 1.2 V up 1 ms apart from 1 ms.
 SIM_EV_POWER = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="power")
 
@@ -465,6 +467,29 @@ def ev_report_of_a_run_on_i2s_traffic(args):
     for name in ('t_s,WS', 't_h,WS', 't_s,SD', 't_h,SD', 'V_High', 'V_Low'):
         row = summary.get(name, {})
         check(int(row.get('Count', '0')) > 0, '%s was counted %r times' % (name, row.get('Count')))
+
+
+@journey('scopeapp', timeout=300)
+def ev_report_of_a_run_on_rffe_traffic(args):
+    """On a simulated scope playing a 1.8 V MIPI RFFE bus at 10 MHz (a register write, a register
+    read and an extended register read at half the clock), the EV wizard's MIPI RFFE row with its
+    defaults (the bus owner master, normal reads, the standard frequency range), an analysing run
+    of two acquisitions counted as it goes and stopped by itself, and the saved report: the clock
+    within its default limits, the master's clock times and SDATA's skew, the read phase's setup
+    and hold, the lines' levels."""
+    summary = serial_bus_report(args, SIM_EV_RFFE, 'RFFE', 'EVRFFE_General',
+                                ('EVRFFE_General', 'EVRFFE_Trigger', 'EVRFFE_EVParam'),
+                                lambda app, wizard: None, 'rffe')
+    clock = summary.get('f_SCLK', {})
+    check(int(clock.get('Count', '0')) > 0, 'f_SCLK was counted %r times' % clock.get('Count'))
+    check(clock.get('Max', '').endswith('MHz'), 'f_SCLK reads %r' % clock)
+    check(clock.get('Result') == 'Pass', 'f_SCLK: %r' % clock)
+    for name in ('t_SCLKOH', 't_SCLKOL', 't_SKEW_M', 't_SU_M_Rd', 't_H_M_Rd', 'V_High', 'V_Low'):
+        row = summary.get(name, {})
+        check(int(row.get('Count', '0')) > 0, '%s was counted %r times' % (name, row.get('Count')))
+    # At the bus owner master the wizard enables none of a slave's checks.
+    for name in ('t_SCLKIH', 't_SU_S', 't_PD_S_Rd'):
+        check(name not in summary, 'the report has a %s row: %r' % (name, summary.get(name)))
 
 
 # VIO rises 1 ms after VDD (their middles 2.5 V at 1.25 ms and 1.65 V at 2.25 ms): inside the first

@@ -7,6 +7,7 @@
 #include "libs/scopeapi/ev/serial/spmi/SpmiEv.h"
 #include "libs/scopeapi/ev/serial/pdm/PdmEv.h"
 #include "libs/scopeapi/ev/serial/i2s/I2sEv.h"
+#include "libs/scopeapi/ev/serial/rffe/RffeEv.h"
 #include "libs/scopeapi/ev/serial/smbus/SmbusEv.h"
 #include "libs/scopeapi/ev/serial/spi/SpiEv.h"
 #include "libs/scopeapi/ev/serial/uart/UartEv.h"
@@ -52,6 +53,7 @@ __attribute__((constructor)) void scopeapiLoaded()
     RegisterSPIEV();
     RegisterPDMEV();
     RegisterI2SEV();
+    RegisterRFFEEV();
     SetEvCaptureAppend(&AppendToCaptureLog);
     SetEvCaptureStarts(&EVCaptureLog::StartsNewLog);
 }

@@ -13,6 +13,7 @@
 #include "testing/evbus/EvBus.h"
 #include "testing/evbus/EvBusI2s.h"
 #include "testing/evbus/EvBusPdm.h"
+#include "testing/evbus/EvBusRffe.h"
 #include "testing/evbus/EvBusSpi.h"
 #include "testing/evbus/EvBusUart.h"
 #include "testing/python/RunPython.h"
@@ -278,7 +279,7 @@ std::unique_ptr<WAVE_DATA> KitWave(const std::vector<sim::ChannelSignal> &lines,
     return wave;
 }
 
-// Two UART, SPI, PDM and I2S acquisitions each of the kit's traffic analysed through the ordinals; each
+// Two UART, SPI, PDM, I2S and MIPI RFFE acquisitions each of the kit's traffic analysed through the ordinals; each
 // test's blob, taken through #7, restores through #8 into a fresh test of its standard, which
 // tabulates the same overview.
 TEST(ScopeApiOrdinals, SerialBusBlobsRestoreIntoFreshTests)
@@ -392,6 +393,27 @@ TEST(ScopeApiOrdinals, SerialBusBlobsRestoreIntoFreshTests)
     audio.frames = {{0x1234, 0xABCD}, {0x0F0F, 0x8001}};
     const evbus::I2sAnalog i2sLines = evbus::I2sAnalogLines(audio);
 
+    // MIPI RFFE: the bench's 1.8 V bus at 10 MHz on channels 0 and 1 at the bus owner master,
+    // every parameter measured without limits.
+    auto rffe = std::make_unique<EV_SETTINGS>();
+    InitEVSettingsDefaults(rffe.get());
+    for (int c = 0; c < 2; ++c)
+        rffe->lines[c].sSource = int16_t(c);
+    rffe->general.iClockCount = 500;
+    rffe->general.i64ClockPeriod = 100000;
+    std::memset(rffe->busBlockA, 0, 16);
+    qToLittleEndian<int64_t>(1800000, rffe->busBlockA);
+    std::memset(rffe->limitBlock, 0, sizeof rffe->limitBlock);
+    for (int m = 0; m < 3; ++m) {
+        rffe->limitBlock[16 + m] = 1;
+        qToLittleEndian<uint64_t>(0xFFFFFFFFull, rffe->limitBlock + 536 + 8 * m);
+        rffe->limitBlock[592 + m] = 3;
+    }
+    rffe->limitBlock[596] = 1;
+    evbus::RffeBus bench;
+    bench.frames = sim::BenchRffeFrames();
+    const evbus::RffeAnalog rffeLines = evbus::RffeAnalogLines(bench);
+
     const struct
     {
         const char *name;
@@ -405,6 +427,7 @@ TEST(ScopeApiOrdinals, SerialBusBlobsRestoreIntoFreshTests)
         {"SPI", spi.get(), {spiLines.sclk, spiLines.cs, spiLines.sdi, spiLines.sdo}, spiLines.period, 500000, -3.0},
         {"PDM", pdm.get(), {pdmLines.clk, pdmLines.data}, pdmLines.period, 500000, -3.0},
         {"I2S", i2s.get(), {i2sLines.sck, i2sLines.ws, i2sLines.sd}, i2sLines.period, 500000, -3.5},
+        {"MIPI RFFE", rffe.get(), {rffeLines.sclk, rffeLines.sdata}, rffeLines.period, 500000, -3.5},
     };
     for (const auto &run : runs) {
         SCOPED_TRACE(run.name);

@@ -6,8 +6,9 @@
 // front end makes of a voltage; simscopes_play_i2c puts the EV bus kit's I2C traffic on channels 0
 // (SCL) and 1 (SDA) of every scope, simscopes_play_i3c its I3C traffic; simscopes_play_uart its UART
 // line on channel 0 and simscopes_play_spi its SPI bus on channels 0 to 3 (SCLK, CS, SDI, SDO),
-// simscopes_play_pdm the bench's PDM link on channels 0 (CLK) and 1 (DATA) and simscopes_play_i2s
-// the bench's I2S link on channels 0 to 2 (SCK, WS, SD).
+// simscopes_play_pdm the bench's PDM link on channels 0 (CLK) and 1 (DATA), simscopes_play_i2s the
+// bench's I2S link on channels 0 to 2 (SCK, WS, SD) and simscopes_play_rffe the bench's MIPI RFFE
+// bus on channels 0 (SCLK) and 1 (SDATA).
 #include "libs/usbport/tests/ScopeBench.h"
 #include "sim/scope/I3cBusSignals.h"
 #include "testing/evbus/EvBus.h"
@@ -173,5 +174,17 @@ extern "C" __attribute__((visibility("default"))) void simscopes_play_i2s(void)
     sim::BenchI2sInputs(model, 1.0);
     for (auto &scope : g_scopes->scopes)
         for (int c = 0; c < 3; ++c)
+            scope->setSignal(c, model[c]);
+}
+
+// The bench's 1.8 V MIPI RFFE bus at 10 MHz, over and over.
+extern "C" __attribute__((visibility("default"))) void simscopes_play_rffe(void)
+{
+    if (!g_scopes)
+        return;
+    sim::SignalModel model;
+    sim::BenchRffeInputs(model, 1.0);
+    for (auto &scope : g_scopes->scopes)
+        for (int c = 0; c < 2; ++c)
             scope->setSignal(c, model[c]);
 }

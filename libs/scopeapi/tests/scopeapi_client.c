@@ -189,22 +189,30 @@ static void fillUart(EV_SETTINGS *s, int baud, int64_t low, int64_t high)
     s->limitBlock[114] = 0x01;
 }
 
-/* The SPI settings of a 3.3 V 4-wire bus on channels 0 to 3 (SCLK, CS, SDI, SDO): a capture of
- * 500 periods of `kiloHertz`, every parameter measured with its limits off but f_SCLK, within
- * `low`..`high` Hz. */
-static void fillSpi(EV_SETTINGS *s, int kiloHertz, uint64_t low, uint64_t high)
+/* The general part of a bus test's settings: bus type `busType` on channels 0 to `lines` - 1, a
+ * capture of 500 clock periods of `clockPeriod` ps, 3 to 7 divisions of the VIO, 3.5 divisions
+ * down, the trigger 40 % before the middle. */
+static void fillBusGeneral(EV_SETTINGS *s, uint32_t busType, int lines, uint64_t clockPeriod)
 {
     memset(s, 0, sizeof *s);
-    s->iBusType = 2;
-    s->iLineCount = 4;
+    s->iBusType = busType;
+    s->iLineCount = (uint32_t)lines;
     s->general.iClockCount = 500;
-    s->general.i64ClockPeriod = (uint64_t)(1e9 / kiloHertz);
+    s->general.i64ClockPeriod = clockPeriod;
     s->general.iMinDivisions = 3;
     s->general.iMaxDivisions = 7;
     s->general.dbVerticalPosition = -3.5;
     s->general.iTriggerPosition = -40;
     for (int i = 0; i < 128; ++i)
-        s->lines[i].sSource = i < 4 ? (int16_t)i : -1;
+        s->lines[i].sSource = i < lines ? (int16_t)i : -1;
+}
+
+/* The SPI settings of a 3.3 V 4-wire bus on channels 0 to 3 (SCLK, CS, SDI, SDO): a capture of
+ * 500 periods of `kiloHertz`, every parameter measured with its limits off but f_SCLK, within
+ * `low`..`high` Hz. */
+static void fillSpi(EV_SETTINGS *s, int kiloHertz, uint64_t low, uint64_t high)
+{
+    fillBusGeneral(s, 2, 4, (uint64_t)(1e9 / kiloHertz));
     putU64(s->busBlockA, 3300000);
     s->busBlockA[17] = 1; /* chip select active low */
     s->busBlockA[18] = 8;
@@ -223,17 +231,7 @@ static void fillSpi(EV_SETTINGS *s, int kiloHertz, uint64_t low, uint64_t high)
  * `low`..`high` Hz. */
 static void fillPdm(EV_SETTINGS *s, uint64_t low, uint64_t high)
 {
-    memset(s, 0, sizeof *s);
-    s->iBusType = 6;
-    s->iLineCount = 2;
-    s->general.iClockCount = 500;
-    s->general.i64ClockPeriod = 325520;
-    s->general.iMinDivisions = 3;
-    s->general.iMaxDivisions = 7;
-    s->general.dbVerticalPosition = -3.5;
-    s->general.iTriggerPosition = -40;
-    for (int i = 0; i < 128; ++i)
-        s->lines[i].sSource = i < 2 ? (int16_t)i : -1;
+    fillBusGeneral(s, 6, 2, 325520);
     putU64(s->busBlockA + 8, 1800000);
     s->busBlockA[24] = 4;
     s->busBlockA[25] = 48;
@@ -251,17 +249,7 @@ static void fillPdm(EV_SETTINGS *s, uint64_t low, uint64_t high)
  * within `low`..`high` Hz. */
 static void fillI2s(EV_SETTINGS *s, uint64_t low, uint64_t high)
 {
-    memset(s, 0, sizeof *s);
-    s->iBusType = 5;
-    s->iLineCount = 3;
-    s->general.iClockCount = 500;
-    s->general.i64ClockPeriod = 400000;
-    s->general.iMinDivisions = 3;
-    s->general.iMaxDivisions = 7;
-    s->general.dbVerticalPosition = -3.5;
-    s->general.iTriggerPosition = -40;
-    for (int i = 0; i < 128; ++i)
-        s->lines[i].sSource = i < 3 ? (int16_t)i : -1;
+    fillBusGeneral(s, 4, 3, 400000);
     putU64(s->busBlockA, 3300000);
     putU64(s->busBlockA + 8, 2500000);
     s->busBlockA[18] = 15;
@@ -271,6 +259,22 @@ static void fillI2s(EV_SETTINGS *s, uint64_t low, uint64_t high)
     for (int m = 0; m < 3; ++m)
         putU32(s->limitBlock + 216 + 4 * m, 0xDBF);
     s->limitBlock[264] = s->limitBlock[265] = s->limitBlock[266] = 0x03;
+}
+
+/* The MIPI RFFE settings of a 1.8 V bus, SCLK on channel 0 and SDATA on 1, at the bus owner
+ * master in the standard frequency range: a capture of 500 periods of 10 MHz, every parameter
+ * measured with its limits off but f_SCLK, within `low`..`high` Hz. */
+static void fillRffe(EV_SETTINGS *s, uint64_t low, uint64_t high)
+{
+    fillBusGeneral(s, 5, 2, 100000);
+    putU64(s->busBlockA, 1800000);
+    putU64(s->limitBlock, low);
+    putU64(s->limitBlock + 8, high);
+    s->limitBlock[18] = 0x01;
+    for (int m = 0; m < 3; ++m)
+        putU32(s->limitBlock + 536 + 8 * m, 0xFFFFFFFFu);
+    s->limitBlock[592] = s->limitBlock[593] = s->limitBlock[594] = 0x03;
+    s->limitBlock[596] = 1;
 }
 
 /* One EV analysis on the traffic the scopes play; the test count and fail count after it. */
@@ -326,6 +330,7 @@ int main(int argc, char **argv)
     void (*playSpi)(int) = (void (*)(int))dlsym(sims, "simscopes_play_spi");
     void (*playPdm)(void) = (void (*)(void))dlsym(sims, "simscopes_play_pdm");
     void (*playI2s)(void) = (void (*)(void))dlsym(sims, "simscopes_play_i2s");
+    void (*playRffe)(void) = (void (*)(void))dlsym(sims, "simscopes_play_rffe");
 #define RESOLVE(name)                                                                               \
     *(void **)(&p_##name) = dlsym(lib, #name);                                                      \
     if (!p_##name) {                                                                                \
@@ -334,7 +339,7 @@ int main(int argc, char **argv)
     }
     API_LIST(RESOLVE)
     CHECK(setWaiting != NULL && codeOf != NULL && playI2c != NULL && playI3c != NULL && playUart != NULL &&
-          playSpi != NULL && playPdm != NULL && playI2s != NULL);
+          playSpi != NULL && playPdm != NULL && playI2s != NULL && playRffe != NULL);
 
     /* No core yet; the stubs answer their constants all the same, the others their failure. */
     CHECK(p_GetErrorCode() == 1);
@@ -620,6 +625,21 @@ int main(int argc, char **argv)
     CHECK(count == 2 && failed == 1);
     if (count != 2 || failed != 1)
         printf("I2S EV counts %d, %d\n", count, failed);
+
+    /* A MIPI RFFE EV run on the 10 MHz bus, whose slow extended read runs at 5 MHz: within f_SCLK
+     * limits of 0.1-10.5 MHz (the clock's periods before the capture's first decoded frame count
+     * in it, the idle gap before it among them), then outside 11-12 MHz. */
+    playRffe();
+    fillRffe(&settings, 100000, 10500000);
+    CHECK(p_EV_SetSettings("MIPI RFFE", &settings) && p_GetErrorCode() == 0);
+    evRun(&count, &failed);
+    CHECK(count == 1 && failed == 0);
+    fillRffe(&settings, 11000000, 12000000);
+    CHECK(p_EV_SetSettings("MIPI RFFE", &settings));
+    evRun(&count, &failed);
+    CHECK(count == 2 && failed == 1);
+    if (count != 2 || failed != 1)
+        printf("RFFE EV counts %d, %d\n", count, failed);
     CHECK(p_EV_Terminate(1) && p_GetErrorCode() == 0);
     CHECK(p_SetOPMode(0));
 

@@ -4,6 +4,7 @@
 // level where each edge starts; the description carries what the model needs.
 #include "testing/evbus/EvBus.h"
 #include "testing/evbus/EvBusI2s.h"
+#include "testing/evbus/EvBusRffe.h"
 #include "testing/evbus/EvBusSpi.h"
 #include "testing/evbus/EvBusUart.h"
 #include "testing/python/RunPython.h"
@@ -235,6 +236,53 @@ TEST(EvBus, I2sLinesRampWhereTheirModelSays)
     EXPECT_EQ(vcd.count("!\n"), seen[0] + 1);
     EXPECT_EQ(vcd.count("\"\n"), seen[1] + 1);
     EXPECT_EQ(vcd.count("#\n"), seen[2] + 1);
+}
+
+// The RFFE bus's two lines ramp where its model lays the edges out; every frame's bits lie on
+// SDATA at the SCLK falls that take them, the slave's too, with and without synchronous read.
+TEST(EvBus, RffeLinesRampWhereTheirModelSays)
+{
+    for (bool syncRead : {false, true}) {
+        SCOPED_TRACE(syncRead ? "sRead" : "Read");
+        evbus::RffeBus bus;
+        bus.frames = sim::BenchRffeFrames();
+        bus.shape.syncRead = syncRead;
+        bus.shape.rise = 4e-9;
+        bus.shape.fall = 3e-9;
+        QTemporaryDir dir;
+        QFile f(dir.path() + "/rffe.json");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(evbus::RffeDescription(bus));
+        f.close();
+        const jxtest::PythonRun run =
+            jxtest::RunPythonScript("testing/evbus/evbus_rffe.py", {f.fileName(), "1.8", "0", "1", syncRead ? "1" : "0"});
+        ASSERT_TRUE(run.ok()) << run;
+        const QJsonObject model = QJsonDocument::fromJson(run.out).object();
+        const evbus::RffeAnalog lines = evbus::RffeAnalogLines(bus);
+        sim::SignalModel inputs;
+        inputs[0] = lines.sclk;
+        inputs[1] = lines.sdata;
+        std::vector<double> falls;
+        for (const QJsonValue &v : model["edges"].toArray()) {
+            const QJsonArray e = v.toArray();
+            const int c = e[0].toString() == QLatin1String("sclk") ? 0 : 1;
+            const bool rising = e[2].toInt() == 1;
+            const double t0 = e[1].toDouble(), ramp = rising ? 4e-9 : 3e-9;
+            EXPECT_NEAR(inputs.clean(c, t0 + 0.3 * ramp), rising ? 0.54 : 1.26, 1e-9) << c << " " << t0;
+            EXPECT_NEAR(inputs.clean(c, t0 + ramp), rising ? 1.8 : 0.0, 1e-9) << c << " " << t0;
+            if (c == 0 && !rising)
+                falls.push_back(t0);
+        }
+        EXPECT_NEAR(model["period"].toDouble(), lines.period, 1e-15);
+        // One SCLK fall a bit; the bit on SDATA at it (a slave's sRead bit too: it is driven
+        // after the fall before).
+        std::string bits;
+        for (const sim::RffeFrame &frame : bus.frames)
+            bits += frame.bits;
+        ASSERT_EQ(falls.size(), bits.size());
+        for (size_t k = 0; k < bits.size(); ++k)
+            EXPECT_NEAR(inputs.clean(1, falls[k]), bits[k] == '1' || bits[k] == 'b' ? 1.8 : 0.0, 1e-9) << k;
+    }
 }
 
 } // namespace

@@ -58,6 +58,13 @@ public:
     {
         return group >= 0 && group < m_iGroups && param >= 0 && param < kPerGroup;
     }
+    // The slot of a limit record whose parameter is enabled; -1 for another.
+    int enabledSlot(const EV_LIMIT_RECORD &limit) const
+    {
+        return validSlot(limit.group, limit.param) && m_bEnabled[size_t(slot(limit.group, limit.param))]
+                   ? slot(limit.group, limit.param)
+                   : -1;
+    }
 
     // --- Operations the frame gives every bus -------------------------------------------------
     // The analog channels of the acquisition as a logic change list (one bit per source
@@ -165,6 +172,41 @@ public:
     void BeginSettings(const EV_SETTINGS *settings);
     // Appends a threshold level (mV) to m_lstLevels unless it is there already.
     void AddLevel(int32_t levelMv);
+    // The limit records of a bus's check table in table order: each row's group and parameter,
+    // its start and end edges on the channels of `line` (by the row's line index) at the levels of
+    // `level` (by its level index), the rest of its bus bytes from `prepare` (row index, bytes);
+    // kept, with its limits, where the limit block of group `layoutOf(group)` enables it. Then the
+    // levels they measure at, start before end, in order of first appearance.
+    template <class Bytes, class Row, class Prepare>
+    void BuildCheckRecords(const Row *rows, int count, const int32_t *line, const int32_t *level,
+                           const serial_ev::LimitGroupLayout *(*layoutOf)(int), Prepare prepare)
+    {
+        for (int i = 0; i < count; ++i) {
+            const Row &row = rows[i];
+            EV_LIMIT_RECORD record;
+            record.group = row.group;
+            record.param = row.param;
+            Bytes check;
+            prepare(i, check);
+            check.startChannel = line[row.startLine];
+            check.startEdge = row.startEdge;
+            check.startLevel = level[row.startLevel];
+            check.endChannel = line[row.endLine];
+            check.endEdge = row.endEdge;
+            check.endLevel = level[row.endLevel];
+            serial_ev::PutBusBytes(record.busBytes, check);
+            if (!LookupGroupLimit(layoutOf(row.group), row.group, row.param, m_settings->limitBlock,
+                                  &record.minEnabled, &record.maxEnabled, &record.minLimit, &record.maxLimit))
+                continue;
+            m_aLimits[size_t(slot(row.group, row.param))].append(record);
+            m_lstLimits.append(record);
+        }
+        for (const EV_LIMIT_RECORD &record : m_lstLimits) {
+            const Bytes check = serial_ev::BusBytesAs<Bytes>(record.busBytes);
+            AddLevel(check.startLevel);
+            AddLevel(check.endLevel);
+        }
+    }
 
     // How a bus's overview condenses the records of a slot (those of packet index 0 or more) into
     // its aggregates.
@@ -197,6 +239,13 @@ public:
     // other value itself); an extreme equal to the slot's aggregate one marks the slot's extreme
     // index with the acquisition, the packet and the record's ordinal within its packet.
     std::map<int32_t, PacketStats> CurrentPacketStats(int group, int param, int64_t packets);
+    // A detail row's cells from column 3 on: the limits of `limit` ("---" for none or one
+    // switched off), then the minimum, mean, maximum, count and verdict (`pass` or `fail`) of
+    // packet `packet` of `stats`, whose summary joins slot `k`'s; "---" in those five without
+    // records.
+    void FillPacketCells(QStandardItemModel *model, int row, int group, size_t k, const EV_LIMIT_RECORD *limit,
+                         const std::map<int32_t, PacketStats> &stats, int packet, const QString &pass,
+                         const QString &fail);
 
     // --- Accessors for tests and self tests -----------------------------------------------------
     const QList<EV_MEAS_RECORD> &results(int g, int p) const { return m_aResults[size_t(slot(g, p))]; }

@@ -114,3 +114,29 @@ std::map<int32_t, SerialBusEV::PacketStats> SerialBusEV::CurrentPacketStats(int 
     }
     return out;
 }
+
+void SerialBusEV::FillPacketCells(QStandardItemModel *model, int row, int group, size_t k, const EV_LIMIT_RECORD *limit,
+                                  const std::map<int32_t, PacketStats> &stats, int packet, const QString &pass,
+                                  const QString &fail)
+{
+    const QString none = QStringLiteral("---");
+    auto set = [&](int column, const QString &text) { model->setItem(row, column, new QStandardItem(text)); };
+    set(3, limit && limit->minEnabled ? FormatEVValue(group, double(limit->minLimit)) : none);
+    set(4, limit && limit->maxEnabled ? FormatEVValue(group, double(limit->maxLimit)) : none);
+    const auto found = stats.find(packet);
+    if (found == stats.end() || found->second.n == 0) {
+        for (int c = 5; c <= 9; ++c)
+            set(c, none);
+        return;
+    }
+    const PacketStats &st = found->second;
+    const EV_ACQ_SUMMARY summary{st.lo, st.sum / st.n, st.hi};
+    m_aAcqSummary[k].append(summary);
+    set(5, FormatEVValue(group, double(summary.minimum)));
+    set(6, FormatEVValue(group, double(summary.mean)));
+    set(7, FormatEVValue(group, double(summary.maximum)));
+    set(8, QString::number(int32_t(st.n)));
+    const bool failed = limit && ((limit->minEnabled && summary.minimum < limit->minLimit) ||
+                                  (limit->maxEnabled && summary.maximum > limit->maxLimit));
+    set(9, failed ? fail : pass);
+}

@@ -103,6 +103,42 @@ private:
     std::vector<std::array<EdgeLatch, 2>> m_latch;
 };
 
+// A limit record a walk measures: its bus bytes as its test lays them out (a start and an end
+// edge, each a channel and a level), the walk's indices of the two levels and its result slot.
+template <class Bytes>
+struct WalkCheck
+{
+    const EV_LIMIT_RECORD *limit;
+    Bytes bytes;
+    int kStart, kEnd;
+    size_t slot;
+};
+
+// The checks of `limits` that `slotOf` gives a result slot (-1: not measured), in order, with
+// their bus bytes read by `bytesOf`. Left out: a level not among the walk's first `levelCount`,
+// an edge on a channel beyond the walk's. A voltage check's end channel collects its samples.
+template <class Bytes, class LimitList, class BytesOf, class SlotOf>
+std::vector<WalkCheck<Bytes>> MakeWalkChecks(const LimitList &limits, const QList<int32_t> &levels, int levelCount,
+                                             EdgeWalk &walk, BytesOf bytesOf, SlotOf slotOf)
+{
+    std::vector<WalkCheck<Bytes>> checks;
+    for (const auto &limit : limits) {
+        const int slot = slotOf(limit);
+        if (slot < 0)
+            continue;
+        WalkCheck<Bytes> c{&limit, bytesOf(limit.busBytes), 0, 0, size_t(slot)};
+        c.kStart = LevelIndex(levels, levelCount, c.bytes.startLevel);
+        c.kEnd = LevelIndex(levels, levelCount, c.bytes.endLevel);
+        if (c.kStart < 0 || c.kEnd < 0 || c.bytes.endChannel < 0 || c.bytes.endChannel >= kWalkChannels ||
+            c.bytes.startChannel < 0 || c.bytes.startChannel >= kWalkChannels)
+            continue;
+        if (limit.group == 2)
+            walk.channel(c.bytes.endChannel).collects = true;
+        checks.push_back(c);
+    }
+    return checks;
+}
+
 // A phase's level: the samples (mV) within one population standard deviation of their mean,
 // their mean and extremes; nothing (`any` false) for no samples.
 struct KeptLevels

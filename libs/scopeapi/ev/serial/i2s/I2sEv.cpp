@@ -50,31 +50,8 @@ bool I2S_EV::SetSettings(EV_SETTINGS *settings)
     m_iL70 = int32_t(0.7 * m_iRefLevel_mV);
     const int32_t line[3] = {m_iSckChannel, m_iWsChannel, m_iSdChannel};
     const int32_t level[2] = {m_iL30, m_iL70};
-    for (int i = 0; i < kCheckCount; ++i) {
-        const CheckRow &row = kChecks[i];
-        EV_LIMIT_RECORD record;
-        record.group = row.group;
-        record.param = row.param;
-        CheckBytes check;
-        check.one44 = i == 1 || i == 2 ? 0 : 1;
-        check.startChannel = line[row.startLine];
-        check.startEdge = row.startEdge;
-        check.startLevel = level[row.startLevel];
-        check.endChannel = line[row.endLine];
-        check.endEdge = row.endEdge;
-        check.endLevel = level[row.endLevel];
-        PutCheck(record.busBytes, check);
-        if (!LookupLimit(row.group, row.param, m_settings->limitBlock, &record.minEnabled, &record.maxEnabled,
-                         &record.minLimit, &record.maxLimit))
-            continue;
-        m_aLimits[size_t(slot(row.group, row.param))].append(record);
-        m_lstLimits.append(record);
-    }
-    for (const EV_LIMIT_RECORD &record : m_lstLimits) {
-        const CheckBytes check = CheckOf(record.busBytes);
-        AddLevel(check.startLevel);
-        AddLevel(check.endLevel);
-    }
+    BuildCheckRecords<CheckBytes>(kChecks, kCheckCount, line, level, LimitGroup,
+                                  [](int i, CheckBytes &check) { check.one44 = i == 1 || i == 2 ? 0 : 1; });
     return true;
 }
 

@@ -13,18 +13,11 @@
 #include <cmath>
 #include <vector>
 
-using serial_ev::kWalkChannels;
 using serial_ev::kWalkLevels;
 
 namespace {
 
-struct I2sCheck
-{
-    const EV_LIMIT_RECORD *limit;
-    i2s_ev::CheckBytes bytes;
-    int kStart, kEnd;
-    size_t slot;
-};
+using I2sCheck = serial_ev::WalkCheck<i2s_ev::CheckBytes>;
 
 } // namespace
 
@@ -38,22 +31,9 @@ bool I2S_EV::EvaluateAcquisition(WAVE_DATA *wave, CtrlPanelParam *param)
 
     const int levelCount = std::min<int>(m_lstLevels.size(), kWalkLevels);
     serial_ev::EdgeWalk walk(m_lstLevels, levelCount, m_iL30, m_iL50, m_iL70);
-    std::vector<I2sCheck> checks;
-    for (const EV_LIMIT_RECORD &limit : m_lstLimits) {
-        if (!validSlot(limit.group, limit.param) || !m_bEnabled[size_t(slot(limit.group, limit.param))])
-            continue;
-        I2sCheck c{&limit, i2s_ev::CheckOf(limit.busBytes), 0, 0, size_t(slot(limit.group, limit.param))};
-        c.kStart = serial_ev::LevelIndex(m_lstLevels, levelCount, c.bytes.startLevel);
-        c.kEnd = serial_ev::LevelIndex(m_lstLevels, levelCount, c.bytes.endLevel);
-        // Not measured: a level not among the walk's, an end line without a channel; a start
-        // line without one never latches an edge.
-        if (c.kStart < 0 || c.kEnd < 0 || c.bytes.endChannel < 0 || c.bytes.endChannel >= kWalkChannels ||
-            c.bytes.startChannel < 0 || c.bytes.startChannel >= kWalkChannels)
-            continue;
-        if (limit.group == 2)
-            walk.channel(c.bytes.endChannel).collects = true;
-        checks.push_back(c);
-    }
+    const std::vector<I2sCheck> checks = serial_ev::MakeWalkChecks<i2s_ev::CheckBytes>(
+        m_lstLimits, m_lstLevels, levelCount, walk, i2s_ev::CheckOf,
+        [this](const EV_LIMIT_RECORD &limit) { return enabledSlot(limit); });
 
     auto edge = [&walk](int ch, int k, int direction) -> serial_ev::EdgeLatch & { return walk.latch(ch, k, direction); };
 

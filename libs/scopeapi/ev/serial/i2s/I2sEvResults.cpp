@@ -78,24 +78,7 @@ QStandardItemModel *I2S_EV::GetDetailModel(int overviewRow)
                       .arg(m_lstWordChannel.value(i) == 1 ? QStringLiteral("L:") : QStringLiteral("R:"))
                       .arg(QString::number(m_lstWordData.value(i), 16).rightJustified(std::max(digits, 0), QLatin1Char('0')))
                       .toUpper());
-        set(r, 3, limit && limit->minEnabled ? FormatEVValue(g, double(limit->minLimit)) : none);
-        set(r, 4, limit && limit->maxEnabled ? FormatEVValue(g, double(limit->maxLimit)) : none);
-        const auto found = stats.find(r);
-        if (found == stats.end() || found->second.n == 0) {
-            for (int c = 5; c <= 9; ++c)
-                set(r, c, none);
-            continue;
-        }
-        const PacketStats &st = found->second;
-        const EV_ACQ_SUMMARY summary{st.lo, st.sum / st.n, st.hi};
-        m_aAcqSummary[k].append(summary);
-        set(r, 5, FormatEVValue(g, double(summary.minimum)));
-        set(r, 6, FormatEVValue(g, double(summary.mean)));
-        set(r, 7, FormatEVValue(g, double(summary.maximum)));
-        set(r, 8, QString::number(int32_t(st.n)));
-        const bool fail = limit && ((limit->minEnabled && summary.minimum < limit->minLimit) ||
-                                    (limit->maxEnabled && summary.maximum > limit->maxLimit));
-        set(r, 9, fail ? I2sTr("Fail") : I2sTr("Pass"));
+        FillPacketCells(model, r, g, k, limit, stats, r, I2sTr("Pass"), I2sTr("Fail"));
     }
     return model;
 }

@@ -112,6 +112,15 @@ inline QString Cell(QStandardItemModel *model, int row, int column)
     return item ? item->text() : QString();
 }
 
+// The first row whose cell in `column` reads `text`; -1 for none.
+inline int RowOf(QStandardItemModel *model, int column, const QString &text)
+{
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (Cell(model, r, column) == text)
+            return r;
+    return -1;
+}
+
 inline std::vector<std::pair<int, int>> Keys(const QList<EV_PARAM_KEY> &keys)
 {
     std::vector<std::pair<int, int>> out;
@@ -136,14 +145,18 @@ inline QJsonObject KitModel(const QString &script, const QByteArray &description
 
 // One pass of a test over the kit's lines (channels 0..) as the simulated front end samples them
 // at `voltDiv` µV a division and `offset` divisions for `samples` samples: its settings, its
-// capture set-up (whose rate the samples take), prepare, analyse with the plug-ins of `folder`,
-// commit. The acquisition is left in `wave`.
+// capture set-up (whose rate the samples take, or `rate` when given: an instrument that samples
+// slower than asked), prepare, analyse with the plug-ins of `folder`, commit. The acquisition is
+// left in `wave`.
 inline bool RunKitAcquisition(SerialBusEV &ev, EV_SETTINGS &settings, CtrlPanelParam &param,
                               const std::vector<sim::ChannelSignal> &lines, double seconds, int32_t voltDiv,
-                              double offset, const QString &folder, std::unique_ptr<WAVE_DATA> &wave)
+                              double offset, const QString &folder, std::unique_ptr<WAVE_DATA> &wave,
+                              int64_t rate = 0)
 {
     ev.SetSettings(&settings);
     EXPECT_TRUE(ev.ApplyToCtrlPanel(&param));
+    if (rate > 0)
+        param.i64SampleRate = rate;
     sim::SignalModel model;
     sim::WaveFill fill;
     fill.mask = 0;
