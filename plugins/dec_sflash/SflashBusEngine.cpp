@@ -33,6 +33,9 @@ bool SflashBusEngine::Start(const _PLUGINCFG *cfg)
         return int(std::min<int64_t>(t / p + (t % p ? 1 : 0), 1 << 30));
     };
     m_tclqvSamples = samples(tclqv);
+    // A sample longer than tCLQV: the output a falling edge launches has settled by the sample
+    // after it, so the first change after the edge already shows the new bit.
+    m_settledBySample = p >= 1 && tclqv > 0 && tclqv < p;
     m_tshslSamples = samples(tshsl);
 
     m_bitCount = 0;
@@ -272,7 +275,14 @@ bool SflashBusEngine::Step(int64_t sampleIndex)
             return false;
         const int64_t distance = m_tclqvSamples;
         if (!m_doubleTransfer) {
-            if (m_readPending && sampleIndex - m_edgePosition >= distance) {
+            if (m_readPending && m_settledBySample && sampleIndex > m_edgePosition) {
+                // The level after the first change past the launching edge: a change one sample
+                // after it is the flash's output settling, not the next bit.
+                bits = lanes();
+                start = uint64_t(m_edgePosition + distance);
+                captured = true;
+                m_readPending = false;
+            } else if (m_readPending && sampleIndex - m_edgePosition >= distance) {
                 bits = m_laneLatch;
                 start = uint64_t(m_edgePosition + distance);
                 captured = true;
