@@ -136,18 +136,23 @@ bool CVoUsb::walk(SampleCursor &cursor)
     const ChangeBit jChange(m_jLine), kChange(m_kLine);
     constexpr int kBatch = 128;
     CursorChange batch[kBatch];
+    // Inside a packet, a J/K change that is no SE0 only adds its edge: what the rules of `step`
+    // would do when no SE0 is timed or open and the line was not silent. Kept apart so that the
+    // walk's common case stays in the loop.
+    const auto packetEdge = [&](int64_t pos, bool j, bool k) {
+        if (!(inPacket && (j || k) && j != pj && edgeCount < kMaxEdges && pos - previousChange <= quietLimit))
+            return false;
+        edges[edgeCount++] = pos;
+        pj = j;
+        pk = k;
+        previousChange = pos;
+        return true;
+    };
     // One change of the lines, by the rules of the walk.
     const auto step = [&](int64_t pos, bool j, bool k) {
-        const bool se0 = !j && !k, toJ = j && !k;
-        // Inside a packet, a J/K change that is no SE0 only adds its edge: what the rules
-        // below would do when no SE0 is timed or open and the line was not silent.
-        if (inPacket && !se0 && j != pj && edgeCount < kMaxEdges && pos - previousChange <= quietLimit) {
-            edges[edgeCount++] = pos;
-            pj = j;
-            pk = k;
-            previousChange = pos;
+        if (packetEdge(pos, j, k))
             return;
-        }
+        const bool se0 = !j && !k, toJ = j && !k;
         if (excursion && !inSe0 && !lowSpeed && double(pos - previousChange) > silence)
             excursion = false;
         // Bus reset: an SE0 entered from J and left to J after more than 2.5 us.
@@ -222,7 +227,8 @@ bool CVoUsb::walk(SampleCursor &cursor)
                     continue;
                 }
             }
-            step(pos, j, k);
+            if (!packetEdge(pos, j, k))
+                step(pos, j, k);
         }
     }
     if (se1Pending)
