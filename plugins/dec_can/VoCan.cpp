@@ -285,14 +285,14 @@ void VoCan::run(SampleCursor &cursor)
                 r -= T;
             }
             n = std::min<int64_t>(n, 0xFFFFFFFFll);
-            // A remainder of more than two thirds of a bit: T < T / 3 + r, exact in integers
-            // at these sizes.
-            if (3 * r > 2 * T)
+            // To the nearest bit, half a bit counting as one: at two samples a bit a stuff bit
+            // seen for one sample is still a bit.
+            if (2 * r >= T)
                 ++n;
         } else {
             n = std::min<int64_t>(length / T, 0xFFFFFFFFll);
             r = length % T;
-            if (double(T) < double(T) / 3.0 + double(r))
+            if (2.0 * double(r) >= double(T))
                 ++n;
         }
         if (n == 0)

@@ -1,7 +1,7 @@
 #pragma once
 // The CAN / CAN FD decoder object. The line is taken run by run (edge to edge): each run's length
-// in bit times (a remainder above two thirds of a bit counts as one more bit), stuff bits taken
-// off by the classic rule or, in the CAN FD stuff-count and CRC fields, the fixed-stuff rule,
+// in bit times (to the nearest bit, half a bit counting as one), stuff bits taken off by the
+// classic rule or, in the CAN FD stuff-count and CRC fields, the fixed-stuff rule,
 // then the bits handed to the handler of the field expected next. A frame's records stay pending
 // until the frame ends (end of frame, error flag, stuff error, overload delimiter, end of
 // capture) and are then written in order; stuff bits on a field boundary relabel the pending

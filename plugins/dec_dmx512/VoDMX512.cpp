@@ -131,11 +131,12 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
     while (!ended && next(c)) {
         const int64_t g = c.position;
         const bool now = changeBit.In(c);
-        // Whole bit periods, a fraction above 0.8 counting as one more: in integers, so that
-        // 21.8 periods are 21 however the quotient would round.
+        // Bit periods to the nearest, a half period counting as one: at four samples a bit a
+        // bit seen for three samples is still a bit. In integers, so that 21.5 periods are 22
+        // however the quotient would round.
         const uint64_t length = uint64_t(g - v);
         const uint64_t whole = length / uint64_t(spb), rest = length % uint64_t(spb);
-        const bool raised = (unsigned __int128)(rest) * 5 > (unsigned __int128)(spb) * 4;
+        const bool raised = (unsigned __int128)(rest) * 2 >= (unsigned __int128)(spb);
         const int64_t bitsOfRun = int64_t(std::min<uint64_t>(whole + (raised ? 1 : 0), uint64_t(INT64_MAX)));
         const bool mark = level == idleLevel;
         if (s.inBreak) {
@@ -219,6 +220,21 @@ bool VoDMX512::decode(SampleCursor &cursor, bool idleLevel)
         settle();
     }
 
+    // The mark the changes end in runs to the range end: a slot whose stop bits complete in it is
+    // whole, and what follows it is the unfinished stretch.
+    if (!ended && s.bitCount > 0 && level == idleLevel) {
+        const __int128 stopEnd = __int128(v) + __int128(11 - s.bitCount) * spb;
+        if (stopEnd < m_range.end) {
+            for (int64_t k = s.bitCount; k < 11; ++k)
+                s.bits |= uint32_t(1) << k;
+            push(kSlot + ((s.bits >> 1) & 0xFF), s.charStart);
+            s.decoded = true;
+            s.charStart = 0;
+            s.bits = 0;
+            s.bitCount = 0;
+            v = int64_t(stopEnd);
+        }
+    }
     for (int k = 0; k < count; ++k)
         AddRecord(codes[(head + k) & (kRing - 1)], positions[(head + k) & (kRing - 1)]);
     if (s.bitCount > 0)

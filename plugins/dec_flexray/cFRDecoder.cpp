@@ -25,8 +25,10 @@ struct Row {
     int minBits, maxBits, level, states;
 };
 // FRTransitionTable: run length in bit times, level, states (as their bits), searched in order.
+// A TSS is a LOW of one bit up to fifteen: the network's star couplers and transceivers shorten
+// it on its way, so a receiver takes any that is left.
 const Row kRows[9] = {
-    {60, INT_MAX, 1, 0xFE}, {40, 70, 0, 1 | 2}, {3, 15, 0, 1}, {29, 30, 0, 4}, {2, 2, 1, 4},
+    {60, INT_MAX, 1, 0xFE}, {40, 70, 0, 1 | 2}, {1, 15, 0, 1}, {29, 30, 0, 4}, {2, 2, 1, 4},
     {1, 9, 0, 4},           {1, 1, 0, 64},      {1, 1, 1, 64}, {3, 3, 0, 64},
 };
 

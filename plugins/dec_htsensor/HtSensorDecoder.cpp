@@ -53,7 +53,7 @@ bool within(int64_t d, double lo, double hi)
 // The walk's state, held in a local while a batch runs.
 struct Line {
     paBuildReport *out;
-    const Windows *w;
+    const Windows *w = nullptr;
     bool level = true; // the previous level: a line is taken to start high
     int64_t fall = -1, rise = -1;
     int64_t low = 0, high = 0;
@@ -64,6 +64,7 @@ struct Line {
     int status = 0;         // 2 once a bit of the current field was outside every window
     bool firstBit = true;
     bool written = false;   // the position of the record in progress is stored
+    int64_t lastPosition = 0;
 
     void code(uint32_t c)
     {
@@ -73,8 +74,11 @@ struct Line {
     void position(int64_t at)
     {
         out->Positions().Append(at);
+        lastPosition = at;
         written = true;
     }
+    bool startLow() const { return within(low, 0.85 * w->min[kStartLow], 1.1 * w->max[kStartLow]); }
+    void restart();
     void bit(int field)
     {
         if (status != 2) {
@@ -87,6 +91,22 @@ struct Line {
     void act();
     void edge(int64_t at, bool to);
 };
+
+// A low of a start's length inside a transaction is the host starting a new one: the
+// transaction it interrupts (out of step after noise) ends without its unfinished field, as a
+// stretch up to that low, and the new one is read from its start.
+void Line::restart()
+{
+    const int64_t startFall = rise - low;
+    if (written && lastPosition < startFall) {
+        code(kStretch);
+        position(startFall);
+    }
+    acc[0] = acc[1] = acc[2] = 0;
+    status = 0;
+    bits = 0;
+    state = 0;
+}
 
 void Line::act()
 {
@@ -192,6 +212,8 @@ void Line::edge(int64_t at, bool to)
             written = false;
             state = 0;
         } else if (low != 0 && high != 0) {
+            if (state >= 1 && state <= 6 && startLow())
+                restart();
             act();
         }
         if (!written)

@@ -2,8 +2,10 @@
 // The humidity and temperature sensor decoding core: one data line's low pulses and high levels
 // measured in samples against the windows of the sensor's timing. A transaction is the host's
 // start signal, the sensor's echo, 40 data bits (humidity, temperature, checksum, most
-// significant bit first) and the sensor's end pulse. Position i is where record i begins; the
-// decode ends with as many codes as positions, the last a closing stretch at the range end.
+// significant bit first) and the sensor's end pulse. A low of a start's length inside a
+// transaction starts a new one, so that noise between transactions costs only the one it breaks.
+// Position i is where record i begins; the decode ends with as many codes as positions, the last
+// a closing stretch at the range end.
 
 #include "common/plugin/PluginContract.h"
 #include "plugins/framework/export/paBuildReport.h"

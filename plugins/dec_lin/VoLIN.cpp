@@ -313,7 +313,14 @@ void VoLIN::scanCharacters(_PLUGINCFG *cfg, const LinFormat &format)
     rx.length = format.dDataBits + 1 + (format.dParity > 0 ? 1 : 0) + format.dStopBits;
     // A format without data bits (none was found) recognises no character.
     const bool characters = rx.dataBits >= 1 && rx.dataBits <= 16;
-    const double breakSamples = double(n104) * 0.9 * 13;
+    // A break is a dominant level of at least eleven bit times (counted to the nearest bit), the
+    // threshold a LIN receiver detects it by at any rate; without a bit time, the fixed 1216.8 µs
+    // (13 bits at 9600 less a tenth).
+    const double breakSamples = std::isfinite(rx.bt) ? BreakSamples(rx.bt) : double(n104) * 0.9 * 13;
+    // With the rate found on the line, a dominant level is measured by the sync field after it:
+    // its edges come one bit apart, whatever the estimate of the rate made of the pulses.
+    const bool measureBySync = Lin::RateIndex(cfg) == 0;
+    SyncCheck sync;
 
     Positions().Append(0);
     if (range.end <= range.start)
@@ -356,7 +363,14 @@ void VoLIN::scanCharacters(_PLUGINCFG *cfg, const LinFormat &format)
                 rx.state = Receiver::kIdle;
             if (rx.state == Receiver::kIdle) {
                 if (q == rx.idle) {
-                    if (double(position - lastEdge) >= breakSamples) {
+                    const int64_t dominant = position - lastEdge;
+                    if (measureBySync) {
+                        // A level that ends as the receiver waits may be a break: the next edges
+                        // tell.
+                        if (sync.pending)
+                            resolveBreak(cfg, sync, breakSamples);
+                        sync.Open(position, dominant, m_work.size());
+                    } else if (double(dominant) >= breakSamples) {
                         finishFrame(cfg, position);
                         m_work.push_back({kBreak, position});
                     }
@@ -373,12 +387,53 @@ void VoLIN::scanCharacters(_PLUGINCFG *cfg, const LinFormat &format)
             }
             lastEdge = position;
             level = q;
+            if (sync.pending && position != sync.end && sync.Add(position))
+                resolveBreak(cfg, sync, breakSamples);
         }
         if (last)
             break;
     }
+    if (sync.pending)
+        resolveBreak(cfg, sync, breakSamples);
     finishFrame(cfg, range.end);
     appendResult(kIdle, range.end);
+}
+
+bool VoLIN::SyncCheck::Add(int64_t position)
+{
+    edges[count++] = position;
+    return count == kSyncEdges;
+}
+
+double VoLIN::SyncCheck::BitTime() const
+{
+    // The sync field 0x55 changes the line at every bit from its start bit's falling edge to its
+    // last data bit's: nine edges, eight bits, each step within half a bit of the mean.
+    if (count < kSyncEdges)
+        return 0;
+    const double bit = double(edges[kSyncEdges - 1] - edges[0]) / (kSyncEdges - 1);
+    for (int i = 1; i < kSyncEdges; ++i) {
+        const double step = double(edges[i] - edges[i - 1]);
+        if (step < 0.5 * bit || step > 1.5 * bit)
+            return 0;
+    }
+    return bit;
+}
+
+void VoLIN::resolveBreak(_PLUGINCFG *cfg, SyncCheck &sync, double breakSamples)
+{
+    sync.pending = false;
+    const double bit = sync.BitTime();
+    // No sync field after it: the level is measured by the rate found.
+    const double threshold = bit > 0 ? BreakSamples(bit) : breakSamples;
+    if (double(sync.dominant) < threshold)
+        return;
+    // The records since the level ended belong to the frame the break opens.
+    std::vector<WorkRecord> next(m_work.begin() + std::ptrdiff_t(sync.mark), m_work.end());
+    m_work.resize(sync.mark);
+    finishFrame(cfg, sync.end);
+    m_work.push_back({kBreak, sync.end});
+    m_work.insert(m_work.end(), next.begin(), next.end());
 }
 
 void VoLIN::finishFrame(_PLUGINCFG *cfg, int64_t end)

@@ -77,7 +77,38 @@ private:
         bool stopped = false;
     };
 
+    // The dominant bit times that make a break, and the samples that count as that many at a bit
+    // time (to the nearest bit).
+    static constexpr double kBreakBits = 11;
+    static double BreakSamples(double bitTime) { return (kBreakBits - 0.5) * bitTime; }
+    // A dominant level that may be a break, with the edges after it that show the bit time of
+    // the sync field that follows.
+    struct SyncCheck {
+        static constexpr int kSyncEdges = 9;
+        bool pending = false;
+        int64_t end = 0;      // the edge that ended the level
+        int64_t dominant = 0; // its length in samples
+        size_t mark = 0;      // work records before it
+        int count = 0;
+        int64_t edges[kSyncEdges] = {};
+        void Open(int64_t at, int64_t length, size_t records)
+        {
+            pending = true;
+            end = at;
+            dominant = length;
+            mark = records;
+            count = 0;
+        }
+        // True once the edges a sync field has are in.
+        bool Add(int64_t position);
+        // The sync field's bit time in samples; 0 when the edges are no sync field.
+        double BitTime() const;
+    };
+
     void scanCharacters(_PLUGINCFG *cfg, const LinFormat &format);
+    // Takes the level of `sync` as a break when it lasted eleven of the sync field's bit times
+    // (`breakSamples`, the found rate's, when no sync field follows).
+    void resolveBreak(_PLUGINCFG *cfg, SyncCheck &sync, double breakSamples);
     void finishFrame(_PLUGINCFG *cfg, int64_t end);
     void appendResult(uint32_t code, int64_t end);
     Trial runTrial(_PLUGINCFG *cfg, int32_t channel, double bt, int dataBits, int parity, bool idleHigh, int t);

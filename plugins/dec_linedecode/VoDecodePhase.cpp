@@ -378,6 +378,10 @@ bool VoDecode::ModifiedMillerRun(int64_t b, int64_t *start, int *phase)
         return false;
     const int64_t u = m_unit;
     int64_t c = m_line.At(b);
+    // A run after the idle line opens with the start of communication, a pause at a bit start:
+    // that is its phase when it holds no two-bit interval to find the phase by (a short frame
+    // such as REQA has none).
+    bool afterIdle = Units(c - (b == 0 ? m_first : m_line.At(b - 1)), u) > 4;
     int64_t d = -1;
     int s = 0;
     for (int64_t j = b + 1; j < count && !halted(); ++j) {
@@ -394,10 +398,21 @@ bool VoDecode::ModifiedMillerRun(int64_t b, int64_t *start, int *phase)
                 return true;
             }
         } else {
+            if (d >= 0 && afterIdle) {
+                *start = d;
+                *phase = 0;
+                return true;
+            }
+            afterIdle = q > 4;
             d = -1;
             s = 0;
         }
         c = e;
+    }
+    if (d >= 0 && afterIdle && !halted()) {
+        *start = d;
+        *phase = 0;
+        return true;
     }
     return false;
 }
@@ -504,6 +519,10 @@ void VoDecode::ModifiedMillerBits()
             if (!ModifiedMillerRun(i, &d, &h))
                 break;
             previous = m_line.At(d);
+            // A run after the idle line opens with its start bit, a 0 the records would not
+            // show until the value next changes.
+            if (Units(previous - m_line.At(d - 1), u) > 4)
+                put(uint32_t(h), previous);
             i = d + 1;
             continue;
         }

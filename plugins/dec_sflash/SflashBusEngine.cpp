@@ -33,6 +33,10 @@ bool SflashBusEngine::Start(const _PLUGINCFG *cfg)
         return int(std::min<int64_t>(t / p + (t % p ? 1 : 0), 1 << 30));
     };
     m_tclqvSamples = samples(tclqv);
+    // A sample longer than tCLQV: the output a falling edge launches has settled by the sample
+    // after it, so the first change after the edge already shows the new bit.
+    m_settledBySample = p >= 1 && tclqv > 0 && tclqv < p;
+    m_readWait = m_settledBySample ? 1 : m_tclqvSamples;
     m_tshslSamples = samples(tshsl);
 
     m_bitCount = 0;
@@ -272,13 +276,16 @@ bool SflashBusEngine::Step(int64_t sampleIndex)
             return false;
         const int64_t distance = m_tclqvSamples;
         if (!m_doubleTransfer) {
-            if (m_readPending && sampleIndex - m_edgePosition >= distance) {
-                bits = m_laneLatch;
+            // With samples longer than tCLQV, the level after the first change past the launching
+            // edge: a change one sample after it is the flash's output settling, not the next bit.
+            const uint32_t now = lanes();
+            if (m_readPending && sampleIndex - m_edgePosition >= m_readWait) {
+                bits = m_settledBySample ? now : m_laneLatch;
                 start = uint64_t(m_edgePosition + distance);
                 captured = true;
                 m_readPending = false;
             }
-            m_laneLatch = lanes();
+            m_laneLatch = now;
             if (edge && clk == m_readLevel) {
                 if (!m_readPending) {
                     m_readPending = true;

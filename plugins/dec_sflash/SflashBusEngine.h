@@ -149,6 +149,8 @@ private:
     bool m_doubleTransfer = false, m_doubleTransferAtFrameStart = false, m_skipFirstEdge = false;
 
     bool m_readPending = false, m_launchWaiting = false;
+    bool m_settledBySample = false; // a sample lasts longer than tCLQV
+    int64_t m_readWait = 1;         // samples after the launching edge before a change shows the bit
     int64_t m_edgePosition = 0, m_lastEdgePosition = 0;
     int64_t m_now = 0; // the sample Step is at
     uint32_t m_laneLatch = 0;

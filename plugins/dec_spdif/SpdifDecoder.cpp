@@ -38,7 +38,7 @@ void SpdifBitReader::Setup(_PLUGINCFG *cfg, SampleCursor *cursor, int64_t first,
     m_playback = options & Spdif::kPlayback;
     m_bitRate = uint64_t(Spdif::CheckedBitRate(Spdif::BitRateWord(cfg))) * 100;
     m_channels = 1;
-    m_unit = 0;
+    m_unit = m_third = 0;
     m_frameRate = 0;
     m_preamble = 0;
     m_preambleStart = m_lastEnd = first;
@@ -58,30 +58,32 @@ bool SpdifBitReader::DetermineUnitInterval()
 {
     const int32_t channel = m_cfg->iChannelMap[0];
     const uint64_t rate = m_cfg->u64SampleRate;
-    // The nearest whole number of samples: the estimate is a mean of pulse widths, and a line of
-    // 3.9 samples an interval (6.144 MHz at 24 MS/s) read as 3 would miscount every preamble.
-    const double estimate = std::round(m_cursor->EstimateBitPeriod(channel, int64_t(std::min<uint64_t>(rate, INT64_MAX))));
+    // The interval in fractional samples: a mean of pulse widths, or the set rate's. A line of
+    // 2.8 samples an interval (44.1 kHz audio at 16 MS/s) read as 2 or 3 would miscount every
+    // preamble, and its tolerance of a third would be no sample at all.
+    const double estimate = m_cursor->EstimateBitPeriod(channel, int64_t(std::min<uint64_t>(rate, INT64_MAX)));
     // The walk starts again at the range start, with the line's level there.
     uint8_t word[16] = {};
     m_cursor->Seek(m_first, word);
     m_startLevel = SampleCursor::Bit(word, channel);
     if (!(estimate >= 1))
         return false; // no width on the line: also when the bit rate is set by hand
-    uint64_t unit = 0;
-    uint64_t frames = 0;
+    double unit = 0;
+    double frames = 0;
     if (m_measure) {
-        unit = estimate >= double(INT32_MAX) ? uint64_t(INT32_MAX) : uint64_t(estimate);
-        frames = rate / unit / 128;
+        unit = estimate;
+        frames = std::floor(double(rate) / unit / 128);
     } else {
-        unit = rate / (2 * m_bitRate);
-        frames = m_bitRate / 64;
+        unit = double(rate) / (2 * double(m_bitRate));
+        frames = double(m_bitRate / 64);
     }
     // Less than one sample per unit interval cannot be read: like a failed estimate.
-    if (unit == 0 || unit > uint64_t(INT32_MAX / 4))
+    if (!(unit >= 1) || unit > double(INT32_MAX / 4))
         return false;
-    if (frames > Spdif::kMaxFrameRate)
+    if (frames > double(Spdif::kMaxFrameRate))
         return false;
-    m_unit = int32_t(unit);
+    m_unit = unit;
+    m_third = unit / 3;
     m_frameRate = int32_t(frames);
     return true;
 }
@@ -131,11 +133,11 @@ void SpdifBitReader::Forget(int64_t before)
 
 int64_t SpdifBitReader::FindLongPulse(int64_t from)
 {
-    const int64_t longest = int64_t(m_unit) / 3 + 2 * int64_t(m_unit);
+    const double longest = m_third + 2 * m_unit;
     int64_t previous = from;
     int64_t c = 0;
     for (int64_t i = edgeAfter(from); edge(i, &c); ++i) {
-        if (c - previous >= longest)
+        if (double(c - previous) >= longest)
             return previous;
         previous = c;
     }
@@ -148,13 +150,13 @@ uint32_t SpdifBitReader::ReadPattern(int64_t from)
     bool level = levelAfter(i - 1);
     uint32_t pattern = 0;
     int64_t previous = from, c = 0;
-    const int64_t unit = m_unit;
+    const double unit = m_unit, third = m_third;
     for (int64_t counted = 0; counted < 8; ++i) {
         if (!edge(i, &c)) {
             m_error = true;
             return 0;
         }
-        const int64_t n = (c + unit / 3 - previous) / unit;
+        const int64_t n = int64_t((double(c - previous) + third) / unit);
         // Only the last 8 intervals are kept.
         for (int64_t k = 0; k < std::min<int64_t>(n, 8); ++k)
             pattern = ((pattern << 1) | (level ? 1u : 0u)) & 0xFF;
@@ -201,13 +203,13 @@ uint32_t SpdifBitReader::ReadBits(int64_t from, int count, bool msbFirst)
     int64_t i = edgeAfter(from);
     int64_t a = from, c = 0;
     uint32_t result = 0;
-    const int64_t unit = m_unit;
+    const double halfCell = 2 * m_unit - m_third;
     for (int bit = 0; bit < count; ++bit) {
         if (!edge(i++, &c)) {
             m_error = true;
             return 0;
         }
-        if (c - a + unit / 3 < 2 * unit) {
+        if (double(c - a) < halfCell) {
             // A change in the middle of the cell: a 1; the cell's end is taken untimed.
             m_parity ^= 1;
             if (!edge(i++, &a)) {

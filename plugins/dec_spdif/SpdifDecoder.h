@@ -46,7 +46,7 @@ public:
     // Forgets the changes before this position (the walk never looks back past a subframe).
     void Forget(int64_t before);
 
-    int32_t UnitInterval() const { return m_unit; }
+    double UnitInterval() const { return m_unit; }
     int32_t FrameRate() const { return m_frameRate; }
     int PreambleType() const { return m_preamble; }
     int64_t PreambleStart() const { return m_preambleStart; }
@@ -70,7 +70,8 @@ private:
     _PLUGINCFG *m_cfg = nullptr;
     SampleCursor *m_cursor = nullptr;
     int64_t m_first = 0, m_last = 0;
-    int32_t m_unit = 0;          // UnitInterval in samples
+    double m_unit = 0;           // UnitInterval in samples
+    double m_third = 0;          // a third of it: the tolerance of every timing test
     int32_t m_frameRate = 0;     // audio frames per second
     int m_preamble = 0;          // type of the last preamble found
     int64_t m_preambleStart = 0;

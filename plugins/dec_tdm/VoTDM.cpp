@@ -399,8 +399,31 @@ void VoTDM::flushAtEnd()
         }
     }
     if (k < m_queue.size())
-        trailing(m_queue[k].position);
+        emitCutFrame(m_queue, k);
     m_queue.clear();
+}
+
+void VoTDM::emitCutFrame(const Bits &bits, size_t from)
+{
+    // The capture ends inside this frame: its slots as far as the bits fill them, from its first
+    // bit; what fills no slot is the trailing record. Right-aligned slots are the last bits before
+    // a frame start that never came: past a whole frame's bits their place is unknown.
+    const size_t s = size_t(m_slotBits), c = size_t(m_channels);
+    const size_t held = bits.size() - from;
+    size_t filled = std::min(held / s, c);
+    if (m_mode == Tdm::kBitRight && held > s * c)
+        filled = 0;
+    const uint32_t width = uint32_t(m_slotBits) | (filled < c ? kIncomplete : 0);
+    size_t i = from;
+    for (size_t slot = 0; slot < filled; ++slot) {
+        const int64_t at = bits[i].position;
+        uint32_t value = 0;
+        for (size_t b = 0; b < s; ++b, ++i)
+            value = value * 2 + bits[i].level;
+        emitTdmRecord(width | uint32_t(slot) << 8 | 1u << 16, value, int(slot), at);
+    }
+    if (i < bits.size())
+        trailing(bits[i].position);
 }
 
 void VoTDM::marker(uint32_t header, uint32_t value, int64_t position)

@@ -8,7 +8,7 @@
 // Record codes (a header, then as many value words as it says):
 //   bits 0-7 width S, 8-15 slot index, 16-26 value count, 27 incomplete frame, 28-31 kind
 //   kind 0   data: the slot values
-//   kind 1   bits left over when the capture ends inside a frame (no value)
+//   kind 1   bits that fill no slot when the capture ends inside a frame (no value)
 //   kind 15  marker: 0xF0000000 alone at the range ends; with a width, one value follows
 //            (skipped or dropped bits); 0xF0010000 | width, one value: a frame with surplus bits
 
@@ -85,6 +85,8 @@ private:
     void collectTwoPart(int bit, bool atStart, int64_t position);
     void flushAtEnd();
     void emitOneBitFrame(const Bits &bits);
+    // The frame of bits[from..] that the capture's end cuts.
+    void emitCutFrame(const Bits &bits, size_t from);
     void emitTwoPartFrame(const Bits &first, const Bits &second);
     // Cuts bits into the slots firstSlot..lastSlot; fillers for the slots no bits reached.
     void walkPart(const Bits &bits, size_t from, int firstSlot, int lastSlot, uint32_t width, uint32_t overflow,

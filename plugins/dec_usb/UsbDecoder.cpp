@@ -136,74 +136,103 @@ bool CVoUsb::walk(SampleCursor &cursor)
     const ChangeBit jChange(m_jLine), kChange(m_kLine);
     constexpr int kBatch = 128;
     CursorChange batch[kBatch];
+    // Inside a packet, a J/K change that is no SE0 only adds its edge: what the rules of `step`
+    // would do when no SE0 is timed or open and the line was not silent. Kept apart so that the
+    // walk's common case stays in the loop.
+    const auto packetEdge = [&](int64_t pos, bool j, bool k) {
+        if (!(inPacket && (j || k) && j != pj && edgeCount < kMaxEdges && pos - previousChange <= quietLimit))
+            return false;
+        edges[edgeCount++] = pos;
+        pj = j;
+        pk = k;
+        previousChange = pos;
+        return true;
+    };
+    // One change of the lines, by the rules of the walk.
+    const auto step = [&](int64_t pos, bool j, bool k) {
+        if (packetEdge(pos, j, k))
+            return;
+        const bool se0 = !j && !k, toJ = j && !k;
+        if (excursion && !inSe0 && !lowSpeed && double(pos - previousChange) > silence)
+            excursion = false;
+        // Bus reset: an SE0 entered from J and left to J after more than 2.5 us.
+        bool reset = false;
+        if (timing) {
+            timing = false;
+            reset = toJ && double(pos - se0Start) > resetSamples;
+        } else if (pj && !pk && se0) {
+            timing = true;
+            se0Start = pos;
+        }
+        if (!excursion && pj && !j) {
+            excursion = true;
+            inSe0 = false;
+            packetStart = pos;
+            edges[0] = pos;
+            edgeCount = 1;
+        } else if (excursion && j != pj) {
+            if (edgeCount < kMaxEdges)
+                edges[edgeCount++] = pos;
+            else
+                excursion = false;
+        }
+        if (excursion) {
+            if (se0) {
+                if (!inSe0) {
+                    inSe0 = true;
+                    eopStart = pos;
+                }
+            } else if (inSe0) {
+                inSe0 = false;
+                // An SE0 shorter than a bit is a crossing of the lines, not an end of packet.
+                if (pos - eopStart >= bitPeriod) {
+                    m_edgeCount = edgeCount;
+                    if (toJ)
+                        endExcursion(packetStart, eopStart, pos);
+                    else
+                        unknown(packetStart, pos);
+                    excursion = false;
+                }
+            }
+        }
+        if (reset && se0Start > m_lastPosition) {
+            put(kReset, se0Start);
+            put(kIdle, pos);
+        }
+        pj = j;
+        pk = k;
+        previousChange = pos;
+        inPacket = excursion && !inSe0 && !timing;
+    };
+    // Both lines high (SE1) entered from K is no change of the line yet: back to K it was a
+    // spike of the other line, and the line keeps its K; on to J (or SE0) the J line changed
+    // where the SE1 began, as the two lines crossed.
+    bool se1Pending = false;
+    int64_t se1At = 0;
     for (int count; (count = cursor.NextChanges(batch, kBatch)) > 0;) {
         if (!progress.Step(batch[count - 1].position))
             return false;
         for (int c = 0; c < count; ++c) {
             const int64_t pos = batch[c].position;
             const bool j = jChange.In(batch[c]), k = kChange.In(batch[c]);
-            const bool se0 = !j && !k, toJ = j && !k;
-            // Inside a packet, a J/K change that is no SE0 only adds its edge: what the rules
-            // below would do when no SE0 is timed or open and the line was not silent.
-            if (inPacket && !se0 && j != pj && edgeCount < kMaxEdges && pos - previousChange <= quietLimit) {
-                edges[edgeCount++] = pos;
-                pj = j;
-                pk = k;
-                previousChange = pos;
-                continue;
-            }
-            if (excursion && !inSe0 && !lowSpeed && double(pos - previousChange) > silence)
-                excursion = false;
-            // Bus reset: an SE0 entered from J and left to J after more than 2.5 us.
-            bool reset = false;
-            if (timing) {
-                timing = false;
-                reset = toJ && double(pos - se0Start) > resetSamples;
-            } else if (pj && !pk && se0) {
-                timing = true;
-                se0Start = pos;
-            }
-            if (!excursion && pj && !j) {
-                excursion = true;
-                inSe0 = false;
-                packetStart = pos;
-                edges[0] = pos;
-                edgeCount = 1;
-            } else if (excursion && j != pj) {
-                if (edgeCount < kMaxEdges)
-                    edges[edgeCount++] = pos;
-                else
-                    excursion = false;
-            }
-            if (excursion) {
-                if (se0) {
-                    if (!inSe0) {
-                        inSe0 = true;
-                        eopStart = pos;
-                    }
-                } else if (inSe0) {
-                    inSe0 = false;
-                    // An SE0 shorter than a bit is a crossing of the lines, not an end of packet.
-                    if (pos - eopStart >= bitPeriod) {
-                        m_edgeCount = edgeCount;
-                        if (toJ)
-                            endExcursion(packetStart, eopStart, pos);
-                        else
-                            unknown(packetStart, pos);
-                        excursion = false;
-                    }
+            if (__builtin_expect(se1Pending | (j & k), 0)) {
+                if (se1Pending) {
+                    se1Pending = false;
+                    if (!j && k)
+                        continue;
+                    step(se1At, true, true);
+                } else if (!pj && pk) {
+                    se1Pending = true;
+                    se1At = pos;
+                    continue;
                 }
             }
-            if (reset && se0Start > m_lastPosition) {
-                put(kReset, se0Start);
-                put(kIdle, pos);
-            }
-            pj = j;
-            pk = k;
-            previousChange = pos;
-            inPacket = excursion && !inSe0 && !timing;
+            if (!packetEdge(pos, j, k))
+                step(pos, j, k);
         }
     }
+    if (se1Pending)
+        step(se1At, true, true);
     m_edgeCount = edgeCount;
     // The capture ends in an end of packet: it is taken to last three bits, and to end with the
     // decode range at the latest (no record lies past the capture).

@@ -21,7 +21,7 @@ namespace {
 // The sixteen shapes as the segments A..G lit, written out as a display's data sheet gives them.
 const char *const kShapes[16] = {"1111110", "0110000", "1101101", "1111001", "0110011", "1011011",
                                  "1011111", "1110000", "1111111", "1111011", "1110111", "0011111",
-                                 "0011110", "0111101", "1001111", "1000111"};
+                                 "1001110", "0111101", "1001111", "1000111"};
 const char kCharacters[] = "0123456789ABCDEF";
 
 uint8_t lit(const char *segments, bool point = false)
@@ -121,7 +121,8 @@ TEST_F(SevenSegDecodeTest, DecoderCases)
          {{0, 10}, {shape(0, true), 20}, {shape(3), 20}, {0, 10}}, {16, 3, none}, {1, 2, 3}},
         {"common anode", true, false, {{0, 10}, {shape(0), 20}, {0, 10}}, {0, none}, {1, 2}},
         {"B, C, D, E, G lit is 13", false, false, {{0, 10}, {lit("0111101"), 20}, {0, 10}}, {13, none}, {1, 2}},
-        {"A, D, E, F lit match nothing", false, false, {{0, 10}, {lit("1001110"), 20}, {shape(1), 20}, {0, 5}},
+        {"A, D, E, F lit is C", false, false, {{0, 10}, {lit("1001110"), 20}, {0, 10}}, {12, none}, {1, 2}},
+        {"C, D, E, F lit match nothing", false, false, {{0, 10}, {lit("0011110"), 20}, {shape(1), 20}, {0, 5}},
          {none, 1, none}, {1, 2, 3}},
         {"the point alone changes between equal digits", false, true,
          {{0, 10}, {shape(5), 20}, {shape(5, true), 20}, {shape(5), 20}, {0, 5}}, {5, 21, 5, none}, {1, 2, 3, 4}},
@@ -143,7 +144,33 @@ TEST_F(SevenSegDecodeTest, DecoderCases)
         for (size_t i = 0; i < records.size(); ++i)
             EXPECT_EQ(records[i].second, d.Start(size_t(row.at[i]))) << i;
     }
+    // Each of the sixteen glyphs, lit as a display's data sheet draws it, is its own digit, on
+    // both kinds of display.
+    for (bool anode : {false, true}) {
+        SCOPED_TRACE(anode ? "glyphs, common anode" : "glyphs, common cathode");
+        Configure(anode, false);
+        Digits d;
+        d.Hold(SegmentLines::Lines(0, anode), 10);
+        std::vector<uint32_t> codes;
+        // Each glyph, then dark lines (no digit).
+        for (uint32_t i = 0; i < 16; ++i) {
+            d.Hold(SegmentLines::Lines(shape(int(i)), anode), 20).Hold(SegmentLines::Lines(0, anode), 5);
+            codes.push_back(i);
+            codes.push_back(none);
+        }
+        d.Hold(SegmentLines::Lines(shape(8), anode), 5);
+        const auto records = Decode(d.ToCapture());
+        std::string labels;
+        for (const auto &r : records)
+            labels += host.Label(r.first).text.toStdString();
+        EXPECT_EQ(labels, kCharacters);
+        EXPECT_EQ(CodesOf(records), codes);
+    }
     // The report of the single closing record has no line.
+    Configure(false, false);
+    Digits one;
+    one.Hold(0, 10).Hold(shape(8), 30);
+    Decode(one.ToCapture());
     const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(t.ok);
     EXPECT_TRUE(t.rows.empty());
@@ -183,14 +210,13 @@ TEST_F(SevenSegDecodeTest, DigitsAndPointsEqualSigrok)
             FAIL() << "sigrok-cli is missing";
         GTEST_SKIP() << "sigrok-cli is missing";
     }
-    // Every shape but C (sigrok lights A, D, E, F for it, ours C, D, E, F), each with and without the point, then
-    // unlit lines, mixed patterns that match nothing, and point-only changes.
+    // Every shape, each with and without the point, then unlit lines, mixed patterns that match
+    // nothing, and point-only changes.
     std::vector<uint8_t> lits;
-    for (int i = 0; i < 16; ++i)
-        if (i != 12) {
-            lits.push_back(shape(i));
-            lits.push_back(shape(i, true));
-        }
+    for (int i = 0; i < 16; ++i) {
+        lits.push_back(shape(i));
+        lits.push_back(shape(i, true));
+    }
     for (uint8_t v : {uint8_t(0), lit("1100110"), uint8_t(0x80), lit("1100001"), shape(2), shape(2, true), shape(2),
                       lit("0000001", true), shape(9)})
         lits.push_back(v);
@@ -276,7 +302,7 @@ TEST_F(SevenSegDecodeTest, ReportAndTheOutsideHostEntries)
         SCOPED_TRACE(point);
         Configure(false, point);
         Digits d;
-        d.Hold(0, 10).Hold(shape(0), 20).Hold(shape(0, true), 20).Hold(lit("1001110"), 20).Hold(shape(13), 20).Hold(0, 10);
+        d.Hold(0, 10).Hold(shape(0), 20).Hold(shape(0, true), 20).Hold(lit("0011110"), 20).Hold(shape(13), 20).Hold(0, 10);
         const Capture capture = d.ToCapture();
         const auto records = Decode(capture);
         const ReportTable t = ReadReport(host.Report(), ReportCells::Trimmed);

@@ -34,10 +34,10 @@ void PrintTo(const PinRow &row, std::ostream *out)
 }
 
 const PinRow kRows[] = {
-    {"cathode", false, false, false, 1, 0x229dbe24515a1e96ull, 0xe015ae603426f407ull},
-    {"cathode with point", false, true, false, 2, 0x3001dcfe01d766b6ull, 0xf9eb89f7eee574d4ull},
-    {"anode with point mid range", true, true, true, 3, 0xebce743d40cf47d3ull, 0x4aaf391ad1097c55ull},
-    {"anode mid range", true, false, true, 4, 0x6b0b110bf3e4b255ull, 0xf31bdc0ce8ed4c85ull},
+    {"cathode", false, false, false, 1, 0xf2d1c17676cb1b0dull, 0x9763bc66ab60e5c4ull},
+    {"cathode with point", false, true, false, 2, 0xfa557ce2acef368dull, 0xccb1cf9140f53414ull},
+    {"anode with point mid range", true, true, true, 3, 0x1a9f6450f6532c4eull, 0x1e590aa392143fd3ull},
+    {"anode mid range", true, false, true, 4, 0x72b75699a4860523ull, 0x677ae32d20eb3763ull},
 };
 
 Capture lines(PinRandom &random, bool anode)

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
 
 namespace {
 
@@ -119,9 +120,15 @@ TEST_F(CanHostTest, FramesAgreeWithSigrok)
     struct Rates {
         int nominal, data, rate;
         bool fd;
+        int bus = 0; // the rate the bus runs at, when not the nominal one
     } const rates[] = {
         {125000, 125000, 2000000, false}, {500000, 500000, 8000000, false}, {1000000, 1000000, 16000000, false},
         {500000, 2000000, 40000000, true}, {1000000, 5000000, 40000000, true},
+        // Two samples a bit, the bus a little fast: runs a sample short of their bits, a one-bit
+        // run (a stuff bit among them) a single sample. sigrok-cli, which samples each bit at
+        // its sample point after the last edge, loses half the frames: ours are held to the
+        // frames sent.
+        {250000, 250000, 500000, false, 260000},
     };
     std::mt19937 rng(0xC4A);
     for (const Rates &r : rates) {
@@ -149,13 +156,42 @@ TEST_F(CanHostTest, FramesAgreeWithSigrok)
         }
         const QString json = QString(R"({"rate":%1,"nominal":%2,"data":%3,"whole_brs":true,"events":[%4]})")
                                  .arg(r.rate)
-                                 .arg(r.nominal)
-                                 .arg(r.data)
+                                 .arg(r.bus ? r.bus : r.nominal)
+                                 .arg(r.bus ? r.bus : r.data)
                                  .arg(events.join(','));
         const CanTraffic t = GenerateCan(json);
         ASSERT_TRUE(t.ok) << t.error.toStdString();
+        if (r.bus) {
+            // The traffic holds the runs it is here for: stuff bits a single sample long.
+            std::set<int64_t> stuff;
+            for (const QJsonObject &f : t.frames)
+                for (const QJsonValue &p : f["stuff"].toArray())
+                    stuff.insert(p.toInt());
+            int single = 0;
+            for (size_t i = 0; i + 1 < t.changes.size(); ++i)
+                single += t.changes[i + 1].first - t.changes[i].first == 1 && stuff.count(t.changes[i].first);
+            EXPECT_GE(single, 3);
+        }
         SetLine(2, uint32_t(r.nominal / 1000), r.fd, true, uint32_t(r.data / 1000));
         const std::vector<FrameView> ours = ourFrames(DecodeTraffic(t));
+        if (r.bus) {
+            ASSERT_EQ(ours.size(), t.frames.size());
+            for (size_t i = 0; i < ours.size(); ++i) {
+                const QJsonObject &f = t.frames[i];
+                std::vector<uint32_t> data;
+                for (const QJsonValue &v : f["data"].toArray())
+                    data.push_back(uint32_t(v.toInt()));
+                const std::string what = QJsonDocument(f).toJson(QJsonDocument::Compact).toStdString();
+                EXPECT_EQ(ours[i].id, uint32_t(f["id"].toInt())) << what;
+                EXPECT_EQ(ours[i].ext, f["ext"].toBool()) << what;
+                EXPECT_EQ(ours[i].dlc, f["dlc"].toInt()) << what;
+                EXPECT_EQ(ours[i].data, data) << what;
+                EXPECT_EQ(ours[i].crc, uint32_t(f["crc"].toInt())) << what;
+                EXPECT_FALSE(ours[i].crcFailed) << what;
+                EXPECT_EQ(ours[i].ack, f["ack"].toInt()) << what;
+            }
+            continue;
+        }
 
         QTemporaryDir dir;
         const QString path = dir.filePath("can.bin");

@@ -1,6 +1,7 @@
 // Generated DMX512 lines decoded by the plug-in as a host loads it: the run rules as one table
-// (breaks, marks, slots, the idle a break relabels, the fraction rule, the resumption after a
-// missing stop bit), the measured rate, the inverted line, the report, labels, the stream entries
+// (breaks, marks, slots, the idle a break relabels, the nearest-bit rule, the resumption after a
+// missing stop bit), runs a sample off at four samples a bit, the last slot at the capture's end,
+// the measured rate, the inverted line, the report, labels, the stream entries
 // and refusals.
 #include "plugins/dec_dmx512/tests/DmxLine.h"
 
@@ -40,7 +41,8 @@ TEST_F(Dmx512HostTest, RunRulesAsATable)
     std::vector<Case> cases;
     {
         // Idle from 0, a 25-bit break, a 3-bit mark, four slots back to back, 5 idle bits, then
-        // the next break relabels that idle; the slot after it runs into the range end.
+        // the next break relabels that idle; the slot after it ends its stop bits in the mark that
+        // runs to the range end: it is whole, and the unfinished stretch follows it.
         DmxLine l(kRate);
         l.MarkBits(10).SpaceBits(25).MarkBits(3).Slot(0x00).Slot(0x11).Slot(0xFF).Slot(0x80, 5);
         l.SpaceBits(25).MarkBits(3).Slot(0x55);
@@ -56,7 +58,8 @@ TEST_F(Dmx512HostTest, RunRulesAsATable)
                           {kMbb, 8200},
                           {kBreak, 8700},
                           {kMab, 11200},
-                          {kUnknown, 11500}}});
+                          {kSlot | 0x55, 11500},
+                          {kUnknown, 12600}}});
     }
     {
         // A mark after break of 1 bit period is no mark after break.
@@ -85,33 +88,42 @@ TEST_F(Dmx512HostTest, RunRulesAsATable)
                           {kUnknown, 7800}}});
     }
     {
-        // 2.8 bit periods count as 2: a start bit and D0, then D1 set: 02h.
+        // 2.49 bit periods count as 2: a start bit and D0, then D1 set: 02h.
         DmxLine l(kRate);
-        l.MarkBits(10).SpaceBits(2.8).MarkBits(1).SpaceBits(6).MarkBits(4).SpaceBits(1);
-        cases.push_back({"2.8 bits", l, {{kIdle, 0}, {kSlot | 0x02, 1000}, {kIdle, 2180}, {kUnknown, 2380}}});
+        l.MarkBits(10).SpaceBits(2.49).MarkBits(1).SpaceBits(6).MarkBits(4).SpaceBits(1);
+        cases.push_back({"2.49 bits", l, {{kIdle, 0}, {kSlot | 0x02, 1000}, {kIdle, 2149}, {kUnknown, 2349}}});
     }
     {
-        // 2.81 count as 3: the space of 6 after D2 falls where a stop bit was due. The decode
+        // 2.5 count as 3: the space of 6 after D2 falls where a stop bit was due. The decode
         // resumes at the second change after the failed start bit, which it takes as a start bit
         // of 6 periods: E0h.
         DmxLine l(kRate);
-        l.MarkBits(10).SpaceBits(2.81).MarkBits(1).SpaceBits(6).MarkBits(6).SpaceBits(1);
+        l.MarkBits(10).SpaceBits(2.5).MarkBits(1).SpaceBits(6).MarkBits(6).SpaceBits(1);
         cases.push_back(
-            {"2.81 bits", l, {{kIdle, 0}, {kUnknown, 1000}, {kSlot | 0xE0, 1381}, {kIdle, 2481}, {kUnknown, 2581}}});
+            {"2.5 bits", l, {{kIdle, 0}, {kUnknown, 1000}, {kSlot | 0xE0, 1350}, {kIdle, 2450}, {kUnknown, 2550}}});
     }
     {
-        // The break threshold under the same rule: 21.8 periods are a long space, 21.81 a break.
+        // The break threshold under the same rule: 21.49 periods are a long space, 21.5 a break.
         DmxLine a(kRate), b(kRate);
-        a.MarkBits(10).SpaceBits(21.8).MarkBits(3).Slot(0x01, 2).SpaceBits(1);
-        b.MarkBits(10).SpaceBits(21.81).MarkBits(3).Slot(0x01, 2).SpaceBits(1);
-        cases.push_back({"21.8 bits",
+        a.MarkBits(10).SpaceBits(21.49).MarkBits(3).Slot(0x01, 2).SpaceBits(1);
+        b.MarkBits(10).SpaceBits(21.5).MarkBits(3).Slot(0x01, 2).SpaceBits(1);
+        cases.push_back({"21.49 bits",
                          a,
-                         {{kIdle, 0}, {kUnknown, 1000}, {kIdle, 3180}, {kSlot | 0x01, 3480}, {kIdle, 4580},
-                          {kUnknown, 4780}}});
-        cases.push_back({"21.81 bits",
+                         {{kIdle, 0}, {kUnknown, 1000}, {kIdle, 3149}, {kSlot | 0x01, 3449}, {kIdle, 4549},
+                          {kUnknown, 4749}}});
+        cases.push_back({"21.5 bits",
                          b,
-                         {{kMbb, 0}, {kBreak, 1000}, {kMab, 3181}, {kSlot | 0x01, 3481}, {kIdle, 4581},
-                          {kUnknown, 4781}}});
+                         {{kMbb, 0}, {kBreak, 1000}, {kMab, 3150}, {kSlot | 0x01, 3450}, {kIdle, 4550},
+                          {kUnknown, 4750}}});
+    }
+    {
+        // Half a bit period is a bit: a start bit of 0.5 periods and D0..D7 of 55h.
+        DmxLine l(kRate);
+        l.MarkBits(10).SpaceBits(0.5);
+        for (int k = 0; k < 8; ++k)
+            (k % 2 ? l.SpaceBits(1) : l.MarkBits(1));
+        l.MarkBits(2).SpaceBits(1);
+        cases.push_back({"half a bit", l, {{kIdle, 0}, {kSlot | 0x55, 1000}, {kUnknown, 2050}}});
     }
     for (Case &c : cases) {
         std::vector<Record> expected = c.expected;
@@ -119,6 +131,45 @@ TEST_F(Dmx512HostTest, RunRulesAsATable)
         expected.push_back({kUnknown, RangeEnd()});
         EXPECT_EQ(got, expected) << c.name;
     }
+}
+
+// At four samples a bit (250,000 bit/s at 1 MS/s) a run one sample short of its bits is still
+// its bits: each space of a packet one sample short and each mark one sample long, as the
+// recorded desks send them.
+TEST_F(Dmx512HostTest, FourSamplesABitReadEachRunToItsNearestBit)
+{
+    DmxLine exact(1000000);
+    exact.MarkBits(10).SpaceBits(25).MarkBits(3).Slot(0x00).Slot(0x55).Slot(0xAA).Slot(0x0F).Slot(0xF5).MarkBits(5);
+    // The same levels with every space shortened by a sample at its end.
+    std::vector<LevelChange> changes;
+    changes.push_back({0, 0, true});
+    for (const LevelChange &c : exact.Changes())
+        changes.push_back({c.level ? c.index - 1 : c.index, 0, c.level});
+    const Capture capture = Capture::FromLevels(changes, exact.Now() + 40);
+    const std::vector<Record> got = Decode(capture, 1000000);
+    std::vector<uint32_t> values;
+    for (const Record &r : got)
+        if ((r.first & 0xFF000000u) == kSlot)
+            values.push_back(r.first & 0xFF);
+    EXPECT_EQ(values, (std::vector<uint32_t>{0x00, 0x55, 0xAA, 0x0F, 0xF5}));
+    EXPECT_EQ(got.front(), (Record{kMbb, 0}));
+    EXPECT_EQ(got[1], (Record{kBreak, 40}));
+    EXPECT_EQ(got[2], (Record{kMab, 139}));
+}
+
+// The capture's end: a slot whose stop bits end before it is whole; one whose stop bits it cuts
+// is the unrecognised record at its start.
+TEST_F(Dmx512HostTest, TheLastSlotIsWholeWhenItsStopBitsEndInTheRange)
+{
+    DmxLine l(kRate);
+    l.MarkBits(10).SpaceBits(25).MarkBits(3).Slot(0x00).Slot(0x42);
+    // 0.5 bit after the stop bits, and 1.5 bits into them.
+    const Capture whole = l.ToCapture(2), cut = l.ToCapture(-2);
+    EXPECT_EQ(Decode(whole),
+              (std::vector<Record>{{kMbb, 0}, {kBreak, 1000}, {kMab, 3500}, {kSlot | 0x00, 3800}, {kSlot | 0x42, 4900},
+                                   {kUnknown, 6000}, {kUnknown, whole.End() - 1}}));
+    EXPECT_EQ(Decode(cut), (std::vector<Record>{{kMbb, 0}, {kBreak, 1000}, {kMab, 3500}, {kSlot | 0x00, 3800},
+                                                {kUnknown, 4900}, {kUnknown, cut.End() - 1}}));
 }
 
 TEST_F(Dmx512HostTest, InvertedLineDecodesOnTheSecondPass)
@@ -158,7 +209,9 @@ TEST_F(Dmx512HostTest, MeasuredRateIsWithinOnePerCent)
             EXPECT_EQ(x.second, line.SlotStarts()[slotCount]) << slotCount;
             ++slotCount;
         }
-    EXPECT_EQ(slotCount, 41u);
+    // Every slot, the last one's stop bits ending before the capture's end.
+    EXPECT_EQ(slotCount, line.SlotValues().size());
+    EXPECT_EQ(slotCount, 42u);
     const ReportTable table = ReadReport(host.Report(), ReportCells::Trimmed);
     ASSERT_TRUE(table.ok);
     ASSERT_FALSE(table.rows.empty());
@@ -205,8 +258,9 @@ TEST_F(Dmx512HostTest, ReportLinesHoldSixteenSlots)
     std::vector<std::string> states;
     for (const ReportRow &row : table.rows)
         states.push_back(row.cells[0].toStdString());
+    // The start code of the second packet ends its stop bits before the capture's end.
     const std::vector<std::string> expected = {"MBB", "Break", "MAB", "D[0:15]", "D[16:19]", "MBB", "Break", "MAB",
-                                               "Unknown"};
+                                               "D[0:0]", "Unknown"};
     EXPECT_EQ(states, expected);
     ASSERT_EQ(table.rows.size(), expected.size());
     EXPECT_EQ(table.rows[0].cells[17], "Baud rate = 250000 bps");

@@ -17,8 +17,9 @@ TEST(Dmx512Headless, DecodesWithoutADisplay)
     line.MarkUs(100).Packet(100, 12, 0x00, {0x42}).SpaceUs(100).MarkUs(12).Slot(0);
     const Capture capture = line.ToCapture();
     host.SetCapture(&capture, 1000000);
-    // MBB, break, MAB, two slots, MBB, break, MAB, the cut slot and the range end.
-    EXPECT_EQ(host.Analysis(), 10);
+    // MBB, break, MAB, two slots, MBB, break, MAB, the last slot (its stop bits end before the
+    // capture does), the stretch after it and the range end.
+    EXPECT_EQ(host.Analysis(), 11);
     EXPECT_EQ(host.Codes()[4], 0x40000042u);
     host.Bind().ConfigDialog(&host.Cfg());
     EXPECT_EQ(host.Cfg().iDlgResult, 2);

@@ -35,10 +35,10 @@ void PrintTo(const PinRow &row, std::ostream *out)
 }
 
 const PinRow kRows[] = {
-    {"clean 1 MS/s", 1000000, 250000, false, false, false, 0, 1, 0xc63fbca347e07388ull, 0x5b0953eecaf3a559ull},
-    {"odd 10 MS/s measured", 10000000, 0, true, false, false, 1, 2, 0xf46b46b02db98c28ull, 0xfc83becaa58c60a6ull},
-    {"odd 4 MS/s inverted mid range", 4000000, 250000, true, true, true, 4, 3, 0x9c0506b6bf488f46ull, 0x1219080624122db4ull},
-    {"clean 25 MS/s ascii", 25000000, 250000, false, false, false, 4, 4, 0x75e4d1b9e905f08full, 0x5982554e9d3c5579ull},
+    {"clean 1 MS/s", 1000000, 250000, false, false, false, 0, 1, 0x5bcc780ac023ca8bull, 0xff0a4b96ffecf575ull},
+    {"odd 10 MS/s measured", 10000000, 0, true, false, false, 1, 2, 0x9a67ba3f5b5930f2ull, 0xef7fd16654c8f39aull},
+    {"odd 4 MS/s inverted mid range", 4000000, 250000, true, true, true, 4, 3, 0x01db250f22508ff7ull, 0x2ce7173b8d5e59d0ull},
+    {"clean 25 MS/s ascii", 25000000, 250000, false, false, false, 4, 4, 0x6f29060a69f64c92ull, 0x585968b1baf2d5bcull},
 };
 
 DmxLine line(const PinRow &row)

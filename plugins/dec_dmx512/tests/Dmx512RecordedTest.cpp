@@ -1,11 +1,10 @@
 // The recorded DMX512 controllers as a table (four desks and interfaces at 1 MHz, the DMX+ line,
-// all-zero and 0-255 frames): each recording decodes to its expected records. Against the bytes
-// sigrok-cli's uart decoder reads at 250,000 bit/s 8N2 (starts within one bit; sigrok reads each
-// break as a byte 00h at its start, matched to our breaks) the decoder's run rule shows: at 1 MHz
-// a bit is 4 samples, and a run one sample short of its bits (a 7-sample stop-bit mark, a
-// 35-sample space of nine bits) has a fraction of 0.75, which the rule cuts off. The MA Lighting
-// desk's stop bits are such runs, and the decoder loses every other slot of its packets; the
-// other recordings lose or misread a few slots in a thousand. The agreement is measured below.
+// all-zero and 0-255 frames): each recording decodes to its expected records, and its slots and
+// breaks agree with the bytes sigrok-cli's uart decoder reads at 250,000 bit/s 8N2 (starts within
+// one bit; sigrok reads each break as a byte 00h at its start, matched to our breaks). At 1 MHz a
+// bit is 4 samples, and the desks send runs a sample short of their bits (the MA Lighting desk's
+// 7-sample stop-bit marks, 35-sample spaces of nine bits): each run counts as its nearest whole
+// bits, so those are whole slots.
 //
 // Debian's sigrok dmx512 decoder cannot be the second opinion on these recordings: it takes the
 // idle line before the first packet as a break of the other level and from there reads the
@@ -19,6 +18,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <cctype>
+#include <string>
 
 namespace {
 
@@ -88,16 +89,31 @@ TEST(Dmx512RecordedTable, HoldsEveryRecording)
     EXPECT_TRUE(RecordedFolderCovered(dmxTable(), folder, 7));
 }
 
-// The share of sigrok's slots and breaks that ours match in value and start (within one bit).
-TEST(Dmx512RecordedTable, SlotsAgreeWithSigrokUartWhereRunsAreWhole)
+// The share of sigrok's slots and breaks that ours match in value and start (within one bit), a
+// recording a case (each takes sigrok-cli some seconds).
+namespace {
+
+struct SigrokCase {
+    const char *capture;
+    double least; // the share at least matched
+    double most;  // and at most
+};
+
+void PrintTo(const SigrokCase &c, std::ostream *out)
 {
-    struct Case {
-        const char *capture;
-        double least; // the share at least matched
-        double most;  // and at most (the lost slots are a property of the run rule)
-    };
-    const Case cases[] = {{"dmx512/sgm/regia_0.sr", 0.99, 1.0}, {"dmx512/ma_lighting/dot2_0.sr", 0.5, 0.6}};
-    for (const Case &c : cases) {
+    *out << c.capture;
+}
+
+} // namespace
+
+class Dmx512SigrokUart : public ::testing::TestWithParam<SigrokCase>
+{
+};
+
+TEST_P(Dmx512SigrokUart, SlotsAgree)
+{
+    const SigrokCase &c = GetParam();
+    {
         RecordedRow row = dmxRow(c.capture);
         const QString path = RecordedCapturePath(row);
         if (!QFileInfo::exists(path))
@@ -135,3 +151,19 @@ TEST(Dmx512RecordedTable, SlotsAgreeWithSigrokUartWhereRunsAreWhole)
         EXPECT_LE(share, c.most) << c.capture;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Recordings, Dmx512SigrokUart,
+                         ::testing::Values(SigrokCase{"dmx512/sgm/regia_0.sr", 0.999, 1.0},
+                                           SigrokCase{"dmx512/ma_lighting/dot2_0.sr", 0.999, 1.0},
+                                           SigrokCase{"dmx512/ma_lighting/dot2_0-255.sr", 0.999, 1.0},
+                                           SigrokCase{"dmx512/nicolaudie/sunlitesuite2bc_0.sr", 0.999, 1.0},
+                                           SigrokCase{"dmx512/nicolaudie/sunlitesuite2bc_0-255.sr", 0.999, 1.0},
+                                           SigrokCase{"dmx512/u_dmx/u-dmx_0.sr", 0.998, 1.0},
+                                           SigrokCase{"dmx512/u_dmx/u-dmx_0-255.sr", 0.998, 1.0}),
+                         [](const ::testing::TestParamInfo<SigrokCase> &info) {
+                             std::string name = QFileInfo(info.param.capture).completeBaseName().toStdString();
+                             for (char &ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch)))
+                                     ch = '_';
+                             return name;
+                         });

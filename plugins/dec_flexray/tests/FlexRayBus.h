@@ -1,6 +1,6 @@
 #pragma once
 // FlexRay frames written from the protocol's coding, one bit a cell of samples, for the decoder's
-// generated captures: the bus idles HIGH; a frame is the TSS (LOW, 3 to 15 bits), the FSS (one
+// generated captures: the bus idles HIGH; a frame is the TSS (LOW, up to 15 bits), the FSS (one
 // HIGH bit), every byte after a BSS (HIGH, LOW) with its bits most significant first, then the
 // FES (LOW, HIGH). The header holds the indicator bits, the 11-bit frame ID, the payload length in
 // two-byte words, the header CRC-11 and the 6-bit cycle count; the frame CRC-24 follows the

@@ -1,6 +1,7 @@
 // The FlexRay plug-in's decode as a host runs it: frames written from the protocol's coding at
 // 10, 5 and 2.5 Mbit/s decode to the records a model of the record layout gives, on channels A
-// and B; sigrok-cli's flexray decoder on the same captures agrees on every frame's fields; the
+// and B; sigrok-cli's flexray decoder on the same captures agrees on every frame's fields, also
+// with a TSS the network shortened to one or two bits; the
 // decoder's edge cases as a table; a refused data check, a rate of 0 and a channel of 200.
 #include "plugins/dec_flexray/tests/FlexRayBus.h"
 #include "common/plugin/PluginExports.h"
@@ -189,10 +190,14 @@ TEST_F(FlexRayDecodeTest, SigrokAgrees)
         uint32_t field;
         int64_t spb;
         const char *bitrate;
-    } const rates[] = {{1000, 8, "10000000"}, {500, 8, "5000000"}, {250, 8, "2500000"}};
+        int tssBits;
+    } const rates[] = {{1000, 8, "10000000", 5}, {500, 8, "5000000", 5}, {250, 8, "2500000", 5},
+                       // The network shortens a TSS: a receiver takes one of a bit or more. At
+                       // 10 Mbit/s and 100 MS/s, a TSS of 19 samples is two bits.
+                       {1000, 10, "10000000", 1}, {1000, 10, "10000000", 2}, {1000, 10, "10000000", 3}};
     for (const Rate &r : rates)
         for (bool channelB : {false, true}) {
-            SCOPED_TRACE(testing::Message() << r.bitrate << (channelB ? " B" : " A"));
+            SCOPED_TRACE(testing::Message() << r.bitrate << (channelB ? " B" : " A") << " TSS of " << r.tssBits);
             Writer w(r.spb);
             w.Idle(100);
             for (int k = 0; k < 3; ++k) {
@@ -203,7 +208,15 @@ TEST_F(FlexRayDecodeTest, SigrokAgrees)
                 f.sync = k == 1;
                 f.startup = k == 2;
                 f.channelB = channelB;
+                f.tssBits = r.tssBits;
                 w.Send(f).Idle(100);
+            }
+            if (r.tssBits < 3) {
+                // Ours are the frames the writer sent, every one.
+                Fixed(r.field, channelB);
+                const std::vector<Record> got = All(w, uint64_t(r.spb) * r.field * 10000);
+                const std::vector<Record> expected = model(w);
+                EXPECT_TRUE(got == expected) << firstDifference(got, expected);
             }
             const uint64_t rate = uint64_t(r.spb) * r.field * 10000;
             Fixed(r.field, channelB);
@@ -318,17 +331,19 @@ TEST_F(FlexRayDecodeTest, EdgeCasesAsATable)
         EXPECT_TRUE(got == c.records) << firstDifference(got, c.records);
     }
 
-    // A LOW of two bits right after a closed frame: TSS not found, closed at its end + 3 bits.
-    {
+    // A LOW of one or two bits right after a closed frame is a TSS the network shortened: the
+    // idle line after it closes it where it ends.
+    for (int bits : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "a LOW of " << bits << " bits after a frame");
         Writer w(T);
         w.Idle(100).Send(one).Idle(100);
         const int64_t low = w.Now();
-        w.Bits(0, 2).Idle(100).Bits(0, 5).Idle(20);
+        w.Bits(0, bits).Idle(100).Bits(0, 5).Idle(20);
         Fixed(1000, false);
         std::vector<Record> expected = model(w);
-        expected.emplace_back(0x8007, low);
-        expected.emplace_back(16, low + 3 * T);
-        expected.emplace_back(7, low + 102 * T);
+        expected.emplace_back(7, low);
+        expected.emplace_back(16, low + bits * T);
+        expected.emplace_back(7, low + (bits + 100) * T);
         const std::vector<Record> got = All(w, 80000000);
         EXPECT_TRUE(got == expected) << firstDifference(got, expected);
     }

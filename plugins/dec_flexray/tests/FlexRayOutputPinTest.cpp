@@ -38,9 +38,9 @@ void PrintTo(const PinRow &row, std::ostream *out)
 }
 
 const PinRow kRows[] = {
-    {"10 Mbit/s A", 1000, 8, false, false, kRadixHex, 1, 0x048509d75d17172bull, 0xd264c2e013e03a25ull},
-    {"10 Mbit/s B decimal", 1000, 8, true, false, kRadixDec, 2, 0xab7a268f9f03e355ull, 0xd44b83aafb7c6f36ull},
-    {"5 Mbit/s A", 500, 16, false, false, kRadixHex, 3, 0x641968882a99696full, 0x7775e7ca767b490eull},
+    {"10 Mbit/s A", 1000, 8, false, false, kRadixHex, 1, 0x9c6c1fb339b98bccull, 0xd1cef2cba35afc1eull},
+    {"10 Mbit/s B decimal", 1000, 8, true, false, kRadixDec, 2, 0x0820ea04337f88e1ull, 0xa2b4d2701bdeaa17ull},
+    {"5 Mbit/s A", 500, 16, false, false, kRadixHex, 3, 0x9793d48071255464ull, 0x7f1ce5fd207f60bfull},
     {"10 Mbit/s A with enable", 1000, 8, false, true, kRadixHex, 4, 0x71cd03e0bcd6a5afull, 0xd69916b200f80dcaull},
 };
 

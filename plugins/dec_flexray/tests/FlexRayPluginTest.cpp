@@ -151,8 +151,10 @@ TEST_F(FlexRayPluginTest, Report)
     bad.payload = {9, 8};
     bad.badHeaderCrc = true;
     w.Send(bad).Idle(100);
+    // A LOW too long for a TSS, then a HIGH too short for idle: no TSS found there.
+    w.Bits(0, 20);
     const int64_t low = w.Now();
-    w.Bits(0, 2).Idle(100);
+    w.Bits(1, 2).Bits(0, 4).Idle(100);
     const ReportTable table = Report(w);
     ASSERT_TRUE(table.ok);
     ASSERT_EQ(table.rows.size(), 4u);

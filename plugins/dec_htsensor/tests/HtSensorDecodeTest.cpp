@@ -82,6 +82,33 @@ const std::vector<Case> &cases()
              return t;
          },
          join({{kStretch}, reading(kReading), reading(kOther)})},
+        // Noise pulses after a transaction: the first is read as a start and the second as an
+        // echo, both out of their windows; the host's start after them is a low of a start's
+        // length and starts the next transaction, and every later one is read.
+        {"NoiseBetweenTransactions", model(0),
+         [] {
+             PulseTrain t = lead();
+             Writer w(t, kPresetTimings[0]);
+             w.Transaction(kReading, 500000);
+             t.Mark(20000).Space(300000).Mark(10000).Space(400000);
+             w.Transaction(kOther).Transaction(kReading);
+             return t;
+         },
+         join({{kStretch}, reading(kReading), {kRange, kRange}, reading(kOther), reading(kReading)})},
+        // Noise inside a transaction: a pulse in the middle of the humidity puts the bits out of
+        // step; the next host start begins the next transaction, and the broken one ends there
+        // as a stretch without a field.
+        {"NoiseInsideATransaction", model(0),
+         [] {
+             PulseTrain t = lead();
+             Writer w(t, kPresetTimings[0]);
+             w.Start().Echo().Bits(0x02, 8).Bits(0x92, 3);
+             t.Mark(30000).Space(4000);
+             w.Bits(0x1, 1).Idle(600000);
+             w.Transaction(kOther);
+             return t;
+         },
+         join({{kStretch, kStart, kEcho, kStretch}, reading(kOther)})},
         {"Am2320", model(1),
          [] {
              PulseTrain t = lead();

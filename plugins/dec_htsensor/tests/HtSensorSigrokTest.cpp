@@ -1,7 +1,7 @@
 // Sensor readings of every preset against Debian's sigrok am230x decoder on the same samples
 // (device=am230x for the sensors that send tenths, device=dht11 for DHT11's whole-number bytes):
 // the same humidity and temperature values, taken from our labels, and the same checksum
-// verdicts.
+// verdicts, also where noise pulses on the idle line come between transactions.
 #include "HtSensorBus.h"
 
 #include "testing/RequireOrSkip.h"
@@ -71,6 +71,10 @@ TEST_F(HtSensorSigrokTest, ReadingsAgreeWithAm230x)
                     r.checksum = r.Checksum() ^ 0x10;
                 sent.push_back(r);
                 w.Transaction(r, 500000);
+                // Noise on the idle line now and then: two short low pulses, which neither
+                // decoder takes for a start, and after which both read the next transaction.
+                if (i % 4 == 1)
+                    t.Mark(15000).Space(200000).Mark(8000).Space(300000);
             }
 
             // Ours, through the labels.

@@ -34,6 +34,19 @@ LinFrameSpec frame(uint8_t id, std::vector<uint8_t> data, bool enhanced = false)
 constexpr uint32_t B = 0xF0000000, E = 0xE0000000, S = 0xD0000055;
 constexpr uint32_t P50 = 0xC0000050;
 
+// Two frames, the second's break `breakBits` long (the first's 30).
+void twoFrames(LinBus &bus, double breakBits)
+{
+    LinFrameSpec f = frame(0x10, {0x01});
+    f.breakBits = 30;
+    bus.Frame(f);
+    LinFrameSpec g = frame(0x10, {0x02});
+    g.breakBits = breakBits;
+    bus.Frame(g);
+}
+const std::vector<uint32_t> kTwoFrames = {B, E, S, P50, 0xA0000001, 0x900000FE, B, E, S, P50, 0xA0000002, 0x900000FD};
+const std::vector<uint32_t> kJoinedFrames = {B, E, S, P50, 0xA0000001, 0xA00000FE, 0xA0000055, 0xA0000050, 0xA0000002, 0x800000FD};
+
 const EdgeCase kEdgeCases[] = {
     {"ClassicChecksumOf01And02IsFC", 9600, 6, false, [](LinBus &bus) { bus.Frame(frame(0x10, {0x01, 0x02})); },
      {B, E, S, P50, 0xA0000001, 0xA0000002, 0x900000FC}},
@@ -89,17 +102,23 @@ const EdgeCase kEdgeCases[] = {
          bus.Frame(frame(0x10, {0x01}));
      },
      {B, E, S, P50, B, E, S, P50, 0xA0000001, 0x900000FE}},
-    // At 19200 bit/s a 13-bit break lasts 677 µs, below the fixed 1216.8 µs: the second frame's
-    // characters stay in the first frame's buffer, and the first frame's checksum is a data byte.
-    {"ThirteenBitBreakAt19200IsNotABreak", 19200, 8, false,
-     [](LinBus &bus) {
-         LinFrameSpec f = frame(0x10, {0x01});
-         f.breakBits = 30;
-         bus.Frame(f);
-         LinFrameSpec g = frame(0x10, {0x02});
-         bus.Frame(g);
-     },
-     {B, E, S, P50, 0xA0000001, 0xA00000FE, 0xA0000055, 0xA0000050, 0xA0000002, 0x800000FD}},
+    // A break is eleven dominant bit times at the rate: 13 and 11 bits at 19200 bit/s (677 and
+    // 573 µs) as at the lower rates, fixed and found on the line, where the sync field after the
+    // break measures it.
+    {"ThirteenBitBreakAt19200", 19200, 8, false, [](LinBus &bus) { twoFrames(bus, 13); }, kTwoFrames},
+    {"ElevenBitBreakAt19200", 19200, 8, false, [](LinBus &bus) { twoFrames(bus, 11); }, kTwoFrames},
+    {"ElevenBitBreakAt19200Detected", 19200, 0, false, [](LinBus &bus) { twoFrames(bus, 11); }, kTwoFrames},
+    {"ThirteenBitBreakAt19200Detected", 19200, 0, false, [](LinBus &bus) { twoFrames(bus, 13); }, kTwoFrames},
+    {"ElevenBitBreakAt10417ReadAt10400", 10417, 7, false, [](LinBus &bus) { twoFrames(bus, 11); }, kTwoFrames},
+    {"ElevenBitBreakAt10417Detected", 10417, 0, false, [](LinBus &bus) { twoFrames(bus, 11); }, kTwoFrames},
+    {"ElevenBitBreakAt9600", 9600, 6, false, [](LinBus &bus) { twoFrames(bus, 11); }, kTwoFrames},
+    {"ElevenBitBreakAt9600Detected", 9600, 0, false, [](LinBus &bus) { twoFrames(bus, 11); }, kTwoFrames},
+    {"ElevenBitBreakAt2400", 2400, 4, false, [](LinBus &bus) { twoFrames(bus, 11); }, kTwoFrames},
+    {"ThirteenBitBreakAt2400Detected", 2400, 0, false, [](LinBus &bus) { twoFrames(bus, 13); }, kTwoFrames},
+    // Ten dominant bits are no break, at a fixed rate or a found one: the second frame's
+    // characters join the first frame, whose checksum becomes a data byte.
+    {"TenBitDominantIsNoBreakAt19200", 19200, 8, false, [](LinBus &bus) { twoFrames(bus, 10); }, kJoinedFrames},
+    {"TenBitDominantIsNoBreakDetected", 19200, 0, false, [](LinBus &bus) { twoFrames(bus, 10); }, kJoinedFrames},
     {"CleanTrafficDetectedAutomatically", 9600, 0, false,
      [](LinBus &bus) {
          bus.Frame(frame(0x10, {0x01, 0x02}));

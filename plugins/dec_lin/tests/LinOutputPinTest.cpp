@@ -35,12 +35,12 @@ void PrintTo(const PinRow &row, std::ostream *out)
 }
 
 const PinRow kRows[] = {
-    {"automatic", 0, Lin::kEnhanced, false, kRadixHex, 1, 0x73ebaf9b5eba7255ull, 0x480d2f4ffc3b4b4cull},
-    {"automatic classic decimal", 0, 0, false, kRadixDec, 2, 0xcd9f39d33b4813c1ull, 0xb27f807e9f598f47ull},
-    {"fixed", 8, Lin::kEnhanced, false, kRadixHex, 3, 0x308b3ebfeb7d4532ull, 0x18ea543adade0297ull},
-    {"fixed no scale mid range", 8, Lin::kEnhanced | Lin::kNoScale, true, kRadixHex, 4, 0xafe92180710c7775ull, 0xb7b95884bf60df56ull},
-    {"automatic version 1.3 binary", 0, 2, false, kRadixBin, 5, 0x1981878dd96537a1ull, 0x09e5d64b787425c7ull},
-    {"automatic mid range ascii", 0, Lin::kEnhanced, true, kRadixAscii, 6, 0x5006624711015ccbull, 0x72a62127d35f24e6ull},
+    {"automatic", 0, Lin::kEnhanced, false, kRadixHex, 1, 0xbdd2a0315b00075bull, 0xe86d071d18ac5a06ull},
+    {"automatic classic decimal", 0, 0, false, kRadixDec, 2, 0xdf6290b56589b8ffull, 0x546a4573759c013aull},
+    {"fixed", 8, Lin::kEnhanced, false, kRadixHex, 3, 0xff36797f5e3ff6d7ull, 0xd59bee43889e77e1ull},
+    {"fixed no scale mid range", 8, Lin::kEnhanced | Lin::kNoScale, true, kRadixHex, 4, 0x530f141a62aa7558ull, 0xf5bb1a5f1f17e78dull},
+    {"automatic version 1.3 binary", 0, 2, false, kRadixBin, 5, 0x2e1600c5223a3a62ull, 0x66c62e7e9e17fd84ull},
+    {"automatic mid range ascii", 0, Lin::kEnhanced, true, kRadixAscii, 6, 0xed408490afdb5272ull, 0x59bcfe52c06c0957ull},
 };
 
 Capture traffic(PinRandom &random)

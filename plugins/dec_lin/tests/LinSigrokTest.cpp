@@ -166,8 +166,16 @@ INSTANTIATE_TEST_SUITE_P(Rates, LinSigrokTest,
                          ::testing::Values(RateCase{2400, 4, 13, false}, RateCase{9600, 6, 13, true},
                                            RateCase{9600, 0, 13, false}, RateCase{10417, 0, 13, true},
                                            RateCase{19200, 8, 25, true}, RateCase{19200, 0, 25, false},
-                                           RateCase{20000, 9, 26, false}, RateCase{20000, 0, 26, true}),
+                                           RateCase{20000, 9, 26, false}, RateCase{20000, 0, 26, true},
+                                           // The breaks of LIN 2 traffic: 13 bits sent, 11 the
+                                           // least a receiver takes, at every usual rate.
+                                           RateCase{19200, 8, 13, true}, RateCase{19200, 0, 13, true},
+                                           RateCase{19200, 8, 11, false}, RateCase{19200, 0, 11, true},
+                                           RateCase{10417, 7, 13, true}, RateCase{10417, 0, 11, false},
+                                           RateCase{9600, 6, 11, false}, RateCase{9600, 0, 11, true},
+                                           RateCase{2400, 4, 11, true}, RateCase{2400, 0, 11, false}),
                          [](const ::testing::TestParamInfo<RateCase> &info) {
                              return std::to_string(int(info.param.bitRate)) + (info.param.rateIndex ? "Fixed" : "Auto") +
-                                    (info.param.enhanced ? "Enhanced" : "Classic");
+                                    (info.param.enhanced ? "Enhanced" : "Classic") + "Break" +
+                                    std::to_string(int(info.param.breakBits));
                          });

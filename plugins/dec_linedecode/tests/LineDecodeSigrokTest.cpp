@@ -10,6 +10,7 @@
 #include "testing/sigrok/SigrokCli.h"
 
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 #include <QTemporaryDir>
 
@@ -26,6 +27,63 @@ uint32_t codeAt(const std::vector<Record> &records, double s)
         code = r.first;
     }
     return code;
+}
+
+// ISO/IEC 14443-A frames of a reader at 106 kbit/s (Modified Miller): the carrier high, a pause
+// low for a quarter of a bit; a 1 pauses in the middle of its bit (X), a 0 after a 0 at its start
+// (Z), a 0 after a 1 not at all (Y). A frame is the start of communication (a Z), its bits, then
+// a 0 and a bit without a pause; frames `idleBits` apart. Each frame's cells as (start, bit),
+// but for the closing 0 after a 1: it has no pause, and our records end the frame with the cell
+// of its last pause.
+struct IsoLine {
+    Capture capture;
+    std::vector<std::pair<double, int>> cells;
+};
+
+IsoLine isoFrames(const std::vector<std::vector<int>> &frames, double bit, double idleBits)
+{
+    IsoLine out;
+    std::vector<LevelChange> changes = {{0, 0, true}};
+    double t = idleBits * bit;
+    const auto pause = [&](double at) {
+        changes.push_back({int64_t(std::llround(at)), 0, false});
+        changes.push_back({int64_t(std::llround(at + bit / 4)), 0, true});
+    };
+    for (const std::vector<int> &data : frames) {
+        std::vector<int> bits = {0};
+        bits.insert(bits.end(), data.begin(), data.end());
+        bits.push_back(0);
+        for (size_t i = 0; i < bits.size(); ++i) {
+            // The start of communication pauses at its start whatever came before it.
+            if (bits[i])
+                pause(t + bit / 2);
+            else if (i == 0 || bits[i - 1] == 0)
+                pause(t);
+            if (i + 1 < bits.size() || bits[i - 1] == 0)
+                out.cells.emplace_back(t, bits[i]);
+            t += bit;
+        }
+        t += (idleBits + 1) * bit; // the closing bit without a pause, then idle
+    }
+    out.capture = Capture::FromLevels(changes, int64_t(std::llround(t)));
+    return out;
+}
+
+// Bits least significant first, with the odd parity bit of a standard frame's byte.
+std::vector<int> isoBits(std::vector<uint32_t> bytes, int lastBits = 8, bool parity = true)
+{
+    std::vector<int> bits;
+    for (size_t i = 0; i < bytes.size(); ++i) {
+        const int n = i + 1 == bytes.size() ? lastBits : 8;
+        int ones = 0;
+        for (int k = 0; k < n; ++k) {
+            bits.push_back(int(bytes[i] >> k) & 1);
+            ones += bits.back();
+        }
+        if (parity)
+            bits.push_back(ones % 2 == 0 ? 1 : 0);
+    }
+    return bits;
 }
 
 } // namespace
@@ -90,4 +148,58 @@ TEST_F(LineDecodeSigrokTest, BitsAgreeWithOokAndMiller)
         }
         EXPECT_GT(compared, 40) << c.decoder.toStdString() << ": sigrok gave bits on the cell grid";
     }
+}
+
+// Short reader frames: REQA and WUPA (7 bits, no pause interval of two bits, so that only the
+// start of communication gives the phase) and anticollision and HLTA frames, each after the idle
+// carrier. Our bit records hold every cell's bit, the start bit included, where sigrok's miller
+// decoder (falling edges, the bit rate given) reads it.
+TEST_F(LineDecodeSigrokTest, ShortIsoFramesAgreeWithMiller)
+{
+    if (!SigrokCliAvailable())
+        GTEST_SKIP() << "no sigrok-cli";
+    constexpr uint64_t kRate = 1000000000; // 1 GS/s
+    const double bitRate = 13560000.0 / 128; // 105.9375 kbit/s
+    const double bit = double(kRate) / bitRate;
+    const std::vector<std::vector<int>> frames = {isoBits({0x26}, 7, false), isoBits({0x26}, 7, false),
+                                                  isoBits({0x52}, 7, false), isoBits({0x93, 0x20}),
+                                                  isoBits({0x50, 0x00, 0x57, 0xCD})};
+    const IsoLine line = isoFrames(frames, bit, 20);
+    host.Cfg().dwSettings[1] = 7 | 0x80;
+    host.Cfg().dwSettings[2] = uint32_t(4 * bitRate);
+    const std::vector<Record> ours = Decode(line.capture, kRate);
+    // Every cell of every frame, start bit and closing 0 included.
+    for (const auto &cell : line.cells)
+        EXPECT_EQ(codeAt(ours, cell.first + bit / 2), uint32_t(cell.second)) << "cell at " << cell.first;
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath("iso.raw");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(line.capture.ToRaw(1));
+    f.close();
+    const SigrokResult sr =
+        RunSigrokDecoder(SigrokRawInput(path, kRate), QString("miller:data=0:edge=falling:baudrate=%1").arg(int(bitRate)),
+                         QString());
+    ASSERT_TRUE(sr.ok) << sr.error.toStdString();
+    size_t compared = 0;
+    for (const SigrokAnnotation &a : sr.annotations) {
+        if (a.text != "0" && a.text != "1")
+            continue;
+        const double middle = (double(a.start) + double(a.end)) / 2;
+        if (std::none_of(line.cells.begin(), line.cells.end(),
+                         [&](const auto &cell) { return std::fabs(cell.first + bit / 2 - middle) < bit / 4; }))
+            continue; // a closing 0 after a 1
+        ++compared;
+        EXPECT_EQ(codeAt(ours, middle), a.text == "1" ? 1u : 0u) << "sigrok's bit at " << a.start;
+    }
+    EXPECT_EQ(compared, line.cells.size());
+
+    // In bus mode each frame gives its bytes, no longer only "Unknown" and "No Data".
+    host.Cfg().dwSettings[1] = 7 | 0x80 | 0x40;
+    int bytes = 0;
+    for (const Record &r : Decode(line.capture, kRate))
+        bytes += r.first < 256;
+    EXPECT_GE(bytes, int(frames.size()));
 }

@@ -1,6 +1,7 @@
 // The loaded plug-in on the traffic of the Python model of the command phases: every unit's code
 // and start sample as the model lays them out, on one, two and four lanes, at double rate, with
-// declared data lengths and frames cut inside a byte.
+// declared data lengths and frames cut inside a byte, and single-lane reads sampled more coarsely
+// than the flash's output settles.
 #include "plugins/dec_sflash/tests/SflashHostFixture.h"
 
 #include <QString>
@@ -18,10 +19,10 @@ void PrintTo(const SflashUnit &u, std::ostream *os)
 class SflashModelTest : public SflashHostTest, public ::testing::WithParamInterface<const char *>
 {
 protected:
-    std::vector<SflashUnit> Units(const Capture &capture)
+    std::vector<SflashUnit> Units(const Capture &capture, uint64_t rate)
     {
         std::vector<SflashUnit> out;
-        for (const Record &r : Decode(capture))
+        for (const Record &r : Decode(capture, rate))
             out.push_back({r.first, r.second});
         return out;
     }
@@ -38,10 +39,10 @@ TEST_P(SflashModelTest, UnitsAsTheModelLaysThemOut)
         host.Cfg().dwSettings[1] |= 0x1 | 0x4; // "Startup in Octal mode" at DTR, "DQS"
     if (name == QLatin1String("continuous"))
         host.Cfg().wDecoderFlags |= 1 << 5; // "Startup in PEM mode"
-    EXPECT_EQ(Units(c.capture), c.units);
+    EXPECT_EQ(Units(c.capture, name == QLatin1String("x1_coarse") ? kSflashCoarseRate : kSflashRate), c.units);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SflashModelTest, ::testing::Values("x1", "dual_quad", "dtr", "limits", "octal_dqs", "continuous"));
+INSTANTIATE_TEST_SUITE_P(Cases, SflashModelTest, ::testing::Values("x1", "x1_coarse", "dual_quad", "dtr", "limits", "octal_dqs", "continuous"));
 
 TEST_F(SflashHostTest, LabelsOfASingleLaneRead)
 {

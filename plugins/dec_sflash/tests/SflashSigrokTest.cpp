@@ -14,6 +14,7 @@
 
 #include <map>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -34,19 +35,32 @@ QString writeLowBytes(const QTemporaryDir &dir, const QByteArray &raw)
 
 } // namespace
 
-TEST_F(SflashHostTest, SigrokSpiflashAgreesOnSingleLaneCommandsAddressesAndData)
+// The model's single-lane frames at its own rate and sampled more coarsely than the flash's
+// output settles: samples a clock half and the part's tCLQV in samples.
+struct SingleLaneRate {
+    const char *name;
+    uint64_t rate;
+    int64_t half, tclqv;
+};
+
+class SflashSigrokSpiflashTest : public SflashHostTest, public ::testing::WithParamInterface<SingleLaneRate>
+{
+};
+
+TEST_P(SflashSigrokSpiflashTest, AgreesOnSingleLaneCommandsAddressesAndData)
 {
     JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli");
-    const SflashTrafficCase c = SflashTraffic(QStringLiteral("x1"));
+    const SingleLaneRate &rate = GetParam();
+    const SflashTrafficCase c = SflashTraffic(QString::fromLatin1(rate.name));
     ASSERT_TRUE(c.ok) << c.error.toStdString();
     QTemporaryDir dir;
     const QString path = writeLowBytes(dir, c.raw);
     const SigrokResult s =
-        RunSigrokDecoder(SigrokRawInput(path, kSflashRate, 8), "spi:cs=0:clk=1:mosi=2:miso=3,spiflash", "spiflash");
+        RunSigrokDecoder(SigrokRawInput(path, rate.rate, 8), "spi:cs=0:clk=1:mosi=2:miso=3,spiflash", "spiflash");
     ASSERT_TRUE(s.ok) << s.error.toStdString();
 
     std::map<int64_t, uint32_t> ours; // unit start -> code
-    const std::vector<Record> records = Decode(c.capture);
+    const std::vector<Record> records = Decode(c.capture, rate.rate);
     for (const Record &r : records)
         ours[r.second] = r.first;
     auto unitAt = [&](int64_t at) { return ours.count(at) ? ours[at] : 0xFFFFFFFFu; };
@@ -70,7 +84,7 @@ TEST_F(SflashHostTest, SigrokSpiflashAgreesOnSingleLaneCommandsAddressesAndData)
         } else if ((m = address.match(a.text)).hasMatch()) {
             uint32_t value = 0;
             int64_t at = a.start;
-            for (int k = 0; k < 3; ++k, at += 64) {
+            for (int k = 0; k < 3; ++k, at += 16 * rate.half) {
                 const uint32_t code = unitAt(at);
                 EXPECT_EQ(code & 0xFFFF, 0x0301u) << a.text.toStdString() << " " << k;
                 value = value << 8 | ((code >> 16) & 0xFF);
@@ -79,8 +93,8 @@ TEST_F(SflashHostTest, SigrokSpiflashAgreesOnSingleLaneCommandsAddressesAndData)
             ++addresses;
         } else if ((m = id.match(a.text)).hasMatch()) {
             // sigrok counts a returned byte from its first sampling (rising) edge; ours from the
-            // falling edge that launched it, half a clock (4 samples) earlier, plus TCLQV (2).
-            const uint32_t code = unitAt(a.start - 4 + 2);
+            // falling edge that launched it, half a clock earlier, plus tCLQV.
+            const uint32_t code = unitAt(a.start - rate.half + rate.tclqv);
             EXPECT_EQ(code & 0xFF, 3u) << a.text.toStdString();
             EXPECT_EQ((code >> 16) & 0xFF, m.captured(2).toUInt(nullptr, 16)) << a.text.toStdString();
             ++ids;
@@ -103,6 +117,11 @@ TEST_F(SflashHostTest, SigrokSpiflashAgreesOnSingleLaneCommandsAddressesAndData)
     EXPECT_EQ(ids, 3);
     EXPECT_EQ(frames, 3);
 }
+
+INSTANTIATE_TEST_SUITE_P(Rates, SflashSigrokSpiflashTest,
+                         ::testing::Values(SingleLaneRate{"x1", kSflashRate, 4, 2},
+                                           SingleLaneRate{"x1_coarse", kSflashCoarseRate, 2, 1}),
+                         [](const ::testing::TestParamInfo<SingleLaneRate> &info) { return std::string(info.param.name); });
 
 TEST_F(SflashHostTest, SigrokParallelAgreesOnQuadData)
 {

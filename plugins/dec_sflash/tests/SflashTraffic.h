@@ -12,6 +12,8 @@
 #include <vector>
 
 constexpr uint64_t kSflashRate = 200000000;
+// The rate of the model's "x1_coarse" case: a sample lasts longer than the part's tCLQV.
+constexpr uint64_t kSflashCoarseRate = 25000000;
 
 struct SflashUnit {
     uint32_t code;
@@ -27,5 +29,5 @@ struct SflashTrafficCase {
     std::vector<SflashUnit> units;
 };
 
-// Runs the model for one of its cases ("x1", "dual_quad", "dtr", "limits").
+// Runs the model for one of its cases ("x1", "x1_coarse", "dual_quad", "dtr", "limits", ...).
 SflashTrafficCase SflashTraffic(const QString &name);

@@ -192,6 +192,15 @@ def case_x1(bus):
         bus.frame(phases)
 
 
+def case_x1_coarse(bus):
+    # the single-lane frames sampled at 25 MS/s (40 ns, above the part's 6 ns TCLQV): a clock half
+    # of two samples, the flash's output still driven one sample after each falling edge, which
+    # the first change after that edge shows
+    global HALF, TCLQV
+    HALF, TCLQV = 2, 1
+    case_x1(bus)
+
+
 def case_dual_quad(bus):
     for phases in (
             [('cmd', [0x3B], 1), adr(0x000040), ('dmy', [0x00], 1), ('do', [0x96, 0x69, 0x0F], 2)],
@@ -274,7 +283,7 @@ def case_secure_switch(bus):
         case_secure(bus)
 
 
-CASES = {'secure_b': case_secure_b, 'secure_switch': case_secure_switch, 'secure': case_secure, 'octal_dqs': case_octal_dqs, 'continuous': case_continuous, 'report': case_report, 'wrap': case_wrap, 'x1': case_x1, 'dual_quad': case_dual_quad, 'dtr': case_dtr, 'limits': case_limits}
+CASES = {'secure_b': case_secure_b, 'secure_switch': case_secure_switch, 'secure': case_secure, 'octal_dqs': case_octal_dqs, 'continuous': case_continuous, 'report': case_report, 'wrap': case_wrap, 'x1': case_x1, 'x1_coarse': case_x1_coarse, 'dual_quad': case_dual_quad, 'dtr': case_dtr, 'limits': case_limits}
 
 
 def main():

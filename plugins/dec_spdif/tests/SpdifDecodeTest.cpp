@@ -522,10 +522,11 @@ TEST(SpdifExports, FixedAnswersAndDefaults)
 
 namespace {
 
-TEST_F(SpdifHostFixture, AMeasuredIntervalJustBelowFourSamplesIsReadAsFour)
+TEST_F(SpdifHostFixture, AMeasuredIntervalJustBelowFourSamplesIsReadAsItIs)
 {
     // 3.95 samples an interval: the pulses are 3 or 4 samples wide, their mean below 4. Cut to
-    // 3, every 3-interval pulse would count 4 and no preamble would be found.
+    // 3, every 3-interval pulse would count 4 and no preamble would be found. The frame rate is
+    // the interval's.
     const std::vector<int32_t> a = samples(100, 16, 21);
     Signal signal;
     signal.subframes = Frames(a, a, 16, true, 0, 192, 0, 0);
@@ -536,7 +537,42 @@ TEST_F(SpdifHostFixture, AMeasuredIntervalJustBelowFourSamplesIsReadAsFour)
     const std::vector<Record> got = Decode(g.capture, 24000000);
     EXPECT_EQ(got.size(), 2 + 9 * signal.subframes.size());
     ASSERT_EQ(PlayedCount(), 1);
-    EXPECT_EQ(Le32(Played(0), 24), 24000000u / 4 / 128);
+    EXPECT_NEAR(double(Le32(Played(0), 24)), 24000000.0 / 3.95 / 128, 24000000.0 / 3.95 / 128 / 100);
+}
+
+// Under three samples an interval (44.1 kHz audio at 16 MS/s: 2.83) the interval and its third
+// are fractions of a sample: with the rate set the line decodes to the subframes sent, and to the
+// records the same samples held twice as long (32 MS/s) give at twice their positions. (The
+// measured rate comes from the pulse-width estimate, which takes no width of three samples or
+// less, and sigrok-cli's lock-in on the first pulse widths takes one-interval pulses of two and of
+// three samples for two widths: neither reads such a line.)
+TEST_F(SpdifHostFixture, UnderThreeSamplesAnIntervalDecodesAsTheSamplesHeldTwiceAsLong)
+{
+    const std::vector<int32_t> a = samples(120, 16, 7), b = samples(120, 16, 8);
+    Signal signal;
+    signal.subframes = Frames(a, b, 16, true, 150, 192, 0x33, 0x0F);
+    signal.unit = 16000000.0 / (44100 * 128);
+    signal.lead = 2;
+    const Generated g = Generate(signal);
+    QByteArray twice;
+    for (const char byte : g.capture.ToRaw(1))
+        twice.append(byte).append(byte);
+    const Capture doubled = Capture::FromRaw(twice, 1);
+    Configure(0);
+    host.Cfg().wDecoderFlags &= uint16_t(~0x40);
+    host.Cfg().dwSettings[2] = 28224;
+    const std::vector<Record> slow = Decode(g.capture, 16000000);
+    const std::vector<Record> fast = Decode(doubled, 32000000);
+    ASSERT_EQ(slow.size(), 2 + 9 * signal.subframes.size());
+    EXPECT_EQ(std::vector<Record>(slow.begin(), slow.end() - 1),
+              expectedRecords(signal, g, frameNumbers(signal.subframes, 192), 16, 0));
+    ASSERT_EQ(fast.size(), slow.size());
+    for (size_t i = 0; i < slow.size(); ++i) {
+        EXPECT_EQ(slow[i].first, fast[i].first) << i;
+        // The end marker stands at each range's end.
+        if (i + 1 < slow.size())
+            EXPECT_EQ(2 * slow[i].second, fast[i].second) << i;
+    }
 }
 
 } // namespace

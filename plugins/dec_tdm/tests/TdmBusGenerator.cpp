@@ -43,7 +43,9 @@ Generated Generate(const Signal &s)
     };
     const int sent = c - s.missingSlots;
     const int firstHalf = (c + 1) / 2;
+    size_t lastFrameAt = 0;
     for (const auto &frame : frames) {
+        lastFrameAt = at;
         std::vector<uint32_t> words(frame.begin(), frame.begin() + sent);
         const size_t dataBits = size_t(sent) * size_t(bits);
         size_t length = 0;
@@ -91,16 +93,22 @@ Generated Generate(const Signal &s)
         }
         at += length;
     }
-    // The start of one more frame, long enough for the offset bits.
-    const size_t tail = size_t(s.offset) + 2;
-    setFs(at, 1, start);
-    if (s.mode == 1 || s.mode == 2 || s.mode == 3)
-        setFs(at + 1, tail - 1, !start);
-    else
-        setFs(at, tail, start);
-    at += tail;
-    if (cycles.size() < at)
+    if (s.lastFrameCycles >= 0) {
+        // The capture ends inside the last frame.
+        at = lastFrameAt + size_t(s.lastFrameCycles);
         cycles.resize(at);
+    } else {
+        // The start of one more frame, long enough for the offset bits.
+        const size_t tail = size_t(s.offset) + 2;
+        setFs(at, 1, start);
+        if (s.mode == 1 || s.mode == 2 || s.mode == 3)
+            setFs(at + 1, tail - 1, !start);
+        else
+            setFs(at, tail, start);
+        at += tail;
+        if (cycles.size() < at)
+            cycles.resize(at);
+    }
     (void)fsSet;
 
     Generated g;

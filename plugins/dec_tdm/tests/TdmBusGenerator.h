@@ -26,6 +26,9 @@ struct Signal {
     int missingSlots = 0;    // slots left out at the end of every frame
     bool constantFrame = false; // the frame signal never changes
     int closers = 2;
+    // Cycles of the last frame the capture holds, from its frame start: the capture then ends
+    // with no frame start after it (-1: the closers and a frame start follow every frame).
+    int lastFrameCycles = -1;
     int lead = 8;            // idle samples before the first clock
     std::vector<std::vector<uint32_t>> frames; // slot words (S bits each), channels per frame
 };

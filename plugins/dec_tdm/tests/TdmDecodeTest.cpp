@@ -216,10 +216,65 @@ TEST_F(TdmDecodeTest, TrailingBitsAtTheCaptureEndGiveATrailingRecord)
     EXPECT_EQ(trailing, 1);
 }
 
+// A capture that ends inside the last frame of a one-bit framing: the slots its bits fill are
+// decoded (their frame marked incomplete when it is short), and only the bits that fill no slot
+// are the trailing record; a last frame whose slots are all in is whole.
+TEST_F(TdmDecodeTest, TheCapturesEndKeepsTheCompleteSlotsOfTheLastFrame)
+{
+    struct Case {
+        const char *name;
+        int mode, offset;
+        int lead; // cycles from the frame start to its first data bit
+    } const cases[] = {{"left, offset 1", 1, 1, 1}, {"right", 2, 0, 1}, {"right, offset 2", 2, 2, 3}, {"middle", 3, 0, 1}};
+    for (const Case &c : cases)
+        for (const int extra : {5, 0}) {
+            SCOPED_TRACE(testing::Message() << c.name << (extra ? ", 3 slots and 5 bits" : ", 4 whole slots"));
+            Signal s;
+            s.mode = c.mode;
+            s.offset = c.offset;
+            s.channels = 4;
+            s.closers = 0;
+            s.frames = RandomFrames(3, 4, 16, 21);
+            s.lastFrameCycles = c.lead + (extra ? 3 * 16 + extra : 4 * 16);
+            Configure(s);
+            Generated g;
+            DecodeSignal(s, kTdmRate, &g);
+            const std::vector<TdmSlot> recs = Slots();
+            std::vector<std::pair<int, uint32_t>> whole;
+            for (size_t f = 0; f + 1 < s.frames.size(); ++f)
+                for (int j = 0; j < 4; ++j)
+                    whole.emplace_back(j, s.frames[f][size_t(j)]);
+            if (!extra)
+                for (int j = 0; j < 4; ++j)
+                    whole.emplace_back(j, s.frames.back()[size_t(j)]);
+            EXPECT_EQ(CompleteValues(), whole);
+            // The last frame's records from its first data bit on, markers aside.
+            const size_t firstBit = g.latch.size() - size_t(s.lastFrameCycles) + size_t(c.lead);
+            std::vector<TdmSlot> tail;
+            for (const TdmSlot &t : recs)
+                if (t.Kind() != 15 && t.position >= g.latch[firstBit])
+                    tail.push_back(t);
+            ASSERT_EQ(tail.size(), 4u);
+            for (int j = 0; j < (extra ? 3 : 4); ++j) {
+                EXPECT_EQ(tail[size_t(j)].Kind(), 0) << j;
+                EXPECT_EQ(tail[size_t(j)].Slot(), j);
+                EXPECT_EQ(tail[size_t(j)].Incomplete(), extra != 0) << j;
+                EXPECT_EQ(tail[size_t(j)].values, std::vector<uint32_t>{s.frames.back()[size_t(j)]}) << j;
+                EXPECT_EQ(tail[size_t(j)].position, g.latch[firstBit + size_t(16 * j)]);
+            }
+            if (extra) {
+                EXPECT_EQ(tail[3].Kind(), 1);
+                EXPECT_EQ(tail[3].position, g.latch[g.latch.size() - size_t(extra)]);
+            }
+        }
+}
+
 TEST_F(TdmDecodeTest, AFrameSignalThatNeverChangesKeepsABoundedFrame)
 {
     // One frame start, then 40 frames' worth of bits that never end a frame: the frame keeps its
-    // first bits and the capture's end leaves them as trailing bits.
+    // bits, and the capture's end decodes the slots they hold where they begin the frame (left
+    // aligned: its first two words) and leaves the rest as trailing bits; right aligned, the
+    // slots would be the last bits before a frame start that never comes, and all are trailing.
     for (int mode : {1, 2, 0}) {
         Signal s;
         s.mode = mode;
@@ -229,7 +284,9 @@ TEST_F(TdmDecodeTest, AFrameSignalThatNeverChangesKeepsABoundedFrame)
         DecodeSignal(s);
         const auto recs = Slots();
         ASSERT_FALSE(recs.empty()) << mode;
-        EXPECT_TRUE(CompleteValues().empty()) << mode;
+        using Values = std::vector<std::pair<int, uint32_t>>;
+        const Values expected = mode == 1 ? Values{{0, s.frames[0][0]}, {1, s.frames[0][1]}} : Values{};
+        EXPECT_EQ(CompleteValues(), expected) << mode;
         int trailing = 0;
         for (const TdmSlot &t : recs)
             trailing += t.Kind() == 1;

@@ -24,6 +24,9 @@ struct SigrokCase {
     const char *name;
     int mode, offset, channels, slotBits;
     bool rising;
+    // One-bit framings: the capture ends this many whole slots and three bits into a thirteenth
+    // frame (-1: after a frame start that follows the twelve).
+    int cutSlots = -1;
 };
 
 class TdmSigrokTest : public TdmHostFixture, public ::testing::WithParamInterface<SigrokCase>
@@ -40,7 +43,12 @@ TEST_P(TdmSigrokTest, SlotValuesChannelsAndPlacesAgree)
     s.channels = c.channels;
     s.slotBits = c.slotBits;
     s.rising = c.rising;
-    s.frames = RandomFrames(12, c.channels, c.slotBits, uint32_t(c.mode * 17 + c.slotBits));
+    s.frames = RandomFrames(c.cutSlots < 0 ? 12 : 13, c.channels, c.slotBits, uint32_t(c.mode * 17 + c.slotBits));
+    if (c.cutSlots >= 0) {
+        // The framings sigrok reads start their words a bit after the frame start.
+        s.closers = 0;
+        s.lastFrameCycles = 1 + c.cutSlots * c.slotBits + 3;
+    }
     const Generated g = Generate(s);
 
     QTemporaryDir dir;
@@ -71,11 +79,16 @@ TEST_P(TdmSigrokTest, SlotValuesChannelsAndPlacesAgree)
 
     Configure(s);
     DecodeSignal(s);
+    // Every slot of ours (a filler record holds no slot of the line; the cut frame's slots are
+    // marked incomplete and are slots all the same).
     std::vector<TdmSlot> mine;
     for (const TdmSlot &t : Slots())
-        if (t.Kind() == 0 && !t.Incomplete())
+        if (t.Kind() == 0 && ((t.header >> 16) & 0x7FF) == 1 && (!t.Incomplete() || c.cutSlots >= 0))
             mine.push_back(t);
-    const size_t n = size_t(12 * c.channels);
+    const size_t n = size_t(12 * c.channels + std::max(c.cutSlots, 0));
+    if (c.cutSlots >= 0) {
+        EXPECT_EQ(mine.size(), n);
+    }
     ASSERT_GE(theirs.size(), n);
     ASSERT_GE(mine.size(), n);
     for (size_t i = 0; i < n; ++i) {
@@ -96,7 +109,11 @@ INSTANTIATE_TEST_SUITE_P(Framings, TdmSigrokTest,
                                            SigrokCase{"left_offset1_c8_s16", 1, 1, 8, 16, true},
                                            SigrokCase{"left_offset1_c2_s32", 1, 1, 2, 32, false},
                                            SigrokCase{"middle_c4_s8", 3, 0, 4, 8, false},
-                                           SigrokCase{"middle_c2_s16_rising", 3, 0, 2, 16, true}),
+                                           SigrokCase{"middle_c2_s16_rising", 3, 0, 2, 16, true},
+                                           // The capture's end cuts a last frame after whole slots.
+                                           SigrokCase{"left_offset1_c8_s16_cut", 1, 1, 8, 16, false, 6},
+                                           SigrokCase{"right_c4_s16_cut", 2, 0, 4, 16, true, 3},
+                                           SigrokCase{"middle_c4_s8_cut", 3, 0, 4, 8, false, 2}),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

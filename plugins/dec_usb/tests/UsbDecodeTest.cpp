@@ -127,6 +127,52 @@ TEST_F(UsbHostTest, RecordsStartWhereTheGeneratorPutThem)
     EXPECT_NE(std::find_if(r.begin(), r.end(), [](const Record &x) { return x.first == 0x1005001D; }), r.end());
 }
 
+// A spike of the other line inside a K or a J (both lines high for a sample or two) changes no
+// line state: every packet decodes to the records of the same traffic without it, at the same
+// places, under the full-speed and the automatic setting, and at low speed.
+TEST_F(UsbHostTest, SpikesOfTheOtherLineInsideAStateChangeNoRecord)
+{
+    const QString full = R"(["idle",10],["sof",1],["idle",7],["token","SETUP",21,14],["idle",3],)"
+                         R"(["data","DATA0",[0,1,0,0]],["idle",2],["handshake","ACK"],["idle",10],)"
+                         R"(["token","IN",5,1],["idle",3],["data","DATA1",[255,255,255,0,127,128]],["idle",2],)"
+                         R"(["handshake","NAK"],["idle",30])";
+    struct Row {
+        const char *name;
+        bool low;
+        int rate;
+        uint16_t speed;
+        const char *spikes;
+    } const rows[] = {
+        {"one sample in K, full speed", false, 100000000, 1, R"("k_se1":1)"},
+        {"two samples in K, automatic", false, 100000000, 2, R"("k_se1":2)"},
+        {"one sample in J", false, 100000000, 1, R"("j_se1":1)"},
+        {"two samples in J, automatic", false, 100000000, 2, R"("j_se1":2)"},
+        {"in K and J and at the crossings", false, 100000000, 2, R"("k_se1":1,"j_se1":2,"se1":1)"},
+        {"one sample in K at 48 MS/s", false, 48000000, 1, R"("k_se1":1)"},
+        {"two samples in K two after its start", false, 100000000, 1, R"("k_se1":2,"se1_lead":2)"},
+        {"two samples in J one after its start, automatic", false, 100000000, 2, R"("j_se1":2,"se1_lead":1)"},
+        {"everywhere at 48 MS/s", false, 48000000, 2, R"("k_se1":1,"j_se1":1,"se1":1,"se1_lead":1)"},
+        {"two samples in K, low speed", true, 12000000, 0, R"("k_se1":2)"},
+        {"two samples in J, low speed", true, 12000000, 0, R"("j_se1":2)"},
+    };
+    for (const Row &row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString head = QString(R"({"rate":%1,"speed":"%2")").arg(row.rate).arg(row.low ? "low" : "full");
+        const UsbTraffic clean = GenerateUsb(head + R"(,"events":[)" + full + "]}");
+        const UsbTraffic spiked = GenerateUsb(head + "," + row.spikes + R"(,"events":[)" + full + "]}");
+        ASSERT_TRUE(clean.ok && spiked.ok) << clean.error.toStdString() << spiked.error.toStdString();
+        ASSERT_GT(spiked.capture.ChangeCount(), clean.capture.ChangeCount());
+        SetSpeed(row.speed);
+        const std::vector<Record> want = DecodeTraffic(clean), got = DecodeTraffic(spiked);
+        ASSERT_EQ(UsbTokens(want).toStdString(),
+                  "I SYNC SOF F:1 C5+ EOP I SYNC SETUP A:15 E:e C5+ EOP I SYNC DATA0 D:00 D:01 D:00 D:00 C16+ EOP I "
+                  "SYNC ACK EOP I SYNC IN A:5 E:1 C5+ EOP I SYNC DATA1 D:ff D:ff D:ff D:00 D:7f D:80 C16+ EOP I SYNC NAK "
+                  "EOP I");
+        EXPECT_EQ(UsbTokens(got).toStdString(), UsbTokens(want).toStdString());
+        EXPECT_EQ(got, want);
+    }
+}
+
 TEST_F(UsbHostTest, FullSpeedSettingOnLowSpeedTraffic)
 {
     const UsbTraffic t = GenerateUsb(

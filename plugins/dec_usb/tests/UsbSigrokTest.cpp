@@ -175,7 +175,13 @@ QString bytesOf(QRandomGenerator &rng, int count)
     return b.join(',');
 }
 
-QString fullSpeedScript(QRandomGenerator &rng, int rate, int se1)
+// Samples of SE1 where the lines cross (at every K to J change) and in a packet's K and J runs (a
+// spike of the other line, `lead` samples after the run's start, as a line rings after a change).
+struct Se1 {
+    int crossing = 0, inK = 0, inJ = 0, lead = 0;
+};
+
+QString fullSpeedScript(QRandomGenerator &rng, int rate, const Se1 &se1)
 {
     QStringList ev{R"(["idle",20])", R"(["reset",3])", R"(["idle",40])"};
     const auto bad = [&](int in) { return rng.bounded(in) == 0 ? QString(R"(,{"crc":%1})").arg(rng.bounded(32)) : QString(); };
@@ -212,7 +218,13 @@ QString fullSpeedScript(QRandomGenerator &rng, int rate, int se1)
         ev << R"(["idle",30])";
     }
     ev << R"(["reset",4])" << R"(["idle",20])";
-    return QString(R"({"rate":%1,"se1":%2,"events":[%3]})").arg(rate).arg(se1).arg(ev.join(','));
+    return QString(R"({"rate":%1,"se1":%2,"k_se1":%3,"j_se1":%4,"se1_lead":%5,"events":[%6]})")
+        .arg(rate)
+        .arg(se1.crossing)
+        .arg(se1.inK)
+        .arg(se1.inJ)
+        .arg(se1.lead)
+        .arg(ev.join(','));
 }
 
 QString lowSpeedScript(QRandomGenerator &rng)
@@ -235,7 +247,7 @@ struct SigrokCase {
     const char *name;
     bool low;
     int rate = 48000000; // full speed only
-    int se1 = 0;         // samples of SE1 at every full-speed K to J change
+    Se1 se1 = {};        // full speed only
 };
 
 class UsbSigrokTable : public UsbHostTest, public ::testing::WithParamInterface<SigrokCase>
@@ -305,6 +317,12 @@ TEST_P(UsbSigrokTable, TrafficAgreesWithSigrok)
 
 INSTANTIATE_TEST_SUITE_P(Usb, UsbSigrokTable, ::testing::Values(SigrokCase{"FullSpeed", false}, SigrokCase{"LowSpeed", true},
                                                            // Lines that cross for a sample or two are a change, not a line state.
-                                                           SigrokCase{"FullSpeedOneSampleSe1", false, 100000000, 1},
-                                                           SigrokCase{"FullSpeedTwoSampleSe1", false, 100000000, 2}),
+                                                           SigrokCase{"FullSpeedOneSampleSe1", false, 100000000, {1, 0, 0}},
+                                                           SigrokCase{"FullSpeedTwoSampleSe1", false, 100000000, {2, 0, 0}},
+                                                           // Nor is the other line's spike inside a K or a J. (sigrok-cli
+                                                           // takes a spike's edges for the bit clock and misreads spikes
+                                                           // of two samples; UsbDecodeTest holds ours to the traffic
+                                                           // without them.)
+                                                           SigrokCase{"FullSpeedOneSampleSe1InK", false, 100000000, {0, 1, 0, 2}},
+                                                           SigrokCase{"FullSpeedOneSampleSe1InJ", false, 100000000, {0, 0, 1, 2}}),
                          [](const ::testing::TestParamInfo<SigrokCase> &info) { return std::string(info.param.name); });

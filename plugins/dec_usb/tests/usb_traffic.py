@@ -2,7 +2,9 @@
 """USB 1.1 traffic on D+ (channel 0) and D- (channel 1), written from the bus definition.
 
 Reads a JSON script {"rate": samples per second, "speed": "full"|"low", "events": [...]} from
-argv[1] and prints the capture's changes ("c <sample> <D+> <D->"), one line per packet
+argv[1] (with "se1": samples of SE1 at every K to J change, "k_se1" / "j_se1": samples of SE1 in
+every K / J run of a packet, the other line pulsing high, in the middle of the run or "se1_lead"
+samples after its start) and prints the capture's changes ("c <sample> <D+> <D->"), one line per packet
 ("p <SYNC start> <EOP start> <EOP end>") and the last sample ("e <sample>").
 
 Events: ["idle", bits], ["line", "J"|"K"|"SE0", bits], ["reset", microseconds], ["keepalive"], ["sof", frame],
@@ -46,11 +48,14 @@ class EndOfCapture(Exception):
 
 
 class Bus:
-    def __init__(self, rate, low, se1=0):
+    def __init__(self, rate, low, se1=0, k_se1=0, j_se1=0, se1_lead=0):
         self.rate = rate
         self.low = low
         # Samples of SE1 at every K to J change: D+ rising before D- falls.
         self.se1 = se1
+        # Samples of SE1 in the middle of a packet's K and J runs: a spike of the low line.
+        self.spikes = {"K": k_se1, "J": j_se1}
+        self.spike_lead = se1_lead
         self.t = 0.0
         self.changes = []
         self.packets = []
@@ -91,10 +96,24 @@ class Bus:
                 ones = 0
         start = int(round(self.t))
         level = "J"
+        # The runs of the packet's levels, so that a spike stands in the middle of each.
+        runs = []
         for b in out:
             if b == 0:
                 level = "K" if level == "J" else "J"
-            self.put(level, 1)
+            if runs and runs[-1][0] == level:
+                runs[-1][1] += 1
+            else:
+                runs.append([level, 1])
+        for level, n in runs:
+            t0 = self.t
+            for _ in range(n):
+                self.put(level, 1)
+            spike = self.spikes[level]
+            if spike:
+                at = int(round(t0)) + self.spike_lead if self.spike_lead else int(round(t0 + n * self.bit() / 2))
+                self.changes.append((at, (1, 1)))
+                self.changes.append((at + spike, self.lines(level)))
         if not eop_after:
             return
         eop_start = int(round(self.t))
@@ -112,7 +131,8 @@ class Bus:
 
 def main():
     script = json.loads(sys.argv[1])
-    bus = Bus(script["rate"], script.get("speed", "full") == "low", script.get("se1", 0))
+    bus = Bus(script["rate"], script.get("speed", "full") == "low", script.get("se1", 0), script.get("k_se1", 0),
+              script.get("j_se1", 0), script.get("se1_lead", 0))
     try:
         play(bus, script["events"])
         bus.put("J", 8)
