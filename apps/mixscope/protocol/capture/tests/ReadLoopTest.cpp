@@ -69,6 +69,16 @@ protected:
         }
         return true;
     }
+    bool waitForSnapshots(int n)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
+        while (snapshots.load() < n) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
     bool stillRunningAfter(int ms)
     {
         std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -255,6 +265,8 @@ TEST_F(ReadLoop, AForceStopsDrainThatRunsDryEndsMoreThan5000MsAfterItsLastBlock)
     clock.advance(3000);
     queueBlock(0, block(5));
     ASSERT_TRUE(waitForDecoded(4096));
+    // The hand-over is signalled by the read loop after the block reaches the module.
+    ASSERT_TRUE(waitForSnapshots(1)) << "waited for the snapshot's hand-over";
     EXPECT_EQ(snapshots.load(), 1);
     clock.advance(2001);   // 5001 ms after the stop, 2001 after the block
     EXPECT_TRUE(stillRunningAfter(100));
