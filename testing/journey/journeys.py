@@ -131,6 +131,8 @@ class Program:
         self.home = os.path.join(root, 'home')
         run = os.path.join(root, 'run')
         tmp = os.path.join(root, 'tmp')
+        if os.path.islink(tmp):
+            os.unlink(tmp)
         for d in (self.home, run, tmp):
             # A restart keeps the home folder (and the settings in it) of the run before.
             if d == self.home and self.keep_home and os.path.isdir(d):
@@ -138,6 +140,14 @@ class Program:
             shutil.rmtree(d, ignore_errors=True)
             os.makedirs(d)
         os.chmod(run, 0o700)
+        # The programs' local sockets live in their temporary folder, and a socket's path holds at
+        # most 107 bytes: a deep output folder gets a short temporary folder, linked from its own.
+        self.tmp = tmp
+        if len(tmp.encode()) > 80:
+            os.rmdir(tmp)
+            self.tmp = tempfile.mkdtemp(prefix='jxt')
+            atexit.register(shutil.rmtree, self.tmp, True)
+            os.symlink(self.tmp, tmp)
         self.socket_path = os.path.join(run, 'hook.sock')
         # A socket's path holds at most 107 bytes: a deep output folder gets a short one of its own.
         if len(self.socket_path.encode()) > 100:
@@ -152,7 +162,7 @@ class Program:
             'XDG_DATA_HOME': os.path.join(self.home, '.local/share'),
             'XDG_CACHE_HOME': os.path.join(self.home, '.cache'),
             'XDG_RUNTIME_DIR': run,
-            'TMPDIR': tmp,
+            'TMPDIR': self.tmp,
             'QT_QPA_PLATFORM': os.environ.get('QT_QPA_PLATFORM', 'offscreen') or 'offscreen',
             'USBPORT_KEY_PREFIX': 'journey%d_' % os.getpid(),
             'JX_JOURNEY_SOCKET': self.socket_path,
