@@ -3,9 +3,8 @@ EV run leaves the run's kept acquisitions browsable, and an EV run on a standard
 library has no test for says so and starts nothing."""
 import os
 import sys
-import time
 
-from journeys import check, journey, launch, test_library
+from journeys import JourneyFailure, check, journey, launch, test_library
 from j_scopeapp_files_ev import (CHANNELS, SIM_EV, SIM_EV_I2C, analyse_two_acquisitions, apply_ev_wizard, counted,
                                  trace_shapes)
 
@@ -18,19 +17,25 @@ def waveform_window(app):
                           'the waveform window')
 
 
-def bus_traces(app, label, tries=20):
+def bus_traces(app, label):
     """A picture of the waveform window once it shows the I2C traces (SCL on CH1 yellow, SDA on
     CH2 cyan), and the colours found; the last picture's when they never show."""
     window = waveform_window(app)
-    shapes = {}
-    for attempt in range(tries):
-        path = app.shot('%s-%d' % (label, attempt), window)
+    seen = {'n': 0, 'shapes': {}}
+
+    def both_shown():
+        # Pictures taken while waiting reuse a few names, so that a slow machine leaves no pile.
+        path = app.shot('%s-%d' % (label, seen['n'] % 20), window)
+        seen['n'] += 1
         check(path, 'no picture of the waveform window')
-        shapes = trace_shapes(path)
-        if shapes['yellow'] and shapes['cyan']:
-            break
-        time.sleep(0.5)
-    return {name for name in CHANNELS if shapes.get(name)}
+        seen['shapes'] = trace_shapes(path)
+        return seen['shapes']['yellow'] and seen['shapes']['cyan']
+
+    try:
+        app.wait_until(both_shown, 'the I2C traces in the waveform window (%s)' % label)
+    except JourneyFailure:
+        pass  # the caller says what was missing
+    return {name for name in CHANNELS if seen['shapes'].get(name)}
 
 
 def browse_to(app, button, number, runs):

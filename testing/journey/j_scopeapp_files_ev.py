@@ -74,17 +74,20 @@ def trace_shapes(path):
     return shapes
 
 
-def shown_traces(app, window, label, tries=20):
+def shown_traces(app, window, label):
     """A picture of the waveform window once it shows all four traces, and their shapes."""
-    shapes = {}
-    for attempt in range(tries):
-        path = app.shot('%s-%d' % (label, attempt), window)
+    seen = {'n': 0, 'path': None, 'shapes': {}}
+
+    def all_shown():
+        # Pictures taken while waiting reuse a few names, so that a slow machine leaves no pile.
+        path = app.shot('%s-%d' % (label, seen['n'] % 20), window)
+        seen['n'] += 1
         check(path, 'no picture of the waveform window')
-        shapes = trace_shapes(path)
-        if all(shapes[name] for name in CHANNELS):
-            return path, shapes
-        time.sleep(0.5)
-    return path, shapes
+        seen['path'], seen['shapes'] = path, trace_shapes(path)
+        return all(seen['shapes'][name] for name in CHANNELS)
+
+    app.wait_until(all_shown, 'all four traces in the waveform window (%s)' % label)
+    return seen['path'], seen['shapes']
 
 
 def near(cells, others):
