@@ -12,7 +12,7 @@ import time
 from j_mixscope_protocol_triggers import capture_to_end
 from j_mixscope_sim import add_la_window, logic_only, window_of
 from j_mixscope_stack_dso import stack
-from journeys import bound, check, journey, launch
+from journeys import bound, check, journey, launch, socket_folder
 from png_pixels import pixel, read_png
 
 MAGIC = 0x05C74829
@@ -76,9 +76,12 @@ def start_scopeapp(args, root):
     # A fresh home each time: an earlier run's saved trigger (single, on the external input)
     # would leave the program waiting from its start.
     for d in ('home', 'run', 'tmp'):
+        if os.path.islink(os.path.join(root, d)):
+            os.unlink(os.path.join(root, d))
         shutil.rmtree(os.path.join(root, d), ignore_errors=True)
         os.makedirs(os.path.join(root, d))
     os.chmod(os.path.join(root, 'run'), 0o700)
+    tmp = socket_folder(os.path.join(root, 'tmp'))
     # A cable left from an earlier run would bring its edges into this one.
     if os.path.exists(trigger_cable(root)):
         os.remove(trigger_cable(root))
@@ -88,7 +91,7 @@ def start_scopeapp(args, root):
         'QT_QPA_PLATFORM': 'offscreen',
         'HOME': os.path.join(root, 'home'),
         'XDG_RUNTIME_DIR': os.path.join(root, 'run'),
-        'TMPDIR': os.path.join(root, 'tmp'),
+        'TMPDIR': tmp,
         'JX_MODAL_SCRIPT': os.path.join(root, 'boxes.jsonl'),
         'JX_MODAL_CLICK': 'Exit,OK',
         'JX_SIM_SCOPE': '1',
@@ -103,7 +106,7 @@ def start_scopeapp(args, root):
     log = open(os.path.join(root, 'scopeapp.log'), 'wb')
     proc = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env, stdout=log, stderr=subprocess.STDOUT,
                             start_new_session=True)
-    return proc, os.path.join(root, 'tmp', 'Mirel_ZD5T')
+    return proc, os.path.join(tmp, 'Mirel_ZD5T')
 
 
 def wait_for_server(proc, path, timeout=120):

@@ -59,6 +59,19 @@ def journey(program, name=None, timeout=240, expect_fail=None, not_in_fuzz_tree=
     return mark
 
 
+def socket_folder(tmp):
+    """The folder a program started with TMPDIR=`tmp` (made and empty) should be given instead.
+    The programs' local sockets live in their temporary folder, and a socket's path holds at most
+    107 bytes: a deep output folder gets a short temporary folder, linked from its own."""
+    if len(tmp.encode()) <= 80:
+        return tmp
+    os.rmdir(tmp)
+    short = tempfile.mkdtemp(prefix='jxt')
+    atexit.register(shutil.rmtree, short, True)
+    os.symlink(short, tmp)
+    return short
+
+
 class JourneyFailure(AssertionError):
     pass
 
@@ -140,14 +153,7 @@ class Program:
             shutil.rmtree(d, ignore_errors=True)
             os.makedirs(d)
         os.chmod(run, 0o700)
-        # The programs' local sockets live in their temporary folder, and a socket's path holds at
-        # most 107 bytes: a deep output folder gets a short temporary folder, linked from its own.
-        self.tmp = tmp
-        if len(tmp.encode()) > 80:
-            os.rmdir(tmp)
-            self.tmp = tempfile.mkdtemp(prefix='jxt')
-            atexit.register(shutil.rmtree, self.tmp, True)
-            os.symlink(self.tmp, tmp)
+        self.tmp = socket_folder(tmp)
         self.socket_path = os.path.join(run, 'hook.sock')
         # A socket's path holds at most 107 bytes: a deep output folder gets a short one of its own.
         if len(self.socket_path.encode()) > 100:
