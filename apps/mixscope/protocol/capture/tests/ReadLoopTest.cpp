@@ -48,36 +48,30 @@ protected:
         EXPECT_TRUE(waitForDecodeCalls(1));
         return c;
     }
-    bool waitForDecodeCalls(size_t n)
+    // Polls (really, bounded by the hang guard) until done() holds.
+    template <typename Done>
+    static bool pollUntil(Done done)
     {
         const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
-        while (moduleRecord().take().size() < n) {
+        while (!done()) {
             if (std::chrono::steady_clock::now() > deadline)
                 return false;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
         return true;
+    }
+    bool waitForDecodeCalls(size_t n)
+    {
+        return pollUntil([&] { return moduleRecord().take().size() >= n; });
     }
     // Waits (really, bounded) until the module has been handed n bytes.
     bool waitForDecoded(size_t n)
     {
-        const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
-        while (moduleRecord().bytes().size() < n) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return pollUntil([&] { return moduleRecord().bytes().size() >= n; });
     }
     bool waitForSnapshots(int n)
     {
-        const auto deadline = std::chrono::steady_clock::now() + jx::test::HangGuard();
-        while (snapshots.load() < n) {
-            if (std::chrono::steady_clock::now() > deadline)
-                return false;
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return pollUntil([&] { return snapshots.load() >= n; });
     }
     bool stillRunningAfter(int ms)
     {

@@ -187,7 +187,7 @@ TEST(I3cEvOverview, AggregatesTextsAndVerdicts)
         EXPECT_EQ(ev.min(1, 3), ddr5 ? -100 : -2);
         EXPECT_EQ(ev.max(1, 3), ddr5 ? 100 : -1);
     }
-    // A speed mode without specification rows names no parameter.
+    // A speed mode without parameter rows in its table names no parameter.
     Probe ev(dir.path());
     auto s = Settings();
     s->busBlockA[17] = 7;
