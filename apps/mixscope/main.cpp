@@ -95,6 +95,7 @@
 #include "apps/mixscope/services/system/StandardMessages.h"
 #include "apps/mixscope/stacking/cLaSetDsoStackDlg.h"
 #include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
+#include "core/app/SimulatedStartup.h"
 #include "core/logging/JxLogger.h"
 #include "core/settings/SystemConfig.h"
 #include "platform/serial/SerialLink.h"
@@ -175,11 +176,11 @@ std::vector<std::shared_ptr<sim::SimStreamAnalyser>> makeSimulatedAnalysers(int 
     return analysers;
 }
 
-void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
+bool plugSimulatedAnalysers(jxusb::SimRegistry &registry)
 {
     const int count = qEnvironmentVariableIntValue("JX_SIM_ANALYSER");
     if (count <= 0)
-        return;
+        return false;
     const auto analysers = makeSimulatedAnalysers(count);
     for (size_t i = 0; i < analysers.size(); ++i) {
         char path[16];
@@ -187,6 +188,7 @@ void plugSimulatedAnalysers(jxusb::SimRegistry &registry)
         registry.plug(path, analysers[i]);
     }
     jxusb::setBackend(&registry);
+    return true;
 }
 
 // Follows the first simulated analyser's USB cable, when one is named, for the program's life.
@@ -419,7 +421,11 @@ int main(int argc, char **argv)
 
         const MixscopeCommandLine commandLine = ProcessMixscopeCommandLine();
         RuntimeLibraryLoader::setDemoModeQuery(&SingleApplication::isDemoMode);
-        plugSimulatedAnalysers(simulated);
+        // Simulated analysers take their configuration images at once: the program starts
+        // without the pauses real ones need, until its window shows.
+        std::unique_ptr<SimulatedStartup> quickStart;
+        if (plugSimulatedAnalysers(simulated))
+            quickStart = std::make_unique<SimulatedStartup>();
         followSimulatedUsbCable(simulated, &app);
         const std::vector<SimulatedScope> simulatedScopes = startSimulatedScopes();
         registerFamilies();
@@ -427,6 +433,8 @@ int main(int argc, char **argv)
             VKRMainWindow window(&commandLine.options);
             LogindPowerSource power;
             window.setPowerSource(&power);
+            if (quickStart)
+                quickStart->endWhenShown(&window);
             code = RunMixscope(window, commandLine, app.visa(), SingleApplication::isDemoMode(),
                                [] { return QApplication::exec(); });
             StartupTrace::setCurrent(nullptr);

@@ -47,6 +47,7 @@
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
 #include "common/pictures/Pictures.h"
 #include "libs/scopecalc/dialogs/scopecalcui.h"
+#include "core/app/SimulatedStartup.h"
 #include "core/logging/JxLogger.h"
 #include "core/remote/JxVISA.h"
 #include "platform/usb/SimRegistry.h"
@@ -231,6 +232,11 @@ int main(int argc, char **argv)
         JxApplication app(argc, argv);
         WatchEnvironmentModalWindows(app);
         const auto simulatedScopes = plugSimulatedScopes(simulated);
+        // Simulated scopes take their images and answer their store at once: the program starts
+        // without the pauses real ones need, until its window shows.
+        std::unique_ptr<SimulatedStartup> quickStart;
+        if (!simulatedScopes.empty())
+            quickStart = std::make_unique<SimulatedStartup>();
         std::setlocale(LC_NUMERIC, "C");
         InitPictures();
         // The clause-trigger dialogs' colours and words, then the protocol trigger families the
@@ -304,7 +310,12 @@ int main(int argc, char **argv)
 
         JxVISA *visa = app.visa();
         EarlyRemoteRequests early(visa);
+        // The splash is painted before the window's construction holds the event loop up; the
+        // requests that come meanwhile wait for the window.
+        QCoreApplication::processEvents();
         auto window = std::make_unique<MainWindow>(splash.get(), options.get(), nullptr);
+        if (quickStart)
+            quickStart->endWhenShown(window.get());
         QObject::connect(visa, &JxVISA::receivedCommand, window.get(), &MainWindow::receivedCommand);
         QObject::connect(window.get(), &MainWindow::storeResponse, visa, &JxVISA::storeResponse);
         QObject::connect(visa, &JxVISA::receivedJSONFile, window.get(), &MainWindow::receivedJSONFile);
