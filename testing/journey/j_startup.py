@@ -1,14 +1,19 @@
-"""Journeys of both programs' start on simulated instruments, against their start in demo mode:
-the first window and the main window come as soon after the start as in demo mode, give or take
-a few seconds (a bound scaled by the tree's factor, so that a loaded machine never fails it; it
-guards against the return of pauses sized for real instruments, which held the simulated start
-up by six to sixteen seconds)."""
+"""Journeys of both programs' start on simulated instruments, against their start in demo mode
+measured just before: the first window and the main window come about as soon as in demo mode.
+The bound is loose, so that a loaded machine never fails it: a few seconds scaled by the tree's
+factor beyond half as long again as the demo start took (a loaded machine slows both starts
+alike). It guards against the return of pauses sized for real instruments, which held the
+simulated start up by six to sixteen seconds."""
 import time
 
 from journeys import bound, check, journey, launch, Program, pass_first_run
 
 # What a simulated start may take beyond the demo start of the same program, on a quiet machine.
 SLACK = 3.0
+
+
+def allowed(demo_seconds):
+    return 1.5 * demo_seconds + bound(SLACK)
 
 
 def timed_start(args, env):
@@ -25,7 +30,7 @@ def timed_start(args, env):
 
 def compare_starts(args, simulated, expect_title):
     """The demo start, then each simulated start of `simulated` (name, environment); each within
-    SLACK of the demo start, on a window whose title expect_title(title) accepts."""
+    the bound of allowed() of the demo start, on a window whose title expect_title(title) accepts."""
     first, whole, app, main = timed_start(args, {})
     title = app.get(main).get('title') or ''
     app.shot('demo-main-window')
@@ -39,9 +44,9 @@ def compare_starts(args, simulated, expect_title):
         app.quit()
         print('%s: first window after %.2f s, main window after %.2f s (%r)' % (name, sim_first, sim_whole, title))
         check(expect_title(title), '%s: the main window is titled %r' % (name, title))
-        check(sim_first <= first + bound(SLACK),
+        check(sim_first <= allowed(first),
               '%s: the first window came after %.2f s, the demo start\'s after %.2f s' % (name, sim_first, first))
-        check(sim_whole <= whole + bound(SLACK),
+        check(sim_whole <= allowed(whole),
               '%s: the main window came after %.2f s, the demo start\'s after %.2f s' % (name, sim_whole, whole))
 
 
