@@ -103,30 +103,30 @@ void benchSignals(sim::SimScope::Options &options, int scope)
 // WS, SD), "rffe": a 1.8 V 10 MHz MIPI RFFE bus on CH1 (SCLK) and CH2 (SDATA), all through the
 // same probe. Anything else is refused with a message naming the choices, and the bench's
 // waveforms play.
-void validationSignals(sim::SimScope::Options &options, const QString &kind)
+using SimulatedInputs = void (*)(sim::SignalModel &, double);
+
+// The signals `kind` names, or none for the bench's waveforms.
+SimulatedInputs validationSignals(const QString &kind)
 {
-    using Inputs = void (*)(sim::SignalModel &, double);
     static const struct
     {
         const char *name;
-        Inputs play;
+        SimulatedInputs play;
     } kinds[] = {{"i2c", sim::BenchI2cInputs},   {"i3c", sim::BenchI3cInputs}, {"power", sim::BenchPowerRails},
                  {"uart", sim::BenchUartInputs}, {"spi", sim::BenchSpiInputs}, {"pdm", sim::BenchPdmInputs},
                  {"i2s", sim::BenchI2sInputs},   {"rffe", sim::BenchRffeInputs}};
     const QString chosen = kind.isEmpty() ? QStringLiteral("i2c") : kind;
     if (chosen == QLatin1String("bench"))
-        return;
-    for (const auto &k : kinds) {
-        if (chosen == QLatin1String(k.name)) {
-            k.play(options.signal, 0.1);
-            return;
-        }
-    }
+        return nullptr;
+    for (const auto &k : kinds)
+        if (chosen == QLatin1String(k.name))
+            return k.play;
     QStringList names{QStringLiteral("bench")};
     for (const auto &k : kinds)
         names << QLatin1String(k.name);
     std::fprintf(stderr, "JX_SIM_SCOPE_SIGNALS=%s is not one of %s: the bench's waveforms play\n",
                  qPrintable(kind), qPrintable(names.join(QStringLiteral(", "))));
+    return nullptr;
 }
 
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
@@ -148,9 +148,10 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
     bool modelGiven = false;
     const int model = qEnvironmentVariableIntValue("JX_SIM_SCOPE_MODEL", &modelGiven);
     const bool pod = qEnvironmentVariableIntValue("JX_SIM_SCOPE_POD") == 1;
-    const QString signalKind = qEnvironmentVariable("JX_SIM_SCOPE_SIGNALS").trimmed().toLower();
     auto cabling = std::make_shared<sim::StackCabling>();
     const int plugged = std::min(count, 4);
+    const SimulatedInputs inputs =
+        plugged > 0 ? validationSignals(qEnvironmentVariable("JX_SIM_SCOPE_SIGNALS").trimmed().toLower()) : nullptr;
     auto serialOf = [](int i) {
         char text[16];
         std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
@@ -163,7 +164,8 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
         options.logicProbe = pod && i == plugged;
         options.controller.speed = jxusb::Speed::Super;
         benchSignals(options, i);
-        validationSignals(options, signalKind);
+        if (inputs)
+            inputs(options.signal, 0.1);   // through the default x10 probe
         if (i == 1)
             options.externalTrigger = sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString());
         options.serial = serialOf(i);
