@@ -16,9 +16,9 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from html_table_rows import TableRows  # noqa: E402
 from remote_frames import RemoteClient  # noqa: E402
 
-SIM = {"JX_SIM_SCOPE": "2", "JX_SIM_SCOPE_MODEL": "500", "JX_SIM_SCOPE_SIGNALS": "bench"}
+SIM = {"JX_SIM_SCOPE": "2"}
 # A validating model for the EV run.
-SIM_EV = {"JX_SIM_SCOPE": "1", "JX_SIM_SCOPE_MODEL": "504", "JX_SIM_SCOPE_SIGNALS": "bench"}
+SIM_EV = {"JX_SIM_SCOPE": "1", "JX_SIM_SCOPE_MODEL": "504"}
 # The same scope playing I2C traffic: SCL on CH1, SDA on CH2 at 100 kHz.
 SIM_EV_I2C = dict(SIM_EV, JX_SIM_SCOPE_SIGNALS="i2c")
 # The same scope playing a +-5 V UART line at 115,200 bit/s on CH1, or a 3.3 V 10 MHz SPI bus on

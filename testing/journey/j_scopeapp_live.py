@@ -14,7 +14,7 @@ IDLE_SETTLE = 2.0
 IDLE_SPAN = 5.0
 IDLE_BOUND = 0.10
 # One simulated scope of a model that validates (EV settings need a connected instrument).
-EV_SCOPE = {'JX_SIM_SCOPE': '1', 'JX_SIM_SCOPE_MODEL': '504', 'JX_SIM_SCOPE_SIGNALS': 'bench'}
+EV_SCOPE = {'JX_SIM_SCOPE': '1', 'JX_SIM_SCOPE_MODEL': '504'}
 
 
 def instrumented(args):
@@ -62,7 +62,7 @@ def live_demo_and_simulated(args):
     """Demo mode, then two simulated scopes (the device dialog answered with OK): the live traces
     change, and the idle program stays below a tenth of a processor."""
     live(args, 'demo', {})
-    live(args, 'simulated', {'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_MODEL': '500', 'JX_SIM_SCOPE_SIGNALS': 'bench'})
+    live(args, 'simulated', {'JX_SIM_SCOPE': '2'})
 
 
 @journey('scopeapp', timeout=300)

@@ -11,7 +11,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 from remote_frames import RemoteClient  # noqa: E402
 
 # Model 500 decodes protocols (the simulator's own model does not).
-SIM = {'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_MODEL': '500', 'JX_SIM_SCOPE_SIGNALS': 'bench'}
+SIM = {'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_MODEL': '500'}
 
 
 def answer_text(got):

@@ -329,7 +329,7 @@ def case_remote_shutdown(sandbox):
 def case_simulated_scope(sandbox):
     # A simulated oscilloscope behind the USB layer: the hardware road, no demo box. Requests
     # that come while the window builds itself are answered once it is connected.
-    program = sandbox.start('program', extra_env={'JX_SIM_SCOPE': '1', 'JX_SIM_SCOPE_MODEL': '502', 'JX_SIM_SCOPE_SIGNALS': 'bench'})
+    program = sandbox.start('program', extra_env={'JX_SIM_SCOPE': '1'})
     client = connect(sandbox, program)
     client.sock.sendall(text_frame('*IDN?'))
     result, _, reply = client.read_answer(START_TIMEOUT)
@@ -348,7 +348,7 @@ IDLE_BOUND = 0.10
 
 
 def start_live(sandbox, simulated):
-    extra = {'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_MODEL': '500', 'JX_SIM_SCOPE_SIGNALS': 'bench'} if simulated else {}
+    extra = {'JX_SIM_SCOPE': '2'} if simulated else {}
     started = time.monotonic()
     program = sandbox.start('program', extra_env=extra)
     shown = {}

@@ -48,8 +48,6 @@ protected:
         env.insert(QStringLiteral("JX_MODAL_CLICK"), QStringLiteral("Exit,OK"));
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.insert(QStringLiteral("JX_SIM_SCOPE"), QStringLiteral("1"));
-        env.insert(QStringLiteral("JX_SIM_SCOPE_MODEL"), QStringLiteral("502"));
-        env.insert(QStringLiteral("JX_SIM_SCOPE_SIGNALS"), QStringLiteral("bench"));
         // The analyser's trigger output reaches the program's external input through this cable.
         env.insert(QStringLiteral("JX_SIM_TRIGGER_CABLE"), cablePath());
         program.setProcessEnvironment(env);
