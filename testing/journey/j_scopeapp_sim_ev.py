@@ -24,21 +24,45 @@ def spi_bus(summary):
     check(int(setup.get('Count', '0')) > 0, 't_SU,CS was counted %r times' % setup.get('Count'))
 
 
-# (label, environment, the bus list's word, the wizard's pages, what the report must show)
+def uart_line(summary):
+    baud = summary.get('f_Baud', {})
+    check(baud.get('Mean', '').startswith('115.') and baud.get('Mean', '').endswith('Kbps'),
+          'f_Baud reads %r' % baud.get('Mean'))
+    check(summary.get('f_UART', {}).get('Result') == 'Pass', 'f_UART: %r' % summary.get('f_UART'))
+
+
+def defaults(app, wizard):
+    pass
+
+
+def uart_rate(app, wizard):
+    app.set(app.wait_for(name='cbBaudRate', within=wizard['id'], visible=True), '115200')
+
+
+# (label, environment, the bus list's word, the wizard's pages, what the first page is given,
+# what the report must show)
 BUSES = (
-    ('default-i2c', DEFAULT, 'I2C', ('EVI2C_General', 'EVI2C_Decode', 'EVI2C_Trigger', 'EVI2C_EVParam'), i2c_bus),
-    ('sim-spi', dict(DEFAULT, JX_SIM_SCOPE_SIGNALS='spi'), 'SPI',
-     ('EVSPI_General', 'EVSPI_Decode', 'EVSPI_Trigger', 'EVSPI_EVParam'), spi_bus),
+    ('i2c', DEFAULT, 'I2C', ('EVI2C_General', 'EVI2C_Decode', 'EVI2C_Trigger', 'EVI2C_EVParam'),
+     defaults, i2c_bus),
+    ('spi', dict(DEFAULT, JX_SIM_SCOPE_SIGNALS='spi'), 'SPI',
+     ('EVSPI_General', 'EVSPI_Decode', 'EVSPI_Trigger', 'EVSPI_EVParam'), defaults, spi_bus),
+    ('uart', dict(DEFAULT, JX_SIM_SCOPE_SIGNALS='uart'), 'UART',
+     ('EVUART_General', 'EVUART_Decode', 'EVUART_EVParam'), uart_rate, uart_line),
 )
 
 
-@journey('scopeapp', timeout=600)
-def ev_runs_on_default_simulated_scopes(args):
-    """On two simulated scopes started with JX_SIM_SCOPE=2 alone, the EV tab's Electrical
-    Validation opens the wizard; its I2C row with the defaults, an analysing run limited to two
-    acquisitions to its own stop and the saved HTML report read back show the bus the scopes play
-    measured (f_SCL at 100 kHz). With JX_SIM_SCOPE_SIGNALS=spi the same road on the SPI row shows
-    the SPI bus (f_SCLK at 10 MHz, the chip select's set-up counted)."""
-    for label, env, word, pages, judge in BUSES:
-        summary = serial_bus_report(args, env, word, pages[0], pages, lambda app, wizard: None, label)
-        judge(summary)
+def ev_run(bus):
+    label, env, word, pages, choose, judge = bus
+
+    def walk(args):
+        judge(serial_bus_report(args, env, word, pages[0], pages, choose, label))
+    walk.__doc__ = ('On two simulated scopes started with %r, the EV tab\'s Electrical Validation opens the '
+                    'wizard; its %s row set up as a user does, an analysing run limited to two acquisitions to its '
+                    'own stop, and the saved HTML report read back show the bus the scopes play measured.'
+                    % (env, word))
+    return walk
+
+
+# One journey a bus, so that they run side by side.
+for bus in BUSES:
+    journey('scopeapp', name='ev_run_on_default_simulated_scopes_%s' % bus[0], timeout=300)(ev_run(bus))
