@@ -92,48 +92,56 @@ void benchSignals(sim::SimScope::Options &options, int scope)
     options.benchTime = true;
 }
 
-// JX_SIM_SCOPE_SIGNALS: what the simulated inputs carry for the validation runs in place of the
-// bench's waveforms. "i2c": a 3.3 V I2C bus through the default x10 probe, SCL on CH1 and SDA on
-// CH2 at 100 kHz, the same transfers at 400 kHz on CH3 and CH4; "i3c": a 1.8 V mixed I3C bus through
-// the same probe, SCL on CH1 and SDA on CH2 at 12.5 MHz (an ENTDAA, private transfers, a CCC,
-// HDR-DDR and HDR-TSP writes, a legacy I2C write); "power": four supply rails up one after another,
-// every 50 ms, through the same probe; "uart": a +-5 V 115,200 bit/s line on CH1, "spi": a 3.3 V
-// 10 MHz 4-wire bus on CH1 to CH4 (SCLK, CS, SDI, SDO), "pdm": a 1.8 V 3.072 MHz PDM link on CH1
-// (CLK) and CH2 (DATA), "i2s": a 3.3 V 2.5 MHz I2S link of 16-bit words on CH1 to CH3 (SCK, WS,
-// SD), "rffe": a 1.8 V 10 MHz MIPI RFFE bus on CH1 (SCLK) and CH2 (SDATA), all through the
-// same probe. Anything else: the bench's waveforms.
-void validationSignals(sim::SimScope::Options &options, const QString &kind)
+// JX_SIM_SCOPE_SIGNALS: what the simulated inputs carry. Unset, "i2c": a 3.3 V I2C bus through
+// the default x10 probe, SCL on CH1 and SDA on CH2 at 100 kHz, the same transfers at 400 kHz on CH3
+// and CH4, so that a run without hardware has a bus for electrical validation to measure; "bench":
+// the bench's waveforms (a sine, a square, a triangle and a ramp); "i3c": a 1.8 V mixed I3C bus
+// through the same probe, SCL on CH1 and SDA on CH2 at 12.5 MHz (an ENTDAA, private transfers, a
+// CCC, HDR-DDR and HDR-TSP writes, a legacy I2C write); "power": four supply rails up one after
+// another, every 50 ms, through the same probe; "uart": a +-5 V 115,200 bit/s line on CH1, "spi": a
+// 3.3 V 10 MHz 4-wire bus on CH1 to CH4 (SCLK, CS, SDI, SDO), "pdm": a 1.8 V 3.072 MHz PDM link on
+// CH1 (CLK) and CH2 (DATA), "i2s": a 3.3 V 2.5 MHz I2S link of 16-bit words on CH1 to CH3 (SCK,
+// WS, SD), "rffe": a 1.8 V 10 MHz MIPI RFFE bus on CH1 (SCLK) and CH2 (SDATA), all through the
+// same probe. Anything else is refused with a message naming the choices, and the bench's
+// waveforms play.
+using SimulatedInputs = void (*)(sim::SignalModel &, double);
+
+// The signals `kind` names, or none for the bench's waveforms.
+SimulatedInputs validationSignals(const QString &kind)
 {
-    if (kind == QLatin1String("i2c"))
-        sim::BenchI2cInputs(options.signal, 0.1);
-    else if (kind == QLatin1String("i3c"))
-        sim::BenchI3cInputs(options.signal, 0.1);
-    else if (kind == QLatin1String("power"))
-        sim::BenchPowerRails(options.signal, 0.1);
-    else if (kind == QLatin1String("uart"))
-        sim::BenchUartInputs(options.signal, 0.1);
-    else if (kind == QLatin1String("spi"))
-        sim::BenchSpiInputs(options.signal, 0.1);
-    else if (kind == QLatin1String("pdm"))
-        sim::BenchPdmInputs(options.signal, 0.1);
-    else if (kind == QLatin1String("i2s"))
-        sim::BenchI2sInputs(options.signal, 0.1);
-    else if (kind == QLatin1String("rffe"))
-        sim::BenchRffeInputs(options.signal, 0.1);
+    static const struct
+    {
+        const char *name;
+        SimulatedInputs play;
+    } kinds[] = {{"i2c", sim::BenchI2cInputs},   {"i3c", sim::BenchI3cInputs}, {"power", sim::BenchPowerRails},
+                 {"uart", sim::BenchUartInputs}, {"spi", sim::BenchSpiInputs}, {"pdm", sim::BenchPdmInputs},
+                 {"i2s", sim::BenchI2sInputs},   {"rffe", sim::BenchRffeInputs}};
+    const QString chosen = kind.isEmpty() ? QStringLiteral("i2c") : kind;
+    if (chosen == QLatin1String("bench"))
+        return nullptr;
+    for (const auto &k : kinds)
+        if (chosen == QLatin1String(k.name))
+            return k.play;
+    QStringList names{QStringLiteral("bench")};
+    for (const auto &k : kinds)
+        names << QLatin1String(k.name);
+    std::fprintf(stderr, "JX_SIM_SCOPE_SIGNALS=%s is not one of %s: the bench's waveforms play\n",
+                 qPrintable(kind), qPrintable(names.join(QStringLiteral(", "))));
+    return nullptr;
 }
 
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
-// without hardware takes the hardware road; JX_SIM_SCOPE_MODEL picks their model number (a
-// model with protocol decode or a validating one for the EV runs), else the simulator's own for
-// one scope and, for two or more, a model that stacks: two instruments on a bench are there to
-// be used together, and the simulator's own model runs only alone, so the device choice would
-// offer one instrument's four channels. The scopes are cabled as a stack in the order the
-// device choice lists them (the binding's scan lists the last plugged first): each one's REF and
-// TRIG inputs are fed from the one plugged after it, so that the choice's link check finds the
-// chain as listed. The head of the stack carries the 16-channel logic probe when
+// without hardware takes the hardware road; JX_SIM_SCOPE_MODEL picks their model number, else
+// they are 504s: a model that validates (the EV tab is open on it), playing a bus to validate,
+// and that stacks, since two instruments on a bench are there to be used together. The scopes
+// are cabled as a stack in the order the device choice lists them (the binding's scan lists the
+// last plugged first): each one's REF and TRIG inputs are fed from the one plugged after it, so
+// that the choice's link check finds the chain as listed. The head of the stack carries the 16-channel logic probe when
 // JX_SIM_SCOPE_POD is 1.
 // JX_SIM_TRIGGER_CABLE names the file of a trigger cable into the first one's external trigger
 // input from a logic-analyser program's simulated analyser started with the same name.
+constexpr uint32_t kDefaultSimulatedModel = 504;
+
 std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegistry &registry)
 {
     std::vector<std::shared_ptr<sim::SimScope>> scopes;
@@ -143,6 +151,8 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
     const bool pod = qEnvironmentVariableIntValue("JX_SIM_SCOPE_POD") == 1;
     auto cabling = std::make_shared<sim::StackCabling>();
     const int plugged = std::min(count, 4);
+    const SimulatedInputs inputs =
+        plugged > 0 ? validationSignals(qEnvironmentVariable("JX_SIM_SCOPE_SIGNALS").trimmed().toLower()) : nullptr;
     auto serialOf = [](int i) {
         char text[16];
         std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
@@ -150,15 +160,13 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
     };
     for (int i = 1; i <= plugged; ++i) {
         sim::SimScope::Options options;
-        if (modelGiven && model > 0)
-            options.modelId = uint32_t(model);
-        else if (count >= 2)
-            options.modelId = 500;
+        options.modelId = modelGiven && model > 0 ? uint32_t(model) : kDefaultSimulatedModel;
         options.cabling = cabling;
         options.logicProbe = pod && i == plugged;
         options.controller.speed = jxusb::Speed::Super;
         benchSignals(options, i);
-        validationSignals(options, qEnvironmentVariable("JX_SIM_SCOPE_SIGNALS").trimmed().toLower());
+        if (inputs)
+            inputs(options.signal, 0.1);   // through the default x10 probe
         if (i == 1)
             options.externalTrigger = sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString());
         options.serial = serialOf(i);

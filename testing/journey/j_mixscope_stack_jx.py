@@ -95,6 +95,9 @@ def start_scopeapp(args, root):
         'JX_MODAL_SCRIPT': os.path.join(root, 'boxes.jsonl'),
         'JX_MODAL_CLICK': 'Exit,OK',
         'JX_SIM_SCOPE': '1',
+        # The stacked rows are judged by how much of their area the bench's waveforms fill.
+        'JX_SIM_SCOPE_MODEL': '502',
+        'JX_SIM_SCOPE_SIGNALS': 'bench',
         # The USB layer's device registry is shared by the processes that name it alike: another
         # journey's oscilloscope program on its own simulated scope of the same serial would own it.
         'USBPORT_KEY_PREFIX': 'journey%d_scope_' % os.getpid(),

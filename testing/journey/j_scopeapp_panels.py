@@ -10,7 +10,8 @@ from png_pixels import read_png
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import RemoteClient  # noqa: E402
 
-SIM = {'JX_SIM_SCOPE': '2'}
+# Two stacked scopes of the stacking model that does not validate, whose name the about box shows.
+SIM = {'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_MODEL': '500'}
 # The trace colours of channels 5, 6 and 7.
 SECOND_INSTRUMENT = {5: (108, 255, 167), 6: (255, 116, 29), 7: (255, 166, 228)}
 

@@ -14,7 +14,7 @@ from journeys import check, journey, launch
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import RemoteClient, silent_crowd_gives_way  # noqa: E402
 
-SIM = {'JX_SIM_SCOPE': '2'}
+SIM = {'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_SIGNALS': 'bench'}
 # CH1 of the simulated scopes: a 2 kHz sine on the first, 5 % faster on the second
 # (apps/scopeapp/main.cpp); the stack order decides which one is the window's CH1.
 CH1_HZ = (2000.0, 2100.0)
