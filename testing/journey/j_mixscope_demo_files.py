@@ -51,15 +51,23 @@ def demo_logger_says_it_has_no_data(args):
     app.click(app.wait_for(name='bnOK', text='OK'))
     app.no_modal()
 
-    seen = []
+    said = []
 
-    def told():
-        seen.extend('%s: %s' % (b.get('title'), b.get('text')) for b in app.shown())
-        return any('no logger data' in s for s in seen)
-    app.shown()
+    def logger_box():
+        """The box about the logger; the demo notices before it are answered."""
+        m = app.modal()
+        if not m or m.get('class') != 'QMessageBox':
+            return None
+        said.append(m.get('message') or '')
+        if 'Demo mode has no logger data' in said[-1]:
+            return m
+        app.rpc('button', id=m['id'], text='OK')
+        return None
     app.click(app.wait_enabled(go))
-    said = answer_boxes(app, until=told)
-    check([s for s in said if 'Demo mode has no logger data' in s], 'no box said so: %r' % said)
+    box = app.wait_until(logger_box, 'a box saying that demo mode has no logger data (boxes seen: %r)' % said)
+    app.shot('logger-box', box)
+    app.rpc('button', id=box['id'], text='OK')
+    answer_boxes(app)
     app.wait_enabled(go)
     app.shot('logger-refused')
     files = glob.glob(os.path.join(folder, 'LogLA_*')) if folder else []

@@ -7,9 +7,10 @@ import math
 import os
 
 import bus_traffic
-from journeys import check, journey, launch, open_label_menu, save_project, table_rows
-from j_mixscope_bus_decode import add_decode, report_bytes
-from j_mixscope_sim import add_la_window, capture, logic_only, window_of
+from journeys import (check, journey, launch, open_la_window, open_label_menu, open_project, save_project,
+                      table_rows, waveform_area)
+from j_mixscope_bus_decode import data_bytes
+from j_mixscope_sim import capture, logic_only, window_of
 from project_file import read_project
 
 SIM = {'JX_SIM_ANALYSER': '1', 'JX_SIM_LA_SIGNALS': 'bus'}
@@ -47,10 +48,54 @@ def spin_beside(app, dialog, label):
     return min(spins, key=lambda s: abs(s['geometry'][1] + s['geometry'][3] // 2 - y))
 
 
-def can_report(app):
-    """The identifiers and data bytes of the CAN report, in order, once it has rows."""
+def decode(app, entry, settings):
+    """Add Protocol Decode > entry from the first label (CH-00), its dialog set and accepted:
+    settings are (where, value) pairs, where either (filters,) for the first shown widget that
+    matches, or ('name', title) for the spin box on the row of the label `title`."""
+    area = waveform_area(app)
+    for bar in app.find_in(area, visible=True, **{'class': 'QScrollBar'}):
+        if bar['geometry'][3] > bar['geometry'][2]:
+            app.set(bar, app.get(bar).get('minimum', 0))   # the label column from its first row
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', entry)
+    dialog = app.wait_modal()
+    for where, value in settings:
+        if where[0] == 'name':
+            widget = spin_beside(app, dialog, where[1])
+        else:
+            found = app.find_in(dialog, visible=True, **where[0])
+            check(found, 'the %s dialog has no %r' % (entry, where[0]))
+            widget = found[0]
+        app.set(widget, value)
+    app.shot('%s-settings' % entry.split('(')[0].split()[0].lower(), dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
+
+
+# What each bus carries in one period of the traffic, in the order its report lists it.
+PERIODS = {
+    'I2C': [0x50, 0x12, 0x34, 0x3C, 0xAB],
+    'UART': list(b'Hi!'),
+    'SPI': [0xA5, 0x3C, 0x0F],
+    'CAN': [0x123, 0x11, 0x22, 0x33, 0x7A5, 0xDE, 0xAD, 0x045, 0x01, 0x02, 0x03, 0x04, 0x05],
+}
+
+
+def whole_periods(values, what):
+    """The values from the first whole period of the traffic to the end of the last: a capture
+    starts and ends inside transfers, which two decoders may read differently."""
+    one = PERIODS[what]
+    starts = [i for i in range(len(values) - len(one) + 1) if values[i:i + len(one)] == one]
+    return values[starts[0]:starts[-1] + len(one)] if starts else []
+
+
+def report_values(app, what):
+    """The values of the decode report on screen, in order: the address and data bytes, or a CAN
+    frame's identifier and data bytes; and its rows."""
     table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
     headers, rows = table_rows(app, table)
+    if what != 'CAN':
+        return (data_bytes(headers, rows, 'Address' if what == 'I2C' else None) if rows else []), rows
     values = []
     if 'Data' in headers and 'ID(h)' in headers:
         for cells in rows:
@@ -60,12 +105,28 @@ def can_report(app):
     return values, rows
 
 
+def report_agrees(app, what, want):
+    """Waits until the report lists as many whole periods as sigrok-cli's `want` holds, then
+    checks that they are the same."""
+    seen = {}
+
+    def enough():
+        seen['values'], seen['rows'] = report_values(app, what)
+        return len(whole_periods(seen['values'], what)) >= len(want)
+    try:
+        app.wait_until(enough, '%d values of whole periods in the %s report' % (len(want), what))
+    finally:
+        app.shot('%s-report' % what.lower())
+    got = whole_periods(seen['values'], what)
+    check(got == want, 'the %s report lists %r, sigrok-cli %r (rows %r)' % (what, got, want, seen['rows'][:40]))
+
+
 @journey('mixscope', timeout=600)
 def sim_bus_traffic_decodes_like_sigrok(args):
     """Simulated capture at 50 MHz → Add Protocol Decode of I2C, UART, SPI and CAN: each report
     lists the bytes sigrok-cli decodes from the same captured samples."""
     app, main = launch(args, env=SIM)
-    go = add_la_window(app, stack=False)
+    go = open_la_window(app)
     win = window_of(app, go)
     logic_only(app, win, device_ram=True, rate=RATE)
     capture(app, go, win)
@@ -89,44 +150,31 @@ def sim_bus_traffic_decodes_like_sigrok(args):
     want_spi = [int(t, 16) for t in sigrok('spi:clk=3:mosi=4:cs=5', 'spi=mosi-data')]
     want_can = [int(t.split('(0x')[1].rstrip(')'), 16) if t.startswith('Identifier') else hex_tail(t)
                 for t in sigrok('can:can_rx=6:nominal_bitrate=%d' % CAN_BITRATE, 'can=id:data')]
-    # The capture holds the traffic's transfers (each repeated as often as the capture is long).
-    for name, got, one in (('I2C', want_i2c, [0x50, 0x12, 0x34, 0x3C, 0xAB]), ('UART', want_uart, list(b'Hi!')),
-                           ('SPI', want_spi, [0xA5, 0x3C, 0x0F]),
-                           ('CAN', want_can, [0x123, 0x11, 0x22, 0x33, 0x7A5, 0xDE, 0xAD])):
-        check(any(got[i:i + len(one)] == one for i in range(len(got))),
-              'sigrok-cli finds no %s transfer %r in the capture: %r' % (name, one, got[:40]))
+    want = {name: whole_periods(values, name) for name, values in
+            (('I2C', want_i2c), ('UART', want_uart), ('SPI', want_spi), ('CAN', want_can))}
+    for name, values in want.items():
+        check(len(values) >= 3 * len(PERIODS[name]), 'sigrok-cli finds less than three whole periods of %s '
+              'traffic in the capture: %r' % (name, values[:40]))
 
-    add_decode(app, 'I2C', 0)
-    report_bytes(app, want_i2c, 'I2C', address_column='Address')
-    add_decode(app, 'UART(RS232)', 2, settings=[
-        ({'class': 'QSpinBox'}, 2),                                               # Tx on CH 2
-        ({'class': 'QLineEdit', 'text': '9600'}, str(RATE // UART_BIT))])        # baud rate
-    report_bytes(app, want_uart, 'UART')
+    # I2C on the capture just made; each other bus on a fresh opening of the saved capture, as
+    # the label panel a decode leaves open covers the label column.
+    decode(app, 'I2C', [(('name', 'Clock Channel (SCL)'), 0), (('name', 'Data Channel (SDA)'), 1)])
+    report_agrees(app, 'I2C', want['I2C'])
+    app.quit()
 
-    # SPI: the clock's spin box stands on the row of its title; chip select and data below.
-    open_label_menu(app, 3)
-    app.pick('Add Protocol Decode', 'SPI')
-    dialog = app.wait_modal()
-    app.set(spin_beside(app, dialog, 'Clock Channel(SCK)'), 3)
-    for name, channel in (('id6029', 5), ('id6035', 4)):
-        spin = app.find_in(dialog, visible=True, name=name)
-        check(spin, 'the SPI dialog has no %s' % name)
-        app.set(spin[0], channel)
-    app.shot('spi-settings', dialog)
-    app.press(dialog, 'OK')
-    app.no_modal()
-    report_bytes(app, want_spi, 'SPI')
-
-    add_decode(app, 'CAN 2.0B/FD', 6, settings=[({'name': 'canSource'}, 1)])     # CAN_L(Rx), detected rate
-    seen = {}
-
-    def listed():
-        seen['values'], seen['rows'] = can_report(app)
-        return len(seen['values']) >= len(want_can)
-    try:
-        app.wait_until(listed, 'the CAN report lists %d identifiers and bytes' % len(want_can))
-    finally:
-        app.shot('can-report')
-    check(seen['values'] == want_can, 'the CAN report lists %r, sigrok-cli %r (rows %r)'
-          % (seen['values'], want_can, seen['rows']))
+    def reopened(entry, settings):
+        app, main = launch(args, env=SIM)
+        open_project(app, path)
+        decode(app, entry, settings)
+        return app
+    app = reopened('UART(RS232)', [(({'class': 'QSpinBox'},), 2),                    # Tx on CH 2
+                                   (({'class': 'QLineEdit', 'text': '9600'},), str(RATE // UART_BIT))])
+    report_agrees(app, 'UART', want['UART'])
+    app.quit()
+    app = reopened('SPI', [(('name', 'Clock Channel(SCK)'), 3), (({'name': 'id6029'},), 5),
+                           (({'name': 'id6035'},), 4)])
+    report_agrees(app, 'SPI', want['SPI'])
+    app.quit()
+    app = reopened('CAN 2.0B/FD', [(({'name': 'canSource'},), 1), (('name', 'CAN_L'), 6)])  # CAN_L(Rx), detected rate
+    report_agrees(app, 'CAN', want['CAN'])
     app.quit()
