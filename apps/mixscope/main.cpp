@@ -154,6 +154,8 @@ void serveSimulatedProtocolWords(const std::vector<std::shared_ptr<sim::SimStrea
 // JX_SIM_TRIGGER_CABLE names the file of a trigger cable from the first one's trigger output to
 // an oscilloscope program's simulated scope started with the same name (stacking on that program).
 // JX_SIM_PA_SILENT=1: their protocol engines pass nothing on to the PC (a quiet bus).
+// JX_SIM_LA_SIGNALS=bus: their logic channels 0-6 carry I2C, UART, SPI and CAN traffic
+// (sim/stream/SimBusTraffic.h) in place of the count's lowest bits, for the decoders to read.
 // JX_SIM_LA_CLOCK_SAMPLES=n: at 200 MHz and above they run the firmware of n samples a trigger
 // clock (8: 2 GHz, 4: 1 GHz), and pack their memory so; unset, 1.
 // JX_SIM_USB_CABLE names the file of the first one's USB cable (sim/cable/UsbCable.h), which a
@@ -162,7 +164,9 @@ void serveSimulatedProtocolWords(const std::vector<std::shared_ptr<sim::SimStrea
 
 std::vector<std::shared_ptr<sim::SimStreamAnalyser>> makeSimulatedAnalysers(int count)
 {
-    const auto analysers = sim::makeSimInstruments(std::min(count, 8));
+    const auto logic = qEnvironmentVariable("JX_SIM_LA_SIGNALS") == QLatin1String("bus") ? sim::SimLogic::Bus
+                                                                                      : sim::SimLogic::Counter;
+    const auto analysers = sim::makeSimInstruments(std::min(count, 8), logic);
     serveSimulatedProtocolWords(analysers);
     const bool silent = qEnvironmentVariableIntValue("JX_SIM_PA_SILENT") == 1;
     const int clockSamples = qEnvironmentVariableIntValue("JX_SIM_LA_CLOCK_SAMPLES");

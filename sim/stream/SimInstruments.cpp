@@ -1,6 +1,7 @@
 #include "sim/stream/SimInstruments.h"
 
 #include "sim/analyser/SimStackPort.h"
+#include "sim/stream/SimBusTraffic.h"
 #include "sim/stream/SimMixedSignalStream.h"
 #include "sim/stream/SimStreamPlan.h"
 
@@ -31,6 +32,17 @@ uint16_t simLogicSignal(int device, int64_t i)
     return static_cast<uint16_t>(0x8000u | count);
 }
 
+uint16_t simLogicSignal(SimLogic logic, int device, int64_t i)
+{
+    const uint16_t count = simLogicSignal(device, i);
+    if (logic == SimLogic::Counter)
+        return count;
+    // The same steps as the count's, so that the traffic changes only where the count may.
+    const int64_t step = (i + 1000 * device) >> 3;
+    static_assert(kSimBusSamplesPerStep == 8, "the traffic steps with the count's lowest channel");
+    return static_cast<uint16_t>((count & ~kSimBusChannels) | simBusLines(step));
+}
+
 double simAnalogVolts(int device, int channel, int64_t i)
 {
     const int64_t u = i + (int64_t{1} << 40) + 250 * channel + 100 * device;
@@ -45,10 +57,10 @@ uint16_t simAnalogCode(double volts)
     return static_cast<uint16_t>(std::clamp(std::lround(kCodeZero - volts / kCodeStep), 1L, 4094L));
 }
 
-uint32_t simTraceWord(int device, uint64_t word)
+uint32_t simTraceWord(int device, uint64_t word, SimLogic logic)
 {
     const int64_t w = static_cast<int64_t>(word) - kSimStreamTriggerWord;
-    return (w == 0 ? 0x40000000u : 0u) | 8u << 24 | simLogicSignal(device, 8 * w);
+    return (w == 0 ? 0x40000000u : 0u) | 8u << 24 | simLogicSignal(logic, device, 8 * w);
 }
 
 std::string simSerial(int device)
@@ -58,13 +70,13 @@ std::string simSerial(int device)
     return text;
 }
 
-uint32_t simStreamWord(int device, uint64_t word)
+uint32_t simStreamWord(int device, uint64_t word, SimLogic logic)
 {
     const int64_t first = 2 * (static_cast<int64_t>(word) - kSimStreamTriggerWord);
-    return static_cast<uint32_t>(simLogicSignal(device, first)) << 16 | simLogicSignal(device, first + 1);
+    return static_cast<uint32_t>(simLogicSignal(logic, device, first)) << 16 | simLogicSignal(logic, device, first + 1);
 }
 
-std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
+std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count, SimLogic logic)
 {
     std::vector<std::shared_ptr<SimStreamAnalyser>> out;
     for (int d = 0; d < count; ++d) {
@@ -80,12 +92,12 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
         SimStreamPlan plan;
         plan.totalBytes = kEndless;
         plan.bytesPerSecond = 400 * 1024 * 1024;
-        plan.word = [d](uint64_t i) { return simStreamWord(d, i); };
+        plan.word = [d, logic](uint64_t i) { return simStreamWord(d, i, logic); };
         plan.triggerWord = kSimStreamTriggerWord;
         plan.markTriggerWord = true;   // channel 14 is low: bit 30 is free for the mark
         plan.whenAsked = true;
-        plan.traceWord = [d](uint64_t i) { return simTraceWord(d, i); };
-        plan.laModeFrames = [d](const uint32_t *registers, uint64_t triggerWord) -> SimStreamPlan::FrameFill {
+        plan.traceWord = [d, logic](uint64_t i) { return simTraceWord(d, i, logic); };
+        plan.laModeFrames = [d, logic](const uint32_t *registers, uint64_t triggerWord) -> SimStreamPlan::FrameFill {
             // The converter codes of one period of each input, computed once for the run.
             auto codes = std::make_shared<std::vector<uint16_t>>(16 * 2000);
             for (int c = 0; c < 16; ++c)
@@ -93,9 +105,9 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
                     (*codes)[static_cast<size_t>(c * 2000 + i)] = simAnalogCode(simAnalogVolts(d, c, i));
             auto stream = std::make_shared<SimMixedSignalStream>(
                 registers,
-                [d](int64_t first, uint16_t *out, size_t count) {
+                [d, logic](int64_t first, uint16_t *out, size_t count) {
                     for (size_t k = 0; k < count; ++k)
-                        out[k] = simLogicSignal(d, first + static_cast<int64_t>(k));
+                        out[k] = simLogicSignal(logic, d, first + static_cast<int64_t>(k));
                 },
                 [codes](int c, int64_t first, uint16_t *out, size_t count) {
                     const uint16_t *period = codes->data() + static_cast<size_t>(c) * 2000;
@@ -112,7 +124,7 @@ std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count)
         analyser->setPlan(plan);
         {
             auto lock = analyser->captureLock();
-            analyser->capture().setPattern([d](int64_t i) { return simLogicSignal(d, i); });
+            analyser->capture().setPattern([d, logic](int64_t i) { return simLogicSignal(logic, d, i); });
             analyser->capture().setPatternStep(8);
             // Run as protocol analysers, their inputs are an idle bus: gap words of no periods.
             analyser->capture().setProtocolPattern([](int64_t) { return 0x80000000u; });

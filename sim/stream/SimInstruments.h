@@ -24,6 +24,12 @@ namespace sim {
 // The level histograms of the threshold detection agree: 0 V and 3.3 V.
 uint16_t simLogicSignal(int device, int64_t i);
 
+// What drives the logic inputs: the count above, or bus traffic (SimBusTraffic.h) on channels
+// 0-6 with channels 7-15 as the count leaves them (the traffic of instrument `device` runs
+// 1000 samples ahead of the one before it).
+enum class SimLogic { Counter, Bus };
+uint16_t simLogicSignal(SimLogic logic, int device, int64_t i);
+
 // The analog inputs of simulated instrument `device` at sample `i` of its converter counted from
 // the trigger sample, in volts: even channels a sine of 1.5 V amplitude over 2000 samples (each
 // channel a quarter period later than the one before), odd channels a triangle from 0 V to 2 V
@@ -38,10 +44,10 @@ std::string simSerial(int device);
 // transitional storage trace words (a change every 8 samples), triggered on the first sample of
 // word kSimStreamTriggerWord, for as long as the PC reads (the instrument's memory never fills).
 constexpr int64_t kSimStreamTriggerWord = 11 * 1024 * 1024 / 4;
-uint32_t simStreamWord(int device, uint64_t word);
-uint32_t simTraceWord(int device, uint64_t word);
+uint32_t simStreamWord(int device, uint64_t word, SimLogic logic = SimLogic::Counter);
+uint32_t simTraceWord(int device, uint64_t word, SimLogic logic = SimLogic::Counter);
 
 // `count` analysers as the program plugs them, their stacking connectors cabled in a chain.
-std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count);
+std::vector<std::shared_ptr<SimStreamAnalyser>> makeSimInstruments(int count, SimLogic logic = SimLogic::Counter);
 
 } // namespace sim

@@ -92,10 +92,10 @@ def change_list(words=None):
     return ts, vs
 
 
-def sigrok(path, decoder, annotations, channels=4):
-    """sigrok-cli's annotations of the samples in `path` (one byte a sample) as
+def sigrok(path, decoder, annotations, channels=4, rate=RATE):
+    """sigrok-cli's annotations of the samples in `path` (one byte a sample, `rate` a second) as
     (start sample, end sample, class, text) tuples."""
-    args = ['sigrok-cli', '-I', 'binary:numchannels=%d:samplerate=%d' % (channels, RATE), '-i', path,
+    args = ['sigrok-cli', '-I', 'binary:numchannels=%d:samplerate=%d' % (channels, rate), '-i', path,
             '-P', decoder, '-A', annotations, '--protocol-decoder-samplenum']
     out = subprocess.run(args, capture_output=True, text=True, timeout=120, check=True).stdout
     rows = []

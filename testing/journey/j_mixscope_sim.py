@@ -47,6 +47,15 @@ def in_window(app, win, **filters):
     return found[0] if found else None
 
 
+def rate_hz(text):
+    """A sample rate as the Capture Settings offer it ("50MHz", "2 GHz"), in Hz."""
+    number, unit = text.rstrip('Hz').rstrip(), 1
+    for suffix, factor in (('G', 10 ** 9), ('M', 10 ** 6), ('K', 10 ** 3), ('k', 10 ** 3)):
+        if number.endswith(suffix):
+            number, unit = number[:-1], factor
+    return float(number) * unit
+
+
 def four_channels(app, dialog):
     """In the Capture Settings: the fastest digital sample rate, at which the instrument takes no
     more than four channels, and the digital channel count at four; the rate chosen."""
@@ -54,14 +63,7 @@ def four_channels(app, dialog):
     check(rate, 'the Capture Settings have no digital sample rate')
     items = app.get(rate[0]).get('items') or []
     check(items, 'no digital sample rates offered')
-
-    def hz(text):
-        number, unit = text.rstrip('Hz').rstrip(), 1
-        for suffix, factor in (('G', 10 ** 9), ('M', 10 ** 6), ('K', 10 ** 3), ('k', 10 ** 3)):
-            if number.endswith(suffix):
-                number, unit = number[:-1], factor
-        return float(number) * unit
-    fastest = max(items, key=hz)
+    fastest = max(items, key=rate_hz)
     app.set(rate[0], fastest)
     slider = app.find_in(dialog, name='slLAChSel')
     if slider and slider[0].get('visible'):
@@ -71,16 +73,23 @@ def four_channels(app, dialog):
     return fastest
 
 
-def logic_only(app, win, device_ram=False, channels=16):
+def logic_only(app, win, device_ram=False, channels=16, rate=None):
     """Capture Settings of window `win`: all sixteen logic channels on and the analog channels
     off, so that the capture is the logic inputs', and the least memory the slider offers, so
     that a capture, its save and its swap-out stay small; with device_ram the capture goes to
     the instrument's memory instead of the stream to the PC; with four channels the fastest rate
-    at four channels (four_channels), whose text it returns."""
+    at four channels (four_channels), whose text it returns; with a rate (Hz) the digital sample
+    rate of that many hertz."""
     app.click(app.wait_until(lambda: in_window(app, win, name='bnZuvConfig'), 'the Capture Settings button'))
     dialog = app.wait_modal(cls='ZuvConfigDlg')
     if device_ram:
         app.click(app.wait_until(lambda: in_window(app, dialog, name='raStoreDevRam'), 'Store to Device RAM'))
+    if rate:
+        box = app.find_in(dialog, name='cbLA_SR', visible=True)
+        check(box, 'the Capture Settings have no digital sample rate')
+        offered = [t for t in app.get(box[0]).get('items') or [] if rate_hz(t) == rate]
+        check(offered, 'no digital sample rate of %d Hz among %r' % (rate, app.get(box[0]).get('items')))
+        app.set(box[0], offered[0])
     rate = four_channels(app, dialog) if channels == 4 else None
     memory = app.find_in(dialog, name='slMemory', visible=True)
     check(memory, 'the Capture Settings have no memory slider')

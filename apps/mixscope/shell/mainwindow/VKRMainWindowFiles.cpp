@@ -753,7 +753,13 @@ void VKRMainWindow::onSaveAs_triggered()
         showUnavailable(tr("Save As"));
         return;
     }
-    const QString proposal = view->IsUntitled() ? recentFolder() + view->GetFileName() : view->GetFileName();
+    // An untitled window's name gets a folder: the dialog refuses a bare name, so before the
+    // first save (no recent file yet) the working folder is the one proposed.
+    QString proposal = view->GetFileName();
+    if (view->IsUntitled()) {
+        const QString recent = recentFolder();
+        proposal.prepend(recent.isEmpty() ? WorkingFolder() : recent);
+    }
     const bool la = isLogicAnalyserView(view);
     const int rows = !la && parts.reportRows ? parts.reportRows(view) : 0;
     SAVE_AS_OPTION option;

@@ -64,6 +64,15 @@ QByteArray ZUV_LaCapture::BuildLoggerUserBlock()
 bool ZUV_LaCapture::StartLogger()
 {
     const uint32_t slot = m_uiSlot[0];
+    if (IsDemoInstrument()) {
+        // The demo instrument streams nothing to a logger: a run would leave a file of the
+        // header alone and open it as an empty capture.
+        QMessageBox box(QMessageBox::Information, tr("Stream to PC HDD (Logger)"),
+                        tr("Demo mode has no logger data: streaming to the PC's disk needs a connected instrument."),
+                        QMessageBox::Ok, m_pWindow ? m_pWindow->DialogParent() : nullptr);
+        modalDialogs().execMessageBox(box);
+        return false; // RunCapture ends the run the window began
+    }
     if (!QDir().mkpath(m_strLoggerDir)) {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Error"),
                         QStringLiteral("Unable to create folder on specified dierectory, capture cancelled!"),

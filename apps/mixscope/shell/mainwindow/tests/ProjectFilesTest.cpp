@@ -1024,6 +1024,33 @@ TEST_F(ProjectFiles, SaveAsAdoptsTheFileForTheWholeReportOnly)
     fileCommandParts() = FileCommandParts();
 }
 
+// An untitled window's save-as name carries a folder (the dialog refuses a bare name): the
+// working folder before any project was saved, then the folder of the last one.
+TEST_F(ProjectFiles, SaveAsProposesTheUntitledNameInTheWorkingFolderThenTheRecentOne)
+{
+    ASSERT_TRUE(window->recentFiles().isEmpty());
+    const QString recentFolder = folder() + QStringLiteral("kept/");
+    ASSERT_TRUE(QDir().mkpath(recentFolder));
+    QStringList proposals;
+    fileCommandParts().runSaveAsDialog = [&](VirtualSubWindow *, const QString &proposal, int, QWidget *,
+                                             SAVE_AS_OPTION &option) {
+        proposals << proposal;
+        option.strFileName = recentFolder + QStringLiteral("first.MSW");
+        option.iFileType = SAVE_AS_OPTION::kProject;
+        return true;
+    };
+    for (int i = 0; i < 2; ++i) {
+        TestSubWindow *v = addWindow();
+        window->mdiArea()->setActiveSubWindow(sub(window->subWindowCount() - 1));
+        const QString name = v->GetFileName();
+        window->onSaveAs_triggered();
+        ASSERT_EQ(proposals.size(), i + 1);
+        EXPECT_EQ(proposals.last(), (i == 0 ? WorkingFolder() : recentFolder) + name);
+    }
+    EXPECT_TRUE(QFileInfo(WorkingFolder()).isDir());
+    fileCommandParts() = FileCommandParts();
+}
+
 // ---- Slots at exit -------------------------------------------------------------------------------
 
 namespace {

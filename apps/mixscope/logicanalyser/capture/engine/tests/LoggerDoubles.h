@@ -24,7 +24,10 @@ public:
     bool DoNotOpenLoggerFile() override { return doNotOpen; }
     void ClearDoNotOpenLoggerFile() override { doNotOpen = false; }
     void OpenFile(const QString &path) override { opened << path; }
+    // A demo instrument has no serial number.
+    QString SerialText(int device) override { return demo ? QString() : TestCaptureWindow::SerialText(device); }
     bool doNotOpen = false;
+    bool demo = false;
     QStringList opened;
 };
 

@@ -198,6 +198,25 @@ TEST_F(Logger, FolderThatCannotBeMadeEndsTheRun)
     EXPECT_FALSE(c->IsWaitingForDso());
 }
 
+TEST_F(Logger, DemoInstrumentSaysItHasNoLoggerDataAndWritesNoFile)
+{
+    loggerWindow.demo = true;
+    auto c = Controller();
+    CaptureRecorder rec(*c);
+    c->BeginCapture();
+    EXPECT_FALSE(c->RunCapture());
+    ASSERT_EQ(dialogs.shown().size(), 1);
+    EXPECT_EQ(dialogs.shown()[0].text,
+              QString("Demo mode has no logger data: streaming to the PC's disk needs a connected instrument."));
+    EXPECT_EQ(dialogs.shown()[0].icon, QMessageBox::Information);
+    EXPECT_FALSE(Called("laLogInit"));
+    EXPECT_FALSE(Called("laLogStart"));
+    EXPECT_FALSE(QDir(folder).exists());
+    EXPECT_EQ(rec.events, (QStringList{"SetRunning", "ClearRunning"}));
+    EXPECT_FALSE(c->IsRunning());
+    EXPECT_FALSE(c->IsPolling());
+}
+
 TEST_F(Logger, FirstReadDropsWholeGroupsOfLeadingZeros)
 {
     auto c = Controller();
