@@ -50,9 +50,11 @@ def timing_check_from_example(args):
     check(os.path.realpath(app.get(dialog).get('directory', '')) == folder,
           'the chooser opened in %r, the examples are in %s' % (app.get(dialog).get('directory'), folder))
     app.choose_file(example)
-    answer_boxes(app, until=lambda: shown(app, 'tbTimingReport'))
+    said = answer_boxes(app, until=lambda: shown(app, 'tbTimingReport'))
+    check(not said, 'the example file was refused: %r' % said)
     names = [r[0] for r in csv.reader(l for l in open(example) if not l.startswith('//'))
              if len(r) > 4 and r[4].startswith('CHA_')]
+    la_tab(app, 'Capture')
     demo_capture(app)
     seen = {}
     def checked():
