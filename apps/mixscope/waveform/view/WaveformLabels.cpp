@@ -363,6 +363,19 @@ bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
     QList<int> channels = iaLACh;
     for (int k : iaZUVCh)
         channels << 0x2000 + k;
+    // A device's whole label set: the view starts at its first row (CH-00), not scrolled to the
+    // last one added.
+    const bool batch = m_fLabelBatch;
+    m_fLabelBatch = true;
+    struct Restore {
+        WaveformArea &view;
+        bool batch;
+        ~Restore()
+        {
+            view.m_fLabelBatch = batch;
+            view.m_wdVScrollBar->setValue(0);
+        }
+    } restore{*this, batch};
     for (int n : channels) {
         if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
             return false;
