@@ -4,8 +4,8 @@ panel closing as a pop-up does."""
 import csv
 import os
 
-from journeys import (answer_boxes, check, demo_capture, journey, la_tab, la_window, launch, open_la_window,
-                      open_label_menu, plain, waveform_area)
+from journeys import (answer_boxes, check, demo_capture, journey, la_tab, launch, open_la_window, open_label_menu,
+                      open_project, save_project, waveform_area)
 
 
 def examples_folder(args):
@@ -91,11 +91,20 @@ def meas_report_beside_decode(args):
     app.shot('meas-report')
     # A capture with the decode in the window: the decode runs again after it.
     demo_capture(app)
-    app.shot('after-capture')
-    print('after capture: meas', shown(app, 'tbMeasReport'), 'report', shown(app, 'tvReport'))
     app.click(app.wait_enabled(app.wait_for(name='tbMeasRpt', visible=True)))
     app.wait_until(meas_shown, 'the measurement report after a capture (saw %r)' % state)
-    app.shot('meas-report-2')
+    # The project saved and opened again, its decode with it.
+    path = os.path.join(args.out, 'decoded.MSW')
+    save_project(app, path)
+    app.quit()
+    app, main = launch(args)
+    open_project(app, path)
+    app.wait_until(lambda: app.find(name='tvTableView', visible=True), 'the reopened decode report')
+    app.shot('reopened')
+    print('reopened: meas', shown(app, 'tbMeasReport'), [b.get('enabled') for b in app.find(name='tbMeasRpt')])
+    app.click(app.wait_enabled(app.wait_for(name='tbMeasRpt', visible=True)))
+    app.wait_until(meas_shown, 'the measurement report of the reopened project (saw %r)' % state)
+    app.shot('meas-report-reopened')
     app.quit()
 
 
@@ -188,3 +197,37 @@ def label_panel_closes(args):
     panel_closed(app, 'a click on the report buttons')
     app.shot('decode-label-panel-closed')
     app.quit()
+
+
+
+def stack_dialog_shot(app, label):
+    """The device dialog in Stack Mode once both instruments' cables are seen, pictured; its
+    chain picture carries a caption under each instrument."""
+    dialog = app.wait_modal(cls='cMultiDevDlg')
+    stack = app.find_in(dialog, name='raStack', visible=True)
+    if stack and not stack[0].get('checked'):
+        app.click(stack[0])
+    app.wait_until(lambda: app.find_in(dialog, name='lbImageStack', visible=True), 'the chain picture')
+    app.wait_enabled(app.wait_for(name='okButton'))
+    app.shot(label, dialog)
+    return dialog
+
+
+@journey('mixscope', timeout=300)
+def stack_dialogs_picture_the_chain(args):
+    """The multi-device dialogs of both programs in Stack Mode, pictured with the two serial
+    numbers beside the two instruments."""
+    app, main = launch(args, env={'JX_SIM_ANALYSER': '2'})
+    app.click(app.wait_for(name='bnAddLA', text='Add Logic Analyzer'))
+    dialog = stack_dialog_shot(app, 'analyser-stack-dialog')
+    app.press(dialog, 'Cancel')
+    app.quit()
+    scope = os.path.join(os.path.dirname(args.bin), 'scopeapp')
+    class ScopeArgs:
+        pass
+    other = ScopeArgs()
+    other.__dict__.update(vars(args))
+    other.bin = scope
+    app, _ = launch(other, env={'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_MODEL': '500'}, first_run=False)
+    stack_dialog_shot(app, 'scope-stack-dialog')
+    app.stop()
