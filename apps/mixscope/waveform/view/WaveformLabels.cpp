@@ -370,11 +370,16 @@ bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
     struct Restore {
         WaveformArea &view;
         bool batch;
-        ~Restore()
+        bool ended = false;
+        void End()
         {
+            if (ended)
+                return;
+            ended = true;
             view.m_fLabelBatch = batch;
             view.m_wdVScrollBar->setValue(0);
         }
+        ~Restore() { End(); }
     } restore{*this, batch};
     for (int n : channels) {
         if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
@@ -396,6 +401,8 @@ bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
         if (!onAddLabel(&record))
             break;
     }
+    // The change is announced once, for the whole set.
+    restore.End();
     for (int i = 0; i < m_iLabelCount; ++i)
         if (m_pLabelWidget[i])
             m_pLabelWidget[i]->m_fSelected = false;
