@@ -231,3 +231,24 @@ def stack_dialogs_picture_the_chain(args):
     app, _ = launch(other, env={'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_MODEL': '500'}, first_run=False)
     stack_dialog_shot(app, 'scope-stack-dialog')
     app.stop()
+
+
+@journey('scopeapp', timeout=300)
+def timing_sequence_from_example(args):
+    """The oscilloscope's Timing Sequence Analysis opens its chooser in the installed examples too,
+    and takes the power-sequence example without an error box."""
+    folder = examples_folder(args)
+    app, _ = launch(args)
+    app.wait_for(name='bnRunStop')
+    tabs = app.wait_for(name='tabWidget', **{'class': 'QTabWidget'})
+    app.set(tabs, 'Measurement & Analysis')
+    app.click(app.wait_enabled(app.wait_for(name='bnTimingSeq', visible=True)))
+    dialog = app.wait_until(lambda: (app.find(**{'class': 'QFileDialog', 'visible': True}) or [None])[0],
+                            'the timing-sequence file chooser')
+    check(os.path.realpath(app.get(dialog).get('directory', '')) == folder,
+          'the chooser opened in %r, the examples are in %s' % (app.get(dialog).get('directory'), folder))
+    app.choose_file(os.path.join(folder, 'power_sequence.csv'))
+    said = answer_boxes(app, until=lambda: not app.find(**{'class': 'QFileDialog', 'visible': True}))
+    check(not said, 'the example was refused: %r' % said)
+    app.shot('power-sequence-loaded')
+    app.stop()
