@@ -5,6 +5,7 @@
 #include "core/settings/EnvProperties.h"
 #include "core/settings/EnvPropertyTable.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -157,4 +158,34 @@ FILE *OpenFileUtf8(const char *path, const char *mode)
     if (!path || !mode)
         return nullptr;
     return std::fopen(path, mode);
+}
+
+QString ExampleFolder(const QString &name)
+{
+    const QDir folder(QCoreApplication::applicationDirPath() + QStringLiteral("/../examples/") + name);
+    return folder.exists() ? folder.canonicalPath() + QLatin1Char('/') : QString();
+}
+
+namespace {
+
+QString &LastTimingConfigFolder()
+{
+    static QString folder;
+    return folder;
+}
+
+} // namespace
+
+QString TimingConfigChooserFolder(const QString &fallback)
+{
+    if (!LastTimingConfigFolder().isEmpty() && QDir(LastTimingConfigFolder()).exists())
+        return LastTimingConfigFolder();
+    const QString examples = ExampleFolder(QStringLiteral("timing-check"));
+    return examples.isEmpty() ? fallback : examples;
+}
+
+void NoteTimingConfigChosen(const QString &path)
+{
+    if (!path.isEmpty())
+        LastTimingConfigFolder() = QFileInfo(path).absolutePath() + QLatin1Char('/');
 }

@@ -42,3 +42,13 @@ bool FolderOfPathExists(const QString &path);
 
 // fopen for a path given as UTF-8 bytes (the file-system encoding here); mode as for fopen.
 FILE *OpenFileUtf8(const char *path, const char *mode);
+
+// The folder of the example files installed beside the programs' bin/ folder
+// ("<bin>/../examples/<name>/"), or empty when it is not there.
+QString ExampleFolder(const QString &name);
+
+// Where the chooser of timing-check (power-sequence) configuration files opens: the folder of the
+// file last chosen in this run, else the installed examples, so that a new user starts from a
+// file of the format; else fallback.
+QString TimingConfigChooserFolder(const QString &fallback);
+void NoteTimingConfigChosen(const QString &path);

@@ -201,6 +201,8 @@ QJsonObject describe(ObjectIds &ids, QObject *object)
     }
     if (auto *m = qobject_cast<QMdiSubWindow *>(w))
         d.insert(QStringLiteral("widget"), m->widget() ? ids.idOf(m->widget()) : 0);
+    if (auto *f = qobject_cast<QFileDialog *>(w))
+        d.insert(QStringLiteral("directory"), f->directory().absolutePath());
     const QJsonArray items = itemsOf(w);
     if (!items.isEmpty())
         d.insert(QStringLiteral("items"), items);

@@ -116,6 +116,6 @@ def spi_decode_matches_sigrok(args):
     app, main = launch(args)
     open_project(app, spi)
     app.shot('spi-capture')
-    add_decode(app, 'SPI', 0, settings=[({'name': 'id6029'}, 3), ({'name': 'id6035'}, 1)])
+    add_decode(app, 'SPI', 0, settings=[({'class': 'QSpinBox'}, 0), ({'name': 'id6029'}, 3), ({'name': 'id6035'}, 1)])
     report_bytes(app, want_spi, 'SPI')
     app.quit()

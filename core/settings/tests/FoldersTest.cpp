@@ -2,6 +2,7 @@
 
 #include "core/settings/Folders.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -77,4 +78,21 @@ TEST_F(FoldersTest, OpenFileUtf8TakesAnyFileName)
         EXPECT_EQ(std::remove(name.constData()), 0);
     }
     EXPECT_EQ(OpenFileUtf8(QFile::encodeName(path("none/x")).constData(), "rb"), nullptr);
+}
+
+// The timing-check chooser starts in the examples the build installs beside bin/, and once a file
+// was chosen in the folder it came from, while that folder is there.
+TEST_F(FoldersTest, TimingConfigChooserStartsInTheExamplesThenFollowsTheChoice)
+{
+    const QString examples = ExampleFolder(QStringLiteral("timing-check"));
+    ASSERT_FALSE(examples.isEmpty()) << "no examples beside " << QCoreApplication::applicationDirPath().toStdString();
+    EXPECT_TRUE(QFileInfo::exists(examples + "serial_bus_timing.csv"));
+    EXPECT_TRUE(ExampleFolder(QStringLiteral("no-such-examples")).isEmpty());
+    EXPECT_EQ(TimingConfigChooserFolder(path("fallback/")), examples);
+
+    ASSERT_TRUE(QDir().mkpath(path("mine")));
+    NoteTimingConfigChosen(path("mine/board.csv"));
+    EXPECT_EQ(TimingConfigChooserFolder(path("fallback/")), path("mine/"));
+    ASSERT_TRUE(QDir(path("mine")).removeRecursively());
+    EXPECT_EQ(TimingConfigChooserFolder(path("fallback/")), examples);
 }

@@ -15,6 +15,7 @@
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "common/text/TextElide.h"
 #include "core/seams/ModalDialogs.h"
+#include "core/settings/Folders.h"
 #include "core/settings/SystemConfig.h"
 
 #include <QFileInfo>
@@ -74,10 +75,11 @@ void LaSubWindow::FeedTimingReport()
 void LaSubWindow::on_TimingMeasSetupClicked()
 {
     const QString file = modalDialogs().openFileName(
-        this, tr("Select Timing Check Config File"), resolveDocumentFolder(),
+        this, tr("Select Timing Check Config File"), TimingConfigChooserFolder(resolveDocumentFolder()),
         tr("Comma Separated Values (*.csv);;Text File (*.txt);;JSON files (*.json)"));
     if (file.isEmpty())
         return;
+    NoteTimingConfigChosen(file);
     if (!m_pTimingReport)
         m_pTimingReport = new LaTimingMeasReport(this);
     QString error;

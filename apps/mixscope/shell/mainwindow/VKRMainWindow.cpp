@@ -44,6 +44,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMdiArea>
+#include <QScreen>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
@@ -780,8 +781,13 @@ void VKRMainWindow::on_CheckToolbarEnable()
     if (count > 0) {
         m_pMdiArea->show();
         pStartMenu->hide();
-        if (iViewState == 0)
+        if (iViewState == 0) {
+            // Without a window manager nothing maximises the window: it takes the screen's
+            // free area itself, so that the analyser window's tool bar is not cut.
+            if (const QScreen *shown = screen())
+                setGeometry(shown->availableGeometry());
             showMaximized();
+        }
         iViewState = 1;
         placeNewPageWidget();
         if (!fInResize)

@@ -79,6 +79,43 @@ TEST_F(DecodeLabel, TheAddMenuAddsAnExpandedDecodeLabelAndOpensItsSettings)
     EXPECT_EQ(m_view->LabelWidget(1)->m_strDecode, QStringLiteral("I2C"));
 }
 
+// The decoder's inputs start on the focus label's channel (the row right-clicked) and take the
+// channels after it; an analog row or none starts at channel 0.
+TEST_F(DecodeLabel, ANewDecodeStartsOnTheFocusLabelsChannelAndTheOnesAfterIt)
+{
+    struct Case {
+        const char *name;
+        std::vector<std::vector<int32_t>> labels; // one label a list: a channel, or a bus
+        int focus;                                // -1: no focus label
+        const char *decoder;
+        std::vector<int32_t> channels;
+    };
+    const Case cases[] = {
+        {"channel 5", {{0}, {5}}, 1, "I2C", {5, 6}},
+        {"the last channel wraps round", {{15}}, 0, "UART(RS232)", {15, 0}},
+        {"a bus starts at its lowest channel", {{11, 10, 9, 8}}, 0, "I2C", {8, 9}},
+        {"no focus label", {}, -1, "I2C", {0, 1}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        while (m_view->LabelCount() > 0)
+            m_view->onDelLabel(0, false);
+        for (const std::vector<int32_t> &channels : c.labels) {
+            CHINFO record;
+            record.iType = channels.size() == 1 ? kLabelSignal : kLabelGroup;
+            record.SetChannels(channels.data(), int32_t(channels.size()));
+            record.iHeight = 45;
+            ASSERT_TRUE(m_view->onAddLabel(&record));
+        }
+        if (c.focus >= 0)
+            m_view->SelectLabels({c.focus});
+        ASSERT_TRUE(m_view->onAddDefaultProtocol(QString::fromLatin1(c.decoder)));
+        const CHINFO &label = m_view->LabelTable()[m_view->LabelCount() - 1];
+        ASSERT_EQ(label.iType, kLabelDecode);
+        EXPECT_EQ(std::vector<int32_t>(label.piChannel, label.piChannel + label.iChCount), c.channels);
+    }
+}
+
 TEST_F(DecodeLabel, AnUnknownDecoderAddsNothing)
 {
     QSignalSpy updates(m_view, &WaveformArea::sig_DecodeLabelUpdate);

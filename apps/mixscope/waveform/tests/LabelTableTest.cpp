@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -104,6 +105,20 @@ TEST_F(LabelTable, DeletingTwoSelectedLabelsSendsOneNotice)
     ASSERT_EQ(m_view->LabelCount(), 2);
     EXPECT_EQ(Name(0), "CH-00");
     EXPECT_EQ(Name(1), "CH-02");
+}
+
+// A device's label set opens at CH-00 (a single label added later scrolls itself into view) and
+// is announced once, as a whole.
+TEST_F(LabelTable, ADevicesLabelSetStartsAtItsFirstRowWithOneNotice)
+{
+    MakeView(16);
+    QSignalSpy notices(m_view, &WaveformArea::sig_LabelUpdate);
+    ASSERT_TRUE(m_view->onAddLabels({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15}, {0, 1}));
+    ASSERT_GT(m_view->VScrollBar()->maximum(), 0) << "the rows should not fit the view";
+    EXPECT_EQ(m_view->VScrollBar()->value(), 0);
+    EXPECT_EQ(notices.count(), 1);
+    ASSERT_TRUE(m_view->onAddDefaultLabel());
+    EXPECT_EQ(m_view->VScrollBar()->value(), std::max(0, m_view->VScrollBar()->maximum() - m_view->LabelTable()[18].iHeight));
 }
 
 TEST_F(LabelTable, NothingIsDeletedWhileADecodeRuns)

@@ -516,6 +516,9 @@ private:
     void LayoutLabelRows();
     void RunDecodeAll();
     int NextDefaultChannel() const;
+    // The channels a new decode label starts on: the focus label's first channel and the ones
+    // after it, one for each of the decoder's inputs.
+    QVector<int32_t> NewDecodeChannels(int inputs) const;
     // Only the last label selected (none unless select), every widget's kind renewed.
     void SelectOnlyLastLabel(bool select);
     // Channel c lies in the port mapping range.

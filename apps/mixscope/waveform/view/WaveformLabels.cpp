@@ -174,6 +174,27 @@ int WaveformArea::NextDefaultChannel() const
     return c == -1 || c >= m_iChannelCount - 1 ? 0 : c + 1;
 }
 
+QVector<int32_t> WaveformArea::NewDecodeChannels(int inputs) const
+{
+    // A decode asked for on a channel or bus row (the row right-clicked becomes the focus label)
+    // starts there; the decoder's other inputs take the channels after it, each once, so that
+    // its lines are distinct from the start and not all read the same channel.
+    int base = 0;
+    if (m_iSelectedLabel >= 0 && m_iSelectedLabel < m_iLabelCount) {
+        const CHINFO &l = m_pChInfo[m_iSelectedLabel];
+        if ((l.iType == kLabelSignal || l.iType == kLabelGroup) && l.iChCount > 0) {
+            const int first = *std::min_element(l.piChannel, l.piChannel + l.iChCount);
+            if (first >= 0 && first < m_iChannelCount)
+                base = first;
+        }
+    }
+    const int count = m_iChannelCount > 0 ? std::clamp(inputs, 1, m_iChannelCount) : 1;
+    QVector<int32_t> channels;
+    for (int k = 0; k < count; ++k)
+        channels << int32_t(m_iChannelCount > 0 ? (base + k) % m_iChannelCount : base + k);
+    return channels;
+}
+
 bool WaveformArea::AddDefaultLabelRecord(CHINFO &record, bool fFocus)
 {
     const bool added = onAddLabel(&record);
@@ -228,14 +249,14 @@ bool WaveformArea::onAddDefaultProtocol(QString strDecodeDisplayName)
     const int h = std::max(DefaultLabelHeight(), 40);
     CHINFO record;
     record.iType = kLabelDecode;
-    const int32_t zero = 0;
-    record.SetChannels(&zero, 1);
     record.uiColor = 10;
     record.uiFlags = kChFlagExpanded;
     record.iDecodeIndex = GetDecodeIndexFromDecodeName(strDecodeDisplayName);
     if (record.iDecodeIndex < 0 || record.iDecodeIndex >= DecodeNames().size())
         return false;
     const int inputs = int(ReadInputCountFromDLL(GetDLLNameFromDecodeName(DecodeNames()[record.iDecodeIndex])));
+    const QVector<int32_t> channels = NewDecodeChannels(inputs);
+    record.SetChannels(channels.constData(), channels.size());
     record.iHeight = h * (inputs + 1);
     if (inputs > 5)
         record.iHeight /= 2;
@@ -342,6 +363,24 @@ bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
     QList<int> channels = iaLACh;
     for (int k : iaZUVCh)
         channels << 0x2000 + k;
+    // A device's whole label set: the view starts at its first row (CH-00), not scrolled to the
+    // last one added.
+    const bool batch = m_fLabelBatch;
+    m_fLabelBatch = true;
+    struct Restore {
+        WaveformArea &view;
+        bool batch;
+        bool ended = false;
+        void End()
+        {
+            if (ended)
+                return;
+            ended = true;
+            view.m_fLabelBatch = batch;
+            view.m_wdVScrollBar->setValue(0);
+        }
+        ~Restore() { End(); }
+    } restore{*this, batch};
     for (int n : channels) {
         if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
             return false;
@@ -362,6 +401,8 @@ bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
         if (!onAddLabel(&record))
             break;
     }
+    // The change is announced once, for the whole set.
+    restore.End();
     for (int i = 0; i < m_iLabelCount; ++i)
         if (m_pLabelWidget[i])
             m_pLabelWidget[i]->m_fSelected = false;

@@ -710,8 +710,53 @@ void LaChannelSetting::onbnVoltOfsMenu_clicked(QAction *pAction)
         ShiftOffset(int(std::lround(divisions * 10)));
 }
 
+bool LaChannelSetting::Owns(const QWidget *w) const
+{
+    for (; w; w = w->parentWidget())
+        if (w == this)
+            return true;
+    return false;
+}
+
+bool LaChannelSetting::WatchOutside(QObject *watched, QEvent *event)
+{
+    if (m_fBusy || m_fClosing || !isVisible())
+        return false;
+    auto *w = qobject_cast<QWidget *>(watched);
+    // A pop-up (one of the panel's menus, a combo box's list) or a dialog the panel runs is
+    // still the panel's business.
+    if (!w || Owns(w) || w->window()->windowType() == Qt::Popup || QApplication::activeModalWidget())
+        return false;
+    if (event->type() == QEvent::MouseButtonPress) {
+        // As when the focus leaves it: the edited record is reported once more.
+        CloseAndDelete();
+        return false;
+    }
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        m_fClosing = true;
+        CloseAndDelete();
+        return true;
+    }
+    return false;
+}
+
+void LaChannelSetting::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The panel takes the keyboard, so that Escape reaches it, and from the next turn of the
+    // event loop on (not the click that opened it) a press anywhere else closes it.
+    activateWindow();
+    if (!m_fWatching) {
+        m_fWatching = true;
+        QMetaObject::invokeMethod(
+            this, [this] { QCoreApplication::instance()->installEventFilter(this); }, Qt::QueuedConnection);
+    }
+}
+
 bool LaChannelSetting::eventFilter(QObject *watched, QEvent *event)
 {
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress) && WatchOutside(watched, event))
+        return true;
     if (event->type() == QEvent::Wheel && (watched == bnVoltDiv || watched == bnVoltOfs)) {
         const bool up = static_cast<QWheelEvent *>(event)->angleDelta().y() > 0;
         if (watched == bnVoltDiv) {

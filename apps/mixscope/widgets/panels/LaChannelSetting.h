@@ -87,6 +87,7 @@ protected:
     void enterEvent(QEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -112,6 +113,10 @@ private:
     void SetDecoderName(const QString &name);
     void SetDisplayName(const QString &name);
     void CloseAndDelete();
+    // A press or Escape outside the panel, seen by the application-wide filter: the panel's
+    // focus has gone elsewhere even where no window manager moves it.
+    bool WatchOutside(QObject *watched, QEvent *event);
+    bool Owns(const QWidget *w) const;
 
     CHINFO m_ChInfo;
     LPCHINFO m_pStored;
@@ -123,6 +128,7 @@ private:
     bool m_fInside = false;
     bool m_fBusy = false;
     bool m_fClosing = false;
+    bool m_fWatching = false;
     std::unique_ptr<QTimer> m_pCloseTimer;
     bool m_fMapping = false;
     QStringList m_strMapPorts;

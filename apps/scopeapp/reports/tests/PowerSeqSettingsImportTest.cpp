@@ -1,6 +1,7 @@
 // The power-sequence settings import over files a Python script writes: the sections and values
 // each file gives, the failures in the words the user sees, and the settings record it writes.
 #include "apps/scopeapp/reports/PowerSeqSettingsImport.h"
+#include "core/settings/Folders.h"
 
 #include "common/scope/CtrlPanelParam.h"
 #include "testing/python/RunPython.h"
@@ -174,6 +175,27 @@ TEST_F(PowerSeqImport, AppliedFileSetsTheRecord)
     EXPECT_EQ(param.i64HorzPos, int64_t(25 - 50) * 1000000 * 1048576 / 100);
     EXPECT_EQ(param.i64TimeDiv, int64_t(1048576) * 1000000 / 10);
     EXPECT_DOUBLE_EQ(param.dbPosition[1], 1 * 0.2 - 3.0);
+}
+
+// Both example files installed beside the programs read here too, and the power-sequence one
+// sets the record of a two-channel scope.
+TEST_F(PowerSeqImport, TheInstalledExamplesRead)
+{
+    const QString folder = ExampleFolder(QStringLiteral("timing-check"));
+    ASSERT_FALSE(folder.isEmpty());
+    for (const char *name : {"serial_bus_timing.csv", "power_sequence.csv"}) {
+        PowerSeqSettingsImport import;
+        QList<PowerSeqSection> list;
+        EXPECT_TRUE(import.readFile(folder + QLatin1String(name), list)) << name << ": " << import.message().toStdString();
+    }
+    PowerSeqSettingsImport import;
+    QList<PowerSeqSection> list;
+    ASSERT_TRUE(import.readFile(folder + QStringLiteral("power_sequence.csv"), list));
+    CtrlPanelParam param = Device();
+    param.iChannelCount = 2;
+    ASSERT_TRUE(import.apply(list, param)) << import.message().toStdString();
+    EXPECT_STREQ(param.szChannelName[0], "VCC_3V3");
+    EXPECT_STREQ(param.szChannelName[1], "VCC_1V8");
 }
 
 TEST(PowerSeqImportMessages, CodesHaveTheirTexts)

@@ -12,6 +12,7 @@
 #include "apps/scopeapp/shell/support/EvParamRecords.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "core/seams/ModalDialogs.h"
+#include "core/settings/Folders.h"
 #include "core/settings/ScopePaths.h"
 
 #include <QMessageBox>
@@ -47,9 +48,11 @@ void MainWindow::on_bnTimingSeq_clicked()
                                     tr("Text Files") + QStringLiteral(" (*%1)").arg(QLatin1String(".txt")),
                                     tr("JSON Files") + QStringLiteral(" (*%1)").arg(QLatin1String(".json")));
     const QString path =
-        modalDialogs().openFileName(this, tr("Select Timing Check Config File"), dso::resolveDocumentFolder(), filter);
+        modalDialogs().openFileName(this, tr("Select Timing Check Config File"),
+                                    TimingConfigChooserFolder(dso::resolveDocumentFolder()), filter);
     if (path.isEmpty())
         return;
+    NoteTimingConfigChosen(path);
     WfmSubWnd *w = activeSubWindow();
     if (!w)
         return;

@@ -144,7 +144,8 @@ bool ReadItem(const CaptureSettingItem &item, int devices, TimingCheckPlan &p)
         if (v.size() < 2 || !ToInt(v[1], &p.condition))
             return false;
         p.trigLabel = v[0].toString();
-        if (v.size() >= 4) {
+        // The level is optional: a logic channel's trigger row leaves it empty.
+        if (v.size() >= 4 && !IsEmptyValue(v[3])) {
             if (!ToInt(v[3], &n))
                 return false;
             p.level = n / 1000;

@@ -2,6 +2,7 @@
 // comments; the text written back reading to the same sections; the JSON form; files by
 // their ending; the consumers' error texts.
 #include "apps/mixscope/reports/timingcheck/TimingCheckSettings.h"
+#include "core/settings/Folders.h"
 
 #include <QTemporaryDir>
 #include <QFile>
@@ -69,6 +70,32 @@ TEST(TimingCheckSettings, TheExampleFileGivesItsThreeSections)
     EXPECT_FALSE(s[1].values[5].isValid());
     EXPECT_EQ(s[2].entryId, PS_ENTRY_RANGE_START);
     EXPECT_EQ(s[2].values[0].toInt(), int('A'));
+}
+
+// The examples installed beside the programs read as the sections a check needs.
+TEST(TimingCheckSettings, TheInstalledExamplesRead)
+{
+    const QString folder = ExampleFolder(QStringLiteral("timing-check"));
+    ASSERT_FALSE(folder.isEmpty());
+    const struct {
+        const char *name;
+        QList<int> kinds;
+        int checks;
+    } examples[] = {
+        {"serial_bus_timing.csv", {kSectionSampleRate, PS_ENTRY_DIGITAL_CHANNEL, PS_ENTRY_TRIGGER, PS_ENTRY_TIMING_CHECK}, 5},
+        {"power_sequence.csv", {PS_ENTRY_DIGITAL_CHANNEL, PS_ENTRY_TRIGGER, PS_ENTRY_TIMING_CHECK}, 2},
+    };
+    for (const auto &e : examples) {
+        SCOPED_TRACE(e.name);
+        QList<SettingSection> sections;
+        QString message;
+        ASSERT_TRUE(ReadSettingsFile(folder + QLatin1String(e.name), sections, &message)) << message.toStdString();
+        QList<int> kinds;
+        for (const SettingSection &s : sections)
+            kinds << s.entryId;
+        EXPECT_EQ(kinds, e.kinds);
+        EXPECT_EQ(sections.last().values.size(), e.checks * 11);
+    }
 }
 
 TEST(TimingCheckSettings, ValueKindsByTheirSuffixes)

@@ -489,6 +489,32 @@ TEST_F(LaChannelSettingTest, FocusLossClosesOnceOutsideOnly)
     EXPECT_TRUE(panel.isNull());
 }
 
+// Where nothing moves the focus (no window manager, a click on a widget that takes none), a press
+// elsewhere still closes the panel as a focus loss does, and Escape typed elsewhere as Escape in it.
+TEST_F(LaChannelSettingTest, APressOrEscapeElsewhereCloses)
+{
+    owner.show();
+    CHINFO label = Label(kLabelSignal, {1});
+    QPointer<LaChannelSetting> panel = owner.Open(label, nullptr, 16);
+    // Watching starts on the next turn of the event loop, after the click that opened it.
+    QCoreApplication::sendPostedEvents(panel);
+    QTest::mouseClick(Child<QLineEdit>("enLabelName"), Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible()) << "a press inside";
+    QTest::mouseClick(&owner, Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(owner.reports.size(), 1);
+    RunDeferredDeletes();
+    EXPECT_TRUE(panel.isNull());
+
+    panel = owner.Open(label, nullptr, 16);
+    QCoreApplication::sendPostedEvents(panel);
+    QTest::keyClick(&owner, Qt::Key_Escape);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(owner.reports.size(), 1) << "Escape reports nothing";
+    RunDeferredDeletes();
+    EXPECT_TRUE(panel.isNull());
+}
+
 TEST_F(LaChannelSettingTest, BusDialogHidesThePanelUntilTheOwnerClosesIt)
 {
     CHINFO label = Label(kLabelGroup, {0, 1, 2, 3});

@@ -156,6 +156,11 @@ TEST_F(TimingCheck, ItemListsGiveTheirResultCodeAndState)
              EXPECT_EQ(la->levelIdMask[0], 1);
              EXPECT_EQ(c.FwTrigBlock().size(), 412u);
          }},
+        // A file's logic trigger row leaves its optional level cell empty.
+        {"rising edge trigger without a level", {Labels({2, "D2"}), Item(5, 4, {"D2", 3, 0, QVariant()})}, true, 0,
+         [](ZUV_LaCapture &c) {
+             EXPECT_EQ(uint64_t(jx::triggers::LaRecordOf(c.CurrentTrigger())->levelRise[0].low), 1u << 2);
+         }},
         {"high level trigger", {Labels({5, "D5"}), Item(5, 2, {"D5", 1})}, true, 0,
          [](ZUV_LaCapture &c) {
              const auto *la = jx::triggers::LaRecordOf(c.CurrentTrigger());
