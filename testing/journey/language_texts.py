@@ -36,15 +36,22 @@ class Translations:
         return plain(text) in self.table and self.table[plain(text)] != {plain(text)}
 
 
-def shown(app, within=None):
-    """The shown texts (and list items) of the widgets inside `within` (the whole program
-    without it), by widget number."""
+def shown(app, within=None, classes=TEXT_CLASSES):
+    """The shown texts (and list items) of the named widgets inside `within` (the whole program
+    without it), each under its class, object name and place among the widgets of that class
+    and name: the same key in another run of the program names the same widget. Widgets without
+    a name are left out: what is made on demand (menu entries) comes in no fixed order."""
     found = {}
-    for cls in TEXT_CLASSES:
+    for cls in classes:
         filters = {'class': cls, 'visible': True}
         widgets = app.find_in(within, **filters) if within else app.find(**filters)
+        seen = {}
         for w in widgets:
-            found[w['id']] = (plain(w.get('text')), tuple(plain(i) for i in w.get('items') or ()))
+            if not w.get('name'):
+                continue
+            key = (w.get('class'), w.get('name'))
+            seen[key] = seen.get(key, 0) + 1
+            found[key + (seen[key],)] = (plain(w.get('text')), tuple(plain(i) for i in w.get('items') or ()))
     return found
 
 
@@ -75,12 +82,12 @@ def translated_count(before, tr):
         sum(1 for _, items in before.values() for i in items if tr.changes(i))
 
 
-def wait_translated(app, before, tr, what, within=None):
+def wait_translated(app, before, tr, what, within=None, classes=TEXT_CLASSES):
     """Waits until every widget of `before` still shown shows its form of `tr` (English again
     with tr None) and returns the texts shown then."""
     last = []
     def settled():
-        after = shown(app, within)
+        after = shown(app, within, classes)
         last[:] = mismatches(before, after, tr)
         return after if not last else None
     try:

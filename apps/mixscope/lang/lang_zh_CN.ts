@@ -195,6 +195,14 @@
 <context>
     <name>BatchConvertDlg</name>
     <message>
+        <source>Open File</source>
+        <translation>打开文件</translation>
+    </message>
+    <message>
+        <source>Open Template File</source>
+        <translation>打开模板文件</translation>
+    </message>
+    <message>
         <source>Batch Report Save Dialog</source>
         <translation>批量报告保存</translation>
     </message>
@@ -265,22 +273,6 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>打开文件</translation>
-    </message>
-    <message>
-        <source>Open Template File</source>
-        <translation>打开模板文件</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Loading File</source>
-        <translation>加载文件中</translation>
     </message>
     <message>
         <source>Processing Decode</source>
@@ -2617,6 +2609,146 @@
         <source>Trig. Pos</source>
         <translation>触发位置</translation>
     </message>
+    <message>
+        <source>Import Setting Dialog</source>
+        <translation>导入设置</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>文件格式</translation>
+    </message>
+    <message>
+        <source>Select a file format</source>
+        <translation>选择文件格式</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>选择文件</translation>
+    </message>
+    <message>
+        <source>Enter a file name or browse</source>
+        <translation>输入文件名或浏览</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>通道列表</translation>
+    </message>
+    <message>
+        <source>Add New Data</source>
+        <translation>添加数据</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Change Source</source>
+        <translation>更改源</translation>
+    </message>
+    <message>
+        <source>Data Process Settings</source>
+        <translation>数据处理设置</translation>
+    </message>
+    <message>
+        <source>Separate by</source>
+        <translation>分隔方式</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗号</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>分号</translation>
+    </message>
+    <message>
+        <source>Other: </source>
+        <translation>其他： </translation>
+    </message>
+    <message>
+        <source>Voltage Unit:</source>
+        <translation>电压单位：</translation>
+    </message>
+    <message>
+        <source>Single End:</source>
+        <translation>单端：</translation>
+    </message>
+    <message>
+        <source>Differential: Data+</source>
+        <translation>差分：Data+</translation>
+    </message>
+    <message>
+        <source>Differential: Data-</source>
+        <translation>差分：Data-</translation>
+    </message>
+    <message>
+        <source>Data start from row</source>
+        <translation>数据起始行</translation>
+    </message>
+    <message>
+        <source>to file end.</source>
+        <translation>到文件结尾。</translation>
+    </message>
+    <message>
+        <source>Get data from column</source>
+        <translation>获取数据的列</translation>
+    </message>
+    <message>
+        <source>Sampling Interval Settings</source>
+        <translation>采样间隔设置</translation>
+    </message>
+    <message>
+        <source>Refering: Row</source>
+        <translation>参考：行</translation>
+    </message>
+    <message>
+        <source>, Column</source>
+        <translation>，列</translation>
+    </message>
+    <message>
+        <source>Sampling Rate = </source>
+        <translation>采样率 = </translation>
+    </message>
+    <message>
+        <source>GHz</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <source>Trigger Position Settings</source>
+        <translation>触发位置设置</translation>
+    </message>
+    <message>
+        <source>Trigger Position =</source>
+        <translation>触发位置 =</translation>
+    </message>
+    <message>
+        <source>File Preview</source>
+        <translation>文件预览</translation>
+    </message>
+    <message>
+        <source>Apply current settings to all channels</source>
+        <translation>将当前设置应用到所有通道</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Refering: Column</source>
+        <translation>参考：列</translation>
+    </message>
 </context>
 <context>
     <name>JxInputDialog</name>
@@ -4137,6 +4269,76 @@ Would you like to repair the log file and save the repaired version as a new fil
         <source>File Save Failed!!</source>
         <translation>文件保存失败！！</translation>
     </message>
+    <message>
+        <source>The selected trigger channel is not included in the recording channels.
+Triggering may not work as expected.
+
+</source>
+        <translation>所选的触发通道不在记录通道中。
+触发可能无法按预期工作。
+
+</translation>
+    </message>
+    <message>
+        <source>Selected Trigger Channels:
+	%1
+
+Recording Channels:
+	%2
+
+Do you want to continue?</source>
+        <translation>所选的触发通道：
+	%1
+
+记录通道：
+	%2
+
+是否继续？</translation>
+    </message>
+    <message>
+        <source>LA Report</source>
+        <translation>LA 报告</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部关闭</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>导出</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Refresh Bus Decode</source>
+        <translation>刷新总线解码</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
 </context>
 <context>
     <name>LaTimingMeasReport</name>
@@ -4474,6 +4676,266 @@ Would you like to repair the log file and save the repaired version as a new fil
 (Changing) </source>
         <translation>同步模式
 (跳变) </translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存为...</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部保存</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>保存报告</translation>
+    </message>
+    <message>
+        <source>Save Analog Data</source>
+        <translation>保存模拟数据</translation>
+    </message>
+    <message>
+        <source>Save DG File</source>
+        <translation>保存 DG 文件</translation>
+    </message>
+    <message>
+        <source>Convert to a Data Generator File</source>
+        <translation>转换为 Data Generator 文件</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>导入 CSV</translation>
+    </message>
+    <message>
+        <source>Batch Rpt. Save</source>
+        <translation>批量报告保存</translation>
+    </message>
+    <message>
+        <source>Batch Report Save</source>
+        <translation>批量报告保存</translation>
+    </message>
+    <message>
+        <source>Add PA</source>
+        <translation>添加 PA</translation>
+    </message>
+    <message>
+        <source>Add Protocol Analyzer Page</source>
+        <translation>添加协议分析仪页面</translation>
+    </message>
+    <message>
+        <source>Add LA</source>
+        <translation>添加 LA</translation>
+    </message>
+    <message>
+        <source>Add Logic Analyzer Page</source>
+        <translation>添加逻辑分析仪页面</translation>
+    </message>
+    <message>
+        <source>Convert to LA</source>
+        <translation>转换为 LA</translation>
+    </message>
+    <message>
+        <source>Convert to Logic Analyzer</source>
+        <translation>转换为逻辑分析仪</translation>
+    </message>
+    <message>
+        <source>Stack DSO</source>
+        <translation>堆叠 DSO</translation>
+    </message>
+    <message>
+        <source>Convert to Logic Analyzer to stack with DSO</source>
+        <translation>转换为逻辑分析仪以与 DSO 堆叠</translation>
+    </message>
+    <message>
+        <source>DeZUZIVO
+Manager</source>
+        <translation>DeZUZIVO
+管理器</translation>
+    </message>
+    <message>
+        <source>DeZUZIVO Manager</source>
+        <translation>DeZUZIVO 管理器</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>字体设置</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>协议</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>运行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>查找上一个</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>查找下一个</translation>
+    </message>
+    <message>
+        <source>To bottom</source>
+        <translation>到底部</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>窗口</translation>
+    </message>
+    <message>
+        <source>Save to text</source>
+        <translation>保存为文本</translation>
+    </message>
+    <message>
+        <source>Save as PCAP</source>
+        <translation>另存为 PCAP</translation>
+    </message>
+    <message>
+        <source>Stack
+EXT DSO</source>
+        <translation>堆叠
+外部 DSO</translation>
+    </message>
+    <message>
+        <source>Tunning</source>
+        <translation>调校</translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation>快速设置</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重复</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Channel Deskew</source>
+        <translation>通道去偏斜</translation>
+    </message>
+    <message>
+        <source>Glitch filter</source>
+        <translation>毛刺滤波</translation>
+    </message>
+    <message>
+        <source>Glitch filter by software</source>
+        <translation>软件毛刺滤波</translation>
+    </message>
+    <message>
+        <source>Timing Check</source>
+        <translation>时序检查</translation>
+    </message>
+    <message>
+        <source>Import timing check specificiation</source>
+        <translation>导入时序检查规格</translation>
+    </message>
+    <message>
+        <source>Add Cursor</source>
+        <translation>添加光标</translation>
+    </message>
+    <message>
+        <source>Delete Cursor </source>
+        <translation>删除光标 </translation>
+    </message>
+    <message>
+        <source>Delete Cursor</source>
+        <translation>删除光标</translation>
+    </message>
+    <message>
+        <source>Move To</source>
+        <translation>移到</translation>
+    </message>
+    <message>
+        <source>Add Comment</source>
+        <translation>添加注释</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Select field to find</source>
+        <translation>选择要查找的字段</translation>
+    </message>
+    <message>
+        <source>Search string to find</source>
+        <translation>要查找的字符串</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation>采样率</translation>
+    </message>
+    <message>
+        <source>Phase Delay</source>
+        <translation>相位延迟</translation>
+    </message>
+    <message>
+        <source>Configure asynchronous mode</source>
+        <translation>设置异步模式</translation>
+    </message>
+    <message>
+        <source>Ext. CLK. Speed</source>
+        <translation>外部时钟速度</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>采集</translation>
+    </message>
+    <message>
+        <source>Adv. Capture</source>
+        <translation>高级采集</translation>
+    </message>
+    <message>
+        <source>Capture Settings</source>
+        <translation>采集设置</translation>
     </message>
 </context>
 <context>
@@ -5866,6 +6328,54 @@ Type=VPCI/VIANA, Sel=vendor id (hex/*), Byte=body 起始偏移, Bit=LSB(0-7), Wi
         <source>Delele All Bookmarks</source>
         <translation>删除所有书签</translation>
     </message>
+    <message>
+        <source>PA_Report</source>
+        <translation>PA_Report</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Navigator</source>
+        <translation>导航</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>说明</translation>
+    </message>
+    <message>
+        <source>Txns</source>
+        <translation>事务</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>统计</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>Hide Items</source>
+        <translation>隐藏项目</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
 </context>
 <context>
     <name>PAWaitStopDlg</name>
@@ -6670,6 +7180,74 @@ Memory Depth: %2k</source>
     <message>
         <source>Maximum</source>
         <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Sampling Rate</source>
+        <translation>采样率</translation>
+    </message>
+    <message>
+        <source>(8x to 10x the DUT signal frequency)</source>
+        <translation>(被测信号频率的 8 到 10 倍)</translation>
+    </message>
+    <message>
+        <source>Voltage Threshold</source>
+        <translation>电压阈值</translation>
+    </message>
+    <message>
+        <source>(Half of the DUT working voltage)</source>
+        <translation>(被测设备工作电压的一半)</translation>
+    </message>
+    <message>
+        <source>QuickSet Parameter Settings</source>
+        <translation>QuickSet 参数设置</translation>
+    </message>
+    <message>
+        <source>Recommended capture settings for:</source>
+        <translation>推荐的采集设置：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Recommanded</source>
+        <translation>推荐</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>电流</translation>
+    </message>
+    <message>
+        <source>Trigger Type</source>
+        <translation>触发类型</translation>
+    </message>
+    <message>
+        <source>Slot Select</source>
+        <translation>插槽选择</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道设置</translation>
+    </message>
+    <message>
+        <source>Capture Settings</source>
+        <translation>采集设置</translation>
+    </message>
+    <message>
+        <source>Enable Transitional Storage</source>
+        <translation>启用跳变存储</translation>
+    </message>
+    <message>
+        <source>Enable Channel Analog Recording</source>
+        <translation>启用通道模拟记录</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -9222,161 +9800,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>Ui_JxImportWizardDlg</name>
-    <message>
-        <source>Import Setting Dialog</source>
-        <translation>导入设置</translation>
-    </message>
-    <message>
-        <source>File Format</source>
-        <translation>文件格式</translation>
-    </message>
-    <message>
-        <source>Select a file format</source>
-        <translation>选择文件格式</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>选择文件</translation>
-    </message>
-    <message>
-        <source>Enter a file name or browse</source>
-        <translation>输入文件名或浏览</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Channel List</source>
-        <translation>通道列表</translation>
-    </message>
-    <message>
-        <source>Add New Data</source>
-        <translation>添加数据</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>删除</translation>
-    </message>
-    <message>
-        <source>Change Source</source>
-        <translation>更改源</translation>
-    </message>
-    <message>
-        <source>Data Process Settings</source>
-        <translation>数据处理设置</translation>
-    </message>
-    <message>
-        <source>Separate by</source>
-        <translation>分隔方式</translation>
-    </message>
-    <message>
-        <source>Comma</source>
-        <translation>逗号</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Semicolon</source>
-        <translation>分号</translation>
-    </message>
-    <message>
-        <source>Other: </source>
-        <translation>其他： </translation>
-    </message>
-    <message>
-        <source>Voltage Unit:</source>
-        <translation>电压单位：</translation>
-    </message>
-    <message>
-        <source>Single End:</source>
-        <translation>单端：</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>阈值</translation>
-    </message>
-    <message>
-        <source>Differential: Data+</source>
-        <translation>差分：Data+</translation>
-    </message>
-    <message>
-        <source>Differential: Data-</source>
-        <translation>差分：Data-</translation>
-    </message>
-    <message>
-        <source>Data start from row</source>
-        <translation>数据起始行</translation>
-    </message>
-    <message>
-        <source>to file end.</source>
-        <translation>到文件结尾。</translation>
-    </message>
-    <message>
-        <source>Get data from column</source>
-        <translation>获取数据的列</translation>
-    </message>
-    <message>
-        <source>Sampling Interval Settings</source>
-        <translation>采样间隔设置</translation>
-    </message>
-    <message>
-        <source>Refering: Row</source>
-        <translation>参考：行</translation>
-    </message>
-    <message>
-        <source>, Column</source>
-        <translation>，列</translation>
-    </message>
-    <message>
-        <source>Sampling Rate = </source>
-        <translation>采样率 = </translation>
-    </message>
-    <message>
-        <source>GHz</source>
-        <translation>GHz</translation>
-    </message>
-    <message>
-        <source>Trigger Position Settings</source>
-        <translation>触发位置设置</translation>
-    </message>
-    <message>
-        <source>Trigger Position =</source>
-        <translation>触发位置 =</translation>
-    </message>
-    <message>
-        <source>File Preview</source>
-        <translation>文件预览</translation>
-    </message>
-    <message>
-        <source>Apply current settings to all channels</source>
-        <translation>将当前设置应用到所有通道</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一步</translation>
-    </message>
-    <message>
-        <source>Process</source>
-        <translation>处理</translation>
-    </message>
-    <message>
-        <source>Refering: Column</source>
-        <translation>参考：列</translation>
-    </message>
-</context>
-<context>
     <name>Ui_LaLogOpenDlg</name>
     <message>
         <source>Load LA Logger file (*.log)</source>
@@ -9484,222 +9907,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_LaSubWindow</name>
-    <message>
-        <source>LA Report</source>
-        <translation>LA 报告</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新建</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>保存</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>关闭</translation>
-    </message>
-    <message>
-        <source>Close All</source>
-        <translation>全部关闭</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>导出</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Refresh Bus Decode</source>
-        <translation>刷新总线解码</translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation>toolBar</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_LaToolBar</name>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Select field to find</source>
-        <translation>选择要查找的字段</translation>
-    </message>
-    <message>
-        <source>Search string to find</source>
-        <translation>要查找的字符串</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Sample Rate</source>
-        <translation>采样率</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>存储深度</translation>
-    </message>
-    <message>
-        <source>Demo</source>
-        <translation>演示</translation>
-    </message>
-    <message>
-        <source>Phase Delay</source>
-        <translation>相位延迟</translation>
-    </message>
-    <message>
-        <source>Configure asynchronous mode</source>
-        <translation>设置异步模式</translation>
-    </message>
-    <message>
-        <source>Ext. CLK. Speed</source>
-        <translation>外部时钟速度</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自动</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>采集</translation>
-    </message>
-    <message>
-        <source>Adv. Capture</source>
-        <translation>高级采集</translation>
-    </message>
-    <message>
-        <source>Cursor</source>
-        <translation>光标</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_PASubWindow</name>
-    <message>
-        <source>PA_Report</source>
-        <translation>PA_Report</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>详情</translation>
-    </message>
-    <message>
-        <source>Navigator</source>
-        <translation>导航</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>说明</translation>
-    </message>
-    <message>
-        <source>Txns</source>
-        <translation>事务</translation>
-    </message>
-    <message>
-        <source>Bytes</source>
-        <translation>Bytes</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>统计</translation>
-    </message>
-    <message>
-        <source>Waveform</source>
-        <translation>波形</translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation>toolBar</translation>
-    </message>
-    <message>
-        <source>Hide Items</source>
-        <translation>隐藏项目</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_QuickSetConfirmDialog</name>
-    <message>
-        <source>QuickSet Parameter Settings</source>
-        <translation>QuickSet 参数设置</translation>
-    </message>
-    <message>
-        <source>Recommended capture settings for:</source>
-        <translation>推荐的采集设置：</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Recommanded</source>
-        <translation>推荐</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>电流</translation>
-    </message>
-    <message>
-        <source>Trigger Type</source>
-        <translation>触发类型</translation>
-    </message>
-    <message>
-        <source>Slot Select</source>
-        <translation>插槽选择</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道设置</translation>
-    </message>
-    <message>
-        <source>Capture Settings</source>
-        <translation>采集设置</translation>
-    </message>
-    <message>
-        <source>Enable Transitional Storage</source>
-        <translation>启用跳变存储</translation>
-    </message>
-    <message>
-        <source>Enable Channel Analog Recording</source>
-        <translation>启用通道模拟记录</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>应用</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -12647,6 +12854,38 @@ Do you want to replace it?</source>
     <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>Invalid Input(Index: %1)</source>
+        <translation>输入无效(索引：%1)</translation>
+    </message>
+    <message>
+        <source>[MEASUREMENT] Input Error(Index: %1)</source>
+        <translation>[MEASUREMENT] 输入错误(索引：%1)</translation>
+    </message>
+    <message>
+        <source>Invalid Input</source>
+        <translation>输入无效</translation>
+    </message>
+    <message>
+        <source>Html Save Type Format Error.</source>
+        <translation>Html 保存类型格式错误。</translation>
+    </message>
+    <message>
+        <source>File Not Exist!</source>
+        <translation>文件不存在！</translation>
+    </message>
+    <message>
+        <source>Invalid input timestamp format.</source>
+        <translation>输入的时间戳格式无效。</translation>
+    </message>
+    <message>
+        <source>Invalid height value(70~200)!</source>
+        <translation>高度值无效(70~200)！</translation>
+    </message>
+    <message>
+        <source>Invalid weight value(500~3000)!</source>
+        <translation>宽度值无效(500~3000)！</translation>
     </message>
 </context>
 <context>

@@ -195,6 +195,14 @@
 <context>
     <name>BatchConvertDlg</name>
     <message>
+        <source>Open File</source>
+        <translation>開啟檔案</translation>
+    </message>
+    <message>
+        <source>Open Template File</source>
+        <translation>開啟範本檔</translation>
+    </message>
+    <message>
         <source>Batch Report Save Dialog</source>
         <translation>批次報告儲存</translation>
     </message>
@@ -265,22 +273,6 @@
     <message>
         <source>Close</source>
         <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Open File</source>
-        <translation>開啟檔案</translation>
-    </message>
-    <message>
-        <source>Open Template File</source>
-        <translation>開啟範本檔</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>檔案</translation>
-    </message>
-    <message>
-        <source>Loading File</source>
-        <translation>載入檔案中</translation>
     </message>
     <message>
         <source>Processing Decode</source>
@@ -2617,6 +2609,146 @@
         <source>Trig. Pos</source>
         <translation>觸發位置</translation>
     </message>
+    <message>
+        <source>Import Setting Dialog</source>
+        <translation>匯入設定</translation>
+    </message>
+    <message>
+        <source>File Format</source>
+        <translation>檔案格式</translation>
+    </message>
+    <message>
+        <source>Select a file format</source>
+        <translation>選擇檔案格式</translation>
+    </message>
+    <message>
+        <source>Select File</source>
+        <translation>選擇檔案</translation>
+    </message>
+    <message>
+        <source>Enter a file name or browse</source>
+        <translation>輸入檔案名稱或瀏覽</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Channel List</source>
+        <translation>通道清單</translation>
+    </message>
+    <message>
+        <source>Add New Data</source>
+        <translation>新增資料</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>刪除</translation>
+    </message>
+    <message>
+        <source>Change Source</source>
+        <translation>變更來源</translation>
+    </message>
+    <message>
+        <source>Data Process Settings</source>
+        <translation>資料處理設定</translation>
+    </message>
+    <message>
+        <source>Separate by</source>
+        <translation>分隔方式</translation>
+    </message>
+    <message>
+        <source>Comma</source>
+        <translation>逗號</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Space</translation>
+    </message>
+    <message>
+        <source>Tab</source>
+        <translation>Tab</translation>
+    </message>
+    <message>
+        <source>Semicolon</source>
+        <translation>分號</translation>
+    </message>
+    <message>
+        <source>Other: </source>
+        <translation>其他： </translation>
+    </message>
+    <message>
+        <source>Voltage Unit:</source>
+        <translation>電壓單位：</translation>
+    </message>
+    <message>
+        <source>Single End:</source>
+        <translation>單端：</translation>
+    </message>
+    <message>
+        <source>Differential: Data+</source>
+        <translation>差動：Data+</translation>
+    </message>
+    <message>
+        <source>Differential: Data-</source>
+        <translation>差動：Data-</translation>
+    </message>
+    <message>
+        <source>Data start from row</source>
+        <translation>資料起始列</translation>
+    </message>
+    <message>
+        <source>to file end.</source>
+        <translation>至檔案結尾。</translation>
+    </message>
+    <message>
+        <source>Get data from column</source>
+        <translation>取得資料的欄</translation>
+    </message>
+    <message>
+        <source>Sampling Interval Settings</source>
+        <translation>取樣間隔設定</translation>
+    </message>
+    <message>
+        <source>Refering: Row</source>
+        <translation>參考：列</translation>
+    </message>
+    <message>
+        <source>, Column</source>
+        <translation>，欄</translation>
+    </message>
+    <message>
+        <source>Sampling Rate = </source>
+        <translation>取樣率 = </translation>
+    </message>
+    <message>
+        <source>GHz</source>
+        <translation>GHz</translation>
+    </message>
+    <message>
+        <source>Trigger Position Settings</source>
+        <translation>觸發位置設定</translation>
+    </message>
+    <message>
+        <source>Trigger Position =</source>
+        <translation>觸發位置 =</translation>
+    </message>
+    <message>
+        <source>File Preview</source>
+        <translation>檔案預覽</translation>
+    </message>
+    <message>
+        <source>Apply current settings to all channels</source>
+        <translation>將目前設定套用至所有通道</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Refering: Column</source>
+        <translation>參考：欄</translation>
+    </message>
 </context>
 <context>
     <name>JxInputDialog</name>
@@ -4137,6 +4269,76 @@ Would you like to repair the log file and save the repaired version as a new fil
         <source>File Save Failed!!</source>
         <translation>檔案儲存失敗！！</translation>
     </message>
+    <message>
+        <source>The selected trigger channel is not included in the recording channels.
+Triggering may not work as expected.
+
+</source>
+        <translation>選擇的觸發通道不在記錄通道中。
+觸發可能無法如預期運作。
+
+</translation>
+    </message>
+    <message>
+        <source>Selected Trigger Channels:
+	%1
+
+Recording Channels:
+	%2
+
+Do you want to continue?</source>
+        <translation>選擇的觸發通道：
+	%1
+
+記錄通道：
+	%2
+
+是否要繼續？</translation>
+    </message>
+    <message>
+        <source>LA Report</source>
+        <translation>LA 報告</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新增</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>關閉</translation>
+    </message>
+    <message>
+        <source>Close All</source>
+        <translation>全部關閉</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <translation>匯出</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>結束</translation>
+    </message>
+    <message>
+        <source>Refresh Bus Decode</source>
+        <translation>重新整理匯流排解碼</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
 </context>
 <context>
     <name>LaTimingMeasReport</name>
@@ -4474,6 +4676,266 @@ Would you like to repair the log file and save the repaired version as a new fil
 (Changing) </source>
         <translation>同步模式
 (轉態) </translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>儲存</translation>
+    </message>
+    <message>
+        <source>Save As...</source>
+        <translation>另存新檔...</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>全部儲存</translation>
+    </message>
+    <message>
+        <source>Save Report</source>
+        <translation>儲存報告</translation>
+    </message>
+    <message>
+        <source>Save Analog Data</source>
+        <translation>儲存類比資料</translation>
+    </message>
+    <message>
+        <source>Save DG File</source>
+        <translation>儲存 DG 檔</translation>
+    </message>
+    <message>
+        <source>Convert to a Data Generator File</source>
+        <translation>轉換為 Data Generator 檔</translation>
+    </message>
+    <message>
+        <source>Import CSV</source>
+        <translation>匯入 CSV</translation>
+    </message>
+    <message>
+        <source>Batch Rpt. Save</source>
+        <translation>批次報告儲存</translation>
+    </message>
+    <message>
+        <source>Batch Report Save</source>
+        <translation>批次報告儲存</translation>
+    </message>
+    <message>
+        <source>Add PA</source>
+        <translation>新增 PA</translation>
+    </message>
+    <message>
+        <source>Add Protocol Analyzer Page</source>
+        <translation>新增協定分析儀頁面</translation>
+    </message>
+    <message>
+        <source>Add LA</source>
+        <translation>新增 LA</translation>
+    </message>
+    <message>
+        <source>Add Logic Analyzer Page</source>
+        <translation>新增邏輯分析儀頁面</translation>
+    </message>
+    <message>
+        <source>Convert to LA</source>
+        <translation>轉換為 LA</translation>
+    </message>
+    <message>
+        <source>Convert to Logic Analyzer</source>
+        <translation>轉換為邏輯分析儀</translation>
+    </message>
+    <message>
+        <source>Stack DSO</source>
+        <translation>堆疊 DSO</translation>
+    </message>
+    <message>
+        <source>Convert to Logic Analyzer to stack with DSO</source>
+        <translation>轉換為邏輯分析儀以與 DSO 堆疊</translation>
+    </message>
+    <message>
+        <source>DeZUZIVO
+Manager</source>
+        <translation>DeZUZIVO
+管理員</translation>
+    </message>
+    <message>
+        <source>DeZUZIVO Manager</source>
+        <translation>DeZUZIVO 管理員</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>選項</translation>
+    </message>
+    <message>
+        <source>Font Settings</source>
+        <translation>字型設定</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>關於</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>連線</translation>
+    </message>
+    <message>
+        <source>Protocol</source>
+        <translation>協定</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message>
+        <source>Go</source>
+        <translation>執行</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation>...</translation>
+    </message>
+    <message>
+        <source>Find previous</source>
+        <translation>尋找上一個</translation>
+    </message>
+    <message>
+        <source>Find next</source>
+        <translation>尋找下一個</translation>
+    </message>
+    <message>
+        <source>To bottom</source>
+        <translation>至底端</translation>
+    </message>
+    <message>
+        <source>Window</source>
+        <translation>視窗</translation>
+    </message>
+    <message>
+        <source>Save to text</source>
+        <translation>儲存為文字</translation>
+    </message>
+    <message>
+        <source>Save as PCAP</source>
+        <translation>另存為 PCAP</translation>
+    </message>
+    <message>
+        <source>Stack
+EXT DSO</source>
+        <translation>堆疊
+外部 DSO</translation>
+    </message>
+    <message>
+        <source>Tunning</source>
+        <translation>調校</translation>
+    </message>
+    <message>
+        <source>Quick Settings</source>
+        <translation>快速設定</translation>
+    </message>
+    <message>
+        <source>Repeat</source>
+        <translation>重複</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>縮放</translation>
+    </message>
+    <message>
+        <source>Channel Deskew</source>
+        <translation>通道延遲校正</translation>
+    </message>
+    <message>
+        <source>Glitch filter</source>
+        <translation>突波濾除</translation>
+    </message>
+    <message>
+        <source>Glitch filter by software</source>
+        <translation>軟體突波濾除</translation>
+    </message>
+    <message>
+        <source>Timing Check</source>
+        <translation>時序檢查</translation>
+    </message>
+    <message>
+        <source>Import timing check specificiation</source>
+        <translation>匯入時序檢查規格</translation>
+    </message>
+    <message>
+        <source>Add Cursor</source>
+        <translation>新增游標</translation>
+    </message>
+    <message>
+        <source>Delete Cursor </source>
+        <translation>刪除游標 </translation>
+    </message>
+    <message>
+        <source>Delete Cursor</source>
+        <translation>刪除游標</translation>
+    </message>
+    <message>
+        <source>Move To</source>
+        <translation>移至</translation>
+    </message>
+    <message>
+        <source>Add Comment</source>
+        <translation>新增註解</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>語言</translation>
+    </message>
+    <message>
+        <source>Select field to find</source>
+        <translation>選擇要搜尋的欄位</translation>
+    </message>
+    <message>
+        <source>Search string to find</source>
+        <translation>要搜尋的字串</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Sample Rate</source>
+        <translation>取樣率</translation>
+    </message>
+    <message>
+        <source>Phase Delay</source>
+        <translation>相位延遲</translation>
+    </message>
+    <message>
+        <source>Configure asynchronous mode</source>
+        <translation>設定非同步模式</translation>
+    </message>
+    <message>
+        <source>Ext. CLK. Speed</source>
+        <translation>外部時脈速度</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>檔案</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>擷取</translation>
+    </message>
+    <message>
+        <source>Adv. Capture</source>
+        <translation>進階擷取</translation>
+    </message>
+    <message>
+        <source>Capture Settings</source>
+        <translation>擷取設定</translation>
     </message>
 </context>
 <context>
@@ -5866,6 +6328,54 @@ Type=VPCI/VIANA, Sel=vendor id (hex/*), Byte=body 起始位移, Bit=LSB(0-7), Wi
         <source>Delele All Bookmarks</source>
         <translation>刪除所有書籤</translation>
     </message>
+    <message>
+        <source>PA_Report</source>
+        <translation>PA_Report</translation>
+    </message>
+    <message>
+        <source>Detail</source>
+        <translation>詳細資料</translation>
+    </message>
+    <message>
+        <source>Navigator</source>
+        <translation>導覽</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>說明</translation>
+    </message>
+    <message>
+        <source>Txns</source>
+        <translation>交易</translation>
+    </message>
+    <message>
+        <source>Bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>統計</translation>
+    </message>
+    <message>
+        <source>Waveform</source>
+        <translation>波形</translation>
+    </message>
+    <message>
+        <source>toolBar</source>
+        <translation>toolBar</translation>
+    </message>
+    <message>
+        <source>Hide Items</source>
+        <translation>隱藏項目</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
 </context>
 <context>
     <name>PAWaitStopDlg</name>
@@ -6670,6 +7180,74 @@ Memory Depth: %2k</source>
     <message>
         <source>Maximum</source>
         <translation>最大值</translation>
+    </message>
+    <message>
+        <source>Sampling Rate</source>
+        <translation>取樣率</translation>
+    </message>
+    <message>
+        <source>(8x to 10x the DUT signal frequency)</source>
+        <translation>(待測訊號頻率的 8 至 10 倍)</translation>
+    </message>
+    <message>
+        <source>Voltage Threshold</source>
+        <translation>電壓臨界值</translation>
+    </message>
+    <message>
+        <source>(Half of the DUT working voltage)</source>
+        <translation>(待測物工作電壓的一半)</translation>
+    </message>
+    <message>
+        <source>QuickSet Parameter Settings</source>
+        <translation>QuickSet 參數設定</translation>
+    </message>
+    <message>
+        <source>Recommended capture settings for:</source>
+        <translation>建議的擷取設定：</translation>
+    </message>
+    <message>
+        <source>TextLabel</source>
+        <translation>TextLabel</translation>
+    </message>
+    <message>
+        <source>Recommanded</source>
+        <translation>建議</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>電流</translation>
+    </message>
+    <message>
+        <source>Trigger Type</source>
+        <translation>觸發類型</translation>
+    </message>
+    <message>
+        <source>Slot Select</source>
+        <translation>插槽選擇</translation>
+    </message>
+    <message>
+        <source>Channel Settings</source>
+        <translation>通道設定</translation>
+    </message>
+    <message>
+        <source>Capture Settings</source>
+        <translation>擷取設定</translation>
+    </message>
+    <message>
+        <source>Enable Transitional Storage</source>
+        <translation>啟用轉態儲存</translation>
+    </message>
+    <message>
+        <source>Enable Channel Analog Recording</source>
+        <translation>啟用通道類比記錄</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>套用</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -9222,161 +9800,6 @@ Do you want to save your changes?</source>
     </message>
 </context>
 <context>
-    <name>Ui_JxImportWizardDlg</name>
-    <message>
-        <source>Import Setting Dialog</source>
-        <translation>匯入設定</translation>
-    </message>
-    <message>
-        <source>File Format</source>
-        <translation>檔案格式</translation>
-    </message>
-    <message>
-        <source>Select a file format</source>
-        <translation>選擇檔案格式</translation>
-    </message>
-    <message>
-        <source>Select File</source>
-        <translation>選擇檔案</translation>
-    </message>
-    <message>
-        <source>Enter a file name or browse</source>
-        <translation>輸入檔案名稱或瀏覽</translation>
-    </message>
-    <message>
-        <source>Next</source>
-        <translation>下一步</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
-        <source>Channel List</source>
-        <translation>通道清單</translation>
-    </message>
-    <message>
-        <source>Add New Data</source>
-        <translation>新增資料</translation>
-    </message>
-    <message>
-        <source>Delete</source>
-        <translation>刪除</translation>
-    </message>
-    <message>
-        <source>Change Source</source>
-        <translation>變更來源</translation>
-    </message>
-    <message>
-        <source>Data Process Settings</source>
-        <translation>資料處理設定</translation>
-    </message>
-    <message>
-        <source>Separate by</source>
-        <translation>分隔方式</translation>
-    </message>
-    <message>
-        <source>Comma</source>
-        <translation>逗號</translation>
-    </message>
-    <message>
-        <source>Space</source>
-        <translation>Space</translation>
-    </message>
-    <message>
-        <source>Tab</source>
-        <translation>Tab</translation>
-    </message>
-    <message>
-        <source>Semicolon</source>
-        <translation>分號</translation>
-    </message>
-    <message>
-        <source>Other: </source>
-        <translation>其他： </translation>
-    </message>
-    <message>
-        <source>Voltage Unit:</source>
-        <translation>電壓單位：</translation>
-    </message>
-    <message>
-        <source>Single End:</source>
-        <translation>單端：</translation>
-    </message>
-    <message>
-        <source>Threshold</source>
-        <translation>臨界值</translation>
-    </message>
-    <message>
-        <source>Differential: Data+</source>
-        <translation>差動：Data+</translation>
-    </message>
-    <message>
-        <source>Differential: Data-</source>
-        <translation>差動：Data-</translation>
-    </message>
-    <message>
-        <source>Data start from row</source>
-        <translation>資料起始列</translation>
-    </message>
-    <message>
-        <source>to file end.</source>
-        <translation>至檔案結尾。</translation>
-    </message>
-    <message>
-        <source>Get data from column</source>
-        <translation>取得資料的欄</translation>
-    </message>
-    <message>
-        <source>Sampling Interval Settings</source>
-        <translation>取樣間隔設定</translation>
-    </message>
-    <message>
-        <source>Refering: Row</source>
-        <translation>參考：列</translation>
-    </message>
-    <message>
-        <source>, Column</source>
-        <translation>，欄</translation>
-    </message>
-    <message>
-        <source>Sampling Rate = </source>
-        <translation>取樣率 = </translation>
-    </message>
-    <message>
-        <source>GHz</source>
-        <translation>GHz</translation>
-    </message>
-    <message>
-        <source>Trigger Position Settings</source>
-        <translation>觸發位置設定</translation>
-    </message>
-    <message>
-        <source>Trigger Position =</source>
-        <translation>觸發位置 =</translation>
-    </message>
-    <message>
-        <source>File Preview</source>
-        <translation>檔案預覽</translation>
-    </message>
-    <message>
-        <source>Apply current settings to all channels</source>
-        <translation>將目前設定套用至所有通道</translation>
-    </message>
-    <message>
-        <source>Previous</source>
-        <translation>上一步</translation>
-    </message>
-    <message>
-        <source>Process</source>
-        <translation>處理</translation>
-    </message>
-    <message>
-        <source>Refering: Column</source>
-        <translation>參考：欄</translation>
-    </message>
-</context>
-<context>
     <name>Ui_LaLogOpenDlg</name>
     <message>
         <source>Load LA Logger file (*.log)</source>
@@ -9484,222 +9907,6 @@ Do you want to save your changes?</source>
     <message>
         <source>Stop</source>
         <translation>停止</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_LaSubWindow</name>
-    <message>
-        <source>LA Report</source>
-        <translation>LA 報告</translation>
-    </message>
-    <message>
-        <source>New</source>
-        <translation>新增</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>開啟</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>儲存</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>關閉</translation>
-    </message>
-    <message>
-        <source>Close All</source>
-        <translation>全部關閉</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Export</source>
-        <translation>匯出</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>結束</translation>
-    </message>
-    <message>
-        <source>Refresh Bus Decode</source>
-        <translation>重新整理匯流排解碼</translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation>toolBar</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_LaToolBar</name>
-    <message>
-        <source>Language</source>
-        <translation>語言</translation>
-    </message>
-    <message>
-        <source>Select field to find</source>
-        <translation>選擇要搜尋的欄位</translation>
-    </message>
-    <message>
-        <source>Search string to find</source>
-        <translation>要搜尋的字串</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Sample Rate</source>
-        <translation>取樣率</translation>
-    </message>
-    <message>
-        <source>Memory</source>
-        <translation>記憶體</translation>
-    </message>
-    <message>
-        <source>Demo</source>
-        <translation>展示</translation>
-    </message>
-    <message>
-        <source>Phase Delay</source>
-        <translation>相位延遲</translation>
-    </message>
-    <message>
-        <source>Configure asynchronous mode</source>
-        <translation>設定非同步模式</translation>
-    </message>
-    <message>
-        <source>Ext. CLK. Speed</source>
-        <translation>外部時脈速度</translation>
-    </message>
-    <message>
-        <source>Auto</source>
-        <translation>自動</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>檔案</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>擷取</translation>
-    </message>
-    <message>
-        <source>Adv. Capture</source>
-        <translation>進階擷取</translation>
-    </message>
-    <message>
-        <source>Cursor</source>
-        <translation>游標</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_PASubWindow</name>
-    <message>
-        <source>PA_Report</source>
-        <translation>PA_Report</translation>
-    </message>
-    <message>
-        <source>Detail</source>
-        <translation>詳細資料</translation>
-    </message>
-    <message>
-        <source>Navigator</source>
-        <translation>導覽</translation>
-    </message>
-    <message>
-        <source>Description</source>
-        <translation>說明</translation>
-    </message>
-    <message>
-        <source>Txns</source>
-        <translation>交易</translation>
-    </message>
-    <message>
-        <source>Bytes</source>
-        <translation>Bytes</translation>
-    </message>
-    <message>
-        <source>Statistics</source>
-        <translation>統計</translation>
-    </message>
-    <message>
-        <source>Waveform</source>
-        <translation>波形</translation>
-    </message>
-    <message>
-        <source>toolBar</source>
-        <translation>toolBar</translation>
-    </message>
-    <message>
-        <source>Hide Items</source>
-        <translation>隱藏項目</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>套用</translation>
-    </message>
-</context>
-<context>
-    <name>Ui_QuickSetConfirmDialog</name>
-    <message>
-        <source>QuickSet Parameter Settings</source>
-        <translation>QuickSet 參數設定</translation>
-    </message>
-    <message>
-        <source>Recommended capture settings for:</source>
-        <translation>建議的擷取設定：</translation>
-    </message>
-    <message>
-        <source>TextLabel</source>
-        <translation>TextLabel</translation>
-    </message>
-    <message>
-        <source>Recommanded</source>
-        <translation>建議</translation>
-    </message>
-    <message>
-        <source>Current</source>
-        <translation>電流</translation>
-    </message>
-    <message>
-        <source>Trigger Type</source>
-        <translation>觸發類型</translation>
-    </message>
-    <message>
-        <source>Slot Select</source>
-        <translation>插槽選擇</translation>
-    </message>
-    <message>
-        <source>Channel Settings</source>
-        <translation>通道設定</translation>
-    </message>
-    <message>
-        <source>Capture Settings</source>
-        <translation>擷取設定</translation>
-    </message>
-    <message>
-        <source>Enable Transitional Storage</source>
-        <translation>啟用轉態儲存</translation>
-    </message>
-    <message>
-        <source>Enable Channel Analog Recording</source>
-        <translation>啟用通道類比記錄</translation>
-    </message>
-    <message>
-        <source>Apply</source>
-        <translation>套用</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -12647,6 +12854,38 @@ Do you want to replace it?</source>
     <message>
         <source>OK</source>
         <translation>確定</translation>
+    </message>
+    <message>
+        <source>Invalid Input(Index: %1)</source>
+        <translation>輸入無效(索引：%1)</translation>
+    </message>
+    <message>
+        <source>[MEASUREMENT] Input Error(Index: %1)</source>
+        <translation>[MEASUREMENT] 輸入錯誤(索引：%1)</translation>
+    </message>
+    <message>
+        <source>Invalid Input</source>
+        <translation>輸入無效</translation>
+    </message>
+    <message>
+        <source>Html Save Type Format Error.</source>
+        <translation>Html 儲存類型格式錯誤。</translation>
+    </message>
+    <message>
+        <source>File Not Exist!</source>
+        <translation>檔案不存在！</translation>
+    </message>
+    <message>
+        <source>Invalid input timestamp format.</source>
+        <translation>輸入的時間戳記格式無效。</translation>
+    </message>
+    <message>
+        <source>Invalid height value(70~200)!</source>
+        <translation>高度值無效(70~200)！</translation>
+    </message>
+    <message>
+        <source>Invalid weight value(500~3000)!</source>
+        <translation>寬度值無效(500~3000)！</translation>
     </message>
 </context>
 <context>
