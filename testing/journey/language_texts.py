@@ -68,7 +68,7 @@ def mismatches(before, after, tr):
                 wrong.append('%r became %r' % ((text, items), (now, now_items)))
             continue
         if tr.changes(text) and now not in tr.of(text):
-            wrong.append('%r shows %r, not %r' % (text, now, sorted(tr.of(text))))
+            wrong.append('%s %r shows %r, not %r' % ('/'.join(map(str, wid[:2])), text, now, sorted(tr.of(text))))
         if len(items) == len(now_items):
             for a, b in zip(items, now_items):
                 if tr.changes(a) and b not in tr.of(a):
