@@ -3,6 +3,8 @@ from journeys import check, journey, launch, plain
 from language_texts import Translations, shown, translated_count, wait_translated
 
 SIM = {'JX_SIM_SCOPE': '1', 'JX_SIM_SCOPE_MODEL': '504'}
+# The buttons whose texts the form sets once, untranslated.
+ONCE = ('bnAutoset', 'bnDefault', 'bnClear', 'bnForceTrig')
 # The language menu's flags, in menu order.
 FLAGS = {'en': 0, 'zh_TW': 1, 'zh_CN': 2}
 
@@ -70,7 +72,7 @@ def scope_languages_switch_and_back(args):
         check(translated_count(english, tr) > 20, '%s: the window shows few texts the form changes' % code)
         choose_language(app, code)
         show_page(app, tr, 'File / Settings')
-        wait_translated(app, english, tr, 'the window in %s' % code)
+        wait_translated(app, english, tr, 'the window in %s' % code, kept=ONCE)
         app.shot('main-' + code)
         types = [(t, ()) for t in trigger_types(app)]
         check(len(types) == len(english_types), 'the trigger type menu in %s has %d entries, %d in English: %r' % (code, len(types), len(english_types), [t for t, _ in types]))

@@ -55,12 +55,12 @@ def shown(app, within=None, classes=TEXT_CLASSES):
     return found
 
 
-def mismatches(before, after, tr):
+def mismatches(before, after, tr, kept=()):
     """The widgets shown both times whose text or items are not the form `tr` gives their
-    English (tr None: not their English again)."""
+    English (tr None: not their English again); widgets named in `kept` keep their English."""
     wrong = []
     for wid, (text, items) in before.items():
-        if wid not in after:
+        if wid not in after or (len(wid) > 1 and wid[1] in kept):
             continue
         now, now_items = after[wid]
         if tr is None:
@@ -82,13 +82,13 @@ def translated_count(before, tr):
         sum(1 for _, items in before.values() for i in items if tr.changes(i))
 
 
-def wait_translated(app, before, tr, what, within=None, classes=TEXT_CLASSES):
+def wait_translated(app, before, tr, what, within=None, classes=TEXT_CLASSES, kept=()):
     """Waits until every widget of `before` still shown shows its form of `tr` (English again
     with tr None) and returns the texts shown then."""
     last = []
     def settled():
         after = shown(app, within, classes)
-        last[:] = mismatches(before, after, tr)
+        last[:] = mismatches(before, after, tr, kept)
         return after if not last else None
     try:
         return app.wait_until(settled, what)

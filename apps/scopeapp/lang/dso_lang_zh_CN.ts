@@ -5914,10 +5914,6 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
         <source>Unable to load factory settings from device</source>
         <translation>无法从设备加载出厂设置</translation>
     </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
 </context>
 <context>
     <name>MeasTimeRangeForm</name>

@@ -5914,10 +5914,6 @@ To re-decode with different thresholds, open the EV Settings dialog and click Ap
         <source>Unable to load factory settings from device</source>
         <translation>無法從裝置載入原廠設定</translation>
     </message>
-    <message>
-        <source>Clear</source>
-        <translation>清除</translation>
-    </message>
 </context>
 <context>
     <name>MeasTimeRangeForm</name>

@@ -1533,9 +1533,6 @@ void Ui_MainWindow::retranslateToolTabs()
 
 void Ui_MainWindow::retranslateControlPanel()
 {
-    bnAutoset->setText(QCoreApplication::translate("MainWindow", "Auto", nullptr));
-    bnDefault->setText(QCoreApplication::translate("MainWindow", "Default", nullptr));
-    bnClear->setText(QCoreApplication::translate("MainWindow", "Clear", nullptr));
     lbHorz->setText(QCoreApplication::translate("MainWindow", "Horizontal", nullptr));
     lbHorzInfo->setText(QString());
     label->setText(QCoreApplication::translate("MainWindow", "Sample Rate", nullptr));
