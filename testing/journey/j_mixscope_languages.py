@@ -1,9 +1,6 @@
 """The analyser program in its three interface languages."""
 from journeys import answer_boxes, check, journey, launch, plain, START_TIMEOUT
-from language_texts import Translations, shown, translated_count, wait_translated
-
-# The language menu's flags, in menu order.
-FLAGS = {'en': 0, 'zh_TW': 1, 'zh_CN': 2}
+from language_texts import Translations, choose_language, shown, translated_count, wait_translated
 
 
 def open_la(app):
@@ -12,13 +9,6 @@ def open_la(app):
     answer_boxes(app, until=lambda: app.find(name='bnLaStart', visible=True) and not app.modal(),
                  timeout=START_TIMEOUT)
     return app.wait_for(**{'class': 'LaToolBar'})
-
-
-def choose_language(app, code):
-    """The File page's language button, and the flag of `code` in its menu."""
-    app.click(app.wait_enabled(app.wait_for(name='pbLanguage')))
-    menu = app.popup()
-    app.do('pick', id=menu['id'], index=FLAGS[code])
 
 
 def page(app, index):
@@ -67,7 +57,7 @@ def analyser_languages_switch_and_back(args):
 
     for code, tr in forms.items():
         check(translated_count(english, tr) > 20, '%s: the window shows few texts the form changes' % code)
-        choose_language(app, code)
+        choose_language(app, 'pbLanguage', code)
         wait_translated(app, buttons, tr, 'the tool bar in %s' % code, bar, ('QAbstractButton',))
         app.shot('switched-' + code)
         app.quit()
@@ -80,7 +70,7 @@ def analyser_languages_switch_and_back(args):
         check_same(app, english_dialog, tr, 'the Width dialog in %s' % code, dialog)
         close(app, dialog, tr.one('Cancel'))
 
-    choose_language(app, 'en')
+    choose_language(app, 'pbLanguage', 'en')
     wait_translated(app, buttons, None, 'the tool bar in English again', bar, ('QAbstractButton',))
     app.quit()
     app, main = launch(args, keep_home=True)

@@ -1,20 +1,17 @@
 """The oscilloscope program in its three interface languages."""
 from journeys import check, journey, launch, plain
 from language_texts import Translations, shown, translated_count, wait_translated
+from language_texts import choose_language as pick_language
 
 SIM = {'JX_SIM_SCOPE': '1', 'JX_SIM_SCOPE_MODEL': '504'}
 # The buttons whose texts the form sets once, untranslated.
 ONCE = ('bnAutoset', 'bnDefault', 'bnClear', 'bnForceTrig')
-# The language menu's flags, in menu order.
-FLAGS = {'en': 0, 'zh_TW': 1, 'zh_CN': 2}
 
 
 def choose_language(app, code):
     """The File / Settings page's language button, and the flag of `code` in its menu."""
     show_page(app, None, 'File / Settings')
-    app.click(app.wait_enabled(app.wait_for(name='bnLang')))
-    menu = app.popup()
-    app.do('pick', id=menu['id'], index=FLAGS[code])
+    pick_language(app, 'bnLang', code)
 
 
 def show_page(app, tr, english):

@@ -6,6 +6,9 @@ import xml.etree.ElementTree as ET
 
 from journeys import JourneyFailure, plain
 
+# The language menus' flags (pictures only), in menu order.
+FLAGS = {'en': 0, 'zh_TW': 1, 'zh_CN': 2}
+
 # The widget kinds whose texts the user reads: buttons, labels, group titles, tab and list items,
 # menu commands.
 TEXT_CLASSES = ('QAbstractButton', 'QLabel', 'QGroupBox', 'QTabBar', 'QComboBox', 'QAction')
@@ -94,3 +97,10 @@ def wait_translated(app, before, tr, what, within=None, classes=TEXT_CLASSES, ke
         return app.wait_until(settled, what)
     except JourneyFailure as failure:
         raise JourneyFailure('%s; %d texts differ: %s' % (failure, len(last), '; '.join(last[:30])))
+
+
+def choose_language(app, button, code):
+    """The language button named `button`, and the flag of `code` in its menu."""
+    app.click(app.wait_enabled(app.wait_for(name=button)))
+    menu = app.popup()
+    app.do('pick', id=menu['id'], index=FLAGS[code])
