@@ -25,11 +25,22 @@ namespace {
 const char *const kSymbolTexts[12] = {"K.28.0", "K.28.1", "K.28.2", "K.28.3", "K.28.4", "K.28.5",
                                       "K.28.6", "K.28.7", "K.23.7", "K.27.7", "K.29.7", "K.30.7"};
 
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText k8b10bTexts[] = {
+    {"8b10b Decode Settings", "8b10b 參數設定", "8b10b参数设置"},
+    {"Option", "選項", "选项"},
+    {"Sync Symbol", "同步符號", "同步符号"},
+    {"Data Channel (SD)", "資料通道 (SD)", "数据通道 (SD)"},
+    {"Data Rate", "資料速率", "数据速率"},
+    {"User can assign color for specific pattern.", "使用者可為特定碼型指定顏色。", "用户可为特定码型指定颜色。"},
+};
+
 } // namespace
 
 C8b10bDlg::C8b10bDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("8b10b Decode Settings"));
+    SetDialogTexts(k8b10bTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -19,9 +19,30 @@
 
 using namespace Acc;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kAccMeterTexts[] = {
+    {"AccMeter Settings", "AccMeter 參數設定", "AccMeter 参数设置"},
+    {"Parameter Settings", "參數設定", "参数设置"},
+    {"Channel Settings", "通道設定", "通道设置"},
+    {"Display Settings", "顯示設定", "显示设置"},
+    {"Model", "型號", "型号"},
+    {"Edge Select", "邊緣選擇", "边沿选择"},
+    {"Rising", "上升緣", "Rising Edge"},
+    {"Falling", "下降緣", "Falling Edge"},
+    {"Advanced Decode", "進階解碼", "高级解码"},
+    {"Calculate Average:", "計算平均值:", "计算平均值:"},
+    {"Initial Full-Scale ", "初始滿量程 ", "初始满量程 "},
+    {"Plot: Time (X) - Data (Y)", "繪圖: 時間 (X) - 資料 (Y)", "绘图: 时间 (X) - 数据 (Y)"},
+};
+
+} // namespace
+
 CVexorDlg::CVexorDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("AccMeter Settings"));
+    SetDialogTexts(kAccMeterTexts);
     auto *paramTitle = new QLabel(tr("Parameter Settings"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

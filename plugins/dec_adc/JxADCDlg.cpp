@@ -31,11 +31,38 @@ QRadioButton *pairedButton(const QString &text, QButtonGroup *group)
     return b;
 }
 
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kAdcTexts[] = {
+    {"A/D Converter Settings", "A/D Converter 參數設定", "A/D Converter 参数设置"},
+    {"Parameters", "參數設定", "参数设置"},
+    {"CLK Channel", "CLK 通道", "CLK 通道"},
+    {"CS(OE) Channel", "CS(OE) 通道", "CS(OE) 通道"},
+    {"Channel Start From", "起始通道", "起始通道"},
+    {"Chip Select Edge", "片選極性", "片选极性"},
+    {"Data Edge", "資料取樣邊緣", "数据采样边沿"},
+    {"Rising", "上升緣", "上升沿"},
+    {"Falling", "下降緣", "下降沿"},
+    {"Active High", "高電位有效", "高电平有效"},
+    {"Active Low", "低電位有效", "低电平有效"},
+    {"Data Width", "資料寬度", "数据宽度"},
+    {"Mode", "模式", "模式"},
+    {"Signed", "有號", "有符号"},
+    {"Unsigned", "無號", "无符号"},
+    {"Curve:Time(X)-Data(Y)", "曲線: 時間(X)-資料(Y)", "曲线: 时间(X)-数据(Y)"},
+    {"Ramp Function", "斜坡函數", "斜坡函数"},
+    {"Step Function", "步階函數", "阶跃函数"},
+    {"Top(Decimal)", "上限(十進位)", "上限(十进制)"},
+    {"Bottom(Decimal)", "下限(十進位)", "下限(十进制)"},
+    {"Use the maximum and minimum as the bound of Y axis", "以最大值與最小值作為 Y 軸邊界", "以最大值和最小值作为 Y 轴边界"},
+    {"Insert Y axis bound(Save it in the LA work directory)", "輸入 Y 軸邊界(存於 LA 工作目錄)", "输入 Y 轴边界(保存在 LA 工作目录)"},
+};
+
 } // namespace
 
 CJxADCDlg::CJxADCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("A/D Converter Settings"));
+    SetDialogTexts(kAdcTexts);
     auto *paramTitle = new QLabel(tr("Parameters"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -30,11 +30,21 @@ uint32_t selection(const QComboBox *box)
     return uint32_t(std::max(box->currentIndex(), 0));
 }
 
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kDigitalLedTexts[] = {
+    {"DigitalLED Settings", "DigitalLED 參數設定", "DigitalLED 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Channel", "通道", "通道"},
+    {"Start", "起始位置", "起始位置"},
+    {"End", "結束位置", "结束位置"},
+};
+
 } // namespace
 
 DigitalLEDDlg::DigitalLEDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("DigitalLED Settings"));
+    SetDialogTexts(kDigitalLedTexts);
 
     m_titles[0] = new QLabel(tr("Parameter"));
     m_titles[1] = new QLabel(tr("Color"));
@@ -51,14 +61,19 @@ DigitalLEDDlg::DigitalLEDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsD
     m_colours = new ColourPickerGrid({tr("Downstream"), tr("Upstream"), tr("Freq. sync"), tr("Instruction"),
                                       tr("Address"), tr("Data"), tr("CRC"), tr("EOC")},
                                      1);
+    KeepDialogText(m_colours);
     m_range = new DecodeRangeBox({QString(), tr("Start"), tr("End")});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_titles[0]);
     layout->addWidget(indented(parameters, SectionPicture::Parameter));
     layout->addWidget(m_titles[1]);
+    if (QLabel *hint = DialogHint(kColourListHint))
+        layout->addWidget(hint);
     layout->addWidget(indented(m_colours, SectionPicture::Color));
     layout->addWidget(m_titles[2]);
+    if (QLabel *hint = DialogHint(kRangeListHint))
+        layout->addWidget(hint);
     layout->addWidget(indented(m_range, SectionPicture::Range));
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
     SetGroupTitles({m_titles[0], m_titles[1], m_titles[2]});

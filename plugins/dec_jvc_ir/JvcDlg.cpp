@@ -33,11 +33,24 @@ uint32_t selection(const QComboBox *box)
     return uint32_t(std::max(box->currentIndex(), 0));
 }
 
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kJvcTexts[] = {
+    {"JVC Settings", "JVC 參數設定", "JVC 参数设置"},
+    {"Parameters", "參數設定", "参数设置"},
+    {"Color", "波形顏色", "波形颜色"},
+    {"Range", "分析範圍", "分析范围"},
+    {"Channel", "通道", "通道"},
+    {"Confirm", "確定", "确定"},
+    {"Start", "起始位置", "起始位置"},
+    {"End", "結束位置", "结束位置"},
+};
+
 } // namespace
 
 JVCDlg::JVCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("JVC Settings"));
+    SetDialogTexts(kJvcTexts);
 
     m_titles[0] = new QLabel(tr("Parameters"));
     m_titles[1] = new QLabel(tr("Color"));
@@ -55,14 +68,19 @@ JVCDlg::JVCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     m_colours = new ColourPickerGrid({QStringLiteral("Start"), QStringLiteral("Address"), QStringLiteral("Command"),
                                       QStringLiteral("Stop")},
                                      1);
+    KeepDialogText(m_colours);
     m_range = new DecodeRangeBox({QString(), tr("Start"), tr("End")});
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_titles[0]);
     layout->addWidget(indented(parameters, SectionPicture::Parameter));
     layout->addWidget(m_titles[1]);
+    if (QLabel *hint = DialogHint(kColourListHint))
+        layout->addWidget(hint);
     layout->addWidget(indented(m_colours, SectionPicture::Color));
     layout->addWidget(m_titles[2]);
+    if (QLabel *hint = DialogHint(kRangeListHint))
+        layout->addWidget(hint);
     layout->addWidget(indented(m_range, SectionPicture::Range));
     AddButtonRow(layout, tr("Default"), tr("Confirm"), tr("Cancel"));
     SetGroupTitles({m_titles[0], m_titles[1], m_titles[2]});

@@ -41,6 +41,17 @@ const int kLedDefaultColours[4] = {3, 5, 10, 9};
 
 int selected(const QComboBox *box) { return std::max(box->currentIndex(), 0); }
 
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kLedCtrlTexts[] = {
+    {"LED_CTRL Settings", "LED_CTRL 參數設定", "LED_CTRL 参数设置"},
+    {"Color", "顏色", "颜色"},
+    {"Model:", "型號:", "型号:"},
+    {"Bit Size:", "位元數:", "位数:"},
+    {"RGB Order:", "RGB 順序:", "RGB 顺序:"},
+    {"Display:", "顯示:", "显示:"},
+    {"Waveform display", "波形顯示", "波形显示"},
+};
+
 } // namespace
 
 TimingStepBox::TimingStepBox(QWidget *parent) : QSpinBox(parent)
@@ -63,6 +74,7 @@ void TimingStepBox::stepBy(int steps)
 LED_CtrlDlg::LED_CtrlDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("LED_CTRL Settings"));
+    SetDialogTexts(kLedCtrlTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
@@ -114,6 +126,8 @@ LED_CtrlDlg::LED_CtrlDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
 
     QVBoxLayout *colours = AddTitledGroup(grid, 2, 0, colourTitle, SectionPicture::Color);
     m_colours = new ColourPickerGrid({tr("C1"), tr("C2"), tr("Data"), tr("Data2")}, 2);
+    if (QLabel *hint = DialogHint(kColourListHint))
+        colours->addWidget(hint);
     colours->addWidget(m_colours);
     auto *modeRow = new QHBoxLayout;
     modeRow->addWidget(new QLabel(tr("Waveform display")));

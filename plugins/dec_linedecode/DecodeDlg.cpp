@@ -29,9 +29,22 @@ int DecodeDlg::PictureOf(int code)
     return code >= 0 && code < kCodeCount ? kPictures[code] : LineCodePicture::kNrziOne;
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kLineDecodeTexts[] = {
+    {"Line Decoding Settings", "Line Decoding 參數設定", "Line Decoding 参数设置"},
+    {"Select Decoding", "選擇解碼方式", "选择解码方式"},
+    {"Data Rate", "資料速率", "数据速率"},
+    {"Select waveform format for decode. And set  the parameters.", "選擇要解碼的波形格式，並設定參數。", "选择要解码的波形格式，并设置参数。"},
+};
+
+} // namespace
+
 DecodeDlg::DecodeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Line Decoding Settings"));
+    SetDialogTexts(kLineDecodeTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *codeTitle = new QLabel(tr("Select Decoding"));
     auto *rangeTitle = new QLabel(tr("Range"));

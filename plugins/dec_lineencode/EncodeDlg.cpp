@@ -21,9 +21,22 @@
 
 using namespace LineEncode;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kLineEncodeTexts[] = {
+    {"Line Encoding Settings", "Line Encoding 參數設定", "Line Encoding 参数设置"},
+    {"Select Encoding", "選擇編碼方式", "选择编码方式"},
+    {"Data Rate", "資料速率", "数据速率"},
+    {"Select waveform format for encode. And set  the parameters.", "選擇要編碼的波形格式，並設定參數。", "选择要编码的波形格式，并设置参数。"},
+};
+
+} // namespace
+
 EncodeDlg::EncodeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Line Encoding Settings"));
+    SetDialogTexts(kLineEncodeTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *codeTitle = new QLabel(tr("Select Encoding"));
     auto *rangeTitle = new QLabel(tr("Range"));

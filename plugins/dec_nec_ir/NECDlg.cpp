@@ -18,11 +18,24 @@ constexpr int kDefaultColours[Nec::kColourCount] = {1, 2, 3, 4, 5, 6, 8};
 constexpr bool kDefaultOptions[NECDlg::kOptionCount] = {false, true, false, true};
 constexpr uint16_t kOptionBits[NECDlg::kOptionCount] = {Nec::kExtended, Nec::kNoIdle, Nec::kSwapBits,
                                                         Nec::kIgnoreGlitch};
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kNecTexts[] = {
+    {"NEC Settings", "NEC 參數設定", "NEC 参数设置"},
+    {"NEC Channel", "NEC 通道", "NEC 通道"},
+    {"Extended Mode", "擴展模式", "扩展模式"},
+    {"Ignore glitch", "忽略突波", "忽略毛刺"},
+    {"Swap Bits", "位元反轉", "位反转"},
+    {"Display without idle in report", "Report 不顯示 Idle", "Report 不显示 Idle"},
+    {"Decoded Range", "選擇要分析的範圍", "选择要分析的范围"},
+};
+
 } // namespace
 
 NECDlg::NECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     setWindowTitle(tr("NEC Settings"));
+    SetDialogTexts(kNecTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -20,6 +20,19 @@ namespace {
 const int kPickerSlots[kSlots] = {kSlotPreamble, kSlotStart, kSlotHeader, kSlotParity,
                                   kSlotMessage, kSlotStop, kSlotCheckSum};
 
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kQiTexts[] = {
+    {"QI Parameter Settings", "QI 參數設定", "QI 参数设置"},
+    {"Parameter Setting", "參數設定", "参数设置"},
+    {"Color", "波形顏色", "波形颜色"},
+    {"Range", "分析範圍", "分析范围"},
+    {"QI Channel", "QI 通道", "QI 通道"},
+    {"Advanced Decode", "進階解碼", "高级显示"},
+    {"Decode Range", "選擇要分析的範圍", "选择要分析的范围"},
+    {"From", "起始位置", "起始位置"},
+    {"To", "結束位置", "结束位置"},
+};
+
 } // namespace
 
 int QiDlg::PickerOfSlot(int slot)
@@ -33,6 +46,7 @@ int QiDlg::PickerOfSlot(int slot)
 QiDlg::QiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg")
 {
     setWindowTitle(tr("QI Parameter Settings"));
+    SetDialogTexts(kQiTexts);
     auto *parameterTitle = new QLabel(tr("Parameter Setting"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

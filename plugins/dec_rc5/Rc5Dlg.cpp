@@ -10,6 +10,14 @@ namespace {
 // S1, S2, toggle 0, toggle 1, address, command.
 constexpr int kDefaultColours[Rc5::kColourCount] = {1, 2, 3, 4, 5, 6};
 
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kRc5Texts[] = {
+    {"RC-5 Settings", "RC-5 參數設定", "RC-5 参数设置"},
+    {"RC-5 Channel", "RC-5 通道", "RC-5 通道"},
+    {"Extended mode", "擴展模式", "扩展模式"},
+    {"Display without idle in report", "Report 不顯示 Idle", "Report 不显示 Idle"},
+};
+
 } // namespace
 
 CJxPhilipRC5Dlg::CJxPhilipRC5Dlg(_PLUGINCFG *cfg, QWidget *parent)
@@ -17,6 +25,7 @@ CJxPhilipRC5Dlg::CJxPhilipRC5Dlg(_PLUGINCFG *cfg, QWidget *parent)
                        {tr("S1"), tr("S2"), tr("Toggle 0"), tr("Toggle 1"), tr("Address"), tr("Command")})
 {
     setWindowTitle(tr("RC-5 Settings"));
+    SetDialogTexts(kRc5Texts);
     m_extended = new QCheckBox(tr("Extended mode"));
     m_noIdle = new QCheckBox(tr("Display without idle in report"));
     Options()->addWidget(m_extended);

@@ -14,6 +14,14 @@ namespace {
 // Leader, start bit, mode, toggle, control, information.
 constexpr int kDefaultColours[Rc6::kColourCount] = {1, 2, 3, 4, 5, 6};
 
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kRc6Texts[] = {
+    {"RC-6 Settings", "RC-6 參數設定 ", "RC-6 参数设置"},
+    {"RC-6 Channel", "RC-6 通道", "RC-6 通道"},
+    {"Addr&Cmd Bits", "Addr&Cmd 位元數", "Addr&Cmd 位数"},
+    {"Display without idle in report", "Report 不顯示 Idle", "Report 不显示 Idle"},
+};
+
 } // namespace
 
 RC6Dlg::RC6Dlg(_PLUGINCFG *cfg, QWidget *parent)
@@ -22,6 +30,7 @@ RC6Dlg::RC6Dlg(_PLUGINCFG *cfg, QWidget *parent)
                         tr("Information")})
 {
     setWindowTitle(tr("RC-6 Settings"));
+    SetDialogTexts(kRc6Texts);
     Options()->addWidget(new QLabel(tr("Addr&Cmd Bits")));
     m_width = new QComboBox;
     m_width->addItems({tr("8 Bits"), tr("16 Bits")});

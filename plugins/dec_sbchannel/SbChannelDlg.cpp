@@ -20,11 +20,29 @@ using namespace SbChannel;
 
 namespace {
 constexpr int kSlots = 9;
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSbChannelTexts[] = {
+    {"USB4/TBT3 SBChannel Settings", "USB4/TBT3 SBChannel 參數設定", "USB4/TBT3 SBChannel 参数设置"},
+    {"Channel", "通道設定", "通道设置"},
+    {"Others", "其他設定", "其他设定"},
+    {"Range", "範圍選擇", "范围选择"},
+    {"Color", "波形顏色", "波形颜色"},
+    {"Data Convert", "波形區顯示", "波形区显示"},
+    {"Version", "版本選擇", "版本选择"},
+    {"Show scale on data convert", "於波形區顯示刻度", "于波形区显示刻度"},
+    {"Show data detail on report", "於報告顯示資料進階資訊", "于报告显示数据进阶信息"},
+    {"Decode Range", "選擇要分析的範圍", "选择要分析的范围"},
+    {"From", "起始位置", "起始位置"},
+    {"To", "結束位置", "结束位置"},
+};
+
 } // namespace
 
 cJxSBChannelDlg::cJxSBChannelDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("USB4/TBT3 SBChannel Settings"));
+    SetDialogTexts(kSbChannelTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *othersTitle = new QLabel(tr("Others"));
     auto *rangeTitle = new QLabel(tr("Range"));

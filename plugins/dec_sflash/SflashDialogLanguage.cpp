@@ -1,22 +1,11 @@
 #include "plugins/dec_sflash/SflashDialogLanguage.h"
 
-#include <QAbstractButton>
-#include <QComboBox>
-#include <QGroupBox>
-#include <QLabel>
-#include <QLocale>
-#include <QWidget>
-
 namespace sflash {
 
 namespace {
 
-struct Text {
-    const char *english, *traditional, *simplified;
-};
-
 // The dialogs' texts in the two Chinese variants.
-const Text kTexts[] = {
+const DialogText kTexts[] = {
     {"Serial Flash (25 Series) Settings", "Serial Flash (25 系列) 設定", "Serial Flash (25 系列) 设置"},
     {"Latency Codes Settings", "延遲碼設定", "延迟码设置"},
     {"Channel", "通道", "通道"},
@@ -63,42 +52,11 @@ const Text kTexts[] = {
     {"Cancel", "取消", "取消"},
 };
 
-QString translated(const QString &text, DialogLanguage language)
-{
-    if (language == DialogLanguage::English)
-        return text;
-    for (const Text &t : kTexts)
-        if (text == QLatin1String(t.english))
-            return QString::fromUtf8(language == DialogLanguage::TraditionalChinese ? t.traditional : t.simplified);
-    return text;
-}
-
 } // namespace
-
-DialogLanguage CurrentDialogLanguage()
-{
-    const QLocale locale;
-    if (locale.language() != QLocale::Chinese)
-        return DialogLanguage::English;
-    const bool traditional = locale.script() == QLocale::TraditionalChineseScript || locale.country() == QLocale::Taiwan ||
-                             locale.country() == QLocale::HongKong || locale.country() == QLocale::Macau;
-    return traditional ? DialogLanguage::TraditionalChinese : DialogLanguage::SimplifiedChinese;
-}
 
 void ApplyDialogLanguage(QWidget *dialog, DialogLanguage language)
 {
-    if (language == DialogLanguage::English)
-        return;
-    dialog->setWindowTitle(translated(dialog->windowTitle(), language));
-    for (QLabel *l : dialog->findChildren<QLabel *>())
-        l->setText(translated(l->text(), language));
-    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
-        b->setText(translated(b->text(), language));
-    for (QGroupBox *g : dialog->findChildren<QGroupBox *>())
-        g->setTitle(translated(g->title(), language));
-    for (QComboBox *c : dialog->findChildren<QComboBox *>())
-        for (int i = 0; i < c->count(); ++i)
-            c->setItemText(i, translated(c->itemText(i), language));
+    ::ApplyDialogLanguage(dialog, kTexts, language);
 }
 
 } // namespace sflash

@@ -78,11 +78,30 @@ Shape openedShape(uint32_t shape, int bank)
     return Bounded(StoredShape(shape, bank));
 }
 
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSoundWireTexts[] = {
+    {"OK", "確定", "OK"},
+    {"Cancel", "取消", "Cancel"},
+    {"Default", "預設", "Default"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Channel", "通道設定", "通道设置"},
+    {"Range", "範圍選擇", "范围选择"},
+    {"Frame Shape", "Frame 大小", "Frame 大小"},
+    {"Start", "起始位置", "起始位置"},
+    {"End", "結束位置", "結束位置"},
+    {"Report Settings", "報告設定", "报告设置"},
+    {"Save as .wav", "保存（.WAV）文件", "保存（.WAV）文件"},
+    {"Ignore SCP Frame Ctrl CMD", "Ignore SCP Frame Ctrl CMD", "忽视 SCP Frame Ctrl 指令"},
+    {"Hide all Ping OpCode", "Hide all Ping OpCode", "隐藏所有 Ping OpCode"},
+    {"Decode Range", "Decode Range", "Decode Range"},
+};
+
 } // namespace
 
 SoundWireDlg::SoundWireDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SoundWire Settings"));
+    SetDialogTexts(kSoundWireTexts);
     if ((cfg->dwSettings[kControl] & kValid) == 0)
         WriteDefaults(cfg);
 

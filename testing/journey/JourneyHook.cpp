@@ -472,6 +472,10 @@ private:
             for (QAction *a : menu->actions())
                 if (plain(a->text()) == text)
                     chosen = a;
+            // Items that are pictures only (the language flags) are picked by their place.
+            const int index = req.value(QStringLiteral("index")).toInt(-1);
+            if (index >= 0 && index < menu->actions().size())
+                chosen = menu->actions().at(index);
             if (!chosen)
                 return fail(QStringLiteral("no such item"));
             if (!chosen->isEnabled())

@@ -6,6 +6,7 @@ import os
 import bus_traffic
 from j_mixscope_bus_decode import add_decode, capture_project
 from journeys import check, journey, launch, open_label_menu, open_project, table_rows
+from language_texts import Translations
 
 HALF = 10  # SCLK half period in samples at 1 MHz
 
@@ -92,9 +93,11 @@ def sflash_dialog_in_chinese(args):
     words = flash_samples()
     project = capture_project(args, 'sflash.MSW', words)
     app, main = launch(args, env={'LANGUAGE': 'zh_TW', 'LANG': 'zh_TW.UTF-8'})
-    open_project(app, project)
+    # The program's own texts are Chinese too: its commands are found by their translations.
+    tr = Translations(args.source, 'apps/mixscope/lang/lang_zh_TW.ts')
+    open_project(app, project, action=tr.one('Open'))
     open_label_menu(app, 0)
-    app.pick('Add Protocol Decode', 'Serial Flash')
+    app.pick(tr.one('Add Protocol Decode'), 'Serial Flash')
     dialog = app.wait_modal()
     app.shot('sflash-settings-zh_TW', dialog)
     title = dialog.get('title')

@@ -627,12 +627,13 @@ def save_project(app, path, timeout=START_TIMEOUT):
                  and project_length(path) == os.path.getsize(path), timeout=timeout)
 
 
-def open_project(app, path, timeout=START_TIMEOUT):
-    """File > Open of `path`; returns the new window's frame once it shows."""
+def open_project(app, path, timeout=START_TIMEOUT, action='Open'):
+    """File > Open of `path` (`action`: the command's text in the language shown); returns the
+    new window's frame once it shows."""
     def frames():
         return {w['id'] for w in app.find(**{'class': 'QMdiSubWindow', 'visible': True})}
     before = frames()
-    app.trigger('Open')
+    app.trigger(action)
     app.choose_file(path)
     # The new window's title is the file's path, shortened where it is long.
     answer_boxes(app, until=lambda: frames() - before, timeout=timeout)

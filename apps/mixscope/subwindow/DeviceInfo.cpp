@@ -47,7 +47,9 @@ const ProbeKind kProbeKinds[] = {
     {20, 20, 17, "LA Pod P20"},
 };
 
-QString tr(const char *text)
+// The texts below are looked up in the sub-window's context, where the translation sources hold
+// them (QT_TRANSLATE_NOOP names it).
+QString translated(const char *text)
 {
     return QCoreApplication::translate("VirtualSubWindow", text);
 }
@@ -105,14 +107,14 @@ QString DeviceInfoText(int slot, int deviceWord)
     if (!ReadProbeTypes(probes, slot, deviceWord))
         return QStringLiteral("Demo Mode");
 
-    QString text = tr("Device Information\n");
+    QString text = translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "Device Information\n"));
     char model[256] = {};
     RL::paGetInfo(slot, 3, model);
     model[sizeof model - 1] = 0;
-    text += tr("    Model: %1\n").arg(QString::fromLatin1(model));
-    text += tr("    Max RAM: %1MB\n").arg(InfoWord(slot, 8));
+    text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Model: %1\n")).arg(QString::fromLatin1(model));
+    text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Max RAM: %1MB\n")).arg(InfoWord(slot, 8));
     const int ports = InfoWord(slot, 6);
-    text += tr("    Available Slot Count: %1\n").arg(ports);
+    text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Available Slot Count: %1\n")).arg(ports);
 
     LA_FW_INFO info;
     bool valid = false;
@@ -121,25 +123,25 @@ QString DeviceInfoText(int slot, int deviceWord)
     uint16_t raw = 0;
     if (valid) {
         const uint8_t status = info.bytes[kStatusOffset];
-        text += (status & 0x20) ? tr("    DDR Status: OK\n") : tr("    DDR Status: NG\n");
-        text += (status & 0x40) ? tr("    Clock Source: Ref-Clock\n") : tr("    Clock Source: Internal\n");
+        text += (status & 0x20) ? translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    DDR Status: OK\n")) : translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    DDR Status: NG\n"));
+        text += (status & 0x40) ? translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Clock Source: Ref-Clock\n")) : translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Clock Source: Internal\n"));
         raw = uint16_t(info.bytes[kTemperatureOffset] | info.bytes[kTemperatureOffset + 1] << 8);
     } else {
-        text += tr("    DDR Status: Retry\n");
-        text += tr("    Clock Source: Unknown\n");
+        text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    DDR Status: Retry\n"));
+        text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Clock Source: Unknown\n"));
     }
     if (raw != 0) {
         const double celsius = raw * 503.975 / 4096 / 16 - 273.15;
-        text += tr("    Internal Temperature: %1").arg(QString::number(celsius, 'g', 2)) + QChar(0xB0) +
+        text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Internal Temperature: %1")).arg(QString::number(celsius, 'g', 2)) + QChar(0xB0) +
                 QStringLiteral("C\n");
     } else {
-        text += tr("    Internal Temperature: ---\n");
+        text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Internal Temperature: ---\n"));
     }
 
     RL::laStop(slot);
 
-    text += tr("\nProbe Connection\n");
+    text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "\nProbe Connection\n"));
     for (int j = 0; j < ports && j < probes.size(); ++j)
-        text += tr("    Slot %1: %2\n").arg(QChar('A' + j)).arg(ProbeTypeName(probes[j]));
+        text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Slot %1: %2\n")).arg(QChar('A' + j)).arg(ProbeTypeName(probes[j]));
     return text;
 }

@@ -52,3 +52,12 @@ void PluginSettingsDialog::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     PaintGroupDecorations(painter, *this, m_groupTitles, m_cancel);
 }
+
+void PluginSettingsDialog::setVisible(bool visible)
+{
+    if (visible && !m_languageApplied) {
+        m_languageApplied = true;
+        ApplyDialogLanguage(this, m_texts);
+    }
+    QDialog::setVisible(visible);
+}

@@ -7,6 +7,7 @@
 // block in its constructor, and implements OnDefault and StoreSettings.
 
 #include "common/plugin/PluginContract.h"
+#include "plugins/framework/dialog/DialogLanguage.h"
 
 #include <QDialog>
 
@@ -30,6 +31,8 @@ public:
     // The dialog refused its block (LeaveResultWordOnClose) and is not to be shown.
     bool Refused() const { return m_leaveResultWord; }
 
+    void setVisible(bool visible) override;
+
 public slots:
     // Puts the plug-in's defaults into the controls (not into the block).
     virtual void OnDefault() = 0;
@@ -48,6 +51,9 @@ protected:
     void LeaveResultWordOnClose() { m_leaveResultWord = true; }
     // Group titles that get an etched line beside them (GroupDecorations.h).
     void SetGroupTitles(std::vector<const QWidget *> titles) { m_groupTitles = std::move(titles); }
+    // The dialog's own Chinese texts (DialogLanguage.h), put in when the dialog is first shown,
+    // after its constructor has filled every control and before its size is taken from them.
+    void SetDialogTexts(DialogTexts texts) { m_texts = texts; }
 
     _PLUGINCFG *Cfg() const { return m_cfg; }
     void paintEvent(QPaintEvent *event) override;
@@ -59,4 +65,6 @@ private:
     QPushButton *m_cancel = nullptr;
     bool m_leaveResultWord = false;
     std::vector<const QWidget *> m_groupTitles;
+    DialogTexts m_texts;
+    bool m_languageApplied = false;
 };

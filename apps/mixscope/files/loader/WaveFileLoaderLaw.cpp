@@ -100,19 +100,19 @@ int32_t WaveFileLoader::LawFail(int32_t status, const char *why)
 
 QString WaveFileLoader::LawStatusText(int32_t status)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("WaveFileLoader", text); };
+    auto translated = [](const char *text) { return QCoreApplication::translate("WaveFileLoader", text); };
     switch (status) {
-    case kLawNotRun: return tr("No conversion was requested.");
-    case kLawConverted: return tr("The waveform file was converted.");
-    case kLawCannotOpen: return tr("The waveform file cannot be read, or the project cannot be written.");
-    case kLawNotRead: return tr("The waveform file is too large to be read.");
-    case kLawEmpty: return tr("The waveform file is empty.");
-    case kLawRefused: return tr("The waveform file is not a LAW file of version 2.00 to 3.02, or it is damaged.");
-    case kLawNoSamples: return tr("The waveform file's sample data hold no samples.");
-    case kLawNoSampleData: return tr("The waveform file stores no samples, or stores them in an unknown form.");
+    case kLawNotRun: return translated(QT_TRANSLATE_NOOP("WaveFileLoader", "No conversion was requested."));
+    case kLawConverted: return translated(QT_TRANSLATE_NOOP("WaveFileLoader", "The waveform file was converted."));
+    case kLawCannotOpen: return translated(QT_TRANSLATE_NOOP("WaveFileLoader", "The waveform file cannot be read, or the project cannot be written."));
+    case kLawNotRead: return translated(QT_TRANSLATE_NOOP("WaveFileLoader", "The waveform file is too large to be read."));
+    case kLawEmpty: return translated(QT_TRANSLATE_NOOP("WaveFileLoader", "The waveform file is empty."));
+    case kLawRefused: return translated(QT_TRANSLATE_NOOP("WaveFileLoader", "The waveform file is not a LAW file of version 2.00 to 3.02, or it is damaged."));
+    case kLawNoSamples: return translated(QT_TRANSLATE_NOOP("WaveFileLoader", "The waveform file's sample data hold no samples."));
+    case kLawNoSampleData: return translated(QT_TRANSLATE_NOOP("WaveFileLoader", "The waveform file stores no samples, or stores them in an unknown form."));
     case kLawPartial:
-        return tr("The waveform file's sample data are damaged; the samples before the damage were converted.");
-    default: return tr("Unknown conversion status %1.").arg(status);
+        return translated(QT_TRANSLATE_NOOP("WaveFileLoader", "The waveform file's sample data are damaged; the samples before the damage were converted."));
+    default: return translated(QT_TRANSLATE_NOOP("WaveFileLoader", "Unknown conversion status %1.")).arg(status);
     }
 }
 

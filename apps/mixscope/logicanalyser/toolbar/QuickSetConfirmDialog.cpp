@@ -160,29 +160,29 @@ public:
 
     void retranslateUi(QDialog *d)
     {
-        auto tr = [](const char *t) { return QCoreApplication::translate("QuickSetConfirmDialog", t); };
+        auto translated = [](const char *t) { return QCoreApplication::translate("QuickSetConfirmDialog", t); };
         auto withHint = [&](const char *caption, const char *hint) {
-            return tr(caption) + QStringLiteral("<br><span style=\"color:#ff0000;\">") + tr(hint).toHtmlEscaped() +
+            return translated(caption) + QStringLiteral("<br><span style=\"color:#ff0000;\">") + translated(hint).toHtmlEscaped() +
                    QStringLiteral("</span>");
         };
-        d->setWindowTitle(tr("QuickSet Parameter Settings"));
-        label->setText(tr("Recommended capture settings for:"));
-        lbQuickSetType->setText(tr("TextLabel"));
-        lbRecTitle->setText(tr("Recommanded"));
-        lbCurTitle->setText(tr("Current"));
-        lbTrigCaption->setText(tr("Trigger Type"));
-        lbSRCaption->setText(withHint("Sampling Rate", "(8x to 10x the DUT signal frequency)"));
-        lbThresCaption->setText(withHint("Voltage Threshold", "(Half of the DUT working voltage)"));
-        lbPortSelCaption->setText(tr("Slot Select"));
-        lbLabelCaption->setText(tr("Channel Settings"));
+        d->setWindowTitle(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "QuickSet Parameter Settings")));
+        label->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Recommended capture settings for:")));
+        lbQuickSetType->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "TextLabel")));
+        lbRecTitle->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Recommanded")));
+        lbCurTitle->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Current")));
+        lbTrigCaption->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Trigger Type")));
+        lbSRCaption->setText(withHint(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Sampling Rate"), QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "(8x to 10x the DUT signal frequency)")));
+        lbThresCaption->setText(withHint(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Voltage Threshold"), QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "(Half of the DUT working voltage)")));
+        lbPortSelCaption->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Slot Select")));
+        lbLabelCaption->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Channel Settings")));
         for (QPushButton *b : {bnRecTrig, bnCurTrig, bnRecSR, bnCurSR, bnRecThres, bnCurThres, bnRecSlot, bnCurSlot,
                                bnRecLabel, bnCurLabel})
             b->setText(QStringLiteral("-"));
-        gbCaptureSetting->setTitle(tr("Capture Settings"));
-        ckTransMode->setText(tr("Enable Transitional Storage"));
-        ckAnalogCh->setText(tr("Enable Channel Analog Recording"));
-        bnOK->setText(tr("Apply"));
-        bnCancel->setText(tr("Cancel"));
+        gbCaptureSetting->setTitle(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Capture Settings")));
+        ckTransMode->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Enable Transitional Storage")));
+        ckAnalogCh->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Enable Channel Analog Recording")));
+        bnOK->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Apply")));
+        bnCancel->setText(translated(QT_TRANSLATE_NOOP("QuickSetConfirmDialog", "Cancel")));
     }
 
 private:

@@ -42,9 +42,10 @@ QString TriggerChannelQuestion(QList<int> trigger, QList<int> recording, bool sc
         std::all_of(trigger.begin(), trigger.end(), [&](int c) { return recording.contains(c); });
     if (allRecorded)
         return QString();
-    auto tr = [](const char *s) { return QCoreApplication::translate("LaSubWindow", s); };
-    return tr("The selected trigger channel is not included in the recording channels.\nTriggering may not "
-              "work as expected.\n\n")
-           + tr("Selected Trigger Channels:\n\t%1\n\nRecording Channels:\n\t%2\n\nDo you want to continue?")
+    auto translated = [](const char *s) { return QCoreApplication::translate("LaSubWindow", s); };
+    return translated(QT_TRANSLATE_NOOP("LaSubWindow", "The selected trigger channel is not included in the recording "
+                                               "channels.\nTriggering may not work as expected.\n\n"))
+           + translated(QT_TRANSLATE_NOOP("LaSubWindow",
+                                  "Selected Trigger Channels:\n\t%1\n\nRecording Channels:\n\t%2\n\nDo you want to continue?"))
                  .arg(ChannelListText(trigger, scopeFromOne), ChannelListText(recording, scopeFromOne));
 }

@@ -146,19 +146,19 @@ void Ui_LaSubWindow::setupUi(QMainWindow *w)
 
 void Ui_LaSubWindow::retranslateUi(QMainWindow *w)
 {
-    auto tr = [](const char *s) { return QCoreApplication::translate("LaSubWindow", s); };
-    w->setWindowTitle(tr("LA Report"));
-    actionNew->setText(tr("New"));
-    actionOpen->setText(tr("Open"));
+    auto translated = [](const char *s) { return QCoreApplication::translate("LaSubWindow", s); };
+    w->setWindowTitle(translated(QT_TRANSLATE_NOOP("LaSubWindow", "LA Report")));
+    actionNew->setText(translated(QT_TRANSLATE_NOOP("LaSubWindow", "New")));
+    actionOpen->setText(translated(QT_TRANSLATE_NOOP("LaSubWindow", "Open")));
     // The two texts sit on each other's action, as the window always had them.
-    actionClose->setText(tr("Save"));
-    actionSave->setText(tr("Close"));
-    actionClose_All->setText(tr("Close All"));
-    actionClear->setText(tr("Clear"));
-    actionExport->setText(tr("Export"));
-    actionExit->setText(tr("Exit"));
+    actionClose->setText(translated(QT_TRANSLATE_NOOP("LaSubWindow", "Save")));
+    actionSave->setText(translated(QT_TRANSLATE_NOOP("LaSubWindow", "Close")));
+    actionClose_All->setText(translated(QT_TRANSLATE_NOOP("LaSubWindow", "Close All")));
+    actionClear->setText(translated(QT_TRANSLATE_NOOP("LaSubWindow", "Clear")));
+    actionExport->setText(translated(QT_TRANSLATE_NOOP("LaSubWindow", "Export")));
+    actionExit->setText(translated(QT_TRANSLATE_NOOP("LaSubWindow", "Exit")));
     lbZoomWfm->setText(QString());
-    bnRefreshDecode->setToolTip(tr("Refresh Bus Decode"));
+    bnRefreshDecode->setToolTip(translated(QT_TRANSLATE_NOOP("LaSubWindow", "Refresh Bus Decode")));
     tbSaveReport->setText(QStringLiteral("..."));
-    toolBar->setWindowTitle(tr("toolBar"));
+    toolBar->setWindowTitle(translated(QT_TRANSLATE_NOOP("LaSubWindow", "toolBar")));
 }

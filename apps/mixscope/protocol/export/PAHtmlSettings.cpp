@@ -394,17 +394,17 @@ int LoadHtmlSettingsFile(const QString &path, cPASaveCSVDat &dat)
 
 PAHtmlSettingsMessage HtmlSettingsMessage(int code)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("cPASaveCSV", text); };
+    const auto translated = [](const char *text) { return QCoreApplication::translate("cPASaveCSV", text); };
     if (code >= kHtmlTestItemError && code < kHtmlTestItemError + 1000) {
         const int n = code % 1000;
-        return {tr("Invalid Input(Index: %1)").arg(n), tr("[MEASUREMENT] Input Error(Index: %1)").arg(n)};
+        return {translated(QT_TRANSLATE_NOOP("cPASaveCSV", "Invalid Input(Index: %1)")).arg(n), translated(QT_TRANSLATE_NOOP("cPASaveCSV", "[MEASUREMENT] Input Error(Index: %1)")).arg(n)};
     }
     switch (code) {
-    case kHtmlSaveTypeError: return {tr("Invalid Input"), tr("Html Save Type Format Error.")};
-    case kHtmlFileMissing: return {tr("Invalid Input"), tr("File Not Exist!")};
-    case kHtmlTimeRangeError: return {tr("Invalid Input"), tr("Invalid input timestamp format.")};
-    case kHtmlHeightError: return {tr("Invalid Input"), tr("Invalid height value(70~200)!")};
-    case kHtmlWidthError: return {tr("Invalid Input"), tr("Invalid weight value(500~3000)!")};
+    case kHtmlSaveTypeError: return {translated(QT_TRANSLATE_NOOP("cPASaveCSV", "Invalid Input")), translated(QT_TRANSLATE_NOOP("cPASaveCSV", "Html Save Type Format Error."))};
+    case kHtmlFileMissing: return {translated(QT_TRANSLATE_NOOP("cPASaveCSV", "Invalid Input")), translated(QT_TRANSLATE_NOOP("cPASaveCSV", "File Not Exist!"))};
+    case kHtmlTimeRangeError: return {translated(QT_TRANSLATE_NOOP("cPASaveCSV", "Invalid Input")), translated(QT_TRANSLATE_NOOP("cPASaveCSV", "Invalid input timestamp format."))};
+    case kHtmlHeightError: return {translated(QT_TRANSLATE_NOOP("cPASaveCSV", "Invalid Input")), translated(QT_TRANSLATE_NOOP("cPASaveCSV", "Invalid height value(70~200)!"))};
+    case kHtmlWidthError: return {translated(QT_TRANSLATE_NOOP("cPASaveCSV", "Invalid Input")), translated(QT_TRANSLATE_NOOP("cPASaveCSV", "Invalid weight value(500~3000)!"))};
     default: return {};
     }
 }

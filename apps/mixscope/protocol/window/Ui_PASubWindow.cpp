@@ -197,17 +197,17 @@ void Ui_PASubWindow::setupUi(QMainWindow *w)
 
 void Ui_PASubWindow::retranslateUi(QMainWindow *w)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("PASubWindow", text); };
-    w->setWindowTitle(tr("PA_Report"));
-    detailWidget->setWindowTitle(tr("Detail"));
-    navigatorWidget->setWindowTitle(tr("Navigator"));
+    auto translated = [](const char *text) { return QCoreApplication::translate("PASubWindow", text); };
+    w->setWindowTitle(translated(QT_TRANSLATE_NOOP("PASubWindow", "PA_Report")));
+    detailWidget->setWindowTitle(translated(QT_TRANSLATE_NOOP("PASubWindow", "Detail")));
+    navigatorWidget->setWindowTitle(translated(QT_TRANSLATE_NOOP("PASubWindow", "Navigator")));
     enableRangeCheckBox->setText(QString());
-    navTreeWidget->setHeaderLabels({tr("Description"), tr("Txns"), tr("Bytes")});
-    statTreeWidget->setHeaderLabels({tr("Statistics"), tr("Txns"), tr("Bytes")});
-    waveWidget->setWindowTitle(tr("Waveform"));
-    toolBar->setWindowTitle(tr("toolBar"));
-    filterWidget->setWindowTitle(tr("Hide Items"));
-    m_FilterClear->setText(tr("Clear"));
-    m_FilterApply->setText(tr("Apply"));
-    detailWidget2->setWindowTitle(tr("Detail"));
+    navTreeWidget->setHeaderLabels({translated(QT_TRANSLATE_NOOP("PASubWindow", "Description")), translated(QT_TRANSLATE_NOOP("PASubWindow", "Txns")), translated(QT_TRANSLATE_NOOP("PASubWindow", "Bytes"))});
+    statTreeWidget->setHeaderLabels({translated(QT_TRANSLATE_NOOP("PASubWindow", "Statistics")), translated(QT_TRANSLATE_NOOP("PASubWindow", "Txns")), translated(QT_TRANSLATE_NOOP("PASubWindow", "Bytes"))});
+    waveWidget->setWindowTitle(translated(QT_TRANSLATE_NOOP("PASubWindow", "Waveform")));
+    toolBar->setWindowTitle(translated(QT_TRANSLATE_NOOP("PASubWindow", "toolBar")));
+    filterWidget->setWindowTitle(translated(QT_TRANSLATE_NOOP("PASubWindow", "Hide Items")));
+    m_FilterClear->setText(translated(QT_TRANSLATE_NOOP("PASubWindow", "Clear")));
+    m_FilterApply->setText(translated(QT_TRANSLATE_NOOP("PASubWindow", "Apply")));
+    detailWidget2->setWindowTitle(translated(QT_TRANSLATE_NOOP("PASubWindow", "Detail")));
 }

@@ -107,9 +107,9 @@ BatchConvertDlg::~BatchConvertDlg()
 
 void BatchConvertDlg::buildForm()
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("BatchConvertDlg", text); };
+    auto translated = [](const char *text) { return QCoreApplication::translate("BatchConvertDlg", text); };
     setObjectName(QStringLiteral("BatchConvertDlg"));
-    setWindowTitle(tr("Batch Report Save Dialog"));
+    setWindowTitle(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Batch Report Save Dialog")));
     setWindowIcon(Icon(":/icon/res/RQT/BatchRptSave.png"));
     resize(570, 657);
     auto *top = new QVBoxLayout(this);
@@ -133,11 +133,11 @@ void BatchConvertDlg::buildForm()
     listFile->setDropIndicatorShown(false);
     files->addWidget(listFile);
     auto *fileButtons = new QVBoxLayout;
-    button(bnSelDir, "bnSelDir", tr("Select Directory"), ":/icon/res/FileBrowse32.png");
-    button(bnSelFile, "bnSelFile", tr("Select File(s)"), ":/icon/res/WZK_Open.png");
-    button(bnRemoveSel, "bnRemoveSel", tr("Remove Selected"), ":/icon/res/WZK_BTN_CANCEL.png");
-    button(bnMoveUp, "bnMoveUp", tr("Move Up"), ":/icon/res/WZK_TOOLBAR_MIN.png");
-    button(bnMoveDown, "bnMoveDown", tr("Move Down"), ":/icon/res/WZK_TOOLBAR_MAX.png");
+    button(bnSelDir, "bnSelDir", translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Select Directory")), ":/icon/res/FileBrowse32.png");
+    button(bnSelFile, "bnSelFile", translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Select File(s)")), ":/icon/res/WZK_Open.png");
+    button(bnRemoveSel, "bnRemoveSel", translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Remove Selected")), ":/icon/res/WZK_BTN_CANCEL.png");
+    button(bnMoveUp, "bnMoveUp", translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Move Up")), ":/icon/res/WZK_TOOLBAR_MIN.png");
+    button(bnMoveDown, "bnMoveDown", translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Move Down")), ":/icon/res/WZK_TOOLBAR_MAX.png");
     fileButtons->addWidget(bnSelDir);
     fileButtons->addWidget(bnSelFile);
     fileButtons->addWidget(bnRemoveSel);
@@ -147,7 +147,7 @@ void BatchConvertDlg::buildForm()
     files->addLayout(fileButtons);
     top->addLayout(files, 1);
 
-    label = new QLabel(tr("Report Output Directory"), this);
+    label = new QLabel(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Report Output Directory")), this);
     label->setObjectName(QStringLiteral("label"));
     top->addWidget(label);
     auto *output = new QHBoxLayout;
@@ -160,13 +160,13 @@ void BatchConvertDlg::buildForm()
     output->addWidget(bnSelOutputDir);
     top->addLayout(output);
 
-    gbOption = new QGroupBox(tr("Report Save Options"), this);
+    gbOption = new QGroupBox(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Report Save Options")), this);
     gbOption->setObjectName(QStringLiteral("gbOption"));
     auto *options = new QVBoxLayout(gbOption);
     auto *extRow = new QWidget(gbOption);
     auto *ext = new QHBoxLayout(extRow);
     ext->setContentsMargins(0, 0, 0, 0);
-    label_3 = new QLabel(tr("File Ext.:"), extRow);
+    label_3 = new QLabel(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "File Ext.:")), extRow);
     label_3->setObjectName(QStringLiteral("label_3"));
     raFileExtCsv = new QRadioButton(QStringLiteral(".CSV"), extRow);
     raFileExtCsv->setObjectName(QStringLiteral("raFileExtCsv"));
@@ -181,9 +181,9 @@ void BatchConvertDlg::buildForm()
     auto *settingRows = new QWidget(gbOption);
     auto *setting = new QVBoxLayout(settingRows);
     setting->setContentsMargins(0, 0, 0, 0);
-    raUseOwnSetting = new QRadioButton(tr("Save decode report using file native decode settings"), settingRows);
+    raUseOwnSetting = new QRadioButton(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Save decode report using file native decode settings")), settingRows);
     raUseOwnSetting->setObjectName(QStringLiteral("raUseOwnSetting"));
-    raUseTemplate = new QRadioButton(tr("Save decode report using template file decode settings"), settingRows);
+    raUseTemplate = new QRadioButton(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Save decode report using template file decode settings")), settingRows);
     raUseTemplate->setObjectName(QStringLiteral("raUseTemplate"));
     setting->addWidget(raUseOwnSetting);
     setting->addWidget(raUseTemplate);
@@ -199,11 +199,11 @@ void BatchConvertDlg::buildForm()
     setting->addLayout(templateRow);
     options->addWidget(settingRows);
 
-    ckOneFile = new QCheckBox(tr("Save all reports in 1 file"), gbOption);
+    ckOneFile = new QCheckBox(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Save all reports in 1 file")), gbOption);
     ckOneFile->setObjectName(QStringLiteral("ckOneFile"));
     options->addWidget(ckOneFile);
     QHBoxLayout *separatorRow = IndentedRow(kIndent);
-    lbFileSeparate = new QLabel(tr("File Separate by"), gbOption);
+    lbFileSeparate = new QLabel(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "File Separate by")), gbOption);
     lbFileSeparate->setObjectName(QStringLiteral("lbFileSeparate"));
     edFileSeperator = new QLineEdit(gbOption);
     edFileSeperator->setObjectName(QStringLiteral("edFileSeperator"));
@@ -213,9 +213,9 @@ void BatchConvertDlg::buildForm()
     separatorRow->addWidget(edFileSeperator);
     separatorRow->addWidget(bnAddSepSyntax);
     options->addLayout(separatorRow);
-    ckSaveTimeCol = new QCheckBox(tr("Save Timestamp Information"), gbOption);
+    ckSaveTimeCol = new QCheckBox(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Save Timestamp Information")), gbOption);
     ckSaveTimeCol->setObjectName(QStringLiteral("ckSaveTimeCol"));
-    ckSaveHeader = new QCheckBox(tr("Save Header Information"), gbOption);
+    ckSaveHeader = new QCheckBox(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Save Header Information")), gbOption);
     ckSaveHeader->setObjectName(QStringLiteral("ckSaveHeader"));
     options->addWidget(ckSaveTimeCol);
     options->addWidget(ckSaveHeader);
@@ -229,10 +229,10 @@ void BatchConvertDlg::buildForm()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    button(bnOK, "bnOK", tr("Start Convert"), ":/icon/res/WZK_BTN_OK.png");
-    button(bnStop, "bnStop", tr("Stop"), nullptr);
+    button(bnOK, "bnOK", translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Start Convert")), ":/icon/res/WZK_BTN_OK.png");
+    button(bnStop, "bnStop", translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Stop")), nullptr);
     bnStop->setIcon(bnRemoveSel->icon());
-    button(bnCancel, "bnCancel", tr("Close"), ":/icon/res/WZK_BTN_DEFAULT.png");
+    button(bnCancel, "bnCancel", translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Close")), ":/icon/res/WZK_BTN_DEFAULT.png");
     for (QPushButton *b : {bnOK, bnStop, bnCancel}) {
         b->setMinimumWidth(kButtonMinWidth);
         b->setAutoDefault(false);
@@ -431,15 +431,15 @@ void BatchConvertDlg::onProgressTimer()
 
 void BatchConvertDlg::on_UpdateProgress(int iFileIdx, int iStep, int iDecodeIdx, int iChCount, double dbProgress)
 {
-    auto tr = [](const char *text) { return QCoreApplication::translate("BatchConvertDlg", text); };
-    QString text = tr("File") + QStringLiteral(" %1/%2 -").arg(iFileIdx).arg(listFile->count());
+    auto translated = [](const char *text) { return QCoreApplication::translate("BatchConvertDlg", text); };
+    QString text = translated("File") + QStringLiteral(" %1/%2 -").arg(iFileIdx).arg(listFile->count());
     const QString percent = QString::number(dbProgress, 'f', 2);
     const QString labels = QStringLiteral(" (%1/%2)...%3%").arg(iDecodeIdx).arg(iChCount).arg(percent);
     switch (iStep) {
-    case 0: text += tr("Loading File") + QStringLiteral("...%1%").arg(percent); break;
-    case 1: text += tr("Processing Decode") + labels; break;
-    case 2: text += tr("Saving Decode Report") + labels; break;
-    case 3: text += tr("Finished") + QLatin1Char('!'); break;
+    case 0: text += translated("Loading File") + QStringLiteral("...%1%").arg(percent); break;
+    case 1: text += translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Processing Decode")) + labels; break;
+    case 2: text += translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Saving Decode Report")) + labels; break;
+    case 3: text += translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Finished")) + QLatin1Char('!'); break;
     default: break;
     }
     pbProgress->setFormat(text);
@@ -461,19 +461,19 @@ void BatchConvertDlg::on_BatchFinished()
 {
     m_pWorker.clear();
     setRunning(false);
-    auto tr = [](const char *text) { return QCoreApplication::translate("BatchConvertDlg", text); };
+    auto translated = [](const char *text) { return QCoreApplication::translate("BatchConvertDlg", text); };
     QMessageBox box(this);
-    QPushButton *ok = box.addButton(tr("OK"), QMessageBox::AcceptRole);
+    QPushButton *ok = box.addButton(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "OK")), QMessageBox::AcceptRole);
     ok->setIcon(Icon(":/icon/res/WZK_BTN_OK.png"));
     box.setFont(QFont(QStringLiteral("Arial"), 9));
     if (!m_strErrorLog.isEmpty()) {
         box.setIcon(QMessageBox::Warning);
-        box.setWindowTitle(tr("Error While Saving Reports..."));
+        box.setWindowTitle(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Error While Saving Reports...")));
         box.setText(m_strErrorLog);
     } else {
         box.setIcon(QMessageBox::Information);
-        box.setWindowTitle(tr("Finish"));
-        box.setText(m_fStop ? tr("Conversion Stopped!!") : tr("Conversion Finished!!"));
+        box.setWindowTitle(translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Finish")));
+        box.setText(m_fStop ? translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Conversion Stopped!!")) : translated(QT_TRANSLATE_NOOP("BatchConvertDlg", "Conversion Finished!!")));
     }
     modalDialogs().execMessageBox(box);
 }

@@ -169,6 +169,10 @@ void MainWindow::RefreshTriggerTypePanel(int iUpdateType)
             connect(trigTypeMenu, &QMenu::triggered, this, &MainWindow::on_TrigTypeMenuTriggered);
             connect(trigTypeMenu, &QMenu::triggered, this, [this](QAction *) { on_bnTrigType_clicked(); });
         }
+        // clear() drops the actions but not the protocol sub-menus, which are the menu's
+        // children: without this each rebuild (every language change) would keep another set.
+        for (QMenu *old : trigTypeMenu->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
+            delete old;
         trigTypeMenu->clear();
         for (const StandardTriggerRow &row : StandardTriggerTypeTable)
             trigTypeMenu->addAction(tr(row.text))->setData(row.type);

@@ -1,0 +1,15 @@
+# Run by a program's `<program>_lupdate` target: lists the sources and forms of FOLDERS
+# (tests left out) and lets lupdate bring the TS files up to date with them.
+set(files)
+foreach(folder IN LISTS FOLDERS)
+  file(GLOB_RECURSE found ${folder}/*.cpp ${folder}/*.h ${folder}/*.ui)
+  list(FILTER found EXCLUDE REGEX "/tests/|/process_tests/")
+  list(APPEND files ${found})
+endforeach()
+list(SORT files)
+string(REPLACE ";" "\n" text "${files}")
+file(WRITE ${LIST} "${text}\n")
+execute_process(COMMAND ${LUPDATE} -silent -no-obsolete -locations none @${LIST} -ts ${TS} RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "lupdate failed (${rc})")
+endif()

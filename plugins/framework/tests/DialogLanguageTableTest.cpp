@@ -1,0 +1,180 @@
+// The plug-in dialogs in the three interface languages, each plug-in loaded as a host loads it
+// and its dialog opened through ConfigDialog under the program's default locale: the texts the
+// dialog shows (title, labels, buttons, group titles, list items) in each form.
+#include "testing/decodehost/DecodeHost.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <ostream>
+#include <vector>
+
+namespace {
+
+// One text in English, Traditional and Simplified Chinese; an empty English text is a line only
+// the Chinese forms carry.
+struct Text {
+    const char *english, *traditional, *simplified;
+};
+
+struct DialogRow {
+    const char *plugin;
+    const char *title; // the English title
+    std::vector<Text> texts;
+};
+
+#define RANGE_ITEMS                                                                                              \
+    Text{"Buffer Head", "緩衝區開頭", "缓冲区开头"}, Text{"Buffer Tail", "緩衝區結尾", "缓冲区结尾"},                  \
+        Text{"Cursor Trigger(T)", "觸發游標(Ｔ)", "触发光标(T)"}, Text{"Cursor A", "游標Ａ", "光标A"},                \
+        Text{"Cursor E", "游標Ｅ", "光标E"}
+
+const DialogRow kRows[] = {
+    {"dec_soundwire", "SoundWire Settings",
+     {{"SoundWire Settings", "SoundWire Settings", "SoundWire Settings"}, {"OK", "確定", "OK"},
+      {"Cancel", "取消", "Cancel"}, {"Default", "預設", "Default"}, {"Parameter", "參數設定", "参数设置"},
+      {"Channel", "通道設定", "通道设置"}, {"Range", "範圍選擇", "范围选择"}, {"Frame Shape", "Frame 大小", "Frame 大小"},
+      {"Start", "起始位置", "起始位置"}, {"End", "結束位置", "結束位置"}, {"Report Settings", "報告設定", "报告设置"},
+      {"Save as .wav", "保存（.WAV）文件", "保存（.WAV）文件"},
+      {"Ignore SCP Frame Ctrl CMD", "Ignore SCP Frame Ctrl CMD", "忽视 SCP Frame Ctrl 指令"},
+      {"Hide all Ping OpCode", "Hide all Ping OpCode", "隐藏所有 Ping OpCode"},
+      {"Show Packet Table", "Show Packet Table", "Show Packet Table"}, {"Delay:", "Delay:", "Delay:"},
+      {"Bank 0", "Bank 0", "Bank 0"}, RANGE_ITEMS}},
+    {"dec_sbchannel", "USB4/TBT3 SBChannel Settings",
+     {{"USB4/TBT3 SBChannel Settings", "USB4/TBT3 SBChannel 參數設定", "USB4/TBT3 SBChannel 参数设置"},
+      {"OK", "確定", "确定"}, {"Cancel", "取消", "取消"}, {"Default", "預設", "默认"}, {"Channel", "通道設定", "通道设置"},
+      {"Others", "其他設定", "其他设定"}, {"Range", "範圍選擇", "范围选择"}, {"Color", "波形顏色", "波形颜色"},
+      {"Data Convert", "波形區顯示", "波形区显示"}, {"Version", "版本選擇", "版本选择"},
+      {"Show scale on data convert", "於波形區顯示刻度", "于波形区显示刻度"},
+      {"Show data detail on report", "於報告顯示資料進階資訊", "于报告显示数据进阶信息"},
+      {"Decode Range", "選擇要分析的範圍", "选择要分析的范围"}, {"From", "起始位置", "起始位置"},
+      {"To", "結束位置", "结束位置"}, RANGE_ITEMS}},
+    {"dec_qi", "QI Parameter Settings",
+     {{"QI Parameter Settings", "QI 參數設定", "QI 参数设置"}, {"OK", "確定", "确定"}, {"Cancel", "取消", "取消"},
+      {"Default", "預設", "默认"}, {"Parameter Setting", "參數設定", "参数设置"}, {"Color", "波形顏色", "波形颜色"},
+      {"Range", "分析範圍", "分析范围"}, {"QI Channel", "QI 通道", "QI 通道"}, {"Advanced Decode", "進階解碼", "高级显示"},
+      {"Decode Range", "選擇要分析的範圍", "选择要分析的范围"}, {"From", "起始位置", "起始位置"},
+      {"To", "結束位置", "结束位置"}, {"Preamble", "Preamble", "Preamble"}, {"CheckSum", "CheckSum", "CheckSum"},
+      {"Start", "Start", "Start"}, RANGE_ITEMS}},
+    {"dec_jvc_ir", "JVC Settings",
+     {{"JVC Settings", "JVC 參數設定", "JVC 参数设置"}, {"", "設定資料的顏色", "设置数据的颜色"},
+      {"", "選擇要分析的範圍", "选择要分析的范围"}, {"Data", "Data", "Data"}, {"Start", "Start", "Start"},
+      {"Address", "Address", "Address"}, {"Command", "Command", "Command"}, {"Stop", "Stop", "Stop"}, RANGE_ITEMS}},
+    {"dec_nec_ir", "NEC Settings", {{"NEC Settings", "NEC 參數設定", "NEC 参数设置"}}},
+    {"dec_rc5", "RC-5 Settings", {{"RC-5 Settings", "RC-5 參數設定", "RC-5 参数设置"}}},
+    {"dec_rc6", "RC-6 Settings",
+     {{"RC-6 Settings", "RC-6 參數設定 ", "RC-6 参数设置"},
+      {"Display without idle in report", "Report 不顯示 Idle", "Report 不显示 Idle"}}},
+    {"dec_ledctrl", "LED_CTRL Settings",
+     {{"LED_CTRL Settings", "LED_CTRL 參數設定", "LED_CTRL 参数设置"}, {"", "設定資料的顏色", "设置数据的颜色"},
+      {"24-bit", "24-bit", "24-bit"}, {"Percentage", "Percentage", "Percentage"}}},
+    {"dec_digitalled", "DigitalLED Settings",
+     {{"DigitalLED Settings", "DigitalLED 參數設定", "DigitalLED 参数设置"}, {"", "設定資料的顏色", "设置数据的颜色"},
+      {"", "選擇要分析的範圍", "选择要分析的范围"}}},
+    {"dec_accmeter", "AccMeter Settings",
+     {{"AccMeter Settings", "AccMeter 參數設定", "AccMeter 参数设置"}, {"Active Low", "Active Low", "Active Low"},
+      {"Active High", "Active High", "Active High"}, {"Rising", "上升緣", "Rising Edge"},
+      {"Falling", "下降緣", "Falling Edge"}, RANGE_ITEMS}},
+    {"dec_adc", "A/D Converter Settings",
+     {{"A/D Converter Settings", "A/D Converter 參數設定", "A/D Converter 参数设置"}, RANGE_ITEMS}},
+    {"dec_linedecode", "Line Decoding Settings",
+     {{"Line Decoding Settings", "Line Decoding 參數設定", "Line Decoding 参数设置"},
+      {"Data Channel", "Data Channel", "Data Channel"}, {"Show Bus", "Show Bus", "Show Bus"}, RANGE_ITEMS}},
+    {"dec_lineencode", "Line Encoding Settings",
+     {{"Line Encoding Settings", "Line Encoding 參數設定", "Line Encoding 参数设置"},
+      {"Data Channel", "Data Channel", "Data Channel"}, RANGE_ITEMS}},
+    {"dec_8b10b", "8b10b Decode Settings",
+     {{"8b10b Decode Settings", "8b10b 參數設定", "8b10b参数设置"}, {"Invert", "Invert", "Invert"},
+      {"Mbps", "Mbps", "Mbps"}, {"D Code", "D Code", "D Code"}, RANGE_ITEMS}},
+};
+
+// Every text the dialog shows.
+QStringList shownTexts(QWidget *dialog)
+{
+    QStringList texts{dialog->windowTitle()};
+    for (QLabel *l : dialog->findChildren<QLabel *>())
+        texts << l->text();
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        texts << b->text();
+    for (QGroupBox *g : dialog->findChildren<QGroupBox *>())
+        texts << g->title();
+    for (QComboBox *c : dialog->findChildren<QComboBox *>())
+        for (int i = 0; i < c->count(); ++i)
+            texts << c->itemText(i);
+    return texts;
+}
+
+void PrintTo(const DialogRow &row, std::ostream *out)
+{
+    *out << row.plugin;
+}
+
+class DialogLanguageTable : public ::testing::TestWithParam<DialogRow>
+{
+protected:
+    void TearDown() override { QLocale::setDefault(m_before); }
+    QLocale m_before;
+};
+
+} // namespace
+
+TEST_P(DialogLanguageTable, ShowsTheTextsOfEachInterfaceLanguage)
+{
+    const DialogRow &row = GetParam();
+    const struct {
+        const char *locale;
+        int form; // 0 English, 1 Traditional, 2 Simplified
+    } languages[] = {{"zh_TW", 1}, {"zh_CN", 2}, {"en_US", 0}};
+    for (const auto &language : languages) {
+        QLocale::setDefault(QLocale(QString::fromLatin1(language.locale)));
+        DecodeHost host;
+        ASSERT_TRUE(host.Load(DecodeHost::PluginPath(row.plugin))) << host.Error().toStdString();
+        ASSERT_TRUE(host.DefaultSettings());
+        QStringList shown;
+        bool opened = false;
+        // Read the dialog from inside its own modal loop, then close it as Cancel would.
+        QTimer::singleShot(0, [&] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            opened = true;
+            shown = shownTexts(dialog);
+            const QDir out(QDir::temp().filePath("jx_dialog_grabs"));
+            QDir().mkpath(out.path());
+            dialog->grab().save(out.filePath(QStringLiteral("%1_%2.png").arg(row.plugin, language.locale)));
+            dialog->reject();
+        });
+        host.Bind().ConfigDialog(&host.Cfg());
+        ASSERT_TRUE(opened) << row.plugin << " " << language.locale;
+        EXPECT_EQ(host.Cfg().iDlgResult, 2);
+        if (language.form == 0) {
+            EXPECT_EQ(shown.value(0), QString::fromUtf8(row.title));
+        }
+        for (const Text &t : row.texts) {
+            const char *expected = language.form == 1 ? t.traditional : language.form == 2 ? t.simplified : t.english;
+            if (!*expected)
+                continue;
+            EXPECT_TRUE(shown.contains(QString::fromUtf8(expected)))
+                << row.plugin << " in " << language.locale << ": no \"" << expected << "\" among "
+                << shown.join(" | ").toStdString();
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quoted, DialogLanguageTable, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<DialogRow> &info) {
+                             std::string name = info.param.plugin;
+                             for (char &c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
