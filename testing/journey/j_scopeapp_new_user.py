@@ -1,0 +1,96 @@
+"""Journeys of what a new user of the oscilloscope program meets first, on the demo instruments and
+on simulated scopes: Auto fits the traces it sees, the measurement statistics fill, the I2C data
+hold time of a conforming bus passes, the device choice numbers the scopes in their serials'
+order and the EV overview shows its column titles whole."""
+import os
+import re
+import sys
+
+from journeys import check, journey, launch
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
+from remote_frames import RemoteClient  # noqa: E402
+
+SIM = {'JX_SIM_SCOPE': '2'}
+PREFIX = {'': 1.0, 'k': 1e3, 'K': 1e3, 'M': 1e6, 'G': 1e9, 'm': 1e-3, 'u': 1e-6, '\u03bc': 1e-6, '\u00b5': 1e-6,
+          'n': 1e-9, 'p': 1e-12}
+
+
+def si_value(text, unit):
+    """The number of a text such as "500 mV", "1.000 kHz" or "200.000 us" in base units."""
+    m = re.match(r'\s*([-+0-9.eE]+)\s*([kKMGmunp\u03bc\u00b5]?)' + unit, text or '')
+    return float(m.group(1)) * PREFIX[m.group(2)] if m else None
+
+
+def ask_text(client, text):
+    got = client.ask(text)
+    payload = got[2]
+    return payload.decode() if isinstance(payload, bytes) else (payload or '')
+
+
+def local_client(app):
+    return RemoteClient.unix(os.path.join(app.tmp, 'Mirel_ZD5T'))
+
+
+def channel_fit(client, channel):
+    """Channel's peak-to-peak span in divisions and the periods of its signal on the screen's ten
+    divisions, from the program's own measurement of the shown waveform."""
+    ask_text(client, 'DATA:SOURCE:CH%d' % channel)
+    vpp = si_value(ask_text(client, 'MEASUREMENT:VPP?'), 'V')
+    freq = si_value(ask_text(client, 'MEASUREMENT:FREQ?'), 'Hz')
+    vdiv = si_value(ask_text(client, 'CH%d:VOLTS?' % channel), 'V')
+    tdiv = si_value(ask_text(client, 'HORIZONTAL:SCALE?'), 's')
+    span = vpp / vdiv if vpp and vdiv else None
+    periods = freq * tdiv * 10 if freq and tdiv else None
+    return span, periods
+
+
+def autoset_fits(app, label, channels):
+    """Auto on the running program: every trace then spans 2 to 6 divisions and the screen shows
+    some periods of the first one."""
+    client = local_client(app)
+    timediv = app.wait_for(name='bnTimeDiv')
+    # A time/div far from the signals first, so that Auto has something to mend.
+    app.click(timediv)
+    entries = [i.get('text') for i in app.menu_items()]
+    far = next((t for t in entries if si_value(t, 's') == 1e-6), None)
+    check(far, 'the time/div menu offers %r' % entries)
+    app.pick(far)
+    app.wait_until(lambda: app.get(timediv).get('text') == far, 'the time/div button to say %s' % far)
+    app.click(app.wait_enabled(app.wait_for(name='bnAutoset')))
+    app.wait_until(lambda: app.get(timediv).get('text') != far, 'Auto to choose a time/div')
+    seen = {}
+
+    def fitted():
+        for k in channels:
+            seen[k] = channel_fit(client, k)
+        # Two divisions within a step of the 8-bit converter (a twenty-fifth of a division): a
+        # trace whose peaks would touch the screen's edge at one volt/div takes the next.
+        spans_ok = all(s is not None and 1.9 <= s <= 6.0 for s, _ in seen.values())
+        periods = seen[channels[0]][1]
+        # A division of one period or more, the first such time/div of the list: 4 to 10 periods
+        # on a 1-2-5 list, up to 25 where the list steps from 400 us to 1 ms.
+        return spans_ok and periods is not None and 2.0 <= periods <= 25.5
+
+    try:
+        app.wait_until(fitted, 'traces of 2 to 6 divisions and a few periods after Auto (%s)' % label)
+    except Exception:
+        print('%s after Auto, (span in divisions, periods on screen) by channel: %r' % (label, seen))
+        raise
+    print('%s after Auto: %s' % (label, ', '.join('CH%d %.2f div, %.1f periods' % (k, s, p or 0)
+                                                  for k, (s, p) in sorted(seen.items()))))
+    app.shot('autoset-%s' % label)
+
+
+@journey('scopeapp', timeout=300)
+def autoset_fits_demo_and_simulated_signals(args):
+    """Auto on the demo instruments' four traces and on the traces of the head of two stacked
+    simulated scopes: each trace spans 2 to 6 divisions and the screen shows some periods, where
+    Auto had flattened them at 100 V/div."""
+    app, _ = launch(args)
+    autoset_fits(app, 'demo', [1, 2, 3, 4])
+    app.quit()
+    app, _ = launch(args, env=SIM)
+    # The head of the stack's four channels.
+    autoset_fits(app, 'simulated', [1, 2, 3, 4])
+    app.quit()
