@@ -126,11 +126,11 @@ void validationSignals(sim::SimScope::Options &options, const QString &kind)
 // model with protocol decode or a validating one for the EV runs), else the simulator's own for
 // one scope and, for two or more, a model that stacks: two instruments on a bench are there to
 // be used together, and the simulator's own model runs only alone, so the device choice would
-// offer one instrument's four channels. The scopes are cabled as a stack in the order the
-// device choice lists them (the binding's scan lists the last plugged first): each one's REF and
-// TRIG inputs are fed from the one plugged after it, so that the choice's link check finds the
-// chain as listed. The head of the stack carries the 16-channel logic probe when
-// JX_SIM_SCOPE_POD is 1.
+// offer one instrument's four channels. The binding's scan lists the highest device name first:
+// ZS-SIM01 gets the highest, so that the device choice's #1 is ZS-SIM01, and the scopes are
+// cabled as a stack in that order: each one's REF and TRIG inputs are fed from the
+// one listed before it, so that the choice's link check finds the chain as listed. The head of
+// the stack (ZS-SIM01) carries the 16-channel logic probe when JX_SIM_SCOPE_POD is 1.
 // JX_SIM_TRIGGER_CABLE names the file of a trigger cable into the first one's external trigger
 // input from a logic-analyser program's simulated analyser started with the same name.
 std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegistry &registry)
@@ -147,24 +147,25 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
         std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
         return std::string(text);
     };
-    for (int i = 1; i <= plugged; ++i) {
+    for (int i = plugged; i >= 1; --i) {
         sim::SimScope::Options options;
         if (modelGiven && model > 0)
             options.modelId = uint32_t(model);
         else if (count >= 2)
             options.modelId = 500;
         options.cabling = cabling;
-        options.logicProbe = pod && i == plugged;
+        options.logicProbe = pod && i == 1;
         options.controller.speed = jxusb::Speed::Super;
         benchSignals(options, i);
         validationSignals(options, qEnvironmentVariable("JX_SIM_SCOPE_SIGNALS").trimmed().toLower());
         if (i == 1)
             options.externalTrigger = sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString());
         options.serial = serialOf(i);
-        if (i < plugged)
-            cabling->connect(options.serial, serialOf(i + 1), serialOf(i + 1));
+        if (i > 1)
+            cabling->connect(options.serial, serialOf(i - 1), serialOf(i - 1));
         char text[16];
-        std::snprintf(text, sizeof text, "sim:%02d", i);
+        // The scan orders the scopes by these names, the highest first.
+        std::snprintf(text, sizeof text, "sim:%02d", plugged - i + 1);
         auto scope = std::make_shared<sim::SimScope>(options);
         scope->attach(&registry, text);
         registry.plug(text, scope);
