@@ -94,3 +94,58 @@ def autoset_fits_demo_and_simulated_signals(args):
     # The head of the stack's four channels.
     autoset_fits(app, 'simulated', [1, 2, 3, 4])
     app.quit()
+
+
+def measurement_values(client, row):
+    """The current value and the statistics of measurement row `row` (1-based), as the remote
+    client reads them: current, average, minimum, maximum, deviation."""
+    return ask_text(client, 'MEASUREMENT:MEAS%d:VALUE? -ALL' % row).split(',')
+
+
+@journey('scopeapp', timeout=300)
+def measurement_statistics_fill_on_the_demo(args):
+    """Measurement & Analysis > Measurement, the Frequency type, Add and then Cancel: one row,
+    measured at 1 kHz, whose average, minimum and maximum fill once acquisitions come and whose
+    acquisition counter counts them, in the table and for the remote client."""
+    app, _ = launch(args)
+    client = local_client(app)
+    timediv = app.wait_for(name='bnTimeDiv')
+    app.click(timediv)
+    app.pick(next(t for t in [i.get('text') for i in app.menu_items()] if si_value(t, 's') == 1e-3))
+    app.set(app.wait_for(name='tabWidget'), 'Measurement & Analysis')
+    app.click(app.wait_enabled(app.wait_for(name='btnMeasurement')))
+    dialog = app.wait_modal(title='Measurement')
+    app.shot('measurement-picker', dialog)
+    app.press(dialog, 'Add')
+    app.press(dialog, 'Cancel')
+    app.no_modal()
+    check(ask_text(client, 'MEASUREMENT:MEAS1:TYPE?') == 'FREQUENCY', 'the first row measures %r'
+          % ask_text(client, 'MEASUREMENT:MEAS1:TYPE?'))
+    got = client.ask('MEASUREMENT:MEAS2:TYPE?')
+    check(got[0] == 2, 'one Add made a second row: MEAS2:TYPE? answered %r' % (got,))
+    seen = {}
+
+    def filled():
+        # The waveform window's measurement table: its header row and the one row.
+        for table in app.find(**{'class': 'JxRptTableView'}):
+            got = app.get(table)
+            headers = got.get('headers') or []
+            rows = got.get('rows') or []
+            if 'Acq. Counter' in headers and rows:
+                seen['table'] = dict(zip(headers, rows[0]['cells']))
+        seen['remote'] = measurement_values(client, 1)
+        row = seen.get('table', {})
+        count = row.get('Acq. Counter', '').strip()
+        return (count.isdigit() and int(count) >= 3 and len(seen['remote']) == 5
+                and all(row.get(k, '---').strip() != '---' for k in ('Current', 'Average', 'Minimum', 'Maximum'))
+                and all(v.strip() != '---' for v in seen['remote'][:4]))
+
+    try:
+        app.wait_until(filled, 'the statistics of the frequency row to fill')
+    except Exception:
+        print('the measurement row read %r' % seen)
+        raise
+    print('the measurement row: %r' % seen)
+    check(all(abs(si_value(v, 'Hz') - 1000.0) < 20.0 for v in seen['remote'][:4]), 'the row reads %r' % seen)
+    app.shot('measurement-statistics')
+    app.quit()

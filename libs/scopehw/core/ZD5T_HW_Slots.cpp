@@ -428,6 +428,10 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *prog
         if (live_.logic() && !probeReady_ && device_ == 0)
             for (int32_t &code : w->digitalCodes)
                 code = -2;
+        // Every demo frame is an acquisition of its own, numbered as the instrument's are: the
+        // measurement statistics count a number once, so an unnumbered frame would be counted
+        // only the first time.
+        w->i64Item31 = NextAcquisitionNumber();
         return true;
     }
     if (!w || received == 0) {
