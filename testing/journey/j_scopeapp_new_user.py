@@ -149,3 +149,37 @@ def measurement_statistics_fill_on_the_demo(args):
     check(all(abs(si_value(v, 'Hz') - 1000.0) < 20.0 for v in seen['remote'][:4]), 'the row reads %r' % seen)
     app.shot('measurement-statistics')
     app.quit()
+
+
+@journey('scopeapp', timeout=300)
+def i2c_data_hold_time_of_a_conforming_bus_passes(args):
+    """An analysing EV run of two acquisitions on a simulated scope playing Standard Mode I2C
+    traffic with the wizard's defaults: the HTML report's data hold time row has the 0 ns minimum
+    of an I2C-bus device, and the simulated hold times pass it."""
+    import tempfile
+    from j_scopeapp_files_ev import SIM_EV_I2C, TableRows, analyse_two_acquisitions
+    app, _ = launch(args, env=SIM_EV_I2C)
+    analyse_two_acquisitions(app)
+    folder = tempfile.mkdtemp(prefix='scope-ev-hold-')
+    app.click(app.wait_enabled(app.wait_for(name='btnSaveHtml')))
+    dialog = app.wait_modal(title='Save as Html')
+    app.click(app.wait_for(name='bnBrowse', within=dialog['id']))
+    app.choose_file(os.path.join(folder, 'hold.html'))
+    app.press(dialog, 'OK')
+    page = os.path.join(folder, 'hold', 'hold.html')
+    app.wait_until(lambda: os.path.exists(page), 'the report page', timeout=120)
+    app.no_modal(timeout=120)
+    rows = TableRows()
+    with open(page, encoding='utf-8') as f:
+        rows.feed(f.read())
+    header = next((r for r in rows.rows if r[:3] == ['Index', 'Name', 'Description']), None)
+    check(header is not None, 'the report has no summary table')
+    hold = next((r for r in rows.rows if len(r) == len(header) and r[2] == 'Data hold time'), None)
+    check(hold is not None, 'the summary has no data hold time row')
+    values = dict(zip(header, hold))
+    print('data hold time: %r' % values)
+    check(si_value(values.get('Limit Min'), 's') == 0.0, 'the minimum reads %r' % values.get('Limit Min'))
+    check(si_value(values.get('Min'), 's') > 0 and values.get('Result') == 'Pass',
+          'hold times from %r give %r' % (values.get('Min'), values.get('Result')))
+    app.shot('ev-i2c-hold-time')
+    app.quit()
