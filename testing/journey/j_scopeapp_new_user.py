@@ -6,7 +6,7 @@ import os
 import re
 import sys
 
-from journeys import check, journey, launch
+from journeys import check, journey, launch, pass_first_run
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import RemoteClient  # noqa: E402
@@ -181,5 +181,57 @@ def i2c_data_hold_time_of_a_conforming_bus_passes(args):
     check(si_value(values.get('Limit Min'), 's') == 0.0, 'the minimum reads %r' % values.get('Limit Min'))
     check(si_value(values.get('Min'), 's') > 0 and values.get('Result') == 'Pass',
           'hold times from %r give %r' % (values.get('Min'), values.get('Result')))
+    # The window's overview tab, its titles whole ("Standard Deviation" among them).
+    for tabs in app.find(**{'class': 'QTabWidget'}):
+        if app.rpc('set', id=tabs.id, value='Overview').get('ok'):
+            break
+    overview = [t for t in app.find(**{'class': 'JxRichTextTable'})
+                if 'Standard Deviation' in (app.get(t).get('headers') or [])]
+    check(overview, 'no overview table with a "Standard Deviation" column')
     app.shot('ev-i2c-hold-time')
+    app.quit()
+
+
+@journey('scopeapp', timeout=300)
+def device_choice_and_data_export_on_simulated_scopes(args):
+    """Two simulated scopes: the device choice lists ZS-SIM01 as #1 and ZS-SIM02 as #2. Then
+    Save As with the CSV type on the first save of the run: no waveform source is chosen yet, so
+    the dialog says to choose one and OK waits for it; choosing CH 1 enables OK and the file is
+    written with its column of samples."""
+    import tempfile
+    app, _ = launch(args, env=SIM, first_run=False)
+    dialog = app.wait_modal(cls='cMultiDevDlg')
+    table = app.wait_for(name='m_DevListview', within=dialog['id'])
+    rows = [r['cells'] for r in app.get(table).get('rows') or []]
+    app.shot('device-choice', dialog)
+    check([r[1:3] for r in rows] == [['LP7410H #1', 'ZS-SIM01'], ['LP7410H #2', 'ZS-SIM02']],
+          'the device choice lists %r' % rows)
+    pass_first_run(app)
+
+    # A frame shown and the acquisition stopped on it.
+    from j_scopeapp_remote import quick_frequency
+    client = local_client(app)
+    ask_text(client, 'HORIZONTAL:SCALE 1ms')
+    quick_frequency(app, client)
+    app.click(app.wait_enabled(app.wait_for(name='bnSaveAs')))
+    dialog = app.wait_modal(title='Save As')
+    types = app.wait_for(name='cbFileType', within=dialog['id'])
+    app.set(types, 2)
+    warning = app.wait_for(name='lbWarning', within=dialog['id'])
+    ok = app.wait_for(name='bnOK', within=dialog['id'])
+    app.wait_until(lambda: app.get(warning).get('text') == 'Select AT LEAST one waveform source.'
+                   and not app.get(ok).get('enabled'), 'the CSV page to ask for a waveform source')
+    app.shot('data-export-no-source', dialog)
+    path = os.path.join(tempfile.mkdtemp(prefix='scope-csv-'), 'first.csv')
+    app.click(app.wait_for(name='bnBrowse', within=dialog['id']))
+    app.choose_file(path)
+    app.click(app.wait_enabled(app.wait_for(name='bnCh1', within=dialog['id'])))
+    app.click(app.wait_enabled(ok))
+    app.wait_until(lambda: os.path.exists(path) and os.path.getsize(path) > 0, 'the CSV file')
+    app.no_modal()
+    with open(path, encoding='utf-8', errors='replace') as f:
+        lines = [line.strip() for line in f if line.strip()]
+    # No option chosen: one column of CH1's values (microvolts), a row a sample.
+    check(len(lines) >= 1000 and all(re.match(r'^-?[0-9.]+$', line) for line in lines),
+          'the CSV file holds %d lines, starting %r' % (len(lines), lines[:3]))
     app.quit()
