@@ -77,7 +77,7 @@ protected:
 
     // Once `frames` frames were shown, only the test drives the window: the worker and the draw
     // loop stand still.
-    void standStillAfterFrames(int frames)
+    void standStillAfterFrames(uint64_t frames)
     {
         ASSERT_NE(window->acquisitionWorker(), nullptr);
         EXPECT_TRUE(WaitUntil([&] { return window->shownFrames() >= frames; }))
