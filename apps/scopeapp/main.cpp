@@ -133,10 +133,11 @@ SimulatedInputs validationSignals(const QString &kind)
 // JX_SIM_SCOPE=n: n simulated oscilloscopes on USB 3 stand in for instruments, so that a run
 // without hardware takes the hardware road; JX_SIM_SCOPE_MODEL picks their model number, else
 // they are 504s: a model that validates (the EV tab is open on it), playing a bus to validate,
-// and that stacks, since two instruments on a bench are there to be used together. The scopes
-// are cabled as a stack in the order the device choice lists them (the binding's scan lists the
-// last plugged first): each one's REF and TRIG inputs are fed from the one plugged after it, so
-// that the choice's link check finds the chain as listed. The head of the stack carries the 16-channel logic probe when
+// and that stacks, since two instruments on a bench are there to be used together. The binding's
+// scan lists the highest device name first: ZS-SIM01 gets the highest, so that the device
+// choice's #1 is ZS-SIM01, and the scopes are cabled as a stack in that order: each one's REF and
+// TRIG inputs are fed from the one listed before it, so that the choice's link check finds the
+// chain as listed. The head of the stack (ZS-SIM01) carries the 16-channel logic probe when
 // JX_SIM_SCOPE_POD is 1.
 // JX_SIM_TRIGGER_CABLE names the file of a trigger cable into the first one's external trigger
 // input from a logic-analyser program's simulated analyser started with the same name.
@@ -158,11 +159,11 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
         std::snprintf(text, sizeof text, "ZS-SIM%02d", i);
         return std::string(text);
     };
-    for (int i = 1; i <= plugged; ++i) {
+    for (int i = plugged; i >= 1; --i) {
         sim::SimScope::Options options;
         options.modelId = modelGiven && model > 0 ? uint32_t(model) : kDefaultSimulatedModel;
         options.cabling = cabling;
-        options.logicProbe = pod && i == plugged;
+        options.logicProbe = pod && i == 1;
         options.controller.speed = jxusb::Speed::Super;
         benchSignals(options, i);
         if (inputs)
@@ -170,10 +171,11 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
         if (i == 1)
             options.externalTrigger = sim::TriggerCable(qEnvironmentVariable("JX_SIM_TRIGGER_CABLE").toStdString());
         options.serial = serialOf(i);
-        if (i < plugged)
-            cabling->connect(options.serial, serialOf(i + 1), serialOf(i + 1));
+        if (i > 1)
+            cabling->connect(options.serial, serialOf(i - 1), serialOf(i - 1));
         char text[16];
-        std::snprintf(text, sizeof text, "sim:%02d", i);
+        // The scan orders the scopes by these names, the highest first.
+        std::snprintf(text, sizeof text, "sim:%02d", plugged - i + 1);
         auto scope = std::make_shared<sim::SimScope>(options);
         scope->attach(&registry, text);
         registry.plug(text, scope);

@@ -107,15 +107,7 @@ std::vector<uint32_t> SimScope::statusBlock() const
     } else if (segmentedImage()) {
         s[7] = uint32_t(segmentsReady_);
     }
-    uint8_t stats[32] = {};
-    std::memcpy(stats, &statistics_.squares, 8);
-    std::memcpy(stats + 8, &statistics_.sum, 8);
-    std::memcpy(stats + 16, &statistics_.count, 4);
-    std::memcpy(stats + 20, &statistics_.periodTimeNs, 4);
-    std::memcpy(stats + 24, &statistics_.periods, 4);
-    std::memcpy(stats + 28, &statistics_.largest, 2);
-    std::memcpy(stats + 30, &statistics_.smallest, 2);
-    std::memcpy(&s[8], stats, sizeof stats);
+    PackStatisticsUnit(statistics_, &s[8]);
     return s;
 }
 

@@ -10,6 +10,7 @@
 #include "sim/cable/TriggerCable.h"
 #include "sim/scope/StackCabling.h"
 #include "common/controller/IdentityRecord.h"
+#include "common/scope/StatisticsUnit.h"
 #include "sim/controller/SimController.h"
 
 #include <functional>
@@ -166,15 +167,7 @@ public:
     double sampleRate() const;
     FrontEnd frontEnd(int channel) const;
     int64_t triggerSample() const;
-    struct Statistics
-    {
-        uint64_t squares = 0;   // low 48 bits kept
-        int64_t sum = 0;
-        int32_t count = 0;
-        int32_t periodTimeNs = 0;
-        int32_t periods = 0;
-        uint16_t largest = 0, smallest = 0;
-    };
+    using Statistics = StatisticsUnitWords;
     Statistics statistics() const;
     // The block the next data read sends (trailer included), made when the data became ready.
     std::vector<uint8_t> pendingBlock() const;

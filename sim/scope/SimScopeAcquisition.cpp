@@ -337,44 +337,18 @@ void SimScope::makeBlock(size_t bytes)
         putU32(&block_[data + 12], kTrailerMarker);
     }
 
-    // The statistics unit counts in sixteenths of a code at 8 bits, in sixteen codes above.
-    Statistics st;
-    if (!statsCodes.empty()) {
-        int64_t sum = 0;
-        unsigned __int128 squares = 0;
-        int32_t hi = statsCodes[0], lo = statsCodes[0];
-        for (int32_t c : statsCodes) {
-            sum += c;
-            squares += static_cast<unsigned __int128>(int64_t(c) * c);
-            hi = std::max(hi, c);
-            lo = std::min(lo, c);
-        }
-        st.count = int32_t(statsCodes.size());
-        st.sum = wide ? sum / 16 : sum * 16;
-        st.squares = uint64_t(wide ? squares / 256 : squares * 256) & ((uint64_t(1) << 48) - 1);
-        st.largest = uint16_t(wide ? hi : hi << 8);
-        st.smallest = uint16_t(wide ? lo : lo << 8);
-        // Periods between rising passes of the middle level, with a tenth of the span as hysteresis.
-        const int32_t middle = (hi + lo) / 2, hysteresis = std::max((hi - lo) / 10, 1);
-        bool armed = false;
-        int64_t firstPass = -1, lastPass = -1, passes = 0;
-        for (size_t i = 0; i < statsCodes.size(); ++i) {
-            if (statsCodes[i] < middle - hysteresis)
-                armed = true;
-            else if (armed && statsCodes[i] >= middle) {
-                armed = false;
-                if (firstPass < 0)
-                    firstPass = int64_t(i);
-                lastPass = int64_t(i);
-                ++passes;
-            }
-        }
-        if (passes >= 2 && rate > 0) {
-            st.periods = int32_t(passes - 1);
-            st.periodTimeNs = int32_t(std::min(double(lastPass - firstPass) * 1e9 / rate, 2147483647.0));
-        }
+    statistics_ = CountStatisticsUnit(statsCodes, wide, rate);
+    // The unit counts while the instrument runs, not over one record: where the record holds no
+    // whole period of a slow input (a record at the highest rate), it has counted over twenty
+    // periods of the input, at twenty samples a period or more.
+    const double hertz = statsOn ? options_.signal[statsChannel].frequency : 0.0;
+    const size_t counted = statsCodes.size();
+    if (statistics_.periods == 0 && hertz > 0 && counted >= 400 && !isSteady[statsChannel]) {
+        const double slower = double(counted) * hertz / 20.0;
+        for (size_t i = 0; i < counted; ++i)
+            statsCodes[i] = codeAt(statsChannel, first + int64_t(i), fe[statsChannel], slower);
+        statistics_ = CountStatisticsUnit(statsCodes, wide, slower);
     }
-    statistics_ = st;
 }
 
 bool SimScope::rollImage() const

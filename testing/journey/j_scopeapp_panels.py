@@ -161,10 +161,10 @@ def two_stacked_scopes_show_eight_channels(args):
     app.pick('About')
     about = app.wait_for(name='JxAbout')
     text = app.get(app.find_in(about, name='lbDevInfo')[0]).get('text') or ''
-    # One block per instrument in the stack's order: the device choice lists the last plugged
-    # scope first, and the simulated bench cables it as the head, with the probe.
+    # One block per instrument in the stack's order: the device choice lists ZS-SIM01 first,
+    # and the simulated bench cables it as the head, with the probe.
     lines = [line for line in text.replace('\r', '').split('\n') if line]
-    check(lines == ['ZS-SIM02(LP7410H)', 'Pod: ZLP16-2G', 'Ext Clock = No', '--------',
-                    'ZS-SIM01(LP7410H)', 'Ext Clock = No'], 'the about box says %r' % (text,))
+    check(lines == ['ZS-SIM01(LP7410H)', 'Pod: ZLP16-2G', 'Ext Clock = No', '--------',
+                    'ZS-SIM02(LP7410H)', 'Ext Clock = No'], 'the about box says %r' % (text,))
     app.shot('about-two-scopes', about)
     app.press(about, 'Close')

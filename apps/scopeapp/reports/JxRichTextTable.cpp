@@ -10,8 +10,10 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <memory>
 
 void RegisterEVRowValue()
@@ -229,8 +231,12 @@ void JxRichTextTable::loadModel(QAbstractItemModel *source, int resultColumn, bo
         }
         finishRow(i, tag);
     }
+    // The columns keep the width of a frequency text; a header that does not fit it ("Standard
+    // Deviation") widens its own column, so that no title is cut.
+    const QFontMetrics header(horizontalHeader()->font());
+    const int padding = 2 * style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, horizontalHeader()) + 8;
     for (int j = 0; j < cols; ++j)
-        setColumnWidth(j, width);
+        setColumnWidth(j, std::max(width, header.horizontalAdvance(m_model->headerData(j, Qt::Horizontal).toString()) + padding));
     writeMirror(mirror, false);
 }
 

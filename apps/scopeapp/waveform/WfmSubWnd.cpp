@@ -412,6 +412,12 @@ bool WfmSubWnd::setCtrlParam(const CtrlPanelParam &settings, int mode)
     return true;
 }
 
+void WfmSubWnd::editCtrlParam(const std::function<void(CtrlPanelParam &)> &edit)
+{
+    std::lock_guard<std::mutex> guard(m_stateMutex);
+    edit(slotOf(m_workMode));
+}
+
 CtrlPanelParam WfmSubWnd::ctrlParam() const
 {
     std::lock_guard<std::mutex> guard(m_stateMutex);
@@ -460,18 +466,14 @@ MEAS_SETTINGS WfmSubWnd::measSettings() const { return ctrlParam().MeasSettings(
 
 void WfmSubWnd::setMeasSettings(const MEAS_SETTINGS &settings)
 {
-    CtrlPanelParam p = ctrlParam();
-    p.MeasSettings() = settings;
-    setCtrlParam(p, 0);
+    editCtrlParam([&](CtrlPanelParam &p) { p.MeasSettings() = settings; });
 }
 
 QList<MathItem> WfmSubWnd::mathSettings() const { return ctrlParam().listMathItem; }
 
 void WfmSubWnd::setMathSettings(const QList<MathItem> &items)
 {
-    CtrlPanelParam p = ctrlParam();
-    p.listMathItem = items;
-    setCtrlParam(p, 0);
+    editCtrlParam([&](CtrlPanelParam &p) { p.listMathItem = items; });
 }
 
 QList<CtrlPanelSubItem> WfmSubWnd::fftSettings() const { return ctrlParam().listFftItem; }
@@ -479,7 +481,5 @@ QList<CtrlPanelSubItem> WfmSubWnd::fftSettings() const { return ctrlParam().list
 void WfmSubWnd::setFFTSettings(const QList<CtrlPanelSubItem> &items)
 {
     WfmLock::Holder fft(m_fftLock);
-    CtrlPanelParam p = ctrlParam();
-    p.listFftItem = items;
-    setCtrlParam(p, 0);
+    editCtrlParam([&](CtrlPanelParam &p) { p.listFftItem = items; });
 }

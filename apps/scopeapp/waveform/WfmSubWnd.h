@@ -153,6 +153,10 @@ public:
     // longer holds are removed. False, nothing stored, for a mode outside 0..2.
     bool setCtrlParam(const CtrlPanelParam &settings, int mode);
     CtrlPanelParam ctrlParam() const;               // the slot of the current work mode
+    // Changes the slot of the current work mode in place, under the settings lock: the analysis
+    // threads store their own lists this way, so that a copy they took never puts back what the
+    // GUI thread changed meanwhile (a position set between their read and their write).
+    void editCtrlParam(const std::function<void(CtrlPanelParam &)> &edit);
     CtrlPanelParam ctrlParam(int workMode) const;   // default settings for an unknown mode
     // Sets the work mode; the measurement panel's controls show only in the standard mode.
     // False for a mode outside 0..2.

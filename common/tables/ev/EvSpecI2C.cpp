@@ -2,7 +2,9 @@
 // Fast, Customized), one frequency row, 22 timing rows and 16 voltage rows each. Customized
 // Speed carries the Fast Mode rows. The odd rows (High Speed position 4 with its maximum below
 // its minimum, the equal High-level input limits) are the standard's figures as the automation
-// library's tests hold them too.
+// library's tests hold them too. The Standard Mode data hold time has the minimum of an I2C-bus
+// device, 0 ns (as in the SMBus tables); 5 us binds only CBUS-compatible masters, and would fail
+// every conforming bus.
 #include "common/tables/ev/EvParamSpec.h"
 
 // Timing row: enable, subscript, description, minimum, maximum, iDispUnit, editable, shown.
@@ -53,7 +55,7 @@ EVSpecTable EVSpec_I2C_Time()
         // Standard Mode
         TROW(1, "HD,STA", "Hold time(repeated) START condition", "4 us", "X", 2, 1, 1, 1),
         TROW(1, "SU,STA", "Set-up time for a repeated START condition", "4.7 us", "X", 2, 1, 1, 1),
-        TROW(1, "HD,DAT", "Data hold time", "5 us", "X", 2, 1, 1, 1),
+        TROW(1, "HD,DAT", "Data hold time", "0 ns", "X", 1, 1, 1, 1),
         TROW(1, "SU,DAT", "Data Set-up time", "250 ns", "X", 1, 1, 1, 1),
         TROW(1, "SU,STO", "Set-up time for STOP condition", "4 us", "X", 2, 1, 1, 1),
         TROW(1, "LOW", "Low Period of the SCL Clock", "4.7 us", "X", 2, 1, 1, 1),
@@ -67,7 +69,7 @@ EVSpecTable EVSpec_I2C_Time()
         TROW(1, "VD,ACK", "Data valid acknowledge time", "X", "3.45 us", 2, 1, 1, 1),
         TROW(0, "CLK_STRETCH", "Clock extend time", "X", "25 ms", 3, 0, 1, 1),
         TROW(0, "rCL1", "First rising edge time of SCL signal after Sr and after ACK bit", "X", "1 us", 2, 1, 1, 0),
-        TROW(0, "HD,DAT(Target)", "Data hold time(Target)", "5 us", "X", 2, 1, 1, 0),
+        TROW(0, "HD,DAT(Target)", "Data hold time(Target)", "0 ns", "X", 1, 1, 1, 0),
         TROW(0, "SU,DAT(Target)", "Data Set-up time(Target)", "250 ns", "X", 1, 1, 1, 0),
         TROW(0, "VD,DAT(Target)", "Data valid time(Target)", "X", "3.45 us", 2, 1, 1, 0),
         TROW(0, "VD,ACK(Target)", "Data valid acknowledge time(Target)", "X", "3.45 us", 2, 1, 1, 0),

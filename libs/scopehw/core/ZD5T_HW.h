@@ -279,7 +279,10 @@ private:
     std::unique_ptr<DemoState> demo_;
     bool demoSettingsArrived(int ch) const { return demoArrived_[ch]; }
     bool demoArrived_[4] = {false, false, false, false};
-    void fillDemoBlock(uint8_t *dest, int64_t size);
+    void fillDemoBlock(uint8_t *dest, int64_t size, int64_t rate);
+    // The demo's statistics unit: counts over a demo block of the chosen channel, as the
+    // instrument counts over its acquisition.
+    void countDemoStatistics();
     void fillChannelScales(WAVE_DATA *w);
     void fillHeader(WAVE_DATA *w, int64_t bytes, int enabled);
     bool imagesEqual(const RegisterImage &a, const RegisterImage &b) const;

@@ -5,6 +5,7 @@
 
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopehw/core/DemoSignalSource.h"
+#include "common/scope/StatisticsUnit.h"
 #include "libs/scopehw/core/cUSB3.h"
 #include "platform/usb/UsbClock.h"
 
@@ -175,8 +176,10 @@ int ZD5T_HW::GetStatus()
         return result;
     };
     if (!usb_) {
-        if (!sent_.roll())
+        if (!sent_.roll()) {
+            countDemoStatistics();
             return 4;
+        }
         if (!streamEnded_)
             streamBytesPending_ = 1024;
         return streamBlocks(false);
@@ -232,7 +235,7 @@ int ZD5T_HW::GetStatus()
 
 // The demo block: the program's demo settings through the signal source; a channel whose settings
 // never arrived keeps the fixed sine around its position.
-void ZD5T_HW::fillDemoBlock(uint8_t *dest, int64_t size)
+void ZD5T_HW::fillDemoBlock(uint8_t *dest, int64_t size, int64_t rate)
 {
     std::vector<int> channels;
     for (int c = 0; c < 4; ++c)
@@ -252,7 +255,7 @@ void ZD5T_HW::fillDemoBlock(uint8_t *dest, int64_t size)
         any = any || demoArrived_[c];
     }
     if (any)
-        source.Generate(dest, size, voltDiv_, offset_, 256, channels, sampleRate_);
+        source.Generate(dest, size, voltDiv_, offset_, 256, channels, rate);
     int64_t e = int64_t(stackPosition_) * 120;
     const int64_t frames = size / int64_t(channels.size());
     for (int64_t f = 0; f < frames; ++f) {
@@ -270,6 +273,61 @@ void ZD5T_HW::fillDemoBlock(uint8_t *dest, int64_t size)
         const uint32_t trailer[4] = {0x00100010u, 0xF00D0000u, 0x00080D0Cu, kTrailerMarker};
         std::memcpy(dest + (size / 4 - 4) * 4, trailer, sizeof trailer);
     }
+}
+
+void ZD5T_HW::countDemoStatistics()
+{
+    const int k = statistics_.channel;
+    if (!demo_ || k < 0 || k > 3 || !sent_.bit(reg::Control, 2) || !((sent_.channelMask() >> k) & 1u))
+        return;
+    std::vector<int> channels;
+    for (int c = 0; c < 4; ++c)
+        if ((sent_.channelMask() >> c) & 1u)
+            channels.push_back(c);
+    const int lane = int(std::find(channels.begin(), channels.end(), k) - channels.begin());
+    // The count needs no whole memory: a megabyte holds the twenty periods counted below.
+    constexpr int64_t kMostBytes = 1 << 20;
+    int64_t memory = 0;
+    if (!GetParam(1, &memory))
+        return;
+    const int64_t size = std::min(std::max<int64_t>(memory, 64), kMostBytes);
+    const int64_t frames = (size - 16) / int64_t(channels.size());
+    // The unit counts while the instrument runs, not over one record: at the highest rate a
+    // record holds no period of a slow signal. It counts over twenty periods of the channel's
+    // demo signal where the record is shorter, still at twenty samples a period or more.
+    int64_t rate = sampleRate_;
+    const int64_t hertz = demoArrived_[k] ? demo_->channel[k].frequency : 0;
+    if (hertz > 0 && frames > 0 && double(frames) / double(rate) < 20.0 / double(hertz))
+        rate = std::max<int64_t>(int64_t(double(frames) * double(hertz) / 20.0), 1);
+    std::vector<uint8_t> block(size_t(size), 0);
+    fillDemoBlock(block.data(), size, rate);
+    std::vector<int32_t> codes(size_t(std::max<int64_t>(frames, 0)));
+    for (int64_t f = 0; f < frames; ++f)
+        codes[size_t(f)] = block[size_t(f * int64_t(channels.size()) + lane)];
+    if (codes.empty())
+        return;
+    // The demo's codes on the demo's own scale (see fillChannelScales): 25.6 codes a division
+    // around code 128, shifted by the channel's position; the volt/div holds the probe already.
+    const StatisticsUnitWords unit = CountStatisticsUnit(codes, false, double(rate));
+    const double V = double(voltDiv_[k]);
+    auto volts = [&](double code) { return ((code - 128.0) * 10.0 / 256.0 - offset_[k]) * V / 1e6; };
+    double sum = 0, squares = 0;
+    for (int32_t c : codes) {
+        const double v = volts(c);
+        sum += v;
+        squares += v * v;
+    }
+    const double n = double(codes.size());
+    HardwareStatistics &r = statistics_;
+    r.position = stackPosition_;
+    r.mean = sum / n;
+    r.rms = std::sqrt(squares / n);
+    r.acRms = std::sqrt(std::fabs(squares / n - (sum / n) * (sum / n)));
+    r.maximum = int64_t(volts(unit.largest >> 8) * 1e6);
+    r.minimum = int64_t(volts(unit.smallest >> 8) * 1e6);
+    r.levelsValid = 1;
+    r.frequencyValid = unit.periods != 0 && unit.periodTimeNs != 0;
+    r.frequency = r.frequencyValid ? 1e9 / (double(unit.periodTimeNs) / double(unit.periods)) : 0.0;
 }
 
 bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *progress)
@@ -337,7 +395,7 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *prog
         }
     } else {
         std::memset(dest, 0, size_t(size));
-        fillDemoBlock(dest, size);
+        fillDemoBlock(dest, size, sampleRate_);
         received = size;
     }
 
@@ -370,6 +428,10 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *prog
         if (live_.logic() && !probeReady_ && device_ == 0)
             for (int32_t &code : w->digitalCodes)
                 code = -2;
+        // Every demo frame is an acquisition of its own, numbered as the instrument's are: the
+        // measurement statistics count a number once, so an unnumbered frame would be counted
+        // only the first time.
+        w->i64Item31 = NextAcquisitionNumber();
         return true;
     }
     if (!w || received == 0) {

@@ -157,6 +157,82 @@ TEST(DemoController, AChannelWithoutDemoSettingsShowsTheFixedSine)
     delete ctrl;
 }
 
+// The demo's statistics unit, as the autoset reads it: the chosen channel's extremes in
+// microvolts within two codes of the demo source's sine, a clipped one at the screen's edge, and
+// the sine's frequency, also where one record at the rate holds no period of it. Every read
+// carries an acquisition number of its own.
+TEST(DemoController, TheStatisticsUnitReadsTheChosenChannelsLevelsAndFrequency)
+{
+    using namespace DsoHwOrdinal;
+    struct Case
+    {
+        int64_t voltDiv;     // uV
+        double position;     // divisions
+        int64_t hertz;
+        int64_t amplitude;   // uV, peak
+        bool clipped;        // the peaks lie beyond the screen
+    } cases[] = {
+        {500000, 1.0, 1000, 800000, false},
+        {1000000, -2.0, 250, 1500000, false},
+        {100000, 0.0, 1000, 800000, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.voltDiv << " uV/div, " << c.hertz << " Hz");
+        auto *ctrl = new DsoHwCtrl(QString());
+        ordinal<DevList>(kScanDemoDevices)(ctrl);
+        ASSERT_EQ(ordinal<Open>(kOpenDevices)(ctrl, {"Demo 1"}), 1);
+        CtrlPanelParam s;
+        s.SetDefault();
+        s.iChannelCount = 4;
+        for (int k = 1; k < 4; ++k)
+            s.i64ChannelWord[k] = CtrlPanelParam::kChannelOff;
+        s.i64ChannelWord[0] = 0;
+        s.i64VoltDiv[0] = c.voltDiv;
+        s.dbProbeFactor[0] = 1.0;
+        s.dbPosition[0] = c.position;
+        s.listDemoSignal[0] = DemoSignal{1, 0, c.hertz, c.amplitude, 0};
+        s.SetSampleRate(s.listSampleRate.last());
+        ASSERT_TRUE(ordinal<Apply>(kApplySettings)(ctrl, s));
+        struct
+        {
+            int32_t position = 0, channel = 0;
+            double acRms = 0, rms = 0, frequency = 0, mean = 0;
+            int64_t maximum = 0, minimum = 0;
+            uint8_t levelsValid = 0, frequencyValid = 0, spare[6] = {};
+        } block;
+        static_assert(sizeof(block) == 64, "the statistics block");
+        // Choosing the channel twice turns the unit on.
+        for (int i = 0; i < 2; ++i) {
+            block.channel = 0;
+            ASSERT_TRUE(ordinal<DevData>(kGetDeviceData)(ctrl, 0, 0x1100, &block));
+        }
+        ASSERT_TRUE(ordinal<RunFn>(kRun)(ctrl, 1));
+        ASSERT_EQ(ordinal<Count>(kGetAcqStatus)(ctrl), 4);
+        block.channel = 0;
+        ASSERT_TRUE(ordinal<DevData>(kGetDeviceData)(ctrl, 0, 0x1100, &block));
+        ASSERT_EQ(block.levelsValid, 1);
+        const double code = double(c.voltDiv) * 10.0 / 256.0;
+        if (c.clipped) {
+            // The codes stop at the screen's edge, five divisions from its centre.
+            EXPECT_NEAR(double(block.maximum), (5.0 - c.position) * double(c.voltDiv), 2 * code);
+        } else {
+            EXPECT_NEAR(double(block.maximum), double(c.amplitude), 2 * code);
+            EXPECT_NEAR(double(block.minimum), -double(c.amplitude), 2 * code);
+        }
+        ASSERT_EQ(block.frequencyValid, 1);
+        EXPECT_NEAR(block.frequency, double(c.hertz), double(c.hertz) * 0.01);
+
+        WAVE_DATA *w = ordinal<Read>(kReadWaveform)(ctrl, 1);
+        ASSERT_NE(w, nullptr);
+        const int64_t first = w->i64Item31;
+        ASSERT_TRUE(ordinal<RunFn>(kRun)(ctrl, 1));
+        w = ordinal<Read>(kReadWaveform)(ctrl, 1);
+        ASSERT_NE(w, nullptr);
+        EXPECT_GT(w->i64Item31, first);
+        delete ctrl;
+    }
+}
+
 TEST(DemoSignalSource, EdgeCases)
 {
     using scopehw::DemoSignalSource;

@@ -10,6 +10,7 @@
 
 #include <QDataStream>
 #include <QFile>
+#include <QHeaderView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTest>
@@ -141,6 +142,27 @@ TEST(JxRichTextTable, DetailRowsAreLabelledWithTheirFrameAndTagged)
     rich.loadModel(m.get(), 3, true);
     EXPECT_EQ(Text(rich, 1, 0), QStringLiteral("5"));
     EXPECT_EQ(rich.rowValue(1).frame, 1);
+}
+
+// The overview's titles: a title wider than a frequency text widens its own column to show
+// whole; the others keep the frequency text's width.
+TEST(JxRichTextTable, AColumnTitleWiderThanAFrequencyTextIsShownWhole)
+{
+    JxRichTextTable t(QFont(), false, 5);
+    const QStringList titles = {QStringLiteral("Index"), QStringLiteral("Name"), QStringLiteral("Standard Deviation"),
+                                QStringLiteral("Result")};
+    QStandardItemModel m(1, titles.size());
+    m.setHorizontalHeaderLabels(titles);
+    t.loadModel(&m, 3, false);
+    const int frequency = QFontMetrics(t.font()).horizontalAdvance(QStringLiteral(" 100.000 KHz "));
+    const QFontMetrics header(t.horizontalHeader()->font());
+    for (int j = 0; j < titles.size(); ++j) {
+        const int title = header.horizontalAdvance(titles[j]);
+        EXPECT_GE(t.columnWidth(j), frequency) << titles[j].toStdString();
+        EXPECT_GT(t.columnWidth(j), title) << titles[j].toStdString();
+        if (title < frequency - 16)
+            EXPECT_EQ(t.columnWidth(j), frequency) << titles[j].toStdString();
+    }
 }
 
 TEST(JxRichTextTable, AppendingToAnEmptyTableRestartsTheFrames)

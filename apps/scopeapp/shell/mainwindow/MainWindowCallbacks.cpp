@@ -322,9 +322,8 @@ void MainWindow::setMeasSettings(const MEAS_SETTINGS &settings)
     if (!sub)
         return;
     QMutexLocker guard(&measSettingsLock);
-    CtrlPanelParam p = sub->ctrlParam();
-    p.MeasSettings() = settings;
-    sub->setCtrlParam(p, sub->workMode());
+    // Called by the measurement pass on its own thread: only the measurement list is its own.
+    sub->editCtrlParam([&](CtrlPanelParam &p) { p.MeasSettings() = settings; });
     lastMeasSettings = settings;
 }
 
@@ -337,9 +336,10 @@ void MainWindow::setMathSettings(const _MATH_SETTINGS &settings)
     CtrlPanelParam p;
     {
         QMutexLocker guard(&mathSettingsLock);
-        p = sub->ctrlParam();
-        p.listMathItem = settings.listMathCh;
-        sub->setCtrlParam(p, sub->workMode());
+        sub->editCtrlParam([&](CtrlPanelParam &slot) {
+            slot.listMathItem = settings.listMathCh;
+            p = slot;
+        });
     }
     if (analysis)
         analysis->UpdateMathUICtrlParam(p);
@@ -355,9 +355,7 @@ void MainWindow::setFFTSettings(const _FFT_SETTINGS &settings)
         return;
     {
         QMutexLocker guard(&fftSettingsLock);
-        CtrlPanelParam p = sub->ctrlParam();
-        p.listFftItem = settings.listFftCh;
-        sub->setCtrlParam(p, sub->workMode());
+        sub->editCtrlParam([&](CtrlPanelParam &p) { p.listFftItem = settings.listFftCh; });
     }
     requestRedraw();
     QMetaObject::invokeMethod(sub, "update", Qt::QueuedConnection);

@@ -75,6 +75,19 @@ protected:
         ShellFolderTest::TearDown();
     }
 
+    // Once `frames` frames were shown, only the test drives the window: the worker and the draw
+    // loop stand still.
+    void standStillAfterFrames(uint64_t frames)
+    {
+        ASSERT_NE(window->acquisitionWorker(), nullptr);
+        EXPECT_TRUE(WaitUntil([&] { return window->shownFrames() >= frames; }))
+            << window->shownFrames() << " frames shown";
+        window->acquisitionWorker()->Stop(true);
+        reinterpret_cast<DsoOrdinal::StopDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kStopDrawThread))(window->renderer(),
+                                                                                                      true);
+        QCoreApplication::processEvents();
+    }
+
     ScopeBench bench;
     ScriptedModalDialogs dialogs;
     StartupOptions options;
@@ -84,14 +97,8 @@ protected:
 
 TEST_F(MainWindowThreadsTest, CallbacksOnAWorkerThreadSurviveTabSwitchesClosesAndNewLists)
 {
-    ASSERT_NE(window->acquisitionWorker(), nullptr);
     // The start-up: frames come from the worker while the panels read the instrument.
-    EXPECT_TRUE(WaitUntil([&] { return window->shownFrames() >= 2; })) << window->shownFrames() << " frames shown";
-
-    // From here only the test drives the window: the worker and the draw loop stand still.
-    window->acquisitionWorker()->Stop(true);
-    reinterpret_cast<DsoOrdinal::StopDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kStopDrawThread))(window->renderer(), true);
-    QCoreApplication::processEvents();
+    standStillAfterFrames(2);
 
     std::atomic<bool> stop{false};
     std::atomic<int> rounds{0};
@@ -133,6 +140,40 @@ TEST_F(MainWindowThreadsTest, CallbacksOnAWorkerThreadSurviveTabSwitchesClosesAn
     worker.join();
     EXPECT_GT(rounds.load(), 0);
     EXPECT_EQ(window->waveformWindows().size(), 1);
+}
+
+// A measurement pass stores its pruned list back from its own thread after every acquisition,
+// while a remote command or a control on the GUI thread moves the trigger point: the position
+// the GUI thread stored must be the one it reads back, whatever the pass wrote meanwhile.
+TEST_F(MainWindowThreadsTest, AMeasurementPassNeverPutsBackAPositionTheGuiThreadChanged)
+{
+    standStillAfterFrames(1);
+
+    std::atomic<bool> stop{false};
+    std::atomic<int> passes{0};
+    std::thread pass([&] {
+        while (!stop.load()) {
+            MainWindow::setMeasSettingsCallback(MainWindow::measSettingsCallback());
+            ++passes;
+        }
+    });
+    const int64_t div = window->ctrlParam().i64TimeDiv;
+    int lost = 0, rounds = 0;
+    int64_t wanted = 0, seen = 0;
+    // Enough rounds beside enough passes for a read-modify-write of the whole record to lose one.
+    while ((rounds < 2000 || passes.load() < 2000) && rounds < 200000 && lost == 0) {
+        CtrlPanelParam p = window->ctrlParam();
+        p.SetHorzPos(rounds % 2 ? -div : div);
+        wanted = p.i64HorzPos;
+        window->setCtrlParam(p);
+        seen = window->ctrlParam().i64HorzPos;
+        lost += seen != wanted;
+        ++rounds;
+    }
+    stop = true;
+    pass.join();
+    EXPECT_EQ(lost, 0) << "round " << rounds << " stored position " << wanted << " ps, read back " << seen
+                       << " ps, after " << passes.load() << " measurement passes";
 }
 
 } // namespace
