@@ -11,7 +11,7 @@ from journeys import check, journey, launch, pass_first_run
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import RemoteClient  # noqa: E402
 
-SIM = {'JX_SIM_SCOPE': '2'}
+SIM = {'JX_SIM_SCOPE': '2', 'JX_SIM_SCOPE_SIGNALS': 'bench'}   # the bench's plain waveforms
 PREFIX = {'': 1.0, 'k': 1e3, 'K': 1e3, 'M': 1e6, 'G': 1e9, 'm': 1e-3, 'u': 1e-6, '\u03bc': 1e-6, '\u00b5': 1e-6,
           'n': 1e-9, 'p': 1e-12}
 
