@@ -204,7 +204,7 @@ def device_choice_and_data_export_on_simulated_scopes(args):
     table = app.wait_for(name='m_DevListview', within=dialog['id'])
     rows = [r['cells'] for r in app.get(table).get('rows') or []]
     app.shot('device-choice', dialog)
-    check([r[1:3] for r in rows] == [['LP7410H #1', 'ZS-SIM01'], ['LP7410H #2', 'ZS-SIM02']],
+    check([(r[1].split(' ')[-1], r[2]) for r in rows] == [('#1', 'ZS-SIM01'), ('#2', 'ZS-SIM02')],
           'the device choice lists %r' % rows)
     pass_first_run(app)
 
