@@ -106,6 +106,16 @@ int cDeviceManager::scan(bool interactive, bool stackDetection)
     return iSelCount;
 }
 
+bool cDeviceManager::selectionInUse() const
+{
+    if (fDemo)
+        return false;
+    for (int i = 0; i < iSelCount && i < kMaxSelected; ++i)
+        if (iaSelected[i] > 0 && RL::paIsDevUsed(iaSelected[i] - 1))
+            return true;
+    return false;
+}
+
 bool cDeviceManager::setPreferredIdentities(const QStringList &ids)
 {
     const int n = RL::countDevices();
