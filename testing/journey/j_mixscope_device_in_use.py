@@ -62,6 +62,3 @@ def add_window_on_the_one_analyser(args):
     check(len(said) == 1, 'boxes after the refusal: %r' % said)
     check(len(app.find(name='bnLaStart')) == windows, 'a second window opened on the analyser in use')
     app.quit()
-
-
-
