@@ -120,7 +120,8 @@ QList<int> StackDeviceDialog::chosenPositions(const QStringList &ids)
 
 void StackDeviceDialog::on_ListViewClicked(QModelIndex index)
 {
-    if (index.column() != 0)
+    // A row that cannot be chosen (its device is in use elsewhere) changes nothing.
+    if (index.column() != 0 || !(index.flags() & Qt::ItemIsEnabled))
         return;
     QStandardItemModel *single = m_form.singleModel;
     QStandardItemModel *stack = m_form.stackModel;

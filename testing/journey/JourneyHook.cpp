@@ -290,6 +290,11 @@ QJsonArray tableOf(QAbstractItemModel *model, const QModelIndex &parent, int dep
             cells.append(model->index(r, c, parent).data(Qt::DisplayRole).toString());
         QJsonObject row{{QStringLiteral("cells"), cells}};
         const QModelIndex first = model->index(r, 0, parent);
+        const QVariant check = first.data(Qt::CheckStateRole);
+        if (check.isValid())
+            row.insert(QStringLiteral("checked"), check.toInt() == Qt::Checked);
+        if (first.isValid() && !(first.flags() & Qt::ItemIsEnabled))
+            row.insert(QStringLiteral("disabled"), true);
         if (depth < 3 && model->hasChildren(first))
             row.insert(QStringLiteral("children"), tableOf(model, first, depth + 1));
         rows.append(row);

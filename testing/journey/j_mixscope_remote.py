@@ -6,9 +6,10 @@ import random
 import socket
 import struct
 import sys
+import threading
 import time
 
-from journeys import bound, check, journey, la_window, launch, open_la_window
+from journeys import answer_boxes, bound, check, journey, la_window, launch, open_la_window
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'python'))
 from remote_frames import (MAGIC, READ_TIMEOUT, RESULT, TEXT, DATA, RemoteClient, silent_crowd_gives_way,  # noqa: E402
@@ -188,8 +189,8 @@ def capture_remotely(client, stop=False):
 
 @journey('mixscope', timeout=600)
 def remote_file_commands(args):
-    """The file commands' refusals, a captured window saved as a project and opened again, and
-    new windows by serial number. (The analog export's record is checked in the main window's
+    """The file commands' refusals, a captured window saved as a project and opened again, and a
+    new window refused while the one analyser is in use. (The analog export's record is checked in the main window's
     tests: a whole capture's analog text is gigabytes.)"""
     app, main = launch(args, env=SIM)
     client = local_client(app)
@@ -234,9 +235,19 @@ def remote_file_commands(args):
     select_when_settled(client, 1, 'the opened project to settle')
     # Its analysis may make it busy again after the selection.
     answer_when_settled(client, '*FILE:SELECTPAGE 2', (2, 1014, None), 'a page past the windows')
-    run_table(client, [('*FILE:ADDPAGE la -sn X', (0, 0, None))], timeout=240)
-    select_when_settled(client, 2, 'the new window to settle')
-    check(len(app.find(**{'class': 'LaSubWindow'})) >= 3, 'the windows opened remotely are not all there')
+    # The one analyser is held by the windows: a new page is refused with the box that says so
+    # (answered here while the command waits), and no window takes the analyser a second time.
+    windows = len(app.find(**{'class': 'LaSubWindow'}))
+    check(windows >= 2, 'the windows opened remotely are not all there')
+    answer = []
+    asking = threading.Thread(target=lambda: answer.append(client.ask('*FILE:ADDPAGE la -sn X', 240)))
+    asking.start()
+    box = app.wait_modal(title='Device List')
+    check('in use by another window' in (box.get('message') or ''), 'the new page met %r' % box.get('message'))
+    answer_boxes(app)
+    asking.join(bound(240))
+    check(answer == [(0, 0, None)], '*FILE:ADDPAGE la -sn X answered %r' % answer)
+    check(len(app.find(**{'class': 'LaSubWindow'})) == windows, 'a new page took the analyser in use')
     client.close()
     app.quit()
 

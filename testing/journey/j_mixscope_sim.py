@@ -164,9 +164,10 @@ def sim_single_capture(args):
 
 @journey('mixscope', timeout=600)
 def sim_stacked_capture(args):
-    """A stacked capture on both simulated analysers, opened beside a window that holds a capture
-    (which goes to its swap file meanwhile), holds both signal models."""
-    app, main = launch(args, env=SIM)
+    """A stacked capture on the second and third simulated analysers, opened beside a window that
+    holds the first with a capture (which goes to its swap file meanwhile), holds both signal
+    models."""
+    app, main = launch(args, env={'JX_SIM_ANALYSER': '3'})
     go = add_la_window(app, stack=False)
     win = window_of(app, go)
     logic_only(app, win, device_ram=True)
@@ -179,9 +180,9 @@ def sim_stacked_capture(args):
     app.shot('stacked-captured')
     w = saved_capture(app, 'stacked.MSW')
     samples = w['samples'][:HEAD]
-    # The first analyser's channels count up in the low half, the second's down at bit 16.
-    check(counts(samples, 0, 4, up=True), 'the first analyser does not count up: %r' % samples[:12])
-    check(counts(samples, 16, 4, up=False), 'the second analyser does not count down: %r' % samples[:12])
+    # The stack's head (the second analyser) counts down in the low half, the third up at bit 16.
+    check(counts(samples, 0, 4, up=False), 'the head of the stack does not count down: %r' % samples[:12])
+    check(counts(samples, 16, 4, up=True), 'the second of the stack does not count up: %r' % samples[:12])
     app.quit()
 
 

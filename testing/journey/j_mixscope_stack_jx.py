@@ -1,7 +1,7 @@
 """Journey of stacking the maker's own oscilloscope on the logic-analyser window: the oscilloscope
 program runs beside the analyser on a simulated scope (JX_SIM_SCOPE=1) with its remote server on
-its local socket, and the analyser reaches it through the stand-in of the maker's VISA-like
-library, found by name on the library path, that carries each command to that socket."""
+its local socket, and the analyser reaches it through the VISA-like library shipped in the
+programs' lib folder, which carries each command to that socket."""
 import os
 import shutil
 import socket
@@ -157,6 +157,19 @@ def coloured_share(path):
     return coloured / max(total, 1)
 
 
+def waveform_drawn(label):
+    """A check for stacked_capture: the stacked rows of the window draw the waveform the driver
+    read (no row is left hatched without its waveform); the picture is kept as `label`."""
+    def rows_drawn(app, client, win):
+        area = app.wait_for(**{'class': 'WaveformArea', 'visible': True})
+        path = app.shot(label, area)
+        check(path, 'no picture of the waveform area')
+        share = coloured_share(path)
+        check(share < 0.1, 'the stacked rows are drawn without their waveform (%.0f %% of the trace area filled)'
+              % (100 * share))
+    return rows_drawn
+
+
 def settle_single_on_external(client):
     """Stops the oscilloscope program and sets single mode on the external input while it is
     stopped, as a user stacking it would have it. Switched by the analyser's arm while a free
@@ -178,25 +191,33 @@ def free_running(client):
     return int(client.ask('*STB?')[0]) & 0xF != 4 and client.ask('TRIGGER:A:MODE?')[0] == '0'
 
 
-def stacked_capture(args, then, settle=True):
+def shipped_library(args):
+    """The VISA-like library as the programs ship it: in lib/ beside their bin/."""
+    path = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(args.bin))), 'lib', 'libJxVisa64.so')
+    check(os.path.isfile(path), 'the programs ship no VISA-like library at %s' % path)
+    return path
+
+
+def stacked_capture(args, then, settle=True, one_temporary_folder=False):
     """The oscilloscope program beside the analyser, the maker's own brand stacked from the
     dialog (Test Connection names the program's simulated model, the tool bar shows it after OK)
     and one capture to its end; then `then(app, client, win)` while both programs run. With
     `settle` the program is first stopped and set to single on its external input; without, the
-    capture's arm meets it free-running."""
+    capture's arm meets it free-running. The analyser is told where the program's server is,
+    unless `one_temporary_folder` starts both with one temporary folder, as a user's desktop
+    starts them, so that the library finds the server where the program opens it."""
     root = os.path.abspath(os.path.join(args.out, 'scopeapp'))
     proc, server = start_scopeapp(args, root)
     client = None
     try:
         client, channels = wait_for_server(proc, server)
-        standin = os.path.join(os.path.dirname(os.path.abspath(args.bin)), '..', 'tests', 'jxvisa-standin', 'full')
-        check(os.path.isdir(standin), 'no stand-in of the VISA-like library at %s' % standin)
-        library_path = os.path.abspath(standin)
-        if os.environ.get('LD_LIBRARY_PATH'):
-            library_path += ':' + os.environ['LD_LIBRARY_PATH']
-        app, main = launch(args, env={'JX_SIM_ANALYSER': '2', 'JX_VISA_SERVER': server,
-                                      'JX_SIM_TRIGGER_CABLE': trigger_cable(root),
-                                      'LD_LIBRARY_PATH': library_path})
+        shipped_library(args)
+        env = {'JX_SIM_ANALYSER': '2', 'JX_SIM_TRIGGER_CABLE': trigger_cable(root)}
+        if one_temporary_folder:
+            env['TMPDIR'] = os.path.dirname(server)
+        else:
+            env['JX_VISA_SERVER'] = server
+        app, main = launch(args, env=env)
         go = add_la_window(app, stack=False)
         win = window_of(app, go)
         logic_only(app, win, device_ram=True)
@@ -243,14 +264,7 @@ def stack_makers_own_scope(args):
 def stack_makers_own_scope_waveform(args):
     """After a capture stacked on the running oscilloscope program, the stacked rows draw the
     waveform the driver read from it (no row is left without its waveform)."""
-    def rows_drawn(app, client, win):
-        area = app.wait_for(**{'class': 'WaveformArea', 'visible': True})
-        path = app.shot('stacked-rows-Mirel', area)
-        check(path, 'no picture of the waveform area')
-        share = coloured_share(path)
-        check(share < 0.1, 'the stacked rows are drawn without their waveform (%.0f %% of the trace area filled)'
-              % (100 * share))
-    stacked_capture(args, rows_drawn)
+    stacked_capture(args, waveform_drawn('stacked-rows-Mirel'))
 
 
 @journey('mixscope', timeout=480)
@@ -262,10 +276,14 @@ def stack_makers_own_scope_free_running(args):
         source, _ = client.ask('TRIGGER:A:SOURCE?')
         mode, _ = client.ask('TRIGGER:A:MODE?')
         check(source == 'EXT' and mode == '2', 'the program\'s trigger after the arm: %r, mode %r' % (source, mode))
-        area = app.wait_for(**{'class': 'WaveformArea', 'visible': True})
-        path = app.shot('free-running-stacked-rows', area)
-        check(path, 'no picture of the waveform area')
-        share = coloured_share(path)
-        check(share < 0.1, 'the stacked rows are drawn without their waveform (%.0f %% of the trace area filled)'
-              % (100 * share))
+        waveform_drawn('free-running-stacked-rows')(app, client, win)
     stacked_capture(args, armed_by_the_capture, settle=False)
+
+
+@journey('mixscope', timeout=480)
+def stack_makers_own_scope_as_shipped(args):
+    """The road a user takes with both programs started on one desktop and nothing set: the
+    library shipped with the programs finds the oscilloscope program by itself; Test Connection
+    names its model, a capture on the trigger cable ends, and the stacked rows draw the scope's
+    waveform in the logic-analyser window."""
+    stacked_capture(args, waveform_drawn('shipped-library-stacked-rows'), one_temporary_folder=True)

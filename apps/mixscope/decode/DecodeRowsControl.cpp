@@ -55,9 +55,14 @@ DecodeRowsControl::DecodeRowsControl(WaveformArea &view) : QObject(&view), m_vie
     connect(&m_timerDecodeProgress, &QTimer::timeout, this, &DecodeRowsControl::onDecodeProgressTimer);
 }
 
+DecodeRowsControl *DecodeRowsControl::Existing(WaveformArea &view)
+{
+    return view.findChild<DecodeRowsControl *>(QLatin1String(kControlName), Qt::FindDirectChildrenOnly);
+}
+
 DecodeRowsControl &DecodeRowsControl::Of(WaveformArea &view)
 {
-    if (auto *c = view.findChild<DecodeRowsControl *>(QLatin1String(kControlName), Qt::FindDirectChildrenOnly))
+    if (DecodeRowsControl *c = Existing(view))
         return *c;
     return *new DecodeRowsControl(view);
 }
@@ -328,7 +333,13 @@ void RegisterDecodeRows()
         control.RunDecode(label);
         control.m_fNoAutoDecode = held;
     };
-    rows.stopDecodes = [](WaveformArea &view) { DecodeRowsControl::Of(view).onForceStopDecode(); };
+    // A view without a control runs no decode. Stopping must not make one: a swap stops the
+    // decodes on the busy dialog's worker thread, where the control could not take the view as
+    // its parent.
+    rows.stopDecodes = [](WaveformArea &view) {
+        if (DecodeRowsControl *c = DecodeRowsControl::Existing(view))
+            c->onForceStopDecode();
+    };
     rows.protocolSetting = [](WaveformArea &view) { DecodeRowsControl::Of(view).ProtocolSetting(); };
     rows.drawDecodeRow = jx::decoderows::DrawDecodeRow;
     // The bit period of an expanded decode label's input rows: the samples per bit a decoder

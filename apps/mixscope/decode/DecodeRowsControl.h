@@ -21,6 +21,8 @@ class DecodeRowsControl : public QObject
 public:
     // The control of view, made on first need.
     static DecodeRowsControl &Of(WaveformArea &view);
+    // The view's control when it has one yet; null before its first decode.
+    static DecodeRowsControl *Existing(WaveformArea &view);
 
     // Binds and starts the decoder of label (-1: every decode label).
     void RunDecode(int label);

@@ -58,6 +58,7 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
         setLinkThread(new MultiDevHwCtrlThread(this));
     MultiDevHwCtrlThread *thread = detectionThread();
 
+    bool ticked = false;
     for (int k = 0; k < n; ++k) {
         PA_DEV_MODEL_INFO fresh = {};
         if (RL::readDeviceInfo(m_devices[size_t(k)].deviceIndex, fresh, kStackFamily))
@@ -67,8 +68,21 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
         const QString serial = serialOf(r);
         m_serials << serial;
         const QString label = QStringLiteral("%1 #%2").arg(m_modelNames[k]).arg(k + 1);
-        m_singleModel->appendRow({StackCheckItem(k == 0), StackTextItem(label), StackTextItem(serial)});
-        if (r.capability == 0)
+        // A device another window holds is listed but cannot be chosen, and stays out of the
+        // cable check, which would reprogram it under that window's capture. The serial column
+        // has the room to say so; the model column is cut.
+        const bool inUse = r.deviceIndex >= 0 && RL::paIsDevUsed(r.deviceIndex);
+        QStandardItem *check = StackCheckItem(!inUse && !ticked);
+        ticked = ticked || !inUse;
+        QList<QStandardItem *> row{check, StackTextItem(label),
+                                   StackTextItem(inUse ? QStringLiteral("%1 (%2)").arg(serial, tr("In use")) : serial)};
+        for (QStandardItem *item : row) {
+            item->setEnabled(!inUse);
+            if (inUse)
+                item->setToolTip(tr("This device is in use by another window."));
+        }
+        m_singleModel->appendRow(row);
+        if (r.capability == 0 || inUse)
             continue;
         if (thread)
             thread->addDevice(r.deviceIndex);
@@ -95,7 +109,10 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
         thread->setPaused(false);
     }
 
+    if (!ticked)
+        m_iSelCount = 0;
     applyConnectionMode();
+    applyOkRule();
     wireForm();
     connect(okButton, &QPushButton::clicked, this, &cMultiDevDlg::on_okButton_clicked);
     connect(CancelButton, &QPushButton::clicked, this, &cMultiDevDlg::on_CancelButton_clicked);

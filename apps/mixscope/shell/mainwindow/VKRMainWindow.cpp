@@ -560,7 +560,13 @@ void VKRMainWindow::addWindow(int kind)
         if (devices > 1)
             devices = pDevMng->scan(true, false);
     }
-    if (devices == 0) {
+    // One analyser serves one window: a second window on it would share its slot's captures.
+    const bool taken = devices != 0 && pDevMng->selectionInUse();
+    if (taken) {
+        wait->hide();
+        warnWithOk(this, tr("Device List"), tr("This device is in use by another window."));
+    }
+    if (devices == 0 || taken) {
         fWinBusy = false;
         wait->hide();
         m_pStartLink->updateNewPageButtons();

@@ -106,6 +106,16 @@ int cDeviceManager::scan(bool interactive, bool stackDetection)
     return iSelCount;
 }
 
+bool cDeviceManager::selectionInUse() const
+{
+    if (fDemo)
+        return false;
+    for (int i = 0; i < iSelCount && i < kMaxSelected; ++i)
+        if (iaSelected[i] > 0 && RL::paIsDevUsed(iaSelected[i] - 1))
+            return true;
+    return false;
+}
+
 bool cDeviceManager::setPreferredIdentities(const QStringList &ids)
 {
     const int n = RL::countDevices();
@@ -113,6 +123,7 @@ bool cDeviceManager::setPreferredIdentities(const QStringList &ids)
         return false;
     fDemo = false;
     QStringList found;
+    QString firstFree;
     for (int i = 0; i < n; ++i) {
         PA_DEV_MODEL_INFO info = {};
         if (!RL::readDeviceInfo(i, info, kScanRow))
@@ -120,9 +131,13 @@ bool cDeviceManager::setPreferredIdentities(const QStringList &ids)
         if (ids.size() >= 2 && info.capability == 0)
             continue;
         found.append(serialOf(info));
+        if (firstFree.isNull() && !RL::paIsDevUsed(info.deviceIndex))
+            firstFree = found.last();
     }
     if (ids.isEmpty()) {
-        strPreferredIds = found.isEmpty() ? QStringList() : QStringList{found.first()};
+        // No serial asked for: an analyser no window holds, as one cannot serve two windows.
+        const QString id = !firstFree.isNull() ? firstFree : found.value(0);
+        strPreferredIds = found.isEmpty() ? QStringList() : QStringList{id};
         return true;
     }
     for (const QString &id : ids)

@@ -35,6 +35,9 @@ public:
     // with several devices, lets the chooser pick.
     int scan(bool interactive, bool stackDetection);
 
+    // True when a device of the selection is held by a window already (a slot uses it).
+    bool selectionInUse() const;
+
     bool setPreferredIdentities(const QStringList &ids);
     void clearPreferredIdentities() { strPreferredIds.clear(); }
 

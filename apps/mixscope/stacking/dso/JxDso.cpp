@@ -2,7 +2,9 @@
 
 #include "apps/mixscope/stacking/dso/VisaStackDso.h"
 #include "core/seams/ProgramClock.h"
+#include "platform/os/ModuleFolder.h"
 
+#include <QDir>
 #include <QLibrary>
 
 #include <algorithm>
@@ -108,6 +110,8 @@ struct JxDsoShared
 
     JxDsoShared() { std::copy(std::begin(JxModelTable), std::end(JxModelTable), rows); }
 };
+
+QString ShippedLibraryFolder() { return QDir::cleanPath(ModuleFolder() + QStringLiteral("/../lib")); }
 
 JxDsoShared &Shared()
 {
@@ -276,8 +280,14 @@ bool JxDso::bindLibrary(int which)
     QLibrary &library = s.library[which];
     const char *name = which == 0 ? "JxVisa64" : "JxQM5VVisa64";
     if (!library.isLoaded()) {
-        library.setFileName(s.folder.isEmpty() ? QString::fromLatin1(name) : s.folder + QLatin1Char('/') + QLatin1String(name));
-        library.load();
+        // A folder a test names alone; else the library shipped beside the program's own
+        // libraries, then the system's search path.
+        const QString folder = s.folder.isEmpty() ? ShippedLibraryFolder() : s.folder;
+        library.setFileName(folder + QLatin1Char('/') + QLatin1String(name));
+        if (!library.load() && s.folder.isEmpty()) {
+            library.setFileName(QString::fromLatin1(name));
+            library.load();
+        }
     }
     if (!library.isLoaded()) {
         m_connectError = 2;

@@ -43,8 +43,9 @@ public:
     JxDso();
     ~JxDso() override;
 
-    // Where the libraries are looked for: empty (the default) lets the system's library search
-    // find them by name; tests point it at their stand-ins.
+    // Where the libraries are looked for: empty (the default) means the lib folder beside the
+    // program's folder, where the suite installs its own, then the system's library search by
+    // name; a test names a folder of its libraries, which is then the only place looked at.
     static void SetLibraryFolder(const QString &folder);
 
     bool close() override;

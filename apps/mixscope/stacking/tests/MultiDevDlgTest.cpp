@@ -390,3 +390,46 @@ TEST_F(MultiDev, SingleModeChoosesTheTickedRow)
     ok()->click();
     EXPECT_FALSE(QFile::exists(cMultiDevDlg::settingsPath()));   // one serial: no order saved
 }
+
+// Analysers a window holds (their slots connected) are listed in use and cannot be ticked; the
+// first free one is chosen, and with none free OK stays off.
+TEST_F(MultiDev, DevicesAnotherWindowHoldsAreShownInUseAndCannotBeChosen)
+{
+    plug(), plug(), plug();
+    bind();
+    std::vector<int32_t> held;
+    auto hold = [&](int listIndex) {
+        int32_t slot = -1;
+        ASSERT_TRUE(RL::connectSlot(slot, listIndex, 0, RL::CurrentModelFamily)) << listIndex;
+        held.push_back(slot);
+    };
+    hold(0);
+    hold(1);
+    open();
+    QTableView *view = dlg->findChild<QTableView *>("m_DevListview");
+    auto *rows = qobject_cast<QStandardItemModel *>(view->model());
+    ASSERT_EQ(rows->rowCount(), 3);
+    for (int r = 0; r < 3; ++r) {
+        SCOPED_TRACE(r);
+        const bool inUse = r < 2;
+        EXPECT_EQ(rows->item(r, 2)->text(), QString("SIM-%1%2").arg(r + 1).arg(inUse ? " (In use)" : ""));
+        EXPECT_EQ(rows->item(r, 0)->isEnabled(), !inUse);
+        EXPECT_EQ(rows->item(r, 0)->checkState(), inUse ? Qt::Unchecked : Qt::Checked);
+    }
+    // One free stackable analyser is no stack.
+    EXPECT_FALSE(dlg->findChild<QRadioButton *>("raStack")->isEnabled());
+    EXPECT_EQ(stackRows()->rowCount(), 1);
+    emit view->clicked(rows->index(0, 0));
+    EXPECT_EQ(dlg->selectedDevices(), QList<int>{2});
+    EXPECT_TRUE(ok()->isEnabled());
+
+    dlg.reset();
+    hold(2);
+    open();
+    EXPECT_TRUE(dlg->selectedDevices().isEmpty());
+    EXPECT_FALSE(ok()->isEnabled());
+    saveGrab("multidev-all-in-use.png");
+    dlg.reset();
+    for (int32_t slot : held)
+        RL::releaseSlot(slot, false);
+}

@@ -89,9 +89,10 @@ protected:
         JxDso::SetLibraryFolder(QString());
         qunsetenv("JX_VISA_SERVER");
     }
+    // An empty folder: where the program looks by itself, the lib folder beside its own.
     static void UseLibraries(const char *folder)
     {
-        JxDso::SetLibraryFolder(QStringLiteral(JX_JXVISA_STANDIN_DIR "/") + QLatin1String(folder));
+        JxDso::SetLibraryFolder(*folder ? QStringLiteral(JX_JXVISA_STANDIN_DIR "/") + QLatin1String(folder) : QString());
     }
     JxDso &Connect()
     {
@@ -158,6 +159,7 @@ TEST_F(JxDsoTest, ConnectionsFailByLibraryAndByInstrument)
     };
     const Case cases[] = {
         {"no library", "none", "Model: QR6108E, S", "2", false, 2},
+        {"the library shipped beside the programs", "", "Model: QR6108E, S", "2", true, 0},
         {"the first library without its type selector: the second one", "noselect", "Model: QR6108E, S", "2", true, 0},
         {"the open fails with error code 7", "err7", "Model: QR6108E, S", "2", false, 3},
         {"no channels", "full", "Model: QR6108E, S", "0", false, 2},
