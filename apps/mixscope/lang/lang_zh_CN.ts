@@ -345,7 +345,7 @@
 <context>
     <name>BissC_TrigObjWidget</name>
     <message>
-        <source>Don't care(Xh)</source>
+        <source>Don&apos;t care(Xh)</source>
         <translation>无关(Xh)</translation>
     </message>
     <message>
@@ -1700,19 +1700,19 @@
 <context>
     <name>HtmlEnvFile</name>
     <message>
-        <source>The report title may not hold """, which encloses the user information in the settings file.</source>
-        <translation>报告标题不能包含“"""”，设置文件用它包围用户信息。</translation>
+        <source>The report title may not hold &quot;&quot;&quot;, which encloses the user information in the settings file.</source>
+        <translation>报告标题不能包含“&quot;&quot;&quot;”，设置文件用它包围用户信息。</translation>
     </message>
     <message>
         <source>The report title may not hold a line break.</source>
         <translation>报告标题不能包含换行。</translation>
     </message>
     <message>
-        <source>The user information may not hold """, which encloses it in the settings file.</source>
-        <translation>用户信息不能包含“"""”，设置文件用它包围用户信息。</translation>
+        <source>The user information may not hold &quot;&quot;&quot;, which encloses it in the settings file.</source>
+        <translation>用户信息不能包含“&quot;&quot;&quot;”，设置文件用它包围用户信息。</translation>
     </message>
     <message>
-        <source>The user input file's path may not hold a line break.</source>
+        <source>The user input file&apos;s path may not hold a line break.</source>
         <translation>用户输入文件的路径不能包含换行。</translation>
     </message>
 </context>
@@ -3706,13 +3706,13 @@
         <translation>数值</translation>
     </message>
     <message>
-        <source>Syntax:<byte value="xd" />
-	nnh for Hexadecimal.<byte value="xd" />
-	nno for Octal.<byte value="xd" />
-	nnb for Binary.<byte value="xd" />
-	nn  for Decimal.<byte value="xd" />
-	'a'  for ASCII.<byte value="xd" />
-Type X for don't care in Hexadecimal and Binary formats.</source>
+        <source>Syntax:<byte value="xd"/>
+	nnh for Hexadecimal.<byte value="xd"/>
+	nno for Octal.<byte value="xd"/>
+	nnb for Binary.<byte value="xd"/>
+	nn  for Decimal.<byte value="xd"/>
+	&apos;a&apos;  for ASCII.<byte value="xd"/>
+Type X for don&apos;t care in Hexadecimal and Binary formats.</source>
         <translation>语法：</translation>
     </message>
 </context>
@@ -3723,7 +3723,7 @@ Type X for don't care in Hexadecimal and Binary formats.</source>
         <translation>文件内容已损坏！</translation>
     </message>
     <message>
-        <source>File contents corruption detected!<byte value="xd" />
+        <source>File contents corruption detected!<byte value="xd"/>
 Would you like to repair the log file and save the repaired version as a new file?</source>
         <translation>检测到文件内容损坏！</translation>
     </message>
@@ -3736,7 +3736,7 @@ Would you like to repair the log file and save the repaired version as a new fil
         <translation>文件修复失败</translation>
     </message>
     <message>
-        <source>File Repair Failed<byte value="xd" />
+        <source>File Repair Failed<byte value="xd"/>
 </source>
         <translation>文件修复失败</translation>
     </message>
@@ -4126,7 +4126,7 @@ Would you like to repair the log file and save the repaired version as a new fil
         <translation>触发后</translation>
     </message>
     <message>
-        <source>Sample Rate can't be Zero!</source>
+        <source>Sample Rate can&apos;t be Zero!</source>
         <translation>采样率不能为零！</translation>
     </message>
     <message>
@@ -4226,7 +4226,7 @@ Would you like to repair the log file and save the repaired version as a new fil
         <translation>设备内存已满，流式采集已停止！</translation>
     </message>
     <message>
-        <source>The DUT signal speed is faster than device's USB data throughput, please use Device RAM mode instead of Streaming mode to avoid unexpected memory full stop!</source>
+        <source>The DUT signal speed is faster than device&apos;s USB data throughput, please use Device RAM mode instead of Streaming mode to avoid unexpected memory full stop!</source>
         <translation>被测信号速度超过设备的 USB 数据吞吐量，请使用设备内存模式代替流式模式，以免内存已满而意外停止！</translation>
     </message>
     <message>
@@ -4610,11 +4610,11 @@ Do you want to continue?</source>
         <translation>协议 (数字)</translation>
     </message>
     <message>
-        <source>Sync. Mode doesn't support current trigger function, changed to Async. Mode</source>
+        <source>Sync. Mode doesn&apos;t support current trigger function, changed to Async. Mode</source>
         <translation>同步模式不支持当前的触发功能，已切换为异步模式</translation>
     </message>
     <message>
-        <source>Previous selected Trigger function doesn't supported in Sync. Mode, Trigger function will now changed to Free Run</source>
+        <source>Previous selected Trigger function doesn&apos;t supported in Sync. Mode, Trigger function will now changed to Free Run</source>
         <translation>同步模式不支持先前选择的触发功能，触发功能将切换为自由运行</translation>
     </message>
     <message>
@@ -6124,11 +6124,11 @@ Type=VPCI/VIANA, Sel=vendor id (hex/*), Byte=body 起始偏移, Bit=LSB(0-7), Wi
 <context>
     <name>PASearch</name>
     <message>
-        <source>Search text '%1' not found!</source>
+        <source>Search text &apos;%1&apos; not found!</source>
         <translation>未找到搜索文本“%1”！</translation>
     </message>
     <message>
-        <source>'%1' %2 Packet%3 found</source>
+        <source>&apos;%1&apos; %2 Packet%3 found</source>
         <translation>找到“%1”%2 个数据包%3</translation>
     </message>
 </context>
@@ -7466,11 +7466,11 @@ Do you want to save your changes?</source>
 <context>
     <name>RuntimeLibraryLoader</name>
     <message>
-        <source>The Program can't start because libacqlink.so is missing from your computer. Try reinstalling the program to fix this problem. </source>
+        <source>The Program can&apos;t start because libacqlink.so is missing from your computer. Try reinstalling the program to fix this problem. </source>
         <translation>您的计算机缺少 libacqlink.so，因此程序无法启动。请尝试重新安装程序以解决此问题。 </translation>
     </message>
     <message>
-        <source>This program can't start because the USB 2.0 port is connected, please change to a USB 3.0 port and try again. </source>
+        <source>This program can&apos;t start because the USB 2.0 port is connected, please change to a USB 3.0 port and try again. </source>
         <translation>当前连接的是 USB 2.0 端口，程序无法启动，请改接 USB 3.0 端口后重试。 </translation>
     </message>
 </context>
@@ -7698,7 +7698,7 @@ Do you want to save your changes?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>The user-defined commands could not be saved to "%1".</source>
+        <source>The user-defined commands could not be saved to &quot;%1&quot;.</source>
         <translation>无法将用户定义命令保存到“%1”。</translation>
     </message>
 </context>
@@ -8630,7 +8630,7 @@ Do you want to save your changes?</source>
         <translation>没有可滤波的采集数据。</translation>
     </message>
     <message>
-        <source>Not enough memory for the glitch filter's buffers.</source>
+        <source>Not enough memory for the glitch filter&apos;s buffers.</source>
         <translation>内存不足，无法分配毛刺滤波的缓冲区。</translation>
     </message>
     <message>
@@ -8638,7 +8638,7 @@ Do you want to save your changes?</source>
         <translation>采集数据没有采样字节。</translation>
     </message>
     <message>
-        <source>The capture's sample list is shorter than its time-stamp list.</source>
+        <source>The capture&apos;s sample list is shorter than its time-stamp list.</source>
         <translation>采集数据的采样列表比时间戳列表短。</translation>
     </message>
     <message>
@@ -10225,6 +10225,14 @@ Do you want to save your changes?</source>
         <source>There is no last setting to load yet: the settings of the open windows are kept when the program closes.</source>
         <translation>还没有可加载的上次设置：程序关闭时会保留已打开窗口的设置。</translation>
     </message>
+    <message>
+        <source>Device List</source>
+        <translation>设备列表</translation>
+    </message>
+    <message>
+        <source>This device is in use by another window.</source>
+        <translation>此设备正被另一个窗口使用。</translation>
+    </message>
 </context>
 <context>
     <name>VirtualClauseTrig_UI</name>
@@ -10527,7 +10535,7 @@ Probe Connection
         <translation>波形文件不是 2.00 到 3.02 版的 LAW 文件，或已损坏。</translation>
     </message>
     <message>
-        <source>The waveform file's sample data hold no samples.</source>
+        <source>The waveform file&apos;s sample data hold no samples.</source>
         <translation>波形文件的采样数据中没有采样点。</translation>
     </message>
     <message>
@@ -10535,7 +10543,7 @@ Probe Connection
         <translation>波形文件未存储采样点，或以未知格式存储。</translation>
     </message>
     <message>
-        <source>The waveform file's sample data are damaged; the samples before the damage were converted.</source>
+        <source>The waveform file&apos;s sample data are damaged; the samples before the damage were converted.</source>
         <translation>波形文件的采样数据已损坏，已转换损坏处之前的采样点。</translation>
     </message>
     <message>
@@ -10850,7 +10858,7 @@ Probe Connection
         <translation>标签合并</translation>
     </message>
     <message>
-        <source>Can't merge Decode or DSO channels</source>
+        <source>Can&apos;t merge Decode or DSO channels</source>
         <translation>无法合并解码或 DSO 通道</translation>
     </message>
     <message>
@@ -10862,7 +10870,7 @@ Probe Connection
         <translation>标签拆分</translation>
     </message>
     <message>
-        <source>Can't decompose Channel, Protocol or DSO labels</source>
+        <source>Can&apos;t decompose Channel, Protocol or DSO labels</source>
         <translation>无法拆分通道、协议或 DSO 标签</translation>
     </message>
     <message>
@@ -11265,6 +11273,14 @@ Probe Connection
     <message>
         <source>Do you wish to change the Trigger Position setting to 99% to maximize the Pre-Trigger memory size?</source>
         <translation>是否将触发位置设为 99%，以获得最大的触发前存储空间？</translation>
+    </message>
+    <message>
+        <source>Stream to PC HDD (Logger)</source>
+        <translation>流式存储至电脑硬盘（记录器）</translation>
+    </message>
+    <message>
+        <source>Demo mode has no logger data: streaming to the PC&apos;s disk needs a connected instrument.</source>
+        <translation>演示模式没有记录器数据：流式存储至电脑硬盘需要连接仪器。</translation>
     </message>
 </context>
 <context>
@@ -12012,11 +12028,11 @@ is less than 8 when timeout if checked.</source>
         <translation>堆叠</translation>
     </message>
     <message>
-        <source>Can't find the DSO!!</source>
+        <source>Can&apos;t find the DSO!!</source>
         <translation>找不到 DSO！！</translation>
     </message>
     <message>
-        <source>Can't find the VISA!!</source>
+        <source>Can&apos;t find the VISA!!</source>
         <translation>找不到 VISA！！</translation>
     </message>
 </context>
@@ -12406,6 +12422,14 @@ is less than 8 when timeout if checked.</source>
     <message>
         <source>Stack Order</source>
         <translation>堆叠顺序</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>This device is in use by another window.</source>
+        <translation>此设备正被另一个窗口使用。</translation>
     </message>
 </context>
 <context>
@@ -14349,7 +14373,7 @@ Do you want to replace it?</source>
 <context>
     <name>jXMessageBox</name>
     <message>
-        <source>Don't show this message again for this session</source>
+        <source>Don&apos;t show this message again for this session</source>
         <translation>本次会话不再显示此消息</translation>
     </message>
 </context>

@@ -345,7 +345,7 @@
 <context>
     <name>BissC_TrigObjWidget</name>
     <message>
-        <source>Don't care(Xh)</source>
+        <source>Don&apos;t care(Xh)</source>
         <translation>不在意(Xh)</translation>
     </message>
     <message>
@@ -1700,19 +1700,19 @@
 <context>
     <name>HtmlEnvFile</name>
     <message>
-        <source>The report title may not hold """, which encloses the user information in the settings file.</source>
-        <translation>報告標題不可包含「"""」，設定檔以它包住使用者資訊。</translation>
+        <source>The report title may not hold &quot;&quot;&quot;, which encloses the user information in the settings file.</source>
+        <translation>報告標題不可包含「&quot;&quot;&quot;」，設定檔以它包住使用者資訊。</translation>
     </message>
     <message>
         <source>The report title may not hold a line break.</source>
         <translation>報告標題不可包含換行。</translation>
     </message>
     <message>
-        <source>The user information may not hold """, which encloses it in the settings file.</source>
-        <translation>使用者資訊不可包含「"""」，設定檔以它包住使用者資訊。</translation>
+        <source>The user information may not hold &quot;&quot;&quot;, which encloses it in the settings file.</source>
+        <translation>使用者資訊不可包含「&quot;&quot;&quot;」，設定檔以它包住使用者資訊。</translation>
     </message>
     <message>
-        <source>The user input file's path may not hold a line break.</source>
+        <source>The user input file&apos;s path may not hold a line break.</source>
         <translation>使用者輸入檔的路徑不可包含換行。</translation>
     </message>
 </context>
@@ -3706,13 +3706,13 @@
         <translation>數值</translation>
     </message>
     <message>
-        <source>Syntax:<byte value="xd" />
-	nnh for Hexadecimal.<byte value="xd" />
-	nno for Octal.<byte value="xd" />
-	nnb for Binary.<byte value="xd" />
-	nn  for Decimal.<byte value="xd" />
-	'a'  for ASCII.<byte value="xd" />
-Type X for don't care in Hexadecimal and Binary formats.</source>
+        <source>Syntax:<byte value="xd"/>
+	nnh for Hexadecimal.<byte value="xd"/>
+	nno for Octal.<byte value="xd"/>
+	nnb for Binary.<byte value="xd"/>
+	nn  for Decimal.<byte value="xd"/>
+	&apos;a&apos;  for ASCII.<byte value="xd"/>
+Type X for don&apos;t care in Hexadecimal and Binary formats.</source>
         <translation>語法：</translation>
     </message>
 </context>
@@ -3723,7 +3723,7 @@ Type X for don't care in Hexadecimal and Binary formats.</source>
         <translation>檔案內容已損毀！</translation>
     </message>
     <message>
-        <source>File contents corruption detected!<byte value="xd" />
+        <source>File contents corruption detected!<byte value="xd"/>
 Would you like to repair the log file and save the repaired version as a new file?</source>
         <translation>偵測到檔案內容損毀！</translation>
     </message>
@@ -3736,7 +3736,7 @@ Would you like to repair the log file and save the repaired version as a new fil
         <translation>檔案修復失敗</translation>
     </message>
     <message>
-        <source>File Repair Failed<byte value="xd" />
+        <source>File Repair Failed<byte value="xd"/>
 </source>
         <translation>檔案修復失敗</translation>
     </message>
@@ -4126,7 +4126,7 @@ Would you like to repair the log file and save the repaired version as a new fil
         <translation>觸發後</translation>
     </message>
     <message>
-        <source>Sample Rate can't be Zero!</source>
+        <source>Sample Rate can&apos;t be Zero!</source>
         <translation>取樣率不可為零！</translation>
     </message>
     <message>
@@ -4226,7 +4226,7 @@ Would you like to repair the log file and save the repaired version as a new fil
         <translation>裝置記憶體已滿，串流擷取已停止！</translation>
     </message>
     <message>
-        <source>The DUT signal speed is faster than device's USB data throughput, please use Device RAM mode instead of Streaming mode to avoid unexpected memory full stop!</source>
+        <source>The DUT signal speed is faster than device&apos;s USB data throughput, please use Device RAM mode instead of Streaming mode to avoid unexpected memory full stop!</source>
         <translation>待測物訊號速度超過裝置的 USB 資料傳輸量，請改用裝置記憶體模式而非串流模式，以免記憶體滿載而意外停止！</translation>
     </message>
     <message>
@@ -4610,11 +4610,11 @@ Do you want to continue?</source>
         <translation>協定 (數位)</translation>
     </message>
     <message>
-        <source>Sync. Mode doesn't support current trigger function, changed to Async. Mode</source>
+        <source>Sync. Mode doesn&apos;t support current trigger function, changed to Async. Mode</source>
         <translation>同步模式不支援目前的觸發功能，已改為非同步模式</translation>
     </message>
     <message>
-        <source>Previous selected Trigger function doesn't supported in Sync. Mode, Trigger function will now changed to Free Run</source>
+        <source>Previous selected Trigger function doesn&apos;t supported in Sync. Mode, Trigger function will now changed to Free Run</source>
         <translation>同步模式不支援先前選擇的觸發功能，觸發功能將改為自由執行</translation>
     </message>
     <message>
@@ -6124,11 +6124,11 @@ Type=VPCI/VIANA, Sel=vendor id (hex/*), Byte=body 起始位移, Bit=LSB(0-7), Wi
 <context>
     <name>PASearch</name>
     <message>
-        <source>Search text '%1' not found!</source>
+        <source>Search text &apos;%1&apos; not found!</source>
         <translation>找不到搜尋文字「%1」！</translation>
     </message>
     <message>
-        <source>'%1' %2 Packet%3 found</source>
+        <source>&apos;%1&apos; %2 Packet%3 found</source>
         <translation>找到「%1」%2 個封包%3</translation>
     </message>
 </context>
@@ -7466,11 +7466,11 @@ Do you want to save your changes?</source>
 <context>
     <name>RuntimeLibraryLoader</name>
     <message>
-        <source>The Program can't start because libacqlink.so is missing from your computer. Try reinstalling the program to fix this problem. </source>
+        <source>The Program can&apos;t start because libacqlink.so is missing from your computer. Try reinstalling the program to fix this problem. </source>
         <translation>您的電腦缺少 libacqlink.so，因此程式無法啟動。請嘗試重新安裝程式以修正此問題。 </translation>
     </message>
     <message>
-        <source>This program can't start because the USB 2.0 port is connected, please change to a USB 3.0 port and try again. </source>
+        <source>This program can&apos;t start because the USB 2.0 port is connected, please change to a USB 3.0 port and try again. </source>
         <translation>目前連接的是 USB 2.0 連接埠，程式無法啟動，請改接 USB 3.0 連接埠後再試一次。 </translation>
     </message>
 </context>
@@ -7698,7 +7698,7 @@ Do you want to save your changes?</source>
         <translation>取消</translation>
     </message>
     <message>
-        <source>The user-defined commands could not be saved to "%1".</source>
+        <source>The user-defined commands could not be saved to &quot;%1&quot;.</source>
         <translation>無法將使用者定義命令儲存至「%1」。</translation>
     </message>
 </context>
@@ -8630,7 +8630,7 @@ Do you want to save your changes?</source>
         <translation>沒有可濾除的擷取資料。</translation>
     </message>
     <message>
-        <source>Not enough memory for the glitch filter's buffers.</source>
+        <source>Not enough memory for the glitch filter&apos;s buffers.</source>
         <translation>記憶體不足，無法配置突波濾除的緩衝區。</translation>
     </message>
     <message>
@@ -8638,7 +8638,7 @@ Do you want to save your changes?</source>
         <translation>擷取資料沒有取樣位元組。</translation>
     </message>
     <message>
-        <source>The capture's sample list is shorter than its time-stamp list.</source>
+        <source>The capture&apos;s sample list is shorter than its time-stamp list.</source>
         <translation>擷取資料的取樣清單比時間戳記清單短。</translation>
     </message>
     <message>
@@ -10225,6 +10225,14 @@ Do you want to save your changes?</source>
         <source>There is no last setting to load yet: the settings of the open windows are kept when the program closes.</source>
         <translation>尚無可載入的上次設定：程式關閉時會保留已開啟視窗的設定。</translation>
     </message>
+    <message>
+        <source>Device List</source>
+        <translation>裝置清單</translation>
+    </message>
+    <message>
+        <source>This device is in use by another window.</source>
+        <translation>此裝置正由另一個視窗使用。</translation>
+    </message>
 </context>
 <context>
     <name>VirtualClauseTrig_UI</name>
@@ -10527,7 +10535,7 @@ Probe Connection
         <translation>波形檔不是 2.00 至 3.02 版的 LAW 檔，或已損毀。</translation>
     </message>
     <message>
-        <source>The waveform file's sample data hold no samples.</source>
+        <source>The waveform file&apos;s sample data hold no samples.</source>
         <translation>波形檔的取樣資料中沒有取樣點。</translation>
     </message>
     <message>
@@ -10535,7 +10543,7 @@ Probe Connection
         <translation>波形檔未儲存取樣點，或以未知格式儲存。</translation>
     </message>
     <message>
-        <source>The waveform file's sample data are damaged; the samples before the damage were converted.</source>
+        <source>The waveform file&apos;s sample data are damaged; the samples before the damage were converted.</source>
         <translation>波形檔的取樣資料已損毀，已轉換損毀處之前的取樣點。</translation>
     </message>
     <message>
@@ -10850,7 +10858,7 @@ Probe Connection
         <translation>標籤合併</translation>
     </message>
     <message>
-        <source>Can't merge Decode or DSO channels</source>
+        <source>Can&apos;t merge Decode or DSO channels</source>
         <translation>無法合併解碼或 DSO 通道</translation>
     </message>
     <message>
@@ -10862,7 +10870,7 @@ Probe Connection
         <translation>標籤拆解</translation>
     </message>
     <message>
-        <source>Can't decompose Channel, Protocol or DSO labels</source>
+        <source>Can&apos;t decompose Channel, Protocol or DSO labels</source>
         <translation>無法拆解通道、協定或 DSO 標籤</translation>
     </message>
     <message>
@@ -11265,6 +11273,14 @@ Probe Connection
     <message>
         <source>Do you wish to change the Trigger Position setting to 99% to maximize the Pre-Trigger memory size?</source>
         <translation>是否要將觸發位置設為 99%，以取得最大的觸發前記憶體？</translation>
+    </message>
+    <message>
+        <source>Stream to PC HDD (Logger)</source>
+        <translation>串流至電腦硬碟（記錄器）</translation>
+    </message>
+    <message>
+        <source>Demo mode has no logger data: streaming to the PC&apos;s disk needs a connected instrument.</source>
+        <translation>展示模式沒有記錄器資料：串流至電腦硬碟需要連接儀器。</translation>
     </message>
 </context>
 <context>
@@ -12012,11 +12028,11 @@ is less than 8 when timeout if checked.</source>
         <translation>堆疊</translation>
     </message>
     <message>
-        <source>Can't find the DSO!!</source>
+        <source>Can&apos;t find the DSO!!</source>
         <translation>找不到 DSO！！</translation>
     </message>
     <message>
-        <source>Can't find the VISA!!</source>
+        <source>Can&apos;t find the VISA!!</source>
         <translation>找不到 VISA！！</translation>
     </message>
 </context>
@@ -12406,6 +12422,14 @@ is less than 8 when timeout if checked.</source>
     <message>
         <source>Stack Order</source>
         <translation>堆疊順序</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>This device is in use by another window.</source>
+        <translation>此裝置正由另一個視窗使用。</translation>
     </message>
 </context>
 <context>
@@ -14349,7 +14373,7 @@ Do you want to replace it?</source>
 <context>
     <name>jXMessageBox</name>
     <message>
-        <source>Don't show this message again for this session</source>
+        <source>Don&apos;t show this message again for this session</source>
         <translation>本次工作階段不再顯示此訊息</translation>
     </message>
 </context>
