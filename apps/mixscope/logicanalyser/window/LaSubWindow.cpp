@@ -261,7 +261,10 @@ void LaSubWindow::TakeOrCompareSettingsSnapshot()
     // A window that has none yet (new, or unsaved changes just saved away) takes this one.
     if (m_fTakeSnapshot || m_SettingsSnapshot.isEmpty()) {
         m_SettingsSnapshot = settings;
-        if (!m_pWaveArea->IsDecoding())
+        // A loaded project decodes its labels and measures again once it is shown: the snapshot
+        // is the one after that work, or its results would read as a change nobody made.
+        const bool measuring = m_pMeasReport && (m_pMeasReport->IsCalcPending() || m_pMeasReport->IsCalculating());
+        if (!m_pWaveArea->IsDecoding() && !m_pWaveArea->HasUndecodedLabels() && !measuring)
             m_fTakeSnapshot = false;
     } else if (settings != m_SettingsSnapshot) {
         emit sig_DataChange();
