@@ -36,6 +36,7 @@
 #include "platform/os/MemoryStatus.h"
 
 #include <QApplication>
+#include <QScopedValueRollback>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QTableWidget>
@@ -254,6 +255,9 @@ void LaSubWindow::TakeOrCompareSettingsSnapshot()
     QByteArray settings;
     {
         jXDataStream stream(&settings, QIODevice::WriteOnly);
+        // The measurements a reopened project runs again mark their items calculated: results,
+        // not settings, so the snapshot leaves them out.
+        const QScopedValueRollback<bool> writing(m_fWritingSnapshot, true);
         if (!SaveSettings(&stream))
             return;
         stream.finish();
@@ -261,10 +265,7 @@ void LaSubWindow::TakeOrCompareSettingsSnapshot()
     // A window that has none yet (new, or unsaved changes just saved away) takes this one.
     if (m_fTakeSnapshot || m_SettingsSnapshot.isEmpty()) {
         m_SettingsSnapshot = settings;
-        // A loaded project decodes its labels and measures again once it is shown: the snapshot
-        // is the one after that work, or its results would read as a change nobody made.
-        const bool measuring = m_pMeasReport && (m_pMeasReport->IsCalcPending() || m_pMeasReport->IsCalculating());
-        if (!m_pWaveArea->IsDecoding() && !m_pWaveArea->HasUndecodedLabels() && !measuring)
+        if (!m_pWaveArea->IsDecoding())
             m_fTakeSnapshot = false;
     } else if (settings != m_SettingsSnapshot) {
         emit sig_DataChange();
