@@ -410,6 +410,9 @@ void LaDecodeReport::SetTimestampBase(const int64_t *start, int64_t rate)
         m_fTimeOfDay = false;
     if ((oldTime != m_fTimeOfDay || oldSample != m_fSampleMode) && m_iRows > 0)
         emit dataChanged(index(0, 0), index(m_iRows - 1, 0));
+    // The time column's title names the time-of-day form.
+    if (oldTime != m_fTimeOfDay && m_iColumns > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, 0);
 }
 
 int32_t LaDecodeReport::FindRowByTime(uint64_t t) const

@@ -666,12 +666,15 @@ void LaMeasReport::onCalcFinished(LA_RUNTIME_MEAS_VAR *pRunTimeVar, int iMeasCou
 
 // ---- Files -----------------------------------------------------------------------------------
 
-void LaMeasReport::SaveItems(jXDataStream &stream) const
+void LaMeasReport::SaveItems(jXDataStream &stream, bool withResults) const
 {
     stream << qint32(kTagCurrent) << qint32(m_iSlotCount);
     uint8_t bytes[kMeasItemBytes];
     for (int j = 0; j < m_iSlotCount; ++j) {
-        MeasItemToBytes(m_items[size_t(j)], bytes);
+        MeasItem item = m_items[size_t(j)];
+        if (!withResults)
+            item.calculated = 0;
+        MeasItemToBytes(item, bytes);
         stream.writeRawData(reinterpret_cast<const char *>(bytes), kMeasItemBytes);
     }
     stream << qint32(m_iSlotCount);

@@ -89,7 +89,9 @@ public:
     void SetThresholdDialog(LaMeasThresholdDialog *dialog) { m_pThresholdDialog = dialog; }
 
     // Project blocks and the CSV file.
-    void SaveItems(jXDataStream &stream) const;
+    // Without results the items are written as if never calculated: a finished calculation is
+    // then no difference between two writes of the same settings.
+    void SaveItems(jXDataStream &stream, bool withResults = true) const;
     void LoadItems(jXDataStream &stream);
     void LoadUserInfo(jXDataStream &stream);
     // Rows first to last (inclusive; -1: the last row) with or without the title row.

@@ -18,6 +18,8 @@ void JxLimitItemModel::setSourceModel(QAbstractItemModel *model)
         m_Connections << connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this,
                                  &QAbstractItemModel::layoutAboutToBeChanged);
         m_Connections << connect(model, &QAbstractItemModel::layoutChanged, this, &QAbstractItemModel::layoutChanged);
+        m_Connections << connect(model, &QAbstractItemModel::headerDataChanged, this,
+                                 &QAbstractItemModel::headerDataChanged);
     }
     emit layoutChanged();
 }

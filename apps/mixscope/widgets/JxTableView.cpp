@@ -133,6 +133,7 @@ void JxTableView::attachModel(QAbstractItemModel *model)
     if (!m_pWindow) {
         m_pWindow = new JxLimitItemModel(this);
         connect(m_pWindow, &QAbstractItemModel::layoutChanged, this, &JxTableView::on_ModelLayoutChanged);
+        connect(m_pWindow, &QAbstractItemModel::headerDataChanged, this, &JxTableView::FitColumnsToTitles);
     }
     m_pWindow->setSourceModel(model);
     if (tvTableView->model() != m_pWindow)
@@ -192,6 +193,17 @@ void JxTableView::UpdateScrollBar()
 void JxTableView::on_ModelLayoutChanged(const QList<QPersistentModelIndex> &, QAbstractItemModel::LayoutChangeHint)
 {
     UpdateScrollBar();
+    FitColumnsToTitles();
+}
+
+// A column is never narrower than its title: a centred title cut at both ends ("mp (hh:mm:ss.n")
+// reads as two titles run together. Wider columns, the user's among them, keep their width.
+void JxTableView::FitColumnsToTitles()
+{
+    QHeaderView *header = tvTableView->horizontalHeader();
+    for (int c = 0; c < header->count(); ++c)
+        if (header->sectionSize(c) < header->sectionSizeHint(c))
+            SetColumnWidth(c, header->sectionSizeHint(c));
 }
 
 int JxTableView::CurrentSourceRow() const

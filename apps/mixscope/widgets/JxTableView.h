@@ -50,6 +50,7 @@ public slots:
     void selectRow(int row);
     void scrollTo(const QModelIndex &sourceIndex,
                   QAbstractItemView::ScrollHint hint = QAbstractItemView::EnsureVisible);
+    void FitColumnsToTitles();
     void on_ModelLayoutChanged(const QList<QPersistentModelIndex> &parents = {},
                                QAbstractItemModel::LayoutChangeHint hint = QAbstractItemModel::NoLayoutChangeHint);
     void on_sbVScroll_valueChanged(int value);

@@ -312,5 +312,7 @@ void LaToolBar::SetCurrentTab(int index)
 void LaToolBar::UpdateDeviceType(bool hasDevice, int modelId, bool noSerial)
 {
     // The base knows nothing of the window count; the add buttons keep what the window set.
-    SetDeviceModel(m_pUi->bnNewLA->isEnabled(), modelId, noSerial || !hasDevice);
+    // Their own flag, not isEnabled(): that is false too while a capture greys the File page,
+    // and taking it then would grey Open, Add PA and Add LA for good.
+    SetDeviceModel(!m_pUi->bnNewLA->testAttribute(Qt::WA_ForceDisabled), modelId, noSerial || !hasDevice);
 }

@@ -428,6 +428,7 @@ private:
     bool m_fStopPressed = false;
     bool m_fEnterBlocked = true;
     bool m_fTakeSnapshot = false;
+    bool m_fWritingSnapshot = false; // the settings written are the unsaved-change snapshot
     bool m_fFirstTick = true;
     int m_i32ZoomSel = 4;
     int m_iReportKind = 0;

@@ -19,6 +19,7 @@
 #include "common/stream/jXDataStream.h"
 
 #include <QFileInfo>
+#include <QScopedValueRollback>
 #include <QThread>
 #include <QToolBar>
 #include <QtEndian>
@@ -77,7 +78,7 @@ void LaSubWindow::WriteSection(jXDataStream &stream, bool settingsOnly, qulonglo
     if (m_Staged.staged && !m_Staged.meas.isEmpty()) {
         stream.writeRawData(m_Staged.meas.constData(), m_Staged.meas.size());
     } else if (m_pMeasReport) {
-        m_pMeasReport->SaveItems(stream);
+        m_pMeasReport->SaveItems(stream, !m_fWritingSnapshot);
     } else {
         LaMeasReport empty;
         empty.SaveItems(stream);
@@ -123,6 +124,7 @@ bool LaSubWindow::SaveToStream(jXDataStream *stream, bool fSwap, bool, int start
             return false;
         QByteArray snapshot;
         jXDataStream settings(&snapshot, QIODevice::WriteOnly);
+        const QScopedValueRollback<bool> writing(m_fWritingSnapshot, true);
         if (SaveSettings(&settings)) {
             settings.finish();
             m_SettingsSnapshot = snapshot;

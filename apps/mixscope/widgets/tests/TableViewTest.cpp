@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QTest>
 
@@ -234,6 +235,26 @@ TEST(LargeTable, OnlyAUserResizeReportsAColumnWidth)
     EXPECT_EQ(changed.count(), 0);
     view->HorizontalHeader()->resizeSection(1, 90); // what a drag on the header does
     EXPECT_EQ(changed.count(), 1);
+}
+
+TEST(LargeTable, ColumnsAreNeverNarrowerThanTheirTitles)
+{
+    QStandardItemModel model(0, 3);
+    model.setHorizontalHeaderLabels({QStringLiteral("Timestamp"), QStringLiteral("Status"), QStringLiteral("D0")});
+    auto view = tableFitting(20, &model);
+    QHeaderView *header = view->HorizontalHeader();
+    view->SetColumnWidth(2, 300); // wider than its title: stays
+    const QFontMetrics fm(header->font());
+    // The time column's title grows when the report turns to time of day, a table without rows too.
+    const QString longTitle = QStringLiteral("Timestamp (hh:mm:ss.ms.us.ns)");
+    model.setHeaderData(0, Qt::Horizontal, longTitle);
+    EXPECT_GE(header->sectionSize(0), fm.horizontalAdvance(longTitle)) << "a cut title";
+    EXPECT_EQ(header->sectionSize(2), 300);
+    // A model attached with long titles gets them whole at once.
+    QStandardItemModel other(2, 1);
+    other.setHorizontalHeaderLabels({longTitle});
+    view->attachModel(&other);
+    EXPECT_GE(header->sectionSize(0), fm.horizontalAdvance(longTitle));
 }
 
 TEST(LargeTable, ASmallerModelPullsTheWindowBack)

@@ -396,6 +396,12 @@ TEST_F(ProjectSection, AReopenedProjectAsksToSaveOnlyAfterAChange)
         tick();
         EXPECT_FALSE(opened->IsModified()) << "after status tick " << n;
     }
+    // The measurements the reopened capture runs again finish: results, not a change.
+    LaMeasReport *meas = opened->MeasReport();
+    ASSERT_NE(meas, nullptr);
+    meas->onCalcFinished(NewMeasRecords(meas->SlotCount()), meas->SlotCount());
+    tick();
+    EXPECT_FALSE(opened->IsModified()) << "after the measurements finished";
     EXPECT_EQ(dialogs.shown().size(), askedBefore);
 
     window->resize(window->width() - 120, window->height() - 80);
