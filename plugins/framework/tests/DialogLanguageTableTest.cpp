@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -98,6 +99,42 @@ const DialogRow kRows[] = {
 };
 
 // Every text the dialog shows.
+QStringList shownTexts(QWidget *dialog);
+
+// Opens the plug-in's dialog through ConfigDialog under the locale, grabs it to
+// jx_dialog_grabs/<plugin>_<locale>.png in the temporary folder and returns what it shows (empty
+// when no dialog opened).
+QStringList openedDialogTexts(const char *plugin, const char *locale)
+{
+    QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
+    DecodeHost host;
+    if (!host.Load(DecodeHost::PluginPath(plugin))) {
+        ADD_FAILURE() << plugin << ": " << host.Error().toStdString();
+        return {};
+    }
+    if (!host.DefaultSettings()) {
+        ADD_FAILURE() << plugin << ": no default settings";
+        return {};
+    }
+    QStringList shown;
+    // Read the dialog from inside its own modal loop, then close it as Cancel would.
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        // Copies: a text may be a literal inside the plug-in, which is unloaded with the host.
+        for (const QString &t : shownTexts(dialog))
+            shown << QString(t.constData(), t.size());
+        const QDir out(QDir::temp().filePath("jx_dialog_grabs"));
+        QDir().mkpath(out.path());
+        dialog->grab().save(out.filePath(QStringLiteral("%1_%2.png").arg(plugin, locale)));
+        dialog->reject();
+    });
+    host.Bind().ConfigDialog(&host.Cfg());
+    EXPECT_EQ(host.Cfg().iDlgResult, 2) << plugin << " in " << locale;
+    return shown;
+}
+
 QStringList shownTexts(QWidget *dialog)
 {
     QStringList texts{dialog->windowTitle()};
@@ -135,27 +172,8 @@ TEST_P(DialogLanguageTable, ShowsTheTextsOfEachInterfaceLanguage)
         int form; // 0 English, 1 Traditional, 2 Simplified
     } languages[] = {{"zh_TW", 1}, {"zh_CN", 2}, {"en_US", 0}};
     for (const auto &language : languages) {
-        QLocale::setDefault(QLocale(QString::fromLatin1(language.locale)));
-        DecodeHost host;
-        ASSERT_TRUE(host.Load(DecodeHost::PluginPath(row.plugin))) << host.Error().toStdString();
-        ASSERT_TRUE(host.DefaultSettings());
-        QStringList shown;
-        bool opened = false;
-        // Read the dialog from inside its own modal loop, then close it as Cancel would.
-        QTimer::singleShot(0, [&] {
-            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            opened = true;
-            shown = shownTexts(dialog);
-            const QDir out(QDir::temp().filePath("jx_dialog_grabs"));
-            QDir().mkpath(out.path());
-            dialog->grab().save(out.filePath(QStringLiteral("%1_%2.png").arg(row.plugin, language.locale)));
-            dialog->reject();
-        });
-        host.Bind().ConfigDialog(&host.Cfg());
-        ASSERT_TRUE(opened) << row.plugin << " " << language.locale;
-        EXPECT_EQ(host.Cfg().iDlgResult, 2);
+        const QStringList shown = openedDialogTexts(row.plugin, language.locale);
+        ASSERT_FALSE(shown.isEmpty()) << row.plugin << " " << language.locale;
         if (language.form == 0) {
             EXPECT_EQ(shown.value(0), QString::fromUtf8(row.title));
         }
@@ -172,6 +190,111 @@ TEST_P(DialogLanguageTable, ShowsTheTextsOfEachInterfaceLanguage)
 
 INSTANTIATE_TEST_SUITE_P(Quoted, DialogLanguageTable, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<DialogRow> &info) {
+                             std::string name = info.param.plugin;
+                             for (char &c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name;
+                         });
+
+namespace {
+
+// A dialog given its own Chinese texts, with the English words it keeps on purpose (protocol,
+// register, signal and unit names).
+struct TranslatedRow {
+    const char *plugin;
+    std::vector<const char *> kept;
+};
+
+void PrintTo(const TranslatedRow &row, std::ostream *out)
+{
+    *out << row.plugin;
+}
+
+const TranslatedRow kTranslated[] = {
+    {"dec_i2c", {"us"}},
+    {"dec_spi", {"S/R Clk", "ns"}},
+    {"dec_uart", {"Tx", "Rx"}},
+    {"dec_can", {"CAN_H", "CAN_L(Rx)", "Tx", "Kbps", "(5 Kbps ~ 1 Mbps)", "CRC", "CAN FD", "ISO-CRC"}},
+    {"dec_lin", {"bps", "LIN 2.2/2.1", "LIN 2.0", "LIN 1.3"}},
+    {"dec_usb", {"D+", "D-", "CRC5/CRC16", "EOP", "bRequest", "wValue", "wIndex", "wLength", "SOF", "SETUP", "IN",
+      "OUT", "DATA0", "DATA1", "ACK", "NACK", "NCK", "STALL", "PRE"}},
+    {"dec_i3c", {"SCL", "SDA", "S / Sr / P", "ACK / NACK", "RnW", "T / PAR", "MIPI Debug Over I3C", "MCTP"}},
+    {"dec_smbus", {"us", "SMBCLK", "SMBDATA", "ACK / NACK", "PEC", "MCTP over SMBus", "DDR5", "DDR4", "DDR3", "DDR2",
+      "DDR", "SPD SDRAM"}},
+    {"dec_pmbus", {"us", "ACK"}},
+    {"dec_swd", {"SWDCLK", "SWDIO", "Bank 0", "CtrlSel 0", "DP / AP", "RnW", "Park", "Turn", "ACK", "JTAG-AP",
+      "MEM-AP"}},
+    {"dec_jtag", {"TCK", "TMS", "TDI", "TDO", "TRST", "cJTAG(OScan1)", "LSB", "MSB", "TEST_LOGIC_RESET",
+      "RUN_TEST_IDLE", "SELECT_DR", "SELECT_IR", "CAPTURE_DR", "CAPTURE_IR", "SHIFT_IR  SHIFT_DR", "EXIT1_DR",
+      "EXIT1_IR", "PAUSE_DR", "PAUSE_IR", "EXIT2_DR", "EXIT2_IR", "UPDATE_IR UPDATE_DR", "Test-Logic-Reset",
+      "Run-Test/Idle", "Select-DR-Scan", "Select-IR-Scan", "Capture-DR", "Capture-IR", "Shift-DR", "Shift-IR",
+      "Exit1-DR", "Exit1-IR", "Pause-DR", "Pause-IR", "Exit2-DR", "Exit2-IR", "Update-DR", "Update-IR"}},
+    {"dec_i2s", {}},
+    {"dec_spmi", {"SCLK", "SDATA", "C-bit", "A-bit", "SR-bit", "SSC", "ACK", "v1.0", "v2.0"}},
+    {"dec_mii", {"RGMII", "RX", "TX", "TskewT", "100//10Mbps", "MII", "RMII", "GMII", "1Gbps", "TX_CLK", "TX_EN",
+      "TX_ER", "TX_COL", "RX_CLK", "RX_DV", "RX_ER", "TX_D0", "TX_D1", "TX_D2", "TX_D3", "TX_D4", "TX_D5", "TX_D6",
+      "TX_D7", "RX_D0", "RX_D1", "RX_D2", "RX_D3", "RX_D4", "RX_D5", "RX_D6", "RX_D7"}},
+    {"dec_sdq", {"SDQ", "CMD", "DATA", "CRC", "BQ2024", "BQ2025", "BQ2026"}},
+};
+
+bool hasChinese(const QString &text)
+{
+    for (const QChar c : text)
+        if (c.unicode() >= 0x3000)
+            return true;
+    return false;
+}
+
+// A text still in English: Latin letters, no Chinese, and neither a channel name, a number with
+// its unit nor a word the dialog keeps.
+bool leftInEnglish(const QString &text, const TranslatedRow &row)
+{
+    static const QRegularExpression channel(QStringLiteral("^\\s*([A-Z]\\d+|DSO \\d+|CH ?\\d+)\\s*$"));
+    if (hasChinese(text) || !text.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))))
+        return false;
+    if (channel.match(text).hasMatch())
+        return false;
+    for (const char *k : row.kept)
+        if (text == QString::fromUtf8(k))
+            return false;
+    return true;
+}
+
+class DialogTranslation : public ::testing::TestWithParam<TranslatedRow>
+{
+protected:
+    void TearDown() override { QLocale::setDefault(m_before); }
+    QLocale m_before;
+};
+
+} // namespace
+
+// In both Chinese forms nothing the dialog shows stays in English but the names it keeps, and in
+// English nothing Chinese shows.
+TEST_P(DialogTranslation, ShowsNoEnglishInEitherChineseForm)
+{
+    const TranslatedRow &row = GetParam();
+    for (const char *locale : {"zh_TW", "zh_CN"}) {
+        const QStringList shown = openedDialogTexts(row.plugin, locale);
+        ASSERT_FALSE(shown.isEmpty()) << row.plugin << " opened no dialog in " << locale;
+        QStringList english;
+        for (const QString &t : shown)
+            if (leftInEnglish(t, row) && !english.contains(t))
+                english << t;
+        EXPECT_TRUE(english.isEmpty()) << row.plugin << " in " << locale << " still shows \""
+                                       << english.join("\", \"").toStdString() << "\"";
+    }
+    const QStringList shown = openedDialogTexts(row.plugin, "en_US");
+    QStringList chinese;
+    for (const QString &t : shown)
+        if (hasChinese(t))
+            chinese << t;
+    EXPECT_TRUE(chinese.isEmpty()) << row.plugin << " in English shows " << chinese.join(" | ").toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Own, DialogTranslation, ::testing::ValuesIn(kTranslated),
+                         [](const ::testing::TestParamInfo<TranslatedRow> &info) {
                              std::string name = info.param.plugin;
                              for (char &c : name)
                                  if (!isalnum(static_cast<unsigned char>(c)))
