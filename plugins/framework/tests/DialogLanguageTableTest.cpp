@@ -103,8 +103,8 @@ QStringList shownTexts(QWidget *dialog);
 
 // Opens the plug-in's dialog through ConfigDialog under the locale, grabs it to
 // jx_dialog_grabs/<plugin>_<locale>.png in the temporary folder and returns what it shows (empty
-// when no dialog opened).
-QStringList openedDialogTexts(const char *plugin, const char *locale)
+// when no dialog opened); `result` receives the result word the dialog left.
+QStringList openedDialogTexts(const char *plugin, const char *locale, int *result = nullptr)
 {
     QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
     DecodeHost host;
@@ -131,7 +131,8 @@ QStringList openedDialogTexts(const char *plugin, const char *locale)
         dialog->reject();
     });
     host.Bind().ConfigDialog(&host.Cfg());
-    EXPECT_EQ(host.Cfg().iDlgResult, 2) << plugin << " in " << locale;
+    if (result)
+        *result = host.Cfg().iDlgResult;
     return shown;
 }
 
@@ -172,8 +173,10 @@ TEST_P(DialogLanguageTable, ShowsTheTextsOfEachInterfaceLanguage)
         int form; // 0 English, 1 Traditional, 2 Simplified
     } languages[] = {{"zh_TW", 1}, {"zh_CN", 2}, {"en_US", 0}};
     for (const auto &language : languages) {
-        const QStringList shown = openedDialogTexts(row.plugin, language.locale);
+        int result = 0;
+        const QStringList shown = openedDialogTexts(row.plugin, language.locale, &result);
         ASSERT_FALSE(shown.isEmpty()) << row.plugin << " " << language.locale;
+        EXPECT_EQ(result, 2);
         if (language.form == 0) {
             EXPECT_EQ(shown.value(0), QString::fromUtf8(row.title));
         }
@@ -236,12 +239,44 @@ const TranslatedRow kTranslated[] = {
       "TX_ER", "TX_COL", "RX_CLK", "RX_DV", "RX_ER", "TX_D0", "TX_D1", "TX_D2", "TX_D3", "TX_D4", "TX_D5", "TX_D6",
       "TX_D7", "RX_D0", "RX_D1", "RX_D2", "RX_D3", "RX_D4", "RX_D5", "RX_D6", "RX_D7"}},
     {"dec_sdq", {"SDQ", "CMD", "DATA", "CRC", "BQ2024", "BQ2025", "BQ2026"}},
+    {"dec_espi", {"CS#", "SCK", "I/O 0", "I/O 1", "I/O 2", "I/O 3", "15ns", "50ns", "PUT_PC", "GET_PC", "PUT_NP",
+      "GET_NP", "PUT_IOWR_SHORT", "PUT_IORD_SHORT", "PUT_MEMWR_SHORT", "PUT_MEMRD_SHORT", "PUT_VWIRE", "GET_VWIRE",
+      "PUT_OOB", "GET_OOB", "PUT_FLASH", "GET_FLASH", "GET_STATUS", "SET_CONFIGURE", "GET_CONFIGURE", "OOB MSG",
+      "OpCode"}},
+    {"dec_qspi", {"CLK", "CMD", "CS", "CMD+ADDR", "DATA", "MSB", "LSB"}},
+    {"dec_i2ceeprom", {"ACK", "NACK", " 24LCS61 / 24LCS62"}},
+    {"dec_hid_i2c", {}},
+    {"dec_hid_spi", {"CS", "CLK", "MOSI", "MISO"}},
+    {"dec_usb_pd", {"CC1", "CC2", "SOP / EOP", "CRC", "VDM"}},
+    {"dec_cec", {}},
+    {"dec_dmx512", {}},
+    {"dec_modbus", {"Tx", "Tx / Rx", "Rx", "ASCII", "RTU"}},
+    {"dec_flexray", {"RxD", "RxEN", "(1 Mbps ~ 20 Mbps)", "CRC", "TSS", "FSS", "BSS", "FES", "DTS", "WUS", "CAS/MTS",
+      "Mbps"}},
+    {"dec_sent", {"CRC", "S / C", "ID", "3 us", "4 us", "4.5 us", "5 us", "6 us", "7 us", "8 us", "9 us", "10 us",
+      "12 us", "15 us", "20 us", "24 us", "25 us", "30 us", "35 us", "40 us", "45 us", "50 us", "55 us", "60 us",
+      "65 us", "70 us", "75 us", "80 us", "85 us", "90 us"}},
+    {"dec_pwm", {"s", "ms", "us"}},
+    {"dec_ps2", {}},
+    {"dec_hdq", {"HDQ"}},
+    {"dec_microwire", {"ERASE/WRITE ENABLE", "WRITE", "READ", "ERASE/WRITE DISABLE", "ERASE", "ERASE ALL", "WRITE ALL"}},
+    {"dec_rffe", {"SCLK", "SDATA", "SSC", "SA/MID", "BC", "P", "BP", "sRead"}},
+    {"dec_3wire", {"CS", "WR", "RD", "DATA", "EEPROM", "HT1620x", "HT1621x", "HT1622x", "HT1623", "HT1625", "HT1626",
+      "HT16220x", "HT93LC46", "HT93LC66", "x8", "x16"}},
+    {"dec_spdif", {"Mb/s", "(384Kb/s~49.152Mb/s)", "49.152(768 kHz)", "24.576(384 kHz)", "12.288 (192 kHz)",
+      "6.1440 (96 kHz)", "5.6448 (88.2 kHz)", "4.0960 (64 kHz)", "3.0720 (48 kHz)", "2.8224 (44.1 KHz)",
+      "2.0480 (32 kHz)", "1.4112 (22.05 kHz)", "1.0240 (16 kHz)", "0.7056 (11.025 kHz)", "0.5120 (8 kHz)",
+      "0.3840 (6 kHz)"}},
+    {"dec_tdm", {}},
+    {"dec_pdm", {"kHz", "x16", "x24", "x32", "x48", "x64", "x96", "x128", "x192", "x256", "x384", "x512", "x1024",
+      "x2048"}},
 };
 
+// Han characters; the full-width letters some English lists carry are not Chinese.
 bool hasChinese(const QString &text)
 {
     for (const QChar c : text)
-        if (c.unicode() >= 0x3000)
+        if ((c.unicode() >= 0x3400 && c.unicode() <= 0x9FFF) || (c.unicode() >= 0xF900 && c.unicode() <= 0xFAFF))
             return true;
     return false;
 }
