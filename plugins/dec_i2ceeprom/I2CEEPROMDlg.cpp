@@ -86,7 +86,7 @@ I2CEEPROMDlg::I2CEEPROMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     m_lcs = new QCheckBox(tr(" 24LCS61 / 24LCS62"));
     deviceRows->addWidget(m_lcs);
     // Kept for blocks that older dialogs wrote; never shown.
-    m_hidden = new QCheckBox(tr("8-bit addressing (Include R/W in Address)"));
+    m_hidden = new QCheckBox(tr("8-bit addressing (Include R/W in Address)"), this);
     m_hidden->setVisible(false);
     parameters->addWidget(deviceBox);
 
