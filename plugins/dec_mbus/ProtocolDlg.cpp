@@ -30,9 +30,40 @@ QString idName(int id) { return QStringLiteral("id%1").arg(id); }
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kMbusTexts[] = {
+    {"MBus Settings", "MBus 參數設定", "MBus 参数设置"},
+    {"Master", "主端", "主机"},
+    {"Baud Rate", "鮑率", "波特率"},
+    {"Parity", "同位檢查", "校验位"},
+    {"Start / Stop", "起始 / 停止", "起始 / 停止"},
+    {"L Field", "L 欄位", "L 字段"},
+    {"C Field", "C 欄位", "C 字段"},
+    {"A Field", "A 欄位", "A 字段"},
+    {"CI Field", "CI 欄位", "CI 字段"},
+    {"Data", "資料", "数据"},
+    {"Check Sum", "檢查碼", "校验和"},
+    {"User can assign color for specific pattern.", "可為特定資料樣式指定顏色。", "可为特定数据模式指定颜色。"},
+    {"Slave", "從端", "从机"},
+    {"Auto Detect", "自動偵測", "自动检测"},
+    {"MSB first", "MSB 優先", "MSB 优先"},
+    {"Adv. report", "進階報告", "高级报告"},
+    {"Auto", "自動", "自动"},
+    {"Idle high", "閒置為高", "空闲为高"},
+    {"Idle low", "閒置為低", "空闲为低"},
+    {"None", "無", "无"},
+    {"Odd", "奇同位", "奇校验"},
+    {"Even", "偶同位", "偶校验"},
+};
+
+} // namespace
+
 ProtocolDlg::ProtocolDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg")
 {
     setWindowTitle(tr("MBus Settings"));
+    SetDialogTexts(kMbusTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
