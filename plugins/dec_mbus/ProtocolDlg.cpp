@@ -45,7 +45,6 @@ const DialogText kMbusTexts[] = {
     {"CI Field", "CI 欄位", "CI 字段"},
     {"Data", "資料", "数据"},
     {"Check Sum", "檢查碼", "校验和"},
-    {"User can assign color for specific pattern.", "可為特定資料樣式指定顏色。", "可为特定数据模式指定颜色。"},
     {"Slave", "從端", "从机"},
     {"Auto Detect", "自動偵測", "自动检测"},
     {"MSB first", "MSB 優先", "MSB 优先"},
@@ -127,9 +126,13 @@ ProtocolDlg::ProtocolDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
                                       tr("Data"), tr("Check Sum")},
                                      2);
     colours->addWidget(m_colours);
-    colours->addWidget(new QLabel(tr("User can assign color for specific pattern.")));
+    // The English form hints at the colour list, the Chinese forms at the range lists instead.
+    if (CurrentDialogLanguage() == DialogLanguage::English)
+        colours->addWidget(new QLabel(tr("User can assign color for specific pattern.")));
 
     QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    if (QLabel *hint = DialogHint(kRangeListHint))
+        range->addWidget(hint);
     m_range = new DecodeRangeBox(DecodeRangeBox::Texts{QString(), tr("From"), tr("To")});
     m_range->From()->setObjectName(idName(1007));
     m_range->To()->setObjectName(idName(1008));
