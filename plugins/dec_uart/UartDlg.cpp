@@ -167,6 +167,9 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     layout->addWidget(waveBox);
     layout->addWidget(reportBox);
     layout->addWidget(new QLabel(tr("Range")));
+    // The Chinese forms carry one hint more under the range title.
+    if (QLabel *hint = DialogHint(kRangeListHint))
+        layout->addWidget(hint);
     layout->addWidget(m_range);
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
 

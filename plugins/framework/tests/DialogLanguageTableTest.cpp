@@ -96,6 +96,7 @@ const DialogRow kRows[] = {
     {"dec_mbus", "MBus Settings",
      {{"", "選擇要分析的範圍", "选择要分析的范围"},
       {"User can assign color for specific pattern.", "", ""}}},
+    {"dec_uart", "UART Settings", {{"", "選擇要分析的範圍", "选择要分析的范围"}}},
     {"dec_8b10b", "8b10b Decode Settings",
      {{"8b10b Decode Settings", "8b10b 參數設定", "8b10b参数设置"}, {"Invert", "Invert", "Invert"},
       {"Mbps", "Mbps", "Mbps"}, {"D Code", "D Code", "D Code"}, RANGE_ITEMS}},
