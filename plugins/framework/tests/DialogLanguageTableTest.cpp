@@ -323,6 +323,15 @@ const TranslatedRow kTranslated[] = {
     {"dec_lcd1602", {"RS", "RW", "E", "DB0", "DB1", "DB2", "DB3", "DB4", "DB5", "DB6", "DB7", "SCREEN CLEAR",
       "CURSOR RETURN", "INPUT SET", "DISPLAY SWITCH", "SHIFT", "FUNCTION SET", "CGRAM AD SET", "DDRAM AD SET",
       "BUSY/AD READ CT ", "DATA WRITE", "DATA READ"}},
+    {"dec_bss", {"ST L9910"}},
+    {"dec_cc", {}},
+    {"dec_oatc6", {"CLK", "CS", "SDI", "SDO"}},
+    {"dec_htsensor", {"Min", "Max", "us", "End Low:", "AM2120", "AM2320", "CHTA30", "DHT11", "(High  Low) / 10",
+      "High . Low"}},
+    {"dec_miniled", {"DCLK", "LE", "GCLK x", "CMD", "DDR", "ns", "ICND", "MBI"}},
+    {"dec_mc_swi", {"SWI", "ATECC608B"}},
+    {"dec_rt_swi", {}},
+    {"dec_lpt", {"Data0(LSB)", "/nWrite", "/nWait", "/nDStrb", "/nAStrb", "/nInit", "/nIntr"}},
 };
 
 // Han characters; the full-width letters some English lists carry are not Chinese.
