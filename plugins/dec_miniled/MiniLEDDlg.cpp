@@ -101,7 +101,8 @@ MiniLEDDlg::MiniLEDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     modelGrid->addWidget(m_family, 0, 0);
     modelGrid->addWidget(m_chip, 0, 1);
     m_ledArray = numbers(1, 31);
-    m_ledArray->hide(); // kept in the settings, not shown
+    m_ledArray->setParent(this); // goes with the dialog
+    m_ledArray->hide();          // kept in the settings, not shown
     parameters->addWidget(modelBox);
 
     auto *optionBox = new QGroupBox(tr("Option"));
