@@ -29,9 +29,34 @@ void selectIndex(QComboBox *box, uint32_t index)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kThreeWireTexts[] = {
+    {"3-Wire (HOLTEK) Settings", "3-Wire (HOLTEK) 參數設定", "3-Wire (HOLTEK) 参数设置"},
+    {"Parameters", "參數設定", "参数设置"},
+    {"Chip Select Edge", "晶片選擇極性", "片选极性"},
+    {"Data Edge", "資料取樣緣", "数据采样沿"},
+    {"OPERATION", "操作", "操作"},
+    {"ADDRESS", "位址", "地址"},
+    {"COMMAND", "命令", "命令"},
+    {"START", "起始", "起始"},
+    {"LED Driver IC", "LED 驅動 IC", "LED 驱动 IC"},
+    {"LCD Driver IC", "LCD 驅動 IC", "LCD 驱动 IC"},
+    {"Active High", "高電位有效", "高电平有效"},
+    {"Active Low", "低電位有效", "低电平有效"},
+    {"Rising", "上升緣", "上升沿"},
+    {"Falling", "下降緣", "下降沿"},
+    {"Application", "應用", "应用"},
+    {"Latch", "鎖存", "锁存"},
+};
+
+} // namespace
+
 Jx3WireDlg::Jx3WireDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("3-Wire (HOLTEK) Settings"));
+    SetDialogTexts(kThreeWireTexts);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelLayout = new QVBoxLayout(channelBox);

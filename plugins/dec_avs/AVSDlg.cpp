@@ -17,9 +17,29 @@
 
 using namespace AVS;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kAvsTexts[] = {
+    {"AVS Settings", "AVS 參數設定", "AVS 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Spec Ver", "規格版本", "规范版本"},
+    {"Start Code", "起始碼", "起始码"},
+    {"CMD Group", "CMD 群組", "CMD 组"},
+    {"CMD Data Type", "CMD 資料類型", "CMD 数据类型"},
+    {"Select", "選擇", "选择"},
+    {"CMD Data", "CMD 資料", "CMD 数据"},
+    {"Slave Ack", "從端 Ack", "从机 Ack"},
+    {"Status Response", "狀態回應", "状态响应"},
+    {"Detail Report", "詳細報告", "详细报告"},
+};
+
+} // namespace
+
 AVSDlg::AVSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("AVS Settings"));
+    SetDialogTexts(kAvsTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

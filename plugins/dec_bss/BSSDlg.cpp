@@ -44,9 +44,29 @@ QString spinLabel(const _PLUGINCFG *cfg, int position)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kBssTexts[] = {
+    {"BSS Settings", "BSS 參數設定", "BSS 参数设置"},
+    {"Time Scale Select", "時間刻度選擇", "时间刻度选择"},
+    {"Direction", "方向", "方向"},
+    {"Address", "位址", "地址"},
+    {"Register", "暫存器", "寄存器"},
+    {"Read", "讀取", "读取"},
+    {"Write", "寫入", "写入"},
+    {"Data", "資料", "数据"},
+    {"ChipSet", "晶片組", "芯片组"},
+    {"Detail Report", "詳細報告", "详细报告"},
+    {"Startup Setting", "起始設定", "起始设置"},
+};
+
+} // namespace
+
 BSSDlg::BSSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("BSS Settings"));
+    SetDialogTexts(kBssTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -75,9 +75,52 @@ QPixmap sourcePicture(int kind)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kCanTexts[] = {
+    {"CAN Settings", "CAN 參數設定", "CAN 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"Data phase", "資料段", "数据段"},
+    {"Start of Frame", "訊框起始", "帧起始"},
+    {"Identifier", "識別碼", "标识符"},
+    {"Data length code", "資料長度碼", "数据长度码"},
+    {"Data", "資料", "数据"},
+    {"ACK Slot", "ACK 間隙", "ACK 间隙"},
+    {"End of Frame", "訊框結束", "帧结束"},
+    {"RTR bit", "RTR 位元", "RTR 位"},
+    {"SRR bit", "SRR 位元", "SRR 位"},
+    {"IDE bit", "IDE 位元", "IDE 位"},
+    {"Reserved bit", "保留位元", "保留位"},
+    {"Delimiter bit", "界定位元", "界定符位"},
+    {"Error Frame", "錯誤訊框", "错误帧"},
+    {"Error State", "錯誤狀態", "错误状态"},
+    {"Auto detect Data Rate", "自動偵測傳輸速率", "自动检测传输速率"},
+    {"Show scale in the waveform", "於波形顯示刻度", "在波形中显示刻度"},
+    {"Non ISO-CRC", "非 ISO-CRC", "非 ISO-CRC"},
+    {"Data Filter", "資料過濾", "数据过滤"},
+    {"Report Data", "報告資料", "报告数据"},
+    {"8-Byte", "8 位元組", "8 字节"},
+    {"16-Byte", "16 位元組", "16 字节"},
+    {"32-Byte", "32 位元組", "32 字节"},
+    {"Sample Point", "取樣點", "采样点"},
+    {"The Data source from DSO", "資料來源為 DSO", "数据来源为 DSO"},
+};
+
+// The sample-point caption with its percentage, in the interface language: it is rewritten as
+// the slider moves, after the dialog's texts were put in.
+QString samplePointText(int percent)
+{
+    return DialogTextIn(QStringLiteral("Sample Point"), kCanTexts, CurrentDialogLanguage()) +
+           QString::asprintf(" [%d%%]", percent);
+}
+
+} // namespace
+
 cJxCANDlgSet::cJxCANDlgSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
 {
     setWindowTitle(tr("CAN Settings"));
+    SetDialogTexts(kCanTexts);
     auto *settingTitle = new QLabel(tr("Setting"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
@@ -148,7 +191,7 @@ cJxCANDlgSet::cJxCANDlgSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     rateGrid->addWidget(m_sampleText, 5, 0);
     rateGrid->addWidget(m_slider, 5, 1, 1, 2);
     connect(m_slider, &QSlider::valueChanged, this,
-            [this](int v) { m_sampleText->setText(QString::asprintf("Sample Point [%d%%]", v)); });
+            [this](int v) { m_sampleText->setText(samplePointText(v)); });
     settings->addLayout(rateGrid);
 
     auto *reportGroup = new QGroupBox(tr("Report Data"));
@@ -233,7 +276,7 @@ cJxCANDlgSet::cJxCANDlgSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     const int dataKbps = (RangeWord(cfg) & kRate250Steps) ? (((o >> 9) & 0x3F) + 1) * 250 : (((o >> 10) & 0x1F) + 1) * 500;
     m_dataRate->setEditText(QString::number(dataKbps));
     m_slider->setValue(Can::SamplePoint(cfg));
-    m_sampleText->setText(QString::asprintf("Sample Point [%d%%]", m_slider->value()));
+    m_sampleText->setText(samplePointText(m_slider->value()));
     const uint32_t report = ReportWord(cfg);
     const int bytesChoice = int((report >> 8) & 0xFF);
     m_reportData->setCurrentIndex(bytesChoice <= 2 ? bytesChoice : -1);
@@ -296,7 +339,7 @@ void cJxCANDlgSet::applySource()
             m_spin[i]->setVisible(true);
             m_spin[i]->setRange(0, 5);
         }
-        m_notice->setText(tr("The Data source from DSO"));
+        m_notice->setText(DialogTextIn(tr("The Data source from DSO"), kCanTexts, CurrentDialogLanguage()));
         m_scale->setEnabled(false);
         if (m_shownSelection != 0) {
             m_spin[0]->setValue(m_pair[0]);

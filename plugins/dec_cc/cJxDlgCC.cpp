@@ -13,9 +13,25 @@
 
 using namespace Cc;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kCcTexts[] = {
+    {"Closed Caption Settings", "Closed Caption 參數設定", "Closed Caption 参数设置"},
+    {"LA Channcel", "邏輯分析儀通道", "逻辑分析仪通道"},
+    {"Clock run-in", "時脈引導", "时钟引导"},
+    {"Start", "起始", "起始"},
+    {"Data", "資料", "数据"},
+    {"Parity", "同位檢查", "校验位"},
+    {"Ok", "確定", "确定"},
+};
+
+} // namespace
+
 cJxDlgCC::cJxDlgCC(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Closed Caption Settings"));
+    SetDialogTexts(kCcTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

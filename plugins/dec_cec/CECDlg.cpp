@@ -25,9 +25,28 @@ const int kShifts[6] = {kStartShift, kHeaderShift, kDataShift, kEomShift, kAckSh
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kCecTexts[] = {
+    {"CEC Settings", "CEC 參數設定", "CEC 参数设置"},
+    {"Setting the channel of LA of CEC", "設定 CEC 的邏輯分析儀通道", "设置 CEC 的逻辑分析仪通道"},
+    {"Start Bit", "起始位元", "起始位"},
+    {"Header Block", "標頭區塊", "报头块"},
+    {"Data Block", "資料區塊", "数据块"},
+    {"EOM Bit", "EOM 位元", "EOM 位"},
+    {"ACK Bit", "ACK 位元", "ACK 位"},
+    {"OPCode Block", "OPCode 區塊", "OPCode 块"},
+    {"Advanced", "進階", "高级"},
+    {"Report Format", "報告格式", "报告格式"},
+};
+
+} // namespace
+
 CECDlg::CECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("CEC Settings"));
+    SetDialogTexts(kCecTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

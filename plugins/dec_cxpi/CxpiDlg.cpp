@@ -17,9 +17,49 @@
 
 using namespace cxpi;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kCxpiTexts[] = {
+    {"CXPI Settings", "CXPI 參數設定", "CXPI 参数设置"},
+    {"Configuration Channel", "配置通道", "配置通道"},
+    {"Data", "資料", "数据"},
+    {"Error", "錯誤", "错误"},
+    {"Startup", "起始設定", "起始设置"},
+    {"Bit Rate", "位元速率", "位速率"},
+    {"Custom (bps)", "自訂 (bps)", "自定义 (bps)"},
+    {"Encoding", "編碼", "编码"},
+    {"Polarity", "極性", "极性"},
+    {"Sample Point", "取樣點", "采样点"},
+    {"Tolerance", "容許誤差", "容差"},
+    {"Report", "報告", "报告"},
+    {"Data Column", "資料欄", "数据列"},
+    {"Detect PTYPE (0x80)", "偵測 PTYPE (0x80)", "检测 PTYPE (0x80)"},
+    {"Check Counter (CT) sequence", "檢查計數器 (CT) 順序", "检查计数器 (CT) 顺序"},
+    {"Custom", "自訂", "自定义"},
+    {"Auto", "自動", "自动"},
+    {"Idle High (Recessive)", "閒置為高 (隱性)", "空闲为高 (隐性)"},
+    {"Idle Low (Inverted)", "閒置為低 (反相)", "空闲为低 (反相)"},
+    {"0x2F, init 0xFF (AUTOSAR)", "0x2F，初值 0xFF (AUTOSAR)", "0x2F，初值 0xFF (AUTOSAR)"},
+    {"0x1D, init 0xFF (SAE J1850)", "0x1D，初值 0xFF (SAE J1850)", "0x1D，初值 0xFF (SAE J1850)"},
+    {"0x07, init 0x00", "0x07，初值 0x00", "0x07，初值 0x00"},
+    {"0x31, init 0x00 (Maxim)", "0x31，初值 0x00 (Maxim)", "0x31，初值 0x00 (Maxim)"},
+    {"0x4D, init 0x00 (Koopman)", "0x4D，初值 0x00 (Koopman)", "0x4D，初值 0x00 (Koopman)"},
+    {"None", "無", "无"},
+    {"CCITT 0x1021, init 0x0000", "CCITT 0x1021，初值 0x0000", "CCITT 0x1021，初值 0x0000"},
+    {"CCITT 0x1021, init 0xFFFF", "CCITT 0x1021，初值 0xFFFF", "CCITT 0x1021，初值 0xFFFF"},
+    {"Buffer Start", "緩衝區開頭", "缓冲区开头"},
+    {"Cursor T", "游標Ｔ", "光标T"},
+    {"8 Columns", "8 欄", "8 列"},
+    {"16 Columns", "16 欄", "16 列"},
+};
+
+} // namespace
+
 cJxCXPIDlg::cJxCXPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     setWindowTitle(tr("CXPI Settings"));
+    SetDialogTexts(kCxpiTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *startupTitle = new QLabel(tr("Startup"));

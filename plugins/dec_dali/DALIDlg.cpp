@@ -24,9 +24,29 @@ uint32_t selectionOf(const QComboBox *box) { return uint32_t(std::max(box->curre
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kDaliTexts[] = {
+    {"DALI2 Settings", "DALI2 參數設定", "DALI2 参数设置"},
+    {"Parameters", "參數設定", "参数设置"},
+    {"Data", "資料", "数据"},
+    {"Start", "起始", "起始"},
+    {"Short address", "短位址", "短地址"},
+    {"Group address", "群組位址", "组地址"},
+    {"Broadcast", "廣播", "广播"},
+    {"Special Command", "特殊命令", "特殊命令"},
+    {"Response", "回應", "响应"},
+    {"Stop", "停止", "停止"},
+    {"End", "結束", "结束"},
+};
+
+} // namespace
+
 DALIDlg::DALIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("DALI2 Settings"));
+    SetDialogTexts(kDaliTexts);
     auto *parameterTitle = new QLabel(tr("Parameters"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

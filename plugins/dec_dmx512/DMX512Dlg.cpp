@@ -50,9 +50,22 @@ uint32_t baudOf(const QString &text)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kDmx512Texts[] = {
+    {"DMX512 Settings", "DMX512 參數設定", "DMX512 参数设置"},
+    {"Data", "資料", "数据"},
+    {"Baud Rate", "鮑率", "波特率"},
+    {"Auto Detect", "自動偵測", "自动检测"},
+};
+
+} // namespace
+
 DMX512Dlg::DMX512Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("DMX512 Settings"));
+    SetDialogTexts(kDmx512Texts);
 
     m_titles[0] = new QLabel(tr("Channel"));
     m_titles[1] = new QLabel(tr("Range"));

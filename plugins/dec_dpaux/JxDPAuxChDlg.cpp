@@ -49,9 +49,34 @@ double timeoutValue(const QString &text)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kDpauxTexts[] = {
+    {"DP AUX CH Settings", "DP AUX CH 參數設定", "DP AUX CH 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Channel setting", "通道設定", "通道设置"},
+    {"Option", "選項", "选项"},
+    {"Mode", "模式", "模式"},
+    {"Startup transaction", "起始交易", "起始事务"},
+    {"Reply Timeout", "回覆逾時", "应答超时"},
+    {"Request", "請求", "请求"},
+    {"Reply", "回覆", "应答"},
+    {"Address", "位址", "地址"},
+    {"Data", "資料", "数据"},
+    {"Stop", "停止", "停止"},
+    {"Show DPCD", "顯示 DPCD", "显示 DPCD"},
+    {"DP Version", "DP 版本", "DP 版本"},
+    {"eDP Version", "eDP 版本", "eDP 版本"},
+    {"Show EDID", "顯示 EDID", "显示 EDID"},
+};
+
+} // namespace
+
 JxDPAuxChDlg::JxDPAuxChDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     setWindowTitle(tr("DP AUX CH Settings"));
+    SetDialogTexts(kDpauxTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

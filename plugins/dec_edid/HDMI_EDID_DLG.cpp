@@ -14,9 +14,31 @@
 
 constexpr int HDMI_EDID_DLG::kNibble[];
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kEdidTexts[] = {
+    {"DDC(EDID) Setting", "DDC(EDID) 參數設定", "DDC(EDID) 参数设置"},
+    {"Parameter Setting", "參數設定", "参数设置"},
+    {"Channel Setting", "通道設定", "通道设置"},
+    {"Address Mode", "定址模式", "寻址模式"},
+    {"Start", "起始", "起始"},
+    {"Stop", "停止", "停止"},
+    {"Address", "位址", "地址"},
+    {"Data", "資料", "数据"},
+    {"Read/Write", "讀取/寫入", "读取/写入"},
+    {"7-Bit Addressing", "7 位元定址", "7 位寻址"},
+    {"8-Bit Addressing(Include R/W in address)", "8 位元定址(位址含 R/W)", "8 位寻址(地址含 R/W)"},
+    {"Ignore glitch", "忽略突波", "忽略毛刺"},
+    {"Statistics Mode", "統計模式", "统计模式"},
+};
+
+} // namespace
+
 HDMI_EDID_DLG::HDMI_EDID_DLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     setWindowTitle(tr("DDC(EDID) Setting"));
+    SetDialogTexts(kEdidTexts);
     auto *parameterTitle = new QLabel(tr("Parameter Setting"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

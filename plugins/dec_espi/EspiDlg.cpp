@@ -34,9 +34,83 @@ const int kDialogDefaultColours[8] = {0, 1, 2, 3, 4, 5, 6, 3};
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kEspiTexts[] = {
+    {"Enhanced SPI (eSPI) Parameter Settings", "Enhanced SPI (eSPI) 參數設定", "Enhanced SPI (eSPI) 参数设置"},
+    {"Channel Settings", "通道設定", "通道设置"},
+    {"Alert", "警示", "警报"},
+    {"Reset #", "重置 #", "复位 #"},
+    {"I/O Mode Setting", "I/O 模式設定", "I/O 模式设置"},
+    {"Default Alert Mode", "預設警示模式", "默认警报模式"},
+    {"CS Work Mode", "CS 工作模式", "CS 工作模式"},
+    {"Response latched on", "回應鎖存於", "响应锁存于"},
+    {"Clock LOW to output valid", "時脈低至輸出有效", "时钟低至输出有效"},
+    {"Command deselect time", "命令取消選擇時間", "命令取消选择时间"},
+    {"Cycle Type", "週期類型", "周期类型"},
+    {"Tag", "標籤", "标签"},
+    {"Length", "長度", "长度"},
+    {"Address", "位址", "地址"},
+    {"Data", "資料", "数据"},
+    {"Response", "回應", "响应"},
+    {"Status", "狀態", "状态"},
+    {"Enable Glitch Filter", "啟用突波濾波", "启用毛刺滤波"},
+    {"Auto-select protocol timing by clock speed", "依時脈速度自動選擇協定時序", "按时钟速度自动选择协议时序"},
+    {"Show RAW Byte Only", "僅顯示原始位元組", "仅显示原始字节"},
+    {"Pop-up MessageBox when found CRC mismatch(es)!", "發現 CRC 不符時彈出訊息視窗！", "发现 CRC 不匹配时弹出消息框！"},
+    {"Reduced Report", "精簡報告", "精简报告"},
+    {"Show Status Bit Def.", "顯示狀態位元定義", "显示状态位定义"},
+    {"Show Configuration Detail", "顯示配置細節", "显示配置详细信息"},
+    {"Show VWire Detail", "顯示 VWire 細節", "显示 VWire 详细信息"},
+    {"Show EC/KBC Command", "顯示 EC/KBC 命令", "显示 EC/KBC 命令"},
+    {"Show OOB Detail", "顯示 OOB 細節", "显示 OOB 详细信息"},
+    {"Show RPMC Detail", "顯示 RPMC 細節", "显示 RPMC 详细信息"},
+    {"Options", "選項", "选项"},
+    {"Protocol Timing", "協定時序", "协议时序"},
+    {"Filter", "過濾", "过滤"},
+    {"Single Mode", "單線模式", "单线模式"},
+    {"Dual Mode", "雙線模式", "双线模式"},
+    {"Quad Mode", "四線模式", "四线模式"},
+    {"Auto", "自動", "自动"},
+    {"From I/O[1]", "來自 I/O[1]", "来自 I/O[1]"},
+    {"From Alert#", "來自 Alert#", "来自 Alert#"},
+    {"Active Low", "低電位有效", "低电平有效"},
+    {"Active High", "高電位有效", "高电平有效"},
+    {"Clock Falling", "時脈下降緣", "时钟下降沿"},
+    {"Clock Rising", "時脈上升緣", "时钟上升沿"},
+    {"Default Display", "預設顯示", "默认显示"},
+    {"Show Selected Contents", "顯示所選內容", "显示所选内容"},
+    {"Hide Selected Contents", "隱藏所選內容", "隐藏所选内容"},
+    {"Address Filter 1...", "位址過濾 1...", "地址过滤 1..."},
+    {"Address Filter 2...", "位址過濾 2...", "地址过滤 2..."},
+    {"Address Filter 3...", "位址過濾 3...", "地址过滤 3..."},
+    {"Address Filter 4...", "位址過濾 4...", "地址过滤 4..."},
+    {"Address Filter 5...", "位址過濾 5...", "地址过滤 5..."},
+    {"Flash Read", "Flash 讀取", "Flash 读取"},
+    {"Flash Write", "Flash 寫入", "Flash 写入"},
+    {"Flash Erase", "Flash 抹除", "Flash 擦除"},
+    {"Memory Read 32", "記憶體讀取 32", "存储器读取 32"},
+    {"Memory Read 64", "記憶體讀取 64", "存储器读取 64"},
+    {"Memory Write 32", "記憶體寫入 32", "存储器写入 32"},
+    {"Memory Write 64", "記憶體寫入 64", "存储器写入 64"},
+    {"Message", "訊息", "消息"},
+    {"Message + Data", "訊息 + 資料", "消息 + 数据"},
+    {"SC Without Data", "SC 無資料", "SC 无数据"},
+    {"SC With Data(MC)", "SC 含資料(MC)", "SC 含数据(MC)"},
+    {"SC With Data(FC)", "SC 含資料(FC)", "SC 含数据(FC)"},
+    {"SC With Data(LC)", "SC 含資料(LC)", "SC 含数据(LC)"},
+    {"SC With Data(OC)", "SC 含資料(OC)", "SC 含数据(OC)"},
+    {"UC Without Data(LC)", "UC 無資料(LC)", "UC 无数据(LC)"},
+    {"UC Without Data(OC)", "UC 無資料(OC)", "UC 无数据(OC)"},
+};
+
+} // namespace
+
 cJxeSPIDLG::cJxeSPIDLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
 {
     setWindowTitle(tr("Enhanced SPI (eSPI) Parameter Settings"));
+    SetDialogTexts(kEspiTexts);
     auto *channelTitle = new QLabel(tr("Channel Settings"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

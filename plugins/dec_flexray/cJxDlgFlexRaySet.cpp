@@ -23,9 +23,35 @@
 
 using namespace FlexRay;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kFlexrayTexts[] = {
+    {"The Data source from DSO", "資料來源為 DSO", "数据来源为 DSO"},
+    {"FlexRay Settings", "FlexRay 參數設定", "FlexRay 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"FlexRay Channel", "FlexRay 通道", "FlexRay 通道"},
+    {"Indicator Bits", "指示位元", "指示位"},
+    {"Frame ID", "訊框 ID", "帧 ID"},
+    {"Payload Length", "酬載長度", "有效载荷长度"},
+    {"Header CRC", "標頭 CRC", "报头 CRC"},
+    {"Cycle count", "週期計數", "周期计数"},
+    {"Data", "資料", "数据"},
+    {"Error", "錯誤", "错误"},
+    {"Auto detect Data Rate", "自動偵測傳輸速率", "自动检测传输速率"},
+    {"Show scale in the waveform", "於波形顯示刻度", "在波形中显示刻度"},
+    {"Communication Data (TxD)", "通訊資料 (TxD)", "通信数据 (TxD)"},
+    {"Communication Data (RxD)", "通訊資料 (RxD)", "通信数据 (RxD)"},
+    {"Channel A", "通道 A", "通道 A"},
+    {"Channel B", "通道 B", "通道 B"},
+};
+
+} // namespace
+
 cJxDlgFlexRaySet::cJxDlgFlexRaySet(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("FlexRay Settings"));
+    SetDialogTexts(kFlexrayTexts);
     m_inputs = std::max<int>(1, int(cfg->dwMaxCh));
     auto *settingTitle = new QLabel(tr("Setting"));
     auto *colourTitle = new QLabel(tr("Color"));
@@ -136,7 +162,7 @@ void cJxDlgFlexRaySet::OnSourceChange()
         m_channels->EnableRow(1, true);
         for (int i = 0; i < 2; ++i)
             m_channels->Spin(i)->setRange(0, 5);
-        m_note->setText(tr("The Data source from DSO"));
+        m_note->setText(DialogTextIn(tr("The Data source from DSO"), kFlexrayTexts, CurrentDialogLanguage()));
         m_scale->setEnabled(false);
     } else {
         m_useEnable->setVisible(s == 1);

@@ -40,9 +40,32 @@ CColorPicker *addColour(QGridLayout *grid, int row, int column, const QString &l
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kHdaudioTexts[] = {
+    {"HD Audio Settings", "HD Audio 參數設定", "HD Audio 参数设置"},
+    {"I/O Lines", "I/O 線", "I/O 线"},
+    {"Preamble", "前導碼", "前导码"},
+    {"Stream ID", "串流 ID", "流 ID"},
+    {"Length", "長度", "长度"},
+    {"Sample", "取樣", "采样"},
+    {"Valid", "有效", "有效"},
+    {"Reserved", "保留", "保留"},
+    {"Response", "回應", "响应"},
+    {"Payload", "酬載", "有效载荷"},
+    {"Direction", "方向", "方向"},
+    {"Stream Data", "串流資料", "流数据"},
+    {"Response (SDI)", "回應 (SDI)", "响应 (SDI)"},
+    {"Command (SDO)", "命令 (SDO)", "命令 (SDO)"},
+};
+
+} // namespace
+
 cJxDlgHDAudio::cJxDlgHDAudio(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     setWindowTitle(tr("HD Audio Settings"));
+    SetDialogTexts(kHdaudioTexts);
     auto *root = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     root->addLayout(grid);

@@ -41,9 +41,39 @@ void selectIndex(QComboBox *box, uint32_t index)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kHdlcTexts[] = {
+    {"HDLC Settings", "HDLC 參數設定", "HDLC 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Data", "資料", "数据"},
+    {"Mode", "模式", "模式"},
+    {"Parity", "同位檢查", "校验位"},
+    {"Baud Rate", "鮑率", "波特率"},
+    {"Address Bits", "位址位元數", "地址位数"},
+    {"Control Bits", "控制位元數", "控制位数"},
+    {"FCS Bits", "FCS 位元數", "FCS 位数"},
+    {"Order", "順序", "顺序"},
+    {"Flag", "旗標", "标志"},
+    {"Address", "位址", "地址"},
+    {"Control", "控制", "控制"},
+    {"Information", "資訊", "信息"},
+    {"I-Frame", "I 訊框", "I 帧"},
+    {"S-Frame", "S 訊框", "S 帧"},
+    {"U-Frame", "U 訊框", "U 帧"},
+    {"Channel setting", "通道設定", "通道设置"},
+    {"Option", "選項", "选项"},
+    {"Low", "低", "低"},
+    {"High", "高", "高"},
+};
+
+} // namespace
+
 HDLCDlg::HDLCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("HDLC Settings"));
+    SetDialogTexts(kHdlcTexts);
 
     auto *channelBox = new QGroupBox(tr("Channel setting"));
     auto *channelGrid = new QGridLayout(channelBox);

@@ -22,9 +22,29 @@ namespace {
 constexpr int kDefaultColourIndexes[6] = {0, 1, 2, 3, 5, 6};
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kHdqTexts[] = {
+    {"HDQ Settings", "HDQ 參數設定", "HDQ 参数设置"},
+    {"Set the HDQ channel", "設定 HDQ 通道", "设置 HDQ 通道"},
+    {" IC Model", " IC 型號", " IC 型号"},
+    {"Break", "中斷", "中断"},
+    {"Break Recovery", "中斷恢復", "中断恢复"},
+    {"Address", "位址", "地址"},
+    {"Read", "讀取", "读取"},
+    {"Write", "寫入", "写入"},
+    {"Data", "資料", "数据"},
+    {"Show Battery Information", "顯示電池資訊", "显示电池信息"},
+    {"Inverse Waveform (IDLE low)", "波形反相 (IDLE 為低)", "波形反相 (IDLE 为低)"},
+};
+
+} // namespace
+
 HDQDlg::HDQDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("HDQ Settings"));
+    SetDialogTexts(kHdqTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -25,9 +25,37 @@ const int kDefaultListColours[kColourLists] = {5, 1, 4, 3, 13, 14};
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kHidI2cTexts[] = {
+    {"HID Over I2C Ver. 1.00 Settings", "HID Over I2C Ver. 1.00 參數設定", "HID Over I2C Ver. 1.00 参数设置"},
+    {"Clock Channel (SCL)", "時脈通道 (SCL)", "时钟通道 (SCL)"},
+    {"Data Channel (SDA)", "資料通道 (SDA)", "数据通道 (SDA)"},
+    {"Address mode", "定址模式", "寻址模式"},
+    {"Filter pulses with <", "濾除寬度小於", "滤除宽度小于"},
+    {"sample points (0.0ps)", "個取樣點的脈衝 (0.0ps)", "个采样点的脉冲 (0.0ps)"},
+    {"Start", "起始", "起始"},
+    {"Re-Start", "重新起始", "重新起始"},
+    {"Address", "位址", "地址"},
+    {"Data Write", "寫入資料", "写入数据"},
+    {"Data Read", "讀取資料", "读取数据"},
+    {"Stop", "停止", "停止"},
+    {"Custom Format", "自訂格式", "自定义格式"},
+    {"Settings", "設定", "设置"},
+    {"7-bit addressing", "7 位元定址", "7 位寻址"},
+    {"8-bit addressing (Include R/W in Address)", "8 位元定址 (位址含 R/W)", "8 位寻址 (地址含 R/W)"},
+    {"10-bit addressing", "10 位元定址", "10 位寻址"},
+    {"Ignore glitch", "忽略突波", "忽略毛刺"},
+    {"ATTN/Interrupt", "ATTN/中斷", "ATTN/中断"},
+};
+
+} // namespace
+
 cJxHIDoverI2CDlg::cJxHIDoverI2CDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
 {
     setWindowTitle(tr("HID Over I2C Ver. 1.00 Settings"));
+    SetDialogTexts(kHidI2cTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

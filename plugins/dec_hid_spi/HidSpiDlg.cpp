@@ -23,9 +23,25 @@ const int kDefaultListColours[kColourLists] = {2, 3, 4, 5};
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kHidSpiTexts[] = {
+    {"HID Over SPI Ver. 1.00 Settings", "HID Over SPI Ver. 1.00 參數設定", "HID Over SPI Ver. 1.00 参数设置"},
+    {"Custom Format", "自訂格式", "自定义格式"},
+    {"Input Report", "輸入報告", "输入报告"},
+    {"Output Report", "輸出報告", "输出报告"},
+    {"HID Descriptor", "HID 描述元", "HID 描述符"},
+    {"Report Descriptor", "報告描述元", "报告描述符"},
+    {"Settings", "設定", "设置"},
+};
+
+} // namespace
+
 cJxHIDoverSPIDlg::cJxHIDoverSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
 {
     setWindowTitle(tr("HID Over SPI Ver. 1.00 Settings"));
+    SetDialogTexts(kHidSpiTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

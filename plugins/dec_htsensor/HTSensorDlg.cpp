@@ -58,9 +58,42 @@ void showNumber(QLineEdit *edit, QSpinBox *spin, int value)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kHtsensorTexts[] = {
+    {"HTSensor Settings", "HTSensor 參數設定", "HTSensor 参数设置"},
+    {"Data", "資料", "数据"},
+    {"Model:", "型號:", "型号:"},
+    {"Tolerance:", "容許誤差:", "容差:"},
+    {"Start Low:", "起始低準位:", "起始低电平:"},
+    {"Start High:", "起始高準位:", "起始高电平:"},
+    {"Echo Low:", "回應低準位:", "响应低电平:"},
+    {"Echo High:", "回應高準位:", "响应高电平:"},
+    {"Logic 0&1 Low:", "邏輯 0 與 1 低準位:", "逻辑 0 与 1 低电平:"},
+    {"Logic 0 High:", "邏輯 0 高準位:", "逻辑 0 高电平:"},
+    {"Logic 1 High:", "邏輯 1 高準位:", "逻辑 1 高电平:"},
+    {"Display:", "顯示:", "显示:"},
+    {"Calculate Type:", "計算方式:", "计算方式:"},
+    {"Humidity", "濕度", "湿度"},
+    {"Temperature", "溫度", "温度"},
+    {"Check Digits", "檢查碼", "校验码"},
+    {"Start", "起始", "起始"},
+    {"Echo", "回應", "响应"},
+    {"End", "結束", "结束"},
+    {"Chip setting", "晶片設定", "芯片设置"},
+    {"Custom", "自訂", "自定义"},
+    {"Celsius(°C)", "攝氏(°C)", "摄氏(°C)"},
+    {"Fahrenheit(°F)", "華氏(°F)", "华氏(°F)"},
+    {"Kelvin(K)", "克氏(K)", "开氏(K)"},
+};
+
+} // namespace
+
 HTSensorDlg::HTSensorDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("HTSensor Settings"));
+    SetDialogTexts(kHtsensorTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -25,9 +25,44 @@ constexpr int kPickerShift[CI2cDlg::kPickerCount] = {16, 20, 0, 4, 8, 24, 12, 28
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kI2cTexts[] = {
+    {"I2C Ver. 2.1 Settings", "I2C Ver. 2.1 參數設定", "I2C Ver. 2.1 参数设置"},
+    {"Parameters", "參數設定", "参数设置"},
+    {"Show data in report", "報告資料顯示", "报告数据显示"},
+    {"Re-Start", "重新起始", "重新起始"},
+    {"Data Write", "寫入資料", "写入数据"},
+    {"Data Read", "讀取資料", "读取数据"},
+    {"7-bit addressing", "7 位元定址", "7 位寻址"},
+    {"Show NACK", "顯示 NACK", "显示 NACK"},
+    {"Unwrap the ASCII frame", "ASCII 訊框不換行", "ASCII 帧不换行"},
+    {"Address mode", "定址模式", "寻址模式"},
+    {"Report", "報告", "报告"},
+    {"8 Columns", "8 欄", "8 列"},
+    {"16 Columns", "16 欄", "16 列"},
+    {"Clock Channel (SCL)", "時脈通道 (SCL)", "时钟通道 (SCL)"},
+    {"Data Channel (SDA)", "資料通道 (SDA)", "数据通道 (SDA)"},
+    {"Timeout Check", "逾時檢查", "超时检查"},
+    {"Filter pulses with <", "濾除寬度小於", "滤除宽度小于"},
+    {"sample points", "個取樣點的脈衝", "个采样点的脉冲"},
+    {"8-bit addressing (Include R/W in Address)", "8 位元定址 (位址含 R/W)", "8 位寻址 (地址含 R/W)"},
+    {"Clock Stretching", "時脈延展", "时钟延展"},
+    {"Ignore glitch", "忽略突波", "忽略毛刺"},
+    {"Start", "起始", "起始"},
+    {"Stop", "停止", "停止"},
+    {"Address", "位址", "地址"},
+    {"Command", "命令", "命令"},
+    {"Data", "資料", "数据"},
+};
+
+} // namespace
+
 CI2cDlg::CI2cDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("I2C Ver. 2.1 Settings"));
+    SetDialogTexts(kI2cTexts);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelLayout = new QVBoxLayout(channelBox);

@@ -27,9 +27,40 @@ constexpr int kDefaultColours[kColourCount] = {6, 1, 2, 3, 4, 5, 8, 9, 11, 10, 1
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kI2ceepromTexts[] = {
+    {"I2C(EEPROM 24 Series) Settings", "I2C(EEPROM 24 Series) 參數設定", "I2C(EEPROM 24 Series) 参数设置"},
+    {"Parameters", "參數設定", "参数设置"},
+    {"Clock Channel (SCL)", "時脈通道 (SCL)", "时钟通道 (SCL)"},
+    {"Data Channel (SDA)", "資料通道 (SDA)", "数据通道 (SDA)"},
+    {"Address Width", "位址寬度", "地址宽度"},
+    {"Start", "起始", "起始"},
+    {"Control", "控制", "控制"},
+    {"Address", "位址", "地址"},
+    {"Read", "讀取", "读取"},
+    {"Write", "寫入", "写入"},
+    {"Chip", "晶片", "芯片"},
+    {"Output Enable", "輸出致能", "输出使能"},
+    {"Device ID", "裝置 ID", "设备 ID"},
+    {"Command Select", "命令選擇", "命令选择"},
+    {"Data", "資料", "数据"},
+    {"Stop", "停止", "停止"},
+    {"Control Code", "控制碼", "控制码"},
+    {"7-bit addressing", "7 位元定址", "7 位寻址"},
+    {"8-bit addressing (Include R/W in Address)", "8 位元定址 (位址含 R/W)", "8 位寻址 (地址含 R/W)"},
+    {"Ignore glitch", "忽略突波", "忽略毛刺"},
+    {"Device Address", "裝置位址", "设备地址"},
+    {"Word Address ", "字組位址 ", "字地址 "},
+};
+
+} // namespace
+
 I2CEEPROMDlg::I2CEEPROMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("I2C(EEPROM 24 Series) Settings"));
+    SetDialogTexts(kI2ceepromTexts);
     auto *parameterTitle = new QLabel(tr("Parameters"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
@@ -55,7 +86,7 @@ I2CEEPROMDlg::I2CEEPROMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     m_lcs = new QCheckBox(tr(" 24LCS61 / 24LCS62"));
     deviceRows->addWidget(m_lcs);
     // Kept for blocks that older dialogs wrote; never shown.
-    m_hidden = new QCheckBox(tr("8-bit addressing (Include R/W in Address)"));
+    m_hidden = new QCheckBox(tr("8-bit addressing (Include R/W in Address)"), this);
     m_hidden->setVisible(false);
     parameters->addWidget(deviceBox);
 

@@ -17,9 +17,39 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kI2sTexts[] = {
+    {"I2S Settings", "I2S 參數設定", "I2S 参数设置"},
+    {"Clock Channel (SCK)", "時脈通道 (SCK)", "时钟通道 (SCK)"},
+    {"Word Select Channel (WS)", "字組選擇通道 (WS)", "字选择通道 (WS)"},
+    {"Data Channel (SD)", "資料通道 (SD)", "数据通道 (SD)"},
+    {"Data bits", "資料位元數", "数据位数"},
+    {"Mode", "模式", "模式"},
+    {"Report", "報告", "报告"},
+    {"User can assign color for specific pattern.", "可為特定資料樣式指定顏色。", "可为特定数据模式指定颜色。"},
+    {"R. Channel", "右聲道", "右声道"},
+    {"L. Channel", "左聲道", "左声道"},
+    {"Enable meet full scale", "啟用滿刻度", "启用满量程"},
+    {"Display the audio waveform", "顯示音訊波形", "显示音频波形"},
+    {"Save as WAV file", "儲存為 WAV 檔案", "保存为 WAV 文件"},
+    {"Playback", "播放", "播放"},
+    {"Align common sampling rate", "對齊常用取樣率", "对齐常用采样率"},
+    {"Sound reduction", "音量衰減", "音量衰减"},
+    {"I2S Mode", "I2S 模式", "I2S 模式"},
+    {"Left Justified Mode", "左對齊模式", "左对齐模式"},
+    {"Right Justified Mode", "右對齊模式", "右对齐模式"},
+    {"8 Column", "8 欄", "8 列"},
+    {"16 Column", "16 欄", "16 列"},
+};
+
+} // namespace
+
 CI2sDlg::CI2sDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("I2S Settings"));
+    SetDialogTexts(kI2sTexts);
     auto *root = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
     root->addLayout(columns);

@@ -149,9 +149,46 @@ bool JxI3CDeviceDlg::StoreSettings(_PLUGINCFG *)
 
 // ---------------------------------------------------------------------------------------------
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kI3cTexts[] = {
+    {"MIPI I3C Ver. 1.2 Settings", "MIPI I3C Ver. 1.2 參數設定", "MIPI I3C Ver. 1.2 参数设置"},
+    {"Startup", "起始設定", "起始设置"},
+    {"Mode", "模式", "模式"},
+    {"Extended Specification", "延伸規範", "扩展规范"},
+    {"Report Detail Options", "報告細節選項", "报告详细选项"},
+    {"Address", "位址", "地址"},
+    {"Command", "命令", "命令"},
+    {"Data", "資料", "数据"},
+    {"HDR Restart", "HDR 重新起始", "HDR 重新起始"},
+    {"HDR Exit", "HDR 結束", "HDR 退出"},
+    {"HDR Flow Control", "HDR 流量控制", "HDR 流量控制"},
+    {"Device Configuration", "裝置配置", "设备配置"},
+    {"Show CCC Detail", "顯示 CCC 細節", "显示 CCC 详细信息"},
+    {"Show Tenary Symbol", "顯示三元符號", "显示三元符号"},
+    {"DDR5 Serial Presence Detect (SPD)", "DDR5 序列存在偵測 (SPD)", "DDR5 串行存在检测 (SPD)"},
+    {"Custom Device Settings", "自訂裝置設定", "自定义设备设置"},
+    {"Add", "新增", "添加"},
+    {"Delete", "刪除", "删除"},
+    {"Edit", "編輯", "编辑"},
+    {"PEC Enabled", "啟用 PEC", "启用 PEC"},
+    {"Startup MCTP address", "起始 MCTP 位址", "起始 MCTP 地址"},
+    {"Save Protocol Data for Mirel Data Generator (.PDT)", "儲存協定資料供 Mirel Data Generator 使用 (.PDT)", "保存协议数据供 Mirel Data Generator 使用 (.PDT)"},
+    {"Show Thermal Sensor Temperature(MR49/50)", "顯示溫度感測器溫度(MR49/50)", "显示温度传感器温度(MR49/50)"},
+    {"I3C SDR Mode", "I3C SDR 模式", "I3C SDR 模式"},
+    {"I2C Mode", "I2C 模式", "I2C 模式"},
+    {"I3C HDR-DDR Mode", "I3C HDR-DDR 模式", "I3C HDR-DDR 模式"},
+    {"I3C HDR-TSP Mode", "I3C HDR-TSP 模式", "I3C HDR-TSP 模式"},
+    {"I3C HDR-TSL Mode", "I3C HDR-TSL 模式", "I3C HDR-TSL 模式"},
+};
+
+} // namespace
+
 cJxI3CDlg::cJxI3CDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("MIPI I3C Ver. 1.2 Settings"));
+    SetDialogTexts(kI3cTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *startupTitle = new QLabel(tr("Startup"));
     auto *extendedTitle = new QLabel(tr("Extended Specification"));

@@ -19,9 +19,31 @@
 
 using namespace I80;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kI80Texts[] = {
+    {"I80 Settings", "I80 參數設定", "I80 参数设置"},
+    {"Data Bus", "資料匯流排", "数据总线"},
+    {"Bit Order", "位元順序", "位顺序"},
+    {"Report Data", "報告資料", "报告数据"},
+    {"Setting Color", "設定顏色", "设置颜色"},
+    {"Command", "命令", "命令"},
+    {"Data", "資料", "数据"},
+    {"Read", "讀取", "读取"},
+    {"Write", "寫入", "写入"},
+    {"LSB First", "LSB 優先", "LSB 优先"},
+    {"MSB First", "MSB 優先", "MSB 优先"},
+    {"8 Column", "8 欄", "8 列"},
+    {"16 Column", "16 欄", "16 列"},
+};
+
+} // namespace
+
 JxI80Dlg::JxI80Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("I80 Settings"));
+    SetDialogTexts(kI80Texts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

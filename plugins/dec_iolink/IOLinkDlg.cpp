@@ -28,9 +28,30 @@ const int kDefaultColours[5] = {4, 2, 3, 6, 8};
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kIolinkTexts[] = {
+    {"IOLink Settings", "IOLink 參數設定", "IOLink 参数设置"},
+    {"Settings", "設定", "设置"},
+    {"Transmission Timeout > ", "傳輸逾時 > ", "传输超时 > "},
+    {"Response Time < ", "回應時間 < ", "响应时间 < "},
+    {"Direct Parameter", "直接參數", "直接参数"},
+    {"Data Storage", "資料儲存", "数据存储"},
+    {"Event", "事件", "事件"},
+    {"Wakeup / Fallback", "喚醒 / 回退", "唤醒 / 回退"},
+    {"Overview", "總覽", "概览"},
+    {"Frame", "訊框", "帧"},
+    {"Timing Constraints", "時序限制", "时序约束"},
+    {"Analysis Mode", "分析模式", "分析模式"},
+};
+
+} // namespace
+
 CIOLinkDlg::CIOLinkDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("IOLink Settings"));
+    SetDialogTexts(kIolinkTexts);
     auto *settingsTitle = new QLabel(tr("Settings"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -44,9 +44,26 @@ void selectOrFirst(QComboBox *combo, int index)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kIrdaTexts[] = {
+    {"IrDA Settings", "IrDA 參數設定", "IrDA 参数设置"},
+    {"LA channel", "邏輯分析儀通道", "逻辑分析仪通道"},
+    {"Start / STA", "起始 / STA", "起始 / STA"},
+    {"Data", "資料", "数据"},
+    {"Addr", "位址", "地址"},
+    {"Transfer Rate", "傳輸速率", "传输速率"},
+    {"Invert Waveform", "波形反相", "波形反相"},
+    {"Mode", "模式", "模式"},
+};
+
+} // namespace
+
 IrDADlg::IrDADlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     setWindowTitle(tr("IrDA Settings"));
+    SetDialogTexts(kIrdaTexts);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelGrid = new QGridLayout(channelBox);

@@ -37,9 +37,39 @@ QString timingText(int32_t nanoseconds)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kJ1850Texts[] = {
+    {"J1850 Settings", "J1850 參數設定", "J1850 参数设置"},
+    {"Transfer Method", "傳輸方式", "传输方式"},
+    {"Active Phase \"1\"", "作用相位 \"1\"", "有效相位 \"1\""},
+    {"Active Phase \"0\"", "作用相位 \"0\"", "有效相位 \"0\""},
+    {"Bit Time", "位元時間", "位时间"},
+    {"SOF/EOD Time", "SOF/EOD 時間", "SOF/EOD 时间"},
+    {"EOF Time", "EOF 時間", "EOF 时间"},
+    {"IFS Time", "IFS 時間", "IFS 时间"},
+    {"Active SOF", "作用 SOF", "有效 SOF"},
+    {"Active BRK", "作用 BRK", "有效 BRK"},
+    {"BRK To IFS Time", "BRK 至 IFS 時間", "BRK 至 IFS 时间"},
+    {"Short Pulse", "短脈衝", "短脉冲"},
+    {"Long Pulse", "長脈衝", "长脉冲"},
+    {"BRK Time", "BRK 時間", "BRK 时间"},
+    {"LSB First", "LSB 優先", "LSB 优先"},
+    {"MSB First", "MSB 優先", "MSB 优先"},
+    {"Invert Waveform", "波形反相", "波形反相"},
+    {"Bit Order", "位元順序", "位顺序"},
+    {"Manufacture", "製造商", "制造商"},
+    {"PWM Timing", "PWM 時序", "PWM 时序"},
+    {"VPW Timing", "VPW 時序", "VPW 时序"},
+};
+
+} // namespace
+
 J1850Dlg::J1850Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("J1850 Settings"));
+    SetDialogTexts(kJ1850Texts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

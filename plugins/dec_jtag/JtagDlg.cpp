@@ -35,9 +35,32 @@ int slotColour(const _PLUGINCFG *cfg, int slot)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kJtagTexts[] = {
+    {"JTAG Settings", "JTAG 參數設定", "JTAG 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"Show the state in the report", "於報告中顯示狀態", "在报告中显示状态"},
+    {"Show the test data is", "測試資料顯示方式", "测试数据显示方式"},
+    {"Test Data Bit Order", "測試資料位元順序", "测试数据位顺序"},
+    {"to", "至", "至"},
+    {"Show TDI or TDO", "顯示 TDI 或 TDO", "显示 TDI 或 TDO"},
+    {"Show TDI and TDO", "顯示 TDI 與 TDO", "显示 TDI 和 TDO"},
+    {"Interpreter instruction", "解譯指令", "解释指令"},
+    {"Refresh", "重新整理", "刷新"},
+    {"Edit...", "編輯...", "编辑..."},
+    {"Test Data Input (TDI)", "測試資料輸入 (TDI)", "测试数据输入 (TDI)"},
+    {"Test Data Output (TDO)", "測試資料輸出 (TDO)", "测试数据输出 (TDO)"},
+    {"Ok", "確定", "确定"},
+};
+
+} // namespace
+
 cJxJtagDlg::cJxJtagDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
 {
     setWindowTitle(tr("JTAG Settings"));
+    SetDialogTexts(kJtagTexts);
     auto *settingTitle = new QLabel(tr("Setting"));
     auto *rangeTitle = new QLabel(tr("Range"));
     auto *colourTitle = new QLabel(tr("Color"));

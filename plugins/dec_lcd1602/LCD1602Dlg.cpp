@@ -23,9 +23,24 @@ namespace {
 const int kDialogColours[kKinds] = {2, 4, 6, 8, 10, 12, 14, 1, 3, 5, 9};
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kLcd1602Texts[] = {
+    {"LCD1602 Ver. 1.0 Settings", "LCD1602 Ver. 1.0 參數設定", "LCD1602 Ver. 1.0 参数设置"},
+    {"Setting Commands Color", "設定命令顏色", "设置命令颜色"},
+    {"8 Lines", "8 線", "8 线"},
+    {"4 Lines", "4 線", "4 线"},
+    {"To merge the same command", "合併相同命令", "合并相同命令"},
+    {"Data Mode", "資料模式", "数据模式"},
+};
+
+} // namespace
+
 LCD1602Dlg::LCD1602Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("LCD1602 Ver. 1.0 Settings"));
+    SetDialogTexts(kLcd1602Texts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -35,9 +35,38 @@ QString listFile() { return QFile::decodeName(QByteArray::fromStdString(Lin::Lis
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kLinTexts[] = {
+    {"LIN Settings", "LIN 參數設定", "LIN 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"Version", "版本", "版本"},
+    {"Baud rate", "鮑率", "波特率"},
+    {"Checksum mode", "檢查碼模式", "校验和模式"},
+    {"Break", "間隔場", "间隔场"},
+    {"Delimiter", "間隔界定", "间隔界定符"},
+    {"Synch", "同步場", "同步场"},
+    {"Identifier", "識別碼", "标识符"},
+    {"Data", "資料", "数据"},
+    {"Checksum", "檢查碼", "校验和"},
+    {"Wake-up", "喚醒", "唤醒"},
+    {"to", "至", "至"},
+    {"Show scale", "顯示刻度", "显示刻度"},
+    {"Import LDF File", "匯入 LDF 檔案", "导入 LDF 文件"},
+    {"Add", "新增", "添加"},
+    {"Delete", "刪除", "删除"},
+    {"Classic", "傳統", "经典"},
+    {"Enhanced", "增強", "增强"},
+    {"Auto", "自動", "自动"},
+};
+
+} // namespace
+
 CLINDlg::CLINDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("LIN Settings"));
+    SetDialogTexts(kLinTexts);
     auto *settingTitle = new QLabel(tr("Setting"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -26,9 +26,24 @@ constexpr int kColours = 11;
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kLpcTexts[] = {
+    {"LPC Settings", "LPC 參數設定", "LPC 参数设置"},
+    {"Data Edge", "資料取樣緣", "数据采样沿"},
+    {"Show the field in report", "於報告中顯示欄位", "在报告中显示字段"},
+    {"START", "起始", "起始"},
+    {"Rising", "上升緣", "上升沿"},
+    {"Falling", "下降緣", "下降沿"},
+};
+
+} // namespace
+
 cJxDlgLPC::cJxDlgLPC(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
 {
     setWindowTitle(tr("LPC Settings"));
+    SetDialogTexts(kLpcTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -23,9 +23,26 @@ constexpr int kRowSignal[cJxDlgLPT::kRows] = {kData0, kWrite, kWait, kDataStrobe
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kLptTexts[] = {
+    {"LPT(EPP) Setting", "LPT(EPP) 參數設定", "LPT(EPP) 参数设置"},
+    {"Data[7:0] => [CH 7:CH 0]", "資料[7:0] => [CH 7:CH 0]", "数据[7:0] => [CH 7:CH 0]"},
+    {"Read Address", "讀取位址", "读取地址"},
+    {"Write Address", "寫入位址", "写入地址"},
+    {"Read Data", "讀取資料", "读取数据"},
+    {"Write Data", "寫入資料", "写入数据"},
+    {"Decoded Range", "解碼範圍", "解码范围"},
+    {"Address Table Report", "位址表報告", "地址表报告"},
+};
+
+} // namespace
+
 cJxDlgLPT::cJxDlgLPT(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
 {
     setWindowTitle(tr("LPT(EPP) Setting"));
+    SetDialogTexts(kLptTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -30,9 +30,39 @@ QString idName(int id) { return QStringLiteral("id%1").arg(id); }
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kMbusTexts[] = {
+    {"MBus Settings", "MBus 參數設定", "MBus 参数设置"},
+    {"Master", "主端", "主机"},
+    {"Baud Rate", "鮑率", "波特率"},
+    {"Parity", "同位檢查", "校验位"},
+    {"Start / Stop", "起始 / 停止", "起始 / 停止"},
+    {"L Field", "L 欄位", "L 字段"},
+    {"C Field", "C 欄位", "C 字段"},
+    {"A Field", "A 欄位", "A 字段"},
+    {"CI Field", "CI 欄位", "CI 字段"},
+    {"Data", "資料", "数据"},
+    {"Check Sum", "檢查碼", "校验和"},
+    {"Slave", "從端", "从机"},
+    {"Auto Detect", "自動偵測", "自动检测"},
+    {"MSB first", "MSB 優先", "MSB 优先"},
+    {"Adv. report", "進階報告", "高级报告"},
+    {"Auto", "自動", "自动"},
+    {"Idle high", "閒置為高", "空闲为高"},
+    {"Idle low", "閒置為低", "空闲为低"},
+    {"None", "無", "无"},
+    {"Odd", "奇同位", "奇校验"},
+    {"Even", "偶同位", "偶校验"},
+};
+
+} // namespace
+
 ProtocolDlg::ProtocolDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg")
 {
     setWindowTitle(tr("MBus Settings"));
+    SetDialogTexts(kMbusTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
@@ -96,9 +126,13 @@ ProtocolDlg::ProtocolDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
                                       tr("Data"), tr("Check Sum")},
                                      2);
     colours->addWidget(m_colours);
-    colours->addWidget(new QLabel(tr("User can assign color for specific pattern.")));
+    // The English form hints at the colour list, the Chinese forms at the range lists instead.
+    if (CurrentDialogLanguage() == DialogLanguage::English)
+        colours->addWidget(new QLabel(tr("User can assign color for specific pattern.")));
 
     QVBoxLayout *range = AddTitledGroup(grid, 4, 0, rangeTitle, SectionPicture::Range);
+    if (QLabel *hint = DialogHint(kRangeListHint))
+        range->addWidget(hint);
     m_range = new DecodeRangeBox(DecodeRangeBox::Texts{QString(), tr("From"), tr("To")});
     m_range->From()->setObjectName(idName(1007));
     m_range->To()->setObjectName(idName(1008));

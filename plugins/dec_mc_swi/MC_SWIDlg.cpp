@@ -19,9 +19,23 @@
 
 using namespace McSwi;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kMcSwiTexts[] = {
+    {"Microchip_SWI Settings", "Microchip_SWI 參數設定", "Microchip_SWI 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Data Sheet", "規格書", "数据手册"},
+    {"From Crypto Device", "來自加密裝置", "来自加密设备"},
+    {"To Crypto Device", "送往加密裝置", "发往加密设备"},
+};
+
+} // namespace
+
 MC_SWIDlg::MC_SWIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Microchip_SWI Settings"));
+    SetDialogTexts(kMcSwiTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

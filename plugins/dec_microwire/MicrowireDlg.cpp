@@ -36,9 +36,47 @@ void selectIndex(QComboBox *box, uint32_t index)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kMicrowireTexts[] = {
+    {"Microwire Settings", "Microwire 參數設定", "Microwire 参数设置"},
+    {"Chip Select Channel (CS)", "晶片選擇通道 (CS)", "片选通道 (CS)"},
+    {"Clock Channel (CLK)", "時脈通道 (CLK)", "时钟通道 (CLK)"},
+    {"Data In Channel (DI)", "資料輸入通道 (DI)", "数据输入通道 (DI)"},
+    {"Data Out Channel (DO)", "資料輸出通道 (DO)", "数据输出通道 (DO)"},
+    {"Chip Select Edge", "晶片選擇極性", "片选极性"},
+    {"Data Edge(DI)", "資料取樣緣(DI)", "数据采样沿(DI)"},
+    {"Data Edge(DO)", "資料取樣緣(DO)", "数据采样沿(DO)"},
+    {"Show data in report", "報告資料顯示", "报告数据显示"},
+    {"Active High", "高電位有效", "高电平有效"},
+    {"Active Low", "低電位有效", "低电平有效"},
+    {"Rising", "上升緣", "上升沿"},
+    {"Falling", "下降緣", "下降沿"},
+    {"Ok", "確定", "确定"},
+    {"Data", "資料", "数据"},
+    {"Report", "報告", "报告"},
+    {"Microchip -- 93xx46A or 93xx46C, 8 Bits", "Microchip -- 93xx46A 或 93xx46C，8 位元", "Microchip -- 93xx46A 或 93xx46C，8 位"},
+    {"Microchip -- 93xx46B or 93xx46C, 16 Bits", "Microchip -- 93xx46B 或 93xx46C，16 位元", "Microchip -- 93xx46B 或 93xx46C，16 位"},
+    {"Microchip -- 93xx56A or 93xx56C, 8 Bits", "Microchip -- 93xx56A 或 93xx56C，8 位元", "Microchip -- 93xx56A 或 93xx56C，8 位"},
+    {"Microchip -- 93xx56B or 93xx56C, 16 Bits", "Microchip -- 93xx56B 或 93xx56C，16 位元", "Microchip -- 93xx56B 或 93xx56C，16 位"},
+    {"Microchip -- 93xx66A or 93xx66C, 8 Bits", "Microchip -- 93xx66A 或 93xx66C，8 位元", "Microchip -- 93xx66A 或 93xx66C，8 位"},
+    {"Microchip -- 93xx66B or 93xx66C, 16 Bits", "Microchip -- 93xx66B 或 93xx66C，16 位元", "Microchip -- 93xx66B 或 93xx66C，16 位"},
+    {"Microchip -- 93xx76A or 93xx76C, 8 Bits", "Microchip -- 93xx76A 或 93xx76C，8 位元", "Microchip -- 93xx76A 或 93xx76C，8 位"},
+    {"Microchip -- 93xx76B or 93xx76C, 16 Bits", "Microchip -- 93xx76B 或 93xx76C，16 位元", "Microchip -- 93xx76B 或 93xx76C，16 位"},
+    {"Microchip -- 93xx86A or 93xx86C, 8 Bits", "Microchip -- 93xx86A 或 93xx86C，8 位元", "Microchip -- 93xx86A 或 93xx86C，8 位"},
+    {"Microchip -- 93xx86B or 93xx86C, 16 Bits", "Microchip -- 93xx86B 或 93xx86C，16 位元", "Microchip -- 93xx86B 或 93xx86C，16 位"},
+    {"8 Column", "8 欄", "8 列"},
+    {"16 Column", "16 欄", "16 列"},
+    {"EEPROMs", "EEPROM 型號", "EEPROM 型号"},
+};
+
+} // namespace
+
 CMicrowireDlg::CMicrowireDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Microwire Settings"));
+    SetDialogTexts(kMicrowireTexts);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelLayout = new QVBoxLayout(channelBox);

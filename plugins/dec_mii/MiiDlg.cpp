@@ -41,9 +41,44 @@ QStringList rowNames(const char *side, bool transmit)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kMiiTexts[] = {
+    {"MII / RMII / RGMII / GMII Settings", "MII / RMII / RGMII / GMII 參數設定", "MII / RMII / RGMII / GMII 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"Mode", "模式", "模式"},
+    {"Edge", "取樣緣", "采样沿"},
+    {"Direction", "方向", "方向"},
+    {"Report:", "報告:", "报告:"},
+    {"Clock Settings", "時脈設定", "时钟设置"},
+    {"RGMII Speed", "RGMII 速率", "RGMII 速率"},
+    {"Data", "資料", "数据"},
+    {"Error", "錯誤", "错误"},
+    {"Collision", "碰撞", "冲突"},
+    {"Idle", "閒置", "空闲"},
+    {"Carrier Extend / False Carrier\nindication / Status", "載波延伸 / 偽載波\n指示 / 狀態", "载波扩展 / 伪载波\n指示 / 状态"},
+    {"Preamble / SFD", "前導碼 / SFD", "前导码 / SFD"},
+    {"Rising", "上升緣", "上升沿"},
+    {"Falling", "下降緣", "下降沿"},
+    {"Frequency Cut x100", "頻率除以 100", "频率除以 100"},
+    {"Frequency Cut x10", "頻率除以 10", "频率除以 10"},
+    {"Normal Latch", "一般鎖存", "常规锁存"},
+    {"Tskew = %1 samples", "Tskew = %1 個取樣點", "Tskew = %1 个采样点"},
+    {"Decode Ethernet Packet (MAC)", "解碼乙太網路封包 (MAC)", "解码以太网数据包 (MAC)"},
+    {"Export as PCAP", "匯出為 PCAP", "导出为 PCAP"},
+    {"Timing Specifics", "時序細節", "时序细节"},
+    {"To", "至", "至"},
+    {"Transmit(Tx)", "傳送(Tx)", "发送(Tx)"},
+    {"Receive(Rx)", "接收(Rx)", "接收(Rx)"},
+};
+
+} // namespace
+
 CJxMIIDlg::CJxMIIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("MII / RMII / RGMII / GMII Settings"));
+    SetDialogTexts(kMiiTexts);
 
     auto *setting = new QGroupBox(tr("Setting"));
     auto *form = new QFormLayout(setting);
@@ -239,7 +274,7 @@ void CJxMIIDlg::updateCaption()
     const uint64_t rate = Cfg()->u64SampleRate;
     // without a sample rate the offset has no time: it is shown in samples
     if (rate == 0)
-        m_caption->setTitle(tr("Tskew = %1 samples").arg(offset));
+        m_caption->setTitle(DialogTextIn(tr("Tskew = %1 samples"), kMiiTexts, CurrentDialogLanguage()).arg(offset));
     else
         m_caption->setTitle(tr("Tskew = %1 ns").arg(1e9 / double(rate) * offset, 0, 'f', 3));
 }

@@ -40,9 +40,41 @@ QComboBox *numbers(int from, int to)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kMiniledTexts[] = {
+    {"Mini/Micro LED  Settings", "Mini/Micro LED  參數設定", "Mini/Micro LED  参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Data", "資料", "数据"},
+    {"Mode", "模式", "模式"},
+    {"Word size", "字組長度", "字长"},
+    {"Bit order", "位元順序", "位顺序"},
+    {"Data edge", "資料取樣緣", "数据采样沿"},
+    {"(Skip Data bit after CMD) ", "(CMD 後略過資料位元) ", "(CMD 后跳过数据位) "},
+    {"Delay time", "延遲時間", "延迟时间"},
+    {"SDR max range is -GCLK / 2 to +GCLK / 2", "SDR 最大範圍為 -GCLK / 2 至 +GCLK / 2", "SDR 最大范围为 -GCLK / 2 至 +GCLK / 2"},
+    {"DDR max range is -GCLK / 4 to +GCLK / 4", "DDR 最大範圍為 -GCLK / 4 至 +GCLK / 4", "DDR 最大范围为 -GCLK / 4 至 +GCLK / 4"},
+    {"(Unit : sample point)", "(單位：取樣點)", "(单位：采样点)"},
+    {"Data line 1", "資料線 1", "数据线 1"},
+    {"Data line 2", "資料線 2", "数据线 2"},
+    {"Skip Data bit", "略過資料位元", "跳过数据位"},
+    {"Model", "型號", "型号"},
+    {"Option", "選項", "选项"},
+    {"User Defined", "自訂", "自定义"},
+    {"Command", "命令", "命令"},
+    {"LSB First", "LSB 優先", "LSB 优先"},
+    {"MSB First", "MSB 優先", "MSB 优先"},
+    {"Rising", "上升緣", "上升沿"},
+    {"Falling", "下降緣", "下降沿"},
+};
+
+} // namespace
+
 MiniLEDDlg::MiniLEDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Mini/Micro LED  Settings"));
+    SetDialogTexts(kMiniledTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
@@ -69,7 +101,8 @@ MiniLEDDlg::MiniLEDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     modelGrid->addWidget(m_family, 0, 0);
     modelGrid->addWidget(m_chip, 0, 1);
     m_ledArray = numbers(1, 31);
-    m_ledArray->hide(); // kept in the settings, not shown
+    m_ledArray->setParent(this); // goes with the dialog
+    m_ledArray->hide();          // kept in the settings, not shown
     parameters->addWidget(modelBox);
 
     auto *optionBox = new QGroupBox(tr("Option"));

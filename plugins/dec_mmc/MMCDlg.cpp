@@ -68,9 +68,45 @@ void MMCDlg::UpgradeSettings(_PLUGINCFG *cfg)
     Word(cfg, kOptionWord) = o;
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kMmcTexts[] = {
+    {"MMC Settings", "MMC 參數設定", "MMC 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Bus Mode", "匯流排模式", "总线模式"},
+    {"Start bit", "起始位元", "起始位"},
+    {"Host", "主機", "主机"},
+    {"Device", "裝置", "设备"},
+    {"CMD/Resp", "CMD/回應", "CMD/响应"},
+    {"Argument", "參數", "参数"},
+    {"CRC check", "CRC 檢查", "CRC 校验"},
+    {"End bit", "結束位元", "结束位"},
+    {"Data", "資料", "数据"},
+    {"CRC status", "CRC 狀態", "CRC 状态"},
+    {"Busy", "忙碌", "忙"},
+    {"Command", "命令", "命令"},
+    {"Adv. Report", "進階報告", "高级报告"},
+    {"3 Pin mode", "3 腳位模式", "3 引脚模式"},
+    {"No CLK mode", "無 CLK 模式", "无 CLK 模式"},
+    {"Auto phase correction", "自動相位校正", "自动相位校正"},
+    {"8-bit Data", "8 位元資料", "8 位数据"},
+    {"4-bit Data", "4 位元資料", "4 位数据"},
+    {"1-bit Data", "1 位元資料", "1 位数据"},
+    {"Detect BOOT ACK(Choose when the DUT is not powered on)", "偵測 BOOT ACK(待測物未上電時選擇)", "检测 BOOT ACK(被测设备未上电时选择)"},
+    {"Analysis", "分析", "分析"},
+    {"Decode Startup Mode", "解碼起始模式", "解码起始模式"},
+    {"Boot Settings", "開機設定", "启动设置"},
+    {"Legacy", "舊版", "旧版"},
+    {"High Speed", "高速", "高速"},
+};
+
+} // namespace
+
 MMCDlg::MMCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent), m_cfg(cfg)
 {
     setWindowTitle(tr("MMC Settings"));
+    SetDialogTexts(kMmcTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -41,9 +41,47 @@ int checked(const QAbstractButton *b) { return b->isChecked() ? 1 : 0; }
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kModbusTexts[] = {
+    {"Modbus Settings", "Modbus 參數設定", "Modbus 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"If the frame gap > ", "若訊框間隔 > ", "若帧间隔 > "},
+    {"ms, return to Tx state (When Tx = Rx)", "ms，回到 Tx 狀態 (Tx = Rx 時)", "ms，返回 Tx 状态 (Tx = Rx 时)"},
+    {"Baud Rate", "鮑率", "波特率"},
+    {"Polarity", "極性", "极性"},
+    {"Parity", "同位檢查", "校验位"},
+    {"Data Bits", "資料位元", "数据位"},
+    {"Decode", "解碼", "解码"},
+    {"Address", "位址", "地址"},
+    {"Function", "功能碼", "功能码"},
+    {"Data", "資料", "数据"},
+    {"Header", "標頭", "报头"},
+    {"End", "結束", "结束"},
+    {"Auto Detect", "自動偵測", "自动检测"},
+    {"Manual", "手動", "手动"},
+    {"LRC Check", "LRC 檢查", "LRC 校验"},
+    {"CRC Check", "CRC 檢查", "CRC 校验"},
+    {"Adv. Report", "進階報告", "高级报告"},
+    {"MSB First", "MSB 優先", "MSB 优先"},
+    {"Show scale in the waveform", "於波形顯示刻度", "在波形中显示刻度"},
+    {"Transmission Mode", "傳輸模式", "传输模式"},
+    {"Protocol Setting", "協定設定", "协议设置"},
+    {"Waveform Area Settings", "波形區設定", "波形区设置"},
+    {"Idle High", "閒置為高", "空闲为高"},
+    {"Idle Low", "閒置為低", "空闲为低"},
+    {"None", "無", "无"},
+    {"Odd", "奇同位", "奇校验"},
+    {"Even", "偶同位", "偶校验"},
+};
+
+} // namespace
+
 CModbusDlg::CModbusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Modbus Settings"));
+    SetDialogTexts(kModbusTexts);
     auto *settingTitle = new QLabel(tr("Setting"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
@@ -208,7 +246,7 @@ void CModbusDlg::loadSettings(const _PLUGINCFG *cfg)
     const bool rtu = !(w2 & kWord2Ascii) && (w2 & kWord2RtuChosen);
     m_rtu->setChecked(rtu);
     m_ascii->setChecked(!rtu);
-    m_check->setText(rtu ? tr("CRC Check") : tr("LRC Check"));
+    m_check->setText(DialogTextIn(rtu ? tr("CRC Check") : tr("LRC Check"), kModbusTexts, CurrentDialogLanguage()));
     selectOrFirst(m_polarity, (w2 >> 9) & 15);
     m_auto->setChecked(w2 & kWord2AutoDetect);
     m_manual->setChecked(!(w2 & kWord2AutoDetect));
@@ -253,7 +291,8 @@ void CModbusDlg::manualRule()
 
 void CModbusDlg::onMode()
 {
-    m_check->setText(m_rtu->isChecked() ? tr("CRC Check") : tr("LRC Check"));
+    m_check->setText(
+        DialogTextIn(m_rtu->isChecked() ? tr("CRC Check") : tr("LRC Check"), kModbusTexts, CurrentDialogLanguage()));
 }
 
 void CModbusDlg::OnDefault()
@@ -279,7 +318,7 @@ void CModbusDlg::OnDefault()
     m_range->SetIndexes(0, 0);
     m_msbFirst->setChecked(false);
     m_rtu->setChecked(true);
-    m_check->setText(tr("CRC Check"));
+    m_check->setText(DialogTextIn(tr("CRC Check"), kModbusTexts, CurrentDialogLanguage()));
     m_auto->setChecked(true);
     m_baud->setEditText(QStringLiteral("9600"));
     m_polarity->setCurrentIndex(0);

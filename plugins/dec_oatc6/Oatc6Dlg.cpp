@@ -37,9 +37,40 @@ uint32_t ticked(const QCheckBox *box, int bit)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kOatc6Texts[] = {
+    {"OATC6 over SPI Settings", "OATC6 over SPI 參數設定", "OATC6 over SPI 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"Waveform Display:", "波形顯示:", "波形显示:"},
+    {"Block Payload Size:", "區塊酬載大小:", "块有效载荷大小:"},
+    {"Report Data:", "報告資料:", "报告数据:"},
+    {"Show Ctrl Detail", "顯示控制細節", "显示控制详细信息"},
+    {"Export as PCAP", "匯出為 PCAP", "导出为 PCAP"},
+    {"Protected Mode", "保護模式", "保护模式"},
+    {"Enable Timestamp", "啟用時間戳記", "启用时间戳"},
+    {"Transmit FCS Validation Enable", "啟用傳送 FCS 驗證", "启用发送 FCS 校验"},
+    {"FCS in Byte Order", "FCS 依位元組順序", "FCS 按字节顺序"},
+    {"Show Ethernet Packet", "顯示乙太網路封包", "显示以太网数据包"},
+    {"Data Filter:", "資料過濾:", "数据过滤:"},
+    {"Report Settings", "報告設定", "报告设置"},
+    {"Startup Settings", "起始設定", "起始设置"},
+    {"Ethernet Settings", "乙太網路設定", "以太网设置"},
+    {"64-bit (Default)", "64 位元 (預設)", "64 位 (默认)"},
+    {"32-bit", "32 位元", "32 位"},
+    {"64-Byte (Default)", "64 位元組 (預設)", "64 字节 (默认)"},
+    {"32-Byte", "32 位元組", "32 字节"},
+    {"8-Byte", "8 位元組", "8 字节"},
+    {"16-Byte", "16 位元組", "16 字节"},
+};
+
+} // namespace
+
 COATC6Dlg::COATC6Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("OATC6 over SPI Settings"));
+    SetDialogTexts(kOatc6Texts);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelLayout = new QVBoxLayout(channelBox);

@@ -31,10 +31,48 @@ int indexOr0(uint32_t index, int count) { return int(index) < count ? int(index)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kPdmTexts[] = {
+    {"PDM Settings", "PDM 參數設定", "PDM 参数设置"},
+    {"Parameter Settings", "參數設定", "参数设置"},
+    {"Clk Channel", "時脈通道", "时钟通道"},
+    {"Data Channel", "資料通道", "数据通道"},
+    {"PDM Sample Rate:", "PDM 取樣率:", "PDM 采样率:"},
+    {"L.Channel", "左聲道", "左声道"},
+    {"R.Channel", "右聲道", "右声道"},
+    {"Mono", "單聲道", "单声道"},
+    {"Stereo", "立體聲", "立体声"},
+    {"Auto Detect Sample Rate", "自動偵測取樣率", "自动检测采样率"},
+    {"Show bit stream only", "僅顯示位元流", "仅显示位流"},
+    {"Decimation Parameter:", "降頻取樣參數:", "抽取参数:"},
+    {"Audio Frequence:", "音訊頻率:", "音频频率:"},
+    {"Playback", "播放", "播放"},
+    {"All", "全部", "全部"},
+    {"5 sec", "5 秒", "5 秒"},
+    {"3 sec", "3 秒", "3 秒"},
+    {"Display audio waveform", "顯示音訊波形", "显示音频波形"},
+    {"Full Scale", "滿刻度", "满量程"},
+    {"Original", "原始", "原始"},
+    {"Save as WAV file", "儲存為 WAV 檔案", "保存为 WAV 文件"},
+    {"Ok", "確定", "确定"},
+    {"Detail", "詳細", "详细"},
+    {"Audio Information", "音訊資訊", "音频信息"},
+    {"Sound reduction", "音量衰減", "音量衰减"},
+    {"Latch on Rising", "上升緣鎖存", "上升沿锁存"},
+    {"Latch on Falling", "下降緣鎖存", "下降沿锁存"},
+    {"LCH: Rising RCH: Falling", "左聲道: 上升緣 右聲道: 下降緣", "左声道: 上升沿 右声道: 下降沿"},
+    {"LCH: Falling RCH: Rising", "左聲道: 下降緣 右聲道: 上升緣", "左声道: 下降沿 右声道: 上升沿"},
+};
+
+} // namespace
+
 PDMDlg::PDMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     Pdm::WriteDefaults(cfg);
     setWindowTitle(tr("PDM Settings"));
+    SetDialogTexts(kPdmTexts);
     auto *root = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
     root->addLayout(columns);

@@ -20,9 +20,28 @@ namespace {
 const int kDialogColours[JxPECIDlg::kPickers] = {8, 0, 2, 3, 4};
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kPeciTexts[] = {
+    {"PECI Settings", "PECI 參數設定", "PECI 参数设置"},
+    {"Data", "資料", "数据"},
+    {"Sync", "同步", "同步"},
+    {"Address", "位址", "地址"},
+    {"Decode range", "解碼範圍", "解码范围"},
+    {"Normal", "一般", "常规"},
+    {"Advance", "進階", "高级"},
+    {"Do not detect SYNC frame", "不偵測 SYNC 訊框", "不检测 SYNC 帧"},
+    {"Do not compare SYNC packets", "不比對 SYNC 封包", "不比较 SYNC 数据包"},
+    {"Report mode", "報告模式", "报告模式"},
+};
+
+} // namespace
+
 JxPECIDlg::JxPECIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("PECI Settings"));
+    SetDialogTexts(kPeciTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -46,9 +46,36 @@ QString thresholdText(const _PLUGINCFG *cfg)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kPmbusTexts[] = {
+    {"PMBus Rev. 1.3.1 Settings", "PMBus Rev. 1.3.1 參數設定", "PMBus Rev. 1.3.1 参数设置"},
+    {"Clock Channel (SCK)", "時脈通道 (SCK)", "时钟通道 (SCK)"},
+    {"Write", "寫入", "写入"},
+    {"Read", "讀取", "读取"},
+    {"Decode With PEC", "以 PEC 解碼", "使用 PEC 解码"},
+    {"Clock Channel (SCL)", "時脈通道 (SCL)", "时钟通道 (SCL)"},
+    {"Data Channel (SDA)", "資料通道 (SDA)", "数据通道 (SDA)"},
+    {"Timeout Check", "逾時檢查", "超时检查"},
+    {"Filter pulses with <", "濾除寬度小於", "滤除宽度小于"},
+    {"sample points", "個取樣點的脈衝", "个采样点的脉冲"},
+    {"8-bit addressing (Include R/W in Address)", "8 位元定址 (位址含 R/W)", "8 位寻址 (地址含 R/W)"},
+    {"Clock Stretching", "時脈延展", "时钟延展"},
+    {"Ignore glitch", "忽略突波", "忽略毛刺"},
+    {"Start", "起始", "起始"},
+    {"Stop", "停止", "停止"},
+    {"Address", "位址", "地址"},
+    {"Command", "命令", "命令"},
+    {"Data", "資料", "数据"},
+};
+
+} // namespace
+
 PMDlg::PMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("PMBus Rev. 1.3.1 Settings"));
+    SetDialogTexts(kPmbusTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

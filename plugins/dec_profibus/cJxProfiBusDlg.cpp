@@ -28,9 +28,28 @@ QString idName(int id) { return QStringLiteral("id%1").arg(id); }
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kProfibusTexts[] = {
+    {"ProfiBus Ver. 1.0 Settings", "ProfiBus Ver. 1.0 參數設定", "ProfiBus Ver. 1.0 参数设置"},
+    {"Parameters", "參數設定", "参数设置"},
+    {"ProfiBus Channel", "ProfiBus 通道", "ProfiBus 通道"},
+    {"Option", "選項", "选项"},
+    {"Baud Rate", "鮑率", "波特率"},
+    {"Auto Detect", "自動偵測", "自动检测"},
+    {"MSB first", "MSB 優先", "MSB 优先"},
+    {"Show scale in the waveform", "於波形顯示刻度", "在波形中显示刻度"},
+    {"Start bit Low", "起始位元為低", "起始位为低"},
+    {"Start bit High", "起始位元為高", "起始位为高"},
+};
+
+} // namespace
+
 cJxProfiBusDlg::cJxProfiBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg")
 {
     setWindowTitle(tr("ProfiBus Ver. 1.0 Settings"));
+    SetDialogTexts(kProfibusTexts);
     auto *parameterTitle = new QLabel(tr("Parameters"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -16,9 +16,39 @@
 
 using namespace Ps2;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kPs2Texts[] = {
+    {"Cursor Trigger(Ｔ)", "觸發游標(Ｔ)", "触发光标(T)"},
+    {"CursorＡ", "游標Ａ", "光标A"},
+    {"CursorＢ", "游標Ｂ", "光标B"},
+    {"CursorＣ", "游標Ｃ", "光标C"},
+    {"CursorＤ", "游標Ｄ", "光标D"},
+    {"CursorＥ", "游標Ｅ", "光标E"},
+    {"PS/2 Settings", "PS/2 參數設定", "PS/2 参数设置"},
+    {"Clock", "時脈", "时钟"},
+    {"Data", "資料", "数据"},
+    {"Device", "裝置", "设备"},
+    {"Startup Setting", "起始設定", "起始设置"},
+    {"Scan Code Set", "掃描碼集", "扫描码集"},
+    {"Mouse Type", "滑鼠類型", "鼠标类型"},
+    {"Host", "主機", "主机"},
+    {"Export Matlab File", "匯出 Matlab 檔案", "导出 Matlab 文件"},
+    {"Keyboard", "鍵盤", "键盘"},
+    {"Mouse", "滑鼠", "鼠标"},
+    {"Other(Only Display Raw Data)", "其他(僅顯示原始資料)", "其他(仅显示原始数据)"},
+    {"Standard PS/2 Mouse", "標準 PS/2 滑鼠", "标准 PS/2 鼠标"},
+    {"Scroll Whell Mouse", "滾輪滑鼠", "滚轮鼠标"},
+    {"Five Buttons Mouse", "五鍵滑鼠", "五键鼠标"},
+};
+
+} // namespace
+
 PS2Dlg::PS2Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("PS/2 Settings"));
+    SetDialogTexts(kPs2Texts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

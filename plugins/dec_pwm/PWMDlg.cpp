@@ -74,9 +74,38 @@ private:
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kPwmTexts[] = {
+    {"PWM Settings", "PWM 參數設定", "PWM 参数设置"},
+    {"PWM Channel", "PWM 通道", "PWM 通道"},
+    {"RPM Conversion(cycles/1 revolution )", "RPM 換算(週期數/每轉 )", "RPM 换算(周期数/每转 )"},
+    {"Unit of period frame", "週期訊框單位", "周期帧单位"},
+    {"Start Pulse:", "起始脈衝:", "起始脉冲:"},
+    {"Duty Calculation:", "工作週期計算:", "占空比计算:"},
+    {"Duty Cycle", "工作週期", "占空比"},
+    {"Show 0%/100% Duty Cycle", "顯示 0%/100% 工作週期", "显示 0%/100% 占空比"},
+    {"Draw PWM curve", "繪製 PWM 曲線", "绘制 PWM 曲线"},
+    {"Source", "來源", "来源"},
+    {"Time(X) - Duty(Y)", "時間(X) - 工作週期(Y)", "时间(X) - 占空比(Y)"},
+    {"Time(X) - Freq.(Y)", "時間(X) - 頻率(Y)", "时间(X) - 频率(Y)"},
+    {"Time(X) - RPM(Y)", "時間(X) - RPM(Y)", "时间(X) - RPM(Y)"},
+    {"Draw 0 Hz", "繪製 0 Hz", "绘制 0 Hz"},
+    {"Speed Curve", "轉速曲線", "转速曲线"},
+    {"Encoder", "編碼器", "编码器"},
+    {"Setting", "參數設定", "参数设置"},
+    {"Curve", "曲線", "曲线"},
+    {"Low", "低", "低"},
+    {"High", "高", "高"},
+};
+
+} // namespace
+
 CPWMDlg::CPWMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("PWM Settings"));
+    SetDialogTexts(kPwmTexts);
     auto *layout = new QVBoxLayout(this);
 
     auto *setting = new QGroupBox(tr("Setting"));

@@ -20,9 +20,25 @@
 
 using namespace Qei;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kQeiTexts[] = {
+    {"QEI Settings", "QEI 參數設定", "QEI 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"Pulse/Rotation", "脈衝/轉", "脉冲/转"},
+    {"Angle", "角度", "角度"},
+    {"Speed", "轉速", "转速"},
+    {"Start 0 degree at Rising Edge", "以上升緣為 0 度", "以上升沿为 0 度"},
+    {"Draw Curve", "繪製曲線", "绘制曲线"},
+};
+
+} // namespace
+
 cSetQEIDlg::cSetQEIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("QEI Settings"));
+    SetDialogTexts(kQeiTexts);
     auto *settingTitle = new QLabel(tr("Setting"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

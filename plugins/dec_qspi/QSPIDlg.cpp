@@ -37,9 +37,36 @@ uint32_t selected(const QComboBox *box) { return uint32_t(std::max(box->currentI
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kQspiTexts[] = {
+    {"QSPI Settings", "QSPI 參數設定", "QSPI 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Mode", "模式", "模式"},
+    {"Significant Bit (D0)", "有效位元 (D0)", "有效位 (D0)"},
+    {"Latch Edge", "鎖存緣", "锁存沿"},
+    {"Bus Width", "匯流排寬度", "总线宽度"},
+    {"Report Column", "報告欄數", "报告列数"},
+    {"Address", "位址", "地址"},
+    {"Data", "資料", "数据"},
+    {"Command Mode", "命令模式", "命令模式"},
+    {"Image Restoration ", "影像還原 ", "图像还原 "},
+    {"Settings", "設定", "设置"},
+    {"User Define Format", "自訂格式", "自定义格式"},
+    {"Low Active", "低電位有效", "低电平有效"},
+    {"High Active", "高電位有效", "高电平有效"},
+    {"Rising", "上升緣", "上升沿"},
+    {"Falling", "下降緣", "下降沿"},
+    {"Both", "兩者", "两者"},
+};
+
+} // namespace
+
 QSPIDlg::QSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("QSPI Settings"));
+    SetDialogTexts(kQspiTexts);
 
     auto *parameter = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));

@@ -25,9 +25,29 @@
 
 using namespace rffe;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kRffeTexts[] = {
+    {"MIPI RFFE Ver. 3.0 Settings", "MIPI RFFE Ver. 3.0 參數設定", "MIPI RFFE Ver. 3.0 参数设置"},
+    {"Command", "命令", "命令"},
+    {"Data", "資料", "数据"},
+    {"Option", "選項", "选项"},
+    {"Read", "讀取", "读取"},
+    {"Save Protocol Data for Mirel Data Generator (.PDT)", "儲存協定資料供 Mirel Data Generator 使用 (.PDT)", "保存协议数据供 Mirel Data Generator 使用 (.PDT)"},
+    {"Only Display Raw Data in Data Column", "資料欄僅顯示原始資料", "数据列仅显示原始数据"},
+    {"User Define Slave ID", "自訂從端 ID", "自定义从机 ID"},
+    {"Import", "匯入", "导入"},
+    {"Operation", "操作", "操作"},
+    {"Address/Mask", "位址/遮罩", "地址/掩码"},
+};
+
+} // namespace
+
 cJxMipiRffeDlg::cJxMipiRffeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("MIPI RFFE Ver. 3.0 Settings"));
+    SetDialogTexts(kRffeTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Decode Range"));

@@ -18,9 +18,28 @@
 
 using namespace RtSwi;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kRtSwiTexts[] = {
+    {"RT_SWI Settings", "RT_SWI 參數設定", "RT_SWI 参数设置"},
+    {"Parameters", "參數設定", "参数设置"},
+    {"Data", "資料", "数据"},
+    {"Break", "中斷", "中断"},
+    {"Break Recovery", "中斷恢復", "中断恢复"},
+    {"Command", "命令", "命令"},
+    {"Rage", "範圍", "范围"},
+    {"Start", "起始", "起始"},
+    {"End", "結束", "结束"},
+    {"Confirm", "確定", "确定"},
+};
+
+} // namespace
+
 RT_SWIDlg::RT_SWIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("RT_SWI Settings"));
+    SetDialogTexts(kRtSwiTexts);
     auto *parameterTitle = new QLabel(tr("Parameters"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Rage"));

@@ -83,9 +83,41 @@ void SDIODlg::UpgradeSettings(_PLUGINCFG *cfg)
         o |= 1u << 9;
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSdioTexts[] = {
+    {"SDIO/SD3.0 Settings", "SDIO/SD3.0 參數設定", "SDIO/SD3.0 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Analysis Mode", "分析模式", "分析模式"},
+    {"Command", "命令", "命令"},
+    {"Response", "回應", "响应"},
+    {"Start Bit / Token", "起始位元 / Token", "起始位 / Token"},
+    {"Data", "資料", "数据"},
+    {"CRC Status", "CRC 狀態", "CRC 状态"},
+    {"Interrupt", "中斷", "中断"},
+    {"SD/SDIO Mode", "SD/SDIO 模式", "SD/SDIO 模式"},
+    {"4-bit Data", "4 位元資料", "4 位数据"},
+    {"1-bit Data", "1 位元資料", "1 位数据"},
+    {"DDR mode", "DDR 模式", "DDR 模式"},
+    {"Adv. Report", "進階報告", "高级报告"},
+    {"3 Pin mode", "3 腳位模式", "3 引脚模式"},
+    {"No CLK mode", "無 CLK 模式", "无 CLK 模式"},
+    {"Auto phase correction", "自動相位校正", "自动相位校正"},
+    {"Block size setting", "區塊大小設定", "块大小设置"},
+    {"SPI Mode", "SPI 模式", "SPI 模式"},
+    {"Detect CRC7", "偵測 CRC7", "检测 CRC7"},
+    {"Startup settings", "起始設定", "起始设置"},
+    {"Option", "選項", "选项"},
+    {"SDIO I/O Block Size", "SDIO I/O 區塊大小", "SDIO I/O 块大小"},
+};
+
+} // namespace
+
 SDIODlg::SDIODlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent), m_cfg(cfg)
 {
     setWindowTitle(tr("SDIO/SD3.0 Settings"));
+    SetDialogTexts(kSdioTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -22,9 +22,29 @@ namespace {
 constexpr int kDefaultColourIndexes[6] = {2, 5, 0, 1, 11, 14};
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSdqTexts[] = {
+    {"SDQ Settings", "SDQ 參數設定", "SDQ 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Model", "型號", "型号"},
+    {"Display", "顯示", "显示"},
+    {"Reset", "重置", "复位"},
+    {"Presence", "存在脈衝", "存在脉冲"},
+    {"CRC ERROR", "CRC 錯誤", "CRC 错误"},
+    {"Start", "起始", "起始"},
+    {"End", "結束", "结束"},
+    {"Byte", "位元組", "字节"},
+    {"Bit", "位元", "位"},
+};
+
+} // namespace
+
 SDQDlg::SDQDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent), m_cfg(cfg)
 {
     setWindowTitle(tr("SDQ Settings"));
+    SetDialogTexts(kSdqTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

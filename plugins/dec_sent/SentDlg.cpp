@@ -14,9 +14,39 @@
 
 using namespace sent;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSentTexts[] = {
+    {"SENT Ver. 2010/2016 Settings", "SENT Ver. 2010/2016 參數設定", "SENT Ver. 2010/2016 参数设置"},
+    {"SENT Channel", "SENT 通道", "SENT 通道"},
+    {"Startup", "起始設定", "起始设置"},
+    {"Clock Tick", "時脈單位", "时钟节拍"},
+    {"Tolerance", "容許誤差", "容差"},
+    {"# of Nibbles", "Nibble 數", "Nibble 数"},
+    {"Polarity", "極性", "极性"},
+    {"SENT Version", "SENT 版本", "SENT 版本"},
+    {"Pause", "暫停脈衝", "暂停脉冲"},
+    {"Message", "訊息", "消息"},
+    {"Sync Width", "同步寬度", "同步宽度"},
+    {"Data", "資料", "数据"},
+    {"Idle Low", "閒置為低", "空闲为低"},
+    {"Idle High", "閒置為高", "空闲为高"},
+    {"OFF", "關閉", "关闭"},
+    {"ON", "開啟", "开启"},
+    {"Fast Channel", "快速通道", "快速通道"},
+    {"Short Serial", "短序列訊息", "短串行消息"},
+    {"Enhanced Serial", "增強序列訊息", "增强串行消息"},
+    {"Legacy", "舊版", "旧版"},
+    {"Recommended", "建議", "推荐"},
+};
+
+} // namespace
+
 cJxSENTDlg::cJxSENTDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     setWindowTitle(tr("SENT Ver. 2010/2016 Settings"));
+    SetDialogTexts(kSentTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *startupTitle = new QLabel(tr("Startup"));
     auto *colourTitle = new QLabel(tr("Color"));

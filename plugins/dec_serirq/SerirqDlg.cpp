@@ -16,9 +16,29 @@
 
 using namespace Serirq;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSerirqTexts[] = {
+    {"Serialized IRQ Setting", "Serialized IRQ 參數設定", "Serialized IRQ 参数设置"},
+    {"Start Frame", "起始訊框", "起始帧"},
+    {"Stop Frame", "停止訊框", "停止帧"},
+    {"Assert Frame", "觸發訊框", "触发帧"},
+    {"Dessert Frame", "解除訊框", "解除帧"},
+    {"High Active", "高電位有效", "高电平有效"},
+    {"Normal", "一般", "常规"},
+    {"Show Repeat Frame", "顯示重複訊框", "显示重复帧"},
+    {"Advance", "進階", "高级"},
+    {"Ok", "確定", "确定"},
+    {"Report format", "報告格式", "报告格式"},
+};
+
+} // namespace
+
 CJxSerIRQDlg::CJxSerIRQDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
 {
     setWindowTitle(tr("Serialized IRQ Setting"));
+    SetDialogTexts(kSerirqTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

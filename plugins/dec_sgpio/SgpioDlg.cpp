@@ -28,9 +28,40 @@ QComboBox *choices(const QStringList &items)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSgpioTexts[] = {
+    {"SGPIO Settings", "SGPIO 參數設定", "SGPIO 参数设置"},
+    {"Clock", "時脈", "时钟"},
+    {"Load", "載入", "加载"},
+    {"Startup Settings", "起始設定", "起始设置"},
+    {"Mode:", "模式:", "模式:"},
+    {"Byte per column:", "每欄位元組數:", "每列字节数:"},
+    {"Packet Starts From:", "封包起始於:", "数据包起始于:"},
+    {"Load Latch On:", "Load 鎖存於:", "Load 锁存于:"},
+    {"SGPMO Latch On:", "SGPMO 鎖存於:", "SGPMO 锁存于:"},
+    {"SGPMI Latch On:", "SGPMI 鎖存於:", "SGPMI 锁存于:"},
+    {"Display:", "顯示:", "显示:"},
+    {"Significant Bit: ", "有效位元: ", "有效位: "},
+    {"Load/Start", "Load/起始", "Load/起始"},
+    {"Decode Range:", "解碼範圍:", "解码范围:"},
+    {"3-bit Driver", "3 位元驅動", "3 位驱动"},
+    {"User Defined Data", "自訂資料", "自定义数据"},
+    {"8-bits", "8 位元", "8 位"},
+    {"16-bits", "16 位元", "16 位"},
+    {"High", "高", "高"},
+    {"Low", "低", "低"},
+    {"Rising", "上升緣", "上升沿"},
+    {"Falling", "下降緣", "下降沿"},
+};
+
+} // namespace
+
 SgpioDlg::SgpioDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SGPIO Settings"));
+    SetDialogTexts(kSgpioTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -45,9 +45,32 @@ QString digitsOnly(const QString &text)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSmartcardTexts[] = {
+    {"SmartCard Settings", "SmartCard 參數設定", "SmartCard 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Data", "資料", "数据"},
+    {"Baud Rate", "鮑率", "波特率"},
+    {"Init State", "初始狀態", "初始状态"},
+    {"Timeout", "逾時", "超时"},
+    {"Start", "起始", "起始"},
+    {"Parity", "同位檢查", "校验位"},
+    {"End", "結束", "结束"},
+    {"Error", "錯誤", "错误"},
+    {"MSB First", "MSB 優先", "MSB 优先"},
+    {"Invert Bits", "位元反相", "位反相"},
+    {"Protocol Options", "協定選項", "协议选项"},
+    {"Reset", "重置", "复位"},
+};
+
+} // namespace
+
 SmartCardDlg::SmartCardDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SmartCard Settings"));
+    SetDialogTexts(kSmartcardTexts);
     m_titles[0] = new QLabel(tr("Parameter"));
     m_titles[1] = new QLabel(tr("Color"));
     m_titles[2] = new QLabel(tr("Range"));

@@ -26,9 +26,23 @@ void selectChannel(QComboBox *box, int32_t channel)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSmiTexts[] = {
+    {"SMI Settings", "SMI 參數設定", "SMI 参数设置"},
+    {"Data", "資料", "数据"},
+    {"Sel/Desel", "選取/取消選取", "选择/取消选择"},
+    {"Address", "位址", "地址"},
+    {"Attn desel", "Attn 取消選取", "Attn 取消选择"},
+};
+
+} // namespace
+
 SmiDlg::SmiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SMI Settings"));
+    SetDialogTexts(kSmiTexts);
 
     auto *channelBox = new QGroupBox;
     auto *channelGrid = new QGridLayout(channelBox);

@@ -43,9 +43,41 @@ constexpr int kDialogColours[7] = {12, 9, 10, 2, 3, 13, 6};
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSpdifTexts[] = {
+    {"S/PDIF Settings", "S/PDIF 參數設定", "S/PDIF 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"frames", "訊框", "帧"},
+    {"Aux. Data", "輔助資料", "辅助数据"},
+    {"Audio Data", "音訊資料", "音频数据"},
+    {"Preamble", "前導碼", "前导码"},
+    {"Aux Data", "輔助資料", "辅助数据"},
+    {"Validity bit", "有效位元", "有效位"},
+    {"User bit", "使用者位元", "用户位"},
+    {"Channel Status bit", "通道狀態位元", "通道状态位"},
+    {"Parity Bit", "同位位元", "校验位"},
+    {"Auto detect Bit Rate", "自動偵測位元速率", "自动检测位速率"},
+    {"Display the audio waveform", "顯示音訊波形", "显示音频波形"},
+    {"Playback", "播放", "播放"},
+    {"Block", "區塊", "块"},
+    {"Bit Order", "位元順序", "位顺序"},
+    {"Data Bits", "資料位元", "数据位"},
+    {"Parity mode", "同位模式", "校验模式"},
+    {"LSB first", "LSB 優先", "LSB 优先"},
+    {"MSB first", "MSB 優先", "MSB 优先"},
+    {"Even parity", "偶同位", "偶校验"},
+    {"Odd parity", "奇同位", "奇校验"},
+    {"Non parity", "無同位", "无校验"},
+};
+
+} // namespace
+
 cJxDlgSPDIFSet::cJxDlgSPDIFSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("S/PDIF Settings"));
+    SetDialogTexts(kSpdifTexts);
     auto *root = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
     root->addLayout(columns);

@@ -27,9 +27,66 @@ const int kInputCounts[4] = {4, 3, 3, 2};
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSpiTexts[] = {
+    {"SPI Settings", "SPI 參數設定", "SPI 参数设置"},
+    {"Type", "類型", "类型"},
+    {"Clock Channel(SCK)", "時脈通道(SCK)", "时钟通道(SCK)"},
+    {"Bit Order", "位元順序", "位顺序"},
+    {"Word Size", "字組長度", "字长"},
+    {" %1 bit", " %1 位元", " %1 位"},
+    {"External Clock Channel at CH %1", "外部時脈通道：CH %1", "外部时钟通道：CH %1"},
+    {"Data valid from SCK", "SCK 資料取樣緣", "SCK 数据采样沿"},
+    {"Show data in report (Column)", "報告資料顯示 (欄)", "报告数据显示 (列)"},
+    {"SDI/SDA/Write Channel ", "SDI/SDA/寫入通道 ", "SDI/SDA/写入通道 "},
+    {"SDO/Read Channel", "SDO/讀取通道", "SDO/读取通道"},
+    {"Data Channel (SDA)", "資料通道 (SDA)", "数据通道 (SDA)"},
+    {"Data Edge", "資料取樣緣", "数据采样沿"},
+    {"Write Length", "寫入長度", "写入长度"},
+    {"(Bits)", "(位元)", "(位)"},
+    {"Latency", "延遲", "延迟"},
+    {"Read Length", "讀取長度", "读取长度"},
+    {"Frame guard time", "訊框間隔時間", "帧间隔时间"},
+    {"Data Channel (SDI)", "資料通道 (SDI)", "数据通道 (SDI)"},
+    {"Data Channel (SDO)", "資料通道 (SDO)", "数据通道 (SDO)"},
+    {"SDI Edge", "SDI 取樣緣", "SDI 采样沿"},
+    {"SDO Edge", "SDO 取樣緣", "SDO 采样沿"},
+    {"Show Data Channel", "顯示資料通道", "显示数据通道"},
+    {"Chip Select Channel (CS)", "晶片選擇通道 (CS)", "片选通道 (CS)"},
+    {"Chip Select Edge", "晶片選擇極性", "片选极性"},
+    {"Use External clock", "使用外部時脈", "使用外部时钟"},
+    {"Show Idle state in report window", "於報告視窗顯示閒置狀態", "在报告窗口显示空闲状态"},
+    {"Reduce report", "精簡報告", "精简报告"},
+    {"SDI(Write)-Latency-SDO(Read)", "SDI(寫入)-延遲-SDO(讀取)", "SDI(写入)-延迟-SDO(读取)"},
+    {"3 Wire-SPI", "3 線 SPI", "3 线 SPI"},
+    {"4 Wire-SPI", "4 線 SPI", "4 线 SPI"},
+    {"3 Wire-SPI(Unused Chip Select)", "3 線 SPI(不使用晶片選擇)", "3 线 SPI(不使用片选)"},
+    {"2 Wire-SPI(Unused Chip Select)", "2 線 SPI(不使用晶片選擇)", "2 线 SPI(不使用片选)"},
+    {"LSB First", "LSB 優先", "LSB 优先"},
+    {"MSB First", "MSB 優先", "MSB 优先"},
+    {"Rising", "上升緣", "上升沿"},
+    {"Falling", "下降緣", "下降沿"},
+    {"SDI only", "僅 SDI", "仅 SDI"},
+    {"SDO only", "僅 SDO", "仅 SDO"},
+    {"Both", "兩者", "两者"},
+    {"Active High", "高電位有效", "高电平有效"},
+    {"Active Low", "低電位有效", "低电平有效"},
+};
+
+// A text the dialog rewrites as it is used, in the interface language.
+QString spiText(const QString &english)
+{
+    return DialogTextIn(english, kSpiTexts, CurrentDialogLanguage());
+}
+
+} // namespace
+
 cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SPI Settings"));
+    SetDialogTexts(kSpiTexts);
     std::memcpy(&m_view, cfg, sizeof m_view);
     m_wasCurrent = (m_view.wDecoderFlags & Spi::kOptCurrent) || Spi::UpgradeSpiSettings(&m_view);
 
@@ -114,7 +171,7 @@ cJxDlgSPI::cJxDlgSPI(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     connect(m_external, &QCheckBox::toggled, this, &cJxDlgSPI::OnExternalClock);
     connect(m_wordSize, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
         if (v >= 4 && v <= 40)
-            m_wordSizeLabel->setText(QStringLiteral(" %1 bit").arg(v));
+            m_wordSizeLabel->setText(spiText(QStringLiteral(" %1 bit")).arg(v));
     });
     connect(m_clockSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) {
         if (v >= m_clockSpin->minimum() && v <= m_clockSpin->maximum())
@@ -148,7 +205,7 @@ void cJxDlgSPI::OnInitDialog()
     m_bitOrder->setCurrentIndex((o & Spi::kOptMsbFirst) ? 1 : 0);
     m_dataValid->setCurrentIndex((o >> 12) & 3);
     m_wordSize->setValue(Spi::StoredWordSize(Spi::Word(v, 1)));
-    m_wordSizeLabel->setText(QStringLiteral(" %1 bit").arg(m_wordSize->value()));
+    m_wordSizeLabel->setText(spiText(QStringLiteral(" %1 bit")).arg(m_wordSize->value()));
     m_showIdle->setChecked(Spi::IdleRows(v));
     m_reduce->setChecked(Spi::Reduced(v));
     const uint32_t w1 = Spi::Word(v, 1);
@@ -286,7 +343,7 @@ void cJxDlgSPI::OnExternalClock()
     for (CSpiVFunction *f : m_functions)
         f->SetExternalClock(on);
     if (on && m_externalChannel != -1) {
-        m_message->setText(tr("External Clock Channel at CH %1").arg(m_externalChannel));
+        m_message->setText(spiText(tr("External Clock Channel at CH %1")).arg(m_externalChannel));
         m_blinkTimer->start();
     } else {
         m_blinkTimer->stop();

@@ -33,9 +33,33 @@ QSlider *timeSlider()
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSpiNandTexts[] = {
+    {"SPI NAND Settings", "SPI NAND 參數設定", "SPI NAND 参数设置"},
+    {"Parameter Settings", "參數設定", "参数设置"},
+    {"Start up reading mode", "起始讀取模式", "起始读取模式"},
+    {"Command deselect time", "命令取消選擇時間", "命令取消选择时间"},
+    {"Clock LOW to output valid", "時脈低至輸出有效", "时钟低至输出有效"},
+    {"Address", "位址", "地址"},
+    {"Data In", "資料輸入", "数据输入"},
+    {"Data Out", "資料輸出", "数据输出"},
+    {"Dummy", "虛擬週期", "空周期"},
+    {"Refer to #Hold status", "參照 #Hold 狀態", "参照 #Hold 状态"},
+    {"Latch IC output data on SCK rise edge", "於 SCK 上升緣鎖存 IC 輸出資料", "在 SCK 上升沿锁存 IC 输出数据"},
+    {"Show Calculated Physical Address From Page Address", "顯示由頁位址算出的實體位址", "显示由页地址算出的物理地址"},
+    {"Show all repeated Get/Set Feature data", "顯示所有重複的 Get/Set Feature 資料", "显示所有重复的 Get/Set Feature 数据"},
+    {"Continuous Read", "連續讀取", "连续读取"},
+    {"Buffer Read", "緩衝讀取", "缓冲读取"},
+};
+
+} // namespace
+
 cJxSPI_NANDDLG::cJxSPI_NANDDLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SPI NAND Settings"));
+    SetDialogTexts(kSpiNandTexts);
     auto *parameterTitle = new QLabel(tr("Parameter Settings"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

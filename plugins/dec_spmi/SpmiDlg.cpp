@@ -15,9 +15,36 @@
 
 using namespace spmi;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSpmiTexts[] = {
+    {"MIPI SPMI Settings", "MIPI SPMI 參數設定", "MIPI SPMI 参数设置"},
+    {"Decoded Range", "解碼範圍", "解码范围"},
+    {"Protocol", "協定", "协议"},
+    {"Version", "版本", "版本"},
+    {"Start", "起始", "起始"},
+    {"Arbitration", "仲裁", "仲裁"},
+    {"Command", "命令", "命令"},
+    {"Address", "位址", "地址"},
+    {"Byte Count / Data", "位元組計數 / 資料", "字节计数 / 数据"},
+    {"No Response Frame", "無回應訊框", "无响应帧"},
+    {"Parity", "同位", "校验"},
+    {"Bus Park / Handover", "匯流排停駐 / 交接", "总线停驻 / 交接"},
+    {"Error", "錯誤", "错误"},
+    {"Arbitration OFF ", "不顯示仲裁 ", "不显示仲裁 "},
+    {"Detailed Arbitration", "詳細仲裁", "详细仲裁"},
+    {"Split register address into higher / lower address", "暫存器位址分為高 / 低位址", "寄存器地址分为高 / 低地址"},
+    {"Adv. Report", "進階報告", "高级报告"},
+    {"Compatibility Mode", "相容模式", "兼容模式"},
+};
+
+} // namespace
+
 cJxMipiSpmiDlg::cJxMipiSpmiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("MIPI SPMI Settings"));
+    SetDialogTexts(kSpmiTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *optionTitle = new QLabel(tr("Protocol"));
     auto *colourTitle = new QLabel(tr("Color"));

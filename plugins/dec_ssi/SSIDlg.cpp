@@ -30,9 +30,29 @@ const char *const kDefaultValues[kHighlights] = {"11", "22", "33", "44"};
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSsiTexts[] = {
+    {"SSI Settings", "SSI 參數設定", "SSI 参数设置"},
+    {"Set color of data", "設定資料的顏色", "设置数据的颜色"},
+    {"Range Options", "範圍選項", "范围选项"},
+    {"Normal", "一般", "常规"},
+    {"Network", "網路", "网络"},
+    {"Transmit", "傳送", "发送"},
+    {"Receive", "接收", "接收"},
+    {"Merge continuous unknown", "合併連續未知資料", "合并连续未知数据"},
+    {"Select Channel", "選擇通道", "选择通道"},
+    {"Mode", "模式", "模式"},
+    {"Line Of Data", "資料線", "数据线"},
+};
+
+} // namespace
+
 SSIDlg::SSIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SSI Settings"));
+    SetDialogTexts(kSsiTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range Options"));

@@ -36,9 +36,28 @@ void Svi2ApplyDefaults(_PLUGINCFG *cfg)
     cfg->iDlgResult = 1;
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSvi2Texts[] = {
+    {"SVI2 Rev. 1.07 Settings", "SVI2 Rev. 1.07 參數設定", "SVI2 Rev. 1.07 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"Start / Stop", "起始 / 停止", "起始 / 停止"},
+    {"VID Code", "VID 碼", "VID 码"},
+    {"Load Line Slope Trim", "負載線斜率微調", "负载线斜率微调"},
+    {"Offset Trim", "偏移微調", "偏移微调"},
+    {"VDD1 Voltage/Current", "VDD1 電壓/電流", "VDD1 电压/电流"},
+    {"VDD2 Voltage/Current", "VDD2 電壓/電流", "VDD2 电压/电流"},
+    {"Analysis Mode", "分析模式", "分析模式"},
+    {"Display", "顯示", "显示"},
+};
+
+} // namespace
+
 SVI2Dlg::SVI2Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SVI2 Rev. 1.07 Settings"));
+    SetDialogTexts(kSvi2Texts);
     auto *settingTitle = new QLabel(tr("Setting"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -176,9 +176,46 @@ void CSWDFilter::OnDefault()
     m_storedBits = kFilterAll >> 2;
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSwdTexts[] = {
+    {"SWD Parameter Settings", "SWD 參數設定", "SWD 参数设置"},
+    {"Parameter Settings", "參數設定", "参数设置"},
+    {"TAR Auto-Inc", "TAR 自動遞增", "TAR 自动递增"},
+    {"Access Size", "存取大小", "访问大小"},
+    {"Start", "起始", "起始"},
+    {"Addr", "位址", "地址"},
+    {"Stop", "停止", "停止"},
+    {"Data", "資料", "数据"},
+    {"Parity", "同位", "校验"},
+    {"Enable Glitch Filter", "啟用突波濾波", "启用毛刺滤波"},
+    {"LSB First", "LSB 優先", "LSB 优先"},
+    {"MSB First", "MSB 優先", "MSB 优先"},
+    {"Show DP Reg bit assignments", "顯示 DP 暫存器位元配置", "显示 DP 寄存器位分配"},
+    {"Show AP Reg bit assignments", "顯示 AP 暫存器位元配置", "显示 AP 寄存器位分配"},
+    {"Other", "其他", "其他"},
+    {"Endian", "位元組順序", "字节序"},
+    {"Channel Setting", "通道設定", "通道设置"},
+    {"AP Select Reg Startup", "AP Select 暫存器起始值", "AP Select 寄存器初始值"},
+    {"Bit Order", "位元順序", "位顺序"},
+    {"MEM AP Startup", "MEM AP 起始值", "MEM AP 初始值"},
+    {"Big", "大端序", "大端"},
+    {"Little", "小端序", "小端"},
+    {"Off", "關閉", "关闭"},
+    {"Single", "單次", "单次"},
+    {"Packed", "封裝", "打包"},
+    {"8 Bits", "8 位元", "8 位"},
+    {"16 Bits", "16 位元", "16 位"},
+    {"32 Bits", "32 位元", "32 位"},
+};
+
+} // namespace
+
 cJxDlgSWD::cJxDlgSWD(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
 {
     setWindowTitle(tr("SWD Parameter Settings"));
+    SetDialogTexts(kSwdTexts);
     auto *parameterTitle = new QLabel(tr("Parameter Settings"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -26,9 +26,30 @@ void selectIndex(QComboBox *box, int index)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSwimTexts[] = {
+    {"SWIM Settings", "SWIM 參數設定", "SWIM 参数设置"},
+    {"Swim pin", "SWIM 腳位", "SWIM 引脚"},
+    {"Rst pin", "RST 腳位", "RST 引脚"},
+    {"Reset", "重置", "复位"},
+    {"pulse (1Khz)", "脈衝 (1Khz)", "脉冲 (1Khz)"},
+    {"pulse (2Khz)", "脈衝 (2Khz)", "脉冲 (2Khz)"},
+    {"Header", "標頭", "报头"},
+    {"Command", "命令", "命令"},
+    {"Data", "資料", "数据"},
+    {"Parity Error", "同位錯誤", "校验错误"},
+    {"Detail Report", "詳細報告", "详细报告"},
+    {"Byte", "位元組", "字节"},
+};
+
+} // namespace
+
 JxSWIMDlg::JxSWIMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SWIM Settings"));
+    SetDialogTexts(kSwimTexts);
 
     auto *channelBox = new QGroupBox;
     auto *channelGrid = new QGridLayout(channelBox);

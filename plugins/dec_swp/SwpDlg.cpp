@@ -28,9 +28,21 @@ void selectIndex(QComboBox *box, int index)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSwpTexts[] = {
+    {"SWP Settings", "SWP 參數設定", "SWP 参数设置"},
+    {"Data Link Layer:", "資料連結層:", "数据链路层:"},
+    {"Payload", "酬載", "有效载荷"},
+};
+
+} // namespace
+
 SwpDlg::SwpDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SWP Settings"));
+    SetDialogTexts(kSwpTexts);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelGrid = new QGridLayout(channelBox);

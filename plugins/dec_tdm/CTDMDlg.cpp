@@ -92,9 +92,52 @@ private:
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kTdmTexts[] = {
+    {"TDM Settings", "TDM 參數設定", "TDM 参数设置"},
+    {"Clock Channel (SCK)", "時脈通道 (SCK)", "时钟通道 (SCK)"},
+    {"Chip Select (CS)", "晶片選擇 (CS)", "片选 (CS)"},
+    {"Data Channel (SD)", "資料通道 (SD)", "数据通道 (SD)"},
+    {"Mode", "模式", "模式"},
+    {"Slot bits", "時槽位元數", "时隙位数"},
+    {"Audio bits", "音訊位元數", "音频位数"},
+    {"Channel Count", "聲道數", "声道数"},
+    {"Latch Edge", "鎖存緣", "锁存沿"},
+    {"Start Pulse", "起始脈衝", "起始脉冲"},
+    {"Data Offset", "資料偏移", "数据偏移"},
+    {"LSB First", "LSB 優先", "LSB 优先"},
+    {"Display the audio waveform(Only support <= 8 Audio Ch)", "顯示音訊波形(僅支援 <= 8 聲道)", "显示音频波形(仅支持 <= 8 声道)"},
+    {"Enable meet full scale", "啟用滿刻度", "启用满量程"},
+    {"Save as CSV file", "儲存為 CSV 檔案", "保存为 CSV 文件"},
+    {"Save as WAV file", "儲存為 WAV 檔案", "保存为 WAV 文件"},
+    {"Align common sampling rate", "對齊常用取樣率", "对齐常用采样率"},
+    {"Playback: ", "播放: ", "播放: "},
+    {"All", "全部", "全部"},
+    {"5 sec", "5 秒", "5 秒"},
+    {"3 sec", "3 秒", "3 秒"},
+    {"Option", "選項", "选项"},
+    {"Sound reduction", "音量衰減", "音量衰减"},
+    {"Slot Width Mode", "時槽寬度模式", "时隙宽度模式"},
+    {"Bit Width Mode(Left Align)", "位元寬度模式(左對齊)", "位宽模式(左对齐)"},
+    {"Bit Width Mode(Right Align)", "位元寬度模式(右對齊)", "位宽模式(右对齐)"},
+    {"Bit Width Mode(Middle Align)", "位元寬度模式(置中對齊)", "位宽模式(居中对齐)"},
+    {"I2S Mode(Standard)", "I2S 模式(標準)", "I2S 模式(标准)"},
+    {"I2S Mode(Left Align)", "I2S 模式(左對齊)", "I2S 模式(左对齐)"},
+    {"I2S Mode(Right Align)", "I2S 模式(右對齊)", "I2S 模式(右对齐)"},
+    {"Falling", "下降緣", "下降沿"},
+    {"Rising", "上升緣", "上升沿"},
+    {"Low", "低", "低"},
+    {"High", "高", "高"},
+};
+
+} // namespace
+
 CTDMDlg::CTDMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("TDM Settings"));
+    SetDialogTexts(kTdmTexts);
     auto *root = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
     root->addLayout(columns);

@@ -39,9 +39,47 @@ void selectOrFirst(QComboBox *combo, int index)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kUartTexts[] = {
+    {"UART Settings", "UART 參數設定", "UART 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Baud Rate", "鮑率", "波特率"},
+    {"Polarity", "極性", "极性"},
+    {"Data Bits", "資料位元", "数据位"},
+    {"Parity", "同位檢查", "校验位"},
+    {"Stop Bits", "停止位元", "停止位"},
+    {"Decode", "解碼", "解码"},
+    {"Report Size", "報告大小", "报告大小"},
+    {"1st pattern", "第 1 組比對樣式", "第 1 组匹配模式"},
+    {"2nd pattern", "第 2 組比對樣式", "第 2 组匹配模式"},
+    {"Auto Detect", "自動偵測", "自动检测"},
+    {"MSB First", "MSB 優先", "MSB 优先"},
+    {"Invert Bits", "位元反相", "位反相"},
+    {"Show S/P", "顯示 S/P", "显示 S/P"},
+    {"Show Scale", "顯示刻度", "显示刻度"},
+    {"Idle, Break Line Wrap", "閒置、Break 時換行", "空闲、Break 时换行"},
+    {"Show ASCII Only", "僅顯示 ASCII", "仅显示 ASCII"},
+    {"Line Wrap (<= 8Bits)", "換行 (<= 8 位元)", "换行 (<= 8 位)"},
+    {"Format", "格式", "格式"},
+    {"Waveform Area Settings", "波形區設定", "波形区设置"},
+    {"Report Area Settings", "報告區設定", "报告区设置"},
+    {"Idle high", "閒置為高", "空闲为高"},
+    {"Idle low", "閒置為低", "空闲为低"},
+    {"None", "無", "无"},
+    {"Odd", "奇同位", "奇校验"},
+    {"Even", "偶同位", "偶校验"},
+    {"Mark", "標記同位", "标记校验"},
+    {"Space", "空白同位", "空格校验"},
+};
+
+} // namespace
+
 CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("UART Settings"));
+    SetDialogTexts(kUartTexts);
 
     auto *channelBox = new QGroupBox(tr("Channel"));
     auto *channelLayout = new QVBoxLayout(channelBox);
@@ -129,6 +167,9 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     layout->addWidget(waveBox);
     layout->addWidget(reportBox);
     layout->addWidget(new QLabel(tr("Range")));
+    // The Chinese forms carry one hint more under the range title.
+    if (QLabel *hint = DialogHint(kRangeListHint))
+        layout->addWidget(hint);
     layout->addWidget(m_range);
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
 

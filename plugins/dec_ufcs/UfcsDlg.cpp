@@ -15,9 +15,21 @@
 
 using namespace Ufcs;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kUfcsTexts[] = {
+    {"UFCS Settings", "UFCS 參數設定", "UFCS 参数设置"},
+    {"Channel Settings", "通道設定", "通道设置"},
+    {"Waveform Decode", "波形解碼", "波形解码"},
+};
+
+} // namespace
+
 CUFCSDlg::CUFCSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("UFCS Settings"));
+    SetDialogTexts(kUfcsTexts);
     auto *channelTitle = new QLabel(tr("Channel Settings"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -23,9 +23,25 @@ const char *const kUsbItems[5] = {"SYNC", "PID", "Data", "CRC", "EOP"};
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kUlpiTexts[] = {
+    {"Data", "資料", "数据"},
+    {"ULPI Settings", "ULPI 參數設定", "ULPI 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Decode", "解碼", "解码"},
+    {"Start", "起始", "起始"},
+    {"End", "結束", "结束"},
+    {"Quick Setting", "快速設定", "快速设置"},
+};
+
+} // namespace
+
 ULPIDlg::ULPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("ULPI Settings"));
+    SetDialogTexts(kUlpiTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
@@ -128,7 +144,8 @@ void ULPIDlg::fillChannels(QComboBox *list, int count)
 void ULPIDlg::showItemNames(int mode)
 {
     for (int item = 0; item < 5; ++item)
-        m_items[size_t(item)]->setText(tr(mode == 0 ? kUlpiItems[item] : kUsbItems[item]));
+        m_items[size_t(item)]->setText(
+            DialogTextIn(tr(mode == 0 ? kUlpiItems[item] : kUsbItems[item]), kUlpiTexts, CurrentDialogLanguage()));
 }
 
 void ULPIDlg::onDecodeChanged(int mode)

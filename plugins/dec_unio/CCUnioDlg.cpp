@@ -27,9 +27,36 @@ int selected(const QComboBox *box) { return std::max(box->currentIndex(), 0); }
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kUnioTexts[] = {
+    {"UNI/O Settings", "UNI/O 參數設定", "UNI/O 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Input Edge Jitter Tolerance", "輸入邊緣抖動容許", "输入边沿抖动容差"},
+    {"Output Edge Jitter Tolerance", "輸出邊緣抖動容許", "输出边沿抖动容差"},
+    {"Start Header", "起始標頭", "起始报头"},
+    {"Unknown", "未知", "未知"},
+    {"Device Address", "裝置位址", "设备地址"},
+    {"Command", "命令", "命令"},
+    {"Address", "位址", "地址"},
+    {"Data", "資料", "数据"},
+    {"Hold", "保持", "保持"},
+    {"Standby Pulse ", "待機脈衝 ", "待机脉冲 "},
+    {"8 bits", "8 位元", "8 位"},
+    {"12 bits", "12 位元", "12 位"},
+    {"Tolerance", "容許誤差", "容差"},
+    {"Report Setting", "報告設定", "报告设置"},
+    {"8 Columns", "8 欄", "8 列"},
+    {"16 Columns", "16 欄", "16 列"},
+};
+
+} // namespace
+
 CCUnioDlg::CCUnioDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("UNI/O Settings"));
+    SetDialogTexts(kUnioTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

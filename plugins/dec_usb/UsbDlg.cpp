@@ -26,9 +26,40 @@ constexpr int kPickers = kColourCount;
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kUsbTexts[] = {
+    {"USB1.1 Settings", "USB1.1 參數設定", "USB1.1 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Mark PID", "標示 PID", "标示 PID"},
+    {"Show Data", "顯示資料", "显示数据"},
+    {"Sync", "同步", "同步"},
+    {"Packet ID", "封包 ID", "包 ID"},
+    {"Frame No. / Address / Endpoint/ Data", "訊框編號 / 位址 / 端點 / 資料", "帧号 / 地址 / 端点 / 数据"},
+    {"Host To Device / Device To Host", "主機到裝置 / 裝置到主機", "主机到设备 / 设备到主机"},
+    {"Type", "類型", "类型"},
+    {"Recipient", "接收端", "接收者"},
+    {"Descriptor", "描述元", "描述符"},
+    {"Auto Detect", "自動偵測", "自动检测"},
+    {"Low speed", "低速", "低速"},
+    {"Full speed", "全速", "全速"},
+    {"Decode USB standard request && descriptor", "解碼 USB 標準請求及描述元", "解码 USB 标准请求及描述符"},
+    {"Show scale in the waveform", "於波形顯示刻度", "在波形中显示刻度"},
+    {"Ok", "確定", "确定"},
+    {"USB 1.1 Setting", "USB 1.1 設定", "USB 1.1 设置"},
+    {"Report Setting", "報告設定", "报告设置"},
+    {"PID Filter", "PID 過濾", "PID 过滤"},
+    {"8 Column", "8 欄", "8 列"},
+    {"16 Column", "16 欄", "16 列"},
+};
+
+} // namespace
+
 CUsbDlg::CUsbDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "Tahoma", 8)
 {
     setWindowTitle(tr("USB1.1 Settings"));
+    SetDialogTexts(kUsbTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

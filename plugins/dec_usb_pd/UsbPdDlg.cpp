@@ -27,9 +27,30 @@ int colourOf(const _PLUGINCFG *cfg, int slot) { return PdSettings::ColourIndex(c
 
 constexpr int cJxUSB_PDDlg::kPickerSlots[];
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kUsbPdTexts[] = {
+    {"USB PD  Ver. 1.0, Rev. 3.2 Settings", "USB PD  Ver. 1.0, Rev. 3.2 參數設定", "USB PD  Ver. 1.0, Rev. 3.2 参数设置"},
+    {"Settings", "設定", "设置"},
+    {"Configuration Channel (CC)", "配置通道 (CC)", "配置通道 (CC)"},
+    {"Preamble", "前導碼", "前导码"},
+    {"Header", "標頭", "报头"},
+    {"Extended Header", "延伸標頭", "扩展报头"},
+    {"Data Object(s)", "資料物件", "数据对象"},
+    {"Refresh", "重新整理", "刷新"},
+    {"Edit...", "編輯...", "编辑..."},
+    {"Detail Report", "詳細報告", "详细报告"},
+    {"Show 5b value in waveform window", "於波形視窗顯示 5b 值", "在波形窗口显示 5b 值"},
+    {"Only allow exactly correct SOP/RST pattern", "僅接受完全正確的 SOP/RST 樣式", "仅接受完全正确的 SOP/RST 模式"},
+};
+
+} // namespace
+
 cJxUSB_PDDlg::cJxUSB_PDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     setWindowTitle(tr("USB PD  Ver. 1.0, Rev. 3.2 Settings"));
+    SetDialogTexts(kUsbPdTexts);
     auto *settingTitle = new QLabel(tr("Settings"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

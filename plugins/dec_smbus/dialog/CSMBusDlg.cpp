@@ -44,9 +44,42 @@ QString thresholdText(const _PLUGINCFG *cfg)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSmbusTexts[] = {
+    {"SMBus Ver. 3.1 Settings", "SMBus Ver. 3.1 參數設定", "SMBus Ver. 3.1 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Write / Read", "寫入 / 讀取", "写入 / 读取"},
+    {"Start / Stop / Sr", "起始 / 停止 / Sr", "起始 / 停止 / Sr"},
+    {"PEC / Word / Byte Count", "PEC / 字組 / 位元組計數", "PEC / 字 / 字节计数"},
+    {"Data / Content", "資料 / 內容", "数据 / 内容"},
+    {"Word Address", "字組位址", "字地址"},
+    {"SBS(Smart Battery System)", "SBS(智慧電池系統)", "SBS(智能电池系统)"},
+    {"SPD(Serial Presence Detect)", "SPD(序列存在偵測)", "SPD(串行存在检测)"},
+    {"Startup", "起始設定", "起始设置"},
+    {"Devices", "裝置", "设备"},
+    {"Clock Channel (SCL)", "時脈通道 (SCL)", "时钟通道 (SCL)"},
+    {"Data Channel (SDA)", "資料通道 (SDA)", "数据通道 (SDA)"},
+    {"Timeout Check", "逾時檢查", "超时检查"},
+    {"Filter pulses with <", "濾除寬度小於", "滤除宽度小于"},
+    {"sample points", "個取樣點的脈衝", "个采样点的脉冲"},
+    {"8-bit addressing (Include R/W in Address)", "8 位元定址 (位址含 R/W)", "8 位寻址 (地址含 R/W)"},
+    {"Clock Stretching", "時脈延展", "时钟延展"},
+    {"Ignore glitch", "忽略突波", "忽略毛刺"},
+    {"Start", "起始", "起始"},
+    {"Stop", "停止", "停止"},
+    {"Address", "位址", "地址"},
+    {"Command", "命令", "命令"},
+    {"Data", "資料", "数据"},
+};
+
+} // namespace
+
 CSMBusDlg::CSMBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SMBus Ver. 3.1 Settings"));
+    SetDialogTexts(kSmbusTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -38,7 +38,7 @@ const char kKeepProperty[] = "jxKeepDialogText";
 const DialogText *find(const QString &english, const DialogText *texts, size_t count)
 {
     for (size_t i = 0; i < count; ++i)
-        if (english == QLatin1String(texts[i].english))
+        if (english == QString::fromUtf8(texts[i].english)) // some English texts carry full-width letters
             return &texts[i];
     return nullptr;
 }
