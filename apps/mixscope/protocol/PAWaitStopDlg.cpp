@@ -257,10 +257,9 @@ int PAWaitStopDlg::exec()
         thread->start(QThread::InheritPriority);
         QThread::yieldCurrentThread();
         const int result = QDialog::exec();
+        FinishWorker(thread);
         if (QObject *area = m_pStopWindow->StopWaveformArea())
             disconnect(area, nullptr, this, nullptr);
-        if (thread)
-            thread->wait();
         return result;
     }
 
@@ -286,14 +285,23 @@ int PAWaitStopDlg::exec()
     thread->start(QThread::InheritPriority);
     QThread::yieldCurrentThread();
     const int result = QDialog::exec();
+    // The worker reads this dialog until it ends; the dialog may go once exec returns.
+    FinishWorker(thread);
     delete m_pBusy;
     m_pBusy = nullptr;
     if (m_pHost)
         disconnect(m_pHost->waitStopSignals(), nullptr, this, nullptr);
-    // The worker reads this dialog until it ends; the dialog may go once exec returns.
-    if (thread)
-        thread->wait();
     return result;
+}
+
+void PAWaitStopDlg::FinishWorker(const QPointer<QThread> &thread)
+{
+    // A quit or a close of every window ends the dialog's loop while the job may still run, and
+    // the job's end comes through this thread (the host's force-stop, the capture's status):
+    // blocking here would wait for ever, so the events are served until the worker is done.
+    // The thread deletes itself once finished, also inside these events.
+    while (thread && !thread->wait(QDeadlineTimer(20)))
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
 void PAWaitStopDlg::runTask()

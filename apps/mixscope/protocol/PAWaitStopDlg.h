@@ -7,11 +7,14 @@
 // window's progress window while it prepares a new analyser window.
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 
 #include <atomic>
 #include <memory>
 #include <cstdint>
+
+class QThread;
 
 class AnalyserWindowDoor;
 class JxBusyWidget;
@@ -108,6 +111,8 @@ private slots:
 
 private:
     void buildForm();
+    // Waits for the worker, serving this thread's events meanwhile.
+    void FinishWorker(const QPointer<QThread> &thread);
     void setKind(int kind, WaitStopHost *host, const QString &message);
     void startProgressTimer();
     QString fileLabel(bool fLoad, const QString &name) const;

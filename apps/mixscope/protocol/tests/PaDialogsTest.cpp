@@ -422,6 +422,17 @@ TEST_F(WaitStop, ReportSaveRunsTheWindowsExportWithACopyAndCancelReachesIt)
     EXPECT_FALSE(dlg.isBusy());
 }
 
+// Quitting the program (or closing every window) ends the dialog's loop while a window switch
+// still runs on the worker: the job's end still arrives through the GUI thread and exec returns.
+TEST_F(WaitStop, AQuitWhileTheJobRunsStillLetsItsEndArrive)
+{
+    main.script = [&](VirtualSubWindow *) { QMetaObject::invokeMethod(&dlg, "reject", Qt::BlockingQueuedConnection); };
+    dlg.SetWindowProcess(&main, nullptr);
+    dlg.exec();
+    EXPECT_EQ(main.job, "switch");
+    EXPECT_FALSE(dlg.isBusy());
+}
+
 TEST_F(WaitStop, PrepareStepsWithoutTheEventLoop)
 {
     const char *const texts[] = {"Preparing the Logic Analyzer...", "Preparing the Protocol Analyzer...",
