@@ -28,9 +28,9 @@ def check_decode_menu(args, env):
     app.shot('label-menu')
     sub = app.pick('Add Protocol Decode')
     app.shot('decode-menu')
-    # One entry a plug-in, under initial-letter heads.
+    # One entry a plug-in, under initial-letter heads (a blank row keeps a head off a column's foot).
     items = app.get(sub)['items']
-    offered = sorted(t for t in items if t not in [chr(c) for c in range(65, 91)])
+    offered = sorted(t for t in items if t and t not in [chr(c) for c in range(65, 91)])
     check(offered == sorted(names), 'the decode menu offers %r, the plug-ins are %r' % (offered, names))
     app.do('dismiss', id=sub['id'])
     app.quit()

@@ -269,6 +269,36 @@ TEST_F(CursorMenus, DecoderSubmenuGroupsAscendingInitialsUnderLetters)
     EXPECT_EQ(sub->menu()->actions().at(1)->data().toInt(), 2);
 }
 
+// A decoder menu taller than the screen runs in columns: no letter heading stays at the foot of
+// a column with its entries at the top of the next, however the names fall.
+TEST_F(CursorMenus, ALetterHeadingNeverEndsAColumnOfTheDecoderMenu)
+{
+    // However many names the first letter has, the second letter's heading lands at some
+    // column's foot for one of the counts.
+    for (int first = 1; first <= 80; ++first) {
+        QStringList names;
+        for (int k = 0; k < first; ++k)
+            names << "A" + QString::number(k);
+        for (int k = 0; k < 3; ++k)
+            names << "B" + QString::number(k);
+        QMenu menu;
+        FillDecoderMenu(&menu, names, QVariant());
+        menu.popup(QPoint(0, 0));
+        const QList<QAction *> actions = menu.actions();
+        int columns = 1;
+        for (int i = 0; i + 1 < actions.size(); ++i) {
+            const int x = menu.actionGeometry(actions[i]).x(), next = menu.actionGeometry(actions[i + 1]).x();
+            columns += next != x;
+            if (auto *head = qobject_cast<MySeparateAction *>(actions[i]))
+                EXPECT_EQ(next, x) << "heading " << head->Title().toStdString() << " ends a column after "
+                                   << first << " names under A";
+        }
+        if (first == 80)
+            EXPECT_GT(columns, 1) << "the menu of " << names.size() << " names fits one column";
+        menu.hide();
+    }
+}
+
 TEST_F(CursorMenus, ColumnMenuTogglesAColumnAndStoresTheFourFlags)
 {
     SetEnvSettingValue(11, 0);

@@ -74,6 +74,10 @@ void ShowHintMessage(QWidget *from, const QString &text);
 // after the last group letter opens a new group; itemData goes with each name (the name itself
 // when invalid).
 void FillDecoderMenu(QMenu *menu, const QStringList &names, const QVariant &itemData);
+// A menu taller than the screen runs in columns: a letter heading the column break leaves at the
+// foot of one column, away from its entries, goes to the top of the next behind a blank row.
+// FillDecoderMenu's menus do this each time they are about to show.
+void KeepHeadingsWithTheirEntries(QMenu *menu);
 
 class WaveformArea : public QWidget, public WaveformLabelTable, public LaLabelSource, public CommentHost
 {

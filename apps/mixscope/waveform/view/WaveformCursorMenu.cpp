@@ -72,8 +72,38 @@ const MenuEntry kColumnMenu[] = {
 
 } // namespace
 
+void KeepHeadingsWithTheirEntries(QMenu *menu)
+{
+    static const char kPadding[] = "jxHeadingPadding";
+    for (QAction *a : menu->actions())
+        if (a->property(kPadding).toBool()) {
+            menu->removeAction(a);
+            delete a;
+        }
+    const int rounds = menu->actions().size();
+    for (int round = 0; round < rounds; ++round) {
+        const QList<QAction *> actions = menu->actions();
+        QAction *stranded = nullptr;
+        for (int i = 0; i + 1 < actions.size() && !stranded; ++i)
+            if (qobject_cast<MySeparateAction *>(actions[i])
+                && menu->actionGeometry(actions[i + 1]).x() != menu->actionGeometry(actions[i]).x())
+                stranded = actions[i];
+        if (!stranded)
+            return;
+        // A blank row takes the heading's place at the foot; the heading opens the next column.
+        auto *pad = new QAction(menu);
+        pad->setEnabled(false);
+        pad->setProperty(kPadding, true);
+        menu->insertAction(stranded, pad);
+    }
+}
+
 void FillDecoderMenu(QMenu *menu, const QStringList &names, const QVariant &itemData)
 {
+    if (!menu->property("jxKeepsHeadings").toBool()) {
+        menu->setProperty("jxKeepsHeadings", true);
+        QObject::connect(menu, &QMenu::aboutToShow, menu, [menu] { KeepHeadingsWithTheirEntries(menu); });
+    }
     ushort group = 64; // the character before 'A'
     for (const QString &name : names) {
         const QChar initial = name.isEmpty() ? QChar() : name.at(0).toUpper();
