@@ -14,7 +14,8 @@ from time_factor import bound  # noqa: E402
 def main():
     client, library, sims, scopes = sys.argv[1:5]
     with tempfile.TemporaryDirectory() as folder:
-        env = dict(os.environ, JX_SIM_SCOPE=scopes, QT_QPA_PLATFORM="offscreen")
+        env = dict(os.environ, JX_SIM_SCOPE=scopes, QT_QPA_PLATFORM="offscreen",
+                   USBPORT_KEY_PREFIX="scopeapi_client%d_" % os.getpid())   # a registry of its own
         run = subprocess.run([client, library, sims, folder, scopes], env=env, capture_output=True, text=True,
                              timeout=bound(240))
         sys.stdout.write(run.stdout)

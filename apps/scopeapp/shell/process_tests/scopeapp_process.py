@@ -59,7 +59,11 @@ class Sandbox:
     def env(self, boxes):
         env = {k: v for k, v in os.environ.items() if not k.startswith(('XDG_', 'QT_', 'JX_'))}
         env.update(QT_QPA_PLATFORM='offscreen', HOME=self.home, XDG_RUNTIME_DIR=self.runtime, TMPDIR=self.tmp,
-                   JX_MODAL_SCRIPT=boxes, JX_MODAL_CLICK='Exit,OK', LC_ALL='C.UTF-8')
+                   JX_MODAL_SCRIPT=boxes, JX_MODAL_CLICK='Exit,OK', LC_ALL='C.UTF-8',
+                   # The USB layer's device registry is one for the whole system: a sandbox has
+                   # its own, so that cases running side by side do not see each other's
+                   # simulated scopes.
+                   USBPORT_KEY_PREFIX='%s_' % os.path.basename(self.root))
         if 'ASAN_OPTIONS' in env:
             # The leak checker's suppressions name the system library a leak comes from; its
             # fast unwinder stops before the frames of Qt's plugins.
@@ -368,8 +372,17 @@ def start_live(sandbox, simulated):
     titles_seen = titles(program)
     if simulated:
         assert 'Demo Mode' not in titles_seen and 'Error' not in titles_seen, boxes(program)
-        dialogs = [b for b in boxes(program) if b['kind'] == 'dialog']
-        assert dialogs and 'OK' in dialogs[0]['buttons'], boxes(program)
+        # The device choice comes up once the main window is built, which may show first.
+        seen = {}
+
+        def device_choice():
+            alive(program)
+            seen['boxes'] = boxes(program)
+            return any(b['kind'] == 'dialog' and 'OK' in b['buttons'] for b in seen['boxes'])
+        try:
+            wait_until('the device choice with its OK button', device_choice, START_TIMEOUT)
+        except AssertionError as failure:
+            raise AssertionError('%s; boxes seen: %r' % (failure, seen.get('boxes')))
     else:
         assert 'Demo Mode' in titles_seen, boxes(program)
     return program, shown
