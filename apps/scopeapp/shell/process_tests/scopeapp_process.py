@@ -302,7 +302,9 @@ def temp_folder(sandbox):
 def case_killed_primary(sandbox):
     first = sandbox.start('first')
     connect(sandbox, first)
-    assert markers(sandbox) == [first.pid]
+    # The program listens a moment before it makes its marker.
+    wait_until('the first instance\'s marker', lambda: alive(first) and markers(sandbox) == [first.pid],
+               START_TIMEOUT)
     first.send_signal(signal.SIGKILL)
     first.wait(EXIT_TIMEOUT)
     assert markers(sandbox) == [first.pid]  # the system keeps a segment whose holder was killed
