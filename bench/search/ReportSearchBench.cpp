@@ -1,5 +1,6 @@
-// The report search over 1,000,000 rows x 8 columns, cell by cell and on the row team: cells
-// and hits per second of a collect-all value search.
+// The report search over 1,000,000 rows x 8 columns, cell by cell and on the team of threads:
+// cells and hits per second of a collect-all value search over cells formatted when asked, and of
+// a plain-text search over cells the table holds already (what the search itself costs).
 #include "apps/mixscope/logicanalyser/AdvSearchThread.h"
 
 #include <QAbstractTableModel>
@@ -9,6 +10,7 @@
 
 #include <atomic>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -26,13 +28,43 @@ public:
     }
 };
 
-void Search(benchmark::State &state, bool multicore)
+// Report texts held by the table: 4,096 distinct lines shared by every row, so that reading a
+// cell costs a reference and the search is what is measured.
+class TextTable : public QAbstractTableModel
 {
-    CountingTable model;
+public:
+    TextTable()
+    {
+        for (int i = 0; i < 4096; ++i)
+            m_texts.push_back(QStringLiteral("Addr 0x%1 Data %2 ACK").arg(i, 2, 16, QLatin1Char('0')).arg(i % 251));
+    }
+    int rowCount(const QModelIndex & = QModelIndex()) const override { return 1000000; }
+    int columnCount(const QModelIndex & = QModelIndex()) const override { return 8; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return QVariant();
+        return m_texts[(index.row() * 8 + index.column()) & 0xFFF];
+    }
+
+private:
+    std::vector<QVariant> m_texts;
+};
+
+template <typename Model>
+void Search(benchmark::State &state, bool multicore, bool text)
+{
+    Model model;
     SEARCH_OPTION o;
-    o.op = kOpValue;
-    o.flags = 1 | kSingleColumn;
-    std::strcpy(o.text, "1A|2B");
+    if (text) {
+        o.op = kOpInclude;
+        o.flags = 2 | kSingleColumn;   // plain text, case ignored
+        std::strcpy(o.text, "data 25");
+    } else {
+        o.op = kOpValue;
+        o.flags = 1 | kSingleColumn;
+        std::strcpy(o.text, "1A|2B");
+    }
     int64_t hits = 0, cells = 0;
     for (auto _ : state) {
         std::atomic<uint8_t> stop{0};
@@ -48,10 +80,14 @@ void Search(benchmark::State &state, bool multicore)
     state.counters["cells/s"] = benchmark::Counter(double(cells), benchmark::Counter::kIsRate);
 }
 
-void CellByCell(benchmark::State &state) { Search(state, false); }
-void Multicore(benchmark::State &state) { Search(state, true); }
+void CellByCell(benchmark::State &state) { Search<CountingTable>(state, false, false); }
+void Multicore(benchmark::State &state) { Search<CountingTable>(state, true, false); }
+void CellByCellText(benchmark::State &state) { Search<TextTable>(state, false, true); }
+void MulticoreText(benchmark::State &state) { Search<TextTable>(state, true, true); }
 
 } // namespace
 
 BENCHMARK(CellByCell)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
 BENCHMARK(Multicore)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(CellByCellText)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();
+BENCHMARK(MulticoreText)->Unit(benchmark::kMillisecond)->Iterations(2)->UseRealTime();

@@ -1,6 +1,6 @@
 #pragma once
-// One report search, run off the GUI thread: walks the table cell by cell, or row by row with
-// each row's cells tested by a parallel team, and appends the hits in reading order.
+// One report search, run off the GUI thread: walks the table cell by cell, or on a team of threads
+// that each test runs of consecutive cells, and appends the hits in reading order.
 
 #include "apps/mixscope/logicanalyser/SearchCondition.h"
 #include "apps/mixscope/logicanalyser/SearchOption.h"
@@ -22,7 +22,7 @@ public:
     void SetSearchOption(const SEARCH_OPTION &options, bool upward, QList<SEARCH_HIT> *results);
     qint64 GetCurrentRow() const { return m_row.load(std::memory_order_relaxed); }
 
-    // The walk itself, on the calling thread: multicore chooses the parallel row test.
+    // The walk itself, on the calling thread: multicore chooses the team walk.
     void Walk(bool multicore);
 
 protected:
@@ -32,7 +32,7 @@ protected:
 private:
     bool Stopped() const { return m_stop->load(std::memory_order_relaxed) != 0; }
     void WalkCells(const SEARCH_COND &root, qint64 row, int column, qint64 rows, int columns);
-    void WalkRows(const SEARCH_COND &root, qint64 row, int column, qint64 rows, int columns);
+    void WalkTeam(const SEARCH_COND &root, qint64 row, int column, qint64 rows, int columns);
 
     SEARCH_OPTION m_options;
     QList<SEARCH_HIT> *m_results = nullptr;

@@ -13,20 +13,73 @@ bool Selected(uint64_t mask, int column)
     return (mask >> (unsigned(column) % 64u)) & 1u;
 }
 
-// The cell's text as a whole hexadecimal number; false when it holds anything else.
+// The cell's text as a whole hexadecimal number; false when it holds anything else. White space
+// at either end is ignored; inside it would be a blank after simplifying, which is no digit.
 bool CellHexValue(const QString &text, uint64_t &value)
 {
-    const QString s = text.simplified();
-    if (s.isEmpty())
+    const QChar *b = text.constData();
+    const QChar *e = b + text.size();
+    while (b < e && b->isSpace())
+        ++b;
+    while (e > b && (e - 1)->isSpace())
+        --e;
+    if (b == e)
         return false;
     value = 0;
-    for (QChar c : s) {
-        const int d = HexDigitValue(c.unicode());
+    for (; b < e; ++b) {
+        const int d = HexDigitValue(b->unicode());
         if (d < 0)
             return false;
         value = value << 4 | uint64_t(d);
     }
     return true;
+}
+
+// Plain-text tests against a term that is lower-cased already, for a text of ASCII characters,
+// lower-cased on the fly instead of into a copy. False when the text holds anything else: the
+// caller lower-cases a copy then, by the full rules.
+char16_t AsciiLower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c + 32) : c;
+}
+
+bool AsciiTextTests(const QString &text, const QString &term, bool &includes, bool &whole)
+{
+    const char16_t *t = reinterpret_cast<const char16_t *>(text.constData());
+    const int n = text.size();
+    char16_t any = 0;
+    for (int i = 0; i < n; ++i)
+        any |= t[i];
+    if (any >= 0x80)
+        return false;
+    const char16_t *p = reinterpret_cast<const char16_t *>(term.constData());
+    const int m = term.size();
+    includes = false;
+    whole = false;
+    const char16_t head = p[0];
+    for (int at = 0; at + m <= n; ++at) {
+        if (AsciiLower(t[at]) != head)
+            continue;
+        int k = 1;
+        while (k < m && AsciiLower(t[at + k]) == p[k])
+            ++k;
+        if (k == m) {
+            includes = true;
+            whole = n == m;
+            break;
+        }
+    }
+    return true;
+}
+
+// The cell's text: the variant's own string when it holds one (no copy), else its conversion
+// into storage.
+const QString &CellText(const QVariant &value, QString &storage)
+{
+    if (value.userType() == QMetaType::QString)
+        return *static_cast<const QString *>(value.constData());
+    storage = value.toString();
+    return storage;
 }
 
 void Append(std::unique_ptr<SEARCH_COND> &chain, std::unique_ptr<SEARCH_COND> node,
@@ -128,14 +181,19 @@ bool SEARCH_COND::Test(const SEARCH_POS &pos, int columnCount, bool multicore) c
 {
     if (!Selected(columnMask, pos.column))
         return false;
-    const QVariant value = pos.model->index(int(pos.row), pos.column).data(Qt::DisplayRole);
+    return TestCell(pos, pos.model->index(int(pos.row), pos.column).data(Qt::DisplayRole), columnCount, multicore);
+}
+
+bool SEARCH_COND::TestCell(const SEARCH_POS &pos, const QVariant &value, int columnCount, bool multicore) const
+{
+    QString scratch;
     bool result = false;
     switch (op) {
     case kOpHasText:
     case kOpEmpty: {
         bool has = value.isValid();
         if (has && multicore)
-            has = !Blank(value.toString());
+            has = !Blank(CellText(value, scratch));
         result = op == kOpHasText ? has : !has;
         break;
     }
@@ -143,7 +201,7 @@ bool SEARCH_COND::Test(const SEARCH_POS &pos, int columnCount, bool multicore) c
     case kOpNotInclude:
     case kOpWhole:
     case kOpNotWhole: {
-        QString text = value.toString();
+        const QString &text = CellText(value, scratch);
         if (text.isEmpty() || Blank(text))
             break;
         bool includes, whole;
@@ -151,18 +209,20 @@ bool SEARCH_COND::Test(const SEARCH_POS &pos, int columnCount, bool multicore) c
             const QRegularExpressionMatch m = regex.match(text);
             includes = m.hasMatch();
             whole = includes && m.capturedStart() == 0 && m.capturedEnd() == text.size();
-        } else {
-            if (!(flags & kFlagMatchCase))
-                text = text.toLower();
+        } else if (flags & kFlagMatchCase) {
             whole = text == term;
             includes = text.contains(term);
+        } else if (!AsciiTextTests(text, term, includes, whole)) {
+            const QString lower = text.toLower();
+            whole = lower == term;
+            includes = lower.contains(term);
         }
         result = op == kOpInclude ? includes : op == kOpNotInclude ? !includes : op == kOpWhole ? whole : !whole;
         break;
     }
     case kOpValue: {
         uint64_t v = 0;
-        if (!CellHexValue(value.toString(), v))
+        if (!CellHexValue(CellText(value, scratch), v))
             break;
         const double d = double(v);
         switch (flags & kCompareMask) {
@@ -183,10 +243,11 @@ bool SEARCH_COND::Test(const SEARCH_POS &pos, int columnCount, bool multicore) c
         break;
     }
 
+    // Alternatives look at the same cell (under the same mask): its value is read once.
     if (allAlt && result)
-        result = allAlt->Test(pos, columnCount, multicore);
+        result = allAlt->TestCell(pos, value, columnCount, multicore);
     if (anyAlt && !result)
-        result = anyAlt->Test(pos, columnCount, multicore);
+        result = anyAlt->TestCell(pos, value, columnCount, multicore);
 
     const bool wasTrue = result;
     if ((allNext && wasTrue) || (anyNext && !wasTrue)) {

@@ -9,6 +9,7 @@
 
 #include <QRegularExpression>
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -29,6 +30,10 @@ struct SEARCH_COND
     // The node at pos (same cell alternatives, then the next terms). multicore: the walk that
     // tests whole rows in parallel, where a cell holding one blank counts as having no text.
     bool Test(const SEARCH_POS &pos, int columnCount, bool multicore) const;
+
+private:
+    // The same with the cell's display value read already.
+    bool TestCell(const SEARCH_POS &pos, const QVariant &value, int columnCount, bool multicore) const;
 };
 
 class SEARCH_COND_CREATE_HELPER

@@ -1,18 +1,23 @@
 // The report search: the condition tree and both walks over one table of cases, the two walks
-// against each other on random tables, and the handler's collect-all cache and lifetime.
+// against each other on random tables and on tables of many team runs (also beside processes
+// that hold every processor), and the handler's collect-all cache and lifetime.
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchThread.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/EventLoopWait.h"
 #include "testing/TimeFactor.h"
 #include "testing/subwindow/TextTableModel.h"
 
+#include <QAbstractTableModel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QProgressBar>
 #include <QRandomGenerator>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QThread>
 
 #include <atomic>
 #include <memory>
@@ -186,6 +191,113 @@ TEST(SearchWalks, RandomTablesGiveTheSameHitsInBothWalks)
                 << round << " op " << o.op << " single";
         }
     }
+}
+
+// Cells computed from their place (hexadecimal counts), so that a table of many team runs costs
+// no memory.
+class CountingModel : public QAbstractTableModel
+{
+public:
+    explicit CountingModel(int rows) : m_rows(rows) {}
+    int rowCount(const QModelIndex & = QModelIndex()) const override { return m_rows; }
+    int columnCount(const QModelIndex & = QModelIndex()) const override { return 8; }
+    QVariant data(const QModelIndex &index, int role) const override
+    {
+        if (role != Qt::DisplayRole)
+            return QVariant();
+        return QString::number((index.row() * 8 + index.column()) & 0xFFF, 16);
+    }
+
+private:
+    int m_rows;
+};
+
+TEST(SearchWalks, TheTeamFindsTheSameHitsOverManyRuns)
+{
+    const CountingModel model(40000);   // 320,000 cells: many runs for every member of the team
+    const SEARCH_OPTION options[] = {option(kOpValue, 1 | kSingleColumn, "1A|2B"),
+                                     option(kOpInclude, kPlainIgnore | kSingleColumn, "Ff"),
+                                     option(kOpInclude, kPlainIgnore | kAnd, "fe,ff")};
+    struct Start
+    {
+        bool upward;
+        qint64 row;
+        int column;
+    };
+    // From the top, the middle and next to either end; a start past the last hit finds none.
+    const Start starts[] = {{false, 0, 0}, {false, 20000, 3}, {true, 20000, 3}, {true, 39999, 7},
+                            {false, 39999, 5}, {true, 0, 0}};
+    for (const SEARCH_OPTION &o : options) {
+        const Hits all = walk(model, o, false);
+        ASSERT_GT(all.size(), 100u) << o.text;
+        EXPECT_EQ(walk(model, o, true), all) << o.text;
+        for (const Start &s : starts)
+            EXPECT_EQ(walk(model, o, true, false, s.upward, s.row, s.column),
+                      walk(model, o, false, false, s.upward, s.row, s.column))
+                << o.text << " from " << s.row << "," << s.column << (s.upward ? " upward" : " downward");
+    }
+}
+
+// Processes that keep every processor busy, ended by their own ids when the test ends.
+struct BusyLoops
+{
+    BusyLoops()
+    {
+        for (int i = 0; i < qMax(1, QThread::idealThreadCount()); ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->setStandardOutputFile(QProcess::nullDevice());
+            p->start(QStringLiteral("yes"), QStringList());
+            loops.push_back(std::move(p));
+        }
+    }
+    ~BusyLoops()
+    {
+        for (auto &p : loops) {
+            p->kill();
+            p->waitForFinished(-1);
+        }
+    }
+    int Running() const
+    {
+        int n = 0;
+        for (const auto &p : loops)
+            n += p->state() == QProcess::Running;
+        return n;
+    }
+    std::vector<std::unique_ptr<QProcess>> loops;
+};
+
+TEST(SearchWalks, TheTeamFinishesWhileOtherProcessesHoldEveryProcessor)
+{
+    const CountingModel model(100000);
+    const SEARCH_OPTION o = option(kOpValue, 1 | kSingleColumn, "1A|2B");
+    const Hits expected = walk(model, o, false);
+    BusyLoops busy;
+    ASSERT_TRUE(WaitUntil([&] { return busy.Running() == int(busy.loops.size()); }))
+        << "waited for the busy loops to start; " << busy.Running() << " running";
+
+    std::atomic<uint8_t> stop{0};
+    AdvSearchThread worker(&stop, &model, 0, 0, true);
+    QList<SEARCH_HIT> results;
+    worker.SetSearchOption(o, false, &results);
+    std::atomic<bool> done{false};
+    std::unique_ptr<QThread> team(QThread::create([&] {
+        worker.Walk(true);
+        done.store(true);
+    }));
+    team->start();
+    const bool finished = WaitUntil([&] { return done.load(); });
+    if (!finished) {
+        stop.store(1);   // let the walk end before the test's objects go
+        team->wait();
+    }
+    ASSERT_TRUE(finished) << "waited for the team walk beside " << busy.loops.size() << " busy loops; row "
+                          << worker.GetCurrentRow() << " of 100000";
+    team->wait();
+    Hits got;
+    for (const SEARCH_HIT &h : results)
+        got.emplace_back(h.row, h.column);
+    EXPECT_EQ(got, expected);
 }
 
 TEST(SearchCondition, TermsAndAlternatives)
