@@ -22,6 +22,7 @@ DEBIAN_PACKAGES=(
   chromium chromium-driver python3-selenium
   util-linux clang libclang-rt-14-dev lld dbus-daemon
   imagemagick
+  libfftw3-dev
 )
 
 missing_packages() {

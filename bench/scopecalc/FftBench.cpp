@@ -1,9 +1,11 @@
-// The FFT back ends: a 2^20-point transform on the processor and on the OpenCL device (PoCL's CPU
-// device here), and a 2^19-point spectrum through the FFT worker's pass; points per second.
+// The FFT back ends: a 2^20-point transform on the processor (the shared radix-2 module, and the
+// real-input transform the spectrum takes) and on the OpenCL device (PoCL's CPU device here), and
+// a 2^19-point spectrum through the FFT worker's pass; points per second.
 #include "libs/scopecalc/scopecalc.h"
 
 #include "common/dsp/Radix2Fft.h"
 #include "libs/scopecalc/fft/FftOpenCL.h"
+#include "libs/scopecalc/fft/RealFft.h"
 #include "sim/scope/SignalModel.h"
 
 #include <benchmark/benchmark.h>
@@ -38,6 +40,20 @@ void BM_FftProcessor(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * kTransform);
 }
 BENCHMARK(BM_FftProcessor)->Unit(benchmark::kMillisecond);
+
+void BM_FftProcessorRealInput(benchmark::State &state)
+{
+    const std::vector<double> x = Tone(kTransform);
+    std::vector<double> re(x.size()), im(x.size());
+    RealFft fft;
+    fft.Forward(x.data(), kTransform, re.data(), im.data());   // the plan, made once per length
+    for (auto _ : state) {
+        fft.Forward(x.data(), kTransform, re.data(), im.data());
+        benchmark::DoNotOptimize(re.data());
+    }
+    state.SetItemsProcessed(state.iterations() * kTransform);
+}
+BENCHMARK(BM_FftProcessorRealInput)->Unit(benchmark::kMillisecond);
 
 void BM_FftOpenCL(benchmark::State &state)
 {

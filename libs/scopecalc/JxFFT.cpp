@@ -13,8 +13,22 @@ JxFFT::JxFFT(GetCtrlParamFn getCtrlParam, ResultFn result, GetWaveDataFn getWave
       m_device(new FftOpenCL(&scopecalc::Log)), m_getFFTSettings(getFFTSettings)
 {
     // The back end is chosen once; without a ready device every transform runs on the processor.
+    // An OpenCL device that is not a graphics processor runs on the same cores as the processor's
+    // own transform, which is faster there than the device's radix-2 kernels: only a GPU is used.
     m_device->SelectFFTDevice(scopecalc::FftDeviceFile());
-    m_engine.reset(new FftEngine(m_device.get()));
+    const int selected = m_device->SelectedDevice();
+    const bool gpu = selected >= 0 && selected < m_device->Devices().size() &&
+                     m_device->Devices()[selected].type == QLatin1String("GPU");
+    m_onDevice = m_device->Ready() && gpu;
+    if (m_onDevice)
+        scopecalc::Log(QStringLiteral("FFT: transforms run on the OpenCL device %1")
+                           .arg(m_device->Devices()[selected].deviceName));
+    else if (m_device->Ready())
+        scopecalc::Log(QStringLiteral("FFT: transforms run on the processor (%1 is no GPU)")
+                           .arg(m_device->Devices()[selected].deviceName));
+    else
+        scopecalc::Log(QStringLiteral("FFT: transforms run on the processor"));
+    m_engine.reset(new FftEngine(m_onDevice ? m_device.get() : nullptr));
 }
 
 JxFFT::~JxFFT()
@@ -23,7 +37,7 @@ JxFFT::~JxFFT()
         Stop(true);
 }
 
-bool JxFFT::OnDevice() const { return m_device && m_device->Ready(); }
+bool JxFFT::OnDevice() const { return m_onDevice; }
 
 QList<WAVE_CAL_DATA> JxFFT::computeAll(bool screenWindow)
 {

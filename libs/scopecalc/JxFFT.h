@@ -31,6 +31,7 @@ private:
     WAVE_CAL_DATA compute(const FFT_CH_SETTING &entry, bool screenWindow);
 
     std::unique_ptr<FftOpenCL> m_device;
+    bool m_onDevice = false;   // the device was chosen: a ready GPU
     std::unique_ptr<FftEngine> m_engine;
     GetFFTSettingsFn m_getFFTSettings;
 };

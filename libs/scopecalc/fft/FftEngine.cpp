@@ -98,9 +98,10 @@ void FftEngine::buildWindow(int code, int n)
     }
 }
 
+// Only bins 0 … N/2 are read below: the real-input transform gives exactly those.
 void FftEngine::transformOnProcessor()
 {
-    jxdsp::Radix2Forward(m_tables, m_re.data(), m_im.data());
+    m_fft.Forward(m_re.data(), m_n, m_re.data(), m_im.data());
 }
 
 bool FftEngine::Spectrum(const FFT_CH_SETTING &entry, const std::vector<double> &samples, WAVE_CAL_DATA &r)

@@ -1,10 +1,11 @@
-// The FFT worker's working state for one channel and its transform-and-spectrum: window, radix-2
-// transform (on the OpenCL device when one is ready, else on the processor), conversion into one
-// of four units and the peak marks. Tables that depend on N and the window only are kept
-// between calls.
+// The FFT worker's working state for one channel and its transform-and-spectrum: window,
+// transform (radix-2 on the OpenCL device when one is ready, else the processor's real-input
+// transform), conversion into one of four units and the peak marks. Tables and plans that depend
+// on N and the window only are kept between calls.
 #pragma once
 
 #include "common/dsp/Radix2Fft.h"
+#include "libs/scopecalc/fft/RealFft.h"
 #include "common/scope/AnalysisItems.h"
 #include "common/scope/wave/WaveRecords.h"
 
@@ -46,6 +47,7 @@ private:
     jxdsp::Radix2Tables m_tables;
     std::vector<double> m_window;
     double m_cf = 1.0;
+    RealFft m_fft;                         // the processor's plan for N
     std::vector<double> m_re, m_im;        // the transform in place (processor)
     std::vector<double> m_packed, m_bins;  // interleaved input and output (device)
     bool m_lastOnDevice = false;

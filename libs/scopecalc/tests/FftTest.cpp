@@ -412,4 +412,21 @@ TEST(FftBackEnd, WithoutAPlatformTheWorkerLogsOnceAndTransformsOnTheProcessor)
     EXPECT_NEAR(bin[0].mid(13).toDouble(), expected, 0.02 * expected);
 }
 
+TEST(FftBackEnd, TheWorkerTransformsOnTheProcessorBesideAnOpenCLDeviceThatIsNoGpu)
+{
+    // PoCL's device runs on the processor's own cores, where the processor's transform is faster.
+    QProcess probe;
+    probe.start(QStringLiteral(JX_FFT_PROBE), QStringList());
+    ASSERT_TRUE(probe.waitForFinished(jx::test::HangBound()));
+    ASSERT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+    const QStringList lines = QString::fromUtf8(probe.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    ASSERT_TRUE(lines.contains("log: Status: Ready")) << lines.join('\n').toStdString();
+    EXPECT_TRUE(lines.contains("device: 0"));
+    const QStringList choice = lines.filter("log: FFT: transforms run on the ");
+    ASSERT_EQ(choice.size(), 1) << lines.join('\n').toStdString();
+    EXPECT_TRUE(choice[0].startsWith("log: FFT: transforms run on the processor (")) << choice[0].toStdString();
+    EXPECT_TRUE(choice[0].endsWith(" is no GPU)")) << choice[0].toStdString();
+    EXPECT_EQ(lines.filter("bin 4 of 16: ").size(), 1);
+}
+
 } // namespace
