@@ -1,6 +1,6 @@
 // Protocol record lists: appending 10^6 records to the memory and the file store against a plain
-// buffered write of the same images, random reads of a file store, the filter worker over 10^6
-// records passing one in ten, and a search over 10^6 records that finds nothing.
+// buffered write of the same images, random and sequential reads of a file store, the filter
+// worker over 10^6 records passing one in ten, and a search over 10^6 records that finds nothing.
 #include "core/data/TempNameSource.h"
 #include "apps/mixscope/protocol/bases/cProtocolFilter.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
@@ -151,6 +151,24 @@ void RandomAtFileStore(benchmark::State &state)
     state.counters["reads/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 
+// Every record of a file store in order, as a table scrolled or exported reads them.
+void SequentialAtFileStore(benchmark::State &state)
+{
+    TempFolder folder;
+    PAFileRecordStore store;
+    store.SetContext(Context());
+    for (const PAReportRecord &r : SharedRecords())
+        store.Append(&r);
+    uint64_t sum = 0;
+    for (auto _ : state) {
+        for (uint64_t i = 0; i < kRecords; ++i)
+            sum += store.GetAt(i)->m_u64Time;
+    }
+    benchmark::DoNotOptimize(sum);
+    state.counters["reads/s"] =
+        benchmark::Counter(double(state.iterations() * kRecords), benchmark::Counter::kIsRate);
+}
+
 void FindNothingMemoryStore(benchmark::State &state)
 {
     PAMemoryRecordStore store;
@@ -226,5 +244,6 @@ BENCHMARK(AppendMemoryStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(AppendFileStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(PlainImageWrite)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(RandomAtFileStore)->UseRealTime();
+BENCHMARK(SequentialAtFileStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FindNothingMemoryStore)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(FilterWorker)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);

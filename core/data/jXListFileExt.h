@@ -1,7 +1,10 @@
 #pragma once
 // File-backed list for records of variable image size (the protocol-analyser records): records
 // go to pages of 2,048 in a temporary file; every reading thread gets a page buffer of its own,
-// so an address handed to one thread is never overwritten by another thread's reads.
+// so an address handed to one thread is never overwritten by another thread's reads. The file
+// offset of every written record is kept, so that a read fetches only the record it needs (or,
+// when a thread reads on from the record before, the records after it in one read), and a page
+// buffer keeps the records read until the thread moves to another page.
 //
 // T provides a default constructor, copy assignment and its file image:
 //   int WriteImage(char *buffer) const; // 32-bit little-endian length word N, then N bytes; returns N + 4
@@ -17,17 +20,20 @@
 #include <QFile>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
+
+#include <unistd.h>
 
 template <typename T>
 class jXListFileExt : public jXListBase<T>
 {
 public:
     static constexpr uint64_t kPageRecords = 2048;
-    static constexpr uint64_t kMaxPages = 35000; // page offsets reserved ahead; the table grows beyond
     static constexpr int64_t kScratchBytes = 0x33E0000; // one record image with its length word
     static constexpr size_t kReaderSlots = 8;
+    static constexpr int64_t kReadAheadBytes = 256 * 1024; // one read of a thread that reads on
 
     jXListFileExt() : m_writePage(new T[kPageRecords]), m_slots(kReaderSlots)
     {
@@ -35,7 +41,6 @@ public:
         m_file.setFileName(jx::data::NextTempFileName());
         if (m_file.fileName().isEmpty() || !m_file.open(QIODevice::ReadWrite | QIODevice::Truncate))
             this->m_fFailed = true;
-        m_offsets.reserve(kMaxPages);
     }
 
     ~jXListFileExt() override
@@ -50,6 +55,7 @@ public:
         QMutexLocker lock(&m_lock);
         this->m_i64Count.store(0, std::memory_order_release);
         m_currentPage = -1;
+        m_recordOffsets.clear();
         for (Slot &s : m_slots)
             s = Slot();
     }
@@ -69,8 +75,6 @@ public:
             if (page > 0 && m_currentPage >= 0)
                 WritePage(m_currentPage);
             m_currentPage = page;
-            if (m_offsets.size() <= size_t(page))
-                m_offsets.resize(size_t(page) + 1, 0);
         }
         m_writePage[i % kPageRecords] = *p;
         this->m_i64Count.store(i + 1, std::memory_order_release);
@@ -93,8 +97,16 @@ public:
                 slot->records[slot->filled] = m_writePage[slot->filled];
             return &slot->records[pos];
         }
-        if (slot->page != page || slot->filled < kPageRecords)
-            ReadPage(*slot, page);
+        if (slot->page != page || slot->loaded.empty()) {
+            // The buffer belonged to another page (or to the write page): nothing in it counts.
+            slot->page = page;
+            slot->filled = 0;
+            slot->loaded.assign(kPageRecords / 64, 0);
+            slot->last = -1;
+        }
+        if (!(slot->loaded[pos / 64] >> (pos % 64) & 1u))
+            ReadRecords(*slot, i, slot->last >= 0 && uint64_t(slot->last) + 1 == i);
+        slot->last = int64_t(i);
         return &slot->records[pos];
     }
 
@@ -148,7 +160,9 @@ private:
         Qt::HANDLE owner = nullptr;
         std::unique_ptr<T[]> records;
         int64_t page = -1;
-        uint64_t filled = 0;
+        uint64_t filled = 0;           // write page: records copied from it
+        std::vector<uint64_t> loaded;  // written page: one bit per record read; empty otherwise
+        int64_t last = -1;             // written page: the record read last
     };
 
     Slot *CallerSlot() const
@@ -184,44 +198,68 @@ private:
 
     void WritePage(int64_t page)
     {
-        m_offsets[size_t(page)] = m_file.size();
         if (!m_file.seek(m_file.size()))
             this->m_fFailed = true;
+        int64_t at = m_file.size();
+        m_recordOffsets.resize(size_t(page) * kPageRecords, at);
         char *scratch = Scratch();
         for (uint64_t k = 0; k < kPageRecords; ++k) {
+            m_recordOffsets.push_back(at);
             const int n = WriteElementImage(m_writePage[k], scratch);
             if (n < 4 || m_file.write(scratch, n) != n)
                 this->m_fFailed = true;
+            else
+                at += n;
         }
         // Written through at once: a full disk shows here, and the file is whole for any reader.
         if (!m_file.flush())
             this->m_fFailed = true;
+        m_writtenEnd = at;
         for (Slot &s : m_slots) {
             if (s.page == page)
                 s.page = -1;
         }
     }
 
-    // Reads a written page; images whose length word does not fit the scratch buffer or the
-    // file leave empty records.
-    void ReadPage(Slot &slot, int64_t page) const
+    // Where the image of written record k ends: where the next one begins.
+    int64_t RecordEnd(uint64_t k) const
     {
-        slot.page = page;
-        slot.filled = kPageRecords;
-        char *scratch = Scratch();
-        const bool positioned = size_t(page) < m_offsets.size() && m_file.seek(m_offsets[size_t(page)]);
-        for (uint64_t k = 0; k < kPageRecords; ++k) {
-            slot.records[k] = T();
-            if (!positioned || m_file.read(scratch, 4) != 4)
-                continue;
-            const uint32_t n = uint32_t(uint8_t(scratch[0])) | uint32_t(uint8_t(scratch[1])) << 8 |
-                               uint32_t(uint8_t(scratch[2])) << 16 | uint32_t(uint8_t(scratch[3])) << 24;
-            if (int64_t(n) > kScratchBytes - 4 || m_file.read(scratch + 4, n) != qint64(n)) {
+        return k + 1 < m_recordOffsets.size() ? m_recordOffsets[size_t(k) + 1] : m_writtenEnd;
+    }
+
+    // Reads written record i into the slot's page buffer; readOn also reads the records after it
+    // in its page, as far as one read of kReadAheadBytes holds them. Images whose length word
+    // does not fit their place in the file or the scratch buffer leave empty records.
+    void ReadRecords(Slot &slot, uint64_t i, bool readOn) const
+    {
+        const uint64_t pageFirst = i - i % kPageRecords;
+        const uint64_t written = std::min<uint64_t>(m_recordOffsets.size(), pageFirst + kPageRecords);
+        uint64_t last = i;
+        if (i < written && readOn) {
+            while (last + 1 < written && RecordEnd(last + 1) - m_recordOffsets[size_t(i)] <= kReadAheadBytes)
+                ++last;
+        }
+        const int64_t from = i < written ? m_recordOffsets[size_t(i)] : 0;
+        const int64_t bytes = i < written ? RecordEnd(last) - from : 0;
+        bool read = bytes >= 4 && bytes <= kScratchBytes;
+        if (read) {
+            m_readBuffer.resize(size_t(bytes));
+            read = ::pread(m_file.handle(), m_readBuffer.data(), size_t(bytes), from) == ssize_t(bytes);
+        }
+        for (uint64_t k = i; k <= last; ++k) {
+            const uint64_t pos = k % kPageRecords;
+            slot.loaded[pos / 64] |= uint64_t(1) << (pos % 64);
+            T &e = slot.records[pos];
+            e = T();
+            if (!read) {
                 this->m_fFailed = true;
                 continue;
             }
-            if (!ReadElementImage(slot.records[k], scratch)) {
-                slot.records[k] = T();
+            const char *image = m_readBuffer.data() + (m_recordOffsets[size_t(k)] - from);
+            const uint32_t n = uint32_t(uint8_t(image[0])) | uint32_t(uint8_t(image[1])) << 8 |
+                               uint32_t(uint8_t(image[2])) << 16 | uint32_t(uint8_t(image[3])) << 24;
+            if (int64_t(n) + 4 != RecordEnd(k) - m_recordOffsets[size_t(k)] || !ReadElementImage(e, image)) {
+                e = T();
                 this->m_fFailed = true;
             }
         }
@@ -229,7 +267,9 @@ private:
 
     mutable QMutex m_lock;                   // guards everything below
     mutable QFile m_file;                    // pages back to back; removed with the list
-    std::vector<int64_t> m_offsets;          // file offset of each page begun
+    std::vector<int64_t> m_recordOffsets;    // file offset of each written record's image
+    int64_t m_writtenEnd = 0;                // end of the last written image
+    mutable std::vector<char> m_readBuffer;  // the images of one read
     std::unique_ptr<T[]> m_writePage;        // receives the appends of the current page
     int64_t m_currentPage = -1;              // none after construction or Clear
     mutable std::vector<Slot> m_slots;       // one page buffer per reading thread

@@ -1,7 +1,11 @@
 // The file-backed record list: pages in a temporary file, the write page read before it is
-// written, and page buffers per reading thread.
+// written, records read alone or on in any order, a broken image in the file, and page buffers
+// per reading thread.
 #include "core/data/jXListFileExt.h"
 #include "apps/mixscope/data/tests/TempFolderFixture.h"
+
+#include <QDir>
+#include <QFile>
 
 #include <cstring>
 #include <thread>
@@ -92,6 +96,48 @@ TEST_F(FileExtList, EachReadingThreadKeepsItsOwnPage)
     other.join();
     EXPECT_EQ(*mine, Make(10)); // not overwritten by the other thread's pages
     list.ReleaseReader();
+}
+
+TEST_F(FileExtList, RecordsReadInAnyOrderStayValidWhileTheirPageIsHeld)
+{
+    jXListFileExt<TextRecord> list;
+    for (int i = 0; i < 4 * 2048 + 10; ++i) {
+        const TextRecord r = Make(i);
+        list.Append(&r);
+    }
+    // Alone (random), on from the record before (read ahead), backwards, across pages.
+    const TextRecord *first = list.GetAt(2048 + 700);
+    EXPECT_EQ(*first, Make(2048 + 700));
+    for (int i : {2048 + 5, 2048 + 6, 2048 + 7, 2048 + 2047, 2048 + 2046, 2048 + 699, 2048 + 701})
+        EXPECT_EQ(*list.GetAt(uint64_t(i)), Make(i)) << i;
+    EXPECT_EQ(*first, Make(2048 + 700));   // the same page: still what it was
+    for (int i = 0; i < 4 * 2048 + 10; i += 1 + i % 300)
+        ASSERT_EQ(*list.GetAt(uint64_t(i)), Make(i)) << i;
+    for (int i = 4 * 2048 + 9; i >= 0; i -= 1 + i % 211)
+        ASSERT_EQ(*list.GetAt(uint64_t(i)), Make(i)) << i;
+    EXPECT_FALSE(list.HasFailed());
+}
+
+TEST_F(FileExtList, AnImageBrokenInTheFileReadsEmptyAndTheListReportsIt)
+{
+    jXListFileExt<TextRecord> list;
+    for (int i = 0; i < 2049; ++i) {
+        const TextRecord r = Make(i);
+        list.Append(&r);
+    }
+    // Record 3's length word, in the file: records 0 to 2 take 8, 9 and 10 image bytes.
+    ASSERT_EQ(TempFiles().size(), 1);
+    QFile file(QDir(m_dir.path()).filePath(TempFiles()[0]));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek(8 + 9 + 10));
+    ASSERT_EQ(file.write(QByteArray("\xff\xff\x00\x00", 4)), 4);
+    file.close();
+    EXPECT_EQ(*list.GetAt(3), TextRecord());
+    EXPECT_TRUE(list.HasFailed());
+    EXPECT_EQ(*list.GetAt(2), Make(2));
+    EXPECT_EQ(*list.GetAt(4), Make(4));
+    for (int i = 5; i < 40; ++i)   // read on past the broken one
+        EXPECT_EQ(*list.GetAt(uint64_t(i)), Make(i)) << i;
 }
 
 TEST_F(FileExtList, TemporaryFileIsRemovedWithTheList)
