@@ -1,12 +1,9 @@
 #include "bench/decode/DecodeBench.h"
+#include "bench/decode/CaseProcess.h"
+#include "bench/decode/SigrokRun.h"
 #include "testing/decodehost/OutputDigests.h"
 
 #include <benchmark/benchmark.h>
-
-#include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -30,6 +27,9 @@ const int64_t kBenchSamples = samplesWanted();
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// What one case may hold, so that cases can run side by side on a shared machine.
+constexpr double kResidentBoundMiB = 2048;
 
 // One capture is kept at a time: the case that asks for another lets the last one go.
 const BenchCapture &captureOf(const DecodeCase &c)
@@ -110,56 +110,27 @@ double scanSeconds(const BenchCapture &bus, uint8_t mask)
     return best;
 }
 
-// Seconds sigrok-cli takes for the same bytes, 0 when it fails.
-double sigrokSeconds(const BenchCapture &bus, const QStringList &decoder, bool abortsAtExit, bool fromSession)
-{
-    QTemporaryDir dir;
-    const QString path = dir.filePath("capture.bin");
-    {
-        QFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bus.raw) != bus.raw.size())
-            return 0;
-    }
-    QStringList input{"-I", QString("binary:numchannels=%1:samplerate=%2").arg(8 * bus.unitSize).arg(bus.rate), "-i", path};
-    if (fromSession) {
-        // The conversion is not timed: sigrok-cli would read the same samples from either.
-        const QString session = dir.filePath("capture.sr");
-        QProcess convert;
-        convert.setStandardOutputFile(QProcess::nullDevice());
-        convert.start("sigrok-cli", input + QStringList{"-o", session});
-        if (!convert.waitForStarted() || !convert.waitForFinished(-1) || convert.exitCode() != 0)
-            return 0;
-        input = QStringList{"-i", session};
-    }
-    const QStringList arguments = input + decoder;
-    QElapsedTimer timer;
-    timer.start();
-    QProcess p;
-    p.setStandardOutputFile(QProcess::nullDevice());
-    p.start("sigrok-cli", arguments);
-    if (!p.waitForStarted() || !p.waitForFinished(-1))
-        return 0;
-    // Debian's libsigrokdecode releases Python's True once too often in some decoders (parallel
-    // among them); the interpreter then aborts at its very end, after every annotation was
-    // written ("bool_dealloc"): that run finished. A case may also say its decoder always aborts so.
-    const bool failed = p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0;
-    const bool aborted = p.exitStatus() == QProcess::CrashExit || p.exitCode() == 134;
-    if (failed && !(abortsAtExit && aborted) && !p.readAllStandardError().contains("bool_dealloc"))
-        return 0;
-    return double(timer.nsecsElapsed()) / 1e9;
-}
-
 // A registered case with the reference timings of its capture, each taken once (the benchmark
 // library calls a case more than once while it settles the iteration count).
 struct CaseRun {
     DecodeCase c;
     double scan = 0;    // seconds of the plain scan
     double sigrok = -1; // seconds of sigrok-cli, 0 failed, -1 not run yet
+    QString sigrokInvalid; // why sigrok-cli's timing does not count
 };
+
+std::string caseName(const DecodeCase &c)
+{
+    return std::string("Decode/") + c.plugin + "/" + c.density;
+}
 
 void runCase(benchmark::State &state, CaseRun &run)
 {
     const DecodeCase &c = run.c;
+    if (CasesInChildren()) {
+        RunCaseInChild(state, caseName(c));
+        return;
+    }
     const BenchCapture &bus = captureOf(c);
     DecodeHost host;
     const QString path = c.pausesAfterDecode
@@ -202,12 +173,24 @@ void runCase(benchmark::State &state, CaseRun &run)
     if (run.scan <= 0)
         run.scan = scanSeconds(bus, c.channels);
     state.counters["x_scan"] = perDecode > 0 ? run.scan / perDecode : 0;
+    std::string label;
     if (!c.sigrok.isEmpty() && sigrokWanted()) {
-        if (run.sigrok < 0)
-            run.sigrok = sigrokSeconds(bus, c.sigrok, c.sigrokAbortsAtExit, c.sigrokFromSession);
+        if (run.sigrok < 0) {
+            const SigrokTiming t = SigrokBestOfTwo(bus, c.sigrok, c.sigrokAbortsAtExit, c.sigrokFromSession);
+            run.sigrok = t.seconds;
+            run.sigrokInvalid = t.invalid;
+        }
         if (run.sigrok > 0)
             state.counters["x_sigrok"] = run.sigrok / perDecode;
+        else
+            label = "x_sigrok invalid: " + run.sigrokInvalid.toStdString();
     }
+    const double resident = PeakResidentMiB();
+    state.counters["MiB_resident"] = resident;
+    if (resident > kResidentBoundMiB)
+        label += std::string(label.empty() ? "" : "; ") + "over 2 GiB resident";
+    if (!label.empty())
+        state.SetLabel(label);
 }
 
 } // namespace
@@ -230,12 +213,16 @@ QByteArray RawSamples(const Capture &capture, int64_t samples)
 bool RegisterDecodeCase(const DecodeCase &c)
 {
     // The case lives as long as the registry.
-    CaseRun *kept = new CaseRun{c};
-    const std::string name = std::string("Decode/") + c.plugin + "/" + c.density;
+    CaseRun *kept = new CaseRun{c, 0, -1, QString()};
+    const std::string name = caseName(c);
+    auto *b = benchmark::RegisterBenchmark(name.c_str(), [kept](benchmark::State &state) { runCase(state, *kept); })
+                  ->Unit(benchmark::kMillisecond);
     // Long enough for a few decodes of a dense capture: the first one also pays for the first
-    // touch of the result stores and the report mapping.
-    benchmark::RegisterBenchmark(name.c_str(), [kept](benchmark::State &state) { runCase(state, *kept); })
-        ->Unit(benchmark::kMillisecond)
-        ->MinTime(1.5);
+    // touch of the result stores and the report mapping. The parent of the case's process takes
+    // the child's fastest decode as its one iteration.
+    if (CasesInChildren())
+        b->Iterations(1)->UseManualTime();
+    else
+        b->MinTime(1.5);
     return true;
 }

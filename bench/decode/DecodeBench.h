@@ -8,7 +8,9 @@
 //                sample, the decoder's channels masked, every change counted and its position
 //                summed): the cost of visiting each sample once
 //   x_sigrok     our samples/s over sigrok-cli's decoder on the same bytes, where it has the
-//                protocol (JX_BENCH_SIGROK=0 leaves it out)
+//                protocol (JX_BENCH_SIGROK=0 leaves it out): the best of two runs, each counted
+//                only when it ends cleanly and prints annotations; else the label says why not
+//   MiB_resident the peak resident size of the case's own process (CaseProcess.h)
 // JX_BENCH_PLUGIN_DIR names another plug-in folder (a build of an earlier tree) to decode with.
 
 #include "testing/decodehost/DecodeHost.h"
