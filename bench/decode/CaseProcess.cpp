@@ -39,7 +39,10 @@ bool InCaseChild()
 
 bool CasesInChildren()
 {
-    if (InCaseChild())
+    // Under valgrind (callgrind over a short capture) the case runs where the tool looks: the
+    // tool preloads its core into the program it runs.
+    const char *preload = std::getenv("LD_PRELOAD");
+    if (InCaseChild() || (preload && std::strstr(preload, "vgpreload")))
         return false;
     const char *v = std::getenv("JX_BENCH_IN_PROCESS");
     return !v || std::strcmp(v, "1") != 0;

@@ -2,7 +2,8 @@
 // Each decode case runs in a child process of the bench (the same program, asked for that one
 // case), so that what a record-heavy case holds is given back when it ends, one case never
 // carries another's pages, and its peak resident size can be read back and printed.
-// JX_BENCH_IN_PROCESS=1 runs the cases in the bench's own process (for a profiler's run).
+// JX_BENCH_IN_PROCESS=1 runs the cases in the bench's own process, as a run under valgrind does
+// by itself (callgrind then sees the decode).
 
 #include <benchmark/benchmark.h>
 

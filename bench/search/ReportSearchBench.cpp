@@ -28,14 +28,16 @@ public:
     }
 };
 
-// Report texts held by the table: 4,096 distinct lines shared by every row, so that reading a
-// cell costs a reference and the search is what is measured.
+// Report texts held by the table: 2^20 distinct lines, so that reading a cell costs a reference
+// and the search is what is measured. So many that the team's threads, each on its own run of
+// cells, do not take the same line's reference count at once.
 class TextTable : public QAbstractTableModel
 {
 public:
     TextTable()
     {
-        for (int i = 0; i < 4096; ++i)
+        m_texts.reserve(1 << 20);
+        for (int i = 0; i < (1 << 20); ++i)
             m_texts.push_back(QStringLiteral("Addr 0x%1 Data %2 ACK").arg(i, 2, 16, QLatin1Char('0')).arg(i % 251));
     }
     int rowCount(const QModelIndex & = QModelIndex()) const override { return 1000000; }
@@ -44,7 +46,7 @@ public:
     {
         if (role != Qt::DisplayRole)
             return QVariant();
-        return m_texts[(index.row() * 8 + index.column()) & 0xFFF];
+        return m_texts[(index.row() * 8 + index.column()) & 0xFFFFF];
     }
 
 private:
