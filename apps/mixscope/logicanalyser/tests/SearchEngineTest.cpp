@@ -21,6 +21,7 @@
 
 #include <atomic>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -281,19 +282,16 @@ TEST(SearchWalks, TheTeamFinishesWhileOtherProcessesHoldEveryProcessor)
     QList<SEARCH_HIT> results;
     worker.SetSearchOption(o, false, &results);
     std::atomic<bool> done{false};
-    std::unique_ptr<QThread> team(QThread::create([&] {
+    std::thread team([&] {
         worker.Walk(true);
         done.store(true);
-    }));
-    team->start();
+    });
     const bool finished = WaitUntil([&] { return done.load(); });
-    if (!finished) {
+    if (!finished)
         stop.store(1);   // let the walk end before the test's objects go
-        team->wait();
-    }
+    team.join();
     ASSERT_TRUE(finished) << "waited for the team walk beside " << busy.loops.size() << " busy loops; row "
                           << worker.GetCurrentRow() << " of 100000";
-    team->wait();
     Hits got;
     for (const SEARCH_HIT &h : results)
         got.emplace_back(h.row, h.column);
