@@ -2,7 +2,15 @@
 #include "plugins/framework/report/ReportWriter.h"
 #include "testing/decodehost/DecodeHost.h"
 
+#include <QDir>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cstdint>
@@ -258,6 +266,46 @@ TEST_F(ReportWriterTest, TempReportInMemoryOrFileEndsAsTheDirectOne)
         EXPECT_GT(texts[0].size(), lines * 200);
         EXPECT_TRUE(texts[0] == texts[1]);
     }
+}
+
+// A temporary report far longer than its line count promised grows in its mapping: the mapping
+// ends at the report's NUL, and no file is left in (or made in) the temporary folder on the way.
+TEST_F(ReportWriterTest, GrownTempReportEndsAtItsTextWithNoFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QByteArray saved = qgetenv("TMPDIR");
+    qputenv("TMPDIR", folder.path().toLocal8Bit());
+    Named("JxReportWriterGrown");
+    const std::string cell(120, 'g');
+    const int lines = int(3 * ReportWriter::kTempInMemory / 120);
+    ReportWriter w;
+    ASSERT_TRUE(w.Open(&cfg, 2, true));
+    w.SetColumnName(0, "V");
+    w.WriteHeader();
+    for (int i = 0; i < lines; ++i) {
+        w.SetClock(i);
+        w.SetColumnText(0, cell.c_str());
+        w.FlushLine();
+    }
+    const QStringList during = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
+    ReportHandle h = w.Finish();
+    if (saved.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", saved);
+    ASSERT_NE(h, nullptr);
+    EXPECT_FALSE(w.Truncated());
+    EXPECT_TRUE(during.isEmpty()) << during.join(',').toStdString();
+    const QByteArray text = ReadSharedReport("JxReportWriterGrown");
+    EXPECT_EQ(text.count("\r\n"), lines + 1);
+    EXPECT_TRUE(text.endsWith("\"" + QByteArray::fromStdString(cell) + "\"\r\n"));
+    const int fd = ::shm_open(ReportMapping::ObjectName("JxReportWriterGrown").c_str(), O_RDONLY, 0);
+    ASSERT_GE(fd, 0);
+    struct stat st = {};
+    ASSERT_EQ(::fstat(fd, &st), 0);
+    ::close(fd);
+    EXPECT_EQ(qint64(st.st_size), qint64(text.size()) + 1); // the text and its NUL, nothing after
 }
 
 TEST_F(ReportWriterTest, TwoLanesMergeInClockOrder)
