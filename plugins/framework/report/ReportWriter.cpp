@@ -9,6 +9,10 @@
 
 namespace {
 
+// Room a line built in place needs: its longest form, the word its builders write past it, and
+// the NUL after it.
+constexpr size_t kInPlaceRoom = kReportMaxLine + 16 + 1;
+
 constexpr char colourCode(int x)
 {
     return x < 10 ? char('0' + x) : char('A' + x - 10);
@@ -300,6 +304,8 @@ bool ReportWriter::mapNamed(const char *name, size_t size)
     }
     m_view = static_cast<uint8_t *>(view);
     m_mapSize = size;
+    m_populated = m_dirtyEnd = 0;
+    m_populate = true;
     return true;
 }
 
@@ -590,8 +596,19 @@ void ReportWriter::FlushLine()
         return;
     if (m_headerPending)
         WriteHeader();
-    // The line is written in place: its longest form fits the buffer (kReportMaxLine).
-    char *const start = m_out.get();
+    // The line is built where it goes when the mapping has room for its longest form (the
+    // builders write a little past the line's end: the next line or Finish clears that), else in
+    // the line buffer, which putLine copies out.
+    size_t room = m_view && !m_truncated ? m_mapSize - m_offset : 0;
+    if (m_view && !m_truncated && room < kInPlaceRoom && m_tempMode && growTo(m_offset + kInPlaceRoom))
+        room = m_mapSize - m_offset;
+    const bool inPlace = room >= kInPlaceRoom;
+    char *const start = inPlace ? reinterpret_cast<char *>(m_view) + m_offset : m_out.get();
+    if (inPlace) {
+        m_dirtyEnd = std::max(m_dirtyEnd, m_offset + kInPlaceRoom);
+        if (__builtin_expect(m_dirtyEnd > m_populated, 0))
+            populateTo(m_dirtyEnd);
+    }
     char *out = start;
     std::memcpy(out, "|@01", 4);
     out += 4;
@@ -606,8 +623,33 @@ void ReportWriter::FlushLine()
     --out; // the last separator
     *out++ = '\r';
     *out++ = '\n';
-    putLine(start, size_t(out - start));
+    if (inPlace) {
+        m_offset += size_t(out - start);
+        m_view[m_offset] = 0;
+    } else {
+        putLine(start, size_t(out - start));
+    }
     m_linePending = false;
+}
+
+void ReportWriter::populateTo(size_t end)
+{
+    // The pages the next lines go to, made a megabyte ahead in one call rather than one fault a
+    // page; a kernel without the call leaves them to the faults.
+    constexpr size_t kAhead = size_t(1) << 20;
+    const size_t from = m_populated & ~size_t(4095);
+    const size_t to = std::min(m_mapSize, (end + kAhead + 4095) & ~size_t(4095));
+    if (m_populate && to > from && ::madvise(m_view + from, to - from, MADV_POPULATE_WRITE) != 0)
+        m_populate = false;
+    m_populated = to;
+}
+
+void ReportWriter::clearPastEnd()
+{
+    // What the lines built in place left past the report's NUL reads as the zeros it was.
+    if (m_view && m_dirtyEnd > m_offset + 1)
+        std::memset(m_view + m_offset + 1, 0, std::min(m_dirtyEnd, m_mapSize) - (m_offset + 1));
+    m_dirtyEnd = 0;
 }
 
 char *ReportWriter::cellsOfLine(char *out)
@@ -715,6 +757,7 @@ ReportHandle ReportWriter::Finish()
     }
     if (m_tempMode && m_view) {
         // A grown mapping ends at the report's closing NUL, as one made for the finished text.
+        clearPastEnd();
         ::munmap(m_view, m_mapSize);
         m_view = nullptr;
         if (::ftruncate(m_fd, off_t(m_offset + 1)) != 0) {
@@ -724,6 +767,7 @@ ReportHandle ReportWriter::Finish()
         }
     }
     if (m_view) {
+        clearPastEnd();
         ::munmap(m_view, m_mapSize);
         m_view = nullptr;
     }

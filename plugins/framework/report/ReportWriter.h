@@ -165,6 +165,10 @@ private:
     bool mapNamed(const char *name, size_t size);
     // Grows a temporary report's mapping to at least needed bytes; false when it cannot.
     bool growTo(size_t needed);
+    // Makes the mapping's pages up to a little past end at once.
+    void populateTo(size_t end);
+    // Zeros what lines built in place wrote past the report's NUL.
+    void clearPastEnd();
     // Writes the quoted cell at out; returns the end.
     char *quoted(char *out, int column) const;
     // A cell's text as strncpy(cell, text, kCell - 1) leaves it.
@@ -234,6 +238,9 @@ private:
     bool m_tempMode = false;
     bool m_callbackMode = false;
     std::string m_tempText; // a temporary report that has no mapping to grow in
+    size_t m_dirtyEnd = 0;  // lines built in place wrote no further than this
+    size_t m_populated = 0; // the mapping's pages below this are made
+    bool m_populate = true; // false once the kernel refused to make pages ahead
     std::string m_line;        // header under construction, reserved for the longest
     std::unique_ptr<char[]> m_out; // data line under construction, sized for the longest (never read before written)
 
