@@ -192,13 +192,15 @@ Slots Parse(const std::string &whole)
 
 namespace {
 
-// Apply over an operator already looked up.
+// Apply over an operator already looked up; without kWidth the result's width is left 0.
+template <bool kWidth = true>
 inline Result applyOp(Op op, const Value &va, const Value &vb, uint32_t mode, const Value &running)
 {
     const int64_t a = va.value, b = vb.value;
     const uint64_t ua = uint64_t(a), ub = uint64_t(b);
     Result r;
-    r.width = widthOf(op, va.width, vb.width, mode);
+    if (kWidth)
+        r.width = widthOf(op, va.width, vb.width, mode);
     int64_t out = 0;
     switch (op) {
     case Op::Add:
@@ -253,7 +255,8 @@ inline Result applyOp(Op op, const Value &va, const Value &vb, uint32_t mode, co
         break;
     case Op::Unknown:
         out = running.value;
-        r.width = running.width;
+        if (kWidth)
+            r.width = running.width;
         break;
     }
     r.value = out;
@@ -282,18 +285,21 @@ Plan PlanOf(const Slots &s)
     return p;
 }
 
-Result Evaluate(const Plan &p, const Value (&v)[kOperands], uint32_t mode)
+namespace {
+
+template <bool kWidth>
+Result evaluatePlan(const Plan &p, const Value (&v)[kOperands], uint32_t mode)
 {
     Result r;
     Value run; // the running result: 0 until the first pair is applied
     auto step = [&](uint8_t op, const Value &a, const Value &b) {
-        r = applyOp(Op(op), a, b, mode, run);
+        r = applyOp<kWidth>(Op(op), a, b, mode, run);
         run = Value{r.value, r.width};
     };
     if (p.pair1)
         step(p.first, v[kL1], v[kR1]);
     if (p.pair2) {
-        const Result second = applyOp(Op(p.second), v[kL2], v[kR2], mode, Value{});
+        const Result second = applyOp<kWidth>(Op(p.second), v[kL2], v[kR2], mode, Value{});
         step(p.outer, run, Value{second.value, second.width});
     }
     if (p.t)
@@ -305,6 +311,18 @@ Result Evaluate(const Plan &p, const Value (&v)[kOperands], uint32_t mode)
             step(p.outer, run, v[kF]);
     }
     return r;
+}
+
+} // namespace
+
+Result Evaluate(const Plan &p, const Value (&v)[kOperands], uint32_t mode)
+{
+    return evaluatePlan<true>(p, v, mode);
+}
+
+Result EvaluateValue(const Plan &p, const Value (&v)[kOperands], uint32_t mode)
+{
+    return evaluatePlan<false>(p, v, mode);
 }
 
 Result Evaluate(const Slots &s, const Value (&v)[kOperands], uint32_t mode)

@@ -58,6 +58,9 @@ struct Plan {
 };
 Plan PlanOf(const Slots &parsed);
 Result Evaluate(const Plan &plan, const Value (&values)[kOperands], uint32_t shiftMode);
+// Evaluate's value and status without the result's width (left 0), for a walk that takes the
+// width once from the first result: the widths follow from the operands' widths alone.
+Result EvaluateValue(const Plan &plan, const Value (&values)[kOperands], uint32_t shiftMode);
 
 // The condition `index` (0 ">", 1 ">=", 2 "=", 3 "<", 4 "<=") of value against constant; other
 // indexes never hold.

@@ -217,7 +217,7 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
                     w.values[k].value = v;
                 }
                 if (differs)
-                    append(MathEval::Evaluate(plan, w.values, mode), batch[i].position);
+                    append(MathEval::EvaluateValue(plan, w.values, mode), batch[i].position);
             }
         }
     }
