@@ -29,28 +29,19 @@ struct Line {
     double bitFor = 0;
 };
 
-// The least d >= 0 for which holds(d), for a holds that is false at 0 and stays true once true;
-// INT64_MAX when none in range.
+// The least d >= 0 for which holds(d), for a holds that is false at 0 and stays true once true,
+// searched from a guess near it; INT64_MAX when the guess is out of range.
 template <typename Holds>
-int64_t firstHolding(Holds holds)
+int64_t firstHolding(double guess, Holds holds)
 {
-    int64_t hi = 1;
-    while (!holds(hi)) {
-        if (hi > INT64_MAX / 2)
-            return INT64_MAX;
-        hi *= 2;
-    }
-    int64_t lo = hi / 2;
-    if (lo == 0 && holds(0))
-        return 0;
-    while (hi - lo > 1) {
-        const int64_t mid = lo + (hi - lo) / 2;
-        if (holds(mid))
-            hi = mid;
-        else
-            lo = mid;
-    }
-    return hi;
+    if (!(guess < 9.0e18))
+        return INT64_MAX;
+    int64_t d = guess > 0 ? int64_t(guess) : 0;
+    while (d > 0 && holds(d - 1))
+        --d;
+    while (!holds(d))
+        ++d;
+    return d;
 }
 
 struct Walk {
@@ -81,7 +72,7 @@ struct Walk {
         r = bitTime;
         longGap = 30.0 * r;
         // The rounded count grows with the span: the least span that reaches quiet decides.
-        quietSpan = firstHolding([this](int64_t d) { return std::nearbyint(double(d) / r) >= quiet; });
+        quietSpan = firstHolding((std::ceil(quiet) - 0.5) * r, [this](int64_t d) { return std::nearbyint(double(d) / r) >= quiet; });
     }
 
     // Line l's nextBit for its bit k and the present bit time: the least p with
@@ -89,13 +80,18 @@ struct Walk {
     void aimBit(Line &l) const
     {
         const double end = double(l.middle) + double(l.k + 1) * r;
+        l.bitFor = r;
+        if (end >= 0 && end < 0x1p52) {
+            // Every integer here is a double: the least one past end is its whole part plus 1.
+            l.nextBit = int64_t(end) + 1;
+            return;
+        }
         int64_t p = end < -9.0e18 ? INT64_MIN / 2 : end > 9.0e18 ? INT64_MAX / 2 : int64_t(std::floor(end)) + 1;
         while (!(end < double(p)))
             ++p;
         while (end < double(p - 1))
             --p;
         l.nextBit = p;
-        l.bitFor = r;
     }
 
     // The bit width of the line over [p, p + 624 us]; 0 when it cannot be measured.
