@@ -95,7 +95,7 @@ bool cI2CBasedRptDetail::visitRow(DescRow &row, int r, int t, const InterpretCal
             const ValueName *pair = row.values;
             while (pair->value != -1 && pair->value != x)
                 ++pair;
-            char text[kLineChars + 1];
+            char text[kLineChars + kRowText + 64]; // the line is cut to kLineChars below
             if (!pair->text)
                 std::snprintf(text, sizeof text, "%s = %X %s", row.name, unsigned(x), row.text);
             else

@@ -77,6 +77,11 @@ protected:
     // The descriptor walk over `tables` (each ended by a row of key -1).
     int Walk(DescRow *const *tables, int tableCount, const InterpretCall &call, int state,
              std::vector<std::string> &lines);
+    // One row's part of the walk, as the walk takes it; true when the walk ends there with s.
+    bool VisitRow(DescRow &row, int r, int t, const InterpretCall &call, int &s, std::vector<std::string> &lines)
+    {
+        return visitRow(row, r, t, call, s, lines);
+    }
     // The line body of a row without a value table.
     virtual std::string Body(const DescRow &row, int field, int table) const;
     // Whether the interpreter splits "#"-marked lines after a "*".
