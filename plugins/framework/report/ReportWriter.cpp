@@ -12,6 +12,9 @@ namespace {
 // Room a line built in place needs: its longest form, the word its builders write past it, and
 // the NUL after it.
 constexpr size_t kInPlaceRoom = kReportMaxLine + 16 + 1;
+// How far past a line's end its builders can have written (a row of blank cells copied whole, the
+// colour codes of every column, a word of cell text).
+constexpr size_t kPastLine = 4 * ReportWriter::kColumns + 2 * ReportWriter::kColumns + 16;
 
 constexpr char colourCode(int x)
 {
@@ -604,11 +607,8 @@ void ReportWriter::FlushLine()
         room = m_mapSize - m_offset;
     const bool inPlace = room >= kInPlaceRoom;
     char *const start = inPlace ? reinterpret_cast<char *>(m_view) + m_offset : m_out.get();
-    if (inPlace) {
-        m_dirtyEnd = std::max(m_dirtyEnd, m_offset + kInPlaceRoom);
-        if (__builtin_expect(m_dirtyEnd > m_populated, 0))
-            populateTo(m_dirtyEnd);
-    }
+    if (inPlace && __builtin_expect(m_offset + kPastLine > m_populated, 0))
+        populateTo(m_offset + kPastLine);
     char *out = start;
     std::memcpy(out, "|@01", 4);
     out += 4;
@@ -626,6 +626,7 @@ void ReportWriter::FlushLine()
     if (inPlace) {
         m_offset += size_t(out - start);
         m_view[m_offset] = 0;
+        m_dirtyEnd = std::max(m_dirtyEnd, m_offset + kPastLine);
     } else {
         putLine(start, size_t(out - start));
     }
@@ -634,11 +635,12 @@ void ReportWriter::FlushLine()
 
 void ReportWriter::populateTo(size_t end)
 {
-    // The pages the next lines go to, made a megabyte ahead in one call rather than one fault a
-    // page; a kernel without the call leaves them to the faults.
-    constexpr size_t kAhead = size_t(1) << 20;
+    // The pages the next lines go to, made ahead in one call rather than one fault a page: as
+    // far ahead as the report has come (a short one makes few pages it never uses), at most a
+    // megabyte. A kernel without the call leaves them to the faults.
+    const size_t ahead = std::clamp<size_t>(m_populated, size_t(64) << 10, size_t(1) << 20);
     const size_t from = m_populated & ~size_t(4095);
-    const size_t to = std::min(m_mapSize, (end + kAhead + 4095) & ~size_t(4095));
+    const size_t to = std::min(m_mapSize, (end + ahead + 4095) & ~size_t(4095));
     if (m_populate && to > from && ::madvise(m_view + from, to - from, MADV_POPULATE_WRITE) != 0)
         m_populate = false;
     m_populated = to;
