@@ -1,5 +1,9 @@
 #include "plugins/framework/report/ReportWriter.h"
 
+#include "plugins/framework/report/Utf8File.h"
+
+#include "platform/os/TempFolder.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -162,6 +166,10 @@ ReportWriter::~ReportWriter()
         ReportMapping abandoned(m_fd, name);
         m_fd = -1;
     }
+    if (m_file) {
+        std::fclose(m_file);
+        Utf8DeleteFile(m_tempName.c_str());
+    }
 }
 
 bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
@@ -177,20 +185,12 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
         m_tempMode = false;
     } else {
         if (m_tempMode) {
-            // The lines go straight into the named mapping, which grows as they come (growTo),
-            // so that the report is written once. Without a name or a mapping they gather in
-            // memory and are copied into one at the end.
-            const uint64_t expected = (uint64_t(std::max<int64_t>(lines, 0)) + 2) * 128;
-            const size_t first = size_t(std::min<uint64_t>(std::max<uint64_t>(expected, 1 << 16), kTempInMemory));
-            char name[sizeof cfg->szReportName + 1] = {};
-            std::memcpy(name, cfg->szReportName, sizeof cfg->szReportName);
+            // The lines gather in memory; a report that outgrows kTempInMemory moves to a
+            // temporary file (openTempFile). Room for the lines expected, so that the text is
+            // not copied again at every growth.
             m_tempText.clear();
-            if (name[0] && mapNamed(name, first)) {
-                m_offset = 0;
-                m_view[0] = 0;
-            } else {
-                m_tempText.reserve(first);
-            }
+            const uint64_t expected = (uint64_t(std::max<int64_t>(lines, 0)) + 2) * 128;
+            m_tempText.reserve(size_t(std::min<uint64_t>(expected, kTempInMemory)));
         } else {
             char name[sizeof cfg->szReportName + 1] = {};
             std::memcpy(name, cfg->szReportName, sizeof cfg->szReportName);
@@ -273,25 +273,27 @@ bool ReportWriter::putLine(const char *line, size_t length)
 {
     if (m_callbackMode)
         return m_cfg->pfnReportLine(line, uint32_t(length));
-    if (m_view) {
-        if (m_truncated)
-            return false;
-        if (__builtin_expect(m_offset + length + 1 > m_mapSize, 0) && !(m_tempMode && growTo(m_offset + length + 1))) {
-            // The mapping was sized from the expected line count (or could grow no further): a
-            // report that outgrows it ends here rather than run past the mapping.
-            m_truncated = true;
-            return false;
-        }
-        std::memcpy(m_view + m_offset, line, length);
-        m_offset += length;
-        m_view[m_offset] = 0;
-        return true;
-    }
     if (m_tempMode) {
-        m_tempText.append(line, length);
-        return true;
+        if (!m_file && m_tempText.size() + length > kTempInMemory)
+            openTempFile();
+        if (!m_file) {
+            m_tempText.append(line, length);
+            return true;
+        }
+        return std::fwrite(line, 1, length, m_file) == length;
     }
-    return false;
+    if (!m_view || m_truncated)
+        return false;
+    if (m_offset + length + 1 > m_mapSize) {
+        // The mapping was sized from the expected line count; a report that outgrows it ends
+        // here rather than run past the mapping.
+        m_truncated = true;
+        return false;
+    }
+    std::memcpy(m_view + m_offset, line, length);
+    m_offset += length;
+    m_view[m_offset] = 0;
+    return true;
 }
 
 bool ReportWriter::mapNamed(const char *name, size_t size)
@@ -312,19 +314,24 @@ bool ReportWriter::mapNamed(const char *name, size_t size)
     return true;
 }
 
-bool ReportWriter::growTo(size_t needed)
+void ReportWriter::openTempFile()
 {
-    // Doubling keeps the copies the kernel makes of the page table, and the calls, few.
-    size_t size = std::max(m_mapSize * 2, needed);
-    size = (size + 0xFFFF) & ~size_t(0xFFFF);
-    if (::ftruncate(m_fd, off_t(size)) != 0)
-        return false;
-    void *view = ::mremap(m_view, m_mapSize, size, MREMAP_MAYMOVE);
-    if (view == MAP_FAILED)
-        return false;
-    m_view = static_cast<uint8_t *>(view);
-    m_mapSize = size;
-    return true;
+    std::string name = jxos::TempFolder() + "/BD_RptXXXXXX";
+    const int fd = ::mkstemp(&name[0]);
+    if (fd < 0)
+        return; // no temporary file: the report stays in memory
+    FILE *file = ::fdopen(fd, "w+b");
+    if (!file || std::fwrite(m_tempText.data(), 1, m_tempText.size(), file) != m_tempText.size()) {
+        if (file)
+            std::fclose(file);
+        else
+            ::close(fd);
+        ::unlink(name.c_str());
+        return;
+    }
+    m_file = file;
+    m_tempName = name;
+    std::string().swap(m_tempText);
 }
 
 int ReportWriter::WriteHeader()
@@ -602,10 +609,7 @@ void ReportWriter::FlushLine()
     // The line is built where it goes when the mapping has room for its longest form (the
     // builders write a little past the line's end: the next line or Finish clears that), else in
     // the line buffer, which putLine copies out.
-    size_t room = m_view && !m_truncated ? m_mapSize - m_offset : 0;
-    if (m_view && !m_truncated && room < kInPlaceRoom && m_tempMode && growTo(m_offset + kInPlaceRoom))
-        room = m_mapSize - m_offset;
-    const bool inPlace = room >= kInPlaceRoom;
+    const bool inPlace = m_view && !m_truncated && m_mapSize - m_offset >= kInPlaceRoom;
     char *const start = inPlace ? reinterpret_cast<char *>(m_view) + m_offset : m_out.get();
     if (inPlace && __builtin_expect(m_offset + kPastLine > m_populated, 0))
         populateTo(m_offset + kPastLine);
@@ -739,8 +743,8 @@ ReportHandle ReportWriter::Finish()
         m_cfg->pfnReportLine(nullptr, 0);
         return nullptr;
     }
-    if (m_tempMode && !m_view) {
-        // The report and its closing NUL, as a mapping written as it went would hold them.
+    if (m_tempMode && !m_file) {
+        // The report and its closing NUL, as the file's copy would leave them.
         const size_t size = m_tempText.size() + 1;
         int fd = name[0] ? ReportMapping::Create(name, size) : -1;
         if (fd >= 0) {
@@ -754,19 +758,31 @@ ReportHandle ReportWriter::Finish()
                 fd = -1;
             }
         }
-        std::string().swap(m_tempText);
+        m_tempText.clear();
         return fd >= 0 ? ReportHandle(new ReportMapping(fd, name)) : nullptr;
     }
-    if (m_tempMode && m_view) {
-        // A grown mapping ends at the report's closing NUL, as one made for the finished text.
-        clearPastEnd();
-        ::munmap(m_view, m_mapSize);
-        m_view = nullptr;
-        if (::ftruncate(m_fd, off_t(m_offset + 1)) != 0) {
-            ReportMapping failed(m_fd, name);
-            m_fd = -1;
-            return nullptr;
+    if (m_tempMode) {
+        std::fputc(0, m_file);
+        std::fflush(m_file);
+        const long size = std::ftell(m_file);
+        int fd = size > 0 && name[0] ? ReportMapping::Create(name, size_t(size)) : -1;
+        if (fd >= 0) {
+            void *view = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
+            if (view != MAP_FAILED) {
+                std::rewind(m_file);
+                const size_t got = std::fread(view, 1, size_t(size), m_file);
+                static_cast<uint8_t *>(view)[size - 1] = 0;
+                (void)got;
+                ::munmap(view, size_t(size));
+            } else {
+                ReportMapping failed(fd, name);
+                fd = -1;
+            }
         }
+        std::fclose(m_file);
+        m_file = nullptr;
+        Utf8DeleteFile(m_tempName.c_str());
+        return fd >= 0 ? ReportHandle(new ReportMapping(fd, name)) : nullptr;
     }
     if (m_view) {
         clearPastEnd();

@@ -1,9 +1,9 @@
 #pragma once
 // Writes a decoder's report as the coloured text lines the hosts parse: a header line
 // "||000000FFFFFF<pairs>||Clock,<titles>" and data lines "|@01<codes>|@<clock>,<cells>", CR LF
-// after each, NUL after all. Lines go into the named shared memory of _PLUGINCFG offset 264
-// (sized from the expected line count, or for a temporary report grown as the lines come, cut to
-// the text at the end), or the host's report-line callback. Lane mode merges
+// after each, NUL after all. Lines go into the named shared memory of _PLUGINCFG offset 264 (built
+// in place there), a temporary report copied into it at the end (in memory, and in a temporary
+// file once it grows past kTempInMemory), or the host's report-line callback. Lane mode merges
 // lines that a decoder builds per lane into time order.
 
 #include "common/plugin/PluginContract.h"
@@ -43,7 +43,7 @@ public:
     static constexpr int kCell = 256;
     static constexpr int kLanes = 4;
     static constexpr int kLaneSlots = 4;
-    // The most a temporary report's mapping starts with; it grows from there.
+    // Bytes of a temporary report kept in memory before the rest goes to a file.
     static constexpr size_t kTempInMemory = size_t(4) << 20;
 
     ReportWriter();
@@ -163,8 +163,9 @@ private:
     bool putLine(const char *line, size_t length);
     // Creates the named mapping with size bytes and maps it; false (nothing kept) on failure.
     bool mapNamed(const char *name, size_t size);
-    // Grows a temporary report's mapping to at least needed bytes; false when it cannot.
-    bool growTo(size_t needed);
+    // Moves the temporary report from memory to a new temporary file; it stays in memory when
+    // no file can be made.
+    void openTempFile();
     // Makes the mapping's pages up to a little past end at once.
     void populateTo(size_t end);
     // Zeros what lines built in place wrote past the report's NUL.
@@ -237,7 +238,9 @@ private:
     int64_t m_clock = 0;
     bool m_tempMode = false;
     bool m_callbackMode = false;
-    std::string m_tempText; // a temporary report that has no mapping to grow in
+    FILE *m_file = nullptr;
+    std::string m_tempName;
+    std::string m_tempText; // the temporary report while it is in memory
     size_t m_dirtyEnd = 0;  // lines built in place wrote no further than this
     size_t m_populated = 0; // the mapping's pages below this are made
     bool m_populate = true; // false once the kernel refused to make pages ahead

@@ -2,9 +2,6 @@
 #include "plugins/framework/report/ReportWriter.h"
 #include "testing/decodehost/DecodeHost.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
@@ -268,44 +265,44 @@ TEST_F(ReportWriterTest, TempReportInMemoryOrFileEndsAsTheDirectOne)
     }
 }
 
-// A temporary report far longer than its line count promised grows in its mapping: the mapping
-// ends at the report's NUL, and no file is left in (or made in) the temporary folder on the way.
-TEST_F(ReportWriterTest, GrownTempReportEndsAtItsTextWithNoFile)
+// Lines built in place in the mapping (20 columns, most of them blank cells, which the line
+// copies as a whole row) read as the report, and every byte of the mapping after its NUL is still
+// zero when the report is finished.
+TEST_F(ReportWriterTest, InPlaceLinesLeaveZerosAfterTheReport)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QByteArray saved = qgetenv("TMPDIR");
-    qputenv("TMPDIR", folder.path().toLocal8Bit());
-    Named("JxReportWriterGrown");
-    const std::string cell(120, 'g');
-    const int lines = int(3 * ReportWriter::kTempInMemory / 120);
+    Named("JxReportWriterInPlace");
+    const int lines = 3000;
     ReportWriter w;
-    ASSERT_TRUE(w.Open(&cfg, 2, true));
-    w.SetColumnName(0, "V");
+    ASSERT_TRUE(w.Open(&cfg, lines, false));
+    const int columns = 20;
+    for (int c = 0; c < columns; ++c)
+        w.SetColumnName(c, "C");
     w.WriteHeader();
     for (int i = 0; i < lines; ++i) {
         w.SetClock(i);
-        w.SetColumnText(0, cell.c_str());
+        w.SetColumnText(i % 3, "x");
         w.FlushLine();
     }
-    const QStringList during = QDir(folder.path()).entryList(QDir::Files | QDir::Hidden);
     ReportHandle h = w.Finish();
-    if (saved.isEmpty())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", saved);
     ASSERT_NE(h, nullptr);
     EXPECT_FALSE(w.Truncated());
-    EXPECT_TRUE(during.isEmpty()) << during.join(',').toStdString();
-    const QByteArray text = ReadSharedReport("JxReportWriterGrown");
+    const QByteArray text = ReadSharedReport("JxReportWriterInPlace");
     EXPECT_EQ(text.count("\r\n"), lines + 1);
-    EXPECT_TRUE(text.endsWith("\"" + QByteArray::fromStdString(cell) + "\"\r\n"));
-    const int fd = ::shm_open(ReportMapping::ObjectName("JxReportWriterGrown").c_str(), O_RDONLY, 0);
+    EXPECT_TRUE(text.endsWith("|@2999,\" \",\" \",\"x\"," + QByteArray("\" \",").repeated(columns - 4) +
+                              "\" \"\r\n"));
+    const int fd = ::shm_open(ReportMapping::ObjectName("JxReportWriterInPlace").c_str(), O_RDONLY, 0);
     ASSERT_GE(fd, 0);
     struct stat st = {};
     ASSERT_EQ(::fstat(fd, &st), 0);
+    void *view = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
     ::close(fd);
-    EXPECT_EQ(qint64(st.st_size), qint64(text.size()) + 1); // the text and its NUL, nothing after
+    ASSERT_NE(view, MAP_FAILED);
+    const char *bytes = static_cast<const char *>(view);
+    size_t nonzero = 0;
+    for (size_t k = size_t(text.size()); k < size_t(st.st_size); ++k)
+        nonzero += bytes[k] != 0;
+    ::munmap(view, size_t(st.st_size));
+    EXPECT_EQ(nonzero, 0u) << "bytes after the report's NUL";
 }
 
 TEST_F(ReportWriterTest, TwoLanesMergeInClockOrder)
