@@ -23,26 +23,7 @@ struct Line {
     int k = 0;
     uint32_t value = 0;
     uint32_t tag = 0;
-    // The first position past data bit k's end (middle + (k + 1) bit times, as the double
-    // comparison reads it), worked out for the bit time bitFor.
-    int64_t nextBit = 0;
-    double bitFor = 0;
 };
-
-// The least d >= 0 for which holds(d), for a holds that is false at 0 and stays true once true,
-// searched from a guess near it; INT64_MAX when the guess is out of range.
-template <typename Holds>
-int64_t firstHolding(double guess, Holds holds)
-{
-    if (!(guess < 9.0e18))
-        return INT64_MAX;
-    int64_t d = guess > 0 ? int64_t(guess) : 0;
-    while (d > 0 && holds(d - 1))
-        --d;
-    while (!holds(d))
-        ++d;
-    return d;
-}
 
 struct Walk {
     _PLUGINCFG *cfg = nullptr;
@@ -55,9 +36,6 @@ struct Walk {
     double quiet = 15;     // 1.5 frames, in bit times
     double longGap = 0;    // 30 bit times, in samples
     double frameLength = 9.8;
-    // The least time since the last edge, in samples, whose count of bit times rounds to quiet
-    // or more: the frame-drop test without a division at every change.
-    int64_t quietSpan = INT64_MAX;
     UartTwoLineSampler::Consumer *consumer = nullptr;
 
     void character(Line &l, int64_t position, bool before) const
@@ -71,27 +49,6 @@ struct Walk {
     {
         r = bitTime;
         longGap = 30.0 * r;
-        // The rounded count grows with the span: the least span that reaches quiet decides.
-        quietSpan = firstHolding((std::ceil(quiet) - 0.5) * r, [this](int64_t d) { return std::nearbyint(double(d) / r) >= quiet; });
-    }
-
-    // Line l's nextBit for its bit k and the present bit time: the least p with
-    // middle + (k + 1) r < p in double arithmetic.
-    void aimBit(Line &l) const
-    {
-        const double end = double(l.middle) + double(l.k + 1) * r;
-        l.bitFor = r;
-        if (end >= 0 && end < 0x1p52) {
-            // Every integer here is a double: the least one past end is its whole part plus 1.
-            l.nextBit = int64_t(end) + 1;
-            return;
-        }
-        int64_t p = end < -9.0e18 ? INT64_MIN / 2 : end > 9.0e18 ? INT64_MAX / 2 : int64_t(std::floor(end)) + 1;
-        while (!(end < double(p)))
-            ++p;
-        while (end < double(p - 1))
-            --p;
-        l.nextBit = p;
     }
 
     // The bit width of the line over [p, p + 624 us]; 0 when it cannot be measured.
@@ -108,20 +65,17 @@ struct Walk {
     // The line's level is `level` from p on (it was l.level up to p).
     void change(Line &l, int64_t p, bool level)
     {
+        double b = std::nearbyint(double(p - l.lastEdge) / r);
         const bool before = l.level;
         if (l.stage == Stage::kStart && p >= l.middle) {
             l.stage = Stage::kData;
             l.k = 0;
             l.value = 0;
-            aimBit(l);
         }
         if (l.stage == Stage::kData) {
-            if (__builtin_expect(l.bitFor != r, 0))
-                aimBit(l); // the bit time was measured again since
-            while (l.k < n && p >= l.nextBit) {
+            while (l.k < n && double(l.middle) + double(l.k + 1) * r < double(p)) {
                 l.value |= uint32_t(before == idle ? 1 : 0) << l.k;
                 ++l.k;
-                aimBit(l);
             }
             if (l.k >= n)
                 l.stage = Stage::kStop;
@@ -132,11 +86,13 @@ struct Walk {
         }
         if (remeasure && p - l.lastEdge >= quietForMeasure) {
             const double width = measure(l, p);
-            if (width > 0 && std::isfinite(width))
+            if (width > 0 && std::isfinite(width)) {
                 setBitTime(VoUart::BitLength(cfg->u64SampleRate, double(cfg->u64SampleRate) / width));
+                b = std::nearbyint(double(p - l.lastEdge) / r);
+            }
             l.stage = Stage::kIdle;
         }
-        if (p - l.lastEdge >= quietSpan)
+        if (b >= quiet)
             l.stage = Stage::kIdle; // a frame whose bits stopped coming is dropped
         if (l.stage == Stage::kIdle && level != idle) {
             // The first start edge of the range follows no frame at all: a long gap.
@@ -167,12 +123,12 @@ bool UartTwoLineSampler::Run(_PLUGINCFG *cfg, SampleCursor &cursor, const Setup 
     const double nanoseconds = 1000000000.0 / double(cfg->u64SampleRate);
     w.quietForMeasure = std::max<int64_t>(1, int64_t(500000.0 / nanoseconds));
     w.measureWindow = int64_t(624000.0 / nanoseconds);
+    w.setBitTime(r);
     w.n = setup.dataBits;
     w.idle = setup.idleHigh;
     const double frame = double(setup.dataBits + 2);
     w.quiet = 1.5 * frame;
     w.frameLength = frame - 0.2;
-    w.setBitTime(r); // after quiet, which the bit time's spans are worked out for
     w.consumer = &consumer;
 
     const int lines = setup.lines == 2 ? 2 : 1;
