@@ -317,10 +317,16 @@ void MPestiDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     const int64_t walked = std::max<int64_t>(0, std::min(codes.Count(), positions.Count()) - 1);
     const int64_t q = std::max<int64_t>(1, (walked / 1000) * 4);
     MPestiReportWalk walk(cfg, w);
+    // 500 + i / q, counted on as i steps from 0 rather than divided out at every record.
+    int64_t step = 0, stepEnd = q;
     ReportWalk::ForEachRecord(
         cfg, 1, [&] { return std::min(codes.Count(), positions.Count()); },
         [&](int64_t i) {
-            PluginStoreProgress(cfg, int32_t(500 + i / q));
+            while (i >= stepEnd) {
+                ++step;
+                stepEnd += q;
+            }
+            PluginStoreProgress(cfg, int32_t(500 + step));
             walk.Record(codes.Get(i), positions.Get(i));
             return true;
         });

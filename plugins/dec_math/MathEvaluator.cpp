@@ -190,13 +190,17 @@ Slots Parse(const std::string &whole)
     return s;
 }
 
-Result Apply(const std::string &opText, const Value &va, const Value &vb, uint32_t mode, const Value &running)
+namespace {
+
+// Apply over an operator already looked up; without kWidth the result's width is left 0.
+template <bool kWidth = true>
+inline Result applyOp(Op op, const Value &va, const Value &vb, uint32_t mode, const Value &running)
 {
-    const Op op = opOf(opText);
     const int64_t a = va.value, b = vb.value;
     const uint64_t ua = uint64_t(a), ub = uint64_t(b);
     Result r;
-    r.width = widthOf(op, va.width, vb.width, mode);
+    if (kWidth)
+        r.width = widthOf(op, va.width, vb.width, mode);
     int64_t out = 0;
     switch (op) {
     case Op::Add:
@@ -251,36 +255,79 @@ Result Apply(const std::string &opText, const Value &va, const Value &vb, uint32
         break;
     case Op::Unknown:
         out = running.value;
-        r.width = running.width;
+        if (kWidth)
+            r.width = running.width;
         break;
     }
     r.value = out;
     return r;
 }
 
-Result Evaluate(const Slots &s, const Value (&v)[kOperands], uint32_t mode)
+} // namespace
+
+Result Apply(const std::string &opText, const Value &va, const Value &vb, uint32_t mode, const Value &running)
+{
+    return applyOp(opOf(opText), va, vb, mode, running);
+}
+
+Plan PlanOf(const Slots &s)
+{
+    Plan p;
+    p.first = uint8_t(opOf(s.opFirst));
+    p.second = uint8_t(opOf(s.opSecond));
+    p.third = uint8_t(opOf(s.opThird));
+    p.outer = uint8_t(opOf(s.opOuter));
+    p.pair1 = !s.l1.empty() && !s.r1.empty();
+    p.pair2 = !s.l2.empty() && !s.r2.empty();
+    p.t = !s.t.empty();
+    p.f = !s.f.empty();
+    p.fFirst = s.fFirst;
+    return p;
+}
+
+namespace {
+
+template <bool kWidth>
+Result evaluatePlan(const Plan &p, const Value (&v)[kOperands], uint32_t mode)
 {
     Result r;
     Value run; // the running result: 0 until the first pair is applied
-    auto step = [&](const std::string &op, const Value &a, const Value &b) {
-        r = Apply(op, a, b, mode, run);
+    auto step = [&](uint8_t op, const Value &a, const Value &b) {
+        r = applyOp<kWidth>(Op(op), a, b, mode, run);
         run = Value{r.value, r.width};
     };
-    if (!s.l1.empty() && !s.r1.empty())
-        step(s.opFirst, v[kL1], v[kR1]);
-    if (!s.l2.empty() && !s.r2.empty()) {
-        const Result second = Apply(s.opSecond, v[kL2], v[kR2], mode, Value{});
-        step(s.opOuter, run, Value{second.value, second.width});
+    if (p.pair1)
+        step(p.first, v[kL1], v[kR1]);
+    if (p.pair2) {
+        const Result second = applyOp<kWidth>(Op(p.second), v[kL2], v[kR2], mode, Value{});
+        step(p.outer, run, Value{second.value, second.width});
     }
-    if (!s.t.empty())
-        step(s.opThird, run, v[kT]);
-    if (!s.f.empty()) {
-        if (s.fFirst)
-            step(s.opOuter, v[kF], run);
+    if (p.t)
+        step(p.third, run, v[kT]);
+    if (p.f) {
+        if (p.fFirst)
+            step(p.outer, v[kF], run);
         else
-            step(s.opOuter, run, v[kF]);
+            step(p.outer, run, v[kF]);
     }
     return r;
+}
+
+} // namespace
+
+Result Evaluate(const Plan &p, const Value (&v)[kOperands], uint32_t mode)
+{
+    return evaluatePlan<true>(p, v, mode);
+}
+
+Result EvaluateValue(const Plan &p, const Value (&v)[kOperands], uint32_t mode)
+{
+    return evaluatePlan<false>(p, v, mode);
+}
+
+Result Evaluate(const Slots &s, const Value (&v)[kOperands], uint32_t mode)
+{
+    return Evaluate(PlanOf(s), v, mode);
 }
 
 bool Holds(uint32_t index, int64_t value, int64_t constant)

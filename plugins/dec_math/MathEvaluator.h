@@ -50,6 +50,18 @@ enum Operand { kL1, kR1, kL2, kR2, kT, kF, kOperands };
 // Evaluates the parsed over the operand values (an empty slot's entry is not read).
 Result Evaluate(const Slots &parsed, const Value (&values)[kOperands], uint32_t shiftMode);
 
+// The parsed with its operators looked up once, for a walk that evaluates it at every change:
+// Evaluate over a plan gives what Evaluate over its parsed gives.
+struct Plan {
+    uint8_t first = 0, second = 0, third = 0, outer = 0; // the operators, as Apply looks them up
+    bool pair1 = false, pair2 = false, t = false, f = false, fFirst = false;
+};
+Plan PlanOf(const Slots &parsed);
+Result Evaluate(const Plan &plan, const Value (&values)[kOperands], uint32_t shiftMode);
+// Evaluate's value and status without the result's width (left 0), for a walk that takes the
+// width once from the first result: the widths follow from the operands' widths alone.
+Result EvaluateValue(const Plan &plan, const Value (&values)[kOperands], uint32_t shiftMode);
+
 // The condition `index` (0 ">", 1 ">=", 2 "=", 3 "<", 4 "<=") of value against constant; other
 // indexes never hold.
 bool Holds(uint32_t index, int64_t value, int64_t constant);

@@ -155,6 +155,7 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
     while (!m_title.empty() && (m_title.back() == '\n' || m_title.back() == '\r'))
         m_title.pop_back();
     const Slots parsed = Parse(item);
+    const Plan plan = PlanOf(parsed); // the operators looked up once, not at every result
     const bool invert = (cfg->wDecoderFlags & kInvertBits) != 0;
     const uint32_t mode = ShiftMode(cfg);
     Walker w;
@@ -191,7 +192,7 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
         codes[2] = uint32_t(uint64_t(r.value));
         AddRecords(codes, 3, position);
     };
-    const Result firstResult = MathEval::Evaluate(parsed, w.values, mode);
+    const Result firstResult = MathEval::Evaluate(plan, w.values, mode);
     runWidth = firstResult.width;
     append(firstResult, start);
 
@@ -216,7 +217,7 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
                     w.values[k].value = v;
                 }
                 if (differs)
-                    append(MathEval::Evaluate(parsed, w.values, mode), batch[i].position);
+                    append(MathEval::EvaluateValue(plan, w.values, mode), batch[i].position);
             }
         }
     }
@@ -313,6 +314,11 @@ void CVoMath::BuildReport(_PLUGINCFG *cfg)
     const int radix = ReportRadix(cfg->wDecoderFlags);
     const int64_t start = std::min(m_reportStart, m_reportEnd), end = std::max(m_reportStart, m_reportEnd);
     int32_t progress = 500;
+    // The first position whose step passes progress: the step, a division, is worked out only
+    // there (positions below it cannot move the progress on).
+    const int64_t span = end - start;
+    auto nextStepAt = [&] { return start + ((int64_t(progress) - 499) * span + 499) / 500; };
+    int64_t stepAt = span > 0 ? nextStepAt() : 0;
     for (int64_t i = 0; i + 2 < n && end > start; i += 3) {
         if (PluginStopRequested(cfg))
             break;
@@ -320,10 +326,13 @@ void CVoMath::BuildReport(_PLUGINCFG *cfg)
         if (status & kEnd)
             break;
         const int64_t position = Positions().Get(i);
-        const int64_t step = std::clamp<int64_t>((position - start) * 500 / (end - start) + 500, 0, 1000);
-        if (step > progress) {
-            progress = int32_t(step);
-            PluginStoreProgress(cfg, progress);
+        if (__builtin_expect(position >= stepAt, 0)) {
+            const int64_t step = std::clamp<int64_t>((position - start) * 500 / span + 500, 0, 1000);
+            if (step > progress) {
+                progress = int32_t(step);
+                PluginStoreProgress(cfg, progress);
+            }
+            stepAt = progress >= 1000 ? INT64_MAX : nextStepAt();
         }
         const uint64_t result = uint64_t(Codes().Get(i + 1)) << 32 | Codes().Get(i + 2);
         w.SetClock(position);

@@ -244,7 +244,7 @@ namespace {
 class SymbolFeed : public UartTwoLineSampler::Consumer
 {
 public:
-    explicit SymbolFeed(SbTransactionDecoder *lines[2]) : m_lines{lines[0], lines[1]} {}
+    explicit SymbolFeed(SbTransactionDecoder *lines[2]) : Consumer(false), m_lines{lines[0], lines[1]} {}
     void OnSymbol(int line, uint32_t symbol, int64_t position) override
     {
         Pending &p = m_pending[line & 1];

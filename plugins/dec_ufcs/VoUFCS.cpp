@@ -103,7 +103,7 @@ double trialScore(_PLUGINCFG *cfg, const TrialLine &line, double p, int dataBits
 class FrameFeed : public UartTwoLineSampler::Consumer
 {
 public:
-    explicit FrameFeed(UfcsFrameAssembler *lines[2]) : m_lines{lines[0], lines[1]} {}
+    explicit FrameFeed(UfcsFrameAssembler *lines[2]) : Consumer(false), m_lines{lines[0], lines[1]} {}
     void OnSymbol(int line, uint32_t symbol, int64_t position) override
     {
         const int i = line & 1;

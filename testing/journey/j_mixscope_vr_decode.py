@@ -1,6 +1,6 @@
 """Journeys: the voltage-regulator buses decoded in the analyser program through the label menu's
 Add Protocol Decode. SVI2 on CH-00 SVC, CH-01 SVD and CH-02 SVT: the report lists the frames' VID
-and telemetry texts. DUZ3 on the same channels: the plug-in is found, its settings dialog opens
+and telemetry texts, and a report of forty thousand commands reaches its last row. DUZ3 on the same channels: the plug-in is found, its settings dialog opens
 with the VR table, and the decode row is made (the demo capture's 1 MS/s is far slower than any
 clock the DUZ3 clock check accepts, so its records are the line's Idle ones)."""
 from j_mixscope_bus_decode import capture_project
@@ -74,6 +74,47 @@ def svi2_decode_report(args):
     for want in ('1.15000V (40)', 'OFF (F8)', 'Initial LL Slope (3)', 'Use Initial Offset (2)', '2.52500V (064)',
                  '99.45A (0FF)s-OCPSpike', 'Telemetry is in voltage only mode.'):
         check(want in texts, 'the SVI2 report does not show %r: %s' % (want, texts[:800]))
+    app.quit()
+
+
+@journey('mixscope', timeout=600)
+def svi2_long_report_reaches_its_last_frame(args):
+    """Forty thousand SVD commands: a report of some six megabytes, more than a temporary report
+    keeps in memory before the rest goes to its file, reaches the table whole: a row a command,
+    the last row the last command's VID."""
+    commands = 40000
+    frames = [(svd_command(0x41, tfn=0), []) for _ in range(commands - 1)] + [(svd_command(0x40, tfn=0), [])]
+    project = capture_project(args, 'svi2-long.MSW', svi2_samples(frames))
+    app, main = launch(args)
+    open_project(app, project)
+    add_decode_on_channels(app, 'SVI2', 0, [0, 1, 2])
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    bar = None
+    for box in app.find(**{'class': 'JxTableView'}):
+        if any(w.id == table['id'] for w in app.find_in(box, name='tvTableView')):
+            bars = app.find_in(box, name='sbVScroll')
+            bar = bars[0] if bars else None
+    check(bar is not None, 'the SVI2 report table has no scroll bar')
+    seen = {}
+
+    def last_rows():
+        info = app.get(bar)
+        seen['maximum'] = info.get('maximum', 0)
+        if seen['maximum'] <= 0:
+            return False
+        app.set(bar, seen['maximum'])
+        seen['offset'] = app.get(bar)['value']
+        seen['rows'] = [r['cells'] for r in app.get(table).get('rows') or []]
+        return bool(seen['rows']) and seen['offset'] + len(seen['rows']) >= commands
+    try:
+        app.wait_until(last_rows, 'the end of the long SVI2 report')
+    finally:
+        app.shot('svi2-long-report-end')
+    rows = [' '.join(c.strip() for c in r) for r in seen['rows'] if any(c.strip() for c in r)]
+    check(seen['offset'] + len(rows) == commands,
+          'the SVI2 report ends at row %d, not %d: %r' % (seen['offset'] + len(rows), commands, rows[-3:]))
+    check('1.15000V (40)' in rows[-1] and '1.14375V (41)' in rows[-2],
+          'the SVI2 report does not end with the last two commands: %r' % rows[-3:])
     app.quit()
 
 

@@ -5,6 +5,7 @@
 // makes the matching rows into report lines.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace SMBus {
@@ -76,6 +77,11 @@ protected:
     // The descriptor walk over `tables` (each ended by a row of key -1).
     int Walk(DescRow *const *tables, int tableCount, const InterpretCall &call, int state,
              std::vector<std::string> &lines);
+    // One row's part of the walk, as the walk takes it; true when the walk ends there with s.
+    bool VisitRow(DescRow &row, int r, int t, const InterpretCall &call, int &s, std::vector<std::string> &lines)
+    {
+        return visitRow(row, r, t, call, s, lines);
+    }
     // The line body of a row without a value table.
     virtual std::string Body(const DescRow &row, int field, int table) const;
     // Whether the interpreter splits "#"-marked lines after a "*".
@@ -87,6 +93,23 @@ protected:
     int m_runFlag = 0, m_pecFlag = 0, m_count = 0;
     int m_pending = 0; // a state the next rows are forced into, until one of them prints
     int m_lastIndex = 0;
+
+private:
+    // The rows a byte index can match, in walk order, made once for the tables an interpreter
+    // walks: a row of that key, or a range row of a key at or below it. The walk then visits
+    // those rows instead of every row of every table for every byte.
+    struct RowIndex {
+        DescRow *const *tables = nullptr; // the table list it was made for
+        int tableCount = 0;
+        DescRow *firstTable = nullptr, *lastTable = nullptr;
+        std::vector<int32_t> begin;                  // kBytes + 1 offsets into rows
+        std::vector<std::pair<int32_t, int32_t>> rows; // (table, row)
+        std::pair<int32_t, int32_t> lastRow{-1, -1}; // the last row the walk reaches; -1: none
+    };
+    const RowIndex &rowIndex(DescRow *const *tables, int tableCount);
+    // One row's part of the walk; true when the walk ends with s.
+    bool visitRow(DescRow &row, int r, int t, const InterpretCall &call, int &s, std::vector<std::string> &lines);
+    RowIndex m_index;
 };
 
 // Splits the text after a line's "*" at its "#" marks into lines; false (nothing appended) when

@@ -71,7 +71,85 @@ int VoSPD::Interpret(const InterpretCall &call, int state, std::vector<std::stri
     // Only the five memory types have tables; another index in the option word gives no lines.
     if (TypeBase(m_memoryType) == 0)
         return state;
-    return Walk(spd_walk::tables().table, kTables, call, state, lines);
+    return WalkTables(call, state, lines);
+}
+
+DescRow *const *VoSPD::Tables()
+{
+    return spd_walk::tables().table;
+}
+
+int VoSPD::walkSpd(const InterpretCall &call, int state, std::vector<std::string> &lines)
+{
+    // The walk over every row gives the same: a name row (key 0, state TypeBase(t) + k) and a
+    // byte row (key 1, state TypeBase(t) + n) print only where the state word is their state,
+    // and their handlers change nothing but where this call's byte lands.
+    DescRow *const *tables = spd_walk::tables().table;
+    const int i = call.index;
+    if (i < 0 || i >= kBytes)
+        return Walk(tables, kTables, call, state, lines);
+    m_runFlag = call.runFlag;
+    m_pecFlag = call.pec ? 1 : 0;
+    m_count = call.count;
+    m_lastIndex = i;
+    // The memory type t and byte k whose row has state x; false for none.
+    auto rowOf = [](int x, int &t, int &k) {
+        for (t = 0; t < kNameTables; ++t) {
+            k = x - TypeBase(t);
+            if (k >= 0 && k < 256)
+                return true;
+        }
+        return false;
+    };
+    int s = state, t = 0, k = 0;
+    if (i >= 2)
+        return m_pending ? m_pending : s; // no row has a key past 1: each passes the pending state on
+    if (i == 0) {
+        if (m_pending) {
+            // Every row takes the pending state and calls no handler; the row of that state may
+            // print, and the rows after it pass the state on.
+            const int pending = m_pending;
+            s = pending;
+            if (rowOf(pending, t, k) && VisitRow(tables[t][k], k, t, call, s, lines))
+                return s;
+            return m_pending ? m_pending : s;
+        }
+        // Every name row sets the same offset from the byte; the state becomes the larger of the
+        // incoming one and that offset's key, and the row of that state, if any, prints.
+        const int key = SetSpdOffset(*this, ExtractField(call.value, 7, 0), 0, 0);
+        const int reached = state > key ? state : key;
+        if (rowOf(reached, t, k))
+            return VisitRow(tables[t][k], k, t, call, s, lines) ? s : reached;
+        return reached;
+    }
+    // i == 1: the byte tables, n from 0 on, each a row per memory type.
+    auto byteRow = [&](int x, int from, int to) {
+        // The row of state x, when its byte table lies in [from, to].
+        int n = 0;
+        if (!rowOf(x, t, n) || n < from || n > to)
+            return false;
+        return VisitRow(tables[kNameTables + n][t], t, kNameTables + n, call, s, lines);
+    };
+    if (m_pending) {
+        const int pending = m_pending;
+        s = pending;
+        byteRow(pending, 0, 255);
+        return s; // the last row of all is a byte row: nothing passes the state on after it
+    }
+    // Only the table of the offset's byte has handlers that answer; before and after it the
+    // state stands, and the one row of that state may print.
+    const int n0 = m_offsetKey - TypeBase(m_memoryType);
+    if (n0 < 0 || n0 > 255) {
+        byteRow(s, 0, 255);
+        return s;
+    }
+    if (byteRow(s, 0, n0 - 1))
+        return s;
+    for (int r = 0; r < kNameTables; ++r)
+        if (VisitRow(tables[kNameTables + n0][r], r, kNameTables + n0, call, s, lines))
+            return s;
+    byteRow(s, n0 + 1, 255);
+    return s;
 }
 
 void VoSPD::Reset()

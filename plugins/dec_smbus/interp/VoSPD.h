@@ -57,13 +57,25 @@ public:
 
     // The byte the transfer addresses (the offset key's low byte).
     int CurrentByte() const { return m_offsetKey & 0xFF; }
+    // The name tables and byte tables Interpret walks (kTables of them).
+    static DescRow *const *Tables();
 
     SpdScratch scratch;
 
 protected:
     std::string Body(const DescRow &row, int field, int table) const override;
+    // The walk of Interpret over Tables() once the memory type is set: the rows that can move
+    // the state or print, which gives what the walk over every row gives.
+    virtual int WalkTables(const InterpretCall &call, int state, std::vector<std::string> &lines)
+    {
+        return walkSpd(call, state, lines);
+    }
 
 private:
+    // Interpret's walk, visiting only the rows that can move the state or print: the tables'
+    // states are all different, so the row a state names is found from the state.
+    int walkSpd(const InterpretCall &call, int state, std::vector<std::string> &lines);
+
     char m_text[kText] = {};
     int m_offset = -1;
     int m_offsetKey = 0;

@@ -346,3 +346,60 @@ TEST(SMBusSpdTest, ManufacturersOfTheLaterBanksReadTheirNames)
         }
     }
 }
+
+namespace {
+
+// The SPD interpreter walking every row of its tables, as the descriptor walk does.
+class EveryRowSpd : public VoSPD
+{
+protected:
+    int WalkTables(const InterpretCall &call, int state, std::vector<std::string> &lines) override
+    {
+        return Walk(Tables(), kTables, call, state, lines);
+    }
+};
+
+} // namespace
+
+// Transfers of random bytes, detail levels, count limits and states (the address-setting byte,
+// a read of several bytes, a state carried in from outside) give the same lines, states and
+// scratch through the interpreter's own walk as through the walk over every row.
+TEST(SMBusSpdTest, OwnWalkGivesWhatTheWalkOverEveryRowGives)
+{
+    VoSPD own;
+    EveryRowSpd every;
+    uint32_t seed = 12345;
+    auto next = [&](uint32_t below) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % below;
+    };
+    const int carried[] = {0, 0, 0, 0x1000 + 5, 0x20000 + 300, 0x2000 + 17, 0x4000 + 1, 0x10000 + 2, 7};
+    for (int transfer = 0; transfer < 3000; ++transfer) {
+        SCOPED_TRACE(transfer);
+        if (next(8) == 0) {
+            own.Reset();
+            every.Reset();
+        }
+        const int memoryType = int(next(6));
+        const int count = 1 + int(next(5));
+        const int detail = int(next(4)) - 1, limit = int(next(3)) - 1;
+        int a = carried[next(9)], b = a;
+        std::vector<std::string> ownLines, everyLines;
+        for (int i = 0; i < count; ++i) {
+            InterpretCall call;
+            call.index = i;
+            call.value = i == 0 ? int(next(4) ? next(40) : next(256)) : int(next(256));
+            call.detail = detail;
+            call.countLimit = limit;
+            call.count = count;
+            call.memoryType = memoryType;
+            a = own.Interpret(call, a, ownLines);
+            b = every.Interpret(call, b, everyLines);
+            ASSERT_EQ(a, b) << "byte " << i;
+        }
+        ASSERT_EQ(ownLines, everyLines);
+        ASSERT_EQ(own.CurrentByte(), every.CurrentByte());
+        ASSERT_EQ(own.scratch.savedLow, every.scratch.savedLow);
+        ASSERT_EQ(own.scratch.makerByte, every.scratch.makerByte);
+    }
+}

@@ -9,10 +9,13 @@ void ReportWriter::resetSlot(Lane &lane, int slot)
 {
     LaneSlot &s = lane.line(slot);
     s.clock = 0;
-    std::fill(std::begin(s.setCount), std::end(s.setCount), 0);
+    s.setSince = 0;
     std::copy(std::begin(lane.defaults), std::end(lane.defaults), std::begin(s.pairs));
-    for (uint64_t w = s.written; w; w &= w - 1)
-        std::memset(s.cells[__builtin_ctzll(w)], 0, kCell);
+    for (uint64_t w = s.written; w; w &= w - 1) {
+        const int c = __builtin_ctzll(w);
+        std::memset(s.cells[c], 0, size_t(s.extent[c]));
+        s.extent[c] = 0;
+    }
     s.written = 0;
 }
 
@@ -37,9 +40,10 @@ void ReportWriter::SetLanes(bool strict, int32_t lanes, const int32_t *limits)
         for (LaneSlot &s : lane.lines) {
             s.clock = -1;
             s.written = 0;
-            std::fill(std::begin(s.setCount), std::end(s.setCount), 0);
+            s.setSince = 0;
             std::fill(std::begin(s.pairs), std::end(s.pairs), 7);
             std::memset(s.cells, 0, sizeof s.cells);
+            std::fill(std::begin(s.extent), std::end(s.extent), 0);
         }
     }
 }
@@ -91,10 +95,19 @@ int ReportWriter::SetLaneColumnText(int column, const char *text)
     if (lane.committed >= kLaneSlots)
         return 0;
     LaneSlot &s = lane.line(lane.committed);
-    std::strncpy(s.cells[column], text, kCell - 1);
-    s.cells[column][kCell - 1] = 0;
+    // As strncpy(cell, text, kCell - 1) leaves the cell: the text and zeros, of which only those
+    // where a longer text stood are written.
+    char *cell = s.cells[column];
+    size_t n = 0;
+    while (n < size_t(kCell - 1) && text[n]) {
+        cell[n] = text[n];
+        ++n;
+    }
+    if (size_t(s.extent[column]) > n)
+        std::memset(cell + n, 0, size_t(s.extent[column]) - n);
+    s.extent[column] = int16_t(n);
     s.written |= uint64_t(1) << column;
-    ++s.setCount[column];
+    s.setSince |= uint64_t(1) << column;
     return 1;
 }
 
@@ -106,10 +119,14 @@ void ReportWriter::writeLaneLine(int32_t laneIndex, bool zeroClockAsLast)
     if (zeroClockAsLast && clock == 0)
         clock = lane.lastClock;
     SetClock(clock);
+    // A cell never written holds no text: setting it empty changes nothing of the line unless
+    // the column shows something else (a text set outside the lanes, a run, a byte count).
+    const uint64_t shown = oldest.written | m_setColumns | m_runColumns | m_countColumns;
     for (int c = 0; c < m_columns; ++c) {
         if (oldest.pairs[c] >= 0 && oldest.pairs[c] < m_pairs)
             setPair(c, oldest.pairs[c]);
-        SetColumnText(c, oldest.cells[c]);
+        if (shown >> c & 1)
+            SetColumnText(c, oldest.cells[c]);
     }
     FlushLine();
     m_lastAllowed = -1;
@@ -128,11 +145,8 @@ void ReportWriter::EndLaneLine()
     Lane &lane = laneAt(m_currentLane);
     if (lane.committed < kLaneSlots) {
         LaneSlot &open = lane.line(lane.committed);
-        bool set = false;
-        for (int c = 0; c < kColumns; ++c)
-            set = set || open.setCount[c] > 0;
-        if (set) {
-            std::fill(std::begin(open.setCount), std::end(open.setCount), 0);
+        if (open.setSince) {
+            open.setSince = 0;
             ++lane.committed;
             if (lane.committed < kLaneSlots)
                 resetSlot(lane, lane.committed);

@@ -13,6 +13,13 @@
 
 namespace {
 
+// Room a line built in place needs: its longest form, the word its builders write past it, and
+// the NUL after it.
+constexpr size_t kInPlaceRoom = kReportMaxLine + 16 + 1;
+// How far past a line's end its builders can have written (a row of blank cells copied whole, the
+// colour codes of every column, a word of cell text).
+constexpr size_t kPastLine = 4 * ReportWriter::kColumns + 2 * ReportWriter::kColumns + 16;
+
 constexpr char colourCode(int x)
 {
     return x < 10 ? char('0' + x) : char('A' + x - 10);
@@ -190,21 +197,7 @@ bool ReportWriter::Open(_PLUGINCFG *cfg, int64_t lines, bool tempFile)
             if (!name[0])
                 return false;
             const int64_t n = std::max<int64_t>(lines, 0);
-            const size_t sizes[2] = {size_t(n + 2) * 256, size_t(n + 8) * 64};
-            for (size_t size : sizes) {
-                m_fd = ReportMapping::Create(name, size);
-                if (m_fd < 0)
-                    continue;
-                void *view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
-                if (view != MAP_FAILED) {
-                    m_view = static_cast<uint8_t *>(view);
-                    m_mapSize = size;
-                    break;
-                }
-                ReportMapping failed(m_fd, name);
-                m_fd = -1;
-            }
-            if (!m_view)
+            if (!mapNamed(name, size_t(n + 2) * 256) && !mapNamed(name, size_t(n + 8) * 64))
                 return false;
             m_offset = 0;
             m_view[0] = 0;
@@ -291,15 +284,33 @@ bool ReportWriter::putLine(const char *line, size_t length)
     }
     if (!m_view || m_truncated)
         return false;
-    if (size_t(m_offset) + length + 1 > m_mapSize) {
+    if (m_offset + length + 1 > m_mapSize) {
         // The mapping was sized from the expected line count; a report that outgrows it ends
         // here rather than run past the mapping.
         m_truncated = true;
         return false;
     }
     std::memcpy(m_view + m_offset, line, length);
-    m_offset += uint32_t(length);
+    m_offset += length;
     m_view[m_offset] = 0;
+    return true;
+}
+
+bool ReportWriter::mapNamed(const char *name, size_t size)
+{
+    m_fd = ReportMapping::Create(name, size);
+    if (m_fd < 0)
+        return false;
+    void *view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, m_fd, 0);
+    if (view == MAP_FAILED) {
+        ReportMapping failed(m_fd, name);
+        m_fd = -1;
+        return false;
+    }
+    m_view = static_cast<uint8_t *>(view);
+    m_mapSize = size;
+    m_populated = m_dirtyEnd = 0;
+    m_populate = true;
     return true;
 }
 
@@ -595,8 +606,13 @@ void ReportWriter::FlushLine()
         return;
     if (m_headerPending)
         WriteHeader();
-    // The line is written in place: its longest form fits the buffer (kReportMaxLine).
-    char *const start = m_out.get();
+    // The line is built where it goes when the mapping has room for its longest form (the
+    // builders write a little past the line's end: the next line or Finish clears that), else in
+    // the line buffer, which putLine copies out.
+    const bool inPlace = m_view && !m_truncated && m_mapSize - m_offset >= kInPlaceRoom;
+    char *const start = inPlace ? reinterpret_cast<char *>(m_view) + m_offset : m_out.get();
+    if (inPlace && __builtin_expect(m_offset + kPastLine > m_populated, 0))
+        populateTo(m_offset + kPastLine);
     char *out = start;
     std::memcpy(out, "|@01", 4);
     out += 4;
@@ -611,8 +627,35 @@ void ReportWriter::FlushLine()
     --out; // the last separator
     *out++ = '\r';
     *out++ = '\n';
-    putLine(start, size_t(out - start));
+    if (inPlace) {
+        m_offset += size_t(out - start);
+        m_view[m_offset] = 0;
+        m_dirtyEnd = std::max(m_dirtyEnd, m_offset + kPastLine);
+    } else {
+        putLine(start, size_t(out - start));
+    }
     m_linePending = false;
+}
+
+void ReportWriter::populateTo(size_t end)
+{
+    // The pages the next lines go to, made ahead in one call rather than one fault a page: as
+    // far ahead as the report has come (a short one makes few pages it never uses), at most a
+    // megabyte. A kernel without the call leaves them to the faults.
+    const size_t ahead = std::clamp<size_t>(m_populated, size_t(64) << 10, size_t(1) << 20);
+    const size_t from = m_populated & ~size_t(4095);
+    const size_t to = std::min(m_mapSize, (end + ahead + 4095) & ~size_t(4095));
+    if (m_populate && to > from && ::madvise(m_view + from, to - from, MADV_POPULATE_WRITE) != 0)
+        m_populate = false;
+    m_populated = to;
+}
+
+void ReportWriter::clearPastEnd()
+{
+    // What the lines built in place left past the report's NUL reads as the zeros it was.
+    if (m_view && m_dirtyEnd > m_offset + 1)
+        std::memset(m_view + m_offset + 1, 0, std::min(m_dirtyEnd, m_mapSize) - (m_offset + 1));
+    m_dirtyEnd = 0;
 }
 
 char *ReportWriter::cellsOfLine(char *out)
@@ -742,6 +785,7 @@ ReportHandle ReportWriter::Finish()
         return fd >= 0 ? ReportHandle(new ReportMapping(fd, name)) : nullptr;
     }
     if (m_view) {
+        clearPastEnd();
         ::munmap(m_view, m_mapSize);
         m_view = nullptr;
     }

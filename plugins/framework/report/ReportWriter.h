@@ -1,9 +1,9 @@
 #pragma once
 // Writes a decoder's report as the coloured text lines the hosts parse: a header line
 // "||000000FFFFFF<pairs>||Clock,<titles>" and data lines "|@01<codes>|@<clock>,<cells>", CR LF
-// after each, NUL after all. Lines go into the named shared memory of _PLUGINCFG offset 264, a
-// temporary report copied into it at the end (in memory, and in a temporary file once it grows
-// past kTempInMemory), or the host's report-line callback. Lane mode merges
+// after each, NUL after all. Lines go into the named shared memory of _PLUGINCFG offset 264 (built
+// in place there), a temporary report copied into it at the end (in memory, and in a temporary
+// file once it grows past kTempInMemory), or the host's report-line callback. Lane mode merges
 // lines that a decoder builds per lane into time order.
 
 #include "common/plugin/PluginContract.h"
@@ -141,7 +141,8 @@ private:
         int64_t clock = -1;
         // Cells set since they were last cleared: a reset clears those, the others are still zero.
         uint64_t written = 0;
-        int32_t setCount[kColumns] = {};
+        uint64_t setSince = 0; // columns set since the slot was last committed or reset
+        int16_t extent[kColumns] = {}; // a cell's bytes from here on are all 0
         int32_t pairs[kColumns];
         char cells[kColumns][kCell];
     };
@@ -160,9 +161,15 @@ private:
     };
 
     bool putLine(const char *line, size_t length);
+    // Creates the named mapping with size bytes and maps it; false (nothing kept) on failure.
+    bool mapNamed(const char *name, size_t size);
     // Moves the temporary report from memory to a new temporary file; it stays in memory when
     // no file can be made.
     void openTempFile();
+    // Makes the mapping's pages up to a little past end at once.
+    void populateTo(size_t end);
+    // Zeros what lines built in place wrote past the report's NUL.
+    void clearPastEnd();
     // Writes the quoted cell at out; returns the end.
     char *quoted(char *out, int column) const;
     // A cell's text as strncpy(cell, text, kCell - 1) leaves it.
@@ -202,7 +209,7 @@ private:
     _PLUGINCFG *m_cfg = nullptr;
     uint8_t *m_view = nullptr;
     size_t m_mapSize = 0;
-    uint32_t m_offset = 0;
+    size_t m_offset = 0;
     int m_fd = -1;
     int m_columns = 0;
     int m_pairs = 0;
@@ -234,6 +241,9 @@ private:
     FILE *m_file = nullptr;
     std::string m_tempName;
     std::string m_tempText; // the temporary report while it is in memory
+    size_t m_dirtyEnd = 0;  // lines built in place wrote no further than this
+    size_t m_populated = 0; // the mapping's pages below this are made
+    bool m_populate = true; // false once the kernel refused to make pages ahead
     std::string m_line;        // header under construction, reserved for the longest
     std::unique_ptr<char[]> m_out; // data line under construction, sized for the longest (never read before written)
 

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <charconv>
 #include <cstdint>
 #include <cstring>
@@ -258,6 +263,46 @@ TEST_F(ReportWriterTest, TempReportInMemoryOrFileEndsAsTheDirectOne)
         EXPECT_GT(texts[0].size(), lines * 200);
         EXPECT_TRUE(texts[0] == texts[1]);
     }
+}
+
+// Lines built in place in the mapping (20 columns, most of them blank cells, which the line
+// copies as a whole row) read as the report, and every byte of the mapping after its NUL is still
+// zero when the report is finished.
+TEST_F(ReportWriterTest, InPlaceLinesLeaveZerosAfterTheReport)
+{
+    Named("JxReportWriterInPlace");
+    const int lines = 3000;
+    ReportWriter w;
+    ASSERT_TRUE(w.Open(&cfg, lines, false));
+    const int columns = 20;
+    for (int c = 0; c < columns; ++c)
+        w.SetColumnName(c, "C");
+    w.WriteHeader();
+    for (int i = 0; i < lines; ++i) {
+        w.SetClock(i);
+        w.SetColumnText(i % 3, "x");
+        w.FlushLine();
+    }
+    ReportHandle h = w.Finish();
+    ASSERT_NE(h, nullptr);
+    EXPECT_FALSE(w.Truncated());
+    const QByteArray text = ReadSharedReport("JxReportWriterInPlace");
+    EXPECT_EQ(text.count("\r\n"), lines + 1);
+    EXPECT_TRUE(text.endsWith("|@2999,\" \",\" \",\"x\"," + QByteArray("\" \",").repeated(columns - 4) +
+                              "\" \"\r\n"));
+    const int fd = ::shm_open(ReportMapping::ObjectName("JxReportWriterInPlace").c_str(), O_RDONLY, 0);
+    ASSERT_GE(fd, 0);
+    struct stat st = {};
+    ASSERT_EQ(::fstat(fd, &st), 0);
+    void *view = ::mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    ASSERT_NE(view, MAP_FAILED);
+    const char *bytes = static_cast<const char *>(view);
+    size_t nonzero = 0;
+    for (size_t k = size_t(text.size()); k < size_t(st.st_size); ++k)
+        nonzero += bytes[k] != 0;
+    ::munmap(view, size_t(st.st_size));
+    EXPECT_EQ(nonzero, 0u) << "bytes after the report's NUL";
 }
 
 TEST_F(ReportWriterTest, TwoLanesMergeInClockOrder)

@@ -144,6 +144,7 @@ bool UartTwoLineSampler::Run(_PLUGINCFG *cfg, SampleCursor &cursor, const Setup 
         line[i].tag = i ? kSecondLine : 0;
     }
 
+    const bool afterEach = consumer.AfterEachChange();
     ProgressGate progress(cfg, setup.start, 5000, setup.end - setup.start);
     CursorChange batch[128];
     for (int n; (n = cursor.NextChanges(batch, 128)) > 0;) {
@@ -158,7 +159,8 @@ bool UartTwoLineSampler::Run(_PLUGINCFG *cfg, SampleCursor &cursor, const Setup 
                 if (level != line[i].level)
                     w.change(line[i], c.position, level);
             }
-            consumer.AfterChange();
+            if (afterEach)
+                consumer.AfterChange();
         }
     }
     if (PluginStopRequested(cfg))

@@ -43,10 +43,17 @@ public:
     class Consumer
     {
     public:
+        // A consumer that acts only on symbols says so (false): the walk then skips the call
+        // after each change.
+        explicit Consumer(bool afterEachChange = true) : m_afterEachChange(afterEachChange) {}
         virtual ~Consumer() = default;
         virtual void OnSymbol(int line, uint32_t symbol, int64_t position) = 0;
         // After every change of the walk (and once after the closing symbols).
         virtual void AfterChange() {}
+        bool AfterEachChange() const { return m_afterEachChange; }
+
+    private:
+        bool m_afterEachChange;
     };
 
     static uint32_t ValueOf(uint32_t symbol) { return (symbol >> 4) & 0xFFFF; }
