@@ -105,6 +105,10 @@ void LaSubWindow::ResetTransitionReport()
 
 void LaSubWindow::RefillTransitionReportLater()
 {
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { RefillTransitionReportLater(); }, Qt::QueuedConnection);
+        return;
+    }
     if (m_iReportKind != 1 || !m_pTransReport || m_fTransRefillPending)
         return;
     m_fTransRefillPending = true;
