@@ -89,6 +89,13 @@ void benchSignals(sim::SimScope::Options &options, int scope)
     options.signal[1].ringing = 0.1;
     options.signal[2] = sim::Wave(Waveform::Triangle, 0.075, 3303.0 * detune, -0.05);
     options.signal[3] = sim::Wave(Waveform::RampUp, 0.05, 702.0 * detune, 0.05);
+    // A scope at an even place of a stack shows its inputs as CH5 to CH8, whose default traces
+    // sit at +3, -3, 0 and -4 divisions: there the sine would reach above the screen's top and
+    // the ramp start on its bottom edge, so the sine goes 2 V down and the ramp 1 V up.
+    if (scope % 2 == 0) {
+        options.signal[0].offset -= 0.2;
+        options.signal[3].offset += 0.1;
+    }
     options.benchTime = true;
 }
 

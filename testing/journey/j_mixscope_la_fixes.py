@@ -1,6 +1,7 @@
 """Journeys of a new user of the analyser window: timing-check files from the installed examples,
 the measurement report beside decodes, decoder dialogs on the right-clicked channel and the label
-panel closing as a pop-up does."""
+panel closing as a pop-up does, and the transition table keeping its rows when a parallel bus is
+added on a four-channel capture."""
 import csv
 import os
 
@@ -252,3 +253,48 @@ def timing_sequence_from_example(args):
     check(not said, 'the example was refused: %r' % said)
     app.shot('power-sequence-loaded')
     app.stop()
+
+
+def transition_table(app, win):
+    """The window's report table (the transition report after a capture): headers and the rows it
+    shows."""
+    tables = app.find_in(win, name='tvTableView', visible=True)
+    if not tables:
+        return [], []
+    got = app.get(tables[0])
+    return got.get('headers') or [], [r['cells'] for r in got.get('rows') or []]
+
+
+@journey('mixscope', timeout=300)
+def parallel_bus_on_four_channels_keeps_the_table(args):
+    """A capture of four channels on the simulated analyser, then Add Parallel Bus from the label
+    menu: the bus takes the eight channels after CH-03 (the default bus wraps at the view's channel
+    count, so they are not captured and its row says "Channel Not Operating"), and the transition
+    table below keeps its rows, now with the bus's column."""
+    from j_mixscope_sim import capture, logic_only, window_of
+    app, main = launch(args, env={'JX_SIM_ANALYSER': '1'})
+    go = open_la_window(app)
+    win = window_of(app, go)
+    logic_only(app, win, device_ram=True, channels=4)
+    capture(app, go, win)
+    headers, rows = app.wait_until(lambda: (lambda t: t if t[1] else None)(transition_table(app, win)),
+                                   'the transition table of the capture')
+    check(headers == ['Timestamp', 'CH-00', 'CH-01', 'CH-02', 'CH-03'], 'the table after the capture: %r' % headers)
+    app.shot('four-channels-table')
+    open_label_menu(app, 0)
+    app.pick('Add Parallel Bus')
+    seen = {}
+
+    def refilled():
+        seen['headers'], seen['rows'] = transition_table(app, win)
+        return len(seen['headers']) == 6 and len(seen['rows']) >= len(rows)
+    app.wait_until(refilled, 'the table to show its rows with the bus (saw %r)' % seen)
+    bus = seen['headers'][5]
+    check(bus == 'Bus_[11:4]', 'the new bus is %r, not the eight channels after CH-03' % bus)
+    check(seen['headers'][:5] == headers, 'the table\'s columns became %r' % seen['headers'])
+    # The capture's rows come back as they were, the bus's channels adding no change.
+    for before, after in zip(rows, seen['rows']):
+        check(after[:5] == before, 'a row of the table changed from %r to %r' % (before, after))
+    check(all(after[5].strip() for after in seen['rows']), 'the bus column has empty cells: %r' % seen['rows'])
+    app.shot('parallel-bus-added')
+    app.quit()

@@ -84,15 +84,16 @@ def autoset_fits(app, label, channels):
 
 @journey('scopeapp', timeout=300)
 def autoset_fits_demo_and_simulated_signals(args):
-    """Auto on the demo instruments' four traces and on the traces of the head of two stacked
-    simulated scopes: each trace spans 2 to 6 divisions and the screen shows some periods, where
-    Auto had flattened them at 100 V/div."""
+    """Auto on the demo instruments' four traces and on the eight traces of two stacked simulated
+    scopes: each trace spans 2 to 6 divisions and the screen shows some periods, where Auto had
+    flattened them at 100 V/div."""
     app, _ = launch(args)
     autoset_fits(app, 'demo', [1, 2, 3, 4])
     app.quit()
     app, _ = launch(args, env=SIM)
-    # The head of the stack's four channels.
-    autoset_fits(app, 'simulated', [1, 2, 3, 4])
+    # Both instruments of the stack: the head's CH1 to CH4 and the second's CH5 to CH8, whose
+    # traces Auto leaves at their default positions (+3, -3, 0 and -4 divisions).
+    autoset_fits(app, 'simulated', [1, 2, 3, 4, 5, 6, 7, 8])
     app.quit()
 
 

@@ -12,7 +12,10 @@
 
 #include "ui_EVSettings_UI.h"
 
+#include <algorithm>
+
 #include <QFileInfo>
+#include <QListView>
 #include <QMessageBox>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -71,6 +74,26 @@ EVSettings_UI::EVSettings_UI(int channelCount, int reserved, QWidget *parent)
 EVSettings_UI::~EVSettings_UI()
 {
     deletePages();
+}
+
+void EVSettings_UI::showEvent(QShowEvent *event)
+{
+    fitBusList();
+    QDialog::showEvent(event);
+}
+
+void EVSettings_UI::fitBusList()
+{
+    // The designed 120 pixels hold the names in the designer's font, not "UART(RS232)" in every
+    // font a style sheet gives the list: the list widens to show each name whole.
+    QListView *list = ui->EVList;
+    list->ensurePolished();
+    const int around = list->width() - list->viewport()->width();
+    const int needed = list->sizeHintForColumn(0) + std::max(around, 2 * list->frameWidth());
+    if (needed > list->maximumWidth()) {
+        list->setMaximumWidth(needed);
+        list->setMinimumWidth(needed);
+    }
 }
 
 void EVSettings_UI::defaultSettings(EV_SETTINGS &out)

@@ -68,7 +68,12 @@ public slots:
     void on_btnDefault_clicked();
     void on_btnAdv_clicked();
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
+    // The bus list is as wide as its longest name under the style it is shown with.
+    void fitBusList();
     void setupBus(int code);
     void showPage(int n);
     void selectBusRow(int code);

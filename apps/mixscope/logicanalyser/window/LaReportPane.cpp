@@ -103,6 +103,30 @@ void LaSubWindow::ResetTransitionReport()
         reset(m_pTransReport);
 }
 
+void LaSubWindow::RefillTransitionReportLater()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { RefillTransitionReportLater(); }, Qt::QueuedConnection);
+        return;
+    }
+    if (m_iReportKind != 1 || !m_pTransReport || m_fTransRefillPending)
+        return;
+    m_fTransRefillPending = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_fTransRefillPending = false;
+            const CaptureLists *lists = m_pWaveArea->GetCaptureLists();
+            // A capture, the glitch filter or a save of the report owns the report meanwhile:
+            // it is filled when they end, or when the user chooses it again.
+            if (m_iReportKind != 1 || !m_pTransReport || m_fCaptureRunning || m_fSWFilterRunning
+                || (m_pSaveThread && m_pSaveThread->isRunning()) || !lists || lists->EntryCount() == 0)
+                return;
+            ShowTransitionReport(!m_pSelectedLabel->isChecked(), true);
+        },
+        Qt::QueuedConnection);
+}
+
 void LaSubWindow::BuildReportPane()
 {
     m_pReportView = new JxTableView(m_pUi->verticalLayoutWidget);

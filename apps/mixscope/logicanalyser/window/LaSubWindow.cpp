@@ -876,6 +876,7 @@ void LaSubWindow::on_LabelChanged(LPCHINFO, int, LPCHINFO)
     if (m_pCapture)
         m_pCapture->updateAnalogScalesFromLabels();
     ResetTransitionReport();
+    RefillTransitionReportLater();
     FeedMeasReport();
     FeedTimingReport();
 }

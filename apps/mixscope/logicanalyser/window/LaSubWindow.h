@@ -345,6 +345,9 @@ private:
     // Empties the transition report before the capture or the labels it shows change; from a
     // swap on the busy dialog's worker thread the reset is queued to the window's thread.
     void ResetTransitionReport();
+    // After a label change the shown transition report is filled again over the new labels,
+    // once the change has settled (a batch of labels is one refill).
+    void RefillTransitionReportLater();
     // The measurement report's labels, cursors and capture from the waveform area.
     void FeedMeasReport();
     // The window's side of both measurement reports, made on first use.
@@ -449,6 +452,7 @@ private:
     QAction *m_pAllLabel = nullptr;
     QAction *m_pSelectedLabel = nullptr;
     QPointer<QAbstractTableModel> m_pTransReport;
+    bool m_fTransRefillPending = false;
     LaCustomizeRptHandler *m_pCustRpt = nullptr;
     bool m_fCustomReportShown = false;
     qint64 m_i64LastScrollTS = -1;

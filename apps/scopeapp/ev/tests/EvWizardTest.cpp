@@ -18,10 +18,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileInfo>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLabel>
+#include <QStyle>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -97,6 +99,26 @@ TEST_F(EvWizard, BusListFromTheTableWithUnregisteredBusesDisabled)
     EXPECT_TRUE(model->item(0)->isEnabled());
     EXPECT_TRUE(model->item(2)->isEnabled());
     EXPECT_EQ(wizard.windowTitle(), "Electrical Validation");
+}
+
+TEST_F(EvWizard, EveryBusNameIsShownWholeInTheList)
+{
+    // The program's own style sheet, which the wizard takes from the main window.
+    QFile qss(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/shell/form/MainWindow.qss"));
+    ASSERT_TRUE(qss.open(QIODevice::ReadOnly)) << qss.fileName().toStdString();
+    wizard.setStyleSheet(QString::fromUtf8(qss.readAll()));
+    open(defaultRecord());
+    auto *list = child<QListView>("EVList");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wizard));
+    const QFontMetrics fm(list->font());
+    for (int r = 0; r < list->model()->rowCount(); ++r) {
+        const QModelIndex index = list->model()->index(r, 0);
+        const QString name = index.data().toString();
+        // The style keeps a margin on both sides of an item's text.
+        const int margins = 2 * (list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1);
+        EXPECT_GE(list->viewport()->width(), fm.horizontalAdvance(name) + margins)
+            << name.toStdString() << " is cut: the list shows " << list->viewport()->width() << " pixels of it";
+    }
 }
 
 TEST_F(EvWizard, WalkOfEachBus)

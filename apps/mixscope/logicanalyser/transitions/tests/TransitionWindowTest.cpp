@@ -14,6 +14,7 @@
 #include "apps/mixscope/widgets/JxTableView.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/settings/tests/ShellFolderFixture.h"
+#include "testing/EventLoopWait.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 #include "testing/TimeFactor.h"
@@ -205,6 +206,49 @@ TEST_F(TransitionWindow, TheReportIsEmptiedWhenLabelsChangeOrTheCaptureGoesToThe
     EXPECT_EQ(window->Waveform()->GetCaptureLists()->EntryCount(), uint64_t(kEntries));
     Choose(0);
     EXPECT_GT(report->RowCount64(), 1);
+}
+
+TEST_F(TransitionWindow, ALabelAddedWhileTheReportIsShownComesBackAsItsColumn)
+{
+    WaveformArea &view = *window->Waveform();
+    Choose(0);
+    LaTransitionReport *report = Shown();
+    ASSERT_NE(report, nullptr);
+    ASSERT_GT(report->RowCount64(), 1);
+    // Add Parallel Bus on a capture whose labels end at channel 3: the bus takes the channels
+    // after it, which change every sample.
+    ASSERT_TRUE(view.onAddDefaultParallelBus(false));
+    std::vector<int> all;
+    for (int l = 0; l < view.LabelCount(); ++l)
+        all.push_back(l);
+    const std::vector<int> expected = ExpectedRows(kEntries, ChannelMask(view, all));
+    const QString bus = QString::fromUtf8(view.LabelTable()[view.LabelCount() - 1].szName);
+    auto seen = [&] {
+        const LaTransitionReport *r = Shown();
+        return r ? QStringLiteral("%1 columns, %2 rows, last title %3")
+                       .arg(r->columnCount())
+                       .arg(r->RowCount64())
+                       .arg(r->headerData(r->columnCount() - 1, Qt::Horizontal).toString())
+                       .toStdString()
+                 : std::string("no report shown");
+    };
+    ASSERT_TRUE(WaitUntil([&] {
+        const LaTransitionReport *r = Shown();
+        return r && r->columnCount() == view.LabelCount() + 1 && r->RowCount64() == int64_t(expected.size());
+    })) << "waited for the report to come back with the bus's column; saw " << seen();
+    EXPECT_EQ(Shown()->headerData(view.LabelCount(), Qt::Horizontal).toString(), bus);
+    EXPECT_EQ(window->ReportKind(), 1);
+    EXPECT_TRUE(window->TransReportMenu()->actions()[0]->isChecked());
+
+    // "Selected Label" stays chosen: the refill shows the selected labels only.
+    view.SelectLabels({1});
+    Choose(1);
+    ASSERT_EQ(Shown()->columnCount(), 2);
+    view.SelectLabels({0, 1});
+    emit view.sig_LabelUpdate(view.LabelTable(), view.LabelCount(), nullptr);
+    ASSERT_TRUE(WaitUntil([&] { return Shown() && Shown()->columnCount() == 3; }))
+        << "waited for the selected labels' report; saw " << seen();
+    EXPECT_TRUE(window->TransReportMenu()->actions()[1]->isChecked());
 }
 
 TEST_F(TransitionWindow, AfterASwapInTheShownReportComesBackFilled)
