@@ -178,7 +178,7 @@ void MainWindow::on_DisplayIntpMenuTriggered(QAction *action)
     CtrlPanelParam p = ctrlParam();
     SetChannelWordBit(p, 0x1000, d == 1);
     setCtrlParam(p);
-    ApplyChangeFlags(0x200, 2);
+    ApplyChangeFlags(int(ChangeFlag::kDisplay), 2);
     update();
 }
 
@@ -190,7 +190,7 @@ void MainWindow::on_DisplayDrawTypeMenuTriggered(QAction *action)
     CtrlPanelParam p = ctrlParam();
     SetChannelWordBit(p, 0x2000, d == 1);
     setCtrlParam(p);
-    ApplyChangeFlags(0x200, 2);
+    ApplyChangeFlags(int(ChangeFlag::kDisplay), 2);
     update();
 }
 
@@ -348,7 +348,7 @@ void MainWindow::RefreshCursorPanel(int iUpdateType)
 
 namespace {
 
-// The cursor menus: each changes a copy and hands bit 0x400 on.
+// The cursor menus: each changes a copy and hands the cursor group on.
 template <typename Change> void CursorChange(MainWindow *w, QAction *action, Change change)
 {
     int64_t d = 0;
@@ -357,7 +357,7 @@ template <typename Change> void CursorChange(MainWindow *w, QAction *action, Cha
     CtrlPanelParam p = w->ctrlParam();
     change(p, int(d));
     w->setCtrlParam(p);
-    w->ApplyChangeFlags(0x400, 2);
+    w->ApplyChangeFlags(int(ChangeFlag::kCursor), 2);
     w->update();
 }
 
@@ -499,7 +499,7 @@ void MainWindow::on_bnOpenREF_clicked()
     if (WfmSubWnd *sub = activeSubWindow())
         sub->load(dialog.destinationRef(), dialog.sourceChannel(), dialog.filePath());
     RefreshRefChButtons();
-    ApplyChangeFlags(0x100, -1);
+    ApplyChangeFlags(int(ChangeFlag::kChannel), -1);
     ui->tabWidget->setCurrentIndex(1);
 }
 

@@ -117,7 +117,7 @@ void MainWindow::on_bnAutoset_clicked()
     if (acquisition->autoSetResult()) {
         sub->setCtrlParam(acquisition->ctrlParam(), 0);
         acquisition->RequestRearm();
-        ApplyChangeFlags(0x7fffffff, 3);
+        ApplyChangeFlags(int(ChangeFlag::kAllPanels), 3);
     }
     update();
     sub->setStatusText(QString());

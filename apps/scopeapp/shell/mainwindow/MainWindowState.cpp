@@ -52,38 +52,39 @@ void MainWindow::ApplyChangeFlags(int iUpdateItem, int iUpdateType)
     const uint32_t m = uint32_t(iUpdateItem);
     const int t = iUpdateType;
     NotePanel("ApplyChangeFlags", iUpdateItem, iUpdateType);
-    if (m & 0x1)
+    using namespace ChangeFlag;
+    if (m & kTimeDiv)
         RefreshTimeDivPanel(t);
-    if (m & 0x8)
+    if (m & kHorzPos)
         RefreshHorzPosPanel(t);
-    if (m & 0x2) {
+    if (m & kSampleRate) {
         RefreshSampleRatePanel(t);
         RefreshHorzInfo(t);
     }
-    if (m & 0x4)
+    if (m & kRecordLength)
         RefreshRecordLengthPanel(t);
-    if (m & (0x10 | 0x20 | 0x100))
+    if (m & (kVoltDiv | kPosition | kChannel))
         RefreshChannelButtons(t);
-    if (m & 0x800)
+    if (m & kDemo)
         RefreshDemoSignalPanel(t);
-    if (m & (0x4000 | 0x8000))
+    if (m & (kMathSettings | kMathPosition))
         RefreshMathSettings(t);
-    if (m & 0x1000)
+    if (m & kTrigType)
         RefreshTriggerTypePanel(t);
-    if (m & 0x2000)
+    if (m & kTrigParams)
         RefreshTriggerPanel(t);
-    if (m & 0x80)
+    if (m & kAcquisition)
         RefreshAcquirePanel(t);
-    if (m & 0x200)
+    if (m & kDisplay)
         RefreshDisplayPanel(t);
-    if (m & 0x400)
+    if (m & kCursor)
         RefreshCursorPanel(t);
 
-    if (m & (0x2000 | 0x40 | 0x400)) {
+    if (m & (kTrigParams | kPictureOnly | kCursor)) {
         if (WfmSubWnd *sub = activeSubWindow())
             sub->relayout();
         setFlags(kRedraw, 0);
-    } else if (m & (0x1 | 0x200)) {
+    } else if (m & (kTimeDiv | kDisplay)) {
         setFlags(kRedraw, 0);
     }
     // Averaged or high-resolution frames collected under the old settings are no longer valid.

@@ -298,12 +298,12 @@ void MainWindow::on_TrigTypeMenuTriggered(QAction *action)
     }
     setCtrlParam(p);
     ApplyChangeFlags(int(mask), 2);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     sub->relayout();
     update();
     if (F & 0x1000) {
         openProtocolTriggerSettings(titleBase);
-        ApplyChangeFlags(int(0x80002000u), 2);
+        ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     }
 }
 
@@ -330,7 +330,7 @@ void MainWindow::on_bnTrigSetDlg_clicked()
         sub->relayout();
     update();
     if (openProtocolTriggerSettings(dso::TriggerTypeName(T & 0x1FFF)))
-        ApplyChangeFlags(int(0x80002000u), 2);
+        ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
 }
 
 void MainWindow::on_bnTrigType_clicked()
@@ -533,7 +533,7 @@ void MainWindow::on_TrigWaitModeMenuTriggered(QAction *action)
     CtrlPanelParam p = ctrlParam();
     p.iTrigMode = n;
     setCtrlParam(p);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -550,7 +550,7 @@ void MainWindow::on_StdTrigSrcMenuTriggered(QAction *action)
     if (TrigParam *t = p.GetTrigParam())
         t->SetSource(source, n);
     setCtrlParam(p);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     if (WfmSubWnd *sub = activeSubWindow())
         sub->relayout();
     update();
@@ -567,7 +567,7 @@ void MainWindow::on_StdTrigSlopeMenuTriggered(QAction *action)
         return;
     e->iSlope = n;
     setCtrlParam(p);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -582,7 +582,7 @@ void MainWindow::on_StdTrigVideoMenuTriggered(QAction *action)
         return;
     v->iTrigOn = n;
     setCtrlParam(p);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 
