@@ -4,6 +4,7 @@
 // 32-byte link-status block is read over and over, and at the end the check is switched off.
 
 #include "core/stacking/StackLinkThread.h"
+#include "libs/scopehw/scopehw.h"
 
 class AcqHardware;
 
@@ -14,7 +15,7 @@ class MultiDevHwCtrlThread : public StackLinkThread
 {
     Q_OBJECT
 public:
-    static constexpr uint32_t kLinkCheck = 0x62173000, kLinkStatus = 0x62173005;
+    static constexpr uint32_t kLinkCheck = DsoHwParam::kStackLinkCheck, kLinkStatus = DsoHwParam::kStackLinkStatus;
     static constexpr uint32_t kRefCode = 0x41424344, kTrigCode = 0x45464748;
 
     MultiDevHwCtrlThread(AcqHardware *hw, QObject *parent);
