@@ -1,4 +1,5 @@
 #include "apps/scopeapp/acquisition/cMultiDevDlg.h"
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "common/pictures/Pictures.h"
 
 #include "apps/scopeapp/acquisition/MultiDevHwCtrlThread.h"
@@ -36,9 +37,7 @@ const QRect kRightCaption(QPoint(190, 138), QPoint(334, 157));
 
 QString modelName(int productId)
 {
-    using ModelName = DsoHwOrdinal::ModelName;
-    auto fn = reinterpret_cast<ModelName>(DsoHwCtrlOrdinal(DsoHwOrdinal::kGetModelName));
-    return fn ? fn(productId) : QString();
+    return ScopeHwPort::GetModelName(productId);
 }
 
 } // namespace

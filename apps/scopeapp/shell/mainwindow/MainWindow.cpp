@@ -76,11 +76,6 @@ template <typename F> F DisplayEntry(int ordinal)
     return reinterpret_cast<F>(DsoDisplayOrdinal(ordinal));
 }
 
-template <typename F> F HwEntry(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
-
 // The configuration types of the JSON exchange.
 const JsonSchemaEntry kConfigTypes[] = {{1, "Electrical Validation"}, {2, "Power Sequence"}};
 
@@ -162,7 +157,7 @@ MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *optio
     // 7. Hardware control.
     showStatus(tr("Detecting H/W Connection"));
     hwCtrl = new DsoHwCtrl(dso::PathWithSlash(QCoreApplication::applicationDirPath() + QLatin1Char('/')));
-    HwEntry<DsoHwOrdinal::Env>(DsoHwOrdinal::kSetEnvCallback)(hwCtrl, &MainWindow::envPropertyCallback);
+    ScopeHwPort(hwCtrl).SetEnvCallback(&MainWindow::envPropertyCallback);
     hwPort = std::make_unique<ScopeHwPort>(hwCtrl);
 
     // 8. Device choice; 9. open.
@@ -277,7 +272,7 @@ bool MainWindow::chooseDevices(bool primary, QList<QString> *names)
     }
 
     if (found.isEmpty()) {
-        found = HwEntry<DsoHwOrdinal::DevList>(DsoHwOrdinal::kScanDemoDevices)(hwCtrl);
+        found = ScopeHwPort(hwCtrl).ScanDemoDevices();
         inDemoMode = true;
     } else {
         ui->tabWidget->removeTab(7);
@@ -330,11 +325,10 @@ void MainWindow::failStartup(const QString &ending)
 
 void MainWindow::checkCalibrationState()
 {
-    auto count = HwEntry<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetDeviceCount);
-    auto param = HwEntry<DsoHwOrdinal::DevParam>(DsoHwOrdinal::kGetDeviceParam);
-    for (int i = 0; i < count(hwCtrl); ++i) {
+    ScopeHwPort hw(hwCtrl);
+    for (int i = 0; i < hw.GetDeviceCount(); ++i) {
         int64_t value = 0;
-        if (param(hwCtrl, i, 4099, &value) && value == 4135) {
+        if (hw.GetDeviceParam(i, 4099, &value) && value == 4135) {
             SplashAside aside(splash);
             ShowJxMessageBox(tr("Error"),
                              tr("Calibration data corrupted, please restore calibration data back to factory settings "
@@ -418,7 +412,7 @@ void MainWindow::wireForm()
 void MainWindow::readHardwareCapability()
 {
     int64_t version = -1;
-    const bool read = HwEntry<DsoHwOrdinal::DevParam>(DsoHwOrdinal::kGetDeviceParam)(hwCtrl, 0, 0x3060, &version);
+    const bool read = ScopeHwPort(hwCtrl).GetDeviceParam(0, 0x3060, &version);
     decodeCapable = read && version > 16;
     evCapable = read && version > 18;
     if (!decodeCapable)

@@ -20,11 +20,6 @@
 
 namespace {
 
-template <typename F> F HwEntry(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
-
 QList<int32_t> Sizes(const QSplitter *splitter)
 {
     QList<int32_t> sizes;
@@ -67,7 +62,7 @@ MainWindowFileHost::MainWindowFileHost(MainWindow &window)
 int MainWindowFileHost::headerDeviceCount() const
 {
     DsoHwCtrl *hw = m_window.hardware();
-    return hw ? HwEntry<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetDeviceCount)(hw) : 0;
+    return hw ? ScopeHwPort(hw).GetDeviceCount() : 0;
 }
 
 QString MainWindowFileHost::headerDeviceSerial(int device) const
@@ -79,7 +74,7 @@ int64_t MainWindowFileHost::headerDeviceParam(int device) const
 {
     DsoHwCtrl *hw = m_window.hardware();
     int64_t value = 0;
-    if (!hw || !HwEntry<DsoHwOrdinal::DevParam>(DsoHwOrdinal::kGetDeviceParam)(hw, device, wavefile::kDeviceParamId, &value))
+    if (!hw || !ScopeHwPort(hw).GetDeviceParam(device, wavefile::kDeviceParamId, &value))
         return 0;
     return value;
 }

@@ -2,6 +2,7 @@
 // and the timers beside acquisition: the watchdog and the calibration self test.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
@@ -20,11 +21,6 @@
 #include <memory>
 
 namespace {
-
-template <typename F> F HwEntry(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
 
 void ResetPersistence(DsoDisplay *display)
 {
@@ -156,7 +152,7 @@ void MainWindow::on_bnClear_clicked()
 {
     NoteOperation("on_bnClear_clicked", 0, 0);
     if (hwCtrl)
-        HwEntry<DsoHwOrdinal::Flag>(DsoHwOrdinal::kResetAverage)(hwCtrl);
+        ScopeHwPort(hwCtrl).ResetAverage();
     if (display)
         display->ClearWaveform();
     ResetPersistence(display);

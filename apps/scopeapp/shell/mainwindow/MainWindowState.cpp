@@ -3,6 +3,7 @@
 // panel, and the waveform tabs' life cycle.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
@@ -28,11 +29,6 @@
 #include <QToolButton>
 
 namespace {
-
-template <typename F> F HwEntry(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
 
 void WakeDrawLoop(DsoDisplay *display)
 {
@@ -89,8 +85,8 @@ void MainWindow::ApplyChangeFlags(int iUpdateItem, int iUpdateType)
     }
     // Averaged or high-resolution frames collected under the old settings are no longer valid.
     if (hwCtrl)
-        HwEntry<DsoHwOrdinal::Flag>(DsoHwOrdinal::kResetAverage)(hwCtrl);
-    if (m & ChangeFlag::kRearm) {
+        ScopeHwPort(hwCtrl).ResetAverage();
+    if (m & kRearm) {
         if (acquisition) {
             // A notice still queued for an acquisition of the old settings finds nothing to take.
             setFlags(0, kAcqFinished);
@@ -117,7 +113,7 @@ void MainWindow::updateTriggerPanel(int, int, int)
 
 bool MainWindow::hasRealDevice() const
 {
-    return hwCtrl && !HwEntry<DsoHwOrdinal::Flag>(DsoHwOrdinal::kIsDemoDevice)(hwCtrl);
+    return hwCtrl && !ScopeHwPort(hwCtrl).IsDemoDevice();
 }
 
 void MainWindow::UpdateRunStopButtons()

@@ -3,6 +3,7 @@
 // advanced trigger settings.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
@@ -152,10 +153,9 @@ void MainWindow::RefreshTriggerTypePanel(int iUpdateType)
     NotePanel("RefreshTriggerTypePanel", iUpdateType, 0);
     if (!hwCtrl)
         return;
-    const auto deviceParam = reinterpret_cast<bool (*)(DsoHwCtrl *, int, uint32_t, int64_t *)>(
-        DsoHwCtrlOrdinal(DsoHwOrdinal::kGetDeviceParam));
+    ScopeHwPort hw(hwCtrl);
     int64_t scopeValue = 0, podValue = 0;
-    if (!deviceParam || !deviceParam(hwCtrl, 0, 12384, &scopeValue) || !deviceParam(hwCtrl, 0, 12400, &podValue))
+    if (!hw.GetDeviceParam(0, 12384, &scopeValue) || !hw.GetDeviceParam(0, 12400, &podValue))
         return;
     if ((iUpdateType & 1) || !trig.menuBuilt || trig.lastScopeValue != int(scopeValue) ||
         trig.lastPodValue != int(podValue)) {

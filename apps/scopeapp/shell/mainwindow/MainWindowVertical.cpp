@@ -3,6 +3,7 @@
 // menu, the digital/decode dialog and the calibration menu.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
@@ -304,7 +305,7 @@ void MainWindow::OpenAdditionalChannelSettings(int page)
         const CtrlPanelParam edited = addChSettingWnd->GetCtrlParam();
         sub->setCtrlParam(edited, 0);
         if (hwCtrl)
-            reinterpret_cast<DsoHwOrdinal::Flag>(DsoHwCtrlOrdinal(DsoHwOrdinal::kResetAverage))(hwCtrl);
+            ScopeHwPort(hwCtrl).ResetAverage();
         if (!edited.listBus.isEmpty() && analysis) {
             // One acquisition at a time for the analysis: the worker waits meanwhile.
             const bool running = edited.iRunState != 0;
@@ -394,7 +395,7 @@ void MainWindow::on_CabMenuTriggered(QAction *action)
                          4, tr("Yes"), tr("No"), this) != 1)
         return;
     const bool restored =
-        hwCtrl && reinterpret_cast<DsoHwOrdinal::Flag>(DsoHwCtrlOrdinal(DsoHwOrdinal::kRestoreFactoryCalibration))(hwCtrl);
+        hwCtrl && ScopeHwPort(hwCtrl).RestoreFactoryCalibration();
     if (restored)
         ShowJxMessageBox(tr("Factory settings"), tr("Factory settings restored successfully") + QStringLiteral("!"), 1,
                          tr("OK"), QString(), this);
