@@ -5,7 +5,7 @@
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/acquisition/ScopeApiPort.h"
-#include "apps/scopeapp/acquisition/cMultiDevDlg.h"
+#include "apps/scopeapp/acquisition/stacking/cMultiDevDlg.h"
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"

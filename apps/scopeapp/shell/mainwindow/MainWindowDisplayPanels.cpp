@@ -7,7 +7,7 @@
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/RefChannelSetting.h"
-#include "apps/scopeapp/files/OpenRefChDlg.h"
+#include "apps/scopeapp/files/jobs/OpenRefChDlg.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeFormat.h"

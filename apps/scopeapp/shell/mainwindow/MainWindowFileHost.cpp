@@ -2,7 +2,7 @@
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
-#include "apps/scopeapp/files/WaveformFileJobs.h"
+#include "apps/scopeapp/files/jobs/WaveformFileJobs.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"

@@ -7,8 +7,8 @@
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/dialogs/DvmDlg.h"
-#include "apps/scopeapp/files/AutoSavePass.h"
-#include "apps/scopeapp/files/AutoSaveSettingDlg.h"
+#include "apps/scopeapp/files/jobs/AutoSavePass.h"
+#include "apps/scopeapp/files/jobs/AutoSaveSettingDlg.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"

@@ -1,8 +1,8 @@
-#include "apps/scopeapp/files/AutoSavePass.h"
+#include "apps/scopeapp/files/jobs/AutoSavePass.h"
 
-#include "apps/scopeapp/files/DataExportJobs.h"
-#include "apps/scopeapp/files/FileJobs.h"
-#include "apps/scopeapp/files/WaveFileHost.h"
+#include "apps/scopeapp/files/jobs/DataExportJobs.h"
+#include "apps/scopeapp/files/jobs/FileJobs.h"
+#include "apps/scopeapp/files/jobs/WaveFileHost.h"
 #include "core/seams/ProgramClock.h"
 
 #include <QFileInfo>

@@ -1,8 +1,8 @@
-#include "apps/scopeapp/files/DataExportJobs.h"
+#include "apps/scopeapp/files/jobs/DataExportJobs.h"
 
-#include "apps/scopeapp/files/ReportDocumentJobs.h"
+#include "apps/scopeapp/files/jobs/ReportDocumentJobs.h"
 #include "apps/scopeapp/files/SiblingFile.h"
-#include "apps/scopeapp/files/WaveFileHost.h"
+#include "apps/scopeapp/files/jobs/WaveFileHost.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
 #include <QAbstractItemModel>

@@ -1,4 +1,4 @@
-#include "apps/scopeapp/files/OpenRefChDlg.h"
+#include "apps/scopeapp/files/jobs/OpenRefChDlg.h"
 
 #include "apps/scopeapp/waveform/RefChInfoHelper.h"
 #include "common/format/ScopeFormat.h"

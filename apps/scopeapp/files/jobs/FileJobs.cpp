@@ -1,6 +1,6 @@
-#include "apps/scopeapp/files/FileJobs.h"
+#include "apps/scopeapp/files/jobs/FileJobs.h"
 
-#include "apps/scopeapp/files/WaveformFileJobs.h"
+#include "apps/scopeapp/files/jobs/WaveformFileJobs.h"
 
 bool RunSaveJob(WaveFileHost &host, const SAVEAS_SETTING &setting, int windowIndex, _FILE_SAVE_PROGRESS &progress,
                 FileJobCancel &cancel, const SaveJobTable &jobs)

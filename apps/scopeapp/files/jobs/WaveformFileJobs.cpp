@@ -1,4 +1,4 @@
-#include "apps/scopeapp/files/WaveformFileJobs.h"
+#include "apps/scopeapp/files/jobs/WaveformFileJobs.h"
 
 #include "apps/scopeapp/files/SiblingFile.h"
 

@@ -1,4 +1,4 @@
-#include "apps/scopeapp/files/SaveAsSettingDlg.h"
+#include "apps/scopeapp/files/jobs/SaveAsSettingDlg.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/UserFont.h"

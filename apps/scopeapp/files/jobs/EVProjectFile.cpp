@@ -1,4 +1,4 @@
-#include "apps/scopeapp/files/EVProjectFile.h"
+#include "apps/scopeapp/files/jobs/EVProjectFile.h"
 
 #include "apps/scopeapp/files/SiblingFile.h"
 #include "apps/scopeapp/files/WaveFileFormat.h"

@@ -2,7 +2,7 @@
 // a picture of the screen, written as ODT, HTML or PDF by the window's report writer.
 #pragma once
 
-#include "apps/scopeapp/files/FileJobs.h"
+#include "apps/scopeapp/files/jobs/FileJobs.h"
 #include "apps/scopeapp/files/ReportInfo.h"
 
 #include <QDate>

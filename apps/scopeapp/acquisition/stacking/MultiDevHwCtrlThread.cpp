@@ -1,4 +1,4 @@
-#include "apps/scopeapp/acquisition/MultiDevHwCtrlThread.h"
+#include "apps/scopeapp/acquisition/stacking/MultiDevHwCtrlThread.h"
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 

@@ -7,8 +7,8 @@
 // when complete: a failed or cancelled save leaves the old file as it was and no partial file.
 #pragma once
 
-#include "apps/scopeapp/files/FileJobs.h"
-#include "apps/scopeapp/files/WaveFileHost.h"
+#include "apps/scopeapp/files/jobs/FileJobs.h"
+#include "apps/scopeapp/files/jobs/WaveFileHost.h"
 
 #include <QByteArray>
 #include <QString>

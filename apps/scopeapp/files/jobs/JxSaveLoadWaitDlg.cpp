@@ -1,4 +1,4 @@
-#include "apps/scopeapp/files/JxSaveLoadWaitDlg.h"
+#include "apps/scopeapp/files/jobs/JxSaveLoadWaitDlg.h"
 
 #include <QCoreApplication>
 #include <QFutureWatcher>

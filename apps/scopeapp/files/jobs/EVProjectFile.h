@@ -15,8 +15,8 @@
 // or cancelled save leaves the old file as it was.
 #pragma once
 
-#include "apps/scopeapp/files/FileJobs.h"
-#include "apps/scopeapp/files/WaveFileHost.h"
+#include "apps/scopeapp/files/jobs/FileJobs.h"
+#include "apps/scopeapp/files/jobs/WaveFileHost.h"
 #include "apps/scopeapp/reports/EVExclusionMark.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/ev/EvSettings.h"

@@ -4,7 +4,7 @@
 // file as it was and no partial file.
 #pragma once
 
-#include "apps/scopeapp/files/FileJobs.h"
+#include "apps/scopeapp/files/jobs/FileJobs.h"
 
 #include <QSize>
 #include <QString>

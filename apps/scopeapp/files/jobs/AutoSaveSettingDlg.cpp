@@ -1,6 +1,6 @@
-#include "apps/scopeapp/files/AutoSaveSettingDlg.h"
+#include "apps/scopeapp/files/jobs/AutoSaveSettingDlg.h"
 
-#include "apps/scopeapp/files/SaveAsSettingDlg.h"
+#include "apps/scopeapp/files/jobs/SaveAsSettingDlg.h"
 #include "common/pictures/Pictures.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/SystemConfig.h"

@@ -1,8 +1,8 @@
-#include "apps/scopeapp/acquisition/cMultiDevDlg.h"
+#include "apps/scopeapp/acquisition/stacking/cMultiDevDlg.h"
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "common/pictures/Pictures.h"
 
-#include "apps/scopeapp/acquisition/MultiDevHwCtrlThread.h"
+#include "apps/scopeapp/acquisition/stacking/MultiDevHwCtrlThread.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
 #include "apps/scopeapp/files/UserEnv.h"
 #include "core/seams/KeyboardModifiers.h"

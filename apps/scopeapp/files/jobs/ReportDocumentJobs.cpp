@@ -1,6 +1,6 @@
-#include "apps/scopeapp/files/ReportDocumentJobs.h"
+#include "apps/scopeapp/files/jobs/ReportDocumentJobs.h"
 
-#include "apps/scopeapp/files/WaveFileHost.h"
+#include "apps/scopeapp/files/jobs/WaveFileHost.h"
 #include "apps/scopeapp/files/WaveReportWriter.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 

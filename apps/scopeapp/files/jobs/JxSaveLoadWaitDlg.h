@@ -3,7 +3,7 @@
 // the job's watcher reports the end.
 #pragma once
 
-#include "apps/scopeapp/files/FileJobs.h"
+#include "apps/scopeapp/files/jobs/FileJobs.h"
 
 #include <QDialog>
 
