@@ -13,6 +13,8 @@
 #include "apps/scopeapp/shell/app/JxApplication.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
+#include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/shell/splash/JxSplashScreen.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "core/settings/ScopePaths.h"
@@ -116,9 +118,10 @@ void StandardBox(QWidget *splash, QMessageBox::Icon icon, const QString &title, 
 MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *options, QWidget *parent)
     : QMainWindow(parent), splash(splashScreen), ui(new Ui_MainWindow)
 {
-    // 1. The form.
+    // 1. The form, and the panel parts on it.
     ui->setupUi(this);
     resize(1280, 800);
+    buildParts();
 
     // 2. From here on the callbacks find the window.
     showStatus(tr("Preparing Environment"));
@@ -393,7 +396,7 @@ void MainWindow::wireForm()
         connect(b, &QToolButton::clicked, this, &MainWindow::on_ChBtnClicked);
     connect(&autoSaveTimer, &QTimer::timeout, this, &MainWindow::onAutoSaveTimer);
     installPanelEventFilters();
-    panelUpdating = false;
+    horizontal->setPanelUpdating(false);
 
     readHardwareCapability();
 

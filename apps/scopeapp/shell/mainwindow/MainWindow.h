@@ -71,6 +71,8 @@ class RemoteInterpreter;
 class AcqAnalysis;
 class AcqAutomation;
 class AcqHardware;
+class HorizontalPanel;
+class ScopeSession;
 
 class MainWindow;
 // The process's main window; null before construction and from the close sequence on.
@@ -777,14 +779,15 @@ private:
     bool evCapable = false;
     MEAS_SETTINGS *ownMeasSettings = nullptr;
     JxMeasurement *measurement = nullptr;
-    bool panelUpdating = true;
     // The time resolution of trigger widths and of hold times, in ns, set by the ADC mode.
     int trigWidthGranularity = 1;
     int holdGranularity = 1;
-    // The horizontal group's typed entries: the text typed (false when cancelled) and the
-    // warning for a value the lists do not hold.
-    bool askHorizontalValue(const QString &title, const QString &prompt, const QString &current, QString *typed);
-    void warnInvalidHorizontal(const QString &text);
+    // The panel parts and the session they are built on (MainWindowParts.cpp).
+    std::unique_ptr<ScopeSession> session;
+    std::unique_ptr<HorizontalPanel> horizontal;
+    void buildParts();
+    // The dispatch's steps after the group builders.
+    void afterChange(uint32_t mask);
     QList<QWidget *> thresholdButtons;
     QList<int> thresholdButtonChannels;
     QList<QWidget *> patternButtons;

@@ -8,6 +8,7 @@
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "libs/scopecalc/DsoAnalysis.h"
 #include "libs/scopedraw/scopedraw.h"
@@ -45,37 +46,13 @@ constexpr const char *kVersionText = "1.9.76";
 
 void MainWindow::ApplyChangeFlags(int iUpdateItem, int iUpdateType)
 {
-    const uint32_t m = uint32_t(iUpdateItem);
-    const int t = iUpdateType;
     NotePanel("ApplyChangeFlags", iUpdateItem, iUpdateType);
-    using namespace ChangeFlag;
-    if (m & kTimeDiv)
-        RefreshTimeDivPanel(t);
-    if (m & kHorzPos)
-        RefreshHorzPosPanel(t);
-    if (m & kSampleRate) {
-        RefreshSampleRatePanel(t);
-        RefreshHorzInfo(t);
-    }
-    if (m & kRecordLength)
-        RefreshRecordLengthPanel(t);
-    if (m & (kVoltDiv | kPosition | kChannel))
-        RefreshChannelButtons(t);
-    if (m & kDemo)
-        RefreshDemoSignalPanel(t);
-    if (m & (kMathSettings | kMathPosition))
-        RefreshMathSettings(t);
-    if (m & kTrigType)
-        RefreshTriggerTypePanel(t);
-    if (m & kTrigParams)
-        RefreshTriggerPanel(t);
-    if (m & kAcquisition)
-        RefreshAcquirePanel(t);
-    if (m & kDisplay)
-        RefreshDisplayPanel(t);
-    if (m & kCursor)
-        RefreshCursorPanel(t);
+    session->Apply(uint32_t(iUpdateItem), iUpdateType);
+}
 
+void MainWindow::afterChange(uint32_t m)
+{
+    using namespace ChangeFlag;
     if (m & (kTrigParams | kPictureOnly | kCursor)) {
         if (WfmSubWnd *sub = activeSubWindow())
             sub->relayout();

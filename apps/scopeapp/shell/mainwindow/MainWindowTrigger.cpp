@@ -15,6 +15,7 @@
 #include "common/format/ScopeNames.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "common/scope/TrigParamStandard.h"
+#include "core/seams/ModalDialogs.h"
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/scopehw/scopehw.h"
 
@@ -623,4 +624,16 @@ void MainWindow::on_bnTrigAdv_clicked()
     trig.advSetting = dialog;
     dialog->show();
     dialog->setFocus();
+}
+
+// The trigger quick menu of a waveform window's information area.
+void MainWindow::on_WfmWndTrigInfoClicked(QRect rcTrigInfo)
+{
+    WfmSubWnd *sub = activeSubWindow();
+    QMenu *menu = ui->bnTrigType->menu() ? ui->bnTrigType->menu() : trigTypeMenu;
+    if (!sub || !menu || (ctrlParam().uModeFlags & ModeFlag::kValidation))
+        return;
+    const QPoint at = sub->mapToGlobal(QPoint(rcTrigInfo.left(), rcTrigInfo.bottom())) + QPoint(0, 4);
+    if (QAction *chosen = modalDialogs().execMenu(*menu, at))
+        on_TrigTypeMenuTriggered(chosen);
 }

@@ -1,0 +1,63 @@
+// The main window's panel parts: the session they stand on, the parts built on it, and the
+// window's members of the same names, which the form, the menus, the events and the tests call,
+// handing their work to the part that owns it.
+
+#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
+
+#include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
+#include "apps/scopeapp/shell/session/ScopeSession.h"
+
+#include <utility>
+
+void MainWindow::buildParts()
+{
+    ScopeSession::WindowHooks hooks;
+    hooks.activeWindow = [this] { return activeSubWindow(); };
+    hooks.ctrlParam = [this] { return ctrlParam(); };
+    hooks.setCtrlParam = [this](const CtrlPanelParam &p) { setCtrlParam(p); };
+    hooks.afterChange = [this](uint32_t mask) { afterChange(mask); };
+    hooks.requestRedraw = [this] { SetStateFlags(kRedraw, true); };
+    hooks.remoteCommandRunning = [this] { return remoteCommandRunning(); };
+    hooks.notePanel = NotePanel;
+    hooks.noteOperation = NoteOperation;
+    session = std::make_unique<ScopeSession>(ui, this, std::move(hooks));
+
+    // The groups whose builders are still the window's own.
+    session->setBuilder(ScopeSession::kChannelGroup, [this](int t) { RefreshChannelButtons(t); });
+    session->setBuilder(ScopeSession::kDemoGroup, [this](int t) { RefreshDemoSignalPanel(t); });
+    session->setBuilder(ScopeSession::kMathGroup, [this](int t) { RefreshMathSettings(t); });
+    session->setBuilder(ScopeSession::kTrigTypeGroup, [this](int t) { RefreshTriggerTypePanel(t); });
+    session->setBuilder(ScopeSession::kTriggerGroup, [this](int t) { RefreshTriggerPanel(t); });
+    session->setBuilder(ScopeSession::kDisplayGroup, [this](int t) { RefreshDisplayPanel(t); });
+    session->setBuilder(ScopeSession::kCursorGroup, [this](int t) { RefreshCursorPanel(t); });
+
+    horizontal = std::make_unique<HorizontalPanel>(
+        *session, [this](CtrlPanelParam *p) { emit sig_UpdateCtrlParamToDataGenSetting(p); },
+        [this](int granularity, const CtrlPanelParam &p) {
+            trigWidthGranularity = granularity;
+            holdGranularity = granularity;
+            // The trigger's times follow the new grid; the window keeps the moved values.
+            if (AlignTriggerTimes(p))
+                setCtrlParam(p);
+        });
+}
+
+// ---- Horizontal.
+
+void MainWindow::RefreshTimeDivPanel(int iUpdateType) { horizontal->RefreshTimeDivPanel(iUpdateType); }
+void MainWindow::RefreshSampleRatePanel(int iUpdateType) { horizontal->RefreshSampleRatePanel(iUpdateType); }
+void MainWindow::RefreshRecordLengthPanel(int iUpdateType) { horizontal->RefreshRecordLengthPanel(iUpdateType); }
+void MainWindow::RefreshHorzPosPanel(int iUpdateType) { horizontal->RefreshHorzPosPanel(iUpdateType); }
+void MainWindow::RefreshHorzInfo(int iUpdateType) { horizontal->RefreshHorzInfo(iUpdateType); }
+void MainWindow::RefreshAcquirePanel(int iUpdateType) { horizontal->RefreshAcquirePanel(iUpdateType); }
+void MainWindow::on_AcquireMenuTriggered(QAction *action) { horizontal->on_AcquireMenuTriggered(action); }
+void MainWindow::on_ADCBitMenuTriggered(QAction *action) { horizontal->on_ADCBitMenuTriggered(action); }
+void MainWindow::on_SampleRateMenuTriggered(QAction *action) { horizontal->on_SampleRateMenuTriggered(action); }
+void MainWindow::on_SampleRateMouseWheel(int delta) { horizontal->on_SampleRateMouseWheel(delta); }
+void MainWindow::on_RecLenMenuTriggered(QAction *action) { horizontal->on_RecLenMenuTriggered(action); }
+void MainWindow::on_TimeDivMenuTriggered(QAction *action) { horizontal->on_TimeDivMenuTriggered(action); }
+void MainWindow::on_TimeScaleMouseWheel(int delta) { horizontal->on_TimeScaleMouseWheel(delta); }
+void MainWindow::on_TimeOfsMenuTriggered(QAction *action) { horizontal->on_TimeOfsMenuTriggered(action); }
+void MainWindow::on_TimeOfsMouseWheel(int delta) { horizontal->on_TimeOfsMouseWheel(delta); }
+void MainWindow::on_WfmWndHorzInfoClicked(QRect rcHorzInfo) { horizontal->on_WfmWndHorzInfoClicked(rcHorzInfo); }
