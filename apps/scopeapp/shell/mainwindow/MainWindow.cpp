@@ -14,6 +14,7 @@
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
+#include "apps/scopeapp/shell/runcontrols/RunControls.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/shell/splash/JxSplashScreen.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"

@@ -72,6 +72,7 @@ class AcqAnalysis;
 class AcqAutomation;
 class AcqHardware;
 class HorizontalPanel;
+class RunControls;
 class ScopeSession;
 
 class MainWindow;
@@ -785,6 +786,7 @@ private:
     // The panel parts and the session they are built on (MainWindowParts.cpp).
     std::unique_ptr<ScopeSession> session;
     std::unique_ptr<HorizontalPanel> horizontal;
+    std::unique_ptr<RunControls> runControls;
     void buildParts();
     // The dispatch's steps after the group builders.
     void afterChange(uint32_t mask);

@@ -6,6 +6,7 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
+#include "apps/scopeapp/shell/runcontrols/RunControls.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
 
 #include <utility>
@@ -18,6 +19,10 @@ void MainWindow::buildParts()
     hooks.setCtrlParam = [this](const CtrlPanelParam &p) { setCtrlParam(p); };
     hooks.afterChange = [this](uint32_t mask) { afterChange(mask); };
     hooks.requestRedraw = [this] { SetStateFlags(kRedraw, true); };
+    hooks.setStateFlags = [this](uint32_t set, uint32_t clear) { setFlags(set, clear); };
+    hooks.hardware = [this] { return hwCtrl; };
+    hooks.display = [this] { return display; };
+    hooks.acquisition = [this] { return acquisition; };
     hooks.remoteCommandRunning = [this] { return remoteCommandRunning(); };
     hooks.notePanel = NotePanel;
     hooks.noteOperation = NoteOperation;
@@ -41,6 +46,8 @@ void MainWindow::buildParts()
             if (AlignTriggerTimes(p))
                 setCtrlParam(p);
         });
+    runControls = std::make_unique<RunControls>(*session, RunControls::StateBits{kRedraw, kWaveform, kAcqFinished},
+                                                [this] { EnableControlsForRollMode(); });
 }
 
 // ---- Horizontal.
@@ -61,3 +68,15 @@ void MainWindow::on_TimeScaleMouseWheel(int delta) { horizontal->on_TimeScaleMou
 void MainWindow::on_TimeOfsMenuTriggered(QAction *action) { horizontal->on_TimeOfsMenuTriggered(action); }
 void MainWindow::on_TimeOfsMouseWheel(int delta) { horizontal->on_TimeOfsMouseWheel(delta); }
 void MainWindow::on_WfmWndHorzInfoClicked(QRect rcHorzInfo) { horizontal->on_WfmWndHorzInfoClicked(rcHorzInfo); }
+
+// ---- Run controls.
+
+void MainWindow::on_bnRunStop_clicked() { runControls->on_bnRunStop_clicked(); }
+void MainWindow::on_bnSingle_clicked() { runControls->on_bnSingle_clicked(); }
+void MainWindow::on_WfmWndKeyPress(int iKey) { runControls->on_WfmWndKeyPress(iKey); }
+void MainWindow::on_bnForceTrig_clicked() { runControls->on_bnForceTrig_clicked(); }
+void MainWindow::on_bnAutoset_clicked() { runControls->on_bnAutoset_clicked(); }
+void MainWindow::on_bnDefault_clicked() { runControls->on_bnDefault_clicked(); }
+void MainWindow::on_bnClear_clicked() { runControls->on_bnClear_clicked(); }
+void MainWindow::on_bnPersistenceClear_clicked() { runControls->on_bnPersistenceClear_clicked(); }
+void MainWindow::on_bnRollMode_clicked() { runControls->on_bnRollMode_clicked(); }

@@ -46,7 +46,6 @@ constexpr const char *kVersionText = "1.9.76";
 
 void MainWindow::ApplyChangeFlags(int iUpdateItem, int iUpdateType)
 {
-    NotePanel("ApplyChangeFlags", iUpdateItem, iUpdateType);
     session->Apply(uint32_t(iUpdateItem), iUpdateType);
 }
 

@@ -58,6 +58,8 @@ void ScopeSession::setBuilder(Group group, Builder builder)
 
 void ScopeSession::Apply(uint32_t mask, int iUpdateType) const
 {
+    // Under the window's name: the tests' notes are the window's operations.
+    notePanel("ApplyChangeFlags", int(mask), iUpdateType);
     for (const GroupFlags &row : kGroupFlags)
         if ((mask & row.flags) && m_builders[size_t(row.group)])
             m_builders[size_t(row.group)](iUpdateType);
@@ -69,6 +71,27 @@ void ScopeSession::requestRedraw() const
 {
     if (m_hooks.requestRedraw)
         m_hooks.requestRedraw();
+}
+
+void ScopeSession::setStateFlags(uint32_t set, uint32_t clear) const
+{
+    if (m_hooks.setStateFlags)
+        m_hooks.setStateFlags(set, clear);
+}
+
+DsoHwCtrl *ScopeSession::hardware() const
+{
+    return m_hooks.hardware ? m_hooks.hardware() : nullptr;
+}
+
+DsoDisplay *ScopeSession::display() const
+{
+    return m_hooks.display ? m_hooks.display() : nullptr;
+}
+
+DsoAcquisition *ScopeSession::acquisition() const
+{
+    return m_hooks.acquisition ? m_hooks.acquisition() : nullptr;
 }
 
 bool ScopeSession::remoteCommandRunning() const

@@ -11,6 +11,9 @@
 #include <cstdint>
 #include <functional>
 
+class DsoAcquisition;
+class DsoDisplay;
+class DsoHwCtrl;
 class QWidget;
 class Ui_MainWindow;
 class WfmSubWnd;
@@ -48,6 +51,12 @@ public:
         // run buttons, EV side panel).
         std::function<void(uint32_t mask)> afterChange;
         std::function<void()> requestRedraw;
+        // The window's state flags word (MainWindow::kRedraw ...): bits set, then bits cleared.
+        std::function<void(uint32_t set, uint32_t clear)> setStateFlags;
+        // The instrument objects the window made (null before and in a window without them).
+        std::function<DsoHwCtrl *()> hardware;
+        std::function<DsoDisplay *()> display;
+        std::function<DsoAcquisition *()> acquisition;
         std::function<bool()> remoteCommandRunning;
         std::function<void(const char *name, int a, int b)> notePanel;
         std::function<void(const char *name, int a, int b)> noteOperation;
@@ -70,6 +79,10 @@ public:
     void Apply(uint32_t mask, int iUpdateType) const;
 
     void requestRedraw() const;
+    void setStateFlags(uint32_t set, uint32_t clear) const;
+    DsoHwCtrl *hardware() const;
+    DsoDisplay *display() const;
+    DsoAcquisition *acquisition() const;
     bool remoteCommandRunning() const;
     void notePanel(const char *name, int a, int b) const;
     void noteOperation(const char *name, int a, int b) const;
