@@ -15,6 +15,8 @@
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
+#include "apps/scopeapp/shell/display/DisplayPanel.h"
+#include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/shell/splash/JxSplashScreen.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"

@@ -73,6 +73,8 @@ class AcqAutomation;
 class AcqHardware;
 class HorizontalPanel;
 class RunControls;
+class DisplayPanel;
+class CursorPanel;
 class ScopeSession;
 
 class MainWindow;
@@ -787,6 +789,8 @@ private:
     std::unique_ptr<ScopeSession> session;
     std::unique_ptr<HorizontalPanel> horizontal;
     std::unique_ptr<RunControls> runControls;
+    std::unique_ptr<DisplayPanel> displayPanel;
+    std::unique_ptr<CursorPanel> cursorPanel;
     void buildParts();
     // The dispatch's steps after the group builders.
     void afterChange(uint32_t mask);

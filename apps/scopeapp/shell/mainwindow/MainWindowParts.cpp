@@ -5,6 +5,8 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
+#include "apps/scopeapp/shell/cursors/CursorPanel.h"
+#include "apps/scopeapp/shell/display/DisplayPanel.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
@@ -34,8 +36,6 @@ void MainWindow::buildParts()
     session->setBuilder(ScopeSession::kMathGroup, [this](int t) { RefreshMathSettings(t); });
     session->setBuilder(ScopeSession::kTrigTypeGroup, [this](int t) { RefreshTriggerTypePanel(t); });
     session->setBuilder(ScopeSession::kTriggerGroup, [this](int t) { RefreshTriggerPanel(t); });
-    session->setBuilder(ScopeSession::kDisplayGroup, [this](int t) { RefreshDisplayPanel(t); });
-    session->setBuilder(ScopeSession::kCursorGroup, [this](int t) { RefreshCursorPanel(t); });
 
     horizontal = std::make_unique<HorizontalPanel>(
         *session, [this](CtrlPanelParam *p) { emit sig_UpdateCtrlParamToDataGenSetting(p); },
@@ -48,6 +48,8 @@ void MainWindow::buildParts()
         });
     runControls = std::make_unique<RunControls>(*session, RunControls::StateBits{kRedraw, kWaveform, kAcqFinished},
                                                 [this] { EnableControlsForRollMode(); });
+    displayPanel = std::make_unique<DisplayPanel>(*session);
+    cursorPanel = std::make_unique<CursorPanel>(*session);
 }
 
 // ---- Horizontal.
@@ -80,3 +82,31 @@ void MainWindow::on_bnDefault_clicked() { runControls->on_bnDefault_clicked(); }
 void MainWindow::on_bnClear_clicked() { runControls->on_bnClear_clicked(); }
 void MainWindow::on_bnPersistenceClear_clicked() { runControls->on_bnPersistenceClear_clicked(); }
 void MainWindow::on_bnRollMode_clicked() { runControls->on_bnRollMode_clicked(); }
+
+// ---- Display and cursors.
+
+void MainWindow::RefreshDisplayPanel(int iUpdateType) { displayPanel->RefreshDisplayPanel(iUpdateType); }
+void MainWindow::on_DisplayIntpMenuTriggered(QAction *action) { displayPanel->on_DisplayIntpMenuTriggered(action); }
+void MainWindow::on_DisplayDrawTypeMenuTriggered(QAction *action)
+{
+    displayPanel->on_DisplayDrawTypeMenuTriggered(action);
+}
+void MainWindow::on_DisplayPersistMenuTriggered(QAction *action)
+{
+    displayPanel->on_DisplayPersistMenuTriggered(action);
+}
+void MainWindow::on_DisplaypZoomViewMenuTriggered(QAction *action)
+{
+    displayPanel->on_DisplaypZoomViewMenuTriggered(action);
+}
+QString MainWindow::DescribeHURChanges(const CtrlPanelParam &before, const CtrlPanelParam &after)
+{
+    return DisplayPanel::DescribeHURChanges(before, after);
+}
+void MainWindow::RefreshCursorPanel(int iUpdateType) { cursorPanel->RefreshCursorPanel(iUpdateType); }
+void MainWindow::on_CursorIdxMenuTriggered(QAction *action) { cursorPanel->on_CursorIdxMenuTriggered(action); }
+void MainWindow::on_CursorMenuTriggered(QAction *action) { cursorPanel->on_CursorMenuTriggered(action); }
+void MainWindow::on_HCsrInfoMenuTriggered(QAction *action) { cursorPanel->on_HCsrInfoMenuTriggered(action); }
+void MainWindow::on_VCsrInfoMenuTriggered(QAction *action) { cursorPanel->on_VCsrInfoMenuTriggered(action); }
+void MainWindow::on_CsrTrackMenuTriggered(QAction *action) { cursorPanel->on_CsrTrackMenuTriggered(action); }
+void MainWindow::on_CsrTargetMenuTriggered(QAction *action) { cursorPanel->on_CsrTargetMenuTriggered(action); }
