@@ -75,6 +75,7 @@ class HorizontalPanel;
 class RunControls;
 class DisplayPanel;
 class CursorPanel;
+class VerticalPanel;
 class ScopeSession;
 
 class MainWindow;
@@ -791,6 +792,7 @@ private:
     std::unique_ptr<RunControls> runControls;
     std::unique_ptr<DisplayPanel> displayPanel;
     std::unique_ptr<CursorPanel> cursorPanel;
+    std::unique_ptr<VerticalPanel> vertical;
     void buildParts();
     // The dispatch's steps after the group builders.
     void afterChange(uint32_t mask);
@@ -841,8 +843,6 @@ private:
     bool selfTestConnected = false;
     QList<QToolButton *> refButtons; // the four reference buttons, made on first refresh
     QPointer<QWidget> visaMonitorDlg;
-    QPointer<QWidget> channelPopup;
-    QList<QMenu *> demoSubMenus;
     // Set by the trigger panel once it shows only the current type's rows.
     bool fitTriggerHeights = false;
     // The trigger panel's menus and what it remembers between choices.

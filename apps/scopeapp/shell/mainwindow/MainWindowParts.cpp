@@ -5,11 +5,17 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
+#include "apps/scopeapp/dialogs/ChannelSetting.h"
+#include "apps/scopeapp/dialogs/DataGenSetting.h"
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
+#include "apps/scopeapp/shell/vertical/VerticalPanel.h"
+
+#include <QPushButton>
+#include <QToolButton>
 
 #include <utility>
 
@@ -31,8 +37,6 @@ void MainWindow::buildParts()
     session = std::make_unique<ScopeSession>(ui, this, std::move(hooks));
 
     // The groups whose builders are still the window's own.
-    session->setBuilder(ScopeSession::kChannelGroup, [this](int t) { RefreshChannelButtons(t); });
-    session->setBuilder(ScopeSession::kDemoGroup, [this](int t) { RefreshDemoSignalPanel(t); });
     session->setBuilder(ScopeSession::kMathGroup, [this](int t) { RefreshMathSettings(t); });
     session->setBuilder(ScopeSession::kTrigTypeGroup, [this](int t) { RefreshTriggerTypePanel(t); });
     session->setBuilder(ScopeSession::kTriggerGroup, [this](int t) { RefreshTriggerPanel(t); });
@@ -50,6 +54,26 @@ void MainWindow::buildParts()
                                                 [this] { EnableControlsForRollMode(); });
     displayPanel = std::make_unique<DisplayPanel>(*session);
     cursorPanel = std::make_unique<CursorPanel>(*session);
+
+    VerticalPanel::WindowHooks vHooks;
+    vHooks.channelButtons = [this] { return channelButtons(); };
+    vHooks.thresholdInput = [this](QWidget *button) {
+        const int at = thresholdButtons.indexOf(button);
+        return at >= 0 ? thresholdButtonChannels.value(at, -1) : -1;
+    };
+    vHooks.closeSettingPopups = [this] { emit sig_CloseChSetting(); };
+    vHooks.settingsToPopups = [this](CtrlPanelParam *p) { emit sig_UpdateCtrlParamToChSetting(p); };
+    vHooks.settingsToDemoEditors = [this](CtrlPanelParam *p) { emit sig_UpdateCtrlParamToDataGenSetting(p); };
+    vHooks.attachChannelPopup = [this](ChannelSetting *popup) {
+        connect(this, &MainWindow::sig_CloseChSetting, popup, &ChannelSetting::on_ForceClose);
+        connect(popup, &ChannelSetting::sig_CtrlParamChanged, this, &MainWindow::on_ChSettingChanged);
+        connect(this, &MainWindow::sig_UpdateCtrlParamToChSetting, popup, &ChannelSetting::on_UpdateCtrlParam);
+    };
+    vHooks.attachDemoEditor = [this](DataGenSetting *editor) {
+        connect(editor, &DataGenSetting::sig_CtrlParamChanged, this, &MainWindow::on_DataGenSettingChanged);
+        connect(this, &MainWindow::sig_UpdateCtrlParamToDataGenSetting, editor, &DataGenSetting::on_UpdateCtrlParam);
+    };
+    vertical = std::make_unique<VerticalPanel>(*session, std::move(vHooks));
 }
 
 // ---- Horizontal.
@@ -110,3 +134,29 @@ void MainWindow::on_HCsrInfoMenuTriggered(QAction *action) { cursorPanel->on_HCs
 void MainWindow::on_VCsrInfoMenuTriggered(QAction *action) { cursorPanel->on_VCsrInfoMenuTriggered(action); }
 void MainWindow::on_CsrTrackMenuTriggered(QAction *action) { cursorPanel->on_CsrTrackMenuTriggered(action); }
 void MainWindow::on_CsrTargetMenuTriggered(QAction *action) { cursorPanel->on_CsrTargetMenuTriggered(action); }
+
+// ---- Vertical.
+
+QPixmap MainWindow::MakeChannelButtonIcon(int index, const QColor &colour, bool bandwidthLimited, bool acCoupled,
+                                          bool on, bool enabled)
+{
+    return VerticalPanel::MakeChannelButtonIcon(index, colour, bandwidthLimited, acCoupled, on, enabled);
+}
+QPixmap MainWindow::MakeChannelMenuIcon(int index, const QColor &colour, bool on)
+{
+    return VerticalPanel::MakeChannelMenuIcon(index, colour, on);
+}
+void MainWindow::RefreshChannelButtons(int iUpdateType) { vertical->RefreshChannelButtons(iUpdateType); }
+void MainWindow::RefreshDemoSignalPanel(int iUpdateType) { vertical->RefreshDemoSignalPanel(iUpdateType); }
+void MainWindow::on_ChBtnClicked() { vertical->on_ChBtnClicked(qobject_cast<QToolButton *>(sender())); }
+void MainWindow::on_WfmWndVoltDivClicked(int iCh, QRect rect, bool fSwitchOnOff)
+{
+    vertical->on_WfmWndVoltDivClicked(iCh, rect, fSwitchOnOff);
+}
+void MainWindow::on_ChBtnMouseRClick(int channel) { vertical->on_ChBtnMouseRClick(channel); }
+void MainWindow::on_ChBtnMouseWheel(int channel, int delta) { vertical->on_ChBtnMouseWheel(channel, delta); }
+void MainWindow::on_ThresBtnClicked() { vertical->on_ThresBtnClicked(qobject_cast<QPushButton *>(sender())); }
+void MainWindow::on_ThresClickLineEditUpdated(int iCustData, QString strText)
+{
+    vertical->on_ThresClickLineEditUpdated(iCustData, strText);
+}
