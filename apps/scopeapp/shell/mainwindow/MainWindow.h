@@ -76,6 +76,7 @@ class RunControls;
 class DisplayPanel;
 class CursorPanel;
 class VerticalPanel;
+class MeasurePanel;
 class ScopeSession;
 
 class MainWindow;
@@ -793,6 +794,7 @@ private:
     std::unique_ptr<DisplayPanel> displayPanel;
     std::unique_ptr<CursorPanel> cursorPanel;
     std::unique_ptr<VerticalPanel> vertical;
+    std::unique_ptr<MeasurePanel> measurePanel;
     void buildParts();
     // The dispatch's steps after the group builders.
     void afterChange(uint32_t mask);

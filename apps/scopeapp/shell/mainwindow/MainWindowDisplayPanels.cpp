@@ -1,4 +1,4 @@
-// The reference-channel buttons, the screen layouts, the math-dialog refresh and the slots through
+// The reference-channel buttons, the screen layouts and the slots through
 // which the settings pop-ups hand back a record. (The Display and Cursor tabs are parts of their
 // own, shell/display and shell/cursors.)
 
@@ -13,7 +13,6 @@
 #include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
 #include "core/seams/ModalDialogs.h"
-#include "libs/scopecalc/DsoAnalysis.h"
 #include "libs/scopedraw/scopedraw.h"
 
 #include <QAction>
@@ -121,17 +120,7 @@ void MainWindow::on_bnOpenREF_clicked()
     ui->tabWidget->setCurrentIndex(1);
 }
 
-// ---- Math dialog, screen layouts and the pop-ups' records.
-
-void MainWindow::RefreshMathSettings(int iUpdateType)
-{
-    NotePanel("RefreshMathSettings", iUpdateType, 0);
-    if (analysis)
-        analysis->UpdateMathUICtrlParam(ctrlParam());
-    if (WfmSubWnd *sub = activeSubWindow())
-        sub->relayout();
-    setFlags(kRedraw, 0);
-}
+// ---- Screen layouts and the pop-ups' records.
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
+#include "apps/scopeapp/shell/measure/MeasurePanel.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/shell/vertical/VerticalPanel.h"
@@ -31,13 +32,13 @@ void MainWindow::buildParts()
     hooks.hardware = [this] { return hwCtrl; };
     hooks.display = [this] { return display; };
     hooks.acquisition = [this] { return acquisition; };
+    hooks.analysis = [this] { return analysis; };
     hooks.remoteCommandRunning = [this] { return remoteCommandRunning(); };
     hooks.notePanel = NotePanel;
     hooks.noteOperation = NoteOperation;
     session = std::make_unique<ScopeSession>(ui, this, std::move(hooks));
 
     // The groups whose builders are still the window's own.
-    session->setBuilder(ScopeSession::kMathGroup, [this](int t) { RefreshMathSettings(t); });
     session->setBuilder(ScopeSession::kTrigTypeGroup, [this](int t) { RefreshTriggerTypePanel(t); });
     session->setBuilder(ScopeSession::kTriggerGroup, [this](int t) { RefreshTriggerPanel(t); });
 
@@ -74,6 +75,7 @@ void MainWindow::buildParts()
         connect(this, &MainWindow::sig_UpdateCtrlParamToDataGenSetting, editor, &DataGenSetting::on_UpdateCtrlParam);
     };
     vertical = std::make_unique<VerticalPanel>(*session, std::move(vHooks));
+    measurePanel = std::make_unique<MeasurePanel>(*session);
 }
 
 // ---- Horizontal.
@@ -160,3 +162,12 @@ void MainWindow::on_ThresClickLineEditUpdated(int iCustData, QString strText)
 {
     vertical->on_ThresClickLineEditUpdated(iCustData, strText);
 }
+
+// ---- Measurement and analysis.
+
+void MainWindow::on_btnFFT_clicked() { measurePanel->on_btnFFT_clicked(); }
+void MainWindow::on_bnFFT_clicked() { measurePanel->on_btnFFT_clicked(); }
+void MainWindow::on_btnMath_clicked() { measurePanel->on_btnMath_clicked(); }
+void MainWindow::on_bnMath_clicked() { measurePanel->on_btnMath_clicked(); }
+void MainWindow::on_btnMeasurement_clicked() { measurePanel->on_btnMeasurement_clicked(); }
+void MainWindow::RefreshMathSettings(int iUpdateType) { measurePanel->RefreshMathSettings(iUpdateType); }

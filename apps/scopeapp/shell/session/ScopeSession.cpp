@@ -94,6 +94,11 @@ DsoAcquisition *ScopeSession::acquisition() const
     return m_hooks.acquisition ? m_hooks.acquisition() : nullptr;
 }
 
+DsoAnalysis *ScopeSession::analysis() const
+{
+    return m_hooks.analysis ? m_hooks.analysis() : nullptr;
+}
+
 bool ScopeSession::remoteCommandRunning() const
 {
     return m_hooks.remoteCommandRunning && m_hooks.remoteCommandRunning();

@@ -12,6 +12,7 @@
 #include <functional>
 
 class DsoAcquisition;
+class DsoAnalysis;
 class DsoDisplay;
 class DsoHwCtrl;
 class QWidget;
@@ -57,6 +58,7 @@ public:
         std::function<DsoHwCtrl *()> hardware;
         std::function<DsoDisplay *()> display;
         std::function<DsoAcquisition *()> acquisition;
+        std::function<DsoAnalysis *()> analysis;
         std::function<bool()> remoteCommandRunning;
         std::function<void(const char *name, int a, int b)> notePanel;
         std::function<void(const char *name, int a, int b)> noteOperation;
@@ -83,6 +85,7 @@ public:
     DsoHwCtrl *hardware() const;
     DsoDisplay *display() const;
     DsoAcquisition *acquisition() const;
+    DsoAnalysis *analysis() const;
     bool remoteCommandRunning() const;
     void notePanel(const char *name, int a, int b) const;
     void noteOperation(const char *name, int a, int b) const;
