@@ -1,7 +1,7 @@
 // The EV and power-sequence project file from any bytes, loaded into a waveform window: a
 // result code or a window, never a crash, and no allocation beyond what the bytes can hold
 // (compressed payloads claim at most what zlib can expand them to).
-#include "apps/scopeapp/files/EVProjectFile.h"
+#include "apps/scopeapp/files/jobs/EVProjectFile.h"
 #include "apps/scopeapp/files/WaveFileFormat.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "fuzz/FuzzWidgets.h"

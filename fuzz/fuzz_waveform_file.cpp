@@ -1,7 +1,7 @@
 // The waveform file (.MOW) from any bytes: its header gives a code, a file the header accepts
 // loads into a waveform window, and the reference store's inspection reads the first window.
 // A truncated file reads zeros and empty arrays; nothing may crash or allocate without bound.
-#include "apps/scopeapp/files/WaveformFileJobs.h"
+#include "apps/scopeapp/files/jobs/WaveformFileJobs.h"
 #include "apps/scopeapp/waveform/RefChInfoHelper.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/stream/jXDataStream.h"

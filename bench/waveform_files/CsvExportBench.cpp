@@ -4,8 +4,8 @@
 //
 //   BM_CsvExport: the export job, rows per second.
 //   BM_PlainSnprintf: the plain loop, rows per second.
-#include "apps/scopeapp/files/DataExportJobs.h"
-#include "apps/scopeapp/files/WaveFileHost.h"
+#include "apps/scopeapp/files/jobs/DataExportJobs.h"
+#include "apps/scopeapp/files/jobs/WaveFileHost.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/scope/wave/WaveBase.h"
 

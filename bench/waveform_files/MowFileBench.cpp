@@ -4,7 +4,7 @@
 //
 //   BM_MowSave / BM_MowLoad: the file jobs, bytes per second of the file's size.
 //   BM_PlainWrite / BM_PlainRead: one write (read) of a buffer of that size.
-#include "apps/scopeapp/files/WaveformFileJobs.h"
+#include "apps/scopeapp/files/jobs/WaveformFileJobs.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
 #include <benchmark/benchmark.h>

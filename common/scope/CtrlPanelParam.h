@@ -26,15 +26,22 @@ constexpr uint32_t kHorzPos = 0x8;          // always with kTrigParams
 constexpr uint32_t kVoltDiv = 0x10;
 constexpr uint32_t kPosition = 0x20;
 constexpr uint32_t kAcquisition = 0x80;     // mode, average count, high-resolution bits, ADC bits
+constexpr uint32_t kPictureOnly = 0x40;     // a new picture, no panel to rebuild
 constexpr uint32_t kChannel = 0x100;        // channel on/off or probe
-constexpr uint32_t kZoomView = 0x300;
-constexpr uint32_t kCursorDigital = 0x400;
+constexpr uint32_t kDisplay = 0x200;        // display panel
+constexpr uint32_t kZoomView = kChannel | kDisplay;
+constexpr uint32_t kCursor = 0x400;         // cursor panel
+constexpr uint32_t kCursorDigital = kCursor;
 constexpr uint32_t kDemo = 0x800;
 constexpr uint32_t kTrigType = 0x1000;
 constexpr uint32_t kTrigParams = 0x2000;    // level, hold-off, position
+constexpr uint32_t kMathSettings = 0x4000;  // math settings for the analysis engine
+constexpr uint32_t kMathPosition = 0x8000;  // a math trace moved
 constexpr uint32_t kMath = 0x20000;
 constexpr uint32_t kRearm = 0x80000000u;    // the worker re-applies the settings and re-arms
 constexpr uint32_t kAll = 0xFFFFFFFFu;
+constexpr uint32_t kAllPanels = kAll & ~kRearm;        // every group, no re-arm
+constexpr uint32_t kModeSwitch = kAll & ~0x00070000u;  // entering or leaving validation mode
 } // namespace ChangeFlag
 
 // uModeFlags bits.

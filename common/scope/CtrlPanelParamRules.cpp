@@ -682,7 +682,7 @@ uint32_t CtrlPanelParam::SetValidationMode(int mode)
         uModeFlags |= ModeFlag::kValidation | ModeFlag::kValidationFreeRun;
         iValidationMode = mode;
     }
-    return 0xFFF8FFFFu;
+    return kModeSwitch;
 }
 
 uint32_t CtrlPanelParam::SetEVRun(bool on)

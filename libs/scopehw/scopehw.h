@@ -162,6 +162,64 @@ using Progress = void (*)(DsoHwCtrl *, std::atomic<double> *);
 using Valid = bool (*)(DsoHwCtrl *, int);
 } // namespace DsoHwOrdinal
 
+// The numbered parameters that cross from the controller (and the hosts) to an instrument's
+// SetParam, and the routine ids of the same call. A channel's id is its base plus 0x10000 x the
+// channel, counted across every open instrument (DsoHwParam::ForChannel).
+namespace DsoHwParam {
+enum Id : uint32_t {
+    // settings, one batch per ApplySettings, ended by kCommit
+    kSampleRate = 1000,       // int64 S/s
+    kRecordLength = 1001,     // int64 samples
+    kTimeScale = 1002,        // int64 ps/div
+    kNoEffect = 1003,
+    kAcquireMode = 1004,      // int
+    kAdcBits = 1005,          // int: 8, 12, 14, 15 or 16
+    kExternalSync = 1006,     // int 0/1
+    kAcquisitionFlags = 1007, // int: the settings record's mode flags
+    kGroupCount = 1008,       // int
+    kMaxChannelsOn = 1009,    // int: most analog channels on in any one instrument
+    kCommit = 1499,           // no value: the back end writes its register image
+    kDigitalOn = 1500,        // int 0/1
+    kDigitalRate = 1501,      // int64 S/s
+    kDigitalLevel1 = 1502,    // int64 mV, group 0
+    kDigitalLevel2 = 1503,    // int64 mV, group 1
+    kDigitalMode = 1510,      // int 0/1
+    kTrigger = 2000,          // const TrigParam *
+    kTrigWait = 2001,         // int: the trigger mode while running, else 2
+    kTrigHoldoff = 2002,      // int64 ps
+    kHorzPos = 2003,          // int64 ps
+    kTrigCoupling = 2004,     // int
+    // per channel (ForChannel)
+    kChCoupling = 3000,       // int
+    kChBandwidth = 3001,      // int 0-2
+    kChOn = 3002,             // int 0/1
+    kChVoltDiv = 3003,        // int64 µV, probe included
+    kChOffset = 3004,         // double, divisions
+    kChOffsetVoltage = 3005,  // int64 µV
+    kChProbe = 3006,          // double
+    kChPositionCode = 3007,   // int, 8000 = centre
+    kDemoOn = 4000,           // uint8_t
+    kDemoKind = 4001,         // int
+    kDemoFrequency = 4002,    // int64 Hz
+    kDemoAmplitude = 4003,    // int64
+    kDemoOffset = 4004,       // int64
+    // routines
+    kRunCalibration = 0x62170000u,         // signal-source callback or null
+    kScanLogicThresholds = 0x62170001u,
+    kSignalPathCompensation = 0x62170003u, // pointer to a stop byte
+    kReloadFactoryCalibration = 0x62170004u,
+    kAdcFineGainCompensation = 0x62170005u, // pointer to a stop byte
+    kStackPosition = 0x62170010u,          // int
+    kStackLinkCheck = 0x62173000u,         // SetDeviceData: int, -1 = the dummy image
+    kStackLinkStatus = 0x62173005u,        // GetDeviceData
+    kClockDebugImage = 0x62177020u,        // pointer to an int, non-zero = on
+    kMemoryTest = 0x62177021u,
+    kDecodeFrameTrailer = 0x62177040u,     // WAVE_DATA *
+};
+constexpr uint32_t kChannelStride = 0x10000;
+constexpr uint32_t ForChannel(Id base, int channel) { return base + kChannelStride * uint32_t(channel); }
+} // namespace DsoHwParam
+
 extern "C" {
 // The entry of an ordinal (cast it to its DsoHwOrdinal type); null for a number not in the table.
 SCOPEHW_API void *DsoHwCtrlOrdinal(int32_t ordinal);

@@ -13,14 +13,21 @@
 #include <QStringList>
 #include <QString>
 
+#include <QVariant>
+
 #include <atomic>
 #include <cstdint>
+#include <functional>
 
 class CtrlPanelParam;
 class DsoAnalysis;
 class DsoHwCtrl;
 struct EV_SETTINGS;
 struct WAVE_DATA;
+struct _DEV_INFO;
+namespace scopehw {
+struct ResolutionRecord;
+}
 
 // The hardware controller's operations the loops use (the numbers are its ordinals).
 class AcqHardware
@@ -46,11 +53,31 @@ public:
     virtual bool IsWatchDogExpired() = 0;
 };
 
-// The real controller, bound by ordinal as every host of the library binds it.
+// The real controller, bound by ordinal as every host of the library binds it. The program's
+// one door to the library: the shell, the waveform windows and the dialogs make one of these
+// over the controller they hold (it is a pointer wide) for every call they make.
 class ScopeHwPort final : public AcqHardware
 {
 public:
     explicit ScopeHwPort(DsoHwCtrl *ctrl) : m_ctrl(ctrl) {}
+
+    // What the windows ask of the controller besides the worker's calls (numbers: ordinals).
+    QList<_DEV_INFO> ScanDevices();                                   // 1
+    QList<_DEV_INFO> ScanDemoDevices();                               // 2
+    int OpenDevices(const QList<QString> &names);                     // 3
+    bool CloseDevices();                                              // 4
+    QList<int64_t> GetTimeBaseList(int dev);                          // 9
+    QList<scopehw::ResolutionRecord> GetResolutionList(int dev);      // 10
+    QList<int64_t> GetVoltDivList(int dev);                           // 11
+    QList<int64_t> GetRecordLengthList(int dev);                      // 12
+    QList<int64_t> GetOffsetRangeList(int dev);                       // 13
+    bool ResetAverage();                                              // 18
+    bool SetFirstDeviceParam(uint32_t id, void *value);               // 20
+    static QString GetModelName(int productId);                       // 27, no controller
+    bool IsDemoDevice();                                              // 28
+    bool RestoreFactoryCalibration();                                 // 31
+    void SetEnvCallback(std::function<QVariant(int)> callback);       // 35
+
     int GetDeviceCount() override;
     int GetChannelCount() override;
     bool ApplySettings(const CtrlPanelParam &p) override;

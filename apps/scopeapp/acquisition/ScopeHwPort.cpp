@@ -1,6 +1,7 @@
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 
 #include "libs/scopehw/scopehw.h"
+#include <utility>
 
 namespace {
 
@@ -39,3 +40,28 @@ void ScopeHwPort::AllocWaveBuffers(WAVE_DATA *w, bool sizesOnly) { bound<Alloc>(
 bool ScopeHwPort::CompensateAdcGain(bool *stop) { return bound<Calibrate>(kCompensateAdcGain)(m_ctrl, stop); }
 bool ScopeHwPort::CompensateSignalPath(bool *stop) { return bound<Calibrate>(kCompensateSignalPath)(m_ctrl, stop); }
 bool ScopeHwPort::IsWatchDogExpired() { return m_ctrl->IsWatchDogExpired(); }
+
+QList<_DEV_INFO> ScopeHwPort::ScanDevices() { return bound<DevList>(kScanDevices)(m_ctrl); }
+QList<_DEV_INFO> ScopeHwPort::ScanDemoDevices() { return bound<DevList>(kScanDemoDevices)(m_ctrl); }
+int ScopeHwPort::OpenDevices(const QList<QString> &names) { return bound<Open>(kOpenDevices)(m_ctrl, names); }
+bool ScopeHwPort::CloseDevices() { return bound<Flag>(kCloseDevices)(m_ctrl); }
+QList<int64_t> ScopeHwPort::GetTimeBaseList(int dev) { return bound<ValueList>(kGetTimeBaseList)(m_ctrl, dev); }
+QList<scopehw::ResolutionRecord> ScopeHwPort::GetResolutionList(int dev)
+{
+    return bound<ResolutionList>(kGetResolutionList)(m_ctrl, dev);
+}
+QList<int64_t> ScopeHwPort::GetVoltDivList(int dev) { return bound<ValueList>(kGetVoltDivList)(m_ctrl, dev); }
+QList<int64_t> ScopeHwPort::GetRecordLengthList(int dev) { return bound<ValueList>(kGetRecordLengthList)(m_ctrl, dev); }
+QList<int64_t> ScopeHwPort::GetOffsetRangeList(int dev) { return bound<ValueList>(kGetOffsetRangeList)(m_ctrl, dev); }
+bool ScopeHwPort::ResetAverage() { return bound<Flag>(kResetAverage)(m_ctrl); }
+bool ScopeHwPort::SetFirstDeviceParam(uint32_t id, void *value)
+{
+    return bound<FirstParam>(kSetFirstDeviceParam)(m_ctrl, id, value);
+}
+QString ScopeHwPort::GetModelName(int productId) { return bound<ModelName>(kGetModelName)(productId); }
+bool ScopeHwPort::IsDemoDevice() { return bound<Flag>(kIsDemoDevice)(m_ctrl); }
+bool ScopeHwPort::RestoreFactoryCalibration() { return bound<Flag>(kRestoreFactoryCalibration)(m_ctrl); }
+void ScopeHwPort::SetEnvCallback(std::function<QVariant(int)> callback)
+{
+    bound<Env>(kSetEnvCallback)(m_ctrl, std::move(callback));
+}

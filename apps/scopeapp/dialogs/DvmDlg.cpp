@@ -1,9 +1,9 @@
 #include "apps/scopeapp/dialogs/DvmDlg.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
 #include "core/seams/ProgramClock.h"
-#include "libs/scopehw/scopehw.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -24,20 +24,19 @@ DvmHardware::~DvmHardware() = default;
 
 namespace {
 
-// The controller, bound by ordinal as every host of the library binds it.
+// The controller, through the program's door to it.
 class ControllerDvm final : public DvmHardware
 {
 public:
     explicit ControllerDvm(DsoHwCtrl *ctrl) : m_ctrl(ctrl) {}
-    int GetChannelCount() override { return m_ctrl ? bound<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetChannelCount)(m_ctrl) : 0; }
-    int GetDeviceCount() override { return m_ctrl ? bound<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetDeviceCount)(m_ctrl) : 0; }
+    int GetChannelCount() override { return m_ctrl ? ScopeHwPort(m_ctrl).GetChannelCount() : 0; }
+    int GetDeviceCount() override { return m_ctrl ? ScopeHwPort(m_ctrl).GetDeviceCount() : 0; }
     bool GetDeviceData(int dev, uint32_t id, void *out) override
     {
-        return m_ctrl && bound<DsoHwOrdinal::DevData>(DsoHwOrdinal::kGetDeviceData)(m_ctrl, dev, id, out);
+        return m_ctrl && ScopeHwPort(m_ctrl).GetDeviceData(dev, id, out);
     }
 
 private:
-    template <typename F> static F bound(int n) { return reinterpret_cast<F>(DsoHwCtrlOrdinal(n)); }
     DsoHwCtrl *m_ctrl;
 };
 

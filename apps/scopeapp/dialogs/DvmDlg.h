@@ -19,8 +19,8 @@ class QComboBox;
 class QLabel;
 class QToolButton;
 
-// The three controller operations the window calls. The program binds the controller's
-// ordinals; tests script the instruments.
+// The three controller operations the window calls. The program asks the controller through
+// its door (acquisition/AcqPorts.h); tests script the instruments.
 class DvmHardware
 {
 public:

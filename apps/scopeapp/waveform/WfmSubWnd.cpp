@@ -1,6 +1,7 @@
 // Construction and destruction of a waveform window, its name, and its settings slots.
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/waveform/DragTracker.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
@@ -160,12 +161,6 @@ void WfmSubWnd::createTrigParams()
 
 namespace {
 
-// The hardware library's operations are reached through its ordinal table.
-template <typename F> F Hw(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
-
 ResolutionInfo ToResolutionInfo(const scopehw::ResolutionRecord &r)
 {
     ResolutionInfo i;
@@ -183,17 +178,17 @@ void WfmSubWnd::fillDeviceTables()
 {
     if (!pHwCtrl)
         return;
-    using namespace DsoHwOrdinal;
+    ScopeHwPort hw(pHwCtrl);
     // Asked before the lock: the instrument calls may take their time.
-    const QList<scopehw::ResolutionRecord> resolutions = Hw<ResolutionList>(kGetResolutionList)(pHwCtrl, 0);
-    const QList<int64_t> timeBases = Hw<ValueList>(kGetTimeBaseList)(pHwCtrl, 0);
-    const QList<int64_t> lengths = Hw<ValueList>(kGetRecordLengthList)(pHwCtrl, 0);
-    const QList<int64_t> voltDivs = Hw<ValueList>(kGetVoltDivList)(pHwCtrl, 0);
-    const QList<int64_t> ranges = Hw<ValueList>(kGetOffsetRangeList)(pHwCtrl, 0);
+    const QList<scopehw::ResolutionRecord> resolutions = hw.GetResolutionList(0);
+    const QList<int64_t> timeBases = hw.GetTimeBaseList(0);
+    const QList<int64_t> lengths = hw.GetRecordLengthList(0);
+    const QList<int64_t> voltDivs = hw.GetVoltDivList(0);
+    const QList<int64_t> ranges = hw.GetOffsetRangeList(0);
     int64_t deviceValue = 0;
-    const bool haveValue = Hw<DevParam>(kGetDeviceParam)(pHwCtrl, 0, kDeviceParamId, &deviceValue);
-    const int devices = Hw<Count>(kGetDeviceCount)(pHwCtrl);
-    const bool demo = Hw<Flag>(kIsDemoDevice)(pHwCtrl);
+    const bool haveValue = hw.GetDeviceParam(0, kDeviceParamId, &deviceValue);
+    const int devices = hw.GetDeviceCount();
+    const bool demo = hw.IsDemoDevice();
 
     std::lock_guard<std::mutex> guard(m_stateMutex);
     CtrlPanelParam &std = m_settings[kScopeMode];
@@ -221,7 +216,7 @@ void WfmSubWnd::fillDeviceTables()
             std.i64ChannelWord[ch] |= int64_t(CtrlPanelParam::kChannelOff);
     }
     std.SetDemo(demo);
-    const int total = Hw<Count>(kGetChannelCount)(pHwCtrl);
+    const int total = hw.GetChannelCount();
     m_channelsPerDevice = devices > 0 ? total / devices : 0;
     // The other modes start as copies without the trigger objects, which only the standard
     // slot carries.

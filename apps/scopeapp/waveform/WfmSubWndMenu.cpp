@@ -112,7 +112,7 @@ void WfmSubWnd::onRBtnMenuClicked(QAction *action)
         const double w = plot.width(), h = plot.height();
         showZoneView(iBandZone, (xa - plot.left()) / w, (xb - plot.left()) / w, (ya - plot.top()) / h,
                      (yb - plot.top()) / h);
-        emit sigUpdateData(512);
+        emit sigUpdateData(int(ChangeFlag::kDisplay));
         break;
     }
     case kMenuSaveCsv:

@@ -338,14 +338,14 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
         if (s.iCurMathIdx >= 0 && s.iCurMathIdx < s.listMathItem.size())
             s.SetMathPosition(s.listMathItem[s.iCurMathIdx].dbPosition + pDragTrackerA->dragY(p.y()));
         setCtrlParam(s, 0);
-        emit sigUpdateData(0x8000);
+        emit sigUpdateData(int(ChangeFlag::kMathPosition));
     } else if (slot >= 47 && slot <= 50) {
         QList<REF_CH_INFO> refs = refChannels();
         if (iDragRef >= 0 && iDragRef < refs.size()) {
             refs[iDragRef].position += pDragTrackerA->dragY(p.y());
             setRefChannels(refs);
         }
-        emit sigUpdateData(256);
+        emit sigUpdateData(int(ChangeFlag::kChannel));
     } else if (slot == CtrlRect::kDecodeLabels || slot == CtrlRect::kDigitalLabels) {
         const bool decode = slot == CtrlRect::kDecodeLabels;
         // The rows are as high as the environment says: their height in divisions of the
@@ -363,7 +363,7 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
         double &pos = decode ? s.dbBusPos : s.dbDigitalPos;
         pos = std::max(std::min(pos + pDragTrackerA->dragY(p.y()), 4.0), rows * rowHeight - 4.0);
         setCtrlParam(s, 0);
-        emit sigUpdateData(64);
+        emit sigUpdateData(int(ChangeFlag::kPictureOnly));
     } else if (slot <= 2 && pDragTrackerA->panning()) {
         const QRect plot = hitRects(0).value(kSlotPlot);
         const int64_t width = std::max(1, plot.width());
@@ -442,7 +442,7 @@ void WfmSubWnd::wheelEvent(QWheelEvent *event)
         setCtrlParam(s, 0);
         if (s.iRunState == -1 && (s.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream))) {
             clearHistory();
-            flags |= 0x200;
+            flags |= ChangeFlag::kDisplay;
         }
     } else if ((slot >= 10 && slot <= 25) || (slot >= 55 && slot <= 310)) {
         int c = -1;
@@ -477,7 +477,7 @@ void WfmSubWnd::wheelEvent(QWheelEvent *event)
             ref.voltPerDiv = int64_t(std::trunc(double(steps[next]) * probe));
             setRefChannels(refs);
         }
-        emit sigUpdateData(256);
+        emit sigUpdateData(int(ChangeFlag::kChannel));
         return;
     } else if (slot >= 51 && slot <= 54) {
         const int m = 54 - slot;

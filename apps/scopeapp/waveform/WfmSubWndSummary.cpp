@@ -2,6 +2,7 @@
 // one section of a ReportInfo (pairs of item title and value, or a table of headings and cells).
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/files/ReportInfo.h"
 #include "apps/scopeapp/reports/JxRptTableView.h"
 #include "common/format/ScopeFormat.h"
@@ -99,8 +100,6 @@ void perSource(const TrigParam &p, QStringList &values, bool firstSourceOnly)
     for (int k = 0; k < n; ++k)
         values << chText(p.GetSource(k), true) << levelText(double(p.GetLevel(k)));
 }
-
-template <typename F> F HwCall(int ordinal) { return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal)); }
 
 } // namespace
 
@@ -287,7 +286,7 @@ bool WfmSubWnd::summarizeChannels(ReportInfo &info) const
     // Four channels per instrument; a window without instruments reports the channels it has.
     int count = iChCount;
     if (pHwCtrl)
-        count = 4 * HwCall<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetDeviceCount)(pHwCtrl);
+        count = 4 * ScopeHwPort(pHwCtrl).GetDeviceCount();
     count = qBound(0, count, int(CtrlPanelParam::kChannels));
     QStringList values;
     for (int c = 0; c < count; ++c) {

@@ -1,6 +1,7 @@
 // ZD5T_HW: construction and bring-up, the numbered parameters and the watchdog.
 #include "libs/scopehw/core/ZD5T_HW.h"
 #include "libs/scopehw/core/DeviceLock.h"
+#include "libs/scopehw/scopehw.h"
 
 #include "libs/scopehw/calibration/TekAFG.h"
 
@@ -163,7 +164,8 @@ bool ZD5T_HW::ReconnectDevice(uint32_t device)
 bool ZD5T_HW::SetParam(uint32_t id, const void *value)
 {
     switch (id) {
-    case 0x62170000: case 0x62170001: case 0x62170003: case 0x62170005: case 0x62177020: case 0x62177021:
+    case DsoHwParam::kRunCalibration: case DsoHwParam::kScanLogicThresholds: case DsoHwParam::kSignalPathCompensation:
+    case DsoHwParam::kAdcFineGainCompensation: case DsoHwParam::kClockDebugImage: case DsoHwParam::kMemoryTest:
         return applyParam(id, value);
     default: {
         const DeviceLock guard(usb_, stateMutex_);
@@ -174,23 +176,24 @@ bool ZD5T_HW::SetParam(uint32_t id, const void *value)
 
 bool ZD5T_HW::applyParam(uint32_t id, const void *value)
 {
+    namespace P = DsoHwParam;
     const uint32_t low = id & 0xFFFFu;
-    // The settings ids take a value, except the commit and 1003: a missing one is refused.
-    const bool setting = (id >> 16) < 4 && low >= 1000 && low <= 4004;
-    if (!value && ((setting && low != 1003 && low != 1499) || id == 0x62170010 || id == 0x62177020))
+    // The settings ids take a value, except the commit and kNoEffect: a missing one is refused.
+    const bool setting = (id >> 16) < 4 && low >= P::kSampleRate && low <= P::kDemoOffset;
+    if (!value && ((setting && low != P::kNoEffect && low != P::kCommit) || id == P::kStackPosition || id == P::kClockDebugImage))
         return false;
     const int ch = static_cast<int>((id >> 16) & 3u);
-    if (low >= 3000 && low <= 3007)
-        return setChannelParam(static_cast<int>(low - 3000), ch, value);
-    if (low >= 4000 && low <= 4004) {
+    if (low >= P::kChCoupling && low <= P::kChPositionCode)
+        return setChannelParam(low, ch, value);
+    if (low >= P::kDemoOn && low <= P::kDemoOffset) {
         if (!demo_ || !value)
             return false;
         DemoState::Channel &c = demo_->channel[ch];
-        switch (low - 4000) {
-        case 0: c.enable = valueAs<uint8_t>(value); break;
-        case 1: c.kind = valueAs<int32_t>(value); break;
-        case 2: c.frequency = valueAs<int64_t>(value); break;
-        case 3: c.amplitude = valueAs<int64_t>(value); break;
+        switch (low) {
+        case P::kDemoOn: c.enable = valueAs<uint8_t>(value); break;
+        case P::kDemoKind: c.kind = valueAs<int32_t>(value); break;
+        case P::kDemoFrequency: c.frequency = valueAs<int64_t>(value); break;
+        case P::kDemoAmplitude: c.amplitude = valueAs<int64_t>(value); break;
         default: c.offset = valueAs<int64_t>(value); break;
         }
         demoArrived_[ch] = true;
@@ -198,7 +201,7 @@ bool ZD5T_HW::applyParam(uint32_t id, const void *value)
     }
     const double B = BaseAdcRate(live_.resolutionCode());
     switch (low) {
-    case 1000: {
+    case P::kSampleRate: {
         const int64_t rate = valueAs<int64_t>(value);
         if (rate <= 0)
             return false;
@@ -210,20 +213,20 @@ bool ZD5T_HW::applyParam(uint32_t id, const void *value)
         live_.setBits(reg::Control, 11, 2, static_cast<uint32_t>(static_cast<int64_t>(double(rate) / B) & 3));
         return true;
     }
-    case 1001: {
+    case P::kRecordLength: {
         const int32_t length = valueAs<int32_t>(value);
         if (length != requestedDepth_ && initialImage_)
             imageDirty_ = true;
         requestedDepth_ = length;
         return true;
     }
-    case 1002: timeScale_ = valueAs<int64_t>(value); return true;
-    case 1003: return true;
-    case 1004:
+    case P::kTimeScale: timeScale_ = valueAs<int64_t>(value); return true;
+    case P::kNoEffect: return true;
+    case P::kAcquireMode:
         acquireMode_ = valueAs<int32_t>(value);
         live_.setBits(reg::TriggerMode, 24, 4, acquireMode_ == 1024 ? 0xFu : 0u);
         return true;
-    case 1005: {
+    case P::kAdcBits: {
         static const int kBits[5] = {8, 12, 14, 15, 16};
         const int bits = valueAs<int32_t>(value);
         const int code = static_cast<int>(std::find(kBits, kBits + 5, bits) - kBits);
@@ -232,12 +235,12 @@ bool ZD5T_HW::applyParam(uint32_t id, const void *value)
         live_.setBits(reg::Control, 21, 3, static_cast<uint32_t>(code));
         return true;
     }
-    case 1006:
+    case P::kExternalSync:
         externalSync_ = valueAs<int32_t>(value) != 0;
         live_.setBit(reg::Control, 4, true);
         live_.setBit(reg::Control, 15, true);
         return false;
-    case 1007: {
+    case P::kAcquisitionFlags: {
         const uint32_t flags = valueAs<uint32_t>(value);
         const bool seg = (flags & 0x102u) == 0x102u;
         const bool roll = (flags & 2u) && !seg;
@@ -261,8 +264,8 @@ bool ZD5T_HW::applyParam(uint32_t id, const void *value)
         history_ = historyNow;
         return false;
     }
-    case 1008: groupCount_ = valueAs<int32_t>(value); return false;
-    case 1009: {
+    case P::kGroupCount: groupCount_ = valueAs<int32_t>(value); return false;
+    case P::kMaxChannelsOn: {
         const int n = valueAs<int32_t>(value);
         const uint32_t m = live_.channelMask();
         uint32_t out = m;
@@ -275,8 +278,8 @@ bool ZD5T_HW::applyParam(uint32_t id, const void *value)
         live_.setBits(reg::Control, 28, 4, out);
         return false;
     }
-    case 1499: commit(); return false;
-    case 1500: {
+    case P::kCommit: commit(); return false;
+    case P::kDigitalOn: {
         const bool on = valueAs<int32_t>(value) != 0;
         if (on != live_.logic())
             imageDirty_ = true;
@@ -285,7 +288,7 @@ bool ZD5T_HW::applyParam(uint32_t id, const void *value)
         live_.setU32(reg::Reg116, live_.u32(reg::Reg116) | 0xFu);
         return false;
     }
-    case 1501: {
+    case P::kDigitalRate: {
         int64_t rate = valueAs<int64_t>(value);
         if (rate == 0)
             return false;
@@ -298,31 +301,31 @@ bool ZD5T_HW::applyParam(uint32_t id, const void *value)
         live_.setBits(reg::Control, 11, 2, halvings & 3u);
         return false;
     }
-    case 1502: case 1503: {
+    case P::kDigitalLevel1: case P::kDigitalLevel2: {
         // Kept whatever the probe: a probe identified later gets the user's thresholds.
-        const int group = int(low - 1502);
+        const int group = int(low - P::kDigitalLevel1);
         const int64_t mv = valueAs<int64_t>(value);
         if (live_.logic() && mv != thresholds_[group] && probeReady_)
             SetLogicThreshold(group, mv);
         thresholds_[group] = mv;
         return false;
     }
-    case 1510: live_.setBit(reg::TriggerMode, 28, valueAs<int32_t>(value) != 0); return false;
-    case 2000:
+    case P::kDigitalMode: live_.setBit(reg::TriggerMode, 28, valueAs<int32_t>(value) != 0); return false;
+    case P::kTrigger:
         ConvertTriggerSettings(static_cast<const TrigParam *>(value));
         return false;
-    case 2001: {
+    case P::kTrigWait: {
         const int w = valueAs<int32_t>(value);
         live_.setBit(reg::Control, 10, w == 1 || w == 2);
         return true;
     }
-    case 2002: {
+    case P::kTrigHoldoff: {
         const int64_t tick = static_cast<int64_t>(1e12 / B);
         live_.setU32(reg::Holdoff, static_cast<uint32_t>(valueAs<int64_t>(value) / (tick > 0 ? tick : 1)));
         return true;
     }
-    case 2003: setHorizontalPosition(valueAs<int64_t>(value)); return true;
-    case 2004: {
+    case P::kHorzPos: setHorizontalPosition(valueAs<int64_t>(value)); return true;
+    case P::kTrigCoupling: {
         const int c = valueAs<int32_t>(value);
         live_.setBits(reg::TriggerCoupling, 30, 2, c == 1 ? 1u : c == 2 ? 2u : 0u);
         live_.setU16(reg::Hysteresis, c == 3 ? 1536 : 768);
@@ -331,18 +334,18 @@ bool ZD5T_HW::applyParam(uint32_t id, const void *value)
     default: break;
     }
     switch (id) {
-    case 0x62170000: {
+    case P::kRunCalibration: {
         SourceFn fn = nullptr;
         std::memcpy(&fn, &value, sizeof fn);
         lastCalibrationResult_ = RunHardwareCalibration(fn);
         return lastCalibrationResult_ != 0;
     }
-    case 0x62170001: ScanLogicThresholds(); return false;
-    case 0x62170003: return RunSignalPathCompensation(static_cast<const uint8_t *>(value));
-    case 0x62170005: return RunAdcFineGainCompensation(static_cast<const uint8_t *>(value));
-    case 0x62170004:
+    case P::kScanLogicThresholds: ScanLogicThresholds(); return false;
+    case P::kSignalPathCompensation: return RunSignalPathCompensation(static_cast<const uint8_t *>(value));
+    case P::kAdcFineGainCompensation: return RunAdcFineGainCompensation(static_cast<const uint8_t *>(value));
+    case P::kReloadFactoryCalibration:
         return ReloadFactoryCalibration();
-    case 0x62170010:
+    case P::kStackPosition:
         stackPosition_ = valueAs<int32_t>(value);
         {
             const bool ok = LoadFpgaImage(live_.resolutionCode(), live_.logic(), protocolId_, live_.roll(), true);
@@ -350,13 +353,13 @@ bool ZD5T_HW::applyParam(uint32_t id, const void *value)
                 checkLogicProbe();
             return ok;
         }
-    case 0x62177040: {
+    case P::kDecodeFrameTrailer: {
         WAVE_DATA *w = nullptr;
         std::memcpy(&w, &value, sizeof w);
         return DecodeFrameTrailer(w);
     }
-    case 0x62177020:
-    case 0x62177021:
+    case P::kClockDebugImage:
+    case P::kMemoryTest:
         return RunDiagnosticCommand(id, value);
     default:
         // The calibration, probe and diagnostic routines answer their own ids.
@@ -364,16 +367,17 @@ bool ZD5T_HW::applyParam(uint32_t id, const void *value)
     }
 }
 
-bool ZD5T_HW::setChannelParam(int which, int ch, const void *value)
+bool ZD5T_HW::setChannelParam(uint32_t which, int ch, const void *value)
 {
+    namespace P = DsoHwParam;
     switch (which) {
-    case 0: {
+    case P::kChCoupling: {
         uint16_t fe = live_.frontEnd(ch);
         fe = static_cast<uint16_t>(valueAs<int32_t>(value) == 0 ? fe | 0x10u : fe & ~0x10u);
         live_.setFrontEnd(ch, fe);
         return true;
     }
-    case 1: {
+    case P::kChBandwidth: {
         const int bw = valueAs<int32_t>(value);
         if (bw < 0 || bw > 2)
             return false;
@@ -385,8 +389,8 @@ bool ZD5T_HW::setChannelParam(int which, int ch, const void *value)
         live_.setFrontEnd(ch, fe);
         return true;
     }
-    case 2: live_.setBit(reg::Control, 28 + ch, valueAs<int32_t>(value) != 0); return true;
-    case 3: {
+    case P::kChOn: live_.setBit(reg::Control, 28 + ch, valueAs<int32_t>(value) != 0); return true;
+    case P::kChVoltDiv: {
         const int32_t v = valueAs<int32_t>(value);
         if (probe_[ch] == 0.0)
             return false;
@@ -401,11 +405,11 @@ bool ZD5T_HW::setChannelParam(int which, int ch, const void *value)
         voltDiv_[ch] = v;
         return true;
     }
-    case 4: case 5: {
+    case P::kChOffset: case P::kChOffsetVoltage: {
         if (probe_[ch] == 0.0)
             return false;
         const int32_t perDiv = static_cast<int32_t>(voltDiv_[ch] / probe_[ch]);
-        if (which == 4) {
+        if (which == P::kChOffset) {
             offset_[ch] = valueAs<double>(value);
         } else {
             if (perDiv == 0)
@@ -422,7 +426,7 @@ bool ZD5T_HW::setChannelParam(int which, int ch, const void *value)
         live_.setU16(reg::OffsetDac + 2 * size_t(ch), static_cast<uint16_t>(OffsetToDacCode(ch, perDiv, offset_[ch])));
         return true;
     }
-    case 6: probe_[ch] = valueAs<double>(value); return true;
+    case P::kChProbe: probe_[ch] = valueAs<double>(value); return true;
     default: positionCode_[ch] = valueAs<int32_t>(value); return true;
     }
 }

@@ -233,7 +233,7 @@ private:
     friend class ZD5T_HWTest;
     // SetParam's work, under the state lock for every id but the long procedures'.
     bool applyParam(uint32_t id, const void *value);
-    bool setChannelParam(int which, int ch, const void *value);
+    bool setChannelParam(uint32_t which, int ch, const void *value);  // which: a DsoHwParam channel base
     void commit();
     void setHorizontalPosition(int64_t x);
     bool selectStatistics(int channel);

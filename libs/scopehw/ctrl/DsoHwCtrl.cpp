@@ -110,7 +110,7 @@ int DsoHwCtrl::OpenDevices(QList<QString> names)
         active_.append(d);
         found_[match] = nullptr;
         const int position = active_.size() - 1;
-        d->SetParam(0x62170010, &position);
+        d->SetParam(DsoHwParam::kStackPosition, &position);
     }
     found_.removeAll(nullptr);
     if (active_.isEmpty())
@@ -307,54 +307,54 @@ bool DsoHwCtrl::ApplySettings(const CtrlPanelParam &s)
         maxOn = std::max(maxOn, on);
     }
 
+    namespace P = DsoHwParam;
     for (int dv = 0; dv < active_.size(); ++dv) {
         AbstractDsoHW *d = active_[dv];
         auto setInt = [d](uint32_t id, int32_t v) { d->SetParam(id, &v); };
         auto set64 = [d](uint32_t id, int64_t v) { d->SetParam(id, &v); };
-        setInt(1005, s.iAdcBits);
-        setInt(1004, s.iAcqMode);
-        set64(1000, s.i64SampleRate);
-        set64(1001, s.i64RecordLength);
-        set64(1002, s.i64TimeDiv);
-        setInt(1007, static_cast<int32_t>(s.uModeFlags));
-        setInt(1008, s.iGroupCount);
-        setInt(1500, s.bDigitalOn ? 1 : 0);
-        setInt(1510, s.bDigitalMode ? 1 : 0);
-        set64(1501, s.i64SampleRate);
-        set64(1502, s.i64DigitalLevel1);
-        set64(1503, s.i64DigitalLevel2);
-        setInt(2001, s.iRunState == -1 ? s.iTrigMode : 2);
-        set64(2002, s.i64TrigHoldoff);
-        set64(2003, s.i64HorzPos);
-        setInt(2004, s.iTrigCoupling);
+        setInt(P::kAdcBits, s.iAdcBits);
+        setInt(P::kAcquireMode, s.iAcqMode);
+        set64(P::kSampleRate, s.i64SampleRate);
+        set64(P::kRecordLength, s.i64RecordLength);
+        set64(P::kTimeScale, s.i64TimeDiv);
+        setInt(P::kAcquisitionFlags, static_cast<int32_t>(s.uModeFlags));
+        setInt(P::kGroupCount, s.iGroupCount);
+        setInt(P::kDigitalOn, s.bDigitalOn ? 1 : 0);
+        setInt(P::kDigitalMode, s.bDigitalMode ? 1 : 0);
+        set64(P::kDigitalRate, s.i64SampleRate);
+        set64(P::kDigitalLevel1, s.i64DigitalLevel1);
+        set64(P::kDigitalLevel2, s.i64DigitalLevel2);
+        setInt(P::kTrigWait, s.iRunState == -1 ? s.iTrigMode : 2);
+        set64(P::kTrigHoldoff, s.i64TrigHoldoff);
+        set64(P::kHorzPos, s.i64HorzPos);
+        setInt(P::kTrigCoupling, s.iTrigCoupling);
         for (int j = 0; j < c; ++j) {
             const int k = dv * c + j;
             if (k >= CtrlPanelParam::kChannels)
                 break;
-            const uint32_t hi = 0x10000u * uint32_t(k);
             const int64_t word = s.i64ChannelWord[k];
             double probe = s.dbProbeFactor[k];
-            d->SetParam(3006 + hi, &probe);
-            setInt(3000 + hi, static_cast<int32_t>((word >> 4) & 0xF));
-            setInt(3001 + hi, static_cast<int32_t>(word & 0xF));
-            setInt(3002 + hi, (word & CtrlPanelParam::kChannelOff) ? 0 : 1);
-            set64(3003 + hi, s.i64VoltDiv[k]);
+            d->SetParam(P::ForChannel(P::kChProbe, k), &probe);
+            setInt(P::ForChannel(P::kChCoupling, k), static_cast<int32_t>((word >> 4) & 0xF));
+            setInt(P::ForChannel(P::kChBandwidth, k), static_cast<int32_t>(word & 0xF));
+            setInt(P::ForChannel(P::kChOn, k), (word & CtrlPanelParam::kChannelOff) ? 0 : 1);
+            set64(P::ForChannel(P::kChVoltDiv, k), s.i64VoltDiv[k]);
             double offset = s.dbPosition[k];
-            d->SetParam(3004 + hi, &offset);
+            d->SetParam(P::ForChannel(P::kChOffset, k), &offset);
             const DemoSignal demo = s.listDemoSignal.value(k);
             uint8_t enable = demo.iOn ? 1 : 0;
-            d->SetParam(4000 + hi, &enable);
-            setInt(4001 + hi, demo.iKind);
-            set64(4002 + hi, demo.i64Frequency);
-            set64(4003 + hi, demo.i64Amplitude);
-            set64(4004 + hi, demo.i64Offset);
+            d->SetParam(P::ForChannel(P::kDemoOn, k), &enable);
+            setInt(P::ForChannel(P::kDemoKind, k), demo.iKind);
+            set64(P::ForChannel(P::kDemoFrequency, k), demo.i64Frequency);
+            set64(P::ForChannel(P::kDemoAmplitude, k), demo.i64Amplitude);
+            set64(P::ForChannel(P::kDemoOffset, k), demo.i64Offset);
         }
         const int at = s.listTrigType.indexOf(s.iTrigType & 0x1FFF);
         if (at >= 0 && at < s.listTrigParam.size()) {
-            d->SetParam(2000, s.listTrigParam[at].get());
+            d->SetParam(P::kTrigger, s.listTrigParam[at].get());
         }
-        setInt(1009, maxOn);
-        d->SetParam(1499, nullptr);
+        setInt(P::kMaxChannelsOn, maxOn);
+        d->SetParam(P::kCommit, nullptr);
     }
     roll_ = (s.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream)) != 0;
     return true;
@@ -378,7 +378,7 @@ bool DsoHwCtrl::GetDeviceParam(int dev, uint32_t id, int64_t *out)
 
 bool DsoHwCtrl::SetDeviceData(int dev, uint32_t id, void *value)
 {
-    if (id == 0x62173000) {
+    if (id == DsoHwParam::kStackLinkCheck) {
         // The stacking-link check: dev is a USB index, no device needs to be open.
         lastError_ = 0;
         if (!value)
@@ -402,7 +402,7 @@ bool DsoHwCtrl::SetDeviceData(int dev, uint32_t id, void *value)
 
 bool DsoHwCtrl::GetDeviceData(int dev, uint32_t id, void *out)
 {
-    if (id == 0x62173005) {
+    if (id == DsoHwParam::kStackLinkStatus) {
         lastError_ = 0;
         return out && usb_->ReadRegisters(uint32_t(dev), 8, out, 0);
     }
@@ -449,15 +449,15 @@ bool DsoHwCtrl::forEachDevice(uint32_t id, void *value)
 
 bool DsoHwCtrl::CompensateAdcGain(bool *stop)
 {
-    return forEachDevice(0x62170005, stop);
+    return forEachDevice(DsoHwParam::kAdcFineGainCompensation, stop);
 }
 
 bool DsoHwCtrl::CompensateSignalPath(bool *stop)
 {
-    return forEachDevice(0x62170003, stop);
+    return forEachDevice(DsoHwParam::kSignalPathCompensation, stop);
 }
 
 bool DsoHwCtrl::RestoreFactoryCalibration()
 {
-    return forEachDevice(0x62170004, nullptr);
+    return forEachDevice(DsoHwParam::kReloadFactoryCalibration, nullptr);
 }

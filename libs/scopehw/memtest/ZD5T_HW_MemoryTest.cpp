@@ -3,6 +3,7 @@
 // with command blocks from the library's resources, then checks the faster clock, and writes
 // every step to a log.
 #include "libs/scopehw/core/ZD5T_HW.h"
+#include "libs/scopehw/scopehw.h"
 
 #include "libs/scopehw/core/cUSB3.h"
 #include "platform/usb/UsbClock.h"
@@ -273,13 +274,13 @@ bool ZD5T_HW::RunMemoryTest()
 
 bool ZD5T_HW::RunDiagnosticCommand(uint32_t id, const void *value)
 {
-    if (id == 0x62177020) {
+    if (id == DsoHwParam::kClockDebugImage) {
         int32_t on = 0;
         std::memcpy(&on, value, sizeof on);
         clockDebug_ = on != 0;
         return LoadFpgaImage(live_.resolutionCode(), live_.logic(), protocolId_, false, false);
     }
-    if (id != 0x62177021)
+    if (id != DsoHwParam::kMemoryTest)
         return false;
     QDir().mkpath(workFolder_ + QStringLiteral("Temp"));
     QFile marker(workFolder_ + QStringLiteral("Temp/ZD5T_DDR_Test_2026.txt"));

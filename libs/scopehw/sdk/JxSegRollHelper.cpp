@@ -391,7 +391,7 @@ bool JxSegRollHelper::Fetch(int device, int64_t segment, int count, uint16_t *ou
     }
     {
         std::lock_guard<std::mutex> lock(ctrlMutex_);
-        ctrl_->SetDeviceParam(device, 0x62177040, &w);
+        ctrl_->SetDeviceParam(device, DsoHwParam::kDecodeFrameTrailer, &w);
     }
     for (int k = 0; k < 4; ++k) {
         const int ch = 4 * device + k;

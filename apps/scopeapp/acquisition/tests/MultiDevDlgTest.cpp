@@ -3,8 +3,8 @@
 // errors and derived order, the saved order, single mode, Ctrl+Auto Detect, and the thread's end.
 // Time runs on the scripted clock; the dialog's timer is stopped and its tick run by hand.
 #include "apps/scopeapp/acquisition/AcqPorts.h"
-#include "apps/scopeapp/acquisition/MultiDevHwCtrlThread.h"
-#include "apps/scopeapp/acquisition/cMultiDevDlg.h"
+#include "apps/scopeapp/acquisition/stacking/MultiDevHwCtrlThread.h"
+#include "apps/scopeapp/acquisition/stacking/cMultiDevDlg.h"
 #include "apps/scopeapp/acquisition/tests/ScriptedHardware.h"
 #include "apps/scopeapp/files/UserEnv.h"
 #include "core/seams/KeyboardModifiers.h"

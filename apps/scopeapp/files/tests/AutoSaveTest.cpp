@@ -2,9 +2,9 @@
 // once, roll mode, the interval, the folder checks, the stored record), and the pass over a fake
 // main window under the scripted clock (the interval test, a stopped acquisition, the time-out
 // exclusion, three kinds with one time stamp, the repeat index, 800 x 600 pictures, a full disk).
-#include "apps/scopeapp/files/AutoSavePass.h"
-#include "apps/scopeapp/files/AutoSaveSettingDlg.h"
-#include "apps/scopeapp/files/SaveAsSettingDlg.h"
+#include "apps/scopeapp/files/jobs/AutoSavePass.h"
+#include "apps/scopeapp/files/jobs/AutoSaveSettingDlg.h"
+#include "apps/scopeapp/files/jobs/SaveAsSettingDlg.h"
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
 #include "core/settings/tests/ShellFolderFixture.h"

@@ -1,6 +1,6 @@
 // The data exports on a disk that fills up: the failure is reported and the old file stays
 // byte for byte, with no partial file beside it.
-#include "apps/scopeapp/files/DataExportJobs.h"
+#include "apps/scopeapp/files/jobs/DataExportJobs.h"
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
 #include "testing/fulldisk/FullDisk.h"

@@ -1,7 +1,7 @@
 // The data, report-table and picture exports written by the jobs into real files and read back
 // by independent readers: Python's csv module for the tables, a parser of the array statements
 // (and GNU Octave where installed) for the MATLAB script, Pillow for the pictures.
-#include "apps/scopeapp/files/DataExportJobs.h"
+#include "apps/scopeapp/files/jobs/DataExportJobs.h"
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
 #include "common/scope/wave/WaveBase.h"

@@ -1,7 +1,7 @@
 // The EV and power-sequence project file: written from a window and a fake main window, walked
 // by a Python reader, read back into a fresh window; the edge cases of its sections; saves that
 // fail, are cancelled or meet a full disk leave the old file whole.
-#include "apps/scopeapp/files/EVProjectFile.h"
+#include "apps/scopeapp/files/jobs/EVProjectFile.h"
 
 #include "apps/scopeapp/files/WaveFileFormat.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"

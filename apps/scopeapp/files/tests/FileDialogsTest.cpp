@@ -1,8 +1,8 @@
 // The wait dialog of the file jobs and the reference-file dialog under the offscreen platform:
 // their texts, controls and timers driven by the test, a job really run on a pool thread, and
 // one picture of each, kept for a person to look at.
-#include "apps/scopeapp/files/JxSaveLoadWaitDlg.h"
-#include "apps/scopeapp/files/OpenRefChDlg.h"
+#include "apps/scopeapp/files/jobs/JxSaveLoadWaitDlg.h"
+#include "apps/scopeapp/files/jobs/OpenRefChDlg.h"
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
 #include "common/pictures/Pictures.h"

@@ -2,8 +2,8 @@
 // Python's html.parser and by headless Chromium, the ODT by zipfile and an XML parser of its
 // content, the PDF by a reader of its page objects and their texts; and the settings summaries
 // they are made of.
-#include "apps/scopeapp/files/DataExportJobs.h"
-#include "apps/scopeapp/files/ReportDocumentJobs.h"
+#include "apps/scopeapp/files/jobs/DataExportJobs.h"
+#include "apps/scopeapp/files/jobs/ReportDocumentJobs.h"
 #include "apps/scopeapp/files/WaveReportWriter.h"
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 

@@ -1,7 +1,7 @@
 // The save-as dialog under QTest offscreen, in a document folder of the test's own: the file
 // type following the name's ending, the channel warning and buttons, the size estimates, the
 // checks on OK (replace question, missing folder), the remembered choices and auto-save mode.
-#include "apps/scopeapp/files/SaveAsSettingDlg.h"
+#include "apps/scopeapp/files/jobs/SaveAsSettingDlg.h"
 #include "apps/scopeapp/files/SettingsFiles.h"
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 

@@ -2,7 +2,7 @@
 // acquisition of the demo instrument, and helpers to write and read files.
 #pragma once
 
-#include "apps/scopeapp/files/WaveformFileJobs.h"
+#include "apps/scopeapp/files/jobs/WaveformFileJobs.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "libs/scopehw/scopehw.h"
 

@@ -4,7 +4,7 @@
 // an acquisition of the demo instrument.
 #include "apps/scopeapp/files/tests/WaveFileFixture.h"
 
-#include "apps/scopeapp/files/FileJobs.h"
+#include "apps/scopeapp/files/jobs/FileJobs.h"
 #include "apps/scopeapp/waveform/RefChInfoHelper.h"
 #include "apps/scopeapp/waveform/WfmPositionRange.h"
 #include "common/scope/wave/WaveBase.h"

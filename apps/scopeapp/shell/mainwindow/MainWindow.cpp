@@ -5,7 +5,7 @@
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/acquisition/ScopeApiPort.h"
-#include "apps/scopeapp/acquisition/cMultiDevDlg.h"
+#include "apps/scopeapp/acquisition/stacking/cMultiDevDlg.h"
 #include "apps/scopeapp/dialogs/EnvValue.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
@@ -13,6 +13,13 @@
 #include "apps/scopeapp/shell/app/JxApplication.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
+#include "apps/scopeapp/shell/runcontrols/RunControls.h"
+#include "apps/scopeapp/shell/display/DisplayPanel.h"
+#include "apps/scopeapp/shell/cursors/CursorPanel.h"
+#include "apps/scopeapp/shell/vertical/VerticalPanel.h"
+#include "apps/scopeapp/shell/measure/MeasurePanel.h"
+#include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/shell/splash/JxSplashScreen.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "core/settings/ScopePaths.h"
@@ -76,11 +83,6 @@ template <typename F> F DisplayEntry(int ordinal)
     return reinterpret_cast<F>(DsoDisplayOrdinal(ordinal));
 }
 
-template <typename F> F HwEntry(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
-
 // The configuration types of the JSON exchange.
 const JsonSchemaEntry kConfigTypes[] = {{1, "Electrical Validation"}, {2, "Power Sequence"}};
 
@@ -121,9 +123,10 @@ void StandardBox(QWidget *splash, QMessageBox::Icon icon, const QString &title, 
 MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *options, QWidget *parent)
     : QMainWindow(parent), splash(splashScreen), ui(new Ui_MainWindow)
 {
-    // 1. The form.
+    // 1. The form, and the panel parts on it.
     ui->setupUi(this);
     resize(1280, 800);
+    buildParts();
 
     // 2. From here on the callbacks find the window.
     showStatus(tr("Preparing Environment"));
@@ -162,7 +165,7 @@ MainWindow::MainWindow(JxSplashScreen *splashScreen, const StartupOptions *optio
     // 7. Hardware control.
     showStatus(tr("Detecting H/W Connection"));
     hwCtrl = new DsoHwCtrl(dso::PathWithSlash(QCoreApplication::applicationDirPath() + QLatin1Char('/')));
-    HwEntry<DsoHwOrdinal::Env>(DsoHwOrdinal::kSetEnvCallback)(hwCtrl, &MainWindow::envPropertyCallback);
+    ScopeHwPort(hwCtrl).SetEnvCallback(&MainWindow::envPropertyCallback);
     hwPort = std::make_unique<ScopeHwPort>(hwCtrl);
 
     // 8. Device choice; 9. open.
@@ -277,7 +280,7 @@ bool MainWindow::chooseDevices(bool primary, QList<QString> *names)
     }
 
     if (found.isEmpty()) {
-        found = HwEntry<DsoHwOrdinal::DevList>(DsoHwOrdinal::kScanDemoDevices)(hwCtrl);
+        found = ScopeHwPort(hwCtrl).ScanDemoDevices();
         inDemoMode = true;
     } else {
         ui->tabWidget->removeTab(7);
@@ -330,11 +333,10 @@ void MainWindow::failStartup(const QString &ending)
 
 void MainWindow::checkCalibrationState()
 {
-    auto count = HwEntry<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetDeviceCount);
-    auto param = HwEntry<DsoHwOrdinal::DevParam>(DsoHwOrdinal::kGetDeviceParam);
-    for (int i = 0; i < count(hwCtrl); ++i) {
+    ScopeHwPort hw(hwCtrl);
+    for (int i = 0; i < hw.GetDeviceCount(); ++i) {
         int64_t value = 0;
-        if (param(hwCtrl, i, 4099, &value) && value == 4135) {
+        if (hw.GetDeviceParam(i, 4099, &value) && value == 4135) {
             SplashAside aside(splash);
             ShowJxMessageBox(tr("Error"),
                              tr("Calibration data corrupted, please restore calibration data back to factory settings "
@@ -399,7 +401,7 @@ void MainWindow::wireForm()
         connect(b, &QToolButton::clicked, this, &MainWindow::on_ChBtnClicked);
     connect(&autoSaveTimer, &QTimer::timeout, this, &MainWindow::onAutoSaveTimer);
     installPanelEventFilters();
-    panelUpdating = false;
+    horizontal->setPanelUpdating(false);
 
     readHardwareCapability();
 
@@ -418,7 +420,7 @@ void MainWindow::wireForm()
 void MainWindow::readHardwareCapability()
 {
     int64_t version = -1;
-    const bool read = HwEntry<DsoHwOrdinal::DevParam>(DsoHwOrdinal::kGetDeviceParam)(hwCtrl, 0, 0x3060, &version);
+    const bool read = ScopeHwPort(hwCtrl).GetDeviceParam(0, 0x3060, &version);
     decodeCapable = read && version > 16;
     evCapable = read && version > 18;
     if (!decodeCapable)

@@ -71,6 +71,13 @@ class RemoteInterpreter;
 class AcqAnalysis;
 class AcqAutomation;
 class AcqHardware;
+class HorizontalPanel;
+class RunControls;
+class DisplayPanel;
+class CursorPanel;
+class VerticalPanel;
+class MeasurePanel;
+class ScopeSession;
 
 class MainWindow;
 // The process's main window; null before construction and from the close sequence on.
@@ -777,14 +784,20 @@ private:
     bool evCapable = false;
     MEAS_SETTINGS *ownMeasSettings = nullptr;
     JxMeasurement *measurement = nullptr;
-    bool panelUpdating = true;
     // The time resolution of trigger widths and of hold times, in ns, set by the ADC mode.
     int trigWidthGranularity = 1;
     int holdGranularity = 1;
-    // The horizontal group's typed entries: the text typed (false when cancelled) and the
-    // warning for a value the lists do not hold.
-    bool askHorizontalValue(const QString &title, const QString &prompt, const QString &current, QString *typed);
-    void warnInvalidHorizontal(const QString &text);
+    // The panel parts and the session they are built on (MainWindowParts.cpp).
+    std::unique_ptr<ScopeSession> session;
+    std::unique_ptr<HorizontalPanel> horizontal;
+    std::unique_ptr<RunControls> runControls;
+    std::unique_ptr<DisplayPanel> displayPanel;
+    std::unique_ptr<CursorPanel> cursorPanel;
+    std::unique_ptr<VerticalPanel> vertical;
+    std::unique_ptr<MeasurePanel> measurePanel;
+    void buildParts();
+    // The dispatch's steps after the group builders.
+    void afterChange(uint32_t mask);
     QList<QWidget *> thresholdButtons;
     QList<int> thresholdButtonChannels;
     QList<QWidget *> patternButtons;
@@ -832,8 +845,6 @@ private:
     bool selfTestConnected = false;
     QList<QToolButton *> refButtons; // the four reference buttons, made on first refresh
     QPointer<QWidget> visaMonitorDlg;
-    QPointer<QWidget> channelPopup;
-    QList<QMenu *> demoSubMenus;
     // Set by the trigger panel once it shows only the current type's rows.
     bool fitTriggerHeights = false;
     // The trigger panel's menus and what it remembers between choices.

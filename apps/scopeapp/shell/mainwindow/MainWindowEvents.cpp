@@ -3,6 +3,7 @@
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/CurrentShortcut.h"
 #include "apps/scopeapp/dialogs/EnvValue.h"
@@ -46,13 +47,6 @@ int32_t firmwareDebugValue = 0;
 
 constexpr uint32_t kFirmwareDebugParam = 0x62171009;
 constexpr int kPatternTrigType = 4;
-
-// The libraries' ordinal-only operations, bound by number as every host binds them.
-template <typename Fn>
-Fn hwEntry(int ordinal)
-{
-    return reinterpret_cast<Fn>(DsoHwCtrlOrdinal(ordinal));
-}
 
 void noteTeardown(const char *step)
 {
@@ -125,8 +119,9 @@ void MainWindow::closeEvent(QCloseEvent *event)
     g_pMainWindow = nullptr;
     noteTeardown("main window cleared");
     if (hwCtrl) {
-        hwEntry<DsoHwOrdinal::Flag>(DsoHwOrdinal::kStop)(hwCtrl);
-        hwEntry<DsoHwOrdinal::Flag>(DsoHwOrdinal::kCloseDevices)(hwCtrl);
+        ScopeHwPort hw(hwCtrl);
+        hw.Stop();
+        hw.CloseDevices();
     }
     noteTeardown("devices closed");
     programClock().sleepMs(100);
@@ -330,8 +325,7 @@ void MainWindow::keyPressEvent(QKeyEvent *event)
         if (modalDialogs().execDialog(dialog) == QDialog::Accepted) {
             firmwareDebugValue = dialog.intValue();
             if (hwCtrl)
-                hwEntry<DsoHwOrdinal::FirstParam>(DsoHwOrdinal::kSetFirstDeviceParam)(hwCtrl, kFirmwareDebugParam,
-                                                                                &firmwareDebugValue);
+                ScopeHwPort(hwCtrl).SetFirstDeviceParam(kFirmwareDebugParam, &firmwareDebugValue);
         }
         event->accept();
     }

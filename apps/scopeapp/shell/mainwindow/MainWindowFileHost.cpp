@@ -2,7 +2,7 @@
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
-#include "apps/scopeapp/files/WaveformFileJobs.h"
+#include "apps/scopeapp/files/jobs/WaveformFileJobs.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
@@ -19,11 +19,6 @@
 #include <cstdint>
 
 namespace {
-
-template <typename F> F HwEntry(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
 
 QList<int32_t> Sizes(const QSplitter *splitter)
 {
@@ -67,7 +62,7 @@ MainWindowFileHost::MainWindowFileHost(MainWindow &window)
 int MainWindowFileHost::headerDeviceCount() const
 {
     DsoHwCtrl *hw = m_window.hardware();
-    return hw ? HwEntry<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetDeviceCount)(hw) : 0;
+    return hw ? ScopeHwPort(hw).GetDeviceCount() : 0;
 }
 
 QString MainWindowFileHost::headerDeviceSerial(int device) const
@@ -79,7 +74,7 @@ int64_t MainWindowFileHost::headerDeviceParam(int device) const
 {
     DsoHwCtrl *hw = m_window.hardware();
     int64_t value = 0;
-    if (!hw || !HwEntry<DsoHwOrdinal::DevParam>(DsoHwOrdinal::kGetDeviceParam)(hw, device, wavefile::kDeviceParamId, &value))
+    if (!hw || !ScopeHwPort(hw).GetDeviceParam(device, wavefile::kDeviceParamId, &value))
         return 0;
     return value;
 }

@@ -5,7 +5,7 @@
 // only the copy.
 #pragma once
 
-#include "apps/scopeapp/files/EVProjectFile.h"
+#include "apps/scopeapp/files/jobs/EVProjectFile.h"
 
 #include <QStringList>
 

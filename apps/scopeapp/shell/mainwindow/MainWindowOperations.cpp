@@ -2,6 +2,7 @@
 // acquisition-finished slot, and the remote host the interpreter drives.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
@@ -37,11 +38,6 @@
 
 namespace {
 
-template <typename F> F HwEntry(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
-
 // Runs `work` on a thread of its own and waits in a local event loop, so that the splash keeps
 // painting while an instrument call takes its time. The thread is joined before the result is
 // read: a thread checker sees that hand-over, where the global pool's futex waits (and the
@@ -75,14 +71,14 @@ QList<_DEV_INFO> MainWindow::scanDevices(bool onPool)
 {
     if (onPool)
         return RunOffGuiThread<QList<_DEV_INFO>>([this] { return scanDevices(false); });
-    return HwEntry<DsoHwOrdinal::DevList>(DsoHwOrdinal::kScanDevices)(hwCtrl);
+    return ScopeHwPort(hwCtrl).ScanDevices();
 }
 
 int MainWindow::openDevices(const QList<QString> &names, bool onPool)
 {
     if (onPool)
         return RunOffGuiThread<int>([this, names] { return openDevices(names, false); });
-    return HwEntry<DsoHwOrdinal::Open>(DsoHwOrdinal::kOpenDevices)(hwCtrl, names);
+    return ScopeHwPort(hwCtrl).OpenDevices(names);
 }
 
 // ---- The active window.
@@ -453,12 +449,12 @@ QList<_DEV_INFO> MainWindow::deviceList() const
 
 QString MainWindow::modelName(int productId) const
 {
-    return HwEntry<DsoHwOrdinal::ModelName>(DsoHwOrdinal::kGetModelName)(productId);
+    return ScopeHwPort::GetModelName(productId);
 }
 
 int MainWindow::hardwareChannelCount() const
 {
-    return hwCtrl ? HwEntry<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetChannelCount)(hwCtrl) : 0;
+    return hwCtrl ? ScopeHwPort(hwCtrl).GetChannelCount() : 0;
 }
 
 int MainWindow::acquisitionStatus() const

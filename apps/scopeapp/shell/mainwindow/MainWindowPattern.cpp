@@ -89,7 +89,7 @@ void MainWindow::RefreshPatternPanel()
         inputs[k]->setStyleSheet(QStringLiteral("color: %1; ").arg(QLatin1String(kInputColours[k])) +
                                  QStringLiteral("background-color: #000000; Height: %1px; width: %1px;").arg(20));
     }
-    ApplyChangeFlags(1, 2);
+    ApplyChangeFlags(int(ChangeFlag::kTimeDiv), 2);
 }
 
 void MainWindow::BuildPatternValueMenu(int input)
@@ -165,7 +165,7 @@ void MainWindow::on_PatternTrigTriggered(int condition)
         if (auto *pt = TrigParamCast<TrigParam_Pattern>(p.GetTrigParam()))
             pt->iInputState[std::clamp(trig.patternColumn, 0, 3)] = condition;
     setCtrlParam(p);
-    ApplyChangeFlags(0x2000, 2);
+    ApplyChangeFlags(int(ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -199,7 +199,7 @@ void MainWindow::on_PatternMainTriggered(QAction *action)
         FitTriggerPanel();
     }
     setCtrlParam(p);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -373,7 +373,7 @@ void MainWindow::on_bnTrigPatternWidthValueUpdate(int iIdx, int iTrigOn, int &iT
         setCtrlParam(ctrlParam());
     }
     RefreshTriggerTypePanel(2);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 

@@ -84,7 +84,7 @@ void MainWindow::on_bnTimingSeq_clicked()
     }
     setCtrlParam(p);
     publishActiveWindow();
-    ApplyChangeFlags(int(0xFFF8FFFFu), 0);
+    ApplyChangeFlags(int(ChangeFlag::kModeSwitch), 0);
     UpdateVaUtilLayout();
     if (acquisition)
         acquisition->ClearResults();

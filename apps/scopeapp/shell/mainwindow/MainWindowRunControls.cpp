@@ -1,7 +1,8 @@
-// The run controls (run/stop, single, force, autoset, default, clear, roll, persistence clear)
-// and the timers beside acquisition: the watchdog and the calibration self test.
+// The timers beside acquisition: the watchdog and the calibration self test. (The run controls
+// are a part of their own, shell/runcontrols.)
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
@@ -21,17 +22,6 @@
 
 namespace {
 
-template <typename F> F HwEntry(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
-
-void ResetPersistence(DsoDisplay *display)
-{
-    if (display)
-        reinterpret_cast<DsoOrdinal::ResetPersistence>(DsoDisplayOrdinal(DsoOrdinal::kResetPersistence))(display);
-}
-
 // The mean sample code of one channel; NaN without samples.
 double ChannelMean(const WAVE_DATA &wave, int channel)
 {
@@ -45,152 +35,7 @@ double ChannelMean(const WAVE_DATA &wave, int channel)
     return sum / n;
 }
 
-bool IsRoll(const CtrlPanelParam &p)
-{
-    return p.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
-}
-
 } // namespace
-
-void MainWindow::on_bnRunStop_clicked()
-{
-    NoteOperation("on_bnRunStop_clicked", 0, 0);
-    // While the worker sets up or compensates, the button only aborts that.
-    if (acquisition && !acquisition->IsAutoSetIdle()) {
-        acquisition->StopAutoSet(false);
-        return;
-    }
-    if (acquisition && !acquisition->IsCalibrationIdle()) {
-        acquisition->StopCalibration(false);
-        return;
-    }
-    CtrlPanelParam p = ctrlParam();
-    if (IsRoll(p) && p.iRunState == 0)
-        p.SetHorzPos(0);
-    p.uModeFlags &= ~ModeFlag::kStream;
-    p.iRunState = p.iRunState == 0 ? -1 : 0;
-    setCtrlParam(p);
-    ApplyChangeFlags(int(ChangeFlag::kRearm), 0);
-    update();
-}
-
-void MainWindow::on_bnSingle_clicked()
-{
-    NoteOperation("on_bnSingle_clicked", 0, 0);
-    CtrlPanelParam p = ctrlParam();
-    p.iRunState = 1;
-    p.uModeFlags &= ~ModeFlag::kStream;
-    setCtrlParam(p);
-    ApplyChangeFlags(int(ChangeFlag::kRearm), 0);
-    update();
-}
-
-void MainWindow::on_WfmWndKeyPress(int iKey)
-{
-    if (iKey == 32)
-        on_bnRunStop_clicked();
-}
-
-void MainWindow::on_bnForceTrig_clicked()
-{
-    NoteOperation("on_bnForceTrig_clicked", 0, 0);
-    if (acquisition)
-        acquisition->ForceTrigger();
-}
-
-void MainWindow::on_bnAutoset_clicked()
-{
-    NoteOperation("on_bnAutoset_clicked", 0, 0);
-    if (acquisition && !acquisition->IsAutoSetIdle()) {
-        acquisition->StopAutoSet(false);
-        return;
-    }
-    WfmSubWnd *sub = activeSubWindow();
-    if (!sub || !acquisition)
-        return;
-    sub->setStatusText(tr("Auto setting...Please wait...\nOr press stop button to stop auto set"));
-    setFlags(0, kAcqFinished);
-    acquisition->StartAutoSet();
-    // Run/Stop stays usable meanwhile: it aborts the autoset.
-    while (!acquisition->IsAutoSetIdle())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    if (acquisition->autoSetResult()) {
-        sub->setCtrlParam(acquisition->ctrlParam(), 0);
-        acquisition->RequestRearm();
-        ApplyChangeFlags(0x7fffffff, 3);
-    }
-    update();
-    sub->setStatusText(QString());
-}
-
-void MainWindow::on_bnDefault_clicked()
-{
-    NoteOperation("on_bnDefault_clicked", 0, 0);
-    if (!inRemoteCommand) {
-        const int answer = ShowJxMessageBox(tr("Restore Default Settings"),
-                                            tr("Do you wish to restore all settings to default settings") +
-                                                QStringLiteral("?"),
-                                            4, tr("Yes"), tr("No"), this);
-        if (answer != 1)
-            return;
-    }
-    CtrlPanelParam p = ctrlParam();
-    p.SetDefault();
-    setCtrlParam(p);
-    if (TrigParam *trig = p.GetTrigParam()) {
-        trig->SetSource(0, 0);
-        trig->SetLevel(0, 1600000);
-        if (auto *edge = TrigParamCast<TrigParam_Edge>(trig))
-            edge->iSlope = 0;
-    }
-    if (acquisition) {
-        acquisition->RequestRearm();
-        acquisition->WakeUp();
-    }
-    update();
-    ApplyChangeFlags(-1, 3);
-    EnableControlsForRollMode();
-}
-
-void MainWindow::on_bnClear_clicked()
-{
-    NoteOperation("on_bnClear_clicked", 0, 0);
-    if (hwCtrl)
-        HwEntry<DsoHwOrdinal::Flag>(DsoHwOrdinal::kResetAverage)(hwCtrl);
-    if (display)
-        display->ClearWaveform();
-    ResetPersistence(display);
-    if (WfmSubWnd *sub = activeSubWindow())
-        sub->clearWaveData();
-    setFlags(kRedraw, kWaveform);
-}
-
-void MainWindow::on_bnPersistenceClear_clicked()
-{
-    NoteOperation("on_bnPersistenceClear_clicked", 0, 0);
-    ResetPersistence(display);
-    if (WfmSubWnd *sub = activeSubWindow()) {
-        sub->clearWaveData();
-        // The persistence the display accumulated goes; the acquisition history stays.
-        sub->clearPersistence();
-    }
-    setFlags(kRedraw, 0);
-    update();
-}
-
-void MainWindow::on_bnRollMode_clicked()
-{
-    NoteOperation("on_bnRollMode_clicked", 0, 0);
-    CtrlPanelParam p = ctrlParam();
-    const uint32_t mask = p.SetRollMode(!IsRoll(p));
-    setCtrlParam(p);
-    if (acquisition) {
-        acquisition->RequestRearm();
-        acquisition->WakeUp();
-    }
-    ApplyChangeFlags(int(mask), 3);
-    EnableControlsForRollMode();
-}
 
 // ---- Timers.
 

@@ -5,9 +5,10 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/dialogs/DvmDlg.h"
-#include "apps/scopeapp/files/AutoSavePass.h"
-#include "apps/scopeapp/files/AutoSaveSettingDlg.h"
+#include "apps/scopeapp/files/jobs/AutoSavePass.h"
+#include "apps/scopeapp/files/jobs/AutoSaveSettingDlg.h"
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
@@ -104,35 +105,24 @@ void MainWindow::on_btnDVM_clicked()
     dvmDlg->show();
 }
 
-namespace {
-
-template <typename F> F Bound(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
-
-} // namespace
-
 QString MainWindow::instrumentText()
 {
     QString text;
     if (!hwCtrl)
         return text;
-    const int count = Bound<DsoHwOrdinal::Count>(DsoHwOrdinal::kGetDeviceCount)(hwCtrl);
-    const auto modelName = Bound<DsoHwOrdinal::ModelName>(DsoHwOrdinal::kGetModelName);
-    const auto deviceData = Bound<DsoHwOrdinal::DevData>(DsoHwOrdinal::kGetDeviceData);
-    const auto deviceParam = Bound<DsoHwOrdinal::DevParam>(DsoHwOrdinal::kGetDeviceParam);
+    ScopeHwPort hw(hwCtrl);
+    const int count = hw.GetDeviceCount();
     for (int i = 0; i < count; ++i) {
         if (i > 0)
             text += QStringLiteral("--------\r\n");
         _DEV_INFO info;
-        if (deviceData(hwCtrl, i, 0x1110, &info))
-            text += info.name + QStringLiteral("(") + modelName(info.productId) + QStringLiteral(")\r\n");
+        if (hw.GetDeviceData(i, 0x1110, &info))
+            text += info.name + QStringLiteral("(") + ScopeHwPort::GetModelName(info.productId) + QStringLiteral(")\r\n");
         QString pod;
-        if (deviceData(hwCtrl, i, 0x1111, &pod) && !pod.isEmpty())
+        if (hw.GetDeviceData(i, 0x1111, &pod) && !pod.isEmpty())
             text += tr("Pod") + QStringLiteral(": ") + pod + QStringLiteral("\r\n");
         int64_t extClock = 0;
-        deviceParam(hwCtrl, i, 4101, &extClock);
+        hw.GetDeviceParam(i, 4101, &extClock);
         text += tr("Ext Clock") + QStringLiteral(" = ") + (extClock != 0 ? tr("Yes") : tr("No")) + QStringLiteral("\r\n");
     }
     return text;

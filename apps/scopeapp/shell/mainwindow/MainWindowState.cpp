@@ -3,10 +3,12 @@
 // panel, and the waveform tabs' life cycle.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "libs/scopecalc/DsoAnalysis.h"
 #include "libs/scopedraw/scopedraw.h"
@@ -29,11 +31,6 @@
 
 namespace {
 
-template <typename F> F HwEntry(int ordinal)
-{
-    return reinterpret_cast<F>(DsoHwCtrlOrdinal(ordinal));
-}
-
 void WakeDrawLoop(DsoDisplay *display)
 {
     if (display)
@@ -49,47 +46,23 @@ constexpr const char *kVersionText = "1.9.76";
 
 void MainWindow::ApplyChangeFlags(int iUpdateItem, int iUpdateType)
 {
-    const uint32_t m = uint32_t(iUpdateItem);
-    const int t = iUpdateType;
-    NotePanel("ApplyChangeFlags", iUpdateItem, iUpdateType);
-    if (m & 0x1)
-        RefreshTimeDivPanel(t);
-    if (m & 0x8)
-        RefreshHorzPosPanel(t);
-    if (m & 0x2) {
-        RefreshSampleRatePanel(t);
-        RefreshHorzInfo(t);
-    }
-    if (m & 0x4)
-        RefreshRecordLengthPanel(t);
-    if (m & (0x10 | 0x20 | 0x100))
-        RefreshChannelButtons(t);
-    if (m & 0x800)
-        RefreshDemoSignalPanel(t);
-    if (m & (0x4000 | 0x8000))
-        RefreshMathSettings(t);
-    if (m & 0x1000)
-        RefreshTriggerTypePanel(t);
-    if (m & 0x2000)
-        RefreshTriggerPanel(t);
-    if (m & 0x80)
-        RefreshAcquirePanel(t);
-    if (m & 0x200)
-        RefreshDisplayPanel(t);
-    if (m & 0x400)
-        RefreshCursorPanel(t);
+    session->Apply(uint32_t(iUpdateItem), iUpdateType);
+}
 
-    if (m & (0x2000 | 0x40 | 0x400)) {
+void MainWindow::afterChange(uint32_t m)
+{
+    using namespace ChangeFlag;
+    if (m & (kTrigParams | kPictureOnly | kCursor)) {
         if (WfmSubWnd *sub = activeSubWindow())
             sub->relayout();
         setFlags(kRedraw, 0);
-    } else if (m & (0x1 | 0x200)) {
+    } else if (m & (kTimeDiv | kDisplay)) {
         setFlags(kRedraw, 0);
     }
     // Averaged or high-resolution frames collected under the old settings are no longer valid.
     if (hwCtrl)
-        HwEntry<DsoHwOrdinal::Flag>(DsoHwOrdinal::kResetAverage)(hwCtrl);
-    if (m & ChangeFlag::kRearm) {
+        ScopeHwPort(hwCtrl).ResetAverage();
+    if (m & kRearm) {
         if (acquisition) {
             // A notice still queued for an acquisition of the old settings finds nothing to take.
             setFlags(0, kAcqFinished);
@@ -116,7 +89,7 @@ void MainWindow::updateTriggerPanel(int, int, int)
 
 bool MainWindow::hasRealDevice() const
 {
-    return hwCtrl && !HwEntry<DsoHwOrdinal::Flag>(DsoHwOrdinal::kIsDemoDevice)(hwCtrl);
+    return hwCtrl && !ScopeHwPort(hwCtrl).IsDemoDevice();
 }
 
 void MainWindow::UpdateRunStopButtons()

@@ -3,6 +3,7 @@
 // advanced trigger settings.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
@@ -14,6 +15,7 @@
 #include "common/format/ScopeNames.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "common/scope/TrigParamStandard.h"
+#include "core/seams/ModalDialogs.h"
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/scopehw/scopehw.h"
 
@@ -152,10 +154,9 @@ void MainWindow::RefreshTriggerTypePanel(int iUpdateType)
     NotePanel("RefreshTriggerTypePanel", iUpdateType, 0);
     if (!hwCtrl)
         return;
-    const auto deviceParam = reinterpret_cast<bool (*)(DsoHwCtrl *, int, uint32_t, int64_t *)>(
-        DsoHwCtrlOrdinal(DsoHwOrdinal::kGetDeviceParam));
+    ScopeHwPort hw(hwCtrl);
     int64_t scopeValue = 0, podValue = 0;
-    if (!deviceParam || !deviceParam(hwCtrl, 0, 12384, &scopeValue) || !deviceParam(hwCtrl, 0, 12400, &podValue))
+    if (!hw.GetDeviceParam(0, 12384, &scopeValue) || !hw.GetDeviceParam(0, 12400, &podValue))
         return;
     if ((iUpdateType & 1) || !trig.menuBuilt || trig.lastScopeValue != int(scopeValue) ||
         trig.lastPodValue != int(podValue)) {
@@ -298,12 +299,12 @@ void MainWindow::on_TrigTypeMenuTriggered(QAction *action)
     }
     setCtrlParam(p);
     ApplyChangeFlags(int(mask), 2);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     sub->relayout();
     update();
     if (F & 0x1000) {
         openProtocolTriggerSettings(titleBase);
-        ApplyChangeFlags(int(0x80002000u), 2);
+        ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     }
 }
 
@@ -330,7 +331,7 @@ void MainWindow::on_bnTrigSetDlg_clicked()
         sub->relayout();
     update();
     if (openProtocolTriggerSettings(dso::TriggerTypeName(T & 0x1FFF)))
-        ApplyChangeFlags(int(0x80002000u), 2);
+        ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
 }
 
 void MainWindow::on_bnTrigType_clicked()
@@ -533,7 +534,7 @@ void MainWindow::on_TrigWaitModeMenuTriggered(QAction *action)
     CtrlPanelParam p = ctrlParam();
     p.iTrigMode = n;
     setCtrlParam(p);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -550,7 +551,7 @@ void MainWindow::on_StdTrigSrcMenuTriggered(QAction *action)
     if (TrigParam *t = p.GetTrigParam())
         t->SetSource(source, n);
     setCtrlParam(p);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     if (WfmSubWnd *sub = activeSubWindow())
         sub->relayout();
     update();
@@ -567,7 +568,7 @@ void MainWindow::on_StdTrigSlopeMenuTriggered(QAction *action)
         return;
     e->iSlope = n;
     setCtrlParam(p);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -582,7 +583,7 @@ void MainWindow::on_StdTrigVideoMenuTriggered(QAction *action)
         return;
     v->iTrigOn = n;
     setCtrlParam(p);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -623,4 +624,16 @@ void MainWindow::on_bnTrigAdv_clicked()
     trig.advSetting = dialog;
     dialog->show();
     dialog->setFocus();
+}
+
+// The trigger quick menu of a waveform window's information area.
+void MainWindow::on_WfmWndTrigInfoClicked(QRect rcTrigInfo)
+{
+    WfmSubWnd *sub = activeSubWindow();
+    QMenu *menu = ui->bnTrigType->menu() ? ui->bnTrigType->menu() : trigTypeMenu;
+    if (!sub || !menu || (ctrlParam().uModeFlags & ModeFlag::kValidation))
+        return;
+    const QPoint at = sub->mapToGlobal(QPoint(rcTrigInfo.left(), rcTrigInfo.bottom())) + QPoint(0, 4);
+    if (QAction *chosen = modalDialogs().execMenu(*menu, at))
+        on_TrigTypeMenuTriggered(chosen);
 }

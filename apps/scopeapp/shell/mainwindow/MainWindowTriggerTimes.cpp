@@ -287,7 +287,7 @@ void MainWindow::on_StdTrigWidthMethodTriggered(int method)
             h->iCondition[1] = method - 5;
     }
     setCtrlParam(p);
-    ApplyChangeFlags(0x2000, 2);
+    ApplyChangeFlags(int(ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -300,7 +300,7 @@ void MainWindow::on_StdTrigWidthMenuTriggered(QAction *action)
     const CtrlPanelParam p = ctrlParam();
     if (auto *w = p.iTrigType == 2 ? TrigParamCast<TrigParam_Width>(p.GetTrigParam()) : nullptr) {
         w->iCondition = n;
-        ApplyChangeFlags(0x2000, 2);
+        ApplyChangeFlags(int(ChangeFlag::kTrigParams), 2);
         update();
     }
 }
@@ -314,10 +314,10 @@ void MainWindow::on_StdTrigWidthMenuTriggered2(QAction *action)
     const CtrlPanelParam p = ctrlParam();
     if (auto *h = p.iTrigType == 8 ? TrigParamCast<TrigParam_SetupHold>(p.GetTrigParam()) : nullptr) {
         h->iCondition[1] = n;
-        ApplyChangeFlags(0x2000, 2);
+        ApplyChangeFlags(int(ChangeFlag::kTrigParams), 2);
         update();
     }
-    ApplyChangeFlags(0x2000, 2);
+    ApplyChangeFlags(int(ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -552,7 +552,7 @@ void MainWindow::on_bnTrigWidthValueUpdate(int iTrig, int iTrigOn, int &iType, d
     UpdateWidthTypeIcons(iTrigOn, 0);
     RebuildWidthTypeMenu(iTrig, iType);
     RefreshTriggerTypePanel(2);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -594,7 +594,7 @@ void MainWindow::on_TrigWidthValueUpdate(int iTrigType, int iIdx, int iType, dou
         on_WidthSettingMouseWheelPre(0);
     }
     RefreshTriggerTypePanel(2);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -630,7 +630,7 @@ void MainWindow::on_TrigCountUpdate(double dValue)
     on_TrigCountSettingMouseWheel(0, b->iCondition[1], 0);
     setCtrlParam(p);
     RefreshTriggerTypePanel(2);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 
@@ -657,7 +657,7 @@ void MainWindow::on_bnTrigCount_clicked()
     setCtrlParam(p);
     on_TrigCountSettingMouseWheel(0, b->iCondition[1], 0);
     RefreshTriggerTypePanel(2);
-    ApplyChangeFlags(int(0x80002000u), 2);
+    ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
     update();
 }
 

@@ -3,8 +3,8 @@
 // "Auto Save" button with its dialog and timer.
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 
-#include "apps/scopeapp/files/AutoSaveSettingDlg.h"
-#include "apps/scopeapp/files/SaveAsSettingDlg.h"
+#include "apps/scopeapp/files/jobs/AutoSaveSettingDlg.h"
+#include "apps/scopeapp/files/jobs/SaveAsSettingDlg.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"

@@ -9,7 +9,7 @@
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/files/WaveFileFormat.h"
-#include "apps/scopeapp/files/SaveAsSettingDlg.h"
+#include "apps/scopeapp/files/jobs/SaveAsSettingDlg.h"
 #include "apps/scopeapp/ev/EVSettings_UI.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"

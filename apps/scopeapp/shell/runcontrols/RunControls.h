@@ -1,0 +1,43 @@
+// The run controls part of the main window: run/stop, single shot, force trigger, autoset,
+// restore defaults, clear, roll mode and persistence clear. The run state lives in the active
+// window's settings record (0 stopped, -1 running, 1 single shot armed); each control changes
+// it through the session, or asks the acquisition worker to act. The main window's slots of the
+// same names hand their work here.
+#pragma once
+
+#include "apps/scopeapp/shell/session/ScopeSession.h"
+
+#include <cstdint>
+#include <functional>
+
+class RunControls
+{
+public:
+    // The window's state bits these controls set and clear.
+    struct StateBits
+    {
+        uint32_t redraw;       // a new picture is wanted
+        uint32_t waveform;     // a waveform is present
+        uint32_t acqFinished;  // a finished acquisition waits to be taken
+    };
+
+    // rollModeShown: the window enables its controls for the roll mode now in the record.
+    RunControls(ScopeSession &session, StateBits bits, std::function<void()> rollModeShown);
+
+    void on_bnRunStop_clicked();
+    void on_bnSingle_clicked();
+    void on_WfmWndKeyPress(int iKey);
+    void on_bnForceTrig_clicked();
+    void on_bnAutoset_clicked();
+    void on_bnDefault_clicked();
+    void on_bnClear_clicked();
+    void on_bnPersistenceClear_clicked();
+    void on_bnRollMode_clicked();
+
+private:
+    ScopeSession &m_session;
+    const uint32_t m_redraw;
+    const uint32_t m_waveform;
+    const uint32_t m_acqFinished;
+    std::function<void()> m_rollModeShown;
+};
