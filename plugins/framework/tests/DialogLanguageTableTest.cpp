@@ -332,6 +332,27 @@ const TranslatedRow kTranslated[] = {
     {"dec_mc_swi", {"SWI", "ATECC608B"}},
     {"dec_rt_swi", {}},
     {"dec_lpt", {"Data0(LSB)", "/nWrite", "/nWait", "/nDStrb", "/nAStrb", "/nInit", "/nIntr"}},
+    {"dec_apml", {"SCL", "SDA", "PEC", "ACK / NACK"}},
+    {"dec_bsd", {"DIR"}},
+    {"dec_bt1120", {"CLK", "Data 0", "Data 1", "Data 2", "Data 3", "Data 4", "Data 5", "Data 6", "Data 7", "SAV", "YA/CA",
+      "YD/CRD", "CBD", "YCR/CCR", "LN", "EAV"}},
+    {"dec_cbus", {"CBUS", "SYNC", "HEADER", "cPacket", "dPacket", "CMD / DATA", "PARITY", "ACK"}},
+    {"dec_codec_ssi", {"CLK", "SYNC", "RD", "WR", "ADDR", "Z", "DATA"}},
+    {"dec_csi_lp", {"Dp", "Dn", "D0+", "D1+", "D2+", "D3+"}},
+    {"dec_dsi_lp", {"Dp", "Dn", "D0+", "D1+", "D2+", "D3+"}},
+    {"dec_duz3", {"SVC", "SVD", "SVT", "VID/ADDR SEL", "VID", "PSI"}},
+    {"dec_itu656", {"Clk", "Data 0", "Data 1", "Data 2", "Data 3", "Data 4", "Data 5", "Data 6", "Data 7", "Data 8",
+      "Data 9", "SAV", "EAV", "CR", "CB", "Y"}},
+    {"dec_m_pesti", {"M-PESTI"}},
+    {"dec_math", {}},
+    {"dec_mddi", {"MDDI STB", "MDDI D0", "MDDI D0 +", "MDDI D0 -"}},
+    {"dec_st7669", {"A0", "D/C"}},
+    {"dec_svid", {"SClk", "SData", "Alert", "ACK", "mV/us", "VR12.0 IMVP7", "VR12.5", "VR12.6", "VR13(.HC), 10mV", "IMVP8",
+      "VR12.1", "VR13, 5mV", "IMVP9 VR or Psys dev", "VR14 5mV", "VR14 10mV", "VR14 Custom", "VR14 Psys dev", "Reserved",
+      "IMVP9.1 or Psys dev", "IMVP9.2 PSys dev", "IMVP9.2 10mV", "IMVP9.2 5mV", "IMVP9.3 5mV", "IMVP9.3 10mV",
+      "IMVP9.3 PSys dev"}},
+    {"dec_text_table", {}},
+    {"dec_xy", {"XY", "IQ", "X: CH7 ~ CH0(LSB)", "Y: CH15 ~ CH8(LSB)"}},
 };
 
 // Han characters; the full-width letters some English lists carry are not Chinese.
@@ -398,3 +419,16 @@ INSTANTIATE_TEST_SUITE_P(Own, DialogTranslation, ::testing::ValuesIn(kTranslated
                                      c = '_';
                              return name;
                          });
+
+// A dialog whose only form is English shows its English texts in every interface language.
+TEST(DialogLanguageEnglishOnly, ShowsItsEnglishInBothChineseForms)
+{
+    const QLocale before;
+    const QStringList english = openedDialogTexts("dec_ist", "en_US");
+    ASSERT_FALSE(english.isEmpty());
+    for (const char *locale : {"zh_TW", "zh_CN"}) {
+        const QStringList shown = openedDialogTexts("dec_ist", locale);
+        EXPECT_EQ(shown, english) << "dec_ist in " << locale;
+    }
+    QLocale::setDefault(before);
+}
