@@ -21,12 +21,15 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHideEvent>
+#include <QImage>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -341,6 +344,10 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The pictures with a word drawn in them exist in each language under one name: set again,
+        // they come in the language now in use.
+        ui->lbLang->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/Pic/res/WZK_LANG.png"))));
+        UpdateRunStopButtons();
         refreshPanels(-1, 7);
         UpdateTitle();
         buildCalibrationMenu();
