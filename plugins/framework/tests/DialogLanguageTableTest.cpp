@@ -108,7 +108,10 @@ QStringList shownTexts(QWidget *dialog);
 // Opens the plug-in's dialog through ConfigDialog under the locale, grabs it to
 // jx_dialog_grabs/<plugin>_<locale>.png in the temporary folder and returns what it shows (empty
 // when no dialog opened); `result` receives the result word the dialog left.
-QStringList openedDialogTexts(const char *plugin, const char *locale, int *result = nullptr)
+// The shown labels and buttons narrower than their text, as "text (width < needed)".
+QStringList cutTexts(QWidget *dialog);
+
+QStringList openedDialogTexts(const char *plugin, const char *locale, int *result = nullptr, QStringList *cut = nullptr)
 {
     QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
     DecodeHost host;
@@ -129,6 +132,9 @@ QStringList openedDialogTexts(const char *plugin, const char *locale, int *resul
         // Copies: a text may be a literal inside the plug-in, which is unloaded with the host.
         for (const QString &t : shownTexts(dialog))
             shown << QString(t.constData(), t.size());
+        if (cut)
+            for (const QString &t : cutTexts(dialog))
+                *cut << QString(t.constData(), t.size());
         const QDir out(QDir::temp().filePath("jx_dialog_grabs"));
         QDir().mkpath(out.path());
         dialog->grab().save(out.filePath(QStringLiteral("%1_%2.png").arg(plugin, locale)));
@@ -153,6 +159,21 @@ QStringList shownTexts(QWidget *dialog)
         for (int i = 0; i < c->count(); ++i)
             texts << c->itemText(i);
     return texts;
+}
+
+QStringList cutTexts(QWidget *dialog)
+{
+    QStringList cut;
+    auto check = [&](QWidget *w, const QString &text) {
+        if (w->isVisibleTo(dialog) && !text.isEmpty() && w->width() < w->sizeHint().width())
+            cut << QStringLiteral("%1 (%2 < %3)").arg(text).arg(w->width()).arg(w->sizeHint().width());
+    };
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        check(b, b->text());
+    for (QLabel *l : dialog->findChildren<QLabel *>())
+        if (!l->wordWrap())
+            check(l, l->text());
+    return cut;
 }
 
 void PrintTo(const DialogRow &row, std::ostream *out)
@@ -432,3 +453,45 @@ TEST(DialogLanguageEnglishOnly, ShowsItsEnglishInBothChineseForms)
     }
     QLocale::setDefault(before);
 }
+
+namespace {
+
+std::vector<const char *> everyTranslatedDialog()
+{
+    std::vector<const char *> plugins;
+    for (const DialogRow &row : kRows)
+        plugins.push_back(row.plugin);
+    for (const TranslatedRow &row : kTranslated)
+        plugins.push_back(row.plugin);
+    return plugins;
+}
+
+class DialogTextRoom : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void TearDown() override { QLocale::setDefault(m_before); }
+    QLocale m_before;
+};
+
+} // namespace
+
+// In every form each label and button of the dialog is as wide as its text needs, so no text is
+// cut.
+TEST_P(DialogTextRoom, ShowsEveryTextWholeInEachForm)
+{
+    for (const char *locale : {"zh_TW", "zh_CN", "en_US"}) {
+        QStringList cut;
+        const QStringList shown = openedDialogTexts(GetParam(), locale, nullptr, &cut);
+        ASSERT_FALSE(shown.isEmpty()) << GetParam() << " opened no dialog in " << locale;
+        EXPECT_TRUE(cut.isEmpty()) << GetParam() << " in " << locale << " cuts " << cut.join(", ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, DialogTextRoom, ::testing::ValuesIn(everyTranslatedDialog()),
+                         [](const ::testing::TestParamInfo<const char *> &info) {
+                             std::string name = info.param;
+                             for (char &c : name)
+                                 if (!isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             return name + "_" + std::to_string(info.index);
+                         });
