@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -101,6 +103,16 @@ const DialogRow kRows[] = {
      {{"8b10b Decode Settings", "8b10b 參數設定", "8b10b参数设置"}, {"Invert", "Invert", "Invert"},
       {"Mbps", "Mbps", "Mbps"}, {"D Code", "D Code", "D Code"}, RANGE_ITEMS}},
 };
+
+// A case's name: the plug-in's, with "_" for what a test name cannot hold.
+std::string CaseName(const char *plugin)
+{
+    std::string name = plugin;
+    for (char &c : name)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
 
 // Every text the dialog shows.
 QStringList shownTexts(QWidget *dialog);
@@ -217,13 +229,7 @@ TEST_P(DialogLanguageTable, ShowsTheTextsOfEachInterfaceLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quoted, DialogLanguageTable, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<DialogRow> &info) {
-                             std::string name = info.param.plugin;
-                             for (char &c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<DialogRow> &info) { return CaseName(info.param.plugin); });
 
 namespace {
 
@@ -433,13 +439,7 @@ TEST_P(DialogTranslation, ShowsNoEnglishInEitherChineseForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Own, DialogTranslation, ::testing::ValuesIn(kTranslated),
-                         [](const ::testing::TestParamInfo<TranslatedRow> &info) {
-                             std::string name = info.param.plugin;
-                             for (char &c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<TranslatedRow> &info) { return CaseName(info.param.plugin); });
 
 // A dialog whose only form is English shows its English texts in every interface language.
 TEST(DialogLanguageEnglishOnly, ShowsItsEnglishInBothChineseForms)
@@ -456,13 +456,18 @@ TEST(DialogLanguageEnglishOnly, ShowsItsEnglishInBothChineseForms)
 
 namespace {
 
+// Each dialog of both tables once.
 std::vector<const char *> everyTranslatedDialog()
 {
     std::vector<const char *> plugins;
+    auto add = [&](const char *plugin) {
+        if (std::none_of(plugins.begin(), plugins.end(), [&](const char *p) { return qstrcmp(p, plugin) == 0; }))
+            plugins.push_back(plugin);
+    };
     for (const DialogRow &row : kRows)
-        plugins.push_back(row.plugin);
+        add(row.plugin);
     for (const TranslatedRow &row : kTranslated)
-        plugins.push_back(row.plugin);
+        add(row.plugin);
     return plugins;
 }
 
@@ -488,10 +493,4 @@ TEST_P(DialogTextRoom, ShowsEveryTextWholeInEachForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Every, DialogTextRoom, ::testing::ValuesIn(everyTranslatedDialog()),
-                         [](const ::testing::TestParamInfo<const char *> &info) {
-                             std::string name = info.param;
-                             for (char &c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name + "_" + std::to_string(info.index);
-                         });
+                         [](const ::testing::TestParamInfo<const char *> &info) { return CaseName(info.param); });
