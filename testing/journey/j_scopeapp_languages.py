@@ -36,6 +36,13 @@ def ev_settings(app, tr):
     return app.wait_modal(cls='EVSettings_UI')
 
 
+def measurement_dialog(app, tr):
+    """Measurement & Analysis > Measurement: the dialog with the page of its first type."""
+    show_page(app, tr, 'Measurement & Analysis')
+    app.click(app.wait_enabled(app.wait_for(name='btnMeasurement')))
+    return app.wait_modal(cls='JxMeasSettings')
+
+
 def dialog_texts(app, dialog):
     texts = shown(app, dialog)
     texts[('title',)] = (plain(dialog.get('title')), ())
@@ -83,8 +90,9 @@ def wait_pictures(app, before, label, same):
 @journey('scopeapp', timeout=400)
 def scope_languages_switch_and_back(args):
     """The language menu switches the program to Traditional and to Simplified Chinese: the
-    main window's ribbon and panels, the trigger type menu and the EV settings dialog show the
-    texts of the translation source of that form, and the Run, Single and Language pictures
+    main window's ribbon and panels, the trigger type menu, the EV settings dialog and the
+    measurement dialog with its type's page show the texts of the translation source of that
+    form, and the Run, Single and Language pictures
     their words in that form; English brings every text and picture back as it was."""
     forms = {code: Translations(args.source, 'apps/scopeapp/lang/dso_lang_%s.ts' % code) for code in ('zh_TW', 'zh_CN')}
     app, main = launch(args, env=SIM)
@@ -95,6 +103,10 @@ def scope_languages_switch_and_back(args):
     english_pictures = worded_pictures(app, 'en')
     dialog = ev_settings(app, None)
     english_ev = dialog_texts(app, dialog)
+    app.rpc('close', id=dialog['id'])
+    app.no_modal()
+    dialog = measurement_dialog(app, None)
+    english_meas = dialog_texts(app, dialog)
     app.rpc('close', id=dialog['id'])
     app.no_modal()
 
@@ -112,6 +124,11 @@ def scope_languages_switch_and_back(args):
         dialog = ev_settings(app, tr)
         app.shot('ev-settings-' + code, dialog)
         wait_translated(app, english_ev, tr, 'the EV settings in %s' % code, dialog)
+        app.rpc('close', id=dialog['id'])
+        app.no_modal()
+        dialog = measurement_dialog(app, tr)
+        app.shot('measurement-' + code, dialog)
+        wait_translated(app, english_meas, tr, 'the measurement dialog and its page in %s' % code, dialog)
         app.rpc('close', id=dialog['id'])
         app.no_modal()
 
