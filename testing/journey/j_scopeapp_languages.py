@@ -59,8 +59,9 @@ def trigger_types(app):
     return items
 
 
-# The run buttons and the language label show pictures with a word drawn in them, no text.
-WORDED = ('bnRunStop', 'bnSingle', 'lbLang')
+# The run buttons, the language label and the EV page's run pictures (shown in EV mode) show
+# pictures with a word drawn in them, no text.
+WORDED = ('bnRunStop', 'bnSingle', 'lbLang', 'bnFreeRunEV', 'lbFreeRunEV', 'bnRunStopEV', 'lbRunStopEV')
 
 
 def worded_pictures(app, label):
@@ -68,7 +69,7 @@ def worded_pictures(app, label):
     seen = {}
     for name in WORDED:
         path = os.path.join(app.out, 'picture-%s-%s.png' % (name, label))
-        check(app.rpc('grab', id=app.wait_for(name=name)['id'], path=path).get('ok'), 'no grab of %s' % name)
+        check(app.rpc('grab', id=app.wait_for(name=name, visible=None)['id'], path=path).get('ok'), 'no grab of %s' % name)
         seen[name] = read_png(path)
     return seen
 
@@ -92,7 +93,7 @@ def scope_languages_switch_and_back(args):
     """The language menu switches the program to Traditional and to Simplified Chinese: the
     main window's ribbon and panels, the trigger type menu, the EV settings dialog and the
     measurement dialog with its type's page show the texts of the translation source of that
-    form, and the Run, Single and Language pictures
+    form, and the Run, Single, Language and EV run pictures
     their words in that form; English brings every text and picture back as it was."""
     forms = {code: Translations(args.source, 'apps/scopeapp/lang/dso_lang_%s.ts' % code) for code in ('zh_TW', 'zh_CN')}
     app, main = launch(args, env=SIM)

@@ -21,15 +21,12 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QHideEvent>
-#include <QImage>
 #include <QIcon>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPixmap>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSplitter>
@@ -346,7 +343,7 @@ void MainWindow::changeEvent(QEvent *event)
         ui->retranslateUi(this);
         // The pictures with a word drawn in them exist in each language under one name: set again,
         // they come in the language now in use.
-        ui->lbLang->setPixmap(QPixmap::fromImage(QImage(QStringLiteral(":/Pic/res/WZK_LANG.png"))));
+        Ui_MainWindow::reloadLanguagePictures(this);
         UpdateRunStopButtons();
         refreshPanels(-1, 7);
         UpdateTitle();
