@@ -17,9 +17,28 @@
 
 #include <algorithm>
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kApmlTexts[] = {
+    {"APML Rev. 1.06 Settings", "APML Rev. 1.06 參數設定", "APML Rev. 1.06 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Address", "位址", "地址"},
+    {"8-bit addressing (Include R/W in Address)", "8 位元定址 (位址含 R/W)", "8 位寻址 (地址含 R/W)"},
+    {"Ignore glitch", "忽略突波", "忽略毛刺"},
+    {"Command", "命令", "命令"},
+    {"Write / Read", "寫入 / 讀取", "写入 / 读取"},
+    {"Start / Stop / Sr", "起始 / 停止 / Sr", "起始 / 停止 / Sr"},
+    {"PEC / Byte Count /Word", "PEC / 位元組數 / 字組", "PEC / 字节数 / 字"},
+    {"Data ", "資料", "数据"},
+};
+
+} // namespace
+
 JxAPMLDlg::JxAPMLDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("APML Rev. 1.06 Settings"));
+    SetDialogTexts(kApmlTexts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -16,9 +16,26 @@
 
 using namespace Bsd;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kBsdTexts[] = {
+    {"BSD Settings", "BSD 參數設定", "BSD 参数设置"},
+    {"Data", "資料", "数据"},
+    {"Bit rate", "位元速率", "比特率"},
+    {"Auto", "自動", "自动"},
+    {"Address", "位址", "地址"},
+    {"Read / Write", "讀取 / 寫入", "读取 / 写入"},
+    {"Sync", "同步", "同步"},
+    {"Parity", "同位檢查", "校验位"},
+};
+
+} // namespace
+
 cJxBSDDlg::cJxBSDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("BSD Settings"));
+    SetDialogTexts(kBsdTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -28,10 +28,25 @@ constexpr int kPickerNibble[7] = {kColourSav, kColourAncillary, kColourData, kCo
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kBt1120Texts[] = {
+    {"BT1120 Settings", "BT1120 參數設定", "BT1120 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Quick Setting", "快速設定", "快速设置"},
+    {"Stream", "資料流", "数据流"},
+    {"Y stream", "Y 資料流", "Y 数据流"},
+    {"CB/CR stream", "CB/CR 資料流", "CB/CR 数据流"},
+};
+
+} // namespace
+
 BT1120Dlg::BT1120Dlg(_PLUGINCFG *cfg, QWidget *parent)
     : PluginSettingsDialog(cfg, parent), m_block(cfg), m_channelCount(int(std::min<uint32_t>(cfg->dwMaxCh, 128)))
 {
     setWindowTitle(tr("BT1120 Settings"));
+    SetDialogTexts(kBt1120Texts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

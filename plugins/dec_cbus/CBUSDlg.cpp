@@ -25,9 +25,20 @@ const int kDialogDefaults[8] = {0, 1, 2, 3, 4, 5, 6, 9};
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kCbusTexts[] = {
+    {"CBUS Settings", "CBUS 參數設定", "CBUS 参数设置"},
+    {"Arbitration", "仲裁", "仲裁"},
+};
+
+} // namespace
+
 CBUSDlg::CBUSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("CBUS Settings"));
+    SetDialogTexts(kCbusTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -24,9 +24,23 @@ constexpr int kDefaultColours[6] = {8, 1, 2, 3, 6, 5};
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kCodecSsiTexts[] = {
+    {"CODEC_SSI Settings", "CODEC_SSI 參數設定", "CODEC_SSI 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Data", "資料", "数据"},
+    {"Start", "起始位置", "起始位置"},
+    {"End", "結束位置", "结束位置"},
+};
+
+} // namespace
+
 CODEC_SSIDlg::CODEC_SSIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("CODEC_SSI Settings"));
+    SetDialogTexts(kCodecSsiTexts);
     auto *root = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
     root->addLayout(columns);

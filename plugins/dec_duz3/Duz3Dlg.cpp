@@ -114,10 +114,39 @@ void ApplyDefaultSettings(_PLUGINCFG *cfg)
     s.SetSettingsVersion(2);
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kDuz3Texts[] = {
+    {"DUZ3 Settings", "DUZ3 參數設定", "DUZ3 参数设置"},
+    {"Settings", "參數設定", "参数设置"},
+    {"Display", "顯示", "显示"},
+    {"Revision", "版本", "版本"},
+    {"Revision 1", "版本 1", "版本 1"},
+    {"Revision 2", "版本 2", "版本 2"},
+    {"Startup", "起始設定", "起始设置"},
+    {"Auto Detect CRC Verification", "自動偵測 CRC 驗證", "自动检测 CRC 校验"},
+    {"Enable CRC Verification", "啟用 CRC 驗證", "启用 CRC 校验"},
+    {"Target Amount", "目標數量", "目标数量"},
+    {"Check CLK Cycles", "檢查 CLK 週期數", "检查 CLK 周期数"},
+    {"Address(Offset)", "位址 (偏移)", "地址 (偏移)"},
+    {"Command Type", "命令類型", "命令类型"},
+    {"Register Offset", "暫存器偏移", "寄存器偏移"},
+    {"Global Command/Register Type", "全域命令/暫存器類型", "全局命令/寄存器类型"},
+    {"Packet Type", "封包類型", "数据包类型"},
+    {"Exp./Exp. Tel Type", "Exp./Exp. Tel 類型", "Exp./Exp. Tel 类型"},
+    {"Telemetry Reg. Index", "遙測暫存器索引", "遥测寄存器索引"},
+    {"Telemetry Data\nRegister Data/Data", "遙測資料\n暫存器資料/資料", "遥测数据\n寄存器数据/数据"},
+    {"ACK Response", "ACK 回應", "ACK 响应"},
+};
+
+} // namespace
+
 cJxDUZ3Dlg::cJxDUZ3Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     m_settings.Build(cfg);
     setWindowTitle(tr("DUZ3 Settings"));
+    SetDialogTexts(kDuz3Texts);
     auto *settingsTitle = new QLabel(tr("Settings"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

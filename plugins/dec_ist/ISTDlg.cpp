@@ -26,6 +26,7 @@ constexpr int kDialogDefaultColours[7] = {8, 3, 5, 6, 13, 10, 8};
 ISTDlg::ISTDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("IST Manchester Settings"));
+    KeepDialogText(this); // the dialog has no Chinese form
     auto *parameterTitle = new QLabel(tr("Parameters"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Decode Range"));

@@ -16,9 +16,24 @@
 
 using namespace Itu656;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kItu656Texts[] = {
+    {"ITU-R BT.656 (CCIR656) Settings", "ITU-R BT.656 (CCIR656) 參數設定", "ITU-R BT.656 (CCIR656) 参数设置"},
+    {"Data Bits", "資料位元", "数据位"},
+    {"Bits", "位元", "位"},
+    {"Channel number", "通道數", "通道数"},
+    {"Save RAW Data", "儲存原始資料", "保存原始数据"},
+    {"Blanking", "遮沒", "消隐"},
+};
+
+} // namespace
+
 JxITU656Dlg::JxITU656Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("ITU-R BT.656 (CCIR656) Settings"));
+    SetDialogTexts(kItu656Texts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -30,9 +30,31 @@ QComboBox *byteCountCombo()
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kMpestiTexts[] = {
+    {"M-PESTI Setting", "M-PESTI 參數設定", "M-PESTI 参数设置"},
+    {"Detail Report", "詳細報告", "详细报告"},
+    {"Virtual Wire Startup Setting", "Virtual Wire 起始設定", "Virtual Wire 起始设置"},
+    {"Initiator to Target", "發起端至目標端", "发起端至目标端"},
+    {"Target to Initiator", "目標端至發起端", "目标端至发起端"},
+    {"Bytes", "位元組", "字节"},
+    {"Set color of data", "設定資料的顏色", "设置数据的颜色"},
+    {"Initiator", "發起端", "发起端"},
+    {"Target", "目標端", "目标端"},
+    {"Header", "標頭", "头部"},
+    {"End Point", "端點", "端点"},
+    {"Dst. Wire", "目的 Wire", "目的 Wire"},
+    {"Padding", "填充", "填充"},
+};
+
+} // namespace
+
 MPESTIDlg::MPESTIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("M-PESTI Setting"));
+    SetDialogTexts(kMpestiTexts);
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -56,9 +56,43 @@ bool validName(const QString &name)
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kMathTexts[] = {
+    {"Math Settings", "數學運算 參數設定", "数学运算 参数设置"},
+    {"Math", "數學運算", "数学运算"},
+    {"Operand 1:", "運算元 1:", "操作数 1:"},
+    {"Operand 2:", "運算元 2:", "操作数 2:"},
+    {"Math List:", "運算清單:", "运算列表:"},
+    {"Add list Item to Operand", "將清單項目加入運算元", "将列表项加入操作数"},
+    {"Delete List Item", "刪除清單項目", "删除列表项"},
+    {"Configure List", "組態清單", "配置列表"},
+    {"Configure Name", "組態名稱", "配置名称"},
+    {"Import", "匯入", "导入"},
+    {"Delete", "刪除", "删除"},
+    {"Setting", "設定", "设置"},
+    {"Invert Bit Order", "反轉位元順序", "反转位顺序"},
+    {"Arithmetic Shift", "算術移位", "算术移位"},
+    {"Logic Shift", "邏輯移位", "逻辑移位"},
+    {"Rotate Circular Shift", "循環移位", "循环移位"},
+    {"Rotate through Carry Shift", "帶進位循環移位", "带进位循环移位"},
+    {"Hexadecimal", "十六進位", "十六进制"},
+    {"Decimal", "十進位", "十进制"},
+    {"Binary", "二進位", "二进制"},
+    {"Color", "顏色", "颜色"},
+    {"Result Colot", "結果顏色", "结果颜色"},
+    {"Condition Color", "條件顏色", "条件颜色"},
+    {"Calculation Tange", "計算範圍", "计算范围"},
+    {"Condition", "條件", "条件"},
+};
+
+} // namespace
+
 CMathDlg::CMathDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Math Settings"));
+    SetDialogTexts(kMathTexts);
     auto *top = new QVBoxLayout(this);
     auto *columns = new QHBoxLayout;
     top->addLayout(columns);

@@ -15,9 +15,23 @@
 
 using namespace Mddi;
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kMddiTexts[] = {
+    {"MDDI Settings", "MDDI 參數設定", "MDDI 参数设置"},
+    {"Channel Settings", "通道設定", "通道设置"},
+    {"Packet Length", "封包長度", "数据包长度"},
+    {"Packet Header", "封包標頭", "数据包头"},
+    {"Packet Data", "封包資料", "数据包数据"},
+};
+
+} // namespace
+
 JxMDDI_Dlg::JxMDDI_Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("MDDI Settings"));
+    SetDialogTexts(kMddiTexts);
     auto *channelTitle = new QLabel(tr("Channel Settings"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

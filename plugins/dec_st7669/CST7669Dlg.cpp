@@ -22,9 +22,32 @@ namespace {
 const int kDialogColours[4] = {4, 6, 3, 5}; // D/C, Command, Data, Read
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSt7669Texts[] = {
+    {"ST7669 Ver. 1.3a Settings", "ST7669 Ver. 1.3a 參數設定", "ST7669 Ver. 1.3a 参数设置"},
+    {"Parameter", "參數設定", "参数设置"},
+    {"Type", "類型", "类型"},
+    {"8-bit Serial Interface", "8 位元串列介面", "8 位串行接口"},
+    {" 8-bit Serail Interface + LCD SI", "8 位元串列介面 + LCD SI", "8 位串行接口 + LCD SI"},
+    {" 9-bit Serail Interface", "9 位元串列介面", "9 位串行接口"},
+    {" 9-bit Serial Interface + LCD SI", "9 位元串列介面 + LCD SI", "9 位串行接口 + LCD SI"},
+    {"Chip Select Channel (/CS)", "晶片選擇通道 (/CS)", "片选通道 (/CS)"},
+    {"Clock Channel (SCL)", "時脈通道 (SCL)", "时钟通道 (SCL)"},
+    {"Serial Data Input (MPU SI)", "串列資料輸入 (MPU SI)", "串行数据输入 (MPU SI)"},
+    {"Serial Data Input (LCD SI)", "串列資料輸入 (LCD SI)", "串行数据输入 (LCD SI)"},
+    {"Command", "命令", "命令"},
+    {"Data", "資料", "数据"},
+    {"Read", "讀取", "读取"},
+};
+
+} // namespace
+
 CST7669Dlg::CST7669Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("ST7669 Ver. 1.3a Settings"));
+    SetDialogTexts(kSt7669Texts);
     auto *parameterTitle = new QLabel(tr("Parameter"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -30,9 +30,44 @@ constexpr int kVr126 = 2, kImvp8 = 4, kImvp9 = 7;
 
 } // namespace
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kSvidTexts[] = {
+    {"SerialVID Settings", "SerialVID 參數設定", "SerialVID 参数设置"},
+    {"Setting", "參數設定", "参数设置"},
+    {"VR Controller", "VR 控制器", "VR 控制器"},
+    {"Single", "單一", "单个"},
+    {"Multiple", "多個", "多个"},
+    {"Not to decode the frame when its", "下列情況不解碼該訊框", "下列情况不解码该帧"},
+    {"Stop pattern is wrong", "停止樣式錯誤", "停止模式错误"},
+    {"Clock duty cycle is out of the\nSpec. range", "時脈工作週期超出\n規格範圍", "时钟占空比超出\n规格范围"},
+    {"Check the Preamble Period is Valid", "檢查 Preamble 週期是否有效", "检查 Preamble 周期是否有效"},
+    {"Startup", "起始設定", "起始设置"},
+    {"PWM Spec.", "PWM 規格", "PWM 规格"},
+    {"Fast slew rate", "快速迴轉率", "快速压摆率"},
+    {"Slow slew rate", "慢速迴轉率", "慢速压摆率"},
+    {"Fast /2", "快速 /2", "快速 /2"},
+    {"Fast /4", "快速 /4", "快速 /4"},
+    {"Fast /8", "快速 /8", "快速 /8"},
+    {"Fast /16", "快速 /16", "快速 /16"},
+    {"Start", "起始", "起始"},
+    {"Address", "位址", "地址"},
+    {"Command", "命令", "命令"},
+    {"MA. Payload", "MA. 酬載", "MA. 有效载荷"},
+    {"Parity", "同位檢查", "校验位"},
+    {"SL. Payload", "SL. 酬載", "SL. 有效载荷"},
+    {"Turn around", "轉向", "转向"},
+    {"End", "結束", "结束"},
+    {"Frame fill", "訊框填充", "帧填充"},
+};
+
+} // namespace
+
 cJxDlgSVID::cJxDlgSVID(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("SerialVID Settings"));
+    SetDialogTexts(kSvidTexts);
     auto *settingTitle = new QLabel(tr("Setting"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));
@@ -89,7 +124,10 @@ cJxDlgSVID::cJxDlgSVID(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     setting->addWidget(m_startup);
 
     m_addressList = new QTableWidget(kAddresses, 2);
-    m_addressList->setHorizontalHeaderLabels({tr("Address"), tr("PWM Spec.")});
+    // Column titles are not among the texts put in when the dialog is shown.
+    const DialogLanguage language = CurrentDialogLanguage();
+    m_addressList->setHorizontalHeaderLabels(
+        {DialogTextIn(tr("Address"), kSvidTexts, language), DialogTextIn(tr("PWM Spec."), kSvidTexts, language)});
     m_addressList->verticalHeader()->hide();
     m_addressList->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     m_addressList->horizontalHeader()->setFont(font());

@@ -19,14 +19,53 @@
 #include <cstdlib>
 #include <unistd.h>
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kCvtTxtTabTexts[] = {
+    {"CvtTxtTab Settings", "CvtTxtTab 參數設定", "CvtTxtTab 参数设置"},
+    {"Parameters", "參數設定", "参数设置"},
+    {"Load", "載入", "加载"},
+    {"Group", "群組", "组"},
+    {"Gap Time", "間隔時間", "间隔时间"},
+    {"Decode", "解碼", "解码"},
+    {"Start", "起始位置", "起始位置"},
+    {"End", "結束位置", "结束位置"},
+};
+
+// The check and load results, which the dialog rewrites while it is open; "OK" here is a check
+// that passed, not the button.
+const DialogText kResultTexts[] = {
+    {"OK", "通過", "通过"},
+    {"None", "無", "无"},
+    {"Error", "錯誤", "错误"},
+    {"Unavailable Channel", "通道無效", "通道无效"},
+    {"Set too many channels", "設定的通道過多", "设置的通道过多"},
+    {"Unavailable gap time", "間隔時間無效", "间隔时间无效"},
+    {"Invalid unit", "單位無效", "单位无效"},
+    {"Unavailable Value", "數值無效", "数值无效"},
+    {"Color value error", "顏色值錯誤", "颜色值错误"},
+    {"Succeed", "成功", "成功"},
+    {"Failed: %1", "失敗: %1", "失败: %1"},
+};
+
+QString resultText(const QString &english)
+{
+    return DialogTextIn(english, kResultTexts, CurrentDialogLanguage());
+}
+
+} // namespace
+
 CvtTxtTabDlg::CvtTxtTabDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("CvtTxtTab Settings"));
+    SetDialogTexts(kCvtTxtTabTexts);
     cfg->dwInputCount = 1;
 
     auto *parameters = new QLabel(tr("Parameters"));
     m_load = new QPushButton(tr("Load"));
     m_loadResult = new QLabel;
+    KeepDialogText(m_loadResult);
     m_group = new QComboBox;
     m_group->setEditable(true);
     for (int g = 1; g <= 16; ++g)
@@ -41,7 +80,8 @@ CvtTxtTabDlg::CvtTxtTabDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     for (int s = 0; s < 3; ++s) {
         auto *box = new QGroupBox(titles[s]);
         auto *l = new QVBoxLayout(box);
-        m_results[s] = new QLabel(tr("None"));
+        m_results[s] = new QLabel(resultText(tr("None")));
+        KeepDialogText(m_results[s]);
         l->addWidget(m_results[s]);
         checks->addWidget(box);
     }
@@ -59,8 +99,12 @@ CvtTxtTabDlg::CvtTxtTabDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     layout->addLayout(top);
     layout->addLayout(checks);
     layout->addWidget(colour);
+    if (QLabel *hint = DialogHint(kColourListHint))
+        layout->addWidget(hint);
     layout->addWidget(m_colours);
     layout->addWidget(range);
+    if (QLabel *hint = DialogHint(kRangeListHint))
+        layout->addWidget(hint);
     layout->addWidget(m_range);
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
     SetGroupTitles({parameters, colour, range});
@@ -92,12 +136,12 @@ void CvtTxtTabDlg::statusCheck()
     CvtBusTable &table = SharedBusTable();
     if (table.Load(CvtBusTable::PathInDataFolder()) != 1) {
         for (QLabel *l : m_results)
-            l->setText(tr("None"));
+            l->setText(resultText(tr("None")));
         return;
     }
     const BusGroup &g = table.Group(groupIndex());
     for (int s = 0; s < 3; ++s)
-        m_results[s]->setText(tr(CvtBusTable::CheckText(CvtBusTable::Section(s), g.checks[size_t(s)])));
+        m_results[s]->setText(resultText(tr(CvtBusTable::CheckText(CvtBusTable::Section(s), g.checks[size_t(s)]))));
 }
 
 int CvtTxtTabDlg::CopyIntoPlace(const std::string &source, const std::string &target)
@@ -147,9 +191,9 @@ void CvtTxtTabDlg::OnLoad()
         ChoosePluginOpenFile(this, QString(), tr("CSV File(*.csv)|*.csv|Text File(*.txt)|*.txt||"));
     if (!path.isEmpty()) {
         for (QLabel *l : m_results)
-            l->setText(tr("None"));
+            l->setText(resultText(tr("None")));
         const int error = CopyIntoPlace(path.toStdString(), CvtBusTable::PathInDataFolder());
-        m_loadResult->setText(error ? tr("Failed: %1").arg(error) : tr("Succeed"));
+        m_loadResult->setText(error ? resultText(tr("Failed: %1")).arg(error) : resultText(tr("Succeed")));
     }
     statusCheck();
 }

@@ -11,9 +11,23 @@
 
 #include <algorithm>
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kXyTexts[] = {
+    {"Lissajous Settings", "李沙育圖形 參數設定", "李萨如图形 参数设置"},
+    {"Mode", "模式", "模式"},
+    {"Number of Bits", "位元數", "位数"},
+    {"Rivod Value", "透明度", "透明度"},
+    {"Color", "顏色", "颜色"},
+};
+
+} // namespace
+
 XyDlg::XyDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Lissajous Settings"));
+    SetDialogTexts(kXyTexts);
     m_mode = new QComboBox;
     m_mode->addItems({tr("XY"), tr("IQ")});
     m_bits = new QSpinBox;

@@ -35,6 +35,37 @@ def close(app, dialog, text):
     page(app, 0)
 
 
+def move_to_menu(app):
+    """The entries of the Cursor page's Move To menu (closed again without a choice)."""
+    page(app, 3)
+    app.click(app.wait_enabled(app.wait_for(name='bnMoveTo')))
+    menu = app.popup()
+    items = [plain(a.get('text')) for a in app.do('children', id=menu['id'], **{'class': 'QAction'})['found']
+             if plain(a.get('text')) and a.get('visible', True)]
+    app.do('close', id=menu['id'])
+    app.wait_until(lambda: not app.windows().get('popup'), 'the Move To menu to close')
+    page(app, 0)
+    return items
+
+
+def move_types(app):
+    """The items of the waveform search's move-type list, shown or not."""
+    return [plain(i) for i in app.wait_for(name='cbMoveType', visible=None).get('items') or ()]
+
+
+def check_switched(app, english, now, tr, what):
+    """Menu entries or list items shown now against their English: each the form `tr` gives it
+    (a cursor entry, made of "Cursor" and its letter, no longer English); English again with tr
+    None."""
+    check(len(now) == len(english), '%s has %d entries, %d in English: %r' % (what, len(now), len(english), now))
+    if tr is None:
+        check(now == english, '%s in English again: %r, not %r' % (what, now, english))
+        return
+    wrong = [(a, b) for a, b in zip(english, now)
+             if (a.startswith('Cursor ') and b == a) or (not a.startswith('Cursor ') and tr.changes(a) and b not in tr.of(a))]
+    check(not wrong, '%s not switched: %r' % (what, wrong))
+
+
 def check_same(app, english, tr, what, within=None):
     """The texts shown now against `english`: each in the form of `tr` (English with None)."""
     wait_translated(app, english, tr, what, within)
@@ -42,8 +73,8 @@ def check_same(app, english, tr, what, within=None):
 
 @journey('mixscope', timeout=600)
 def analyser_languages_switch_and_back(args):
-    """The File page's language menu switches the tool bar at once to Traditional or Simplified
-    Chinese, and the program started again in that language shows the main window, the
+    """The File page's language menu switches the tool bar, its Move To menu and the waveform
+    search's lists at once to Traditional or Simplified Chinese, and the program started again in that language shows the main window, the
     logic-analyser window and the Width trigger dialog with the texts of the translation source
     of that form; switched back to English, the next start shows every text as it was."""
     forms = {code: Translations(args.source, 'apps/mixscope/lang/lang_%s.ts' % code) for code in ('zh_TW', 'zh_CN')}
@@ -52,6 +83,7 @@ def analyser_languages_switch_and_back(args):
     app.shot('english')
     english = shown(app)
     buttons = shown(app, bar, ('QAbstractButton',))
+    english_menu, english_types = move_to_menu(app), move_types(app)
     dialog, english_dialog = open_width_trigger(app, None)
     close(app, dialog, 'Cancel')
 
@@ -59,6 +91,8 @@ def analyser_languages_switch_and_back(args):
         check(translated_count(english, tr) > 20, '%s: the window shows few texts the form changes' % code)
         choose_language(app, 'pbLanguage', code)
         wait_translated(app, buttons, tr, 'the tool bar in %s' % code, bar, ('QAbstractButton',))
+        check_switched(app, english_menu, move_to_menu(app), tr, 'the Move To menu switched to %s' % code)
+        check_switched(app, english_types, move_types(app), tr, 'the search move types switched to %s' % code)
         app.shot('switched-' + code)
         app.quit()
         app, main = launch(args, keep_home=True)
@@ -72,6 +106,8 @@ def analyser_languages_switch_and_back(args):
 
     choose_language(app, 'pbLanguage', 'en')
     wait_translated(app, buttons, None, 'the tool bar in English again', bar, ('QAbstractButton',))
+    check_switched(app, english_menu, move_to_menu(app), None, 'the Move To menu')
+    check_switched(app, english_types, move_types(app), None, 'the search move types')
     app.quit()
     app, main = launch(args, keep_home=True)
     open_la(app)

@@ -1,5 +1,5 @@
 """Journey: the analyser program started in each Chinese form opens the settings dialogs of the
-most used buses from the label menu's Add Protocol Decode, and each shows its own texts in that
+most used buses and of M-PESTI from the label menu's Add Protocol Decode, and each shows its own texts in that
 form, keeping only its signal and unit names in English; started in English again, they are
 English."""
 import re
@@ -15,6 +15,7 @@ DIALOGS = [
     ('I2C', ('I2C Ver. 2.1 Settings', 'I2C Ver. 2.1 參數設定', 'I2C Ver. 2.1 参数设置'), {'us'}),
     ('SPI', ('SPI Settings', 'SPI 參數設定', 'SPI 参数设置'), {'S/R Clk', 'ns'}),
     ('UART(RS232)', ('UART Settings', 'UART 參數設定', 'UART 参数设置'), {'Tx', 'Rx'}),
+    ('M-PESTI', ('M-PESTI Setting', 'M-PESTI 參數設定', 'M-PESTI 参数设置'), {'M-PESTI'}),
 ]
 FORMS = [('zh_TW', 1), ('zh_CN', 2)]
 TEXT_CLASSES = ('QLabel', 'QAbstractButton', 'QGroupBox', 'QComboBox')
@@ -71,7 +72,8 @@ def check_dialogs(args, project, code, form):
 
 @journey('mixscope', timeout=600)
 def plugin_dialogs_in_chinese(args):
-    """I2C, SPI and UART settings dialogs in Traditional and Simplified Chinese, then English."""
+    """I2C, SPI, UART and M-PESTI settings dialogs in Traditional and Simplified Chinese, then
+    English."""
     project = capture_project(args, 'idle.MSW', [1] * bus_traffic.SAMPLES)
     for code, form in FORMS:
         check_dialogs(args, project, code, form)

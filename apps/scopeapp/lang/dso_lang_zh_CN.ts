@@ -3351,6 +3351,107 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>JxMeasCountPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>信源 1</translation>
+    </message>
+    <message>
+        <source>Threshold: </source>
+        <translation>阈值： </translation>
+    </message>
+</context>
+<context>
+    <name>JxMeasCyclePage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>信源 1</translation>
+    </message>
+    <message>
+        <source>Threshold High:</source>
+        <translation>高阈值：</translation>
+    </message>
+    <message>
+        <source>Threshold Low: </source>
+        <translation>低阈值： </translation>
+    </message>
+    <message>
+        <source>Threshold: </source>
+        <translation>阈值： </translation>
+    </message>
+    <message>
+        <source>Start Edge</source>
+        <translation>起始边沿</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>上升沿</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>下降沿</translation>
+    </message>
+    <message>
+        <source>Entire Waveform</source>
+        <translation>整个波形</translation>
+    </message>
+</context>
+<context>
+    <name>JxMeasEdgePage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>信源 1</translation>
+    </message>
+    <message>
+        <source>Threshold: </source>
+        <translation>阈值： </translation>
+    </message>
+    <message>
+        <source>Edge Type</source>
+        <translation>边沿类型</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两者</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>上升沿</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>下降沿</translation>
+    </message>
+    <message>
+        <source>Threshold High:</source>
+        <translation>高阈值：</translation>
+    </message>
+    <message>
+        <source>Threshold Low: </source>
+        <translation>低阈值： </translation>
+    </message>
+    <message>
+        <source>Entire Waveform</source>
+        <translation>整个波形</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>单位：</translation>
+    </message>
+</context>
+<context>
     <name>JxMeasEdit_UI</name>
     <message>
         <source>Edit Measurement</source>
@@ -3367,6 +3468,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>JxMeasLevelPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>信源 1</translation>
     </message>
 </context>
 <context>
@@ -3398,6 +3510,80 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>JxMeasShootPage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>信源 1</translation>
+    </message>
+    <message>
+        <source>Threshold: </source>
+        <translation>阈值： </translation>
+    </message>
+    <message>
+        <source>Entire Waveform</source>
+        <translation>整个波形</translation>
+    </message>
+</context>
+<context>
+    <name>JxMeasTwoSourcePage</name>
+    <message>
+        <source>Form</source>
+        <translation>窗体</translation>
+    </message>
+    <message>
+        <source>Edge Pass Count</source>
+        <translation>经过边沿数</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Start Edge</source>
+        <translation>起始边沿</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>上升沿</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>下降沿</translation>
+    </message>
+    <message>
+        <source>Source 2</source>
+        <translation>信源 2</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>信源 1</translation>
+    </message>
+    <message>
+        <source>Threshold High:</source>
+        <translation>高阈值：</translation>
+    </message>
+    <message>
+        <source>Threshold Low: </source>
+        <translation>低阈值： </translation>
+    </message>
+    <message>
+        <source>Edge Type:</source>
+        <translation>边沿类型：</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>两者</translation>
     </message>
 </context>
 <context>
@@ -9541,6 +9727,21 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Caution: 50ohm resistance is required</source>
         <translation>注意：需要 50ohm 电阻</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualMeasSettings_UI</name>
+    <message>
+        <source>Customize...</source>
+        <translation>自定义...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Input Threshold is Invalid</source>
+        <translation>输入的阈值无效</translation>
     </message>
 </context>
 <context>

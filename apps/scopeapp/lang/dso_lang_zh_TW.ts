@@ -3351,6 +3351,107 @@ Do you want to overwrite the settings to default?</source>
     </message>
 </context>
 <context>
+    <name>JxMeasCountPage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>來源 1</translation>
+    </message>
+    <message>
+        <source>Threshold: </source>
+        <translation>臨界值： </translation>
+    </message>
+</context>
+<context>
+    <name>JxMeasCyclePage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>來源 1</translation>
+    </message>
+    <message>
+        <source>Threshold High:</source>
+        <translation>高臨界值：</translation>
+    </message>
+    <message>
+        <source>Threshold Low: </source>
+        <translation>低臨界值： </translation>
+    </message>
+    <message>
+        <source>Threshold: </source>
+        <translation>臨界值： </translation>
+    </message>
+    <message>
+        <source>Start Edge</source>
+        <translation>起始邊緣</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>上升緣</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>下降緣</translation>
+    </message>
+    <message>
+        <source>Entire Waveform</source>
+        <translation>整個波形</translation>
+    </message>
+</context>
+<context>
+    <name>JxMeasEdgePage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>來源 1</translation>
+    </message>
+    <message>
+        <source>Threshold: </source>
+        <translation>臨界值： </translation>
+    </message>
+    <message>
+        <source>Edge Type</source>
+        <translation>邊緣類型</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>兩者</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>上升緣</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>下降緣</translation>
+    </message>
+    <message>
+        <source>Threshold High:</source>
+        <translation>高臨界值：</translation>
+    </message>
+    <message>
+        <source>Threshold Low: </source>
+        <translation>低臨界值： </translation>
+    </message>
+    <message>
+        <source>Entire Waveform</source>
+        <translation>整個波形</translation>
+    </message>
+    <message>
+        <source>Unit:</source>
+        <translation>單位：</translation>
+    </message>
+</context>
+<context>
     <name>JxMeasEdit_UI</name>
     <message>
         <source>Edit Measurement</source>
@@ -3367,6 +3468,17 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>JxMeasLevelPage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>來源 1</translation>
     </message>
 </context>
 <context>
@@ -3398,6 +3510,80 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>JxMeasShootPage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>來源 1</translation>
+    </message>
+    <message>
+        <source>Threshold: </source>
+        <translation>臨界值： </translation>
+    </message>
+    <message>
+        <source>Entire Waveform</source>
+        <translation>整個波形</translation>
+    </message>
+</context>
+<context>
+    <name>JxMeasTwoSourcePage</name>
+    <message>
+        <source>Form</source>
+        <translation>表單</translation>
+    </message>
+    <message>
+        <source>Edge Pass Count</source>
+        <translation>經過邊緣數</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一個</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一個</translation>
+    </message>
+    <message>
+        <source>Start Edge</source>
+        <translation>起始邊緣</translation>
+    </message>
+    <message>
+        <source>Rising</source>
+        <translation>上升緣</translation>
+    </message>
+    <message>
+        <source>Falling</source>
+        <translation>下降緣</translation>
+    </message>
+    <message>
+        <source>Source 2</source>
+        <translation>來源 2</translation>
+    </message>
+    <message>
+        <source>Source 1</source>
+        <translation>來源 1</translation>
+    </message>
+    <message>
+        <source>Threshold High:</source>
+        <translation>高臨界值：</translation>
+    </message>
+    <message>
+        <source>Threshold Low: </source>
+        <translation>低臨界值： </translation>
+    </message>
+    <message>
+        <source>Edge Type:</source>
+        <translation>邊緣類型：</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>兩者</translation>
     </message>
 </context>
 <context>
@@ -9541,6 +9727,21 @@ Do you want to overwrite the settings to default?</source>
     <message>
         <source>Caution: 50ohm resistance is required</source>
         <translation>注意：需要 50ohm 電阻</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualMeasSettings_UI</name>
+    <message>
+        <source>Customize...</source>
+        <translation>自訂...</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>錯誤</translation>
+    </message>
+    <message>
+        <source>Input Threshold is Invalid</source>
+        <translation>輸入的臨界值無效</translation>
     </message>
 </context>
 <context>

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QImageReader>
+#include <QLocale>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -96,7 +98,8 @@ TEST_F(PictureResources, EveryDrawnPictureIsBuiltIn)
     QDirIterator it(kPictures, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString source = QDir(kPictures).relativeFilePath(it.next());
-        if (source.startsWith(QLatin1String("tests/")) || source.startsWith(QLatin1String("tools/")))
+        if (source.startsWith(QLatin1String("tests/")) || source.startsWith(QLatin1String("tools/")) ||
+            source.startsWith(QLatin1String("lang/")))
             continue;
         ++count;
         const QString resource = picture_scan::ResourceOf(source);
@@ -105,6 +108,41 @@ TEST_F(PictureResources, EveryDrawnPictureIsBuiltIn)
         if (!fault.isEmpty())
             faults << QStringLiteral("%1 (common/pictures/%2): %3").arg(resource, source, fault);
     }
+    EXPECT_GT(count, 0);
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// A picture drawn again for an interface language (its word in that language) stands under the
+// English picture's name and size, and that name gives it while the language is the default
+// locale, the English picture otherwise.
+TEST_F(PictureResources, LanguageFormsTakeTheirPicturesPlaceInTheirLanguage)
+{
+    const QString root = kPictures + QStringLiteral("/lang");
+    const QLocale before;
+    QStringList faults;
+    int count = 0;
+    QDirIterator it(root, {QStringLiteral("*.svg")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString relative = QDir(root).relativeFilePath(it.next());
+        const QString code = relative.section(QLatin1Char('/'), 0, 0);
+        const QString source = relative.section(QLatin1Char('/'), 1);
+        const QString resource = picture_scan::ResourceOf(source);
+        ++count;
+        if (!QFile::exists(kPictures + QLatin1Char('/') + source)) {
+            faults << QStringLiteral("%1: no English picture %2").arg(relative, source);
+            continue;
+        }
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        const QImage english(resource);
+        QLocale::setDefault(QLocale(code));
+        const QImage own(resource);
+        if (own.size() != picture_scan::DeclaredSize(root + QLatin1Char('/') + relative) || own.size() != english.size())
+            faults << QStringLiteral("%1: %2 x %3, the English picture %4 x %5")
+                          .arg(relative).arg(own.width()).arg(own.height()).arg(english.width()).arg(english.height());
+        else if (own == english)
+            faults << QStringLiteral("%1: %2 gives the English picture in %3").arg(relative, resource, code);
+    }
+    QLocale::setDefault(before);
     EXPECT_GT(count, 0);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
 }

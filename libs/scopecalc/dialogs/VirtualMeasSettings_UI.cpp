@@ -27,11 +27,6 @@ VirtualMeasSettings_UI::VirtualMeasSettings_UI(QFont font, _OneMeasureSettings *
 {
 }
 
-QString VirtualMeasSettings_UI::trc(const char *text) const
-{
-    return QCoreApplication::translate(m_trContext ? m_trContext : metaObject()->className(), text);
-}
-
 bool VirtualMeasSettings_UI::ParseThreshold(const QString &text, double *value, int *inVolts)
 {
     struct Unit
@@ -79,7 +74,7 @@ QMenu *VirtualMeasSettings_UI::CreateStdThresMenu(QToolButton *button)
     for (int data = 0; data < 5; ++data)
         menu->addAction(StdThresText(data))->setData(data);
     menu->addSeparator();
-    menu->addAction(trc("Customize..."))->setData(6);
+    menu->addAction(tr("Customize..."))->setData(6);
     button->setMenu(menu);
     return menu;
 }
@@ -174,7 +169,7 @@ void VirtualMeasSettings_UI::ThresholdTriggered(QToolButton *button, QAction *ac
         button->setText(text);
         return;
     }
-    QMessageBox box(QMessageBox::Warning, trc("Error"), trc("Input Threshold is Invalid") + QStringLiteral("!!"),
+    QMessageBox box(QMessageBox::Warning, tr("Error"), tr("Input Threshold is Invalid") + QStringLiteral("!!"),
                     QMessageBox::Ok, this);
     box.setDefaultButton(QMessageBox::NoButton);
     modalDialogs().execMessageBox(box);
@@ -257,12 +252,12 @@ void MeasForm::CheckRadio(std::initializer_list<QRadioButton *> group, QRadioBut
         radio->setAutoExclusive(true);
 }
 
-MeasForm::SourceGroup MeasForm::BuildSource(QWidget *page, const char *context, const char *groupName,
-                                            const char *title, const char *layoutName, const char *rowName,
-                                            const char *channelName, int minWidth)
+MeasForm::SourceGroup MeasForm::BuildSource(QWidget *page, const char *groupName, const QString &title,
+                                            const char *layoutName, const char *rowName, const char *channelName,
+                                            int minWidth)
 {
     SourceGroup source;
-    source.group = new QGroupBox(QCoreApplication::translate(context, title), page);
+    source.group = new QGroupBox(title, page);
     source.group->setObjectName(QString::fromLatin1(groupName));
     source.group->setFont(ArialPt(9));
     source.layout = new QVBoxLayout(source.group);
@@ -299,9 +294,8 @@ MeasThresholdRow MeasForm::AddThresholdRow(QWidget *parent, QVBoxLayout *layout,
     return result;
 }
 
-void MeasTimeRangeForm::build(QWidget *page, const char *context, QVBoxLayout *outer)
+void MeasTimeRangeForm::build(QWidget *page, QVBoxLayout *outer)
 {
-    auto tr = [context](const char *text) { return QCoreApplication::translate(context, text); };
     gbTimeRange = new QGroupBox(tr("Time Range:"), page);
     gbTimeRange->setObjectName(QStringLiteral("gbTimeRange"));
     gbTimeRange->setFont(MeasForm::ArialPt(9));

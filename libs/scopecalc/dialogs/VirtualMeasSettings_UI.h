@@ -7,6 +7,7 @@
 #include "common/scope/AnalysisItems.h"
 #include "common/scope/CtrlPanelParam.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPixmap>
 #include <QWidget>
@@ -41,9 +42,6 @@ public:
     static QPixmap CreateChannelPixmap(bool on, const QColor &color);
 
 protected:
-    // Texts in the context of the page's own class.
-    QString trc(const char *text) const;
-
     // "Channel %1" per channel of the record, with its icon.
     static void FillChannelList(QComboBox *box, const CtrlPanelParam *param);
     static void SelectChannel(QComboBox *box, int source);
@@ -59,20 +57,20 @@ protected:
     static void StoreTimeRange(const QGroupBox *group, _OneMeasureSettings *settings);
 
     QFont m_font;
-    // The translation context of the page (its class name) while the family's code builds it.
-    const char *m_trContext = nullptr;
 };
 
 // The widgets of the form parts the pages share.
 struct MeasTimeRangeForm
 {
+    Q_DECLARE_TR_FUNCTIONS(MeasTimeRangeForm)
+public:
     QGroupBox *gbTimeRange = nullptr;
     QLabel *label_3 = nullptr;
     QSpinBox *spStart = nullptr;
     QLabel *label_4 = nullptr;
     QSpinBox *spEnd = nullptr;
     QLabel *lbTimeUnit = nullptr;
-    void build(QWidget *page, const char *context, QVBoxLayout *outer);
+    void build(QWidget *page, QVBoxLayout *outer);
     void applyFont(const QFont &font);
 };
 
@@ -100,8 +98,8 @@ struct SourceGroup
     QVBoxLayout *layout = nullptr;
     QComboBox *channel = nullptr;
 };
-SourceGroup BuildSource(QWidget *page, const char *context, const char *groupName, const char *title,
-                        const char *layoutName, const char *rowName, const char *channelName, int minWidth = 250);
+SourceGroup BuildSource(QWidget *page, const char *groupName, const QString &title, const char *layoutName,
+                        const char *rowName, const char *channelName, int minWidth = 250);
 // A row of a label, a threshold button and a spacer (stretch 1, 1, 2), added to the layout.
 MeasThresholdRow AddThresholdRow(QWidget *parent, QVBoxLayout *layout, const char *rowName, const char *labelName,
                                  const QString &text, const char *buttonName);

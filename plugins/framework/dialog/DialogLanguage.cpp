@@ -91,7 +91,7 @@ QString DialogTextIn(const QString &english, DialogTexts own, DialogLanguage lan
 
 void ApplyDialogLanguage(QWidget *dialog, DialogTexts own, DialogLanguage language)
 {
-    if (language == DialogLanguage::English)
+    if (language == DialogLanguage::English || dialog->property(kKeepProperty).toBool())
         return;
     auto in = [&](const QString &text) { return DialogTextIn(text, own, language); };
     dialog->setWindowTitle(in(dialog->windowTitle()));

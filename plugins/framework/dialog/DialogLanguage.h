@@ -42,7 +42,8 @@ QString DialogTextIn(const DialogText &text, DialogLanguage language);
 void ApplyDialogLanguage(QWidget *dialog, DialogTexts own, DialogLanguage language = CurrentDialogLanguage());
 
 // The texts inside `widget` keep their English (names the protocol gives, the same words used
-// elsewhere in the dialog with another meaning).
+// elsewhere in the dialog with another meaning); on the dialog itself, every text of a dialog that
+// exists in English only.
 void KeepDialogText(QWidget *widget);
 
 // The hint lines some Chinese forms carry above their colour lists and their range lists.

@@ -23,10 +23,42 @@ namespace {
 constexpr int kLaneRows = 4; // HS rows 1..4 are the data lanes
 }
 
+namespace {
+
+// The dialog's texts in Traditional and Simplified Chinese.
+const DialogText kDphyLpTexts[] = {
+    {"MIPI CSI Settings", "MIPI CSI 參數設定", "MIPI CSI 参数设置"},
+    {"MIPI DSI Settings", "MIPI DSI 參數設定", "MIPI DSI 参数设置"},
+    {"Channel ", "通道設定", "通道设置"},
+    {"LP Mode Channel", "LP 模式通道", "LP 模式通道"},
+    {"HS Mode Channel", "HS 模式通道", "HS 模式通道"},
+    {"Data Lane", "資料通道數", "数据通道数"},
+    {"Clock +", "時脈 +", "时钟 +"},
+    {"HS Signal Source:\n\tPetrasol D-PHY Probe\n\tExternal DSO", "HS 訊號來源:\n\tPetrasol D-PHY 探棒\n\t外部 DSO", "HS 信号来源:\n\tPetrasol D-PHY 探头\n\t外部 DSO"},
+    {"Advanced Decode", "進階解碼", "高级解码"},
+    {"Show DCS Command", "顯示 DCS 命令", "显示 DCS 命令"},
+    {"Initial Bus Direction", "匯流排起始方向", "总线起始方向"},
+    {"Master -> Slave", "主端 -> 從端", "主机 -> 从机"},
+    {"Slave -> Master", "從端 -> 主端", "从机 -> 主机"},
+    {"Always goes to HS Mode", "一律進入 HS 模式", "始终进入 HS 模式"},
+    {"Invert Waveform", "波形反相", "波形反相"},
+    {"Start of Transmission", "傳輸起始", "传输起始"},
+    {"Transmission Mode", "傳輸模式", "传输模式"},
+    {"Escape Mode Action", "Escape 模式動作", "Escape 模式动作"},
+    {"Data Identifier", "資料識別碼", "数据标识符"},
+    {"Word Count", "字組計數", "字计数"},
+    {"DCS Command", "DCS 命令", "DCS 命令"},
+    {"Data Frame", "資料訊框", "数据帧"},
+    {"End of Transmittion", "傳輸結束", "传输结束"},
+};
+
+} // namespace
+
 DphyLpDialog::DphyLpDialog(_PLUGINCFG *cfg, const QString &title, bool showDcsOffered, QWidget *parent)
     : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(title);
+    SetDialogTexts(kDphyLpTexts);
     auto *channelTitle = new QLabel(tr("Channel "));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

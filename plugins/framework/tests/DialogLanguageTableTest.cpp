@@ -16,8 +16,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <ostream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -102,13 +104,26 @@ const DialogRow kRows[] = {
       {"Mbps", "Mbps", "Mbps"}, {"D Code", "D Code", "D Code"}, RANGE_ITEMS}},
 };
 
+// A case's name: the plug-in's, with "_" for what a test name cannot hold.
+std::string CaseName(const char *plugin)
+{
+    std::string name = plugin;
+    for (char &c : name)
+        if (!isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
+}
+
 // Every text the dialog shows.
 QStringList shownTexts(QWidget *dialog);
 
 // Opens the plug-in's dialog through ConfigDialog under the locale, grabs it to
 // jx_dialog_grabs/<plugin>_<locale>.png in the temporary folder and returns what it shows (empty
 // when no dialog opened); `result` receives the result word the dialog left.
-QStringList openedDialogTexts(const char *plugin, const char *locale, int *result = nullptr)
+// The shown labels and buttons narrower than their text, as "text (width < needed)".
+QStringList cutTexts(QWidget *dialog);
+
+QStringList openedDialogTexts(const char *plugin, const char *locale, int *result = nullptr, QStringList *cut = nullptr)
 {
     QLocale::setDefault(QLocale(QString::fromLatin1(locale)));
     DecodeHost host;
@@ -129,6 +144,9 @@ QStringList openedDialogTexts(const char *plugin, const char *locale, int *resul
         // Copies: a text may be a literal inside the plug-in, which is unloaded with the host.
         for (const QString &t : shownTexts(dialog))
             shown << QString(t.constData(), t.size());
+        if (cut)
+            for (const QString &t : cutTexts(dialog))
+                *cut << QString(t.constData(), t.size());
         const QDir out(QDir::temp().filePath("jx_dialog_grabs"));
         QDir().mkpath(out.path());
         dialog->grab().save(out.filePath(QStringLiteral("%1_%2.png").arg(plugin, locale)));
@@ -153,6 +171,21 @@ QStringList shownTexts(QWidget *dialog)
         for (int i = 0; i < c->count(); ++i)
             texts << c->itemText(i);
     return texts;
+}
+
+QStringList cutTexts(QWidget *dialog)
+{
+    QStringList cut;
+    auto check = [&](QWidget *w, const QString &text) {
+        if (w->isVisibleTo(dialog) && !text.isEmpty() && w->width() < w->sizeHint().width())
+            cut << QStringLiteral("%1 (%2 < %3)").arg(text).arg(w->width()).arg(w->sizeHint().width());
+    };
+    for (QAbstractButton *b : dialog->findChildren<QAbstractButton *>())
+        check(b, b->text());
+    for (QLabel *l : dialog->findChildren<QLabel *>())
+        if (!l->wordWrap())
+            check(l, l->text());
+    return cut;
 }
 
 void PrintTo(const DialogRow &row, std::ostream *out)
@@ -196,13 +229,7 @@ TEST_P(DialogLanguageTable, ShowsTheTextsOfEachInterfaceLanguage)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quoted, DialogLanguageTable, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<DialogRow> &info) {
-                             std::string name = info.param.plugin;
-                             for (char &c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<DialogRow> &info) { return CaseName(info.param.plugin); });
 
 namespace {
 
@@ -332,6 +359,27 @@ const TranslatedRow kTranslated[] = {
     {"dec_mc_swi", {"SWI", "ATECC608B"}},
     {"dec_rt_swi", {}},
     {"dec_lpt", {"Data0(LSB)", "/nWrite", "/nWait", "/nDStrb", "/nAStrb", "/nInit", "/nIntr"}},
+    {"dec_apml", {"SCL", "SDA", "PEC", "ACK / NACK"}},
+    {"dec_bsd", {"DIR"}},
+    {"dec_bt1120", {"CLK", "Data 0", "Data 1", "Data 2", "Data 3", "Data 4", "Data 5", "Data 6", "Data 7", "SAV", "YA/CA",
+      "YD/CRD", "CBD", "YCR/CCR", "LN", "EAV"}},
+    {"dec_cbus", {"CBUS", "SYNC", "HEADER", "cPacket", "dPacket", "CMD / DATA", "PARITY", "ACK"}},
+    {"dec_codec_ssi", {"CLK", "SYNC", "RD", "WR", "ADDR", "Z", "DATA"}},
+    {"dec_csi_lp", {"Dp", "Dn", "D0+", "D1+", "D2+", "D3+"}},
+    {"dec_dsi_lp", {"Dp", "Dn", "D0+", "D1+", "D2+", "D3+"}},
+    {"dec_duz3", {"SVC", "SVD", "SVT", "VID/ADDR SEL", "VID", "PSI"}},
+    {"dec_itu656", {"Clk", "Data 0", "Data 1", "Data 2", "Data 3", "Data 4", "Data 5", "Data 6", "Data 7", "Data 8",
+      "Data 9", "SAV", "EAV", "CR", "CB", "Y"}},
+    {"dec_m_pesti", {"M-PESTI"}},
+    {"dec_math", {}},
+    {"dec_mddi", {"MDDI STB", "MDDI D0", "MDDI D0 +", "MDDI D0 -"}},
+    {"dec_st7669", {"A0", "D/C"}},
+    {"dec_svid", {"SClk", "SData", "Alert", "ACK", "mV/us", "VR12.0 IMVP7", "VR12.5", "VR12.6", "VR13(.HC), 10mV", "IMVP8",
+      "VR12.1", "VR13, 5mV", "IMVP9 VR or Psys dev", "VR14 5mV", "VR14 10mV", "VR14 Custom", "VR14 Psys dev", "Reserved",
+      "IMVP9.1 or Psys dev", "IMVP9.2 PSys dev", "IMVP9.2 10mV", "IMVP9.2 5mV", "IMVP9.3 5mV", "IMVP9.3 10mV",
+      "IMVP9.3 PSys dev"}},
+    {"dec_text_table", {}},
+    {"dec_xy", {"XY", "IQ", "X: CH7 ~ CH0(LSB)", "Y: CH15 ~ CH8(LSB)"}},
 };
 
 // Han characters; the full-width letters some English lists carry are not Chinese.
@@ -391,10 +439,58 @@ TEST_P(DialogTranslation, ShowsNoEnglishInEitherChineseForm)
 }
 
 INSTANTIATE_TEST_SUITE_P(Own, DialogTranslation, ::testing::ValuesIn(kTranslated),
-                         [](const ::testing::TestParamInfo<TranslatedRow> &info) {
-                             std::string name = info.param.plugin;
-                             for (char &c : name)
-                                 if (!isalnum(static_cast<unsigned char>(c)))
-                                     c = '_';
-                             return name;
-                         });
+                         [](const ::testing::TestParamInfo<TranslatedRow> &info) { return CaseName(info.param.plugin); });
+
+// A dialog whose only form is English shows its English texts in every interface language.
+TEST(DialogLanguageEnglishOnly, ShowsItsEnglishInBothChineseForms)
+{
+    const QLocale before;
+    const QStringList english = openedDialogTexts("dec_ist", "en_US");
+    ASSERT_FALSE(english.isEmpty());
+    for (const char *locale : {"zh_TW", "zh_CN"}) {
+        const QStringList shown = openedDialogTexts("dec_ist", locale);
+        EXPECT_EQ(shown, english) << "dec_ist in " << locale;
+    }
+    QLocale::setDefault(before);
+}
+
+namespace {
+
+// Each dialog of both tables once.
+std::vector<const char *> everyTranslatedDialog()
+{
+    std::vector<const char *> plugins;
+    auto add = [&](const char *plugin) {
+        if (std::none_of(plugins.begin(), plugins.end(), [&](const char *p) { return qstrcmp(p, plugin) == 0; }))
+            plugins.push_back(plugin);
+    };
+    for (const DialogRow &row : kRows)
+        add(row.plugin);
+    for (const TranslatedRow &row : kTranslated)
+        add(row.plugin);
+    return plugins;
+}
+
+class DialogTextRoom : public ::testing::TestWithParam<const char *>
+{
+protected:
+    void TearDown() override { QLocale::setDefault(m_before); }
+    QLocale m_before;
+};
+
+} // namespace
+
+// In every form each label and button of the dialog is as wide as its text needs, so no text is
+// cut.
+TEST_P(DialogTextRoom, ShowsEveryTextWholeInEachForm)
+{
+    for (const char *locale : {"zh_TW", "zh_CN", "en_US"}) {
+        QStringList cut;
+        const QStringList shown = openedDialogTexts(GetParam(), locale, nullptr, &cut);
+        ASSERT_FALSE(shown.isEmpty()) << GetParam() << " opened no dialog in " << locale;
+        EXPECT_TRUE(cut.isEmpty()) << GetParam() << " in " << locale << " cuts " << cut.join(", ").toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Every, DialogTextRoom, ::testing::ValuesIn(everyTranslatedDialog()),
+                         [](const ::testing::TestParamInfo<const char *> &info) { return CaseName(info.param); });

@@ -86,6 +86,8 @@ public:
 
     // ---- Cursors ---------------------------------------------------------------------------
     void RebuildMoveToMenu();
+    // The delete-cursor menu: "Delete All" and the cursors in use but the trigger's.
+    void RebuildDelCursorMenu();
     void UpdateMoveToMenu();
 
     // ---- Open file -------------------------------------------------------------------------

@@ -21,16 +21,21 @@ void LaToolBar::on_CursorUpdate(LPCURSOR_INFO pCursorInfo)
 {
     if (pCursorInfo)
         m_CursorInfo = *pCursorInfo;
+    RebuildDelCursorMenu();
+    const bool full = pCursorInfo && std::all_of(std::begin(pCursorInfo->fShow), std::end(pCursorInfo->fShow),
+                                                 [](uint8_t f) { return f != 0; });
+    m_pUi->bnAddCursor->setEnabled(!full);
+    UpdateMoveToMenu();
+}
+
+void LaToolBar::RebuildDelCursorMenu()
+{
     m_pDelCursorMenu->clear();
     m_pDelCursorMenu->addAction(tr("Delete All"));
     for (int i = 0; i < kCursorCount; ++i)
         if (i != kCursorT && m_CursorInfo.fShow[i])
             m_pDelCursorMenu->addAction(tr("Cursor") + QLatin1Char(' ') + QChar('A' + i));
     m_pUi->bnDelCursor->setEnabled(m_pDelCursorMenu->actions().size() > 1);
-    const bool full = pCursorInfo && std::all_of(std::begin(pCursorInfo->fShow), std::end(pCursorInfo->fShow),
-                                                 [](uint8_t f) { return f != 0; });
-    m_pUi->bnAddCursor->setEnabled(!full);
-    UpdateMoveToMenu();
 }
 
 void LaToolBar::onbnDelCursorMenu_clicked(QAction *pAction)

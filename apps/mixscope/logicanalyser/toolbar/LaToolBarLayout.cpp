@@ -249,6 +249,14 @@ void LaToolBar::RetranslateUi()
     }
     if (m_pTrigMenu)
         RebuildTrigMenu();
+    // The menus made once from the cursor record and fixed entries are made again in the new
+    // language.
+    if (m_pMoveToMenu)
+        RebuildMoveToMenu();
+    if (m_pDelCursorMenu)
+        RebuildDelCursorMenu();
+    if (m_pPhaseDelayMenu && !m_pPhaseDelayMenu->actions().isEmpty())
+        m_pPhaseDelayMenu->actions().first()->setText(tr("Reset Phase"));
     if (m_pZoomMenu) {
         const QList<QAction *> entries = m_pZoomMenu->actions();
         for (int i = 0; i < entries.size() && i < int(std::size(kZoomEntries)); ++i)

@@ -1100,6 +1100,8 @@ void LaSubWindow::changeEvent(QEvent *e)
     if (m_pMeasReport)
         m_pMeasReport->RetranslateHeaders();
     m_pSearch->RetranslateSearchWidget();
+    m_pAllLabel->setText(tr("All Label"));
+    m_pSelectedLabel->setText(tr("Selected Label"));
     // Only the text: the phase's work (a filter's report refresh, which decodes again) is done.
     const bool empty = m_pWaveArea->GetCaptureLists()->EntryCount() == 0;
     m_pProgressBar->setFormat(CapturePhaseFor(m_dbLastProgress, m_iLastCaptureFlag, empty).text);

@@ -515,6 +515,8 @@ void PASubWindow::changeEvent(QEvent *e)
         setWindowTitle(GetTitleText());
         m_pSideLists->UpdateSideListTitles();
         RetranslateTableMenus();
+        if (m_pWaveArea)
+            m_pWaveArea->RetranslateUi();
     }
 }
 

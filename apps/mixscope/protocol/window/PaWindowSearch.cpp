@@ -11,6 +11,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 
+#include <QCoreApplication>
 #include <QScrollBar>
 #include <QTableView>
 
@@ -137,7 +138,7 @@ void PASubWindow::FillSearchFields()
     }
     m_fFillingSearchFields = true;
     m_pToolBar->AddSearchField(QString());
-    m_pToolBar->AddSearchField(QStringLiteral("Search All Field  "));
+    m_pToolBar->AddSearchField(QCoreApplication::translate("LaToolBar", "Search All Field  "));
     const bool second = t == 1 && !m_fSharedStore;
     for (int c = 1; c < model->columnCount(); ++c) {
         const QString title = model->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();

@@ -246,6 +246,8 @@ void WaveformArea::RetranslateUi()
         m_pMenuLabelSaveRecall->setTitle(tr("Label Save/Recall"));
         onUpdateLabelSaveRecallList();
     }
+    if (m_pMenuComment)
+        onReloadUserCommentMenu();
     m_pBtnComment->setToolTip(tr("Comment"));
     m_pBtnZoomIn->setToolTip(tr("Zoom In"));
     m_pBtnZoomOut->setToolTip(tr("Zoom Out"));

@@ -1,6 +1,7 @@
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "common/pictures/Pictures.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -10,9 +11,11 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMetaObject>
+#include <QPixmap>
 #include <QPushButton>
 #include <QSpacerItem>
 #include <QSpinBox>
@@ -84,6 +87,15 @@ QIcon formIcon(const char *resource)
     QIcon icon;
     icon.addFile(QString::fromLatin1(resource), QSize(), QIcon::Normal, QIcon::Off);
     return icon;
+}
+
+// A picture with a word drawn in it exists in each interface language under its one name: the
+// widget keeps the name, so that a language change can load it again in the new language.
+const char kLanguagePicture[] = "jxLanguagePicture";
+
+void markLanguagePicture(QWidget *w, const char *resource)
+{
+    w->setProperty(kLanguagePicture, QString::fromLatin1(resource));
 }
 
 QSizePolicy policy(QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical, QWidget *w)
@@ -240,6 +252,21 @@ QString Ui_MainWindow::windowStyleSheet()
     return QString::fromUtf8(file.readAll());
 }
 
+void Ui_MainWindow::reloadLanguagePictures(QWidget *window)
+{
+    for (QWidget *w : window->findChildren<QWidget *>()) {
+        const QString resource = w->property(kLanguagePicture).toString();
+        if (resource.isEmpty())
+            continue;
+        // From the file each time: a cached picture of the same name would be the old language's.
+        const QPixmap picture = QPixmap::fromImage(QImage(resource));
+        if (auto *label = qobject_cast<QLabel *>(w))
+            label->setPixmap(picture);
+        else if (auto *button = qobject_cast<QAbstractButton *>(w))
+            button->setIcon(QIcon(picture));
+    }
+}
+
 void Ui_MainWindow::setupUi(QMainWindow *MainWindow)
 {
     initFormResources();
@@ -383,6 +410,7 @@ void Ui_MainWindow::setupFileTab()
     lbLang = new QLabel(tabFile);
     lbLang->setObjectName(QStringLiteral("lbLang"));
     lbLang->setPixmap(QPixmap(QStringLiteral(":/Pic/res/WZK_LANG.png")));
+    markLanguagePicture(lbLang, ":/Pic/res/WZK_LANG.png");
     horizontalLayout_14->addWidget(lbLang);
     bnLang = new QPushButton(tabFile);
     bnLang->setObjectName(QStringLiteral("bnLang"));
@@ -847,7 +875,9 @@ void Ui_MainWindow::setupEVPage()
     bnFreeRunEV = runButton("bnFreeRunEV", ":/EV/res/EV/EVFreeRun.png", QSize(130, 40));
     bnFreeRunEV->setMaximumSize(QSize(500, 100));
     horizontalLayout_7->addWidget(bnFreeRunEV);
+    markLanguagePicture(bnFreeRunEV, ":/EV/res/EV/EVFreeRun.png");
     lbFreeRunEV = runPicture("lbFreeRunEV", "border: 2px solid #0050A0;", ":/EV/res/EV/EVFreeRun.png");
+    markLanguagePicture(lbFreeRunEV, ":/EV/res/EV/EVFreeRun.png");
     horizontalLayout_7->addWidget(lbFreeRunEV);
     gridLayout_3->addLayout(horizontalLayout_7, 1, 0, 1, 1);
 
@@ -857,7 +887,9 @@ void Ui_MainWindow::setupEVPage()
     bnRunStopEV = runButton("bnRunStopEV", ":/EV/res/EV/EVRunAnalysis.png", QSize(130, 40));
     bnRunStopEV->setMaximumSize(QSize(500, 100));
     horizontalLayout_12->addWidget(bnRunStopEV);
+    markLanguagePicture(bnRunStopEV, ":/EV/res/EV/EVRunAnalysis.png");
     lbRunStopEV = runPicture("lbRunStopEV", "border: 2px solid #6AA733;", ":/EV/res/EV/EVRunAnalysis.png");
+    markLanguagePicture(lbRunStopEV, ":/EV/res/EV/EVRunAnalysis.png");
     horizontalLayout_12->addWidget(lbRunStopEV);
     gridLayout_3->addLayout(horizontalLayout_12, 2, 0, 1, 1);
     gridLayout_3->setRowStretch(0, 1);

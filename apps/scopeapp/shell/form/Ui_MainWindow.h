@@ -365,6 +365,9 @@ public:
 
     void setupUi(QMainWindow *MainWindow);
     void retranslateUi(QMainWindow *MainWindow);
+    // The pictures with a word drawn in them (the language label, the EV run pictures) again,
+    // in the interface language now in use.
+    static void reloadLanguagePictures(QWidget *window);
 
     // The window's style sheet, as the form applies it.
     static QString windowStyleSheet();

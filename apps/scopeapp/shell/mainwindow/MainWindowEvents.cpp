@@ -335,6 +335,10 @@ void MainWindow::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        // The pictures with a word drawn in them exist in each language under one name: set again,
+        // they come in the language now in use.
+        Ui_MainWindow::reloadLanguagePictures(this);
+        UpdateRunStopButtons();
         refreshPanels(-1, 7);
         UpdateTitle();
         buildCalibrationMenu();

@@ -11,26 +11,25 @@ JxMeasCountPage::JxMeasCountPage(QFont font, _OneMeasureSettings *settings, Ctrl
                                  const char *className, bool low)
     : VirtualMeasSettings_UI(font, settings, param, parent)
 {
-    m_trContext = className;
     setObjectName(QString::fromLatin1(className));
     resize(low ? 419 : 379, 159);
     if (low)
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setWindowTitle(trc("Form"));
+    setWindowTitle(tr("Form"));
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    const MeasForm::SourceGroup source = MeasForm::BuildSource(this, className, "gbSource_1", "Source 1",
+    const MeasForm::SourceGroup source = MeasForm::BuildSource(this, "gbSource_1", tr("Source 1"),
                                                                "verticalLayout_3", "horizontalLayout_3", "cbChannel");
     gbSource_1 = source.group;
     cbChannel = source.channel;
     const MeasThresholdRow row = MeasForm::AddThresholdRow(gbSource_1, source.layout,
                                                            low ? "horizontalLayout" : "horizontalLayout_2",
-                                                           low ? "label_2" : "label", trc("Threshold: "), "btnThreshold");
+                                                           low ? "label_2" : "label", tr("Threshold: "), "btnThreshold");
     lbThreshold = row.label;
     btnThreshold = row.button;
     verticalLayout->addWidget(gbSource_1);
-    m_range.build(this, className, verticalLayout);
+    m_range.build(this, verticalLayout);
     m_font = font;
     m_pThresMenu = nullptr;
     InitControls(param);

@@ -30,15 +30,14 @@ JxMeasCyclePage::JxMeasCyclePage(QFont font, _OneMeasureSettings *settings, Ctrl
     : VirtualMeasSettings_UI(font, settings, param, parent), m_variant(variant),
       m_frequencyFont(qstrcmp(className, "JxMeasFreq") == 0)
 {
-    m_trContext = className;
     setObjectName(QString::fromLatin1(className));
     resize(size);
-    setWindowTitle(trc("Form"));
+    setWindowTitle(tr("Form"));
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     if (zeroMargins)
         verticalLayout->setContentsMargins(0, 0, 0, 0);
-    const MeasForm::SourceGroup source = MeasForm::BuildSource(this, className, "gbSource_1", "Source 1",
+    const MeasForm::SourceGroup source = MeasForm::BuildSource(this, "gbSource_1", tr("Source 1"),
                                                                "verticalLayout_3", "horizontalLayout_3", "cbChannel");
     gbSource_1 = source.group;
     cbChannel = source.channel;
@@ -47,9 +46,9 @@ JxMeasCyclePage::JxMeasCyclePage(QFont font, _OneMeasureSettings *settings, Ctrl
         grid->setObjectName(QStringLiteral("gridLayout"));
         const QMargins m = grid->contentsMargins();
         grid->setContentsMargins(m.left(), 0, m.right(), m.bottom());
-        lbHigh = MeasForm::Label(gbSource_1, "lbHigh", trc("Threshold High:"));
+        lbHigh = MeasForm::Label(gbSource_1, "lbHigh", tr("Threshold High:"));
         btnThreshold_High = MeasForm::ThresholdButton(gbSource_1, "btnThreshold_High");
-        label = MeasForm::Label(gbSource_1, "label", trc("Threshold Low: "));
+        label = MeasForm::Label(gbSource_1, "label", tr("Threshold Low: "));
         btnThreshold_Low = MeasForm::ThresholdButton(gbSource_1, "btnThreshold_Low");
         grid->addWidget(lbHigh, 0, 0);
         grid->addWidget(btnThreshold_High, 0, 1);
@@ -62,28 +61,28 @@ JxMeasCyclePage::JxMeasCyclePage(QFont font, _OneMeasureSettings *settings, Ctrl
         source.layout->addLayout(grid);
     } else {
         const MeasThresholdRow row = MeasForm::AddThresholdRow(gbSource_1, source.layout, "horizontalLayout", "label",
-                                                               trc("Threshold: "), "btnThreshold");
+                                                               tr("Threshold: "), "btnThreshold");
         label = row.label;
         btnThreshold = row.button;
     }
     if (variant != MidOnly) {
         QHBoxLayout *edgeRow = Row(variant == TwoLevels ? "horizontalLayout" : "horizontalLayout_2", true);
-        label_2 = MeasForm::Label(gbSource_1, "label_2", trc("Start Edge"));
+        label_2 = MeasForm::Label(gbSource_1, "label_2", tr("Start Edge"));
         cbRefEdge = new QComboBox(gbSource_1);
         cbRefEdge->setObjectName(QStringLiteral("cbRefEdge"));
-        cbRefEdge->addItem(trc("Rising"));
-        cbRefEdge->addItem(trc("Falling"));
+        cbRefEdge->addItem(tr("Rising"));
+        cbRefEdge->addItem(tr("Falling"));
         edgeRow->addWidget(label_2);
         edgeRow->addWidget(cbRefEdge);
         edgeRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         source.layout->addLayout(edgeRow);
     }
     QHBoxLayout *waveRow = Row(variant == TwoLevels ? "horizontalLayout_2" : "horizontalLayout_5", variant == TwoLevels);
-    ckAllWave = MeasForm::AllWaveBox(gbSource_1, trc("Entire Waveform"));
+    ckAllWave = MeasForm::AllWaveBox(gbSource_1, tr("Entire Waveform"));
     waveRow->addWidget(ckAllWave);
     source.layout->addLayout(waveRow);
     verticalLayout->addWidget(gbSource_1);
-    m_range.build(this, className, verticalLayout);
+    m_range.build(this, verticalLayout);
     if (allWaveSlot)
         connect(ckAllWave, &QCheckBox::clicked, this, &JxMeasCyclePage::on_ckAllWave_clicked);
     m_pMenuLow = m_pMenuHigh = m_pThresMenu = nullptr;

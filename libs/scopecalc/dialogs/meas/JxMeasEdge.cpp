@@ -15,32 +15,31 @@ JxMeasEdgePage::JxMeasEdgePage(QFont font, _OneMeasureSettings *settings, CtrlPa
                                const char *className, Kind kind)
     : VirtualMeasSettings_UI(font, settings, param, parent), m_kind(kind)
 {
-    m_trContext = className;
     setObjectName(QString::fromLatin1(className));
     resize(kind == Count ? 382 : 379, kind == Rise || kind == Fall ? 193 : 222);
-    setWindowTitle(trc("Form"));
+    setWindowTitle(tr("Form"));
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    const MeasForm::SourceGroup source = MeasForm::BuildSource(this, className, "gbSource_1", "Source 1",
+    const MeasForm::SourceGroup source = MeasForm::BuildSource(this, "gbSource_1", tr("Source 1"),
                                                                "verticalLayout_3", "horizontalLayout_3", "cbChannel");
     gbSource_1 = source.group;
     cbChannel = source.channel;
     verticalLayout->addWidget(gbSource_1);
     if (kind == Count) {
         const MeasThresholdRow row = MeasForm::AddThresholdRow(gbSource_1, source.layout, "horizontalLayout", "label",
-                                                               trc("Threshold: "), "btnThreshold");
+                                                               tr("Threshold: "), "btnThreshold");
         label = row.label;
         btnThreshold = row.button;
-        gbEdgeType = new QGroupBox(trc("Edge Type"), this);
+        gbEdgeType = new QGroupBox(tr("Edge Type"), this);
         gbEdgeType->setObjectName(QStringLiteral("gbEdgeType"));
         gbEdgeType->setFont(MeasForm::ArialPt(9));
         auto *edgeLayout = new QHBoxLayout(gbEdgeType);
         edgeLayout->setObjectName(QStringLiteral("horizontalLayout_2"));
         edgeLayout->setContentsMargins(6, 6, 0, 6);
-        rbBoth = MeasForm::Radio(gbEdgeType, "rbBoth", trc("Both"));
-        rbRise = MeasForm::Radio(gbEdgeType, "rbRise", trc("Rising"));
-        rbFall = MeasForm::Radio(gbEdgeType, "rbFall", trc("Falling"));
+        rbBoth = MeasForm::Radio(gbEdgeType, "rbBoth", tr("Both"));
+        rbRise = MeasForm::Radio(gbEdgeType, "rbRise", tr("Rising"));
+        rbFall = MeasForm::Radio(gbEdgeType, "rbFall", tr("Falling"));
         edgeLayout->addWidget(rbBoth);
         edgeLayout->addWidget(rbRise);
         edgeLayout->addWidget(rbFall);
@@ -49,9 +48,9 @@ JxMeasEdgePage::JxMeasEdgePage(QFont font, _OneMeasureSettings *settings, CtrlPa
     } else {
         auto *grid = new QGridLayout();
         grid->setObjectName(QStringLiteral("gridLayout"));
-        lbHigh = MeasForm::Label(gbSource_1, "lbHigh", trc("Threshold High:"));
+        lbHigh = MeasForm::Label(gbSource_1, "lbHigh", tr("Threshold High:"));
         btnThreshold_High = MeasForm::ThresholdButton(gbSource_1, "btnThreshold_High");
-        label = MeasForm::Label(gbSource_1, "label", trc("Threshold Low: "));
+        label = MeasForm::Label(gbSource_1, "label", tr("Threshold Low: "));
         btnThreshold_Low = MeasForm::ThresholdButton(gbSource_1, "btnThreshold_Low");
         grid->addWidget(lbHigh, 0, 0);
         grid->addWidget(btnThreshold_High, 0, 1);
@@ -64,13 +63,13 @@ JxMeasEdgePage::JxMeasEdgePage(QFont font, _OneMeasureSettings *settings, CtrlPa
         source.layout->addLayout(grid);
         auto *waveRow = new QHBoxLayout();
         waveRow->setObjectName(QStringLiteral("horizontalLayout"));
-        ckAllWave = MeasForm::AllWaveBox(gbSource_1, trc("Entire Waveform"));
+        ckAllWave = MeasForm::AllWaveBox(gbSource_1, tr("Entire Waveform"));
         waveRow->addWidget(ckAllWave);
         source.layout->addLayout(waveRow);
         if (kind == Slew) {
             auto *unitRow = new QHBoxLayout();
             unitRow->setObjectName(QStringLiteral("horizontalLayout_2"));
-            unitRow->addWidget(MeasForm::Label(gbSource_1, "lbUnit", trc("Unit:")));
+            unitRow->addWidget(MeasForm::Label(gbSource_1, "lbUnit", tr("Unit:")));
             cbUnitVolt = new QComboBox(gbSource_1);
             cbUnitVolt->setObjectName(QStringLiteral("cbUnitVolt"));
             cbUnitVolt->addItems({QStringLiteral("V"), QStringLiteral("mV"), QStringLiteral("uV")});
@@ -86,7 +85,7 @@ JxMeasEdgePage::JxMeasEdgePage(QFont font, _OneMeasureSettings *settings, CtrlPa
             source.layout->addLayout(unitRow);
         }
     }
-    m_range.build(this, className, verticalLayout);
+    m_range.build(this, verticalLayout);
     m_pMenuLow = m_pMenuHigh = m_pThresMenu = nullptr;
     InitControls(param);
     ApplyFont();

@@ -8,19 +8,18 @@ JxMeasLevelPage::JxMeasLevelPage(QFont font, _OneMeasureSettings *settings, Ctrl
                                  const char *className, int width)
     : VirtualMeasSettings_UI(font, settings, param, parent)
 {
-    m_trContext = className;
     setObjectName(QString::fromLatin1(className));
     resize(width, 129);
-    setWindowTitle(trc("Form"));
+    setWindowTitle(tr("Form"));
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    const MeasForm::SourceGroup source = MeasForm::BuildSource(this, className, "gbSource_1", "Source 1",
+    const MeasForm::SourceGroup source = MeasForm::BuildSource(this, "gbSource_1", tr("Source 1"),
                                                                "verticalLayout_3", "horizontalLayout_3", "cbChannel");
     gbSource_1 = source.group;
     cbChannel = source.channel;
     verticalLayout->addWidget(gbSource_1);
-    m_range.build(this, className, verticalLayout);
+    m_range.build(this, verticalLayout);
     InitControls(param);
     ApplyFont();
 }

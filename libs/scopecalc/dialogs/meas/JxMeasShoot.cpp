@@ -13,34 +13,33 @@ JxMeasShootPage::JxMeasShootPage(QFont font, _OneMeasureSettings *settings, Ctrl
                                  const char *className, int level, bool formFont, int sourceMinWidth)
     : VirtualMeasSettings_UI(font, settings, param, parent), m_level(level)
 {
-    m_trContext = className;
     setObjectName(QString::fromLatin1(className));
     resize(379, 166);
     if (formFont)
         setFont(MeasForm::ArialPt(0));
-    setWindowTitle(trc("Form"));
+    setWindowTitle(tr("Form"));
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    const MeasForm::SourceGroup source = MeasForm::BuildSource(this, className, "gbSource_1", "Source 1",
+    const MeasForm::SourceGroup source = MeasForm::BuildSource(this, "gbSource_1", tr("Source 1"),
                                                                "verticalLayout_3", "horizontalLayout_3", "cbChannel");
     gbSource_1 = source.group;
     if (sourceMinWidth > 0)
         gbSource_1->setMinimumWidth(sourceMinWidth);
     cbChannel = source.channel;
     const MeasThresholdRow row = MeasForm::AddThresholdRow(gbSource_1, source.layout, "horizontalLayout", "label",
-                                                           trc("Threshold: "), "btnThreshold");
+                                                           tr("Threshold: "), "btnThreshold");
     label = row.label;
     btnThreshold = row.button;
     if (!formFont)
         btnThreshold->setFont(MeasForm::ArialPt(0));
     auto *horizontalLayout_2 = new QHBoxLayout();
     horizontalLayout_2->setObjectName(QStringLiteral("horizontalLayout_2"));
-    ckAllWave = MeasForm::AllWaveBox(gbSource_1, trc("Entire Waveform"));
+    ckAllWave = MeasForm::AllWaveBox(gbSource_1, tr("Entire Waveform"));
     horizontalLayout_2->addWidget(ckAllWave);
     source.layout->addLayout(horizontalLayout_2);
     verticalLayout->addWidget(gbSource_1);
-    m_range.build(this, className, verticalLayout);
+    m_range.build(this, verticalLayout);
     m_pThresMenu = nullptr;
     InitControls(param);
     ApplyFont();

@@ -15,7 +15,6 @@ JxMeasTwoSourcePage::JxMeasTwoSourcePage(QFont font, _OneMeasureSettings *settin
                                          QWidget *parent, const char *className, bool delay)
     : VirtualMeasSettings_UI(font, settings, param, parent), m_delay(delay)
 {
-    m_trContext = className;
     setObjectName(QString::fromLatin1(className));
     if (delay) {
         resize(542, 319);
@@ -23,7 +22,7 @@ JxMeasTwoSourcePage::JxMeasTwoSourcePage(QFont font, _OneMeasureSettings *settin
         resize(434, 215);
         setFont(MeasForm::ArialPt(0));
     }
-    setWindowTitle(trc("Form"));
+    setWindowTitle(tr("Form"));
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     if (delay)
@@ -40,14 +39,14 @@ JxMeasTwoSourcePage::JxMeasTwoSourcePage(QFont font, _OneMeasureSettings *settin
     }
     verticalLayout->addLayout(horizontalLayout_6);
     if (delay) {
-        gbEdgePassCnt = new QGroupBox(trc("Edge Pass Count"), this);
+        gbEdgePassCnt = new QGroupBox(tr("Edge Pass Count"), this);
         gbEdgePassCnt->setObjectName(QStringLiteral("gbEdgePassCnt"));
         gbEdgePassCnt->setFont(MeasForm::ArialPt(9));
         auto *passLayout = new QHBoxLayout(gbEdgePassCnt);
         passLayout->setObjectName(QStringLiteral("horizontalLayout_7"));
         passLayout->setContentsMargins(6, 6, 0, 6);
-        rbNextPt = MeasForm::Radio(gbEdgePassCnt, "rbNextPt", trc("Next"));
-        rbPreviousPt = MeasForm::Radio(gbEdgePassCnt, "rbPreviousPt", trc("Previous"));
+        rbNextPt = MeasForm::Radio(gbEdgePassCnt, "rbNextPt", tr("Next"));
+        rbPreviousPt = MeasForm::Radio(gbEdgePassCnt, "rbPreviousPt", tr("Previous"));
         edPassCnt = new QLineEdit(QStringLiteral("1"), gbEdgePassCnt);
         edPassCnt->setObjectName(QStringLiteral("edPassCnt"));
         edPassCnt->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
@@ -62,16 +61,16 @@ JxMeasTwoSourcePage::JxMeasTwoSourcePage(QFont font, _OneMeasureSettings *settin
         edgeRow->setObjectName(QStringLiteral("horizontalLayout"));
         const QMargins m = edgeRow->contentsMargins();
         edgeRow->setContentsMargins(m.left(), m.top(), m.right(), 0);
-        edgeRow->addWidget(MeasForm::Label(this, "label_5", trc("Start Edge")));
+        edgeRow->addWidget(MeasForm::Label(this, "label_5", tr("Start Edge")));
         cbRefEdge = new QComboBox(this);
         cbRefEdge->setObjectName(QStringLiteral("cbRefEdge"));
-        cbRefEdge->addItem(trc("Rising"));
-        cbRefEdge->addItem(trc("Falling"));
+        cbRefEdge->addItem(tr("Rising"));
+        cbRefEdge->addItem(tr("Falling"));
         edgeRow->addWidget(cbRefEdge);
         edgeRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
         verticalLayout->addLayout(edgeRow);
     }
-    m_range.build(this, className, verticalLayout);
+    m_range.build(this, verticalLayout);
     m_pMenuLow1 = m_pMenuLow2 = m_pMenuHigh1 = m_pMenuHigh2 = nullptr;
     InitControls(param);
     ApplyFont();
@@ -83,7 +82,7 @@ JxMeasTwoSourcePage::Source JxMeasTwoSourcePage::BuildSource(int n)
     const char *layoutName = m_delay ? (second ? "verticalLayout_5" : "verticalLayout_3")
                                      : (second ? "verticalLayout_3" : "verticalLayout_5");
     const MeasForm::SourceGroup group = MeasForm::BuildSource(
-        this, m_trContext, second ? "gbSource_2" : "gbSource_1", second ? "Source 2" : "Source 1", layoutName,
+        this, second ? "gbSource_2" : "gbSource_1", second ? tr("Source 2") : tr("Source 1"), layoutName,
         second ? "horizontalLayout_5" : "horizontalLayout_3", second ? "cbChannel_2" : "cbChannel", m_delay ? 250 : 180);
     Source source;
     source.group = group.group;
@@ -92,9 +91,9 @@ JxMeasTwoSourcePage::Source JxMeasTwoSourcePage::BuildSource(int n)
     grid->setObjectName(QString::fromLatin1(second ? "gridLayout_2" : "gridLayout"));
     const QMargins m = grid->contentsMargins();
     grid->setContentsMargins(m.left(), 0, m.right(), m.bottom());
-    source.lbHigh = MeasForm::Label(source.group, second ? "lbHigh_2" : "lbHigh", trc("Threshold High:"));
+    source.lbHigh = MeasForm::Label(source.group, second ? "lbHigh_2" : "lbHigh", tr("Threshold High:"));
     source.high = MeasForm::ThresholdButton(source.group, second ? "btnThreshold_High_2" : "btnThreshold_High_1");
-    source.lbLow = MeasForm::Label(source.group, second ? "label_2" : "label", trc("Threshold Low: "));
+    source.lbLow = MeasForm::Label(source.group, second ? "label_2" : "label", tr("Threshold Low: "));
     source.low = MeasForm::ThresholdButton(source.group, second ? "btnThreshold_Low_2" : "btnThreshold_Low_1");
     grid->addWidget(source.lbHigh, 0, 0);
     grid->addWidget(source.high, 0, 1);
@@ -104,16 +103,16 @@ JxMeasTwoSourcePage::Source JxMeasTwoSourcePage::BuildSource(int n)
     grid->setColumnStretch(1, 1);
     group.layout->addLayout(grid);
     if (m_delay) {
-        source.edgeGroup = new QGroupBox(trc("Edge Type:"), source.group);
+        source.edgeGroup = new QGroupBox(tr("Edge Type:"), source.group);
         source.edgeGroup->setObjectName(QString::fromLatin1(second ? "gbEdgeType_2" : "gbEdgeType_1"));
         auto *v = new QVBoxLayout(source.edgeGroup);
         v->setObjectName(QString::fromLatin1(second ? "verticalLayout_6" : "verticalLayout_2"));
         v->setContentsMargins(6, 0, 0, 0);
         auto *h = new QHBoxLayout();
         h->setObjectName(QString::fromLatin1(second ? "horizontalLayout_8" : "horizontalLayout_11"));
-        source.both = MeasForm::Radio(source.edgeGroup, second ? "rbBoth_2" : "rbBoth_1", trc("Both"));
-        source.rise = MeasForm::Radio(source.edgeGroup, second ? "rbRise_2" : "rbRise_1", trc("Rising"));
-        source.fall = MeasForm::Radio(source.edgeGroup, second ? "rbFall_2" : "rbFall_1", trc("Falling"));
+        source.both = MeasForm::Radio(source.edgeGroup, second ? "rbBoth_2" : "rbBoth_1", tr("Both"));
+        source.rise = MeasForm::Radio(source.edgeGroup, second ? "rbRise_2" : "rbRise_1", tr("Rising"));
+        source.fall = MeasForm::Radio(source.edgeGroup, second ? "rbFall_2" : "rbFall_1", tr("Falling"));
         h->addWidget(source.both);
         h->addWidget(source.rise);
         h->addWidget(source.fall);

@@ -13,12 +13,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -622,3 +624,44 @@ TEST(Pages, ChannelIconsMarkSwitchedOffChannels)
 }
 
 } // namespace
+
+// Every page takes its texts from the oscilloscope program's translation file: in Traditional
+// Chinese none of them keeps the English of its form.
+TEST(Pages, ShowTheirTextsInTheProgramsTranslation)
+{
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(DSO_LANG_DIR "/dso_lang_zh_TW.qm")));
+    QCoreApplication::installTranslator(&translator);
+    const QStringList english{"Source 1",   "Source 2",        "Threshold: ", "Threshold High:", "Threshold Low: ",
+                              "Start Edge", "Rising",          "Falling",     "Entire Waveform", "Edge Type",
+                              "Edge Type:", "Both",            "Unit:",       "Edge Pass Count", "Next",
+                              "Previous",   "Time Range:",     "From:",       "To:",             "Customize...",
+                              "Form"};
+    CtrlPanelParam param = ParamWithChannels(2);
+    MeasItem entry;
+    for (int type = 0; type < 29; ++type) {
+        std::unique_ptr<VirtualMeasSettings_UI> page(CreateMeasPage(type, QFont(), &entry, &param));
+        QStringList shown{page->windowTitle()};
+        for (QLabel *l : page->findChildren<QLabel *>())
+            shown << l->text();
+        for (QAbstractButton *b : page->findChildren<QAbstractButton *>())
+            shown << b->text();
+        for (QGroupBox *g : page->findChildren<QGroupBox *>())
+            shown << g->title();
+        for (QComboBox *c : page->findChildren<QComboBox *>())
+            for (int i = 0; i < c->count(); ++i)
+                shown << c->itemText(i);
+        for (QMenu *m : page->findChildren<QMenu *>())
+            for (QAction *a : m->actions())
+                shown << a->text();
+        QStringList left;
+        for (const QString &t : shown)
+            if (english.contains(t) && !left.contains(t))
+                left << t;
+        EXPECT_TRUE(left.isEmpty()) << page->metaObject()->className() << " still shows \""
+                                    << left.join("\", \"").toStdString() << "\"";
+        EXPECT_EQ(page->findChild<QGroupBox *>("gbSource_1")->title(), QString::fromUtf8("來源 1"))
+            << page->metaObject()->className();
+    }
+    QCoreApplication::removeTranslator(&translator);
+}

@@ -135,3 +135,8 @@ void BissCFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void BissCFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -18,6 +18,8 @@ class BissCFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit BissCFilterWidget(cBissCFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~BissCFilterWidget() override;
 
     Ui::BissCFilterWidget *Form() const { return ui.get(); }

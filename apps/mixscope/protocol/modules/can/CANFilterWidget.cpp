@@ -106,3 +106,8 @@ void CANFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void CANFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -16,6 +16,8 @@ class CANFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit CANFilterWidget(cCANFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~CANFilterWidget() override;
 
     Ui::CANFilterWidget *Form() const { return ui.get(); }

@@ -247,3 +247,8 @@ void DALIFilterWidget::FilterUpdate2UI()
         ClearChildWidgets(this);
     m_u8Changed = 0;
 }
+
+void DALIFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

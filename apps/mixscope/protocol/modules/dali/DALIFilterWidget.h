@@ -24,6 +24,10 @@ public:
     static constexpr int kCommandRows = 288;
 
     explicit DALIFilterWidget(cDALIFilter *filter, QWidget *parent = nullptr);
+
+    // The form's texts again after a language change.
+
+    void RetranslateForm() override;
     ~DALIFilterWidget() override;
 
     Ui::DALIFilterWidget *Form() const { return ui.get(); }

@@ -305,3 +305,8 @@ void DUZ3FilterWidget::onCurrentSelectionChanged()
 {
     ui->bnDelete->setEnabled(m_pTable->selectionModel() && !m_pTable->selectionModel()->selectedRows().isEmpty());
 }
+
+void DUZ3FilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -72,6 +72,8 @@ class DUZ3FilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit DUZ3FilterWidget(cDUZ3Filter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~DUZ3FilterWidget() override;
 
     Ui::DUZ3FilterWidget *Form() const { return ui.get(); }

@@ -56,3 +56,8 @@ void HIDOverI2CFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void HIDOverI2CFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

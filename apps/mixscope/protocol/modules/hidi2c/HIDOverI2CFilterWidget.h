@@ -15,6 +15,8 @@ class HIDOverI2CFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit HIDOverI2CFilterWidget(cHIDOverI2CFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~HIDOverI2CFilterWidget() override;
 
     Ui::HIDOverI2CFilterWidget *Form() const { return ui.get(); }

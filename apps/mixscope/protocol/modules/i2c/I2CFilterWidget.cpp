@@ -133,3 +133,8 @@ QString I2CFilterWidget::QUI32Buf2QStr(const uint32_t *values)
         s += QString::asprintf("%X ", values[i]);
     return s;
 }
+
+void I2CFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

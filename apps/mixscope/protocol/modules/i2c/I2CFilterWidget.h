@@ -16,6 +16,8 @@ class I2CFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit I2CFilterWidget(cI2CFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~I2CFilterWidget() override;
 
     Ui::I2CFilterWidget *Form() const { return ui.get(); }

@@ -40,3 +40,11 @@ void I2SFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void I2SFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+    const QString channels[] = {tr("None"), tr("Right"), tr("Left")};
+    for (int i = 0; i < 3 && i < ui->m_cbFilterCh->count(); ++i)
+        ui->m_cbFilterCh->setItemText(i, channels[i]);
+}

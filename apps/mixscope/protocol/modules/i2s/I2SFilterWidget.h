@@ -15,6 +15,8 @@ class I2SFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit I2SFilterWidget(cI2SFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~I2SFilterWidget() override;
 
     Ui::I2SFilterWidget *Form() const { return ui.get(); }

@@ -88,3 +88,8 @@ void LINFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void LINFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

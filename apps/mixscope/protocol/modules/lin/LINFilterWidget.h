@@ -16,6 +16,8 @@ class LINFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit LINFilterWidget(cLINFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~LINFilterWidget() override;
 
     Ui::LINFilterWidget *Form() const { return ui.get(); }

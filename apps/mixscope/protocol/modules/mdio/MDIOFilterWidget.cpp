@@ -85,3 +85,8 @@ void MDIOFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void MDIOFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -17,6 +17,8 @@ class MDIOFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit MDIOFilterWidget(cMDIOFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~MDIOFilterWidget() override;
 
     Ui::MDIOFilterWidget *Form() const { return ui.get(); }

@@ -178,3 +178,8 @@ void MIIFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void MIIFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -19,6 +19,8 @@ class MIIFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit MIIFilterWidget(cMIIFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~MIIFilterWidget() override;
 
     Ui::MIIFilterWidget *Form() const { return ui.get(); }

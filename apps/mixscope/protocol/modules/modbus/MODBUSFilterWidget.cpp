@@ -102,3 +102,8 @@ void MODBUSFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void MODBUSFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -16,6 +16,8 @@ class MODBUSFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit MODBUSFilterWidget(cMODBUSFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~MODBUSFilterWidget() override;
 
     Ui::MODBUSFilterWidget *Form() const { return ui.get(); }

@@ -89,3 +89,8 @@ void PMBusFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void PMBusFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -16,6 +16,8 @@ class PMBusFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit PMBusFilterWidget(cPMBusFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~PMBusFilterWidget() override;
 
     Ui::PMBusFilterWidget *Form() const { return ui.get(); }

@@ -54,3 +54,8 @@ void ProfiBusFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void ProfiBusFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -17,6 +17,8 @@ class ProfiBusFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit ProfiBusFilterWidget(cProfiBusFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~ProfiBusFilterWidget() override;
 
     Ui::ProfiBusFilterWidget *Form() const { return ui.get(); }

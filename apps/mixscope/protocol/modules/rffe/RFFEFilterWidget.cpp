@@ -179,3 +179,8 @@ void RFFEFilterWidget::FilterUpdate2UI()
     refreshTable();
     m_u8Changed = 0;
 }
+
+void RFFEFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

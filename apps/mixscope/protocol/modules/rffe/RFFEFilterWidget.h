@@ -52,6 +52,8 @@ class RFFEFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit RFFEFilterWidget(cRFFEFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~RFFEFilterWidget() override;
 
     Ui::RFFEFilterWidget *Form() const { return ui.get(); }

@@ -103,3 +103,8 @@ void SMBusFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void SMBusFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -17,6 +17,8 @@ class SMBusFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit SMBusFilterWidget(cSMBusFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~SMBusFilterWidget() override;
 
     Ui::SMBusFilterWidget *Form() const { return ui.get(); }

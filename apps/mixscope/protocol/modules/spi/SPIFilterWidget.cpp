@@ -113,3 +113,11 @@ void SPIFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void SPIFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+    const QString channels[] = {tr("None"), tr("SDI"), tr("SDO")};
+    for (int i = 0; i < 3 && i < ui->m_cbCh->count(); ++i)
+        ui->m_cbCh->setItemText(i, channels[i]);
+}

@@ -16,6 +16,8 @@ class SPIFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit SPIFilterWidget(cSPIFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~SPIFilterWidget() override;
 
     Ui::SPIFilterWidget *Form() const { return ui.get(); }

@@ -268,3 +268,8 @@ void cSPMIFilterWidget::FilterUpdate2UI()
     RefillTable();
     m_u8Changed = 0;
 }
+
+void cSPMIFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -68,6 +68,8 @@ class cSPMIFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit cSPMIFilterWidget(cSPMIFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~cSPMIFilterWidget() override;
 
     Ui::cSPMIFilterWidget *Form() const { return ui.get(); }

@@ -196,3 +196,8 @@ void SVIDFilterWidget::FilterUpdate2UI()
     RefillTable();
     m_u8Changed = 0;
 }
+
+void SVIDFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

@@ -58,6 +58,8 @@ class SVIDFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit SVIDFilterWidget(cSVIDFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~SVIDFilterWidget() override;
 
     Ui::SVIDFilterWidget *Form() const { return ui.get(); }

@@ -140,3 +140,8 @@ void XBaseT1SFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void XBaseT1SFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+}

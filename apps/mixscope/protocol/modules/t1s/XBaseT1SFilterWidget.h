@@ -19,6 +19,8 @@ class XBaseT1SFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit XBaseT1SFilterWidget(cXBaseT1SFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~XBaseT1SFilterWidget() override;
 
     Ui::XBaseT1SFilterWidget *Form() const { return ui.get(); }

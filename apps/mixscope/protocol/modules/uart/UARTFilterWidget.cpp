@@ -45,3 +45,11 @@ void UARTFilterWidget::FilterUpdate2UI()
     }
     m_u8Changed = 0;
 }
+
+void UARTFilterWidget::RetranslateForm()
+{
+    ui->retranslateUi(this);
+    const QString channels[] = {tr("None"), tr("Tx"), tr("Rx")};
+    for (int i = 0; i < 3 && i < ui->m_cbFilterCh->count(); ++i)
+        ui->m_cbFilterCh->setItemText(i, channels[i]);
+}

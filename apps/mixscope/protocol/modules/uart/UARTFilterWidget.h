@@ -15,6 +15,8 @@ class UARTFilterWidget : public cCommonFilterDlg
     Q_OBJECT
 public:
     explicit UARTFilterWidget(cUARTFilter *filter, QWidget *parent = nullptr);
+    // The form's texts again after a language change.
+    void RetranslateForm() override;
     ~UARTFilterWidget() override;
 
     Ui::UARTFilterWidget *Form() const { return ui.get(); }

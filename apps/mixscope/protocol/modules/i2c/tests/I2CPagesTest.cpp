@@ -17,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QTest>
+#include <QTranslator>
 
 #include <cstring>
 #include <memory>
@@ -266,6 +269,33 @@ TEST_F(I2CPages, GrabsOfBothPages)
     QDir().mkpath(dir);
     EXPECT_TRUE(p->grab().save(dir + QStringLiteral("/cI2CSetDlg.png")));
     EXPECT_TRUE(f->grab().save(dir + QStringLiteral("/I2CFilterWidget.png")));
+}
+
+} // namespace i2cpagetest
+
+namespace i2cpagetest {
+
+// A filter page open while the program switches to Traditional Chinese (its own compiled
+// translation) shows its texts in that language at once and keeps what the user entered.
+TEST_F(I2CPages, ALanguageChangeRetitlesTheFilterPageAndKeepsItsEntries)
+{
+    auto f = filterPage();
+    Ui::I2CFilterWidget &u = *f->Form();
+    const QString english = u.m_CK_ACKADDR->text();
+    u.m_edAddrValue->setText(QStringLiteral("5A"));
+    u.m_CK_Read->setChecked(true);
+    QTranslator translator;
+    ASSERT_TRUE(translator.load(QStringLiteral(MIXSCOPE_LANG_DIR "/lang_zh_TW.qm")));
+    QCoreApplication::installTranslator(&translator);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(f.get(), &change);
+    const QString translated = QCoreApplication::translate("I2CFilterWidget", "Address ACKed");
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_NE(translated, QStringLiteral("Address ACKed"));
+    EXPECT_EQ(english, QStringLiteral("Address ACKed"));
+    EXPECT_EQ(u.m_CK_ACKADDR->text(), translated);
+    EXPECT_EQ(u.m_edAddrValue->text(), QStringLiteral("5A"));
+    EXPECT_TRUE(u.m_CK_Read->isChecked());
 }
 
 } // namespace i2cpagetest
