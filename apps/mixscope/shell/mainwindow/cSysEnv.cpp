@@ -3,7 +3,10 @@
 #include "common/text/PathText.h"
 #include "core/settings/SystemConfig.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -12,6 +15,15 @@ bool prepare(EnvSettingsFile &file)
 {
     const QString path = cSysEnv::systemEnvPath();
     return !path.isEmpty() && file.preparePath(path, 0) == 0;
+}
+
+// The recent-file list into a file already opened.
+bool WriteRecentFiles(EnvSettingsFile &file, const QStringList &list)
+{
+    bool ok = file.writeInt(QStringLiteral("Recent File Count"), list.size());
+    for (int k = 1; k <= list.size(); ++k)
+        ok &= file.writeString(QStringLiteral("Recent Files#%1").arg(k), list[k - 1]);
+    return ok;
 }
 
 QString key(const char *name, int i)
@@ -64,26 +76,35 @@ bool cSysEnv::save()
     QStringList recent;
     const bool hadRecent = LoadRecentFilesFromSystemEnv(sysEnvFile, recent);
 
-    sysEnvFile.remove();
-    if (!prepare(sysEnvFile))
+    // The new file is written beside the old one and renamed over it, so that a program ended
+    // while saving leaves the old settings whole rather than an empty or half-written file.
+    const QString path = sysEnvFile.path();
+    const QString staging = path + QStringLiteral(".saving");
+    QFile::remove(staging);
+    EnvSettingsFile out;
+    if (out.preparePath(staging, 0) != 0)
         return false;
-    bool ok = sysEnvFile.writeInt(QStringLiteral("Memory Percent"), iMemoryPercent);
-    ok &= sysEnvFile.writeInt(QStringLiteral("Language"), iLanguage);
-    ok &= sysEnvFile.writeInt(QStringLiteral("U2TrSize"), iU2TrSize);
-    ok &= sysEnvFile.writeInt(QStringLiteral("U3TrSize"), iU3TrSize);
-    ok &= sysEnvFile.writeString(QStringLiteral("LA_LOG_DIR"), strLaLogDir);
+    bool ok = out.writeInt(QStringLiteral("Memory Percent"), iMemoryPercent);
+    ok &= out.writeInt(QStringLiteral("Language"), iLanguage);
+    ok &= out.writeInt(QStringLiteral("U2TrSize"), iU2TrSize);
+    ok &= out.writeInt(QStringLiteral("U3TrSize"), iU3TrSize);
+    ok &= out.writeString(QStringLiteral("LA_LOG_DIR"), strLaLogDir);
     const int count = std::clamp(iMdiCount, 0, kMaxWindows);
     if (count != 0) {
-        ok &= sysEnvFile.writeInt(QStringLiteral("MDI Count"), count);
+        ok &= out.writeInt(QStringLiteral("MDI Count"), count);
         for (int i = 0; i < count; ++i) {
-            ok &= sysEnvFile.writeString(key("MDI_SN %1", i), strMdiSN[i]);
-            ok &= sysEnvFile.writeUInt(key("MDI_ID %1", i), static_cast<unsigned>(iMdiID[i]));
-            ok &= sysEnvFile.writeString(key("MDI_FILE %1", i), strMdiFile[i]);
-            ok &= sysEnvFile.writeInt(key("MDI_ACT %1", i), fMdiAct[i] ? 1 : 0);
+            ok &= out.writeString(key("MDI_SN %1", i), strMdiSN[i]);
+            ok &= out.writeUInt(key("MDI_ID %1", i), static_cast<unsigned>(iMdiID[i]));
+            ok &= out.writeString(key("MDI_FILE %1", i), strMdiFile[i]);
+            ok &= out.writeInt(key("MDI_ACT %1", i), fMdiAct[i] ? 1 : 0);
         }
     }
     if (hadRecent)
-        ok &= SaveRecentFilesToSystemEnv(sysEnvFile, recent);
+        ok &= WriteRecentFiles(out, recent);
+    if (ok)
+        ok = std::rename(QFile::encodeName(staging).constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok)
+        QFile::remove(staging);
     return ok;
 }
 
@@ -104,12 +125,7 @@ bool LoadRecentFilesFromSystemEnv(EnvSettingsFile &file, QStringList &list)
 
 bool SaveRecentFilesToSystemEnv(EnvSettingsFile &file, const QStringList &list)
 {
-    if (!prepare(file))
-        return false;
-    bool ok = file.writeInt(QStringLiteral("Recent File Count"), list.size());
-    for (int k = 1; k <= list.size(); ++k)
-        ok &= file.writeString(QStringLiteral("Recent Files#%1").arg(k), list[k - 1]);
-    return ok;
+    return prepare(file) && WriteRecentFiles(file, list);
 }
 
 bool AddRecentFileToSystemEnv(const QString &name)

@@ -3,6 +3,7 @@
 
 #include "testing/python/RunPython.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -75,6 +76,29 @@ TEST_F(SysEnv, WithoutWindowsOrRecentFilesOnlyTheScalarsAreWritten)
     const auto found = sections();
     ASSERT_EQ(found.size(), 5);
     EXPECT_EQ(found.last().first, QStringLiteral("LA_LOG_DIR"));
+}
+
+// A save that cannot write every value leaves the file as it was: the settings and the recent
+// list stored before are not lost to a half-written file.
+TEST_F(SysEnv, ASaveThatCannotFinishLeavesTheStoredSettingsWhole)
+{
+    {
+        EnvSettingsFile file;
+        ASSERT_TRUE(SaveRecentFilesToSystemEnv(file, {QStringLiteral("/data/a.MSW")}));
+    }
+    cSysEnv env;
+    ASSERT_TRUE(env.load());
+    env.iLanguage = 2;
+    env.iMdiCount = 1;
+    env.strMdiFile[0] = QStringLiteral("/data/a.MSW");
+    ASSERT_TRUE(env.save());
+    const auto stored = sections();
+
+    env.iLanguage = 1;
+    env.strLaLogDir = QStringLiteral("/logs[old]");   // a text the file cannot hold
+    EXPECT_FALSE(env.save());
+    EXPECT_EQ(sections(), stored);
+    EXPECT_FALSE(QFile::exists(sysEnvPath() + QStringLiteral(".saving"))) << "the unfinished file stays behind";
 }
 
 // A stored count above the 32 windows that can be open fills exactly the 32 entries.
