@@ -17,22 +17,10 @@
 
 using namespace SevenSeg;
 
-namespace {
-
-// The dialog's texts in Traditional and Simplified Chinese.
-const DialogText kSevenSegmentTexts[] = {
-    {"7-Segment Settings", "7-Segment 參數設定", "7-Segment 参数设置"},
-    {"Set color of data", "設定資料的顏色", "设置数据的颜色"},
-    {"Common cathode", "共陰極", "共阴极"},
-    {"Common anode", "共陽極", "共阳极"},
-};
-
-} // namespace
-
 SevenSegDlg::SevenSegDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("7-Segment Settings"));
-    SetDialogTexts(kSevenSegmentTexts);
+    KeepDialogText(this); // the dialog has no Chinese form
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

@@ -31,49 +31,10 @@ QComboBox *numbers(int first, int last)
 
 } // namespace
 
-namespace {
-
-// The dialog's texts in Traditional and Simplified Chinese.
-const DialogText kPsi5Texts[] = {
-    {"PSI5 Settings", "PSI5 參數設定", "PSI5 参数设置"},
-    {"Configuration Channel", "配置通道", "配置通道"},
-    {"Start", "起始", "起始"},
-    {"Data", "資料", "数据"},
-    {"CRC/Parity", "CRC/同位", "CRC/校验"},
-    {"Startup", "起始設定", "起始设置"},
-    {"Bit Rate", "位元速率", "位速率"},
-    {"# of Data Bits", "資料位元數", "数据位数"},
-    {"Error Check", "錯誤檢查", "错误检查"},
-    {"Custom (ns)", "自訂 (ns)", "自定义 (ns)"},
-    {"Tolerance", "容許誤差", "容差"},
-    {"Polarity", "極性", "极性"},
-    {"Manchester", "曼徹斯特", "曼彻斯特"},
-    {"Version", "版本", "版本"},
-    {"Payload Regions", "酬載區段", "有效载荷区段"},
-    {"Messaging", "訊息傳遞", "消息传递"},
-    {"Frame Ctrl", "訊框控制", "帧控制"},
-    {"Status", "狀態", "状态"},
-    {"Region B", "區段 B", "区段 B"},
-    {"Region A", "區段 A", "区段 A"},
-    {"Split into regions", "分為區段", "分为区段"},
-    {"Custom", "自訂", "自定义"},
-    {"Even Parity", "偶同位", "偶校验"},
-    {"Odd Parity", "奇同位", "奇校验"},
-    {"None", "無", "无"},
-    {"Idle Low", "閒置為低", "空闲为低"},
-    {"Idle High", "閒置為高", "空闲为高"},
-    {"Normal", "一般", "常规"},
-    {"Inverted", "反相", "反相"},
-    {"Buffer Start", "緩衝區開頭", "缓冲区开头"},
-    {"Cursor T", "游標Ｔ", "光标T"},
-};
-
-} // namespace
-
 cJxPSI5Dlg::cJxPSI5Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)
 {
     setWindowTitle(tr("PSI5 Settings"));
-    SetDialogTexts(kPsi5Texts);
+    KeepDialogText(this); // the dialog has no Chinese form
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *startupTitle = new QLabel(tr("Startup"));

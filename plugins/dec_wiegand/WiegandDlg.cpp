@@ -16,21 +16,10 @@
 
 using namespace Wiegand;
 
-namespace {
-
-// The dialog's texts in Traditional and Simplified Chinese.
-const DialogText kWiegandTexts[] = {
-    {"Wiegand Settings", "Wiegand 參數設定", "Wiegand 参数设置"},
-    {"Data", "資料", "数据"},
-    {"Parity", "同位檢查", "校验位"},
-};
-
-} // namespace
-
 WiegandDlg::WiegandDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent)
 {
     setWindowTitle(tr("Wiegand Settings"));
-    SetDialogTexts(kWiegandTexts);
+    KeepDialogText(this); // the dialog has no Chinese form
     auto *channelTitle = new QLabel(tr("Channel"));
     auto *colourTitle = new QLabel(tr("Color"));
     auto *rangeTitle = new QLabel(tr("Range"));

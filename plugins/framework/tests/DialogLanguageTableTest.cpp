@@ -326,7 +326,6 @@ const TranslatedRow kTranslated[] = {
     {"dec_ulpi", {"CLK", "DIR", "STP", "NXT", "Data 0", "Data 1", "Data 2", "Data 3", "Data 4", "Data 5", "Data 6",
       "Data 7", "TURN", "TxCMD", "TxData", "RxCMD", "RxData", "ULPI", "USB"}},
     {"dec_sgpio", {"DO", "DI", "DataOut", "DataIn", "LSB", "MSB"}},
-    {"dec_wiegand", {"Data 0", "Data 1"}},
     {"dec_pcm", {}},
     {"dec_peci", {"WL / RL", "FCS"}},
     {"dec_avs", {"CLK", "MOSI", "MISO", "AVSBus", "CMD", "MData", "SData"}},
@@ -336,7 +335,6 @@ const TranslatedRow kTranslated[] = {
     {"dec_iolink", {"CQ", "Tbit", "CMD", "ISDU"}},
     {"dec_cxpi", {"ID", "DLC/NM/CT", "CRC-8", "CRC-16", "20 kbps", "19.2 kbps", "10 kbps", "9.6 kbps", "4.8 kbps",
       "2.4 kbps", "PWM", "NRZ"}},
-    {"dec_psi5", {"125 kbps", "189 kbps", "CRC-3", "V1.3", "V2.0", "V2.1", "V2.2", "V2.3"}},
     {"dec_qei", {"QEA", "QEB", "INDX"}},
     {"dec_smi", {"Clk", "Attn", "R/W"}},
     {"dec_swim", {"NACK", " Bit"}},
@@ -346,7 +344,6 @@ const TranslatedRow kTranslated[] = {
     {"dec_i80", {"WR", "RD", "CS", "D/C", "On D/C", "4 Bit", "8 Bit", "9 Bit", "12 Bit"}},
     {"dec_hdaudio", {"SYNC", "BCLK", "I/O 0", "I/O 1", "I/O 2", "I/O 3", "UnSol", "CAd", "NID", "Verb ID", "RST#",
       "SDI", "SDO"}},
-    {"dec_7segment", {"A", "B", "C", "D", "E", "F", "G", "DP"}},
     {"dec_lcd1602", {"RS", "RW", "E", "DB0", "DB1", "DB2", "DB3", "DB4", "DB5", "DB6", "DB7", "SCREEN CLEAR",
       "CURSOR RETURN", "INPUT SET", "DISPLAY SWITCH", "SHIFT", "FUNCTION SET", "CGRAM AD SET", "DDRAM AD SET",
       "BUSY/AD READ CT ", "DATA WRITE", "DATA READ"}},
@@ -445,11 +442,14 @@ INSTANTIATE_TEST_SUITE_P(Own, DialogTranslation, ::testing::ValuesIn(kTranslated
 TEST(DialogLanguageEnglishOnly, ShowsItsEnglishInBothChineseForms)
 {
     const QLocale before;
-    const QStringList english = openedDialogTexts("dec_ist", "en_US");
-    ASSERT_FALSE(english.isEmpty());
-    for (const char *locale : {"zh_TW", "zh_CN"}) {
-        const QStringList shown = openedDialogTexts("dec_ist", locale);
-        EXPECT_EQ(shown, english) << "dec_ist in " << locale;
+    // The dialogs that have no Chinese form.
+    for (const char *plugin : {"dec_ist", "dec_wiegand", "dec_7segment", "dec_psi5"}) {
+        const QStringList english = openedDialogTexts(plugin, "en_US");
+        ASSERT_FALSE(english.isEmpty()) << plugin;
+        for (const char *locale : {"zh_TW", "zh_CN"}) {
+            const QStringList shown = openedDialogTexts(plugin, locale);
+            EXPECT_EQ(shown, english) << plugin << " in " << locale;
+        }
     }
     QLocale::setDefault(before);
 }
