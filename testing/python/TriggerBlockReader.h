@@ -1,6 +1,7 @@
 #pragma once
 // What the protocol trigger families' tests share: a record of zeros at a sample rate, a byte
-// comparison of two records that tells where they first differ, a family's record and firmware
+// comparison of two records that tells where they first differ, a record decoded and encoded
+// again by a family's clause structure, a family's record and firmware
 // block handed to its Python reader (block.bin, then record.bin; an empty block when there is
 // none), and a grab of a dialog or editor for a person to look at when JX_WIDGET_GRABS names a
 // folder.
@@ -55,6 +56,35 @@ bool ReopenKeepsBytes(const jx::triggers::ClauseTrigRecord &record, OpenDialog o
         QTest::mouseClick(dialog->bnOK, Qt::LeftButton);
     }
     return SameBytes(record, again, where);
+}
+
+// The record decoded by the family's clause structure without editors (Family(&record, false)),
+// each condition placed in the state of the program that names it and each counter in its
+// state when in use, as the dialog's diagram would place them, and encoded again.
+template <typename Family>
+jx::triggers::ClauseTrigRecord EncodedAgain(const jx::triggers::ClauseTrigRecord &record)
+{
+    using namespace jx::triggers;
+    Family family(&record, false);
+    family.EncodeProtocol(false);
+    for (int n = 0; n < kEventObjectCount; ++n) {
+        family.GetObject(n)->m_iState = -1;
+        for (int st = 0; st < kOrdinaryStateCount; ++st)
+            if (record.program.states[st].a.mask & (1u << n))
+                family.GetObject(n)->m_iState = st;
+    }
+    for (int c = 0; c < 2; ++c)
+        family.GetObject(kCounterObject1 + c)->m_iState =
+            (record.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
+    family.EncodeProtocol(true);
+    return family.m_Record;
+}
+
+// EncodedAgain keeps every byte; else `where` names the first that changed.
+template <typename Family>
+bool FamilyRoundTrips(const jx::triggers::ClauseTrigRecord &record, std::string &where)
+{
+    return SameBytes(record, EncodedAgain<Family>(record), where);
 }
 
 // The reader's name=value lines; empty, with the reader's standard error in `error`, on failure.

@@ -268,17 +268,12 @@ bool DUZ3_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> DUZ3_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(Duz3Family(), source);
+    return FamilyChannels(Duz3Family());
 }
 
 std::unique_ptr<uint8_t[]> DUZ3_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(Duz3Family(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(Duz3Family(), source);
-    return block;
+    return BuildFamilyFwBlock(Duz3Family());
 }
 
 void DUZ3_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -220,8 +220,7 @@ void eSPI_Trigger::ApplyDefaults()
 
 QList<int> eSPI_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(ESpiFamily(), source);
+    return FamilyChannels(ESpiFamily());
 }
 
 std::unique_ptr<uint8_t[]> eSPI_Trigger::BuildFwBlock()

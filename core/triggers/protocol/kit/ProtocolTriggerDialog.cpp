@@ -1,5 +1,8 @@
 #include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
 
+#include "core/triggers/protocol/kit/FamilyDescriptor.h"
+
+#include <QBoxLayout>
 #include <QFont>
 #include <QGroupBox>
 #include <QPainter>
@@ -30,6 +33,47 @@ QSpinBox *ProtocolTriggerDialog::CreateChannelBox(QWidget *parent, int channelCo
     box->setFont(QFont(QStringLiteral("Arial"), 9));
     box->setRange(0, LastChannel(channelCount));
     return box;
+}
+
+QList<QSpinBox *> ProtocolTriggerDialog::ReplaceChannelBoxes(QWidget *group, int channelCount,
+                                                              std::initializer_list<ChannelRow> rows,
+                                                              std::initializer_list<QWidget *> hidden)
+{
+    QList<QSpinBox *> boxes;
+    for (size_t i = 0; i < rows.size(); ++i)
+        boxes.append(CreateChannelBox(group, channelCount));
+    for (const ChannelRow &row : rows)
+        row.form->setRange(0, LastChannel(channelCount));
+    for (QWidget *widget : hidden)
+        widget->hide();
+    int at = 0;
+    for (const ChannelRow &row : rows) {
+        row.form->hide();
+        row.row->addWidget(boxes[at++]);
+    }
+    return boxes;
+}
+
+const ClauseTrigRecord &ProtocolTriggerDialog::SourceRecord()
+{
+    return record ? *record : *WorkingRecord();
+}
+
+QList<int> ProtocolTriggerDialog::FamilyChannels(const FamilyDescriptor &family)
+{
+    return TrigChannelList(family, SourceRecord());
+}
+
+std::unique_ptr<uint8_t[]> ProtocolTriggerDialog::BuildFamilyFwBlock(const FamilyDescriptor &family,
+                                                                     bool zerosWithoutRecord)
+{
+    if (!record && zerosWithoutRecord)
+        return EmptyFwBlock(family.blockSize);
+    const ClauseTrigRecord &source = SourceRecord();
+    auto block = kit::BuildFwBlock(family, source, mode);
+    if (Layout() != ClauseDialogLayout::Scope)
+        usedChannels = TrigChannelList(family, source);
+    return block;
 }
 
 void ProtocolTriggerDialog::FinishConstruction(const std::function<bool()> &initialised)

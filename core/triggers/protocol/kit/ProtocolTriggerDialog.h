@@ -13,12 +13,23 @@
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 
 #include <functional>
+#include <initializer_list>
 
+class QBoxLayout;
 class QGroupBox;
 class QPushButton;
 class QSpinBox;
 
 namespace jx::triggers::kit {
+
+struct FamilyDescriptor;
+
+// A coded form's channel spin box and the row that holds it.
+struct ChannelRow
+{
+    QSpinBox *form;
+    QBoxLayout *row;
+};
 
 class ProtocolTriggerDialog : public VirtualClauseTrig_UI
 {
@@ -47,6 +58,17 @@ protected:
     virtual bool AcceptSettings() { return true; }
     // A channel box of the program's kind, in Arial 9, with the range 0 to channelCount - 1.
     QSpinBox *CreateChannelBox(QWidget *parent, int channelCount);
+    // Channel boxes of the program's kind (in group) in place of the form's spin boxes: each
+    // form box takes the same range and hides with `hidden`, and the new box goes into its row.
+    QList<QSpinBox *> ReplaceChannelBoxes(QWidget *group, int channelCount, std::initializer_list<ChannelRow> rows,
+                                          std::initializer_list<QWidget *> hidden = {});
+    // The caller's record, else the working copy.
+    const ClauseTrigRecord &SourceRecord();
+    // The listed channels of the source record by the family's descriptor.
+    QList<int> FamilyChannels(const FamilyDescriptor &family);
+    // The source record's block by the family's descriptor (zeros when the family builds none
+    // without a caller's record); in the analyser's layout usedChannels becomes its channels.
+    std::unique_ptr<uint8_t[]> BuildFamilyFwBlock(const FamilyDescriptor &family, bool zerosWithoutRecord = false);
     // Slots by name, the record decoded once, and the defaults when initialised() says the
     // record held none of the family's settings.
     void FinishConstruction(const std::function<bool()> &initialised);

@@ -221,17 +221,12 @@ void LIN_Trigger::on_cbLinVersion_currentIndexChanged(int index)
 
 QList<int> LIN_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(LinFamily(), source);
+    return FamilyChannels(LinFamily());
 }
 
 std::unique_ptr<uint8_t[]> LIN_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(LinFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(LinFamily(), source);
-    return block;
+    return BuildFamilyFwBlock(LinFamily());
 }
 
 void LIN_Trigger::ResetRecord(ClauseTrigRecord *target, bool)

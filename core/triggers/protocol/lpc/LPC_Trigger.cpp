@@ -195,17 +195,12 @@ void LPC_Trigger::ApplyDefaults()
 
 QList<int> LPC_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(LpcFamily(), source);
+    return FamilyChannels(LpcFamily());
 }
 
 std::unique_ptr<uint8_t[]> LPC_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(LpcFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(LpcFamily(), source);
-    return block;
+    return BuildFamilyFwBlock(LpcFamily());
 }
 
 void LPC_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -183,8 +183,7 @@ void MDIO_Trigger::ApplyDefaults()
 
 QList<int> MDIO_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(MdioFamily(), source);
+    return FamilyChannels(MdioFamily());
 }
 
 std::unique_ptr<uint8_t[]> MDIO_Trigger::BuildFwBlock()

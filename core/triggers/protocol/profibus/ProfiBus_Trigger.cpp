@@ -247,17 +247,12 @@ bool ProfiBus_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> ProfiBus_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(ProfibusFamily(), source);
+    return FamilyChannels(ProfibusFamily());
 }
 
 std::unique_ptr<uint8_t[]> ProfiBus_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(ProfibusFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(ProfibusFamily(), source);
-    return block;
+    return BuildFamilyFwBlock(ProfibusFamily());
 }
 
 void ProfiBus_Trigger::ResetRecord(ClauseTrigRecord *target, bool portFlag)

@@ -126,17 +126,12 @@ bool RFFE_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> RFFE_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(RffeFamily(), source);
+    return FamilyChannels(RffeFamily());
 }
 
 std::unique_ptr<uint8_t[]> RFFE_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(RffeFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(RffeFamily(), source);
-    return block;
+    return BuildFamilyFwBlock(RffeFamily());
 }
 
 void RFFE_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -220,8 +220,7 @@ bool SENT_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> SENT_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(SentFamily(), source);
+    return FamilyChannels(SentFamily());
 }
 
 std::unique_ptr<uint8_t[]> SENT_Trigger::BuildFwBlock()

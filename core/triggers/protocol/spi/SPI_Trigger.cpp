@@ -247,17 +247,12 @@ bool SPI_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> SPI_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(SpiFamily(), source);
+    return FamilyChannels(SpiFamily());
 }
 
 std::unique_ptr<uint8_t[]> SPI_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(SpiFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(SpiFamily(), source);
-    return block;
+    return BuildFamilyFwBlock(SpiFamily());
 }
 
 void SPI_Trigger::WriteResetRecord(ClauseTrigRecord &target)

@@ -207,17 +207,12 @@ bool SPMI_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> SPMI_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(SpmiFamily(), source);
+    return FamilyChannels(SpmiFamily());
 }
 
 std::unique_ptr<uint8_t[]> SPMI_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(SpmiFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(SpmiFamily(), source);
-    return block;
+    return BuildFamilyFwBlock(SpmiFamily());
 }
 
 void SPMI_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -135,17 +135,12 @@ bool SVI2_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> SVI2_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(Svi2Family(), source);
+    return FamilyChannels(Svi2Family());
 }
 
 std::unique_ptr<uint8_t[]> SVI2_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(Svi2Family(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(Svi2Family(), source);
-    return block;
+    return BuildFamilyFwBlock(Svi2Family());
 }
 
 void SVI2_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -172,17 +172,12 @@ bool SVID_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> SVID_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(SvidFamily(), source);
+    return FamilyChannels(SvidFamily());
 }
 
 std::unique_ptr<uint8_t[]> SVID_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(SvidFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(SvidFamily(), source);
-    return block;
+    return BuildFamilyFwBlock(SvidFamily());
 }
 
 void SVID_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -186,17 +186,12 @@ bool USB11_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> USB11_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(Usb11Family(), source);
+    return FamilyChannels(Usb11Family());
 }
 
 std::unique_ptr<uint8_t[]> USB11_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(Usb11Family(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(Usb11Family(), source);
-    return block;
+    return BuildFamilyFwBlock(Usb11Family());
 }
 
 void USB11_Trigger::ResetRecord(ClauseTrigRecord *target, bool)

@@ -201,17 +201,12 @@ bool USBPD_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> USBPD_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(UsbPdFamily(), source);
+    return FamilyChannels(UsbPdFamily());
 }
 
 std::unique_ptr<uint8_t[]> USBPD_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(UsbPdFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(UsbPdFamily(), source);
-    return block;
+    return BuildFamilyFwBlock(UsbPdFamily());
 }
 
 void USBPD_Trigger::ResetRecord(ClauseTrigRecord *target, bool)

@@ -511,19 +511,8 @@ TEST(DUZ3Trigger, EveryConditionsCodeSurvivesARoundTrip)
     EXPECT_EQ(RecordBytes(again)[231], enables);
     EXPECT_EQ(RecordBytes(again)[230], counters);
     // Without editors the clause structure stores back what it read.
-    DUZ3_ClauseStruct family(&r, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (r.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (r.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    EXPECT_TRUE(SameBytes(r, family.m_Record, where)) << where;
+    const ClauseTrigRecord encoded = jxtest::EncodedAgain<DUZ3_ClauseStruct>(r);
+    EXPECT_TRUE(SameBytes(r, encoded, where)) << where;
 }
 
 TEST(DUZ3Trigger, ResetRecordCancelAndStoredChannels)

@@ -272,20 +272,9 @@ TEST(RFFETrigger, StoredRecordsRoundTripAndKeepTheirOtherBits)
         b[kConditionOffset + 26 * k + 9] |= 0xA8;
         b[kCarriedOffset + k] = uint8_t(0x90 + k);
     }
-    RFFE_ClauseStruct family(&r, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (r.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (r.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
+    const ClauseTrigRecord encoded = jxtest::EncodedAgain<RFFE_ClauseStruct>(r);
     std::string where;
-    EXPECT_TRUE(SameBytes(r, family.m_Record, where)) << where;
+    EXPECT_TRUE(SameBytes(r, encoded, where)) << where;
     // The entry's two low bits are cleared on the way through.
     ClauseTrigRecord low = r;
     RecordBytes(low)[kConditionOffset] |= 3;

@@ -309,19 +309,8 @@ TEST(SVI2Trigger, StoredRecordsRoundTripAndKeptOptionBits)
     std::string where;
     EXPECT_TRUE(SameBytes(r, again, where)) << where;
     // Without editors the clause structure stores back what it read.
-    SVI2_ClauseStruct family(&r, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (r.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (r.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    EXPECT_TRUE(SameBytes(r, family.m_Record, where)) << where;
+    const ClauseTrigRecord encoded = jxtest::EncodedAgain<SVI2_ClauseStruct>(r);
+    EXPECT_TRUE(SameBytes(r, encoded, where)) << where;
 }
 
 TEST(SVI2Trigger, ResetRecordCancelAndStoredChannels)

@@ -281,19 +281,8 @@ TEST(SVIDTrigger, StoredRecordsRoundTripAndTheWidgetMode)
     uint8_t *b = RecordBytes(r);
     b[kConditionOffset + 2] |= 0x60;
     b[kConditionOffset + 3] |= 0x60;
-    SVID_ClauseStruct family(&r, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (r.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (r.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    EXPECT_TRUE(SameBytes(r, family.m_Record, where)) << where;
+    const ClauseTrigRecord encoded = jxtest::EncodedAgain<SVID_ClauseStruct>(r);
+    EXPECT_TRUE(SameBytes(r, encoded, where)) << where;
 
     // Opened with no channels the selectors show 0; the block keeps the stored channels, and in
     // the widget mode channels 0-3 have no connection.
