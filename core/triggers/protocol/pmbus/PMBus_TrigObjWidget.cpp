@@ -1,6 +1,7 @@
 #include "core/triggers/protocol/pmbus/PMBus_TrigObjWidget.h"
 
 #include "core/triggers/clause/cEditValueChecker.h"
+#include "core/triggers/protocol/i2c/I2CFamilyDataGroup.h"
 #include "core/triggers/protocol/kit/PatternEntry.h"
 #include "core/triggers/protocol/pmbus/PMBusCommandNames.h"
 #include "core/triggers/protocol/pmbus/PMBus_TrigObj.h"
@@ -99,36 +100,7 @@ void PMBus_TrigObjWidget::BuildForm()
     cmdGrid->addWidget(leExtCmd, 1, 3);
     verticalLayout->addWidget(gbCmd);
 
-    gbData = new QGroupBox(tr("Data"), this);
-    gbData->setObjectName(QStringLiteral("gbData"));
-    auto *dataColumn = new QVBoxLayout(gbData);
-    auto *offsetChoice = new QHBoxLayout;
-    raAnyPos = new QRadioButton(tr("Any Offset"), gbData);
-    raAnyPos->setObjectName(QStringLiteral("raAnyPos"));
-    raFixOfs = new QRadioButton(tr("Fixed Offset"), gbData);
-    raFixOfs->setObjectName(QStringLiteral("raFixOfs"));
-    offsetChoice->addWidget(raAnyPos);
-    offsetChoice->addWidget(raFixOfs);
-    dataColumn->addLayout(offsetChoice);
-    auto *offsetRow = new QHBoxLayout;
-    spOffset = new QSpinBox(gbData);
-    spOffset->setObjectName(QStringLiteral("spOffset"));
-    lbOffset = new QLabel(tr("Byte(s)"), gbData);
-    lbOffset->setObjectName(QStringLiteral("lbOffset"));
-    offsetRow->addWidget(spOffset);
-    offsetRow->addWidget(lbOffset);
-    dataColumn->addLayout(offsetRow);
-    auto *dataRows = new QFormLayout;
-    for (int j = 0; j < 4; ++j) {
-        edData_Value[j] = new QLineEdit(gbData);
-        edData_Value[j]->setObjectName(QStringLiteral("edData_Value%1").arg(j + 1));
-        edData_Value[j]->setAlignment(Qt::AlignCenter);
-        cbData_ACK[j] = PmbusAckChoice(gbData, QStringLiteral("cbData_ACK%1").arg(j + 1));
-        cbData_ACK[j]->setMaxCount(5);
-        dataRows->addRow(edData_Value[j], cbData_ACK[j]);
-    }
-    dataColumn->addLayout(dataRows);
-    verticalLayout->addWidget(gbData);
+    AddOffsetDataGroup(*this, verticalLayout, PmbusAckChoice);
 }
 
 void PMBus_TrigObjWidget::UpdateEnabling()

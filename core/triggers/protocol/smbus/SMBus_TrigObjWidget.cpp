@@ -2,6 +2,7 @@
 
 #include "SMBusCommandNames.h"
 #include "core/triggers/clause/cEditValueChecker.h"
+#include "core/triggers/protocol/i2c/I2CFamilyDataGroup.h"
 #include "core/triggers/protocol/kit/PatternEntry.h"
 #include "core/triggers/protocol/smbus/SMBus_ClauseStruct.h"
 #include "core/triggers/protocol/smbus/SMBus_TrigObj.h"
@@ -115,38 +116,12 @@ void SMBus_TrigObjWidget::BuildForm()
     horizontalLayout_2->addWidget(leCmd);
     verticalLayout_2->addWidget(gbCmd);
 
-    gbData = new QGroupBox(tr("Data"), this);
-    gbData->setObjectName(QStringLiteral("gbData"));
-    auto *verticalLayout = new QVBoxLayout(gbData);
-    auto *horizontalLayout_3 = new QHBoxLayout;
-    raAnyPos = new QRadioButton(tr("Any Offset"), gbData);
-    raAnyPos->setObjectName(QStringLiteral("raAnyPos"));
-    raFixOfs = new QRadioButton(tr("Fixed Offset"), gbData);
-    raFixOfs->setObjectName(QStringLiteral("raFixOfs"));
+    AddOffsetDataGroup(*this, verticalLayout_2, [](QWidget *parent, const QString &name) {
+        auto *box = new QComboBox(parent);
+        box->setObjectName(name);
+        return box;
+    });
     raAnyPos->setChecked(true);
-    horizontalLayout_3->addWidget(raAnyPos);
-    horizontalLayout_3->addWidget(raFixOfs);
-    verticalLayout->addLayout(horizontalLayout_3);
-    auto *horizontalLayout_4 = new QHBoxLayout;
-    spOffset = new QSpinBox(gbData);
-    spOffset->setObjectName(QStringLiteral("spOffset"));
-    lbOffset = new QLabel(tr("Byte(s)"), gbData);
-    lbOffset->setObjectName(QStringLiteral("lbOffset"));
-    horizontalLayout_4->addWidget(spOffset);
-    horizontalLayout_4->addWidget(lbOffset);
-    verticalLayout->addLayout(horizontalLayout_4);
-    auto *formLayout = new QFormLayout;
-    for (int j = 0; j < 4; ++j) {
-        edData_Value[j] = new QLineEdit(gbData);
-        edData_Value[j]->setObjectName(QStringLiteral("edData_Value%1").arg(j + 1));
-        edData_Value[j]->setAlignment(Qt::AlignCenter);
-        cbData_ACK[j] = new QComboBox(gbData);
-        cbData_ACK[j]->setObjectName(QStringLiteral("cbData_ACK%1").arg(j + 1));
-        cbData_ACK[j]->setMaxCount(5);
-        formLayout->addRow(edData_Value[j], cbData_ACK[j]);
-    }
-    verticalLayout->addLayout(formLayout);
-    verticalLayout_2->addWidget(gbData);
 }
 
 void SMBus_TrigObjWidget::FillCommands(const char *const *names, int row)

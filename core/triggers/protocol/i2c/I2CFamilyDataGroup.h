@@ -1,0 +1,51 @@
+#pragma once
+// The "Data" group the SMBus and PMBus condition editors carry alike: where the data sits (any
+// offset or a fixed one, raAnyPos/raFixOfs), the fixed offset in bytes (spOffset/lbOffset), and
+// four data patterns with their acknowledge choices (edData_ValueN/cbData_ACKN, at most five
+// choices each). The editor owns the controls under those names; makeAck(parent, name) makes
+// each acknowledge choice as the family fills it.
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+template <typename Editor, typename MakeAck>
+void AddOffsetDataGroup(Editor &editor, QVBoxLayout *column, MakeAck makeAck)
+{
+    editor.gbData = new QGroupBox(Editor::tr("Data"), &editor);
+    editor.gbData->setObjectName(QStringLiteral("gbData"));
+    auto *data = new QVBoxLayout(editor.gbData);
+    auto *choice = new QHBoxLayout;
+    editor.raAnyPos = new QRadioButton(Editor::tr("Any Offset"), editor.gbData);
+    editor.raAnyPos->setObjectName(QStringLiteral("raAnyPos"));
+    editor.raFixOfs = new QRadioButton(Editor::tr("Fixed Offset"), editor.gbData);
+    editor.raFixOfs->setObjectName(QStringLiteral("raFixOfs"));
+    choice->addWidget(editor.raAnyPos);
+    choice->addWidget(editor.raFixOfs);
+    data->addLayout(choice);
+    auto *offset = new QHBoxLayout;
+    editor.spOffset = new QSpinBox(editor.gbData);
+    editor.spOffset->setObjectName(QStringLiteral("spOffset"));
+    editor.lbOffset = new QLabel(Editor::tr("Byte(s)"), editor.gbData);
+    editor.lbOffset->setObjectName(QStringLiteral("lbOffset"));
+    offset->addWidget(editor.spOffset);
+    offset->addWidget(editor.lbOffset);
+    data->addLayout(offset);
+    auto *rows = new QFormLayout;
+    for (int j = 0; j < 4; ++j) {
+        editor.edData_Value[j] = new QLineEdit(editor.gbData);
+        editor.edData_Value[j]->setObjectName(QStringLiteral("edData_Value%1").arg(j + 1));
+        editor.edData_Value[j]->setAlignment(Qt::AlignCenter);
+        editor.cbData_ACK[j] = makeAck(editor.gbData, QStringLiteral("cbData_ACK%1").arg(j + 1));
+        editor.cbData_ACK[j]->setMaxCount(5);
+        rows->addRow(editor.edData_Value[j], editor.cbData_ACK[j]);
+    }
+    data->addLayout(rows);
+    column->addWidget(editor.gbData);
+}
