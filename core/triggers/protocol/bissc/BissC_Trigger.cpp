@@ -135,11 +135,7 @@ void BissC_Trigger::BuildForm()
                                     {{&ckCRC6Err, "ckCRC6Err", QT_TR_NOOP("CRC6 Error")},
                                      {&ckCRC4Err, "ckCRC4Err", QT_TR_NOOP("CRC4 Error")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 bool BissC_Trigger::ExchangeSettings(bool toRecord)

@@ -227,11 +227,7 @@ void CAN_Trigger::BuildForm()
                                                {&ckCRCErrorFrame, "ckCRCErrorFrame", QT_TR_NOOP("CRC Error")}},
                                               {2});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void CAN_Trigger::SelectLine(bool canH)

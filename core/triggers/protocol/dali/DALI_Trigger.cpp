@@ -114,11 +114,7 @@ void DALI_Trigger::BuildForm()
                                                {&cbChkIdleF, "cbChkIdleF", QT_TR_NOOP("cbChkIdleF")},
                                                {&cbChkIdleB, "cbChkIdleB", QT_TR_NOOP("cbChkIdleB")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 bool DALI_Trigger::ExchangeSettings(bool toRecord)

@@ -147,11 +147,7 @@ void DP_AUX_Trigger::BuildForm()
                                                {&cbTrigSlEnd, "cbTrigSlEnd", QT_TR_NOOP("EOF(Sink)")},
                                                {&cbChkTimeout, "cbChkTimeout", QT_TR_NOOP("No Reply")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void DP_AUX_Trigger::TakeSimpleTriggers()

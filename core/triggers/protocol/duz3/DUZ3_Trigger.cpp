@@ -150,11 +150,7 @@ void DUZ3_Trigger::BuildForm()
     verticalLayout_8->addStretch(1);
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void DUZ3_Trigger::SetVoltType1(bool type1)

@@ -138,11 +138,7 @@ void eSPI_Trigger::BuildForm()
     verticalLayout->addWidget(slTCLQV);
     column->addWidget(gbTCLQV);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 QString eSPI_Trigger::TclqvTitle(int sliderValue)

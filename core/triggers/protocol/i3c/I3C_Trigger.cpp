@@ -98,11 +98,7 @@ I2CFamilyTriggerForm I3C_Trigger::BuildForm(ClauseDialogLayout layout)
     errors->addWidget(ckReadDdrNackErr, 6, 0, 1, 3);
     column->addWidget(gbErrTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
     // Carried for the record's acknowledge options, never shown.
     ckNACK = check(gbClauseTrig, tr("NACK"), "ckNACK");
     ckACK = check(gbClauseTrig, tr("ACK"), "ckACK");

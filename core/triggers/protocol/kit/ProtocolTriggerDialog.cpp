@@ -27,6 +27,15 @@ ProtocolTriggerDialog::ProtocolTriggerDialog(LPTRIG callerRecord, QWidget *paren
 
 ProtocolTriggerDialog::~ProtocolTriggerDialog() = default;
 
+void ProtocolTriggerDialog::EndFamilyForm(const ClauseFormFrame &frame)
+{
+    const ClauseFormEnd end = EndClauseForm(this, *metaObject(), frame);
+    gbClauseTrig = end.gbClauseTrig;
+    bnDefault = end.buttons.bnDefault;
+    bnOK = end.buttons.bnOK;
+    bnCancel = end.buttons.bnCancel;
+}
+
 QSpinBox *ProtocolTriggerDialog::CreateChannelBox(QWidget *parent, int channelCount)
 {
     QSpinBox *box = MakeChannelPicker(m_pickers, parent);

@@ -56,6 +56,9 @@ protected:
     // Asked by OK before the record is rebuilt: false keeps the dialog open (the family has told
     // the user why).
     virtual bool AcceptSettings() { return true; }
+    // The coded form's frame closed (BeginClauseForm's), its "Clause Trigger" box and buttons
+    // kept in gbClauseTrig, bnDefault, bnOK and bnCancel.
+    void EndFamilyForm(const ClauseFormFrame &frame);
     // A channel box of the program's kind, in Arial 9, with the range 0 to channelCount - 1.
     QSpinBox *CreateChannelBox(QWidget *parent, int channelCount);
     // Channel boxes of the program's kind (in group) in place of the form's spin boxes: each

@@ -141,11 +141,7 @@ void LIN_Trigger::BuildForm()
     checksumRow->addWidget(raEnhanced);
     column->addWidget(checksum);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 uint32_t LIN_Trigger::BitRateFromText() const

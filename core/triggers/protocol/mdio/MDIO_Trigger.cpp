@@ -128,11 +128,7 @@ void MDIO_Trigger::BuildForm()
         simple->addWidget(box);
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 bool MDIO_Trigger::ExchangeSettings(bool toRecord)

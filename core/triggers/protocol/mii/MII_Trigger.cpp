@@ -233,12 +233,8 @@ void MII_Trigger::BuildForm()
                              ckErrorPin, ckCollision, ckCarrierExtendError, ckCarrierExtend, ckFalseIndication};
     std::copy(std::begin(checks), std::end(checks), m_Checks);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
+    EndFamilyForm(frame);
     gbClauseTrig->setFont(MiiFont9());
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
     for (QPushButton *button : {bnDefault, bnOK, bnCancel})
         button->setFont(MiiFont9());
 

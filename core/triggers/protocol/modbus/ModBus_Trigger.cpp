@@ -141,12 +141,8 @@ void ModBus_Trigger::BuildForm()
                                                {&ckBreakFrame, "ckBreakFrame", QT_TR_NOOP("Break/Idle frame")}},
                                               {1, -1, &groupFont});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
+    EndFamilyForm(frame);
     gbClauseTrig->setFixedSize(651, 560);
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
 }
 
 uint32_t ModBus_Trigger::BitRateFromText() const

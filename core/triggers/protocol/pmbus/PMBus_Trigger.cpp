@@ -82,11 +82,7 @@ I2CFamilyTriggerForm PMBus_Trigger::BuildForm(ClauseDialogLayout layout)
     column->addWidget(gbPEC);
     column->addSpacing(18);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
     if (layout == ClauseDialogLayout::Scope) {
         bnClkStretching->setIcon(QIcon(QStringLiteral(":/Pic/res/WZK_BN_ADV.png")));
         UseScopeButtonIcons();

@@ -173,11 +173,7 @@ void ProfiBus_Trigger::BuildForm()
     simpleLayout->addWidget(gbParity);
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 uint32_t ProfiBus_Trigger::BitRateFromText() const

@@ -89,11 +89,7 @@ void RFFE_Trigger::BuildForm()
     ckFrameError = check(tr("Frame Error"), "ckFrameError");
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 bool RFFE_Trigger::ExchangeSettings(bool toRecord)

@@ -316,11 +316,7 @@ void SD_Trigger::BuildForm()
     bnErrorChkSetting->setObjectName(QStringLiteral("bnErrorChkSetting"));
     column->addWidget(bnErrorChkSetting);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, form);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(form);
 }
 
 bool SD_Trigger::ExchangeSettings(bool toRecord)

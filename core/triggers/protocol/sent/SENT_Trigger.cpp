@@ -148,11 +148,7 @@ void SENT_Trigger::BuildForm()
                {&ckTrigShortCrcErr, "ckTrigShortCrcErr", QT_TR_NOOP("Short CRC Error")},
                {&ckTrigFastCrcErr, "ckTrigFastCrcErr", QT_TR_NOOP("Fast CRC Error")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 QList<QCheckBox *> SENT_Trigger::TriggerBoxes() const

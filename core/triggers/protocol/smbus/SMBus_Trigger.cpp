@@ -99,11 +99,7 @@ I2CFamilyTriggerForm SMBus_Trigger::BuildForm(ClauseDialogLayout layout)
                                                              {&ckNACK, "ckNACK", QT_TR_NOOP("NACK")},
                                                              {&ckPEC, "ckPEC", QT_TR_NOOP("Check PEC")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
     if (scope) {
         UseScopeButtonIcons();
         resize(856, 633);

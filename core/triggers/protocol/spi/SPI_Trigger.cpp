@@ -171,11 +171,7 @@ void SPI_Trigger::BuildForm()
     addRow(QT_TR_NOOP("Word size"), cbWordSize, label_3);
     column->addWidget(groupBox);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void SPI_Trigger::ShowFrameTime(int unit, double value)

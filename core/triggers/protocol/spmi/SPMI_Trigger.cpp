@@ -124,11 +124,7 @@ void SPMI_Trigger::BuildForm()
     horizontalLayout->addWidget(lbBusTimeout);
     column->addWidget(groupBox_2);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 
     spAux->hide();
     lbAuxCh->hide();

@@ -83,11 +83,7 @@ void SVI2_Trigger::BuildForm()
     verticalLayout_8->addWidget(ckTrigSVTErr);
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void SVI2_Trigger::on_ckSVT_clicked(bool checked)

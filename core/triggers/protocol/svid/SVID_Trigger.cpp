@@ -108,11 +108,7 @@ void SVID_Trigger::BuildForm()
     verticalLayout_8->addWidget(ckParity);
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void SVID_Trigger::on_ckAlert_clicked()

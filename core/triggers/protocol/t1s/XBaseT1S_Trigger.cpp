@@ -190,11 +190,7 @@ void XBaseT1S_Trigger::BuildForm()
     (new QVBoxLayout(gbSimpleTrig))->addWidget(scroll);
     column->addWidget(gbSimpleTrig, 1);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 std::vector<std::pair<QCheckBox *, bool *>> XBaseT1S_Trigger::FlagBoxes() const

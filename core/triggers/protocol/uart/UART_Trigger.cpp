@@ -152,11 +152,7 @@ void UART_Trigger::BuildForm()
                                                {&ckParityError, "ckParityError", QT_TR_NOOP("Parity Error")},
                                                {&ckStopBitError, "ckStopBitError", QT_TR_NOOP("Stop bit Error")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 uint32_t UART_Trigger::BaudFromText() const

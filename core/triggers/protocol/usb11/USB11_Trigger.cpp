@@ -140,11 +140,7 @@ void USB11_Trigger::BuildForm()
                            {&ckEopError, "ckEopError", QT_TR_NOOP("EOP Error")},
                            {&ckBitstuffErr, "ckBitstuffErr", QT_TR_NOOP("Bit Stuff Error")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 QList<QCheckBox *> USB11_Trigger::EventBoxes() const

@@ -141,11 +141,7 @@ void USBPD_Trigger::BuildForm()
                {&ckChunkError, "ckChunkError", QT_TR_NOOP("Chunked bit Error")},
                {&ckCRC32Error, "ckCRC32Error", QT_TR_NOOP("CRC32 Error")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 QString USBPD_Trigger::BitRateText(uint32_t kbps)
