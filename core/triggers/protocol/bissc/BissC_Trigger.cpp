@@ -61,8 +61,7 @@ BissC_Trigger::BissC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<BissC_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<BissC_ClauseStruct>(callerRecord));
 
     m_pMaPicker = CreateChannelBox(gbChannel, m_iChannelCount);
     m_pSloPicker = CreateChannelBox(gbChannel, m_iChannelCount);
@@ -76,8 +75,7 @@ BissC_Trigger::BissC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
     grid->addWidget(m_pMaPicker, 0, 1);
     grid->addWidget(m_pSloPicker, 1, 1);
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kEventObjectCount);
 
     FinishConstruction([this] { return ClauseStruct()->m_fValid; });
 }

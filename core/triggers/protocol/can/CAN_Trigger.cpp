@@ -85,8 +85,7 @@ CAN_Trigger::CAN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<CAN_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<CAN_ClauseStruct>(callerRecord));
 
     // Each selector under its line's button, indented.
     m_pCanLPicker = CreateChannelBox(groupBox_3, m_iChannelCount);
@@ -104,8 +103,7 @@ CAN_Trigger::CAN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     }
     spCH->setRange(0, m_iChannelCount - 1);
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kEventObjectCount);
 
     cbChInput->addItems({tr("CAN L"), tr("CAN H")});
     for (uint32_t rate : {33300u, 50000u, 83300u, 100000u, 125000u, 250000u, 400000u, 500000u, 800000u, 1000000u})

@@ -56,12 +56,10 @@ DALI_Trigger::DALI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<DALI_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<DALI_ClauseStruct>(callerRecord));
     spCCCH->setRange(0, m_iChannelCount - 1);
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kEventObjectCount);
 
     FinishConstruction([this] { return ClauseStruct()->m_fValid; });
     for (QCheckBox *hidden : {cbChkFrame, cbChkIdleB, cbChkIdleF, cbDaliLow, cbTrigData})

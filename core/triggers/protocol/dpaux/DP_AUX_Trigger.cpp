@@ -80,8 +80,7 @@ DP_AUX_Trigger::DP_AUX_Trigger(LPTRIG callerRecord, int, int channelCount, QWidg
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<DP_AUX_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<DP_AUX_ClauseStruct>(callerRecord));
     spAuxCh->setRange(0, m_iChannelCount - 1);
 
     // The port choice comes from the record alone: both buttons and the plain box stay closed.
@@ -93,8 +92,7 @@ DP_AUX_Trigger::DP_AUX_Trigger(LPTRIG callerRecord, int, int channelCount, QWidg
     m_pPicker->setFont(font());
     m_pPicker->setRange(0, m_iChannelCount - 1);
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kEventObjectCount);
 
     FinishConstruction([this] { return ClauseStruct()->m_fValid; });
     // A record without AUX settings takes the default rate and events at once.

@@ -46,8 +46,7 @@ eSPI_Trigger::eSPI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     , m_iChannelCount(channelCount)
 {
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<eSPI_ClauseStruct>(callerRecord, true, layout == ClauseDialogLayout::Scope));
+    SetFamilyClause(std::make_unique<eSPI_ClauseStruct>(callerRecord, true, layout == ClauseDialogLayout::Scope));
 
     auto *grid = static_cast<QGridLayout *>(groupBox_3->layout());
     const int rowOf[7] = {1, 0, 2, 3, 4, 5, 6};

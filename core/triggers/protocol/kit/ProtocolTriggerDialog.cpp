@@ -1,5 +1,7 @@
 #include "core/triggers/protocol/kit/ProtocolTriggerDialog.h"
 
+#include "core/triggers/clause/cClauseTrig_Virtual.h"
+#include "core/triggers/clause/cTrigObj.h"
 #include "core/triggers/protocol/kit/FamilyDescriptor.h"
 
 #include <QBoxLayout>
@@ -26,6 +28,18 @@ ProtocolTriggerDialog::ProtocolTriggerDialog(LPTRIG callerRecord, QWidget *paren
 }
 
 ProtocolTriggerDialog::~ProtocolTriggerDialog() = default;
+
+void ProtocolTriggerDialog::SetFamilyClause(std::unique_ptr<cClauseTrig_Virtual> structure)
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    SetClause(std::move(structure));
+}
+
+void ProtocolTriggerDialog::PlaceFamilyDiagram(int conditionCount)
+{
+    PlaceDiagramInBox(*this, gbClauseTrig, conditionCount, clause->GetObject(0)->Editor()->sizeHint());
+    SetOkButton(clause.get(), bnOK);
+}
 
 void ProtocolTriggerDialog::EndFamilyForm(const ClauseFormFrame &frame)
 {

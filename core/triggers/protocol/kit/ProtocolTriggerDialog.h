@@ -56,6 +56,11 @@ protected:
     // Asked by OK before the record is rebuilt: false keeps the dialog open (the family has told
     // the user why).
     virtual bool AcceptSettings() { return true; }
+    // The family's clause structure in place, and the dialog without a help button.
+    void SetFamilyClause(std::unique_ptr<cClauseTrig_Virtual> structure);
+    // The state diagram in the clause box for up to conditionCount conditions, sized for the
+    // first condition's editor, and OK kept to a valid program.
+    void PlaceFamilyDiagram(int conditionCount);
     // The coded form's frame closed (BeginClauseForm's), its "Clause Trigger" box and buttons
     // kept in gbClauseTrig, bnDefault, bnOK and bnCancel.
     void EndFamilyForm(const ClauseFormFrame &frame);

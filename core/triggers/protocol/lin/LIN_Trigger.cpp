@@ -50,8 +50,7 @@ LIN_Trigger::LIN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<LIN_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<LIN_ClauseStruct>(callerRecord));
 
     m_pChannel = CreateChannelBox(groupBox_3, m_iChannelCount);
     spCH->setRange(0, kit::LastChannel(m_iChannelCount));
@@ -62,8 +61,7 @@ LIN_Trigger::LIN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
         cbDataRate->addItem(QString::fromLatin1(rate));
     cbLinVersion->addItems({QStringLiteral("LIN 1.3"), QStringLiteral("LIN 2.2/2.1")});
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kLinConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kLinConditions);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }
 

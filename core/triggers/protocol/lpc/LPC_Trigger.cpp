@@ -48,8 +48,7 @@ LPC_Trigger::LPC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<LPC_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<LPC_ClauseStruct>(callerRecord));
 
     for (int k = 0; k < kSignals; ++k) {
         m_pChannels[k] = CreateChannelBox(gbChannel, m_iChannelCount);
@@ -58,8 +57,7 @@ LPC_Trigger::LPC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     }
     cbClockEdge->addItems({tr("Falling Edge"), tr("Rising Edge")});
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kLpcConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kLpcConditions);
     FinishConstruction([this] { return ClauseStruct()->m_fValid; });
 }
 

@@ -46,16 +46,14 @@ ModBus_Trigger::ModBus_Trigger(LPTRIG callerRecord, int, int channelCount, bool 
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<ModBus_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<ModBus_ClauseStruct>(callerRecord));
 
     const QList<QSpinBox *> boxes = ReplaceChannelBoxes(groupBox_3, m_iChannelCount,
                                                         {{spTx, m_pTxRow}, {spRx, m_pRxRow}}, {raUART_Port, raLaPort});
     m_pTx = boxes[0];
     m_pRx = boxes[1];
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kModbusConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kModbusConditions);
 
     kit::AddStandardBaudRates(cbDataRate);
     cbMode->addItems({QStringLiteral("ASCII"), QStringLiteral("RTU")});

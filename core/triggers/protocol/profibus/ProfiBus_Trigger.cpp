@@ -60,12 +60,10 @@ ProfiBus_Trigger::ProfiBus_Trigger(LPTRIG callerRecord, int, int channelCount, b
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<ProfiBus_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<ProfiBus_ClauseStruct>(callerRecord));
     m_pChannel = CreateChannelBox(groupBox_3, m_iChannelCount);
     spCH->setRange(0, kit::LastChannel(m_iChannelCount));
-    PlaceDiagramInBox(*this, gbClauseTrig, kProfibusConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kProfibusConditions);
     raUART_Port->hide();
     raLaPort->hide();
     spCH->hide();

@@ -47,13 +47,11 @@ SENT_Trigger::SENT_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<SENT_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<SENT_ClauseStruct>(callerRecord));
     m_pChannel = CreateChannelBox(gbChannel, m_iChannelCount);
     m_pChannelGrid->addWidget(m_pChannel, 0, 1);
     ckAUX->hide();
-    PlaceDiagramInBox(*this, gbClauseTrig, kSentConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kSentConditions);
     // Slots by name before the boxes are filled: filling the empty version and format boxes
     // runs their slots.
     QMetaObject::connectSlotsByName(this);

@@ -47,8 +47,7 @@ SPI_Trigger::SPI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<SPI_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<SPI_ClauseStruct>(callerRecord));
 
     // The program's channel boxes take the place of the form's, which stay hidden.
     auto *grid = static_cast<QGridLayout *>(groupBox_3->layout());
@@ -64,8 +63,7 @@ SPI_Trigger::SPI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
         grid->addWidget(m_pBoxes[s], rowOf[s], 3);
     }
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kEventObjectCount);
 
     cbClockMode->addItems({tr("Rising Edge"), tr("Falling Edge")});
     cbCSMode->addItems({tr("Active Low"), tr("Active High")});

@@ -57,8 +57,7 @@ XBaseT1S_Trigger::XBaseT1S_Trigger(LPTRIG callerRecord, int, int channelCount, Q
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<XBaseT1S_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<XBaseT1S_ClauseStruct>(callerRecord));
 
     spData->setRange(0, m_iChannelCount - 1);
     m_pDataPicker = CreateChannelBox(gbChannel, m_iChannelCount);

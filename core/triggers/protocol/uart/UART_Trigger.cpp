@@ -58,16 +58,14 @@ UART_Trigger::UART_Trigger(LPTRIG callerRecord, int, int channelCount, bool uart
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<UART_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<UART_ClauseStruct>(callerRecord));
 
     const QList<QSpinBox *> boxes = ReplaceChannelBoxes(groupBox_3, m_iChannelCount,
                                                         {{spTx, m_pTxRow}, {spRx, m_pRxRow}}, {raUART_Port, raLaPort_3});
     m_pTx = boxes[0];
     m_pRx = boxes[1];
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kUartConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kUartConditions);
 
     kit::AddStandardBaudRates(cbDataRate);
     for (int bits = 4; bits <= 16; ++bits)

@@ -47,8 +47,7 @@ USB11_Trigger::USB11_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<USB11_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<USB11_ClauseStruct>(callerRecord));
     m_pDp = CreateChannelBox(groupBox_3, m_iChannelCount);
     m_pDn = CreateChannelBox(groupBox_3, m_iChannelCount);
     for (QSpinBox *form : {spDp, spDn}) {
@@ -57,8 +56,7 @@ USB11_Trigger::USB11_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
     }
     m_pDpRow->addWidget(m_pDp);
     m_pDnRow->addWidget(m_pDn);
-    PlaceDiagramInBox(*this, gbClauseTrig, kUsb11Conditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kUsb11Conditions);
     cbSpeed->addItems({tr("Full Speed"), tr("Low Speed")});
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }

@@ -59,11 +59,9 @@ USBPD_Trigger::USBPD_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<USBPD_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<USBPD_ClauseStruct>(callerRecord));
     m_pChannel = CreateChannelBox(this, m_iChannelCount);
-    PlaceDiagramInBox(*this, gbClauseTrig, kUsbPdConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kUsbPdConditions);
     spCCCH->hide();
     m_pChannelRow->addWidget(m_pChannel);
     m_pChannel->setFont(font());
