@@ -217,11 +217,9 @@ void DUZ3_Trigger::on_BnClkCycleChk_clicked()
 bool DUZ3_Trigger::ExchangeSettings(bool toRecord)
 {
     DUZ3_ClauseStruct *family = ClauseStruct();
-    QSpinBox *boxes[] = {spSVC, spSVD, spSVT};
     if (toRecord) {
         ExchangeClauses(true);
-        for (int i = 0; i < kSignalCount; ++i)
-            family->SetSignalChannel(i, boxes[i]->value());
+        ExchangeSignalBoxes({spSVC, spSVD, spSVT}, true);
         family->m_fSvdPacketError = ckTrigSVDErr->isChecked();
         family->m_fSvtPacketError = ckTrigSVTErr->isChecked();
         family->m_fSvdCrcError = ckTrigSVDErrCRC->isChecked();
@@ -237,8 +235,7 @@ bool DUZ3_Trigger::ExchangeSettings(bool toRecord)
     }
     family->EncodeProtocol(false);
     ExchangeClauses(false);
-    for (int i = 0; i < kSignalCount; ++i)
-        boxes[i]->setValue(family->GetSignalChannel(i));
+    ExchangeSignalBoxes({spSVC, spSVD, spSVT}, false);
     ckTrigSVDErr->setChecked(family->m_fSvdPacketError);
     ckTrigSVTErr->setChecked(family->m_fSvtPacketError);
     ckTrigSVDErrCRC->setChecked(family->m_fSvdCrcError);

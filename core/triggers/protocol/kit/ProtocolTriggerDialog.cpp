@@ -77,6 +77,18 @@ QList<QSpinBox *> ProtocolTriggerDialog::ReplaceChannelBoxes(QWidget *group, int
     return boxes;
 }
 
+void ProtocolTriggerDialog::ExchangeSignalBoxes(std::initializer_list<QSpinBox *> boxes, bool toRecord)
+{
+    int signal = 0;
+    for (QSpinBox *box : boxes) {
+        if (toRecord)
+            clause->SetSignalChannel(signal, box->value());
+        else
+            box->setValue(clause->GetSignalChannel(signal));
+        ++signal;
+    }
+}
+
 const ClauseTrigRecord &ProtocolTriggerDialog::SourceRecord()
 {
     return record ? *record : *WorkingRecord();

@@ -70,6 +70,9 @@ protected:
     // form box takes the same range and hides with `hidden`, and the new box goes into its row.
     QList<QSpinBox *> ReplaceChannelBoxes(QWidget *group, int channelCount, std::initializer_list<ChannelRow> rows,
                                           std::initializer_list<QWidget *> hidden = {});
+    // The boxes' channels into the clause structure's signals 0, 1, ... (toRecord), or the
+    // boxes from them.
+    void ExchangeSignalBoxes(std::initializer_list<QSpinBox *> boxes, bool toRecord);
     // The caller's record, else the working copy.
     const ClauseTrigRecord &SourceRecord();
     // The listed channels of the source record by the family's descriptor.

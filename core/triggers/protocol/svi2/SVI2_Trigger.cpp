@@ -101,11 +101,9 @@ void SVI2_Trigger::on_ckAUX_clicked(bool checked)
 bool SVI2_Trigger::ExchangeSettings(bool toRecord)
 {
     SVI2_ClauseStruct *family = ClauseStruct();
-    QSpinBox *boxes[] = {spSVC, spSVD, spSVT, spAUX};
     if (toRecord) {
         ExchangeClauses(true);
-        for (int i = 0; i < kSignalCount; ++i)
-            family->SetSignalChannel(i, boxes[i]->value());
+        ExchangeSignalBoxes({spSVC, spSVD, spSVT, spAUX}, true);
         family->m_fSvtOption = ckSVT->isChecked();
         family->m_fSvdError = ckTrigSVDErr->isChecked();
         family->m_fSvtError = ckTrigSVTErr->isChecked();
@@ -116,8 +114,7 @@ bool SVI2_Trigger::ExchangeSettings(bool toRecord)
     }
     family->EncodeProtocol(false);
     ExchangeClauses(false);
-    for (int i = 0; i < kSignalCount; ++i)
-        boxes[i]->setValue(family->GetSignalChannel(i));
+    ExchangeSignalBoxes({spSVC, spSVD, spSVT, spAUX}, false);
     // Byte 112 decides the SVT box; setting the boxes runs no click slot.
     ckSVT->setChecked(family->m_fSvtUsed);
     ckTrigSVDErr->setChecked(family->m_fSvdError);

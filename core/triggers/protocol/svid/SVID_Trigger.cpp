@@ -133,11 +133,9 @@ bool SVID_Trigger::AcceptSettings()
 bool SVID_Trigger::ExchangeSettings(bool toRecord)
 {
     SVID_ClauseStruct *family = ClauseStruct();
-    QSpinBox *boxes[] = {spSCLK, spSDATA, spAlert, spAUX};
     if (toRecord) {
         ExchangeClauses(true);
-        for (int i = 0; i < kSignalCount; ++i)
-            family->SetSignalChannel(i, boxes[i]->value());
+        ExchangeSignalBoxes({spSCLK, spSDATA, spAlert, spAUX}, true);
         family->m_fParity = ckParity->isChecked();
         family->m_params[0] = 0;
         family->m_params[1] = 0xFFFF;
@@ -155,8 +153,7 @@ bool SVID_Trigger::ExchangeSettings(bool toRecord)
     }
     family->EncodeProtocol(false);
     ExchangeClauses(false);
-    for (int i = 0; i < kSignalCount; ++i)
-        boxes[i]->setValue(family->GetSignalChannel(i));
+    ExchangeSignalBoxes({spSCLK, spSDATA, spAlert, spAUX}, false);
     ckParity->setChecked(family->m_fParity);
     ckAlert->setChecked(family->m_fAlertUsed);
     ckAUX->setChecked(family->m_fAuxUsed);
