@@ -3,22 +3,29 @@
 // comparison of two records that tells where they first differ, a record decoded and encoded
 // again by a family's clause structure, a family's record and firmware
 // block handed to its Python reader (block.bin, then record.bin; an empty block when there is
-// none), and a grab of a dialog or editor for a person to look at when JX_WIDGET_GRABS names a
+// none), the runner of a family's table of dialog states, and a grab of a dialog or editor for a person to look at when JX_WIDGET_GRABS names a
 // folder.
 
 #include "common/triggers/ClauseTrigRecord.h"
 #include "testing/python/RunPython.h"
 
 #include <QCoreApplication>
+#include <QDialog>
 #include <QDir>
+#include <QList>
 #include <QPixmap>
 #include <QTest>
 #include <QWidget>
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace jxtest {
 
@@ -101,6 +108,76 @@ std::map<std::string, Value> ReadTriggerBlock(const QString &readerPath, const j
         return {};
     }
     return NameValueLines<Value>(run.out);
+}
+
+// One dialog state of a family's table: its name, the record's sample rate, what the user does
+// on a fresh dialog, the widget mode, and the fields the family's reader must then give.
+template <typename Dialog>
+struct DialogStateCase
+{
+    const char *name;
+    uint64_t rate;
+    std::function<void(Dialog &)> set;
+    bool widgetMode;
+    std::map<std::string, unsigned long long> expected;
+};
+
+// How a family's dialog states are checked: its reader, its block size, the reader's flags that
+// the block's copied parts are in place, whether the reader's length is checked too, the fields
+// that name the channels usedChannels must list, and whether the dialog reopened on the stored
+// record stores the same bytes again.
+struct DialogStateChecks
+{
+    const char *reader;
+    int blockSize;
+    std::vector<const char *> copied;
+    bool length;
+    std::vector<const char *> channels;
+    bool reopenKeeps;
+};
+
+// Each case on a fresh dialog (channel count 16) over a record of zeros: set, OK accepted, the
+// block read back with its copied parts and the case's fields, the used channels, the record
+// decoded and encoded again unchanged, and (reopenKeeps) unchanged through a second OK.
+template <typename Structure, typename Dialog>
+void RunDialogStateCases(const std::vector<DialogStateCase<Dialog>> &cases, const DialogStateChecks &checks)
+{
+    for (const auto &c : cases) {
+        jx::triggers::ClauseTrigRecord record = ZeroTriggerRecord(c.rate);
+        Dialog dialog(&record, 0, 16);
+        c.set(dialog);
+        dialog.SetWidgetMode(c.widgetMode);
+        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
+        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
+        ASSERT_EQ(dialog.GetFwBlockSize(), checks.blockSize);
+        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
+        std::string error;
+        const std::map<std::string, unsigned long long> f =
+            ReadTriggerBlock<unsigned long long>(checks.reader, record, block.get(), checks.blockSize, error);
+        ASSERT_FALSE(f.empty()) << c.name << ": " << error;
+        for (const char *key : checks.copied)
+            EXPECT_EQ(f.at(key), 1u) << c.name << ": " << key;
+        if (checks.length)
+            EXPECT_EQ(f.at("length"), static_cast<unsigned long long>(checks.blockSize));
+        for (const auto &[key, value] : c.expected) {
+            ASSERT_TRUE(f.count(key)) << c.name << ": " << key;
+            EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
+        }
+        QList<int> channels;
+        for (const char *key : checks.channels)
+            channels << int(f.at(key));
+        EXPECT_EQ(dialog.usedChannels, channels) << c.name;
+        std::string where;
+        EXPECT_TRUE(FamilyRoundTrips<Structure>(record, where)) << c.name << ": " << where;
+        if (!checks.reopenKeeps)
+            continue;
+        // Reopened, the dialog shows what it saved and saves the same bytes again.
+        const jx::triggers::ClauseTrigRecord saved = record;
+        Dialog again(&record, 0, 16);
+        again.SetWidgetMode(c.widgetMode);
+        QTest::mouseClick(again.bnOK, Qt::LeftButton);
+        EXPECT_EQ(std::memcmp(&record, &saved, sizeof record), 0) << c.name;
+    }
 }
 
 // The widget shown and grabbed into <folder>/<name>.png.

@@ -73,14 +73,7 @@ using namespace smbustest;
 
 TEST(SMBusTrigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        uint64_t rate;
-        std::function<void(SMBus_Trigger &)> set;
-        bool widgetMode;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::DialogStateCase<SMBus_Trigger>> cases = {
         {"never-set record: the defaults", 200000000, [](SMBus_Trigger &) {}, false,
          {{"scl", 0}, {"sda", 1}, {"port", 0}, {"simple", 0}, {"main", 0}, {"word", 0}, {"flags", 1},
           {"version", 100}, {"b_scl", 0}, {"b_sda", 1}, {"timing_rate", 200000000}, {"params_rest_zero", 1}}},
@@ -139,28 +132,9 @@ TEST(SMBusTrigger, DialogStatesThroughOkIntoRecordAndBlock)
          },
          true, {{"b_scl", 255}, {"b_sda", 255}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        SMBus_Trigger dialog(&record, 0, 16);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        ASSERT_EQ(dialog.GetFwBlockSize(), 307);
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        std::string error;
-        const Fields f = Read(record, block.get(), 307, error);
-        ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-        for (const char *key : {"header_zero", "program_packed", "params_copied", "entries_copied"})
-            EXPECT_EQ(f.at(key), 1u) << c.name << ": " << key;
-        for (const auto &[key, value] : c.expected) {
-            ASSERT_TRUE(f.count(key)) << c.name << ": " << key;
-            EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-        }
-        EXPECT_EQ(dialog.usedChannels, (QList<int>{int(f.at("scl")), int(f.at("sda"))})) << c.name;
-        std::string where;
-        EXPECT_TRUE(RoundTrips(record, where)) << c.name << ": " << where;
-    }
+    jxtest::RunDialogStateCases<SMBus_ClauseStruct>(
+        cases, {"core/triggers/protocol/smbus/tests/read_smbus_block.py",
+                307, {"header_zero", "program_packed", "params_copied", "entries_copied"}, false, {"scl", "sda"}, false});
 }
 
 TEST(SMBusTrigger, ResetRecordAndEncodedMark)
