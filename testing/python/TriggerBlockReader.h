@@ -180,6 +180,78 @@ void RunDialogStateCases(const std::vector<DialogStateCase<Dialog>> &cases, cons
     }
 }
 
+// The other shape of a family's table of dialog states: each case on a fresh dialog over a
+// record of zeros (at 200 MHz unless the case names a rate), OK accepted, the used channels as
+// channelsOf(dialog) gives them, the block read back with its length, its header and packed
+// program, the family's copied record part (`copied`) and conditions, and the case's fields;
+// then the record reopened and stored by OK keeps every byte.
+template <typename Dialog>
+struct ReopenedStateCase
+{
+    const char *name;
+    std::function<void(Dialog &)> set;
+    std::map<std::string, long long> expected;
+};
+template <typename Dialog>
+struct ReopenedRateCase
+{
+    const char *name;
+    uint64_t rate;
+    std::function<void(Dialog &)> set;
+    std::map<std::string, long long> expected;
+};
+template <typename Dialog>
+uint64_t CaseRate(const ReopenedStateCase<Dialog> &)
+{
+    return 200000000;
+}
+template <typename Dialog>
+uint64_t CaseRate(const ReopenedRateCase<Dialog> &c)
+{
+    return c.rate;
+}
+
+struct ReopenedStateChecks
+{
+    const char *reader;
+    bool sizeChecked;   // the dialog's GetFwBlockSize too
+    const char *copied;
+};
+
+template <typename Dialog, typename Case, typename ChannelsOf>
+void RunReopenedStateCases(const std::vector<Case> &cases, const ReopenedStateChecks &checks, ChannelsOf channelsOf)
+{
+    for (const auto &c : cases) {
+        jx::triggers::ClauseTrigRecord record = ZeroTriggerRecord(CaseRate(c));
+        {
+            Dialog d(&record, 0, 16);
+            c.set(d);
+            QTest::mouseClick(d.bnOK, Qt::LeftButton);
+            EXPECT_EQ(d.result(), QDialog::Accepted) << c.name;
+            auto block = d.BuildFwBlock();
+            EXPECT_EQ(d.usedChannels, channelsOf(d)) << c.name;
+            if (checks.sizeChecked)
+                EXPECT_EQ(d.GetFwBlockSize(), Dialog::kFwBlockSize);
+            std::string error;
+            const std::map<std::string, long long> f =
+                ReadTriggerBlock<long long>(checks.reader, record, block.get(), Dialog::kFwBlockSize, error);
+            ASSERT_FALSE(f.empty()) << c.name << ": " << error;
+            for (const auto &[key, value] : c.expected)
+                EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
+            EXPECT_EQ(f.at("length"), Dialog::kFwBlockSize) << c.name;
+            EXPECT_EQ(f.at("header_zero"), 1) << c.name;
+            EXPECT_EQ(f.at("program_packed"), 1) << c.name;
+            EXPECT_EQ(f.at(checks.copied), 1) << c.name;
+            EXPECT_EQ(f.at("conditions_copied"), 1) << c.name;
+        }
+        // Opened again and stored unchanged: every byte stays.
+        std::string where;
+        EXPECT_TRUE(ReopenKeepsBytes(
+            record, [](jx::triggers::ClauseTrigRecord *r) { return std::make_unique<Dialog>(r, 0, 16); }, where))
+            << c.name << ": " << where;
+    }
+}
+
 // The widget shown and grabbed into <folder>/<name>.png.
 inline void SaveWidgetGrab(QWidget &widget, const QString &name)
 {
