@@ -62,6 +62,7 @@ BissC_Trigger::BissC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<BissC_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(BissCFamily(), true);
 
     m_pMaPicker = CreateChannelBox(gbChannel, m_iChannelCount);
     m_pSloPicker = CreateChannelBox(gbChannel, m_iChannelCount);
@@ -165,16 +166,6 @@ bool BissC_Trigger::ExchangeSettings(bool toRecord)
     cbType->setCurrentIndex(family->m_u8DataType == 1 ? 1 : 0);
     leBitLength->setText(QString::number(family->m_iDataLength));
     return true;
-}
-
-QList<int> BissC_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(BissCFamily());
-}
-
-std::unique_ptr<uint8_t[]> BissC_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(BissCFamily(), true);
 }
 
 void BissC_Trigger::ResetRecord(ClauseTrigRecord *target, bool)

@@ -39,10 +39,7 @@ public:
     // The program's channel spin box for the MA and SLO selectors; empty: a plain spin box.
     static void SetChannelPickerFactory(ChannelPickerFactory factory);
 
-    // MA and SLO channels of the caller's record.
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool unused) override;
     void UpdateTiming() override {}

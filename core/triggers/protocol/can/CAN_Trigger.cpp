@@ -86,6 +86,7 @@ CAN_Trigger::CAN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<CAN_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(CanFamily(), true);
 
     // Each selector under its line's button, indented.
     m_pCanLPicker = CreateChannelBox(groupBox_3, m_iChannelCount);
@@ -297,16 +298,6 @@ bool CAN_Trigger::ExchangeSettings(bool toRecord)
     UpdatePortState();
     RefreshSamplePointLabel();
     return true;
-}
-
-QList<int> CAN_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(CanFamily());
-}
-
-std::unique_ptr<uint8_t[]> CAN_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(CanFamily(), true);
 }
 
 void CAN_Trigger::ResetRecord(ClauseTrigRecord *target, bool port)

@@ -42,10 +42,7 @@ public:
     // The program's channel spin box for the CAN_L and CAN_H selectors; empty: a plain spin box.
     static void SetChannelPickerFactory(ChannelPickerFactory factory);
 
-    // The CAN channel of the caller's record.
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool port) override;
     // The caller's record's sample counts for its current sample rate.

@@ -57,6 +57,7 @@ DALI_Trigger::DALI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<DALI_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(DaliFamily(), true);
     spCCCH->setRange(0, m_iChannelCount - 1);
 
     PlaceFamilyDiagram(kEventObjectCount);
@@ -138,17 +139,6 @@ bool DALI_Trigger::ExchangeSettings(bool toRecord)
     for (int bit = 0; bit < options.size(); ++bit)
         options[bit]->setChecked((family->m_u16Options >> bit) & 1u);
     return true;
-}
-
-QList<int> DALI_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(DaliFamily());
-}
-
-std::unique_ptr<uint8_t[]> DALI_Trigger::BuildFwBlock()
-{
-    // The widget mode moves the first bank: channels 0-3 are none there.
-    return BuildFamilyFwBlock(DaliFamily(), true);
 }
 
 void DALI_Trigger::ResetRecord(ClauseTrigRecord *target, bool)

@@ -33,10 +33,7 @@ public:
                  ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~DALI_Trigger() override;
 
-    // The DALI channel of the caller's record.
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool unused) override;
     void UpdateTiming() override {}

@@ -81,6 +81,7 @@ DP_AUX_Trigger::DP_AUX_Trigger(LPTRIG callerRecord, int, int channelCount, QWidg
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<DP_AUX_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(AuxFamily(), true);
     spAuxCh->setRange(0, m_iChannelCount - 1);
 
     // The port choice comes from the record alone: both buttons and the plain box stay closed.
@@ -196,17 +197,6 @@ bool DP_AUX_Trigger::ExchangeSettings(bool toRecord)
     cbTrigSlEnd->setChecked(flags & kSinkEnd);
     cbChkTimeout->setChecked(flags & kNoReply);
     return true;
-}
-
-QList<int> DP_AUX_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(AuxFamily());
-}
-
-std::unique_ptr<uint8_t[]> DP_AUX_Trigger::BuildFwBlock()
-{
-    // The widget mode moves the first bank: channels 0-3 are none there.
-    return BuildFamilyFwBlock(AuxFamily(), true);
 }
 
 void DP_AUX_Trigger::ResetRecord(ClauseTrigRecord *target, bool portMapping)

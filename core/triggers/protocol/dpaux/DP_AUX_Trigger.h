@@ -39,10 +39,7 @@ public:
     // The program's channel spin box for the AUX channel; empty: a plain spin box.
     static void SetChannelPickerFactory(ChannelPickerFactory factory);
 
-    // The AUX channel of the caller's record.
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     // portMapping: the record's port choice.
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool portMapping) override;

@@ -44,6 +44,7 @@ DUZ3_Trigger::DUZ3_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<DUZ3_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(Duz3Family());
     PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
     // The conditions' voltage type follows the dialog's (a fresh record: type 1).
@@ -233,9 +234,7 @@ bool DUZ3_Trigger::ExchangeSettings(bool toRecord)
         StoreEncodedSettings(*this, *family, family->m_fInitialised);
         return true;
     }
-    family->EncodeProtocol(false);
-    ExchangeClauses(false);
-    ExchangeSignalBoxes({spSVC, spSVD, spSVT}, false);
+    DecodeFamilySettings({spSVC, spSVD, spSVT});
     ckTrigSVDErr->setChecked(family->m_fSvdPacketError);
     ckTrigSVTErr->setChecked(family->m_fSvtPacketError);
     ckTrigSVDErrCRC->setChecked(family->m_fSvdCrcError);
@@ -255,16 +254,6 @@ bool DUZ3_Trigger::ExchangeSettings(bool toRecord)
     m_clockChecks.u8TimeoutTicks = family->m_u8TimeoutTicks;
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> DUZ3_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(Duz3Family());
-}
-
-std::unique_ptr<uint8_t[]> DUZ3_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(Duz3Family());
 }
 
 void DUZ3_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

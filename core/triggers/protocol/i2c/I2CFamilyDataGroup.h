@@ -3,7 +3,10 @@
 // offset or a fixed one, raAnyPos/raFixOfs), the fixed offset in bytes (spOffset/lbOffset), and
 // four data patterns with their acknowledge choices (edData_ValueN/cbData_ACKN, at most five
 // choices each). The editor owns the controls under those names; makeAck(parent, name) makes
-// each acknowledge choice as the family fills it.
+// each acknowledge choice as the family fills it. UpdateOffsetDataGroup keeps the offset's
+// controls to the choice and its range to the patterns.
+
+#include "core/triggers/protocol/kit/PatternEntry.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -15,16 +18,25 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-template <typename Editor, typename MakeAck>
-void AddOffsetDataGroup(Editor &editor, QVBoxLayout *column, MakeAck makeAck)
+// The group's texts, translated by the editor: the title, the two offset choices and the unit.
+struct OffsetDataTexts
 {
-    editor.gbData = new QGroupBox(Editor::tr("Data"), &editor);
+    QString title;
+    QString anyOffset;
+    QString fixedOffset;
+    QString bytes;
+};
+
+template <typename Editor, typename MakeAck>
+void AddOffsetDataGroup(Editor &editor, QVBoxLayout *column, const OffsetDataTexts &texts, MakeAck makeAck)
+{
+    editor.gbData = new QGroupBox(texts.title, &editor);
     editor.gbData->setObjectName(QStringLiteral("gbData"));
     auto *data = new QVBoxLayout(editor.gbData);
     auto *choice = new QHBoxLayout;
-    editor.raAnyPos = new QRadioButton(Editor::tr("Any Offset"), editor.gbData);
+    editor.raAnyPos = new QRadioButton(texts.anyOffset, editor.gbData);
     editor.raAnyPos->setObjectName(QStringLiteral("raAnyPos"));
-    editor.raFixOfs = new QRadioButton(Editor::tr("Fixed Offset"), editor.gbData);
+    editor.raFixOfs = new QRadioButton(texts.fixedOffset, editor.gbData);
     editor.raFixOfs->setObjectName(QStringLiteral("raFixOfs"));
     choice->addWidget(editor.raAnyPos);
     choice->addWidget(editor.raFixOfs);
@@ -32,7 +44,7 @@ void AddOffsetDataGroup(Editor &editor, QVBoxLayout *column, MakeAck makeAck)
     auto *offset = new QHBoxLayout;
     editor.spOffset = new QSpinBox(editor.gbData);
     editor.spOffset->setObjectName(QStringLiteral("spOffset"));
-    editor.lbOffset = new QLabel(Editor::tr("Byte(s)"), editor.gbData);
+    editor.lbOffset = new QLabel(texts.bytes, editor.gbData);
     editor.lbOffset->setObjectName(QStringLiteral("lbOffset"));
     offset->addWidget(editor.spOffset);
     offset->addWidget(editor.lbOffset);
@@ -48,4 +60,22 @@ void AddOffsetDataGroup(Editor &editor, QVBoxLayout *column, MakeAck makeAck)
     }
     data->addLayout(rows);
     column->addWidget(editor.gbData);
+}
+
+// The offset only for a fixed offset; the entry keeps offset + significant data bytes in one
+// byte, so the offset stops at 255 - n.
+template <typename Editor>
+void UpdateOffsetDataGroup(Editor &editor)
+{
+    const bool fixed = !editor.raAnyPos->isChecked();
+    editor.spOffset->setEnabled(fixed);
+    editor.lbOffset->setEnabled(fixed);
+    int n = 0;
+    for (int j = 0; j < 4; ++j) {
+        uint32_t value, mask;
+        jx::triggers::kit::ReadPatternEntry(editor.edData_Value[j], 8, value, mask);
+        if (mask != 0 || editor.cbData_ACK[j]->currentIndex() > 0)
+            n = j + 1;
+    }
+    editor.spOffset->setMaximum(255 - n);
 }

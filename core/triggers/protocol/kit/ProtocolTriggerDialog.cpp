@@ -29,6 +29,22 @@ ProtocolTriggerDialog::ProtocolTriggerDialog(LPTRIG callerRecord, QWidget *paren
 
 ProtocolTriggerDialog::~ProtocolTriggerDialog() = default;
 
+void ProtocolTriggerDialog::SetFamilyDescriptor(const FamilyDescriptor &family, bool zerosWithoutRecord)
+{
+    m_family = &family;
+    m_fZerosWithoutRecord = zerosWithoutRecord;
+}
+
+QList<int> ProtocolTriggerDialog::GetUsedChannels()
+{
+    return m_family ? FamilyChannels(*m_family) : VirtualClauseTrig_UI::GetUsedChannels();
+}
+
+std::unique_ptr<uint8_t[]> ProtocolTriggerDialog::BuildFwBlock()
+{
+    return m_family ? BuildFamilyFwBlock(*m_family, m_fZerosWithoutRecord) : EmptyFwBlock(GetFwBlockSize());
+}
+
 void ProtocolTriggerDialog::SetFamilyClause(std::unique_ptr<cClauseTrig_Virtual> structure)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -87,6 +103,13 @@ void ProtocolTriggerDialog::ExchangeSignalBoxes(std::initializer_list<QSpinBox *
             box->setValue(clause->GetSignalChannel(signal));
         ++signal;
     }
+}
+
+void ProtocolTriggerDialog::DecodeFamilySettings(std::initializer_list<QSpinBox *> boxes)
+{
+    clause->EncodeProtocol(false);
+    ExchangeClauses(false);
+    ExchangeSignalBoxes(boxes, false);
 }
 
 const ClauseTrigRecord &ProtocolTriggerDialog::SourceRecord()

@@ -40,6 +40,12 @@ public:
                           const ChannelPickerFactory &pickers);
     ~ProtocolTriggerDialog() override;
 
+    // By the family's descriptor when it gave one: the listed channels of the caller's record
+    // (else the working copy), and that record's block (usedChannels as the channels in the
+    // analyser's layout).
+    QList<int> GetUsedChannels() override;
+    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
+
     QGroupBox *gbClauseTrig = nullptr;
     QPushButton *bnDefault = nullptr;
     QPushButton *bnOK = nullptr;
@@ -56,6 +62,9 @@ protected:
     // Asked by OK before the record is rebuilt: false keeps the dialog open (the family has told
     // the user why).
     virtual bool AcceptSettings() { return true; }
+    // The family's block layout, which GetUsedChannels and BuildFwBlock then follow; zeros
+    // without a caller's record for the families that build none from the working copy.
+    void SetFamilyDescriptor(const FamilyDescriptor &family, bool zerosWithoutRecord = false);
     // The family's clause structure in place, and the dialog without a help button.
     void SetFamilyClause(std::unique_ptr<cClauseTrig_Virtual> structure);
     // The state diagram in the clause box for up to conditionCount conditions, sized for the
@@ -73,6 +82,9 @@ protected:
     // The boxes' channels into the clause structure's signals 0, 1, ... (toRecord), or the
     // boxes from them.
     void ExchangeSignalBoxes(std::initializer_list<QSpinBox *> boxes, bool toRecord);
+    // Reading the record: the family structure decoded from it, the clauses into the diagram
+    // and the structure's signals into the boxes.
+    void DecodeFamilySettings(std::initializer_list<QSpinBox *> boxes);
     // The caller's record, else the working copy.
     const ClauseTrigRecord &SourceRecord();
     // The listed channels of the source record by the family's descriptor.
@@ -89,6 +101,8 @@ protected:
 
 private:
     const ChannelPickerFactory &m_pickers;
+    const FamilyDescriptor *m_family = nullptr;
+    bool m_fZerosWithoutRecord = false;
 };
 
 // The channel range of a dialog: a count of 0 or less still gives channel 0.

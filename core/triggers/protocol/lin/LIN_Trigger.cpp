@@ -51,6 +51,7 @@ LIN_Trigger::LIN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<LIN_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(LinFamily());
 
     m_pChannel = CreateChannelBox(groupBox_3, m_iChannelCount);
     spCH->setRange(0, kit::LastChannel(m_iChannelCount));
@@ -211,16 +212,6 @@ void LIN_Trigger::on_cbLinVersion_currentIndexChanged(int index)
         condition->m_fLin2x = index == 1;
         condition->RefreshEditor();
     }
-}
-
-QList<int> LIN_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(LinFamily());
-}
-
-std::unique_ptr<uint8_t[]> LIN_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(LinFamily());
 }
 
 void LIN_Trigger::ResetRecord(ClauseTrigRecord *target, bool)

@@ -49,6 +49,7 @@ LPC_Trigger::LPC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<LPC_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(LpcFamily());
 
     for (int k = 0; k < kSignals; ++k) {
         m_pChannels[k] = CreateChannelBox(gbChannel, m_iChannelCount);
@@ -185,16 +186,6 @@ void LPC_Trigger::ApplyDefaults()
     ckAUX->setChecked(false);
     SetAux(false);
     ResetClauses();
-}
-
-QList<int> LPC_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(LpcFamily());
-}
-
-std::unique_ptr<uint8_t[]> LPC_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(LpcFamily());
 }
 
 void LPC_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

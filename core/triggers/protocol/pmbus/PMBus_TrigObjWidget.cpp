@@ -100,26 +100,16 @@ void PMBus_TrigObjWidget::BuildForm()
     cmdGrid->addWidget(leExtCmd, 1, 3);
     verticalLayout->addWidget(gbCmd);
 
-    AddOffsetDataGroup(*this, verticalLayout, PmbusAckChoice);
+    AddOffsetDataGroup(*this, verticalLayout, {tr("Data"), tr("Any Offset"), tr("Fixed Offset"), tr("Byte(s)")},
+                       PmbusAckChoice);
 }
 
 void PMBus_TrigObjWidget::UpdateEnabling()
 {
-    const bool fixed = !raAnyPos->isChecked();
-    spOffset->setEnabled(fixed);
-    lbOffset->setEnabled(fixed);
+    UpdateOffsetDataGroup(*this);
     const bool extended = ckExtended->isChecked();
     leExtCmd->setEnabled(extended);
     cbExtCmdAck->setEnabled(extended);
-    // The entry keeps offset + significant data bytes in one byte: the offset stops at 255 - n.
-    int n = 0;
-    for (int j = 0; j < 4; ++j) {
-        uint32_t value, mask;
-        kit::ReadPatternEntry(edData_Value[j], 8, value, mask);
-        if (mask != 0 || cbData_ACK[j]->currentIndex() > 0)
-            n = j + 1;
-    }
-    spOffset->setMaximum(255 - n);
 }
 
 void PMBus_TrigObjWidget::on_raAnyPos_clicked()

@@ -61,6 +61,7 @@ ProfiBus_Trigger::ProfiBus_Trigger(LPTRIG callerRecord, int, int channelCount, b
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<ProfiBus_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(ProfibusFamily());
     m_pChannel = CreateChannelBox(groupBox_3, m_iChannelCount);
     spCH->setRange(0, kit::LastChannel(m_iChannelCount));
     PlaceFamilyDiagram(kProfibusConditions);
@@ -237,16 +238,6 @@ bool ProfiBus_Trigger::ExchangeSettings(bool toRecord)
     StoreEncodeSampleRate(true, record);
     UpdateEnables();
     return true;
-}
-
-QList<int> ProfiBus_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(ProfibusFamily());
-}
-
-std::unique_ptr<uint8_t[]> ProfiBus_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(ProfibusFamily());
 }
 
 void ProfiBus_Trigger::ResetRecord(ClauseTrigRecord *target, bool portFlag)

@@ -34,6 +34,7 @@ RFFE_Trigger::RFFE_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<RFFE_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(RffeFamily());
     PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }
@@ -116,16 +117,6 @@ bool RFFE_Trigger::ExchangeSettings(bool toRecord)
     ckFrameError->setChecked(family->m_fFrameError);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> RFFE_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(RffeFamily());
-}
-
-std::unique_ptr<uint8_t[]> RFFE_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(RffeFamily());
 }
 
 void RFFE_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -116,11 +116,12 @@ void SMBus_TrigObjWidget::BuildForm()
     horizontalLayout_2->addWidget(leCmd);
     verticalLayout_2->addWidget(gbCmd);
 
-    AddOffsetDataGroup(*this, verticalLayout_2, [](QWidget *parent, const QString &name) {
-        auto *box = new QComboBox(parent);
-        box->setObjectName(name);
-        return box;
-    });
+    AddOffsetDataGroup(*this, verticalLayout_2, {tr("Data"), tr("Any Offset"), tr("Fixed Offset"), tr("Byte(s)")},
+                       [](QWidget *parent, const QString &name) {
+                           auto *box = new QComboBox(parent);
+                           box->setObjectName(name);
+                           return box;
+                       });
     raAnyPos->setChecked(true);
 }
 
@@ -167,18 +168,7 @@ void SMBus_TrigObjWidget::SetSubProtocol()
 
 void SMBus_TrigObjWidget::UpdateOffsetControls()
 {
-    const bool fixed = !raAnyPos->isChecked();
-    spOffset->setEnabled(fixed);
-    lbOffset->setEnabled(fixed);
-    // The entry keeps offset + significant data bytes in one byte: the offset stops at 255 - n.
-    int n = 0;
-    for (int j = 0; j < 4; ++j) {
-        uint32_t value, mask;
-        kit::ReadPatternEntry(edData_Value[j], 8, value, mask);
-        if (mask != 0 || cbData_ACK[j]->currentIndex() > 0)
-            n = j + 1;
-    }
-    spOffset->setMaximum(255 - n);
+    UpdateOffsetDataGroup(*this);
 }
 
 void SMBus_TrigObjWidget::on_raAnyPos_clicked()

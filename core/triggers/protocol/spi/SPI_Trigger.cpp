@@ -48,6 +48,7 @@ SPI_Trigger::SPI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<SPI_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(SpiFamily());
 
     // The program's channel boxes take the place of the form's, which stay hidden.
     auto *grid = static_cast<QGridLayout *>(groupBox_3->layout());
@@ -237,16 +238,6 @@ bool SPI_Trigger::ExchangeSettings(bool toRecord)
     StoreEncodeSampleRate(true, record);
     UpdateControls();
     return true;
-}
-
-QList<int> SPI_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(SpiFamily());
-}
-
-std::unique_ptr<uint8_t[]> SPI_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(SpiFamily());
 }
 
 void SPI_Trigger::WriteResetRecord(ClauseTrigRecord &target)

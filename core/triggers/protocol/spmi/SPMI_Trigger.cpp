@@ -37,6 +37,7 @@ SPMI_Trigger::SPMI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<SPMI_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(SpmiFamily());
     PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }
@@ -197,16 +198,6 @@ bool SPMI_Trigger::ExchangeSettings(bool toRecord)
     UpdateBusTimeoutText();
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> SPMI_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(SpmiFamily());
-}
-
-std::unique_ptr<uint8_t[]> SPMI_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(SpmiFamily());
 }
 
 void SPMI_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -31,6 +31,7 @@ SVI2_Trigger::SVI2_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<SVI2_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(Svi2Family());
     PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }
@@ -112,9 +113,7 @@ bool SVI2_Trigger::ExchangeSettings(bool toRecord)
         StoreEncodedSettings(*this, *family, family->m_fInitialised);
         return true;
     }
-    family->EncodeProtocol(false);
-    ExchangeClauses(false);
-    ExchangeSignalBoxes({spSVC, spSVD, spSVT, spAUX}, false);
+    DecodeFamilySettings({spSVC, spSVD, spSVT, spAUX});
     // Byte 112 decides the SVT box; setting the boxes runs no click slot.
     ckSVT->setChecked(family->m_fSvtUsed);
     ckTrigSVDErr->setChecked(family->m_fSvdError);
@@ -122,16 +121,6 @@ bool SVI2_Trigger::ExchangeSettings(bool toRecord)
     ckAUX->setChecked(family->m_fAuxUsed);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> SVI2_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(Svi2Family());
-}
-
-std::unique_ptr<uint8_t[]> SVI2_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(Svi2Family());
 }
 
 void SVI2_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -55,6 +55,7 @@ SVID_Trigger::SVID_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<SVID_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(SvidFamily());
     PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
     // The conditions' Alert rows follow the dialog's Alert option (a fresh record: in use).
@@ -151,24 +152,12 @@ bool SVID_Trigger::ExchangeSettings(bool toRecord)
             WriteCtrlProgram(*record);
         return true;
     }
-    family->EncodeProtocol(false);
-    ExchangeClauses(false);
-    ExchangeSignalBoxes({spSCLK, spSDATA, spAlert, spAUX}, false);
+    DecodeFamilySettings({spSCLK, spSDATA, spAlert, spAUX});
     ckParity->setChecked(family->m_fParity);
     ckAlert->setChecked(family->m_fAlertUsed);
     ckAUX->setChecked(family->m_fAuxUsed);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> SVID_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(SvidFamily());
-}
-
-std::unique_ptr<uint8_t[]> SVID_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(SvidFamily());
 }
 
 void SVID_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -58,6 +58,7 @@ XBaseT1S_Trigger::XBaseT1S_Trigger(LPTRIG callerRecord, int, int channelCount, Q
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<XBaseT1S_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(T1sFamily(), true);
 
     spData->setRange(0, m_iChannelCount - 1);
     m_pDataPicker = CreateChannelBox(gbChannel, m_iChannelCount);
@@ -242,16 +243,6 @@ bool XBaseT1S_Trigger::ExchangeSettings(bool toRecord)
     sp2ndPos->setValue(PositionNs(family->m_u8SecondPos, period));
     sp1stPos->setValue(PositionNs(family->m_u8FirstPos, period));
     return true;
-}
-
-QList<int> XBaseT1S_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(T1sFamily());
-}
-
-std::unique_ptr<uint8_t[]> XBaseT1S_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(T1sFamily(), true);
 }
 
 void XBaseT1S_Trigger::ResetRecord(ClauseTrigRecord *target, bool port)

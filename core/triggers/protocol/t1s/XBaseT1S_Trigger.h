@@ -41,10 +41,7 @@ public:
     // The program's channel spin box for the DATA selector; empty: a plain spin box.
     static void SetChannelPickerFactory(ChannelPickerFactory factory);
 
-    // The DATA channel of the caller's record.
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     // port: 1 the 10BASE-T1S port, 0 the LA port. The positions are the dialog's current ones.
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool port) override;

@@ -48,6 +48,7 @@ USB11_Trigger::USB11_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<USB11_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(Usb11Family());
     m_pDp = CreateChannelBox(groupBox_3, m_iChannelCount);
     m_pDn = CreateChannelBox(groupBox_3, m_iChannelCount);
     for (QSpinBox *form : {spDp, spDn}) {
@@ -176,16 +177,6 @@ bool USB11_Trigger::ExchangeSettings(bool toRecord)
     cbSpeed->setCurrentIndex((family->m_uEvents & kFullSpeed) ? 0 : 1);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> USB11_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(Usb11Family());
-}
-
-std::unique_ptr<uint8_t[]> USB11_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(Usb11Family());
 }
 
 void USB11_Trigger::ResetRecord(ClauseTrigRecord *target, bool)

@@ -60,6 +60,7 @@ USBPD_Trigger::USBPD_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
     InitPictures();
     BuildForm();
     SetFamilyClause(std::make_unique<USBPD_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(UsbPdFamily());
     m_pChannel = CreateChannelBox(this, m_iChannelCount);
     PlaceFamilyDiagram(kUsbPdConditions);
     spCCCH->hide();
@@ -191,16 +192,6 @@ bool USBPD_Trigger::ExchangeSettings(bool toRecord)
         b.box->setChecked((family->options & b.bit) != 0);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> USBPD_Trigger::GetUsedChannels()
-{
-    return FamilyChannels(UsbPdFamily());
-}
-
-std::unique_ptr<uint8_t[]> USBPD_Trigger::BuildFwBlock()
-{
-    return BuildFamilyFwBlock(UsbPdFamily());
 }
 
 void USBPD_Trigger::ResetRecord(ClauseTrigRecord *target, bool)
