@@ -6,6 +6,7 @@
 
 #include <QBoxLayout>
 #include <QFont>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QPainter>
 #include <QPushButton>
@@ -72,6 +73,19 @@ QSpinBox *ProtocolTriggerDialog::CreateChannelBox(QWidget *parent, int channelCo
     box->setFont(QFont(QStringLiteral("Arial"), 9));
     box->setRange(0, LastChannel(channelCount));
     return box;
+}
+
+void ProtocolTriggerDialog::AddSignalRows(QGridLayout *grid, QWidget *group, int channelCount,
+                                          std::initializer_list<SignalRow> rows)
+{
+    int at = 0;
+    for (const SignalRow &row : rows) {
+        *row.box = CreateChannelBox(group, channelCount);
+        (*row.box)->setObjectName(QLatin1String(row.boxName));
+        grid->addWidget(row.name, at, 0);
+        grid->addWidget(*row.box, at, 1);
+        ++at;
+    }
 }
 
 QList<QSpinBox *> ProtocolTriggerDialog::ReplaceChannelBoxes(QWidget *group, int channelCount,

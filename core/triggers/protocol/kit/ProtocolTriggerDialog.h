@@ -16,6 +16,7 @@
 #include <initializer_list>
 
 class QBoxLayout;
+class QGridLayout;
 class QGroupBox;
 class QPushButton;
 class QSpinBox;
@@ -23,6 +24,15 @@ class QSpinBox;
 namespace jx::triggers::kit {
 
 struct FamilyDescriptor;
+
+// A signal's row of a coded form's channel grid: the widget naming it (a label or a check box
+// the family made), where the channel box made for it is kept, and the box's object name.
+struct SignalRow
+{
+    QWidget *name;
+    QSpinBox **box;
+    const char *boxName;
+};
 
 // A coded form's channel spin box and the row that holds it.
 struct ChannelRow
@@ -75,6 +85,9 @@ protected:
     void EndFamilyForm(const ClauseFormFrame &frame);
     // A channel box of the program's kind, in Arial 9, with the range 0 to channelCount - 1.
     QSpinBox *CreateChannelBox(QWidget *parent, int channelCount);
+    // The signals' rows in the group's grid, one a row: the name at the left and a new channel
+    // box of the program's kind at the right.
+    void AddSignalRows(QGridLayout *grid, QWidget *group, int channelCount, std::initializer_list<SignalRow> rows);
     // Channel boxes of the program's kind (in group) in place of the form's spin boxes: each
     // form box takes the same range and hides with `hidden`, and the new box goes into its row.
     QList<QSpinBox *> ReplaceChannelBoxes(QWidget *group, int channelCount, std::initializer_list<ChannelRow> rows,

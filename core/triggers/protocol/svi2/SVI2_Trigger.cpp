@@ -60,15 +60,9 @@ void SVI2_Trigger::BuildForm()
     ckSVT->setObjectName(QStringLiteral("ckSVT"));
     ckAUX = new QCheckBox(tr("AUX"), gbChannel);
     ckAUX->setObjectName(QStringLiteral("ckAUX"));
-    QWidget *names[] = {label_2, label_3, ckSVT, ckAUX};
-    QSpinBox **boxes[] = {&spSVC, &spSVD, &spSVT, &spAUX};
-    const char *boxNames[] = {"spSVC", "spSVD", "spSVT", "spAUX"};
-    for (int row = 0; row < kSignalCount; ++row) {
-        *boxes[row] = CreateChannelBox(gbChannel, m_iChannelCount);
-        (*boxes[row])->setObjectName(QLatin1String(boxNames[row]));
-        glChannel->addWidget(names[row], row, 0);
-        glChannel->addWidget(*boxes[row], row, 1);
-    }
+    AddSignalRows(glChannel, gbChannel, m_iChannelCount,
+                  {{label_2, &spSVC, "spSVC"}, {label_3, &spSVD, "spSVD"}, {ckSVT, &spSVT, "spSVT"},
+                   {ckAUX, &spAUX, "spAUX"}});
     column->addWidget(gbChannel);
 
     auto *gbSimpleTrig = new QGroupBox(tr("Error Trigger"), this);

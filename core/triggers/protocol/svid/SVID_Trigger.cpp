@@ -87,15 +87,9 @@ void SVID_Trigger::BuildForm()
     ckAlert->setObjectName(QStringLiteral("ckAlert"));
     ckAUX = new QCheckBox(tr("AUX"), gbChannel);
     ckAUX->setObjectName(QStringLiteral("ckAUX"));
-    QWidget *names[] = {label_2, label_3, ckAlert, ckAUX};
-    QSpinBox **boxes[] = {&spSCLK, &spSDATA, &spAlert, &spAUX};
-    const char *boxNames[] = {"spSCLK", "spSDATA", "spAlert", "spAUX"};
-    for (int row = 0; row < kSignalCount; ++row) {
-        *boxes[row] = CreateChannelBox(gbChannel, m_iChannelCount);
-        (*boxes[row])->setObjectName(QLatin1String(boxNames[row]));
-        glChannel->addWidget(names[row], row, 0);
-        glChannel->addWidget(*boxes[row], row, 1);
-    }
+    AddSignalRows(glChannel, gbChannel, m_iChannelCount,
+                  {{label_2, &spSCLK, "spSCLK"}, {label_3, &spSDATA, "spSDATA"}, {ckAlert, &spAlert, "spAlert"},
+                   {ckAUX, &spAUX, "spAUX"}});
     column->addWidget(gbChannel);
 
     auto *gbSimpleTrig = new QGroupBox(tr("Error Trigger"), this);
