@@ -18,6 +18,25 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+// The address group (gbAddr, titled by the editor) the same editors open with: the address
+// status, its acknowledge choice (made by makeAck) and the address pattern, in a row.
+template <typename Editor, typename MakeAck>
+void AddAddressGroup(Editor &editor, QVBoxLayout *column, const QString &title, MakeAck makeAck)
+{
+    editor.gbAddr = new QGroupBox(title, &editor);
+    editor.gbAddr->setObjectName(QStringLiteral("gbAddr"));
+    auto *row = new QHBoxLayout(editor.gbAddr);
+    editor.cbAddrStatus = new QComboBox(editor.gbAddr);
+    editor.cbAddrStatus->setObjectName(QStringLiteral("cbAddrStatus"));
+    editor.cbAddrAck = makeAck(editor.gbAddr, QStringLiteral("cbAddrAck"));
+    editor.leAddr = new QLineEdit(editor.gbAddr);
+    editor.leAddr->setObjectName(QStringLiteral("leAddr"));
+    row->addWidget(editor.cbAddrStatus);
+    row->addWidget(editor.cbAddrAck);
+    row->addWidget(editor.leAddr);
+    column->addWidget(editor.gbAddr);
+}
+
 // The group's texts, translated by the editor: the title, the two offset choices and the unit.
 struct OffsetDataTexts
 {
@@ -60,6 +79,17 @@ void AddOffsetDataGroup(Editor &editor, QVBoxLayout *column, const OffsetDataTex
     }
     data->addLayout(rows);
     column->addWidget(editor.gbData);
+}
+
+// A fixed offset leaves room for the significant data bytes in the entry's one end byte: every
+// change of a data pattern or its acknowledge runs update.
+template <typename Editor, typename Update>
+void FollowOffsetDataGroup(Editor &editor, Update update)
+{
+    for (QLineEdit *edit : editor.edData_Value)
+        QObject::connect(edit, &QLineEdit::textChanged, &editor, update);
+    for (QComboBox *box : editor.cbData_ACK)
+        QObject::connect(box, qOverload<int>(&QComboBox::currentIndexChanged), &editor, update);
 }
 
 // The offset only for a fixed offset; the entry keeps offset + significant data bytes in one

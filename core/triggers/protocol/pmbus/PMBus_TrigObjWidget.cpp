@@ -50,11 +50,7 @@ PMBus_TrigObjWidget::PMBus_TrigObjWidget(PMBus_TrigObj *condition, QWidget *pare
     if (m_pCondition)
         connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
     QMetaObject::connectSlotsByName(this);
-    // A fixed offset leaves room for the significant data bytes in the entry's one end byte.
-    for (QLineEdit *edit : edData_Value)
-        connect(edit, &QLineEdit::textChanged, this, [this] { UpdateEnabling(); });
-    for (QComboBox *box : cbData_ACK)
-        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { UpdateEnabling(); });
+    FollowOffsetDataGroup(*this, [this] { UpdateEnabling(); });
     raAnyPos->setChecked(true);
     ResetFields();
 }
@@ -69,18 +65,7 @@ void PMBus_TrigObjWidget::BuildForm()
     setFont(QFont(QStringLiteral("Arial"), 9));
     auto *verticalLayout = new QVBoxLayout(this);
 
-    gbAddr = new QGroupBox(tr("Address(7b)"), this);
-    gbAddr->setObjectName(QStringLiteral("gbAddr"));
-    auto *addrRow = new QHBoxLayout(gbAddr);
-    cbAddrStatus = new QComboBox(gbAddr);
-    cbAddrStatus->setObjectName(QStringLiteral("cbAddrStatus"));
-    cbAddrAck = PmbusAckChoice(gbAddr, QStringLiteral("cbAddrAck"));
-    leAddr = new QLineEdit(gbAddr);
-    leAddr->setObjectName(QStringLiteral("leAddr"));
-    addrRow->addWidget(cbAddrStatus);
-    addrRow->addWidget(cbAddrAck);
-    addrRow->addWidget(leAddr);
-    verticalLayout->addWidget(gbAddr);
+    AddAddressGroup(*this, verticalLayout, tr("Address(7b)"), PmbusAckChoice);
 
     gbCmd = new QGroupBox(tr("Command"), this);
     gbCmd->setObjectName(QStringLiteral("gbCmd"));

@@ -49,6 +49,14 @@ QStringList SmbusAckItems()
     return {QStringLiteral("---"), QStringLiteral("ACK"), QStringLiteral("NACK")};
 }
 
+// The acknowledge choices the constructor fills afterwards.
+QComboBox *PlainAckChoice(QWidget *parent, const QString &name)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    return box;
+}
+
 } // namespace
 
 SMBus_TrigObjWidget::SMBus_TrigObjWidget(SMBus_TrigObj *condition, QWidget *parent)
@@ -70,11 +78,7 @@ SMBus_TrigObjWidget::SMBus_TrigObjWidget(SMBus_TrigObj *condition, QWidget *pare
     if (m_pCondition)
         connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
     QMetaObject::connectSlotsByName(this);
-    // A fixed offset leaves room for the significant data bytes in the entry's offset byte.
-    for (QLineEdit *edit : edData_Value)
-        connect(edit, &QLineEdit::textChanged, this, [this] { UpdateOffsetControls(); });
-    for (QComboBox *box : cbData_ACK)
-        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { UpdateOffsetControls(); });
+    FollowOffsetDataGroup(*this, [this] { UpdateOffsetControls(); });
     ResetValues();
 }
 
@@ -88,19 +92,7 @@ void SMBus_TrigObjWidget::BuildForm()
     setFont(QFont(QStringLiteral("Arial"), 9));
     auto *verticalLayout_2 = new QVBoxLayout(this);
 
-    gbAddr = new QGroupBox(tr("Address(7b)"), this);
-    gbAddr->setObjectName(QStringLiteral("gbAddr"));
-    auto *horizontalLayout = new QHBoxLayout(gbAddr);
-    cbAddrStatus = new QComboBox(gbAddr);
-    cbAddrStatus->setObjectName(QStringLiteral("cbAddrStatus"));
-    cbAddrAck = new QComboBox(gbAddr);
-    cbAddrAck->setObjectName(QStringLiteral("cbAddrAck"));
-    leAddr = new QLineEdit(gbAddr);
-    leAddr->setObjectName(QStringLiteral("leAddr"));
-    horizontalLayout->addWidget(cbAddrStatus);
-    horizontalLayout->addWidget(cbAddrAck);
-    horizontalLayout->addWidget(leAddr);
-    verticalLayout_2->addWidget(gbAddr);
+    AddAddressGroup(*this, verticalLayout_2, tr("Address(7b)"), PlainAckChoice);
 
     gbCmd = new QGroupBox(tr("Command"), this);
     gbCmd->setObjectName(QStringLiteral("gbCmd"));
@@ -117,11 +109,7 @@ void SMBus_TrigObjWidget::BuildForm()
     verticalLayout_2->addWidget(gbCmd);
 
     AddOffsetDataGroup(*this, verticalLayout_2, {tr("Data"), tr("Any Offset"), tr("Fixed Offset"), tr("Byte(s)")},
-                       [](QWidget *parent, const QString &name) {
-                           auto *box = new QComboBox(parent);
-                           box->setObjectName(name);
-                           return box;
-                       });
+                       PlainAckChoice);
     raAnyPos->setChecked(true);
 }
 
