@@ -4,8 +4,8 @@
 // clear, the error byte with bit 7 set and bits 3-4 clear, the 2-microsecond count that of the
 // record's rate (a rate of 0 counting as 200 MHz), and the block's option and entry bytes the
 // stored record's own.
-#include "core/triggers/bissc/BissC_ClauseStruct.h"
-#include "core/triggers/bissc/BissC_Trigger.h"
+#include "core/triggers/protocol/bissc/BissC_ClauseStruct.h"
+#include "core/triggers/protocol/bissc/BissC_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>

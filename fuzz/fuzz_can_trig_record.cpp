@@ -3,9 +3,9 @@
 // re-timed for its sample rate and built into its firmware block: every entry comes back with
 // bits 0-1 of its first byte clear and the compare code of its condition's mode, the sample
 // point within 70-80 %, and the block's option and entry bytes the stored record's own.
-#include "core/triggers/can/CAN_ClauseStruct.h"
-#include "core/triggers/can/CAN_TrigObj.h"
-#include "core/triggers/can/CAN_Trigger.h"
+#include "core/triggers/protocol/can/CAN_ClauseStruct.h"
+#include "core/triggers/protocol/can/CAN_TrigObj.h"
+#include "core/triggers/protocol/can/CAN_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>

@@ -3,8 +3,8 @@
 // included), stored again and built into its firmware block: the constants come back at 333,
 // bit 4 of the option byte keeps the stored record's value, the condition flags are those the
 // editors showed, and the block's option and entry bytes are the stored record's own.
-#include "core/triggers/dali/DALI_ClauseStruct.h"
-#include "core/triggers/dali/DALI_Trigger.h"
+#include "core/triggers/protocol/dali/DALI_ClauseStruct.h"
+#include "core/triggers/protocol/dali/DALI_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>

@@ -4,8 +4,8 @@
 // the 20 bytes a condition holds, bits 1-2 of the flag byte and bits 1-7 of every entry's first
 // byte as the stored record had them, the timing words those of the record's rate, and the
 // block's parameter and entry bytes the stored record's own.
-#include "core/triggers/dpaux/DP_AUX_ClauseStruct.h"
-#include "core/triggers/dpaux/DP_AUX_Trigger.h"
+#include "core/triggers/protocol/dpaux/DP_AUX_ClauseStruct.h"
+#include "core/triggers/protocol/dpaux/DP_AUX_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>

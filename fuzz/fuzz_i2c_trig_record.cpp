@@ -4,11 +4,11 @@
 // end byte the offset plus at most four data bytes, and the packed firmware form is the
 // record's own bytes.
 #include "common/triggers/I2CFamilyRecord.h"
-#include "core/triggers/hidi2c/HIDoverI2C_ClauseStruct.h"
-#include "core/triggers/hidi2c/HIDoverI2C_TrigObj.h"
-#include "core/triggers/i2c/I2CConditionEntry.h"
-#include "core/triggers/i2c/I2C_ClauseStruct.h"
-#include "core/triggers/i2c/I2C_TrigObj.h"
+#include "core/triggers/protocol/hidi2c/HIDoverI2C_ClauseStruct.h"
+#include "core/triggers/protocol/hidi2c/HIDoverI2C_TrigObj.h"
+#include "core/triggers/protocol/i2c/I2CConditionEntry.h"
+#include "core/triggers/protocol/i2c/I2C_ClauseStruct.h"
+#include "core/triggers/protocol/i2c/I2C_TrigObj.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>

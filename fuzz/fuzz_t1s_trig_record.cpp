@@ -4,9 +4,9 @@
 // back with bytes 3-4 zero and the count of its non-zero data masks, the reference positions
 // those of the dialog's nanoseconds at the record's rate (a rate of 0 counting as 200 MHz), and
 // the block's option and entry bytes the stored record's own.
-#include "core/triggers/t1s/XBaseT1S_ClauseStruct.h"
-#include "core/triggers/t1s/XBaseT1S_TrigObj.h"
-#include "core/triggers/t1s/XBaseT1S_Trigger.h"
+#include "core/triggers/protocol/t1s/XBaseT1S_ClauseStruct.h"
+#include "core/triggers/protocol/t1s/XBaseT1S_TrigObj.h"
+#include "core/triggers/protocol/t1s/XBaseT1S_Trigger.h"
 #include "fuzz/FuzzWidgets.h"
 
 #include <cstdlib>

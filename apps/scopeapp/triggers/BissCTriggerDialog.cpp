@@ -1,7 +1,7 @@
 #include "apps/scopeapp/triggers/BissCTriggerDialog.h"
 
 #include "apps/scopeapp/triggers/FamilyTriggerDialog.h"
-#include "core/triggers/bissc/BissC_Trigger.h"
+#include "core/triggers/protocol/bissc/BissC_Trigger.h"
 
 namespace {
 constexpr int kBissCTriggerId = 4097;

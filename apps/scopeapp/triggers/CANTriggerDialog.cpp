@@ -1,7 +1,7 @@
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
 
 #include "apps/scopeapp/triggers/FamilyTriggerDialog.h"
-#include "core/triggers/can/CAN_Trigger.h"
+#include "core/triggers/protocol/can/CAN_Trigger.h"
 
 namespace {
 constexpr int kCanTriggerId = 4098;

@@ -1,7 +1,7 @@
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 
 #include "apps/scopeapp/triggers/ProtocolTriggerDialogs.h"
-#include "core/triggers/dali/DALI_Trigger.h"
+#include "core/triggers/protocol/dali/DALI_Trigger.h"
 
 namespace {
 constexpr int kDALITriggerId = 4099;

@@ -1,7 +1,7 @@
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
 
 #include "apps/scopeapp/triggers/FamilyTriggerDialog.h"
-#include "core/triggers/dpaux/DP_AUX_Trigger.h"
+#include "core/triggers/protocol/dpaux/DP_AUX_Trigger.h"
 
 namespace {
 constexpr int kDPAUXTriggerId = 4100;

@@ -1,7 +1,7 @@
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 
 #include "apps/scopeapp/triggers/FamilyTriggerDialog.h"
-#include "core/triggers/t1s/XBaseT1S_Trigger.h"
+#include "core/triggers/protocol/t1s/XBaseT1S_Trigger.h"
 
 namespace {
 constexpr int kT1STriggerId = 4130;

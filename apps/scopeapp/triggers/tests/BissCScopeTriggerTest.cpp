@@ -4,7 +4,7 @@
 #include "apps/scopeapp/triggers/BissCTriggerDialog.h"
 #include "apps/scopeapp/triggers/ProtocolTriggerDialogs.h"
 #include "common/scope/TrigParamProtocol.h"
-#include "core/triggers/bissc/BissC_Trigger.h"
+#include "core/triggers/protocol/bissc/BissC_Trigger.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
 #include "apps/scopeapp/triggers/ProtocolTriggerDialogs.h"
 #include "common/scope/TrigParamProtocol.h"
-#include "core/triggers/can/CAN_Trigger.h"
+#include "core/triggers/protocol/can/CAN_Trigger.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QColor>

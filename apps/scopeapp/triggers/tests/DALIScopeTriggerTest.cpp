@@ -4,7 +4,7 @@
 #include "apps/scopeapp/triggers/DALITriggerDialog.h"
 #include "apps/scopeapp/triggers/ProtocolTriggerDialogs.h"
 #include "common/scope/TrigParamProtocol.h"
-#include "core/triggers/dali/DALI_Trigger.h"
+#include "core/triggers/protocol/dali/DALI_Trigger.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 #include "apps/scopeapp/triggers/DPAUXTriggerDialog.h"
 #include "apps/scopeapp/triggers/ProtocolTriggerDialogs.h"
 #include "common/scope/TrigParamProtocol.h"
-#include "core/triggers/dpaux/DP_AUX_Trigger.h"
+#include "core/triggers/protocol/dpaux/DP_AUX_Trigger.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QColor>

@@ -4,7 +4,7 @@
 #include "apps/scopeapp/triggers/ProtocolTriggerDialogs.h"
 #include "apps/scopeapp/triggers/T1STriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
-#include "core/triggers/t1s/XBaseT1S_Trigger.h"
+#include "core/triggers/protocol/t1s/XBaseT1S_Trigger.h"
 #include "testing/ScriptedModalDialogs.h"
 
 #include <QColor>

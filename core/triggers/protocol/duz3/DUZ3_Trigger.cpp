@@ -43,10 +43,9 @@ DUZ3_Trigger::DUZ3_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<DUZ3_ClauseStruct>(callerRecord));
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    SetFamilyClause(std::make_unique<DUZ3_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(Duz3Family());
+    PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
     // The conditions' voltage type follows the dialog's (a fresh record: type 1).
     SetVoltType1(raVoltType1->isChecked());
@@ -150,11 +149,7 @@ void DUZ3_Trigger::BuildForm()
     verticalLayout_8->addStretch(1);
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void DUZ3_Trigger::SetVoltType1(bool type1)
@@ -223,11 +218,9 @@ void DUZ3_Trigger::on_BnClkCycleChk_clicked()
 bool DUZ3_Trigger::ExchangeSettings(bool toRecord)
 {
     DUZ3_ClauseStruct *family = ClauseStruct();
-    QSpinBox *boxes[] = {spSVC, spSVD, spSVT};
     if (toRecord) {
         ExchangeClauses(true);
-        for (int i = 0; i < kSignalCount; ++i)
-            family->SetSignalChannel(i, boxes[i]->value());
+        ExchangeSignalBoxes({spSVC, spSVD, spSVT}, true);
         family->m_fSvdPacketError = ckTrigSVDErr->isChecked();
         family->m_fSvtPacketError = ckTrigSVTErr->isChecked();
         family->m_fSvdCrcError = ckTrigSVDErrCRC->isChecked();
@@ -241,10 +234,7 @@ bool DUZ3_Trigger::ExchangeSettings(bool toRecord)
         StoreEncodedSettings(*this, *family, family->m_fInitialised);
         return true;
     }
-    family->EncodeProtocol(false);
-    ExchangeClauses(false);
-    for (int i = 0; i < kSignalCount; ++i)
-        boxes[i]->setValue(family->GetSignalChannel(i));
+    DecodeFamilySettings({spSVC, spSVD, spSVT});
     ckTrigSVDErr->setChecked(family->m_fSvdPacketError);
     ckTrigSVTErr->setChecked(family->m_fSvtPacketError);
     ckTrigSVDErrCRC->setChecked(family->m_fSvdCrcError);
@@ -264,21 +254,6 @@ bool DUZ3_Trigger::ExchangeSettings(bool toRecord)
     m_clockChecks.u8TimeoutTicks = family->m_u8TimeoutTicks;
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> DUZ3_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(Duz3Family(), source);
-}
-
-std::unique_ptr<uint8_t[]> DUZ3_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(Duz3Family(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(Duz3Family(), source);
-    return block;
 }
 
 void DUZ3_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -33,9 +33,7 @@ public:
     // The program's channel spin box for the three lines; empty: a plain spin box.
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     // channels[0 ... 2] as SVC, SVD and SVT, no clause program. A fourth channel would land on

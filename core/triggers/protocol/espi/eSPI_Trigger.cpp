@@ -46,8 +46,7 @@ eSPI_Trigger::eSPI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     , m_iChannelCount(channelCount)
 {
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<eSPI_ClauseStruct>(callerRecord, true, layout == ClauseDialogLayout::Scope));
+    SetFamilyClause(std::make_unique<eSPI_ClauseStruct>(callerRecord, true, layout == ClauseDialogLayout::Scope));
 
     auto *grid = static_cast<QGridLayout *>(groupBox_3->layout());
     const int rowOf[7] = {1, 0, 2, 3, 4, 5, 6};
@@ -138,11 +137,7 @@ void eSPI_Trigger::BuildForm()
     verticalLayout->addWidget(slTCLQV);
     column->addWidget(gbTCLQV);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 QString eSPI_Trigger::TclqvTitle(int sliderValue)
@@ -220,8 +215,7 @@ void eSPI_Trigger::ApplyDefaults()
 
 QList<int> eSPI_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(ESpiFamily(), source);
+    return FamilyChannels(ESpiFamily());
 }
 
 std::unique_ptr<uint8_t[]> eSPI_Trigger::BuildFwBlock()

@@ -9,7 +9,7 @@
 // truncated, and decoding rounds back up, so a record reopened at such a rate keeps its
 // thresholds; a rate of 0 leaves the words as they are and decodes as no thresholds.
 
-#include "core/triggers/i2c/I2CFamilyClauseStruct.h"
+#include "core/triggers/protocol/i2c/I2CFamilyClauseStruct.h"
 #include "core/triggers/protocol/i3c/I3CTimingSettings.h"
 
 #include <memory>

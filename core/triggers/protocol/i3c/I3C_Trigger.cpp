@@ -1,7 +1,8 @@
 #include "core/triggers/protocol/i3c/I3C_Trigger.h"
 
 #include "core/seams/ModalDialogs.h"
-#include "core/triggers/i2c/I2CChannelPicker.h"
+#include "core/triggers/protocol/i2c/I2CChannelPicker.h"
+#include "core/triggers/protocol/kit/FormGroups.h"
 #include "core/triggers/protocol/i3c/I3C_ClauseStruct.h"
 #include "core/triggers/protocol/i3c/cSetI3CTimingViolationDlg.h"
 
@@ -33,15 +34,9 @@ I3C_Trigger::I3C_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
 {
     const I2CFamilyTriggerForm form = BuildForm(layout);
     SetupFamilyForm(form, std::make_unique<I3C_ClauseStruct>(callerRecord, true), font());
-    m_pSckRow->setContentsMargins(5, 0, 0, 0);
-    m_pSdaRow->setContentsMargins(5, 0, 0, 0);
     ckNACK->hide();
     ckACK->hide();
-    QMetaObject::connectSlotsByName(this);
-
-    ExchangeSettings(false);
-    if (!ClauseStruct()->m_fValid)
-        on_bnDefault_clicked();
+    FinishConstruction([this] { return ClauseStruct()->m_fValid; });
     SetOkButton(clause.get(), bnOK);
 }
 
@@ -57,50 +52,23 @@ I2CFamilyTriggerForm I3C_Trigger::BuildForm(ClauseDialogLayout layout)
     const ClauseFormFrame frame = BeginClauseForm(this, staticMetaObject, QStringLiteral("I3C_Trigger"));
     QVBoxLayout *column = frame.column;
 
-    groupBox_3 = new QGroupBox(tr("Channel"), this);
-    groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
-    auto *channels = new QVBoxLayout(groupBox_3);
-    raI2CPort = new QRadioButton(tr("I2C Port"), groupBox_3);
-    raI2CPort->setObjectName(QStringLiteral("raI2CPort"));
-    raLaPort = new QRadioButton(tr("LA Port"), groupBox_3);
-    raLaPort->setObjectName(QStringLiteral("raLaPort"));
-    channels->addWidget(raI2CPort);
-    channels->addWidget(raLaPort);
-    const auto row = [&](QHBoxLayout *&layoutOut, QLabel *&label, QSpinBox *&spin, const QString &text,
-                         const char *labelName, const char *spinName) {
-        layoutOut = new QHBoxLayout;
-        label = new QLabel(text, groupBox_3);
-        label->setObjectName(QLatin1String(labelName));
-        spin = new QSpinBox(groupBox_3);
-        spin->setObjectName(QLatin1String(spinName));
-        layoutOut->addWidget(label);
-        layoutOut->addWidget(spin);
-        channels->addLayout(layoutOut);
-    };
-    row(m_pSckRow, lbSCK, spSCK, QStringLiteral("SCK"), "lbSCK", "spSCK");
-    row(m_pSdaRow, lbSDA, spSDA, QStringLiteral("SDA"), "lbSDA", "spSDA");
-    column->addWidget(groupBox_3);
+    groupBox_3 = AddPortChannelGroup(column, *this, tr("Channel"), tr("I2C Port"), tr("LA Port"), QStringLiteral("SCK"),
+                                     QStringLiteral("SDA"));
 
     bnTimingViolation = new QPushButton(tr("Timing Violation"), this);
     bnTimingViolation->setObjectName(QStringLiteral("bnTimingViolation"));
     bnTimingViolation->setAutoDefault(false);
     column->addWidget(bnTimingViolation);
 
-    gbSimpleTrig = new QGroupBox(tr("Simple Trigger"), this);
-    gbSimpleTrig->setObjectName(QStringLiteral("gbSimpleTrig"));
-    gbSimpleTrig->setCheckable(false);
-    auto *simple = new QVBoxLayout(gbSimpleTrig);
+    gbSimpleTrig = jx::triggers::kit::AddSimpleTriggerGroup(this, column, tr("Simple Trigger"),
+                                                            {{&ckStart, "ckStart", QT_TR_NOOP("Start of frame")},
+                                                             {&ckRStart, "ckRStart", QT_TR_NOOP("Repeat Start")},
+                                                             {&ckStop, "ckStop", QT_TR_NOOP("Stop of frame")}});
     const auto check = [](QWidget *parent, const QString &text, const char *name) {
         auto *box = new QCheckBox(text, parent);
         box->setObjectName(QLatin1String(name));
         return box;
     };
-    ckStart = check(gbSimpleTrig, tr("Start of frame"), "ckStart");
-    ckRStart = check(gbSimpleTrig, tr("Repeat Start"), "ckRStart");
-    ckStop = check(gbSimpleTrig, tr("Stop of frame"), "ckStop");
-    for (QCheckBox *box : {ckStart, ckRStart, ckStop})
-        simple->addWidget(box);
-    column->addWidget(gbSimpleTrig);
 
     gbErrTrig = new QGroupBox(tr("Error Trigger"), this);
     gbErrTrig->setObjectName(QStringLiteral("gbErrTrig"));
@@ -130,37 +98,15 @@ I2CFamilyTriggerForm I3C_Trigger::BuildForm(ClauseDialogLayout layout)
     errors->addWidget(ckReadDdrNackErr, 6, 0, 1, 3);
     column->addWidget(gbErrTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
     // Carried for the record's acknowledge options, never shown.
     ckNACK = check(gbClauseTrig, tr("NACK"), "ckNACK");
     ckACK = check(gbClauseTrig, tr("ACK"), "ckACK");
-    if (layout == ClauseDialogLayout::Scope) {
-        bnDefault->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnDefault.png")));
-        bnOK->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnOK.png")));
-        bnCancel->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnCancel.png")));
-    }
+    if (layout == ClauseDialogLayout::Scope)
+        UseScopeButtonIcons();
     resize(kI3CDialogWidth, kI3CDialogHeight);
 
-    I2CFamilyTriggerForm form;
-    form.gbClauseTrig = gbClauseTrig;
-    form.raI2CPort = raI2CPort;
-    form.raLaPort = raLaPort;
-    form.lbSCK = lbSCK;
-    form.lbSDA = lbSDA;
-    form.spSCK = spSCK;
-    form.spSDA = spSDA;
-    form.hlSCK = m_pSckRow;
-    form.hlSDA = m_pSdaRow;
-    form.ckStart = ckStart;
-    form.ckRStart = ckRStart;
-    form.ckStop = ckStop;
-    form.ckACK = ckACK;
-    form.ckNACK = ckNACK;
-    return form;
+    return I2CFamilyTriggerFormOf(*this);
 }
 
 void I3C_Trigger::ExchangeFamilyControls(bool toRecord)
@@ -183,7 +129,7 @@ void I3C_Trigger::ExchangeFamilyControls(bool toRecord)
         ddr[k]->setChecked(*members[k]);
 }
 
-void I3C_Trigger::on_bnDefault_clicked()
+void I3C_Trigger::ApplyDefaults()
 {
     DefaultFamilyControls();
     for (QCheckBox *box : ckTE)

@@ -12,7 +12,7 @@
 // names SCL and SDA and BuildFwBlock leaves usedChannels alone.
 
 #include "core/triggers/clause/dialog/ClauseDialogParts.h"
-#include "core/triggers/i2c/I2CFamilyTrigger.h"
+#include "core/triggers/protocol/i2c/I2CFamilyTrigger.h"
 
 class I3C_ClauseStruct;
 class QCheckBox;
@@ -53,6 +53,8 @@ public:
     QSpinBox *spSCK = nullptr;
     QLabel *lbSDA = nullptr;
     QSpinBox *spSDA = nullptr;
+    QHBoxLayout *hlSCK = nullptr;
+    QHBoxLayout *hlSDA = nullptr;
     QPushButton *bnTimingViolation = nullptr;
     QGroupBox *gbSimpleTrig = nullptr;
     QCheckBox *ckStart = nullptr;
@@ -64,24 +66,18 @@ public:
     QCheckBox *ckParityErr = nullptr;
     QCheckBox *ckPreambleErr = nullptr;
     QCheckBox *ckReadDdrNackErr = nullptr;
-    QGroupBox *gbClauseTrig = nullptr;
     QCheckBox *ckNACK = nullptr;
     QCheckBox *ckACK = nullptr;
-    QPushButton *bnDefault = nullptr;
-    QPushButton *bnOK = nullptr;
-    QPushButton *bnCancel = nullptr;
 
 public slots:
-    void on_bnDefault_clicked();
     void on_bnTimingViolation_clicked();
 
 protected:
+    void ApplyDefaults() override;
     // The error triggers.
     void ExchangeFamilyControls(bool toRecord) override;
 
 private:
     I2CFamilyTriggerForm BuildForm(ClauseDialogLayout layout);
 
-    QHBoxLayout *m_pSckRow = nullptr;
-    QHBoxLayout *m_pSdaRow = nullptr;
 };

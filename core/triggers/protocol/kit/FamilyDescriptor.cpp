@@ -41,6 +41,14 @@ std::unique_ptr<uint8_t[]> BuildFwBlock(const FamilyDescriptor &family, const Cl
     return block;
 }
 
+std::unique_ptr<uint8_t[]> EmptyFwBlock(int blockSize)
+{
+    const size_t size = size_t(std::max(0, blockSize));
+    auto block = std::make_unique<uint8_t[]>(size);
+    std::memset(block.get(), 0, size);
+    return block;
+}
+
 QList<int> TrigChannelList(const FamilyDescriptor &family, const ClauseTrigRecord &record)
 {
     QList<int> channels;

@@ -46,6 +46,8 @@ struct FamilyDescriptor
 // The block of the record; the bytes beyond the copies stay 0, a copy that would run past the
 // block is cut at its end.
 std::unique_ptr<uint8_t[]> BuildFwBlock(const FamilyDescriptor &family, const ClauseTrigRecord &record, bool remap);
+// A block of zeros, for a dialog that has no caller's record to build from.
+std::unique_ptr<uint8_t[]> EmptyFwBlock(int blockSize);
 // The record's channels of the listed signals (not remapped).
 QList<int> TrigChannelList(const FamilyDescriptor &family, const ClauseTrigRecord &record);
 // Bytes the copies fill behind the packed program.

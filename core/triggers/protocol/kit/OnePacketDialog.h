@@ -23,6 +23,14 @@ class cTrigObj;
 
 namespace jx::triggers::kit {
 
+// Bytes a dialog keeps, read where they lie (valid while the dialog lives).
+struct ByteView
+{
+    const uint8_t *bytes;
+    const uint8_t *data() const { return bytes; }
+    uint8_t operator[](size_t i) const { return bytes[i]; }
+};
+
 class OnePacketDialog : public QDialog
 {
     Q_OBJECT

@@ -50,8 +50,8 @@ LIN_Trigger::LIN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<LIN_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<LIN_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(LinFamily());
 
     m_pChannel = CreateChannelBox(groupBox_3, m_iChannelCount);
     spCH->setRange(0, kit::LastChannel(m_iChannelCount));
@@ -62,8 +62,7 @@ LIN_Trigger::LIN_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
         cbDataRate->addItem(QString::fromLatin1(rate));
     cbLinVersion->addItems({QStringLiteral("LIN 1.3"), QStringLiteral("LIN 2.2/2.1")});
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kLinConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kLinConditions);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }
 
@@ -141,11 +140,7 @@ void LIN_Trigger::BuildForm()
     checksumRow->addWidget(raEnhanced);
     column->addWidget(checksum);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 uint32_t LIN_Trigger::BitRateFromText() const
@@ -217,21 +212,6 @@ void LIN_Trigger::on_cbLinVersion_currentIndexChanged(int index)
         condition->m_fLin2x = index == 1;
         condition->RefreshEditor();
     }
-}
-
-QList<int> LIN_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(LinFamily(), source);
-}
-
-std::unique_ptr<uint8_t[]> LIN_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(LinFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(LinFamily(), source);
-    return block;
 }
 
 void LIN_Trigger::ResetRecord(ClauseTrigRecord *target, bool)

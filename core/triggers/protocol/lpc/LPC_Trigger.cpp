@@ -48,8 +48,8 @@ LPC_Trigger::LPC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<LPC_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<LPC_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(LpcFamily());
 
     for (int k = 0; k < kSignals; ++k) {
         m_pChannels[k] = CreateChannelBox(gbChannel, m_iChannelCount);
@@ -58,8 +58,7 @@ LPC_Trigger::LPC_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     }
     cbClockEdge->addItems({tr("Falling Edge"), tr("Rising Edge")});
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kLpcConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kLpcConditions);
     FinishConstruction([this] { return ClauseStruct()->m_fValid; });
 }
 
@@ -111,11 +110,7 @@ void LPC_Trigger::BuildForm()
     }
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 namespace {
@@ -191,21 +186,6 @@ void LPC_Trigger::ApplyDefaults()
     ckAUX->setChecked(false);
     SetAux(false);
     ResetClauses();
-}
-
-QList<int> LPC_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(LpcFamily(), source);
-}
-
-std::unique_ptr<uint8_t[]> LPC_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(LpcFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(LpcFamily(), source);
-    return block;
 }
 
 void LPC_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

@@ -31,9 +31,7 @@ public:
 
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     // A one-state program, the channels given (0 for the rest), marked as holding LPC settings.

@@ -42,8 +42,7 @@ MDIO_Trigger::MDIO_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<MDIO_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<MDIO_ClauseStruct>(callerRecord));
 
     m_pMdc = CreateChannelBox(groupBox_3, m_iChannelCount);
     m_pMdc->setObjectName(QStringLiteral("spMDCPicker"));
@@ -58,8 +57,7 @@ MDIO_Trigger::MDIO_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
     spIdleBit->setRange(1, 128);
     cbClockEdge->addItems({tr("Rising Edge"), tr("Falling Edge")});
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kMdioConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kMdioConditions);
     FinishConstruction([this] { return ClauseStruct()->m_fValid; });
 }
 
@@ -128,11 +126,7 @@ void MDIO_Trigger::BuildForm()
         simple->addWidget(box);
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 bool MDIO_Trigger::ExchangeSettings(bool toRecord)
@@ -183,8 +177,7 @@ void MDIO_Trigger::ApplyDefaults()
 
 QList<int> MDIO_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(MdioFamily(), source);
+    return FamilyChannels(MdioFamily());
 }
 
 std::unique_ptr<uint8_t[]> MDIO_Trigger::BuildFwBlock()

@@ -1,99 +1,24 @@
 #include "core/triggers/protocol/mii/MII_SingleTrigDlg.h"
 
-#include "common/triggers/ClauseTrigRecord.h"
 #include "core/triggers/protocol/mii/MII_ClauseStruct.h"
 #include "core/triggers/protocol/mii/MII_TrigObj.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
-#include <QIcon>
-#include <QPushButton>
-#include <QVBoxLayout>
-
-#include <cstring>
+#include <QFont>
 
 using namespace jx::triggers;
 
-namespace {
-constexpr int kMiiAreaSetByte = 118;   // record +230: the page's "a condition is set"
-}
-
 MII_SingleTrigDlg::MII_SingleTrigDlg(const uint8_t *entry, const uint8_t *area, QWidget *parent)
-    : QDialog(parent)
+    : OnePacketDialog(entry, kEntrySize, mii::kEntryOffset, area, parent, QSize(389, kFormHeight))
 {
     setObjectName(QStringLiteral("MII_SingleTrigDlg"));
     setWindowTitle(tr("MII Trigger Settings"));
-    resize(389, 83);
     setFont(QFont(QStringLiteral("Arial")));
-    auto *verticalLayout = new QVBoxLayout(this);
-    frame = new QFrame(this);
-    frame->setObjectName(QStringLiteral("frame"));
-    frame->setFrameShape(QFrame::NoFrame);
-    frame->setFrameShadow(QFrame::Raised);
-    frame->setFont(QFont(QStringLiteral("Arial"), 9));
-    verticalLayout_2 = new QVBoxLayout(frame);
-    verticalLayout_2->setContentsMargins(0, 0, 0, 0);
-    verticalLayout->addWidget(frame);
-    auto *horizontalLayout = new QHBoxLayout;
-    auto makeButton = [this](const char *name, const QString &text, const char *icon) {
-        auto *button = new QPushButton(QIcon(QLatin1String(icon)), text, this);
-        button->setObjectName(QLatin1String(name));
-        button->setFont(QFont(QStringLiteral("Arial"), 9));
-        button->setAutoDefault(false);
-        return button;
-    };
-    bnDefault = makeButton("bnDefault", tr("Default"), ":/icon/res/WZK_BTN_DEFAULT.png");
-    bnOK = makeButton("bnOK", tr("OK"), ":/icon/res/WZK_BTN_OK.png");
-    bnCancel = makeButton("bnCancel", tr("Cancel"), ":/icon/res/WZK_BTN_CANCEL.png");
-    horizontalLayout->addWidget(bnDefault);
-    horizontalLayout->addStretch();
-    horizontalLayout->addWidget(bnOK);
-    horizontalLayout->addWidget(bnCancel);
-    verticalLayout->addLayout(horizontalLayout);
-
-    ClauseTrigRecord work{};
-    if (entry)
-        std::memcpy(m_Entry.data(), entry, kEntrySize);
-    if (area)
-        std::memcpy(m_Area.data(), area, kAreaSize);
-    std::memcpy(RecordBytes(work) + mii::kEntryOffset, m_Entry.data(), kEntrySize);
-    std::memcpy(RecordBytes(work) + kAreaOffset, m_Area.data(), kAreaSize);
-    m_pCondition = std::make_unique<MII_TrigObj>(0, 0);
-    m_pCondition->Encode(false, &work);
-    QWidget *editor = m_pCondition->Editor();
-    verticalLayout_2->addWidget(editor);
-    editor->show();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    frame->setFixedSize(380, 380);
-    adjustSize();
-    if (m_Area[kMiiAreaSetByte] != 0)
-        m_pCondition->UpdateEditor();
-    else
-        m_pCondition->Reset();
-    QMetaObject::connectSlotsByName(this);
+    Attach(std::make_unique<MII_TrigObj>(0, 0), QSize(380, 380));
 }
 
-MII_SingleTrigDlg::~MII_SingleTrigDlg()
-{
-    // The editor sits in this dialog's frame; the condition deletes it before the frame goes.
-    m_pCondition.reset();
-}
+MII_SingleTrigDlg::~MII_SingleTrigDlg() = default;
 
-void MII_SingleTrigDlg::on_bnOK_clicked()
+MII_TrigObj *MII_SingleTrigDlg::Condition() const
 {
-    ClauseTrigRecord work{};
-    m_pCondition->Encode(true, &work);
-    std::memcpy(m_Entry.data(), RecordBytes(work) + mii::kEntryOffset, kEntrySize);
-    std::memcpy(m_Area.data(), RecordBytes(work) + kAreaOffset, kAreaSize);
-    accept();
-}
-
-void MII_SingleTrigDlg::on_bnCancel_clicked()
-{
-    reject();
-}
-
-void MII_SingleTrigDlg::on_bnDefault_clicked()
-{
-    m_pCondition->Reset();
+    return static_cast<MII_TrigObj *>(TrigObj());
 }

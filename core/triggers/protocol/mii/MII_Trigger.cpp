@@ -85,8 +85,7 @@ MII_Trigger::MII_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     , m_iChannelCount(channelCount)
 {
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<MII_ClauseStruct>(callerRecord, true, layout == ClauseDialogLayout::Scope));
+    SetFamilyClause(std::make_unique<MII_ClauseStruct>(callerRecord, true, layout == ClauseDialogLayout::Scope));
     m_u64SampleRate = callerRecord ? callerRecord->sampleRate : 0;
     ClauseStruct()->m_u64SampleRate = m_u64SampleRate;
 
@@ -95,8 +94,7 @@ MII_Trigger::MII_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     on_cbMIIType_currentIndexChanged(0);
     DelaySlider->setValue(0);
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }
 
@@ -233,12 +231,8 @@ void MII_Trigger::BuildForm()
                              ckErrorPin, ckCollision, ckCarrierExtendError, ckCarrierExtend, ckFalseIndication};
     std::copy(std::begin(checks), std::end(checks), m_Checks);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
+    EndFamilyForm(frame);
     gbClauseTrig->setFont(MiiFont9());
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
     for (QPushButton *button : {bnDefault, bnOK, bnCancel})
         button->setFont(MiiFont9());
 

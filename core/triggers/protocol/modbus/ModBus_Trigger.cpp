@@ -2,6 +2,7 @@
 
 #include "common/pictures/Pictures.h"
 #include "core/triggers/protocol/kit/FamilyBlocks.h"
+#include "core/triggers/protocol/kit/FormGroups.h"
 #include "core/triggers/protocol/modbus/ModBus_ClauseStruct.h"
 #include "core/triggers/protocol/modbus/ModBus_Record.h"
 #include "core/triggers/protocol/modbus/ModBus_TrigObj.h"
@@ -45,26 +46,16 @@ ModBus_Trigger::ModBus_Trigger(LPTRIG callerRecord, int, int channelCount, bool 
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<ModBus_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<ModBus_ClauseStruct>(callerRecord));
 
-    m_pTx = CreateChannelBox(groupBox_3, m_iChannelCount);
-    m_pRx = CreateChannelBox(groupBox_3, m_iChannelCount);
-    for (QSpinBox *form : {spTx, spRx})
-        form->setRange(0, kit::LastChannel(m_iChannelCount));
-    raUART_Port->hide();
-    raLaPort->hide();
-    spTx->hide();
-    spRx->hide();
-    m_pTxRow->addWidget(m_pTx);
-    m_pRxRow->addWidget(m_pRx);
+    const QList<QSpinBox *> boxes = ReplaceChannelBoxes(groupBox_3, m_iChannelCount,
+                                                        {{spTx, m_pTxRow}, {spRx, m_pRxRow}}, {raUART_Port, raLaPort});
+    m_pTx = boxes[0];
+    m_pRx = boxes[1];
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kModbusConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kModbusConditions);
 
-    for (const char *rate : {"110", "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200",
-                             "230400", "460800", "921600"})
-        cbDataRate->addItem(QString::fromLatin1(rate));
+    kit::AddStandardBaudRates(cbDataRate);
     cbMode->addItems({QStringLiteral("ASCII"), QStringLiteral("RTU")});
     cbParity->addItems({QStringLiteral("None"), QStringLiteral("Odd"), QStringLiteral("Even")});
     cbChInput->addItems({QStringLiteral("Idle High"), QStringLiteral("Idle Low")});
@@ -95,36 +86,11 @@ void ModBus_Trigger::BuildForm()
     QVBoxLayout *column = frame.column;
     const QFont groupFont(QStringLiteral("Arial"), 9);
 
-    groupBox_3 = new QGroupBox(tr("Channel"), this);
-    groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
-    groupBox_3->setFont(groupFont);
-    auto *channelColumn = new QVBoxLayout(groupBox_3);
-    raUART_Port = new QRadioButton(tr("UART Port"), groupBox_3);
-    raUART_Port->setObjectName(QStringLiteral("raUART_Port"));
-    raLaPort = new QRadioButton(QStringLiteral("LA Port"), groupBox_3);
-    raLaPort->setObjectName(QStringLiteral("raLaPort"));
-    channelColumn->addWidget(raUART_Port);
-    channelColumn->addWidget(raLaPort);
-    auto *indented = new QVBoxLayout;
-    indented->setContentsMargins(20, 0, 0, 0);
-    cbChInput = new QComboBox(groupBox_3);
-    cbChInput->setObjectName(QStringLiteral("cbChInput"));
-    indented->addWidget(cbChInput);
-    auto addRow = [&](QLabel *&label, QSpinBox *&box, const char *name, const char *text, const char *boxName) {
-        auto *row = new QHBoxLayout;
-        label = new QLabel(tr(text), groupBox_3);
-        label->setObjectName(QString::fromLatin1(name));
-        box = new QSpinBox(groupBox_3);
-        box->setObjectName(QString::fromLatin1(boxName));
-        row->addWidget(label);
-        row->addWidget(box);
-        indented->addLayout(row);
-        return row;
-    };
-    m_pTxRow = addRow(lbTx, spTx, "lbTx", QT_TR_NOOP("Tx"), "spTx");
-    m_pRxRow = addRow(lbRx, spRx, "lbRx", QT_TR_NOOP("Rx"), "spRx");
-    channelColumn->addLayout(indented);
-    column->addWidget(groupBox_3);
+    kit::KeepSerialLine(kit::AddSerialLineGroup(this, column,
+                                                {tr("Channel"), tr("UART Port"), QStringLiteral("LA Port"), "raLaPort",
+                                                 tr("Tx"), tr("Rx")},
+                                                &groupFont),
+                        *this, raLaPort, m_pTxRow, m_pRxRow);
 
     auto *groupBox = new QGroupBox(tr("Baud Rate"), this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
@@ -166,30 +132,15 @@ void ModBus_Trigger::BuildForm()
     cbDataBits->addItems({tr("7"), tr("8"), tr("9")});
     column->addWidget(groupBox_2);
 
-    gbSimpleTrig = new QGroupBox(tr("Simple Trigger"), this);
-    gbSimpleTrig->setObjectName(QStringLiteral("gbSimpleTrig"));
-    gbSimpleTrig->setCheckable(false);
-    gbSimpleTrig->setFont(groupFont);
-    auto *checks = new QVBoxLayout(gbSimpleTrig);
-    const struct { QCheckBox **box; const char *name; const char *text; } boxes[] = {
-        {&ckStartFrame, "ckStartFrame", QT_TR_NOOP("Start of frame")},
-        {&ckEndFrame, "ckEndFrame", QT_TR_NOOP("End of frame")},
-        {&ckParityError, "ckParityError", QT_TR_NOOP("Parity Error")},
-        {&ckBreakFrame, "ckBreakFrame", QT_TR_NOOP("Break/Idle frame")},
-    };
-    for (const auto &c : boxes) {
-        *c.box = new QCheckBox(tr(c.text), gbSimpleTrig);
-        (*c.box)->setObjectName(QString::fromLatin1(c.name));
-        checks->addWidget(*c.box);
-    }
-    column->addWidget(gbSimpleTrig);
+    gbSimpleTrig = kit::AddSimpleTriggerGroup(this, column, tr("Simple Trigger"),
+                                              {{&ckStartFrame, "ckStartFrame", QT_TR_NOOP("Start of frame")},
+                                               {&ckEndFrame, "ckEndFrame", QT_TR_NOOP("End of frame")},
+                                               {&ckParityError, "ckParityError", QT_TR_NOOP("Parity Error")},
+                                               {&ckBreakFrame, "ckBreakFrame", QT_TR_NOOP("Break/Idle frame")}},
+                                              {1, -1, &groupFont});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
+    EndFamilyForm(frame);
     gbClauseTrig->setFixedSize(651, 560);
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
 }
 
 uint32_t ModBus_Trigger::BitRateFromText() const

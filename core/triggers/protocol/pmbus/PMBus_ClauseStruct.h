@@ -10,8 +10,8 @@
 //   118 + i offset, 126 + i extended flag, 134 + i / 142 + i data acknowledges as entered,
 //   239 bit i condition i enabled, 345 bit 6 group command, bit 7 check PEC.
 
-#include "core/triggers/i2c/ClockStretchHolder.h"
-#include "core/triggers/i2c/I2CFamilyClauseStruct.h"
+#include "core/triggers/protocol/i2c/ClockStretchHolder.h"
+#include "core/triggers/protocol/i2c/I2CFamilyClauseStruct.h"
 
 #include <cstdint>
 

@@ -1,6 +1,7 @@
 #include "core/triggers/protocol/pmbus/PMBus_TrigObjWidget.h"
 
 #include "core/triggers/clause/cEditValueChecker.h"
+#include "core/triggers/protocol/i2c/I2CFamilyDataGroup.h"
 #include "core/triggers/protocol/kit/PatternEntry.h"
 #include "core/triggers/protocol/pmbus/PMBusCommandNames.h"
 #include "core/triggers/protocol/pmbus/PMBus_TrigObj.h"
@@ -49,11 +50,7 @@ PMBus_TrigObjWidget::PMBus_TrigObjWidget(PMBus_TrigObj *condition, QWidget *pare
     if (m_pCondition)
         connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
     QMetaObject::connectSlotsByName(this);
-    // A fixed offset leaves room for the significant data bytes in the entry's one end byte.
-    for (QLineEdit *edit : edData_Value)
-        connect(edit, &QLineEdit::textChanged, this, [this] { UpdateEnabling(); });
-    for (QComboBox *box : cbData_ACK)
-        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { UpdateEnabling(); });
+    FollowOffsetDataGroup(*this, [this] { UpdateEnabling(); });
     raAnyPos->setChecked(true);
     ResetFields();
 }
@@ -68,18 +65,7 @@ void PMBus_TrigObjWidget::BuildForm()
     setFont(QFont(QStringLiteral("Arial"), 9));
     auto *verticalLayout = new QVBoxLayout(this);
 
-    gbAddr = new QGroupBox(tr("Address(7b)"), this);
-    gbAddr->setObjectName(QStringLiteral("gbAddr"));
-    auto *addrRow = new QHBoxLayout(gbAddr);
-    cbAddrStatus = new QComboBox(gbAddr);
-    cbAddrStatus->setObjectName(QStringLiteral("cbAddrStatus"));
-    cbAddrAck = PmbusAckChoice(gbAddr, QStringLiteral("cbAddrAck"));
-    leAddr = new QLineEdit(gbAddr);
-    leAddr->setObjectName(QStringLiteral("leAddr"));
-    addrRow->addWidget(cbAddrStatus);
-    addrRow->addWidget(cbAddrAck);
-    addrRow->addWidget(leAddr);
-    verticalLayout->addWidget(gbAddr);
+    AddAddressGroup(*this, verticalLayout, tr("Address(7b)"), PmbusAckChoice);
 
     gbCmd = new QGroupBox(tr("Command"), this);
     gbCmd->setObjectName(QStringLiteral("gbCmd"));
@@ -99,55 +85,16 @@ void PMBus_TrigObjWidget::BuildForm()
     cmdGrid->addWidget(leExtCmd, 1, 3);
     verticalLayout->addWidget(gbCmd);
 
-    gbData = new QGroupBox(tr("Data"), this);
-    gbData->setObjectName(QStringLiteral("gbData"));
-    auto *dataColumn = new QVBoxLayout(gbData);
-    auto *offsetChoice = new QHBoxLayout;
-    raAnyPos = new QRadioButton(tr("Any Offset"), gbData);
-    raAnyPos->setObjectName(QStringLiteral("raAnyPos"));
-    raFixOfs = new QRadioButton(tr("Fixed Offset"), gbData);
-    raFixOfs->setObjectName(QStringLiteral("raFixOfs"));
-    offsetChoice->addWidget(raAnyPos);
-    offsetChoice->addWidget(raFixOfs);
-    dataColumn->addLayout(offsetChoice);
-    auto *offsetRow = new QHBoxLayout;
-    spOffset = new QSpinBox(gbData);
-    spOffset->setObjectName(QStringLiteral("spOffset"));
-    lbOffset = new QLabel(tr("Byte(s)"), gbData);
-    lbOffset->setObjectName(QStringLiteral("lbOffset"));
-    offsetRow->addWidget(spOffset);
-    offsetRow->addWidget(lbOffset);
-    dataColumn->addLayout(offsetRow);
-    auto *dataRows = new QFormLayout;
-    for (int j = 0; j < 4; ++j) {
-        edData_Value[j] = new QLineEdit(gbData);
-        edData_Value[j]->setObjectName(QStringLiteral("edData_Value%1").arg(j + 1));
-        edData_Value[j]->setAlignment(Qt::AlignCenter);
-        cbData_ACK[j] = PmbusAckChoice(gbData, QStringLiteral("cbData_ACK%1").arg(j + 1));
-        cbData_ACK[j]->setMaxCount(5);
-        dataRows->addRow(edData_Value[j], cbData_ACK[j]);
-    }
-    dataColumn->addLayout(dataRows);
-    verticalLayout->addWidget(gbData);
+    AddOffsetDataGroup(*this, verticalLayout, {tr("Data"), tr("Any Offset"), tr("Fixed Offset"), tr("Byte(s)")},
+                       PmbusAckChoice);
 }
 
 void PMBus_TrigObjWidget::UpdateEnabling()
 {
-    const bool fixed = !raAnyPos->isChecked();
-    spOffset->setEnabled(fixed);
-    lbOffset->setEnabled(fixed);
+    UpdateOffsetDataGroup(*this);
     const bool extended = ckExtended->isChecked();
     leExtCmd->setEnabled(extended);
     cbExtCmdAck->setEnabled(extended);
-    // The entry keeps offset + significant data bytes in one byte: the offset stops at 255 - n.
-    int n = 0;
-    for (int j = 0; j < 4; ++j) {
-        uint32_t value, mask;
-        kit::ReadPatternEntry(edData_Value[j], 8, value, mask);
-        if (mask != 0 || cbData_ACK[j]->currentIndex() > 0)
-            n = j + 1;
-    }
-    spOffset->setMaximum(255 - n);
 }
 
 void PMBus_TrigObjWidget::on_raAnyPos_clicked()

@@ -11,7 +11,7 @@
 // program's pictures and BuildFwBlock leaves usedChannels alone.
 
 #include "core/triggers/clause/dialog/ClauseDialogParts.h"
-#include "core/triggers/i2c/I2CFamilyTrigger.h"
+#include "core/triggers/protocol/i2c/I2CFamilyTrigger.h"
 
 class PMBus_ClauseStruct;
 class QCheckBox;
@@ -44,7 +44,7 @@ public:
     PMBus_ClauseStruct *ClauseStruct() const;
     // The "Default" button: LA port, PMBCLK 0, PMBDAT 1, no simple event, no PEC, no group
     // command and the clause program cleared; the clock-stretching settings stay.
-    void ApplyDefaults();
+    void ApplyDefaults() override;
 
     QGroupBox *groupBox_3 = nullptr;
     QRadioButton *raI2CPort = nullptr;
@@ -53,6 +53,8 @@ public:
     QSpinBox *spSCK = nullptr;
     QLabel *lbSDA = nullptr;
     QSpinBox *spSDA = nullptr;
+    QHBoxLayout *hlSCK = nullptr;
+    QHBoxLayout *hlSDA = nullptr;
     QCheckBox *ckClkStretching = nullptr;
     QPushButton *bnClkStretching = nullptr;
     QGroupBox *gbSimpleTrig = nullptr;
@@ -64,13 +66,8 @@ public:
     QGroupBox *gbPEC = nullptr;
     QRadioButton *rdGroupCmd = nullptr;
     QRadioButton *rdNoneGroupCmd = nullptr;
-    QGroupBox *gbClauseTrig = nullptr;
-    QPushButton *bnDefault = nullptr;
-    QPushButton *bnOK = nullptr;
-    QPushButton *bnCancel = nullptr;
 
 public slots:
-    void on_bnDefault_clicked();
     void on_ckClkStretching_clicked(bool checked);
     void on_bnClkStretching_clicked();
 
@@ -80,8 +77,5 @@ protected:
 
 private:
     I2CFamilyTriggerForm BuildForm(ClauseDialogLayout layout);
-    void ClearClockStretchChecks();
 
-    QHBoxLayout *m_pSckRow = nullptr;
-    QHBoxLayout *m_pSdaRow = nullptr;
 };

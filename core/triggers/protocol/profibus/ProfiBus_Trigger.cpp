@@ -60,12 +60,11 @@ ProfiBus_Trigger::ProfiBus_Trigger(LPTRIG callerRecord, int, int channelCount, b
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<ProfiBus_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<ProfiBus_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(ProfibusFamily());
     m_pChannel = CreateChannelBox(groupBox_3, m_iChannelCount);
     spCH->setRange(0, kit::LastChannel(m_iChannelCount));
-    PlaceDiagramInBox(*this, gbClauseTrig, kProfibusConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kProfibusConditions);
     raUART_Port->hide();
     raLaPort->hide();
     spCH->hide();
@@ -173,11 +172,7 @@ void ProfiBus_Trigger::BuildForm()
     simpleLayout->addWidget(gbParity);
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 uint32_t ProfiBus_Trigger::BitRateFromText() const
@@ -243,21 +238,6 @@ bool ProfiBus_Trigger::ExchangeSettings(bool toRecord)
     StoreEncodeSampleRate(true, record);
     UpdateEnables();
     return true;
-}
-
-QList<int> ProfiBus_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(ProfibusFamily(), source);
-}
-
-std::unique_ptr<uint8_t[]> ProfiBus_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(ProfibusFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(ProfibusFamily(), source);
-    return block;
 }
 
 void ProfiBus_Trigger::ResetRecord(ClauseTrigRecord *target, bool portFlag)

@@ -33,10 +33,9 @@ RFFE_Trigger::RFFE_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<RFFE_ClauseStruct>(callerRecord));
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    SetFamilyClause(std::make_unique<RFFE_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(RffeFamily());
+    PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }
 
@@ -89,11 +88,7 @@ void RFFE_Trigger::BuildForm()
     ckFrameError = check(tr("Frame Error"), "ckFrameError");
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 bool RFFE_Trigger::ExchangeSettings(bool toRecord)
@@ -122,21 +117,6 @@ bool RFFE_Trigger::ExchangeSettings(bool toRecord)
     ckFrameError->setChecked(family->m_fFrameError);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> RFFE_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(RffeFamily(), source);
-}
-
-std::unique_ptr<uint8_t[]> RFFE_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(RffeFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(RffeFamily(), source);
-    return block;
 }
 
 void RFFE_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

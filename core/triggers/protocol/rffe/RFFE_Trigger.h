@@ -29,9 +29,7 @@ public:
     // The program's channel spin box for SCLK and SDATA; empty: a plain spin box.
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     // A one-state trigger on condition 0 with channels[0] and [1] as SCLK and SDATA. A third

@@ -82,10 +82,8 @@ SD_Trigger::SD_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pare
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<SD_ClauseStruct>(callerRecord, SdLayoutOf(layout)));
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    SetFamilyClause(std::make_unique<SD_ClauseStruct>(callerRecord, SdLayoutOf(layout)));
+    PlaceFamilyDiagram(kEventObjectCount);
     slHostODLY->setRange(-120, 120);
     slDeviceODLY->setRange(-120, 120);
     for (int length : kSdDataLengths)
@@ -316,11 +314,7 @@ void SD_Trigger::BuildForm()
     bnErrorChkSetting->setObjectName(QStringLiteral("bnErrorChkSetting"));
     column->addWidget(bnErrorChkSetting);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, form);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(form);
 }
 
 bool SD_Trigger::ExchangeSettings(bool toRecord)

@@ -47,13 +47,11 @@ SENT_Trigger::SENT_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<SENT_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<SENT_ClauseStruct>(callerRecord));
     m_pChannel = CreateChannelBox(gbChannel, m_iChannelCount);
     m_pChannelGrid->addWidget(m_pChannel, 0, 1);
     ckAUX->hide();
-    PlaceDiagramInBox(*this, gbClauseTrig, kSentConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kSentConditions);
     // Slots by name before the boxes are filled: filling the empty version and format boxes
     // runs their slots.
     QMetaObject::connectSlotsByName(this);
@@ -148,11 +146,7 @@ void SENT_Trigger::BuildForm()
                {&ckTrigShortCrcErr, "ckTrigShortCrcErr", QT_TR_NOOP("Short CRC Error")},
                {&ckTrigFastCrcErr, "ckTrigFastCrcErr", QT_TR_NOOP("Fast CRC Error")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 QList<QCheckBox *> SENT_Trigger::TriggerBoxes() const
@@ -220,8 +214,7 @@ bool SENT_Trigger::ExchangeSettings(bool toRecord)
 
 QList<int> SENT_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(SentFamily(), source);
+    return FamilyChannels(SentFamily());
 }
 
 std::unique_ptr<uint8_t[]> SENT_Trigger::BuildFwBlock()

@@ -1,5 +1,7 @@
 #include "core/triggers/protocol/setuphold/SetupHoldRecord.h"
 
+#include "core/triggers/protocol/kit/RecordView.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -30,7 +32,7 @@ uint64_t ReadU64(const ClauseTrigRecord &record, int offset)
 
 void WriteU64(ClauseTrigRecord &record, int offset, uint64_t value)
 {
-    std::memcpy(RecordBytes(record) + offset, &value, sizeof value);
+    kit::RecordView(record).SetU64(offset, value);
 }
 
 bool MaskBit(const ClauseTrigRecord &record, int channel)

@@ -156,11 +156,7 @@ void SFlash_Trigger::BuildForm()
     horizontalLayout->addWidget(sltCLQV);
     column->addWidget(gbtCLQV);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void SFlash_Trigger::UpdateTimeLabels()

@@ -11,8 +11,8 @@
 //   condition i, 128 + i command typed freely, 136 + 2 i picked command row - 1 (u16),
 //   152 + i / 160 + i the data acknowledges as selected, 345 bit 7 check PEC.
 
-#include "core/triggers/i2c/ClockStretchHolder.h"
-#include "core/triggers/i2c/I2CFamilyClauseStruct.h"
+#include "core/triggers/protocol/i2c/ClockStretchHolder.h"
+#include "core/triggers/protocol/i2c/I2CFamilyClauseStruct.h"
 
 #include <cstdint>
 

@@ -5,7 +5,7 @@
 // any or a fixed offset. Its 18-byte entry is the I2C family's; its own record bytes are the
 // offset, the command choice and the data acknowledges as selected.
 
-#include "core/triggers/i2c/I2CFamilyTrigObj.h"
+#include "core/triggers/protocol/i2c/I2CFamilyTrigObj.h"
 
 #include <cstdint>
 

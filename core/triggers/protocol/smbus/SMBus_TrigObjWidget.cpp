@@ -2,6 +2,7 @@
 
 #include "SMBusCommandNames.h"
 #include "core/triggers/clause/cEditValueChecker.h"
+#include "core/triggers/protocol/i2c/I2CFamilyDataGroup.h"
 #include "core/triggers/protocol/kit/PatternEntry.h"
 #include "core/triggers/protocol/smbus/SMBus_ClauseStruct.h"
 #include "core/triggers/protocol/smbus/SMBus_TrigObj.h"
@@ -48,6 +49,14 @@ QStringList SmbusAckItems()
     return {QStringLiteral("---"), QStringLiteral("ACK"), QStringLiteral("NACK")};
 }
 
+// The acknowledge choices the constructor fills afterwards.
+QComboBox *PlainAckChoice(QWidget *parent, const QString &name)
+{
+    auto *box = new QComboBox(parent);
+    box->setObjectName(name);
+    return box;
+}
+
 } // namespace
 
 SMBus_TrigObjWidget::SMBus_TrigObjWidget(SMBus_TrigObj *condition, QWidget *parent)
@@ -69,11 +78,7 @@ SMBus_TrigObjWidget::SMBus_TrigObjWidget(SMBus_TrigObj *condition, QWidget *pare
     if (m_pCondition)
         connect(m_pChecker.get(), &cEditValueChecker::sig_EditValueErr, m_pCondition, &cTrigObj::on_EditValueErr);
     QMetaObject::connectSlotsByName(this);
-    // A fixed offset leaves room for the significant data bytes in the entry's offset byte.
-    for (QLineEdit *edit : edData_Value)
-        connect(edit, &QLineEdit::textChanged, this, [this] { UpdateOffsetControls(); });
-    for (QComboBox *box : cbData_ACK)
-        connect(box, qOverload<int>(&QComboBox::currentIndexChanged), this, [this] { UpdateOffsetControls(); });
+    FollowOffsetDataGroup(*this, [this] { UpdateOffsetControls(); });
     ResetValues();
 }
 
@@ -87,19 +92,7 @@ void SMBus_TrigObjWidget::BuildForm()
     setFont(QFont(QStringLiteral("Arial"), 9));
     auto *verticalLayout_2 = new QVBoxLayout(this);
 
-    gbAddr = new QGroupBox(tr("Address(7b)"), this);
-    gbAddr->setObjectName(QStringLiteral("gbAddr"));
-    auto *horizontalLayout = new QHBoxLayout(gbAddr);
-    cbAddrStatus = new QComboBox(gbAddr);
-    cbAddrStatus->setObjectName(QStringLiteral("cbAddrStatus"));
-    cbAddrAck = new QComboBox(gbAddr);
-    cbAddrAck->setObjectName(QStringLiteral("cbAddrAck"));
-    leAddr = new QLineEdit(gbAddr);
-    leAddr->setObjectName(QStringLiteral("leAddr"));
-    horizontalLayout->addWidget(cbAddrStatus);
-    horizontalLayout->addWidget(cbAddrAck);
-    horizontalLayout->addWidget(leAddr);
-    verticalLayout_2->addWidget(gbAddr);
+    AddAddressGroup(*this, verticalLayout_2, tr("Address(7b)"), PlainAckChoice);
 
     gbCmd = new QGroupBox(tr("Command"), this);
     gbCmd->setObjectName(QStringLiteral("gbCmd"));
@@ -115,38 +108,9 @@ void SMBus_TrigObjWidget::BuildForm()
     horizontalLayout_2->addWidget(leCmd);
     verticalLayout_2->addWidget(gbCmd);
 
-    gbData = new QGroupBox(tr("Data"), this);
-    gbData->setObjectName(QStringLiteral("gbData"));
-    auto *verticalLayout = new QVBoxLayout(gbData);
-    auto *horizontalLayout_3 = new QHBoxLayout;
-    raAnyPos = new QRadioButton(tr("Any Offset"), gbData);
-    raAnyPos->setObjectName(QStringLiteral("raAnyPos"));
-    raFixOfs = new QRadioButton(tr("Fixed Offset"), gbData);
-    raFixOfs->setObjectName(QStringLiteral("raFixOfs"));
+    AddOffsetDataGroup(*this, verticalLayout_2, {tr("Data"), tr("Any Offset"), tr("Fixed Offset"), tr("Byte(s)")},
+                       PlainAckChoice);
     raAnyPos->setChecked(true);
-    horizontalLayout_3->addWidget(raAnyPos);
-    horizontalLayout_3->addWidget(raFixOfs);
-    verticalLayout->addLayout(horizontalLayout_3);
-    auto *horizontalLayout_4 = new QHBoxLayout;
-    spOffset = new QSpinBox(gbData);
-    spOffset->setObjectName(QStringLiteral("spOffset"));
-    lbOffset = new QLabel(tr("Byte(s)"), gbData);
-    lbOffset->setObjectName(QStringLiteral("lbOffset"));
-    horizontalLayout_4->addWidget(spOffset);
-    horizontalLayout_4->addWidget(lbOffset);
-    verticalLayout->addLayout(horizontalLayout_4);
-    auto *formLayout = new QFormLayout;
-    for (int j = 0; j < 4; ++j) {
-        edData_Value[j] = new QLineEdit(gbData);
-        edData_Value[j]->setObjectName(QStringLiteral("edData_Value%1").arg(j + 1));
-        edData_Value[j]->setAlignment(Qt::AlignCenter);
-        cbData_ACK[j] = new QComboBox(gbData);
-        cbData_ACK[j]->setObjectName(QStringLiteral("cbData_ACK%1").arg(j + 1));
-        cbData_ACK[j]->setMaxCount(5);
-        formLayout->addRow(edData_Value[j], cbData_ACK[j]);
-    }
-    verticalLayout->addLayout(formLayout);
-    verticalLayout_2->addWidget(gbData);
 }
 
 void SMBus_TrigObjWidget::FillCommands(const char *const *names, int row)
@@ -192,18 +156,7 @@ void SMBus_TrigObjWidget::SetSubProtocol()
 
 void SMBus_TrigObjWidget::UpdateOffsetControls()
 {
-    const bool fixed = !raAnyPos->isChecked();
-    spOffset->setEnabled(fixed);
-    lbOffset->setEnabled(fixed);
-    // The entry keeps offset + significant data bytes in one byte: the offset stops at 255 - n.
-    int n = 0;
-    for (int j = 0; j < 4; ++j) {
-        uint32_t value, mask;
-        kit::ReadPatternEntry(edData_Value[j], 8, value, mask);
-        if (mask != 0 || cbData_ACK[j]->currentIndex() > 0)
-            n = j + 1;
-    }
-    spOffset->setMaximum(255 - n);
+    UpdateOffsetDataGroup(*this);
 }
 
 void SMBus_TrigObjWidget::on_raAnyPos_clicked()

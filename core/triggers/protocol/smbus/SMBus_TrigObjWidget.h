@@ -4,7 +4,7 @@
 // SBS or SPD list), and four data bytes with their acknowledges at any or a fixed offset.
 // Created hidden and without a parent by its condition, which owns it.
 
-#include "core/triggers/i2c/I2CFamilyTrigObj.h"
+#include "core/triggers/protocol/i2c/I2CFamilyTrigObj.h"
 
 #include <QWidget>
 

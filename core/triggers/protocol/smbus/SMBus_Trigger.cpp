@@ -1,8 +1,9 @@
 #include "core/triggers/protocol/smbus/SMBus_Trigger.h"
 
 #include "core/seams/ModalDialogs.h"
-#include "core/triggers/i2c/I2CChannelPicker.h"
-#include "core/triggers/i2c/cSetClkStretchingDlg.h"
+#include "core/triggers/protocol/i2c/cSetClkStretchingDlg.h"
+#include "core/triggers/protocol/i2c/I2CChannelPicker.h"
+#include "core/triggers/protocol/kit/FormGroups.h"
 #include "core/triggers/protocol/smbus/SMBus_ClauseStruct.h"
 #include "core/triggers/protocol/smbus/SMBus_TrigObj.h"
 #include "core/triggers/protocol/smbus/SMBus_TrigObjWidget.h"
@@ -42,24 +43,11 @@ SMBus_Trigger::SMBus_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
     cbMainProtocols->addItems({QStringLiteral("SMBus"), QStringLiteral("SBS"), QStringLiteral("SPD")});
     cbSubProtocols->addItems({QStringLiteral("DDR4"), QStringLiteral("DDR3"), QStringLiteral("DDR2"),
                               QStringLiteral("DDR"), QStringLiteral("SPD SDRAM")});
-    m_pSckRow->setContentsMargins(5, 0, 0, 0);
-    m_pSdaRow->setContentsMargins(5, 0, 0, 0);
     if (layout == ClauseDialogLayout::Scope)
         for (int n = 0; n < kEventObjectCount; ++n)
             if (QWidget *editor = ClauseStruct()->GetObject(n)->Editor())
                 editor->resize(310, 324);
-    QMetaObject::connectSlotsByName(this);
-
-    ExchangeSettings(false);
-    SMBus_ClauseStruct *family = ClauseStruct();
-    if (!family->m_fValid) {
-        ClearClockStretchChecks();
-        on_bnDefault_clicked();
-    }
-    bnClkStretching->setEnabled(family->m_fClkStretching);
-    if (!family->m_fClkStretching)
-        ClearClockStretchChecks();
-    SetOkButton(clause.get(), bnOK);
+    FinishStretchingForm(bnClkStretching, ClauseStruct()->m_ClockStretch, ClauseStruct()->m_fClkStretching);
 }
 
 SMBus_Trigger::~SMBus_Trigger() = default;
@@ -77,34 +65,8 @@ I2CFamilyTriggerForm SMBus_Trigger::BuildForm(ClauseDialogLayout layout)
         setFont(QFont(QStringLiteral("Arial"), 10));
     QVBoxLayout *column = frame.column;
 
-    groupBox_3 = new QGroupBox(tr("Channel"), this);
-    groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
-    auto *verticalLayout = new QVBoxLayout(groupBox_3);
-    raI2CPort = new QRadioButton(tr("I2C Port"), groupBox_3);
-    raI2CPort->setObjectName(QStringLiteral("raI2CPort"));
-    raLaPort = new QRadioButton(QStringLiteral("LA Port"), groupBox_3);
-    raLaPort->setObjectName(QStringLiteral("raLaPort"));
-    verticalLayout->addWidget(raI2CPort);
-    verticalLayout->addWidget(raLaPort);
-    m_pSckRow = new QHBoxLayout;
-    m_pSckRow->setContentsMargins(20, 0, 0, 0);
-    lbSCK = new QLabel(tr("SMBCLK"), groupBox_3);
-    lbSCK->setObjectName(QStringLiteral("lbSCK"));
-    spSCK = new QSpinBox(groupBox_3);
-    spSCK->setObjectName(QStringLiteral("spSCK"));
-    m_pSckRow->addWidget(lbSCK);
-    m_pSckRow->addWidget(spSCK);
-    verticalLayout->addLayout(m_pSckRow);
-    m_pSdaRow = new QHBoxLayout;
-    m_pSdaRow->setContentsMargins(20, 0, 0, 0);
-    lbSDA = new QLabel(tr("SMBDAT"), groupBox_3);
-    lbSDA->setObjectName(QStringLiteral("lbSDA"));
-    spSDA = new QSpinBox(groupBox_3);
-    spSDA->setObjectName(QStringLiteral("spSDA"));
-    m_pSdaRow->addWidget(lbSDA);
-    m_pSdaRow->addWidget(spSDA);
-    verticalLayout->addLayout(m_pSdaRow);
-    column->addWidget(groupBox_3);
+    groupBox_3 = AddPortChannelGroup(column, *this, tr("Channel"), tr("I2C Port"), QStringLiteral("LA Port"), tr("SMBCLK"),
+                                     tr("SMBDAT"));
 
     gbSelProtocols = new QGroupBox(tr("Protocols Select"), this);
     gbSelProtocols->setObjectName(QStringLiteral("gbSelProtocols"));
@@ -129,60 +91,23 @@ I2CFamilyTriggerForm SMBus_Trigger::BuildForm(ClauseDialogLayout layout)
     horizontalLayout_3->addWidget(bnClkStretching);
     column->addLayout(horizontalLayout_3);
 
-    gbSimpleTrig = new QGroupBox(tr("Simple Trigger"), this);
-    gbSimpleTrig->setObjectName(QStringLiteral("gbSimpleTrig"));
-    gbSimpleTrig->setCheckable(false);
-    auto *verticalLayout_4 = new QVBoxLayout(gbSimpleTrig);
-    const struct { QCheckBox **box; const char *name; const char *text; } checks[] = {
-        {&ckStart, "ckStart", QT_TR_NOOP("Start of frame")},   {&ckRStart, "ckRStart", QT_TR_NOOP("Repeat Start")},
-        {&ckStop, "ckStop", QT_TR_NOOP("Stop of frame")},      {&ckACK, "ckACK", QT_TR_NOOP("ACK")},
-        {&ckNACK, "ckNACK", QT_TR_NOOP("NACK")},               {&ckPEC, "ckPEC", QT_TR_NOOP("Check PEC")},
-    };
-    for (const auto &c : checks) {
-        *c.box = new QCheckBox(tr(c.text), gbSimpleTrig);
-        (*c.box)->setObjectName(QString::fromLatin1(c.name));
-        verticalLayout_4->addWidget(*c.box);
-    }
-    column->addWidget(gbSimpleTrig);
+    gbSimpleTrig = jx::triggers::kit::AddSimpleTriggerGroup(this, column, tr("Simple Trigger"),
+                                                            {{&ckStart, "ckStart", QT_TR_NOOP("Start of frame")},
+                                                             {&ckRStart, "ckRStart", QT_TR_NOOP("Repeat Start")},
+                                                             {&ckStop, "ckStop", QT_TR_NOOP("Stop of frame")},
+                                                             {&ckACK, "ckACK", QT_TR_NOOP("ACK")},
+                                                             {&ckNACK, "ckNACK", QT_TR_NOOP("NACK")},
+                                                             {&ckPEC, "ckPEC", QT_TR_NOOP("Check PEC")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
     if (scope) {
-        bnDefault->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnDefault.png")));
-        bnOK->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnOK.png")));
-        bnCancel->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnCancel.png")));
+        UseScopeButtonIcons();
         resize(856, 633);
     } else {
         resize(846, 625);
     }
 
-    I2CFamilyTriggerForm form;
-    form.gbClauseTrig = gbClauseTrig;
-    form.raI2CPort = raI2CPort;
-    form.raLaPort = raLaPort;
-    form.lbSCK = lbSCK;
-    form.lbSDA = lbSDA;
-    form.spSCK = spSCK;
-    form.spSDA = spSDA;
-    form.hlSCK = m_pSckRow;
-    form.hlSDA = m_pSdaRow;
-    form.ckStart = ckStart;
-    form.ckRStart = ckRStart;
-    form.ckStop = ckStop;
-    form.ckACK = ckACK;
-    form.ckNACK = ckNACK;
-    return form;
-}
-
-void SMBus_Trigger::ClearClockStretchChecks()
-{
-    ClockStretchSettings &s = ClauseStruct()->m_ClockStretch;
-    s.clockStretchCheck = false;
-    s.timeoutCheck = false;
-    s.violationCheck = false;
+    return I2CFamilyTriggerFormOf(*this);
 }
 
 void SMBus_Trigger::ExchangeFamilyControls(bool toRecord)
@@ -214,7 +139,7 @@ std::unique_ptr<uint8_t[]> SMBus_Trigger::BuildFwBlock()
     return PackFamilyFwBlock();
 }
 
-void SMBus_Trigger::on_bnDefault_clicked()
+void SMBus_Trigger::ApplyDefaults()
 {
     DefaultFamilyControls();
     cbMainProtocols->setCurrentIndex(0);
@@ -247,9 +172,7 @@ void SMBus_Trigger::on_cbSubProtocols_currentIndexChanged(int index)
 
 void SMBus_Trigger::on_ckClkStretching_clicked(bool checked)
 {
-    bnClkStretching->setEnabled(checked);
-    if (!checked)
-        ClearClockStretchChecks();
+    EnableStretchingSettings(bnClkStretching, checked, ClauseStruct()->m_ClockStretch);
 }
 
 void SMBus_Trigger::on_bnClkStretching_clicked()

@@ -9,7 +9,7 @@
 // The oscilloscope program builds it with ClauseDialogLayout::Scope: its form at 856 x 633 in
 // Arial 10 with that program's button pictures, and BuildFwBlock leaving usedChannels alone.
 
-#include "core/triggers/i2c/I2CFamilyTrigger.h"
+#include "core/triggers/protocol/i2c/I2CFamilyTrigger.h"
 #include "core/triggers/clause/dialog/ClauseDialogParts.h"
 
 class SMBus_ClauseStruct;
@@ -46,6 +46,8 @@ public:
     QSpinBox *spSCK = nullptr;
     QLabel *lbSDA = nullptr;
     QSpinBox *spSDA = nullptr;
+    QHBoxLayout *hlSCK = nullptr;
+    QHBoxLayout *hlSDA = nullptr;
     QGroupBox *gbSelProtocols = nullptr;
     QComboBox *cbMainProtocols = nullptr;
     QComboBox *cbSubProtocols = nullptr;
@@ -58,27 +60,20 @@ public:
     QCheckBox *ckACK = nullptr;
     QCheckBox *ckNACK = nullptr;
     QCheckBox *ckPEC = nullptr;
-    QGroupBox *gbClauseTrig = nullptr;
-    QPushButton *bnDefault = nullptr;
-    QPushButton *bnOK = nullptr;
-    QPushButton *bnCancel = nullptr;
 
 public slots:
-    void on_bnDefault_clicked();
     void on_cbMainProtocols_currentIndexChanged(int index);
     void on_cbSubProtocols_currentIndexChanged(int index);
     void on_ckClkStretching_clicked(bool checked);
     void on_bnClkStretching_clicked();
 
 protected:
+    void ApplyDefaults() override;
     // "Check PEC", the protocol choices and "Clock Stretching".
     void ExchangeFamilyControls(bool toRecord) override;
 
 private:
     I2CFamilyTriggerForm BuildForm(ClauseDialogLayout layout);
     void UpdatePortControls();
-    void ClearClockStretchChecks();
 
-    QHBoxLayout *m_pSckRow = nullptr;
-    QHBoxLayout *m_pSdaRow = nullptr;
 };

@@ -47,8 +47,8 @@ SPI_Trigger::SPI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<SPI_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<SPI_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(SpiFamily());
 
     // The program's channel boxes take the place of the form's, which stay hidden.
     auto *grid = static_cast<QGridLayout *>(groupBox_3->layout());
@@ -64,8 +64,7 @@ SPI_Trigger::SPI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
         grid->addWidget(m_pBoxes[s], rowOf[s], 3);
     }
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kEventObjectCount);
 
     cbClockMode->addItems({tr("Rising Edge"), tr("Falling Edge")});
     cbCSMode->addItems({tr("Active Low"), tr("Active High")});
@@ -171,11 +170,7 @@ void SPI_Trigger::BuildForm()
     addRow(QT_TR_NOOP("Word size"), cbWordSize, label_3);
     column->addWidget(groupBox);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void SPI_Trigger::ShowFrameTime(int unit, double value)
@@ -243,21 +238,6 @@ bool SPI_Trigger::ExchangeSettings(bool toRecord)
     StoreEncodeSampleRate(true, record);
     UpdateControls();
     return true;
-}
-
-QList<int> SPI_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(SpiFamily(), source);
-}
-
-std::unique_ptr<uint8_t[]> SPI_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(SpiFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(SpiFamily(), source);
-    return block;
 }
 
 void SPI_Trigger::WriteResetRecord(ClauseTrigRecord &target)

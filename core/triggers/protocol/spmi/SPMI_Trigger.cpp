@@ -36,10 +36,9 @@ SPMI_Trigger::SPMI_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<SPMI_ClauseStruct>(callerRecord));
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    SetFamilyClause(std::make_unique<SPMI_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(SpmiFamily());
+    PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }
 
@@ -124,11 +123,7 @@ void SPMI_Trigger::BuildForm()
     horizontalLayout->addWidget(lbBusTimeout);
     column->addWidget(groupBox_2);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 
     spAux->hide();
     lbAuxCh->hide();
@@ -203,21 +198,6 @@ bool SPMI_Trigger::ExchangeSettings(bool toRecord)
     UpdateBusTimeoutText();
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> SPMI_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(SpmiFamily(), source);
-}
-
-std::unique_ptr<uint8_t[]> SPMI_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(SpmiFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(SpmiFamily(), source);
-    return block;
 }
 
 void SPMI_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

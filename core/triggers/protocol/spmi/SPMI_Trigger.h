@@ -32,9 +32,7 @@ public:
     // The program's channel spin box for SCLK, SDATA and Aux; empty: a plain spin box.
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     // A one-state trigger on condition 0 with channels[0 ... 2] as SCLK, SDATA and Aux.

@@ -30,10 +30,9 @@ SVI2_Trigger::SVI2_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<SVI2_ClauseStruct>(callerRecord));
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    SetFamilyClause(std::make_unique<SVI2_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(Svi2Family());
+    PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }
 
@@ -61,15 +60,9 @@ void SVI2_Trigger::BuildForm()
     ckSVT->setObjectName(QStringLiteral("ckSVT"));
     ckAUX = new QCheckBox(tr("AUX"), gbChannel);
     ckAUX->setObjectName(QStringLiteral("ckAUX"));
-    QWidget *names[] = {label_2, label_3, ckSVT, ckAUX};
-    QSpinBox **boxes[] = {&spSVC, &spSVD, &spSVT, &spAUX};
-    const char *boxNames[] = {"spSVC", "spSVD", "spSVT", "spAUX"};
-    for (int row = 0; row < kSignalCount; ++row) {
-        *boxes[row] = CreateChannelBox(gbChannel, m_iChannelCount);
-        (*boxes[row])->setObjectName(QLatin1String(boxNames[row]));
-        glChannel->addWidget(names[row], row, 0);
-        glChannel->addWidget(*boxes[row], row, 1);
-    }
+    AddSignalRows(glChannel, gbChannel, m_iChannelCount,
+                  {{label_2, &spSVC, "spSVC"}, {label_3, &spSVD, "spSVD"}, {ckSVT, &spSVT, "spSVT"},
+                   {ckAUX, &spAUX, "spAUX"}});
     column->addWidget(gbChannel);
 
     auto *gbSimpleTrig = new QGroupBox(tr("Error Trigger"), this);
@@ -83,11 +76,7 @@ void SVI2_Trigger::BuildForm()
     verticalLayout_8->addWidget(ckTrigSVTErr);
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void SVI2_Trigger::on_ckSVT_clicked(bool checked)
@@ -107,11 +96,9 @@ void SVI2_Trigger::on_ckAUX_clicked(bool checked)
 bool SVI2_Trigger::ExchangeSettings(bool toRecord)
 {
     SVI2_ClauseStruct *family = ClauseStruct();
-    QSpinBox *boxes[] = {spSVC, spSVD, spSVT, spAUX};
     if (toRecord) {
         ExchangeClauses(true);
-        for (int i = 0; i < kSignalCount; ++i)
-            family->SetSignalChannel(i, boxes[i]->value());
+        ExchangeSignalBoxes({spSVC, spSVD, spSVT, spAUX}, true);
         family->m_fSvtOption = ckSVT->isChecked();
         family->m_fSvdError = ckTrigSVDErr->isChecked();
         family->m_fSvtError = ckTrigSVTErr->isChecked();
@@ -120,10 +107,7 @@ bool SVI2_Trigger::ExchangeSettings(bool toRecord)
         StoreEncodedSettings(*this, *family, family->m_fInitialised);
         return true;
     }
-    family->EncodeProtocol(false);
-    ExchangeClauses(false);
-    for (int i = 0; i < kSignalCount; ++i)
-        boxes[i]->setValue(family->GetSignalChannel(i));
+    DecodeFamilySettings({spSVC, spSVD, spSVT, spAUX});
     // Byte 112 decides the SVT box; setting the boxes runs no click slot.
     ckSVT->setChecked(family->m_fSvtUsed);
     ckTrigSVDErr->setChecked(family->m_fSvdError);
@@ -131,21 +115,6 @@ bool SVI2_Trigger::ExchangeSettings(bool toRecord)
     ckAUX->setChecked(family->m_fAuxUsed);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> SVI2_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(Svi2Family(), source);
-}
-
-std::unique_ptr<uint8_t[]> SVI2_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(Svi2Family(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(Svi2Family(), source);
-    return block;
 }
 
 void SVI2_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

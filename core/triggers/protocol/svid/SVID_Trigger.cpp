@@ -54,10 +54,9 @@ SVID_Trigger::SVID_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<SVID_ClauseStruct>(callerRecord));
-    PlaceDiagramInBox(*this, gbClauseTrig, kEventObjectCount, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    SetFamilyClause(std::make_unique<SVID_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(SvidFamily());
+    PlaceFamilyDiagram(kEventObjectCount);
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
     // The conditions' Alert rows follow the dialog's Alert option (a fresh record: in use).
     for (int n = 0; n < kEventObjectCount; ++n)
@@ -88,15 +87,9 @@ void SVID_Trigger::BuildForm()
     ckAlert->setObjectName(QStringLiteral("ckAlert"));
     ckAUX = new QCheckBox(tr("AUX"), gbChannel);
     ckAUX->setObjectName(QStringLiteral("ckAUX"));
-    QWidget *names[] = {label_2, label_3, ckAlert, ckAUX};
-    QSpinBox **boxes[] = {&spSCLK, &spSDATA, &spAlert, &spAUX};
-    const char *boxNames[] = {"spSCLK", "spSDATA", "spAlert", "spAUX"};
-    for (int row = 0; row < kSignalCount; ++row) {
-        *boxes[row] = CreateChannelBox(gbChannel, m_iChannelCount);
-        (*boxes[row])->setObjectName(QLatin1String(boxNames[row]));
-        glChannel->addWidget(names[row], row, 0);
-        glChannel->addWidget(*boxes[row], row, 1);
-    }
+    AddSignalRows(glChannel, gbChannel, m_iChannelCount,
+                  {{label_2, &spSCLK, "spSCLK"}, {label_3, &spSDATA, "spSDATA"}, {ckAlert, &spAlert, "spAlert"},
+                   {ckAUX, &spAUX, "spAUX"}});
     column->addWidget(gbChannel);
 
     auto *gbSimpleTrig = new QGroupBox(tr("Error Trigger"), this);
@@ -108,11 +101,7 @@ void SVID_Trigger::BuildForm()
     verticalLayout_8->addWidget(ckParity);
     column->addWidget(gbSimpleTrig);
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 void SVID_Trigger::on_ckAlert_clicked()
@@ -139,11 +128,9 @@ bool SVID_Trigger::AcceptSettings()
 bool SVID_Trigger::ExchangeSettings(bool toRecord)
 {
     SVID_ClauseStruct *family = ClauseStruct();
-    QSpinBox *boxes[] = {spSCLK, spSDATA, spAlert, spAUX};
     if (toRecord) {
         ExchangeClauses(true);
-        for (int i = 0; i < kSignalCount; ++i)
-            family->SetSignalChannel(i, boxes[i]->value());
+        ExchangeSignalBoxes({spSCLK, spSDATA, spAlert, spAUX}, true);
         family->m_fParity = ckParity->isChecked();
         family->m_params[0] = 0;
         family->m_params[1] = 0xFFFF;
@@ -159,30 +146,12 @@ bool SVID_Trigger::ExchangeSettings(bool toRecord)
             WriteCtrlProgram(*record);
         return true;
     }
-    family->EncodeProtocol(false);
-    ExchangeClauses(false);
-    for (int i = 0; i < kSignalCount; ++i)
-        boxes[i]->setValue(family->GetSignalChannel(i));
+    DecodeFamilySettings({spSCLK, spSDATA, spAlert, spAUX});
     ckParity->setChecked(family->m_fParity);
     ckAlert->setChecked(family->m_fAlertUsed);
     ckAUX->setChecked(family->m_fAuxUsed);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> SVID_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(SvidFamily(), source);
-}
-
-std::unique_ptr<uint8_t[]> SVID_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(SvidFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(SvidFamily(), source);
-    return block;
 }
 
 void SVID_Trigger::ResetRecordChannels(ClauseTrigRecord *target, const int *channels, int count)

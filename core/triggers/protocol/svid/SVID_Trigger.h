@@ -36,9 +36,7 @@ public:
     // The fixed program OK with Ctrl held stores into the caller's record.
     static void WriteCtrlProgram(jx::triggers::ClauseTrigRecord &target);
 
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *, bool) override {}
     // Alert in use, a one-state program, the value slots cleared to "none", channels[0 ... 3].

@@ -4,6 +4,7 @@
 #include "common/text/ValueParse.h"
 #include "common/triggers/RoundSampleRate.h"
 #include "core/triggers/protocol/kit/FamilyBlocks.h"
+#include "core/triggers/protocol/kit/FormGroups.h"
 #include "core/triggers/protocol/kit/PAParamOffsets.h"
 #include "core/triggers/protocol/kit/RecordView.h"
 #include "core/triggers/protocol/uart/UART_ClauseStruct.h"
@@ -57,26 +58,16 @@ UART_Trigger::UART_Trigger(LPTRIG callerRecord, int, int channelCount, bool uart
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<UART_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<UART_ClauseStruct>(callerRecord));
 
-    m_pTx = CreateChannelBox(groupBox_3, m_iChannelCount);
-    m_pRx = CreateChannelBox(groupBox_3, m_iChannelCount);
-    for (QSpinBox *form : {spTx, spRx})
-        form->setRange(0, kit::LastChannel(m_iChannelCount));
-    raUART_Port->hide();
-    raLaPort_3->hide();
-    spTx->hide();
-    spRx->hide();
-    m_pTxRow->addWidget(m_pTx);
-    m_pRxRow->addWidget(m_pRx);
+    const QList<QSpinBox *> boxes = ReplaceChannelBoxes(groupBox_3, m_iChannelCount,
+                                                        {{spTx, m_pTxRow}, {spRx, m_pRxRow}}, {raUART_Port, raLaPort_3});
+    m_pTx = boxes[0];
+    m_pRx = boxes[1];
 
-    PlaceDiagramInBox(*this, gbClauseTrig, kUartConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kUartConditions);
 
-    for (const char *rate : {"110", "300", "600", "1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200",
-                             "230400", "460800", "921600"})
-        cbDataRate->addItem(QString::fromLatin1(rate));
+    kit::AddStandardBaudRates(cbDataRate);
     for (int bits = 4; bits <= 16; ++bits)
         cbDataBit->addItem(tr("%1 bits").arg(bits));
     cbParity->addItems({tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
@@ -110,36 +101,10 @@ void UART_Trigger::BuildForm()
     setWindowTitle(QString());
     QVBoxLayout *column = frame.column;
 
-    groupBox_3 = new QGroupBox(tr("Channel"), this);
-    groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
-    auto *verticalLayout_9 = new QVBoxLayout(groupBox_3);
-    raUART_Port = new QRadioButton(tr("UART Port"), groupBox_3);
-    raUART_Port->setObjectName(QStringLiteral("raUART_Port"));
-    raLaPort_3 = new QRadioButton(tr("LA Port"), groupBox_3);
-    raLaPort_3->setObjectName(QStringLiteral("raLaPort_3"));
-    verticalLayout_9->addWidget(raUART_Port);
-    verticalLayout_9->addWidget(raLaPort_3);
-    auto *verticalLayout_10 = new QVBoxLayout;
-    verticalLayout_10->setContentsMargins(20, 0, 0, 0);
-    cbChInput = new QComboBox(groupBox_3);
-    cbChInput->setObjectName(QStringLiteral("cbChInput"));
-    verticalLayout_10->addWidget(cbChInput);
-    auto addRow = [&](QLabel *&label, QSpinBox *&box, const char *name, const char *text, const char *boxName) {
-        // horizontalLayout (Tx) and horizontalLayout_2 (Rx): label, form box, program box.
-        auto *row = new QHBoxLayout;
-        label = new QLabel(QString::fromLatin1(text), groupBox_3);
-        label->setObjectName(QString::fromLatin1(name));
-        box = new QSpinBox(groupBox_3);
-        box->setObjectName(QString::fromLatin1(boxName));
-        row->addWidget(label);
-        row->addWidget(box);
-        verticalLayout_10->addLayout(row);
-        return row;
-    };
-    m_pTxRow = addRow(lbTx, spTx, "lbTx", "Tx", "spTx");
-    m_pRxRow = addRow(lbRx, spRx, "lbRx", "Rx", "spRx");
-    verticalLayout_9->addLayout(verticalLayout_10);
-    column->addWidget(groupBox_3);
+    kit::KeepSerialLine(kit::AddSerialLineGroup(this, column,
+                                                {tr("Channel"), tr("UART Port"), tr("LA Port"), "raLaPort_3",
+                                                 QStringLiteral("Tx"), QStringLiteral("Rx")}),
+                        *this, raLaPort_3, m_pTxRow, m_pRxRow);
 
     auto *groupBox = new QGroupBox(tr("Baud Rate"), this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
@@ -178,29 +143,14 @@ void UART_Trigger::BuildForm()
     }
     column->addWidget(groupBox_2);
 
-    gbSimpleTrig = new QGroupBox(tr("Simple Trigger"), this);
-    gbSimpleTrig->setObjectName(QStringLiteral("gbSimpleTrig"));
-    gbSimpleTrig->setCheckable(false);
-    auto *verticalLayout_8 = new QVBoxLayout(gbSimpleTrig);
-    const struct { QCheckBox **box; const char *name; const char *text; } checks[] = {
-        {&ckStartFrame, "ckStartFrame", QT_TR_NOOP("Start of frame")},
-        {&ckEndFrame, "ckEndFrame", QT_TR_NOOP("End of frame")},
-        {&ckBreakFrame, "ckBreakFrame", QT_TR_NOOP("Break/Idle frame")},
-        {&ckParityError, "ckParityError", QT_TR_NOOP("Parity Error")},
-        {&ckStopBitError, "ckStopBitError", QT_TR_NOOP("Stop bit Error")},
-    };
-    for (const auto &c : checks) {
-        *c.box = new QCheckBox(tr(c.text), gbSimpleTrig);
-        (*c.box)->setObjectName(QString::fromLatin1(c.name));
-        verticalLayout_8->addWidget(*c.box);
-    }
-    column->addWidget(gbSimpleTrig);
+    gbSimpleTrig = kit::AddSimpleTriggerGroup(this, column, tr("Simple Trigger"),
+                                              {{&ckStartFrame, "ckStartFrame", QT_TR_NOOP("Start of frame")},
+                                               {&ckEndFrame, "ckEndFrame", QT_TR_NOOP("End of frame")},
+                                               {&ckBreakFrame, "ckBreakFrame", QT_TR_NOOP("Break/Idle frame")},
+                                               {&ckParityError, "ckParityError", QT_TR_NOOP("Parity Error")},
+                                               {&ckStopBitError, "ckStopBitError", QT_TR_NOOP("Stop bit Error")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 uint32_t UART_Trigger::BaudFromText() const
@@ -297,17 +247,12 @@ void UART_Trigger::SetWidgetMode(bool widgetMode)
 
 QList<int> UART_Trigger::GetUsedChannels()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(kit::UartFamilyDescriptor(), source);
+    return FamilyChannels(kit::UartFamilyDescriptor());
 }
 
 std::unique_ptr<uint8_t[]> UART_Trigger::BuildFwBlock()
 {
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(kit::UartFamilyDescriptor(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(kit::UartFamilyDescriptor(), source);
-    return block;
+    return BuildFamilyFwBlock(kit::UartFamilyDescriptor());
 }
 
 void UART_Trigger::ResetRecord(ClauseTrigRecord *target, bool mapped)

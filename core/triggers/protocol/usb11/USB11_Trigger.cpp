@@ -47,8 +47,8 @@ USB11_Trigger::USB11_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<USB11_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<USB11_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(Usb11Family());
     m_pDp = CreateChannelBox(groupBox_3, m_iChannelCount);
     m_pDn = CreateChannelBox(groupBox_3, m_iChannelCount);
     for (QSpinBox *form : {spDp, spDn}) {
@@ -57,8 +57,7 @@ USB11_Trigger::USB11_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
     }
     m_pDpRow->addWidget(m_pDp);
     m_pDnRow->addWidget(m_pDn);
-    PlaceDiagramInBox(*this, gbClauseTrig, kUsb11Conditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kUsb11Conditions);
     cbSpeed->addItems({tr("Full Speed"), tr("Low Speed")});
     FinishConstruction([this] { return ClauseStruct()->m_fInitialised; });
 }
@@ -140,11 +139,7 @@ void USB11_Trigger::BuildForm()
                            {&ckEopError, "ckEopError", QT_TR_NOOP("EOP Error")},
                            {&ckBitstuffErr, "ckBitstuffErr", QT_TR_NOOP("Bit Stuff Error")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 QList<QCheckBox *> USB11_Trigger::EventBoxes() const
@@ -182,21 +177,6 @@ bool USB11_Trigger::ExchangeSettings(bool toRecord)
     cbSpeed->setCurrentIndex((family->m_uEvents & kFullSpeed) ? 0 : 1);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> USB11_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(Usb11Family(), source);
-}
-
-std::unique_ptr<uint8_t[]> USB11_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(Usb11Family(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(Usb11Family(), source);
-    return block;
 }
 
 void USB11_Trigger::ResetRecord(ClauseTrigRecord *target, bool)

@@ -30,9 +30,7 @@ public:
 
     static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
 
-    QList<int> GetUsedChannels() override;
     int GetFwBlockSize() override { return kFwBlockSize; }
-    std::unique_ptr<uint8_t[]> BuildFwBlock() override;
     bool ExchangeSettings(bool toRecord) override;
     void ResetRecord(jx::triggers::ClauseTrigRecord *target, bool unused) override;
     void UpdateTiming() override;

@@ -59,11 +59,10 @@ USBPD_Trigger::USBPD_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget
 {
     InitPictures();
     BuildForm();
-    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    SetClause(std::make_unique<USBPD_ClauseStruct>(callerRecord));
+    SetFamilyClause(std::make_unique<USBPD_ClauseStruct>(callerRecord));
+    SetFamilyDescriptor(UsbPdFamily());
     m_pChannel = CreateChannelBox(this, m_iChannelCount);
-    PlaceDiagramInBox(*this, gbClauseTrig, kUsbPdConditions, ClauseStruct()->GetObject(0)->Editor()->sizeHint());
-    SetOkButton(clause.get(), bnOK);
+    PlaceFamilyDiagram(kUsbPdConditions);
     spCCCH->hide();
     m_pChannelRow->addWidget(m_pChannel);
     m_pChannel->setFont(font());
@@ -141,11 +140,7 @@ void USBPD_Trigger::BuildForm()
                {&ckChunkError, "ckChunkError", QT_TR_NOOP("Chunked bit Error")},
                {&ckCRC32Error, "ckCRC32Error", QT_TR_NOOP("CRC32 Error")}});
 
-    const ClauseFormEnd end = EndClauseForm(this, staticMetaObject, frame);
-    gbClauseTrig = end.gbClauseTrig;
-    bnDefault = end.buttons.bnDefault;
-    bnOK = end.buttons.bnOK;
-    bnCancel = end.buttons.bnCancel;
+    EndFamilyForm(frame);
 }
 
 QString USBPD_Trigger::BitRateText(uint32_t kbps)
@@ -197,21 +192,6 @@ bool USBPD_Trigger::ExchangeSettings(bool toRecord)
         b.box->setChecked((family->options & b.bit) != 0);
     StoreEncodeSampleRate(true, record);
     return true;
-}
-
-QList<int> USBPD_Trigger::GetUsedChannels()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    return kit::TrigChannelList(UsbPdFamily(), source);
-}
-
-std::unique_ptr<uint8_t[]> USBPD_Trigger::BuildFwBlock()
-{
-    const ClauseTrigRecord &source = record ? *record : *WorkingRecord();
-    auto block = kit::BuildFwBlock(UsbPdFamily(), source, mode);
-    if (Layout() != ClauseDialogLayout::Scope)
-        usedChannels = kit::TrigChannelList(UsbPdFamily(), source);
-    return block;
 }
 
 void USBPD_Trigger::ResetRecord(ClauseTrigRecord *target, bool)

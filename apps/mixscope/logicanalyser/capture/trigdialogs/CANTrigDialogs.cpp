@@ -3,7 +3,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/widgets/JxSpinBox.h"
 #include "common/triggers/TrigType.h"
-#include "core/triggers/can/CAN_Trigger.h"
+#include "core/triggers/protocol/can/CAN_Trigger.h"
 
 void RegisterCANTrigDialogs()
 {

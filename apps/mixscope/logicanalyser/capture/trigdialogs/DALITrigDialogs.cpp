@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "common/triggers/TrigType.h"
-#include "core/triggers/dali/DALI_Trigger.h"
+#include "core/triggers/protocol/dali/DALI_Trigger.h"
 
 void RegisterDALITrigDialogs()
 {

@@ -3,7 +3,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/widgets/JxSpinBox.h"
 #include "common/triggers/TrigType.h"
-#include "core/triggers/dpaux/DP_AUX_Trigger.h"
+#include "core/triggers/protocol/dpaux/DP_AUX_Trigger.h"
 
 void RegisterDPAUXTrigDialogs()
 {

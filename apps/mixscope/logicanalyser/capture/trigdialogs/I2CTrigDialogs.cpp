@@ -3,9 +3,9 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/widgets/JxSpinBox.h"
 #include "common/triggers/TrigType.h"
-#include "core/triggers/hidi2c/HIDoverI2C_Trigger.h"
-#include "core/triggers/i2c/I2CChannelPicker.h"
-#include "core/triggers/i2c/I2C_Trigger.h"
+#include "core/triggers/protocol/hidi2c/HIDoverI2C_Trigger.h"
+#include "core/triggers/protocol/i2c/I2CChannelPicker.h"
+#include "core/triggers/protocol/i2c/I2C_Trigger.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/widgets/JxSpinBox.h"
 #include "common/triggers/TrigType.h"
-#include "core/triggers/t1s/XBaseT1S_Trigger.h"
+#include "core/triggers/protocol/t1s/XBaseT1S_Trigger.h"
 
 void RegisterT1STrigDialogs()
 {

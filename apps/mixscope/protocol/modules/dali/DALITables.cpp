@@ -1,7 +1,7 @@
 #include "apps/mixscope/protocol/modules/dali/DALITables.h"
 
 #include "apps/mixscope/tables/protocol/PaTableAccess.h"
-#include "core/triggers/dali/DALI_CommandTables.h"
+#include "core/triggers/protocol/dali/DALI_CommandTables.h"
 
 #include <array>
 

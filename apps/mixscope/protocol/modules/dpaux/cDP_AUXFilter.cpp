@@ -4,7 +4,7 @@
 #include "apps/mixscope/protocol/modules/dpaux/DPAuxCommandTable.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
-#include "core/triggers/dpaux/DpAuxAddressList.h"
+#include "core/triggers/protocol/dpaux/DpAuxAddressList.h"
 
 #include <algorithm>
 

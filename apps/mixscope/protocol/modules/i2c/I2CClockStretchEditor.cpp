@@ -3,8 +3,8 @@
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchDoor.h"
 #include "common/triggers/ClauseTrigRecord.h"
 #include "core/seams/ModalDialogs.h"
-#include "core/triggers/i2c/I2C_ClauseStruct.h"
-#include "core/triggers/i2c/cSetClkStretchingDlg.h"
+#include "core/triggers/protocol/i2c/I2C_ClauseStruct.h"
+#include "core/triggers/protocol/i2c/cSetClkStretchingDlg.h"
 
 #include <cstring>
 #include <memory>

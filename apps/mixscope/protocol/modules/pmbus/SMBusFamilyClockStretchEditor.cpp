@@ -3,7 +3,7 @@
 #include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
 #include "common/triggers/ClauseTrigRecord.h"
 #include "core/seams/ModalDialogs.h"
-#include "core/triggers/i2c/cSetClkStretchingDlg.h"
+#include "core/triggers/protocol/i2c/cSetClkStretchingDlg.h"
 #include "core/triggers/protocol/pmbus/PMBus_ClauseStruct.h"
 #include "core/triggers/protocol/smbus/SMBus_ClauseStruct.h"
 

@@ -1,7 +1,7 @@
 #include "apps/mixscope/protocol/modules/t1s/XBaseT1SPacketDialog.h"
 
 #include "apps/mixscope/protocol/pages/PAPacketDialogs.h"
-#include "core/triggers/t1s/XBaseT1S_SingleTrigDlg.h"
+#include "core/triggers/protocol/t1s/XBaseT1S_SingleTrigDlg.h"
 
 #include <memory>
 

@@ -107,6 +107,16 @@ void SimProtocolCapture::OpenWindowServing(const std::vector<uint32_t> &words)
 
 bool SimProtocolCapture::ChooseModule(const char *pageName, const std::function<void(QWidget *page)> &act)
 {
+    return ChooseModuleWithPage([&](QDialog &d) {
+        QWidget *page = d.findChild<QWidget *>(QLatin1String(pageName));
+        if (act)
+            act(page);
+        return page != nullptr;
+    });
+}
+
+bool SimProtocolCapture::ChooseModuleWithPage(const std::function<bool(QDialog &dialog)> &pageShown)
+{
     bool shown = false;
     dialogs.actOnNextDialog([&](QDialog &d) {
         auto *list = d.findChild<QListWidget *>("protocolList");
@@ -114,10 +124,7 @@ bool SimProtocolCapture::ChooseModule(const char *pageName, const std::function<
         for (int r = 0; r < list->count(); ++r)
             if (list->item(r)->data(Qt::UserRole).toUInt() == m_module)
                 list->setCurrentRow(r);
-        QWidget *page = d.findChild<QWidget *>(QLatin1String(pageName));
-        shown = page != nullptr;
-        if (act)
-            act(page);
+        shown = pageShown(d);
         QTest::mouseClick(d.findChild<QPushButton *>("okButton"), Qt::LeftButton);
     });
     window->onProtocolSetting();

@@ -23,6 +23,7 @@
 #include <vector>
 
 class PASubWindow;
+class QDialog;
 struct PAReportRecord;
 
 namespace pasimtest {
@@ -57,6 +58,8 @@ protected:
     // Picks the module in the protocol dialog; act gets the module's page, found by its object
     // name (null when it is not shown), before OK. True when the page was shown.
     bool ChooseModule(const char *pageName, const std::function<void(QWidget *page)> &act = {});
+    // The same, the page found by pageShown in the dialog.
+    bool ChooseModuleWithPage(const std::function<bool(QDialog &dialog)> &pageShown);
     // ChooseModule, then the window's session runs the module and its filter widget (by object
     // name) is in the filter panel; the failure says which of them is missing.
     ::testing::AssertionResult ModuleChosenWithItsPages(const char *pageName, const char *filterWidgetName);

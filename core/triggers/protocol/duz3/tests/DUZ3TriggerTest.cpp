@@ -342,13 +342,7 @@ TEST(DUZ3Trigger, ClockCycleCheckDialog)
 
 TEST(DUZ3Trigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        uint64_t rate;
-        std::function<void(DUZ3_Trigger &)> set;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::ReopenedRateCase<DUZ3_Trigger>> cases = {
         {"never-set record at 200 MHz", 200000000, [](DUZ3_Trigger &) {},
          {{"version", 100}, {"flags", 1}, {"svc", 0}, {"svd", 1}, {"svt", 2}, {"flags_a", 0x20}, {"options_b", 0x05},
           {"ticks", 80}, {"slaves", 1}, {"start_end", 0}, {"b345_347", 1}, {"b_svc", 0}, {"b_svd", 1}, {"b_svt", 2},
@@ -386,32 +380,9 @@ TEST(DUZ3Trigger, DialogStatesThroughOkIntoRecordAndBlock)
          {{"options_b", 0x00}, {"flags_a", 0x00}, {"c0_value", 0x006A0000}, {"c0_mask", 0x00FF0000}, {"c0_code", 2},
           {"svc", 4}, {"b_svc", 4}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        {
-            DUZ3_Trigger d(&record, 0, 16);
-            c.set(d);
-            QTest::mouseClick(d.bnOK, Qt::LeftButton);
-            EXPECT_EQ(d.result(), QDialog::Accepted) << c.name;
-            auto block = d.BuildFwBlock();
-            EXPECT_EQ(d.usedChannels, (QList<int>{d.spSVC->value(), d.spSVD->value(), d.spSVT->value()})) << c.name;
-            EXPECT_EQ(d.GetFwBlockSize(), 216);
-            std::string error;
-            const Fields f = Read(record, block.get(), DUZ3_Trigger::kFwBlockSize, error);
-            ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-            for (const auto &[key, value] : c.expected)
-                EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-            EXPECT_EQ(f.at("length"), 216) << c.name;
-            EXPECT_EQ(f.at("header_zero"), 1) << c.name;
-            EXPECT_EQ(f.at("program_packed"), 1) << c.name;
-            EXPECT_EQ(f.at("params_copied"), 1) << c.name;
-            EXPECT_EQ(f.at("conditions_copied"), 1) << c.name;
-        }
-        std::string where;
-        EXPECT_TRUE(ReopenKeepsBytes(
-            record, [](ClauseTrigRecord *r) { return std::make_unique<DUZ3_Trigger>(r, 0, 16); }, where))
-            << c.name << ": " << where;
-    }
+    jxtest::RunReopenedStateCases<DUZ3_Trigger>(
+        cases, {"core/triggers/protocol/duz3/tests/read_duz3_block.py", true, "params_copied"},
+        [](DUZ3_Trigger &d) { return QList<int>{d.spSVC->value(), d.spSVD->value(), d.spSVT->value()}; });
 }
 
 TEST(DUZ3Trigger, DefaultsAndTheClockCheckButton)
@@ -511,19 +482,8 @@ TEST(DUZ3Trigger, EveryConditionsCodeSurvivesARoundTrip)
     EXPECT_EQ(RecordBytes(again)[231], enables);
     EXPECT_EQ(RecordBytes(again)[230], counters);
     // Without editors the clause structure stores back what it read.
-    DUZ3_ClauseStruct family(&r, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (r.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (r.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    EXPECT_TRUE(SameBytes(r, family.m_Record, where)) << where;
+    const ClauseTrigRecord encoded = jxtest::EncodedAgain<DUZ3_ClauseStruct>(r);
+    EXPECT_TRUE(SameBytes(r, encoded, where)) << where;
 }
 
 TEST(DUZ3Trigger, ResetRecordCancelAndStoredChannels)

@@ -5,7 +5,7 @@
 // Cancel, the OK button held while an entry is invalid, the clock-stretching dialog and the
 // protocol analyser's use of the clause structure without the dialog.
 #include "core/triggers/clause/RecordField.h"
-#include "core/triggers/i2c/cSetClkStretchingDlg.h"
+#include "core/triggers/protocol/i2c/cSetClkStretchingDlg.h"
 #include "core/triggers/protocol/pmbus/PMBus_ClauseStruct.h"
 #include "core/triggers/protocol/pmbus/PMBus_TrigObj.h"
 #include "core/triggers/protocol/pmbus/PMBus_TrigObjWidget.h"
@@ -54,19 +54,7 @@ PMBus_TrigObjWidget *Editor(PMBus_Trigger &d, int n)
 // The record decoded by a structure without editors and encoded again; where it differs.
 std::string RoundTrip(const ClauseTrigRecord &record, ClauseTrigRecord &again)
 {
-    PMBus_ClauseStruct family(&record, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (record.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (record.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    again = family.m_Record;
+    again = jxtest::EncodedAgain<PMBus_ClauseStruct>(record);
     const uint8_t *a = RecordBytes(record);
     const uint8_t *b = RecordBytes(again);
     std::string where;

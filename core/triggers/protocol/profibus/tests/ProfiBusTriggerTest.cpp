@@ -49,26 +49,7 @@ ProfiBus_TrigObjWidget *Editor(ProfiBus_Trigger &d, int n)
 
 bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
 {
-    ProfiBus_ClauseStruct family(&record, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (record.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (record.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    const uint8_t *a = RecordBytes(record);
-    const uint8_t *b = RecordBytes(family.m_Record);
-    for (size_t i = 0; i < sizeof record; ++i)
-        if (a[i] != b[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " became " + std::to_string(b[i]);
-            return false;
-        }
-    return true;
+    return jxtest::FamilyRoundTrips<ProfiBus_ClauseStruct>(record, where);
 }
 
 QStringList ShownLabels(ProfiBus_TrigObjWidget &e)
@@ -86,14 +67,7 @@ using namespace profibustest;
 
 TEST(ProfiBusTrigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        uint64_t rate;
-        std::function<void(ProfiBus_Trigger &)> set;
-        bool widgetMode;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::DialogStateCase<ProfiBus_Trigger>> cases = {
         {"defaults: 9600 at 2e8", 200000000, [](ProfiBus_Trigger &) {}, false,
          {{"bit_rate", 9600}, {"spb", 20833}, {"half", 10417}, {"channel", 0}, {"events", 0}, {"parity_error", 0},
           {"odd_parity", 0}, {"start_high", 0}, {"version", 100}, {"flags", 1}, {"port", 0}, {"b_channel", 0},
@@ -146,36 +120,9 @@ TEST(ProfiBusTrigger, DialogStatesThroughOkIntoRecordAndBlock)
         {"widget mode: channel 9 moves down by four", 200000000,
          [](ProfiBus_Trigger &d) { d.ChannelBox()->setValue(9); }, true, {{"channel", 9}, {"b_channel", 5}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        ProfiBus_Trigger dialog(&record, 0, 16);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        ASSERT_EQ(dialog.GetFwBlockSize(), 399);
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        std::string error;
-        const Fields f = Read(record, block.get(), 399, error);
-        ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-        for (const char *key : {"header_zero", "program_packed", "timing_copied", "entries_copied"})
-            EXPECT_EQ(f.at(key), 1u) << c.name << ": " << key;
-        EXPECT_EQ(f.at("length"), 399u);
-        for (const auto &[key, value] : c.expected) {
-            ASSERT_TRUE(f.count(key)) << c.name << ": " << key;
-            EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-        }
-        EXPECT_EQ(dialog.usedChannels, QList<int>{int(f.at("channel"))}) << c.name;
-        std::string where;
-        EXPECT_TRUE(RoundTrips(record, where)) << c.name << ": " << where;
-
-        // Reopened, the dialog shows what it saved and saves the same bytes again.
-        const ClauseTrigRecord saved = record;
-        ProfiBus_Trigger again(&record, 0, 16);
-        again.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(again.bnOK, Qt::LeftButton);
-        EXPECT_EQ(std::memcmp(&record, &saved, sizeof record), 0) << c.name;
-    }
+    jxtest::RunDialogStateCases<ProfiBus_ClauseStruct>(
+        cases, {"core/triggers/protocol/profibus/tests/read_profibus_block.py",
+                399, {"header_zero", "program_packed", "timing_copied", "entries_copied"}, true, {"channel"}, true});
 }
 
 TEST(ProfiBusTrigger, ResetAndDefaultRecordsAndTheirBlocks)

@@ -70,12 +70,7 @@ using namespace rffetest;
 
 TEST(RFFETrigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        std::function<void(RFFE_Trigger &)> set;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::ReopenedStateCase<RFFE_Trigger>> cases = {
         {"never-set record: the defaults", [](RFFE_Trigger &) {},
          {{"sclk", 0}, {"sdata", 1}, {"errors", 0}, {"version", 100}, {"flags", 1}, {"timing_rate", 200000000},
           {"c0_cmd", 0}, {"c0_cmd_mask", 0}, {"c0_row", 0}, {"b_sclk", 0}, {"b_sdata", 1}}},
@@ -113,32 +108,9 @@ TEST(RFFETrigger, DialogStatesThroughOkIntoRecordAndBlock)
          },
          {{"c4_offset", 0}, {"c4_fixed", 0}, {"c4_cmd", 0}, {"c4_cmd_mask", 0xF0}, {"c4_row", 1}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord();
-        {
-            RFFE_Trigger d(&record, 0, 16);
-            c.set(d);
-            QTest::mouseClick(d.bnOK, Qt::LeftButton);
-            EXPECT_EQ(d.result(), QDialog::Accepted) << c.name;
-            auto block = d.BuildFwBlock();
-            EXPECT_EQ(d.usedChannels, (QList<int>{d.spSCLK->value(), d.spSDATA->value()})) << c.name;
-            std::string error;
-            const Fields f = Read(record, block.get(), RFFE_Trigger::kFwBlockSize, error);
-            ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-            for (const auto &[key, value] : c.expected)
-                EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-            EXPECT_EQ(f.at("length"), 348) << c.name;
-            EXPECT_EQ(f.at("header_zero"), 1) << c.name;
-            EXPECT_EQ(f.at("program_packed"), 1) << c.name;
-            EXPECT_EQ(f.at("flags_copied"), 1) << c.name;
-            EXPECT_EQ(f.at("conditions_copied"), 1) << c.name;
-        }
-        // Opened again and stored unchanged: every byte stays.
-        std::string where;
-        EXPECT_TRUE(ReopenKeepsBytes(
-            record, [](ClauseTrigRecord *r) { return std::make_unique<RFFE_Trigger>(r, 0, 16); }, where))
-            << c.name << ": " << where;
-    }
+    jxtest::RunReopenedStateCases<RFFE_Trigger>(
+        cases, {"core/triggers/protocol/rffe/tests/read_rffe_block.py", false, "flags_copied"},
+        [](RFFE_Trigger &d) { return QList<int>{d.spSCLK->value(), d.spSDATA->value()}; });
 }
 
 TEST(RFFETrigger, CommandTableRowByRow)
@@ -272,20 +244,9 @@ TEST(RFFETrigger, StoredRecordsRoundTripAndKeepTheirOtherBits)
         b[kConditionOffset + 26 * k + 9] |= 0xA8;
         b[kCarriedOffset + k] = uint8_t(0x90 + k);
     }
-    RFFE_ClauseStruct family(&r, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (r.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (r.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
+    const ClauseTrigRecord encoded = jxtest::EncodedAgain<RFFE_ClauseStruct>(r);
     std::string where;
-    EXPECT_TRUE(SameBytes(r, family.m_Record, where)) << where;
+    EXPECT_TRUE(SameBytes(r, encoded, where)) << where;
     // The entry's two low bits are cleared on the way through.
     ClauseTrigRecord low = r;
     RecordBytes(low)[kConditionOffset] |= 3;

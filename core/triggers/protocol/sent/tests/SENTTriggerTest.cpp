@@ -48,26 +48,7 @@ SENT_TrigObjWidget *Editor(SENT_Trigger &d, int n)
 
 bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
 {
-    SENT_ClauseStruct family(&record, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (record.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (record.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    const uint8_t *a = RecordBytes(record);
-    const uint8_t *b = RecordBytes(family.m_Record);
-    for (size_t i = 0; i < sizeof record; ++i)
-        if (a[i] != b[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " became " + std::to_string(b[i]);
-            return false;
-        }
-    return true;
+    return jxtest::FamilyRoundTrips<SENT_ClauseStruct>(record, where);
 }
 
 void SetNibbles(SENT_TrigObjWidget &e, const QStringList &texts)
@@ -83,14 +64,7 @@ using namespace senttest;
 
 TEST(SENTTrigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        uint64_t rate;
-        std::function<void(SENT_Trigger &)> set;
-        bool widgetMode;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::DialogStateCase<SENT_Trigger>> cases = {
         {"defaults: 3 us at 200 MHz", 200000000, [](SENT_Trigger &) {}, false,
          {{"tick", 600}, {"b_tick", 600}, {"tick_index", 0}, {"nibbles", 6}, {"mode", 0x16}, {"sent_version", 1},
           {"crc_recommended", 1}, {"pause", 0}, {"format", 0}, {"aux", 0}, {"channel", 0}, {"b_channel", 0},
@@ -157,34 +131,9 @@ TEST(SENTTrigger, DialogStatesThroughOkIntoRecordAndBlock)
         {"widget mode: channel 9 moves down by four", 200000000,
          [](SENT_Trigger &d) { d.ChannelBox()->setValue(9); }, true, {{"channel", 9}, {"b_channel", 5}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        SENT_Trigger dialog(&record, 0, 16);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        ASSERT_EQ(dialog.GetFwBlockSize(), 288);
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        std::string error;
-        const Fields f = Read(record, block.get(), 288, error);
-        ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-        for (const char *key : {"header_zero", "program_packed", "options_copied", "entries_copied"})
-            EXPECT_EQ(f.at(key), 1u) << c.name << ": " << key;
-        EXPECT_EQ(f.at("length"), 288u);
-        for (const auto &[key, value] : c.expected) {
-            ASSERT_TRUE(f.count(key)) << c.name << ": " << key;
-            EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-        }
-        EXPECT_EQ(dialog.usedChannels, QList<int>{int(f.at("channel"))}) << c.name;
-        std::string where;
-        EXPECT_TRUE(RoundTrips(record, where)) << c.name << ": " << where;
-        const ClauseTrigRecord saved = record;
-        SENT_Trigger again(&record, 0, 16);
-        again.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(again.bnOK, Qt::LeftButton);
-        EXPECT_EQ(std::memcmp(&record, &saved, sizeof record), 0) << c.name;
-    }
+    jxtest::RunDialogStateCases<SENT_ClauseStruct>(
+        cases, {"core/triggers/protocol/sent/tests/read_sent_block.py",
+                288, {"header_zero", "program_packed", "options_copied", "entries_copied"}, true, {"channel"}, true});
 }
 
 TEST(SENTTrigger, EnablesComeFromTheProgramNotFromTheFormatAndTickBytes)

@@ -5,7 +5,7 @@
 // defaults, protocol choices, clock-stretching dialog and Cancel; and the name lists.
 #include "SMBusCommandNames.h"
 #include "core/triggers/clause/RecordField.h"
-#include "core/triggers/i2c/cSetClkStretchingDlg.h"
+#include "core/triggers/protocol/i2c/cSetClkStretchingDlg.h"
 #include "core/triggers/protocol/smbus/SMBus_ClauseStruct.h"
 #include "core/triggers/protocol/smbus/SMBus_TrigObj.h"
 #include "core/triggers/protocol/smbus/SMBus_TrigObjWidget.h"
@@ -53,26 +53,7 @@ SMBus_TrigObjWidget *Editor(SMBus_Trigger &d, int n)
 
 bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
 {
-    SMBus_ClauseStruct family(&record, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (record.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (record.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    const uint8_t *a = RecordBytes(record);
-    const uint8_t *b = RecordBytes(family.m_Record);
-    for (size_t i = 0; i < sizeof record; ++i)
-        if (a[i] != b[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " became " + std::to_string(b[i]);
-            return false;
-        }
-    return true;
+    return jxtest::FamilyRoundTrips<SMBus_ClauseStruct>(record, where);
 }
 
 void SetStretch(SMBus_Trigger &d, bool stretch, bool timeout, bool violation, uint32_t ns)
@@ -92,14 +73,7 @@ using namespace smbustest;
 
 TEST(SMBusTrigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        uint64_t rate;
-        std::function<void(SMBus_Trigger &)> set;
-        bool widgetMode;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::DialogStateCase<SMBus_Trigger>> cases = {
         {"never-set record: the defaults", 200000000, [](SMBus_Trigger &) {}, false,
          {{"scl", 0}, {"sda", 1}, {"port", 0}, {"simple", 0}, {"main", 0}, {"word", 0}, {"flags", 1},
           {"version", 100}, {"b_scl", 0}, {"b_sda", 1}, {"timing_rate", 200000000}, {"params_rest_zero", 1}}},
@@ -158,28 +132,9 @@ TEST(SMBusTrigger, DialogStatesThroughOkIntoRecordAndBlock)
          },
          true, {{"b_scl", 255}, {"b_sda", 255}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        SMBus_Trigger dialog(&record, 0, 16);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        ASSERT_EQ(dialog.GetFwBlockSize(), 307);
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        std::string error;
-        const Fields f = Read(record, block.get(), 307, error);
-        ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-        for (const char *key : {"header_zero", "program_packed", "params_copied", "entries_copied"})
-            EXPECT_EQ(f.at(key), 1u) << c.name << ": " << key;
-        for (const auto &[key, value] : c.expected) {
-            ASSERT_TRUE(f.count(key)) << c.name << ": " << key;
-            EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-        }
-        EXPECT_EQ(dialog.usedChannels, (QList<int>{int(f.at("scl")), int(f.at("sda"))})) << c.name;
-        std::string where;
-        EXPECT_TRUE(RoundTrips(record, where)) << c.name << ": " << where;
-    }
+    jxtest::RunDialogStateCases<SMBus_ClauseStruct>(
+        cases, {"core/triggers/protocol/smbus/tests/read_smbus_block.py",
+                307, {"header_zero", "program_packed", "params_copied", "entries_copied"}, false, {"scl", "sda"}, false});
 }
 
 TEST(SMBusTrigger, ResetRecordAndEncodedMark)

@@ -59,27 +59,7 @@ void Type(SPI_TrigObjWidget *e, std::vector<const char *> words)
 // Decoded into a structure without editors and encoded again: the bytes must not move.
 bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
 {
-    SPI_ClauseStruct family(&record, false);
-    family.EncodeProtocol(false);
-    // The objects sit in the states the program names, as the dialog's diagram would put them.
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (record.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (record.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    const uint8_t *a = RecordBytes(record);
-    const uint8_t *b = RecordBytes(family.m_Record);
-    for (size_t i = 0; i < sizeof record; ++i)
-        if (a[i] != b[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " became " + std::to_string(b[i]);
-            return false;
-        }
-    return true;
+    return jxtest::FamilyRoundTrips<SPI_ClauseStruct>(record, where);
 }
 
 } // namespace spitest

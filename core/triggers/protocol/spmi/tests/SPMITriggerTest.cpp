@@ -200,20 +200,9 @@ TEST(SPMITrigger, StoredRecordsRoundTripAndClearTheLeadBits)
     uint8_t *b = RecordBytes(r);
     for (int k = 0; k < 8; ++k)
         b[kConditionOffset + 40 * k] = uint8_t(0x39 & (k + 1) * 9);
-    SPMI_ClauseStruct family(&r, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (r.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (r.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
+    const ClauseTrigRecord encoded = jxtest::EncodedAgain<SPMI_ClauseStruct>(r);
     std::string where;
-    EXPECT_TRUE(SameBytes(r, family.m_Record, where)) << where;
+    EXPECT_TRUE(SameBytes(r, encoded, where)) << where;
     ClauseTrigRecord lead = r;
     RecordBytes(lead)[kConditionOffset] = 0xFF;
     SPMI_ClauseStruct again(&lead, false);

@@ -55,12 +55,7 @@ using namespace svi2test;
 
 TEST(SVI2Trigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        std::function<void(SVI2_Trigger &)> set;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::ReopenedStateCase<SVI2_Trigger>> cases = {
         {"never-set record: the defaults", [](SVI2_Trigger &) {},
          {{"version", 100}, {"flags", 1}, {"svc", 0}, {"svd", 1}, {"svt", 2}, {"aux", 3}, {"svt_used", 1},
           {"aux_used", 0}, {"opt_a", 0x22}, {"opt_b", 0}, {"b347", 0}, {"conditions_zero", 1},
@@ -105,35 +100,11 @@ TEST(SVI2Trigger, DialogStatesThroughOkIntoRecordAndBlock)
           {"c1_svt_neg", 1}, {"opt_a", 0x02}, {"svc", 5}, {"svd", 6}, {"svt", 7}, {"b_svc", 5}, {"b_svd", 6},
           {"b_svt", 7}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord();
-        {
-            SVI2_Trigger d(&record, 0, 16);
-            c.set(d);
-            QTest::mouseClick(d.bnOK, Qt::LeftButton);
-            EXPECT_EQ(d.result(), QDialog::Accepted) << c.name;
-            auto block = d.BuildFwBlock();
-            EXPECT_EQ(d.usedChannels,
-                      (QList<int>{d.spSVC->value(), d.spSVD->value(), d.spSVT->value(), d.spAUX->value()}))
-                << c.name;
-            EXPECT_EQ(d.GetFwBlockSize(), 284);
-            std::string error;
-            const Fields f = Read(record, block.get(), SVI2_Trigger::kFwBlockSize, error);
-            ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-            for (const auto &[key, value] : c.expected)
-                EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-            EXPECT_EQ(f.at("length"), 284) << c.name;
-            EXPECT_EQ(f.at("header_zero"), 1) << c.name;
-            EXPECT_EQ(f.at("program_packed"), 1) << c.name;
-            EXPECT_EQ(f.at("options_copied"), 1) << c.name;
-            EXPECT_EQ(f.at("conditions_copied"), 1) << c.name;
-        }
-        // Opened again and stored unchanged: every byte stays.
-        std::string where;
-        EXPECT_TRUE(ReopenKeepsBytes(
-            record, [](ClauseTrigRecord *r) { return std::make_unique<SVI2_Trigger>(r, 0, 16); }, where))
-            << c.name << ": " << where;
-    }
+    jxtest::RunReopenedStateCases<SVI2_Trigger>(
+        cases, {"core/triggers/protocol/svi2/tests/read_svi2_block.py", true, "options_copied"},
+        [](SVI2_Trigger &d) {
+            return QList<int>{d.spSVC->value(), d.spSVD->value(), d.spSVT->value(), d.spAUX->value()};
+        });
 }
 
 TEST(SVI2Trigger, DefaultsOpenAndLineBoxes)
@@ -309,19 +280,8 @@ TEST(SVI2Trigger, StoredRecordsRoundTripAndKeptOptionBits)
     std::string where;
     EXPECT_TRUE(SameBytes(r, again, where)) << where;
     // Without editors the clause structure stores back what it read.
-    SVI2_ClauseStruct family(&r, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (r.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (r.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    EXPECT_TRUE(SameBytes(r, family.m_Record, where)) << where;
+    const ClauseTrigRecord encoded = jxtest::EncodedAgain<SVI2_ClauseStruct>(r);
+    EXPECT_TRUE(SameBytes(r, encoded, where)) << where;
 }
 
 TEST(SVI2Trigger, ResetRecordCancelAndStoredChannels)

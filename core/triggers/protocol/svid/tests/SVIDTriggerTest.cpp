@@ -75,12 +75,7 @@ using namespace svidtest;
 
 TEST(SVIDTrigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        std::function<void(SVID_Trigger &)> set;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::ReopenedStateCase<SVID_Trigger>> cases = {
         {"never-set record: the defaults", [](SVID_Trigger &) {},
          {{"version", 100}, {"flags", 1}, {"sclk", 0}, {"sdata", 1}, {"alert", 2}, {"aux", 3}, {"alert_used", 1},
           {"aux_used", 0}, {"b345", 0x80}, {"parity", 0}, {"p346", 0}, {"p348", 0xFFFF}, {"p350", 0}, {"p352", 0},
@@ -121,34 +116,11 @@ TEST(SVIDTrigger, DialogStatesThroughOkIntoRecordAndBlock)
         {"Alert level compared", [](SVID_Trigger &d) { Pick(Editor(d, 1)->cbAlert, 1); },
          {{"c1_alert", 1}, {"c1_alert_mask", 1}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord();
-        {
-            SVID_Trigger d(&record, 0, 16);
-            c.set(d);
-            QTest::mouseClick(d.bnOK, Qt::LeftButton);
-            EXPECT_EQ(d.result(), QDialog::Accepted) << c.name;
-            auto block = d.BuildFwBlock();
-            EXPECT_EQ(d.usedChannels,
-                      (QList<int>{d.spSCLK->value(), d.spSDATA->value(), d.spAlert->value(), d.spAUX->value()}))
-                << c.name;
-            EXPECT_EQ(d.GetFwBlockSize(), 216);
-            std::string error;
-            const Fields f = Read(record, block.get(), SVID_Trigger::kFwBlockSize, error);
-            ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-            for (const auto &[key, value] : c.expected)
-                EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-            EXPECT_EQ(f.at("length"), 216) << c.name;
-            EXPECT_EQ(f.at("header_zero"), 1) << c.name;
-            EXPECT_EQ(f.at("program_packed"), 1) << c.name;
-            EXPECT_EQ(f.at("params_copied"), 1) << c.name;
-            EXPECT_EQ(f.at("conditions_copied"), 1) << c.name;
-        }
-        std::string where;
-        EXPECT_TRUE(ReopenKeepsBytes(
-            record, [](ClauseTrigRecord *r) { return std::make_unique<SVID_Trigger>(r, 0, 16); }, where))
-            << c.name << ": " << where;
-    }
+    jxtest::RunReopenedStateCases<SVID_Trigger>(
+        cases, {"core/triggers/protocol/svid/tests/read_svid_block.py", true, "params_copied"},
+        [](SVID_Trigger &d) {
+            return QList<int>{d.spSCLK->value(), d.spSDATA->value(), d.spAlert->value(), d.spAUX->value()};
+        });
 }
 
 TEST(SVIDTrigger, DefaultsListsAndTheEditor)
@@ -281,19 +253,8 @@ TEST(SVIDTrigger, StoredRecordsRoundTripAndTheWidgetMode)
     uint8_t *b = RecordBytes(r);
     b[kConditionOffset + 2] |= 0x60;
     b[kConditionOffset + 3] |= 0x60;
-    SVID_ClauseStruct family(&r, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (r.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (r.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    EXPECT_TRUE(SameBytes(r, family.m_Record, where)) << where;
+    const ClauseTrigRecord encoded = jxtest::EncodedAgain<SVID_ClauseStruct>(r);
+    EXPECT_TRUE(SameBytes(r, encoded, where)) << where;
 
     // Opened with no channels the selectors show 0; the block keeps the stored channels, and in
     // the widget mode channels 0-3 have no connection.

@@ -48,26 +48,7 @@ UART_TrigObjWidget *Editor(UART_Trigger &d, int n)
 
 bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
 {
-    UART_ClauseStruct family(&record, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (record.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (record.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    const uint8_t *a = RecordBytes(record);
-    const uint8_t *b = RecordBytes(family.m_Record);
-    for (size_t i = 0; i < sizeof record; ++i)
-        if (a[i] != b[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " became " + std::to_string(b[i]);
-            return false;
-        }
-    return true;
+    return jxtest::FamilyRoundTrips<UART_ClauseStruct>(record, where);
 }
 
 } // namespace uarttest
@@ -76,14 +57,7 @@ using namespace uarttest;
 
 TEST(UARTTrigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        uint64_t rate;
-        std::function<void(UART_Trigger &)> set;
-        bool widgetMode;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::DialogStateCase<UART_Trigger>> cases = {
         {"defaults: 9600 at 2e8", 200000000, [](UART_Trigger &) {}, false,
          {{"baud", 9600}, {"spb_low", 0x5161}, {"spb_high", 0}, {"half_low", 0x28B1}, {"half_high", 0},
           {"tx", 0}, {"rx", 1}, {"data_bits", 4}, {"parity", 0}, {"stop_bits", 0}, {"frame_byte", 0},
@@ -141,28 +115,9 @@ TEST(UARTTrigger, DialogStatesThroughOkIntoRecordAndBlock)
          {{"spb", 8}, {"half", 4}, {"tx", 14}, {"rx", 15}, {"b_tx", 10}, {"b_rx", 11}}},
         {"500 MHz counts as 250 MHz", 500000000, [](UART_Trigger &) {}, false, {{"spb", 26042}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        UART_Trigger dialog(&record, 0, 16);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        ASSERT_EQ(dialog.GetFwBlockSize(), 416);
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        std::string error;
-        const Fields f = Read(record, block.get(), 416, error);
-        ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-        for (const char *key : {"header_zero", "program_packed", "options_copied", "entries_copied"})
-            EXPECT_EQ(f.at(key), 1u) << c.name << ": " << key;
-        for (const auto &[key, value] : c.expected) {
-            ASSERT_TRUE(f.count(key)) << c.name << ": " << key;
-            EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-        }
-        EXPECT_EQ(dialog.usedChannels, (QList<int>{int(f.at("tx")), int(f.at("rx"))})) << c.name;
-        std::string where;
-        EXPECT_TRUE(RoundTrips(record, where)) << c.name << ": " << where;
-    }
+    jxtest::RunDialogStateCases<UART_ClauseStruct>(
+        cases, {"core/triggers/protocol/uart/tests/read_uart_block.py",
+                416, {"header_zero", "program_packed", "options_copied", "entries_copied"}, false, {"tx", "rx"}, false});
 }
 
 TEST(UARTTrigger, ConditionsBeyondTheFourthStayOutOfTheBlock)

@@ -48,26 +48,7 @@ USB11_TrigObjWidget *Editor(USB11_Trigger &d, int n)
 
 bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
 {
-    USB11_ClauseStruct family(&record, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (record.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (record.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    const uint8_t *a = RecordBytes(record);
-    const uint8_t *b = RecordBytes(family.m_Record);
-    for (size_t i = 0; i < sizeof record; ++i)
-        if (a[i] != b[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " became " + std::to_string(b[i]);
-            return false;
-        }
-    return true;
+    return jxtest::FamilyRoundTrips<USB11_ClauseStruct>(record, where);
 }
 
 } // namespace usb11test
@@ -76,14 +57,7 @@ using namespace usb11test;
 
 TEST(USB11Trigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        uint64_t rate;
-        std::function<void(USB11_Trigger &)> set;
-        bool widgetMode;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::DialogStateCase<USB11_Trigger>> cases = {
         {"defaults at 2e8", 200000000, [](USB11_Trigger &) {}, false,
          {{"spb", 133}, {"half", 67}, {"speed", 2}, {"events", 0}, {"errors", 0}, {"dp", 0}, {"dn", 1},
           {"b_dp", 0}, {"b_dn", 1}, {"version", 100}, {"flags", 1}, {"timing_rate", 200000000},
@@ -152,33 +126,9 @@ TEST(USB11Trigger, DialogStatesThroughOkIntoRecordAndBlock)
          },
          true, {{"dp", 2}, {"dn", 7}, {"b_dp", 255}, {"b_dn", 3}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        USB11_Trigger dialog(&record, 0, 16);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        ASSERT_EQ(dialog.GetFwBlockSize(), 297);
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        std::string error;
-        const Fields f = Read(record, block.get(), 297, error);
-        ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-        for (const char *key : {"header_zero", "program_packed", "options_copied", "entries_copied"})
-            EXPECT_EQ(f.at(key), 1u) << c.name << ": " << key;
-        for (const auto &[key, value] : c.expected) {
-            ASSERT_TRUE(f.count(key)) << c.name << ": " << key;
-            EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-        }
-        EXPECT_EQ(dialog.usedChannels, (QList<int>{int(f.at("dp")), int(f.at("dn"))})) << c.name;
-        std::string where;
-        EXPECT_TRUE(RoundTrips(record, where)) << c.name << ": " << where;
-        const ClauseTrigRecord saved = record;
-        USB11_Trigger again(&record, 0, 16);
-        again.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(again.bnOK, Qt::LeftButton);
-        EXPECT_EQ(std::memcmp(&record, &saved, sizeof record), 0) << c.name;
-    }
+    jxtest::RunDialogStateCases<USB11_ClauseStruct>(
+        cases, {"core/triggers/protocol/usb11/tests/read_usb11_block.py",
+                297, {"header_zero", "program_packed", "options_copied", "entries_copied"}, false, {"dp", "dn"}, true});
 }
 
 TEST(USB11Trigger, ThePidTable)

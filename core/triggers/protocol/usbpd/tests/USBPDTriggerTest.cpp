@@ -48,26 +48,7 @@ USBPD_TrigObjWidget *Editor(USBPD_Trigger &d, int n)
 
 bool RoundTrips(const ClauseTrigRecord &record, std::string &where)
 {
-    USBPD_ClauseStruct family(&record, false);
-    family.EncodeProtocol(false);
-    for (int n = 0; n < kEventObjectCount; ++n) {
-        family.GetObject(n)->m_iState = -1;
-        for (int st = 0; st < kOrdinaryStateCount; ++st)
-            if (record.program.states[st].a.mask & (1u << n))
-                family.GetObject(n)->m_iState = st;
-    }
-    for (int c = 0; c < 2; ++c)
-        family.GetObject(kCounterObject1 + c)->m_iState =
-            (record.program.counterStates[c].flags & cst::kInUse) ? kCounterState1 + c : -1;
-    family.EncodeProtocol(true);
-    const uint8_t *a = RecordBytes(record);
-    const uint8_t *b = RecordBytes(family.m_Record);
-    for (size_t i = 0; i < sizeof record; ++i)
-        if (a[i] != b[i]) {
-            where = "byte " + std::to_string(i) + ": " + std::to_string(a[i]) + " became " + std::to_string(b[i]);
-            return false;
-        }
-    return true;
+    return jxtest::FamilyRoundTrips<USBPD_ClauseStruct>(record, where);
 }
 
 } // namespace usbpdtest
@@ -76,14 +57,7 @@ using namespace usbpdtest;
 
 TEST(USBPDTrigger, DialogStatesThroughOkIntoRecordAndBlock)
 {
-    const struct
-    {
-        const char *name;
-        uint64_t rate;
-        std::function<void(USBPD_Trigger &)> set;
-        bool widgetMode;
-        Fields expected;
-    } cases[] = {
+    const std::vector<jxtest::DialogStateCase<USBPD_Trigger>> cases = {
         {"defaults: 300 kbit/s at 200 MHz", 200000000, [](USBPD_Trigger &) {}, false,
          {{"kbps", 300}, {"half", 333}, {"quarter", 167}, {"quarters_25us", 29}, {"channel", 0}, {"frame", 0},
           {"error", 0}, {"version", 100}, {"flags", 1}, {"c0_sop", 0}, {"c0_sop_mask", 0},
@@ -144,33 +118,9 @@ TEST(USBPDTrigger, DialogStatesThroughOkIntoRecordAndBlock)
         {"widget mode: channel 9 moves down by four", 200000000,
          [](USBPD_Trigger &d) { d.ChannelBox()->setValue(9); }, true, {{"channel", 9}, {"b_channel", 5}}},
     };
-    for (const auto &c : cases) {
-        ClauseTrigRecord record = ZeroRecord(c.rate);
-        USBPD_Trigger dialog(&record, 0, 16);
-        c.set(dialog);
-        dialog.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(dialog.bnOK, Qt::LeftButton);
-        EXPECT_EQ(dialog.result(), QDialog::Accepted) << c.name;
-        ASSERT_EQ(dialog.GetFwBlockSize(), 320);
-        const std::unique_ptr<uint8_t[]> block = dialog.BuildFwBlock();
-        std::string error;
-        const Fields f = Read(record, block.get(), 320, error);
-        ASSERT_FALSE(f.empty()) << c.name << ": " << error;
-        for (const char *key : {"header_zero", "program_packed", "options_copied", "entries_copied"})
-            EXPECT_EQ(f.at(key), 1u) << c.name << ": " << key;
-        for (const auto &[key, value] : c.expected) {
-            ASSERT_TRUE(f.count(key)) << c.name << ": " << key;
-            EXPECT_EQ(f.at(key), value) << c.name << ": " << key;
-        }
-        EXPECT_EQ(dialog.usedChannels, QList<int>{int(f.at("channel"))}) << c.name;
-        std::string where;
-        EXPECT_TRUE(RoundTrips(record, where)) << c.name << ": " << where;
-        const ClauseTrigRecord saved = record;
-        USBPD_Trigger again(&record, 0, 16);
-        again.SetWidgetMode(c.widgetMode);
-        QTest::mouseClick(again.bnOK, Qt::LeftButton);
-        EXPECT_EQ(std::memcmp(&record, &saved, sizeof record), 0) << c.name;
-    }
+    jxtest::RunDialogStateCases<USBPD_ClauseStruct>(
+        cases, {"core/triggers/protocol/usbpd/tests/read_usbpd_block.py",
+                320, {"header_zero", "program_packed", "options_copied", "entries_copied"}, false, {"channel"}, true});
 }
 
 TEST(USBPDTrigger, ResetDefaultTimingAndCarriedBits)

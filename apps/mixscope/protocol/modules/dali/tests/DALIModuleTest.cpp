@@ -14,7 +14,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "core/data/jXListRAM.h"
-#include "core/triggers/dali/DALI_CommandTables.h"
+#include "core/triggers/protocol/dali/DALI_CommandTables.h"
 #include "testing/python/RunPython.h"
 
 #include <QMutex>

@@ -2,7 +2,7 @@
 // own dialog opens over the page with the page's values, and only OK hands its values back.
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchDoor.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
-#include "core/triggers/i2c/cSetClkStretchingDlg.h"
+#include "core/triggers/protocol/i2c/cSetClkStretchingDlg.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "ui_cSetClkStretchingDlg.h"
 

@@ -4,51 +4,29 @@
 // between the start and stop markers.
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
-#include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
 #include "apps/mixscope/protocol/modules/mdio/cMDIOSetDlg.h"
 #include "apps/mixscope/protocol/modules/mdio/tests/MDIOBusWords.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
-#include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
 #include "core/data/jXListRAM.h"
-#include "core/settings/tests/ShellFolderFixture.h"
-#include "testing/EventLoopWait.h"
-#include "testing/ScriptedModalDialogs.h"
-#include "testing/acqlink/AcqlinkLibrary.h"
-#include "testing/acqlink/SimBench.h"
-#include "testing/subwindow/TestSubWindowHost.h"
 
-#include <QApplication>
+#include <QDialog>
 #include <QListWidget>
 #include <QMutex>
-#include <QMutexLocker>
-#include <QPushButton>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <memory>
 #include <vector>
 
 namespace mdiosimtest {
 namespace {
 
-namespace RL = RuntimeLibraryLoader;
-
-constexpr uint32_t kI2C = 2240, kMDIO = 2330;
-
-struct Folders : ShellFolderTest
-{
-    void TestBody() override {}
-    using ShellFolderTest::SetUp;
-    using ShellFolderTest::TearDown;
-    using ShellFolderTest::useDocumentFolder;
-};
+constexpr uint32_t kMDIO = 2330;
 
 // The cells the table shows: ST, OP, PHY, register or device, data or address, error.
 struct Shown
@@ -63,48 +41,24 @@ std::ostream &operator<<(std::ostream &o, const Shown &s)
     return o << s.time << " " << s.cells.join('|').toStdString();
 }
 
-Shown shownOf(const PAReportRecord &r)
+template <typename Cells>
+Shown shownOf(uint64_t time, const Cells &cells)
 {
-    Shown s{r.m_u64Time, {}};
+    Shown s{time, {}};
     for (int i = 0; i < 6; ++i)
-        s.cells << (i == 2 && r.m_cells[2].isValid() ? QString::asprintf("%02X", r.m_cells[2].toUInt())
-                                                     : r.m_cells[i].toString());
+        s.cells << (i == 2 && cells[2].isValid() ? QString::asprintf("%02X", cells[2].toUInt()) : cells[i].toString());
     return s;
 }
 
-class MDIOSimCapture : public ::testing::Test
+class MDIOSimCapture : public pasimtest::SimProtocolCapture
 {
 protected:
+    MDIOSimCapture() : SimProtocolCapture(kMDIO, &RegisterMDIOModule, "MDIO") {}
     void SetUp() override
     {
-        folders.SetUp();
-        folders.useDocumentFolder();
-        ASSERT_TRUE(lib.loaded()) << lib.unbound();
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RL::setSystemSearch(false);
-        ASSERT_TRUE(RegisterI2CModule());
-        ASSERT_TRUE(RegisterMDIOModule());
+        SimProtocolCapture::SetUp();
         RegisterPAProtocolDlg();
     }
-    void TearDown() override
-    {
-        window.reset();
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        RL::setSystemSearch(true);
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-        PAUnregisterProtocolModule(kI2C);
-        PAUnregisterProtocolModule(kMDIO);
-        folders.TearDown();
-    }
-
-    Folders folders;
-    SimBench bench;
-    AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
-    TestSubWindowHost host;
-    ScriptedModalDialogs dialogs;
-    std::unique_ptr<PASubWindow> window;
 };
 
 TEST_F(MDIOSimCapture, ChosenInTheDialogTheWindowShowsTheFramesTheEngineServes)
@@ -117,44 +71,22 @@ TEST_F(MDIOSimCapture, ChosenInTheDialogTheWindowShowsTheFramesTheEngineServes)
     bus.Clause45(2, 2, 7, 0x0042);
     const std::vector<uint32_t> words = bus.words;
 
-    sim::SimAnalyser::Config c;
-    c.modelId = 403;
-    c.capture.family = 4;
-    c.serial = "SIM-0001";
-    auto dev = bench.plug(c);
-    {
-        auto lock = dev->captureLock();
-        dev->capture().setProtocolPattern([words](int64_t i) {
-            return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
-        });
-    }
-    ASSERT_TRUE(RL::load());
-    window = std::make_unique<PASubWindow>(&host);
-    ASSERT_TRUE(window->SetupProtocol(0, int(kI2C)));
-    window->SetModel();
-    window->resize(900, 700);
-    window->show();
-    int32_t slot = -1;
-    ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
-    window->SetDeviceSlot(0, slot);
-    window->BuildSettingsSet({{kI2C, "I2C"}, {kMDIO, "MDIO"}});
+    ASSERT_NO_FATAL_FAILURE(OpenWindowServing(words));
 
     // The user picks MDIO in the protocol settings dialog: its own page shows; OK.
-    bool pageShown = false;
-    dialogs.actOnNextDialog([&](QDialog &d) {
-        auto *list = d.findChild<QListWidget *>("protocolList");
-        ASSERT_NE(list, nullptr);
-        int row = -1;
-        for (int r = 0; r < list->count(); ++r)
-            if (list->item(r)->data(Qt::UserRole).toUInt() == kMDIO)
-                row = r;
-        ASSERT_GE(row, 0);
-        EXPECT_EQ(list->item(row)->text(), QStringLiteral("MDIO"));
-        list->setCurrentRow(row);
-        pageShown = d.findChild<cMDIOSetDlg *>() != nullptr;
-        QTest::mouseClick(d.findChild<QPushButton *>("okButton"), Qt::LeftButton);
+    const bool pageShown = ChooseModuleWithPage([](QDialog &d) {
+        [&] {
+            auto *list = d.findChild<QListWidget *>("protocolList");
+            ASSERT_NE(list, nullptr);
+            int row = -1;
+            for (int r = 0; r < list->count(); ++r)
+                if (list->item(r)->data(Qt::UserRole).toUInt() == kMDIO)
+                    row = r;
+            ASSERT_GE(row, 0);
+            EXPECT_EQ(list->item(row)->text(), QStringLiteral("MDIO"));
+        }();
+        return d.findChild<cMDIOSetDlg *>() != nullptr;
     });
-    window->onProtocolSetting();
     EXPECT_TRUE(pageShown);
     ASSERT_EQ(window->ProtocolId(), int(kMDIO));
     ASSERT_EQ(window->Session()->ProtocolId(), kMDIO);
@@ -171,44 +103,20 @@ TEST_F(MDIOSimCapture, ChosenInTheDialogTheWindowShowsTheFramesTheEngineServes)
         alone.RunProtocolDecode(bus.Data(), bus.Length(), 3);
         alone.RunProtocolDecode(nullptr, 0, 0);
         for (uint64_t i = 0; i < list.GetCount(); ++i)
-            expected.push_back(shownOf(*list.GetAt(i)));
+            expected.push_back(shownOf(list.GetAt(i)->m_u64Time, list.GetAt(i)->m_cells));
     }
     ASSERT_EQ(expected.size(), 7u);
     EXPECT_EQ(expected[1].cells, (QStringList{"Clause 45", "Address", "03", "PMD/PMA(01)", "PMA/PMD control 2(0007)", ""}));
     EXPECT_EQ(expected[5].cells, (QStringList{"Clause 22", "Read", "", "", "", "TA"}));
 
     // A real device (no demo capture) on USB 3, one run without repetition.
-    window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
-    window->SetUsbGeneration(3);
-    window->Session()->GetParamData()[284] = 0;
-    window->onCaptureStart();
-    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
-    PADataModel *model = window->DataModel(0);
-    auto decodedCount = [&] {
-        QMutexLocker lock(model->TableLock());
-        uint64_t n = 0;
-        for (uint64_t i = 0; i < model->Store()->GetCount(); ++i)
-            n += model->Store()->GetAt(i)->m_u64Time != PAReportRecord::kNoTime;
-        return n;
-    };
-    ASSERT_TRUE(WaitUntil([&] { return decodedCount() >= expected.size(); }))
-        << decodedCount() << " records while capturing";
-    window->onCaptureStopCheck();
-    ASSERT_FALSE(window->IsCaptureRunning());
-    window->UpdateDataModelUI();
-
-    std::vector<Shown> shown;
+    std::vector<pasimtest::ShownRecord> records;
     QStringList markers;
-    {
-        QMutexLocker lock(model->TableLock());
-        for (uint64_t i = 0; i < model->Store()->GetCount(); ++i) {
-            const PAReportRecord &r = *model->Store()->GetAt(i);
-            if (r.m_u64Time == PAReportRecord::kNoTime)
-                markers << r.m_cells[0].toString();
-            else
-                shown.push_back(shownOf(r));
-        }
-    }
+    ASSERT_NO_FATAL_FAILURE(Capture(expected.size(), records, markers));
+    PADataModel *model = window->DataModel(0);
+    std::vector<Shown> shown;
+    for (const pasimtest::ShownRecord &r : records)
+        shown.push_back(shownOf(r.time, r.cells));
     EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
     EXPECT_EQ(shown, expected);
     EXPECT_GE(model->rowCount(), int(expected.size()));
