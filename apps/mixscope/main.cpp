@@ -83,7 +83,7 @@
 #include "apps/mixscope/protocol/window/PaWindowKind.h"
 #include "apps/mixscope/shell/parts/MeasThresholdDialogRunner.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
 #include "apps/mixscope/shell/mainwindow/PaLoggerFilePart.h"
 #include "apps/mixscope/shell/mainwindow/PowerEvents.h"
@@ -424,7 +424,7 @@ int main(int argc, char **argv)
         StartupTrace::recordCurrent(1, 82);
 
         const MixscopeCommandLine commandLine = ProcessMixscopeCommandLine();
-        RuntimeLibraryLoader::setDemoModeQuery(&SingleApplication::isDemoMode);
+        AnalyserPort::setDemoModeQuery(&SingleApplication::isDemoMode);
         // Simulated analysers take their configuration images at once: the program starts
         // without the pauses real ones need, until its window shows.
         std::unique_ptr<SimulatedStartup> quickStart;

@@ -4,7 +4,7 @@
 
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/logicanalyser/toolbar/QuickSetBusTable.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/widgets/MySeparateAction.h"
 #include "core/decode/DecoderCatalogue.h"
 
@@ -21,7 +21,7 @@ constexpr int kPortAux = 0x40;   // the port of DP_AuxCh and 10BASE-T1S
 
 bool DecoderForm()
 {
-    const int family = RuntimeLibraryLoader::CurrentModelFamily;
+    const int family = AnalyserPort::modelFamily();
     return family == 2 || family == 3 || family == 4;
 }
 

@@ -26,7 +26,7 @@
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/services/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
@@ -63,8 +63,6 @@
 
 #include <algorithm>
 #include <mutex>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -278,13 +276,13 @@ void LaSubWindow::CheckDevice(int n)
         return;
     const int slot = DeviceSlot(n);
     if (slot < kNoDevice) {
-        const int state = RL::isBound() ? RL::paIsConnectDev(slot) : 0;
+        const int state = AnalyserPort::isBound() ? AnalyserPort::paIsConnectDev(slot) : 0;
         if (state < 0) {
             if (state != -4)
                 onStopCapture();
             SetSavedSerial(n, SerialNumber(n));
-            RL::laStop(slot);
-            RL::releaseSlot(slot, true);
+            AnalyserPort::laStop(slot);
+            AnalyserPort::releaseSlot(slot, true);
             SetDeviceSlot(n, kNoDevice);
         }
         return;
@@ -296,9 +294,9 @@ void LaSubWindow::CheckDevice(int n)
         return;
     SetDeviceSlot(n, newSlot);
     SetSerialNumber(n, serial);
-    if (!RL::selectProtocol(newSlot, ProtocolId())) {
-        RL::unload();
-        RL::load();
+    if (!AnalyserPort::selectProtocol(newSlot, ProtocolId())) {
+        AnalyserPort::unload();
+        AnalyserPort::load();
     }
 }
 
@@ -596,7 +594,7 @@ void LaSubWindow::on_ChActivityTimer()
 {
     if (!EnvSettingValue(kEnvChannelActivity).toBool() || m_fCaptureRunning || IsFileOperation() || !IsActive())
         return;
-    if (QApplication::activeModalWidget() || SerialNumber(0).isEmpty() || !RL::isBound())
+    if (QApplication::activeModalWidget() || SerialNumber(0).isEmpty() || !AnalyserPort::isBound())
         return;
     m_ChActivityTimer.stop();
     m_pCapture->resendChangedThresholds();
@@ -604,7 +602,7 @@ void LaSubWindow::on_ChActivityTimer()
     ChannelActivityMasks masks;
     for (int i = 0; i < DeviceCount(); ++i) {
         uint8_t activity[kActivityBytes] = {};
-        if (DeviceSlot(i) < kNoDevice && RL::laGetChActivity(DeviceSlot(i), activity, 128))
+        if (DeviceSlot(i) < kNoDevice && AnalyserPort::laGetChActivity(DeviceSlot(i), activity, 128))
             AddChannelActivity(masks, activity, i, perDevice);
     }
     m_pWaveArea->onUpdateChActivity(masks.zeroL, masks.zeroH, masks.oneL, masks.oneH);
@@ -793,8 +791,8 @@ void LaSubWindow::GiveEngineDevices()
 void LaSubWindow::SetWatchDogs(int on)
 {
     for (int i = 0; i < DeviceCount(); ++i)
-        if (DeviceSlot(i) < kNoDevice && RL::isBound())
-            RL::paSetWatchDog(DeviceSlot(i), on);
+        if (DeviceSlot(i) < kNoDevice && AnalyserPort::isBound())
+            AnalyserPort::paSetWatchDog(DeviceSlot(i), on);
 }
 
 void LaSubWindow::PostSelf(int type)
@@ -1076,8 +1074,8 @@ void LaSubWindow::closeEvent(QCloseEvent *e)
             // Another window of the same device takes it over before the slot is let go.
             if (main)
                 main->HandOverDevice(this, unsigned(DeviceSlot(i)));
-            if (RL::isBound())
-                RL::releaseSlot(DeviceSlot(i), false);
+            if (AnalyserPort::isBound())
+                AnalyserPort::releaseSlot(DeviceSlot(i), false);
             SetDeviceSlot(i, kNoDevice);
         }
     }

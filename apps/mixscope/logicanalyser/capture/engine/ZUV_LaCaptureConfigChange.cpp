@@ -6,10 +6,8 @@
 #include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "common/labels/CHINFO.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "common/triggers/RoundSampleRate.h"
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -102,7 +100,7 @@ int64_t ZUV_LaCapture::defaultLaSampleRate(int channels, bool fTransitional) con
 {
     int32_t info[64] = {};
     int32_t W = 0;
-    if (Present() && RL::paGetInfo(m_uiSlot[0], 19, info))
+    if (Present() && AnalyserPort::paGetInfo(m_uiSlot[0], 19, info))
         W = info[0];
     if (fTransitional)
         W -= 8;
