@@ -8,6 +8,7 @@
 #include "apps/mixscope/logicanalyser/LaCursorMeas.h"
 #include "apps/mixscope/subwindow/MainWindowDoor.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
+#include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/toolpanels/LaCursorMove.h"
@@ -754,6 +755,14 @@ bool LaSubWindow::AutoSaveAfterCapture()
 {
     MainWindowDoor *main = HostMainWindow();
     return main && main->AutoSaveActiveWindow();
+}
+
+void LaSubWindow::AskCaptureConfig(QWidget *parent)
+{
+    const LaCaptureConfig record = m_pCapture->BeginConfigChange();
+    const ConfigDialogOutcome chosen =
+        RunCaptureConfigDialog(record, m_pCapture->TriggerType(), parent, m_pCapture->IsSeries());
+    m_pCapture->onMemoryChanged(&chosen);
 }
 
 void LaSubWindow::WriteBackLoggerFolder()
