@@ -2,9 +2,9 @@
 // window wires the toolbar's commands to itself when it creates the window.
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
