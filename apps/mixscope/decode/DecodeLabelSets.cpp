@@ -88,8 +88,9 @@ int ChannelCountOf(const DecodeDataSetting &s)
 
 } // namespace
 
-bool OnLabelChangedEx(WaveformViewDoor &view, const QByteArray &block, int decodeCount, const DecodeDataSetting *settings,
-                      const char *const *decodeNames, const char *const *displayNames, bool doAnalysis)
+bool OnLabelChangedEx(WaveformViewDoor &view, const QByteArray &block, int decodeCount,
+                      const DecodeDataSetting *settings, const char *const *decodeNames,
+                      const char *const *displayNames, bool doAnalysis)
 {
     if (decodeCount < 0 || (decodeCount > 0 && (!settings || !decodeNames || !displayNames)))
         return false;

@@ -92,7 +92,8 @@ void ChooseLines(const WaveformViewDoor &view, const HtmlReportOptions &o, QList
 
 } // namespace
 
-bool WriteTimingHtmlReport(LaTimingMeasReport &model, TimingHtmlReportInput in, WaveformViewDoor &view, double *progress)
+bool WriteTimingHtmlReport(LaTimingMeasReport &model, TimingHtmlReportInput in, WaveformViewDoor &view,
+                           double *progress)
 {
     const int R = model.rowCount();
     const int N = model.columnCount() - 1;
