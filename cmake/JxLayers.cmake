@@ -210,3 +210,30 @@ function(jx_floors)
                         "What a family needs of one above it, it asks through a door declared below it.")
   endif()
 endfunction()
+
+# A header that only some folders may include: every source and header below the current folder,
+# outside the folders given and the tests, may not include it. So a binding stays behind its port.
+#   jx_confine_include(<header> TO <folder> ... REASON <text>)
+# The header is a path from the source root; the folders are paths below the current folder.
+function(jx_confine_include header)
+  cmake_parse_arguments(ARG "" "REASON" "TO" ${ARGN})
+  file(GLOB_RECURSE sources RELATIVE ${CMAKE_CURRENT_SOURCE_DIR}
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(JOIN ARG_TO "|" allowed)
+  set(refused "")
+  foreach(source IN LISTS sources)
+    if(source MATCHES "(^|/)tests/" OR source MATCHES "^(${allowed})/")
+      continue()
+    endif()
+    jx_quoted_includes(${CMAKE_CURRENT_SOURCE_DIR}/${source} headers)
+    if(header IN_LIST headers)
+      file(RELATIVE_PATH shown ${CMAKE_SOURCE_DIR} ${CMAKE_CURRENT_SOURCE_DIR}/${source})
+      string(APPEND refused "\n  ${shown} includes \"${header}\"")
+    endif()
+  endforeach()
+  if(refused)
+    list(JOIN ARG_TO "/, " shown_allowed)
+    message(FATAL_ERROR "Includes of a confined header:${refused}\n"
+                        "only ${shown_allowed}/ include it: ${ARG_REASON}")
+  endif()
+endfunction()

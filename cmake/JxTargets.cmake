@@ -65,6 +65,62 @@ function(jx_add_library name)
   jx_draw_library_boundary(${name} ${ARG_CHIEF_HEADER} ${ARG_SOURCES})
 endfunction()
 
+# A part of a program, declared in the part's own folder: the program links its target, and when
+# the part registers itself (a window kind, a protocol module, a dialog runner) the program calls
+# its registration functions at start-up, from a list made at configure time. Adding a part to a
+# program is then done in the part's folder alone.
+#   jx_program_part(<program> <target> [REGISTERS <header>:<function> ...])
+# The header is a path from the current folder.
+function(jx_program_part program target)
+  cmake_parse_arguments(ARG "" "" "REGISTERS" ${ARGN})
+  set_property(GLOBAL APPEND PROPERTY JX_PROGRAM_PART_TARGETS_${program} ${target})
+  foreach(entry IN LISTS ARG_REGISTERS)
+    if(NOT entry MATCHES "^([^:]+):([A-Za-z_][A-Za-z0-9_]*)$")
+      message(FATAL_ERROR "jx_program_part(${program} ${target}): ${entry} is not <header>:<function>")
+    endif()
+    set(header ${CMAKE_CURRENT_SOURCE_DIR}/${CMAKE_MATCH_1})
+    if(NOT EXISTS ${header})
+      message(FATAL_ERROR "jx_program_part(${program} ${target}): no header ${header}")
+    endif()
+    file(RELATIVE_PATH header ${CMAKE_SOURCE_DIR} ${header})
+    set_property(GLOBAL APPEND PROPERTY JX_PROGRAM_PART_CALLS_${program} "${header}|${CMAKE_MATCH_2}")
+  endforeach()
+endfunction()
+
+# The parts declared for a program: `targets` receives their targets, and `source` a generated
+# source that defines `void <function>()`, which calls every part's registration functions in the
+# order the tree declares them. Call it after the parts' folders have been added.
+#   jx_program_parts(<program> FUNCTION <function> SOURCE <var> TARGETS <var>)
+function(jx_program_parts program)
+  cmake_parse_arguments(ARG "" "FUNCTION;SOURCE;TARGETS" "" ${ARGN})
+  get_property(targets GLOBAL PROPERTY JX_PROGRAM_PART_TARGETS_${program})
+  get_property(calls GLOBAL PROPERTY JX_PROGRAM_PART_CALLS_${program})
+  list(REMOVE_DUPLICATES targets)
+  set(includes "")
+  set(body "")
+  set(seen_headers "")
+  foreach(call IN LISTS calls)
+    string(REPLACE "|" ";" parts "${call}")
+    list(GET parts 0 header)
+    list(GET parts 1 function)
+    if(NOT header IN_LIST seen_headers)
+      list(APPEND seen_headers ${header})
+      string(APPEND includes "#include \"${header}\"\n")
+    endif()
+    string(APPEND body "    ${function}();\n")
+  endforeach()
+  set(out ${CMAKE_CURRENT_BINARY_DIR}/${program}_parts.cpp)
+  file(CONFIGURE OUTPUT ${out} CONTENT
+"// Made at configure time from the jx_program_part declarations of ${program}'s parts.
+${includes}
+void ${ARG_FUNCTION}()
+{
+${body}}
+" @ONLY)
+  set(${ARG_SOURCE} ${out} PARENT_SCOPE)
+  set(${ARG_TARGETS} ${targets} PARENT_SCOPE)
+endfunction()
+
 # A program in bin/.
 #   jx_add_program(name SOURCES ... [DEPS ...])
 function(jx_add_program name)

@@ -4,7 +4,7 @@
 // project behind.
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/services/project/ProjectFileFormat.h"
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzSupport.h"
 

@@ -3,7 +3,7 @@
 // rest is a project file given to the foreign loader by name. A refusal must never throw, abort
 // or allocate what the bytes cannot back; an accepted section keeps the counts it checked.
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "common/stream/jXDataStream.h"
 #include "fuzz/FuzzSupport.h"
 

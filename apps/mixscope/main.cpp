@@ -1,91 +1,8 @@
 // mixscope: the analyser program.
-#include "apps/mixscope/decode/DecodeRowsControl.h"
-#include "apps/mixscope/shell/parts/SaveAsDialogPart.h"
-#include "apps/mixscope/shell/batch/BatchConvertPart.h"
-#include "apps/mixscope/files/import/ImportProjectWriter.h"
-#include "apps/mixscope/files/import/wizard/ImportWizardPart.h"
-#include "apps/mixscope/files/loader/LawFileConverterPart.h"
-#include "apps/mixscope/shell/parts/LaLogStatusForCapture.h"
-#include "apps/mixscope/shell/parts/LoggerFileParts.h"
-#include "apps/mixscope/shell/parts/PatternExportPart.h"
-#include "apps/mixscope/shell/parts/PaToLaConversionPart.h"
-#include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
-#include "apps/mixscope/logicanalyser/capture/dialogs/Lp4wConfigDlg.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/BissCTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/CANTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPITrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/UARTTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/ProfibusTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/USB11TrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/SENTTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/USBPDTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/SMBusTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/RFFETrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/SDTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/I2SLinI3CTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/ESPITrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/MIITrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/LPCMDIOModbusPMBusTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/DALITrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/DPAUXTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/I2CTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/SetupHoldTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/SFlashTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/SPMITrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/SVI2TrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/DUZ3TrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/SVIDTrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/T1STrigDialogs.h"
-#include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
-#include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
-#include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
-#include "apps/mixscope/protocol/modules/hidi2c/HIDOverI2CModule.h"
-#include "apps/mixscope/protocol/modules/i2c/I2CClockStretchEditor.h"
-#include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
-#include "apps/mixscope/protocol/modules/i2s/I2SModule.h"
-#include "apps/mixscope/protocol/modules/spi/SPIModule.h"
-#include "apps/mixscope/protocol/modules/pwm/PWMModule.h"
-#include "apps/mixscope/protocol/modules/uart/UARTModule.h"
-#include "apps/mixscope/protocol/modules/usb11/USB11Module.h"
-#include "apps/mixscope/protocol/modules/lin/LINModule.h"
-#include "apps/mixscope/protocol/modules/mdio/MDIOModule.h"
-#include "apps/mixscope/protocol/modules/mii/MIIModule.h"
-#include "apps/mixscope/protocol/modules/mii/MIIPacketDialog.h"
-#include "apps/mixscope/protocol/modules/ltpi/LTPIModule.h"
-#include "apps/mixscope/protocol/modules/mctp/MctpModule.h"
-#include "apps/mixscope/protocol/modules/rffe/RFFEModule.h"
-#include "apps/mixscope/protocol/modules/rffe/RFFEPacketDialog.h"
-#include "apps/mixscope/protocol/modules/spmi/SPMIModule.h"
-#include "apps/mixscope/protocol/modules/espi/ESPIModule.h"
-#include "apps/mixscope/protocol/modules/espi/ESPIPacketDialog.h"
-#include "apps/mixscope/protocol/modules/bissc/BissCModule.h"
-#include "apps/mixscope/protocol/modules/dali/DALIModule.h"
-#include "apps/mixscope/protocol/modules/dpaux/DPAuxModule.h"
-#include "apps/mixscope/protocol/modules/spmi/SPMIPacketDialog.h"
-#include "apps/mixscope/protocol/modules/svid/SVIDModule.h"
-#include "apps/mixscope/protocol/modules/svid/SVIDPacketDialog.h"
-#include "apps/mixscope/protocol/modules/can/CANModule.h"
-#include "apps/mixscope/protocol/modules/t1s/XBaseT1SModule.h"
-#include "apps/mixscope/protocol/modules/t1s/XBaseT1SPacketDialog.h"
-#include "apps/mixscope/protocol/modules/duz3/DUZ3Module.h"
-#include "apps/mixscope/protocol/modules/duz3/DUZ3PacketDialog.h"
-#include "apps/mixscope/protocol/modules/modbus/MODBUSModule.h"
-#include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
-#include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchEditor.h"
-#include "apps/mixscope/protocol/modules/usbpd/USB_PDModule.h"
-#include "apps/mixscope/protocol/modules/profibus/ProfiBusModule.h"
-#include "apps/mixscope/protocol/modules/i3c/I3CModule.h"
-#include "apps/mixscope/protocol/modules/i3c/I3CPacketDialogInstall.h"
-#include "apps/mixscope/protocol/settings/PAProtocolDlgRegistration.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
-#include "apps/mixscope/protocol/window/PaWindowKind.h"
-#include "apps/mixscope/shell/parts/MeasThresholdDialogRunner.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
-#include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
-#include "apps/mixscope/shell/mainwindow/PaLoggerFilePart.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/shell/mainwindow/PowerEvents.h"
 #include "common/pictures/Pictures.h"
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
@@ -93,8 +10,6 @@
 #include "apps/mixscope/services/startup/StartupTrace.h"
 #include "apps/mixscope/services/system/FindMainWindow.h"
 #include "apps/mixscope/services/system/StandardMessages.h"
-#include "apps/mixscope/stacking/cLaSetDsoStackDlg.h"
-#include "apps/mixscope/waveform/view/WaveformLabelEdits.h"
 #include "core/app/SimulatedStartup.h"
 #include "core/logging/JxLogger.h"
 #include "core/settings/SystemConfig.h"
@@ -120,6 +35,9 @@
 #include <ctime>
 #include <memory>
 #include <vector>
+
+// Made at configure time from the parts' declarations (jx_program_part).
+void RegisterProgramParts();
 
 namespace {
 
@@ -294,96 +212,12 @@ void writeSimulatedScopeLog(const std::vector<SimulatedScope> &scopes)
             file.write(s.maker.toLatin1() + ": " + QByteArray::fromStdString(line) + '\n');
 }
 
-// The window kinds and the waveform view's decode rows this program is built with; the logic-
-// analyser window saves itself from its close question through the main window.
+// The program's parts (window kinds, protocol modules, dialogs, file parts) register themselves
+// from the list their folders declare; the analyser windows save themselves from their close
+// questions through the main window.
 void registerFamilies()
 {
-    RegisterStackDsoDialog();
-    RegisterLaSubWindow();
-    RegisterPaSubWindow();
-    RegisterLaRemoteCommands();
-    RegisterSeriesConfigDialog();
-    RegisterChannelTrigDialogs();
-    RegisterI2CFamilyTrigDialogs();
-    RegisterBissCTrigDialogs();
-    RegisterCANTrigDialogs();
-    RegisterSPITrigDialogs();
-    RegisterUARTTrigDialogs();
-    RegisterSMBusTrigDialogs();
-    RegisterRFFETrigDialogs();
-    RegisterSDTrigDialogs();
-    RegisterI2SLinI3CTrigDialogs();
-    RegisterProfibusTrigDialogs();
-    RegisterUSB11TrigDialogs();
-    RegisterSENTTrigDialogs();
-    RegisterUSBPDTrigDialogs();
-    RegisterESPITrigDialogs();
-    RegisterMIITrigDialogs();
-    RegisterLPCMDIOModbusPMBusTrigDialogs();
-    RegisterSetupHoldTrigDialogs();
-    RegisterSFlashTrigDialogs();
-    RegisterSPMITrigDialogs();
-    RegisterSVI2TrigDialogs();
-    RegisterDUZ3TrigDialogs();
-    RegisterSVIDTrigDialogs();
-    RegisterT1STrigDialogs();
-    RegisterDALITrigDialogs();
-    RegisterDPAUXTrigDialogs();
-    RegisterDecodeRows();
-    RegisterCommentBoxes();
-    RegisterTransitionReport();
-    RegisterLoggerFileParts();
-    RegisterLaLogStatusForCapture();
-    RegisterWaveformLabelComposition();
-    InstallMeasThresholdDialog();
-    RegisterLawFileConverter();
-    RegisterPatternExport();
-    RegisterBatchConvert();
-    RegisterSaveAsDialog();
-    RegisterPaToLaConversion();
-    RegisterPaLoggerFilePart();
-    InstallImportProjectWriter();
-    RegisterImportWizard();
-    RegisterI2CModule();
-    RegisterI3CModule();
-    InstallI3CPacketDialog();
-    InstallI2CClockStretchEditor();
-    RegisterHIDoverI2CModule();
-    RegisterI2SModule();
-    RegisterLINModule();
-    RegisterMDIOModule();
-    RegisterMiiModule();
-    RegisterMiiPacketDialog();
-    RegisterLtpiModule();
-    RegisterMctpModule();
-    RegisterRffeModule();
-    InstallRFFEPacketDialog();
-    RegisterSpmiModule();
-    InstallSPMIPacketDialog();
-    RegisterEspiModule();
-    InstallESPIPacketDialog();
-    // SVID's row takes the product flag 0x10 of the fixed table.
-    RegisterSvidModule();
-    InstallSVIDPacketDialog();
-    RegisterDpAuxModule();
-    RegisterCanModule();
-    RegisterXBaseT1SModule();
-    InstallXBaseT1SPacketDialog();
-    RegisterDuz3Module();
-    InstallDUZ3PacketDialog();
-    RegisterBissCModule();
-    RegisterDALIModule();
-    RegisterModbusModule();
-    RegisterPMBusModule();
-    RegisterSMBusModule();
-    InstallSMBusFamilyClockStretchEditor();
-    RegisterUsbPdModule();
-    RegisterProfiBusModule();
-    RegisterSPIModule();
-    RegisterUARTModule();
-    RegisterUSB11Module();
-    RegisterPWMModule();
-    RegisterPAProtocolDlg();
+    RegisterProgramParts();
     LaSubWindow::SetSaveRequest([](LaSubWindow *window) {
         auto *main = qobject_cast<VKRMainWindow *>(FindMainWindow(window));
         auto *frame = qobject_cast<QMdiSubWindow *>(window->parentWidget());
@@ -424,7 +258,7 @@ int main(int argc, char **argv)
         StartupTrace::recordCurrent(1, 82);
 
         const MixscopeCommandLine commandLine = ProcessMixscopeCommandLine();
-        RuntimeLibraryLoader::setDemoModeQuery(&SingleApplication::isDemoMode);
+        AnalyserPort::setDemoModeQuery(&SingleApplication::isDemoMode);
         // Simulated analysers take their configuration images at once: the program starts
         // without the pauses real ones need, until its window shows.
         std::unique_ptr<SimulatedStartup> quickStart;

@@ -5,7 +5,7 @@
 //   BM_Save/<bytes>: the chunked copy out of the lists and the stream's compression.
 //   BM_Load/<bytes>: the stream's uncompression and the appends into the lists.
 #include "core/data/CaptureLists.h"
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "apps/mixscope/waveform/files/WaveformCaptureData.h"
 #include "common/stream/jXDataStream.h"
 

@@ -12,6 +12,35 @@ namespace jxmodels {
 // Families 0-9; 0-4 are the analyser families a program's family look-up answers with.
 constexpr int32_t kFamilyCount = 10;
 
+// The family codes: a row of the model tables and the family argument of the connection calls.
+// Each family takes its own parameter block, firmware pack and transfer rules.
+namespace families {
+enum AnalyserFamily : int32_t
+{
+    kFamilyRavolen = 0,           // models 100-143
+    kFamilyPetrasol = 1,          // models 200-227
+    kFamilyQuorin = 2,            // models 270-295
+    kFamilyLumarik = 3,           // models 300-333
+    kFamilyZuv = 4,               // models 400-443 and the stacked models 500-554
+    kFamilyUntabled = 5,          // no model table
+    kFamilyGeneratorPetrasol = 6, // the data generators, run as families 1 and 2
+    kFamilyGeneratorLumarik = 7,  // the data generators, run as family 3
+    kFamilyGenerator = 8,         // the data generators with family 3's block on the plain rules
+    kFamilyStacked = 9,           // the stacked family-4 models in their second role
+};
+
+// Families 1, 2, 3, 6 and 7: the protocol analysers, whose rules many settings single out.
+constexpr bool IsProtocolAnalyserFamily(int32_t f)
+{
+    return f == kFamilyPetrasol || f == kFamilyQuorin || f == kFamilyLumarik || f == kFamilyGeneratorPetrasol
+           || f == kFamilyGeneratorLumarik;
+}
+
+// True for a code of one of the families 0-9.
+constexpr bool IsFamilyCode(int32_t f) { return f >= 0 && f < kFamilyCount; }
+} // namespace families
+using namespace families;
+
 // One model as its family's table lists it.
 struct ModelListing
 {

@@ -3,7 +3,7 @@
 #include "common/stream/jXDataStream.h"
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "testing/subwindow/RecordingToolBar.h"
 #include "testing/subwindow/TextTableModel.h"

@@ -3,7 +3,8 @@
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/widgets/panels/ChannelLabel.h"
 #include "apps/mixscope/widgets/WaveformPalette.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
+#include "apps/mixscope/waveform/view/LabelDefaults.h"
 #include "core/decode/DecoderCatalogue.h"
 
 #include <QList>
@@ -61,7 +62,7 @@ QByteArray TextOf(const char *text)
     return text ? QByteArray(text) : QByteArray();
 }
 
-void DeleteAllLabels(WaveformArea &view)
+void DeleteAllLabels(WaveformViewDoor &view)
 {
     for (int i = view.LabelCount() - 1; i >= 0; --i)
         view.onDelLabel(i);
@@ -87,8 +88,9 @@ int ChannelCountOf(const DecodeDataSetting &s)
 
 } // namespace
 
-bool OnLabelChangedEx(WaveformArea &view, const QByteArray &block, int decodeCount, const DecodeDataSetting *settings,
-                      const char *const *decodeNames, const char *const *displayNames, bool doAnalysis)
+bool OnLabelChangedEx(WaveformViewDoor &view, const QByteArray &block, int decodeCount,
+                      const DecodeDataSetting *settings, const char *const *decodeNames,
+                      const char *const *displayNames, bool doAnalysis)
 {
     if (decodeCount < 0 || (decodeCount > 0 && (!settings || !decodeNames || !displayNames)))
         return false;
@@ -173,7 +175,7 @@ bool OnLabelChangedEx(WaveformArea &view, const QByteArray &block, int decodeCou
     return true;
 }
 
-bool OnLabelChanged(WaveformArea &view, const QByteArray &block)
+bool OnLabelChanged(WaveformViewDoor &view, const QByteArray &block)
 {
     BlockReader in(block);
     uint8_t flags = 0, n = 0;

@@ -9,15 +9,16 @@
 
 #include <QByteArray>
 
-class WaveformArea;
+class WaveformViewDoor;
 
 // The block of flags, channel entries and their names, with decodeCount decoders (set-up,
 // decoder name, row name each; "LA" and "Bus" make a channel and a bus label from the set-up's
 // channels). Binds the decoders, and starts them with doAnalysis. False for a short block.
-bool OnLabelChangedEx(WaveformArea &view, const QByteArray &block, int decodeCount, const DecodeDataSetting *settings,
-                      const char *const *decodeNames, const char *const *displayNames, bool doAnalysis);
+bool OnLabelChangedEx(WaveformViewDoor &view, const QByteArray &block, int decodeCount,
+                      const DecodeDataSetting *settings, const char *const *decodeNames,
+                      const char *const *displayNames, bool doAnalysis);
 
 // The block of flags, channels, decoder name, channel names and an optional decode set-up: one
 // decode label "Decode" over the channels, then a channel label per channel. Nothing is bound
 // here. False for a short block.
-bool OnLabelChanged(WaveformArea &view, const QByteArray &block);
+bool OnLabelChanged(WaveformViewDoor &view, const QByteArray &block);

@@ -3,7 +3,7 @@
 #include "apps/mixscope/decode/DecodeLabelSetup.h"
 #include "apps/mixscope/decode/DecodeRowPainter.h"
 #include "apps/mixscope/services/system/AnalyserWindowDoor.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
 #include "apps/mixscope/waveform/view/WaveformDecodeRows.h"
 #include "apps/mixscope/waveform/view/WaveformOwner.h"
 #include "core/decode/DecoderCatalogue.h"
@@ -18,9 +18,9 @@ namespace {
 
 const char kControlName[] = "DecodeRowsControl";
 
-AnalyserWindowDoor *OwnerWindow(const WaveformArea &view)
+AnalyserWindowDoor *OwnerWindow(const WaveformViewDoor &view)
 {
-    return FindAnalyserWindowDoor(&view);
+    return FindAnalyserWindowDoor(view.ViewWidget());
 }
 
 bool HasDecoders()
@@ -29,7 +29,7 @@ bool HasDecoders()
 }
 
 // The view's state a handler of label j is bound from.
-DecodeLabelView BindingOf(WaveformArea &view, uint64_t rate)
+DecodeLabelView BindingOf(WaveformViewDoor &view, uint64_t rate)
 {
     DecodeLabelView v;
     v.labels = view.LabelTable();
@@ -48,19 +48,19 @@ DecodeLabelView BindingOf(WaveformArea &view, uint64_t rate)
 
 } // namespace
 
-DecodeRowsControl::DecodeRowsControl(WaveformArea &view) : QObject(&view), m_view(view)
+DecodeRowsControl::DecodeRowsControl(WaveformViewDoor &view) : QObject(view.ViewWidget()), m_view(view)
 {
     setObjectName(QLatin1String(kControlName));
     m_timerDecodeProgress.setInterval(100);
     connect(&m_timerDecodeProgress, &QTimer::timeout, this, &DecodeRowsControl::onDecodeProgressTimer);
 }
 
-DecodeRowsControl *DecodeRowsControl::Existing(WaveformArea &view)
+DecodeRowsControl *DecodeRowsControl::Existing(WaveformViewDoor &view)
 {
-    return view.findChild<DecodeRowsControl *>(QLatin1String(kControlName), Qt::FindDirectChildrenOnly);
+    return view.ViewWidget()->findChild<DecodeRowsControl *>(QLatin1String(kControlName), Qt::FindDirectChildrenOnly);
 }
 
-DecodeRowsControl &DecodeRowsControl::Of(WaveformArea &view)
+DecodeRowsControl &DecodeRowsControl::Of(WaveformViewDoor &view)
 {
     if (DecodeRowsControl *c = Existing(view))
         return *c;
@@ -81,7 +81,7 @@ LaDecodeHandler *DecodeRowsControl::EnsureHandler(int j)
 
 int DecodeRowsControl::LabelOf(const QObject *handler) const
 {
-    for (int i = 0; i < WaveformArea::kMaxLabels; ++i)
+    for (int i = 0; i < WaveformViewDoor::kMaxLabels; ++i)
         if (handler && m_view.DecodeHandler(i) == handler)
             return i;
     return -1;
@@ -167,10 +167,10 @@ void DecodeRowsControl::RunDecode(int label)
         }
         ++counted;
     }
-    emit m_view.sig_SetToolbarDisable(m_view.DecodeRunning() > 0);
+    m_view.PassToolbarDisable(m_view.DecodeRunning() > 0);
     StartTimerIfRunning();
     if (counted == 0)
-        emit m_view.sig_UpdateDecodeProgress(1.0, 6);
+        m_view.PassDecodeProgress(1.0, 6);
 }
 
 void DecodeRowsControl::onRefreshDecode()
@@ -178,16 +178,16 @@ void DecodeRowsControl::onRefreshDecode()
     if (m_view.IsDataBusy())
         return;
     RunDecode(-1);
-    m_view.update();
+    m_view.ViewWidget()->update();
 }
 
 void DecodeRowsControl::onForceStopDecode()
 {
-    for (int i = 0; i < WaveformArea::kMaxLabels; ++i)
+    for (int i = 0; i < WaveformViewDoor::kMaxLabels; ++i)
         if (LaDecodeHandler *h = m_view.DecodeHandler(i))
             h->StopDecode();
-    emit m_view.sig_UpdateDecodeProgress(1.0, 6);
-    emit m_view.sig_SetToolbarDisable(false);
+    m_view.PassDecodeProgress(1.0, 6);
+    m_view.PassToolbarDisable(false);
     m_view.SetDecodeRunning(0);
     m_timerDecodeProgress.stop();
     SetLabelButtonsEnabled(true);
@@ -205,7 +205,7 @@ void DecodeRowsControl::onDecodeProgressUpdate(int iProgress, int iFlag)
 {
     if (iFlag != 6) {
         SetLabelButtonsEnabled(false);
-        emit m_view.sig_UpdateDecodeProgress(iProgress / 1000.0, iFlag);
+        m_view.PassDecodeProgress(iProgress / 1000.0, iFlag);
         return;
     }
     const int found = LabelOf(sender());
@@ -213,20 +213,20 @@ void DecodeRowsControl::onDecodeProgressUpdate(int iProgress, int iFlag)
     const int last = m_view.LastReportLabel();
     if (last >= 0 && last < m_view.LabelCount() && (m_view.LabelTable()[last].uiFlags & kChFlagSuspendDecode))
         m_view.SetLastReportLabel(-1);
-    emit m_view.sig_UpdateDecodeProgress(iProgress / 1000.0, 6);
+    m_view.PassDecodeProgress(iProgress / 1000.0, 6);
     LaDecodeHandler *h = m_view.DecodeHandler(i);
     if (h && i < m_view.LabelCount() && (m_view.LastReportLabel() == -1 || m_view.LastReportLabel() == i))
-        emit m_view.sig_UpdateDecodeReport(DecodeReportName(m_view.LabelTable()[i]), h->Report(), nullptr);
+        m_view.PassDecodeReport(DecodeReportName(m_view.LabelTable()[i]), h->Report(), nullptr);
     const int running = m_view.DecodeRunning() - 1;
     m_view.SetDecodeRunning(running);
     if (running <= 0) {
         m_timerDecodeProgress.stop();
         m_view.SetDecodeRunning(0);
-        emit m_view.sig_SetToolbarDisable(false);
-        emit m_view.sig_ShowLastSelectedReport();
-        emit m_view.sig_LabelUpdate(nullptr, 0, nullptr);
+        m_view.PassToolbarDisable(false);
+        m_view.PassShowLastSelectedReport();
+        m_view.PassLabelUpdate(nullptr, 0, nullptr);
     }
-    m_view.update();
+    m_view.ViewWidget()->update();
     SetLabelButtonsEnabled(true);
 }
 
@@ -243,12 +243,12 @@ void DecodeRowsControl::onThreadFinished(QObject *handler, int iAnalysisCount)
         const int64_t captureTime = m_view.GetCaptureTime();
         report->SetTimestampBase(&captureTime, window ? window->GetSampleRate() : 0);
     }
-    m_view.update();
+    m_view.ViewWidget()->update();
 }
 
 void DecodeRowsControl::onDecodeException(QString strException)
 {
-    QMessageBox box(QMessageBox::Warning, tr("Decoder"), strException, QMessageBox::Ok, &m_view);
+    QMessageBox box(QMessageBox::Warning, tr("Decoder"), strException, QMessageBox::Ok, m_view.ViewWidget());
     modalDialogs().execMessageBox(box);
 }
 
@@ -261,8 +261,8 @@ void DecodeRowsControl::ProtocolSetting()
     if (!h || m_view.LabelTable()[i].iDecodeIndex < 0)
         return;
     onForceStopDecode();
-    emit m_view.sig_DecodeLabelUpdate(false);
-    QWidget *top = m_view.window();
+    m_view.PassDecodeLabelUpdate(false);
+    QWidget *top = m_view.ViewWidget()->window();
     const bool drops = top->acceptDrops();
     top->setAcceptDrops(false);
     m_view.SetLastReportLabel(i);
@@ -272,7 +272,7 @@ void DecodeRowsControl::ProtocolSetting()
         StartTimerIfRunning();
     }
     top->setAcceptDrops(drops);
-    emit m_view.sig_SetToolbarDisable(m_view.DecodeRunning() > 0);
+    m_view.PassToolbarDisable(m_view.DecodeRunning() > 0);
     m_view.NotifyLabelChange();
 }
 
@@ -283,7 +283,7 @@ QString DecodeReportName(const CHINFO &label)
            field(label.szDisplayName, sizeof label.szDisplayName) + QLatin1Char(')');
 }
 
-QStringList GetDecodeLabelNames(WaveformArea &view)
+QStringList GetDecodeLabelNames(WaveformViewDoor &view)
 {
     QStringList names;
     for (int i = 0; i < view.LabelCount(); ++i)
@@ -292,7 +292,7 @@ QStringList GetDecodeLabelNames(WaveformArea &view)
     return names;
 }
 
-void ShowDecodeReport(WaveformArea &view, const QString &text)
+void ShowDecodeReport(WaveformViewDoor &view, const QString &text)
 {
     for (int i = 0; i < view.LabelCount(); ++i)
         if (DecodeReportName(view.LabelTable()[i]) == text && view.DecodeHandler(i)) {
@@ -302,7 +302,7 @@ void ShowDecodeReport(WaveformArea &view, const QString &text)
         }
 }
 
-bool PrepareExternalHandler(WaveformArea &view, int label, LaDecodeHandler *handler)
+bool PrepareExternalHandler(WaveformViewDoor &view, int label, LaDecodeHandler *handler)
 {
     if (!HasDecoders() || !handler)
         return false;
@@ -324,9 +324,9 @@ bool PrepareExternalHandler(WaveformArea &view, int label, LaDecodeHandler *hand
 void RegisterDecodeRows()
 {
     WaveformDecodeRows rows;
-    rows.runDecode = [](WaveformArea &view, int label) { DecodeRowsControl::Of(view).RunDecode(label); };
+    rows.runDecode = [](WaveformViewDoor &view, int label) { DecodeRowsControl::Of(view).RunDecode(label); };
     // Binding without a decode: the run with its automatic decode held off.
-    rows.bindDecode = [](WaveformArea &view, int label) {
+    rows.bindDecode = [](WaveformViewDoor &view, int label) {
         DecodeRowsControl &control = DecodeRowsControl::Of(view);
         const bool held = control.m_fNoAutoDecode;
         control.m_fNoAutoDecode = true;
@@ -336,11 +336,11 @@ void RegisterDecodeRows()
     // A view without a control runs no decode. Stopping must not make one: a swap stops the
     // decodes on the busy dialog's worker thread, where the control could not take the view as
     // its parent.
-    rows.stopDecodes = [](WaveformArea &view) {
+    rows.stopDecodes = [](WaveformViewDoor &view) {
         if (DecodeRowsControl *c = DecodeRowsControl::Existing(view))
             c->onForceStopDecode();
     };
-    rows.protocolSetting = [](WaveformArea &view) { DecodeRowsControl::Of(view).ProtocolSetting(); };
+    rows.protocolSetting = [](WaveformViewDoor &view) { DecodeRowsControl::Of(view).ProtocolSetting(); };
     rows.drawDecodeRow = jx::decoderows::DrawDecodeRow;
     // The bit period of an expanded decode label's input rows: the samples per bit a decoder
     // writes back after its decode, at its sample rate; 0 (no marks) when it writes none.

@@ -13,16 +13,16 @@
 #include <QVector>
 
 class LaDecodeHandler;
-class WaveformArea;
+class WaveformViewDoor;
 
 class DecodeRowsControl : public QObject
 {
     Q_OBJECT
 public:
     // The control of view, made on first need.
-    static DecodeRowsControl &Of(WaveformArea &view);
+    static DecodeRowsControl &Of(WaveformViewDoor &view);
     // The view's control when it has one yet; null before its first decode.
-    static DecodeRowsControl *Existing(WaveformArea &view);
+    static DecodeRowsControl *Existing(WaveformViewDoor &view);
 
     // Binds and starts the decoder of label (-1: every decode label).
     void RunDecode(int label);
@@ -47,7 +47,7 @@ public slots:
     void onDecodeException(QString strException);
 
 private:
-    explicit DecodeRowsControl(WaveformArea &view);
+    explicit DecodeRowsControl(WaveformViewDoor &view);
     // Label j's handler, made and connected when it has none.
     LaDecodeHandler *EnsureHandler(int j);
     // Label of handler, or -1.
@@ -55,7 +55,7 @@ private:
     void SetLabelButtonsEnabled(bool enabled);
     void StartTimerIfRunning();
 
-    WaveformArea &m_view;
+    WaveformViewDoor &m_view;
     QTimer m_timerDecodeProgress;
 };
 
@@ -65,10 +65,10 @@ void RegisterDecodeRows();
 // Label name + "(" + display name + ")", the name of a decode label's report.
 QString DecodeReportName(const CHINFO &label);
 // The report names of the decode labels that have a handler, in label order.
-QStringList GetDecodeLabelNames(WaveformArea &view);
+QStringList GetDecodeLabelNames(WaveformViewDoor &view);
 // The first decode label with a handler whose report name is text becomes the report label and
 // is decoded again; a text that names none changes nothing.
-void ShowDecodeReport(WaveformArea &view, const QString &text);
+void ShowDecodeReport(WaveformViewDoor &view, const QString &text);
 // Sets handler (owned by the caller) up as label's own handler is, with a copy of its settings
 // block: false without decoders, analyser window, sample rate, or the label's own handler.
-bool PrepareExternalHandler(WaveformArea &view, int label, LaDecodeHandler *handler);
+bool PrepareExternalHandler(WaveformViewDoor &view, int label, LaDecodeHandler *handler);

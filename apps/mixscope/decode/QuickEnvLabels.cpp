@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/records/capture/LaQuickEnvSetting.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
 #include "core/decode/LaDecodeHandler.h"
 
 #include <cstring>
@@ -16,7 +16,7 @@ uint32_t Bit(int v)
 
 } // namespace
 
-bool ApplyQuickEnv(WaveformArea &view, const QByteArray &decoderName, const LaQuickEnvSetting &setting)
+bool ApplyQuickEnv(WaveformViewDoor &view, const QByteArray &decoderName, const LaQuickEnvSetting &setting)
 {
     QList<int> entries = setting.channels;
     // This decoder's last input is not one the quick set-up assigns.
@@ -68,6 +68,6 @@ bool ApplyQuickEnv(WaveformArea &view, const QByteArray &decoderName, const LaQu
 
     control.m_fNoAutoDecode = false;
     view.RunDecode(-1);
-    emit view.sig_SetToolbarDisable(view.DecodeRunning() > 0);
+    view.PassToolbarDisable(view.DecodeRunning() > 0);
     return true;
 }

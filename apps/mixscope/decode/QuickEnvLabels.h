@@ -5,9 +5,9 @@
 
 #include <QByteArray>
 
-class WaveformArea;
+class WaveformViewDoor;
 struct LaQuickEnvSetting;
 
 // True when the set-up was made; false when the decoder is not in the decoder list or its
 // label has no handler (the labels deleted by fOverwriteLabels stay deleted).
-bool ApplyQuickEnv(WaveformArea &view, const QByteArray &decoderName, const LaQuickEnvSetting &setting);
+bool ApplyQuickEnv(WaveformViewDoor &view, const QByteArray &decoderName, const LaQuickEnvSetting &setting);

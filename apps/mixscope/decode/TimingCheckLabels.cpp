@@ -1,7 +1,8 @@
 #include "apps/mixscope/decode/TimingCheckLabels.h"
 
 #include "apps/mixscope/widgets/WaveformPalette.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
+#include "apps/mixscope/waveform/view/LabelDefaults.h"
 
 #include <QByteArray>
 #include <QVariant>
@@ -44,7 +45,7 @@ void FitLevels(int64_t high, std::optional<int64_t> low, CHINFO &r)
 
 } // namespace
 
-bool SetupTimingCheckLabels(WaveformArea &view, const QList<PS_SETTINGS> &sections, int *error)
+bool SetupTimingCheckLabels(WaveformViewDoor &view, const QList<PS_SETTINGS> &sections, int *error)
 {
     QList<const PS_SETTINGS *> taken;
     for (const PS_SETTINGS &s : sections)

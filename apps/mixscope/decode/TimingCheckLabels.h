@@ -7,10 +7,10 @@
 
 #include <QList>
 
-class WaveformArea;
+class WaveformViewDoor;
 
 // Replaces the view's labels other than decode and stacked-scope labels by those of the type 4
 // and 17 sections, in order: true when built (also with no such section, changing nothing);
 // false with *error the type of the refused section (a column count of 0, a channel outside the
 // label ranges, a name of 32 bytes or more or one used twice), the labels added before staying.
-bool SetupTimingCheckLabels(WaveformArea &view, const QList<PS_SETTINGS> &sections, int *error);
+bool SetupTimingCheckLabels(WaveformViewDoor &view, const QList<PS_SETTINGS> &sections, int *error);

@@ -7,7 +7,7 @@
 // label and cursor events (see SetLabelsAndCursors and the operations after it).
 
 #include "core/measure/LA_RUNTIME_MEAS_VAR.h"
-#include "apps/mixscope/reports/MeasItem.h"
+#include "apps/mixscope/records/measure/MeasItem.h"
 #include "common/labels/CHINFO.h"
 #include "common/labels/CursorInfo.h"
 

@@ -1,8 +1,6 @@
 #include "apps/mixscope/stacking/MultiDevHwCtrlThread.h"
 
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
-
-namespace RL = RuntimeLibraryLoader;
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 
 namespace {
 
@@ -22,12 +20,12 @@ void MultiDevHwCtrlThread::beginCheck(const std::vector<int> &devices)
     m_slots.assign(devices.size(), kNoSlot);
     for (size_t i = 0; i < devices.size() && !stopping(); ++i) {
         int32_t slot = -1;
-        if (!RL::connectSlot(slot, devices[i], kDemoModel, RL::CurrentModelFamily) || slot < 0)
+        if (!AnalyserPort::connectSlot(slot, devices[i], kDemoModel, AnalyserPort::modelFamily()) || slot < 0)
             continue;   // no free slot: left out of the polling
         m_slots[i] = slot;
-        RL::selectProtocol(slot, kStackIdentityMode);
+        AnalyserPort::selectProtocol(slot, kStackIdentityMode);
         int32_t identity = int32_t(StackIdentity(int(i)));
-        RL::paSetInfo(slot, kSetStackIdentity, &identity);
+        AnalyserPort::paSetInfo(slot, kSetStackIdentity, &identity);
     }
 }
 
@@ -35,7 +33,7 @@ bool MultiDevHwCtrlThread::readLink(size_t position, int, StackLinkWords &out)
 {
     if (position >= m_slots.size() || m_slots[position] == kNoSlot)
         return false;
-    return RL::paGetInfo(m_slots[position], kStackStatusInfo, out.words);
+    return AnalyserPort::paGetInfo(m_slots[position], kStackStatusInfo, out.words);
 }
 
 void MultiDevHwCtrlThread::endCheck(const std::vector<int> &)
@@ -43,7 +41,7 @@ void MultiDevHwCtrlThread::endCheck(const std::vector<int> &)
     for (int32_t slot : m_slots) {
         if (slot == kNoSlot)
             continue;
-        RL::selectProtocol(slot, kIdleMode);
-        RL::releaseSlot(slot, false);
+        AnalyserPort::selectProtocol(slot, kIdleMode);
+        AnalyserPort::releaseSlot(slot, false);
     }
 }

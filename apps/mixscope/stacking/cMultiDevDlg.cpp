@@ -2,7 +2,7 @@
 #include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/stacking/MultiDevHwCtrlThread.h"
 #include "core/stacking/StackChain.h"
 #include "core/stacking/StackDialogParts.h"
@@ -25,8 +25,6 @@
 #include <QTimer>
 
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -61,7 +59,7 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
     bool ticked = false;
     for (int k = 0; k < n; ++k) {
         PA_DEV_MODEL_INFO fresh = {};
-        if (RL::readDeviceInfo(m_devices[size_t(k)].deviceIndex, fresh, kStackFamily))
+        if (AnalyserPort::readDeviceInfo(m_devices[size_t(k)].deviceIndex, fresh, kStackFamily))
             m_devices[size_t(k)] = fresh;
         const PA_DEV_MODEL_INFO &r = m_devices[size_t(k)];
         m_modelNames[k] = VirtualSubWindow::ModelName(int(r.modelId));
@@ -71,7 +69,7 @@ cMultiDevDlg::cMultiDevDlg(int n, const PA_DEV_MODEL_INFO *records, bool startDe
         // A device another window holds is listed but cannot be chosen, and stays out of the
         // cable check, which would reprogram it under that window's capture. The serial column
         // has the room to say so; the model column is cut.
-        const bool inUse = r.deviceIndex >= 0 && RL::paIsDevUsed(r.deviceIndex);
+        const bool inUse = r.deviceIndex >= 0 && AnalyserPort::paIsDevUsed(r.deviceIndex);
         QStandardItem *check = StackCheckItem(!inUse && !ticked);
         ticked = ticked || !inUse;
         QList<QStandardItem *> row{check, StackTextItem(label),

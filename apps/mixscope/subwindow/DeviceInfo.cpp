@@ -1,14 +1,12 @@
 #include "apps/mixscope/subwindow/DeviceInfo.h"
 
 #include "apps/mixscope/services/binding/LA_FW_INFO.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 
 #include <QChar>
 #include <QCoreApplication>
 
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -57,7 +55,7 @@ QString translated(const char *text)
 int32_t InfoWord(int slot, int item)
 {
     int32_t b[64] = {};
-    RL::paGetInfo(slot, item, b);
+    AnalyserPort::paGetInfo(slot, item, b);
     return b[0];
 }
 
@@ -66,7 +64,7 @@ int32_t InfoWord(int slot, int item)
 bool ReadFwInfo(int slot, LA_FW_INFO &info)
 {
     std::memset(info.bytes, 0, sizeof info.bytes);
-    if (RL::laReadFWInfo(slot, info.bytes, int32_t(sizeof info.bytes)) == 0)
+    if (AnalyserPort::laReadFWInfo(slot, info.bytes, int32_t(sizeof info.bytes)) == 0)
         return false;
     info.preferSecondHalfWhenFirstDamaged();
     return info.word(0) == LA_FW_INFO::kTag;
@@ -95,7 +93,7 @@ bool ReadProbeTypes(QList<int> &types, int slot, int deviceWord)
     if (slot == kNoDevice || deviceWord == 0)
         return false;
     uint16_t codes[80] = {};   // the answer takes 160 bytes
-    RL::paGetInfo(slot, 14, codes);
+    AnalyserPort::paGetInfo(slot, 14, codes);
     for (int port = 0; port < kProbePorts; ++port)
         types.append(ProbeTypeOfCode(codes[port]));
     return true;
@@ -109,7 +107,7 @@ QString DeviceInfoText(int slot, int deviceWord)
 
     QString text = translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "Device Information\n"));
     char model[256] = {};
-    RL::paGetInfo(slot, 3, model);
+    AnalyserPort::paGetInfo(slot, 3, model);
     model[sizeof model - 1] = 0;
     text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Model: %1\n")).arg(QString::fromLatin1(model));
     text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Max RAM: %1MB\n")).arg(InfoWord(slot, 8));
@@ -138,7 +136,7 @@ QString DeviceInfoText(int slot, int deviceWord)
         text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "    Internal Temperature: ---\n"));
     }
 
-    RL::laStop(slot);
+    AnalyserPort::laStop(slot);
 
     text += translated(QT_TRANSLATE_NOOP("VirtualSubWindow", "\nProbe Connection\n"));
     for (int j = 0; j < ports && j < probes.size(); ++j)

@@ -4,7 +4,7 @@
 #include "apps/mixscope/subwindow/DeviceInfo.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/subwindow/SubWindowToolBar.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/services/system/StandardMessages.h"
 #include "common/models/AnalyserModels.h"
 #include "common/triggers/RoundSampleRate.h"
@@ -25,8 +25,6 @@
 #include <QToolButton>
 
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -261,7 +259,7 @@ bool VirtualSubWindow::ReadInfo(int n, int item, int32_t *buffer)
 {
     if (n < 0 || n >= kMaxDevices)
         return false;
-    return RL::paGetInfo(m_iDevSlot[n], item, buffer) != 0;
+    return AnalyserPort::paGetInfo(m_iDevSlot[n], item, buffer) != 0;
 }
 
 int VirtualSubWindow::GetPortCount(int n)
@@ -304,7 +302,7 @@ int VirtualSubWindow::GetModelFlags(int n)
 bool VirtualSubWindow::ReadBufferUnit(int slot)
 {
     int32_t b[kInfoWords] = {};
-    if (!RL::paGetInfo(slot, 19, b))
+    if (!AnalyserPort::paGetInfo(slot, 19, b))
         return false;
     g_bufferUnit = b[0];
     return true;
@@ -395,7 +393,7 @@ void VirtualSubWindow::ParamDeviceSampleRate(int config, qint64 rate, int *maxCh
 bool VirtualSubWindow::SelectProtocol(int id, qint64 rate, int channels)
 {
     uint32_t uid = uint32_t(id);
-    if (RL::CurrentModelFamily == 3) {
+    if (AnalyserPort::modelFamily() == 3) {
         if (uid >= 100 && uid <= 1299)
             uid += 1000;
         else if ((uid >> 16) == 0x0210)
@@ -566,14 +564,15 @@ QString VirtualSubWindow::DeviceModelName(int n)
         return QString();
     if (m_strModelName[n].isEmpty()) {
         PA_DEV_MODEL_INFO info = {};
-        if (m_pMainWindow && RL::readDeviceInfo(m_pMainWindow->deviceIndexOf(n), info, RL::CurrentModelFamily))
+        if (m_pMainWindow
+            && AnalyserPort::readDeviceInfo(m_pMainWindow->deviceIndexOf(n), info, AnalyserPort::modelFamily()))
             m_strModelName[n] = QString::fromLatin1(info.modelName, int(qstrnlen(info.modelName, sizeof info.modelName)));
         // A demo device has no place in the device list: the run time names the model that runs
         // in the window's slot.
         const int slot = m_iDevSlot[n];
         if (m_strModelName[n].isEmpty() && slot >= 0 && slot < kNoDevice) {
             char model[256] = {};
-            if (RL::paGetInfo(slot, 3, model))
+            if (AnalyserPort::paGetInfo(slot, 3, model))
                 m_strModelName[n] = QString::fromLatin1(model, int(qstrnlen(model, sizeof model - 1)));
         }
     }
@@ -592,7 +591,7 @@ bool VirtualSubWindow::ConnectDevice(int n, int *slot, QString *serial, bool for
         m_strSavedSerial[n] = *serial;
     const int listIndex = m_pMainWindow ? m_pMainWindow->deviceIndexOf(n) : 0;
     PA_DEV_MODEL_INFO info = {};
-    if (RL::readDeviceInfo(listIndex, info, RL::CurrentModelFamily)) {
+    if (AnalyserPort::readDeviceInfo(listIndex, info, AnalyserPort::modelFamily())) {
         m_iModelSelector = int(info.modelId);
         if (info.deviceIndex < 0)
             return false;
@@ -601,8 +600,8 @@ bool VirtualSubWindow::ConnectDevice(int n, int *slot, QString *serial, bool for
             if (serial)
                 *serial = m_strSavedSerial[n];
             int32_t taken = -1;
-            if (RL::connectSlot(taken, listIndex, uint32_t(m_iModelSelector), RL::CurrentModelFamily)) {
-                RL::paSetWatchDog(taken, 1);
+            if (AnalyserPort::connectSlot(taken, listIndex, uint32_t(m_iModelSelector), AnalyserPort::modelFamily())) {
+                AnalyserPort::paSetWatchDog(taken, 1);
                 if (slot)
                     *slot = taken;
                 return true;
@@ -611,8 +610,8 @@ bool VirtualSubWindow::ConnectDevice(int n, int *slot, QString *serial, bool for
     }
     if (slot)
         *slot = kNoDevice;
-    RL::unload();
-    RL::load();
+    AnalyserPort::unload();
+    AnalyserPort::load();
     if (m_pMainWindow)
         m_pMainWindow->scan(false, 0);
     return false;
@@ -623,7 +622,7 @@ void VirtualSubWindow::ReleaseDevice(int n)
     if (n < 0 || n >= kMaxDevices)
         return;
     m_strSavedSerial[n] = m_strSerial[n];
-    RL::releaseSlot(m_iDevSlot[n], true);
+    AnalyserPort::releaseSlot(m_iDevSlot[n], true);
     m_iDevSlot[n] = kNoDevice;
 }
 
@@ -669,7 +668,7 @@ bool VirtualSubWindow::CheckProbes()
         if (m_iDevSlot[i] == kNoDevice)
             continue;
         uint16_t codes[kInfoWords * 2] = {};
-        if (RL::paGetInfo(m_iDevSlot[i], 14, codes) && codes[0] == 1)
+        if (AnalyserPort::paGetInfo(m_iDevSlot[i], 14, codes) && codes[0] == 1)
             continue;
         const QString text = m_iDevCount < 2
             ? tr("Unable to detect probe connection, please connect probe before running acquisition!")

@@ -1,7 +1,7 @@
 #include "apps/mixscope/widgets/cChannelWidget.h"
 
 #include "apps/mixscope/services/protocol/MeasureDataRate.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/widgets/FormGeometry.h"
 #include "apps/mixscope/widgets/JxSpinBox.h"
 #include "apps/mixscope/widgets/cDetectDataRate.h"
@@ -458,7 +458,7 @@ cDetectDataRate *cChannelWidget::Detector()
 
 void cChannelWidget::StartDataRateDetect(int channel)
 {
-    if (RuntimeLibraryLoader::paIsConnectDev(CurrentDeviceSlot) < 0)
+    if (AnalyserPort::paIsConnectDev(CurrentDeviceSlot) < 0)
         return;
     StopDataRateDetect();
     g_pDetector = new cDetectDataRate(this, m_DetectDataRateWft, DetectChannelCount);

@@ -1,7 +1,7 @@
 #include "apps/mixscope/widgets/cDetectDataRate.h"
 
 #include "apps/mixscope/services/protocol/MeasureDataRate.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "core/seams/ProgramClock.h"
 
 #include <QElapsedTimer>
@@ -12,8 +12,6 @@
 
 #include <algorithm>
 #include <vector>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 constexpr uint64_t kDetectRate = 200000000;
@@ -56,9 +54,9 @@ void cDetectDataRate::StopDetect()
         // Waits for a step in progress: the queue is never closed under it.
         QMutexLocker lock(&m_Lock);
     }
-    RL::paStop(CurrentDeviceSlot);
+    AnalyserPort::paStop(CurrentDeviceSlot);
     wait();
-    RL::paCloseReadQueue(CurrentDeviceSlot);
+    AnalyserPort::paCloseReadQueue(CurrentDeviceSlot);
 }
 
 void cDetectDataRate::SetupCapture()
@@ -66,29 +64,29 @@ void cDetectDataRate::SetupCapture()
     QMutexLocker lock(&m_Lock);
     const int slot = CurrentDeviceSlot;
     m_iLastStep = -2;
-    RL::paSetSampleRate(slot, kDetectRate);
-    RL::paSetLAThresholdEx(slot, m_iThreshold, 0);
-    RL::paSendCmd(slot, 6, nullptr, 0);
-    RL::paSetDDRParam(slot, 0, 1);
-    RL::paSetDDRParam(slot, 2, 4);
-    RL::paSetDDRParam(slot, 3, 0);
-    RL::paEnablePureLAMode(slot, 1);
-    RL::paEnableLAMode(slot, 0);
-    RL::paEnableNoPAMode(slot, 0);
-    RL::paSetStateMode(slot, 1, 3);
-    RL::paSetStateMode(slot, 0, 2);
-    RL::paSetChMaskLo(slot, m_u16Channel < 64 ? uint64_t(1) << m_u16Channel : 0);
-    RL::paSetChMaskHi(slot, 0);
-    RL::paEnableExtPin(slot, 0);
-    RL::laSetTrigPos(slot, 0, 1, 0);
-    RL::paSetTrigDelay(slot, 0);
-    RL::paSetBlockSize(slot, 2);
-    RL::paSetTimeOutValue(slot, 500);
-    RL::paSetPassCnt(slot, 0);
+    AnalyserPort::paSetSampleRate(slot, kDetectRate);
+    AnalyserPort::paSetLAThresholdEx(slot, m_iThreshold, 0);
+    AnalyserPort::paSendCmd(slot, 6, nullptr, 0);
+    AnalyserPort::paSetDDRParam(slot, 0, 1);
+    AnalyserPort::paSetDDRParam(slot, 2, 4);
+    AnalyserPort::paSetDDRParam(slot, 3, 0);
+    AnalyserPort::paEnablePureLAMode(slot, 1);
+    AnalyserPort::paEnableLAMode(slot, 0);
+    AnalyserPort::paEnableNoPAMode(slot, 0);
+    AnalyserPort::paSetStateMode(slot, 1, 3);
+    AnalyserPort::paSetStateMode(slot, 0, 2);
+    AnalyserPort::paSetChMaskLo(slot, m_u16Channel < 64 ? uint64_t(1) << m_u16Channel : 0);
+    AnalyserPort::paSetChMaskHi(slot, 0);
+    AnalyserPort::paEnableExtPin(slot, 0);
+    AnalyserPort::laSetTrigPos(slot, 0, 1, 0);
+    AnalyserPort::paSetTrigDelay(slot, 0);
+    AnalyserPort::paSetBlockSize(slot, 2);
+    AnalyserPort::paSetTimeOutValue(slot, 500);
+    AnalyserPort::paSetPassCnt(slot, 0);
     uint8_t block[kChannelBlockSize] = {};
     block[8] = uint8_t(m_u16Channel);
-    RL::paSendCmd(slot, 1, block, kChannelBlockSize);
-    RL::paInitReadQueue(slot, 2, 16);
+    AnalyserPort::paSendCmd(slot, 1, block, kChannelBlockSize);
+    AnalyserPort::paInitReadQueue(slot, 2, 16);
 }
 
 int cDetectDataRate::MeasureBlock(const uint8_t *block, int64_t length)
@@ -103,12 +101,12 @@ int cDetectDataRate::MeasureStep()
     m_Lists.Clear();
     uint8_t *block = nullptr;
     int32_t length = 0;
-    RL::paReadQueueData(CurrentDeviceSlot, &block, &length);
+    AnalyserPort::paReadQueueData(CurrentDeviceSlot, &block, &length);
     int result = 0;
     if (block && m_fRunning)
         result = MeasureBlock(block, length);
-    RL::paStop(CurrentDeviceSlot);
-    RL::paInitReadQueue(CurrentDeviceSlot, 2, 16);
+    AnalyserPort::paStop(CurrentDeviceSlot);
+    AnalyserPort::paInitReadQueue(CurrentDeviceSlot, 2, 16);
     m_iLastStep = result;
     return result;
 }
@@ -122,7 +120,7 @@ void cDetectDataRate::run()
     if (m_fRunning)
         SetupCapture();
     while (m_fRunning) {
-        if (RL::paIsConnectDev(CurrentDeviceSlot) < 0) {
+        if (AnalyserPort::paIsConnectDev(CurrentDeviceSlot) < 0) {
             m_iRate = -1;
         } else if (m_fRunning) {
             QMutexLocker lock(&m_Lock);

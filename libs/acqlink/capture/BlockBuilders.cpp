@@ -195,9 +195,9 @@ void buildZuv(PA_VModle &dev, int32_t command, uint8_t *b)
 int32_t familyBlockSize(int32_t family)
 {
     switch (family) {
-    case 1: case 2: case 6: return 340;
-    case 3: case 4: case 7: case 9: return 172;
-    case 0: case 5: case 8: return 108;
+    case kFamilyPetrasol: case kFamilyQuorin: case kFamilyGeneratorPetrasol: return 340;
+    case kFamilyLumarik: case kFamilyZuv: case kFamilyGeneratorLumarik: case kFamilyStacked: return 172;
+    case kFamilyRavolen: case kFamilyUntabled: case kFamilyGenerator: return 108;
     default: return 0;
     }
 }
@@ -216,7 +216,7 @@ bool buildBlock(PA_VModle &dev, int32_t command, uint8_t *target, size_t length)
         return false;
     // Bytes the family's builder writes for the command: a block (or target) shorter than that is
     // refused rather than overrun (family 8 and the self test carry other families' objects).
-    const size_t extent = static_cast<size_t>(familyBlockSize(dev.family == 8 ? 3 : dev.family));
+    const size_t extent = static_cast<size_t>(familyBlockSize(dev.family == kFamilyGenerator ? 3 : dev.family));
     size_t need = 24;
     if (command == 0 || command == 1)
         need = extent;
@@ -236,10 +236,12 @@ bool buildBlock(PA_VModle &dev, int32_t command, uint8_t *target, size_t length)
     }
     uint8_t *b = targetGiven ? target : dev.param->Block();
     switch (dev.family) {
-    case 0: buildWzk(dev, command, b); return true;
-    case 1: case 2: case 6: buildRqt(dev, command, b, targetGiven); return true;
-    case 3: case 7: case 8: buildKx7q(dev, command, b); return true;
-    case 4: case 9: buildZuv(dev, command, b); return true;
+    case kFamilyRavolen: buildWzk(dev, command, b); return true;
+    case kFamilyPetrasol: case kFamilyQuorin: case kFamilyGeneratorPetrasol:
+        buildRqt(dev, command, b, targetGiven);
+        return true;
+    case kFamilyLumarik: case kFamilyGeneratorLumarik: case kFamilyGenerator: buildKx7q(dev, command, b); return true;
+    case kFamilyZuv: case kFamilyStacked: buildZuv(dev, command, b); return true;
     default: return false;
     }
 }

@@ -23,7 +23,7 @@ bool deliverCommand(PA_VModle &dev, int32_t command, const void *data, int32_t l
         const int32_t n = std::min(h, dev.param->BlockSize());
         block.assign(dev.param->Block(), dev.param->Block() + n);
         block.resize(static_cast<size_t>(h), 0);
-    } else if (command == 6 && dev.family != 4) {
+    } else if (command == 6 && dev.family != kFamilyZuv) {
         block.assign(88, 0);
         if (!buildBlock(dev, 6, block.data(), block.size()))
             return false;

@@ -68,7 +68,7 @@ int32_t PA_VModle::readFromDevice(uint8_t *buffer, int32_t length)
         jxusb::sleepMs(200);
         return n;
     }
-    const bool direct = family == 1 || family == 2 || family == 6;
+    const bool direct = family == kFamilyPetrasol || family == kFamilyQuorin || family == kFamilyGeneratorPetrasol;
     int32_t n = 0;
     onSelectedDevice([&](PA_USBList &list) { n = list.receiveData(buffer, static_cast<size_t>(length), direct); });
     return n;

@@ -11,6 +11,7 @@
 
 #include "platform/usb/UsbBackend.h"
 #include "platform/usb/UsbClock.h"
+#include "libs/acqlink/device/FamilyCodes.h"
 
 #include <cstdio>
 #include <cstring>
@@ -75,9 +76,9 @@ int32_t familyOfModel(uint32_t m)
 uint32_t firstModeOf(int32_t family)
 {
     switch (family) {
-    case 0: return 100;
-    case 1: case 2: return 300;
-    case 3: return 1300;
+    case kFamilyRavolen: return 100;
+    case kFamilyPetrasol: case kFamilyQuorin: return 300;
+    case kFamilyLumarik: return 1300;
     default: return 2230;
     }
 }
@@ -223,7 +224,7 @@ bool selfTest(Report &report)
                 continue;
             }
             report.line("OK");
-            if (family > 4)
+            if (family > kFamilyZuv)
                 continue;
             report.line("Self-testing...");
             if (paSelectProtocol(kTestSlot, firstModeOf(family))) {

@@ -1,6 +1,7 @@
 #include "libs/acqlink/device/InfoTables.h"
 
 #include "common/models/AnalyserModels.h"
+#include "libs/acqlink/device/FamilyCodes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -77,10 +78,10 @@ const std::vector<uint32_t> &protocolList(int32_t family, uint32_t modelId)
                                              3010, 3060, 68158440, 68157540, 3070, 2890, 2760, 2950, 2940, 2920, 3020,
                                              68158690, 2900, 68158740};
     switch (family) {
-    case 0: return f0;
-    case 1: case 2: return modelId == 203 ? m203 : f12;
-    case 3: return f3;
-    case 4: return f4;
+    case kFamilyRavolen: return f0;
+    case kFamilyPetrasol: case kFamilyQuorin: return modelId == 203 ? m203 : f12;
+    case kFamilyLumarik: return f3;
+    case kFamilyZuv: return f4;
     default: return empty;   // families 5-9 have no protocol list
     }
 }

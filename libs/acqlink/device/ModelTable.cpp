@@ -1,6 +1,7 @@
 #include "libs/acqlink/device/ModelTable.h"
 
 #include "common/models/AnalyserModels.h"
+#include "libs/acqlink/device/FamilyCodes.h"
 
 #include <map>
 
@@ -13,13 +14,13 @@ namespace {
 std::vector<ModeRange> familyModes(int32_t family)
 {
     switch (family) {
-    case 0: case 5: case 8:
+    case kFamilyRavolen: case kFamilyUntabled: case kFamilyGenerator:
         return {{16, 29}, {100, 299}, {0x1100000, 0x13FFFFF}};
-    case 1: case 2: case 6:
+    case kFamilyPetrasol: case kFamilyQuorin: case kFamilyGeneratorPetrasol:
         return {{300, 999}, {6000, 6000}, {7300, 7999}, {0x2100000, 0x22FFFFF}};
-    case 3: case 7:
+    case kFamilyLumarik: case kFamilyGeneratorLumarik:
         return {{1300, 1999}, {5000, 5000}, {8300, 8999}, {0x3100000, 0x31FFFFF}};
-    case 4: case 9:
+    case kFamilyZuv: case kFamilyStacked:
         return {{19, 22}, {2230, 3099}, {9230, 10099}, {0x4100000, 0x41FFFFF}};
     default:
         return {};

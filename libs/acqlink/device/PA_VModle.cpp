@@ -21,9 +21,9 @@ std::unique_ptr<cParamBase> paramFor(int32_t family)
     if (rt().diagMode)
         return std::make_unique<cKX7QParam>();
     switch (family) {
-    case 1: case 2: case 6: return std::make_unique<cRQTParam>();
-    case 3: case 7: return std::make_unique<cKX7QParam>();
-    case 4: case 9: return std::make_unique<cZUVParam>();
+    case kFamilyPetrasol: case kFamilyQuorin: case kFamilyGeneratorPetrasol: return std::make_unique<cRQTParam>();
+    case kFamilyLumarik: case kFamilyGeneratorLumarik: return std::make_unique<cKX7QParam>();
+    case kFamilyZuv: case kFamilyStacked: return std::make_unique<cZUVParam>();
     default: return std::make_unique<cWZKParam>();
     }
 }
@@ -31,9 +31,9 @@ std::unique_ptr<cParamBase> paramFor(int32_t family)
 uint32_t demoModelFor(int32_t family)
 {
     switch (family) {
-    case 3: return 313;
-    case 1: case 2: case 6: case 7: return 200;
-    case 4: return 403;
+    case kFamilyLumarik: return 313;
+    case kFamilyPetrasol: case kFamilyQuorin: case kFamilyGeneratorPetrasol: case kFamilyGeneratorLumarik: return 200;
+    case kFamilyZuv: return 403;
     default: return 100;
     }
 }

@@ -2,6 +2,7 @@
 // model, with its identity, firmware mode table, current firmware and parameter object.
 #pragma once
 
+#include "libs/acqlink/device/FamilyCodes.h"
 #include "libs/acqlink/param/cParamBase.h"
 #include "libs/acqlink/eeprom/PA_EEPRecord.h"
 #include "libs/acqlink/usb/PA_USBHandle.h"
@@ -104,7 +105,7 @@ public:
 
     bool isStacked() const;
     bool isLaMode() const;                     // family 4 or 9 running an LA-mode firmware
-    bool isLaFamily4() const { return (family == 4 || family == 9) && isLaMode(); }
+    bool isLaFamily4() const { return (family == kFamilyZuv || family == kFamilyStacked) && isLaMode(); }
 
     // Transfers of the device (the caller holds `mutex`).
     bool sendCommandBlock(int32_t command);                 // the family's block for a command

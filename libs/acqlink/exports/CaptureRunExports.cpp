@@ -63,9 +63,9 @@ uint8_t sendCommand(int32_t slot, int32_t command, const void *block, int32_t le
             return 0;   // handled by the threshold block (below)
         Lock lock(d.mutex);
         const int32_t h = la ? 24 : familyBlockSize(d.family);
-        if (d.family == 5 || h == 0)
+        if (d.family == kFamilyUntabled || h == 0)
             return 0;
-        if (d.family == 0 && !la) {
+        if (d.family == kFamilyRavolen && !la) {
             uint32_t blocks = 0x80000;
             if (d.timeoutSamples != 0) {
                 const uint32_t per = d.transferBlockSize ? static_cast<uint32_t>(d.transferBlockSize) / 4 : 5120;
@@ -82,7 +82,7 @@ uint8_t sendCommand(int32_t slot, int32_t command, const void *block, int32_t le
 uint8_t thresholdBlock(PA_VModle &d)
 {
     Lock lock(d.mutex);
-    if (d.family == 1 || d.family == 2) {
+    if (d.family == kFamilyPetrasol || d.family == kFamilyQuorin) {
         writeProbeThresholds(d);
         return 1;
     }
@@ -90,7 +90,7 @@ uint8_t thresholdBlock(PA_VModle &d)
         writeStackedThresholds(d);
         return 1;
     }
-    if (d.family == 4) {
+    if (d.family == kFamilyZuv) {
         if (d.isLaMode()) {
             d.writeThresholdRegister();
             return 1;
@@ -313,7 +313,7 @@ ACQLINK_API uint8_t laSetTrigPos(int32_t slot, int32_t depth, int32_t percent, i
         p.SetTotalCount(static_cast<uint32_t>(pre + post));
         p.SetPreCount(static_cast<uint32_t>(pre ? pre - 1 : 0));
         p.SetPostCount(static_cast<uint32_t>(post ? post - 1 : 0));
-        if (d.family == 3 || d.family == 4)
+        if (d.family == kFamilyLumarik || d.family == kFamilyZuv)
             return 1;
         Lock lock(d.mutex);
         if (!buildBlock(d, 1, nullptr, 0))
@@ -339,7 +339,7 @@ ACQLINK_API uint8_t laSetTrigPosEx(int32_t slot, uint64_t total, uint64_t preTri
         p.SetTotalCount(static_cast<uint32_t>(pre + post));
         p.SetPreCount(static_cast<uint32_t>(pre ? pre - 1 : 0));
         p.SetPostCount(static_cast<uint32_t>(post ? post - 1 : 0));
-        if (d.family == 3)
+        if (d.family == kFamilyLumarik)
             return 1;
         Lock lock(d.mutex);
         if (!buildBlock(d, 1, nullptr, 0))
@@ -408,7 +408,7 @@ ACQLINK_API uint8_t laGetChActivity(int32_t slot, uint8_t *activity, int32_t cha
             }
             return 1;
         }
-        if (d.family == 0)
+        if (d.family == kFamilyRavolen)
             return 0;
         d.sendMode(static_cast<uint16_t>((d.modeWord & 0x80) | 2));
         uint8_t info[1024] = {};

@@ -50,7 +50,7 @@ uint32_t thresholdCode(int32_t value, bool newConverter, bool i2cPort)
     return static_cast<uint32_t>(code < 0 ? 0 : code > 255 ? 255 : code);
 }
 
-bool newConverter(const PA_VModle &d) { return d.family == 0 && d.modelId >= 130; }
+bool newConverter(const PA_VModle &d) { return d.family == kFamilyRavolen && d.modelId >= 130; }
 
 uint64_t maskArgument(const PA_VModle &d, uint64_t mask) { return d.protocolOption ? mask >> 32 : mask; }
 
@@ -61,12 +61,12 @@ extern "C" {
 ACQLINK_API uint8_t paSetSampleRate(int32_t slot, uint64_t rate)
 {
     return withDevice(slot, [&](PA_VModle &d) -> uint8_t {
-        const bool bounded = d.family == 1 || d.family == 2 || d.family == 3 || d.family == 4 || d.family == 6 || d.family == 7;
+        const bool bounded = IsProtocolAnalyserFamily(d.family) || d.family == kFamilyZuv;
         if (rate == 0 || (bounded && rate > 4000000000ull))
             return 0;
         d.sampleRate = rate;
-        const bool full = (d.family >= 1 && d.family <= 3) || d.family == 6 || d.family == 7;
-        if (!full && d.family == 4 && d.isLaMode()) {
+        const bool full = IsProtocolAnalyserFamily(d.family);
+        if (!full && d.family == kFamilyZuv && d.isLaMode()) {
             d.param->SetSampleDivider(static_cast<uint32_t>(rate >> 32), static_cast<uint32_t>(rate));
             return 1;
         }
@@ -102,7 +102,7 @@ ACQLINK_API uint8_t paSetAutoRef(int32_t slot, uint8_t enable)
 ACQLINK_API uint8_t paSetI2CThreshold(int32_t slot, int32_t value, int32_t, int32_t)
 {
     return withDevice(slot, [&](PA_VModle &d) -> uint8_t {
-        if (d.family != 0)
+        if (d.family != kFamilyRavolen)
             return 1;
         d.param->SetExtPins(true);
         const bool nc = newConverter(d);
@@ -295,7 +295,7 @@ ACQLINK_API uint8_t paSetChWidth(int32_t slot, int32_t width)
 ACQLINK_API uint8_t paSetSelI2CPort(int32_t slot, uint8_t port)
 {
     return withDevice(slot, [&](PA_VModle &d) -> uint8_t {
-        if (d.family == 0)
+        if (d.family == kFamilyRavolen)
             d.param->SetI2cPort(port != 0);
         return 1;
     });

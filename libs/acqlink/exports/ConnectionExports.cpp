@@ -95,7 +95,7 @@ ACQLINK_API uint8_t paDevGetModelInfo(int32_t index, int32_t item, void *out, in
         }
         if (item != 3 && item != 4 && item != 13 && item != 18 && item != 26)
             return 1;
-        if ((item == 3 || item == 13 || item == 26) && (family < 0 || family > 9))
+        if ((item == 3 || item == 13 || item == 26) && !IsFamilyCode(family))
             return 0;
         PA_USBHandle handle;
         handle.listIndex = index;

@@ -51,7 +51,7 @@ bool ratedLikeProtocolFamilies(const PA_VModle &d)
 
 uint64_t highestRate(const PA_VModle &d, uint32_t mode)
 {
-    const bool ratedFamily = d.family == 1 || d.family == 2 || d.family == 3 || d.family == 4 || d.family == 6 || d.family == 7;
+    const bool ratedFamily = IsProtocolAnalyserFamily(d.family) || d.family == kFamilyZuv;
     if (!ratedFamily && !ratedLikeProtocolFamilies(d))
         return 200000000ull;
     return static_cast<uint64_t>(rateUnits(mode, d.modelId)) * 100000000ull;
@@ -62,7 +62,7 @@ bool featureAvailable(const PA_VModle &d, uint32_t mode, uint64_t rate)
     const ModelRow *row = findModel(d.family, d.modelId);
     if (!row || !(row->capability & 1))
         return false;
-    return d.family == 4 || featureListed(mode, rate);
+    return d.family == kFamilyZuv || featureListed(mode, rate);
 }
 
 bool probeRecord(PA_VModle &d, void *buffer)
@@ -70,13 +70,13 @@ bool probeRecord(PA_VModle &d, void *buffer)
     std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
     auto *b = static_cast<uint8_t *>(buffer);
     if (!d.isDemo()) {
-        if (d.family == 1 || d.family == 2) {
+        if (d.family == kFamilyPetrasol || d.family == kFamilyQuorin) {
             std::memset(b, 0, 8);
             d.param->probeBits = 0;
         } else if (d.isStacked()) {
             std::memset(b, 0, 8);
         } else {
-            const uint16_t kind = d.family == 3 ? 7 : 1;
+            const uint16_t kind = d.family == kFamilyLumarik ? 7 : 1;
             std::memcpy(b, &kind, 2);
             std::memset(b + 2, 0, 6);
         }
@@ -89,7 +89,7 @@ bool probeRecord(PA_VModle &d, void *buffer)
 // Eight status words of an LA-mode family-4 device (the fallback of the two status types).
 bool statusWords(PA_VModle &d, void *buffer)
 {
-    if (d.family != 4 || !d.isLaMode())
+    if (d.family != kFamilyZuv || !d.isLaMode())
         return false;
     uint32_t w[8] = {0x26860000u, 0, 0, 0, 0, 64, 0, 0};
     if (!d.isDemo()) {
@@ -157,7 +157,7 @@ uint8_t channelPorts(PA_VModle &d, const ModelRow *row, void *buf)
     int32_t groups;
     if (paFamily(d.family))
         groups = (flags & 0x20) ? 4 : (flags & 0x10) ? 2 : d.modelId == 300 ? 2 : 4;
-    else if (d.family == 0)
+    else if (d.family == kFamilyRavolen)
         groups = 1;
     else
         groups = (flags & 0x40) ? 1 : 2;
@@ -167,9 +167,10 @@ uint8_t channelPorts(PA_VModle &d, const ModelRow *row, void *buf)
 
 uint8_t portChannels(PA_VModle &d, const ModelRow *, void *buf)
 {
-    putInt(buf, 0, (d.family == 1 || d.family == 2 || d.family == 6 || d.family == 7) ? 32
-                   : (d.family == 3 || d.family == 4)                                  ? 8
-                                                                                        : 16);
+    const int32_t f = d.family;
+    const bool wide = f == kFamilyPetrasol || f == kFamilyQuorin || f == kFamilyGeneratorPetrasol
+                      || f == kFamilyGeneratorLumarik;
+    putInt(buf, 0, wide ? 32 : (f == kFamilyLumarik || f == kFamilyZuv) ? 8 : 16);
     return 1;
 }
 
@@ -181,7 +182,7 @@ uint8_t memory(PA_VModle &, const ModelRow *row, void *buf)
 
 uint8_t modeRateUnits(PA_VModle &d, const ModelRow *, void *buf)
 {
-    const bool rated = paFamily(d.family) || d.family == 4 || ratedLikeProtocolFamilies(d);
+    const bool rated = paFamily(d.family) || d.family == kFamilyZuv || ratedLikeProtocolFamilies(d);
     putInt(buf, 0, rated ? static_cast<int32_t>(rateUnits(d.protocolId, d.modelId)) : 2);
     return 1;
 }
@@ -209,14 +210,14 @@ uint8_t channelsAtRate(PA_VModle &d, const ModelRow *row, void *buf)
 
 uint8_t limitsWord(PA_VModle &d, const ModelRow *, void *buf)
 {
-    if (paFamily(d.family) || d.family == 4)
+    if (paFamily(d.family) || d.family == kFamilyZuv)
         putInt(buf, 0, 0x3E80020);
     return 1;
 }
 
 uint8_t triggerInfo(PA_VModle &d, const ModelRow *, void *buf)
 {
-    if (paFamily(d.family) || d.family == 4)
+    if (paFamily(d.family) || d.family == kFamilyZuv)
         d.copyTrigInfo(static_cast<uint8_t *>(buf));
     return 1;
 }
@@ -261,7 +262,7 @@ uint8_t modelId(PA_VModle &d, const ModelRow *, void *buf)
 uint8_t sampleWidth(PA_VModle &d, const ModelRow *, void *buf)
 {
     const bool wide = jxmodels::FactsOf(d.modelId).traits & jxmodels::kWideTrace;
-    putInt(buf, 0, (d.family == 3 || d.family == 7) ? 32 : wide ? 288 : 256);
+    putInt(buf, 0, (d.family == kFamilyLumarik || d.family == kFamilyGeneratorLumarik) ? 32 : wide ? 288 : 256);
     return 1;
 }
 
@@ -317,7 +318,7 @@ uint8_t capabilityBit(PA_VModle &, const ModelRow *row, void *buf)
 
 uint8_t calibration(PA_VModle &d, const ModelRow *, void *buf)
 {
-    if (d.family != 4 || d.protocolId != ACQLINK_MODE_CALIBRATION)
+    if (d.family != kFamilyZuv || d.protocolId != ACQLINK_MODE_CALIBRATION)
         return 0;
     std::lock_guard<std::recursive_timed_mutex> lock(d.mutex);
     return d.ReadCalibration(static_cast<uint32_t *>(buf)) ? 1 : 0;

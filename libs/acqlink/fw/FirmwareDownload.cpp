@@ -83,15 +83,17 @@ void PA_VModle::buildModeTable(int32_t type)
             switch (uid) {
             case 10: auxFwId = modelId < 130 ? 10 : modelId < 140 ? 27 : 29; break;
             case 11: auxDataId = 11; break;
-            case 14: case 15: auxFwId = !isDemo() && (family == 3 || family == 7) ? 15 : 14; break;
+            case 14: case 15:
+                auxFwId = !isDemo() && (family == kFamilyLumarik || family == kFamilyGeneratorLumarik) ? 15 : 14;
+                break;
             case 20:
-                if (family == 4) {
+                if (family == kFamilyZuv) {
                     auxFwId = 20;
                     auxDataId = 11;
                 }
                 break;
             case 25:
-                if (family == 9) {
+                if (family == kFamilyStacked) {
                     auxFwId = 25;
                     auxDataId = 11;
                 }
@@ -147,12 +149,12 @@ bool PA_VModle::download(uint32_t mode)
             return false;
         const bool stacked = isStackedModel(family, modelId);
         bool alternative = false;
-        if (family == 4 || stacked) {
+        if (family == kFamilyZuv || stacked) {
             alternative = isLaModeId(family, mode);
             if (isLaMode() && !alternative && mode >= 50)
                 fullStop();   // a running LA stream ends before the new image goes in
         }
-        else if (family == 0)
+        else if (family == kFamilyRavolen)
             alternative = (mode >= 0x1200000u && mode <= 0x120FFFFu) || (mode >= 0x1300000u && mode <= 0x130FFFFu)
                           || (mode >= 26 && mode <= 29);
         const int32_t loadMode = alternative ? 129 : 1;
@@ -160,7 +162,7 @@ bool PA_VModle::download(uint32_t mode)
         for (int attempt = 0; attempt < 5; ++attempt) {
             usbHandle->select(*list);
             if (list->loadCtrlA(loadMode, padded.data(), size)) {
-                if (family == 3 || family == 4 || stacked) {
+                if (family == kFamilyLumarik || family == kFamilyZuv || stacked) {
                     if (stacked)
                         jxusb::sleepMs(500);
                     const uint32_t low = mode & 0xFFFFu;
@@ -179,11 +181,11 @@ bool PA_VModle::download(uint32_t mode)
                 return false;
             }
         }
-        if ((family == 4 || stacked) && alternative && mode >= 50 && !postDownloadInit()) {
+        if ((family == kFamilyZuv || stacked) && alternative && mode >= 50 && !postDownloadInit()) {
             postDownloadFailed = true;
             return false;
         }
-        if (family == 4 && mode == 22) {
+        if (family == kFamilyZuv && mode == 22) {
             const ModelRow *row = findModel(family, modelId);
             if (row && (row->flags & 0x40))
                 RegSetBit(29u << 16);

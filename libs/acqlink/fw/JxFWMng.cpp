@@ -4,6 +4,7 @@
 #include "libs/acqlink/runtime/Runtime.h"
 
 #include "platform/os/ModulePath.h"
+#include "libs/acqlink/device/FamilyCodes.h"
 
 #include <dlfcn.h>
 
@@ -90,14 +91,14 @@ std::vector<uint8_t> JxFWMng::demo(int32_t index) const
 
 JxFWMng *familyClient(int32_t family)
 {
-    if (family < 0 || family > 9)
+    if (!IsFamilyCode(family))
         return nullptr;
     return rt().fwClients[static_cast<size_t>(family)].get();
 }
 
 void ensureFamilyClient(int32_t family, uint32_t modelId)
 {
-    if (family < 0 || family > 9)
+    if (!IsFamilyCode(family))
         return;
     std::unique_ptr<JxFWMng> &client = rt().fwClients[static_cast<size_t>(family)];
     if (client)

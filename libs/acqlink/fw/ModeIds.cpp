@@ -1,10 +1,11 @@
 #include "libs/acqlink/fw/ModeIds.h"
+#include "libs/acqlink/device/FamilyCodes.h"
 
 namespace acqlink {
 
 uint32_t normaliseModeId(uint32_t m, int32_t family, uint32_t model)
 {
-    if (family != 0 || model < 130)
+    if (family != kFamilyRavolen || model < 130)
         return m;
     const uint32_t base = model < 140 ? 0x1200000u : 0x1300000u;
     if (m >= 0x1100000u)
@@ -82,27 +83,27 @@ uint32_t uniqueIdForMode(uint32_t m, uint32_t model)
 uint32_t familyDefaultMode(int32_t family)
 {
     switch (family) {
-    case 0: return 200;
-    case 1: case 2: return 300;
-    case 3: return 1300;
-    case 4: return 2230;
+    case kFamilyRavolen: return 200;
+    case kFamilyPetrasol: case kFamilyQuorin: return 300;
+    case kFamilyLumarik: return 1300;
+    case kFamilyZuv: return 2230;
     default: return 0;
     }
 }
 
 bool isStackedModel(int32_t family, uint32_t model)
 {
-    return (family == 4 || family == 9) && model >= 500 && model <= 554;
+    return (family == kFamilyZuv || family == kFamilyStacked) && model >= 500 && model <= 554;
 }
 
 uint32_t firstModeFor(int32_t family, uint32_t model)
 {
     switch (family) {
-    case 1: case 2: case 6: return 300;
-    case 3: case 7: return 1300;
-    case 4: return model >= 500 && model <= 554 ? 2230u : 2730u;
-    case 9: return 2230;
-    case 0:
+    case kFamilyPetrasol: case kFamilyQuorin: case kFamilyGeneratorPetrasol: return 300;
+    case kFamilyLumarik: case kFamilyGeneratorLumarik: return 1300;
+    case kFamilyZuv: return model >= 500 && model <= 554 ? 2230u : 2730u;
+    case kFamilyStacked: return 2230;
+    case kFamilyRavolen:
         if (model <= 129)
             return 0x110041Au;
         return model <= 139 ? 0x120041Au : 0x130041Au;
@@ -113,10 +114,10 @@ uint32_t firstModeFor(int32_t family, uint32_t model)
 uint32_t workingModeFor(int32_t family)
 {
     switch (family) {
-    case 3: case 7: return 1300;
-    case 1: case 2: case 6: return 300;
-    case 9: return 2230;
-    case 4: return 2730;
+    case kFamilyLumarik: case kFamilyGeneratorLumarik: return 1300;
+    case kFamilyPetrasol: case kFamilyQuorin: case kFamilyGeneratorPetrasol: return 300;
+    case kFamilyStacked: return 2230;
+    case kFamilyZuv: return 2730;
     default: return 200;
     }
 }
@@ -127,10 +128,10 @@ const char *packForFamily(int32_t family, uint32_t model, bool diagnostic)
         return "DiagFwPack.bin";
     const bool stacked = model >= 500 && model <= 554;
     switch (family) {
-    case 3: case 7: return "KXFWPack.bin";
-    case 1: case 2: case 6: return "QVFWPack.bin";
-    case 4: return stacked ? "ZD5FWPack.bin" : "ZDFWPack.bin";
-    case 9: return stacked ? "ZD5FWPack.bin" : "LAFwPack.bin";
+    case kFamilyLumarik: case kFamilyGeneratorLumarik: return "KXFWPack.bin";
+    case kFamilyPetrasol: case kFamilyQuorin: case kFamilyGeneratorPetrasol: return "QVFWPack.bin";
+    case kFamilyZuv: return stacked ? "ZD5FWPack.bin" : "ZDFWPack.bin";
+    case kFamilyStacked: return stacked ? "ZD5FWPack.bin" : "LAFwPack.bin";
     default: return "LAFwPack.bin";
     }
 }
@@ -140,7 +141,7 @@ const char *packForFamily(int32_t family, uint32_t model, bool diagnostic)
 namespace acqlink {
 bool isLaModeId(int32_t family, uint32_t m)
 {
-    if (family != 4 && family != 9)
+    if (family != kFamilyZuv && family != kFamilyStacked)
         return false;
     if (m == 19 || m == 21 || m == 22 || (m >= 2730 && m <= 3091) || (m >= 9730 && m <= 10091))
         return true;

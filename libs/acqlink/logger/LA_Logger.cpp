@@ -2,6 +2,7 @@
 
 #include "platform/usb/HostMessages.h"
 #include "platform/usb/UsbClock.h"
+#include "libs/acqlink/device/FamilyCodes.h"
 
 #include <unistd.h>
 
@@ -53,7 +54,7 @@ bool loggerRingSize(int32_t family, uint32_t memory, bool laModeFamily4, uint32_
         return false;
     uint64_t r = laModeFamily4 ? 0x4000000u : 0x10000u;
     uint64_t m = memory;
-    const uint64_t b = family == 1 || family == 2 ? 4096 : 1024;
+    const uint64_t b = family == kFamilyPetrasol || family == kFamilyQuorin ? 4096 : 1024;
     while (m < b && r > 1) {
         r /= 2;
         m *= 2;

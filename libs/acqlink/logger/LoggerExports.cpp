@@ -32,7 +32,7 @@ ACQLINK_API uint8_t laLogInit(int32_t slot)
         const ModelRow *row = findModel(dev->family, dev->modelId);
         uint32_t ring = 0;
         // A model without a memory value has no ring to follow.
-        if (!row || !loggerRingSize(dev->family, row->memory, dev->family == 4 && dev->isLaMode(), ring))
+        if (!row || !loggerRingSize(dev->family, row->memory, dev->family == kFamilyZuv && dev->isLaMode(), ring))
             return 0;
         LoggerSlots::Entry &e = ls.slots[static_cast<size_t>(slot)];
         // A writer that still runs is cancelled and waited for before its object goes; one that

@@ -1,6 +1,7 @@
 #include "libs/acqlink/readqueue/BlockParsers.h"
 
 #include "libs/acqlink/readqueue/PA_ReadThreadCtx.h"
+#include "libs/acqlink/device/FamilyCodes.h"
 
 #include <cstring>
 #include <vector>
@@ -207,7 +208,7 @@ uint32_t effectiveParserId(uint32_t protocolId, uint32_t modelId)
 
 ParserKind chooseParser(int32_t family, uint32_t protocolId, uint32_t modelId, bool laMode)
 {
-    if (family == 0) {
+    if (family == kFamilyRavolen) {
         const uint32_t id = effectiveParserId(protocolId, modelId);
         if (id == 201)
             return ParserKind::None;
@@ -215,9 +216,9 @@ ParserKind chooseParser(int32_t family, uint32_t protocolId, uint32_t modelId, b
             return ParserKind::MergingToken;
         return ParserKind::Token;
     }
-    if (family == 4 && laMode)
+    if (family == kFamilyZuv && laMode)
         return ParserKind::Frame;
-    if (family == 3 || family == 4)
+    if (family == kFamilyLumarik || family == kFamilyZuv)
         return ParserKind::Word;
     return ParserKind::Copy;
 }

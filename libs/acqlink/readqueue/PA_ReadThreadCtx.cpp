@@ -1,6 +1,7 @@
 #include "libs/acqlink/readqueue/PA_ReadThreadCtx.h"
 
 #include "libs/acqlink/readqueue/WordCopy.h"
+#include "libs/acqlink/device/FamilyCodes.h"
 
 #include <algorithm>
 
@@ -20,7 +21,7 @@ bool PA_ReadThreadCtx::prepare(uint32_t *buffer, uint64_t sizeBytes, bool single
     if (sizeBytes < kMinBytes || !buffer)
         return false;
     const uint64_t unit = std::max<uint64_t>(readUnit.load(), 1);
-    blockBytes = family == 4 ? 32768u : sampleRate >= 10000 ? 51200u : 1024u;
+    blockBytes = family == kFamilyZuv ? 32768u : sampleRate >= 10000 ? 51200u : 1024u;
     // The ring of the last start when it is large enough: pages it touched then are still there.
     if (!stageBuffer.reserve(static_cast<size_t>(stageCount) * blockBytes))
         return false;
@@ -37,7 +38,7 @@ bool PA_ReadThreadCtx::prepare(uint32_t *buffer, uint64_t sizeBytes, bool single
     triggerSubPos = 0;
     dest = buffer;
     preTriggerPercent = singlePercent ? 1u : percent >= 0 && percent < 100 ? static_cast<uint32_t>(percent) : 50u;
-    if (family == 4) {
+    if (family == kFamilyZuv) {
         const uint64_t frameData = blockBytes - 16;
         frameCount = static_cast<int32_t>(sizeBytes / frameData / (4 * unit) * (4 * unit));
         capacityWords = static_cast<uint64_t>(frameCount) * frameData / 4;

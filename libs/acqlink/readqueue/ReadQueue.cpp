@@ -3,6 +3,7 @@
 #include "libs/acqlink/readqueue/ReadSource.h"
 
 #include "platform/usb/UsbClock.h"
+#include "libs/acqlink/device/FamilyCodes.h"
 
 #include <algorithm>
 #include <chrono>
@@ -66,9 +67,9 @@ bool ReadQueue::init(ReadSource &source, int32_t blockKb, int32_t totalKb)
     count_ = 0;
     if (!source.isDemo())
         source.prepare(kReadTimeoutMs);
-    if (source.family() == 0)
+    if (source.family() == kFamilyRavolen)
         reader_ = Reader::Direct;
-    else if (source.family() == 4 && source.laMode())
+    else if (source.family() == kFamilyZuv && source.laMode())
         reader_ = Reader::Streaming;
     else
         reader_ = Reader::Protocol;

@@ -5,6 +5,7 @@
 #include "libs/acqlink/readqueue/ReadSource.h"
 
 #include "platform/usb/UsbClock.h"
+#include "libs/acqlink/device/FamilyCodes.h"
 
 #include <chrono>
 #include <cstring>
@@ -54,7 +55,7 @@ uint64_t ReadThread::start(ReadSource &source, uint32_t *dest, uint64_t sizeByte
     ctx.family = source.family();
     if (!ctx.prepare(dest, sizeBytes, singlePercent, percent, source.sampleRate()))
         return 0;
-    laFamily4_ = ctx.family == 4 && source.laMode();
+    laFamily4_ = ctx.family == kFamilyZuv && source.laMode();
     source.setTransferBlockSize(static_cast<int32_t>(ctx.blockBytes));
     threadRun_ = 1;
     readerAlive_ = true;
@@ -146,7 +147,7 @@ void ReadThread::readerMain(ReadSource &source)
 {
     ctx.state = PA_ReadThreadCtx::Running;
     const int32_t family = ctx.family;
-    if (!(family == 4 || (family == 9 && source.laMode())))
+    if (!(family == kFamilyZuv || (family == kFamilyStacked && source.laMode())))
         source.stop();
     const ParserKind kind = chooseParser(family, source.protocolId(), source.modelId(), source.laMode());
     parserObject_ = makeParser(kind);
@@ -166,7 +167,7 @@ void ReadThread::readerMain(ReadSource &source)
             streamLoop(source);
         } else {
             blockLoop(source);
-            if (family != 0)
+            if (family != kFamilyRavolen)
                 tail(source);
         }
         if (!laFamily4_)
@@ -209,7 +210,7 @@ void ReadThread::streamLoop(ReadSource &source)
 void ReadThread::blockLoop(ReadSource &source)
 {
     const int32_t family = ctx.family;
-    if (family == 0)
+    if (family == kFamilyRavolen)
         source.run();
     else
         source.sendMode(static_cast<uint16_t>(source.modeWord() & 0x80));
@@ -227,7 +228,7 @@ void ReadThread::blockLoop(ReadSource &source)
             continue;
         }
         flushStaged();
-        if (family != 0) {
+        if (family != kFamilyRavolen) {
             statusPoll(source);
             if (ctx.deviceDone.load() && ctx.validWords.load())
                 ctx.finished = 1;

@@ -4,7 +4,7 @@
 // transitions; the capture part with default settings at the capture's sample rate; the cursor
 // measurement rows) and nothing else. Older waveform files and imported captures end here.
 
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "common/labels/CHINFO.h"
 #include "common/labels/CursorInfo.h"
 

@@ -5,7 +5,7 @@
 // settings. The channel list comes from outside, so every entry, group and block is checked
 // against the file's bytes and the label store's limits before it is taken.
 
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "common/labels/CHINFO.h"
 #include "common/labels/CursorInfo.h"
 

@@ -1,6 +1,6 @@
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 
-#include "apps/mixscope/reports/MeasItem.h"
+#include "apps/mixscope/records/measure/MeasItem.h"
 #include "common/stream/jXDataStream.h"
 
 #include <QDataStream>

@@ -16,7 +16,7 @@
 // allocates nothing for it.
 
 #include "apps/mixscope/records/capture/TrigSettingTable.h"
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "common/triggers/ClauseTrigRecord.h"
 
 #include <QList>

@@ -1,14 +1,12 @@
 #include "apps/mixscope/files/logger/LaLogCheck.h"
 
 #include "apps/mixscope/files/logger/JxBusyDialog.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QtConcurrent/QtConcurrentRun>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -30,14 +28,14 @@ bool sameFile(const QString &a, const QString &b)
 
 QString LaLogCheck::checkFile(const QString &path, QWidget *parent)
 {
-    if (!RL::laLogInit(-1)) {
-        RL::laLogClose(-1);
+    if (!AnalyserPort::laLogInit(-1)) {
+        AnalyserPort::laLogClose(-1);
         return QString();
     }
     const QByteArray local = path.toUtf8();
     int32_t code = 0;
-    if (!RL::laLogIsCorrupted(local.constData(), &code) || passesOn(code)) {
-        RL::laLogClose(-1);
+    if (!AnalyserPort::laLogIsCorrupted(local.constData(), &code) || passesOn(code)) {
+        AnalyserPort::laLogClose(-1);
         return path;
     }
     QMessageBox question(QMessageBox::Question, tr("File contents corrupted!"),
@@ -45,12 +43,12 @@ QString LaLogCheck::checkFile(const QString &path, QWidget *parent)
                             "the repaired version as a new file?"),
                          QMessageBox::Yes | QMessageBox::No, parent);
     if (modalDialogs().execMessageBox(question) != QMessageBox::Yes) {
-        RL::laLogClose(-1);
+        AnalyserPort::laLogClose(-1);
         return path;
     }
     const QString target = chooseTarget(path, parent);
     if (target.isEmpty()) {
-        RL::laLogClose(-1);
+        AnalyserPort::laLogClose(-1);
         return QString();
     }
 
@@ -67,17 +65,17 @@ QString LaLogCheck::checkFile(const QString &path, QWidget *parent)
     delete busy;
 
     if (success) {
-        RL::laLogClose(-1);
+        AnalyserPort::laLogClose(-1);
         return target;
     }
     char text[1024] = {};
     int32_t length = sizeof text;
-    RL::laLogRepairErrMsg(&error, text, &length);
+    AnalyserPort::laLogRepairErrMsg(&error, text, &length);
     QMessageBox failed(QMessageBox::Warning, tr("File Repair failed"),
                        tr("File Repair Failed\r\n") + QString::fromUtf8(text, int(qstrnlen(text, sizeof text))),
                        QMessageBox::Ok, parent);
     modalDialogs().execMessageBox(failed);
-    RL::laLogClose(-1);
+    AnalyserPort::laLogClose(-1);
     return QString();
 }
 
@@ -102,6 +100,6 @@ void LaLogCheck::repairFile(const QString &source, const QString &target, bool *
 {
     const QByteArray from = source.toUtf8();
     const QByteArray to = target.toUtf8();
-    *success = RL::laLogRepair(from.constData(), to.constData(), error, progress) != 0;
+    *success = AnalyserPort::laLogRepair(from.constData(), to.constData(), error, progress) != 0;
     emit sigRepairFinished();
 }

@@ -7,7 +7,7 @@
 #include "apps/mixscope/files/logger/LoggerVolumeSpace.h"
 #include "common/pictures/Pictures.h"
 #include "apps/mixscope/files/logger/Ui_LaLogOpenDlg.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/services/project/ProjectFileFormat.h"
 #include "apps/mixscope/services/project/RecentFileList.h"
 #include "apps/mixscope/services/system/DeviceFamilies.h"
@@ -24,7 +24,6 @@
 #include <QTimer>
 
 
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -94,10 +93,10 @@ QRadioButton *LaLogOpenDlg::radioAt(int row) const
 void LaLogOpenDlg::loadLogInfo()
 {
     auto fail = [] {
-        RL::laLogReadFile(nullptr);
-        RL::laLogClose(-1);
+        AnalyserPort::laLogReadFile(nullptr);
+        AnalyserPort::laLogClose(-1);
     };
-    if (!RL::laLogInit(-1))
+    if (!AnalyserPort::laLogInit(-1))
         return fail();
     const QByteArray local = m_logPath.toUtf8();
     LA_LOG_HEADER header = {};
@@ -109,14 +108,14 @@ void LaLogOpenDlg::loadLogInfo()
     ui->lbStartTime->setText(LoggerTimeText(header.startTime));
     ui->lbEndTime->setText(LoggerTimeText(header.endTime));
     ui->lbRecSize->setText(FormatByteSize(int64_t(std::min<uint64_t>(header.rawLength, INT64_MAX))));
-    RL::laLogReadFile(nullptr);
+    AnalyserPort::laLogReadFile(nullptr);
 
     m_headerParts = int(std::min(header.splitCount, kMaxRows));
     int count = m_headerParts;
     if (count > 1) {
         // A last part that holds nothing yet (a log stopped right after a split) is not listed.
         QByteArray probe(128, char(0xFF));
-        const bool read = RL::laLogSplitFileRead(local.constData(), count - 1, probe.data(), probe.size());
+        const bool read = AnalyserPort::laLogSplitFileRead(local.constData(), count - 1, probe.data(), probe.size());
         if (!read || probe.count(char(0xFF)) == probe.size())
             --count;
     }
@@ -124,7 +123,7 @@ void LaLogOpenDlg::loadLogInfo()
     table->setRowCount(count);
     for (int i = 0; i < count; ++i) {
         LA_LOG_SPLIT_INFO entry = {};
-        RL::laLogSplitFileInfo(local.constData(), i, &entry);
+        AnalyserPort::laLogSplitFileInfo(local.constData(), i, &entry);
         auto *select = new QTableWidgetItem;
         select->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         select->setCheckState(Qt::Checked);
@@ -138,13 +137,13 @@ void LaLogOpenDlg::loadLogInfo()
         for (int c : {ColStart, ColEnd, ColName})
             table->item(i, c)->setFlags(Qt::ItemIsEnabled);
     }
-    RL::laLogReadFile(nullptr);
+    AnalyserPort::laLogReadFile(nullptr);
 
     m_baseName = LogBaseName(m_logPath);
     // The rows show the names the files get, numbered with the digits of the header's count.
     m_suffixFormat = QStringLiteral("_%0%1d").arg(QString::number(std::max(m_headerParts, 1)).size());
     m_loaded = true;
-    RL::laLogClose(-1);
+    AnalyserPort::laLogClose(-1);
 
     const QString native = NativePath(m_logPath);
     const int slash = native.lastIndexOf(QLatin1Char('/'));

@@ -1,16 +1,15 @@
 #include "apps/mixscope/files/logger/LoggerFileHeader.h"
 
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 bool ReadLoggerFileHeader(const QString &path, LA_LOG_HEADER &header)
 {
     const QByteArray local = path.toUtf8();
     uint8_t raw[sizeof(LA_LOG_HEADER)] = {};
-    if (!RL::laLogReadFile(local.constData()) || RL::laLogReadHeader(raw, int32_t(sizeof raw)) != int32_t(sizeof raw))
+    if (!AnalyserPort::laLogReadFile(local.constData())
+        || AnalyserPort::laLogReadHeader(raw, int32_t(sizeof raw)) != int32_t(sizeof raw))
         return false;
     std::memcpy(&header, raw, sizeof header);
     return header.verifyCode == 6150;

@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "apps/mixscope/widgets/WaveformPalette.h"
 #include "core/seams/ProgramClock.h"
 

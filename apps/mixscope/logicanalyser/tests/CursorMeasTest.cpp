@@ -1,9 +1,9 @@
 // The cursor measurement panel: values per mode, cursor menus, the row count setting, and the
 // settings block, read back by Python's struct module.
 #include "common/stream/jXDataStream.h"
-#include "apps/mixscope/logicanalyser/CursorColors.h"
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/LaCursorMeas_Unit.h"
+#include "apps/mixscope/widgets/cursormeas/CursorColors.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas_Unit.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/python/RunPython.h"
 

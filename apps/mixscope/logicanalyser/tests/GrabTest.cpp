@@ -2,8 +2,8 @@
 // build folder for a person to look at.
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/LaCursorMeas_Unit.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas_Unit.h"
 #include "core/settings/tests/ShellFolderFixture.h"
 #include "testing/EventLoopWait.h"
 #include "testing/subwindow/TestSubWindow.h"

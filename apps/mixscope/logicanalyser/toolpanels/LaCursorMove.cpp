@@ -1,6 +1,6 @@
 #include "apps/mixscope/logicanalyser/toolpanels/LaCursorMove.h"
 
-#include "apps/mixscope/logicanalyser/CursorColors.h"
+#include "apps/mixscope/widgets/cursormeas/CursorColors.h"
 #include "common/pictures/Pictures.h"
 #include "core/triggers/channel/LaLabelSource.h"
 

@@ -5,7 +5,7 @@
 // cursor and moves one or several cursors to the hits. The multi-cursor move places N cursors on
 // N hits and, pressed again, goes on from the last cursor it placed.
 
-#include "apps/mixscope/logicanalyser/toolbar/ToolBarPanels.h"
+#include "apps/mixscope/subwindow/toolbar/ToolBarPanels.h"
 #include "common/labels/CHINFO.h"
 
 #include <QPointer>

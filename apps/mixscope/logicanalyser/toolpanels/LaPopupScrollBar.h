@@ -3,7 +3,7 @@
 // with a read-only field showing its value, and a note on the ports whose thresholds the
 // protocols fix.
 
-#include "apps/mixscope/logicanalyser/toolbar/ToolBarPanels.h"
+#include "apps/mixscope/subwindow/toolbar/ToolBarPanels.h"
 
 #include <QString>
 

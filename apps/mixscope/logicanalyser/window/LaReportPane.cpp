@@ -2,7 +2,7 @@
 // customised report, keeping the report view and the waveform in step, go-to and saving the
 // shown report on the save thread.
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
 
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
@@ -20,7 +20,7 @@
 #include "apps/mixscope/services/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "core/data/CaptureLists.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "core/seams/ModalDialogs.h"

@@ -5,11 +5,12 @@
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
 #include "apps/mixscope/subwindow/DeviceInfo.h"
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
 #include "apps/mixscope/subwindow/MainWindowDoor.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
+#include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/toolpanels/LaCursorMove.h"
 #include "apps/mixscope/logicanalyser/toolpanels/ToolPanels.h"
 #include "apps/mixscope/logicanalyser/window/CapturePhase.h"
@@ -26,7 +27,7 @@
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptHandler.h"
 #include "apps/mixscope/reports/saving/LaRptSaveThread.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/services/system/StandardMessages.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/widgets/JxTableView.h"
@@ -63,8 +64,6 @@
 
 #include <algorithm>
 #include <mutex>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -278,13 +277,13 @@ void LaSubWindow::CheckDevice(int n)
         return;
     const int slot = DeviceSlot(n);
     if (slot < kNoDevice) {
-        const int state = RL::isBound() ? RL::paIsConnectDev(slot) : 0;
+        const int state = AnalyserPort::isBound() ? AnalyserPort::paIsConnectDev(slot) : 0;
         if (state < 0) {
             if (state != -4)
                 onStopCapture();
             SetSavedSerial(n, SerialNumber(n));
-            RL::laStop(slot);
-            RL::releaseSlot(slot, true);
+            AnalyserPort::laStop(slot);
+            AnalyserPort::releaseSlot(slot, true);
             SetDeviceSlot(n, kNoDevice);
         }
         return;
@@ -296,9 +295,9 @@ void LaSubWindow::CheckDevice(int n)
         return;
     SetDeviceSlot(n, newSlot);
     SetSerialNumber(n, serial);
-    if (!RL::selectProtocol(newSlot, ProtocolId())) {
-        RL::unload();
-        RL::load();
+    if (!AnalyserPort::selectProtocol(newSlot, ProtocolId())) {
+        AnalyserPort::unload();
+        AnalyserPort::load();
     }
 }
 
@@ -596,7 +595,7 @@ void LaSubWindow::on_ChActivityTimer()
 {
     if (!EnvSettingValue(kEnvChannelActivity).toBool() || m_fCaptureRunning || IsFileOperation() || !IsActive())
         return;
-    if (QApplication::activeModalWidget() || SerialNumber(0).isEmpty() || !RL::isBound())
+    if (QApplication::activeModalWidget() || SerialNumber(0).isEmpty() || !AnalyserPort::isBound())
         return;
     m_ChActivityTimer.stop();
     m_pCapture->resendChangedThresholds();
@@ -604,7 +603,7 @@ void LaSubWindow::on_ChActivityTimer()
     ChannelActivityMasks masks;
     for (int i = 0; i < DeviceCount(); ++i) {
         uint8_t activity[kActivityBytes] = {};
-        if (DeviceSlot(i) < kNoDevice && RL::laGetChActivity(DeviceSlot(i), activity, 128))
+        if (DeviceSlot(i) < kNoDevice && AnalyserPort::laGetChActivity(DeviceSlot(i), activity, 128))
             AddChannelActivity(masks, activity, i, perDevice);
     }
     m_pWaveArea->onUpdateChActivity(masks.zeroL, masks.zeroH, masks.oneL, masks.oneH);
@@ -758,6 +757,14 @@ bool LaSubWindow::AutoSaveAfterCapture()
     return main && main->AutoSaveActiveWindow();
 }
 
+void LaSubWindow::AskCaptureConfig(QWidget *parent)
+{
+    const LaCaptureConfig record = m_pCapture->BeginConfigChange();
+    const ConfigDialogOutcome chosen =
+        RunCaptureConfigDialog(record, m_pCapture->TriggerType(), parent, m_pCapture->IsSeries());
+    m_pCapture->onMemoryChanged(&chosen);
+}
+
 void LaSubWindow::WriteBackLoggerFolder()
 {
     MainWindowDoor *main = HostMainWindow();
@@ -793,8 +800,8 @@ void LaSubWindow::GiveEngineDevices()
 void LaSubWindow::SetWatchDogs(int on)
 {
     for (int i = 0; i < DeviceCount(); ++i)
-        if (DeviceSlot(i) < kNoDevice && RL::isBound())
-            RL::paSetWatchDog(DeviceSlot(i), on);
+        if (DeviceSlot(i) < kNoDevice && AnalyserPort::isBound())
+            AnalyserPort::paSetWatchDog(DeviceSlot(i), on);
 }
 
 void LaSubWindow::PostSelf(int type)
@@ -1077,8 +1084,8 @@ void LaSubWindow::closeEvent(QCloseEvent *e)
             // Another window of the same device takes it over before the slot is let go.
             if (main)
                 main->HandOverDevice(this, unsigned(DeviceSlot(i)));
-            if (RL::isBound())
-                RL::releaseSlot(DeviceSlot(i), false);
+            if (AnalyserPort::isBound())
+                AnalyserPort::releaseSlot(DeviceSlot(i), false);
             SetDeviceSlot(i, kNoDevice);
         }
     }

@@ -405,6 +405,9 @@ private:
     // After the capture configuration dialog: a logger folder chosen there becomes the main
     // window's, which keeps it in its system settings for the next window and run.
     void WriteBackLoggerFolder();
+    // The toolbar's memory button: the capture configuration dialog over the capture's record
+    // (parented to the button's widget), and what the user chose handed to the capture.
+    void AskCaptureConfig(QWidget *parent);
     void WarnMemoryFull();
     // After a capture or a filter pass: the engine's analog records to the view, and the shown
     // report brought up to date with the filtered samples.

@@ -2,9 +2,9 @@
 // window wires the toolbar's commands to itself when it creates the window.
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
@@ -37,8 +37,8 @@ void LaSubWindow::ConnectParts()
     connect(t, &LaToolBar::sig_bnAutoThresClicked, this, &LaSubWindow::on_AutoThresholBtnClicked);
     connect(t, &LaToolBar::sigDelCursor_clicked, w, &WaveformArea::onDelCursor);
     connect(t, &LaToolBar::sig_MoveToAction, w, &WaveformArea::onMoveToAction);
-    connect(t, &LaToolBar::sig_bnLaMemory_clicked, c, &ZUV_LaCapture::onMemoryChanged);
-    // Connected after the engine's dialog, so that it reads what the dialog left.
+    connect(t, &LaToolBar::sig_bnLaMemory_clicked, this, &LaSubWindow::AskCaptureConfig);
+    // Connected after the configuration dialog, so that it reads what the dialog left.
     connect(t, &LaToolBar::sig_bnLaMemory_clicked, this, &LaSubWindow::WriteBackLoggerFolder);
     connect(t, &LaToolBar::sig_bnHideToolBar, this, &VirtualSubWindow::on_ToolbarHide);
     connect(t, &LaToolBar::sig_SampleRateChanged, c, &ZUV_LaCapture::setSampleRate);

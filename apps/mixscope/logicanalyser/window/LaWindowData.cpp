@@ -6,7 +6,7 @@
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "core/data/StorageRule.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
 #include "core/data/AnalogChannelData.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"

@@ -8,7 +8,7 @@
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/services/binding/LA_FW_INFO.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/services/system/DeviceFamilies.h"
 #include "common/stream/jXDataStream.h"
 #include "common/triggers/RoundSampleRate.h"
@@ -25,8 +25,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -402,7 +400,7 @@ void PACapture::setModelsLive(bool on)
 void PACapture::readTrigInfo(int slot, QNP_FW_TRIG_INFO &info)
 {
     std::memset(info.bytes, 0, sizeof info.bytes);
-    RL::paGetInfo(slot, 12, info.bytes);
+    AnalyserPort::paGetInfo(slot, 12, info.bytes);
 }
 
 bool PACapture::devicesHandedOverAll()
@@ -431,25 +429,25 @@ void PACapture::setUp(int s, const uint8_t *param, const uint8_t *block, int blo
 {
     ProgramClock &clock = programClock();
     const uint32_t id = get<uint32_t>(param, 4);
-    RL::paSetSchmittEnable(s, schmitt);
-    RL::paSetGlitchFilter(s, nullptr, 0, 0);
+    AnalyserPort::paSetSchmittEnable(s, schmitt);
+    AnalyserPort::paSetGlitchFilter(s, nullptr, 0, 0);
     const uint64_t rate = get<uint64_t>(param, 16);
     m_u64SampleRate.store(rate);
-    RL::paSetSampleRate(s, rate);
+    AnalyserPort::paSetSampleRate(s, rate);
     if (schmitt) {
         for (int i = 0; i < 8; ++i)
-            RL::paSetLAThresholdEx(s, get<int32_t>(param, 360 + 4 * i), i);
+            AnalyserPort::paSetLAThresholdEx(s, get<int32_t>(param, 360 + 4 * i), i);
     } else {
         const int32_t a = get<uint16_t>(param, 10), b = get<uint16_t>(param, 12);
         const int32_t groups[4] = {a, b, a, a};
         for (int i = 0; i < 4; ++i)
-            RL::paSetLAThresholdEx(s, groups[i] >= 10000 ? groups[i] + 90000 : groups[i], i);
+            AnalyserPort::paSetLAThresholdEx(s, groups[i] >= 10000 ? groups[i] + 90000 : groups[i], i);
     }
-    RL::paSetPassCnt(s, 0);
-    RL::paSetTrigDelay(s, 0);
-    RL::paSendCmd(s, 6, nullptr, 0);
+    AnalyserPort::paSetPassCnt(s, 0);
+    AnalyserPort::paSetTrigDelay(s, 0);
+    AnalyserPort::paSendCmd(s, 6, nullptr, 0);
     clock.sleepMs(100);
-    RL::paEnableExtPin(s, 0);
+    AnalyserPort::paEnableExtPin(s, 0);
 
     const uint8_t options = param[56];
     uint64_t mask = get<uint64_t>(param, 32);
@@ -459,16 +457,16 @@ void PACapture::setUp(int s, const uint8_t *param, const uint8_t *block, int blo
         mask >>= 4;
     else
         mask = ((mask >> 36) << 32) | (mask & 0xFFFFFFFFull);
-    RL::paSetChMaskLo(s, mask);
-    RL::paSetChMaskHi(s, 0);
+    AnalyserPort::paSetChMaskLo(s, mask);
+    AnalyserPort::paSetChMaskHi(s, 0);
 
-    RL::paSetDDRParam(s, 0, param[48] & 0xF);
-    RL::paSetDDRParam(s, 2, param[49] & 0xF);
-    RL::paSetDDRParam(s, 3, param[49] >> 4);
+    AnalyserPort::paSetDDRParam(s, 0, param[48] & 0xF);
+    AnalyserPort::paSetDDRParam(s, 2, param[49] & 0xF);
+    AnalyserPort::paSetDDRParam(s, 3, param[49] >> 4);
 
     int32_t fan = FanControlLevel();
-    RL::paSetInfo(s, 4114, &fan);
-    RL::paSetDDRParam(s, 3, 0);
+    AnalyserPort::paSetInfo(s, 4114, &fan);
+    AnalyserPort::paSetDDRParam(s, 3, 0);
     if (m_pHost)
         m_pHost->ReadStatusItem19(s);
 
@@ -478,50 +476,50 @@ void PACapture::setUp(int s, const uint8_t *param, const uint8_t *block, int blo
     int w = option ? 5 : 4;
     for (uint64_t v = 1; v < ratio; v <<= 1)
         --w;
-    RL::paSetDDRParam(s, 2, w);
+    AnalyserPort::paSetDDRParam(s, 2, w);
 
     const bool include = param[28] != 0;
-    RL::paEnablePureLAMode(s, include);
-    RL::paEnableLAMode(s, isLogicProtocol(id) ? include : false);
-    RL::paEnableNoPAMode(s, 0);
-    RL::paSetVoltDetect(s, (options >> 1) & 1);
-    RL::paSetFreqOut(s, (options >> 2) & 1);
-    RL::paSetTrigIn(s, (options >> 7) & 1);
-    RL::paSetStateMode(s, 1, 3);
-    RL::paSetStateMode(s, 0, 2);
+    AnalyserPort::paEnablePureLAMode(s, include);
+    AnalyserPort::paEnableLAMode(s, isLogicProtocol(id) ? include : false);
+    AnalyserPort::paEnableNoPAMode(s, 0);
+    AnalyserPort::paSetVoltDetect(s, (options >> 1) & 1);
+    AnalyserPort::paSetFreqOut(s, (options >> 2) & 1);
+    AnalyserPort::paSetTrigIn(s, (options >> 7) & 1);
+    AnalyserPort::paSetStateMode(s, 1, 3);
+    AnalyserPort::paSetStateMode(s, 0, 2);
     if (id == 2000 || id == 0x210044C) {
-        RL::paSetPassCnt(s, 0xFF0001);
-        RL::paSetDDRParam(s, 4, 32);
+        AnalyserPort::paSetPassCnt(s, 0xFF0001);
+        AnalyserPort::paSetDDRParam(s, 4, 32);
     }
-    RL::paSetBlockSize(s, 4096);
-    RL::paSetTimeOutValue(s, 0);
-    RL::paSetPassCnt(s, 0);
+    AnalyserPort::paSetBlockSize(s, 4096);
+    AnalyserPort::paSetTimeOutValue(s, 0);
+    AnalyserPort::paSetPassCnt(s, 0);
     if (param[57]) {
         uint8_t tuning[180];
         if (m_pHost)
             m_pHost->AdjustTuningBlock(tuning, param + 60, rate, true, options & 1);
         else
             std::memcpy(tuning, param + 60, sizeof tuning);
-        RL::paTuningParam(s, 0, tuning);
+        AnalyserPort::paTuningParam(s, 0, tuning);
     }
-    RL::paSetWatchDog(s, 0);
+    AnalyserPort::paSetWatchDog(s, 0);
     if (m_iMode == kMonitor) {
-        RL::paSetDDRParam(s, 0, 0);
-        RL::paSetPassCnt(s, 0);
-        RL::laSetTrigState(s, 1);
+        AnalyserPort::paSetDDRParam(s, 0, 0);
+        AnalyserPort::paSetPassCnt(s, 0);
+        AnalyserPort::laSetTrigState(s, 1);
         if (m_pMonitor && m_pMonitor->NoTrigger()) {
-            RL::paSetDDRParam(s, 0, 1);
-            RL::laSetTrigState(s, 0);
+            AnalyserPort::paSetDDRParam(s, 0, 1);
+            AnalyserPort::laSetTrigState(s, 0);
         } else {
             const int memory = m_pMonitor ? m_pMonitor->MemoryMiB() : 0;
             const int position = m_pMonitor && m_pMonitor->WaitsForTrigger() ? m_pMonitor->TriggerPosition() : 99;
-            RL::laSetTrigPos(s, memory, position, 0);
+            AnalyserPort::laSetTrigPos(s, memory, position, 0);
         }
         m_iMonitorProgress.store(0);
     } else {
-        RL::laSetTrigState(s, 0);
+        AnalyserPort::laSetTrigState(s, 0);
     }
-    RL::paSendCmd(s, 1, block, blockLength);
+    AnalyserPort::paSendCmd(s, 1, block, blockLength);
 }
 
 void PACapture::process()
@@ -535,7 +533,7 @@ void PACapture::process()
     QCoreApplication::processEvents();
 
     int32_t info[64] = {};
-    if (m_iDevCount > 0 && RL::paGetInfo(m_iSlots[0], 8, info))
+    if (m_iDevCount > 0 && AnalyserPort::paGetInfo(m_iSlots[0], 8, info))
         m_i64DeviceMemoryMiB.store(info[0]);
     // The stop flags start clear; one set before this point (a stop asked for while the
     // thread was starting) is kept, so that the capture still ends.
@@ -570,11 +568,11 @@ void PACapture::process()
     setModelsLive(m_iMode == kAnalyser);
     for (int i = 0; i < m_iDevCount; ++i) {
         if (m_iMode == kMonitor) {
-            RL::laRun(m_iSlots[i]);
+            AnalyserPort::laRun(m_iSlots[i]);
             LA_FW_INFO fw;
-            RL::readFirmwareInfo(m_iSlots[i], fw);
+            AnalyserPort::readFirmwareInfo(m_iSlots[i], fw);
         } else {
-            RL::paInitReadQueue(m_iSlots[i], 4096, queueBytes);
+            AnalyserPort::paInitReadQueue(m_iSlots[i], 4096, queueBytes);
         }
     }
     emit sigUpdateSampleRate(m_u64SampleRate.load());
@@ -641,7 +639,7 @@ void PACapture::process()
     emit ClearRunning();
     deleteWorkFiles();
     for (int i = 0; i < m_iDevCount; ++i)
-        RL::paSetWatchDog(m_iSlots[i], 1);
+        AnalyserPort::paSetWatchDog(m_iSlots[i], 1);
     emit finished();
     if (QThread *t = QThread::currentThread(); t != QCoreApplication::instance()->thread())
         t->quit();
@@ -663,7 +661,7 @@ void PACapture::RunCaptureLoop(bool fReadData)
             const int s = m_iSlots[i];
             uint8_t *data = nullptr;
             int32_t length = 0;
-            RL::paReadQueueData(s, &data, &length);
+            AnalyserPort::paReadQueueData(s, &data, &length);
             if (length > 0 && data) {
                 anyData = true;
                 lastData = clock.elapsedMs();
@@ -704,8 +702,8 @@ void PACapture::RunCaptureLoop(bool fReadData)
                     readTrigInfo(s, snapshot);
                     snapshotTaken = true;
                     stampModels(true);
-                    RL::laSetTrigState(s, 1);
-                    RL::paRun(s);
+                    AnalyserPort::laSetTrigState(s, 1);
+                    AnalyserPort::paRun(s);
                     emit sig_SetCaptureForceStop(snapshot);
                     forceHandled = true;
                     QCoreApplication::processEvents();
@@ -716,7 +714,7 @@ void PACapture::RunCaptureLoop(bool fReadData)
                     const int w = snapshot.writePosition(), r = snapshot.readPosition(), r2 = now.readPosition();
                     const bool delivered = r <= w ? r2 >= w : r2 <= w;
                     if (delivered) {
-                        RL::paStop(s);
+                        AnalyserPort::paStop(s);
                         fReadData = false;
                     }
                 }
@@ -784,8 +782,8 @@ void PACapture::RunCaptureLoop(bool fReadData)
     stampModels(true);
     setDecodeEndOfData(0);
     for (int i = 0; i < m_iDevCount; ++i) {
-        RL::paStop(m_iSlots[i]);
-        RL::paCloseReadQueue(m_iSlots[i]);
+        AnalyserPort::paStop(m_iSlots[i]);
+        AnalyserPort::paCloseReadQueue(m_iSlots[i]);
     }
 }
 
@@ -826,7 +824,7 @@ void PACapture::RunMonitorLoop()
     auto complete = [&fw] { return (fw.bytes[48] & 1) != 0; };
     const bool waitTrigger = m_pMonitor && m_pMonitor->WaitsForTrigger();
     while (keepWaiting() && !aborted()) {
-        RL::readFirmwareInfo(s, fw);
+        AnalyserPort::readFirmwareInfo(s, fw);
         const int w = get<uint16_t>(fw.bytes, 44), r = get<uint16_t>(fw.bytes, 46);
         if (m_pMonitor)
             m_pMonitor->SetWritePosition(w);
@@ -871,11 +869,11 @@ void PACapture::RunMonitorLoop()
     setCapturePriority(m_dataFlowPriority);
     const int64_t expected = amountOf() * 64;
     m_iMonitorPhase.store(1);
-    RL::laSetTrigState(s, 1);
-    RL::laRun(s);
+    AnalyserPort::laSetTrigState(s, 1);
+    AnalyserPort::laRun(s);
     stampModels(true);
     for (;;) {
-        RL::readFirmwareInfo(s, fw);
+        AnalyserPort::readFirmwareInfo(s, fw);
         if (complete() || aborted() || m_fForceStop.load() || m_fDevFullStop.load())
             break;
         if (M > 0) {
@@ -906,7 +904,7 @@ void PACapture::RunMonitorLoop()
     bool first = true;
     int32_t n = 0;
     do {
-        n = RL::laRead(s, buffer.data(), kChunkSize);
+        n = AnalyserPort::laRead(s, buffer.data(), kChunkSize);
         if (n <= 0)
             break;
         int32_t skip = 0;
@@ -936,7 +934,7 @@ void PACapture::RunMonitorLoopEndProc()
 {
     const int s = m_iSlots[0];
     m_iMonitorPhase.store(3);
-    RL::laStop(s);
+    AnalyserPort::laStop(s);
     programClock().sleepMs(1000);
     m_iMonitorPhase.store(4);
     {

@@ -7,7 +7,7 @@
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/services/binding/QNP_FW_TRIG_INFO.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "core/data/CaptureLists.h"
 #include "core/seams/ProgramClock.h"
 
@@ -60,7 +60,7 @@ bool PADecodeControl::ReadDeviceFill()
 {
     QNP_FW_TRIG_INFO info;
     int fill = 0;
-    if (firstSlot >= 0 && RuntimeLibraryLoader::paGetInfo(firstSlot, 12, info.bytes) && info.valid()) {
+    if (firstSlot >= 0 && AnalyserPort::paGetInfo(firstSlot, 12, info.bytes) && info.valid()) {
         deviceFill.store((info.flags() & QNP_FW_TRIG_INFO::kMemoryFull) != 0);
         const int w = info.writePosition(), r = info.readPosition();
         fill = (w - r + (w < r ? 65536 : 0)) * 100 / 65536;

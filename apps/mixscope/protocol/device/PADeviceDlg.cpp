@@ -3,7 +3,7 @@
 
 #include "apps/mixscope/protocol/device/PADeviceDlgHost.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/seams/ProgramClock.h"
 #include "ui_PADeviceDlg.h"
@@ -14,8 +14,6 @@
 #include <QTimer>
 
 #include <memory>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -73,7 +71,7 @@ void PADeviceDlg::Refresh()
 {
     m_devices.clear();
     m_iUsedRow = -1;
-    const int count = RL::countAllDevices();
+    const int count = AnalyserPort::countAllDevices();
     QTableWidget *table = ui->deviceTable;
     const int selected = table->currentRow();
     {
@@ -82,9 +80,9 @@ void PADeviceDlg::Refresh()
         int row = 0;
         for (int i = 0; i < count; ++i) {
             PA_DEV_MODEL_INFO info = {};
-            if (!RL::readDeviceInfo(i, info, m_host.ModelSelector()) || IsHidden(info))
+            if (!AnalyserPort::readDeviceInfo(i, info, m_host.ModelSelector()) || IsHidden(info))
                 continue;
-            info.reserved = RL::paIsDevUsed(info.deviceIndex) ? 1 : 0; // the record's in-use flag
+            info.reserved = AnalyserPort::paIsDevUsed(info.deviceIndex) ? 1 : 0; // the record's in-use flag
             if (info.reserved && m_iUsedRow < 0)
                 m_iUsedRow = row;
             const QString cells[3] = {Text(info.modelName, sizeof info.modelName), SerialText(info),
@@ -149,7 +147,7 @@ void PADeviceDlg::ConnectOrDisconnect()
             modalDialogs().execMessageBox(box);
             return;
         }
-        RL::releaseSlot(m_host.DeviceSlot(), m_fProtocolMode);
+        AnalyserPort::releaseSlot(m_host.DeviceSlot(), m_fProtocolMode);
         m_host.SetDeviceSlot(PADeviceDlgHost::kNoSlot);
         m_host.ShowDisconnected();
         m_host.ResetDeviceDisplay();
@@ -159,17 +157,17 @@ void PADeviceDlg::ConnectOrDisconnect()
         return;
     }
     int32_t slot = -1;
-    if (!RL::connectSlot(slot, info.deviceIndex, info.modelId, m_host.ModelSelector()))
+    if (!AnalyserPort::connectSlot(slot, info.deviceIndex, info.modelId, m_host.ModelSelector()))
         return;
     // A window holds one device: the one it had goes first.
     if (m_host.DeviceSlot() != PADeviceDlgHost::kNoSlot)
-        RL::releaseSlot(m_host.DeviceSlot(), m_fProtocolMode);
+        AnalyserPort::releaseSlot(m_host.DeviceSlot(), m_fProtocolMode);
     m_host.SetDeviceSlot(slot);
-    RL::paSetWatchDog(slot, 1);
+    AnalyserPort::paSetWatchDog(slot, 1);
     m_host.SetDeviceTexts(SerialText(info), Text(info.modelName, sizeof info.modelName), info.modelFlags);
     info.reserved = 1;
     if (m_fProtocolMode) {
-        if (RL::selectProtocol(slot, m_host.ProtocolId())) {
+        if (AnalyserPort::selectProtocol(slot, m_host.ProtocolId())) {
             m_host.Session()->Create(m_host.ProtocolId());
             m_host.RebuildProtocol();
             hide();
@@ -188,12 +186,12 @@ void PADeviceDlg::ConnectOrDisconnect()
         }
     } else {
         m_host.SetUsbGeneration(info.usbGeneration);
-        if (RL::selectProtocol(slot, kLogicAnalyserProtocol)) {
+        if (AnalyserPort::selectProtocol(slot, kLogicAnalyserProtocol)) {
             m_host.RebuildProtocol();
             for (int port = 0; port < m_host.PortCount(); ++port)
-                RL::paSetLAThresholdEx(slot, 1600, port);
-            RL::paSetSampleRate(slot, 200000000);
-            RL::paSetTimeOutValue(slot, 500);
+                AnalyserPort::paSetLAThresholdEx(slot, 1600, port);
+            AnalyserPort::paSetSampleRate(slot, 200000000);
+            AnalyserPort::paSetTimeOutValue(slot, 500);
             accept();
             return;
         }

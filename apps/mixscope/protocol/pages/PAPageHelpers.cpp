@@ -1,7 +1,7 @@
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 
 #include "apps/mixscope/services/protocol/MeasureDataRate.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 
 #include <cstdint>
 #include <utility>
@@ -35,8 +35,8 @@ int PAPageChannelCount()
 {
     int32_t ports[64] = {};
     int32_t channels[64] = {};
-    RuntimeLibraryLoader::paGetInfo(CurrentDeviceSlot, 6, ports);
-    RuntimeLibraryLoader::paGetInfo(CurrentDeviceSlot, 7, channels);
+    AnalyserPort::paGetInfo(CurrentDeviceSlot, 6, ports);
+    AnalyserPort::paGetInfo(CurrentDeviceSlot, 7, channels);
     return int(int64_t(ports[0]) * channels[0]);
 }
 

@@ -6,7 +6,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/protocol/settings/PAProtocolDlgHost.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "common/pictures/Pictures.h"
 #include "core/seams/ModalDialogs.h"
 
@@ -25,7 +25,6 @@
 #include <vector>
 
 namespace B = PAParamBlock;
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -189,9 +188,9 @@ void RQT_PAProtocolDlg::SelectOnDevice(uint32_t id, bool browsing)
         uint64_t rate = B::Get<uint64_t>(stored, B::kSampleRate);
         if (browsing)
             rate = std::min(rate, kBrowseRateLimit);
-        RL::selectProtocolEx(slot, onDevice, rate, uint8_t(stored[B::kCaptureOptions] & 1));
+        AnalyserPort::selectProtocolEx(slot, onDevice, rate, uint8_t(stored[B::kCaptureOptions] & 1));
     } else {
-        RL::selectProtocol(slot, onDevice);
+        AnalyserPort::selectProtocol(slot, onDevice);
     }
 }
 

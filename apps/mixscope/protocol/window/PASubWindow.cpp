@@ -1,8 +1,8 @@
 // The window's construction and destruction, its form wiring, its events and its device life.
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/capture/PACapture.h"
 #include "apps/mixscope/protocol/capture/PACapturePages.h"
@@ -14,7 +14,7 @@
 #include "apps/mixscope/protocol/search/PASearchThreads.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "apps/mixscope/decode/DecodeLabelSets.h"
@@ -45,8 +45,6 @@
 #include <QTreeWidget>
 
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -576,12 +574,12 @@ bool PASubWindow::SetupDevice()
     m_pSettings.reset();
     QList<DeviceProtocol> protocols;
     int32_t b[64] = {};
-    if (RL::paGetInfo(DeviceSlot(0), 1, b)) {
+    if (AnalyserPort::paGetInfo(DeviceSlot(0), 1, b)) {
         const int n = b[0];
         for (int i = 0; i < n && i < 256; ++i) {
             int32_t e[64] = {};
             e[0] = i;
-            if (!RL::paGetInfo(DeviceSlot(0), 2, e))
+            if (!AnalyserPort::paGetInfo(DeviceSlot(0), 2, e))
                 continue;
             char name[17] = {};
             std::memcpy(name, reinterpret_cast<const char *>(e) + 4, 16);
@@ -627,7 +625,7 @@ void PASubWindow::OnStatusTimer()
             if (ConnectDevice(0, &newSlot, &serial, false, false)) {
                 // The window takes the slot only once its protocol runs there; otherwise it
                 // stays without device and tries again at a later check.
-                if (RL::selectProtocol(newSlot, uint32_t(ProtocolId()))) {
+                if (AnalyserPort::selectProtocol(newSlot, uint32_t(ProtocolId()))) {
                     SetDeviceSlot(0, newSlot);
                     // The device starts afresh, and so does the module that drives it; the work
                     // thread, which calls the module, ends first (set-up starts it again).
@@ -636,12 +634,12 @@ void PASubWindow::OnStatusTimer()
                     SetupDevice();
                     AdoptRebuiltModule();
                 } else {
-                    RL::unload();
-                    RL::load();
+                    AnalyserPort::unload();
+                    AnalyserPort::load();
                 }
             }
         }
-    } else if (RL::paIsConnectDev(slot) < 0) {
+    } else if (AnalyserPort::paIsConnectDev(slot) < 0) {
         {
             QMutexLocker lock(&m_captureLock);
             if (m_pCapture)
@@ -650,7 +648,7 @@ void PASubWindow::OnStatusTimer()
         onCaptureStopCheck(false);
         // The device that went is the one a reconnection looks for.
         SetSavedSerial(0, SerialNumber(0));
-        RL::releaseSlot(slot, true);
+        AnalyserPort::releaseSlot(slot, true);
         SetDeviceSlot(0, kNoDevice);
     }
     UpdateStatusBar();
@@ -721,7 +719,7 @@ void PASubWindow::closeEvent(QCloseEvent *e)
         m_pWaveArea->SetDecodeRunning(0);
     for (int n = 0; n < DeviceCount() && n < kMaxDevices; ++n) {
         if (DeviceSlot(n) < kNoDevice)
-            RL::releaseSlot(DeviceSlot(n), false);
+            AnalyserPort::releaseSlot(DeviceSlot(n), false);
         SetDeviceSlot(n, kNoDevice);
     }
     ShowDetail(QString());

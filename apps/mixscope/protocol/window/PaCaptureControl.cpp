@@ -7,8 +7,8 @@
 // worker never waits for it.
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
@@ -26,7 +26,7 @@
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/subwindow/MainWindowDoor.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
@@ -44,7 +44,6 @@
 
 #include <cstring>
 
-namespace RL = RuntimeLibraryLoader;
 namespace MS = PAModeSettings;
 
 namespace {
@@ -114,7 +113,7 @@ void PASubWindow::AddMarkerRow(const QString &text)
 void PASubWindow::CheckProbe()
 {
     int32_t b[64] = {};
-    if (RL::paGetInfo(DeviceSlot(0), 14, b) && b[0] == 1)
+    if (AnalyserPort::paGetInfo(DeviceSlot(0), 14, b) && b[0] == 1)
         return;
     QMessageBox box(QMessageBox::Warning, tr("Probe not detected"),
                     tr("Unable to detect probe connection, please connect probe before running acquisition!"),
@@ -130,8 +129,8 @@ namespace pa_capture_control {
 bool RateOptionOf(int slot, uint32_t protocolId, uint64_t sampleRate, uint8_t limit)
 {
     int32_t b[64] = {};
-    b[0] = int32_t(RL::remapProtocolId(protocolId));
-    if (!RL::paGetInfo(slot, 29, b) || !(b[1] & 1))
+    b[0] = int32_t(AnalyserPort::remapProtocolId(protocolId));
+    if (!AnalyserPort::paGetInfo(slot, 29, b) || !(b[1] & 1))
         return false;
     const uint64_t base = uint64_t(jx::triggers::RoundSampleRate(int64_t(sampleRate)));
     const uint64_t ratio = base ? sampleRate / base : 0;
@@ -172,7 +171,7 @@ public:
     void ReadStatusItem19(int slot) override
     {
         int32_t b[64] = {};
-        if (RL::paGetInfo(slot, 19, b))
+        if (AnalyserPort::paGetInfo(slot, 19, b))
             m_pStatus->store(b[0]);
     }
     void AdjustTuningBlock(uint8_t *dst, const uint8_t *src, uint64_t sampleRate, bool adjust,
@@ -201,11 +200,11 @@ void PASubWindow::SelectCaptureProtocol(int devices)
     for (int i = 0; i < devices; ++i) {
         const int s = DeviceSlot(i);
         if (oversampling && block && RateOptionSupported(protocol, rate, block[15]))
-            RL::selectProtocolOC(s, protocol, rate, f, 1);
+            AnalyserPort::selectProtocolOC(s, protocol, rate, f, 1);
         else if (mainLinkWaveform)
-            RL::selectProtocolEx(s, kDpMainLinkWaveformId, rate, f);
+            AnalyserPort::selectProtocolEx(s, kDpMainLinkWaveformId, rate, f);
         else
-            RL::selectProtocolEx(s, protocol, rate, f);
+            AnalyserPort::selectProtocolEx(s, protocol, rate, f);
     }
 }
 
@@ -219,7 +218,7 @@ void PASubWindow::onCaptureStart()
     BreakBackgroundThread();
     // The DisplayPort main link is selected once more before every analyser run.
     if (OperatingMode() == 0 && uint32_t(ProtocolId()) == kDpMainLinkId && DeviceSlot(0) < kNoDevice)
-        RL::selectProtocol(DeviceSlot(0), kDpMainLinkId);
+        AnalyserPort::selectProtocol(DeviceSlot(0), kDpMainLinkId);
     SetRepeatCounter(0);
     StartCapture();
 }
@@ -556,7 +555,7 @@ bool PASubWindow::PauseCaptureRunning()
     m_fPaused = true;
     if (OperatingMode() == 0)
         for (int i = 0; i < std::max(1, DeviceCount()) && i < kMaxDevices; ++i)
-            RL::paPauseReadQueue(DeviceSlot(i), 1);
+            AnalyserPort::paPauseReadQueue(DeviceSlot(i), 1);
     m_pUi->tableView->setEnabled(false);
     m_pUi->tableView_2->setEnabled(false);
     {
@@ -584,7 +583,7 @@ bool PASubWindow::PauseCaptureRunning()
     m_pUi->tableView_2->setEnabled(true);
     if (OperatingMode() == 0)
         for (int i = 0; i < std::max(1, DeviceCount()) && i < kMaxDevices; ++i)
-            RL::paPauseReadQueue(DeviceSlot(i), 0);
+            AnalyserPort::paPauseReadQueue(DeviceSlot(i), 0);
     m_fPaused = false;
     SetModified(true);
     return true;

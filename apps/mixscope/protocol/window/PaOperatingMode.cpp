@@ -3,7 +3,7 @@
 // the window's mode and the module's live block).
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/modes/PAConfigDlg.h"
 #include "apps/mixscope/protocol/modes/PAModeSettings.h"

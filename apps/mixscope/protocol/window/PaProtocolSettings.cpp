@@ -3,7 +3,7 @@
 // making a protocol the window's own (module and table count, waveform kind, display kind).
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/capture/cPAFWData.h"

@@ -3,7 +3,7 @@
 // the cell hints, the row copy and the "Save as PCAP" rule.
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"

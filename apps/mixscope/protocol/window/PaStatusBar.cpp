@@ -5,7 +5,7 @@
 // capture control or the wait dialog asks for a refresh.
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/capture/PACapture.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
@@ -14,7 +14,7 @@
 #include "apps/mixscope/protocol/search/PASearchThreads.h"
 #include "apps/mixscope/protocol/session/PASettingsFolder.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/subwindow/SubWindowHost.h"
 #include "core/seams/ProgramClock.h"
 #include "platform/os/MemoryStatus.h"
@@ -60,7 +60,7 @@ bool ReadTrigInfo(int slot, QNP_FW_TRIG_INFO &info)
 {
     if (Reader())
         return Reader()(slot, info);
-    return RuntimeLibraryLoader::paGetInfo(slot, 12, info.bytes);
+    return AnalyserPort::paGetInfo(slot, 12, info.bytes);
 }
 
 // In logger mode the device memory is asked only every second refresh, whichever window asks.

@@ -6,8 +6,8 @@
 
 #include "apps/mixscope/decode/DecodeLabelSets.h"
 #include "apps/mixscope/decode/DecodeRowsControl.h"
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"

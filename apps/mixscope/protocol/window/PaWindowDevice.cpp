@@ -3,7 +3,7 @@
 // and the toolbar learns the device the window has afterwards.
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/device/PADeviceDlg.h"
 #include "apps/mixscope/protocol/device/PADeviceDlgHost.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"

@@ -3,7 +3,7 @@
 // fields offered, and the repaint of hit marks.
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"

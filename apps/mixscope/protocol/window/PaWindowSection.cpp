@@ -10,8 +10,8 @@
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowThread.h"
 
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/bases/cProtocolStat.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"

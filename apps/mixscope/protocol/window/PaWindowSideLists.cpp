@@ -4,7 +4,7 @@
 // are kept by PASideLists; the window answers for its tables and models.
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/lists/cRecordList.h"

@@ -82,3 +82,11 @@ int32_t ThresholdFromMicrovolts(int64_t microvolts);
 
 // Memory depth taken back from a record: 0 stands for the default 250 MiB.
 uint32_t MemoryMBTakenBack(uint32_t memoryMB);
+
+// What the user chose in a capture configuration dialog, as the window hands it to the capture.
+struct ConfigDialogOutcome
+{
+    bool accepted = false;
+    LaCaptureConfig config;    // the edited record (the one passed in when not accepted)
+    bool updateChInfo = false; // the dialog class's "update channel labels" choice after the run
+};

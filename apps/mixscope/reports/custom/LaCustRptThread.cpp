@@ -5,7 +5,7 @@
 #include "apps/mixscope/decode/DecodeRowsControl.h"
 #include "apps/mixscope/reports/custom/CustRptMerge.h"
 #include "apps/mixscope/reports/custom/LabelValueCursor.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
 #include "common/plugin/PluginContract.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/LaDecodeHandler.h"
@@ -32,7 +32,7 @@ QString fieldText(const char *field, size_t size)
 
 } // namespace
 
-LaCustRptThread::LaCustRptThread(const QList<CUST_RPT_COLUMN> *selection, MappedFile *output, WaveformArea *area,
+LaCustRptThread::LaCustRptThread(const QList<CUST_RPT_COLUMN> *selection, MappedFile *output, WaveformViewDoor *area,
                                  LaDecodeReport *report, QVector<int32_t> *defaultWidths,
                                  std::atomic<double> *progress)
     : m_pSelection(selection), m_pOutput(output), m_pArea(area), m_pReport(report), m_pProgress(progress),

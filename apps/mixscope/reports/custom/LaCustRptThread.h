@@ -15,14 +15,14 @@
 
 class LaDecodeReport;
 class MappedFile;
-class WaveformArea;
+class WaveformViewDoor;
 
 class LaCustRptThread : public QThread
 {
     Q_OBJECT
 public:
     // progress: units of 1/10000 of the run, read by the handler's timer.
-    LaCustRptThread(const QList<CUST_RPT_COLUMN> *selection, MappedFile *output, WaveformArea *area,
+    LaCustRptThread(const QList<CUST_RPT_COLUMN> *selection, MappedFile *output, WaveformViewDoor *area,
                     LaDecodeReport *report, QVector<int32_t> *defaultWidths, std::atomic<double> *progress);
     ~LaCustRptThread() override;
 
@@ -41,7 +41,7 @@ protected:
 private:
     const QList<CUST_RPT_COLUMN> *m_pSelection;
     MappedFile *m_pOutput;
-    WaveformArea *m_pArea;
+    WaveformViewDoor *m_pArea;
     LaDecodeReport *m_pReport;
     std::atomic<double> *m_pProgress;
     std::atomic<bool> m_fStop{false};

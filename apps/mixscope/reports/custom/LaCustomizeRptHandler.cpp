@@ -7,7 +7,7 @@
 #include "apps/mixscope/reports/custom/LaCustRptThread.h"
 #include "apps/mixscope/reports/custom/LaCustomizeRptSettingDlg.h"
 #include "apps/mixscope/reports/custom/ReportColumnDiscovery.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
 #include "core/decode/LaDecodeReport.h"
 #include "core/seams/ModalDialogs.h"
 
@@ -38,7 +38,7 @@ LaCustomizeRptHandler::~LaCustomizeRptHandler()
     }
 }
 
-void LaCustomizeRptHandler::StartReport(WaveformArea *area)
+void LaCustomizeRptHandler::StartReport(WaveformViewDoor *area)
 {
     m_fStopped = false;
     if (m_pThread || m_selection.isEmpty() || !area || !area->GetCaptureLists() ||
@@ -147,7 +147,7 @@ void LaCustomizeRptHandler::SetColumns(const QList<CUST_RPT_COLUMN> &columns)
             m_selection << c;
 }
 
-bool LaCustomizeRptHandler::EditColumns(WaveformArea *area, QWidget *parent)
+bool LaCustomizeRptHandler::EditColumns(WaveformViewDoor *area, QWidget *parent)
 {
     auto *dialog = new LaCustomizeRptSettingDlg(area, parent);
     dialog->SetColumns(m_selection);
@@ -168,7 +168,7 @@ bool LaCustomizeRptHandler::EditColumns(WaveformArea *area, QWidget *parent)
     return true;
 }
 
-QList<CUST_RPT_COLUMN> LaCustomizeRptHandler::BuildAllColumns(WaveformArea *area)
+QList<CUST_RPT_COLUMN> LaCustomizeRptHandler::BuildAllColumns(WaveformViewDoor *area)
 {
     QList<CUST_RPT_COLUMN> out;
     if (!area)

@@ -20,7 +20,7 @@ class MappedFile;
 class QAbstractTableModel;
 class QTimer;
 class QWidget;
-class WaveformArea;
+class WaveformViewDoor;
 class jXDataStream;
 
 class LaCustomizeRptHandler : public QObject
@@ -32,8 +32,8 @@ public:
     explicit LaCustomizeRptHandler(QObject *window);
     ~LaCustomizeRptHandler() override;
 
-    bool EditColumns(WaveformArea *area, QWidget *parent);
-    void StartReport(WaveformArea *area);
+    bool EditColumns(WaveformViewDoor *area, QWidget *parent);
+    void StartReport(WaveformViewDoor *area);
     void StopReport();
     bool HasColumns() const { return !m_selection.isEmpty(); }
     void SetColumnWidths(const QList<int32_t> &widths);
@@ -42,7 +42,7 @@ public:
     void SaveColumns(jXDataStream &stream) const;
     // False, with an empty selection, for a damaged block (negative or impossible counts).
     bool LoadColumns(jXDataStream &stream, int32_t version);
-    static QList<CUST_RPT_COLUMN> BuildAllColumns(WaveformArea *area);
+    static QList<CUST_RPT_COLUMN> BuildAllColumns(WaveformViewDoor *area);
     void SetColumns(const QList<CUST_RPT_COLUMN> &columns);
 
     const QList<CUST_RPT_COLUMN> &Columns() const { return m_selection; }

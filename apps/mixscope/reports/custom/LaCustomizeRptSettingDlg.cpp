@@ -2,7 +2,7 @@
 #include "common/pictures/Pictures.h"
 
 #include "apps/mixscope/reports/custom/ReportColumnDiscovery.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
 #include "core/decode/DecoderCatalogue.h"
 
 #include <QHBoxLayout>
@@ -36,7 +36,7 @@ QString labelText(const char *field, size_t size)
 
 } // namespace
 
-LaCustomizeRptSettingDlg::LaCustomizeRptSettingDlg(WaveformArea *area, QWidget *parent)
+LaCustomizeRptSettingDlg::LaCustomizeRptSettingDlg(WaveformViewDoor *area, QWidget *parent)
     : QDialog(parent), m_pArea(area)
 {
     BuildForm();

@@ -16,7 +16,7 @@ class QTableView;
 class QTreeWidget;
 class QTreeWidgetItem;
 class QVBoxLayout;
-class WaveformArea;
+class WaveformViewDoor;
 
 class LaCustomizeRptSettingDlg : public QDialog
 {
@@ -26,7 +26,7 @@ public:
     static constexpr int kDecoderNameRole = Qt::UserRole + 2; // 258
     static constexpr int kEntryKindRole = Qt::UserRole + 3;   // 259: 1 a label entry, 0 a decode label
 
-    LaCustomizeRptSettingDlg(WaveformArea *area, QWidget *parent = nullptr);
+    LaCustomizeRptSettingDlg(WaveformViewDoor *area, QWidget *parent = nullptr);
     ~LaCustomizeRptSettingDlg() override;
 
     void SetColumns(const QList<CUST_RPT_COLUMN> &columns);
@@ -55,6 +55,6 @@ private:
     QHBoxLayout *horizontalLayout = nullptr;
     QPushButton *bnOK = nullptr;
     QPushButton *bnCancel = nullptr;
-    WaveformArea *m_pArea;
+    WaveformViewDoor *m_pArea;
     QStandardItemModel *m_pPreview = nullptr;
 };

@@ -1,7 +1,7 @@
 #include "apps/mixscope/reports/custom/ReportColumnDiscovery.h"
 
 #include "core/data/CaptureLists.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
 #include "common/labels/CursorInfo.h"
 #include "core/decode/DecoderCatalogue.h"
 #include "core/decode/LaDecodeHandler.h"
@@ -34,7 +34,7 @@ QStringList SplitColumnString(QString text)
     return text.split(QLatin1Char(','));
 }
 
-QVector<DiscoveredLabel> DiscoverReportColumns(WaveformArea *area)
+QVector<DiscoveredLabel> DiscoverReportColumns(WaveformViewDoor *area)
 {
     QVector<DiscoveredLabel> out;
     // The trial capture: 16 channels, all low at 0 and all high at 1000 ps.

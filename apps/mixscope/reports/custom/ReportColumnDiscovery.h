@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <QVector>
 
-class WaveformArea;
+class WaveformViewDoor;
 
 struct DiscoveredLabel {
     int label = -1;      // index in the view's label table
@@ -16,7 +16,7 @@ struct DiscoveredLabel {
 };
 
 // Label entries in table order; a decode label whose fields cannot be found is left out.
-QVector<DiscoveredLabel> DiscoverReportColumns(WaveformArea *area);
+QVector<DiscoveredLabel> DiscoverReportColumns(WaveformViewDoor *area);
 
 // Field titles from a decoder's column string: "Clock," before and CR LF and a comma after are
 // dropped, empty titles are kept.

@@ -4,7 +4,7 @@
 #include "apps/mixscope/reports/saving/TransitionReportWriter.h"
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
 #include "apps/mixscope/reports/timingcheck/TimingHtmlReport.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
 #include "core/decode/LaDecodeReport.h"
 
 namespace {
@@ -35,7 +35,7 @@ TimingHtmlReportInput HtmlInput(const cPASaveCSVDat &o, const QString &location)
 
 // One file of kind's model: the writer the suffix selects.
 bool WriteOne(int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &o, const ReportSaveExtras &extras,
-              WaveformArea *view, const QString &htmlLocation, std::atomic<double> *progress, int *status)
+              WaveformViewDoor *view, const QString &htmlLocation, std::atomic<double> *progress, int *status)
 {
     const QString &name = o.strFileName;
     const bool csv = extras.formatFromRecord ? o.fCsvFormat : name.endsWith(QLatin1String("csv"), Qt::CaseInsensitive);
@@ -88,7 +88,7 @@ bool WriteOne(int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &o, c
 
 // The files of one save and their rows; each written by WriteOne.
 bool SaveFiles(int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &options, const ReportSaveExtras &extras,
-               WaveformArea *view, bool fromThread, const SaveTarget &target)
+               WaveformViewDoor *view, bool fromThread, const SaveTarget &target)
 {
     *target.progress = 0;
     if (kind < 0 || !model)
@@ -143,7 +143,7 @@ DecodeReportSaveOptions ToDecodeSaveOptions(const cPASaveCSVDat &o, const Report
     return d;
 }
 
-LaRptSaveThread::LaRptSaveThread(WaveformArea *view, int32_t kind, QAbstractItemModel *model,
+LaRptSaveThread::LaRptSaveThread(WaveformViewDoor *view, int32_t kind, QAbstractItemModel *model,
                                  const cPASaveCSVDat &options, const ReportSaveExtras &extras)
     : m_pView(view), m_iKind(kind), m_pModel(model), m_options(options), m_extras(extras)
 {
@@ -166,7 +166,7 @@ void LaRptSaveThread::run()
 }
 
 bool SaveReportNow(int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &options, int32_t *status,
-                   WaveformArea *view, const ReportSaveExtras &extras)
+                   WaveformViewDoor *view, const ReportSaveExtras &extras)
 {
     std::atomic<double> progress{0};
     return SaveFiles(kind, model, options, extras, view, false, {&progress, [status](bool, int s) {

@@ -17,7 +17,7 @@
 #include <functional>
 
 class QAbstractItemModel;
-class WaveformArea;
+class WaveformViewDoor;
 
 // What the window knows besides its save options: where its cursors stand, and the choices
 // the save options do not carry.
@@ -43,7 +43,7 @@ public:
 
     // view: the window's waveform area (the timing-check writers draw through it; may be null
     // for the other kinds). model must outlive the thread.
-    LaRptSaveThread(WaveformArea *view, int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &options,
+    LaRptSaveThread(WaveformViewDoor *view, int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &options,
                     const ReportSaveExtras &extras = {});
     ~LaRptSaveThread() override;
 
@@ -57,7 +57,7 @@ protected:
     void run() override;
 
 private:
-    WaveformArea *m_pView;
+    WaveformViewDoor *m_pView;
     int32_t m_iKind;
     QAbstractItemModel *m_pModel;
     cPASaveCSVDat m_options;
@@ -68,4 +68,4 @@ private:
 // The same files on the calling thread, without signals; status := the model's save status
 // after each file. The last writer's result (false when no file was written).
 bool SaveReportNow(int32_t kind, QAbstractItemModel *model, const cPASaveCSVDat &options, int32_t *status,
-                   WaveformArea *view, const ReportSaveExtras &extras = {});
+                   WaveformViewDoor *view, const ReportSaveExtras &extras = {});

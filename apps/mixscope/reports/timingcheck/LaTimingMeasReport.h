@@ -18,7 +18,7 @@
 
 class CaptureLists;
 class QImage;
-class WaveformArea;
+class WaveformViewDoor;
 struct HtmlReportOptions;
 class LaMeasDataSource;
 class jXDataStream;
@@ -71,7 +71,7 @@ public:
     // The waveform picture of row `row` drawn by view for the HTML report, with the report's
     // per-check windows; noResult: the row shows no result. False without label A.
     bool RenderCheckSnapshot(QImage *picture, HtmlReportOptions options, int row, bool *noResult,
-                             const WaveformArea &view) const;
+                             const WaveformViewDoor &view) const;
 
     bool SaveToStream(jXDataStream &stream) const;
     bool LoadFromStream(jXDataStream &stream);

@@ -4,7 +4,7 @@
 
 #include "core/measure/LA_RUNTIME_MEAS_VAR.h"
 #include "apps/mixscope/protocol/export/HtmlReportOptions.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
 #include "core/format/UnitFormat.h"
 #include "platform/files/PlaceFile.h"
 
@@ -64,7 +64,7 @@ bool LaTimingMeasReport::SaveCsvFile(const QString &path, int64_t captureTimeMs,
 }
 
 bool LaTimingMeasReport::RenderCheckSnapshot(QImage *picture, HtmlReportOptions options, int row, bool *noResult,
-                                             const WaveformArea &view) const
+                                             const WaveformViewDoor &view) const
 {
     if (!picture || row < 0 || row >= m_checks.size())
         return false;

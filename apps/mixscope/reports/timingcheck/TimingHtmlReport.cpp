@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/reports/html/HtmlReportWriter.h"
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"
-#include "apps/mixscope/waveform/view/WaveformArea.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -51,9 +51,9 @@ bool IsPictureKind(int kind)
 }
 
 // The labels the waveform picture shows, by the picture options.
-void ChooseLines(const WaveformArea &view, const HtmlReportOptions &o, QList<int> &kinds, QList<int> &indexes)
+void ChooseLines(const WaveformViewDoor &view, const HtmlReportOptions &o, QList<int> &kinds, QList<int> &indexes)
 {
-    const CHINFO *labels = const_cast<WaveformArea &>(view).LabelTable();
+    const CHINFO *labels = const_cast<WaveformViewDoor &>(view).LabelTable();
     const int count = view.LabelCount();
     const auto add = [&](int i) {
         if (!indexes.contains(i)) {
@@ -92,7 +92,8 @@ void ChooseLines(const WaveformArea &view, const HtmlReportOptions &o, QList<int
 
 } // namespace
 
-bool WriteTimingHtmlReport(LaTimingMeasReport &model, TimingHtmlReportInput in, WaveformArea &view, double *progress)
+bool WriteTimingHtmlReport(LaTimingMeasReport &model, TimingHtmlReportInput in, WaveformViewDoor &view,
+                           double *progress)
 {
     const int R = model.rowCount();
     const int N = model.columnCount() - 1;

@@ -7,7 +7,7 @@
 #include <QString>
 
 class LaTimingMeasReport;
-class WaveformArea;
+class WaveformViewDoor;
 
 struct TimingHtmlReportInput {
     QString title;
@@ -25,4 +25,5 @@ struct TimingHtmlReportInput {
 };
 
 // Writes the report; true when the file was written. progress (may be null) grows to 1.
-bool WriteTimingHtmlReport(LaTimingMeasReport &model, TimingHtmlReportInput input, WaveformArea &view, double *progress);
+bool WriteTimingHtmlReport(LaTimingMeasReport &model, TimingHtmlReportInput input, WaveformViewDoor &view,
+                           double *progress);

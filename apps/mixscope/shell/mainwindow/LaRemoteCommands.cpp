@@ -3,7 +3,7 @@
 #include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
 
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/remote/RemoteArguments.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"

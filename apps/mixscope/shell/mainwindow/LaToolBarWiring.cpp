@@ -1,7 +1,7 @@
 #include "apps/mixscope/shell/mainwindow/LaToolBarWiring.h"
 
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"

@@ -3,7 +3,7 @@
 // panel, whose search settings a client sets once and steps through as often as it likes.
 #include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/toolpanels/LaCursorMove.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"

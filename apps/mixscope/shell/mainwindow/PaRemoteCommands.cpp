@@ -3,7 +3,7 @@
 // window's waiting dialog and answers once the file is written.
 #include "apps/mixscope/shell/mainwindow/LaRemoteCommands.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/shell/mainwindow/RemoteCommandRegistry.h"

@@ -1,7 +1,7 @@
 #include "apps/mixscope/shell/mainwindow/ProgramEntry.h"
 
 #include "common/pictures/Pictures.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/services/startup/StartupTrace.h"
 #include "core/remote/JxVISA.h"
@@ -14,8 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QMetaType>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -152,16 +150,16 @@ int RunMixscope(VKRMainWindow &window, const MixscopeCommandLine &commandLine, J
             VKRMainWindow::showTempCleanupError();
     }
     chooseStartFile(window, commandLine.positional);
-    RL::nativeWindowHandle = uint64_t(window.winId());
+    AnalyserPort::setWindowHandle(uint64_t(window.winId()));
 
     trace(233);
-    if (!RL::load())
+    if (!AnalyserPort::load())
         return kNoRuntimeExitCode;
     trace(236);
     window.startUp();
     trace(238);
     const int code = eventLoop();
     trace(241);
-    RL::unload();
+    AnalyserPort::unload();
     return code;
 }

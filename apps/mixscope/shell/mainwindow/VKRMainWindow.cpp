@@ -3,7 +3,7 @@
 
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
 #include "apps/mixscope/shell/app/JxApplication.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/services/dialogs/EnvSettingDlg.h"
 #include "apps/mixscope/services/dialogs/FontSettingDlg.h"
 #include "apps/mixscope/services/dialogs/ProgramIdentity.h"
@@ -59,8 +59,6 @@
 #include <QTimer>
 
 #include <algorithm>
-
-namespace RL = RuntimeLibraryLoader;
 
 std::atomic<bool> VKRMainWindow::s_fSystemSuspended{false};
 
@@ -458,7 +456,7 @@ void VKRMainWindow::setLanguage(const QString &name)
     QLocale::setDefault(QLocale(name));
     for (int i = 0; i < 3; ++i)
         if (name == QLatin1String(kLanguageNames[i]))
-            RL::SetLang(i);
+            AnalyserPort::SetLang(i);
     const QString relative = QStringLiteral("lang/lang_%2.qm").arg(name);
     QCoreApplication::removeTranslator(&translator);
     const QString path = QFile::exists(relative) ? relative : QCoreApplication::applicationDirPath() + QLatin1Char('/') + relative;
@@ -549,7 +547,7 @@ void VKRMainWindow::addWindow(int kind)
 
     int devices = 0;
     if (!pa) {
-        if (RL::countDevices() < 2) {
+        if (AnalyserPort::countDevices() < 2) {
             pDevMng->silentScan();
             devices = pDevMng->iSelCount != 0 ? pDevMng->iSelCount : int(pDevMng->iDevCount);
         } else {
@@ -593,7 +591,7 @@ void VKRMainWindow::addWindow(int kind)
         parts.setPrepareProgress(wait.get(), 5);
         if (pa) {
             int32_t modes[64] = {};
-            if (!(RL::paGetInfo(view->DeviceSlot(0), 1, modes) && modes[0] > 0)) {
+            if (!(AnalyserPort::paGetInfo(view->DeviceSlot(0), 1, modes) && modes[0] > 0)) {
                 const int model = view->GetModelId(0);
                 if (model >= 500 && model <= 554)
                     warnWithOk(this, tr("LA-pod not detected"),

@@ -6,7 +6,7 @@
 #include "apps/mixscope/services/project/FileCommandParts.h"
 
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/services/dialogs/SelectWorkingDirectory.h"
 #include "apps/mixscope/services/dialogs/vkrNewPageWidget.h"
 #include "apps/mixscope/shell/mainwindow/MainWindowParts.h"
@@ -32,8 +32,6 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QThread>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -97,7 +95,7 @@ void VKRMainWindow::OnStartupBuild()
         OnShowStartupText(tr("Load System Environment..."));
     } else {
         OnShowStartupText(tr("Load File..."));
-        RL::paEnableDL_FW(0);
+        AnalyserPort::paEnableDL_FW(0);
         if (fResumeLast) {
             startupBuildPages(&opened, &last);
         } else if (convertLawStep(strStartFile)) {
@@ -109,7 +107,7 @@ void VKRMainWindow::OnStartupBuild()
             }
         }
     }
-    RL::paEnableDL_FW(1);
+    AnalyserPort::paEnableDL_FW(1);
     connect(mdiArea(), &QMdiArea::subWindowActivated, this, &VKRMainWindow::on_subWindowActivated,
             Qt::UniqueConnection);
     // The worker has decided demo mode; the title says so before the first question below (the
@@ -152,9 +150,9 @@ bool VKRMainWindow::connectDemoSlot(VirtualSubWindow *view, bool release)
     if (model <= 0 || !VirtualSubWindow::IsKnownModel(model))
         model = kDemoModel;
     if (release)
-        RL::releaseSlot(view->DeviceSlot(0), false);
+        AnalyserPort::releaseSlot(view->DeviceSlot(0), false);
     int32_t slot = -1;
-    const bool ok = RL::connectSlot(slot, -1, uint32_t(model), RL::CurrentModelFamily);
+    const bool ok = AnalyserPort::connectSlot(slot, -1, uint32_t(model), AnalyserPort::modelFamily());
     view->SetDeviceSlot(0, ok ? slot : kNoDevice);
     return ok;
 }
@@ -180,7 +178,7 @@ bool VKRMainWindow::assignDevices(QMdiSubWindow *w, int reopen, int kind, bool r
             view->SetSerialNumber(0, QString());
             if (!connectDemoSlot(view, false))
                 return false;
-            RL::selectProtocol(view->DeviceSlot(0), kLogicAnalyserProtocol);
+            AnalyserPort::selectProtocol(view->DeviceSlot(0), kLogicAnalyserProtocol);
         } else {
             for (int i = 0; i < dm.iSelCount && i < VirtualSubWindow::kMaxDevices; ++i) {
                 view->SetSerialNumber(i, QString());
@@ -194,7 +192,8 @@ bool VKRMainWindow::assignDevices(QMdiSubWindow *w, int reopen, int kind, bool r
                 }
                 fromRecord(i, g);
                 int32_t slot = -1;
-                const bool ok = RL::connectSlot(slot, dm.devInfo[g].deviceIndex, 0, RL::CurrentModelFamily);
+                const bool ok =
+                    AnalyserPort::connectSlot(slot, dm.devInfo[g].deviceIndex, 0, AnalyserPort::modelFamily());
                 view->SetDeviceSlot(i, ok ? slot : kNoDevice);
                 if (!ok)
                     return false;
@@ -211,10 +210,10 @@ bool VKRMainWindow::assignDevices(QMdiSubWindow *w, int reopen, int kind, bool r
                 if (g < 0)
                     g = i;
                 if (release)
-                    RL::releaseSlot(view->DeviceSlot(i), false);
+                    AnalyserPort::releaseSlot(view->DeviceSlot(i), false);
                 int32_t slot = -1;
-                const bool ok = RL::connectSlot(slot, dm.isValidRecord(g) ? dm.devInfo[g].deviceIndex : 0, 0,
-                                                RL::CurrentModelFamily);
+                const bool ok = AnalyserPort::connectSlot(slot, dm.isValidRecord(g) ? dm.devInfo[g].deviceIndex : 0, 0,
+                                                AnalyserPort::modelFamily());
                 view->SetDeviceSlot(i, ok ? slot : kNoDevice);
                 if (!ok)
                     return false;
@@ -228,7 +227,7 @@ bool VKRMainWindow::assignDevices(QMdiSubWindow *w, int reopen, int kind, bool r
     if (!fResumeLast && dm.iSelCount > 0) {
         bool last = true;
         for (int i = 0; i < dm.iSelCount && i < VirtualSubWindow::kMaxDevices; ++i)
-            last = RL::selectProtocol(view->DeviceSlot(i), uint32_t(view->ProtocolId()));
+            last = AnalyserPort::selectProtocol(view->DeviceSlot(i), uint32_t(view->ProtocolId()));
         if (!last)
             return false;
     }
@@ -252,7 +251,7 @@ void VKRMainWindow::applyDeviceToSubWindow(VirtualSubWindow *view, unsigned int 
     if (!fClosing)
         return;
     if (!view) {
-        RL::selectProtocol(int32_t(slot), kIdleProtocol);
+        AnalyserPort::selectProtocol(int32_t(slot), kIdleProtocol);
         return;
     }
     const int count = std::min<int>(pDevMng->iDevCount, VirtualSubWindow::kMaxDevices);
@@ -263,7 +262,7 @@ void VKRMainWindow::applyDeviceToSubWindow(VirtualSubWindow *view, unsigned int 
             held = held || (other && other != view && other->DeviceSlot(b) == int(slot));
         }
         if (!held)
-            RL::selectProtocol(int32_t(slot), kIdleProtocol);
+            AnalyserPort::selectProtocol(int32_t(slot), kIdleProtocol);
     }
 }
 
@@ -285,7 +284,7 @@ void VKRMainWindow::switchDeviceWindow(QMdiSubWindow *w)
     if (target) {
         const int family = DeviceFamilyOfModel(target->GetModelId(0));
         if (family != -1)
-            RL::CurrentModelFamily = family;
+            AnalyserPort::setModelFamily(family);
         target->PrepareFileProcess();
     }
     fWinBusy = true;
@@ -364,7 +363,7 @@ void VKRMainWindow::onSuspend()
     setEnabled(false);
     forEachDevicePosition([](VirtualSubWindow *view, int j) {
         if (view->DeviceSlot(j) != kNoDevice)
-            RL::releaseSlot(view->DeviceSlot(j), true);
+            AnalyserPort::releaseSlot(view->DeviceSlot(j), true);
     });
 }
 
@@ -409,8 +408,8 @@ bool VKRMainWindow::reloadRuntimeAndReconnect()
         emit sig_ForceStop();
         return true;
     }
-    RL::unload();
-    if (!RL::load()) {
+    AnalyserPort::unload();
+    if (!AnalyserPort::load()) {
         emit sig_ForceStop();
         return false;
     }

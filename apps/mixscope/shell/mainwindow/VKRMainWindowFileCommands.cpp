@@ -3,7 +3,7 @@
 // window on devices named by serial number.
 #include "apps/mixscope/files/export/AnalogExport.h"
 #include "apps/mixscope/remote/RemoteArguments.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/services/project/SAVE_AS_OPTION.h"
 #include "apps/mixscope/shell/mainwindow/MainWindowRemoteHandlers.h"
@@ -37,8 +37,6 @@ QString slashPath(const QString &name)
     return path;
 }
 
-namespace RL = RuntimeLibraryLoader;
-
 // A path as the logger commands clean it: "/" separators, redundant steps removed, a trailing
 // separator of the given name kept.
 QString cleanedPath(const QString &name)
@@ -56,20 +54,20 @@ QString cleanedPath(const QString &name)
 class LoggerReader
 {
 public:
-    LoggerReader() : m_ok(RL::laLogInit(-1) == 1) {}
+    LoggerReader() : m_ok(AnalyserPort::laLogInit(-1) == 1) {}
     ~LoggerReader()
     {
-        RL::laLogReadFile(nullptr);
-        RL::laLogClose(-1);
+        AnalyserPort::laLogReadFile(nullptr);
+        AnalyserPort::laLogClose(-1);
     }
     bool initialised() const { return m_ok; }
     // The file's 152-byte header of version 6150, or false.
     bool open(const QString &name, LA_LOG_HEADER &header)
     {
         const QByteArray path = name.toUtf8();
-        if (!RL::laLogReadFile(path.constData()))
+        if (!AnalyserPort::laLogReadFile(path.constData()))
             return false;
-        return RL::laLogReadHeader(&header, int32_t(sizeof header)) == int32_t(sizeof header) &&
+        return AnalyserPort::laLogReadHeader(&header, int32_t(sizeof header)) == int32_t(sizeof header) &&
                header.verifyCode == 6150;
     }
 
@@ -123,7 +121,7 @@ int loggerTime(const QStringList &args, QString &reply, bool end)
             return kInvalidArgument;
         LA_LOG_SPLIT_INFO part = {};
         const QByteArray path = name.toUtf8();
-        if (!RL::laLogSplitFileInfo(path.constData(), index, &part))
+        if (!AnalyserPort::laLogSplitFileInfo(path.constData(), index, &part))
             return kBadFile;
         seconds = end ? part.endTime : part.startTime;
     }

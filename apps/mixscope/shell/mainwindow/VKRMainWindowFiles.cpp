@@ -6,7 +6,7 @@
 
 #include "apps/mixscope/files/export/AnalogExport.h"
 #include "apps/mixscope/subwindow/VirtualSubWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/shell/mainwindow/MainWindowParts.h"
 #include "apps/mixscope/subwindow/SubWindowKinds.h"
 #include "apps/mixscope/shell/mainwindow/cMemManager.h"
@@ -47,8 +47,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -171,7 +169,7 @@ QMdiSubWindow *VKRMainWindow::readFileHeader(jXDataStream &stream, qint64 fileSi
 {
     ProjectFile::HeaderInfo info;
     const ProjectFile::ReadRefusal refusal = ProjectFile::readHeader(
-        stream, fileSize, fileName, acceptWaveOnly, [](int32_t id) { return RL::CheckID(id) != 0; }, info);
+        stream, fileSize, fileName, acceptWaveOnly, [](int32_t id) { return AnalyserPort::CheckID(id) != 0; }, info);
     uiFileFormat = info.version;
     if (refusal != ProjectFile::ReadRefusal::None)
         return nullptr;
@@ -182,13 +180,13 @@ QMdiSubWindow *VKRMainWindow::readFileHeader(jXDataStream &stream, qint64 fileSi
     applyHeaderToWindow(view, info, fileName, subWindowCount());
     const int family = DeviceFamilyOfModel(info.record.modelId);
     if (family != -1) {
-        RL::CurrentModelFamily = family;
-        if ((family == 1 || family == 2) && !RL::demoMode()) {
-            const int count = RL::countDevices();
+        AnalyserPort::setModelFamily(family);
+        if ((family == 1 || family == 2) && !AnalyserPort::demoMode()) {
+            const int count = AnalyserPort::countDevices();
             PA_DEV_MODEL_INFO first = {};
-            const int answered = count > 0 ? RL::firstDeviceInfo(count, first) : -1;
+            const int answered = count > 0 ? AnalyserPort::firstDeviceInfo(count, first) : -1;
             if (answered != -1)
-                RL::CurrentModelFamily = answered;
+                AnalyserPort::setModelFamily(answered);
         }
     }
     return target;
@@ -437,7 +435,7 @@ void VKRMainWindow::openFile(const QString &name, int n, bool *loaded)
             showUnavailable(tr("Opening logger files"));
             return;
         }
-        if (family != RL::CurrentModelFamily) {
+        if (family != AnalyserPort::modelFamily()) {
             QMessageBox box(QMessageBox::Warning, tr("File format incorrect"),
                             tr("Target logger file is recorded by different product") + QStringLiteral("!\r\n")
                                 + tr("Please use the corresponding software to open this file")
@@ -1094,9 +1092,9 @@ constexpr uint16_t kLoggerVerifyCode = 6150;
 bool readLoggerHeader(const QString &path, LA_LOG_HEADER &header)
 {
     const QByteArray local = path.toLocal8Bit();
-    if (!RL::laLogReadFile(local.constData()))
+    if (!AnalyserPort::laLogReadFile(local.constData()))
         return false;
-    return RL::laLogReadHeader(&header, int32_t(sizeof header)) == int32_t(sizeof header)
+    return AnalyserPort::laLogReadHeader(&header, int32_t(sizeof header)) == int32_t(sizeof header)
         && header.verifyCode == kLoggerVerifyCode;
 }
 
@@ -1114,12 +1112,12 @@ QString partLabel(const LA_LOG_SPLIT_INFO &info)
 unsigned int VKRMainWindow::readLoggerSplitCount(const QString &path)
 {
     unsigned int count = 0;
-    RL::laLogInit(-1);
+    AnalyserPort::laLogInit(-1);
     LA_LOG_HEADER header = {};
     if (readLoggerHeader(path, header))
         count = header.splitCount;
-    RL::laLogReadFile(nullptr);
-    RL::laLogClose(-1);
+    AnalyserPort::laLogReadFile(nullptr);
+    AnalyserPort::laLogClose(-1);
     return count;
 }
 
@@ -1156,7 +1154,7 @@ QString VKRMainWindow::convertLoggerFile(const QString &loggerFile, const QStrin
         *converted = 0;
     bool loadedAll = true;
     LA_LOG_HEADER header = {};
-    const bool logger = RL::laLogInit(-1) && readLoggerHeader(loggerFile, header);
+    const bool logger = AnalyserPort::laLogInit(-1) && readLoggerHeader(loggerFile, header);
     QList<int> list;
     if (logger) {
         if (parts)
@@ -1167,30 +1165,30 @@ QString VKRMainWindow::convertLoggerFile(const QString &loggerFile, const QStrin
     }
     auto *window = dynamic_cast<LoggerPartWindow *>(pLogCvtWin);
     if (!logger || list.isEmpty() || !window) {
-        RL::laLogReadFile(nullptr);
-        RL::laLogClose(-1);
+        AnalyserPort::laLogReadFile(nullptr);
+        AnalyserPort::laLogClose(-1);
         return loggerFile;
     }
     *shownProgress = 0;
     // The caller's block comes from the file: no larger than the file itself.
     const qint64 fileSize = QFileInfo(loggerFile).size();
     if (qint64(header.userParamLength) > fileSize) {
-        RL::laLogReadFile(nullptr);
-        RL::laLogClose(-1);
+        AnalyserPort::laLogReadFile(nullptr);
+        AnalyserPort::laLogClose(-1);
         return loggerFile;
     }
     QByteArray block(int(header.userParamLength), '\0');
-    const int32_t read = RL::laLogReadUserParam(block.data(), block.size());
+    const int32_t read = AnalyserPort::laLogReadUserParam(block.data(), block.size());
     QStringList labels;
     const QByteArray local = loggerFile.toLocal8Bit();
     for (int p : list) {
         LA_LOG_SPLIT_INFO info = {};
-        RL::laLogSplitFileInfo(local.constData(), p, &info);
+        AnalyserPort::laLogSplitFileInfo(local.constData(), p, &info);
         labels.append(partLabel(info));
     }
-    RL::laLogReadFile(nullptr);
+    AnalyserPort::laLogReadFile(nullptr);
     if (read < block.size()) {
-        RL::laLogClose(-1);
+        AnalyserPort::laLogClose(-1);
         return loggerFile;
     }
 
@@ -1207,7 +1205,7 @@ QString VKRMainWindow::convertLoggerFile(const QString &loggerFile, const QStrin
         pLogCvtWin->LoadFromStream(&settings, false);
         settings >> dataFlag >> extra;
     }
-    RL::laLogSetSplitBaseSize(window->SplitBaseSizeForModel(int(header.modelId)));
+    AnalyserPort::laLogSetSplitBaseSize(window->SplitBaseSizeForModel(int(header.modelId)));
 
     QString name = loggerFile;
     name = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
@@ -1223,12 +1221,12 @@ QString VKRMainWindow::convertLoggerFile(const QString &loggerFile, const QStrin
         if (cancelled() || p < 0 || uint32_t(p) >= header.splitCount)
             break;
         *shownProgress = 0;
-        const int64_t bytes = RL::laLogSplitFile(local.constData(), tempLocal.constData(), p);
+        const int64_t bytes = AnalyserPort::laLogSplitFile(local.constData(), tempLocal.constData(), p);
         *shownProgress = 1500;
-        if (!RL::laLogReadFile(tempLocal.constData()))
+        if (!AnalyserPort::laLogReadFile(tempLocal.constData()))
             break;
         loadedAll = window->LoadLoggerPart(temp, dataFlag, extra, usable, labels.value(i)) && loadedAll;
-        RL::laLogReadFile(nullptr);
+        AnalyserPort::laLogReadFile(nullptr);
         *shownProgress = 5000;
         const QString target =
             ProjectFile::numberedFileName(base, unsigned(p), int(header.splitCount)) + QStringLiteral(".MSW");
@@ -1246,7 +1244,7 @@ QString VKRMainWindow::convertLoggerFile(const QString &loggerFile, const QStrin
             break;
     }
     QFile::remove(temp);
-    RL::laLogClose(-1);
+    AnalyserPort::laLogClose(-1);
     if (converted)
         *converted = convertedParts;
     if (allLoaded)

@@ -1,14 +1,12 @@
 #include "apps/mixscope/shell/mainwindow/cDeviceManager.h"
 
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <QMessageBox>
 
 #include <algorithm>
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 cDeviceManager::cDeviceManager() = default;
 
@@ -23,7 +21,7 @@ int cDeviceManager::readDevices(int n)
     int answered = 0;
     for (int i = 0; i < n && answered < kMaxRecords; ++i) {
         PA_DEV_MODEL_INFO info = {};
-        if (!RL::readDeviceInfo(i, info, kScanRow))
+        if (!AnalyserPort::readDeviceInfo(i, info, kScanRow))
             continue;
         devInfo[answered] = info;
         if (answered < kMaxSelected)
@@ -37,7 +35,7 @@ void cDeviceManager::silentScan()
 {
     iDevCount = 1;
     std::memset(iaSelected, 0, sizeof iaSelected);
-    const int n = RL::countDevices();
+    const int n = AnalyserPort::countDevices();
     if (n <= 0) {
         fDemo = true;
         iSelCount = 0;
@@ -58,7 +56,7 @@ void cDeviceManager::warnNoInstrument()
 
 int cDeviceManager::scan(bool interactive, bool stackDetection)
 {
-    const int n = RL::countDevices();
+    const int n = AnalyserPort::countDevices();
     iDevCount = 1;
     std::memset(iaSelected, 0, sizeof iaSelected);
     if (n <= 0) {
@@ -111,14 +109,14 @@ bool cDeviceManager::selectionInUse() const
     if (fDemo)
         return false;
     for (int i = 0; i < iSelCount && i < kMaxSelected; ++i)
-        if (iaSelected[i] > 0 && RL::paIsDevUsed(iaSelected[i] - 1))
+        if (iaSelected[i] > 0 && AnalyserPort::paIsDevUsed(iaSelected[i] - 1))
             return true;
     return false;
 }
 
 bool cDeviceManager::setPreferredIdentities(const QStringList &ids)
 {
-    const int n = RL::countDevices();
+    const int n = AnalyserPort::countDevices();
     if (n < 1)
         return false;
     fDemo = false;
@@ -126,12 +124,12 @@ bool cDeviceManager::setPreferredIdentities(const QStringList &ids)
     QString firstFree;
     for (int i = 0; i < n; ++i) {
         PA_DEV_MODEL_INFO info = {};
-        if (!RL::readDeviceInfo(i, info, kScanRow))
+        if (!AnalyserPort::readDeviceInfo(i, info, kScanRow))
             continue;
         if (ids.size() >= 2 && info.capability == 0)
             continue;
         found.append(serialOf(info));
-        if (firstFree.isNull() && !RL::paIsDevUsed(info.deviceIndex))
+        if (firstFree.isNull() && !AnalyserPort::paIsDevUsed(info.deviceIndex))
             firstFree = found.last();
     }
     if (ids.isEmpty()) {

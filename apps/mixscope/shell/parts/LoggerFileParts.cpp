@@ -4,14 +4,12 @@
 #include "apps/mixscope/files/logger/LaLogCvtDlg.h"
 #include "apps/mixscope/files/logger/LaLogOpenDlg.h"
 #include "apps/mixscope/files/logger/LoggerFileHeader.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/shell/mainwindow/VKRMainWindow.h"
 #include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/services/project/ProjectFileFormat.h"
 #include "apps/mixscope/services/system/DeviceFamilies.h"
 #include "core/seams/ModalDialogs.h"
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -37,13 +35,13 @@ void RegisterLoggerFileParts()
         if (!hasLogSuffix(name))
             return false;
         LA_LOG_HEADER header = {};
-        const bool read = RL::laLogInit(-1) && ReadLoggerFileHeader(name, header);
-        RL::laLogReadFile(nullptr);
-        RL::laLogClose(-1);
+        const bool read = AnalyserPort::laLogInit(-1) && ReadLoggerFileHeader(name, header);
+        AnalyserPort::laLogReadFile(nullptr);
+        AnalyserPort::laLogClose(-1);
         // A log whose header cannot be read goes on to the open dialog, which then is not
         // shown: it is no other product's file.
         if (family)
-            *family = read ? DeviceFamilyOfModel(int(header.modelId)) : RL::CurrentModelFamily;
+            *family = read ? DeviceFamilyOfModel(int(header.modelId)) : AnalyserPort::modelFamily();
         return true;
     };
     parts.runLoggerOpenDialog = [](const QString &name, QWidget *parent) {

@@ -4,7 +4,7 @@
 #include "apps/mixscope/files/pattern/LaFileConvertThread.h"
 #include "apps/mixscope/files/pattern/PGVExpWizard.h"
 #include "apps/mixscope/files/pattern/PatternExportRequest.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaConversions.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"

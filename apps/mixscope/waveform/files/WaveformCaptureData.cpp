@@ -2,7 +2,7 @@
 
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/records/capture/SWFilterBlockFiles.h"
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "common/stream/jXDataStream.h"
 
 #include <QtEndian>

@@ -3,7 +3,7 @@
 // the sample width, the time stamps in 1 MiB chunks, then the samples in 1 MiB chunks, from the
 // capture lists or from the software glitch filter's block files.
 
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 
 #include <atomic>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // What a file load read off the GUI thread and leaves for the view's next display rebuild:
 // the decoder settings of its labels and its comments (widgets and handlers are made there).
 
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 
 #include <vector>
 

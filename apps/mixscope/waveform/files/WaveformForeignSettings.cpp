@@ -3,7 +3,7 @@
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 
 #include <algorithm>
 

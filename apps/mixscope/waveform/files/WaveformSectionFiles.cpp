@@ -10,7 +10,7 @@
 #include "apps/mixscope/services/system/AnalyserWindowDoor.h"
 #include "apps/mixscope/records/capture/SWFilterBlockFiles.h"
 #include "apps/mixscope/waveform/paint/TimeText.h"
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "apps/mixscope/waveform/files/WaveformCaptureData.h"
 #include "apps/mixscope/waveform/files/WaveformFileStage.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"

@@ -5,7 +5,7 @@
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "core/data/AnalogChannelData.h"
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "apps/mixscope/waveform/files/WaveformCaptureData.h"
 #include "core/decode/LaDecodeHandler.h"
 #include "common/stream/jXDataStream.h"

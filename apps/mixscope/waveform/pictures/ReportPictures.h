@@ -4,7 +4,7 @@
 // view, so the report's save thread may draw while the view shows its snapshot.
 
 #include "apps/mixscope/waveform/paint/WaveformScene.h"
-#include "apps/mixscope/waveform/pictures/ReportPictureRequest.h"
+#include "apps/mixscope/records/view/ReportPictureRequest.h"
 
 #include <QList>
 #include <QImage>

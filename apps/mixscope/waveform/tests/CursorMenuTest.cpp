@@ -381,12 +381,12 @@ TEST_F(CursorMenus, CopiesOfSelectedLabelsKeepTheirDecoderSettingsAndDecodeOnce)
 {
     std::vector<int> binds, runs;
     WaveformDecodeRows rows;
-    rows.bindDecode = [&binds](WaveformArea &view, int label) {
+    rows.bindDecode = [&binds](WaveformViewDoor &view, int label) {
         binds.push_back(label);
         if (!view.DecodeHandler(label))
             view.SetDecodeHandler(label, new LaDecodeHandler);
     };
-    rows.runDecode = [&runs](WaveformArea &, int label) { runs.push_back(label); };
+    rows.runDecode = [&runs](WaveformViewDoor &, int label) { runs.push_back(label); };
     SetWaveformDecodeRows(rows);
     MakeOwnedView();
     AddLabel("Bus", {3, 4, 5});

@@ -30,7 +30,7 @@ protected:
         if (HasFatalFailure())
             return;
         WaveformDecodeRows rows;
-        rows.runDecode = [this](WaveformArea &, int label) { m_runs.push_back(label); };
+        rows.runDecode = [this](WaveformViewDoor &, int label) { m_runs.push_back(label); };
         SetWaveformDecodeRows(rows);
         SetEnvSettingValue(0, 45);
         MakeView(16);

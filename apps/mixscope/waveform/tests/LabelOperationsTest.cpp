@@ -204,8 +204,8 @@ TEST_F(LabelOperations, DecodeRowsHookInWhereTheyAreRegistered)
     std::vector<int> runs, painted;
     int stops = 0;
     WaveformDecodeRows rows;
-    rows.runDecode = [&](WaveformArea &, int label) { runs.push_back(label); };
-    rows.stopDecodes = [&](WaveformArea &) { ++stops; };
+    rows.runDecode = [&](WaveformViewDoor &, int label) { runs.push_back(label); };
+    rows.stopDecodes = [&](WaveformViewDoor &) { ++stops; };
     rows.bitPeriod = [](LaDecodeHandler &) { return 0.0; };
     rows.drawDecodeRow = [&](QPainter &, QPainter &, const WaveformScene &, const WaveformWindow &, const CHINFO &,
                              int, int, int, int h, int k) { painted.push_back(k * 1000 + h); };

@@ -35,11 +35,11 @@ protected:
         settingsFile().writeString(QStringLiteral("Working Directory"), path("work") + "/");
         ReloadEnvSettingCache();
         WaveformDecodeRows rows;
-        rows.bindDecode = [](WaveformArea &view, int label) {
+        rows.bindDecode = [](WaveformViewDoor &view, int label) {
             if (!view.DecodeHandler(label))
                 view.SetDecodeHandler(label, new LaDecodeHandler);
         };
-        rows.runDecode = [this](WaveformArea &, int label) { runs.push_back(label); };
+        rows.runDecode = [this](WaveformViewDoor &, int label) { runs.push_back(label); };
         SetWaveformDecodeRows(rows);
     }
     void TearDown() override

@@ -12,7 +12,9 @@
 #include "core/triggers/channel/LaLabelSource.h"
 #include "common/labels/CursorInfo.h"
 #include "apps/mixscope/waveform/paint/WaveformScene.h"
-#include "apps/mixscope/waveform/pictures/ReportPictureRequest.h"
+#include "apps/mixscope/waveform/view/LabelDefaults.h"
+#include "apps/mixscope/services/system/WaveformViewDoor.h"
+#include "apps/mixscope/records/view/ReportPictureRequest.h"
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 
@@ -58,14 +60,6 @@ namespace jx::section {
 struct ViewSection;
 }
 
-// Environment setting 0, the height of a new label row (45 when unset).
-int DefaultLabelHeight();
-// Writes name into a label's name field, cut to the field (31 bytes and a NUL).
-void StoreLabelName(CHINFO &label, const QByteArray &name);
-
-// The volts-per-division steps of analog labels in microvolts, smallest first.
-constexpr int kVoltDivStepCount = 21;
-extern const int64_t kVoltDivSteps[kVoltDivStepCount];
 
 // Shows text in the timed hint pop-up over the main window that holds from (none without one).
 void ShowHintMessage(QWidget *from, const QString &text);
@@ -79,27 +73,50 @@ void FillDecoderMenu(QMenu *menu, const QStringList &names, const QVariant &item
 // FillDecoderMenu's menus do this each time they are about to show.
 void KeepHeadingsWithTheirEntries(QMenu *menu);
 
-class WaveformArea : public QWidget, public WaveformLabelTable, public LaLabelSource, public CommentHost
+class WaveformArea : public QWidget,
+                     public WaveformLabelTable,
+                     public LaLabelSource,
+                     public CommentHost,
+                     public WaveformViewDoor
 {
     Q_OBJECT
 public:
-    static constexpr int kMaxLabels = 250;
+    static constexpr int kMaxLabels = WaveformViewDoor::kMaxLabels;
 
     WaveformArea(bool fPAMode, int channelCount, int podCount, QWidget *parent = nullptr);
     ~WaveformArea() override;
+
+    // ---- The door decode/ and reports/ reach the view through ----------------------------------
+    QWidget *ViewWidget() override { return this; }
+    const QWidget *ViewWidget() const override { return this; }
+    void PassToolbarDisable(bool fDisable) override { emit sig_SetToolbarDisable(fDisable); }
+    void PassDecodeProgress(double dbProgress, int iCaptureFlag) override
+    {
+        emit sig_UpdateDecodeProgress(dbProgress, iCaptureFlag);
+    }
+    void PassDecodeReport(QString strReportName, QAbstractTableModel *pTable, int *pIndex) override
+    {
+        emit sig_UpdateDecodeReport(strReportName, pTable, pIndex);
+    }
+    void PassShowLastSelectedReport() override { emit sig_ShowLastSelectedReport(); }
+    void PassLabelUpdate(LPCHINFO lpChInfo, int iLabelCount, LPCHINFO lpBackup) override
+    {
+        emit sig_LabelUpdate(lpChInfo, iLabelCount, lpBackup);
+    }
+    void PassDecodeLabelUpdate(bool fNameChangeOnly) override { emit sig_DecodeLabelUpdate(fNameChangeOnly); }
 
     // Where the add menu's decoder names come from (the decoder registry unless replaced).
     using DecoderNamesSource = std::function<QStringList()>;
     static void SetDecoderNamesSource(DecoderNamesSource source);
 
     // ---- Capture ------------------------------------------------------------------------------
-    CaptureLists *GetCaptureLists() const { return m_pCaptureLists.get(); }
-    CaptureSummary *GetCaptureSummary() const { return m_pCaptureSummary.get(); }
+    CaptureLists *GetCaptureLists() const override { return m_pCaptureLists.get(); }
+    CaptureSummary *GetCaptureSummary() const override { return m_pCaptureSummary.get(); }
     void SelectSampleStorage(bool mapped);
-    bool IsMappedStorage() const { return m_fMappedStorage; }
-    void WaitDataIdle();
-    void ClearBusy();
-    bool IsDataBusy() const { return m_gate.IsBusy(); }
+    bool IsMappedStorage() const override { return m_fMappedStorage; }
+    void WaitDataIdle() override;
+    void ClearBusy() override;
+    bool IsDataBusy() const override { return m_gate.IsBusy(); }
     CaptureBusyGate &BusyGate() { return m_gate; }
     // Keeps the drawing passes out of the lists while a caller on any thread rewrites them.
     CaptureWriteHold HoldCaptureLists() { return CaptureWriteHold(m_gate, QThread::currentThread() == thread()); }
@@ -108,8 +125,8 @@ public:
     void UpdateMaxTimeDivIndex();
     int GetMaxTimeDivIndex() const { return m_iMaxTimeDivIndex; }
 
-    int64_t GetTriggerTimeStamp() const { return m_timing.GetTriggerTimeStamp(); }
-    int64_t GetCaptureTime() const { return m_timing.GetCaptureTime(); }
+    int64_t GetTriggerTimeStamp() const override { return m_timing.GetTriggerTimeStamp(); }
+    int64_t GetCaptureTime() const override { return m_timing.GetCaptureTime(); }
     // The last capture holds a valid trigger position.
     bool IsTriggerValid() const { return m_timing.m_fTrigValid; }
     bool IsDecoding() const { return m_iDecodeRunning != 0; }
@@ -124,11 +141,14 @@ public:
     void SetHighLightFocus(bool f) { m_fHighLightFocus = f; }
     int *GetSelectedLabels() const;
     // Label i's decoder inputs and their count; null without a decode handler.
-    const int32_t *GetDecodeChannel(int i, int32_t *count) const;
+    const int32_t *GetDecodeChannel(int i, int32_t *count) const override;
     // Label i's decode handler, or null. The view owns the handlers it is given and deletes a
     // label's handler with the label or when another replaces it.
-    LaDecodeHandler *DecodeHandler(int i) const { return i >= 0 && i < kMaxLabels ? m_pDecodeHandler[i] : nullptr; }
-    void SetDecodeHandler(int i, LaDecodeHandler *handler);
+    LaDecodeHandler *DecodeHandler(int i) const override
+    {
+        return i >= 0 && i < kMaxLabels ? m_pDecodeHandler[i] : nullptr;
+    }
+    void SetDecodeHandler(int i, LaDecodeHandler *handler) override;
     void GotoCursor(int pos);
     bool SaveViewState(int flags);
     bool RestoreViewState(int flags);
@@ -198,8 +218,8 @@ public:
     QScrollBar *VScrollBar() const { return m_wdVScrollBar; }
     QPushButton *ZoomInButton() const { return m_pBtnZoomIn; }
     QPushButton *ZoomOutButton() const { return m_pBtnZoomOut; }
-    uint64_t FirstTimeStamp() const;
-    uint64_t GetCaptureEnd() const { return m_range.m_i64CaptureEnd; }
+    uint64_t FirstTimeStamp() const override;
+    uint64_t GetCaptureEnd() const override { return m_range.m_i64CaptureEnd; }
     bool IsRangeChanged() const { return m_range.m_fRangeChanged; }
     bool IsGotoMarkerShown() const { return m_fGotoMarker; }
     bool IsZoomAreaShown() const { return m_fZoomAreaShown; }
@@ -260,25 +280,25 @@ public:
     // The timing-check report's pictures, drawn over windows of their own: the view's state is
     // untouched, so the report's save thread may call them while the view shows its snapshot
     // (images, not pixmaps: pixmaps belong to the GUI thread).
-    QImage GetTimingPicture(ReportPictureRequest request) const;
-    QImage GetLevelPicture(ReportPictureRequest request) const;
-    QImage GetTwoAnalogPicture(ReportPictureRequest request) const;
-    QImage GetTwoChannelPicture(ReportPictureRequest request) const;
+    QImage GetTimingPicture(ReportPictureRequest request) const override;
+    QImage GetLevelPicture(ReportPictureRequest request) const override;
+    QImage GetTwoAnalogPicture(ReportPictureRequest request) const override;
+    QImage GetTwoChannelPicture(ReportPictureRequest request) const override;
     QImage GetSampleCheckPicture(bool *pfFailed, int iUpper, int iLower, quint64 u64Instant, const QRect *pRect,
-                                  bool fWholeCapture, int iUpperTextPos, int iLowerTextPos) const;
+                                  bool fWholeCapture, int iUpperTextPos, int iLowerTextPos) const override;
     static QImage GetAnalogScaleBox(quint64 u64Span, double dbVoltDiv, double dbOffset, const QString &strName,
                                      bool fOmitTime);
     static QImage GetAnalogScaleBoxes(quint64 u64Span, const double *pdbVoltDiv, const double *pdbOffset,
                                        const QStringList &names, bool fOmitTime);
     static QImage GetTimeScaleBoxes(quint64 u64Span, const QStringList &names, bool fOmitTime);
     QImage GetCompletePicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start,
-                               quint64 end, quint64 mark) const;
+                               quint64 end, quint64 mark) const override;
     QImage DrawCompleteAnalogRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y,
                                   QImage image) const;
     QImage DrawCompleteChannelRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y,
                                    QImage image) const;
     QImage GetOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start,
-                              quint64 end, quint64 mark) const;
+                              quint64 end, quint64 mark) const override;
     QImage DrawOverlapTrace(int iLabel, quint64 t1, quint64 t2, int w, int h, int y, QImage image) const;
 
     // ---- Comments (WaveformComments.cpp) --------------------------------------------------------
@@ -313,36 +333,39 @@ public:
     void SetSWFilterFiles(const SWFilterBlockFiles *pFiles) { m_pSWFilterFiles = pFiles; }
 
     // ---- Cursors and trigger ------------------------------------------------------------------
-    CURSOR_INFO &CursorInfo() { return m_CursorInfo; }
+    CURSOR_INFO &CursorInfo() override { return m_CursorInfo; }
     void SetSelectedCursor(int c) { m_iSelectedCursor = c; }
 
     // ---- Labels -------------------------------------------------------------------------------
-    CHINFO *LabelTable() { return m_pChInfo; }
-    int LabelCount() const { return m_iLabelCount; }
-    int SelectedLabel() const { return m_iSelectedLabel; }
-    ChannelLabel *LabelWidget(int i) const { return i >= 0 && i < kMaxLabels ? m_pLabelWidget[i] : nullptr; }
+    CHINFO *LabelTable() override { return m_pChInfo; }
+    int LabelCount() const override { return m_iLabelCount; }
+    int SelectedLabel() const override { return m_iSelectedLabel; }
+    ChannelLabel *LabelWidget(int i) const override
+    {
+        return i >= 0 && i < kMaxLabels ? m_pLabelWidget[i] : nullptr;
+    }
     QMenu *AddMenu() const { return m_pMenuAdd; }
-    QPushButton *ButtonAddLabel() const { return m_pBtnAddLabel; }
-    QPushButton *ButtonDelLabel() const { return m_pBtnDelLabel; }
+    QPushButton *ButtonAddLabel() const override { return m_pBtnAddLabel; }
+    QPushButton *ButtonDelLabel() const override { return m_pBtnDelLabel; }
     QPushButton *ButtonDecode() const { return m_pBtnDecode; }
     QPushButton *ButtonStopDecode() const { return m_pBtnStopDecode; }
     bool IsInfoColumnShown(int c) const { return m_fShowColumn[c]; }
-    void SetDecodeRunning(int n) { m_iDecodeRunning = n; }
-    int DecodeRunning() const { return m_iDecodeRunning; }
-    bool ApplyLabelChannels() const { return m_fApplyLabelChannels; }
-    void ClearApplyLabelChannels() { m_fApplyLabelChannels = false; }
+    void SetDecodeRunning(int n) override { m_iDecodeRunning = n; }
+    int DecodeRunning() const override { return m_iDecodeRunning; }
+    bool ApplyLabelChannels() const override { return m_fApplyLabelChannels; }
+    void ClearApplyLabelChannels() override { m_fApplyLabelChannels = false; }
     // While set, label changes publish no channel mask (NotifyLabelChange waits for the last).
-    void SetLabelBatch(bool f) { m_fLabelBatch = f; }
+    void SetLabelBatch(bool f) override { m_fLabelBatch = f; }
     // The label whose report is shown: -1 any, -2 cleared.
-    int LastReportLabel() const { return m_iLastReportLabel; }
-    void SetLastReportLabel(int i) { m_iLastReportLabel = i; }
-    bool IsPAMode() const { return m_fPAMode; }
-    bool PodBMapping() const { return m_fPodBMapping; }
-    void SetPodBMapping(bool f) { m_fPodBMapping = f; }
-    void SetCapturePodBMapping(bool f) { m_fCapturePodBMapping = f; }
-    int ChannelCount() const { return m_iChannelCount; }
+    int LastReportLabel() const override { return m_iLastReportLabel; }
+    void SetLastReportLabel(int i) override { m_iLastReportLabel = i; }
+    bool IsPAMode() const override { return m_fPAMode; }
+    bool PodBMapping() const override { return m_fPodBMapping; }
+    void SetPodBMapping(bool f) override { m_fPodBMapping = f; }
+    void SetCapturePodBMapping(bool f) override { m_fCapturePodBMapping = f; }
+    int ChannelCount() const override { return m_iChannelCount; }
     // Binds and starts the decoder of label (-1: every decode label) through the decode rows.
-    void RunDecode(int label);
+    void RunDecode(int label) override;
     // Opens the label settings pop-up on a copy of record for the focus label, or with apply
     // applies record at once (algorithm of the label table; count must be 1).
     void ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backup, bool apply);
@@ -351,7 +374,7 @@ public:
     void StepAnalogScale(int i, int steps);
     // The three last settings of label i (as a signal, a bus, a decode label), or null.
     LPCHINFO LabelBackup(int i) const { return i >= 0 && i < kMaxLabels ? m_pChBackup[i] : nullptr; }
-    void NotifyLabelChange();
+    void NotifyLabelChange() override;
     void MakeLabelNameUnique(int i, int depth);
     bool IsSameChInfo(const CHINFO &a, const CHINFO &b) const;
     void UpdateGlitchMarks();
@@ -405,7 +428,7 @@ public slots:
     bool onAddDefaultZUVLabel(bool fFocus = true);
     // Follows the enabled logic and analog channels of a mixed-signal capture (-1: all / leave).
     void onZuvChMaskUpdate(int iLAMask, int iMsMask, int iDevCnt, bool fDelUnused = true,
-                           QStringList iaAnalogChName = {});
+                           QStringList iaAnalogChName = {}) override;
     void onDsoStackInfoUpdate(QString strSN, int iDsoChNum);
     void on_ResetDsoPhase();
     void onZd5tDsoChCfgUpdate(const LP4W_DSO_CH_CFG *pZd5tDsoChCfg);
@@ -456,13 +479,13 @@ public slots:
     void onClearWaveform();
     void onClearWaveformEx();
     void onDataUpdate();
-    bool onAddLabel(LPCHINFO lpChInfo, bool fTemp = false);
+    bool onAddLabel(LPCHINFO lpChInfo, bool fTemp = false) override;
     void onLabelUpdate(LPCHINFO lpChInfo);
-    void onDelLabel(int iIndex, bool fTemp = false);
+    void onDelLabel(int iIndex, bool fTemp = false) override;
     bool onAddSpecifiedLabel(int iCh, QString strLabelName);
     bool onAddDefaultLabel(bool fFocus = true);
     bool onAddDefaultParallelBus(bool fFocus = true);
-    bool onAddDefaultProtocol(QString strDecodeDisplayName);
+    bool onAddDefaultProtocol(QString strDecodeDisplayName) override;
     bool onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh);
     void onDeleteBnClicked();
     void onbnProtocolSettingClicked();

@@ -6,7 +6,7 @@
 // slots onWfmAreaTSChanged() and ApplyUserFont(); the view connects and calls them by name. What a box may ask of the view is
 // CommentHost: nothing else of the view reaches it.
 
-#include "apps/mixscope/waveform/view/CommentInfo.h"
+#include "apps/mixscope/records/view/CommentInfo.h"
 
 #include <QRect>
 

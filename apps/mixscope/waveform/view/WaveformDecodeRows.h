@@ -10,21 +10,21 @@
 #include <functional>
 
 class LaDecodeHandler;
-class WaveformArea;
+class WaveformViewDoor;
 
 struct WaveformDecodeRows {
     // Binds label's handler (making it when needed) and starts its decode; label -1 for every
     // decode label of the view.
-    std::function<void(WaveformArea &view, int label)> runDecode;
+    std::function<void(WaveformViewDoor &view, int label)> runDecode;
     // Binds label's handler (making it when needed) without starting a decode, so that settings
     // can be loaded into it first.
-    std::function<void(WaveformArea &view, int label)> bindDecode;
+    std::function<void(WaveformViewDoor &view, int label)> bindDecode;
     // Stops every decode the view has started.
-    std::function<void(WaveformArea &view)> stopDecodes;
+    std::function<void(WaveformViewDoor &view)> stopDecodes;
     // The bit period in ps of handler's decoder, 0 when it has none.
     std::function<double(LaDecodeHandler &handler)> bitPeriod;
     // The decode settings of the focus label (the label settings pop-up's protocol button).
-    std::function<void(WaveformArea &view)> protocolSetting;
+    std::function<void(WaveformViewDoor &view)> protocolSetting;
     // The painter of a decode row.
     jx::waveform::DecodeRowPainter drawDecodeRow;
 };

@@ -8,7 +8,7 @@
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/services/project/FileCommandParts.h"
 #include "apps/mixscope/services/project/ProjectFileFormat.h"
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "core/settings/EnvProperties.h"
 #include "common/stream/jXDataStream.h"
 #include "testing/RecordedUserWarnings.h"

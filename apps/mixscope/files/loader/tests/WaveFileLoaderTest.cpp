@@ -157,7 +157,7 @@ TEST_F(ForeignProjects, TheViewTakesOverSettingsLabelsDecodersAndCursorsButNoDat
     WaveFileLoader l;
     ASSERT_TRUE(l.LoadProjectSettings(Project("kind17")));
     WaveformDecodeRows rows;
-    rows.bindDecode = [](WaveformArea &view, int label) {
+    rows.bindDecode = [](WaveformViewDoor &view, int label) {
         if (!view.DecodeHandler(label))
             view.SetDecodeHandler(label, new LaDecodeHandler);
     };

@@ -4,7 +4,7 @@
 // marker painted into an image.
 #include "apps/mixscope/logicanalyser/annotations/LaUserComment.h"
 
-#include "apps/mixscope/waveform/files/ViewSection.h"
+#include "apps/mixscope/records/view/ViewSection.h"
 #include "testing/ScriptedClock.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/python/RunPython.h"

@@ -9,12 +9,6 @@
 
 class QWidget;
 
-struct ConfigDialogOutcome
-{
-    bool accepted = false;
-    LaCaptureConfig config;    // the edited record (the one passed in when not accepted)
-    bool updateChInfo = false; // the dialog class's "update channel labels" choice after the run
-};
 
 // Builds the dialog with the record and the trigger type, runs it and gives back what the
 // controller takes. Without a registered series dialog a series run is not accepted.

@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/records/capture/CaptureArithmetic.h"
 #include "common/pictures/Pictures.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "core/format/UnitFormat.h"
 
 #include <QCheckBox>
@@ -17,8 +17,6 @@
 
 #include <algorithm>
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -237,8 +235,8 @@ ZUV_AutoThresDlg::~ZUV_AutoThresDlg()
 
 bool ZUV_AutoThresDlg::ReadHistograms(int32_t slot, ZUV_ADC_HIST *buffer)
 {
-    RL::selectProtocol(slot, kHistogramMode);
-    return RL::paGetInfo(slot, kInfoHistogram, buffer) != 0;
+    AnalyserPort::selectProtocol(slot, kHistogramMode);
+    return AnalyserPort::paGetInfo(slot, kInfoHistogram, buffer) != 0;
 }
 
 void ZUV_AutoThresDlg::DetectNow()
@@ -313,7 +311,7 @@ void ZUV_AutoThresDlg::EvaluateHistograms()
     if (!m_hist)
         return;
     uint8_t record[kAnalogCabInfoSize] = {};
-    const bool read = RL::laReadEEPAnalogCabInfo(m_slot, record, kAnalogCabInfoSize) != 0;
+    const bool read = AnalyserPort::laReadEEPAnalogCabInfo(m_slot, record, kAnalogCabInfoSize) != 0;
     PrepareHistogramCalibration(record, read);
 
     const int groups = m_channels / 8;

@@ -12,7 +12,7 @@
 #include "apps/mixscope/records/capture/CaptureDiagnostics.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "apps/mixscope/services/lists/AnalogEnvelopeLists.h"
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "common/triggers/LaTrigRecord.h"
@@ -35,7 +35,6 @@
 #include <cstdint>
 #include <cstring>
 
-namespace RL = RuntimeLibraryLoader;
 using jx::triggers::ClauseTrigRecord;
 using jx::triggers::LaRecordOf;
 using jx::triggers::LaTrigFwBlock;
@@ -232,7 +231,7 @@ void ZUV_LaCapture::setVMIndex(int *pVMIdx, int iDevCnt)
         for (int k = static_cast<int>(m_SeriesCal.size()); k < m_iDevCnt; ++k) {
             std::vector<uint8_t> record(kSeriesCalRecordSize, 0);
             std::fill(image.begin(), image.end(), 0);
-            RL::laReadEEPZD5TCabInfo(m_uiSlot[k], image.data(), kSeriesCalRecordSize);
+            AnalyserPort::laReadEEPZD5TCabInfo(m_uiSlot[k], image.data(), kSeriesCalRecordSize);
             const uint32_t n = U32(image.data(), 0);
             if (n <= static_cast<uint32_t>(kSeriesCalRecordSize - 4)) {
                 uLongf size = kSeriesCalRecordSize;
@@ -297,7 +296,7 @@ int32_t ZUV_LaCapture::SeriesOffsetCode(int ch) const
 void ZUV_LaCapture::AnalogCodeScale(int ch, bool fSingle, double *voltsPerCode, double *zeroCode, double *zeroCorrection)
 {
     uint8_t cab[kAnalogCabInfoSize] = {};
-    if (m_uiSlot[0] == kNoSlot || !RL::laReadEEPAnalogCabInfo(m_uiSlot[0], cab, kAnalogCabInfoSize))
+    if (m_uiSlot[0] == kNoSlot || !AnalyserPort::laReadEEPAnalogCabInfo(m_uiSlot[0], cab, kAnalogCabInfoSize))
         std::memset(cab, 0, sizeof cab);
     CompleteAnalogCabInfo(cab);
     const int c = std::clamp(ch, 0, 15);
@@ -410,7 +409,7 @@ void ZUV_LaCapture::setThreshold(int iThreshold_mv, int iPOD)
     if (iPOD < 0 || iPOD >= 16)
         return;
     if (m_uiSlot[0] != kNoSlot)
-        RL::paSetLAThresholdEx(m_uiSlot[0], iThreshold_mv, iPOD);
+        AnalyserPort::paSetLAThresholdEx(m_uiSlot[0], iThreshold_mv, iPOD);
     m_i32Threshold[iPOD] = iThreshold_mv;
 }
 
@@ -418,7 +417,7 @@ void ZUV_LaCapture::setSampleRate(qlonglong i64SampleRate)
 {
     const int64_t rate = LimitedRate(i64SampleRate);
     if (m_uiSlot[0] != kNoSlot)
-        RL::paSetSampleRate(m_uiSlot[0], static_cast<uint64_t>(rate));
+        AnalyserPort::paSetSampleRate(m_uiSlot[0], static_cast<uint64_t>(rate));
     m_i64SampleRate = rate;
     m_Trig.sampleRate = static_cast<uint64_t>(rate);
 }
@@ -426,7 +425,7 @@ void ZUV_LaCapture::setSampleRate(qlonglong i64SampleRate)
 void ZUV_LaCapture::setZUVSampleRate(qlonglong i64SampleRate)
 {
     if (m_uiSlot[0] != kNoSlot)
-        RL::paSetDSOSampleRate(m_uiSlot[0], static_cast<uint64_t>(i64SampleRate));
+        AnalyserPort::paSetDSOSampleRate(m_uiSlot[0], static_cast<uint64_t>(i64SampleRate));
     m_i64DsoSampleRate = i64SampleRate;
 }
 
@@ -438,15 +437,16 @@ void ZUV_LaCapture::setLaMode(int iUniqueID, bool fRefSR)
     const uint32_t mapped = static_cast<uint32_t>(MappedModeId(iUniqueID, m_iDsoSel != 0, m_iLaWorkMode));
     if (slot != kNoSlot) {
         if (fRefSR)
-            RL::selectProtocolOC(slot, mapped, static_cast<uint64_t>(m_i64SampleRate), 0, IsWideDataMode() ? 1 : 0);
+            AnalyserPort::selectProtocolOC(slot, mapped, static_cast<uint64_t>(m_i64SampleRate), 0,
+                                           IsWideDataMode() ? 1 : 0);
         else
-            RL::selectProtocol(slot, mapped);
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
+            AnalyserPort::selectProtocol(slot, mapped);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
     }
     const int64_t rate = LimitedRate(m_i64SampleRate);
     if (slot != kNoSlot)
-        RL::paSetSampleRate(slot, static_cast<uint64_t>(rate));
+        AnalyserPort::paSetSampleRate(slot, static_cast<uint64_t>(rate));
     m_i64SampleRate = rate;
     m_Trig.sampleRate = static_cast<uint64_t>(rate);
     if (changed)
@@ -474,10 +474,10 @@ void ZUV_LaCapture::ApplyCaptureConfig(const LaCaptureConfig &record)
     m_iDataWidth = CaptureDataWidth(m_iLASel, m_i64SampleRate, Transitional());
     const uint32_t slot = m_uiSlot[0];
     if (m_iDsoSel == 0)
-        RL::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth)); // sent also for no instrument
+        AnalyserPort::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth)); // sent also for no instrument
     if (slot != kNoSlot) {
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
     }
 }
 
@@ -535,7 +535,7 @@ void ZUV_LaCapture::FillCaptureConfig(LaCaptureConfig *record)
     c.iDsoChCnt = m_fSeries ? 4 * m_iDevCnt : static_cast<int32_t>(c.iLaChCnt);
     if (m_uiSlot[0] != kNoSlot) {
         int32_t info[64] = {};
-        c.fExtChannel = RL::paGetInfo(m_uiSlot[0], 25, info) && info[0] != 0;
+        c.fExtChannel = AnalyserPort::paGetInfo(m_uiSlot[0], 25, info) && info[0] != 0;
     }
 }
 
@@ -604,40 +604,41 @@ bool ZUV_LaCapture::RunCapture()
     emit sig_DataChange();
     const uint32_t slot = m_uiSlot[0];
     if (slot != kNoSlot) {
-        RL::paSetZUVWorkMode(slot, static_cast<int32_t>(m_ui32ZuvWorkMode));
-        RL::laStop(slot);
+        AnalyserPort::paSetZUVWorkMode(slot, static_cast<int32_t>(m_ui32ZuvWorkMode));
+        AnalyserPort::laStop(slot);
         if (m_i32ClockMode == 0 && m_fTrigStateMode) {
-            RL::paSetStateModeEx(slot, 0, m_TrigStateModeBlock);
+            AnalyserPort::paSetStateModeEx(slot, 0, m_TrigStateModeBlock);
         } else {
             BuildStateModeBlock(m_i32ClockMode, m_StateModeBlock);
-            RL::paSetStateModeEx(slot, m_i32ClockMode != 0 ? 1 : 0, m_StateModeBlock);
+            AnalyserPort::paSetStateModeEx(slot, m_i32ClockMode != 0 ? 1 : 0, m_StateModeBlock);
         }
         const uint32_t a = AnalogMask();
         m_i64SampleRate = LimitedRate(m_i64SampleRate);
-        RL::paSetSampleRate(slot, static_cast<uint64_t>(m_i64SampleRate));
+        AnalyserPort::paSetSampleRate(slot, static_cast<uint64_t>(m_i64SampleRate));
         m_Trig.sampleRate = static_cast<uint64_t>(m_i64SampleRate);
-        RL::paSetDSOSampleRate(slot, static_cast<uint64_t>(m_i64DsoSampleRate));
-        RL::paSetSchmittEnable(slot, 0);
-        RL::paSetChMask(slot, static_cast<int32_t>(a << 16 | m_iLASel));
-        RL::paSetChMaskLo(slot, m_u64ChannelMask & m_iLASel);
-        RL::paSetGlitchFilter(slot, m_GlitchFilter, 16, m_GlitchFilter[16]);
-        RL::paSetPassCnt(slot, m_Trig.passCount);
-        RL::paSetDDRParam(slot, 3, 0);
+        AnalyserPort::paSetDSOSampleRate(slot, static_cast<uint64_t>(m_i64DsoSampleRate));
+        AnalyserPort::paSetSchmittEnable(slot, 0);
+        AnalyserPort::paSetChMask(slot, static_cast<int32_t>(a << 16 | m_iLASel));
+        AnalyserPort::paSetChMaskLo(slot, m_u64ChannelMask & m_iLASel);
+        AnalyserPort::paSetGlitchFilter(slot, m_GlitchFilter, 16, m_GlitchFilter[16]);
+        AnalyserPort::paSetPassCnt(slot, m_Trig.passCount);
+        AnalyserPort::paSetDDRParam(slot, 3, 0);
         int32_t level = FanControlLevel();
-        RL::paSetInfo(slot, 4114, &level);
-        RL::paSetSchmittEnable(slot, (m_ui32ZuvWorkMode & (kZuvHysteresisGroup1 | kZuvHysteresisGroup2)) ? 1 : 0);
+        AnalyserPort::paSetInfo(slot, 4114, &level);
+        AnalyserPort::paSetSchmittEnable(slot,
+                                         (m_ui32ZuvWorkMode & (kZuvHysteresisGroup1 | kZuvHysteresisGroup2)) ? 1 : 0);
         if (a == 0)
-            RL::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth));
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
-        RL::paEnablePureLAMode(slot, 1);
-        RL::paEnableLAMode(slot, Transitional() ? 0 : 1);
-        RL::paEnableNoPAMode(slot, 1);
+            AnalyserPort::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth));
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
+        AnalyserPort::paEnablePureLAMode(slot, 1);
+        AnalyserPort::paEnableLAMode(slot, Transitional() ? 0 : 1);
+        AnalyserPort::paEnableNoPAMode(slot, 1);
         setLaMode(static_cast<int>(m_iUniqueID), true);
-        RL::paSetWatchDog(slot, 0);
+        AnalyserPort::paSetWatchDog(slot, 0);
         if (m_iDsoSel == 0) {
-            RL::paSetTrigDelay(slot, -1);
-            RL::paSendCmd(slot, 6, nullptr, 0);
+            AnalyserPort::paSetTrigDelay(slot, -1);
+            AnalyserPort::paSendCmd(slot, 6, nullptr, 0);
         }
         bool started = false;
         if (ActiveWorkMode() == LA_WORK_DEVICE_RAM)
@@ -666,16 +667,16 @@ bool ZUV_LaCapture::StartDeviceRam()
     m_DemoWords.clear();
     m_DemoReadPos = 0;
     const uint32_t slot = m_uiSlot[0];
-    RL::paSetDDRParam(slot, 0, 0);
+    AnalyserPort::paSetDDRParam(slot, 0, 0);
     if (m_iDevCnt > 1)
-        RL::paSetAutoRef(slot, 0);
-    RL::laSetTrigState(slot, 0);
+        AnalyserPort::paSetAutoRef(slot, 0);
+    AnalyserPort::laSetTrigState(slot, 0);
     m_fSkipLeadingZeros = m_Trig.trigType == 0 || Transitional();
     m_fMarkerFound = false;
-    RL::laSetTrigPos(slot, static_cast<int32_t>(m_i64MemoryDepth >> 20), TriggerPercent(), 0);
+    AnalyserPort::laSetTrigPos(slot, static_cast<int32_t>(m_i64MemoryDepth >> 20), TriggerPercent(), 0);
     if (!ArmInstrumentZero())
         return false;
-    RL::laRun(slot);
+    AnalyserPort::laRun(slot);
     return true;
 }
 
@@ -703,8 +704,8 @@ bool ZUV_LaCapture::StartCapture()
     const uint32_t zuvMode = config.ui32ZuvWorkMode;
     const bool analog = m_iDsoSel != 0;
     for (int k = 1; k < m_iDevCnt; ++k) {
-        RL::laStop(m_uiSlot[k]);
-        RL::selectProtocolOC(m_uiSlot[k], analog ? 2731 : 2230, static_cast<uint64_t>(m_i64SampleRate), 0,
+        AnalyserPort::laStop(m_uiSlot[k]);
+        AnalyserPort::selectProtocolOC(m_uiSlot[k], analog ? 2731 : 2230, static_cast<uint64_t>(m_i64SampleRate), 0,
                              IsWideDataMode() ? 1 : 0);
     }
     for (int k = m_iDevCnt - 1; k >= 1; --k) {
@@ -722,49 +723,49 @@ bool ZUV_LaCapture::StartCapture()
         LaTrigFwBlock fw;
         jx::triggers::BuildLaTrigFwBlock(la, m_i64SampleRate, fw);
         if (slot != kNoSlot) {
-            RL::paSetZUVWorkMode(slot, static_cast<int32_t>(zuvMode));
+            AnalyserPort::paSetZUVWorkMode(slot, static_cast<int32_t>(zuvMode));
             const uint8_t zeros36[36] = {};
             const uint8_t zeros24[24] = {};
-            RL::paSetStateModeEx(slot, 0, zeros36);
+            AnalyserPort::paSetStateModeEx(slot, 0, zeros36);
             const uint32_t h = m_fSeries ? (SeriesAnalogSlots(m_iDsoSel, m_iDevCnt, m_i64DsoSampleRate) >> (4 * k)) & 0xF
                                          : BalanceAnalogGroups(m_iDsoSel);
-            RL::paSetSampleRate(slot, static_cast<uint64_t>(m_i64SampleRate));
-            RL::paSetDSOSampleRate(slot, static_cast<uint64_t>(m_i64DsoSampleRate));
-            RL::paSetSchmittEnable(slot, 0);
-            RL::paSetChMask(slot, static_cast<int32_t>(m_iLASel | h << 16));
-            RL::paSetChMaskLo(slot, m_iLASel);
+            AnalyserPort::paSetSampleRate(slot, static_cast<uint64_t>(m_i64SampleRate));
+            AnalyserPort::paSetDSOSampleRate(slot, static_cast<uint64_t>(m_i64DsoSampleRate));
+            AnalyserPort::paSetSchmittEnable(slot, 0);
+            AnalyserPort::paSetChMask(slot, static_cast<int32_t>(m_iLASel | h << 16));
+            AnalyserPort::paSetChMaskLo(slot, m_iLASel);
             if (h == 0)
-                RL::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth));
-            RL::paSetGlitchFilter(slot, zeros24, 16, 0);
-            RL::paSetPassCnt(slot, 0);
-            RL::paSetDDRParam(slot, 3, 0);
+                AnalyserPort::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth));
+            AnalyserPort::paSetGlitchFilter(slot, zeros24, 16, 0);
+            AnalyserPort::paSetPassCnt(slot, 0);
+            AnalyserPort::paSetDDRParam(slot, 3, 0);
             int32_t level = FanControlLevel();
-            RL::paSetInfo(slot, 4114, &level);
-            RL::paSetLAThresholdEx(slot, m_i32Threshold[2 * k], 0);
-            RL::paSetLAThresholdEx(slot, m_i32Threshold[2 * k + 1], 1);
-            RL::paEnablePureLAMode(slot, 1);
-            RL::paEnableLAMode(slot, Transitional() ? 0 : 1);
-            RL::paEnableNoPAMode(slot, 1);
-            RL::paSetWatchDog(slot, 0);
-            RL::paSetDDRParam(slot, 0, 0);
-            RL::laSetTrigState(slot, 0);
-            RL::laSetTrigPos(slot, static_cast<int32_t>(m_i64MemoryDepth >> 20), TriggerPercent(), 0);
-            RL::paSetTrigIn(slot, 1);
-            RL::paSetAutoRef(slot, 1);
+            AnalyserPort::paSetInfo(slot, 4114, &level);
+            AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[2 * k], 0);
+            AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[2 * k + 1], 1);
+            AnalyserPort::paEnablePureLAMode(slot, 1);
+            AnalyserPort::paEnableLAMode(slot, Transitional() ? 0 : 1);
+            AnalyserPort::paEnableNoPAMode(slot, 1);
+            AnalyserPort::paSetWatchDog(slot, 0);
+            AnalyserPort::paSetDDRParam(slot, 0, 0);
+            AnalyserPort::laSetTrigState(slot, 0);
+            AnalyserPort::laSetTrigPos(slot, static_cast<int32_t>(m_i64MemoryDepth >> 20), TriggerPercent(), 0);
+            AnalyserPort::paSetTrigIn(slot, 1);
+            AnalyserPort::paSetAutoRef(slot, 1);
             if (!analog) {
-                RL::paSetTrigDelay(slot, -1);
-                RL::paSendCmd(slot, 6, nullptr, 0);
+                AnalyserPort::paSetTrigDelay(slot, -1);
+                AnalyserPort::paSendCmd(slot, 6, nullptr, 0);
             }
             uint8_t block[kAnalogBlockSize];
             BuildAnalogBlock(k, block, &local, h);
-            RL::paSendCmd(slot, 13, block, kAnalogBlockSize);
+            AnalyserPort::paSendCmd(slot, 13, block, kAnalogBlockSize);
             if (m_fSeries || !analog)
-                RL::paSendCmd(slot, 1, &fw, static_cast<int32_t>(sizeof fw));
+                AnalyserPort::paSendCmd(slot, 1, &fw, static_cast<int32_t>(sizeof fw));
             if (!CheckAdcReady(slot)) {
                 StartFailed();
                 return false;
             }
-            RL::laRun(slot);
+            AnalyserPort::laRun(slot);
         }
         if (m_pWindow && m_pWindow->IsDeviceConnected()) {
             // Not being armed after ten polls is no error: the start goes on.
@@ -775,10 +776,10 @@ bool ZUV_LaCapture::StartCapture()
                     armed = ReadFwInfo(k, info) && (info[58] & 1);
                 } else if (m_fSeries) {
                     uint8_t status[kStatusRecordSize] = {};
-                    armed = RL::paGetInfo(slot, 24, status) && (U32(status, 8) & 0x7FFFF) != 0;
+                    armed = AnalyserPort::paGetInfo(slot, 24, status) && (U32(status, 8) & 0x7FFFF) != 0;
                 } else {
                     uint8_t status[kStatusRecordSize] = {};
-                    armed = RL::paGetInfo(slot, 24, status) && (U32(status, 12) & 0x80000000u) != 0;
+                    armed = AnalyserPort::paGetInfo(slot, 24, status) && (U32(status, 12) & 0x80000000u) != 0;
                 }
                 if (armed)
                     break;
@@ -795,7 +796,7 @@ bool ZUV_LaCapture::SendTrigBlocks(const uint8_t *block, int32_t size)
     const uint32_t slot = m_uiSlot[0];
     uint8_t analog[kAnalogBlockSize];
     BuildAnalogBlock(0, analog, nullptr, m_iDsoSel);
-    RL::paSendCmd(slot, 13, analog, kAnalogBlockSize);
+    AnalyserPort::paSendCmd(slot, 13, analog, kAnalogBlockSize);
     const uint32_t type = m_Trig.trigType;
     if (m_fSeries) {
         if ((type == 6 || type == 5) && size > 0) {
@@ -813,12 +814,12 @@ bool ZUV_LaCapture::SendTrigBlocks(const uint8_t *block, int32_t size)
                     return false;
             }
         }
-        RL::paSendCmd(slot, 1, block, size);
+        AnalyserPort::paSendCmd(slot, 1, block, size);
         return true;
     }
     if (m_iDsoSel != 0 && (type == 0 || type == 7 || type == 41 || type == 43))
         return true;
-    RL::paSendCmd(slot, 1, block, size);
+    AnalyserPort::paSendCmd(slot, 1, block, size);
     return true;
 }
 
@@ -874,7 +875,7 @@ bool ZUV_LaCapture::CheckAdcReady(uint32_t slot)
     uint32_t word = 0;
     for (int poll = 0; poll < 50; ++poll) {
         uint8_t status[kStatusRecordSize] = {};
-        if (!RL::paGetInfo(slot, 24, status)) {
+        if (!AnalyserPort::paGetInfo(slot, 24, status)) {
             QMessageBox box(QMessageBox::Warning, tr("Device H/W Failed"), text + "\r\n(Status = Unknown)",
                             QMessageBox::Ok, m_pWindow ? m_pWindow->DialogParent() : nullptr);
             modalDialogs().execMessageBox(box);
@@ -907,16 +908,17 @@ bool ZUV_LaCapture::StartReadThread()
     m_CaptureBuffer.assign(static_cast<size_t>(size), 0);
     m_fSkipLeadingZeros = m_Trig.trigType == 0 || Transitional();
     const uint32_t slot = m_uiSlot[0];
-    RL::laSetTrigState(slot, 0);
-    RL::paSetDDRParam(slot, 0, 1);
-    RL::paSetReadDatUnit(slot, static_cast<int32_t>(u / 32));
+    AnalyserPort::laSetTrigState(slot, 0);
+    AnalyserPort::paSetDDRParam(slot, 0, 1);
+    AnalyserPort::paSetReadDatUnit(slot, static_cast<int32_t>(u / 32));
     if (!ArmInstrumentZero())
         return false;
     auto *dest = reinterpret_cast<uint32_t *>(m_CaptureBuffer.data());
     if (m_Trig.trigType == 0)
-        m_u64UsableBufferSize = RL::paReadThread(slot, dest, static_cast<uint64_t>(size), 1, 0);
+        m_u64UsableBufferSize = AnalyserPort::paReadThread(slot, dest, static_cast<uint64_t>(size), 1, 0);
     else
-        m_u64UsableBufferSize = RL::paReadThread(slot, dest, static_cast<uint64_t>(size), 0, TriggerPercent());
+        m_u64UsableBufferSize =
+            AnalyserPort::paReadThread(slot, dest, static_cast<uint64_t>(size), 0, TriggerPercent());
     m_u64UsableBufferSize = std::min<uint64_t>(m_u64UsableBufferSize, static_cast<uint64_t>(size));
     return true;
 }
@@ -1027,7 +1029,7 @@ void ZUV_LaCapture::PollDeviceRam()
                 }
             } else if (m_fSeries) {
                 uint8_t s[kStatusRecordSize] = {};
-                if (RL::paGetInfo(m_uiSlot[k], 24, s)) {
+                if (AnalyserPort::paGetInfo(m_uiSlot[k], 24, s)) {
                     const uint32_t w8 = U32(s, 8);
                     if (w8 & 0x7FFFF) {
                         m_u64RingStart = m_u64RingEnd = m_u64BytesReceived = m_u64RingThird = 0;
@@ -1043,7 +1045,7 @@ void ZUV_LaCapture::PollDeviceRam()
                 }
             } else {
                 uint8_t s32[kStatusRecordSize] = {};
-                if (RL::paGetInfo(m_uiSlot[k], 24, s32)) {
+                if (AnalyserPort::paGetInfo(m_uiSlot[k], 24, s32)) {
                     const uint32_t s = U32(s32, 12);
                     if (s & 0x8000u) {
                         m_u64RingStart = m_u64RingEnd = m_u64BytesReceived = m_u64RingThird = 0;
@@ -1101,7 +1103,7 @@ void ZUV_LaCapture::PollReadThread()
         f = kFlagStream;
     } else if (!m_fDataReady) {
         uint64_t received = 0;
-        const uint32_t st = RL::paReadThreadStatus(slot, &received);
+        const uint32_t st = AnalyserPort::paReadThreadStatus(slot, &received);
         m_u64BytesReceived = received;
         const bool timedStop = m_fTimedCapture && m_fTriggered && m_i64TrigStopwatchStart >= 0
                                && programClock().elapsedMs() - m_i64TrigStopwatchStart > m_iTimedLength;
@@ -1124,8 +1126,8 @@ void ZUV_LaCapture::PollReadThread()
             m_fReadStatus5 = st == 5;
             if (m_u64TrigTime == 0)
                 m_u64TrigTime = NowMs();
-            RL::paReadThreadInfo(slot, &m_u64RingStart, &m_u64RingEnd, &m_u64RingThird);
-            RL::paStop(slot);
+            AnalyserPort::paReadThreadInfo(slot, &m_u64RingStart, &m_u64RingEnd, &m_u64RingThird);
+            AnalyserPort::paStop(slot);
             m_fDataReady = true;
             f = 0;
             break;
@@ -1157,7 +1159,7 @@ void ZUV_LaCapture::PollReadThread()
 bool ZUV_LaCapture::ReadFwInfo(int index, uint8_t *block)
 {
     std::memset(block, 0, kFwInfoSize);
-    RL::laReadFWInfo(m_uiSlot[index], block, kFwInfoSize);
+    AnalyserPort::laReadFWInfo(m_uiSlot[index], block, kFwInfoSize);
     if (U32(block, 0) != kFwInfoMagic)
         std::memmove(block, block + 512, 512);
     if (keyboardModifiers().held() & Qt::ControlModifier)
@@ -1212,7 +1214,8 @@ bool ZUV_LaCapture::ReadDeviceRam(int index, char *buffer, quint64 *len, bool sy
     }
     int32_t n = 0;
     if (want > 0)
-        n = std::max(0, RL::laRead(slot, target, static_cast<int32_t>(std::min<uint64_t>(want, 0x7FFFFC00u))));
+        n = std::max(0,
+                     AnalyserPort::laRead(slot, target, static_cast<int32_t>(std::min<uint64_t>(want, 0x7FFFFC00u))));
     bool more = n > 0 && !m_fDrain;
     uint64_t given = static_cast<uint64_t>(n);
     if (syncClock && m_i32ClockMode >= 3 && n > 0) {
@@ -1303,16 +1306,16 @@ bool ZUV_LaCapture::ReadDemoWords()
     if (m_fSeries && m_iDsoSel != 0) {
         // The series' demo is converted as logic trace words: read from the logic mode, not
         // from the mixed-signal modes' frames.
-        RL::selectProtocol(slot, 2230);
-        RL::laRun(slot);
+        AnalyserPort::selectProtocol(slot, 2230);
+        AnalyserPort::laRun(slot);
     }
-    int32_t n = RL::laReadSRAM(slot, words.data(), kDemoReadBytes);
+    int32_t n = AnalyserPort::laReadSRAM(slot, words.data(), kDemoReadBytes);
     if (n <= 0) {
         // The pack keeps demo words with the window's own mode, not with the storage variants
         // the start selected: select it and read again.
-        RL::selectProtocol(slot, m_iUniqueID);
-        RL::laRun(slot);
-        n = RL::laReadSRAM(slot, words.data(), kDemoReadBytes);
+        AnalyserPort::selectProtocol(slot, m_iUniqueID);
+        AnalyserPort::laRun(slot);
+        n = AnalyserPort::laReadSRAM(slot, words.data(), kDemoReadBytes);
     }
     if (n <= 0)
         return false;
@@ -1445,7 +1448,7 @@ void ZUV_LaCapture::StopCapture()
         if (m_fStopRequested) {
             if (m_iLaWorkMode == LA_WORK_DEVICE_RAM && m_iDsoSel != 0) {
                 for (int k = 0; k < m_iDevCnt; ++k)
-                    RL::laStopEx(m_uiSlot[k]);
+                    AnalyserPort::laStopEx(m_uiSlot[k]);
                 StopTimers();
                 emit UpdateCaptureProgress(0.0, kFlagFinished);
                 emit ClearRunning();
@@ -1463,12 +1466,12 @@ void ZUV_LaCapture::StopCapture()
         if (m_iLaWorkMode == LA_WORK_DEVICE_RAM)
             ForceTrigger();
         else if (m_iLaWorkMode == LA_WORK_PC_RAM)
-            RL::paReadThreadStatus(m_uiSlot[0], nullptr);
+            AnalyserPort::paReadThreadStatus(m_uiSlot[0], nullptr);
     }
     for (int k = 0; k < m_iDevCnt; ++k) {
         m_iInfoRetries[k] += 3;
         if (m_uiSlot[k] != kNoSlot)
-            RL::paSetWatchDog(m_uiSlot[k], 1);
+            AnalyserPort::paSetWatchDog(m_uiSlot[k], 1);
     }
 }
 
@@ -1476,8 +1479,8 @@ void ZUV_LaCapture::ForceTrigger()
 {
     if (m_iDsoSel != 0) {
         for (int k = 0; k < m_iDevCnt; ++k)
-            RL::laEnableForceTrig(m_uiSlot[k]);
-        RL::laSetTrigState(m_uiSlot[0], 1);
+            AnalyserPort::laEnableForceTrig(m_uiSlot[k]);
+        AnalyserPort::laSetTrigState(m_uiSlot[0], 1);
     } else {
         for (int i = 0; i < m_iDevCnt; ++i) {
             uint8_t info[kFwInfoSize];
@@ -1490,7 +1493,7 @@ void ZUV_LaCapture::ForceTrigger()
                 m_i64EndPos[i] = std::min<int64_t>(static_cast<int64_t>(U32(info, 40)) * 16 + margin, m_i64MemoryDepth);
             }
             for (int k = m_iDevCnt - 1; k >= 0; --k)
-                RL::laSetTrigState(m_uiSlot[k], 1);
+                AnalyserPort::laSetTrigState(m_uiSlot[k], 1);
         }
     }
     programClock().sleepMs(100);
@@ -1508,7 +1511,7 @@ void ZUV_LaCapture::ForceStopClearDRAM()
         TraceLine(kTrace, 2020);
         if (m_uiSlot[k] == kNoSlot)
             continue;
-        while (RL::laRead(m_uiSlot[k], buffer.data(), static_cast<int32_t>(kWorkBufferSize)) > 0)
+        while (AnalyserPort::laRead(m_uiSlot[k], buffer.data(), static_cast<int32_t>(kWorkBufferSize)) > 0)
             TraceLine(kTrace, 2025);
         TraceLine(kTrace, 2025);
     }
@@ -1521,7 +1524,7 @@ void ZUV_LaCapture::ForceStopClearDRAM()
 void ZUV_LaCapture::AbortCapture(bool flag)
 {
     m_fAbort = flag;
-    if (m_uiSlot[0] == kNoSlot || !m_fRunning || RL::paReadThreadStatus(m_uiSlot[0], nullptr) != 0)
+    if (m_uiSlot[0] == kNoSlot || !m_fRunning || AnalyserPort::paReadThreadStatus(m_uiSlot[0], nullptr) != 0)
         StopTimers();
 }
 
@@ -1605,7 +1608,7 @@ void ZUV_LaCapture::ConfigureConversion(ZUV_LaConvertWfmThread &thread)
         if (k >= m_iDevCnt || m_fSeries)
             continue;
         uint8_t *cal = s.calibration[k];
-        if (m_uiSlot[k] == kNoSlot || !RL::laReadEEPAnalogCabInfo(m_uiSlot[k], cal, kAnalogCabInfoSize))
+        if (m_uiSlot[k] == kNoSlot || !AnalyserPort::laReadEEPAnalogCabInfo(m_uiSlot[k], cal, kAnalogCabInfoSize))
             std::memset(cal, 0, kAnalogCabInfoSize);
         CompleteAnalogCabInfo(cal);
         LoadAnalogCabInfoFile(s.correction[k], k);
@@ -1710,7 +1713,7 @@ void ZUV_LaCapture::on_ThreadFinish()
     m_DemoWords.shrink_to_fit();
     for (int k = 0; k < m_iDevCnt; ++k)
         if (m_uiSlot[k] != kNoSlot)
-            RL::laStop(m_uiSlot[k]);
+            AnalyserPort::laStop(m_uiSlot[k]);
     emit UpdateCaptureProgress(0.0, kFlagFinished);
     uint64_t low = 0, high = 0;
     for (int k = 0; k < m_iDevCnt; ++k) {

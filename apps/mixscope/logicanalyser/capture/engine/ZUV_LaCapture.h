@@ -338,6 +338,10 @@ public:
     uint32_t ZuvWorkMode() const { return m_ui32ZuvWorkMode; }
     int64_t DsoSampleRate() const { return m_i64DsoSampleRate; }
     bool IsSeries() const { return m_fSeries; }
+    // The start of the memory button's configuration change: the mode selected again, and the
+    // record the configuration dialog edits.
+    LaCaptureConfig BeginConfigChange();
+    int TriggerType() const { return static_cast<int>(m_Trig.trigType); }
     int DeviceCount() const { return m_iDevCnt; }
     int32_t TriggerAddress(int device) const { return m_iTrigAddr[device]; }
 
@@ -369,9 +373,11 @@ public slots:
     // parent); called directly the dialog is built, not shown, and taken as accepted. A type
     // outside 0 .. 52 is refused.
     void on_TriggerSetting(int iTrigTypeSel);
-    // The toolbar's memory button: the capture configuration dialog (none for a refresh), then
-    // the record applied and the summary picture updated.
-    void onMemoryChanged(QWidget *pWidget);
+    // The end of a configuration change: the record the user chose (the window ran the dialog
+    // over BeginConfigChange's record) applied, or with none the mode selected again and the
+    // capture information refreshed; then the summary picture updated. A refused choice changes
+    // nothing.
+    void onMemoryChanged(const ConfigDialogOutcome *chosen);
     void setVMIndex(int *pVMIdx, int iDevCnt);
     void setThreshold(int iThreshold_mv, int iPOD);
     void setLaMode(int iUniqueID, bool fRefSR = false);

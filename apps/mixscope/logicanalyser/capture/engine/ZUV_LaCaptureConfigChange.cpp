@@ -1,15 +1,12 @@
-// Configuration changes as a whole: the toolbar's memory button (the capture configuration
-// dialog, or a refresh without it), the remote commands' channel count and storage choice,
-// and the default logic rate for a channel count.
+// Configuration changes as a whole: the memory button's change (the record the window's capture
+// configuration dialog chose, or a refresh without it), the remote commands' channel count and
+// storage choice, and the default logic rate for a channel count.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 
-#include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDialogDoor.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "common/labels/CHINFO.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "common/triggers/RoundSampleRate.h"
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -25,27 +22,33 @@ void CapitalDriveLetter(QString &folder)
 
 } // namespace
 
-void ZUV_LaCapture::onMemoryChanged(QWidget *pWidget)
+LaCaptureConfig ZUV_LaCapture::BeginConfigChange()
 {
     setLaMode(static_cast<int>(m_iUniqueID), false);
     LaCaptureConfig record;
     FillCaptureConfig(&record);
+    return record;
+}
+
+void ZUV_LaCapture::onMemoryChanged(const ConfigDialogOutcome *chosen)
+{
+    LaCaptureConfig record;
     bool updateChInfo = false;
-    if (pWidget) {
-        const ConfigDialogOutcome outcome =
-            RunCaptureConfigDialog(record, static_cast<int>(m_Trig.trigType), pWidget, m_fSeries);
-        if (!outcome.accepted)
+    if (chosen) {
+        if (!chosen->accepted)
             return;
-        record = outcome.config;
-        updateChInfo = outcome.updateChInfo;
+        record = chosen->config;
+        updateChInfo = chosen->updateChInfo;
         m_Trig.triggerPosition = static_cast<uint64_t>(record.iTrigPos);
         m_Trig.captureFlags = (m_Trig.captureFlags & ~kCaptureFlagTransitional) |
                               (record.ui32CaptureFlags & kCaptureFlagTransitional);
         CapitalDriveLetter(record.strLoggerDir);
         ApplyCaptureConfig(record);
         m_i64MemoryDepth = record.iMemoryMB != 0 ? int64_t(record.iMemoryMB) * kMiB : kDefaultDepth;
-    } else if (m_i64MemoryDepth == 0) {
-        m_i64MemoryDepth = kDefaultDepth;
+    } else {
+        record = BeginConfigChange();
+        if (m_i64MemoryDepth == 0)
+            m_i64MemoryDepth = kDefaultDepth;
     }
     // A series capture with analog channels takes the next power of two.
     if (m_fSeries && m_iDsoSel != 0 && m_i64MemoryDepth > 1) {
@@ -57,7 +60,7 @@ void ZUV_LaCapture::onMemoryChanged(QWidget *pWidget)
             }
     }
     emit sig_UpdateCaptureInfoPic(CaptureInfoPicture(record));
-    if (pWidget && updateChInfo)
+    if (updateChInfo)
         emit sig_UpdateZuvChMask(static_cast<int>(m_iLASel), static_cast<int>(m_iDsoSel), m_iDevCnt);
     if (m_fSeries)
         emit sig_UpdateZD5TDsoChCfg(&m_ZD5TChCfg);
@@ -102,7 +105,7 @@ int64_t ZUV_LaCapture::defaultLaSampleRate(int channels, bool fTransitional) con
 {
     int32_t info[64] = {};
     int32_t W = 0;
-    if (Present() && RL::paGetInfo(m_uiSlot[0], 19, info))
+    if (Present() && AnalyserPort::paGetInfo(m_uiSlot[0], 19, info))
         W = info[0];
     if (fTransitional)
         W -= 8;

@@ -6,7 +6,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaLogStatusDoor.h"
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaConvertWfmThread.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "core/seams/ModalDialogs.h"
 #include "common/stream/jXDataStream.h"
 
@@ -18,8 +18,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -51,7 +49,7 @@ QByteArray ZUV_LaCapture::BuildLoggerUserBlock()
             inner << quint32(kUserParamTag) << qint32(m_iDevCnt);
             for (int k = 0; k < m_iDevCnt; ++k) {
                 QByteArray record(kCabInfoSize, '\0');
-                if (!RL::laReadEEPAnalogCabInfo(m_uiSlot[k], record.data(), kCabInfoSize))
+                if (!AnalyserPort::laReadEEPAnalogCabInfo(m_uiSlot[k], record.data(), kCabInfoSize))
                     record.fill('\0');
                 inner.writeRawData(record.constData(), kCabInfoSize);
             }
@@ -81,17 +79,17 @@ bool ZUV_LaCapture::StartLogger()
         return false; // RunCapture ends the run the window began
     }
     m_CaptureBuffer.assign(size_t(kWorkBufferSize), 0);
-    RL::paSetDDRParam(slot, 0, 1);
+    AnalyserPort::paSetDDRParam(slot, 0, 1);
     // A log has no trigger: type 0, and transitional storage without analog channels.
     m_Trig.trigType = 0;
     if (AnalogMask() == 0)
         m_Trig.captureFlags |= kCaptureFlagTransitional;
-    RL::laSetTrigState(slot, 0);
+    AnalyserPort::laSetTrigState(slot, 0);
     m_fSkipLeadingZeros = true;
-    RL::laSetTrigPos(slot, static_cast<int32_t>(m_i64MemoryDepth >> 20), 1, 0);
+    AnalyserPort::laSetTrigPos(slot, static_cast<int32_t>(m_i64MemoryDepth >> 20), 1, 0);
     if (!ArmInstrumentZero())
         return false;
-    RL::laLogInit(slot);
+    AnalyserPort::laLogInit(slot);
     m_u64StartTime = NowMs();
 
     const QByteArray block = BuildLoggerUserBlock();
@@ -101,12 +99,12 @@ bool ZUV_LaCapture::StartLogger()
     QString dir = m_strLoggerDir;
     if (!dir.endsWith(QLatin1Char('/')))
         dir += QLatin1Char('/');
-    RL::laLogStart(slot, dir.toLocal8Bit().constData(), reinterpret_cast<const uint8_t *>(block.constData()),
+    AnalyserPort::laLogStart(slot, dir.toLocal8Bit().constData(), reinterpret_cast<const uint8_t *>(block.constData()),
                    static_cast<int32_t>(block.size()), name, kNameSize, kSplitSize);
     name[kNameSize - 1] = '\0';
     m_strLoggerFile = QString::fromLocal8Bit(name);
     uint8_t info[kLogInfoSize] = {};
-    const int32_t st = RL::laLogGetInfo(slot, info);
+    const int32_t st = AnalyserPort::laLogGetInfo(slot, info);
 
     QWidget *parent = m_pWindow ? m_pWindow->DialogParent() : nullptr;
     if (!m_pLogStatus) {
@@ -130,7 +128,7 @@ void ZUV_LaCapture::PollLogger()
     const uint32_t slot = m_uiSlot[0];
     if (slot != kNoSlot && m_pWindow && m_pWindow->IsDeviceConnected() && !m_fDataReady) {
         uint8_t info[kLogInfoSize] = {};
-        const int32_t st = RL::laLogGetInfo(slot, info);
+        const int32_t st = AnalyserPort::laLogGetInfo(slot, info);
         if (st == kLogFinished)
             m_fDataReady = true;
         else if (RunningState(st) && m_pLogStatus)
@@ -141,7 +139,7 @@ void ZUV_LaCapture::PollLogger()
         return;
     }
     m_StatusTimer.stop();
-    RL::laLogClose(slot);
+    AnalyserPort::laLogClose(slot);
     if (m_pLogStatus)
         m_pLogStatus->CloseDialog();
     m_fRunning = false;
@@ -165,7 +163,7 @@ bool ZUV_LaCapture::ReadLogData(char *buffer, quint64 *len)
     // The run time reads on past the raw data into the file's part table: the header's raw
     // length (the memory depth of a file's conversion) ends what is handed out.
     const int32_t want = static_cast<int32_t>(std::clamp<int64_t>(m_i64MemoryDepth - m_i64ReadPos[0], 0, asked));
-    int32_t n = want > 0 ? std::max<int32_t>(0, RL::laLogReadData(buffer, want)) : 0;
+    int32_t n = want > 0 ? std::max<int32_t>(0, AnalyserPort::laLogReadData(buffer, want)) : 0;
     m_i64ReadPos[0] += n;
     const double depth = m_i64MemoryDepth > 0 ? static_cast<double>(m_i64MemoryDepth) : 1.0;
     emit UpdateCaptureProgress(static_cast<double>(m_i64ReadPos[0]) / depth, 2);
@@ -188,10 +186,10 @@ void ZUV_LaCapture::onLaLogStop()
 {
     m_u64StopTime = NowMs();
     m_fStopRequested = true;
-    RL::laLogStop(m_uiSlot[0]);
+    AnalyserPort::laLogStop(m_uiSlot[0]);
 }
 
-void ZUV_LaCapture::onLaLogCancel() { RL::laLogCancel(m_uiSlot[0]); }
+void ZUV_LaCapture::onLaLogCancel() { AnalyserPort::laLogCancel(m_uiSlot[0]); }
 
 bool ZUV_LaCapture::ConvertLoggerFile(const QString &path, CaptureLists *lists, quint64 value,
                                       const QByteArray &userParams, quint64 startTime)
@@ -231,9 +229,9 @@ bool ZUV_LaCapture::ConvertLoggerFile(const QString &path, CaptureLists *lists, 
             }
     }
     m_i64ReadPos[0] = 0;
-    RL::laLogReadFile(path.toLocal8Bit().constData());
+    AnalyserPort::laLogReadFile(path.toLocal8Bit().constData());
     uint8_t header[kLogInfoSize] = {};
-    RL::laLogReadHeader(header, kLogInfoSize);
+    AnalyserPort::laLogReadHeader(header, kLogInfoSize);
     m_i64MemoryDepth = qFromLittleEndian<qint64>(header + kHeaderDepthOffset);
     s.memoryDepth = static_cast<uint64_t>(m_i64MemoryDepth);
     thread.Configure(s);

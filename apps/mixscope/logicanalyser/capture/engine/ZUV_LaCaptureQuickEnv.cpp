@@ -8,13 +8,11 @@
 #include "apps/mixscope/records/capture/StartRules.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
 #include "apps/mixscope/logicanalyser/capture/engine/QuickEnvSetting.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "common/triggers/LaTrigRecord.h"
 
 #include <algorithm>
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 void ZUV_LaCapture::QuickEnvValues(int64_t *sampleRate, int64_t thresholds[16])
 {
@@ -72,7 +70,7 @@ bool ZUV_LaCapture::applyQuickEnv(QuickEnvSetting env)
     rate = LimitedRate(rate);
     env.i64SampleRate = rate;
     if (present)
-        RL::paSetSampleRate(slot, static_cast<uint64_t>(rate));
+        AnalyserPort::paSetSampleRate(slot, static_cast<uint64_t>(rate));
     m_i64SampleRate = rate;
 
     const uint64_t p = m_Trig.triggerPosition;
@@ -85,7 +83,7 @@ bool ZUV_LaCapture::applyQuickEnv(QuickEnvSetting env)
     const int32_t t = static_cast<int32_t>(env.i64Threshold[0] & 0xFFFFFFFF);
     for (int i = 0; i < 16; ++i) {
         if (present)
-            RL::paSetLAThresholdEx(slot, t, i);
+            AnalyserPort::paSetLAThresholdEx(slot, t, i);
         m_i32Threshold[i] = t;
     }
     m_iChWidth = 16;
@@ -94,14 +92,14 @@ bool ZUV_LaCapture::applyQuickEnv(QuickEnvSetting env)
     m_iUniqueID = 2730;
     if (present) {
         const int32_t mode = m_iDsoSel != 0 ? (m_iLaWorkMode == LA_WORK_DEVICE_RAM ? 2731 : 2730) : 2230;
-        RL::selectProtocol(slot, mode);
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
-        RL::paSetSampleRate(slot, static_cast<uint64_t>(LimitedRate(m_i64SampleRate)));
-        RL::paEnablePureLAMode(slot, 0);
-        RL::paEnableLAMode(slot, 0);
-        RL::paEnableNoPAMode(slot, 1);
-        RL::paEnableExtPin(slot, 0);
+        AnalyserPort::selectProtocol(slot, mode);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
+        AnalyserPort::paSetSampleRate(slot, static_cast<uint64_t>(LimitedRate(m_i64SampleRate)));
+        AnalyserPort::paEnablePureLAMode(slot, 0);
+        AnalyserPort::paEnableLAMode(slot, 0);
+        AnalyserPort::paEnableNoPAMode(slot, 1);
+        AnalyserPort::paEnableExtPin(slot, 0);
     }
     if (previousId != 2730)
         m_FwTrigBlock.clear();
@@ -120,7 +118,7 @@ bool ZUV_LaCapture::applyQuickEnv(QuickEnvSetting env)
     if (env.fTransitional)
         m_Trig.captureFlags |= kCaptureFlagTransitional;
     if (present)
-        RL::paSetPassCnt(slot, m_Trig.passCount);
+        AnalyserPort::paSetPassCnt(slot, m_Trig.passCount);
     m_Trig.sampleRate = static_cast<uint64_t>(env.i64SampleRate);
     m_Trig.captureFlags |= 1u;
 
@@ -145,7 +143,7 @@ bool ZUV_LaCapture::applyQuickEnv(QuickEnvSetting env)
 
     if (!env.fAnalogCapture) {
         int32_t info[64] = {};
-        const bool extended = present && RL::paGetInfo(slot, 25, info) && info[0] != 0;
+        const bool extended = present && AnalyserPort::paGetInfo(slot, 25, info) && info[0] != 0;
         m_iDsoSel = 0;
         m_iLASel = ChannelLimitMask(static_cast<uint64_t>(m_i64SampleRate), static_cast<uint16_t>(m_iLASel & 0xFFFF),
                                     true, extended);
@@ -153,7 +151,7 @@ bool ZUV_LaCapture::applyQuickEnv(QuickEnvSetting env)
         const int64_t r = SamplesPerClock(m_i64SampleRate);
         m_iDataWidth = CountBits(m_iLASel & 0xFFFF) * r > 32 ? 64 : 32;
         if (present)
-            RL::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth));
+            AnalyserPort::paSetChWidth(slot, ChWidthForRate(m_i64SampleRate, m_iDataWidth));
     } else {
         m_Trig.captureFlags &= ~kCaptureFlagTransitional;
         m_i64DsoSampleRate = env.i64DsoSampleRate != 0

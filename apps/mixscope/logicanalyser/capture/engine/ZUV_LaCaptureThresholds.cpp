@@ -4,13 +4,11 @@
 
 #include "apps/mixscope/logicanalyser/capture/dialogs/ZUV_AutoThresDlg.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "core/format/UnitFormat.h"
 #include "core/seams/ModalDialogs.h"
 
 #include <algorithm>
-
-namespace RL = RuntimeLibraryLoader;
 
 int32_t RoundThresholdToStep(int32_t millivolts, int32_t stepUv)
 {
@@ -80,8 +78,8 @@ void ZUV_LaCapture::resendChangedThresholds()
         const uint32_t slot = m_uiSlot[d];
         if (slot == kNoSlot)
             continue;
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[2 * d], 2 * d);
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[2 * d + 1], 2 * d + 1);
-        RL::paSendCmd(slot, 6, nullptr, 0);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[2 * d], 2 * d);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[2 * d + 1], 2 * d + 1);
+        AnalyserPort::paSendCmd(slot, 6, nullptr, 0);
     }
 }

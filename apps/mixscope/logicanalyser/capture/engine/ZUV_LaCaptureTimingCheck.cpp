@@ -4,7 +4,7 @@
 
 #include "apps/mixscope/records/capture/CaptureArithmetic.h"
 #include "apps/mixscope/logicanalyser/capture/engine/LaCaptureWindow.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "common/triggers/RoundSampleRate.h"
 
@@ -13,8 +13,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-
-namespace RL = RuntimeLibraryLoader;
 
 namespace {
 
@@ -269,7 +267,7 @@ bool ZUV_LaCapture::applyTimingCheckSettings(const QList<CaptureSettingItem> &it
         setSampleRate(p.logicRate);
     if (p.analogListed) {
         if (Present())
-            RL::paSetDSOSampleRate(m_uiSlot[0], static_cast<uint64_t>(a));
+            AnalyserPort::paSetDSOSampleRate(m_uiSlot[0], static_cast<uint64_t>(a));
         m_i64DsoSampleRate = a;
     }
     m_i64MemoryDepth = p.lengthMbit * 131072;

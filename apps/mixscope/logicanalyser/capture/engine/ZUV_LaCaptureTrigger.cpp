@@ -9,7 +9,7 @@
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
 #include "apps/mixscope/widgets/panels/GLITCH_FILTER_INFO.h"
 #include "apps/mixscope/widgets/panels/GlitchFilterDlg.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
+#include "apps/mixscope/services/binding/AnalyserPort.h"
 #include "common/triggers/LaTrigFwBlocks.h"
 #include "common/triggers/LaTrigRecord.h"
 #include "common/triggers/RoundSampleRate.h"
@@ -25,7 +25,6 @@
 #include <algorithm>
 #include <cstring>
 
-namespace RL = RuntimeLibraryLoader;
 using jx::triggers::ClauseTrigRecord;
 using jx::triggers::LaRecordOf;
 
@@ -186,7 +185,7 @@ void ZUV_LaCapture::on_TriggerSetting(int t)
     }
     m_i64SampleRate = r0;
     if (present)
-        RL::paSetTrigIn(slot, t == jx::triggers::kTrigExternal ? 1 : 0);
+        AnalyserPort::paSetTrigIn(slot, t == jx::triggers::kTrigExternal ? 1 : 0);
 
     auto run = [&](QDialog &d) { return !shown || modalDialogs().execDialog(d) == QDialog::Accepted; };
     bool accepted = false, cancelled = false;
@@ -197,8 +196,8 @@ void ZUV_LaCapture::on_TriggerSetting(int t)
     if (family == TrigFamily::Protocol) {
         auto *d = dynamic_cast<VirtualClauseTrig_UI *>(dialog.get());
         if (present) {
-            RL::paEnablePureLAMode(slot, 1);
-            RL::paEnableLAMode(slot, 1);
+            AnalyserPort::paEnablePureLAMode(slot, 1);
+            AnalyserPort::paEnableLAMode(slot, 1);
         }
         if (!d || !run(*d)) {
             cancelled = true;
@@ -211,7 +210,7 @@ void ZUV_LaCapture::on_TriggerSetting(int t)
             m_FwTrigBlock = TakeBlock(d->BuildFwBlock(), size);
             m_TrigChannels = d->usedChannels;
             if (present)
-                RL::paEnableExtPin(slot, 0);
+                AnalyserPort::paEnableExtPin(slot, 0);
             mapping = d->IsPortMapping();
             mapBegin = d->GetChMapBegin();
             names = d->GetMappingNames();
@@ -219,7 +218,7 @@ void ZUV_LaCapture::on_TriggerSetting(int t)
             m_Trig.triggerPosition = p;
             m_Trig.captureFlags |= kTrigAccepted;
             if (present)
-                RL::paSetPassCnt(slot, 0);
+                AnalyserPort::paSetPassCnt(slot, 0);
             SendTrigBlocks(m_FwTrigBlock.data(), static_cast<int32_t>(m_FwTrigBlock.size()));
             accepted = true;
         }
@@ -237,9 +236,9 @@ void ZUV_LaCapture::on_TriggerSetting(int t)
         if (t != jx::triggers::kTrigWidth && t != jx::triggers::kTrigTimeout)
             setLaMode(static_cast<int>(kLogicModeId), false);
         if (present) {
-            RL::paEnablePureLAMode(slot, 0);
-            RL::paEnableLAMode(slot, 0);
-            RL::paEnableExtPin(slot, 0);
+            AnalyserPort::paEnablePureLAMode(slot, 0);
+            AnalyserPort::paEnableLAMode(slot, 0);
+            AnalyserPort::paEnableExtPin(slot, 0);
         }
         if (family == TrigFamily::Logic) {
             if (!d) {
@@ -266,15 +265,15 @@ void ZUV_LaCapture::on_TriggerSetting(int t)
             else
                 m_fTrigStateMode = false;
             if (present)
-                RL::paSetPassCnt(slot, m_Trig.passCount);
+                AnalyserPort::paSetPassCnt(slot, m_Trig.passCount);
             SendTrigBlocks(m_FwTrigBlock.data(), static_cast<int32_t>(m_FwTrigBlock.size()));
         }
     } else if (family == TrigFamily::Simple) {
         auto *d = dynamic_cast<VirtualSimpleTrig_UI *>(dialog.get());
         if (present) {
-            RL::paEnablePureLAMode(slot, 1);
-            RL::paEnableLAMode(slot, 1);
-            RL::paEnableExtPin(slot, 0);
+            AnalyserPort::paEnablePureLAMode(slot, 1);
+            AnalyserPort::paEnableLAMode(slot, 1);
+            AnalyserPort::paEnableExtPin(slot, 0);
         }
         if (!d || !run(*d)) {
             cancelled = true;
@@ -290,7 +289,7 @@ void ZUV_LaCapture::on_TriggerSetting(int t)
             m_Trig.trigType = static_cast<uint32_t>(t);
             m_Trig.triggerPosition = p;
             if (present)
-                RL::paSetPassCnt(slot, 0);
+                AnalyserPort::paSetPassCnt(slot, 0);
             SendTrigBlocks(m_FwTrigBlock.data(), static_cast<int32_t>(m_FwTrigBlock.size()));
             accepted = true;
         }
@@ -306,7 +305,7 @@ void ZUV_LaCapture::on_TriggerSetting(int t)
         if (m_iDevCnt > 1 && r > kSeveralInstrumentsRate)
             r = kSeveralInstrumentsRate;
         if (present)
-            RL::paSetSampleRate(slot, static_cast<uint64_t>(r));
+            AnalyserPort::paSetSampleRate(slot, static_cast<uint64_t>(r));
         m_i64SampleRate = r;
         m_Trig.sampleRate = static_cast<uint64_t>(r);
         LaCaptureConfig filled;
@@ -348,7 +347,7 @@ void ZUV_LaCapture::rebuildTrigBlocks()
         dialog = CreateTrigDialog(type, args);
     }
     if (present)
-        RL::paSetTrigIn(slot, type == jx::triggers::kTrigExternal ? 1 : 0);
+        AnalyserPort::paSetTrigIn(slot, type == jx::triggers::kTrigExternal ? 1 : 0);
 
     if (kind == TrigRebuild::Protocol) {
         if (auto *d = dynamic_cast<VirtualClauseTrig_UI *>(dialog.get())) {
@@ -356,20 +355,20 @@ void ZUV_LaCapture::rebuildTrigBlocks()
             m_FwTrigBlock = TakeBlock(d->BuildFwBlock(), size);
             m_TrigChannels = d->usedChannels;
             if (present)
-                RL::paEnableExtPin(slot, 0);
+                AnalyserPort::paEnableExtPin(slot, 0);
             emit sig_UpdateMappingPort(d->IsPortMapping(), d->GetMappingNames(), d->GetChMapBegin());
             dialog.reset();
             if (present) {
-                RL::paEnablePureLAMode(slot, 1);
-                RL::paEnableLAMode(slot, 1);
-                RL::paSetPassCnt(slot, 0);
+                AnalyserPort::paEnablePureLAMode(slot, 1);
+                AnalyserPort::paEnableLAMode(slot, 1);
+                AnalyserPort::paSetPassCnt(slot, 0);
             }
         }
     } else if (kind == TrigRebuild::Reset || kind == TrigRebuild::Reset1 || kind == TrigRebuild::Logic) {
         if (present) {
-            RL::paEnablePureLAMode(slot, 0);
-            RL::paEnableLAMode(slot, 0);
-            RL::paEnableExtPin(slot, 0);
+            AnalyserPort::paEnablePureLAMode(slot, 0);
+            AnalyserPort::paEnableLAMode(slot, 0);
+            AnalyserPort::paEnableExtPin(slot, 0);
         }
         if (auto *d = dynamic_cast<VirtualMultiTrig_UI *>(dialog.get())) {
             LendToTrigDialog(*d, false);
@@ -383,13 +382,13 @@ void ZUV_LaCapture::rebuildTrigBlocks()
         setLaMode(static_cast<int>(id), false);
         MakeStandardLaBlock();
         if (present)
-            RL::paSetPassCnt(slot, m_Trig.passCount);
+            AnalyserPort::paSetPassCnt(slot, m_Trig.passCount);
     } else if (kind == TrigRebuild::Simple) {
         if (auto *d = dynamic_cast<VirtualSimpleTrig_UI *>(dialog.get())) {
             if (present) {
-                RL::paEnablePureLAMode(slot, 1);
-                RL::paEnableLAMode(slot, 1);
-                RL::paEnableExtPin(slot, 0);
+                AnalyserPort::paEnablePureLAMode(slot, 1);
+                AnalyserPort::paEnableLAMode(slot, 1);
+                AnalyserPort::paEnableExtPin(slot, 0);
             }
             const int size = d->GetFwBlockSize();
             m_FwTrigBlock = TakeBlock(d->BuildFwBlock(), size);
@@ -399,14 +398,14 @@ void ZUV_LaCapture::rebuildTrigBlocks()
                 MakeStandardLaBlock();
             }
             if (present)
-                RL::paSetPassCnt(slot, m_Trig.passCount);
+                AnalyserPort::paSetPassCnt(slot, m_Trig.passCount);
             emit sig_UpdateMappingPort(false, QStringList(), 0);
             dialog.reset();
         }
     }
     if (present) {
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
-        RL::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[0], 0);
+        AnalyserPort::paSetLAThresholdEx(slot, m_i32Threshold[1], 1);
     }
 }
 

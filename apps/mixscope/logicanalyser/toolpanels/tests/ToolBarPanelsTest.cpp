@@ -1,5 +1,5 @@
 // The panels as the real toolbar creates them through its registry.
-#include "apps/mixscope/logicanalyser/toolbar/tests/ToolBarFixture.h"
+#include "apps/mixscope/subwindow/toolbar/tests/ToolBarFixture.h"
 #include "apps/mixscope/logicanalyser/toolpanels/LaPopupScrollBar.h"
 #include "apps/mixscope/logicanalyser/toolpanels/ToolPanels.h"
 #include "apps/mixscope/logicanalyser/toolpanels/LaCursorMove.h"

@@ -5,7 +5,7 @@
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
 #include "apps/mixscope/logicanalyser/AdvSearchHandler.h"
 #include "apps/mixscope/logicanalyser/AdvSearchWidget.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/transitions/LaTransitionReport.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"

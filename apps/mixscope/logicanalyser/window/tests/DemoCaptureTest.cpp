@@ -40,7 +40,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "testing/EventLoopWait.h"
 #include <QImage>

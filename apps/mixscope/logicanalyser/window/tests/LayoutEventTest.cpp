@@ -4,7 +4,7 @@
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/WindowLayoutRecord.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "testing/ScriptedModalDialogs.h"
 #include "testing/subwindow/TestSubWindowHost.h"
 

@@ -2,7 +2,7 @@
 // window's capture engine starts from the main window's folder, and a folder chosen in the
 // capture configuration dialog becomes the main window's and is kept in its system settings.
 #include "apps/mixscope/logicanalyser/capture/engine/ZUV_LaCapture.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/shell/mainwindow/tests/MainWindowFixture.h"

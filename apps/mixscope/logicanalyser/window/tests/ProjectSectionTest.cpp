@@ -4,7 +4,7 @@
 #include "core/data/CaptureLists.h"
 #include "apps/mixscope/files/loader/WaveFileLoader.h"
 #include "apps/mixscope/reports/LaMeasReport.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"

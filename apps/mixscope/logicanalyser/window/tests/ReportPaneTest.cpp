@@ -1,7 +1,7 @@
 // The window's report pane: installing a decode report, the menus, go-to, keeping the report in
 // step with the waveform, the proposed save names and the HTML-report settings file.
-#include "apps/mixscope/logicanalyser/LaCursorMeas.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/HtmlEnvFile.h"
 #include "apps/mixscope/logicanalyser/window/LaConversions.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"

@@ -2,7 +2,7 @@
 // seam, its labels and checks applied, the table shown in the report pane and its verdict
 // computed over the window's capture; refused files and empty configurations said plainly.
 #include "core/data/CaptureLists.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"
 #include "apps/mixscope/reports/timingcheck/LaTimingMeasReport.h"

@@ -1,6 +1,6 @@
 // The window's form as the main window, the report pane and the automatic connections reach it:
 // object names and kinds, the initial visibility, and the keys before and after the first tick.
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"

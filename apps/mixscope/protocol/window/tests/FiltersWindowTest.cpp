@@ -2,8 +2,8 @@
 // toggles of its toolbar, and warnings sent by a worker thread.
 #include "apps/mixscope/protocol/window/tests/PaWindowFixture.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
-#include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/lists/cRecordList.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"

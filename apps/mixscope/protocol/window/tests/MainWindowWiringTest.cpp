@@ -1,7 +1,7 @@
 // The window as the main window makes it: its kind registered, and its toolbar's start and stop
 // buttons reaching both the window and the main window's run and stop actions.
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
-#include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/protocol/testing/TestModules.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/protocol/window/PaWindowKind.h"

@@ -2,8 +2,8 @@
 // stored block of the current protocol, and what an accepted or cancelled dialog leaves behind.
 #include "apps/mixscope/protocol/window/tests/PaWindowFixture.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
-#include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/modes/PAModeSettings.h"
 #include "apps/mixscope/subwindow/MainWindowDoor.h"

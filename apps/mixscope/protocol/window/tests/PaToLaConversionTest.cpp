@@ -1,8 +1,8 @@
 // "Convert to LA" from the toolbar of a protocol-analyser window inside the main window: the
 // window's waveform becomes a logic-analyser project in the Temp folder that the main window
 // opens as a new logic-analyser window holding the same samples.
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
-#include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/logicanalyser/window/LaSubWindow.h"
 #include "apps/mixscope/logicanalyser/window/LaWindowKind.h"
 #include "apps/mixscope/protocol/session/PAProtocolEntry.h"

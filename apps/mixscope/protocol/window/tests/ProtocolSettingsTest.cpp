@@ -3,7 +3,7 @@
 // select on the window's analyser (seen as the images the run time asks its store for), what
 // the window's settings set and module hold after OK, Cancel and the title bar's close, the
 // mode settings a change of protocol carries over, and the device list that runs the dialog.
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
 #include "apps/mixscope/protocol/device/PADeviceDlg.h"
 #include "apps/mixscope/protocol/device/PADeviceDlgHost.h"

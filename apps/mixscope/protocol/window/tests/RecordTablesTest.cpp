@@ -3,8 +3,8 @@
 // rule of the two-port protocol, and the models checked while a capture appends.
 #include "apps/mixscope/protocol/window/tests/PaWindowFixture.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
-#include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 

@@ -2,8 +2,8 @@
 // its side-list panels, its table actions and its toolbar.
 #include "apps/mixscope/protocol/window/tests/PaWindowFixture.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
-#include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/protocol/bookmarks/PASideLists.h"
 #include "apps/mixscope/protocol/lists/cRecTableView.h"
 #include "apps/mixscope/protocol/lists/cRecordList.h"

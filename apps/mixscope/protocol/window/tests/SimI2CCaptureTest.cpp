@@ -20,7 +20,7 @@
 #include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 #include "apps/mixscope/data/CaptureSummary.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "common/triggers/RoundSampleRate.h"
 #include "core/data/CaptureLists.h"

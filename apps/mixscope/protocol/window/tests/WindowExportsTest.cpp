@@ -3,7 +3,7 @@
 // busy dialog's report-save job, the free-space warning, and the navigator's statistics file.
 #include "PaWindowFixture.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/PAWaitStopDlg.h"
 #include "apps/mixscope/protocol/WaitStopHost.h"
 #include "apps/mixscope/protocol/bases/cProtocolFilter.h"

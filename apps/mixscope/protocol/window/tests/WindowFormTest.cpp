@@ -3,8 +3,8 @@
 // button, and every connection the construction makes.
 #include "apps/mixscope/protocol/window/tests/PaWindowFixture.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
-#include "apps/mixscope/logicanalyser/toolbar/Ui_LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/Ui_LaToolBar.h"
 #include "apps/mixscope/protocol/lists/cRecordList.h"
 #include "apps/mixscope/protocol/window/Ui_PASubWindow.h"
 #include "core/settings/EnvProperties.h"

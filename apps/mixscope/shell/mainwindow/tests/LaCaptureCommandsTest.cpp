@@ -3,7 +3,7 @@
 #include "apps/mixscope/shell/mainwindow/tests/DemoMainWindowFixture.h"
 
 #include "apps/mixscope/logicanalyser/capture/trigdialogs/TrigDialogRegistry.h"
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "core/format/UnitFormat.h"
 #include "testing/ScriptedModalDialogs.h"

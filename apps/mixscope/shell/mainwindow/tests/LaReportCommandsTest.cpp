@@ -3,7 +3,7 @@
 // each table row a command's edge case, checked on the answer and on the window.
 #include "apps/mixscope/shell/mainwindow/tests/DemoMainWindowFixture.h"
 
-#include "apps/mixscope/logicanalyser/toolbar/LaToolBar.h"
+#include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/logicanalyser/toolpanels/LaCursorMove.h"
 #include "apps/mixscope/logicanalyser/transitions/RegisterTransitionReport.h"
 #include "apps/mixscope/logicanalyser/window/Ui_LaSubWindow.h"

@@ -39,7 +39,7 @@ protected:
         if (HasFatalFailure())
             return;
         WaveformDecodeRows rows;
-        rows.bindDecode = [](WaveformArea &view, int label) {
+        rows.bindDecode = [](WaveformViewDoor &view, int label) {
             if (!view.DecodeHandler(label))
                 view.SetDecodeHandler(label, new LaDecodeHandler);
         };

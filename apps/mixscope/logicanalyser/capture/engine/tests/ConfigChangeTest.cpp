@@ -57,6 +57,15 @@ protected:
         glitch.clear();
         seriesSignals = pictures = 0;
     }
+    // The memory button as the window answers it: the dialog over the capture's record, then
+    // the choice handed to the capture.
+    void askConfig()
+    {
+        const LaCaptureConfig record = capture->BeginConfigChange();
+        const ConfigDialogOutcome chosen =
+            RunCaptureConfigDialog(record, capture->TriggerType(), &toolbar, capture->IsSeries());
+        capture->onMemoryChanged(&chosen);
+    }
     template <class W>
     static W *Child(QDialog &d, const char *name)
     {
@@ -88,7 +97,7 @@ TEST_F(ConfigChange, TheConfigurationDialogAcceptedByQTestIsAppliedToControllerA
         }
         QTest::mouseClick(Child<QPushButton>(d, "bnOK"), Qt::LeftButton);
     });
-    capture->onMemoryChanged(&toolbar);
+    askConfig();
     ASSERT_EQ(dialogs.shownDialogs().size(), 1);
     EXPECT_EQ(dialogs.shownDialogs()[0].className, "ZuvConfigDlg");
     EXPECT_TRUE(dialogs.shownDialogs()[0].hadParent);
@@ -109,7 +118,7 @@ TEST_F(ConfigChange, LabelsDoNotFollowWhenTheUserUnticksTheChoice)
         QTest::mouseClick(Child<QCheckBox>(d, "ckUpdateChInfo"), Qt::LeftButton);
         QTest::mouseClick(Child<QPushButton>(d, "bnOK"), Qt::LeftButton);
     });
-    capture->onMemoryChanged(&toolbar);
+    askConfig();
     EXPECT_TRUE(masks.isEmpty());
     EXPECT_EQ(pictures, 1);
 }
@@ -117,7 +126,7 @@ TEST_F(ConfigChange, LabelsDoNotFollowWhenTheUserUnticksTheChoice)
 TEST_F(ConfigChange, ACancelledDialogOnlySelectsTheModeAgain)
 {
     capture->SetMemoryDepth(0);
-    capture->onMemoryChanged(&toolbar); // rejected: nothing scripted
+    askConfig(); // rejected: nothing scripted
     EXPECT_EQ(dialogs.shownDialogs().size(), 1);
     EXPECT_EQ(capture->MemoryDepth(), 0);
     EXPECT_EQ(pictures, 0);
@@ -138,7 +147,7 @@ TEST_F(ConfigChange, TheSeriesDialogAcceptedByQTestRoundsTheMemoryForAnalogChann
         }
         QTest::mouseClick(Child<QPushButton>(d, "bnOK"), Qt::LeftButton);
     });
-    capture->onMemoryChanged(&toolbar);
+    askConfig();
     ASSERT_EQ(dialogs.shownDialogs().size(), 1);
     EXPECT_EQ(dialogs.shownDialogs()[0].className, "Lp4wConfigDlg");
     EXPECT_EQ(seriesSignals, 1);
@@ -423,7 +432,7 @@ TEST_F(ConfigChange, OnlyADriveLetterOfTheLoggerFolderIsCapitalised)
         c.strLoggerDir = folder;
         capture->ApplyCaptureConfig(c);
         dialogs.actOnNextDialog([&](QDialog &d) { QTest::mouseClick(Child<QPushButton>(d, "bnOK"), Qt::LeftButton); });
-        capture->onMemoryChanged(&toolbar);
+        askConfig();
         LaCaptureConfig now;
         capture->FillCaptureConfig(&now);
         EXPECT_TRUE(now.strLoggerDir.startsWith(kept)) << now.strLoggerDir.toStdString();

@@ -1,0 +1,27 @@
+#include "apps/mixscope/subwindow/toolbar/QuickSetBusTable.h"
+
+const QuickSetBusRow QuickSetBusTable[] = {
+    {0, 2, "", 0, nullptr},
+    {1, 2, "BiSS-C", 0, nullptr},
+    {2, 8, "CAN", 2, nullptr},
+    {3, 31, "DALI2", 1, nullptr},
+    {4, 34, "DP_AuxCh", 64, nullptr},
+    {6, 2, "HIDoverI2C", 0, nullptr},
+    {7, 9, "I2C", 4, nullptr},
+    {8, 2, "I2S", 0, nullptr},
+    {9, 2, "MIPI I3C", 0, nullptr},
+    {10, 11, "LIN", 0, nullptr},
+    {11, 12, "MDIO", 0, nullptr},
+    {12, 33, "Modbus", 1, nullptr},
+    {13, 28, "PMBus", 0, nullptr},
+    {14, 13, "ProfiBus", 0, nullptr},
+    {15, 2, "PWM", 0, nullptr},
+    {16, 2, "Smart Card", 0, nullptr},
+    {17, 27, "SMBus", 0, nullptr},
+    {18, 14, "SPI", 0, nullptr},
+    {19, 15, "UART(RS232)", 1, nullptr},
+    {20, 16, "USB1.1", 0, nullptr},
+    {21, 25, "USB PD", 0, nullptr},
+    {25, 48, "10BASE-T1S", 64, nullptr},
+    {-1, 0, nullptr, 0, nullptr},
+};

@@ -1,0 +1,2 @@
+// The binding, which only its port includes.
+#pragma once

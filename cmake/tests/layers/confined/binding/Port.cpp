@@ -1,0 +1,2 @@
+// The port may include the binding.
+#include "confined/binding/Loader.h"

@@ -1,0 +1,2 @@
+// A widget that reaches past the port.
+#include "../binding/Loader.h"
