@@ -1,4 +1,5 @@
-// The settings words every plug-in's dialog stores, compared with the words it stored before its
+// The settings words every plug-in's dialog stores (and the capability flags it gives the host),
+// compared with the words it stored before its
 // settings became field tables (stored/<plugin>.words). Each plug-in is loaded as a host loads
 // it; its dialog, opened through ConfigDialog on the plug-in's defaults, is put into a few states
 // (as it opens; every control moved to its far end; to its near end; to its middle; far end and
@@ -171,10 +172,19 @@ std::vector<std::string> openAndStore(DecodeHost &host, const State &state)
     return lines;
 }
 
-// Every state's lines, "<state> stored|reopened <line>".
+// The plug-in's capability flags ("info flags <word>"), then every state's lines,
+// "<state> stored|reopened <line>".
 std::vector<std::string> storedLines(const char *plugin)
 {
     std::vector<std::string> all;
+    {
+        DecodeHost host;
+        if (!host.Load(DecodeHost::PluginPath(plugin))) {
+            ADD_FAILURE() << plugin << ": " << host.Error().toStdString();
+            return {};
+        }
+        all.push_back(QString::asprintf("info flags %08x", host.Info().dwFlags).toStdString());
+    }
     for (const State &state : kStates) {
         DecodeHost host;
         if (!host.Load(DecodeHost::PluginPath(plugin))) {
@@ -219,11 +229,12 @@ void writeFixture(const QString &path, const char *plugin, const std::vector<std
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text)) << path.toStdString();
     QTextStream out(&file);
     out.setCodec("UTF-8");
-    out << "# The words " << plugin << "'s dialog stores, one line each: the state of its controls (default: as\n"
-        << "# it opens; far, near, middle: every control to the far end, near end or middle of its range;\n"
-        << "# reset: far, then \"Default\"), stored (after OK) or reopened (the stored block opened again\n"
-        << "# and OK pressed), then the byte offset and the 32-bit word of each nonzero word of the block,\n"
-        << "# in hex, or a box the dialog showed.\n";
+    out << "# The capability flags " << plugin << " gives the host, then the words its dialog stores,\n"
+        << "# one line each: the state of its controls (default: as it opens; far, near, middle: every\n"
+        << "# control to the far end, near end or middle of its range; reset: far, then \"Default\"),\n"
+        << "# stored (after OK) or reopened (the stored block opened again and OK pressed), then the\n"
+        << "# byte offset and the 32-bit word of each nonzero word of the block, in hex, or a box the\n"
+        << "# dialog showed.\n";
     for (const std::string &l : lines)
         out << QString::fromStdString(l) << '\n';
 }
