@@ -8,29 +8,25 @@
 // before (the load and the store agree).
 //
 // JX_CAPTURE_STORED_SETTINGS=<folder> writes the files there instead of comparing.
+#include "plugins/framework/settings/tests/DialogDriver.h"
 #include "testing/decodehost/DecodeHost.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
-#include <QMessageBox>
-#include <QPointer>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTextStream>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -118,55 +114,21 @@ std::vector<std::string> blockLines(const _PLUGINCFG &cfg)
     return lines;
 }
 
-// Opens the dialog through ConfigDialog, moves its controls and presses OK. A box the dialog
-// shows is answered with its first button; another modal window it opens (a file chooser) is
-// closed; a dialog that stays open after OK (it refused what it was given) is cancelled.
-std::vector<std::string> openAndStore(DecodeHost &host, const State &state)
+// The block's lines after the dialog stored it, then the boxes it showed. With
+// JX_GRAB_STORED_SETTINGS=<folder> the dialog is also grabbed there, as <plugin>_<state>.png, just
+// before OK: the pictures of two trees show whether a dialog's look changed.
+std::vector<std::string> openAndStore(DecodeHost &host, const State &state, const char *plugin)
 {
-    std::vector<std::string> boxes;
-    QPointer<QDialog> dialog;
-    bool okPressed = false;
-    QTimer watch;
-    watch.setInterval(1);
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        if (auto *box = qobject_cast<QMessageBox *>(w)) {
-            boxes.push_back("box " + box->text().toStdString());
-            if (!box->buttons().isEmpty())
-                box->buttons().first()->click();
-            else
-                box->reject();
-            return;
-        }
-        auto *d = qobject_cast<QDialog *>(w);
-        if (!d)
-            return;
-        if (!dialog) {
-            dialog = d;
-            // The moves and OK run from the event loop, so that a box they open is answered here.
-            QTimer::singleShot(0, d, [&, d] {
-                moveControls(d, state.reach);
-                if (state.thenDefault)
-                    QMetaObject::invokeMethod(d, "OnDefault");
-                QTimer::singleShot(0, d, [&, d] {
-                    okPressed = true;
-                    d->accept();
-                });
-            });
-        } else if (d == dialog) {
-            if (okPressed && d->isVisible()) {
-                boxes.push_back("stayed open");
-                d->reject();
-            }
-        } else {
-            d->reject();
+    const std::vector<std::string> boxes = OpenAndPressOk(host, [&state, plugin](QDialog *d) {
+        moveControls(d, state.reach);
+        if (state.thenDefault)
+            QMetaObject::invokeMethod(d, "OnDefault");
+        const QString grabTo = qEnvironmentVariable("JX_GRAB_STORED_SETTINGS");
+        if (!grabTo.isEmpty() && plugin) {
+            QDir().mkpath(grabTo);
+            d->grab().save(QDir(grabTo).filePath(QStringLiteral("%1_%2.png").arg(plugin, state.name)));
         }
     });
-    watch.start();
-    host.Bind().ConfigDialog(&host.Cfg());
-    watch.stop();
     std::vector<std::string> lines = blockLines(host.Cfg());
     lines.insert(lines.end(), boxes.begin(), boxes.end());
     return lines;
@@ -194,9 +156,9 @@ std::vector<std::string> storedLines(const char *plugin)
         // A sample rate that every data rate the dialogs offer stays under.
         host.SetCapture(nullptr, 100000000);
         host.DefaultSettings();
-        for (const std::string &l : openAndStore(host, state))
+        for (const std::string &l : openAndStore(host, state, plugin))
             all.push_back(std::string(state.name) + " stored " + l);
-        for (const std::string &l : openAndStore(host, {state.name, Reach::None, false}))
+        for (const std::string &l : openAndStore(host, {state.name, Reach::None, false}, nullptr))
             all.push_back(std::string(state.name) + " reopened " + l);
     }
     return all;
