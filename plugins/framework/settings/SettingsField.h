@@ -114,6 +114,17 @@ constexpr FieldTable MakeFieldTable(const SettingsField (&fields)[N])
     return {fields, N};
 }
 
+// One word packed from the defaults of the table's fields in it (from zero).
+template <size_t N>
+constexpr uint32_t DefaultWord(const SettingsField (&fields)[N], uint8_t word)
+{
+    uint32_t packed = 0;
+    for (const SettingsField &f : fields)
+        if (f.Word() == word && !f.Has(SettingsField::kOtherReading))
+            packed = f.Into(packed, f.Default());
+    return packed;
+}
+
 // Puts every field's default into the block (fields marked kNotDefaulted or kOtherReading stay as
 // they are).
 void WriteFieldDefaults(_PLUGINCFG *cfg, FieldTable table);

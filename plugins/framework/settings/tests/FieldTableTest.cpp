@@ -5,6 +5,9 @@
 #include "plugins/framework/settings/tests/DialogDriver.h"
 #include "testing/decodehost/DecodeHost.h"
 
+#include "plugins/dec_3wire/ThreeWireSettings.h"
+#include "plugins/dec_7segment/SevenSegSettings.h"
+#include "plugins/dec_8b10b/C8b10bSettings.h"
 #include "plugins/dec_can/CanSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
@@ -25,6 +28,9 @@ struct TableRow {
 
 // One row per plug-in whose settings are declared as fields.
 const TableRow kTables[] = {
+    {"dec_3wire", ThreeWire::kFieldTable},
+    {"dec_7segment", SevenSeg::kFieldTable},
+    {"dec_8b10b", C8b10b::kFieldTable},
     {"dec_can", Can::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
