@@ -15,28 +15,28 @@ namespace ThreeWire {
 enum Colour { kColourOperation, kColourAddress, kColourCommand, kColourData, kColourStart };
 
 // The settings words (word index, first bit, width, default, range) and the option word at 404.
-constexpr Field<uint32_t> kRangeFrom{"range start", 0, 0, 4, 0, 0, 6};
-constexpr Field<uint32_t> kRangeTo{"range end", 0, 4, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeFrom{"range start", 0, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end", 0, 4, 4, 0, 0, 6};
 // The dialog shows a block with no mode as LED.
-constexpr Field<bool> kLedMode{"LED", 0, 8, 1, 1, 0, 1, SettingsField::kDialogDerived};
-constexpr Field<bool> kLcdMode{"LCD", 0, 9, 1, 0};
-constexpr Field<bool> kEepromMode{"EEPROM", 0, 10, 1, 0};
-constexpr Field<uint32_t> kLcdChipField{"LCD chip", 0, 14, 4, 0, 0, 6};
-constexpr Field<uint32_t> kEepromPartField{"EEPROM part", 0, 18, 4, 0, 0, 1};
-constexpr Field<uint32_t> kOperationColour{"Operation colour", 1, 0, 4, 5};
-constexpr Field<uint32_t> kAddressColour{"Address colour", 1, 4, 4, 4};
-constexpr Field<uint32_t> kCommandColour{"Command colour", 1, 8, 4, 3};
-constexpr Field<uint32_t> kDataColour{"Data colour", 1, 12, 4, 2};
-constexpr Field<uint32_t> kOrganisation{"EEPROM organisation (0 x8, 1 x16)", 1, 16, 4, 0, 0, 1};
-constexpr Field<uint32_t> kStartColour{"Start colour", 1, 20, 4, 6};
-constexpr Field<bool> kRdUsedField{"RD used", 2, 0, 1, 1};
-constexpr Field<bool> kCsActiveHigh{"CS active high", 2, 1, 1, 0, 0, 1, SettingsField::kDialogDerived};
-constexpr Field<bool> kCsActiveLow{"CS active low", 2, 2, 1, 1, 0, 1, SettingsField::kDialogDerived};
-constexpr Field<bool> kRisingEdge{"rising edge", 2, 3, 1, 1};
-constexpr Field<bool> kFallingEdge{"falling edge", 2, 4, 1, 0};
-constexpr Field<bool> kStoredFlag{"stored by the dialog", kDecoderFlagsWord, 0, 1, 0, 0, 1,
+constexpr TypedField<bool> kLedMode{"LED", 0, 8, 1, 1, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kLcdMode{"LCD", 0, 9, 1, 0};
+constexpr TypedField<bool> kEepromMode{"EEPROM", 0, 10, 1, 0};
+constexpr TypedField<uint32_t> kLcdChipField{"LCD chip", 0, 14, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kEepromPartField{"EEPROM part", 0, 18, 4, 0, 0, 1};
+constexpr TypedField<uint32_t> kOperationColour{"Operation colour", 1, 0, 4, 5};
+constexpr TypedField<uint32_t> kAddressColour{"Address colour", 1, 4, 4, 4};
+constexpr TypedField<uint32_t> kCommandColour{"Command colour", 1, 8, 4, 3};
+constexpr TypedField<uint32_t> kDataColour{"Data colour", 1, 12, 4, 2};
+constexpr TypedField<uint32_t> kOrganisation{"EEPROM organisation (0 x8, 1 x16)", 1, 16, 4, 0, 0, 1};
+constexpr TypedField<uint32_t> kStartColour{"Start colour", 1, 20, 4, 6};
+constexpr TypedField<bool> kRdUsedField{"RD used", 2, 0, 1, 1};
+constexpr TypedField<bool> kCsActiveHigh{"CS active high", 2, 1, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kCsActiveLow{"CS active low", 2, 2, 1, 1, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kRisingEdge{"rising edge", 2, 3, 1, 1};
+constexpr TypedField<bool> kFallingEdge{"falling edge", 2, 4, 1, 0};
+constexpr TypedField<bool> kStoredFlag{"stored by the dialog", kDecoderFlagsWord, 0, 1, 0, 0, 1,
                                   SettingsField::kNotDefaulted | SettingsField::kDialogDerived};
-constexpr Field<bool> kRdLineFlag{"RD (DO) line used", kDecoderFlagsWord, 1, 1, 0, 0, 1,
+constexpr TypedField<bool> kRdLineFlag{"RD (DO) line used", kDecoderFlagsWord, 1, 1, 0, 0, 1,
                                   SettingsField::kNotDefaulted | SettingsField::kDialogDerived};
 
 constexpr SettingsField kFields[] = {

@@ -14,14 +14,14 @@ namespace SevenSeg {
 
 constexpr int kTypeWord = 0, kRangeWord = 1, kColourWord = 2;
 // 1 is common anode (lit low), any other value common cathode.
-constexpr Field<uint32_t> kTypeField{"type", kTypeWord, 0, 4, 0, 0, 1};
+constexpr TypedField<uint32_t> kTypeField{"type", kTypeWord, 0, 4, 0, 0, 1};
 // 0: sample 0 / the capture end.
-constexpr Field<uint32_t> kRangeFrom{"range start", kRangeWord, 0, 4, 0, 0, 6};
-constexpr Field<uint32_t> kRangeTo{"range end", kRangeWord, 4, 4, 0, 0, 6};
-constexpr Field<uint32_t> kColourField{"colour of labels and report cells", kColourWord, 0, 4, 1};
-constexpr Field<bool> kWrittenFlag{"settings written", kDecoderFlagsWord, 0, 1, 1, 0, 1,
+constexpr TypedField<uint32_t> kRangeFrom{"range start", kRangeWord, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end", kRangeWord, 4, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kColourField{"colour of labels and report cells", kColourWord, 0, 4, 1};
+constexpr TypedField<bool> kWrittenFlag{"settings written", kDecoderFlagsWord, 0, 1, 1, 0, 1,
                                    SettingsField::kDialogDerived};
-constexpr Field<bool> kPointField{"point (DP) decoded", kDecoderFlagsWord, 1, 1, 0};
+constexpr TypedField<bool> kPointField{"point (DP) decoded", kDecoderFlagsWord, 1, 1, 0};
 constexpr SettingsField kFields[] = {kTypeField, kRangeFrom, kRangeTo, kColourField, kWrittenFlag, kPointField};
 constexpr FieldTable kFieldTable = MakeFieldTable(kFields);
 

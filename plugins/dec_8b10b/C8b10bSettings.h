@@ -16,21 +16,21 @@ constexpr int kOptionWord = 0, kColourWord = 1, kSyncWord = 2, kRateWord = 3;
 constexpr uint32_t kMinRate = 10000, kMaxRate = 800000000;
 
 // 0: the capture's ends, k: cursor word k.
-constexpr Field<uint32_t> kRangeFrom{"range start", kOptionWord, 0, 4, 0, 0, 6};
-constexpr Field<uint32_t> kRangeTo{"range end", kOptionWord, 4, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeFrom{"range start", kOptionWord, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end", kOptionWord, 4, 4, 0, 0, 6};
 // The first bit received is bit 0 of the symbol.
-constexpr Field<bool> kLsbField{"LSB", kOptionWord, 8, 1, 0};
+constexpr TypedField<bool> kLsbField{"LSB", kOptionWord, 8, 1, 0};
 // Kept, not read by the decoder.
-constexpr Field<bool> kInvertField{"Invert", kOptionWord, 9, 1, 0};
-constexpr Field<bool> kAutoRateField{"automatic bit rate", kOptionWord, 10, 1, 1};
-constexpr Field<uint32_t> kDataColourField{"colour of data symbols", kColourWord, 24, 4, 4};
-constexpr Field<uint32_t> kControlColourField{"colour of control symbols", kColourWord, 28, 4, 2};
+constexpr TypedField<bool> kInvertField{"Invert", kOptionWord, 9, 1, 0};
+constexpr TypedField<bool> kAutoRateField{"automatic bit rate", kOptionWord, 10, 1, 1};
+constexpr TypedField<uint32_t> kDataColourField{"colour of data symbols", kColourWord, 24, 4, 4};
+constexpr TypedField<uint32_t> kControlColourField{"colour of control symbols", kColourWord, 28, 4, 2};
 // Set by the defaults, dropped by the dialog, read by nobody.
-constexpr Field<bool> kSyncDefaultsBit{"defaults bit", kSyncWord, 0, 1, 1, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kSyncDefaultsBit{"defaults bit", kSyncWord, 0, 1, 1, 0, 1, SettingsField::kDialogDerived};
 // Bit k: control symbol k (table order) is one the decoder hunts for.
-constexpr Field<uint32_t> kSyncSymbols{"control symbols hunted for", kSyncWord, 1, 12, 0xFFF};
-constexpr Field<uint32_t> kBitRate{"entered bit rate in bit/s", kRateWord, 0, 32, 400000000, kMinRate, kMaxRate};
-constexpr Field<bool> kWrittenFlag{"settings written", kDecoderFlagsWord, 0, 1, 1, 0, 1,
+constexpr TypedField<uint32_t> kSyncSymbols{"control symbols hunted for", kSyncWord, 1, 12, 0xFFF};
+constexpr TypedField<uint32_t> kBitRate{"entered bit rate in bit/s", kRateWord, 0, 32, 400000000, kMinRate, kMaxRate};
+constexpr TypedField<bool> kWrittenFlag{"settings written", kDecoderFlagsWord, 0, 1, 1, 0, 1,
                                    SettingsField::kDialogDerived};
 constexpr SettingsField kFields[] = {kRangeFrom,       kRangeTo,     kLsbField, kInvertField, kAutoRateField,
                                      kDataColourField, kControlColourField, kSyncDefaultsBit, kSyncSymbols,

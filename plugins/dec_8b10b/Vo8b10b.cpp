@@ -83,7 +83,7 @@ bool Vo8b10b::RunDecode(_PLUGINCFG *cfg)
     if (!ChannelsUsable(cfg, 1) || cfg->u64SampleRate == 0)
         return false;
     const uint32_t options = cfg->dwSettings[kOptionWord];
-    const SampleRange range = ResolveDecodeRange(cfg, options, kRangeFrom.Shift(), kRangeTo.Shift(), DecodeRangeRule{});
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
     m_channel = cfg->iChannelMap[0];
     m_lsb = kLsbField.from(options);
     m_syncCount = 0;

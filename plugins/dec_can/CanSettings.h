@@ -18,31 +18,31 @@ enum Source { kTwoChannels = 0, kCanH = 1, kCanL = 2, kTx = 3 };
 
 // The option word (wDecoderFlags) and the settings words (word index, first bit, width, default,
 // range).
-constexpr Field<bool> kWrittenFlag{"written", kDecoderFlagsWord, 0, 1, 1, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kWrittenFlag{"written", kDecoderFlagsWord, 0, 1, 1, 0, 1, SettingsField::kDialogDerived};
 // The defaults' two-channel source; the dialog stores 1-3.
-constexpr Field<uint32_t> kSource{"line source", kDecoderFlagsWord, 1, 2, kTwoChannels, kCanH, kTx};
+constexpr TypedField<uint32_t> kSource{"line source", kDecoderFlagsWord, 1, 2, kTwoChannels, kCanH, kTx};
 // The dialog sets it whenever CAN FD is off.
-constexpr Field<bool> kAutoRateFlag{"automatic nominal rate", kDecoderFlagsWord, 3, 1, 1, 0, 1, SettingsField::kDialogDerived};
-constexpr Field<bool> kScaleFlag{"bit scale", kDecoderFlagsWord, 4, 1, 0};
-constexpr Field<bool> kColoursInitFlag{"colours initialised", kDecoderFlagsWord, 5, 1, 0, 0, 1,
+constexpr TypedField<bool> kAutoRateFlag{"automatic nominal rate", kDecoderFlagsWord, 3, 1, 1, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kScaleFlag{"bit scale", kDecoderFlagsWord, 4, 1, 0};
+constexpr TypedField<bool> kColoursInitFlag{"colours initialised", kDecoderFlagsWord, 5, 1, 0, 0, 1,
                                        SettingsField::kDialogDerived};
-constexpr Field<bool> kFdFlag{"CAN FD", kDecoderFlagsWord, 7, 1, 0};
-constexpr Field<bool> kNonIsoFlag{"non-ISO CRC", kDecoderFlagsWord, 8, 1, 0};
-constexpr Field<uint32_t> kDataCode250{"data-phase rate code, (d + 1) x 250 kbit/s", kDecoderFlagsWord, 9, 6, 0, 0, 39};
+constexpr TypedField<bool> kFdFlag{"CAN FD", kDecoderFlagsWord, 7, 1, 0};
+constexpr TypedField<bool> kNonIsoFlag{"non-ISO CRC", kDecoderFlagsWord, 8, 1, 0};
+constexpr TypedField<uint32_t> kDataCode250{"data-phase rate code, (d + 1) x 250 kbit/s", kDecoderFlagsWord, 9, 6, 0, 0, 39};
 // The older readings of the option word's bits.
-constexpr Field<uint32_t> kDataCode500{"older data-phase rate code, (e + 1) x 500 kbit/s", kDecoderFlagsWord, 10, 5,
+constexpr TypedField<uint32_t> kDataCode500{"older data-phase rate code, (e + 1) x 500 kbit/s", kDecoderFlagsWord, 10, 5,
                                        0, 0, 31, SettingsField::kOtherReading};
-constexpr Field<bool> kOlderScale{"older bit scale", kDecoderFlagsWord, 2, 1, 0, 0, 1, SettingsField::kOtherReading};
-constexpr Field<bool> kOlderCanH{"older CAN_H source", kDecoderFlagsWord, 4, 1, 0, 0, 1, SettingsField::kOtherReading};
-constexpr Field<uint32_t> kRangeStart{"range start", 0, 0, 4, 0, 0, 6};
-constexpr Field<uint32_t> kRangeEnd{"range end", 0, 4, 4, 0, 0, 6};
-constexpr Field<bool> kRate250Field{"data-phase code in 250 kbit/s steps", 0, 12, 1, 0, 0, 1,
+constexpr TypedField<bool> kOlderScale{"older bit scale", kDecoderFlagsWord, 2, 1, 0, 0, 1, SettingsField::kOtherReading};
+constexpr TypedField<bool> kOlderCanH{"older CAN_H source", kDecoderFlagsWord, 4, 1, 0, 0, 1, SettingsField::kOtherReading};
+constexpr TypedField<uint32_t> kRangeStart{"range start", 0, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeEnd{"range end", 0, 4, 4, 0, 0, 6};
+constexpr TypedField<bool> kRate250Field{"data-phase code in 250 kbit/s steps", 0, 12, 1, 0, 0, 1,
                                     SettingsField::kDialogDerived};
-constexpr Field<uint32_t> kNominalKbpsField{"nominal rate in kbit/s", 0, 16, 12, 0, 5, 1000};
-constexpr Field<uint32_t> kSamplePointField{"sample point percent", 3, 0, 8, 80, 70, 80, SettingsField::kNotDefaulted};
-constexpr Field<uint32_t> kBytesPerLineChoice{"report bytes per line (8, 16, 32)", 3, 8, 8, 0, 0, 2};
-constexpr Field<bool> kFilterOnField{"data filter", 3, 16, 1, 0};
-constexpr Field<uint32_t> kFilterCountField{"filter count", 3, 17, 7, 0, 8, 63};
+constexpr TypedField<uint32_t> kNominalKbpsField{"nominal rate in kbit/s", 0, 16, 12, 0, 5, 1000};
+constexpr TypedField<uint32_t> kSamplePointField{"sample point percent", 3, 0, 8, 80, 70, 80, SettingsField::kNotDefaulted};
+constexpr TypedField<uint32_t> kBytesPerLineChoice{"report bytes per line (8, 16, 32)", 3, 8, 8, 0, 0, 2};
+constexpr TypedField<bool> kFilterOnField{"data filter", 3, 16, 1, 0};
+constexpr TypedField<uint32_t> kFilterCountField{"filter count", 3, 17, 7, 0, 8, 63};
 // Colour slot s in nibble s of words 1 and 2 (one 64-bit word).
 constexpr int kColourSlots = 16;
 constexpr SettingsField kColourSlot[kColourSlots] = {

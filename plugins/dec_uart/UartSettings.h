@@ -17,43 +17,43 @@ namespace Uart {
 
 // The settings words (word index into dwSettings, first bit, width, default, range).
 // The dialog shows 0 as 9600, and a rate whose digits begin a listed rate as that rate (1 as 110).
-constexpr Field<uint32_t> kBitRate{"bit rate", 0, 0, 30, 9600, 110};
-constexpr Field<bool> kIdleLow{"idle low", 0, 30, 1, 0};
+constexpr TypedField<uint32_t> kBitRate{"bit rate", 0, 0, 30, 9600, 110};
+constexpr TypedField<bool> kIdleLow{"idle low", 0, 30, 1, 0};
 // The decoder also takes bit 31 for idle low; no dialog sets it.
-constexpr Field<bool> kIdleLowToo{"idle low (bit 31)", 0, 31, 1, 0, 0, 1, SettingsField::kDialogDerived};
-constexpr Field<uint32_t> kStopBitsChoice{"stop bits (1 + 0.5 n)", 1, 5, 3, 0};
-constexpr Field<uint32_t> kRangeFrom{"range start", 1, 8, 4, 0, 0, 6};
-constexpr Field<uint32_t> kRangeTo{"range end", 1, 12, 4, 0, 0, 6};
-constexpr Field<uint32_t> kParity{"parity", 1, 16, 3, 0, 0, 4};
-constexpr Field<uint32_t> kDataBitsLess4{"data bits - 4", 1, 19, 5, 4, 0, 12};
+constexpr TypedField<bool> kIdleLowToo{"idle low (bit 31)", 0, 31, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kStopBitsChoice{"stop bits (1 + 0.5 n)", 1, 5, 3, 0};
+constexpr TypedField<uint32_t> kRangeFrom{"range start", 1, 8, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end", 1, 12, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kParity{"parity", 1, 16, 3, 0, 0, 4};
+constexpr TypedField<uint32_t> kDataBitsLess4{"data bits - 4", 1, 19, 5, 4, 0, 12};
 // Set by the defaults, cleared by the dialog, read by nobody.
-constexpr Field<bool> kDefaultsMark{"defaults mark", 1, 24, 1, 1, 0, 1, SettingsField::kDialogDerived};
-constexpr Field<bool> kStored1{"stored by the dialog (word 1)", 1, 25, 1, 0, 0, 1, SettingsField::kDialogDerived};
-constexpr Field<bool> kWide{"report width 32", 1, 29, 1, 0};
-constexpr Field<bool> kAsciiOnlyReport{"ASCII-only report", 1, 31, 1, 0};
-constexpr Field<uint32_t> kPattern1{"first pattern", 2, 0, 8, 0x0A};
-constexpr Field<uint32_t> kPattern2{"second pattern", 2, 8, 8, 0x0A};
-constexpr Field<bool> kWrapAtIdleWord{"wrap at idle and break", 2, 16, 1, 1};
+constexpr TypedField<bool> kDefaultsMark{"defaults mark", 1, 24, 1, 1, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kStored1{"stored by the dialog (word 1)", 1, 25, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kWide{"report width 32", 1, 29, 1, 0};
+constexpr TypedField<bool> kAsciiOnlyReport{"ASCII-only report", 1, 31, 1, 0};
+constexpr TypedField<uint32_t> kPattern1{"first pattern", 2, 0, 8, 0x0A};
+constexpr TypedField<uint32_t> kPattern2{"second pattern", 2, 8, 8, 0x0A};
+constexpr TypedField<bool> kWrapAtIdleWord{"wrap at idle and break", 2, 16, 1, 1};
 // Stored only with Rx on.
-constexpr Field<bool> kDecodeRxLine{"\"Decode\" is Rx", 2, 28, 1, 0, 0, 1, SettingsField::kDialogDerived};
-constexpr Field<bool> kStored2{"stored by the dialog (word 2)", 2, 29, 1, 1, 0, 1, SettingsField::kDialogDerived};
-constexpr Field<bool> kShowStartStop{"show start/parity/stop bits", 2, 30, 1, 0};
-constexpr Field<bool> kInvertData{"invert data bits", 2, 31, 1, 0};
-constexpr Field<uint32_t> kTxColourIndex{"Tx colour", 3, 0, 4, 3, 0, 15, SettingsField::kNotDefaulted};
-constexpr Field<uint32_t> kRxColourIndex{"Rx colour", 3, 4, 4, 5, 0, 15, SettingsField::kNotDefaulted};
-constexpr Field<uint32_t> kPatternColourIndex{"pattern colour", 3, 8, 4, 2, 0, 15, SettingsField::kNotDefaulted};
+constexpr TypedField<bool> kDecodeRxLine{"\"Decode\" is Rx", 2, 28, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kStored2{"stored by the dialog (word 2)", 2, 29, 1, 1, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kShowStartStop{"show start/parity/stop bits", 2, 30, 1, 0};
+constexpr TypedField<bool> kInvertData{"invert data bits", 2, 31, 1, 0};
+constexpr TypedField<uint32_t> kTxColourIndex{"Tx colour", 3, 0, 4, 3, 0, 15, SettingsField::kNotDefaulted};
+constexpr TypedField<uint32_t> kRxColourIndex{"Rx colour", 3, 4, 4, 5, 0, 15, SettingsField::kNotDefaulted};
+constexpr TypedField<uint32_t> kPatternColourIndex{"pattern colour", 3, 8, 4, 2, 0, 15, SettingsField::kNotDefaulted};
 // 1 once the dialog has stored the colours.
-constexpr Field<uint32_t> kStored3{"colours stored", 3, 24, 8, 0, 1, 1,
+constexpr TypedField<uint32_t> kStored3{"colours stored", 3, 24, 8, 0, 1, 1,
                                    SettingsField::kNotDefaulted | SettingsField::kDialogDerived};
-constexpr Field<bool> kMsbFirstFlag{"MSB first", kDecoderFlagsWord, 1, 1, 0};
-constexpr Field<bool> kWrapAtIdleFlag{"wrap report lines at idle and break", kDecoderFlagsWord, 2, 1, 0, 0, 1,
+constexpr TypedField<bool> kMsbFirstFlag{"MSB first", kDecoderFlagsWord, 1, 1, 0};
+constexpr TypedField<bool> kWrapAtIdleFlag{"wrap report lines at idle and break", kDecoderFlagsWord, 2, 1, 0, 0, 1,
                                       SettingsField::kDialogDerived};
-constexpr Field<bool> kNoScaleFlag{"bit scale off", kDecoderFlagsWord, 3, 1, 0};
-constexpr Field<bool> kRxFlag{"Rx on", kDecoderFlagsWord, 4, 1, 0};
-constexpr Field<bool> kNoAutoDetectFlag{"auto detection off", kDecoderFlagsWord, 5, 1, 1};
-constexpr Field<bool> kPattern1Flag{"line wrap on the first pattern", kDecoderFlagsWord, 6, 1, 0};
+constexpr TypedField<bool> kNoScaleFlag{"bit scale off", kDecoderFlagsWord, 3, 1, 0};
+constexpr TypedField<bool> kRxFlag{"Rx on", kDecoderFlagsWord, 4, 1, 0};
+constexpr TypedField<bool> kNoAutoDetectFlag{"auto detection off", kDecoderFlagsWord, 5, 1, 1};
+constexpr TypedField<bool> kPattern1Flag{"line wrap on the first pattern", kDecoderFlagsWord, 6, 1, 0};
 // Kept only with the line wrap on the first pattern.
-constexpr Field<bool> kPattern2Flag{"second pattern", kDecoderFlagsWord, 7, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kPattern2Flag{"second pattern", kDecoderFlagsWord, 7, 1, 0, 0, 1, SettingsField::kDialogDerived};
 
 constexpr SettingsField kFields[] = {
     kBitRate, kIdleLow, kIdleLowToo, kStopBitsChoice, kRangeFrom, kRangeTo, kParity, kDataBitsLess4,

@@ -88,7 +88,7 @@ private:
 
 // A field read and written as a T (bool, an integer or an enumeration).
 template <typename T>
-class Field : public SettingsField
+class TypedField : public SettingsField
 {
 public:
     using SettingsField::SettingsField;
