@@ -10,6 +10,7 @@
 #include "plugins/dec_8b10b/C8b10bSettings.h"
 #include "plugins/dec_accmeter/AccSettings.h"
 #include "plugins/dec_adc/AdcSettings.h"
+#include "plugins/dec_apml/ApmlSettings.h"
 #include "plugins/dec_can/CanSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
@@ -35,6 +36,7 @@ const TableRow kTables[] = {
     {"dec_8b10b", C8b10b::kFieldTable},
     {"dec_accmeter", Acc::kFieldTable},
     {"dec_adc", Adc::kFieldTable},
+    {"dec_apml", Apml::kFieldTable},
     {"dec_can", Can::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
