@@ -11,6 +11,7 @@
 #include "plugins/dec_accmeter/AccSettings.h"
 #include "plugins/dec_adc/AdcSettings.h"
 #include "plugins/dec_apml/ApmlSettings.h"
+#include "plugins/dec_avs/AVSSettings.h"
 #include "plugins/dec_can/CanSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
@@ -37,6 +38,7 @@ const TableRow kTables[] = {
     {"dec_accmeter", Acc::kFieldTable},
     {"dec_adc", Adc::kFieldTable},
     {"dec_apml", Apml::kFieldTable},
+    {"dec_avs", AVS::kFieldTable},
     {"dec_can", Can::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
