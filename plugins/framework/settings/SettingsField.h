@@ -63,8 +63,15 @@ public:
     // The field's value alone at its place, for packing a word from zero.
     constexpr uint32_t At(uint32_t value) const { return Into(0, value); }
 
-    uint32_t Get(const _PLUGINCFG *cfg) const { return From(WordOf(cfg)); }
-    void Set(_PLUGINCFG *cfg, uint32_t value) const
+    // In the host's _PLUGINCFG, or in any copy of its settings with the same two members
+    // (wDecoderFlags, dwSettings[32]), such as the export layer's PluginSettingsV2.
+    template <typename Block>
+    uint32_t Get(const Block *cfg) const
+    {
+        return From(WordOf(cfg));
+    }
+    template <typename Block>
+    void Set(Block *cfg, uint32_t value) const
     {
         const uint32_t word = Into(WordOf(cfg), value);
         if (InFlagsWord())
@@ -72,7 +79,8 @@ public:
         else
             cfg->dwSettings[m_word] = word;
     }
-    uint32_t WordOf(const _PLUGINCFG *cfg) const
+    template <typename Block>
+    uint32_t WordOf(const Block *cfg) const
     {
         return InFlagsWord() ? uint32_t(cfg->wDecoderFlags) : cfg->dwSettings[m_word];
     }
@@ -93,8 +101,16 @@ class TypedField : public SettingsField
 public:
     using SettingsField::SettingsField;
 
-    T get(const _PLUGINCFG *cfg) const { return T(Get(cfg)); }
-    void set(_PLUGINCFG *cfg, T value) const { Set(cfg, uint32_t(value)); }
+    template <typename Block>
+    T get(const Block *cfg) const
+    {
+        return T(Get(cfg));
+    }
+    template <typename Block>
+    void set(Block *cfg, T value) const
+    {
+        Set(cfg, uint32_t(value));
+    }
     T from(uint32_t word) const { return T(From(word)); }
     constexpr T defaultValue() const { return T(Default()); }
 };
@@ -127,4 +143,10 @@ constexpr uint32_t DefaultWord(const SettingsField (&fields)[N], uint8_t word)
 
 // Puts every field's default into the block (fields marked kNotDefaulted or kOtherReading stay as
 // they are).
-void WriteFieldDefaults(_PLUGINCFG *cfg, FieldTable table);
+template <typename Block>
+void WriteFieldDefaults(Block *cfg, FieldTable table)
+{
+    for (const SettingsField &field : table)
+        if (!field.Has(SettingsField::kNotDefaulted) && !field.Has(SettingsField::kOtherReading))
+            field.Set(cfg, field.Default());
+}

@@ -12,6 +12,7 @@
 #include "plugins/dec_adc/AdcSettings.h"
 #include "plugins/dec_apml/ApmlSettings.h"
 #include "plugins/dec_avs/AVSSettings.h"
+#include "plugins/dec_biss/BissSettings.h"
 #include "plugins/dec_can/CanSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
@@ -39,6 +40,7 @@ const TableRow kTables[] = {
     {"dec_adc", Adc::kFieldTable},
     {"dec_apml", Apml::kFieldTable},
     {"dec_avs", AVS::kFieldTable},
+    {"dec_biss", Biss::kFieldTable},
     {"dec_can", Can::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
