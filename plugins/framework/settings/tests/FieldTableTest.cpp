@@ -13,6 +13,7 @@
 #include "plugins/dec_apml/ApmlSettings.h"
 #include "plugins/dec_avs/AVSSettings.h"
 #include "plugins/dec_biss/BissSettings.h"
+#include "plugins/dec_bsd/BsdSettings.h"
 #include "plugins/dec_can/CanSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
@@ -41,6 +42,7 @@ const TableRow kTables[] = {
     {"dec_apml", Apml::kFieldTable},
     {"dec_avs", AVS::kFieldTable},
     {"dec_biss", Biss::kFieldTable},
+    {"dec_bsd", Bsd::kFieldTable},
     {"dec_can", Can::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
