@@ -14,6 +14,7 @@
 #include "plugins/dec_avs/AVSSettings.h"
 #include "plugins/dec_biss/BissSettings.h"
 #include "plugins/dec_bsd/BsdSettings.h"
+#include "plugins/dec_bss/BssSettings.h"
 #include "plugins/dec_can/CanSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
@@ -43,6 +44,7 @@ const TableRow kTables[] = {
     {"dec_avs", AVS::kFieldTable},
     {"dec_biss", Biss::kFieldTable},
     {"dec_bsd", Bsd::kFieldTable},
+    {"dec_bss", Bss::kFieldTable},
     {"dec_can", Can::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
