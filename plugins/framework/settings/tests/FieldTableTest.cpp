@@ -15,6 +15,7 @@
 #include "plugins/dec_biss/BissSettings.h"
 #include "plugins/dec_bsd/BsdSettings.h"
 #include "plugins/dec_bss/BssSettings.h"
+#include "plugins/dec_bt1120/Bt1120Settings.h"
 #include "plugins/dec_can/CanSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
@@ -45,6 +46,7 @@ const TableRow kTables[] = {
     {"dec_biss", Biss::kFieldTable},
     {"dec_bsd", Bsd::kFieldTable},
     {"dec_bss", Bss::kFieldTable},
+    {"dec_bt1120", Bt1120::kFieldTable},
     {"dec_can", Can::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
