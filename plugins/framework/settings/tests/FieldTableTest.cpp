@@ -17,6 +17,7 @@
 #include "plugins/dec_bss/BssSettings.h"
 #include "plugins/dec_bt1120/Bt1120Settings.h"
 #include "plugins/dec_can/CanSettings.h"
+#include "plugins/dec_cbus/CbusSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -48,6 +49,7 @@ const TableRow kTables[] = {
     {"dec_bss", Bss::kFieldTable},
     {"dec_bt1120", Bt1120::kFieldTable},
     {"dec_can", Can::kFieldTable},
+    {"dec_cbus", Cbus::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
