@@ -18,6 +18,7 @@
 #include "plugins/dec_bt1120/Bt1120Settings.h"
 #include "plugins/dec_can/CanSettings.h"
 #include "plugins/dec_cbus/CbusSettings.h"
+#include "plugins/dec_cc/CcSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,7 @@ const TableRow kTables[] = {
     {"dec_bt1120", Bt1120::kFieldTable},
     {"dec_can", Can::kFieldTable},
     {"dec_cbus", Cbus::kFieldTable},
+    {"dec_cc", Cc::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
