@@ -19,6 +19,7 @@
 #include "plugins/dec_can/CanSettings.h"
 #include "plugins/dec_cbus/CbusSettings.h"
 #include "plugins/dec_cc/CcSettings.h"
+#include "plugins/dec_cec/CecSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -52,6 +53,7 @@ const TableRow kTables[] = {
     {"dec_can", Can::kFieldTable},
     {"dec_cbus", Cbus::kFieldTable},
     {"dec_cc", Cc::kFieldTable},
+    {"dec_cec", Cec::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
