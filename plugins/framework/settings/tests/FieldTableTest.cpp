@@ -20,6 +20,7 @@
 #include "plugins/dec_cbus/CbusSettings.h"
 #include "plugins/dec_cc/CcSettings.h"
 #include "plugins/dec_cec/CecSettings.h"
+#include "plugins/dec_codec_ssi/CodecSsiSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,7 @@ const TableRow kTables[] = {
     {"dec_cbus", Cbus::kFieldTable},
     {"dec_cc", Cc::kFieldTable},
     {"dec_cec", Cec::kFieldTable},
+    {"dec_codec_ssi", CodecSsi::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
