@@ -17,6 +17,7 @@
 #include "plugins/dec_bss/BssSettings.h"
 #include "plugins/dec_bt1120/Bt1120Settings.h"
 #include "plugins/dec_can/CanSettings.h"
+#include "plugins/framework/dphy/DphySettings.h"
 #include "plugins/dec_cbus/CbusSettings.h"
 #include "plugins/dec_cc/CcSettings.h"
 #include "plugins/dec_cec/CecSettings.h"
@@ -56,6 +57,8 @@ const TableRow kTables[] = {
     {"dec_cc", Cc::kFieldTable},
     {"dec_cec", Cec::kFieldTable},
     {"dec_codec_ssi", CodecSsi::kFieldTable},
+    {"dec_csi_lp", Dphy::kFieldTable},
+    {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
