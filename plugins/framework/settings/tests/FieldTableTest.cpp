@@ -24,6 +24,7 @@
 #include "plugins/dec_codec_ssi/CodecSsiSettings.h"
 #include "plugins/dec_cxpi/CxpiSettings.h"
 #include "plugins/dec_dali/DaliSettings.h"
+#include "plugins/dec_digitalled/DigitalLedSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,7 @@ const TableRow kTables[] = {
     {"dec_csi_lp", Dphy::kFieldTable},
     {"dec_cxpi", cxpi::kFieldTable},
     {"dec_dali", Dali::kFieldTable},
+    {"dec_digitalled", DigitalLed::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
