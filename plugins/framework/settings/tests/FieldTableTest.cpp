@@ -28,6 +28,7 @@
 #include "plugins/dec_dmx512/Dmx512Settings.h"
 #include "plugins/dec_dpaux/DpAuxSettings.h"
 #include "plugins/dec_duz3/Duz3Settings.h"
+#include "plugins/dec_edid/EdidSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +71,7 @@ const TableRow kTables[] = {
     {"dec_dmx512", Dmx512::kFieldTable},
     {"dec_dpaux", DpAux::kFieldTable},
     {"dec_duz3", Duz3Fields::kFieldTable},
+    {"dec_edid", Ddc::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
