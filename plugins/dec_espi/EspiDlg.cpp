@@ -17,6 +17,8 @@
 
 using namespace Espi;
 
+static_assert(Espi::kQuickItemFields[0].Highest() == uint32_t(kFilterItems - 1), "the quick items range over the filter list");
+
 namespace {
 
 // Word and bit of each check box: A (settings word A), B (word B) or F (the filter word).
