@@ -30,6 +30,7 @@
 #include "plugins/dec_duz3/Duz3Settings.h"
 #include "plugins/dec_edid/EdidSettings.h"
 #include "plugins/dec_espi/EspiSettings.h"
+#include "plugins/dec_flexray/FlexRaySettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,7 @@ const TableRow kTables[] = {
     {"dec_duz3", Duz3Fields::kFieldTable},
     {"dec_edid", Ddc::kFieldTable},
     {"dec_espi", Espi::kFieldTable},
+    {"dec_flexray", FlexRay::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
