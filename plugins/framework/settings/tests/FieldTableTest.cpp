@@ -31,6 +31,7 @@
 #include "plugins/dec_edid/EdidSettings.h"
 #include "plugins/dec_espi/EspiSettings.h"
 #include "plugins/dec_flexray/FlexRaySettings.h"
+#include "plugins/dec_hdaudio/HdaSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +77,7 @@ const TableRow kTables[] = {
     {"dec_edid", Ddc::kFieldTable},
     {"dec_espi", Espi::kFieldTable},
     {"dec_flexray", FlexRay::kFieldTable},
+    {"dec_hdaudio", Hda::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
