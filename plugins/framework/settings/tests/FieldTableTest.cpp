@@ -32,6 +32,7 @@
 #include "plugins/dec_espi/EspiSettings.h"
 #include "plugins/dec_flexray/FlexRaySettings.h"
 #include "plugins/dec_hdaudio/HdaSettings.h"
+#include "plugins/dec_hdlc/HdlcSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +79,7 @@ const TableRow kTables[] = {
     {"dec_espi", Espi::kFieldTable},
     {"dec_flexray", FlexRay::kFieldTable},
     {"dec_hdaudio", Hda::kFieldTable},
+    {"dec_hdlc", Hdlc::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
