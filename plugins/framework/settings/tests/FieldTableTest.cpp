@@ -33,6 +33,7 @@
 #include "plugins/dec_flexray/FlexRaySettings.h"
 #include "plugins/dec_hdaudio/HdaSettings.h"
 #include "plugins/dec_hdlc/HdlcSettings.h"
+#include "plugins/dec_hdq/HdqSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -80,6 +81,7 @@ const TableRow kTables[] = {
     {"dec_flexray", FlexRay::kFieldTable},
     {"dec_hdaudio", Hda::kFieldTable},
     {"dec_hdlc", Hdlc::kFieldTable},
+    {"dec_hdq", Hdq::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
