@@ -19,9 +19,6 @@
 using namespace Hdq;
 
 namespace {
-}
-
-namespace {
 
 // The dialog's texts in Traditional and Simplified Chinese.
 const DialogText kHdqTexts[] = {
