@@ -34,6 +34,7 @@
 #include "plugins/dec_hdaudio/HdaSettings.h"
 #include "plugins/dec_hdlc/HdlcSettings.h"
 #include "plugins/dec_hdq/HdqSettings.h"
+#include "plugins/dec_hid_i2c/HidI2cSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +83,7 @@ const TableRow kTables[] = {
     {"dec_hdaudio", Hda::kFieldTable},
     {"dec_hdlc", Hdlc::kFieldTable},
     {"dec_hdq", Hdq::kFieldTable},
+    {"dec_hid_i2c", hidi2c::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
