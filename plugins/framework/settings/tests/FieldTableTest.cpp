@@ -36,6 +36,7 @@
 #include "plugins/dec_hdq/HdqSettings.h"
 #include "plugins/dec_hid_i2c/HidI2cSettings.h"
 #include "plugins/dec_hid_spi/HidSpiSettings.h"
+#include "plugins/dec_htsensor/HtSensorSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,7 @@ const TableRow kTables[] = {
     {"dec_hdq", Hdq::kFieldTable},
     {"dec_hid_i2c", hidi2c::kFieldTable},
     {"dec_hid_spi", hidspi::kFieldTable},
+    {"dec_htsensor", HtSensor::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
