@@ -37,6 +37,12 @@
 #include "plugins/dec_hid_i2c/HidI2cSettings.h"
 #include "plugins/dec_hid_spi/HidSpiSettings.h"
 #include "plugins/dec_htsensor/HtSensorSettings.h"
+#include "plugins/dec_irda/IrdaSettings.h"
+#include "plugins/dec_itu656/Itu656Settings.h"
+#include "plugins/dec_linedecode/LineDecodeSettings.h"
+#include "plugins/dec_lineencode/LineEncodeSettings.h"
+#include "plugins/dec_lpc/LpcSettings.h"
+#include "plugins/dec_lpt/LptSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -88,6 +94,12 @@ const TableRow kTables[] = {
     {"dec_hid_i2c", hidi2c::kFieldTable},
     {"dec_hid_spi", hidspi::kFieldTable},
     {"dec_htsensor", HtSensor::kFieldTable},
+    {"dec_irda", Irda::kFieldTable},
+    {"dec_itu656", Itu656::kFieldTable},
+    {"dec_linedecode", LineDecode::kFieldTable},
+    {"dec_lineencode", LineEncode::kFieldTable},
+    {"dec_lpc", Lpc::kFieldTable},
+    {"dec_lpt", Lpt::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
