@@ -38,6 +38,7 @@
 #include "plugins/dec_hid_spi/HidSpiSettings.h"
 #include "plugins/dec_htsensor/HtSensorSettings.h"
 #include "plugins/dec_i2c_table/I2cCvtTabSettings.h"
+#include "plugins/dec_iolink/IOLinkSettings.h"
 #include "plugins/dec_irda/IrdaSettings.h"
 #include "plugins/dec_itu656/Itu656Settings.h"
 #include "plugins/dec_linedecode/LineDecodeSettings.h"
@@ -97,6 +98,7 @@ const TableRow kTables[] = {
     {"dec_hid_spi", hidspi::kFieldTable},
     {"dec_htsensor", HtSensor::kFieldTable},
     {"dec_i2c_table", I2cCvt::kFieldTable},
+    {"dec_iolink", IOLink::kFieldTable},
     {"dec_irda", Irda::kFieldTable},
     {"dec_itu656", Itu656::kFieldTable},
     {"dec_linedecode", LineDecode::kFieldTable},
