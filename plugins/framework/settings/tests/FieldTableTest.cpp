@@ -43,6 +43,7 @@
 #include "plugins/dec_itu656/Itu656Settings.h"
 #include "plugins/dec_linedecode/LineDecodeSettings.h"
 #include "plugins/dec_jvc_ir/JvcSettings.h"
+#include "plugins/dec_lcd1602/Lcd1602Settings.h"
 #include "plugins/dec_lineencode/LineEncodeSettings.h"
 #include "plugins/dec_lpc/LpcSettings.h"
 #include "plugins/dec_lpt/LptSettings.h"
@@ -103,6 +104,7 @@ const TableRow kTables[] = {
     {"dec_itu656", Itu656::kFieldTable},
     {"dec_linedecode", LineDecode::kFieldTable},
     {"dec_jvc_ir", Jvc::kFieldTable},
+    {"dec_lcd1602", Lcd1602::kFieldTable},
     {"dec_lineencode", LineEncode::kFieldTable},
     {"dec_lpc", Lpc::kFieldTable},
     {"dec_lpt", Lpt::kFieldTable},
