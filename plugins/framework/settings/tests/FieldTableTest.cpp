@@ -40,6 +40,7 @@
 #include "plugins/dec_i2c_table/I2cCvtTabSettings.h"
 #include "plugins/dec_iolink/IOLinkSettings.h"
 #include "plugins/dec_irda/IrdaSettings.h"
+#include "plugins/dec_ist/ISTSettings.h"
 #include "plugins/dec_itu656/Itu656Settings.h"
 #include "plugins/dec_linedecode/LineDecodeSettings.h"
 #include "plugins/dec_jvc_ir/JvcSettings.h"
@@ -101,6 +102,7 @@ const TableRow kTables[] = {
     {"dec_i2c_table", I2cCvt::kFieldTable},
     {"dec_iolink", IOLink::kFieldTable},
     {"dec_irda", Irda::kFieldTable},
+    {"dec_ist", Ist::kFieldTable},
     {"dec_itu656", Itu656::kFieldTable},
     {"dec_linedecode", LineDecode::kFieldTable},
     {"dec_jvc_ir", Jvc::kFieldTable},
