@@ -43,6 +43,7 @@
 #include "plugins/dec_ist/ISTSettings.h"
 #include "plugins/dec_itu656/Itu656Settings.h"
 #include "plugins/dec_linedecode/LineDecodeSettings.h"
+#include "plugins/dec_j1850/J1850Settings.h"
 #include "plugins/dec_jvc_ir/JvcSettings.h"
 #include "plugins/dec_lcd1602/Lcd1602Settings.h"
 #include "plugins/dec_lineencode/LineEncodeSettings.h"
@@ -105,6 +106,7 @@ const TableRow kTables[] = {
     {"dec_ist", Ist::kFieldTable},
     {"dec_itu656", Itu656::kFieldTable},
     {"dec_linedecode", LineDecode::kFieldTable},
+    {"dec_j1850", J1850::kFieldTable},
     {"dec_jvc_ir", Jvc::kFieldTable},
     {"dec_lcd1602", Lcd1602::kFieldTable},
     {"dec_lineencode", LineEncode::kFieldTable},
