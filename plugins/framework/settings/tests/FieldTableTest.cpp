@@ -42,6 +42,7 @@
 #include "plugins/dec_irda/IrdaSettings.h"
 #include "plugins/dec_ist/ISTSettings.h"
 #include "plugins/dec_itu656/Itu656Settings.h"
+#include "plugins/dec_lin/LinSettings.h"
 #include "plugins/dec_linedecode/LineDecodeSettings.h"
 #include "plugins/dec_j1850/J1850Settings.h"
 #include "plugins/dec_jvc_ir/JvcSettings.h"
@@ -105,6 +106,7 @@ const TableRow kTables[] = {
     {"dec_irda", Irda::kFieldTable},
     {"dec_ist", Ist::kFieldTable},
     {"dec_itu656", Itu656::kFieldTable},
+    {"dec_lin", Lin::kFieldTable},
     {"dec_linedecode", LineDecode::kFieldTable},
     {"dec_j1850", J1850::kFieldTable},
     {"dec_jvc_ir", Jvc::kFieldTable},
