@@ -16,9 +16,16 @@ constexpr uint32_t kJxPluginInfoSize = 176;
 constexpr uint32_t kPluginCfgSize = 1952;
 constexpr uint32_t kDecodeQuickSetSize = 88;
 
-// Capability flags of _JXPLUGIN offset 8.
+// Capability flags of _JXPLUGIN offset 8. The hosts read bits 30 and 7; the other bits are set as
+// the plug-ins have always set them, and no host of the suite reads them.
 constexpr uint32_t kPluginFlagReportCallback = 0x40000000; // lines may go through the host's line callback
 constexpr uint32_t kPluginFlagColouredReport = 0x80;       // report lines carry colour prefixes
+constexpr uint32_t kPluginFlagStandard = 0x1C;             // bits 2-4, set by every plug-in that reports
+constexpr uint32_t kPluginFlagBit6 = 0x40;                 // set by about half of the plug-ins
+constexpr uint32_t kPluginFlagBit5 = 0x20;                 // bits 5 and 0: the XY plug-in's
+constexpr uint32_t kPluginFlagBit0 = 0x01;
+// The flags of a plug-in whose coloured report lines may go through the line callback.
+constexpr uint32_t kPluginFlagsReporting = kPluginFlagReportCallback | kPluginFlagColouredReport | kPluginFlagStandard;
 
 // Extended-request word of DECODE_QUICKSET offset 0 (the upper 16 bits are what counts).
 constexpr uint32_t kQuickSetExtendedRequest = 0x96940000;

@@ -19,8 +19,10 @@
 
 namespace {
 
-// Picker -> bit offset of its colour in offset 1692.
-constexpr int kPickerShift[Jx3WireDlg::kPickerCount] = {0, 4, 8, 12, 20};
+// Picker -> its colour field.
+constexpr const SettingsField *kPickerField[Jx3WireDlg::kPickerCount] = {
+    &ThreeWire::kOperationColour, &ThreeWire::kAddressColour, &ThreeWire::kCommandColour, &ThreeWire::kDataColour,
+    &ThreeWire::kStartColour};
 
 void selectIndex(QComboBox *box, uint32_t index)
 {
@@ -131,7 +133,7 @@ void Jx3WireDlg::OnInitDialog()
         return;
     }
     m_colours->InitItems();
-    if (cfg->wDecoderFlags & 1) {
+    if (ThreeWire::kStoredFlag.get(cfg)) {
         uint32_t w0 = ThreeWire::Word(cfg, 0);
         // No mode stored: shown as LED mode (stored only by OK).
         if (!(w0 & (ThreeWire::kLed | ThreeWire::kLcd | ThreeWire::kEeprom)))
@@ -147,20 +149,21 @@ void Jx3WireDlg::showSettings(const int32_t *channels, uint32_t w0, uint32_t w1,
     for (int i = 0; i < kChannelCount; ++i)
         m_channels->SetValue(kRow[i], channels[i]);
     for (int i = 0; i < kPickerCount; ++i)
-        m_colours->SetIndex(i, int((w1 >> kPickerShift[i]) & 0xF));
-    m_range->SetIndexesOrFirst(w0 & 0xF, (w0 >> 4) & 0xF);
-    m_rdUsed->setChecked(w2 & 1);
-    m_channels->EnableRow(kRow[kRd], w2 & 1);
-    m_csHigh->setChecked(w2 & 2);
-    m_csLow->setChecked(w2 & 4);
-    m_rising->setChecked(w2 & 8);
-    m_falling->setChecked(w2 & 16);
-    m_led->setChecked(w0 & ThreeWire::kLed);
-    m_lcd->setChecked(w0 & ThreeWire::kLcd);
-    m_eeprom->setChecked(w0 & ThreeWire::kEeprom);
-    selectIndex(m_chip, (w0 >> 14) & 0xF);
-    selectIndex(m_part, (w0 >> 18) & 0xF);
-    selectIndex(m_organisation, (w1 >> 16) & 0xF);
+        m_colours->SetIndex(i, int(kPickerField[i]->From(w1)));
+    using namespace ThreeWire;
+    m_range->SetIndexesOrFirst(kRangeFrom.From(w0), kRangeTo.From(w0));
+    m_rdUsed->setChecked(kRdUsedField.from(w2));
+    m_channels->EnableRow(kRow[kRd], kRdUsedField.from(w2));
+    m_csHigh->setChecked(kCsActiveHigh.from(w2));
+    m_csLow->setChecked(kCsActiveLow.from(w2));
+    m_rising->setChecked(kRisingEdge.from(w2));
+    m_falling->setChecked(kFallingEdge.from(w2));
+    m_led->setChecked(kLedMode.from(w0));
+    m_lcd->setChecked(kLcdMode.from(w0));
+    m_eeprom->setChecked(kEepromMode.from(w0));
+    selectIndex(m_chip, kLcdChipField.From(w0));
+    selectIndex(m_part, kEepromPartField.From(w0));
+    selectIndex(m_organisation, kOrganisation.From(w1));
     applyMode();
 }
 
@@ -190,14 +193,19 @@ bool Jx3WireDlg::StoreSettings(_PLUGINCFG *cfg)
     auto on = [](const QAbstractButton *b) { return b->isChecked() ? 1u : 0u; };
     for (int i = 0; i < kChannelCount; ++i)
         cfg->iChannelMap[i] = m_channels->Value(kRow[i]);
-    ThreeWire::Word(cfg, 0) = m_range->FromIndex() + 16 * m_range->ToIndex() + 256 * on(m_led) + 512 * on(m_lcd) +
-                              1024 * on(m_eeprom) + 0x4000 * sel(m_chip) + 0x40000 * sel(m_part);
-    uint32_t w1 = 0x10000 * sel(m_organisation);
+    using namespace ThreeWire;
+    Word(cfg, 0) = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) | kLedMode.At(on(m_led)) |
+                   kLcdMode.At(on(m_lcd)) | kEepromMode.At(on(m_eeprom)) | kLcdChipField.At(sel(m_chip)) |
+                   kEepromPartField.At(sel(m_part));
+    uint32_t w1 = kOrganisation.At(sel(m_organisation));
     for (int i = 0; i < kPickerCount; ++i)
-        w1 += uint32_t(m_colours->Index(i)) << kPickerShift[i];
-    ThreeWire::Word(cfg, 1) = w1;
-    ThreeWire::Word(cfg, 2) = on(m_rdUsed) + 2 * on(m_csHigh) + 4 * on(m_csLow) + 8 * on(m_rising) + 16 * on(m_falling);
-    cfg->wDecoderFlags = uint16_t(1 + 2 * on(m_rdUsed));
+        w1 = kPickerField[i]->Into(w1, uint32_t(m_colours->Index(i)));
+    Word(cfg, 1) = w1;
+    Word(cfg, 2) = kRdUsedField.At(on(m_rdUsed)) | kCsActiveHigh.At(on(m_csHigh)) | kCsActiveLow.At(on(m_csLow)) |
+                   kRisingEdge.At(on(m_rising)) | kFallingEdge.At(on(m_falling));
+    cfg->wDecoderFlags = 0;
+    kStoredFlag.set(cfg, true);
+    kRdLineFlag.set(cfg, m_rdUsed->isChecked());
     cfg->dwInputCount = m_rdUsed->isChecked() ? 4 : 3;
     return true;
 }

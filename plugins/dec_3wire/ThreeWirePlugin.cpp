@@ -85,7 +85,7 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 4;
     d.secondary = 64;
     d.name = "3-Wire";

@@ -91,8 +91,8 @@ void WriteDefaults(_PLUGINCFG *cfg)
 
 void DecodeRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last)
 {
-    const uint32_t from = Word(cfg, 0) & 0xF;
-    const uint32_t to = (Word(cfg, 0) >> 4) & 0xF;
+    const uint32_t from = kRangeFrom.get(cfg);
+    const uint32_t to = kRangeTo.get(cfg);
     int64_t a = from == 0 || from > 6 ? 0 : CaptureMark(cfg, from);
     int64_t b = to == 0 || to > 6 ? CaptureEnd(cfg) - 1 : CaptureMark(cfg, to);
     if (b < a)

@@ -1,16 +1,10 @@
 #pragma once
 // Where the 3-Wire decoder keeps its settings in the host's _PLUGINCFG, the chips and EEPROM
-// parts it knows, the command-name tables of the driver chips, and the defaults.
-//   404: bit 0 stored by the dialog, bit 1 RD (DO) line used
+// parts it knows, the command-name tables of the driver chips, and the defaults: the fields below
+// (words 0-2 and the option word at 404), and
 //   408 / 412 / 416 / 420: CS / WR (SK) / DATA (DI) / RD (DO) channels
-//   word 0 (1688): bits 0-3 range start, 4-7 range end, bit 8 LED, bit 9 LCD, bit 10 EEPROM,
-//                  bits 14-17 LCD chip, bits 18-21 EEPROM part
-//   word 1 (1692): colours Operation 0-3, Address 4-7, Command 8-11, Data 12-15, Start 20-23;
-//                  bits 16-19 EEPROM organisation (0 x8, 1 x16)
-//   word 2 (1696): bit 0 RD used, bit 1 CS active high, bit 2 CS active low, bit 3 rising edge,
-//                  bit 4 falling edge
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -18,27 +12,62 @@
 
 namespace ThreeWire {
 
-enum Colour { kColourOperation = 0, kColourAddress = 4, kColourCommand = 8, kColourData = 12, kColourStart = 20 };
+enum Colour { kColourOperation, kColourAddress, kColourCommand, kColourData, kColourStart };
 
-constexpr uint32_t kLed = 0x100, kLcd = 0x200, kEeprom = 0x400;
-constexpr uint32_t kDefaultWord0 = 0x100;
-constexpr uint32_t kDefaultColours = 0x602345;
-constexpr uint32_t kDefaultWord2 = 13;
+// The settings words (word index, first bit, width, default, range) and the option word at 404.
+constexpr TypedField<uint32_t> kRangeFrom{"range start", 0, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end", 0, 4, 4, 0, 0, 6};
+// The dialog shows a block with no mode as LED.
+constexpr TypedField<bool> kLedMode{"LED", 0, 8, 1, 1, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kLcdMode{"LCD", 0, 9, 1, 0};
+constexpr TypedField<bool> kEepromMode{"EEPROM", 0, 10, 1, 0};
+constexpr TypedField<uint32_t> kLcdChipField{"LCD chip", 0, 14, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kEepromPartField{"EEPROM part", 0, 18, 4, 0, 0, 1};
+constexpr TypedField<uint32_t> kOperationColour{"Operation colour", 1, 0, 4, 5};
+constexpr TypedField<uint32_t> kAddressColour{"Address colour", 1, 4, 4, 4};
+constexpr TypedField<uint32_t> kCommandColour{"Command colour", 1, 8, 4, 3};
+constexpr TypedField<uint32_t> kDataColour{"Data colour", 1, 12, 4, 2};
+constexpr TypedField<uint32_t> kOrganisation{"EEPROM organisation (0 x8, 1 x16)", 1, 16, 4, 0, 0, 1};
+constexpr TypedField<uint32_t> kStartColour{"Start colour", 1, 20, 4, 6};
+constexpr TypedField<bool> kRdUsedField{"RD used", 2, 0, 1, 1};
+constexpr TypedField<bool> kCsActiveHigh{"CS active high", 2, 1, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kCsActiveLow{"CS active low", 2, 2, 1, 1, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kRisingEdge{"rising edge", 2, 3, 1, 1};
+constexpr TypedField<bool> kFallingEdge{"falling edge", 2, 4, 1, 0};
+constexpr TypedField<bool> kStoredFlag{"stored by the dialog", kDecoderFlagsWord, 0, 1, 0, 0, 1,
+                                  SettingsField::kNotDefaulted | SettingsField::kDialogDerived};
+constexpr TypedField<bool> kRdLineFlag{"RD (DO) line used", kDecoderFlagsWord, 1, 1, 0, 0, 1,
+                                  SettingsField::kNotDefaulted | SettingsField::kDialogDerived};
+
+constexpr SettingsField kFields[] = {
+    kRangeFrom, kRangeTo, kLedMode, kLcdMode, kEepromMode, kLcdChipField, kEepromPartField, kOperationColour,
+    kAddressColour, kCommandColour, kDataColour, kOrganisation, kStartColour, kRdUsedField, kCsActiveHigh,
+    kCsActiveLow, kRisingEdge, kFallingEdge, kStoredFlag, kRdLineFlag};
+constexpr FieldTable kFieldTable = MakeFieldTable(kFields);
+// The colour fields by Colour.
+constexpr const SettingsField *kColourFields[] = {&kOperationColour, &kAddressColour, &kCommandColour, &kDataColour,
+                                                  &kStartColour};
+
+constexpr uint32_t kLed = kLedMode.Mask(), kLcd = kLcdMode.Mask(), kEeprom = kEepromMode.Mask();
+constexpr uint32_t kDefaultWord0 = DefaultWord(kFields, 0);
+constexpr uint32_t kDefaultColours = DefaultWord(kFields, 1);
+constexpr uint32_t kDefaultWord2 = DefaultWord(kFields, 2);
+static_assert(kDefaultWord0 == 0x100 && kDefaultColours == 0x602345 && kDefaultWord2 == 13);
 
 extern const char *const kLcdChips[7];
 extern const char *const kEepromParts[2];
 
 inline uint32_t &Word(_PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
 inline uint32_t Word(const _PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
-inline int ColourIndex(const _PLUGINCFG *cfg, Colour which) { return int((Word(cfg, 1) >> which) & 0xF); }
+inline int ColourIndex(const _PLUGINCFG *cfg, Colour which) { return int(kColourFields[which]->Get(cfg)); }
 inline bool EepromMode(const _PLUGINCFG *cfg) { return Word(cfg, 0) & kEeprom; }
 inline bool LcdMode(const _PLUGINCFG *cfg) { return Word(cfg, 0) & kLcd; }
-inline uint32_t LcdChip(const _PLUGINCFG *cfg) { return (Word(cfg, 0) >> 14) & 0xF; }
-inline uint32_t EepromPart(const _PLUGINCFG *cfg) { return (Word(cfg, 0) >> 18) & 0xF; }
-inline bool Wide(const _PLUGINCFG *cfg) { return ((Word(cfg, 1) >> 16) & 0xF) != 0; }
-inline bool RdUsed(const _PLUGINCFG *cfg) { return Word(cfg, 2) & 1; }
-inline bool CsActiveLow(const _PLUGINCFG *cfg) { return Word(cfg, 2) & 4; }
-inline bool FallingEdge(const _PLUGINCFG *cfg) { return Word(cfg, 2) & 16; }
+inline uint32_t LcdChip(const _PLUGINCFG *cfg) { return kLcdChipField.get(cfg); }
+inline uint32_t EepromPart(const _PLUGINCFG *cfg) { return kEepromPartField.get(cfg); }
+inline bool Wide(const _PLUGINCFG *cfg) { return kOrganisation.get(cfg) != 0; }
+inline bool RdUsed(const _PLUGINCFG *cfg) { return kRdUsedField.get(cfg); }
+inline bool CsActiveLow(const _PLUGINCFG *cfg) { return kCsActiveLow.get(cfg); }
+inline bool FallingEdge(const _PLUGINCFG *cfg) { return kFallingEdge.get(cfg); }
 // Address and data widths of the EEPROM for the current part and organisation.
 int AddressBits(const _PLUGINCFG *cfg);
 inline int DataBits(const _PLUGINCFG *cfg) { return Wide(cfg) ? 16 : 8; }

@@ -57,7 +57,7 @@ SevenSegDlg::SevenSegDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     SetGroupTitles({channelTitle, colourTitle, rangeTitle});
 
     m_colour->InitItems();
-    if (!(cfg->wDecoderFlags & 1)) {
+    if (!kWrittenFlag.get(cfg)) {
         OnDefault();
         return;
     }
@@ -70,8 +70,7 @@ SevenSegDlg::SevenSegDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     m_channels->SetValue(kPointInput, point ? cfg->iChannelMap[kPointInput] : kPointInput);
     (CommonAnode(cfg) ? m_anode : m_cathode)->setChecked(true);
     m_colour->SetIndex(0, ColourIndex(cfg));
-    const uint32_t word = cfg->dwSettings[kRangeWord];
-    m_range->SetIndexes(word & 0xF, (word >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
 }
 
 void SevenSegDlg::OnDefault()
@@ -88,12 +87,15 @@ void SevenSegDlg::OnDefault()
 bool SevenSegDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     const int t = m_point->isChecked() ? 1 : 0;
-    cfg->wDecoderFlags = uint16_t(1 | t << 1);
+    cfg->wDecoderFlags = 0;
+    kWrittenFlag.set(cfg, true);
+    kPointField.set(cfg, t);
     cfg->dwInputCount = uint32_t(7 + t);
     for (int k = 0; k < kSegments + t; ++k)
         cfg->iChannelMap[k] = m_channels->Value(k);
+    // The three words are written whole.
     cfg->dwSettings[kColourWord] = uint32_t(m_colour->Index(0));
-    cfg->dwSettings[kRangeWord] = m_range->FromIndex() | m_range->ToIndex() << 4;
-    cfg->dwSettings[kTypeWord] = m_anode->isChecked() ? 1 : 0;
+    cfg->dwSettings[kRangeWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
+    cfg->dwSettings[kTypeWord] = kTypeField.At(m_anode->isChecked() ? 1 : 0);
     return true;
 }

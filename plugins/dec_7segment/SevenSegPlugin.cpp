@@ -28,7 +28,7 @@ bool channelName(const _PLUGINCFG *cfg, int32_t input, char *text, int32_t size)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 8;
     d.secondary = 64;
     d.name = "7-Segment";

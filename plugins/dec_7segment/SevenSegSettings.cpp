@@ -4,13 +4,14 @@ namespace SevenSeg {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = 0;
     cfg->dwInputCount = 7;
     for (int k = 0; k < kSegments; ++k)
         cfg->iChannelMap[k] = k;
-    cfg->dwSettings[kColourWord] = 1;
+    cfg->dwSettings[kColourWord] = 0;
     cfg->dwSettings[kRangeWord] = 0;
     cfg->dwSettings[kTypeWord] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

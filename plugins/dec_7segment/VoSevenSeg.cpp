@@ -18,7 +18,7 @@ bool VoSevenSeg::RunDecode(_PLUGINCFG *cfg)
         return false;
     if (Codes().Count() != 0 || Positions().Count() != 0)
         ResetStores();
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[kRangeWord], 0, 4, DecodeRangeRule{});
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
     m_first = range.start;
     m_last = range.end;
     m_point = PointDecoded(cfg);

@@ -103,16 +103,15 @@ C8b10bDlg::C8b10bDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     connect(m_unit, &QPushButton::clicked, this, [this] { setUnit(m_unitIndex == 0 ? 1 : 0); });
 
     m_colours->InitItems();
-    if (!(cfg->wDecoderFlags & 1)) {
+    if (!kWrittenFlag.get(cfg)) {
         OnDefault();
         return;
     }
     m_channel->SetValue(0, cfg->iChannelMap[0]);
-    const uint32_t options = cfg->dwSettings[kOptionWord];
-    m_range->SetIndexes(options & 0xF, (options >> 4) & 0xF);
-    m_lsb->setChecked(options & kLsb);
-    m_invert->setChecked(options & kInvert);
-    const bool automatic = (options & kAutoRate) != 0;
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    m_lsb->setChecked(kLsbField.get(cfg));
+    m_invert->setChecked(kInvertField.get(cfg));
+    const bool automatic = kAutoRateField.get(cfg);
     m_auto->setChecked(automatic);
     m_manual->setChecked(!automatic);
     m_colours->SetIndex(0, ControlColour(cfg));
@@ -120,7 +119,7 @@ C8b10bDlg::C8b10bDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     for (int k = 0; k < 12; ++k)
         m_symbols[size_t(k)]->setChecked(SyncEnabled(cfg, k));
     enableRate(!automatic);
-    showRate(cfg->dwSettings[kRateWord]);
+    showRate(kBitRate.get(cfg));
 }
 
 void C8b10bDlg::showRate(uint32_t rate)
@@ -165,21 +164,24 @@ void C8b10bDlg::OnDefault()
 bool C8b10bDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = m_channel->Value(0);
-    cfg->dwSettings[kOptionWord] = m_range->FromIndex() + m_range->ToIndex() * 16 + (m_lsb->isChecked() ? kLsb : 0) +
-                                   (m_invert->isChecked() ? kInvert : 0) + (m_auto->isChecked() ? kAutoRate : 0);
+    // Words 0-2 are written whole.
+    cfg->dwSettings[kOptionWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                                   kLsbField.At(m_lsb->isChecked()) | kInvertField.At(m_invert->isChecked()) |
+                                   kAutoRateField.At(m_auto->isChecked());
     cfg->dwInputCount = 1;
-    cfg->dwSettings[kColourWord] =
-        uint32_t(m_colours->Index(0)) << 28 | uint32_t(m_colours->Index(1)) << 24;
+    cfg->dwSettings[kColourWord] = kControlColourField.At(uint32_t(m_colours->Index(0))) |
+                                   kDataColourField.At(uint32_t(m_colours->Index(1)));
     uint32_t sync = 0;
     for (int k = 0; k < 12; ++k)
         if (m_symbols[size_t(k)]->isChecked())
-            sync |= 1u << (k + 1);
-    cfg->dwSettings[kSyncWord] = sync;
+            sync |= 1u << k;
+    cfg->dwSettings[kSyncWord] = kSyncSymbols.At(sync);
     // The number is read and scaled before it is truncated: "2.5" Mbps is 2,500,000.
     const QByteArray text = m_rate->text().toLatin1();
-    cfg->dwSettings[kRateWord] = uint32_t(DataRateText::Stored(std::string_view(text.constData(), size_t(text.size())),
-                                                               m_unitIndex == 0 ? 1e3 : 1e6, kMinRate, kMaxRate));
-    cfg->wDecoderFlags = 1;
+    kBitRate.set(cfg, uint32_t(DataRateText::Stored(std::string_view(text.constData(), size_t(text.size())),
+                                                         m_unitIndex == 0 ? 1e3 : 1e6, kMinRate, kMaxRate)));
+    cfg->wDecoderFlags = 0;
+    kWrittenFlag.set(cfg, true);
     cfg->dwFlags &= ~uint32_t(kCfgDrawsItself);
     return true;
 }

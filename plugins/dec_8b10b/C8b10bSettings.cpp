@@ -5,7 +5,7 @@ namespace C8b10b {
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = uint16_t(DefaultWord(kFields, kDecoderFlagsWord));
     cfg->dwSettings[kOptionWord] = kDefaultOptions;
     cfg->dwSettings[kColourWord] = kDefaultColours;
     cfg->dwSettings[kSyncWord] = kDefaultSync;

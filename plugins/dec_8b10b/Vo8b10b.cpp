@@ -65,10 +65,10 @@ double Vo8b10b::BitPeriodPs(_PLUGINCFG *cfg, SampleCursor &cursor, int32_t chann
     if (rate <= 0)
         return 0;
     double t;
-    if (cfg->dwSettings[kOptionWord] & kAutoRate)
+    if (kAutoRateField.get(cfg))
         t = 1e12 / rate * cursor.EstimateBitPeriod(channel, int64_t(cfg->u64SampleRate));
     else
-        t = cfg->dwSettings[kRateWord] ? 1e12 / double(cfg->dwSettings[kRateWord]) : 0;
+        t = kBitRate.get(cfg) ? 1e12 / double(kBitRate.get(cfg)) : 0;
     // A period of 0 would make every run endlessly many bits long: nothing can be decoded.
     return std::isfinite(t) && t > 0 ? t : 0;
 }
@@ -83,9 +83,9 @@ bool Vo8b10b::RunDecode(_PLUGINCFG *cfg)
     if (!ChannelsUsable(cfg, 1) || cfg->u64SampleRate == 0)
         return false;
     const uint32_t options = cfg->dwSettings[kOptionWord];
-    const SampleRange range = ResolveDecodeRange(cfg, options, 0, 4, DecodeRangeRule{});
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
     m_channel = cfg->iChannelMap[0];
-    m_lsb = (options & kLsb) != 0;
+    m_lsb = kLsbField.from(options);
     m_syncCount = 0;
     for (int k = 0; k < kControlCount; ++k)
         if (SyncEnabled(cfg, k)) {

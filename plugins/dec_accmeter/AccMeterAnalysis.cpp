@@ -112,7 +112,7 @@ bool CAccMeterAnalysis::RunDecode(_PLUGINCFG *cfg)
     ResetStores();
     m_pending.clear();
     const SampleRange range =
-        ResolveDecodeRange(cfg, cfg->dwSettings[kRangeWord] & 0xFF, 0, 4,
+        ResolveDecodeRange(cfg, kRangeFrom, kRangeTo,
                            DecodeRangeRule{DecodeRangeRule::Start0::kSample1, DecodeRangeRule::End0::kCaptureEnd,
                                            DecodeRangeRule::Swap::kWhenLess});
     if (!ChannelsUsable(cfg, kInputs))

@@ -61,7 +61,7 @@ int32_t accDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = Acc::kInputs;
     d.secondary = -1;
     d.name = "AccMeter";

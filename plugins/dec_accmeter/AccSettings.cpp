@@ -1,18 +1,22 @@
 #include "plugins/dec_accmeter/AccSettings.h"
 
+#include "plugins/dec_accmeter/AccTables.h"
 #include "plugins/framework/format/ValueFormat.h"
 
 namespace Acc {
+
+static_assert(kModelField.Highest() == uint32_t(kAccModelCount - 1), "the model field ranges over the model table");
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = kInputs;
     for (int i = 0; i < kInputs; ++i)
         cfg->iChannelMap[i] = i;
-    cfg->wDecoderFlags = kSettingsPresent;
+    cfg->wDecoderFlags = 0;
     cfg->dwSettings[kModeWord] = 0;
-    cfg->dwSettings[kColourWord] = (cfg->dwSettings[kColourWord] & 0xFFFF0000u) | 2u | 3u << 4 | 4u << 8 | 5u << 12;
     cfg->dwSettings[kRangeWord] = 0;
+    // The colour word's upper half stays.
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

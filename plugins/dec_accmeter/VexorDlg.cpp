@@ -134,22 +134,21 @@ CVexorDlg::CVexorDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     connect(m_advanced, &QCheckBox::clicked, this, [this] { enableControls(); });
 
     m_colours->InitItems();
-    const uint32_t range0 = cfg->dwSettings[kRangeWord], mode = cfg->dwSettings[kModeWord];
     for (int k = 0; k < 4; ++k)
         m_colours->SetIndex(k, Colour(cfg, k));
     for (int i = 0; i < kInputs; ++i)
         m_channels->SetValue(i, cfg->iChannelMap[i]);
-    m_cs->setCurrentIndex(mode & 1);
-    m_sdi->setCurrentIndex(mode >> 1 & 1);
-    m_sdo->setCurrentIndex(mode >> 2 & 1);
-    m_range->SetIndexes(range0 & 0xF, range0 >> 4 & 0xF);
-    m_advanced->setChecked(mode & 0x80);
+    m_cs->setCurrentIndex(CsActiveHigh(cfg));
+    m_sdi->setCurrentIndex(SdiFalling(cfg));
+    m_sdo->setCurrentIndex(SdoFalling(cfg));
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    m_advanced->setChecked(Advanced(cfg));
     for (int k = 0; k < 3; ++k)
-        m_axis[k]->setChecked(mode >> (3 + k) & 1);
-    m_plot->setChecked(mode & 0x40);
-    m_average->setChecked(cfg->wDecoderFlags & kAverageFlag);
-    m_before->setValue(int((range0 >> 8) & 0xFF));
-    m_after->setValue(int((range0 >> 16) & 0xFF));
+        m_axis[k]->setChecked(AxisBoxes(cfg) >> k & 1);
+    m_plot->setChecked(CurveView(cfg));
+    m_average->setChecked(Averaging(cfg));
+    m_before->setValue(WindowBefore(cfg));
+    m_after->setValue(WindowAfter(cfg));
     const uint32_t model = ModelIndex(cfg) < uint32_t(kAccModelCount) ? ModelIndex(cfg) : 0;
     m_model->setCurrentIndex(int(model));
     fillScales(int(model));
@@ -157,7 +156,7 @@ CVexorDlg::CVexorDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
         if (uint32_t(m_scaleCodes[i]) == ScaleCode(cfg))
             m_scale->setCurrentIndex(int(i));
     // A block without settings opens with the defaults; the block changes only on OK.
-    if (!(cfg->wDecoderFlags & kSettingsPresent))
+    if (!kSettingsPresentField.get(cfg))
         OnDefault();
     enableControls();
 }
@@ -213,33 +212,32 @@ void CVexorDlg::OnDefault()
 
 bool CVexorDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->dwSettings[kColourWord] = uint32_t(m_colours->Index(0) & 0xF) | uint32_t(m_colours->Index(1) & 0xF) << 4 |
-                                   uint32_t(m_colours->Index(2) & 0xF) << 8 | uint32_t(m_colours->Index(3) & 0xF) << 12;
+    // The colour, range and mode words are written whole.
+    uint32_t colours = 0;
+    for (int k = 0; k < 4; ++k)
+        colours = kColourFields[k]->Into(colours, uint32_t(m_colours->Index(k)));
+    cfg->dwSettings[kColourWord] = colours;
     for (int i = 0; i < kInputs; ++i)
         cfg->iChannelMap[i] = m_channels->Value(i);
-    cfg->dwSettings[kRangeWord] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
-                                  (uint32_t(m_before->value()) & 0xFF) << 8 | (uint32_t(m_after->value()) & 0xFF) << 16;
+    cfg->dwSettings[kRangeWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                                  kWindowBefore.At(uint32_t(m_before->value())) | kWindowAfter.At(uint32_t(m_after->value()));
     const int item = m_scale->currentIndex();
     const uint32_t code = item >= 0 && size_t(item) < m_scaleCodes.size() ? uint32_t(m_scaleCodes[size_t(item)]) : 0;
-    uint32_t mode = (m_cs->currentIndex() > 0 ? 1u : 0u) | (m_sdi->currentIndex() > 0 ? 2u : 0u) |
-                    (m_sdo->currentIndex() > 0 ? 4u : 0u);
+    uint32_t axes = 0;
     for (int k = 0; k < 3; ++k)
         if (m_axis[k]->isChecked())
-            mode |= 1u << (3 + k);
-    if (m_plot->isChecked())
-        mode |= 0x40;
-    if (m_advanced->isChecked())
-        mode |= 0x80;
-    mode |= (code & 0xF) << 8 | (uint32_t(m_model->currentIndex()) & 0xFF) << 12;
-    cfg->dwSettings[kModeWord] = mode;
+            axes |= 1u << k;
+    cfg->dwSettings[kModeWord] = kCsHigh.At(m_cs->currentIndex() > 0) | kSdiFallingField.At(m_sdi->currentIndex() > 0) |
+                                 kSdoFallingField.At(m_sdo->currentIndex() > 0) | kAxisBoxesField.At(axes) |
+                                 kCurveViewField.At(m_plot->isChecked()) | kAdvancedField.At(m_advanced->isChecked()) |
+                                 kScaleCodeField.At(code) | kModelField.At(uint32_t(m_model->currentIndex()));
     const bool anyAxis = m_axis[0]->isChecked() || m_axis[1]->isChecked() || m_axis[2]->isChecked();
     if (m_plot->isChecked() && anyAxis)
         cfg->dwFlags |= kCurveRequest;
     else
         cfg->dwFlags &= ~kCurveRequest;
     // The average box counts even while advanced decoding has it disabled.
-    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags | kSettingsPresent) & ~kAverageFlag);
-    if (m_average->isChecked())
-        cfg->wDecoderFlags |= kAverageFlag;
+    kSettingsPresentField.set(cfg, true);
+    kAverageField.set(cfg, m_average->isChecked());
     return true;
 }

@@ -129,7 +129,7 @@ bool CDrawCurveCls::Init(const _PLUGINCFG *cfg, GraphicsList *list, const Plugin
     m_first = first;
     m_last = last;
     m_rate = cfg->u64SampleRate;
-    m_colour = int((cfg->dwSettings[kModeWord] >> 8) & 0xF);
+    m_colour = int(kCurveColour.get(cfg));
     m_width = Width(cfg);
     m_codes = cfg->pHostCodes;
     m_positions = cfg->pHostPositions;
@@ -172,7 +172,7 @@ void CDrawCurveCls::FullScale(bool symmetricSigned)
 
 void CDrawCurveCls::EnteredOrFullScale()
 {
-    const uint32_t top = m_cfg->dwSettings[kTopWord], bottom = m_cfg->dwSettings[kBottomWord];
+    const uint32_t top = kTopField.get(m_cfg), bottom = kBottomField.get(m_cfg);
     const double t = SignedValues() ? double(int32_t(top)) : double(top);
     const double b = SignedValues() ? double(int32_t(bottom)) : double(bottom);
     if (t >= b) {
@@ -347,9 +347,9 @@ protected:
     bool SignedValues() const override { return false; }
     void SetBounds() override
     {
-        if (m_cfg->dwSettings[kModeWord] & 0x1000)
+        if (kDataBounds.get(m_cfg))
             DataBounds();
-        else if (m_cfg->dwSettings[kOptionWord] & 0x1000)
+        else if (kEnteredBounds.get(m_cfg))
             EnteredOrFullScale();
         else
             FullScale(false);
@@ -382,9 +382,9 @@ protected:
     bool Steps() const override { return false; }
     void SetBounds() override
     {
-        if (m_cfg->dwSettings[kModeWord] & 0x1000)
+        if (kDataBounds.get(m_cfg))
             DataBounds();
-        else if (m_cfg->dwSettings[kOptionWord] & 0x1000)
+        else if (kEnteredBounds.get(m_cfg))
             EnteredOrFullScale();
         else
             FullScale(true);
@@ -416,9 +416,9 @@ protected:
     }
     void SetBounds() override
     {
-        if (m_cfg->dwSettings[kModeWord] & 0x1000) {
+        if (kDataBounds.get(m_cfg)) {
             DataBounds();
-        } else if (m_cfg->dwSettings[kOptionWord] & 0x1000) {
+        } else if (kEnteredBounds.get(m_cfg)) {
             // Read again at every draw: the file may have been edited since.
             const FileBounds b = ReadBoundsFile();
             if (b.found) {
@@ -435,9 +435,9 @@ protected:
 
 std::unique_ptr<CDrawCurveCls> MakeCurve(const _PLUGINCFG *cfg)
 {
-    if (!cfg || !(cfg->dwSettings[kModeWord] & 0x8))
+    if (!cfg || !kCurveView.get(cfg))
         return nullptr;
-    const bool steps = (cfg->wDecoderFlags & kStepsAllowed) && !(cfg->dwSettings[kOptionWord] & 0x8000);
+    const bool steps = kStepsFlag.get(cfg) && !kRampCurve.get(cfg);
     if (Signed(cfg))
         return steps ? std::unique_ptr<CDrawCurveCls>(new CStep2ComplementCurve)
                      : std::unique_ptr<CDrawCurveCls>(new C2ComplementCurve);

@@ -59,7 +59,7 @@ int32_t adcDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 10;
     d.secondary = 64;
     d.name = "A/D Converter";

@@ -11,11 +11,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwInputCount = 10;
     for (int i = 0; i < 10; ++i)
         cfg->iChannelMap[i] = i;
-    cfg->dwSettings[kWidthWord] = 8;
-    cfg->dwSettings[kModeWord] = kDefaultMode;
-    cfg->dwSettings[kOptionWord] = kDefaultOptions;
-    cfg->dwSettings[kTopWord] = 255;
-    cfg->dwSettings[kBottomWord] = 0;
+    cfg->dwSettings[kModeWord] = 0;
+    cfg->dwSettings[kOptionWord] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

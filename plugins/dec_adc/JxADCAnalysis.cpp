@@ -84,7 +84,7 @@ bool CJxADCAnalysis::RunDecode(_PLUGINCFG *cfg)
     if (mode == 0)
         range = ResolveDecodeRange(cfg, 0, 0, 4, DecodeRangeRule{});
     else
-        range = ResolveDecodeRange(cfg, cfg->dwSettings[kOptionWord] & 0xFF, 0, 4,
+        range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo,
                                    DecodeRangeRule{DecodeRangeRule::Start0::kSample0, DecodeRangeRule::End0::kCaptureEnd,
                                                    DecodeRangeRule::Swap::kWhenNotGreater});
     auto cursor = std::make_unique<SampleCursor>();

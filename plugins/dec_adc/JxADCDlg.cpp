@@ -167,68 +167,64 @@ CJxADCDlg::CJxADCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     // A block the dialog never wrote opens with the defaults; the block itself changes only on
     // OK, so they are shown from a copy.
     _PLUGINCFG shown = *cfg;
-    if (!(cfg->wDecoderFlags & kSettingsWritten)) {
-        shown.dwSettings[kWidthWord] = 8;
-        shown.dwSettings[kModeWord] = kDefaultMode;
-        shown.dwSettings[kOptionWord] = kDefaultOptions;
-        shown.dwSettings[kTopWord] = 255;
-        shown.dwSettings[kBottomWord] = 0;
+    if (!kWrittenFlag.get(cfg)) {
+        shown.dwSettings[kModeWord] = 0;
+        shown.dwSettings[kOptionWord] = 0;
+        WriteFieldDefaults(&shown, kFieldTable);
         shown.iChannelMap[0] = 0;
         shown.iChannelMap[1] = 1;
         shown.iChannelMap[2] = 2;
     }
     showBlock(&shown);
-    if (!(cfg->wDecoderFlags & kStepsAllowed)) {
+    if (!kStepsFlag.get(cfg)) {
         m_ramp->setChecked(true);
     }
 }
 
 void CJxADCDlg::showBlock(const _PLUGINCFG *cfg)
 {
-    const uint32_t mode = cfg->dwSettings[kModeWord];
-    const uint32_t options = cfg->dwSettings[kOptionWord];
     m_width->setCurrentIndex(Adc::Width(cfg) - 4);
-    const int m = int(mode & 3);
+    const int m = Adc::Mode(cfg);
+    const bool clock = kClockUsed.get(cfg), select = kSelectUsed.get(cfg), curve = kCurveView.get(cfg);
     m_channels->SetValue(kStartRow, cfg->iChannelMap[m == 0 ? 0 : m == 1 ? 1 : 2]);
     m_channels->SetValue(kClockRow, m & 1 ? cfg->iChannelMap[0] : 0);
     m_channels->SetValue(kSelectRow, m == 3 ? cfg->iChannelMap[1] : 0);
-    m_clock->setChecked(mode & 1);
-    m_select->setChecked(mode & 2);
-    m_channels->EnableRow(kClockRow, mode & 1);
-    m_select->setEnabled(mode & 1);
-    m_channels->EnableRow(kSelectRow, mode & 2);
-    m_colours->SetIndex(0, int((mode >> 4) & 0xF));
-    m_colours->SetIndex(1, int((mode >> 8) & 0xF));
-    m_dataBounds->setChecked(mode & 0x1000);
-    m_range->SetIndexes(options & 0xF, (options >> 4) & 0xF);
-    m_msb->setChecked(mode & 4);
-    m_curve->setChecked(mode & 8);
-    m_rising->setChecked(options & 0x200);
-    m_falling->setChecked(options & 0x4000);
-    m_low->setChecked(options & 0x2000);
-    m_high->setChecked(options & 0x400);
-    (options & 0x800 ? m_signed : m_unsigned)->setChecked(true);
-    m_entered->setChecked(options & 0x1000);
-    (options & 0x8000 ? m_ramp : m_step)->setChecked(true);
-    m_ramp->setEnabled(mode & 8);
-    m_step->setEnabled(mode & 8);
-    const bool clock = mode & 1;
+    m_clock->setChecked(clock);
+    m_select->setChecked(select);
+    m_channels->EnableRow(kClockRow, clock);
+    m_select->setEnabled(clock);
+    m_channels->EnableRow(kSelectRow, select);
+    m_colours->SetIndex(0, int(kLabelColour.get(cfg)));
+    m_colours->SetIndex(1, int(kCurveColour.get(cfg)));
+    m_dataBounds->setChecked(kDataBounds.get(cfg));
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    m_msb->setChecked(kMsbFirstField.get(cfg));
+    m_curve->setChecked(curve);
+    m_rising->setChecked(kRisingField.get(cfg));
+    m_falling->setChecked(kFallingBox.get(cfg));
+    m_low->setChecked(kActiveLowBox.get(cfg));
+    m_high->setChecked(kSelectHighField.get(cfg));
+    (kSignedField.get(cfg) ? m_signed : m_unsigned)->setChecked(true);
+    m_entered->setChecked(kEnteredBounds.get(cfg));
+    (kRampCurve.get(cfg) ? m_ramp : m_step)->setChecked(true);
+    m_ramp->setEnabled(curve);
+    m_step->setEnabled(curve);
     m_rising->setEnabled(clock);
     m_falling->setEnabled(clock);
     if (!clock)
         m_falling->setChecked(true);
-    const bool select = (mode & 2) != 0;
     m_high->setEnabled(select);
     m_low->setEnabled(select);
     if (!select)
         m_low->setChecked(true);
-    const bool entered = options & 0x1000;
+    const bool entered = kEnteredBounds.get(cfg);
     m_top->setEnabled(entered);
     m_bottom->setEnabled(entered);
     const int64_t full = (int64_t(1) << Adc::Width(cfg)) - 1;
     if (entered) {
-        const int64_t top = int32_t(cfg->dwSettings[kTopWord]) > 0 ? int32_t(cfg->dwSettings[kTopWord]) : 255;
-        int64_t bottom = int32_t(cfg->dwSettings[kBottomWord]);
+        const int32_t stored = int32_t(kTopField.get(cfg));
+        const int64_t top = stored > 0 ? stored : 255;
+        int64_t bottom = int32_t(kBottomField.get(cfg));
         if (bottom > top)
             bottom = 0;
         m_top->setText(QString::number(top));
@@ -297,11 +293,10 @@ void CJxADCDlg::OnDefault()
     _PLUGINCFG shown = *Cfg();
     for (int i = 0; i < 3; ++i)
         shown.iChannelMap[i] = i;
-    shown.dwSettings[kWidthWord] = 8;
-    shown.dwSettings[kModeWord] = kDefaultMode;
-    shown.dwSettings[kOptionWord] = kDialogDefaultOptions;
-    shown.dwSettings[kTopWord] = 255;
-    shown.dwSettings[kBottomWord] = 0;
+    shown.dwSettings[kModeWord] = 0;
+    shown.dwSettings[kOptionWord] = 0;
+    WriteFieldDefaults(&shown, kFieldTable);
+    kRampCurve.set(&shown, false);
     showBlock(&shown);
 }
 
@@ -309,17 +304,17 @@ bool CJxADCDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     const int n = m_width->currentIndex() + 4;
     cfg->dwInputCount = uint32_t(n);
-    cfg->dwSettings[kWidthWord] = uint32_t(n);
+    kWidthField.set(cfg, uint32_t(n));
     const bool clock = m_clock->isChecked(), select = clock && m_select->isChecked();
-    uint32_t mode = (clock ? 1u : 0u) | (select ? 2u : 0u) | (m_msb->isChecked() ? 4u : 0u) |
-                    (m_curve->isChecked() ? 8u : 0u) | uint32_t(m_colours->Index(0) & 0xF) << 4 |
-                    uint32_t(m_colours->Index(1) & 0xF) << 8 | (m_dataBounds->isChecked() ? 0x1000u : 0u);
-    cfg->dwSettings[kModeWord] = mode;
-    cfg->dwSettings[kOptionWord] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
-                                   (m_rising->isChecked() ? 0x200u : 0u) | (m_high->isChecked() ? 0x400u : 0u) |
-                                   (m_signed->isChecked() ? 0x800u : 0u) | (m_entered->isChecked() ? 0x1000u : 0u) |
-                                   (m_low->isChecked() ? 0x2000u : 0u) | (m_falling->isChecked() ? 0x4000u : 0u) |
-                                   (m_ramp->isChecked() ? 0x8000u : 0u);
+    // The mode and option words are written whole.
+    cfg->dwSettings[kModeWord] = kClockUsed.At(clock) | kSelectUsed.At(select) | kMsbFirstField.At(m_msb->isChecked()) |
+                                 kCurveView.At(m_curve->isChecked()) | kLabelColour.At(uint32_t(m_colours->Index(0))) |
+                                 kCurveColour.At(uint32_t(m_colours->Index(1))) | kDataBounds.At(m_dataBounds->isChecked());
+    cfg->dwSettings[kOptionWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                                   kRisingField.At(m_rising->isChecked()) | kSelectHighField.At(m_high->isChecked()) |
+                                   kSignedField.At(m_signed->isChecked()) | kEnteredBounds.At(m_entered->isChecked()) |
+                                   kActiveLowBox.At(m_low->isChecked()) | kFallingBox.At(m_falling->isChecked()) |
+                                   kRampCurve.At(m_ramp->isChecked());
     const int first = m_channels->Value(kStartRow);
     int base = 0;
     if (clock) {
@@ -337,8 +332,9 @@ bool CJxADCDlg::StoreSettings(_PLUGINCFG *cfg)
         cfg->dwFlags |= kCurveFlag;
     else
         cfg->dwFlags &= ~kCurveFlag;
-    cfg->dwSettings[kTopWord] = uint32_t(int32_t(fieldValue(m_top)));
-    cfg->dwSettings[kBottomWord] = uint32_t(int32_t(fieldValue(m_bottom)));
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | kSettingsWritten | kStepsAllowed);
+    kTopField.set(cfg, uint32_t(int32_t(fieldValue(m_top))));
+    kBottomField.set(cfg, uint32_t(int32_t(fieldValue(m_bottom))));
+    kWrittenFlag.set(cfg, true);
+    kStepsFlag.set(cfg, true);
     return true;
 }

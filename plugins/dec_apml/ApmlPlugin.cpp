@@ -47,7 +47,7 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *) { return {100, 300, 550, 1
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 2;
     d.secondary = 64;
     d.name = "APML";

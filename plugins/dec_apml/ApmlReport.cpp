@@ -381,7 +381,7 @@ void ApmlReportWalk::Record(int64_t index, uint32_t code, int64_t position)
     if (code & kAddress) {
         const uint32_t address7 = b >> 1;
         m_device = Apml::DeviceOf(address7);
-        const bool eightBit = (m_cfg->dwSettings[2] & Apml::kEightBit) != 0;
+        const bool eightBit = Apml::kEightBitField.get(m_cfg);
         const std::string a = Apml::ByteText(m_cfg, eightBit ? b : address7);
         if (m_device == Apml::kTsi) {
             m_w.SetColumnText(kAddressColumn, ("SB-TSI(" + a + ")").c_str());

@@ -6,9 +6,9 @@ void WriteDialogDefaults(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultColours;
-    cfg->dwSettings[2] = 0;
+    for (int word = 0; word < 3; ++word)
+        cfg->dwSettings[word] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)

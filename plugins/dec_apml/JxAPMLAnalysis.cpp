@@ -74,13 +74,13 @@ int32_t JxAPMLAnalysis::Decode(_PLUGINCFG *cfg)
     if (DataCheckRefuses(this, cfg))
         return 0;
     ResetStores();
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, DecodeRangeRule());
+    const SampleRange range = ResolveDecodeRange(cfg, Apml::kRangeFrom, Apml::kRangeTo, DecodeRangeRule());
     m_start = range.start;
     m_end = range.end;
     m_scl = cfg->iChannelMap[0];
     m_sda = cfg->iChannelMap[1];
-    m_eightBit = (cfg->dwSettings[2] & Apml::kEightBit) != 0;
-    m_pecOn = (cfg->dwSettings[2] & Apml::kPec) != 0;
+    m_eightBit = Apml::kEightBitField.get(cfg);
+    m_pecOn = Apml::kPecField.get(cfg);
 
     m_state = State::kIdle;
     m_device = 0;
@@ -99,7 +99,7 @@ int32_t JxAPMLAnalysis::Decode(_PLUGINCFG *cfg)
     cursor.AddChannel(m_scl);
     cursor.AddChannel(m_sda);
     // "Ignore glitch": one-sample pulses on either line are not bus conditions.
-    const bool glitch = (cfg->dwSettings[2] & Apml::kIgnoreGlitch) != 0;
+    const bool glitch = Apml::kIgnoreGlitchField.get(cfg);
     cursor.SetGlitchFilter(glitch, m_scl);
     cursor.SetGlitchFilter(glitch, m_sda);
     return DecodeBits(cursor) ? 1 : 0;

@@ -87,7 +87,7 @@ JxAPMLDlg::JxAPMLDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
         LeaveResultWordOnClose();
         return;
     }
-    if ((cfg->wDecoderFlags & Apml::kSettingsValid) == 0)
+    if (!Apml::kValidFlag.get(cfg))
         Apml::WriteDialogDefaults(cfg);
     load(cfg);
 }
@@ -95,14 +95,12 @@ JxAPMLDlg::JxAPMLDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
 void JxAPMLDlg::load(const _PLUGINCFG *cfg)
 {
     m_channels->Load(cfg);
-    const uint32_t word0 = cfg->dwSettings[0];
-    m_range->SetIndexes(word0 & 0xF, (word0 >> 4) & 0xF);
-    const uint32_t word2 = cfg->dwSettings[2];
-    m_eightBit->setChecked((word2 & Apml::kEightBit) != 0);
-    m_pec->setChecked((word2 & Apml::kPec) != 0);
-    m_glitch->setChecked((word2 & Apml::kIgnoreGlitch) != 0);
+    m_range->SetIndexes(Apml::kRangeFrom.get(cfg), Apml::kRangeTo.get(cfg));
+    m_eightBit->setChecked(Apml::kEightBitField.get(cfg));
+    m_pec->setChecked(Apml::kPecField.get(cfg));
+    m_glitch->setChecked(Apml::kIgnoreGlitchField.get(cfg));
     for (int i = 0; i < kPickers; ++i)
-        m_pickers[i]->setCurrentIndex(int((cfg->dwSettings[1] >> (4 * i)) & 0xF));
+        m_pickers[i]->setCurrentIndex(Apml::ColourOf(cfg, Apml::Colour(i)));
 }
 
 void JxAPMLDlg::OnDefault()
@@ -115,13 +113,16 @@ void JxAPMLDlg::OnDefault()
 bool JxAPMLDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     m_channels->Store(cfg);
-    cfg->wDecoderFlags = Apml::kSettingsValid;
-    cfg->dwSettings[0] = (uint32_t(m_range->FromIndex()) & 0xF) | (uint32_t(m_range->ToIndex()) & 0xF) << 4;
+    using namespace Apml;
+    // The flags and words 0-2 are written whole.
+    cfg->wDecoderFlags = 0;
+    kValidFlag.set(cfg, true);
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     uint32_t colours = 0;
     for (int i = 0; i < kPickers; ++i)
-        colours |= (uint32_t(std::max(0, m_pickers[i]->currentIndex())) & 0xF) << (4 * i);
+        colours = kColourFields[i].Into(colours, uint32_t(std::max(0, m_pickers[i]->currentIndex())));
     cfg->dwSettings[1] = colours;
-    cfg->dwSettings[2] = (m_eightBit->isChecked() ? Apml::kEightBit : 0) | (m_pec->isChecked() ? Apml::kPec : 0) |
-                         (m_glitch->isChecked() ? Apml::kIgnoreGlitch : 0);
+    cfg->dwSettings[2] = kEightBitField.At(m_eightBit->isChecked()) | kPecField.At(m_pec->isChecked()) |
+                         kIgnoreGlitchField.At(m_glitch->isChecked());
     return true;
 }

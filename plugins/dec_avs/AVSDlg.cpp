@@ -84,12 +84,12 @@ AVSDlg::AVSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
         OnDefault();
         return;
     }
-    m_line->setCurrentIndex((word & kSData) ? 1 : 0);
+    m_line->setCurrentIndex(kSDataField.from(word) ? 1 : 0);
     m_version->setCurrentIndex(VersionOf(word));
-    m_detail->setChecked(word & kDetail);
+    m_detail->setChecked(kDetailField.from(word));
     for (int p = 0; p < 8; ++p)
         m_colours->SetIndex(p, ColourIndex(cfg, Colour(p)));
-    m_range->SetIndexes((word >> 16) & 0xF, (word >> 20) & 0xF);
+    m_range->SetIndexes(kRangeFrom.From(word), kRangeTo.From(word));
 }
 
 void AVSDlg::OnDefault()
@@ -100,7 +100,7 @@ void AVSDlg::OnDefault()
     m_version->setCurrentIndex(kV14);
     m_detail->setChecked(true);
     for (int p = 0; p < 8; ++p)
-        m_colours->SetIndex(p, int((kDefaultColours >> (4 * p)) & 0xF));
+        m_colours->SetIndex(p, int(kColourFields[p].Default()));
     m_range->SetIndexes(0, 0);
 }
 
@@ -109,13 +109,15 @@ bool AVSDlg::StoreSettings(_PLUGINCFG *cfg)
     for (int k = 0; k < 3; ++k)
         cfg->iChannelMap[k] = m_channels->Value(k);
     const uint32_t version = uint32_t(m_version->currentIndex());
-    cfg->dwSettings[0] = m_range->FromIndex() << 16 | m_range->ToIndex() << 20 | (m_detail->isChecked() ? kDetail : 0) |
-                         (m_line->currentIndex() == 1 ? kSData : 0) | version << 8 | kVersionSet |
-                         (version == kV20 ? kV20Bit : 0) | kValid;
+    // Words 0 and 2 are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                         kDetailField.At(m_detail->isChecked()) | kSDataField.At(m_line->currentIndex() == 1) |
+                         kVersionCode.At(version) | kVersionSetField.At(1) | kV20Field.At(version == kV20) |
+                         kValidField.At(1);
     uint32_t colours = 0;
     for (int p = 0; p < 8; ++p)
-        colours |= uint32_t(m_colours->Index(p) & 0xF) << (4 * p);
+        colours = kColourFields[p].Into(colours, uint32_t(m_colours->Index(p)));
     cfg->dwSettings[2] = colours;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    kWrittenFlag.set(cfg, true);
     return true;
 }

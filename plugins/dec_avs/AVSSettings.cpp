@@ -4,11 +4,11 @@ namespace AVS {
 
 int VersionOf(uint32_t word)
 {
-    if (word & kVersionSet) {
-        const int v = int((word >> 8) & 7);
+    if (kVersionSetField.from(word)) {
+        const int v = int(kVersionCode.From(word));
         return v <= kV20 ? v : kV14;
     }
-    return (word & kV20Bit) ? kV20 : kV14;
+    return kV20Field.from(word) ? kV20 : kV14;
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
@@ -27,7 +27,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 16, 20, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)

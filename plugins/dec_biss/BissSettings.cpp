@@ -14,7 +14,7 @@ int cJxBiSSSettings::Alignment() const
     const int length = DataLength();
     if (length <= 0)
         return 0;
-    return std::clamp(int32_t(w(7)), 0, length - 1);
+    return std::clamp(int32_t(Biss::kAlignmentField.get(m_s)), 0, length - 1);
 }
 
 int cJxBiSSSettings::PositionBits() const
@@ -29,7 +29,7 @@ int cJxBiSSSettings::MultiTurnBits() const
 
 int cJxBiSSSettings::CrcWidth() const
 {
-    return std::clamp(int32_t(w(4)), 1, 16);
+    return std::clamp(int32_t(Biss::kCrcWidthField.get(m_s)), 1, 16);
 }
 
 int cJxBiSSSettings::RegisterAwareCrcWidth() const
@@ -39,42 +39,39 @@ int cJxBiSSSettings::RegisterAwareCrcWidth() const
 
 uint32_t cJxBiSSSettings::RegisterAwareCrcPolynomial() const
 {
-    return Mode() == Biss::kMasterView || Mode() == Biss::kSlaveView ? 0x13 : w(5);
+    return Mode() == Biss::kMasterView || Mode() == Biss::kSlaveView ? 0x13 : CrcPolynomial();
 }
 
 uint32_t cJxBiSSSettings::RegisterAwareCrcInitial() const
 {
-    return Mode() == Biss::kMasterView || Mode() == Biss::kSlaveView ? 0 : w(6);
+    return Mode() == Biss::kMasterView || Mode() == Biss::kSlaveView ? 0 : CrcInitial();
 }
 
 int cJxBiSSSettings::ColourSlot(int slot) const
 {
     if (slot < 0 || slot >= Biss::kSlots)
         return 0;
-    return slot < 8 ? int((w(1) >> (4 * slot)) & 0xF) : int(w(2) & 0xF);
+    return int(Biss::kColourSlots[slot].Get(m_s));
 }
 
 void cJxBiSSSettings::SetColourSlot(int slot, int colour)
 {
     if (slot < 0 || slot >= Biss::kSlots)
         return;
-    if (slot < 8)
-        field(1, 4 * slot, 4, uint32_t(colour));
-    else
-        field(2, 0, 4, uint32_t(colour));
+    Biss::kColourSlots[slot].Set(m_s, uint32_t(colour));
 }
 
 int cJxBiSSSettings::SloPhase() const
 {
-    const int magnitude = int((w(2) >> 24) & 0x7F);
-    return (w(2) >> 31) ? -magnitude : magnitude;
+    const int magnitude = int(Biss::kSloMagnitude.get(m_s));
+    return Biss::kSloNegative.get(m_s) ? -magnitude : magnitude;
 }
 
 void cJxBiSSSettings::SetSloPhase(int samples)
 {
     const int64_t magnitude = std::min<int64_t>(std::llabs(int64_t(samples)), Biss::kMaxPhase);
-    field(2, 24, 7, uint32_t(magnitude));
-    field(2, 31, 1, samples < 0);
+    Biss::kSloMagnitude.set(m_s, uint32_t(magnitude));
+    Biss::kSloNegative.set(m_s, samples < 0);
 }
 
 int cJxBiSSSettings::Channel(int input) const
@@ -96,26 +93,7 @@ void cJxBiSSSettings::SetDefaults()
     SetChannel(1, 1);
     // The decoder's two inputs in use.
     m_s->dwInputCount = 2;
-    SetDecodeStart(0);
-    SetDecodeEnd(0);
-    SetMode(Biss::kSingleCycle);
-    SetDataLength(12);
-    SetAuto(true);
-    SetDataChannels(0);
-    SetValueType(0);
-    SetRegisterColumns(8);
-    SetCombine(false);
-    static const int kColours[Biss::kSlots] = {0, 0, 2, 5, 5, 5, 0, 7, 13};
-    for (int slot = 0; slot < Biss::kSlots; ++slot)
-        SetColourSlot(slot, kColours[slot]);
-    SetSloPhase(0);
-    SetSingleTurnBits(8);
-    SetCrcWidth(6);
-    SetCrcPolynomial(0x43);
-    SetCrcInitial(0);
-    SetAlignment(0);
-    SetProtocol(Biss::kBissC);
-    SetVersion(Biss::kVersionWord);
+    WriteFieldDefaults(m_s, Biss::kFieldTable);
 }
 
 void cJxBiSSSettings::Upgrade()
@@ -124,12 +102,11 @@ void cJxBiSSSettings::Upgrade()
         SetDefaults();
         return;
     }
-    const int version = Version() >> 1;
+    const int version = int(Biss::kVersionField.get(m_s));
     if (version <= 0) {
-        SetSingleTurnBits(8);
-        SetCrcWidth(6);
-        SetCrcPolynomial(0x43);
-        SetCrcInitial(0);
+        for (const SettingsField *f : {&Biss::kSingleTurnField, &Biss::kCrcWidthField, &Biss::kCrcPolynomialField,
+                                       &Biss::kCrcInitialField})
+            f->Set(m_s, f->Default());
     }
     if (version < 2)
         SetCombine(false);

@@ -6,17 +6,18 @@ int Colour(const PluginSettingsV2 &s, int kind)
 {
     if (kind < 0 || kind >= kColourKinds)
         return 0;
-    if (kind >= kKindReadWrite && !(s.wDecoderFlags & kColoursValid))
-        return kDefaultColours[kind];
+    if (kind >= kKindReadWrite && !kColoursValidFlag.get(&s))
+        return int(kColourFields[kind].Default());
     return tmpl::KindColour(s, kind);
 }
 
 void WriteDefaults(PluginSettingsV2 &s)
 {
-    s.wDecoderFlags = kWritten | kColoursValid;
+    s.wDecoderFlags = 0;
     s.iChannelMap[0] = 0;
     tmpl::OptionWord(s, tmpl::kOptions) = 0;
-    tmpl::OptionWord(s, tmpl::kColorsLow) = kDefaultColoursLow;
+    tmpl::OptionWord(s, tmpl::kColorsLow) = 0;
+    WriteFieldDefaults(&s, kFieldTable);
     s.dwAccepted = 1;
 }
 

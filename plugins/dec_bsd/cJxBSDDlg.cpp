@@ -65,7 +65,7 @@ cJxBSDDlg::cJxBSDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     SetGroupTitles({channelTitle, colourTitle, rangeTitle});
 
     m_colours->InitItems();
-    if (!(cfg->wDecoderFlags & kWritten)) {
+    if (!kWrittenFlag.get(cfg)) {
         OnDefault();
         return;
     }
@@ -86,21 +86,22 @@ void cJxBSDDlg::OnDefault()
     m_range->SetIndexes(0, 0);
     m_bitRate->setCurrentIndex(0);
     for (int k = 0; k < kColourKinds; ++k)
-        m_colours->SetIndex(k, kDefaultColours[k]);
+        m_colours->SetIndex(k, int(kColourFields[k].Default()));
 }
 
 bool cJxBSDDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = kWritten | kColoursValid;
+    // The flags, the option word and the low colour word are written whole.
+    cfg->wDecoderFlags = 0;
+    kWrittenFlag.set(cfg, true);
+    kColoursValidFlag.set(cfg, true);
     cfg->iChannelMap[0] = m_channels->Value(0);
-    uint32_t options = 0;
-    SetField(options, 0, 4, uint32_t(m_range->FromIndex()));
-    SetField(options, 4, 4, uint32_t(m_range->ToIndex()));
-    SetField(options, kRateShift, kRateWidth, uint32_t(m_bitRate->currentIndex()));
-    cfg->dwSettings[tmpl::kOptions] = options;
+    cfg->dwSettings[tmpl::kOptions] = tmpl::kFromField.At(uint32_t(m_range->FromIndex())) |
+                                      tmpl::kToField.At(uint32_t(m_range->ToIndex())) |
+                                      kRateField.At(uint32_t(m_bitRate->currentIndex()));
     uint32_t colours = 0;
     for (int k = 0; k < kColourKinds; ++k)
-        SetField(colours, 4 * k, 4, uint32_t(m_colours->Index(k)));
+        colours = kColourFields[k].Into(colours, uint32_t(m_colours->Index(k)));
     cfg->dwSettings[tmpl::kColorsLow] = colours;
     return true;
 }

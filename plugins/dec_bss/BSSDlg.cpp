@@ -33,9 +33,10 @@ const ChipRow kChips[] = {{0, "ST L9910"}, {-1, ""}};
 QString spinLabel(const _PLUGINCFG *cfg, int position)
 {
     char text[32];
-    if (cfg->dwFlags & 0x1000)
-        std::snprintf(text, sizeof text, "%c%d", char('A' + position / 32 + ((cfg->dwFlags >> 11) & 1)), position % 32);
-    else if (cfg->dwFlags & 0x100)
+    if (cfg->dwFlags & kCfgPortLabels)
+        std::snprintf(text, sizeof text, "%c%d", char('A' + position / 32 + ((cfg->dwFlags & kCfgPortShift) ? 1 : 0)),
+                      position % 32);
+    else if (cfg->dwFlags & kCfgDsoChannels)
         std::snprintf(text, sizeof text, "DSO %d", position + 1);
     else
         std::snprintf(text, sizeof text, "CH %d", position);
@@ -117,7 +118,7 @@ BSSDlg::BSSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     m_chip->model()->sort(0);
     connect(m_channel, QOverload<int>::of(&QSpinBox::valueChanged), this, [this](int v) { onChannel(v); });
 
-    if (!(cfg->wDecoderFlags & kValid)) {
+    if (!kValidFlag.get(cfg)) {
         OnDefault();
         return;
     }
@@ -128,7 +129,7 @@ BSSDlg::BSSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     m_channelLabel->setText(QString::fromLatin1(InputChannelLabel(cfg, cfg->iChannelMap[0]).c_str()));
     for (int k = 0; k < kColourFields; ++k)
         m_colours->SetIndex(k, ColourField(cfg, k));
-    m_range->SetIndexes(cfg->dwSettings[1] & 0xF, (cfg->dwSettings[1] >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     m_timeScale->setCurrentIndex(StartTimeScale(cfg) ? 1 : 0);
     m_detail->setChecked(DetailReport(cfg));
     const int chip = m_chip->findData(int(ChipIndex(cfg)));
@@ -155,17 +156,17 @@ void BSSDlg::OnDefault()
 
 bool BSSDlg::StoreSettings(_PLUGINCFG *cfg)
 {
+    // The flags and words 0-2 are written whole.
     cfg->wDecoderFlags = 0;
     cfg->dwSettings[0] = cfg->dwSettings[1] = 0;
     cfg->iChannelMap[0] = m_channel->value();
     for (int k = 0; k < kColourFields; ++k)
-        cfg->dwSettings[0] |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
-    if (m_timeScale->currentIndex() & 1)
-        cfg->dwSettings[0] |= kTimeScaleBit;
-    if (m_detail->isChecked())
-        cfg->dwSettings[0] |= kDetailBit;
-    cfg->dwSettings[2] = m_chip->currentIndex() >= 0 ? uint32_t(m_chip->currentData().toInt()) : 0;
-    cfg->dwSettings[1] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    cfg->wDecoderFlags = kValid;
+        kColourSlots[k].Set(cfg, uint32_t(m_colours->Index(k)));
+    kTimeScaleField.set(cfg, m_timeScale->currentIndex() & 1);
+    kDetailField.set(cfg, m_detail->isChecked());
+    kChipField.set(cfg, m_chip->currentIndex() >= 0 ? uint32_t(m_chip->currentData().toInt()) : 0);
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kValidFlag.set(cfg, true);
     return true;
 }

@@ -120,7 +120,7 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *cfg)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 1;
     d.secondary = 64;
     d.name = "BSS";

@@ -23,7 +23,7 @@ const char *KindName(uint32_t kind)
 
 Range DecodeRange(const _PLUGINCFG *cfg)
 {
-    uint32_t from = cfg->dwSettings[1] & 0xF, to = (cfg->dwSettings[1] >> 4) & 0xF;
+    uint32_t from = kRangeFrom.get(cfg), to = kRangeTo.get(cfg);
     // Only 0..6 name a position; a stored choice past them is the buffer's end.
     if (from > 6)
         from = 0;
@@ -39,10 +39,10 @@ Range DecodeRange(const _PLUGINCFG *cfg)
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = kValid;
-    cfg->dwSettings[0] = kDefaultWord0;
-    cfg->dwSettings[1] = 0;
-    cfg->dwSettings[2] = 0;
+    cfg->wDecoderFlags = 0;
+    for (int word = 0; word < 3; ++word)
+        cfg->dwSettings[word] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
     cfg->iDlgResult = 1;

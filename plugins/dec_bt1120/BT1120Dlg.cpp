@@ -96,10 +96,10 @@ BT1120Dlg::BT1120Dlg(_PLUGINCFG *cfg, QWidget *parent)
         OnDefault();
         return;
     }
-    m_quick->setChecked((word & kQuickSetting) != 0);
+    m_quick->setChecked(kQuickField.from(word));
     for (int k = 0; k < kSlots; ++k)
         m_channels[size_t(k)]->setCurrentIndex(std::clamp(cfg->iChannelMap[k], 0, m_channelCount - 1));
-    m_range->SetIndexes((word >> 16) & 0xF, (word >> 20) & 0xF);
+    m_range->SetIndexes(kRangeFrom.From(word), kRangeTo.From(word));
     m_stream->setCurrentIndex(ColourDifference(cfg) ? 1 : 0);
     for (int k = 0; k < 7; ++k)
         m_colours->SetIndex(k, ColourIndex(cfg, kPickerNibble[k]));
@@ -145,7 +145,7 @@ void BT1120Dlg::OnDefault()
     m_range->SetIndexes(0, 0);
     m_stream->setCurrentIndex(0);
     for (int k = 0; k < 7; ++k)
-        m_colours->SetIndex(k, int((kDefaultColours >> (4 * kPickerNibble[k])) & 0xF));
+        m_colours->SetIndex(k, int(kColourFields[kPickerNibble[k]].Default()));
     onData0Changed();
     onQuickSetting();
 }
@@ -155,13 +155,14 @@ bool BT1120Dlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->dwInputCount = 9;
     for (int k = 0; k < kSlots; ++k)
         cfg->iChannelMap[k] = std::max(m_channels[size_t(k)]->currentIndex(), 0);
-    cfg->dwSettings[kRangeWord] = m_range->FromIndex() * 65536 + m_range->ToIndex() * 1048576 +
-                                  (m_quick->isChecked() ? kQuickSetting : 0) + kDialogMark;
+    // Words 0-2 are written whole.
+    cfg->dwSettings[kRangeWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                                  kQuickField.At(m_quick->isChecked()) | kDialogMarkField.At(1);
     cfg->dwSettings[kStreamWord] = uint32_t(std::max(m_stream->currentIndex(), 0));
     uint32_t colours = 0;
     for (int k = 0; k < 7; ++k)
-        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * kPickerNibble[k]);
+        colours = kColourFields[kPickerNibble[k]].Into(colours, uint32_t(m_colours->Index(k)));
     cfg->dwSettings[kColourWord] = colours;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    kStoredFlag.set(cfg, true);
     return true;
 }

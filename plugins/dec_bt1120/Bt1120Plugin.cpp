@@ -28,7 +28,7 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 9;
     d.secondary = 9;
     d.name = "BT1120";

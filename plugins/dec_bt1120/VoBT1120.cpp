@@ -104,8 +104,7 @@ bool VoBT1120::RunDecode(_PLUGINCFG *cfg)
     if (DataCheckRefuses(this, cfg))
         return false;
     ResetStores();
-    const uint32_t word = cfg->dwSettings[kRangeWord];
-    const uint32_t from = (word >> 16) & 0xF, to = (word >> 20) & 0xF;
+    const uint32_t from = kRangeFrom.get(cfg), to = kRangeTo.get(cfg);
     m_first = from == 0 ? 0 : CaptureMark(cfg, from);
     m_last = CaptureMark(cfg, to);
     if (m_first >= m_last)

@@ -248,8 +248,13 @@ cJxCANDlgSet::cJxCANDlgSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
         m_filterSpin->setEnabled(on);
     });
 
+    m_fields.BindCheck(m_fd, kFdFlag)
+        .BindCheck(m_auto, kAutoRateFlag)
+        .BindCheck(m_scale, kScaleFlag)
+        .BindCheck(m_nonIso, kNonIsoFlag)
+        .BindRange(m_range, kRangeStart, kRangeEnd, true);
+
     // Fill from the block; the block itself changes only on OK.
-    const uint16_t o = cfg->wDecoderFlags;
     const int source = SourceOf(cfg);
     m_source->blockSignals(true);
     m_source->setCurrentIndex(source != 0 ? source - 1 : 0);
@@ -267,29 +272,23 @@ cJxCANDlgSet::cJxCANDlgSet(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
         m_singleChannel = 0;
     }
     m_nominal->setEditText(QString::asprintf("%.2f", double(NominalKbps(cfg))));
-    m_fd->setChecked(o & kFd);
-    m_auto->setChecked(o & kAutoRate);
-    m_nominal->setEnabled(!(o & kAutoRate));
-    m_scale->setChecked(o & kScale);
-    m_nonIso->setChecked(o & kNonIso);
-    m_iso->setChecked(!(o & kNonIso));
-    const int dataKbps = (RangeWord(cfg) & kRate250Steps) ? (((o >> 9) & 0x3F) + 1) * 250 : (((o >> 10) & 0x1F) + 1) * 500;
-    m_dataRate->setEditText(QString::number(dataKbps));
+    m_fields.Load(cfg);
+    m_nominal->setEnabled(!m_auto->isChecked());
+    m_iso->setChecked(!m_nonIso->isChecked());
+    m_dataRate->setEditText(QString::number(DataPhaseCodeKbps(cfg)));
     m_slider->setValue(Can::SamplePoint(cfg));
     m_sampleText->setText(samplePointText(m_slider->value()));
-    const uint32_t report = ReportWord(cfg);
-    const int bytesChoice = int((report >> 8) & 0xFF);
+    const int bytesChoice = int(kBytesPerLineChoice.get(cfg));
     m_reportData->setCurrentIndex(bytesChoice <= 2 ? bytesChoice : -1);
-    m_filter->setChecked(report & kFilterOn);
-    m_filterSpin->setValue(int((report >> 17) & 0x7F));
+    m_filter->setChecked(FilterOn(cfg));
+    m_filterSpin->setValue(FilterCount(cfg));
     m_filterText->setText(QString::number(m_filterSpin->value()));
     m_filterText->setEnabled(m_filter->isChecked());
     m_filterSpin->setEnabled(m_filter->isChecked());
     m_colours->InitItems();
     for (int slot = 0; slot < kSlots; ++slot)
         m_colours->SetIndex(slot, ColourIndex(cfg, slot));
-    m_range->SetIndexesOrFirst(RangeWord(cfg) & 0xF, (RangeWord(cfg) >> 4) & 0xF);
-    if (!(o & kWritten))
+    if (!kWrittenFlag.get(cfg))
         OnDefault();
     refreshLabels();
     applySource();
@@ -405,9 +404,7 @@ void cJxCANDlgSet::OnDefault()
 bool cJxCANDlgSet::StoreSettings(_PLUGINCFG *cfg)
 {
     const int selection = m_source->currentIndex();
-    uint16_t o = cfg->wDecoderFlags;
-    o = uint16_t(o & ~(0x6u | kAutoRate | kScale | kFd | kNonIso | (0x3Fu << 9)));
-    o = uint16_t(o | uint32_t(selection + 1) << 1);
+    kSource.set(cfg, uint32_t(selection + 1));
     if (selection < 0)
         cfg->dwFlags |= kCfgNoExpand;
     else
@@ -416,29 +413,21 @@ bool cJxCANDlgSet::StoreSettings(_PLUGINCFG *cfg)
     cfg->iChannelMap[0] = m_spin[0]->value();
     cfg->iChannelMap[1] = m_spin[1]->value();
     const int nominal = std::clamp(int(std::trunc(numberOf(m_nominal->currentText()))), 5, 1000);
-    RangeWord(cfg) = (RangeWord(cfg) & ~(0xFFFu << 16)) | uint32_t(nominal) << 16;
-    if (m_auto->isChecked())
-        o |= kAutoRate;
-    if (m_scale->isChecked() && m_scale->isVisibleTo(this))
-        o |= kScale;
-    if (m_fd->isChecked())
-        o |= kFd;
-    if (m_nonIso->isChecked())
-        o |= kNonIso;
-    uint32_t report = ReportWord(cfg) & 0xFF000000u;
-    report |= uint32_t(m_slider->value()) & 0xFF;
-    report |= (uint32_t(m_reportData->currentIndex()) & 0xFF) << 8;
-    if (m_filter->isChecked())
-        report |= kFilterOn;
-    report += uint32_t(m_filterSpin->value()) << 17;
-    ReportWord(cfg) = report;
+    kNominalKbpsField.set(cfg, uint32_t(nominal));
+    m_fields.Store(cfg);
+    // The scale is stored only where the source shows it.
+    kScaleFlag.set(cfg, m_scale->isChecked() && m_scale->isVisibleTo(this));
+    kSamplePointField.set(cfg, uint32_t(m_slider->value()));
+    kBytesPerLineChoice.set(cfg, uint32_t(m_reportData->currentIndex()));
+    kFilterOnField.set(cfg, m_filter->isChecked());
+    kFilterCountField.set(cfg, uint32_t(m_filterSpin->value()));
     const double dataText = numberOf(m_dataRate->currentText());
     const int data = std::clamp(int(uint16_t(int64_t(std::trunc(dataText)))), 250, 10000);
-    o = uint16_t(o | uint32_t((data - 250) / 250) << 9);
-    RangeWord(cfg) |= kRate250Steps;
+    kDataCode250.set(cfg, uint32_t((data - 250) / 250));
+    kRate250Field.set(cfg, true);
     for (int slot = 0; slot < kSlots; ++slot)
         SetColourIndex(cfg, slot, m_colours->Index(slot));
-    RangeWord(cfg) = (RangeWord(cfg) & ~0xFFu) | (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    cfg->wDecoderFlags = uint16_t(o | kWritten | kColoursInit);
+    kWrittenFlag.set(cfg, true);
+    kColoursInitFlag.set(cfg, true);
     return true;
 }

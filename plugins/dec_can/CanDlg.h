@@ -6,6 +6,7 @@
 
 #include "plugins/framework/dialog/ColourPickerGrid.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class QCheckBox;
@@ -71,6 +72,7 @@ private:
     QCheckBox *m_fd;
     QRadioButton *m_iso;
     QRadioButton *m_nonIso;
+    FieldBinder m_fields;
     QComboBox *m_dataRate;
     QLabel *m_dataText;
     QLabel *m_dataUnit;

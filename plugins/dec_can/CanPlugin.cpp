@@ -14,7 +14,7 @@ namespace {
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 1;
     d.secondary = 64;
     d.name = "CAN";

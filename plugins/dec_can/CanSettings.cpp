@@ -6,16 +6,18 @@ namespace Can {
 
 int SamplePoint(const _PLUGINCFG *cfg)
 {
-    const int p = int(ReportWord(cfg) & 0xFF);
+    const int p = int(kSamplePointField.get(cfg));
     return p >= 70 && p <= 80 ? p : 80;
+}
+
+int DataPhaseCodeKbps(const _PLUGINCFG *cfg)
+{
+    return kRate250Field.get(cfg) ? (int(kDataCode250.get(cfg)) + 1) * 250 : (int(kDataCode500.get(cfg)) + 1) * 500;
 }
 
 int64_t DataPhaseKbps(const _PLUGINCFG *cfg)
 {
-    const uint16_t o = cfg->wDecoderFlags;
-    const int64_t kbps = (RangeWord(cfg) & kRate250Steps) ? (int64_t((o >> 9) & 0x3F) + 1) * 250
-                                                          : (int64_t((o >> 10) & 0x1F) + 1) * 500;
-    return std::clamp<int64_t>(kbps, 250, 10000);
+    return std::clamp<int64_t>(DataPhaseCodeKbps(cfg), 250, 10000);
 }
 
 int64_t NominalRateOf(int64_t kbps)
@@ -30,55 +32,53 @@ int64_t NominalRateOf(int64_t kbps)
 int BytesPerLine(const _PLUGINCFG *cfg)
 {
     static const int kBytes[3] = {8, 16, 32};
-    const uint32_t b = (ReportWord(cfg) >> 8) & 0xFF;
+    const uint32_t b = kBytesPerLineChoice.get(cfg);
     return b <= 2 ? kBytes[b] : kBytes[0];
 }
 
 int ColourIndex(const _PLUGINCFG *cfg, int slot)
 {
-    if (slot < 0 || slot > 15)
+    if (slot < 0 || slot >= kColourSlots)
         return 0;
-    const uint32_t word = slot < 8 ? cfg->dwSettings[1] : cfg->dwSettings[2];
-    return int((word >> (4 * (slot & 7))) & 0xF);
+    return int(kColourSlot[slot].Get(cfg));
 }
 
 void SetColourIndex(_PLUGINCFG *cfg, int slot, int colour)
 {
-    if (slot < 0 || slot > 15)
+    if (slot < 0 || slot >= kColourSlots)
         return;
-    uint32_t &word = slot < 8 ? cfg->dwSettings[1] : cfg->dwSettings[2];
-    const int shift = 4 * (slot & 7);
-    word = (word & ~(0xFu << shift)) | (uint32_t(colour & 0xF) << shift);
+    kColourSlot[slot].Set(cfg, uint32_t(colour));
 }
 
 void SetDefaultColours(_PLUGINCFG *cfg)
 {
-    cfg->dwSettings[1] = kDefaultColoursLow;
-    cfg->dwSettings[2] = kDefaultColoursHigh;
+    for (const SettingsField &slot : kColourSlot)
+        slot.Set(cfg, slot.Default());
 }
 
 void ConvertOlderLayout(_PLUGINCFG *cfg)
 {
-    const uint16_t old = cfg->wDecoderFlags;
-    if (old & kColoursInit)
+    if (kColoursInitFlag.get(cfg))
         return;
-    uint16_t o = kWritten | kAutoRate | kColoursInit;
-    if (old & 0x4)
-        o |= kScale;
-    o |= (old & 0x10) ? uint16_t(kCanH << 1) : uint16_t(kCanL << 1);
-    cfg->wDecoderFlags = o;
+    const bool scale = kOlderScale.get(cfg), canH = kOlderCanH.get(cfg);
+    cfg->wDecoderFlags = 0;
+    kWrittenFlag.set(cfg, true);
+    kAutoRateFlag.set(cfg, true);
+    kColoursInitFlag.set(cfg, true);
+    kScaleFlag.set(cfg, scale);
+    kSource.set(cfg, canH ? kCanH : kCanL);
     SetDefaultColours(cfg);
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
-    cfg->wDecoderFlags = kWritten | kAutoRate; // source 0: the two oscilloscope channels
+    cfg->wDecoderFlags = 0;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    SetDefaultColours(cfg);
-    ReportWord(cfg) &= 0xFF0000FFu; // the sample point stays
     RangeWord(cfg) = 0;
+    // The sample point and the report word's top byte stay.
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

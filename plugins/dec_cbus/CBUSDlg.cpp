@@ -71,13 +71,13 @@ CBUSDlg::CBUSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     SetGroupTitles({channelTitle, colourTitle, rangeTitle});
 
     m_colours->InitItems();
-    if ((cfg->wDecoderFlags & 1) == 0) {
+    if (!kWrittenFlag.get(cfg)) {
         OnDefault();
         return;
     }
     const int chosen = cfg->iChannelMap[0];
     m_channel->setCurrentIndex(chosen >= 0 && chosen < m_channel->count() ? chosen : 0);
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     for (int p = 0; p < 8; ++p)
         m_colours->SetIndex(p, ColourIndex(cfg, p));
 }
@@ -92,13 +92,14 @@ void CBUSDlg::OnDefault()
 
 bool CBUSDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    kWrittenFlag.set(cfg, true);
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = std::max(m_channel->currentIndex(), 0);
-    cfg->dwSettings[0] = m_range->FromIndex() | m_range->ToIndex() << 4;
+    // Words 0-2 are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     uint32_t word = 0;
     for (int p = 0; p < 8; ++p)
-        word |= uint32_t(m_colours->Index(p) & 0xF) << (4 * p);
+        word = kColourFields[p].Into(word, uint32_t(m_colours->Index(p)));
     cfg->dwSettings[1] = word;
     cfg->dwSettings[2] = 0;
     return true;

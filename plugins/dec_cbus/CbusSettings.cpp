@@ -4,12 +4,12 @@ namespace Cbus {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultColours;
-    cfg->dwSettings[2] = 0;
+    for (int word = 0; word < 3; ++word)
+        cfg->dwSettings[word] = 0;
+    // The other option bits stay.
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -17,7 +17,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

@@ -5,11 +5,10 @@ namespace Cc {
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+
     cfg->iChannelMap[0] = 0;
-    cfg->dwSettings[kRangeWord] &= ~0xFFu;
-    cfg->dwSettings[kColourLow] = kDefaultColourLow;
-    cfg->dwSettings[kColourHigh] = kDefaultColourHigh;
+    // The range word's other bits and the other option bits stay.
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -33,8 +33,7 @@ bool VoCC::Decode(_PLUGINCFG *cfg)
     // The host's stop word is the host's: a stop asked before the decode still ends it.
     if (Codes().Count() != 0)
         ResetStores();
-    const uint32_t word = cfg->dwSettings[0];
-    const uint32_t from = word & 0xF, to = (word >> 4) & 0xF;
+    const uint32_t from = Cc::kRangeFrom.get(cfg), to = Cc::kRangeTo.get(cfg);
     m_first = from == 0 ? 1 : CaptureMark(cfg, from);
     m_last = CaptureMark(cfg, to);
     m_channel = cfg->iChannelMap[0];

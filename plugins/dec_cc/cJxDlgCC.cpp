@@ -58,10 +58,9 @@ cJxDlgCC::cJxDlgCC(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     m_channel->Load(cfg);
     for (int k = 0; k < 4; ++k)
         m_colours->SetIndex(k, ColourIndex(cfg, k));
-    const uint32_t word = cfg->dwSettings[kRangeWord];
-    m_range->SetIndexes(word & 0xF, (word >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     // A block never configured shows the defaults; they reach the block with OK, not before.
-    if (!(cfg->wDecoderFlags & 1))
+    if (!kWrittenFlag.get(cfg))
         OnDefault();
 }
 
@@ -69,24 +68,23 @@ void cJxDlgCC::OnDefault()
 {
     m_channel->SetValue(0, 0);
     for (int k = 0; k < 4; ++k)
-        m_colours->SetIndex(k, int((uint64_t(kDefaultColourLow) >> (4 * k)) & 0xF));
+        m_colours->SetIndex(k, int(kColourFields[k].Default()));
     m_range->SetIndexes(0, 0);
     m_defaults = true;
 }
 
 bool cJxDlgCC::StoreSettings(_PLUGINCFG *cfg)
 {
-    uint64_t colours = ColourWord(cfg);
     if (m_defaults)
-        colours = uint64_t(kDefaultColourLow) | uint64_t(kDefaultColourHigh) << 32;
+        for (const SettingsField &slot : kColourFields)
+            slot.Set(cfg, slot.Default());
     for (int k = 0; k < 4; ++k)
-        colours = (colours & ~(uint64_t(0xF) << (4 * k))) | uint64_t(m_colours->Index(k) & 0xF) << (4 * k);
-    colours = (colours & ~(uint64_t(0xF) << (4 * kColourParityFailed))) | uint64_t(14) << (4 * kColourParityFailed);
+        kColourFields[k].Set(cfg, uint32_t(m_colours->Index(k)));
+    kColourFields[kColourParityFailed].Set(cfg, kColourFields[kColourParityFailed].Default());
     cfg->iChannelMap[0] = m_channel->Value(0);
-    cfg->dwSettings[kColourLow] = uint32_t(colours);
-    cfg->dwSettings[kColourHigh] = uint32_t(colours >> 32);
     cfg->dwInputCount = 1;
-    cfg->dwSettings[kRangeWord] = (cfg->dwSettings[kRangeWord] & ~0xFFu) | m_range->FromIndex() | m_range->ToIndex() << 4;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kWrittenFlag.set(cfg, true);
     return true;
 }

@@ -21,7 +21,6 @@ namespace {
 
 // The dialog's defaults, in picker order (the word DefaultSettings writes).
 const int kDefaultIndexes[6] = {0, 3, 5, 8, 2, 1};
-const int kShifts[6] = {kStartShift, kHeaderShift, kDataShift, kEomShift, kAckShift, kOpcodeShift};
 
 } // namespace
 
@@ -84,15 +83,15 @@ CECDlg::CECDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
 
     m_colours->InitItems();
     // A block this plug-in never wrote opens with the dialog's defaults.
-    if ((cfg->wDecoderFlags & 1) == 0) {
+    if ((kWrittenByte.get(cfg) & 1) == 0) {
         OnDefault();
         return;
     }
     m_channel->Load(cfg);
     for (int p = 0; p < 6; ++p)
-        m_colours->SetIndex(p, ColourIndex(cfg, kShifts[p]));
+        m_colours->SetIndex(p, ColourIndex(cfg, Colour(p)));
     (Cec::AdvancedFormat(cfg) ? m_advanced : m_default)->setChecked(true);
-    m_range->SetIndexes(cfg->dwSettings[1] & 0xF, (cfg->dwSettings[1] >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
 }
 
 void CECDlg::OnDefault()
@@ -106,12 +105,13 @@ void CECDlg::OnDefault()
 
 bool CECDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & 0xFF00) | 1);
-    uint32_t word = m_advanced->isChecked() ? kAdvancedFormat : 0;
+    kWrittenByte.set(cfg, 1);
+    // Words 1 and 2 are written whole.
+    uint32_t word = kAdvancedField.At(m_advanced->isChecked());
     for (int p = 0; p < 6; ++p)
-        word |= uint32_t(m_colours->Index(p) & 0xF) << kShifts[p];
+        word = kColourFields[p].Into(word, uint32_t(m_colours->Index(p)));
     cfg->dwSettings[2] = word;
-    cfg->dwSettings[1] = m_range->FromIndex() | m_range->ToIndex() << 4;
+    cfg->dwSettings[1] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     cfg->iChannelMap[0] = m_channel->Value(0);
     return true;
 }

@@ -126,34 +126,34 @@ int32_t LabelOf(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
     switch (code >> 24) {
     case kAck >> 24:
         label = AckName(code & 3);
-        colour = (code & 3) != 0 ? 14 : ColourIndex(cfg, kAckShift);
+        colour = (code & 3) != 0 ? 14 : ColourIndex(cfg, kAckColour);
         break;
     case kEom >> 24:
         label = "EOM = " + std::to_string(code & 1);
-        colour = ColourIndex(cfg, kEomShift);
+        colour = ColourIndex(cfg, kEomColour);
         break;
     case kByte >> 24: {
         const uint32_t byte = code & 0xFF;
         const bool advanced = LabelFormatAdvanced();
         if ((code & kHeaderBlock) && !advanced) {
             label = "Header : " + byteText(cfg, byte);
-            colour = ColourIndex(cfg, kHeaderShift);
+            colour = ColourIndex(cfg, kHeaderColour);
         } else if (code & kHeaderBlock) {
             label = HeaderNames(byte);
-            colour = ColourIndex(cfg, kHeaderShift);
+            colour = ColourIndex(cfg, kHeaderColour);
         } else if (advanced && (code & kOpcodeBlock)) {
             const char *name = OpcodeName(byte);
             label = name ? name : UndefinedOpcode(byte);
-            colour = ColourIndex(cfg, kOpcodeShift);
+            colour = ColourIndex(cfg, kOpcodeColour);
         } else {
             label = "Data : " + byteText(cfg, byte);
-            colour = ColourIndex(cfg, kDataShift);
+            colour = ColourIndex(cfg, kDataColour);
         }
         break;
     }
     case kStart >> 24:
         label = "Start";
-        colour = ColourIndex(cfg, kStartShift);
+        colour = ColourIndex(cfg, kStartColour);
         break;
     case kBroken >> 24:
         label = "UNKNOWN";

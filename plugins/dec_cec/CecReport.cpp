@@ -40,8 +40,8 @@ void JxCEC_Analysis::fillReport(ReportWriter &w, _PLUGINCFG *cfg)
     if (Positions().Count() == 1 && cfg->u64Continue == 0)
         return;
     auto pair = [&](int p, uint32_t text, int fillIndex) { w.SetColorPair(p, text, CColorPicker::GetColor(fillIndex)); };
-    const int header = ColourIndex(cfg, kHeaderShift), data = ColourIndex(cfg, kDataShift),
-              ack = ColourIndex(cfg, kAckShift), opcode = ColourIndex(cfg, kOpcodeShift);
+    const int header = ColourIndex(cfg, kHeaderColour), data = ColourIndex(cfg, kDataColour),
+              ack = ColourIndex(cfg, kAckColour), opcode = ColourIndex(cfg, kOpcodeColour);
     pair(kPairHeader, CColorPicker::GetTextColor(header), header);
     pair(kPairData, CColorPicker::GetTextColor(data), data);
     pair(kPairAck, CColorPicker::GetTextColor(ack), ack);

@@ -6,18 +6,18 @@ void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
     cfg->iDlgResult = 1;
-    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & 0xFF00) | 1);
     cfg->iChannelMap[0] = 0;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = 0;
-    cfg->dwSettings[2] = kDefaultColours;
+    for (int word = 0; word < 3; ++word)
+        cfg->dwSettings[word] = 0;
+    // The high byte of 404 stays.
+    WriteFieldDefaults(cfg, kFieldTable);
 }
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[1], 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)

@@ -20,7 +20,6 @@ namespace {
 
 // SsiColorWord nibble of each picker row (SYNC, RD, WR, ADDR, Z, DATA).
 constexpr int kRowNibble[6] = {5, 4, 3, 2, 1, 0};
-constexpr int kDefaultColours[6] = {8, 1, 2, 3, 6, 5};
 
 } // namespace
 
@@ -56,7 +55,7 @@ CODEC_SSIDlg::CODEC_SSIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     auto *grid = new QGridLayout(channels);
     const QString names[2] = {tr("CLK"), tr("Data")};
     const int channelCount = int(cfg->dwMaxCh);
-    const bool portLetters = cfg->dwFlags & 0x1000;
+    const bool portLetters = cfg->dwFlags & kCfgPortLabels;
     for (int i = 0; i < 2; ++i) {
         m_edits[size_t(i)] = new JxChCEdit;
         m_edits[size_t(i)]->SetLimit(channelCount > 0 ? channelCount : -1);
@@ -120,7 +119,7 @@ void CODEC_SSIDlg::OnInitDialog()
         m_edits[size_t(i)]->setText(ChannelText(cfg->dwFlags, channel));
     }
     if (CodecSsi::RangeStored(cfg)) {
-        m_range->SetIndexesOrFirst((CodecSsi::Range(cfg) >> 16) & 0xF, (CodecSsi::Range(cfg) >> 20) & 0xF);
+        m_range->SetIndexesOrFirst(CodecSsi::kRangeFrom.get(cfg), CodecSsi::kRangeTo.get(cfg));
         for (int k = 0; k < 6; ++k)
             m_colours[size_t(k)]->setCurrentIndex(CodecSsi::ColourOf(cfg, kRowNibble[k]));
     } else {
@@ -136,7 +135,7 @@ void CODEC_SSIDlg::OnDefault()
     }
     m_range->SetIndexesOrFirst(0, 0);
     for (int k = 0; k < 6; ++k)
-        m_colours[size_t(k)]->setCurrentIndex(kDefaultColours[k]);
+        m_colours[size_t(k)]->setCurrentIndex(int(CodecSsi::kColourFields[kRowNibble[k]].Default()));
 }
 
 bool CODEC_SSIDlg::StoreSettings(_PLUGINCFG *cfg)
@@ -144,11 +143,14 @@ bool CODEC_SSIDlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->dwInputCount = 2;
     for (int i = 0; i < 2; ++i)
         cfg->iChannelMap[i] = ParseChannelText(cfg->dwFlags, m_edits[size_t(i)]->text());
-    CodecSsi::Range(cfg) = m_range->FromIndex() * 0x10000 + m_range->ToIndex() * 0x100000 + 0x1000000;
+    // SsiRange and SsiColorWord are written whole.
+    CodecSsi::Range(cfg) = CodecSsi::kRangeFrom.At(m_range->FromIndex()) | CodecSsi::kRangeTo.At(m_range->ToIndex()) |
+                           CodecSsi::kRangeMark.At(1);
     cfg->dwSettings[1] = 0;
     uint32_t colours = 0;
     for (int k = 0; k < 6; ++k)
-        colours |= uint32_t(std::max(m_colours[size_t(k)]->currentIndex(), 0) & 0xF) << (4 * kRowNibble[k]);
+        colours = CodecSsi::kColourFields[kRowNibble[k]].Into(colours,
+                                                              uint32_t(std::max(m_colours[size_t(k)]->currentIndex(), 0)));
     CodecSsi::ColourWord(cfg) = colours;
     cfg->wDecoderFlags = CodecSsi::kStoredOptions;
     return true;

@@ -64,7 +64,7 @@ bool ssiChannelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t si
 PluginDescriptor describeCodecSsi()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 2;
     d.secondary = 2;
     d.name = "CODEC_SSI";

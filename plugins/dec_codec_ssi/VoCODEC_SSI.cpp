@@ -24,7 +24,7 @@ void VoCODEC_SSI::setRange(_PLUGINCFG *cfg)
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    const SampleRange range = ResolveDecodeRange(cfg, CodecSsi::Range(cfg), 16, 20, rule);
+    const SampleRange range = ResolveDecodeRange(cfg, CodecSsi::kRangeFrom, CodecSsi::kRangeTo, rule);
     m_first = range.start;
     m_last = range.end;
 }

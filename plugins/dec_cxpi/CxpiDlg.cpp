@@ -145,7 +145,7 @@ cJxCXPIDlg::cJxCXPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
             [this](int i) { m_custom->setEnabled(i == int(kCustomRate)); });
 
     m_colours->InitItems();
-    if (!(cfg->wDecoderFlags & 1))
+    if (!cxpi::kWrittenFlag.get(cfg))
         OnDefault();
     else
         showOptions(cxpi::ReadOptions(cfg->dwSettings), cfg->iChannelMap[0]);
@@ -188,7 +188,7 @@ bool cJxCXPIDlg::StoreSettings(_PLUGINCFG *cfg)
     o.to = m_range->ToIndex();
     for (int k = 0; k < 4; ++k)
         o.colours[k] = uint32_t(m_colours->Index(k));
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = uint16_t(cxpi::kWrittenFlag.At(1));
     o.rate = uint32_t(m_rate->currentIndex());
     o.encoding = uint32_t(m_encoding->currentIndex());
     o.polarity = uint32_t(m_polarity->currentIndex());

@@ -2,9 +2,6 @@
 
 namespace cxpi {
 
-using tmpl::GetField;
-using tmpl::SetField;
-
 const uint32_t kStandardRates[kRates] = {20000, 19200, 10000, 9600, 4800, 2400};
 
 double Options::ChosenRate() const
@@ -20,49 +17,52 @@ double Options::ChosenRate() const
 
 Options DefaultOptions()
 {
-    return Options();
+    uint32_t words[32] = {};
+    for (int word : {tmpl::kOptions, tmpl::kColorsLow, tmpl::kOptionValue})
+        words[word] = DefaultWord(kFields, uint8_t(word));
+    return ReadOptions(words);
 }
 
 Options ReadOptions(const uint32_t *w)
 {
     Options o;
     const uint32_t v = w[tmpl::kOptions];
-    o.from = GetField(v, 0, 4);
-    o.to = GetField(v, 4, 4);
-    o.rate = GetField(v, 8, 4);
-    o.encoding = GetField(v, 12, 1);
-    o.polarity = GetField(v, 13, 1);
-    o.tolerance = GetField(v, 14, 4);
-    o.samplePoint = GetField(v, 18, 3);
-    o.crc8 = GetField(v, 21, 3);
-    o.crc16 = GetField(v, 24, 2);
-    o.detectPtype = GetField(v, 26, 1);
-    o.checkCounter = GetField(v, 27, 1);
-    o.dataColumns = GetField(v, 28, 1);
-    o.customRate = int32_t(w[tmpl::kOptionValue]);
+    o.from = tmpl::kFromField.From(v);
+    o.to = tmpl::kToField.From(v);
+    o.rate = kRateField.From(v);
+    o.encoding = kEncodingField.From(v);
+    o.polarity = kPolarityField.From(v);
+    o.tolerance = kToleranceField.From(v);
+    o.samplePoint = kSamplePointField.From(v);
+    o.crc8 = kCrc8Field.From(v);
+    o.crc16 = kCrc16Field.From(v);
+    o.detectPtype = kPtypeField.From(v);
+    o.checkCounter = kCounterField.From(v);
+    o.dataColumns = kColumnsField.From(v);
+    o.customRate = int32_t(kCustomRateField.From(w[tmpl::kOptionValue]));
     for (int k = 0; k < 4; ++k)
-        o.colours[k] = GetField(w[tmpl::kColorsLow], 4 * k, 4);
+        o.colours[k] = kColourFields[k].From(w[tmpl::kColorsLow]);
     return o;
 }
 
 void WriteOptions(const Options &o, uint32_t *w)
 {
     uint32_t &v = w[tmpl::kOptions];
-    SetField(v, 0, 4, o.from);
-    SetField(v, 4, 4, o.to);
-    SetField(v, 8, 4, o.rate);
-    SetField(v, 12, 1, o.encoding);
-    SetField(v, 13, 1, o.polarity);
-    SetField(v, 14, 4, o.tolerance);
-    SetField(v, 18, 3, o.samplePoint);
-    SetField(v, 21, 3, o.crc8);
-    SetField(v, 24, 2, o.crc16);
-    SetField(v, 26, 1, o.detectPtype ? 1 : 0);
-    SetField(v, 27, 1, o.checkCounter ? 1 : 0);
-    SetField(v, 28, 1, o.dataColumns);
+    v = tmpl::kFromField.Into(v, o.from);
+    v = tmpl::kToField.Into(v, o.to);
+    v = kRateField.Into(v, o.rate);
+    v = kEncodingField.Into(v, o.encoding);
+    v = kPolarityField.Into(v, o.polarity);
+    v = kToleranceField.Into(v, o.tolerance);
+    v = kSamplePointField.Into(v, o.samplePoint);
+    v = kCrc8Field.Into(v, o.crc8);
+    v = kCrc16Field.Into(v, o.crc16);
+    v = kPtypeField.Into(v, o.detectPtype ? 1 : 0);
+    v = kCounterField.Into(v, o.checkCounter ? 1 : 0);
+    v = kColumnsField.Into(v, o.dataColumns);
     w[tmpl::kOptionValue] = uint32_t(o.customRate);
     for (int k = 0; k < 4; ++k)
-        SetField(w[tmpl::kColorsLow], 4 * k, 4, o.colours[k]);
+        w[tmpl::kColorsLow] = kColourFields[k].Into(w[tmpl::kColorsLow], o.colours[k]);
 }
 
 void ApplyDefaults(PluginSettingsV2 &s)

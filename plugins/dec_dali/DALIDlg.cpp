@@ -17,9 +17,6 @@
 
 namespace {
 
-// The dialog's default colours, Start first (the word DefaultSettings writes).
-const int kDaliDefaultColours[Dali::kColourFields] = {8, 3, 5, 6, 13, 10, 8};
-
 uint32_t selectionOf(const QComboBox *box) { return uint32_t(std::max(box->currentIndex(), 0)); }
 
 } // namespace
@@ -80,12 +77,10 @@ DALIDlg::DALIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     m_colours->InitItems();
     for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
         m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i)).c_str()));
-    const uint32_t w0 = Dali::Word(cfg, 0);
-    const int channel = int(w0 & 0xFF);
+    const int channel = int(Dali::kChannelEntry.get(cfg));
     m_channel->setCurrentIndex(channel < m_channel->count() ? channel : (m_channel->count() > 0 ? 0 : -1));
-    m_range->SetIndexes((w0 >> 8) & 0xF, (w0 >> 12) & 0xF);
-    const uint32_t w1 = Dali::Word(cfg, 1);
-    if (w1 < 0x10000000 || w1 > 0x1FFFFFFF) {
+    m_range->SetIndexes(Dali::kRangeFrom.get(cfg), Dali::kRangeTo.get(cfg));
+    if (Dali::kColourMark.get(cfg) != 1) {
         // Colours the dialog never wrote: everything starts from the defaults.
         OnDefault();
         return;
@@ -99,20 +94,21 @@ void DALIDlg::OnDefault()
     m_channel->setCurrentIndex(m_channel->count() > 0 ? 0 : -1);
     m_range->SetIndexes(0, 0);
     for (int p = 0; p < Dali::kColourFields; ++p)
-        m_colours->SetIndex(p, kDaliDefaultColours[p]);
+        m_colours->SetIndex(p, int(Dali::kColourSlots[p].Default()));
 }
 
 bool DALIDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 0x2000;
+    using namespace Dali;
+    cfg->wDecoderFlags = uint16_t(kOptionWord.Default());
     cfg->dwInputCount = 1;
     const uint32_t channel = selectionOf(m_channel);
     cfg->iChannelMap[0] = int32_t(channel);
-    Dali::Word(cfg, 0) = channel | m_range->FromIndex() << 8 | m_range->ToIndex() << 12;
-    uint32_t colours = 0;
-    for (int p = 0; p < Dali::kColourFields; ++p)
-        colours |= uint32_t(m_colours->Index(p) & 0xF) << (4 * p);
-    Dali::Word(cfg, 1) = colours | Dali::kColoursWritten;
-    cfg->wDecoderFlags |= 1;
+    // Words 0 and 1 are written whole.
+    Word(cfg, 0) = kChannelEntry.At(channel) | kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
+    uint32_t colours = kColourMark.At(1);
+    for (int p = 0; p < kColourFields; ++p)
+        colours = kColourSlots[p].Into(colours, uint32_t(m_colours->Index(p)));
+    Word(cfg, 1) = colours;
     return true;
 }

@@ -87,10 +87,9 @@ void DigitalLEDDlg::OnInitDialog()
     m_colours->InitItems();
     for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
         m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i)).c_str()));
-    const uint32_t w0 = DigitalLed::Word(cfg, 0);
-    const int channel = int(w0 & 0xFF);
+    const int channel = int(DigitalLed::kChannelEntry.get(cfg));
     m_channel->setCurrentIndex(channel < m_channel->count() ? channel : (m_channel->count() > 0 ? 0 : -1));
-    m_range->SetIndexes((w0 >> 8) & 0xF, (w0 >> 12) & 0xF);
+    m_range->SetIndexes(DigitalLed::kRangeFrom.get(cfg), DigitalLed::kRangeTo.get(cfg));
     for (int i = 0; i < DigitalLed::kColourCount; ++i)
         m_colours->SetIndex(i, DigitalLed::ColourIndex(cfg, i));
     // Words the dialog never wrote are replaced by the defaults.
@@ -103,22 +102,23 @@ void DigitalLEDDlg::OnDefault()
     m_channel->setCurrentIndex(m_channel->count() > 0 ? 0 : -1);
     m_range->SetIndexes(0, 0);
     for (int i = 0; i < DigitalLed::kColourCount; ++i)
-        m_colours->SetIndex(i, int((DigitalLed::kDefaultColours >> DigitalLed::ColourShift(i)) & 0xF));
+        m_colours->SetIndex(i, int(DigitalLed::kColourSlots[i].Default()));
 }
 
 bool DigitalLEDDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     const uint32_t channel = selection(m_channel);
-    cfg->wDecoderFlags = 0x2000;
+    using namespace DigitalLed;
+    cfg->wDecoderFlags = uint16_t(kOptionWord.Default());
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = int32_t(channel);
-    DigitalLed::Word(cfg, 0) =
-        DigitalLed::kMarker | channel | m_range->FromIndex() << 8 | m_range->ToIndex() << 12;
+    // Words 0-2 are written whole.
+    Word(cfg, 0) = kMarker | kChannelEntry.At(channel) | kRangeFrom.At(m_range->FromIndex()) |
+                   kRangeTo.At(m_range->ToIndex());
     uint32_t colours = 0;
-    for (int i = 0; i < DigitalLed::kColourCount; ++i)
-        colours |= uint32_t(m_colours->Index(i) & 0xF) << DigitalLed::ColourShift(i);
-    DigitalLed::Word(cfg, 1) = colours;
-    DigitalLed::Word(cfg, 2) = DigitalLed::kWord2;
-    cfg->wDecoderFlags |= 1;
+    for (int i = 0; i < kColourCount; ++i)
+        colours = kColourSlots[i].Into(colours, uint32_t(m_colours->Index(i)));
+    Word(cfg, 1) = colours;
+    Word(cfg, 2) = kWord2;
     return true;
 }

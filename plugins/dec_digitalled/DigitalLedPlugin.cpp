@@ -53,7 +53,7 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 1;
     d.secondary = 1;
     d.name = "Digital LED";

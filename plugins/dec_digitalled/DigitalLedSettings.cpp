@@ -7,7 +7,8 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
     Word(cfg, 0) = 0;
-    Word(cfg, 1) = kDefaultColours;
+    Word(cfg, 1) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -15,7 +16,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    return ResolveDecodeRange(cfg, Word(cfg, 0), 8, 12, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *) { return {"Stream", "Instr", "Addr", "Data", "CRC"}; }

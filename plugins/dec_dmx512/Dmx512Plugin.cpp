@@ -62,7 +62,7 @@ bool dmxChannelName(const _PLUGINCFG *cfg, int32_t, char *text, int32_t size)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 1;
     d.secondary = -1;
     d.name = "DMX512";

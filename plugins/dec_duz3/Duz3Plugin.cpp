@@ -47,7 +47,7 @@ std::vector<std::string> columnTitles(const _PLUGINCFG *)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 3;
     d.secondary = 3;
     d.name = "DUZ3";

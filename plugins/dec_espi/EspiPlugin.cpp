@@ -12,7 +12,7 @@ namespace {
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 8;
     d.secondary = -1;
     d.name = "eSPI";

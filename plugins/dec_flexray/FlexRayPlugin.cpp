@@ -12,7 +12,7 @@ namespace {
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 2;
     d.secondary = -1;
     d.name = "FlexRay";

@@ -66,7 +66,7 @@ bool hdaChannelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t si
 PluginDescriptor describeHdAudio()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 3;
     d.secondary = -1;
     d.name = "HD Audio";

@@ -95,7 +95,7 @@ std::vector<std::string> columnTitles(const _PLUGINCFG *)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 1;
     d.secondary = 1;
     d.name = "HDLC";

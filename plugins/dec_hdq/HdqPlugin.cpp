@@ -18,7 +18,7 @@ bool hdqChannelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t si
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 1;
     d.secondary = 64;
     d.name = "HDQ";

@@ -108,7 +108,7 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *cfg)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 2;
     d.secondary = 2;
     d.name = "I2C";

@@ -72,7 +72,7 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 2;
     d.secondary = -1;
     d.name = "I2C_CvtTab";

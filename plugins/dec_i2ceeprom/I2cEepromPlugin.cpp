@@ -98,7 +98,7 @@ bool channelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t size)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 2;
     d.secondary = 64;
     d.name = "I2C(EEPROM)";

@@ -108,7 +108,7 @@ int32_t drawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t 
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 3;
     d.secondary = -1;
     d.name = "I2S";

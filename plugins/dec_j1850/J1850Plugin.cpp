@@ -21,7 +21,7 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 1;
     d.secondary = 64;
     d.name = "J1850";

@@ -60,7 +60,7 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *cfg)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = Lcd1602::kSlots;
     d.secondary = 64;
     d.name = "LCD1602";

@@ -23,7 +23,7 @@ bool ledChannelName(const _PLUGINCFG *cfg, int32_t, char *text, int32_t size)
 PluginDescriptor describeLedCtrl()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 1;
     d.secondary = 1;
     d.name = "LED_CTRL";

@@ -75,7 +75,7 @@ int32_t lineDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint6
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 1;
     d.secondary = -1;
     d.name = "Line Decoding";

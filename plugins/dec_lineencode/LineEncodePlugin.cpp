@@ -66,7 +66,7 @@ int32_t encodeDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uin
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 1;
     d.secondary = 64;
     d.name = "Line Encoding";

@@ -13,7 +13,7 @@ namespace {
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = Lpc::kInputs;
     d.secondary = -1;
     d.name = "LPC";

@@ -79,7 +79,7 @@ void writeDefaults(_PLUGINCFG *cfg)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = Lpt::kSignals;
     d.secondary = -1;
     d.name = "LPT";

@@ -24,7 +24,7 @@ bool miniLedChannelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_
 PluginDescriptor describeMiniLed()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 3;
     d.secondary = 3;
     d.name = "Min-LED";

@@ -126,7 +126,7 @@ int32_t pcmDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64
 PluginDescriptor describePcm()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 3;
     d.secondary = -1;
     d.name = "PCM";

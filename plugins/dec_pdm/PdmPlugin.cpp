@@ -94,7 +94,7 @@ int32_t drawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t 
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 2;
     d.secondary = 2;
     d.name = "PDM";

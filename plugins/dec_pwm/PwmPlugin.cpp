@@ -110,7 +110,7 @@ int32_t pwmDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 1;
     d.secondary = 64;
     d.name = "PWM";

@@ -76,7 +76,7 @@ int32_t qeiDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 3;
     d.secondary = 3;
     d.name = "QEI";

@@ -94,7 +94,7 @@ std::vector<std::string> columnTitles(const _PLUGINCFG *cfg)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = qspi::kSlots;
     d.secondary = 10;
     d.name = "QSPI";

@@ -83,7 +83,7 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *) { return {70, 150, 200, 70
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 2;
     d.secondary = 2;
     d.name = "USB4/TBT3 SB";

@@ -83,7 +83,7 @@ int32_t spdifDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint
 PluginDescriptor describeSpdif()
 {
     PluginDescriptor d;
-    d.flags = 0x4000001C;
+    d.flags = kPluginFlagReportCallback | kPluginFlagStandard;
     d.inputs = 1;
     d.secondary = -1;
     d.name = "S/PDIF";

@@ -107,7 +107,7 @@ std::vector<std::string> columnTitles(const _PLUGINCFG *)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 6;
     d.secondary = -1;
     d.name = "SPI NAND";

@@ -51,7 +51,7 @@ void writeDefaults(_PLUGINCFG *cfg) { WriteDefaults(cfg); }
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 2;
     d.secondary = -1;
     d.name = "MIPI SPMI";

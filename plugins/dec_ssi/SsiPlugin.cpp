@@ -58,7 +58,7 @@ const int32_t *noWidths() { return nullptr; }
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = kInputs;
     d.secondary = 3;
     d.name = "SSI";

@@ -80,7 +80,7 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *) { return {180, 220, 150, 1
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 3;
     d.secondary = 64;
     d.name = "ST7669";

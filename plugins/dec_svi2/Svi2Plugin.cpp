@@ -63,7 +63,7 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *cfg)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 3;
     d.secondary = 64;
     d.name = "SVI2";

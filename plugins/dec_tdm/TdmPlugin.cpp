@@ -128,7 +128,7 @@ int32_t tdmDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64
 PluginDescriptor describeTdm()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 3;
     d.secondary = -1;
     d.name = "TDM";

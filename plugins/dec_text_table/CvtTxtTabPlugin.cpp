@@ -59,7 +59,7 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *cfg)
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x400000DC;
+    d.flags = kPluginFlagsReporting | kPluginFlagBit6;
     d.inputs = 1;
     d.secondary = -1;
     d.name = "CvtTxtTab";

@@ -32,11 +32,6 @@ QString hexText(uint32_t value)
     return QString::asprintf("%02X", value & 0xFF);
 }
 
-void selectOrFirst(QComboBox *combo, int index)
-{
-    combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : 0);
-}
-
 } // namespace
 
 namespace {
@@ -181,6 +176,29 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     connect(m_parity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { update(); });
     connect(m_polarity, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { update(); });
 
+    // Every word is packed from zero, as the dialog has always stored it.
+    for (uint8_t word : {uint8_t(0), uint8_t(1), uint8_t(2), uint8_t(3), kDecoderFlagsWord})
+        m_fields.StoreFromZero(word);
+    m_fields.BindCombo(m_polarity, Uart::kIdleLow)
+        .BindRange(m_range, Uart::kRangeFrom, Uart::kRangeTo, true)
+        .BindCombo(m_dataBits, Uart::kDataBitsLess4)
+        .BindCombo(m_parity, Uart::kParity)
+        .BindCombo(m_stopBits, Uart::kStopBitsChoice)
+        .BindCheck(m_asciiOnly, Uart::kAsciiOnlyReport)
+        .BindCombo(m_reportSize, Uart::kWide)
+        .BindCheck(m_idleWrap, Uart::kWrapAtIdleWord)
+        .BindCheck(m_invert, Uart::kInvertData)
+        .BindCheck(m_showSP, Uart::kShowStartStop)
+        .BindCombo(m_txColour, Uart::kTxColourIndex, 0, FieldBinder::Beyond::kNone)
+        .BindCombo(m_rxColour, Uart::kRxColourIndex, 0, FieldBinder::Beyond::kNone)
+        .BindCombo(m_patternColour, Uart::kPatternColourIndex, 0, FieldBinder::Beyond::kNone)
+        .BindCheck(m_autoDetect, Uart::kNoAutoDetectFlag, true)
+        .BindCheck(m_msbFirst, Uart::kMsbFirstFlag)
+        .BindCheck(m_showScale, Uart::kNoScaleFlag, true)
+        .BindCheck(m_rx, Uart::kRxFlag)
+        .BindCheck(m_lineWrap, Uart::kPattern1Flag)
+        .BindCheck(m_pattern2, Uart::kPattern2Flag);
+
     if (cfg->dwSize != kPluginCfgSize) {
         LeaveResultWordOnClose();
         ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), tr("Plugin Version Incompatible!"));
@@ -192,17 +210,12 @@ CUartDlg::CUartDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
 void CUartDlg::OnInitDialog()
 {
     _PLUGINCFG *cfg = Cfg();
-    const uint32_t w0 = Uart::Word(cfg, 0);
-    const uint32_t w1 = Uart::Word(cfg, 1);
-    const uint32_t w2 = Uart::Word(cfg, 2);
-    const uint32_t w3 = Uart::Word(cfg, 3);
-    const uint16_t flags = cfg->wDecoderFlags;
 
     static const char *const rates[] = {"110", "300", "600", "1200", "2400", "4800", "9600", "19200",
                                         "38400", "57600", "115200", "230400", "460800", "921600"};
     for (const char *r : rates)
         m_baud->addItem(QString::fromLatin1(r));
-    const uint32_t rate = w0 & Uart::kWord0RateMask;
+    const uint32_t rate = Uart::kBitRate.get(cfg);
     if (rate == 0) {
         m_baud->setCurrentIndex(m_baud->findText(QStringLiteral("9600")));
     } else {
@@ -214,56 +227,37 @@ void CUartDlg::OnInitDialog()
             m_baud->setEditText(text);
     }
 
-    m_reportSize->setCurrentIndex((w1 & Uart::kWord1Wide) ? 1 : 0);
-    m_idleWrap->setChecked(w2 & Uart::kWord2WrapAtIdle);
-    m_asciiOnly->setChecked(w1 & Uart::kWord1AsciiOnly);
-
     m_txColour->InitItems();
     m_rxColour->InitItems();
     m_patternColour->InitItems();
-    if ((w3 >> 24) == 1) {
-        const bool decodeRx = w2 & Uart::kWord2DecodeRx;
-        m_channels->SetValue(kTx, cfg->iChannelMap[decodeRx ? 1 : 0]);
-        m_channels->SetValue(kRx, cfg->iChannelMap[decodeRx ? 0 : 1]);
-        m_pattern1Edit->setText(hexText(w2));
-        m_pattern2Edit->setText(hexText(w2 >> 8));
-        m_patternColour->setCurrentIndex(int((w3 >> 8) & 0xF));
-        m_txColour->setCurrentIndex(int(w3 & 0xF));
-        m_rxColour->setCurrentIndex(int((w3 >> 4) & 0xF));
-        m_decode->setCurrentIndex(decodeRx ? 1 : 0);
-    } else {
-        m_channels->SetValue(kTx, cfg->iChannelMap[0]);
-        m_channels->SetValue(kRx, cfg->iChannelMap[1]);
-        m_pattern1Edit->setText(hexText(w2));
-        m_pattern2Edit->setText(hexText(w2 >> 8));
-        if (m_pattern1Edit->text() == QLatin1String("00") || m_pattern2Edit->text() == QLatin1String("00")) {
-            m_pattern1Edit->setText(QStringLiteral("0A"));
-            m_pattern2Edit->setText(QStringLiteral("0A"));
-        }
-        m_patternColour->setCurrentIndex(2);
-        m_txColour->setCurrentIndex(3);
-        m_rxColour->setCurrentIndex(5);
-        m_decode->setCurrentIndex(0);
-    }
-    m_range->SetIndexesOrFirst((w1 >> 8) & 0xF, (w1 >> 12) & 0xF);
-
     for (int n = 4; n <= 16; ++n)
         m_dataBits->addItem(QString::number(n));
     for (int i = 0; i < 8; ++i)
         m_stopBits->addItem(i % 2 ? QString::number(1 + i / 2) + QStringLiteral(".5") : QString::number(1 + i / 2));
     m_parity->addItems({tr("None"), tr("Odd"), tr("Even"), tr("Mark"), tr("Space")});
-    selectOrFirst(m_dataBits, int((w1 >> 19) & 0x1F));
-    selectOrFirst(m_stopBits, int((w1 >> 5) & 7));
-    selectOrFirst(m_parity, int((w1 >> 16) & 7));
+    m_fields.Load(cfg);
 
-    m_autoDetect->setChecked(!(flags & Uart::kFlagNoAutoDetect));
-    m_showScale->setChecked(!(flags & Uart::kFlagNoScale));
-    m_msbFirst->setChecked(flags & Uart::kFlagMsbFirst);
-    m_rx->setChecked(flags & Uart::kFlagRx);
-    m_lineWrap->setChecked(flags & Uart::kFlagPattern1);
-    if (m_lineWrap->isChecked())
-        m_pattern2->setChecked(flags & Uart::kFlagPattern2);
-    m_polarity->setCurrentIndex((w0 & Uart::kWord0IdleLow) ? 1 : 0);
+    m_pattern1Edit->setText(hexText(Uart::kPattern1.get(cfg)));
+    m_pattern2Edit->setText(hexText(Uart::kPattern2.get(cfg)));
+    if (Uart::kStored3.get(cfg) == 1) {
+        const bool decodeRx = Uart::kDecodeRxLine.get(cfg);
+        m_channels->SetValue(kTx, cfg->iChannelMap[decodeRx ? 1 : 0]);
+        m_channels->SetValue(kRx, cfg->iChannelMap[decodeRx ? 0 : 1]);
+        m_decode->setCurrentIndex(decodeRx ? 1 : 0);
+    } else {
+        m_channels->SetValue(kTx, cfg->iChannelMap[0]);
+        m_channels->SetValue(kRx, cfg->iChannelMap[1]);
+        if (m_pattern1Edit->text() == QLatin1String("00") || m_pattern2Edit->text() == QLatin1String("00")) {
+            m_pattern1Edit->setText(QStringLiteral("0A"));
+            m_pattern2Edit->setText(QStringLiteral("0A"));
+        }
+        m_patternColour->setCurrentIndex(Uart::kPatternColourIndex.defaultValue());
+        m_txColour->setCurrentIndex(Uart::kTxColourIndex.defaultValue());
+        m_rxColour->setCurrentIndex(Uart::kRxColourIndex.defaultValue());
+        m_decode->setCurrentIndex(0);
+    }
+    if (!m_lineWrap->isChecked())
+        m_pattern2->setChecked(false);
 
     m_channels->EnableRow(kRx, m_rx->isChecked());
     m_pattern1Edit->setEnabled(m_lineWrap->isChecked());
@@ -277,8 +271,6 @@ void CUartDlg::OnInitDialog()
         cfg->iChannelMap[1] = 1;
         m_channels->SetValue(kRx, 1);
     }
-    m_invert->setChecked(w2 & Uart::kWord2Invert);
-    m_showSP->setChecked(w2 & Uart::kWord2ShowStartStop);
     update();
 }
 
@@ -372,34 +364,14 @@ bool CUartDlg::StoreSettings(_PLUGINCFG *cfg)
     } else {
         cfg->dwInputCount = 1;
     }
-    const int64_t rate = TypedNumber(m_baud->currentText());
-    Uart::Word(cfg, 0) = (uint32_t(rate) & Uart::kWord0RateMask) + (uint32_t(m_polarity->currentIndex()) << 30);
-    Uart::Word(cfg, 1) = (m_range->ToIndex() * 16 + m_range->FromIndex()) << 8 |
-                         uint32_t(m_dataBits->currentIndex()) << 19 | uint32_t(m_parity->currentIndex()) << 16 |
-                         uint32_t(m_stopBits->currentIndex()) << 5 | Uart::kWord1Stored |
-                         (m_asciiOnly->isChecked() ? Uart::kWord1AsciiOnly : 0u) |
-                         uint32_t(m_reportSize->currentIndex()) << 29;
-    Uart::Word(cfg, 2) = hexByte(m_pattern1Edit->text()) | hexByte(m_pattern2Edit->text()) << 8 |
-                         (m_idleWrap->isChecked() ? Uart::kWord2WrapAtIdle : 0u) | Uart::kWord2Stored |
-                         (rx ? uint32_t(m_decode->currentIndex()) << 28 : 0u) |
-                         (m_invert->isChecked() ? Uart::kWord2Invert : 0u) |
-                         (m_showSP->isChecked() ? Uart::kWord2ShowStartStop : 0u);
-    Uart::Word(cfg, 3) = Uart::kWord3Stored + uint32_t(m_txColour->currentIndex()) +
-                         (uint32_t(m_rxColour->currentIndex()) << 4) + (uint32_t(m_patternColour->currentIndex()) << 8);
-    uint16_t flags = 0;
-    if (!m_autoDetect->isChecked())
-        flags |= Uart::kFlagNoAutoDetect;
-    if (m_msbFirst->isChecked())
-        flags |= Uart::kFlagMsbFirst;
-    if (!m_showScale->isChecked())
-        flags |= Uart::kFlagNoScale;
-    if (rx)
-        flags |= Uart::kFlagRx;
-    if (m_lineWrap->isChecked())
-        flags |= Uart::kFlagPattern1;
-    if (m_pattern2->isChecked())
-        flags |= Uart::kFlagPattern2;
-    cfg->wDecoderFlags = flags;
+    m_fields.Store(cfg);
+    Uart::kBitRate.set(cfg, uint32_t(TypedNumber(m_baud->currentText())));
+    Uart::kStored1.set(cfg, true);
+    Uart::kPattern1.set(cfg, hexByte(m_pattern1Edit->text()));
+    Uart::kPattern2.set(cfg, hexByte(m_pattern2Edit->text()));
+    Uart::kStored2.set(cfg, true);
+    Uart::kDecodeRxLine.set(cfg, rx && m_decode->currentIndex() == 1);
+    Uart::kStored3.set(cfg, 1);
     return true;
 }
 

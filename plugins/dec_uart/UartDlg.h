@@ -6,6 +6,7 @@
 
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class QCheckBox;
@@ -76,5 +77,6 @@ private:
     QLineEdit *m_pattern1Edit, *m_pattern2Edit;
     CColorPicker *m_txColour, *m_rxColour, *m_patternColour;
     DecodeRangeBox *m_range;
+    FieldBinder m_fields;
     QWidget *m_picture;
 };

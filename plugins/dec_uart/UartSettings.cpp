@@ -7,23 +7,22 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwInputCount = 2;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    cfg->wDecoderFlags = kDefaultFlags;
-    Word(cfg, 0) = kDefaultWord0;
-    Word(cfg, 1) = kDefaultWord1;
-    Word(cfg, 2) = kDefaultWord2;
+    cfg->wDecoderFlags = 0;
+    Word(cfg, 0) = 0;
+    Word(cfg, 1) = 0;
+    Word(cfg, 2) = kWord2UnnamedDefaults;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
 UartFrameParams FrameParams(const _PLUGINCFG *cfg)
 {
     UartFrameParams p;
-    const uint32_t w0 = Word(cfg, 0);
-    const uint32_t w1 = Word(cfg, 1);
-    p.bitRate = double(w0 & kWord0RateMask);
-    p.idleLevel = (w0 & 0xC0000000) == 0 ? 1 : 0;
-    p.dataBits = double(((w1 >> 19) & 0x1F) + 4);
-    p.parity = double((w1 >> 16) & 7);
-    p.stopBits = StopBits(w1 >> 5);
+    p.bitRate = double(kBitRate.get(cfg));
+    p.idleLevel = kIdleLow.get(cfg) || kIdleLowToo.get(cfg) ? 0 : 1;
+    p.dataBits = double(kDataBitsLess4.get(cfg) + 4);
+    p.parity = double(kParity.get(cfg));
+    p.stopBits = StopBits(kStopBitsChoice.get(cfg));
     p.score = 0;
     p.reserved = 0;
     return p;

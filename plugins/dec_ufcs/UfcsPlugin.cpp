@@ -82,7 +82,7 @@ std::vector<int32_t> columnWidths(const _PLUGINCFG *) { return {35, 280, 280, 15
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x4000009C;
+    d.flags = kPluginFlagsReporting;
     d.inputs = 2;
     d.secondary = 2;
     d.name = "UFCS";

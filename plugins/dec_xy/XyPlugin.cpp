@@ -42,7 +42,7 @@ int32_t drawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t 
 PluginDescriptor describe()
 {
     PluginDescriptor d;
-    d.flags = 0x21;
+    d.flags = kPluginFlagBit5 | kPluginFlagBit0;
     d.inputs = 1;
     d.secondary = 64;
     d.name = "Lissajous";

@@ -22,7 +22,18 @@ int64_t SampleInfoWord(const _PLUGINCFG *cfg, uint32_t k)
 SampleRange ResolveDecodeRange(const _PLUGINCFG *cfg, uint32_t word, int startShift, int endShift,
                                const DecodeRangeRule &rule)
 {
-    const uint32_t from = (word >> startShift) & 15, to = (word >> endShift) & 15;
+    return ResolveDecodeRange(cfg, SettingsField("start", 0, uint8_t(startShift), 4, 0).From(word),
+                              SettingsField("end", 0, uint8_t(endShift), 4, 0).From(word), rule);
+}
+
+SampleRange ResolveDecodeRange(const _PLUGINCFG *cfg, const SettingsField &start, const SettingsField &end,
+                               const DecodeRangeRule &rule)
+{
+    return ResolveDecodeRange(cfg, start.Get(cfg), end.Get(cfg), rule);
+}
+
+SampleRange ResolveDecodeRange(const _PLUGINCFG *cfg, uint32_t from, uint32_t to, const DecodeRangeRule &rule)
+{
     SampleRange r;
     if (from == 0)
         r.start = rule.start0 == DecodeRangeRule::Start0::kSample1 ? 1 : 0;

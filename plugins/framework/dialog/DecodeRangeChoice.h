@@ -6,6 +6,7 @@
 // words as the host keeps them), read inside the capture: a host may leave any value there.
 
 #include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 
@@ -28,4 +29,9 @@ int64_t SampleInfoWord(const _PLUGINCFG *cfg, uint32_t k);
 
 // The range of the choices in `word` at bit `startShift` and `endShift` (4 bits each).
 SampleRange ResolveDecodeRange(const _PLUGINCFG *cfg, uint32_t word, int startShift, int endShift,
+                               const DecodeRangeRule &rule);
+// The range of two choices (0..15).
+SampleRange ResolveDecodeRange(const _PLUGINCFG *cfg, uint32_t from, uint32_t to, const DecodeRangeRule &rule);
+// The same for range choices kept as two settings fields.
+SampleRange ResolveDecodeRange(const _PLUGINCFG *cfg, const SettingsField &start, const SettingsField &end,
                                const DecodeRangeRule &rule);

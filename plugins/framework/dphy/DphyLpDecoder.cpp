@@ -69,12 +69,12 @@ uint8_t ReverseBits(uint8_t byte)
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->dwSettings[2] = kDefaultColours;
-    cfg->dwSettings[0] = kModePacket;
-    cfg->dwSettings[1] = 0;
+    for (int word = 0; word < 3; ++word)
+        cfg->dwSettings[word] = 0;
     cfg->iChannelMap[kInDp] = 0;
     cfg->iChannelMap[kInDn] = 1;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | kFlagValid);
+    // The option word's other bits stay.
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->dwInputCount = 2;
     cfg->iDlgResult = 1;
 }
@@ -105,14 +105,13 @@ DphyLpDecoder::~DphyLpDecoder() = default;
 
 void DphyLpDecoder::LoadSettings(const _PLUGINCFG *cfg)
 {
-    const uint32_t mode = ModeWord(cfg);
-    m_packetMode = mode & kModePacket;
-    m_showDcs = mode & kModeShowDcs;
-    m_direction = m_expected = mode & kModeDirection;
+    m_packetMode = kPacketField.get(cfg);
+    m_showDcs = kShowDcsField.get(cfg);
+    m_direction = m_expected = kDirectionField.get(cfg);
     m_lanes = int(LaneNibble(cfg)) + 1;
     m_hsDisabled = !HsDecodingEnabled(cfg);
-    m_alwaysHs = !m_hsDisabled && (mode & kModeAlwaysHs);
-    m_inverted = mode & kModeInvert;
+    m_alwaysHs = !m_hsDisabled && kAlwaysHsField.get(cfg);
+    m_inverted = kInvertField.get(cfg);
     m_singleLine = !m_packetMode && LaneNibble(cfg) == kSingleLineNibble;
     if (m_lanes > 4 || m_singleLine)
         m_lanes = 1;
@@ -145,7 +144,7 @@ bool DphyLpDecoder::Decode(_PLUGINCFG *cfg)
         return false;
     DecodeRangeRule rule;
     rule.start0 = DecodeRangeRule::Start0::kSample1;
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[1], 0, 4, rule);
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
     SampleCursor cursor;
     cursor.Init(cfg, range.start, range.end);
     m_cursor = &cursor;

@@ -160,27 +160,25 @@ void DphyLpDialog::load(const _PLUGINCFG *cfg)
         m_hsRows->SetValue(r, cfg->iChannelMap[kInClock + r]);
     for (int p = 0; p < m_colours->Count(); ++p)
         m_colours->SetIndex(p, ColourIndex(cfg, p));
-    m_range->SetIndexes(cfg->dwSettings[1] & 0xF, (cfg->dwSettings[1] >> 4) & 0xF);
-    const uint32_t mode = ModeWord(cfg);
-    m_advanced->setChecked(mode & kModePacket);
-    m_showDcs->setChecked(mode & kModeShowDcs);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    m_advanced->setChecked(kPacketField.get(cfg));
+    m_showDcs->setChecked(kShowDcsField.get(cfg));
     m_showDcs->setEnabled(m_advanced->isChecked());
-    m_direction->setCurrentIndex((mode & kModeDirection) ? 1 : 0);
+    m_direction->setCurrentIndex(kDirectionField.get(cfg) ? 1 : 0);
     const uint32_t lanes = LaneNibble(cfg);
     {
         const QSignalBlocker quiet(m_lanes);
         m_lanes->setCurrentIndex(lanes < 4 ? int(lanes) : -1); // the single-line mode is no choice here
     }
     m_shownLanes = int(lanes) + 1;
-    m_alwaysHs->setChecked(mode & kModeAlwaysHs);
-    m_invert->setChecked(mode & kModeInvert);
+    m_alwaysHs->setChecked(kAlwaysHsField.get(cfg));
+    m_invert->setChecked(kInvertField.get(cfg));
     {
         const QSignalBlocker quiet(m_hsChannels);
-        const uint16_t flags = cfg->wDecoderFlags;
-        m_hsChannels->setChecked((flags & kStampMask) > kDialogStamp ? true : (flags & kFlagHsChannels) != 0);
+        m_hsChannels->setChecked(kStampField.get(cfg) > kStampField.Default() ? true : kHsChannelsField.get(cfg));
     }
     updateDcsColour();
-    if (!(cfg->wDecoderFlags & kFlagValid)) {
+    if (!kValidField.get(cfg)) {
         OnDefault();
         return;
     }
@@ -244,21 +242,22 @@ void DphyLpDialog::OnDefault()
 
 bool DphyLpDialog::StoreSettings(_PLUGINCFG *cfg)
 {
+    // Words 0-2 and the option word are written whole.
     uint32_t colours = 0;
     for (int p = 0; p < 8; ++p)
-        colours |= uint32_t(m_colours->Index(p) & 0xF) << (4 * p);
+        colours = kColourFields[p].Into(colours, uint32_t(m_colours->Index(p)));
     cfg->dwSettings[2] = colours;
     const int laneIndex = m_lanes->currentIndex();
-    const uint32_t laneNibble = laneIndex < 0 ? kSingleLineNibble : uint32_t(laneIndex) & 0xF;
-    cfg->dwSettings[0] = (m_advanced->isChecked() ? kModePacket : 0) | (m_showDcs->isChecked() ? kModeShowDcs : 0) |
-                         (uint32_t(m_direction->currentIndex() & 1) << 2) | laneNibble << kLaneShift |
-                         (m_alwaysHs->isChecked() ? kModeAlwaysHs : 0) | (m_invert->isChecked() ? kModeInvert : 0);
-    cfg->dwSettings[1] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
+    const uint32_t laneNibble = laneIndex < 0 ? kSingleLineNibble : uint32_t(laneIndex);
+    cfg->dwSettings[0] = kPacketField.At(m_advanced->isChecked()) | kShowDcsField.At(m_showDcs->isChecked()) |
+                         kDirectionField.At(uint32_t(m_direction->currentIndex())) | kLanesField.At(laneNibble) |
+                         kAlwaysHsField.At(m_alwaysHs->isChecked()) | kInvertField.At(m_invert->isChecked());
+    cfg->dwSettings[1] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     const bool hs = m_hsChannels->isChecked();
     cfg->dwInputCount = hs ? uint32_t(laneIndex + 4) : 2;
     m_lpRows->Store(cfg);
     for (int r = 0; r < m_hsRows->Count(); ++r)
         cfg->iChannelMap[kInClock + r] = m_hsRows->Value(r);
-    cfg->wDecoderFlags = uint16_t(kFlagValid | (hs ? kFlagHsChannels : 0) | kDialogStamp);
+    cfg->wDecoderFlags = uint16_t(kValidField.At(1) | kHsChannelsField.At(hs) | kStampField.At(kStampField.Default()));
     return true;
 }

@@ -522,7 +522,7 @@ int32_t GetPluginInfo(_JXPLUGIN *info)
     info->u64Identity = identity;
     info->dwSize = kJxPluginInfoSize;
     info->dwVersion = kJxPluginVersion;
-    info->dwFlags = 0xDC;
+    info->dwFlags = kPluginFlagColouredReport | kPluginFlagBit6 | kPluginFlagStandard;
     const int32_t inputs = DecoderInfo(&info->iSecondary, info->szName, 16, &info->u64Identity);
     info->szName[15] = 0;
     info->dwInputs = uint32_t(inputs);

@@ -13,6 +13,7 @@
 
 #include "plugins/framework/export/ExportLayer.h"
 #include "plugins/framework/samples/SampleStore.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 
@@ -37,25 +38,40 @@ inline void SetField(uint32_t &word, int shift, int width, uint32_t value) { wor
 inline uint32_t &OptionWord(PluginSettingsV2 &s, Word w) { return s.dwSettings[w]; }
 inline uint32_t OptionWord(const PluginSettingsV2 &s, Word w) { return s.dwSettings[w]; }
 
-inline uint32_t FromIndex(const PluginSettingsV2 &s) { return GetField(s.dwSettings[kOptions], 0, 4); }
-inline uint32_t ToIndex(const PluginSettingsV2 &s) { return GetField(s.dwSettings[kOptions], 4, 4); }
+// The template's own fields: From and To in the option word, and the colour of label kind k in
+// nibble k of the two colour words.
+constexpr TypedField<uint32_t> kFromField{"From", kOptions, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kToField{"To", kOptions, 4, 4, 0, 0, 6};
+constexpr int kColourKindCount = 16;
+constexpr SettingsField kKindColourFields[kColourKindCount] = {
+    {"kind 0 colour", kColorsLow, 0, 4, 0},    {"kind 1 colour", kColorsLow, 4, 4, 0},
+    {"kind 2 colour", kColorsLow, 8, 4, 0},    {"kind 3 colour", kColorsLow, 12, 4, 0},
+    {"kind 4 colour", kColorsLow, 16, 4, 0},   {"kind 5 colour", kColorsLow, 20, 4, 0},
+    {"kind 6 colour", kColorsLow, 24, 4, 0},   {"kind 7 colour", kColorsLow, 28, 4, 0},
+    {"kind 8 colour", kColorsHigh, 0, 4, 0},   {"kind 9 colour", kColorsHigh, 4, 4, 0},
+    {"kind 10 colour", kColorsHigh, 8, 4, 0},  {"kind 11 colour", kColorsHigh, 12, 4, 0},
+    {"kind 12 colour", kColorsHigh, 16, 4, 0}, {"kind 13 colour", kColorsHigh, 20, 4, 0},
+    {"kind 14 colour", kColorsHigh, 24, 4, 0}, {"kind 15 colour", kColorsHigh, 28, 4, 0}};
+
+inline uint32_t FromIndex(const PluginSettingsV2 &s) { return kFromField.get(&s); }
+inline uint32_t ToIndex(const PluginSettingsV2 &s) { return kToField.get(&s); }
 inline void SetRange(PluginSettingsV2 &s, uint32_t from, uint32_t to)
 {
-    SetField(s.dwSettings[kOptions], 0, 4, from);
-    SetField(s.dwSettings[kOptions], 4, 4, to);
+    kFromField.set(&s, from);
+    kToField.set(&s, to);
 }
 
 // Colour index of label kind 0-15.
 inline int32_t KindColour(const PluginSettingsV2 &s, int kind)
 {
-    if (kind < 0 || kind > 15)
+    if (kind < 0 || kind >= kColourKindCount)
         return 0;
-    return int32_t(GetField(s.dwSettings[kind < 8 ? kColorsLow : kColorsHigh], 4 * (kind & 7), 4));
+    return int32_t(kKindColourFields[kind].Get(&s));
 }
 inline void SetKindColour(PluginSettingsV2 &s, int kind, uint32_t colour)
 {
-    if (kind >= 0 && kind <= 15)
-        SetField(s.dwSettings[kind < 8 ? kColorsLow : kColorsHigh], 4 * (kind & 7), 4, colour);
+    if (kind >= 0 && kind < kColourKindCount)
+        kKindColourFields[kind].Set(&s, colour);
 }
 
 // The decode range a From and a To index pick: From 0 the buffer start, To 0 one past the

@@ -1,0 +1,221 @@
+// Every converted plug-in's field table, walked generically: the fields fit their words and do
+// not overlap; each field takes its edge values and leaves every other bit of the block as it
+// was; the plug-in's defaults (the built plug-in, loaded as a host loads it) are the table's; and
+// its dialog, opened on a block holding a field at an edge, gives the same value back on OK.
+#include "plugins/framework/settings/tests/DialogDriver.h"
+#include "testing/decodehost/DecodeHost.h"
+
+#include "plugins/dec_3wire/ThreeWireSettings.h"
+#include "plugins/dec_7segment/SevenSegSettings.h"
+#include "plugins/dec_8b10b/C8b10bSettings.h"
+#include "plugins/dec_accmeter/AccSettings.h"
+#include "plugins/dec_adc/AdcSettings.h"
+#include "plugins/dec_apml/ApmlSettings.h"
+#include "plugins/dec_avs/AVSSettings.h"
+#include "plugins/dec_biss/BissSettings.h"
+#include "plugins/dec_bsd/BsdSettings.h"
+#include "plugins/dec_bss/BssSettings.h"
+#include "plugins/dec_bt1120/Bt1120Settings.h"
+#include "plugins/dec_can/CanSettings.h"
+#include "plugins/framework/dphy/DphySettings.h"
+#include "plugins/dec_cbus/CbusSettings.h"
+#include "plugins/dec_cc/CcSettings.h"
+#include "plugins/dec_cec/CecSettings.h"
+#include "plugins/dec_codec_ssi/CodecSsiSettings.h"
+#include "plugins/dec_cxpi/CxpiSettings.h"
+#include "plugins/dec_dali/DaliSettings.h"
+#include "plugins/dec_digitalled/DigitalLedSettings.h"
+#include "plugins/dec_dmx512/Dmx512Settings.h"
+#include "plugins/dec_dpaux/DpAuxSettings.h"
+#include "plugins/dec_duz3/Duz3Settings.h"
+#include "plugins/dec_edid/EdidSettings.h"
+#include "plugins/dec_espi/EspiSettings.h"
+#include "plugins/dec_flexray/FlexRaySettings.h"
+#include "plugins/dec_hdaudio/HdaSettings.h"
+#include "plugins/dec_hdlc/HdlcSettings.h"
+#include "plugins/dec_hdq/HdqSettings.h"
+#include "plugins/dec_hid_i2c/HidI2cSettings.h"
+#include "plugins/dec_hid_spi/HidSpiSettings.h"
+#include "plugins/dec_htsensor/HtSensorSettings.h"
+#include "plugins/dec_i2c_table/I2cCvtTabSettings.h"
+#include "plugins/dec_iolink/IOLinkSettings.h"
+#include "plugins/dec_irda/IrdaSettings.h"
+#include "plugins/dec_ist/ISTSettings.h"
+#include "plugins/dec_itu656/Itu656Settings.h"
+#include "plugins/dec_lin/LinSettings.h"
+#include "plugins/dec_linedecode/LineDecodeSettings.h"
+#include "plugins/dec_j1850/J1850Settings.h"
+#include "plugins/dec_jvc_ir/JvcSettings.h"
+#include "plugins/dec_lcd1602/Lcd1602Settings.h"
+#include "plugins/dec_lineencode/LineEncodeSettings.h"
+#include "plugins/dec_lpc/LpcSettings.h"
+#include "plugins/dec_lpt/LptSettings.h"
+#include "plugins/dec_uart/UartSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TableRow {
+    const char *plugin;
+    FieldTable table;
+};
+
+// One row per plug-in whose settings are declared as fields.
+const TableRow kTables[] = {
+    {"dec_3wire", ThreeWire::kFieldTable},
+    {"dec_7segment", SevenSeg::kFieldTable},
+    {"dec_8b10b", C8b10b::kFieldTable},
+    {"dec_accmeter", Acc::kFieldTable},
+    {"dec_adc", Adc::kFieldTable},
+    {"dec_apml", Apml::kFieldTable},
+    {"dec_avs", AVS::kFieldTable},
+    {"dec_biss", Biss::kFieldTable},
+    {"dec_bsd", Bsd::kFieldTable},
+    {"dec_bss", Bss::kFieldTable},
+    {"dec_bt1120", Bt1120::kFieldTable},
+    {"dec_can", Can::kFieldTable},
+    {"dec_cbus", Cbus::kFieldTable},
+    {"dec_cc", Cc::kFieldTable},
+    {"dec_cec", Cec::kFieldTable},
+    {"dec_codec_ssi", CodecSsi::kFieldTable},
+    {"dec_csi_lp", Dphy::kFieldTable},
+    {"dec_cxpi", cxpi::kFieldTable},
+    {"dec_dali", Dali::kFieldTable},
+    {"dec_digitalled", DigitalLed::kFieldTable},
+    {"dec_dmx512", Dmx512::kFieldTable},
+    {"dec_dpaux", DpAux::kFieldTable},
+    {"dec_duz3", Duz3Fields::kFieldTable},
+    {"dec_edid", Ddc::kFieldTable},
+    {"dec_espi", Espi::kFieldTable},
+    {"dec_flexray", FlexRay::kFieldTable},
+    {"dec_hdaudio", Hda::kFieldTable},
+    {"dec_hdlc", Hdlc::kFieldTable},
+    {"dec_hdq", Hdq::kFieldTable},
+    {"dec_hid_i2c", hidi2c::kFieldTable},
+    {"dec_hid_spi", hidspi::kFieldTable},
+    {"dec_htsensor", HtSensor::kFieldTable},
+    {"dec_i2c_table", I2cCvt::kFieldTable},
+    {"dec_iolink", IOLink::kFieldTable},
+    {"dec_irda", Irda::kFieldTable},
+    {"dec_ist", Ist::kFieldTable},
+    {"dec_itu656", Itu656::kFieldTable},
+    {"dec_lin", Lin::kFieldTable},
+    {"dec_linedecode", LineDecode::kFieldTable},
+    {"dec_j1850", J1850::kFieldTable},
+    {"dec_jvc_ir", Jvc::kFieldTable},
+    {"dec_lcd1602", Lcd1602::kFieldTable},
+    {"dec_lineencode", LineEncode::kFieldTable},
+    {"dec_lpc", Lpc::kFieldTable},
+    {"dec_lpt", Lpt::kFieldTable},
+    {"dec_dsi_lp", Dphy::kFieldTable},
+    {"dec_uart", Uart::kFieldTable},
+};
+
+void PrintTo(const TableRow &row, std::ostream *out)
+{
+    *out << row.plugin;
+}
+
+// The values a field is tried at: both ends of its range, and its default where that is inside.
+std::set<uint32_t> edgesOf(const SettingsField &f)
+{
+    std::set<uint32_t> values{f.Lowest(), f.Highest()};
+    if (f.Default() >= f.Lowest() && f.Default() <= f.Highest())
+        values.insert(f.Default());
+    return values;
+}
+
+std::string describe(const SettingsField &f)
+{
+    return std::string(f.Name()) + " (word " + std::to_string(f.Word()) + ", bit " + std::to_string(f.Shift()) + ")";
+}
+
+class SettingsFieldTable : public ::testing::TestWithParam<TableRow>
+{
+};
+
+} // namespace
+
+TEST_P(SettingsFieldTable, FieldsFitTheirWordsAndDoNotOverlap)
+{
+    const TableRow &row = GetParam();
+    uint32_t taken[kDecoderFlagsWord + 1] = {};
+    for (const SettingsField &f : row.table) {
+        const unsigned wordBits = f.InFlagsWord() ? 16 : 32;
+        EXPECT_GE(f.Width(), 1) << describe(f);
+        EXPECT_LE(f.Shift() + f.Width(), wordBits) << describe(f);
+        EXPECT_LE(f.Word(), kDecoderFlagsWord) << describe(f);
+        EXPECT_LE(f.Lowest(), f.Highest()) << describe(f);
+        if (f.Has(SettingsField::kOtherReading))
+            continue;
+        EXPECT_EQ(taken[f.Word()] & f.Mask(), 0u) << describe(f) << " overlaps another field";
+        taken[f.Word()] |= f.Mask();
+    }
+}
+
+TEST_P(SettingsFieldTable, EachFieldTakesItsEdgesAndLeavesEveryOtherBit)
+{
+    for (const SettingsField &f : GetParam().table) {
+        for (const uint8_t fill : {uint8_t(0x00), uint8_t(0xA5), uint8_t(0xFF)}) {
+            for (const uint32_t value : edgesOf(f)) {
+                _PLUGINCFG cfg, expected;
+                std::memset(&cfg, fill, sizeof cfg);
+                f.Set(&cfg, value);
+                EXPECT_EQ(f.Get(&cfg), value) << describe(f) << " over bytes " << int(fill);
+                // The same block written by hand: only the field's bits changed.
+                std::memset(&expected, fill, sizeof expected);
+                if (f.InFlagsWord())
+                    expected.wDecoderFlags = uint16_t((expected.wDecoderFlags & ~f.Mask()) | (value << f.Shift()));
+                else
+                    expected.dwSettings[f.Word()] = (expected.dwSettings[f.Word()] & ~f.Mask()) | (value << f.Shift());
+                EXPECT_EQ(std::memcmp(&cfg, &expected, sizeof cfg), 0) << describe(f) << " = " << value;
+            }
+        }
+    }
+}
+
+TEST_P(SettingsFieldTable, DefaultsAreTheTables)
+{
+    const TableRow &row = GetParam();
+    DecodeHost host;
+    ASSERT_TRUE(host.Load(DecodeHost::PluginPath(row.plugin))) << host.Error().toStdString();
+    ASSERT_TRUE(host.DefaultSettings());
+    for (const SettingsField &f : row.table) {
+        if (f.Has(SettingsField::kNotDefaulted) || f.Has(SettingsField::kOtherReading))
+            continue;
+        EXPECT_EQ(f.Get(&host.Cfg()), f.Default()) << describe(f);
+    }
+}
+
+TEST_P(SettingsFieldTable, DialogGivesBackEachFieldAtItsEdges)
+{
+    const TableRow &row = GetParam();
+    DecodeHost host;
+    ASSERT_TRUE(host.Load(DecodeHost::PluginPath(row.plugin))) << host.Error().toStdString();
+    host.SetCapture(nullptr, 100000000);
+    ASSERT_TRUE(host.DefaultSettings());
+    // The block as the dialog first stores it: its marks of a stored block are set.
+    ASSERT_TRUE(OpenAndPressOk(host).empty());
+    const _PLUGINCFG stored = host.Cfg();
+    for (const SettingsField &f : row.table) {
+        if (f.Has(SettingsField::kDialogDerived) || f.Has(SettingsField::kOtherReading))
+            continue;
+        for (const uint32_t value : edgesOf(f)) {
+            host.Cfg() = stored;
+            f.Set(&host.Cfg(), value);
+            const std::vector<std::string> boxes = OpenAndPressOk(host);
+            EXPECT_TRUE(boxes.empty()) << describe(f) << " = " << value << ": " << boxes.front();
+            EXPECT_EQ(f.Get(&host.Cfg()), value) << describe(f);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryConverted, SettingsFieldTable, ::testing::ValuesIn(kTables),
+                         [](const ::testing::TestParamInfo<TableRow> &info) { return std::string(info.param.plugin); });
