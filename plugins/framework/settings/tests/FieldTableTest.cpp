@@ -25,6 +25,14 @@
 #include "plugins/dec_cxpi/CxpiSettings.h"
 #include "plugins/dec_dali/DaliSettings.h"
 #include "plugins/dec_digitalled/DigitalLedSettings.h"
+#include "plugins/dec_m_pesti/MPestiSettings.h"
+#include "plugins/dec_math/MathSettings.h"
+#include "plugins/dec_mbus/MBusSettings.h"
+#include "plugins/dec_mc_swi/McSwiSettings.h"
+#include "plugins/dec_mctp_i3c/MctpSettings.h"
+#include "plugins/dec_mddi/MddiSettings.h"
+#include "plugins/dec_microwire/MicrowireSettings.h"
+#include "plugins/dec_mii/MiiSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +48,8 @@ namespace {
 struct TableRow {
     const char *plugin;
     FieldTable table;
+    // Why the dialog cannot be opened and closed with OK alone (empty: it can).
+    const char *noDialogRoundTrip = "";
 };
 
 // One row per plug-in whose settings are declared as fields.
@@ -65,6 +75,14 @@ const TableRow kTables[] = {
     {"dec_dali", Dali::kFieldTable},
     {"dec_digitalled", DigitalLed::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
+    {"dec_m_pesti", MPesti::kFieldTable},
+    {"dec_math", MathCfg::kFieldTable, "its OK asks for a configure name first"},
+    {"dec_mbus", MBus::kFieldTable},
+    {"dec_mc_swi", McSwi::kFieldTable},
+    {"dec_mctp_i3c", mctp::kFieldTable},
+    {"dec_mddi", Mddi::kFieldTable},
+    {"dec_microwire", Microwire::kFieldTable},
+    {"dec_mii", Mii::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
@@ -147,6 +165,8 @@ TEST_P(SettingsFieldTable, DefaultsAreTheTables)
 TEST_P(SettingsFieldTable, DialogGivesBackEachFieldAtItsEdges)
 {
     const TableRow &row = GetParam();
+    if (*row.noDialogRoundTrip)
+        GTEST_SKIP() << row.noDialogRoundTrip;
     DecodeHost host;
     ASSERT_TRUE(host.Load(DecodeHost::PluginPath(row.plugin))) << host.Error().toStdString();
     host.SetCapture(nullptr, 100000000);
