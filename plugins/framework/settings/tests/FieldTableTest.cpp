@@ -33,6 +33,8 @@
 #include "plugins/dec_mddi/MddiSettings.h"
 #include "plugins/dec_microwire/MicrowireSettings.h"
 #include "plugins/dec_mii/MiiSettings.h"
+#include "plugins/dec_miniled/MiniLedSettings.h"
+#include "plugins/dec_mmc/MmcSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -83,6 +85,8 @@ const TableRow kTables[] = {
     {"dec_mddi", Mddi::kFieldTable},
     {"dec_microwire", Microwire::kFieldTable},
     {"dec_mii", Mii::kFieldTable},
+    {"dec_miniled", MiniLed::kFieldTable},
+    {"dec_mmc", mmc::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
