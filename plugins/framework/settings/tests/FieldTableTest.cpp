@@ -35,6 +35,9 @@
 #include "plugins/dec_mii/MiiSettings.h"
 #include "plugins/dec_miniled/MiniLedSettings.h"
 #include "plugins/dec_mmc/MmcSettings.h"
+#include "plugins/dec_modbus/ModbusSettings.h"
+#include "plugins/dec_nec_ir/NecSettings.h"
+#include "plugins/dec_oatc6/Oatc6Settings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +90,9 @@ const TableRow kTables[] = {
     {"dec_mii", Mii::kFieldTable},
     {"dec_miniled", MiniLed::kFieldTable},
     {"dec_mmc", mmc::kFieldTable},
+    {"dec_modbus", Modbus::kFieldTable},
+    {"dec_nec_ir", Nec::kFieldTable},
+    {"dec_oatc6", Oatc6::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
