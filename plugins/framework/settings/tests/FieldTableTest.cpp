@@ -38,6 +38,8 @@
 #include "plugins/dec_modbus/ModbusSettings.h"
 #include "plugins/dec_nec_ir/NecSettings.h"
 #include "plugins/dec_oatc6/Oatc6Settings.h"
+#include "plugins/dec_pcm/PcmSettings.h"
+#include "plugins/dec_pdm/PdmSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,8 @@ const TableRow kTables[] = {
     {"dec_modbus", Modbus::kFieldTable},
     {"dec_nec_ir", Nec::kFieldTable},
     {"dec_oatc6", Oatc6::kFieldTable},
+    {"dec_pcm", Pcm::kFieldTable},
+    {"dec_pdm", Pdm::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
