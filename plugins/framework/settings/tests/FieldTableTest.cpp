@@ -40,6 +40,8 @@
 #include "plugins/dec_oatc6/Oatc6Settings.h"
 #include "plugins/dec_pcm/PcmSettings.h"
 #include "plugins/dec_pdm/PdmSettings.h"
+#include "plugins/dec_peci/PeciSettings.h"
+#include "plugins/dec_pmbus/PMBusSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +99,8 @@ const TableRow kTables[] = {
     {"dec_oatc6", Oatc6::kFieldTable},
     {"dec_pcm", Pcm::kFieldTable},
     {"dec_pdm", Pdm::kFieldTable},
+    {"dec_peci", Peci::kFieldTable},
+    {"dec_pmbus", PMBus::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
