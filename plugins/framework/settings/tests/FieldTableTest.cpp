@@ -42,6 +42,8 @@
 #include "plugins/dec_pdm/PdmSettings.h"
 #include "plugins/dec_peci/PeciSettings.h"
 #include "plugins/dec_pmbus/PMBusSettings.h"
+#include "plugins/dec_profibus/ProfiBusSettings.h"
+#include "plugins/dec_ps2/Ps2Settings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +103,8 @@ const TableRow kTables[] = {
     {"dec_pdm", Pdm::kFieldTable},
     {"dec_peci", Peci::kFieldTable},
     {"dec_pmbus", PMBus::kFieldTable},
+    {"dec_profibus", ProfiBus::kFieldTable},
+    {"dec_ps2", Ps2::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
