@@ -44,6 +44,7 @@
 #include "plugins/dec_pmbus/PMBusSettings.h"
 #include "plugins/dec_profibus/ProfiBusSettings.h"
 #include "plugins/dec_ps2/Ps2Settings.h"
+#include "plugins/dec_pwm/PwmSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -105,6 +106,7 @@ const TableRow kTables[] = {
     {"dec_pmbus", PMBus::kFieldTable},
     {"dec_profibus", ProfiBus::kFieldTable},
     {"dec_ps2", Ps2::kFieldTable},
+    {"dec_pwm", Pwm::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
