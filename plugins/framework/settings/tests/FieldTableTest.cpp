@@ -45,6 +45,8 @@
 #include "plugins/dec_profibus/ProfiBusSettings.h"
 #include "plugins/dec_ps2/Ps2Settings.h"
 #include "plugins/dec_pwm/PwmSettings.h"
+#include "plugins/dec_qei/QeiSettings.h"
+#include "plugins/dec_qi/QiSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -107,6 +109,8 @@ const TableRow kTables[] = {
     {"dec_profibus", ProfiBus::kFieldTable},
     {"dec_ps2", Ps2::kFieldTable},
     {"dec_pwm", Pwm::kFieldTable},
+    {"dec_qei", Qei::kFieldTable},
+    {"dec_qi", Qi::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
