@@ -47,6 +47,7 @@
 #include "plugins/dec_pwm/PwmSettings.h"
 #include "plugins/dec_qei/QeiSettings.h"
 #include "plugins/dec_qi/QiSettings.h"
+#include "plugins/dec_qspi/QspiSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,7 @@ const TableRow kTables[] = {
     {"dec_pwm", Pwm::kFieldTable},
     {"dec_qei", Qei::kFieldTable},
     {"dec_qi", Qi::kFieldTable},
+    {"dec_qspi", qspi::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
