@@ -48,6 +48,8 @@
 #include "plugins/dec_qei/QeiSettings.h"
 #include "plugins/dec_qi/QiSettings.h"
 #include "plugins/dec_qspi/QspiSettings.h"
+#include "plugins/dec_rc5/Rc5Settings.h"
+#include "plugins/dec_rc6/Rc6Settings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +115,8 @@ const TableRow kTables[] = {
     {"dec_qei", Qei::kFieldTable},
     {"dec_qi", Qi::kFieldTable},
     {"dec_qspi", qspi::kFieldTable},
+    {"dec_rc5", Rc5::kFieldTable},
+    {"dec_rc6", Rc6::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
