@@ -50,6 +50,8 @@
 #include "plugins/dec_qspi/QspiSettings.h"
 #include "plugins/dec_rc5/Rc5Settings.h"
 #include "plugins/dec_rc6/Rc6Settings.h"
+#include "plugins/dec_rffe/RffeSettings.h"
+#include "plugins/dec_sbchannel/SbChannelSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +119,8 @@ const TableRow kTables[] = {
     {"dec_qspi", qspi::kFieldTable},
     {"dec_rc5", Rc5::kFieldTable},
     {"dec_rc6", Rc6::kFieldTable},
+    {"dec_rffe", rffe::kFieldTable},
+    {"dec_sbchannel", SbChannel::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
