@@ -52,6 +52,7 @@
 #include "plugins/dec_rc6/Rc6Settings.h"
 #include "plugins/dec_rffe/RffeSettings.h"
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
+#include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,7 @@ const TableRow kTables[] = {
     {"dec_rc6", Rc6::kFieldTable},
     {"dec_rffe", rffe::kFieldTable},
     {"dec_sbchannel", SbChannel::kFieldTable},
+    {"dec_soundwire", SoundWire::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
