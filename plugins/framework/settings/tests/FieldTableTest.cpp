@@ -53,6 +53,7 @@
 #include "plugins/dec_rffe/RffeSettings.h"
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
+#include "plugins/dec_spi/SpiSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -123,6 +124,7 @@ const TableRow kTables[] = {
     {"dec_rffe", rffe::kFieldTable},
     {"dec_sbchannel", SbChannel::kFieldTable},
     {"dec_soundwire", SoundWire::kFieldTable},
+    {"dec_spi", Spi::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
