@@ -54,6 +54,7 @@
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_spi/SpiSettings.h"
+#include "plugins/dec_swd/SwdSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,7 @@ const TableRow kTables[] = {
     {"dec_sbchannel", SbChannel::kFieldTable},
     {"dec_soundwire", SoundWire::kFieldTable},
     {"dec_spi", Spi::kFieldTable},
+    {"dec_swd", Swd::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
