@@ -55,6 +55,7 @@
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_spi/SpiSettings.h"
 #include "plugins/dec_swd/SwdSettings.h"
+#include "plugins/dec_tdm/TdmSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,7 @@ const TableRow kTables[] = {
     {"dec_soundwire", SoundWire::kFieldTable},
     {"dec_spi", Spi::kFieldTable},
     {"dec_swd", Swd::kFieldTable},
+    {"dec_tdm", Tdm::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
 };
 
