@@ -57,6 +57,7 @@
 #include "plugins/dec_swd/SwdSettings.h"
 #include "plugins/dec_tdm/TdmSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
+#include "plugins/dec_usb/UsbSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,7 @@ const TableRow kTables[] = {
     {"dec_swd", Swd::kFieldTable},
     {"dec_tdm", Tdm::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
+    {"dec_usb", Usb::kFieldTable},
 };
 
 void PrintTo(const TableRow &row, std::ostream *out)
