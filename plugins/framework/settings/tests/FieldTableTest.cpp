@@ -57,6 +57,7 @@
 #include "plugins/dec_swd/SwdSettings.h"
 #include "plugins/dec_tdm/TdmSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
+#include "plugins/dec_unio/UnioSettings.h"
 #include "plugins/dec_usb/UsbSettings.h"
 
 #include <gtest/gtest.h>
@@ -131,6 +132,7 @@ const TableRow kTables[] = {
     {"dec_swd", Swd::kFieldTable},
     {"dec_tdm", Tdm::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
+    {"dec_unio", Unio::kFieldTable},
     {"dec_usb", Usb::kFieldTable},
 };
 
