@@ -52,8 +52,10 @@
 #include "plugins/dec_rc6/Rc6Settings.h"
 #include "plugins/dec_rffe/RffeSettings.h"
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
+#include "plugins/dec_sgpio/SgpioSettings.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_spi/SpiSettings.h"
+#include "plugins/dec_ssi/SsiSettings.h"
 #include "plugins/dec_swd/SwdSettings.h"
 #include "plugins/dec_tdm/TdmSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
@@ -127,8 +129,10 @@ const TableRow kTables[] = {
     {"dec_rc6", Rc6::kFieldTable},
     {"dec_rffe", rffe::kFieldTable},
     {"dec_sbchannel", SbChannel::kFieldTable},
+    {"dec_sgpio", Sgpio::kFieldTable},
     {"dec_soundwire", SoundWire::kFieldTable},
     {"dec_spi", Spi::kFieldTable},
+    {"dec_ssi", Ssi::kFieldTable},
     {"dec_swd", Swd::kFieldTable},
     {"dec_tdm", Tdm::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
