@@ -57,10 +57,13 @@
 #include "plugins/dec_spi/SpiSettings.h"
 #include "plugins/dec_ssi/SsiSettings.h"
 #include "plugins/dec_swd/SwdSettings.h"
+#include "plugins/dec_swim/SwimSettings.h"
+#include "plugins/dec_swp/SwpSettings.h"
 #include "plugins/dec_tdm/TdmSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 #include "plugins/dec_unio/UnioSettings.h"
 #include "plugins/dec_usb/UsbSettings.h"
+#include "plugins/dec_wiegand/WiegandSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +137,13 @@ const TableRow kTables[] = {
     {"dec_spi", Spi::kFieldTable},
     {"dec_ssi", Ssi::kFieldTable},
     {"dec_swd", Swd::kFieldTable},
+    {"dec_swim", Swim::kFieldTable},
+    {"dec_swp", Swp::kFieldTable},
     {"dec_tdm", Tdm::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
     {"dec_unio", Unio::kFieldTable},
     {"dec_usb", Usb::kFieldTable},
+    {"dec_wiegand", Wiegand::kFieldTable},
 };
 
 void PrintTo(const TableRow &row, std::ostream *out)
