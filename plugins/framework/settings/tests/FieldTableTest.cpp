@@ -52,7 +52,9 @@
 #include "plugins/dec_rc6/Rc6Settings.h"
 #include "plugins/dec_rffe/RffeSettings.h"
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
+#include "plugins/dec_serirq/SerirqSettings.h"
 #include "plugins/dec_sgpio/SgpioSettings.h"
+#include "plugins/dec_smi/SmiSettings.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_spi/SpiSettings.h"
 #include "plugins/dec_ssi/SsiSettings.h"
@@ -132,7 +134,9 @@ const TableRow kTables[] = {
     {"dec_rc6", Rc6::kFieldTable},
     {"dec_rffe", rffe::kFieldTable},
     {"dec_sbchannel", SbChannel::kFieldTable},
+    {"dec_serirq", Serirq::kFieldTable},
     {"dec_sgpio", Sgpio::kFieldTable},
+    {"dec_smi", Smi::kFieldTable},
     {"dec_soundwire", SoundWire::kFieldTable},
     {"dec_spi", Spi::kFieldTable},
     {"dec_ssi", Ssi::kFieldTable},
