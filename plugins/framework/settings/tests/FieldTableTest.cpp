@@ -57,6 +57,7 @@
 #include "plugins/dec_smi/SmiSettings.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_spi/SpiSettings.h"
+#include "plugins/dec_spmi/SpmiSettings.h"
 #include "plugins/dec_ssi/SsiSettings.h"
 #include "plugins/dec_swd/SwdSettings.h"
 #include "plugins/dec_swim/SwimSettings.h"
@@ -139,6 +140,7 @@ const TableRow kTables[] = {
     {"dec_smi", Smi::kFieldTable},
     {"dec_soundwire", SoundWire::kFieldTable},
     {"dec_spi", Spi::kFieldTable},
+    {"dec_spmi", spmi::kFieldTable},
     {"dec_ssi", Ssi::kFieldTable},
     {"dec_swd", Swd::kFieldTable},
     {"dec_swim", Swim::kFieldTable},
