@@ -108,19 +108,18 @@ void DMX512Dlg::OnInitDialog()
     const _PLUGINCFG *cfg = Cfg();
     for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
         m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i)).c_str()));
-    if (!(cfg->wDecoderFlags & 1)) {
+    if (!(Dmx512::kWrittenFlag.get(cfg) & 1)) {
         OnDefault();
         return;
     }
     const int channel = cfg->iChannelMap[0];
     m_channel->setCurrentIndex(channel >= 0 && channel < m_channel->count() ? channel
                                                                              : (m_channel->count() > 0 ? 0 : -1));
-    const bool autoDetect = (Dmx512::Word(cfg, 1) & Dmx512::kAutoDetect) != 0;
+    const bool autoDetect = Dmx512::kAutoDetectField.get(cfg);
     m_auto->setChecked(autoDetect);
-    m_baud->setText(autoDetect ? QStringLiteral("250000") : QString::number(Dmx512::Word(cfg, 2)));
+    m_baud->setText(autoDetect ? QStringLiteral("250000") : QString::number(Dmx512::kBaudField.get(cfg)));
     m_baud->setEnabled(!autoDetect);
-    const uint32_t w0 = Dmx512::Word(cfg, 0);
-    m_range->SetIndexes(w0 & 0xF, (w0 >> 4) & 0xF);
+    m_range->SetIndexes(Dmx512::kRangeFrom.get(cfg), Dmx512::kRangeTo.get(cfg));
 }
 
 void DMX512Dlg::OnDefault()
@@ -143,10 +142,12 @@ bool DMX512Dlg::StoreSettings(_PLUGINCFG *cfg)
             return false;
         }
     }
-    Dmx512::Word(cfg, 2) = baud;
+    using namespace Dmx512;
+    kBaudField.set(cfg, baud);
     cfg->iChannelMap[0] = int32_t(selection(m_channel));
-    cfg->wDecoderFlags = 1;
-    Dmx512::Word(cfg, 0) = m_range->FromIndex() | m_range->ToIndex() << 4;
-    Dmx512::Word(cfg, 1) = (autoDetect ? 1u : 0u) << 4;
+    cfg->wDecoderFlags = uint16_t(kWrittenFlag.Default());
+    // Words 0 and 1 are written whole.
+    Word(cfg, 0) = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
+    Word(cfg, 1) = kAutoDetectField.At(autoDetect);
     return true;
 }

@@ -4,14 +4,13 @@ namespace Dmx512 {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 1;
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    Word(cfg, 1) = kAutoDetect;
+    Word(cfg, 1) = 0;
     Word(cfg, 0) = 0;
     // The decoder reads only word 2: with the box ticked it still decodes at the fixed rate
     // until the dialog stores 0 there.
-    Word(cfg, 2) = kDefaultBaud;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -19,7 +18,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
-    return ResolveDecodeRange(cfg, Word(cfg, 0), 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

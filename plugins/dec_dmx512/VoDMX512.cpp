@@ -37,7 +37,7 @@ bool VoDMX512::SetUp(_PLUGINCFG *cfg)
         return false;
     m_range = Dmx512::Range(cfg);
     const uint64_t rate = cfg->u64SampleRate;
-    const uint32_t given = Dmx512::Word(cfg, 2);
+    const uint32_t given = Dmx512::kBaudField.get(cfg);
     if (given != 0) {
         // A rate above the sample rate leaves no whole sample a bit: refused.
         m_spb = int64_t(std::min<uint64_t>(rate / given, uint64_t(INT64_MAX / 4)));

@@ -4,12 +4,12 @@ namespace DpAux {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags |= 1;
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    Options(cfg) = kDefaultOptions;
-    Colours(cfg) = kDefaultColours;
-    Version(cfg) = kDefaultVersion;
+    // Words 0-2 whole; the other option bits stay.
+    for (int word = 0; word < 3; ++word)
+        cfg->dwSettings[word] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -23,12 +23,13 @@ void MigrateLayout(_PLUGINCFG *cfg)
     // A mode beyond the three keeps its channel: no slot of its own was ever written.
     if (mode < 3)
         cfg->iChannelMap[0] = cfg->iChannelMap[10 + mode];
-    Options(cfg) = (Options(cfg) & 0x00FFFFFFu) | (2u << 24);
+    kLayoutField.set(cfg, 2);
+    kCodingField.set(cfg, 0);
 }
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    return ResolveDecodeRange(cfg, Options(cfg), 0, 4, DecodeRangeRule{});
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)

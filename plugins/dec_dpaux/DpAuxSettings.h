@@ -2,18 +2,12 @@
 // Where the DisplayPort AUX decoder keeps its settings in the host's _PLUGINCFG.
 //   408: channel of the one input; layout 1 kept a channel per mode in slots 0..2, which the
 //        decoder moves to slots 10..12
-//   word 0 (1688) DpAuxOptionWord: bits 0-3 range start, 4-7 range end, 8 "Show DPCD",
-//        9 "Show EDID", 12-15 mode (0 DP_Aux, 1 HPD, 2 PWR), 16 first transaction a reply,
-//        17-18 reply-timeout unit (ns, us, ms, s), 24-27 layout version, 28-31 link coding
-//        (0 8b/10b, 1 128b/132b)
-//   word 1 (1692) DpAuxColorWord: palette nibbles Request, Reply, CMD, Address, Data, Stop
-//   word 2 (1696) DpAuxVersionWord: bits 0-9 timeout thousandths, 10-19 its whole part,
-//        20-24 DisplayPort version index, 25 DisplayPort chosen, 26-30 eDP version index,
-//        31 eDP chosen
+//   the fields below: DpAuxOptionWord (word 0), DpAuxColorWord (word 1), DpAuxVersionWord
+//   (word 2) and bit 0 of 404
 
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -24,20 +18,53 @@ namespace DpAux {
 enum Mode { kModeAux = 0, kModeHpd = 1, kModePwr = 2 };
 enum Colour { kRequest, kReply, kCmd, kAddress, kData, kStop, kColourCount };
 
-constexpr uint32_t kDefaultOptions = 0x13020000;
-constexpr uint32_t kDefaultColours = 0x543210;
-constexpr uint32_t kDefaultVersion = 0x664000;
-constexpr uint32_t kLayoutVersion = 3;
-
-constexpr uint32_t kShowDpcd = 1u << 8;
-constexpr uint32_t kShowEdid = 1u << 9;
-constexpr uint32_t kStartReply = 1u << 16;
-constexpr uint32_t kDpChosen = 1u << 25;
-constexpr uint32_t kEdpChosen = 1u << 31;
-
 // The versions of the dialog's lists.
 constexpr int kDpVersionCount = 9;  // "1.0" .. "2.1"
 constexpr int kEdpVersionCount = 6; // "1.2" .. "1.5"
+
+constexpr TypedField<uint32_t> kRangeFrom{"range start", 0, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end", 0, 4, 4, 0, 0, 6};
+constexpr TypedField<bool> kShowDpcdField{"\"Show DPCD\"", 0, 8, 1, 0};
+constexpr TypedField<bool> kShowEdidField{"\"Show EDID\"", 0, 9, 1, 0};
+constexpr TypedField<uint32_t> kModeField{"mode", 0, 12, 4, kModeAux, 0, kModePwr};
+// The dialog keeps the start and the timeout of layouts after 2 only.
+constexpr TypedField<bool> kStartReplyField{"first transaction a reply", 0, 16, 1, 0};
+// ns, us, ms, s.
+constexpr TypedField<uint32_t> kTimeoutUnit{"reply-timeout unit", 0, 17, 2, 1, 0, 3};
+// The dialog stores the current layout.
+constexpr TypedField<uint32_t> kLayoutField{"layout version", 0, 24, 4, 3, 3, 3, SettingsField::kDialogDerived};
+// 0 8b/10b, 1 128b/132b.
+constexpr TypedField<uint32_t> kCodingField{"link coding", 0, 28, 4, 1, 0, 1};
+constexpr SettingsField kColourFields[kColourCount] = {
+    {"Request colour", 1, 0, 4, 0}, {"Reply colour", 1, 4, 4, 1}, {"CMD colour", 1, 8, 4, 2},
+    {"Address colour", 1, 12, 4, 3}, {"Data colour", 1, 16, 4, 4}, {"Stop colour", 1, 20, 4, 5}};
+// The timeout: 1..999999 thousandths of the unit in two parts.
+constexpr TypedField<uint32_t> kTimeoutThousandths{"timeout thousandths", 2, 0, 10, 0, 0, 999,
+                                                   SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kTimeoutWhole{"timeout whole part", 2, 10, 10, 400, 0, 999, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kDpIndex{"DisplayPort version index", 2, 20, 5, 6, 0, kDpVersionCount - 1};
+constexpr TypedField<bool> kDpChosenField{"DisplayPort chosen", 2, 25, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kEdpIndex{"eDP version index", 2, 26, 5, 0, 0, kEdpVersionCount - 1};
+constexpr TypedField<bool> kEdpChosenField{"eDP chosen", 2, 31, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kWrittenFlag{"settings written", kDecoderFlagsWord, 0, 1, 1, 0, 1, SettingsField::kDialogDerived};
+constexpr SettingsField kFields[] = {
+    kRangeFrom,       kRangeTo,         kShowDpcdField,   kShowEdidField,      kModeField,    kStartReplyField,
+    kTimeoutUnit,     kLayoutField,     kCodingField,     kColourFields[0],    kColourFields[1], kColourFields[2],
+    kColourFields[3], kColourFields[4], kColourFields[5], kTimeoutThousandths, kTimeoutWhole, kDpIndex,
+    kDpChosenField,   kEdpIndex,        kEdpChosenField,  kWrittenFlag};
+constexpr FieldTable kFieldTable = MakeFieldTable(kFields);
+
+constexpr uint32_t kDefaultOptions = DefaultWord(kFields, 0);
+constexpr uint32_t kDefaultColours = DefaultWord(kFields, 1);
+constexpr uint32_t kDefaultVersion = DefaultWord(kFields, 2);
+static_assert(kDefaultOptions == 0x13020000 && kDefaultColours == 0x543210 && kDefaultVersion == 0x664000);
+constexpr uint32_t kLayoutVersion = kLayoutField.Default();
+
+constexpr uint32_t kShowDpcd = kShowDpcdField.Mask();
+constexpr uint32_t kShowEdid = kShowEdidField.Mask();
+constexpr uint32_t kStartReply = kStartReplyField.Mask();
+constexpr uint32_t kDpChosen = kDpChosenField.Mask();
+constexpr uint32_t kEdpChosen = kEdpChosenField.Mask();
 // The DisplayPort version index each eDP version is paired with.
 constexpr int kEdpToDp[kEdpVersionCount] = {2, 2, 3, 4, 4, 7};
 
@@ -48,10 +75,10 @@ inline uint32_t Colours(const _PLUGINCFG *cfg) { return cfg->dwSettings[1]; }
 inline uint32_t &Version(_PLUGINCFG *cfg) { return cfg->dwSettings[2]; }
 inline uint32_t Version(const _PLUGINCFG *cfg) { return cfg->dwSettings[2]; }
 
-inline uint32_t ModeOf(const _PLUGINCFG *cfg) { return (Options(cfg) >> 12) & 0xF; }
-inline uint32_t LayoutOf(const _PLUGINCFG *cfg) { return (Options(cfg) >> 24) & 0xF; }
-inline uint32_t CodingOf(const _PLUGINCFG *cfg) { return (Options(cfg) >> 28) & 0xF; }
-inline int ColourIndex(const _PLUGINCFG *cfg, Colour which) { return int((Colours(cfg) >> (4 * which)) & 0xF); }
+inline uint32_t ModeOf(const _PLUGINCFG *cfg) { return kModeField.get(cfg); }
+inline uint32_t LayoutOf(const _PLUGINCFG *cfg) { return kLayoutField.get(cfg); }
+inline uint32_t CodingOf(const _PLUGINCFG *cfg) { return kCodingField.get(cfg); }
+inline int ColourIndex(const _PLUGINCFG *cfg, Colour which) { return int(kColourFields[which].Get(cfg)); }
 // The report of the DP_Aux mode: layout 0 (before modes existed) or mode 0.
 inline bool AuxReport(const _PLUGINCFG *cfg) { return LayoutOf(cfg) == 0 || ModeOf(cfg) == kModeAux; }
 

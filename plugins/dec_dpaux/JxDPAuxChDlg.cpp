@@ -166,22 +166,21 @@ void JxDPAuxChDlg::OnInitDialog()
     _PLUGINCFG *cfg = Cfg();
     m_colours->InitItems();
     cfg->dwInputCount = 1;
-    if (!(cfg->wDecoderFlags & 1)) {
+    if (!DpAux::kWrittenFlag.get(cfg)) {
         OnDefault();
         return;
     }
     m_channels->Load(cfg);
-    const uint32_t options = DpAux::Options(cfg);
-    m_range->SetIndexes(options & 0xF, (options >> 4) & 0xF);
-    m_showDpcd->setChecked(options & DpAux::kShowDpcd);
-    m_showEdid->setChecked(options & DpAux::kShowEdid);
-    const int mode = int((options >> 12) & 0xF);
+    using namespace DpAux;
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    m_showDpcd->setChecked(kShowDpcdField.get(cfg));
+    m_showEdid->setChecked(kShowEdidField.get(cfg));
+    const int mode = int(kModeField.get(cfg));
     m_mode->setCurrentIndex(mode < m_mode->count() ? mode : -1);
-    const uint32_t version = DpAux::Version(cfg);
     if (DpAux::LayoutOf(cfg) > 2) {
-        m_startup->setCurrentIndex((options & DpAux::kStartReply) ? 1 : 0);
-        m_timeout->setText(timeoutText((version >> 10) & 0x3FF, version & 0x3FF));
-        m_unit = int((options >> 17) & 3);
+        m_startup->setCurrentIndex(kStartReplyField.get(cfg) ? 1 : 0);
+        m_timeout->setText(timeoutText(kTimeoutWhole.get(cfg), kTimeoutThousandths.get(cfg)));
+        m_unit = int(kTimeoutUnit.get(cfg));
     } else {
         m_startup->setCurrentIndex(0);
         m_timeout->setText("400");
@@ -190,11 +189,11 @@ void JxDPAuxChDlg::OnInitDialog()
     showUnit();
     for (int c = 0; c < DpAux::kColourCount; ++c)
         m_colours->SetIndex(c, DpAux::ColourIndex(cfg, DpAux::Colour(c)));
-    const int dp = int((version >> 20) & 0x1F), edp = int((version >> 26) & 0x1F);
+    const int dp = int(kDpIndex.get(cfg)), edp = int(kEdpIndex.get(cfg));
     m_dpList->setCurrentIndex(dp < m_dpList->count() ? dp : -1);
     m_edpList->setCurrentIndex(edp < m_edpList->count() ? edp : -1);
-    m_dpVersion->setChecked(version & DpAux::kDpChosen);
-    m_edpVersion->setChecked(version & DpAux::kEdpChosen);
+    m_dpVersion->setChecked(kDpChosenField.get(cfg));
+    m_edpVersion->setChecked(kEdpChosenField.get(cfg));
     const int coding = int(DpAux::CodingOf(cfg));
     m_coding->setCurrentIndex(coding < m_coding->count() ? coding : -1);
     if (!m_dpVersion->isChecked() && !m_edpVersion->isChecked())
@@ -301,21 +300,22 @@ void JxDPAuxChDlg::OnTimeoutEdited()
 bool JxDPAuxChDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = m_channels->Value(0);
-    cfg->wDecoderFlags |= 1;
+    using namespace DpAux;
+    kWrittenFlag.set(cfg, true);
     auto index = [](const QComboBox *box) { return uint32_t(box->currentIndex() < 0 ? 0 : box->currentIndex()); };
-    DpAux::Options(cfg) = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
-                          (m_showDpcd->isChecked() ? DpAux::kShowDpcd : 0) |
-                          (m_showEdid->isChecked() ? DpAux::kShowEdid : 0) | (index(m_mode) & 0xF) << 12 |
-                          (index(m_startup) & 1) << 16 | uint32_t(m_unit & 3) << 17 | DpAux::kLayoutVersion << 24 |
-                          (index(m_coding) & 0xF) << 28;
+    // Words 0-2 are written whole.
+    DpAux::Options(cfg) = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                   kShowDpcdField.At(m_showDpcd->isChecked()) | kShowEdidField.At(m_showEdid->isChecked()) |
+                   kModeField.At(index(m_mode)) | kStartReplyField.At(index(m_startup)) |
+                   kTimeoutUnit.At(uint32_t(m_unit)) | kLayoutField.At(kLayoutVersion) | kCodingField.At(index(m_coding));
     uint32_t colours = 0;
-    for (int c = 0; c < DpAux::kColourCount; ++c)
-        colours |= uint32_t(m_colours->Index(c) & 0xF) << (4 * c);
+    for (int c = 0; c < kColourCount; ++c)
+        colours = kColourFields[c].Into(colours, uint32_t(m_colours->Index(c)));
     DpAux::Colours(cfg) = colours;
     const double typed = std::nearbyint(timeoutValue(m_timeout->text()) * 1000.0);
     const uint32_t t = !(typed >= 1) ? 1 : typed > 999999 ? 999999 : uint32_t(typed);
-    DpAux::Version(cfg) = (t / 1000) << 10 | (t % 1000) | (index(m_dpList) & 0x1F) << 20 |
-                          (m_dpVersion->isChecked() ? DpAux::kDpChosen : 0) | (index(m_edpList) & 0x1F) << 26 |
-                          (m_edpVersion->isChecked() ? DpAux::kEdpChosen : 0);
+    DpAux::Version(cfg) = kTimeoutWhole.At(t / 1000) | kTimeoutThousandths.At(t % 1000) | kDpIndex.At(index(m_dpList)) |
+                   kDpChosenField.At(m_dpVersion->isChecked()) | kEdpIndex.At(index(m_edpList)) |
+                   kEdpChosenField.At(m_edpVersion->isChecked());
     return true;
 }

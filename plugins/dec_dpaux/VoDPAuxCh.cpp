@@ -61,18 +61,17 @@ bool VoDPAuxCh::decode(_PLUGINCFG *cfg)
 
 void VoDPAuxCh::setMasks(const _PLUGINCFG *cfg)
 {
-    const uint32_t version = DpAux::Version(cfg);
-    if (version & DpAux::kEdpChosen) {
-        const uint32_t e = (version >> 26) & 0x1F;
+    if (DpAux::kEdpChosenField.get(cfg)) {
+        const uint32_t e = DpAux::kEdpIndex.get(cfg);
         edpMask = 1u << e;
         dpMask = e < uint32_t(DpAux::kEdpVersionCount) ? 1u << DpAux::kEdpToDp[e] : 0;
-    } else if (version & DpAux::kDpChosen) {
+    } else if (DpAux::kDpChosenField.get(cfg)) {
         edpMask = 0;
-        dpMask = 1u << ((version >> 20) & 0x1F);
+        dpMask = 1u << DpAux::kDpIndex.get(cfg);
     }
     codingMask = DpAux::CodingOf(cfg) == 1 ? 2 : 1;
     // Layouts before the version lists: eDP 1.4b, DisplayPort 1.4, 8b/10b.
-    if ((DpAux::Options(cfg) >> 24) < 4) {
+    if (DpAux::CodingOf(cfg) == 0 && DpAux::LayoutOf(cfg) < 4) {
         edpMask = 16;
         dpMask = 64;
         codingMask = 1;

@@ -107,11 +107,6 @@ void ApplyDefaultSettings(_PLUGINCFG *cfg)
 {
     Duz3Settings s(cfg);
     s.ResetDecoderWords();
-    s.SetRevision(1);
-    s.SetTargetCountEnable(false);
-    s.SetTargetCount(1);
-    s.SetSvdShown(true);
-    s.SetSettingsVersion(2);
 }
 
 cJxDUZ3Dlg::cJxDUZ3Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, parent, "MS Shell Dlg", 8)

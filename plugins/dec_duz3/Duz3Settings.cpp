@@ -22,27 +22,29 @@ int Duz3Settings::Colour(int k) const
 {
     if (k < 0 || k >= kColourFields)
         return 0;
-    return k < 8 ? int((m_words[1] >> (4 * k)) & 0xF) : int((m_words[2] >> (4 * (k - 8))) & 0xF);
+    const SettingsField &slot = Duz3Fields::kColourSlots[k];
+    return int(slot.From(m_words[slot.Word()]));
 }
 
 int Duz3Settings::SvcTimeoutChoice() const
 {
-    return SettingsVersion() == 2 ? int(m_words[3] & 3) : int((m_words[2] >> 22) & 3);
+    return SettingsVersion() == 2 ? int(Duz3Fields::kSvcTimeout.From(m_words[3]))
+                                  : int(Duz3Fields::kOldSvcTimeout.From(m_words[2]));
 }
 
 void Duz3Settings::SetRangeFrom(int v)
 {
-    m_cfg->dwSettings[0] = (m_cfg->dwSettings[0] & ~0xFu) | (uint32_t(v) & 0xF);
+    Duz3Fields::kRangeFrom.set(m_cfg, uint32_t(v));
 }
 
 void Duz3Settings::SetRangeTo(int v)
 {
-    m_cfg->dwSettings[0] = (m_cfg->dwSettings[0] & ~0xF0u) | ((uint32_t(v) & 0xF) << 4);
+    Duz3Fields::kRangeTo.set(m_cfg, uint32_t(v));
 }
 
 void Duz3Settings::SetTargetCount(int v)
 {
-    m_cfg->dwSettings[0] = (m_cfg->dwSettings[0] & ~0x3F00u) | ((uint32_t(v) & 0x3F) << 8);
+    Duz3Fields::kTargetCount.set(m_cfg, uint32_t(v));
 }
 
 void Duz3Settings::SetChannels(int32_t svc, int32_t svd, int32_t svt)
@@ -56,34 +58,32 @@ void Duz3Settings::SetColour(int k, int v)
 {
     if (k < 0 || k >= kColourFields)
         return;
-    uint32_t &word = m_cfg->dwSettings[k < 8 ? 1 : 2];
-    const int shift = 4 * (k < 8 ? k : k - 8);
-    word = (word & ~(0xFu << shift)) | ((uint32_t(v) & 0xF) << shift);
+    Duz3Fields::kColourSlots[k].Set(m_cfg, uint32_t(v));
 }
 
 void Duz3Settings::SetSvcTimeout(int v)
 {
-    m_cfg->dwSettings[3] = (m_cfg->dwSettings[3] & ~3u) | (uint32_t(v) & 3);
+    Duz3Fields::kSvcTimeout.set(m_cfg, uint32_t(v));
 }
 
 void Duz3Settings::SetTargetCountEnable(bool on)
 {
-    m_cfg->dwSettings[3] = on ? (m_cfg->dwSettings[3] | 4u) : (m_cfg->dwSettings[3] & ~4u);
+    Duz3Fields::kTargetCountEnable.set(m_cfg, on);
 }
 
 void Duz3Settings::SetRevision(int v)
 {
-    m_cfg->dwSettings[3] = (m_cfg->dwSettings[3] & ~0x18u) | ((uint32_t(v) & 3) << 3);
+    Duz3Fields::kRevision.set(m_cfg, uint32_t(v));
 }
 
 void Duz3Settings::SetSettingsVersion(int v)
 {
-    m_cfg->wDecoderFlags = uint16_t((m_cfg->wDecoderFlags & 0x0FFF) | ((uint32_t(v) & 0xF) << 12));
+    Duz3Fields::kSettingsVersion.set(m_cfg, uint32_t(v));
 }
 
 void Duz3Settings::SetConfigured()
 {
-    m_cfg->wDecoderFlags = uint16_t(m_cfg->wDecoderFlags | kConfigured);
+    Duz3Fields::kConfiguredFlag.set(m_cfg, true);
 }
 
 void Duz3Settings::SetFlag(uint16_t bit, bool on)
@@ -99,11 +99,7 @@ void Duz3Settings::SetFlagsWord(uint16_t flags)
 void Duz3Settings::ResetDecoderWords()
 {
     SetChannels(0, 1, 2);
-    SetRangeFrom(0);
-    SetRangeTo(0);
-    for (int k = 0; k < kColourFields; ++k)
-        SetColour(k, k == 8 ? 13 : k);
-    SetFlagsWord(0x0400 | 0x0008 | 0x0010 | 0x0020);
+    WriteFieldDefaults(m_cfg, Duz3Fields::kFieldTable);
 }
 
 const VrScaleEntry &Duz3Settings::Entry(int address) const

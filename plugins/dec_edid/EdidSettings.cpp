@@ -5,18 +5,17 @@ namespace Ddc {
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 2;
-    cfg->wDecoderFlags |= 1;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    Colours(cfg) = 0x76543210;
-    cfg->dwSettings[2] = (cfg->dwSettings[2] & 0x00FFFFFFu) | 8u << 24 | 15u << 28;
+    // The option word whole; the low bytes of word 2 and the other option bits stay.
     Options(cfg) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    return ResolveDecodeRange(cfg, Options(cfg), 0, 4, DecodeRangeRule{});
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

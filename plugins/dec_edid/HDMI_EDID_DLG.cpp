@@ -81,17 +81,16 @@ HDMI_EDID_DLG::HDMI_EDID_DLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsD
 
     // Opening.
     m_colours->InitItems();
-    const uint32_t options = Ddc::Options(cfg);
-    m_glitch->setChecked(options & Ddc::kIgnoreGlitch);
-    m_statistics->setChecked(options & Ddc::kStatistics);
-    (options & Ddc::kEightBit ? m_eightBit : m_sevenBit)->setChecked(true);
-    if (!(cfg->wDecoderFlags & 1)) {
+    m_glitch->setChecked(Ddc::kIgnoreGlitchField.get(cfg));
+    m_statistics->setChecked(Ddc::kStatisticsField.get(cfg));
+    (Ddc::kEightBitField.get(cfg) ? m_eightBit : m_sevenBit)->setChecked(true);
+    if (!Ddc::kWrittenFlag.get(cfg)) {
         OnDefault();
         return;
     }
     for (int p = 0; p < kPickers; ++p)
-        m_colours->SetIndex(p, int((Ddc::Colours(cfg) >> (4 * kNibble[p])) & 0xF));
-    m_range->SetIndexes(options & 0xF, (options >> 4) & 0xF);
+        m_colours->SetIndex(p, Ddc::ColourIndex(cfg, Ddc::Colour(kNibble[p])));
+    m_range->SetIndexes(Ddc::kRangeFrom.get(cfg), Ddc::kRangeTo.get(cfg));
     m_channels->Load(cfg);
 }
 
@@ -111,13 +110,15 @@ bool HDMI_EDID_DLG::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 2;
     m_channels->Store(cfg);
+    using namespace Ddc;
+    // The colour and option words are written whole.
     uint32_t colours = 0;
     for (int p = 0; p < kPickers; ++p)
-        colours |= uint32_t(m_colours->Index(p) & 0xF) << (4 * kNibble[p]);
+        colours = kColourFields[kNibble[p]].Into(colours, uint32_t(m_colours->Index(p)));
     Ddc::Colours(cfg) = colours;
-    Ddc::Options(cfg) = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
-                        (m_glitch->isChecked() ? Ddc::kIgnoreGlitch : 0) | (m_eightBit->isChecked() ? Ddc::kEightBit : 0) |
-                        (m_statistics->isChecked() ? Ddc::kStatistics : 0);
-    cfg->wDecoderFlags |= 1;
+    Ddc::Options(cfg) = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                        kIgnoreGlitchField.At(m_glitch->isChecked()) | kEightBitField.At(m_eightBit->isChecked()) |
+                        kStatisticsField.At(m_statistics->isChecked());
+    kWrittenFlag.set(cfg, true);
     return true;
 }

@@ -28,9 +28,9 @@ bool HdmiEdidDecoder::RunDecode(_PLUGINCFG *cfg)
         return false;
     // A host that streams its records runs no statistics pass.
     if (cfg->u64Continue != 0)
-        Ddc::Options(cfg) &= ~Ddc::kStatistics;
+        Ddc::kStatisticsField.set(cfg, false);
     m_range = Ddc::Range(cfg);
-    m_eightBit = (Ddc::Options(cfg) & Ddc::kEightBit) != 0;
+    m_eightBit = Ddc::kEightBitField.get(cfg);
     const bool decoded = decodeI2c(cfg);
     PluginStoreProgress(cfg, 990);
     if (Positions().Count() != Codes().Count() + 1)
@@ -81,7 +81,7 @@ bool HdmiEdidDecoder::decodeI2c(_PLUGINCFG *cfg)
     cursor.ClearChannels();
     cursor.AddChannel(sclChannel);
     cursor.AddChannel(sdaChannel);
-    const bool glitch = (Ddc::Options(cfg) & Ddc::kIgnoreGlitch) != 0;
+    const bool glitch = Ddc::kIgnoreGlitchField.get(cfg);
     cursor.SetGlitchFilter(glitch, sclChannel);
     cursor.SetGlitchFilter(glitch, sdaChannel);
     uint8_t word[16] = {};

@@ -560,8 +560,8 @@ bool EspiDecoder::RunDecode(_PLUGINCFG *cfg)
     }
     Run &run = m_r;
     run.picoseconds = kPicosPerSecond / int64_t(rate);
-    const int64_t outputValidNs = run.autoTiming ? 20 : int64_t(b >> kOutputValidShift);
-    const int64_t deselectNs = run.autoTiming ? 50 : int64_t((b >> kDeselectShift) & 0xFF);
+    const int64_t outputValidNs = run.autoTiming ? 20 : int64_t(kOutputValidField.From(b));
+    const int64_t deselectNs = run.autoTiming ? 50 : int64_t(kDeselectField.From(b));
     run.outputValid = toSamples(outputValidNs, run.picoseconds);
     run.deselect = toSamples(deselectNs, run.picoseconds);
 

@@ -17,6 +17,8 @@
 
 using namespace Espi;
 
+static_assert(Espi::kQuickItemFields[0].Highest() == uint32_t(kFilterItems - 1), "the quick items range over the filter list");
+
 namespace {
 
 // Word and bit of each check box: A (settings word A), B (word B) or F (the filter word).
@@ -223,10 +225,10 @@ cJxeSPIDLG::cJxeSPIDLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
         m_channels->SetValue(kSlotReset, cfg->iChannelMap[kSlotAlert]);
     }
     for (int i = 0; i < 8; ++i)
-        m_colours->SetIndex(i, int((colour >> (4 * i)) & 0xF));
-    m_range->SetIndexes(b & 0xF, (b >> 4) & 0xF);
-    m_outputValid->setValue(int(b >> kOutputValidShift));
-    m_deselect->setValue(int((b >> kDeselectShift) & 0xFF));
+        m_colours->SetIndex(i, int(kColourFields[i].From(colour)));
+    m_range->SetIndexes(kRangeFrom.From(b), kRangeTo.From(b));
+    m_outputValid->setValue(int(kOutputValidField.From(b)));
+    m_deselect->setValue(int(kDeselectField.From(b)));
     for (int i = 0; i < kCheckCount; ++i) {
         const uint32_t word = kCheckBits[i].word == A ? a : kCheckBits[i].word == B ? b : f;
         m_checks[i]->setChecked((word & kCheckBits[i].bit) != 0);
@@ -238,7 +240,7 @@ cJxeSPIDLG::cJxeSPIDLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_combos[kResponseEdgeCombo]->setCurrentIndex((b & kResponseOnRising) ? 1 : 0);
     m_combos[kFilterModeCombo]->setCurrentIndex(FilterMode(f));
     for (int i = 0; i < 4; ++i)
-        m_quick[i]->setCurrentIndex(std::min(int((a >> (kQuickItemShift + 6 * i)) & 0x3F), kFilterItems - 1));
+        m_quick[i]->setCurrentIndex(std::min(int(kQuickItemFields[i].From(a)), kFilterItems - 1));
     onFilterMode(-1);
     if (!(f & kFilterStored))
         OnDefault();
@@ -317,7 +319,7 @@ bool cJxeSPIDLG::StoreSettings(_PLUGINCFG *cfg)
     if (!alert)
         cfg->iChannelMap[kSlotAlert] = cfg->iChannelMap[kSlotReset];
     for (int i = 0; i < 8; ++i)
-        colour |= uint32_t(m_colours->Index(i) & 0xF) << (4 * i);
+        colour = kColourFields[i].Into(colour, uint32_t(m_colours->Index(i)));
     for (int i = 0; i < kCheckCount; ++i) {
         if (i == kCrcPopupBox || !m_checks[i]->isChecked())
             continue;
@@ -330,19 +332,19 @@ bool cJxeSPIDLG::StoreSettings(_PLUGINCFG *cfg)
     }
     if (!m_checks[kCrcPopupBox]->isChecked())
         f |= kCrcPopupOff;
-    a |= uint32_t(m_combos[kIoModeCombo]->currentIndex() & 3) << kIoModeShift;
+    a = kIoModeField.Into(a, uint32_t(m_combos[kIoModeCombo]->currentIndex()));
     if (m_combos[kAlertModeCombo]->currentIndex() == 1)
         a |= kAlertFromPin;
     for (int i = 0; i < 4; ++i)
-        a |= uint32_t(m_quick[i]->currentIndex() & 0x3F) << (kQuickItemShift + 6 * i);
-    b |= m_range->FromIndex() | m_range->ToIndex() << 4;
+        a = kQuickItemFields[i].Into(a, uint32_t(m_quick[i]->currentIndex()));
+    b = kRangeTo.Into(kRangeFrom.Into(b, m_range->FromIndex()), m_range->ToIndex());
     if (m_combos[kCsModeCombo]->currentIndex() == 1)
         b |= kCsActiveHigh;
     if (m_combos[kResponseEdgeCombo]->currentIndex() == 1)
         b |= kResponseOnRising;
-    b |= uint32_t(m_deselect->value() & 0xFF) << kDeselectShift;
-    b |= uint32_t(m_outputValid->value() & 0xFF) << kOutputValidShift;
-    f = uint16_t(f | (m_combos[kFilterModeCombo]->currentIndex() & 7) << kFilterModeShift);
+    b = kDeselectField.Into(b, uint32_t(m_deselect->value()));
+    b = kOutputValidField.Into(b, uint32_t(m_outputValid->value()));
+    f = uint16_t(kFilterModeField.Into(f, uint32_t(m_combos[kFilterModeCombo]->currentIndex())));
     cfg->dwSettings[0] = a;
     cfg->dwSettings[1] = b;
     cfg->dwSettings[2] = colour;

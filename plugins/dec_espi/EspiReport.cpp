@@ -146,7 +146,7 @@ void ReportPass::SetUpFilter()
     m_filterMode = FilterMode(m_cfg->wDecoderFlags);
     const uint32_t a = WordA(m_cfg);
     for (int i = 0; i < 4; ++i)
-        m_quick[i] = int((a >> (kQuickItemShift + 6 * i)) & 0x3F);
+        m_quick[i] = int(kQuickItemFields[i].From(a));
     if (m_filterMode < 3)
         return;
     std::string path;

@@ -6,9 +6,9 @@ namespace Espi {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultWordB;
-    cfg->dwSettings[2] = kDefaultColours;
+    for (int word = 0; word < 3; ++word)
+        cfg->dwSettings[word] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     for (int i = 0; i < kSlots; ++i)
         cfg->iChannelMap[i] = i;
     cfg->dwInputCount = 6;
@@ -19,7 +19,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.start0 = DecodeRangeRule::Start0::kSample1;
-    return ResolveDecodeRange(cfg, WordB(cfg), 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)

@@ -5,28 +5,26 @@ namespace FlexRay {
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
-    cfg->wDecoderFlags = 37; // written, RxD/RxEN without the enable line, channel A, detected rate
+    // Written, RxD/RxEN without the enable line, channel A, detected rate; colour nibble 15 kept.
+    cfg->wDecoderFlags = 0;
     cfg->dwFlags = 0;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    uint64_t word = ColourWord(cfg) & (uint64_t(0xF) << 60); // field 15 kept
-    for (int k = 0; k < kColourFields; ++k)
-        word |= uint64_t(k) << (4 * k);
-    SetColourWord(cfg, word);
     cfg->dwSettings[0] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    uint32_t word = cfg->dwSettings[0] & 0xFF;
-    if ((word & 0xF) > 6)
-        word &= 0xF0;
-    if ((word >> 4) > 6)
-        word &= 0x0F;
+    uint32_t from = kRangeFrom.get(cfg), to = kRangeTo.get(cfg);
+    if (from > 6)
+        from = 0;
+    if (to > 6)
+        to = 0;
     DecodeRangeRule rule;
     rule.start0 = DecodeRangeRule::Start0::kSample1;
-    return ResolveDecodeRange(cfg, word, 0, 4, rule);
+    return ResolveDecodeRange(cfg, from, to, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

@@ -52,7 +52,7 @@ bool cFRDecoder::RunDecode(_PLUGINCFG *cfg)
         return false;
     const int source = SourceOf(cfg);
     const bool pair = source == kScopePair;
-    const bool useEnable = source == kTx || (source != kScopePair && (cfg->wDecoderFlags & kUseRxEn));
+    const bool useEnable = source == kTx || (source != kScopePair && kUseRxEnField.get(cfg));
     if (!pair && (!ChannelUsable(cfg, cfg->iChannelMap[0]) || (useEnable && !ChannelUsable(cfg, cfg->iChannelMap[1]))))
         return false;
     m_range = Range(cfg);
@@ -105,7 +105,7 @@ bool cFRDecoder::RunDecode(_PLUGINCFG *cfg)
 
 void cFRDecoder::decodeEdges(SampleCursor &cursor, bool pair)
 {
-    const bool useEnable = !pair && (SourceOf(m_cfg) == kTx || (m_cfg->wDecoderFlags & kUseRxEn));
+    const bool useEnable = !pair && (SourceOf(m_cfg) == kTx || kUseRxEnField.get(m_cfg));
     uint8_t word[16] = {};
     const int64_t start = cursor.RangeStart();
     cursor.Seek(start, word);

@@ -121,8 +121,7 @@ cJxDlgFlexRaySet::cJxDlgFlexRaySet(_PLUGINCFG *cfg, QWidget *parent) : PluginSet
                 [this] { refreshLabels(); });
 
     m_colours->InitItems();
-    const uint16_t w = cfg->wDecoderFlags;
-    const int source = (w & kSourceMask) >> 1;
+    const int source = SourceOf(cfg);
     m_source->blockSignals(true);
     m_source->setCurrentIndex(source == 0 ? 0 : source - 1 < 2 ? source - 1 : -1);
     m_source->blockSignals(false);
@@ -130,16 +129,16 @@ cJxDlgFlexRaySet::cJxDlgFlexRaySet(_PLUGINCFG *cfg, QWidget *parent) : PluginSet
         m_channels->Spin(i)->setRange(0, m_inputs - 1);
     m_channels->SetValue(0, cfg->iChannelMap[0]);
     m_channels->SetValue(1, cfg->iChannelMap[1]);
-    m_useEnable->setChecked((w & kUseRxEn) != 0);
-    m_channel->setCurrentIndex((w & kChannelB) ? 1 : 0);
+    m_useEnable->setChecked(kUseRxEnField.get(cfg));
+    m_channel->setCurrentIndex(kChannelBField.get(cfg) ? 1 : 0);
     m_rate->setEditText(QString::asprintf("%.2f", double(RateField(cfg)) / 100.0));
-    m_autoRate->setChecked((w & kAutoRate) != 0);
+    m_autoRate->setChecked(kAutoRateField.get(cfg));
     m_rate->setEnabled(!m_autoRate->isChecked());
-    m_scale->setChecked((w & kScale) != 0);
+    m_scale->setChecked(kScaleField.get(cfg));
     for (int k = 0; k < kColourFields; ++k)
         m_colours->SetIndex(k, ColourIndex(cfg, k));
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
-    if ((w & kWritten) == 0)
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    if (!kWrittenField.get(cfg))
         OnDefault();
     OnSourceChange();
 }
@@ -213,26 +212,24 @@ uint32_t cJxDlgFlexRaySet::RateFieldOf(const QString &text)
 bool cJxDlgFlexRaySet::StoreSettings(_PLUGINCFG *cfg)
 {
     const int s = m_source->currentIndex();
-    uint16_t w = cfg->wDecoderFlags;
-    w = uint16_t((w & ~kSourceMask) | uint16_t((s + 1) << 1));
+    kSourceField.set(cfg, uint32_t(s + 1));
     if (s < 0)
-        cfg->dwFlags |= 0x4;
+        cfg->dwFlags |= kCfgNoExpand;
     else
-        cfg->dwFlags &= ~0x4u;
+        cfg->dwFlags &= ~uint32_t(kCfgNoExpand);
     cfg->dwInputCount = s == 1 && !m_useEnable->isChecked() ? 1 : 2;
     cfg->iChannelMap[0] = m_channels->Value(0);
     cfg->iChannelMap[1] = m_channels->Value(1);
-    w = uint16_t((w & ~(kUseRxEn | kChannelB | kAutoRate | kScale)) | (m_useEnable->isChecked() ? kUseRxEn : 0) |
-                 (m_channel->currentIndex() == 1 ? kChannelB : 0) | (m_autoRate->isChecked() ? kAutoRate : 0) |
-                 (m_scale->isChecked() && m_scale->isEnabled() ? kScale : 0));
-    uint32_t word0 = cfg->dwSettings[0];
-    word0 = (word0 & ~(0xFFFu << 16)) | RateFieldOf(m_rate->currentText()) << 16;
-    word0 = (word0 & ~0xFFu) | (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    cfg->dwSettings[0] = word0;
-    uint64_t colours = ColourWord(cfg) & (uint64_t(0xF) << 60);
+    kUseRxEnField.set(cfg, m_useEnable->isChecked());
+    kChannelBField.set(cfg, m_channel->currentIndex() == 1);
+    kAutoRateField.set(cfg, m_autoRate->isChecked());
+    kScaleField.set(cfg, m_scale->isChecked() && m_scale->isEnabled());
+    kRateField.set(cfg, RateFieldOf(m_rate->currentText()));
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    // Colour nibble 15 stays.
     for (int k = 0; k < kColourFields; ++k)
-        colours |= uint64_t(m_colours->Index(k) & 0xF) << (4 * k);
-    SetColourWord(cfg, colours);
-    cfg->wDecoderFlags = uint16_t(w | kWritten);
+        kColourSlots[k].Set(cfg, uint32_t(m_colours->Index(k)));
+    kWrittenField.set(cfg, true);
     return true;
 }

@@ -161,12 +161,11 @@ Roles RolesOf(const _PLUGINCFG *cfg)
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 3;
-    cfg->wDecoderFlags = kConfigured;
+    cfg->wDecoderFlags = 0;
     for (int i = 0; i < 7; ++i)
         cfg->iChannelMap[i] = i;
     cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultColoursLow;
-    cfg->dwSettings[2] = kDefaultColoursHigh;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -207,8 +207,8 @@ void cJxDlgHDAudio::OnInitDialog()
     const bool sdo = Hda::Sdo(cfg);
     m_sdo->setChecked(sdo);
     m_sdi->setChecked(!sdo);
-    m_range->SetIndexesOrFirst(Hda::Range(cfg) & 0xF, (Hda::Range(cfg) >> 4) & 0xF);
-    if (!(Hda::Options(cfg) & Hda::kConfigured))
+    m_range->SetIndexesOrFirst(Hda::kRangeFrom.get(cfg), Hda::kRangeTo.get(cfg));
+    if (!Hda::kConfiguredField.get(cfg))
         OnDefault();
     else
         directionAction(sdo);
@@ -258,24 +258,17 @@ bool cJxDlgHDAudio::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = m_spins[kSync]->value();
     cfg->iChannelMap[1] = m_spins[kBclk]->value();
-    uint64_t colours = Hda::ColourWord(cfg) & ~((uint64_t(1) << (4 * kColours)) - 1);
+    // The colour slots past the dialog's stay.
     for (int k = 0; k < kColours; ++k)
-        colours |= uint64_t(std::max(m_colours[size_t(k)]->currentIndex(), 0) & 0xF) << (4 * k);
-    Hda::SetColourWord(cfg, colours);
+        Hda::kColourSlots[k].Set(cfg, uint32_t(std::max(m_colours[size_t(k)]->currentIndex(), 0)));
     uint32_t count = 7;
-    uint16_t options = Hda::Options(cfg);
     int next = 2;
-    if (m_rst->isChecked()) {
-        options |= Hda::kRst;
+    Hda::kRstField.set(cfg, m_rst->isChecked());
+    if (m_rst->isChecked())
         cfg->iChannelMap[next++] = m_spins[kRst]->value();
-    } else {
-        --count;
-        options &= uint16_t(~Hda::kRst);
-    }
-    if (m_sdi->isChecked())
-        options &= uint16_t(~Hda::kSdo);
     else
-        options |= Hda::kSdo;
+        --count;
+    Hda::kSdoField.set(cfg, !m_sdi->isChecked());
     const int lines = std::max(m_lines->currentIndex(), 0);
     cfg->iChannelMap[next++] = m_spins[kData0]->value();
     if (lines != 0)
@@ -289,8 +282,9 @@ bool cJxDlgHDAudio::StoreSettings(_PLUGINCFG *cfg)
         count -= 2;
     }
     cfg->dwInputCount = count;
-    options = uint16_t((options & ~Hda::kLineCodeMask) | (lines & 3) << 2);
-    Hda::Range(cfg) = (Hda::Range(cfg) & ~0xFFu) | (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    cfg->wDecoderFlags = uint16_t(options | Hda::kConfigured);
+    Hda::kLineCodeField.set(cfg, uint32_t(lines));
+    Hda::kRangeFrom.set(cfg, m_range->FromIndex());
+    Hda::kRangeTo.set(cfg, m_range->ToIndex());
+    Hda::kConfiguredField.set(cfg, true);
     return true;
 }

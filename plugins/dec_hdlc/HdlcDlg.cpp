@@ -19,7 +19,7 @@
 namespace {
 
 // Picker -> bit offset of its colour in decoder word 1.
-constexpr int kPickerShift[HDLCDlg::kPickerCount] = {28, 24, 20, 16, 12, 8, 4, 0};
+// The converted block's colours, Flag first (its frame colours are 3, 2 and 1).
 constexpr int kDefaultColours[HDLCDlg::kPickerCount] = {5, 4, 6, 12, 8, 3, 2, 1};
 
 // The leading decimal digits of a text; 0 when it has none.
@@ -149,25 +149,26 @@ void HDLCDlg::OnInitDialog()
     }
     const uint32_t w0 = Hdlc::Word(cfg, 0), w1 = Hdlc::Word(cfg, 1), w2 = Hdlc::Word(cfg, 2);
     for (int i = kFlag; i <= kFcs; ++i)
-        m_colours->SetIndex(i, int((w1 >> kPickerShift[i]) & 0xF));
+        m_colours->SetIndex(i, int(Hdlc::kColourSlots[i].From(w1)));
     m_colours->SetIndex(kIFrame, 3);
     m_colours->SetIndex(kSFrame, 2);
     m_colours->SetIndex(kUFrame, 1);
     if (version == 2)
         for (int i = kIFrame; i <= kUFrame; ++i)
-            m_colours->SetIndex(i, int((w1 >> kPickerShift[i]) & 0xF));
+            m_colours->SetIndex(i, int(Hdlc::kColourSlots[i].From(w1)));
     // A stored channel outside the list selects nothing; OK then keeps the stored channel.
     const int32_t channel = cfg->iChannelMap[0];
     m_data->setCurrentIndex(channel >= 0 && channel < m_data->count() ? channel : -1);
-    selectIndex(m_mode, (w0 >> 12) & 0xF);
-    selectIndex(m_range->From(), (w0 >> 20) & 0xF);
-    selectIndex(m_range->To(), (w0 >> 16) & 0xF);
-    selectIndex(m_parity, (w0 >> 28) & 1);
-    selectIndex(m_addressBits, (w2 >> 3) & 1);
-    selectIndex(m_controlBits, w2 & 1);
-    selectIndex(m_fcsBits, (w2 >> 1) & 1);
-    selectIndex(m_order, (w2 >> 2) & 1);
-    m_baud->setEditText(QString::number((w2 >> 4) & 0xFFFFF));
+    using namespace Hdlc;
+    selectIndex(m_mode, kModeField.From(w0));
+    selectIndex(m_range->From(), kRangeStartField.From(w0));
+    selectIndex(m_range->To(), kRangeEndField.From(w0));
+    selectIndex(m_parity, kInvertField.From(w0));
+    selectIndex(m_addressBits, kAddress16Field.From(w2));
+    selectIndex(m_controlBits, kControl16Field.From(w2));
+    selectIndex(m_fcsBits, kFcs32Field.From(w2));
+    selectIndex(m_order, kMsbOrderField.From(w2));
+    m_baud->setEditText(QString::number(kBaudField.From(w2)));
 }
 
 void HDLCDlg::OnDefault()
@@ -191,14 +192,17 @@ bool HDLCDlg::StoreSettings(_PLUGINCFG *cfg)
     auto sel = [](const QComboBox *box) { return uint32_t(std::max(box->currentIndex(), 0)); };
     if (m_data->currentIndex() >= 0)
         cfg->iChannelMap[0] = m_data->currentIndex();
-    Hdlc::Word(cfg, 0) = Hdlc::kWord0Current | m_range->FromIndex() << 20 | m_range->ToIndex() << 16 |
-                         sel(m_mode) << 12 | sel(m_parity) << 28;
+    using namespace Hdlc;
+    // Words 0-2 are written whole.
+    Word(cfg, 0) = kWord0Current | kRangeStartField.At(m_range->FromIndex()) | kRangeEndField.At(m_range->ToIndex()) |
+                   kModeField.At(sel(m_mode)) | kInvertField.At(sel(m_parity));
     uint32_t w1 = 0;
     for (int i = 0; i < kPickerCount; ++i)
-        w1 |= uint32_t(m_colours->Index(i)) << kPickerShift[i];
-    Hdlc::Word(cfg, 1) = w1;
-    Hdlc::Word(cfg, 2) = sel(m_controlBits) | sel(m_fcsBits) << 1 | sel(m_order) << 2 | sel(m_addressBits) << 3 |
-                         leadingNumber(m_baud->currentText()) << 4;
+        w1 = kColourSlots[i].Into(w1, uint32_t(m_colours->Index(i)));
+    Word(cfg, 1) = w1;
+    Word(cfg, 2) = kControl16Field.At(sel(m_controlBits)) | kFcs32Field.At(sel(m_fcsBits)) |
+                   kMsbOrderField.At(sel(m_order)) | kAddress16Field.At(sel(m_addressBits)) |
+                   kBaudField.At(leadingNumber(m_baud->currentText()));
     return true;
 }
 

@@ -54,9 +54,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    Word(cfg, 0) = kFreshWord0;
-    Word(cfg, 1) = kFreshWord1;
-    Word(cfg, 2) = 0;
+    for (int word = 0; word < 3; ++word)
+        Word(cfg, word) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -72,11 +72,11 @@ void MigrateSettings(_PLUGINCFG *cfg)
         cfg->iChannelMap[0] = 0;
         Word(cfg, 0) = kWord0Current;
         Word(cfg, 1) = kDefaultColours;
-        Word(cfg, 2) = kDefaultBaud << 4;
+        Word(cfg, 2) = kBaudField.At(kDefaultBaud);
         break;
     case 1:
         Word(cfg, 1) = kDefaultColours;
-        Word(cfg, 2) = OldRateBaud((Word(cfg, 0) >> 4) & 0xFF) << 4;
+        Word(cfg, 2) = kBaudField.At(OldRateBaud(kOldRateIndex.get(cfg)));
         Word(cfg, 0) = kWord0Current;
         break;
     default:

@@ -19,10 +19,6 @@
 using namespace Hdq;
 
 namespace {
-constexpr int kDefaultColourIndexes[6] = {0, 1, 2, 3, 5, 6};
-}
-
-namespace {
 
 // The dialog's texts in Traditional and Simplified Chinese.
 const DialogText kHdqTexts[] = {
@@ -83,18 +79,17 @@ HDQDlg::HDQDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
 
     m_colours->InitItems();
     // A block the dialog or DefaultSettings never wrote opens with the defaults.
-    if ((cfg->wDecoderFlags & kStoredMark) == 0) {
+    if ((kStoredField.get(cfg) & kStoredMark) == 0) {
         OnDefault();
         return;
     }
     m_channel->Load(cfg);
-    const uint32_t word0 = cfg->dwSettings[0], word1 = cfg->dwSettings[1], word2 = cfg->dwSettings[2];
-    m_range->SetIndexesOrFirst(word0 & 0xF, (word0 >> 4) & 0xF);
+    m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     for (int p = 0; p < 6; ++p)
-        m_colours->SetIndex(p, int((word2 >> (4 * p)) & 0xF));
-    m_battery->setChecked((word1 & kBatteryInfo) != 0);
-    m_storedModel = (word1 >> 1) & 0xF;
-    m_inverted->setChecked((word1 & kInvertedLine) != 0);
+        m_colours->SetIndex(p, ColourIndex(cfg, p));
+    m_battery->setChecked(kBatteryField.get(cfg));
+    m_storedModel = kModelField.get(cfg);
+    m_inverted->setChecked(kInvertedField.get(cfg));
     OnBattery();
 }
 
@@ -118,7 +113,7 @@ void HDQDlg::OnDefault()
 {
     m_channel->SetValue(0, 0);
     for (int p = 0; p < 6; ++p)
-        m_colours->SetIndex(p, kDefaultColourIndexes[p]);
+        m_colours->SetIndex(p, int(kColourSlots[p].Default()));
     m_battery->setChecked(false);
     m_storedModel = 0;
     OnBattery();
@@ -129,18 +124,18 @@ void HDQDlg::OnDefault()
 bool HDQDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->wDecoderFlags = kStoredMark;
+    // Words 0-2 are written whole.
     uint32_t colours = 0;
     for (int p = 0; p < 6; ++p)
-        colours |= uint32_t(m_colours->Index(p) & 0xF) << (4 * p);
+        colours = kColourSlots[p].Into(colours, uint32_t(m_colours->Index(p)));
     cfg->dwSettings[2] = colours;
-    cfg->dwSettings[0] = m_range->ToIndex() * 16 + m_range->FromIndex();
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     // A list without selection counts as -1; nothing reads the model while the box is unticked.
     const int row = m_models->currentRow() >= 0 && m_battery->isChecked() ? m_models->currentRow() : -1;
-    uint32_t word1 = uint32_t((m_battery->isChecked() ? 1 : 0) + 2 * row);
-    word1 &= ~kInvertedLine;
-    if (m_inverted->isChecked())
-        word1 |= kInvertedLine;
-    cfg->dwSettings[1] = word1;
+    // The model as the dialog has always packed it: a row of -1 sets every bit above the box's.
+    cfg->dwSettings[1] = uint32_t(int32_t(kBatteryField.At(m_battery->isChecked())) +
+                                  row * int32_t(kModelField.At(1)));
+    kInvertedField.set(cfg, m_inverted->isChecked());
     cfg->iChannelMap[0] = m_channel->Value(0) & 0xFFFF;
     return true;
 }

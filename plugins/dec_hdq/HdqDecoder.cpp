@@ -274,7 +274,7 @@ bool HDQ_Analysis::RunDecode(_PLUGINCFG *cfg)
     cursor->Seek(first, word);
     ProgressGate progress = ProgressGate::Pass(cfg, first, lastSample, 0);
     const ChangeBit bit(channel);
-    const bool inverted = (cfg->dwSettings[1] & kInvertedLine) != 0;
+    const bool inverted = kInvertedField.get(cfg);
     const double rateD = double(rate);
 
     // A pulse of at most 1 ns is forgotten with both of its edges: each transition waits for the

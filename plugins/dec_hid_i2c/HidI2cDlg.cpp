@@ -21,7 +21,6 @@ namespace {
 
 // The dialog's colour lists, in the order they fill colour slots 0 to 5.
 constexpr int kColourLists = 6;
-const int kDefaultListColours[kColourLists] = {5, 1, 4, 3, 13, 14};
 
 } // namespace
 
@@ -112,18 +111,18 @@ cJxHIDoverI2CDlg::cJxHIDoverI2CDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSet
     // Fill from the block.
     m_colours->InitItems();
     m_channels->Load(cfg);
-    const uint32_t flags = cfg->dwSettings[2];
-    m_address[2]->setChecked(flags & kAddress10);
-    m_address[1]->setChecked(flags & kAddress8);
-    m_address[0]->setChecked(!(flags & (kAddress8 | kAddress10)) || (flags & kAddress7));
-    m_glitch->setChecked(flags & kIgnoreGlitch);
-    m_width->setValue(int(flags >> kGlitchShift) + 1);
+    const bool address8 = kAddress8Field.get(cfg), address10 = kAddress10Field.get(cfg);
+    m_address[2]->setChecked(address10);
+    m_address[1]->setChecked(address8);
+    m_address[0]->setChecked(!(address8 || address10) || kAddress7Field.get(cfg));
+    m_glitch->setChecked(kIgnoreGlitchField.get(cfg));
+    m_width->setValue(int(kGlitchWidthField.get(cfg)) + 1);
     m_time->setText(GlitchTimeText(m_width->value(), rate));
-    m_custom->setChecked(flags & kCustomFormat);
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_custom->setChecked(kCustomFormatField.get(cfg));
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     for (int k = 0; k < kColourLists; ++k)
-        m_colours->SetIndex(k, int((cfg->dwSettings[1] >> (4 * k)) & 0xF));
-    if (!(cfg->wDecoderFlags & kSetUp))
+        m_colours->SetIndex(k, int(kColourSlots[k].Get(cfg)));
+    if (!kSetUpField.get(cfg))
         OnDefault();
 }
 
@@ -149,7 +148,7 @@ void cJxHIDoverI2CDlg::OnDefault()
         m_channels->SetValue(i, i);
     m_range->SetIndexes(0, 0);
     for (int k = 0; k < kColourLists; ++k)
-        m_colours->SetIndex(k, kDefaultListColours[k]);
+        m_colours->SetIndex(k, int(kColourSlots[k].Default()));
     m_address[0]->setChecked(true);
     m_glitch->setChecked(true);
     m_width->setValue(2); // the Default button's width; DefaultSettings stores 3
@@ -159,10 +158,11 @@ void cJxHIDoverI2CDlg::OnDefault()
 bool cJxHIDoverI2CDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     m_channels->Store(cfg);
-    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | ((m_range->ToIndex() & 0xF) << 4);
+    // Words 0-2 are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     uint32_t colours = 0;
     for (int k = 0; k < kColourLists; ++k)
-        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
+        colours = kColourSlots[k].Into(colours, uint32_t(m_colours->Index(k)));
     cfg->dwSettings[1] = colours;
     uint32_t flags = 0;
     if (m_glitch->isChecked())
@@ -175,11 +175,11 @@ bool cJxHIDoverI2CDlg::StoreSettings(_PLUGINCFG *cfg)
         flags |= kAddress8;
     if (m_custom->isChecked())
         flags |= kCustomFormat;
-    flags |= uint32_t(m_width->value() - 1) << kGlitchShift;
+    flags = kGlitchWidthField.Into(flags, uint32_t(m_width->value() - 1));
     cfg->dwSettings[2] = flags;
     cfg->dwInputCount = kInputs;
     // The host's bits of the word (clock-stretch mode) stay as they are.
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | kSetUp);
+    kSetUpField.set(cfg, true);
     return true;
 }
 

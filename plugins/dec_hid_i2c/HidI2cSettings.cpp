@@ -7,10 +7,10 @@ void ApplyDefaults(PluginSettingsV2 &s)
     s.iChannelMap[kScl] = 0;
     s.iChannelMap[kSda] = 1;
     s.iChannelMap[kAttn] = 2;
-    s.dwSettings[0] = 0;
-    s.dwSettings[1] = kDefaultColours;
-    s.dwSettings[2] = kDefaultFlags;
-    s.wDecoderFlags = uint16_t(s.wDecoderFlags | kSetUp);
+    for (int word = 0; word < 3; ++word)
+        s.dwSettings[word] = 0;
+    // The host's option bits stay.
+    WriteFieldDefaults(&s, kFieldTable);
     s.dwInputCount = kInputs;
 }
 

@@ -19,7 +19,6 @@ using namespace hidspi;
 namespace {
 
 constexpr int kColourLists = 4;
-const int kDefaultListColours[kColourLists] = {2, 3, 4, 5};
 
 } // namespace
 
@@ -78,10 +77,10 @@ cJxHIDoverSPIDlg::cJxHIDoverSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSet
 
     m_colours->InitItems();
     m_channels->Load(cfg);
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     for (int k = 0; k < kColourLists; ++k)
-        m_colours->SetIndex(k, int((cfg->dwSettings[1] >> (4 * k)) & 0xF));
-    if (!(cfg->wDecoderFlags & kSetUp))
+        m_colours->SetIndex(k, int(kColourSlots[k].Get(cfg)));
+    if (!kSetUpField.get(cfg))
         OnDefault();
 }
 
@@ -99,20 +98,21 @@ void cJxHIDoverSPIDlg::OnDefault()
         m_channels->SetValue(i, i);
     m_range->SetIndexes(0, 0);
     for (int k = 0; k < kColourLists; ++k)
-        m_colours->SetIndex(k, kDefaultListColours[k]);
+        m_colours->SetIndex(k, int(kColourSlots[k].Default()));
 }
 
 bool cJxHIDoverSPIDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     m_channels->Store(cfg);
-    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | ((m_range->ToIndex() & 0xF) << 4);
+    // Words 0-2 are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     uint32_t colours = 0;
     for (int k = 0; k < kColourLists; ++k)
-        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
+        colours = kColourSlots[k].Into(colours, uint32_t(m_colours->Index(k)));
     cfg->dwSettings[1] = colours;
     cfg->dwSettings[2] = 0;
     cfg->dwInputCount = kInputs;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | kSetUp);
+    kSetUpField.set(cfg, true);
     return true;
 }
 

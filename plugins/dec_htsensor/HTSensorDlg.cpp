@@ -185,15 +185,15 @@ HTSensorDlg::HTSensorDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     const uint32_t word1 = confirmed ? cfg->dwSettings[1] : 0;
     const int channel = cfg->iChannelMap[0];
     m_channel->setCurrentIndex(channel >= 0 && channel < m_channel->count() ? channel : 0);
-    m_range->SetIndexes((word0 >> 24) & 0xF, (word0 >> 28) & 0xF);
-    const int shifts[6] = {kHumidityColour, kTemperatureColour, kChecksumColour, kStartColour, kEchoColour, kEndColour};
+    m_range->SetIndexes(kRangeFrom.From(word0), kRangeTo.From(word0));
     for (int p = 0; p < 6; ++p)
-        m_colours->SetIndex(p, int((word0 >> shifts[p]) & 0xF));
-    m_display->setCurrentIndex(int(word1 & 3) < m_display->count() ? int(word1 & 3) : -1);
-    m_calculation->setCurrentIndex(int((word1 >> 2) & 1));
-    const int tolerance = int((word1 >> 16) & 0xFF);
+        m_colours->SetIndex(p, int(kColourSlots[p].From(word0)));
+    const int unit = int(kUnitField.From(word1));
+    m_display->setCurrentIndex(unit < m_display->count() ? unit : -1);
+    m_calculation->setCurrentIndex(int(kCalculationField.From(word1)));
+    const int tolerance = int(kToleranceField.From(word1));
     m_tolerance->setCurrentIndex(tolerance < m_tolerance->count() ? tolerance : -1);
-    const int model = int((word1 >> 4) & 0xF);
+    const int model = int(kModelField.From(word1));
     if (model < kPresetCount) {
         m_model->setCurrentIndex(model);
         showTiming(kPresets[model]);
@@ -285,19 +285,21 @@ bool HTSensorDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     const auto selected = [](const QComboBox *box) { return uint32_t(std::max(box->currentIndex(), 0)); };
     const uint32_t channel = selected(m_channel);
-    cfg->wDecoderFlags = 0x2000;
+    cfg->wDecoderFlags = uint16_t(kOptionWord.Default() & ~1u);
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = int32_t(channel);
+    // Words 0-9 are written whole.
     uint32_t word0 = 0;
-    const int shifts[6] = {kHumidityColour, kTemperatureColour, kChecksumColour, kStartColour, kEchoColour, kEndColour};
     for (int p = 0; p < 6; ++p)
-        word0 |= uint32_t(m_colours->Index(p) & 0xF) << shifts[p];
-    word0 |= (m_range->FromIndex() & 0xF) << 24 | (m_range->ToIndex() & 0xF) << 28;
+        word0 = kColourSlots[p].Into(word0, uint32_t(m_colours->Index(p)));
+    word0 |= kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     cfg->dwSettings[0] = word0;
-    cfg->dwSettings[1] = (selected(m_display) & 3) | (selected(m_calculation) & 1) << 2 | (selected(m_model) & 0xF) << 4 |
-                         (channel & 0xFF) << 8 | (selected(m_tolerance) & 0xFF) << 16 | kConfirmed;
+    cfg->dwSettings[1] = kUnitField.At(selected(m_display)) | kCalculationField.At(selected(m_calculation)) |
+                         kModelField.At(selected(m_model)) | kChannelCopy.At(channel) |
+                         kToleranceField.At(selected(m_tolerance)) | kConfirmedField.At(1);
+    // As the dialog has always packed them: a negative minimum fills the maximum's half too.
     for (int k = 0; k < kTimingWords; ++k)
-        cfg->dwSettings[2 + k] = uint32_t(editValue(m_min[k])) | uint32_t(editValue(m_max[k])) << 16;
-    cfg->wDecoderFlags = 0x2001;
+        cfg->dwSettings[2 + k] = uint32_t(editValue(m_min[k])) | uint32_t(editValue(m_max[k])) << kTimingMax[k].Shift();
+    cfg->wDecoderFlags = uint16_t(kOptionWord.Default());
     return true;
 }

@@ -33,9 +33,8 @@ TimingRow StoredTiming(const _PLUGINCFG *cfg)
 {
     TimingRow row{};
     for (int k = 0; k < kTimingWords; ++k) {
-        const uint32_t word = cfg->dwSettings[2 + k];
-        row.min[k] = uint16_t(word & 0xFFFF);
-        row.max[k] = uint16_t(word >> 16);
+        row.min[k] = uint16_t(kTimingMin[k].Get(cfg));
+        row.max[k] = uint16_t(kTimingMax[k].Get(cfg));
     }
     row.calculation = int(CalculationOf(cfg));
     return row;
@@ -45,8 +44,7 @@ void WriteDefaults(_PLUGINCFG *) {}
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    const uint32_t word0 = cfg->dwSettings[0];
-    const uint32_t n = (word0 >> 24) & 0xF, m = (word0 >> 28) & 0xF;
+    const uint32_t n = kRangeFrom.get(cfg), m = kRangeTo.get(cfg);
     int64_t start = n == 0 ? 0 : CaptureMark(cfg, n);
     int64_t end = CaptureMark(cfg, m);
     if (end <= start)

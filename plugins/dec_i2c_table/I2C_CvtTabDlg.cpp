@@ -101,7 +101,7 @@ void I2C_CvtTabDlg::OnInitDialog()
         return;
     }
     for (int i = 0; i < kPickerCount; ++i)
-        m_colours->SetIndex(i, int((I2cCvt::Word(cfg, 1) >> (28 - 4 * i)) & 0xF));
+        m_colours->SetIndex(i, I2cCvt::ColourIndex(cfg, I2cCvt::Colour(i)));
     // Signals stay quiet while the list fills: the table check runs once, below.
     m_tables->blockSignals(true);
     if (I2cCvt::TableOn(cfg)) {
@@ -228,17 +228,19 @@ bool I2C_CvtTabDlg::StoreSettings(_PLUGINCFG *cfg)
             return false;
         }
     }
-    cfg->wDecoderFlags = 0x2000;
+    using namespace I2cCvt;
+    cfg->wDecoderFlags = uint16_t(kOptionWord.Default());
     m_channels->Store(cfg);
-    I2cCvt::Word(cfg, 0) = I2cCvt::kMark + (m_range->FromIndex() << 20) + (m_range->ToIndex() << 16);
+    // Words 0-2 are written whole.
+    I2cCvt::Word(cfg, 0) = kMark | kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     uint32_t w1 = 0;
     for (int i = 0; i < kPickerCount; ++i)
-        w1 |= (uint32_t(m_colours->Index(i)) & 0xF) << (28 - 4 * i);
+        w1 = kColourSlots[i].Into(w1, uint32_t(m_colours->Index(i)));
     I2cCvt::Word(cfg, 1) = w1;
     uint32_t w2 = 0;
+    // As the dialog has always packed it: no selected line (-1) sets every bit above the line's.
     if (import)
-        w2 = I2cCvt::kTableOn | (uint32_t(m_tables->currentRow()) << 20);
+        w2 = kTableOn | (uint32_t(m_tables->currentRow()) << kTableIndexField.Shift());
     I2cCvt::Word(cfg, 2) = w2;
-    cfg->wDecoderFlags |= 0x80;
     return true;
 }

@@ -8,9 +8,9 @@ void WriteDefaultWords(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    Word(cfg, 0) = kMark;
-    Word(cfg, 1) = kDefaultWord1;
-    Word(cfg, 2) = 0;
+    for (int word = 0; word < 3; ++word)
+        Word(cfg, word) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
@@ -22,8 +22,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
 
 double StretchThreshold(const _PLUGINCFG *cfg)
 {
-    const double whole = double(int32_t(Word(cfg, 3)));
-    const double fraction = double(int32_t(Word(cfg, 4))) * std::pow(10.0, -double(int32_t(Word(cfg, 5))));
+    const double whole = double(int32_t(kStretchWhole.get(cfg)));
+    const double fraction =
+        double(int32_t(kStretchFraction.get(cfg))) * std::pow(10.0, -double(int32_t(kStretchExponent.get(cfg))));
     if (cfg->u64SampleRate == 0)
         return 0;
     return (fraction + whole) / (1000000.0 / double(cfg->u64SampleRate));

@@ -111,7 +111,7 @@ CIOLinkDlg::CIOLinkDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
 
     m_colours->InitItems();
     connect(m_channel, QOverload<int>::of(&QSpinBox::valueChanged), this, &CIOLinkDlg::showChannel);
-    if (!(cfg->wDecoderFlags & IOLink::kFlagStored)) {
+    if (!(IOLink::kStoredField.get(cfg) & IOLink::kFlagStored)) {
         OnDefault();
         return;
     }
@@ -153,12 +153,14 @@ bool CIOLinkDlg::StoreSettings(_PLUGINCFG *cfg)
     for (int i = 0; i < 4; ++i)
         if (m_modes[i]->isChecked())
             modeBits |= 1u << kModeOrder[i];
-    IOLink::Word(cfg, 0) = (m_range->FromIndex() & 15) << 28 | (m_range->ToIndex() & 15) << 24 | modeBits;
-    IOLink::Word(cfg, 1) = uint32_t(m_timeout->value()) + (uint32_t(m_response->value()) << 16);
+    using namespace IOLink;
+    // Words 0-2 and the flags are written whole.
+    IOLink::Word(cfg, 0) = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) | kModeBits.At(modeBits);
+    IOLink::Word(cfg, 1) = kTimeoutField.At(uint32_t(m_timeout->value())) | kResponseField.At(uint32_t(m_response->value()));
     uint32_t w2 = 0;
     for (int k = 0; k < 5; ++k)
-        w2 |= uint32_t(m_colours->Index(k) & 15) << kColourFields[k];
+        w2 = kColourSlots[kColourFields[k]].Into(w2, uint32_t(m_colours->Index(k)));
     IOLink::Word(cfg, 2) = w2;
-    cfg->wDecoderFlags = IOLink::kFlagStored;
+    cfg->wDecoderFlags = kFlagStored;
     return true;
 }

@@ -8,10 +8,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    cfg->wDecoderFlags = 0;
-    Word(cfg, 0) = kDefaultWord0;
-    Word(cfg, 1) = kDefaultWord1;
-    Word(cfg, 2) = kDefaultWord2;
+    for (int word = 0; word < 3; ++word)
+        Word(cfg, word) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -1,14 +1,10 @@
 #pragma once
 // Where the IO-Link decoder keeps its settings in the host's _PLUGINCFG, and the defaults.
-//   160 inputs in use: 1          404 decoder flags: bit 0 once the dialog stored the settings
+//   160 inputs in use: 1
 //   408: the C/Q line's capture channel
-//   word 0 (1688): analysis mode bits 0 Event, 1 ISDU, 2 Frame, 3 Overview (the first set bit from
-//                  bit 3 down wins, none: Overview); bits 24-27 range end, 28-31 range start
-//   word 1 (1692): bits 0-7 transmission timeout, 16-23 response time, both in bit times
-//   word 2 (1696): colour indexes: 0-3 Direct Parameter, 4-7 CMD, 8-11 Data Storage, 12-15 Event,
-//                  16-19 Wakeup / Fallback (stored only)
+//   the fields below: words 0-2 and the decoder flags at 404
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -16,23 +12,45 @@
 
 namespace IOLink {
 
-constexpr uint16_t kFlagStored = 0x01;
-constexpr uint32_t kDefaultWord0 = 8;
-constexpr uint32_t kDefaultWord1 = 0x000A001E;
-constexpr uint32_t kDefaultWord2 = 0x00086324;
-constexpr int kDefaultTimeout = 30;
-constexpr int kDefaultResponse = 10;
-
 enum Mode { kEvent = 0, kIsdu = 1, kFrame = 2, kOverview = 3 };
+enum Colour { kDirectParameterColour, kCmdColour, kDataStorageColour, kEventColour, kWakeupColour };
+
+// Bit m: analysis mode m (Event, ISDU, Frame, Overview); the first set bit from bit 3 down wins,
+// none: Overview. The dialog sets one.
+constexpr TypedField<uint32_t> kModeBits{"analysis mode bits", 0, 0, 4, 8, 1, 8, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kRangeTo{"range end", 0, 24, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeFrom{"range start", 0, 28, 4, 0, 0, 6};
+// Both in bit times.
+constexpr TypedField<uint32_t> kTimeoutField{"transmission timeout", 1, 0, 8, 30};
+constexpr TypedField<uint32_t> kResponseField{"response time", 1, 16, 8, 10};
+// Wakeup / Fallback is stored only.
+constexpr SettingsField kColourSlots[5] = {{"Direct Parameter colour", 2, 0, 4, 4}, {"CMD colour", 2, 4, 4, 2},
+                                           {"Data Storage colour", 2, 8, 4, 3},     {"Event colour", 2, 12, 4, 6},
+                                           {"Wakeup / Fallback colour", 2, 16, 4, 8}};
+// The whole word: 1 once the dialog stored the settings.
+constexpr TypedField<uint32_t> kStoredField{"stored by the dialog", kDecoderFlagsWord, 0, 16, 0, 0, 1,
+                                            SettingsField::kDialogDerived};
+constexpr SettingsField kFields[] = {kModeBits,       kRangeTo,        kRangeFrom,      kTimeoutField,
+                                     kResponseField,  kColourSlots[0], kColourSlots[1], kColourSlots[2],
+                                     kColourSlots[3], kColourSlots[4], kStoredField};
+constexpr FieldTable kFieldTable = MakeFieldTable(kFields);
+
+constexpr uint16_t kFlagStored = 0x01;
+constexpr uint32_t kDefaultWord0 = DefaultWord(kFields, 0);
+constexpr uint32_t kDefaultWord1 = DefaultWord(kFields, 1);
+constexpr uint32_t kDefaultWord2 = DefaultWord(kFields, 2);
+static_assert(kDefaultWord0 == 8 && kDefaultWord1 == 0x000A001E && kDefaultWord2 == 0x00086324);
+constexpr int kDefaultTimeout = int(kTimeoutField.Default());
+constexpr int kDefaultResponse = int(kResponseField.Default());
 
 inline uint32_t &Word(_PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
 inline uint32_t Word(const _PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
 // The analysis mode the settings choose, and whether a bit chose it.
 inline Mode ModeOf(const _PLUGINCFG *cfg, bool *chosen = nullptr)
 {
-    const uint32_t w0 = Word(cfg, 0);
+    const uint32_t modes = kModeBits.get(cfg);
     for (int bit = 3; bit >= 0; --bit)
-        if (w0 & (1u << bit)) {
+        if (modes & (1u << bit)) {
             if (chosen)
                 *chosen = true;
             return Mode(bit);
@@ -41,14 +59,11 @@ inline Mode ModeOf(const _PLUGINCFG *cfg, bool *chosen = nullptr)
         *chosen = false;
     return kOverview;
 }
-inline int RangeStart(const _PLUGINCFG *cfg) { return int(Word(cfg, 0) >> 28); }
-inline int RangeEnd(const _PLUGINCFG *cfg) { return int((Word(cfg, 0) >> 24) & 15); }
-inline int TransmissionTimeout(const _PLUGINCFG *cfg) { return int(Word(cfg, 1) & 0xFF); }
-inline int ResponseTime(const _PLUGINCFG *cfg) { return int((Word(cfg, 1) >> 16) & 0xFF); }
-
-enum Colour { kDirectParameterColour = 0, kCmdColour = 4, kDataStorageColour = 8, kEventColour = 12,
-              kWakeupColour = 16 };
-inline int ColourIndex(const _PLUGINCFG *cfg, Colour c) { return int((Word(cfg, 2) >> c) & 15); }
+inline int RangeStart(const _PLUGINCFG *cfg) { return int(kRangeFrom.get(cfg)); }
+inline int RangeEnd(const _PLUGINCFG *cfg) { return int(kRangeTo.get(cfg)); }
+inline int TransmissionTimeout(const _PLUGINCFG *cfg) { return int(kTimeoutField.get(cfg)); }
+inline int ResponseTime(const _PLUGINCFG *cfg) { return int(kResponseField.get(cfg)); }
+inline int ColourIndex(const _PLUGINCFG *cfg, Colour c) { return int(kColourSlots[c].Get(cfg)); }
 
 // DefaultSettings: the defaults, dialog result 1.
 void WriteDefaults(_PLUGINCFG *cfg);

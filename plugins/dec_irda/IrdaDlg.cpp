@@ -124,26 +124,25 @@ void IrDADlg::OnInitDialog()
     m_colours->InitItems();
     for (uint32_t c = 0; c < cfg->dwMaxCh; ++c)
         m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(c)).c_str()));
-    if (!(cfg->wDecoderFlags & 1)) {
+    if (!(Irda::kWrittenFlag.get(cfg) & 1)) {
         OnDefault();
         return;
     }
     selectOrFirst(m_channel, cfg->iChannelMap[0]);
     m_invert->setChecked(Irda::Inverted(cfg));
-    const uint32_t w0 = Irda::Word(cfg, 0);
-    m_range->SetIndexesOrFirst(w0 & 15, (w0 >> 4) & 15);
+    m_range->SetIndexesOrFirst(Irda::kRangeFrom.get(cfg), Irda::kRangeTo.get(cfg));
     for (int i = 0; i < kPickerCount; ++i)
         m_colours->SetIndex(i, Irda::ColourIndex(cfg, kPickerColours[i]));
     // A block without a mode shows 4PPM; its rate is stored only by OK.
     switch (Irda::ModeOf(cfg)) {
     case Irda::kModeSir:
         m_sir->setChecked(true);
-        m_sirRate->setText(QString::asprintf("%f", double(Irda::Word(cfg, 3)) / 1000));
+        m_sirRate->setText(QString::asprintf("%f", double(Irda::kRateField.get(cfg)) / 1000));
         OnSir();
         break;
     case Irda::kModeHdlc:
         m_hdlc->setChecked(true);
-        m_hdlcRate->setText(QString::asprintf("%f", double(Irda::Word(cfg, 3)) / 1000000));
+        m_hdlcRate->setText(QString::asprintf("%f", double(Irda::kRateField.get(cfg)) / 1000000));
         OnHdlc();
         break;
     default:
@@ -210,15 +209,16 @@ bool IrDADlg::StoreSettings(_PLUGINCFG *cfg)
         ShowPluginMessage(this, QMessageBox::Warning, windowTitle(), tr("Sampling Frequency Should Not Less Than Data Rate."));
         return false;
     }
-    cfg->wDecoderFlags = 1;
+    using namespace Irda;
+    cfg->wDecoderFlags = uint16_t(kWrittenFlag.Default());
     cfg->iChannelMap[0] = std::max(m_channel->currentIndex(), 0);
-    uint32_t colours = 0;
+    // Words 0-3 are written whole.
+    uint32_t colours = kInvertField.At(m_invert->isChecked());
     for (int i = 0; i < kPickerCount; ++i)
-        colours |= uint32_t(m_colours->Index(i) & 0xF) << kPickerColours[i];
-    Irda::Word(cfg, 0) = m_range->FromIndex() + m_range->ToIndex() * 16;
-    Irda::Word(cfg, 1) = colours | (m_invert->isChecked() ? Irda::kWord1Invert : 0u);
-    Irda::Word(cfg, 2) = (m_sir->isChecked() ? 1u : 0u) + (m_hdlc->isChecked() ? 2u : 0u) +
-                         (m_fir->isChecked() ? 4u : 0u);
-    Irda::Word(cfg, 3) = rate;
+        colours = kColourSlots[kPickerColours[i]].Into(colours, uint32_t(m_colours->Index(i)));
+    Word(cfg, 0) = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
+    Word(cfg, 1) = colours;
+    Word(cfg, 2) = kSirField.At(m_sir->isChecked()) | kHdlcField.At(m_hdlc->isChecked()) | kFirField.At(m_fir->isChecked());
+    Word(cfg, 3) = rate;
     return true;
 }

@@ -4,13 +4,11 @@ namespace Irda {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 1;
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    Word(cfg, 1) = kDefaultColours;
-    Word(cfg, 0) = 0;
-    Word(cfg, 2) = 4;
-    Word(cfg, 3) = kFirRate;
+    for (int word = 0; word < 4; ++word)
+        Word(cfg, word) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -1,38 +1,58 @@
 #pragma once
 // Where the IrDA decoder keeps its settings in the host's _PLUGINCFG, and the defaults.
-//   160 channels used: 1          404 flag word: 1 once the block holds these settings
+//   160 channels used: 1
 //   408 the channel of the IrDA signal
-//   word 0 (1688): bits 0-3 range start, 4-7 range end (0 buffer, 1 trigger, 2..6 cursors A..E)
-//   word 1 (1692): colour indexes: 0-3 start, 4-7 data, 8-11 stop, 12-15 address, 16-19 frame
-//                  check; bit 20 invert the waveform
-//   word 2 (1696): mode: bit 0 SIR, bit 1 HDLC (MIR), bit 2 4PPM (FIR); the first set bit decides
-//   word 3 (1700): data rate in bit/s, 0 taken as 4,000,000
+//   the fields below: words 0-3 and the flag word at 404
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 
 namespace Irda {
 
 enum Mode { kModeNone = 0, kModeSir = 1, kModeHdlc = 2, kModeFir = 3 };
-enum Colour { kColourStart = 0, kColourData = 4, kColourStop = 8, kColourAddress = 12, kColourCheck = 16 };
+enum Colour { kColourStart, kColourData, kColourStop, kColourAddress, kColourCheck };
 
-constexpr uint32_t kWord1Invert = 0x100000;
-constexpr uint32_t kDefaultColours = 0x43210;
 constexpr uint32_t kFirRate = 4000000;
+
+// 0 buffer, 1 trigger, 2..6 cursors A..E.
+constexpr TypedField<uint32_t> kRangeFrom{"range start", 0, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end", 0, 4, 4, 0, 0, 6};
+constexpr SettingsField kColourSlots[5] = {{"start colour", 1, 0, 4, 0},
+                                           {"data colour", 1, 4, 4, 1},
+                                           {"stop colour", 1, 8, 4, 2},
+                                           {"address colour", 1, 12, 4, 3},
+                                           {"frame check colour", 1, 16, 4, 4}};
+constexpr TypedField<bool> kInvertField{"invert the waveform", 1, 20, 1, 0};
+// The mode: the first set bit decides; the dialog sets one.
+constexpr TypedField<bool> kSirField{"SIR", 2, 0, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kHdlcField{"HDLC (MIR)", 2, 1, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kFirField{"4PPM (FIR)", 2, 2, 1, 1, 0, 1, SettingsField::kDialogDerived};
+// 0 taken as 4,000,000; the dialog stores the rate of its mode.
+constexpr TypedField<uint32_t> kRateField{"data rate in bit/s", 3, 0, 32, kFirRate, 0, ~0u, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kWrittenFlag{"holds these settings", kDecoderFlagsWord, 0, 16, 1, 1, 1,
+                                            SettingsField::kDialogDerived};
+constexpr SettingsField kFields[] = {kRangeFrom,      kRangeTo,        kColourSlots[0], kColourSlots[1],
+                                     kColourSlots[2], kColourSlots[3], kColourSlots[4], kInvertField,
+                                     kSirField,       kHdlcField,      kFirField,       kRateField,
+                                     kWrittenFlag};
+constexpr FieldTable kFieldTable = MakeFieldTable(kFields);
+
+constexpr uint32_t kWord1Invert = kInvertField.Mask();
+constexpr uint32_t kDefaultColours = DefaultWord(kFields, 1);
+static_assert(kDefaultColours == 0x43210);
 constexpr uint32_t kSirMin = 2400, kSirMax = 115200;
 constexpr uint32_t kHdlcMin = 576000, kHdlcMax = 1152000;
 
 inline uint32_t &Word(_PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
 inline uint32_t Word(const _PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
-inline int ColourIndex(const _PLUGINCFG *cfg, Colour which) { return int((Word(cfg, 1) >> which) & 0xF); }
-inline bool Inverted(const _PLUGINCFG *cfg) { return Word(cfg, 1) & kWord1Invert; }
+inline int ColourIndex(const _PLUGINCFG *cfg, Colour which) { return int(kColourSlots[which].Get(cfg)); }
+inline bool Inverted(const _PLUGINCFG *cfg) { return kInvertField.get(cfg); }
 inline Mode ModeOf(const _PLUGINCFG *cfg)
 {
-    const uint32_t m = Word(cfg, 2);
-    return (m & 1) ? kModeSir : (m & 2) ? kModeHdlc : (m & 4) ? kModeFir : kModeNone;
+    return kSirField.get(cfg) ? kModeSir : kHdlcField.get(cfg) ? kModeHdlc : kFirField.get(cfg) ? kModeFir : kModeNone;
 }
-inline uint32_t Rate(const _PLUGINCFG *cfg) { return Word(cfg, 3) ? Word(cfg, 3) : kFirRate; }
+inline uint32_t Rate(const _PLUGINCFG *cfg) { return kRateField.get(cfg) ? kRateField.get(cfg) : kFirRate; }
 
 void WriteDefaults(_PLUGINCFG *cfg);
 

@@ -28,8 +28,7 @@ bool VoIrDA::RunDecode(_PLUGINCFG *cfg)
         return false;
     ResetStores();
     m_lastCodeAt = m_lastPositionAt = -1;
-    const uint32_t w0 = Irda::Word(cfg, 0);
-    uint32_t from = w0 & 15, to = (w0 >> 4) & 15;
+    uint32_t from = Irda::kRangeFrom.get(cfg), to = Irda::kRangeTo.get(cfg);
     // Only the seven positions of the cursor table exist.
     if (from > 6)
         from = 0;

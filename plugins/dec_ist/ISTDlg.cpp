@@ -56,11 +56,10 @@ ISTDlg::ISTDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
     const int count = std::max<int>(int(cfg->dwMaxCh), 1);
     for (int c = 0; c < count; ++c)
         m_output->addItem(QString::fromLatin1(InputChannelLabel(cfg, c).c_str()));
-    const uint32_t word = cfg->dwSettings[kRangeWord];
     // A stored channel the list does not hold selects nothing; OK then keeps the stored one.
-    const int channel = int(word & 0xFF);
+    const int channel = int(kChannelEntry.get(cfg));
     m_output->setCurrentIndex(channel < count ? channel : -1);
-    m_range->SetIndexes((word >> 8) & 0xF, (word >> 12) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     if (!Marked(cfg)) {
         OnDefault();
         return;
@@ -79,15 +78,16 @@ void ISTDlg::OnDefault()
 
 bool ISTDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 0x2000;
+    cfg->wDecoderFlags = uint16_t(kOptionWord.Default());
     cfg->dwInputCount = 1;
     const int channel = m_output->currentIndex() >= 0 ? m_output->currentIndex() : cfg->iChannelMap[0];
     cfg->iChannelMap[0] = channel;
-    cfg->dwSettings[kRangeWord] = uint32_t(channel & 0xFF) + (m_range->FromIndex() << 8) + (m_range->ToIndex() << 12);
-    uint32_t colours = 0x10000000u;
+    // Words 0 and 1 are written whole.
+    cfg->dwSettings[kRangeWord] = kChannelEntry.At(uint32_t(channel)) | kRangeFrom.At(m_range->FromIndex()) |
+                                  kRangeTo.At(m_range->ToIndex());
+    uint32_t colours = kMarkField.At(1);
     for (int k = 0; k < 7; ++k)
-        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
+        colours = kColourSlots[k].Into(colours, uint32_t(m_colours->Index(k)));
     cfg->dwSettings[kColourWord] = colours;
-    cfg->wDecoderFlags |= 1;
     return true;
 }

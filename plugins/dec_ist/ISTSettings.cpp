@@ -6,9 +6,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    cfg->dwSettings[kRangeWord] = 0;
-    cfg->dwSettings[kColourWord] = kDefaultColours;
-    cfg->dwSettings[kSpareWord] = 0;
+    for (int word : {kRangeWord, kColourWord, kSpareWord})
+        cfg->dwSettings[word] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *) { return {"R/W", "Address", "Data", "CRC", "Status"}; }

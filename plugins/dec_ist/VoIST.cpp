@@ -197,7 +197,7 @@ bool VoIST::RunDecode(_PLUGINCFG *cfg)
         return true;
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[kRangeWord], 8, 12, rule);
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
     m_channel = cfg->iChannelMap[0];
     auto cursor = std::make_unique<SampleCursor>();
     const SampleRange clamped = WatchOneChannel(*cursor, cfg, range, m_channel);

@@ -4,13 +4,12 @@ namespace Itu656 {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 1;
     cfg->dwInputCount = 9;
     for (int k = 0; k < kSlots; ++k)
         cfg->iChannelMap[k] = k;
-    cfg->dwSettings[kColourWord] = kDefaultColours;
-    cfg->dwSettings[kRangeWord] = 0;
-    cfg->dwSettings[kRawWord] = 0;
+    for (int word : {kColourWord, kRangeWord, kRawWord})
+        cfg->dwSettings[word] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

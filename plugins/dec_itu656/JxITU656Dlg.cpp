@@ -64,13 +64,12 @@ JxITU656Dlg::JxITU656Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     connect(m_dataBits, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &JxITU656Dlg::onDataBits);
 
     m_colours->InitItems();
-    if (!(cfg->wDecoderFlags & 1)) {
+    if (!(kWrittenFlag.get(cfg) & 1)) {
         OnDefault();
         return;
     }
     m_channels->Load(cfg);
-    const uint32_t word = cfg->dwSettings[kRangeWord];
-    m_range->SetIndexes(word & 0xF, (word >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     for (int k = 0; k < 6; ++k)
         m_colours->SetIndex(k, ColourIndex(cfg, k));
     m_dataBits->setCurrentIndex(TenBits(cfg) ? 1 : 0);
@@ -107,12 +106,14 @@ bool JxITU656Dlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->dwInputCount = bits ? 11 : 9;
     for (int k = 0; k < kSlots; ++k)
         cfg->iChannelMap[k] = m_channels->Value(k);
-    cfg->wDecoderFlags = 1;
-    cfg->dwSettings[kRangeWord] = m_range->FromIndex() + m_range->ToIndex() * 16 + bits * 256 + lanes * 4096;
+    cfg->wDecoderFlags = uint16_t(kWrittenFlag.Default());
+    // Words 0-2 are written whole.
+    cfg->dwSettings[kRangeWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                                  kWidthField.At(bits) | kLanesField.At(lanes);
     uint32_t colours = 0;
     for (int k = 0; k < 6; ++k)
-        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
+        colours = kColourSlots[k].Into(colours, uint32_t(m_colours->Index(k)));
     cfg->dwSettings[kColourWord] = colours;
-    cfg->dwSettings[kRawWord] = m_saveRaw->isChecked() ? 1 : 0;
+    cfg->dwSettings[kRawWord] = kSaveRawField.At(m_saveRaw->isChecked());
     return true;
 }

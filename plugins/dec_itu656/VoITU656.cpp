@@ -69,8 +69,7 @@ bool VoITU656::RunDecode(_PLUGINCFG *cfg)
         m_data[i] = cfg->iChannelMap[1 + i];
     if (!ChannelsUsable(cfg, 1 + m_bits))
         return false;
-    const uint32_t word = cfg->dwSettings[kRangeWord];
-    const uint32_t from = word & 0xF, to = (word >> 4) & 0xF;
+    const uint32_t from = kRangeFrom.get(cfg), to = kRangeTo.get(cfg);
     m_first = from == 0 ? 0 : CaptureMark(cfg, from);
     m_last = CaptureMark(cfg, to);
     if (m_last < m_first)

@@ -165,28 +165,27 @@ J1850Dlg::J1850Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     m_colours->InitItems();
     showTimings(kVpwDefaults, false);
     showTimings(kPwmDefaults, true);
-    if ((cfg->wDecoderFlags & 1) == 0) {
+    if ((kWrittenFlag.get(cfg) & 1) == 0) {
         OnDefault();
         return;
     }
     m_channel->SetValue(0, cfg->iChannelMap[0] & 0xFFFF);
-    const uint32_t flags = Flags(cfg);
-    ((flags & kLsbFirst) ? m_lsb : m_msb)->setChecked(true);
-    if (flags & kPwm)
+    (kLsbFirstField.get(cfg) ? m_lsb : m_msb)->setChecked(true);
+    if (Pwm(cfg))
         OnPwm();
     else
         OnVpw();
-    m_invert->setChecked((flags & kInvert) != 0);
+    m_invert->setChecked(kInvertField.get(cfg));
     const int32_t maker = ManufacturerIndex(cfg);
     m_manufacturer->setCurrentIndex(maker >= 0 && maker < kManufacturers ? maker : -1);
     m_lastManufacturer = maker >= 0 && maker < kManufacturers ? maker : 0;
-    m_range->SetIndexes(flags & 0xF, (flags >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     for (int p = 0; p < 8; ++p)
         m_colours->SetIndex(p, ColourIndex(cfg, p));
     int32_t stored[kTimingWords];
     for (int k = 0; k < kTimingWords; ++k)
         stored[k] = TimingWord(cfg, k);
-    showTimings(stored, (flags & kPwm) != 0);
+    showTimings(stored, Pwm(cfg));
 }
 
 void J1850Dlg::showTimings(const int32_t *words, bool pwm)
@@ -278,22 +277,17 @@ bool J1850Dlg::StoreSettings(_PLUGINCFG *cfg)
     for (int w = 0; w < 12; ++w)
         cfg->dwSettings[w] = 0;
     cfg->iChannelMap[0] = m_channel->Value(0);
-    uint32_t flags = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    if (m_lsb->isChecked())
-        flags |= kLsbFirst;
-    if (pwm)
-        flags |= kPwm;
-    if (m_invert->isChecked())
-        flags |= kInvert;
-    cfg->dwSettings[kFlagsWord] = flags;
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kLsbFirstField.set(cfg, m_lsb->isChecked());
+    kPwmField.set(cfg, pwm);
+    kInvertField.set(cfg, m_invert->isChecked());
     const int maker = m_manufacturer->currentIndex();
-    cfg->dwSettings[kManufacturerWord] = uint32_t(maker >= 0 && maker < kManufacturers ? maker : m_lastManufacturer);
-    uint32_t colours = 0;
+    kManufacturerField.set(cfg, uint32_t(maker >= 0 && maker < kManufacturers ? maker : m_lastManufacturer));
     for (int p = 0; p < 8; ++p)
-        colours |= uint32_t(m_colours->Index(p) & 0xF) << (4 * p);
-    cfg->dwSettings[kColourWord] = colours;
+        kColourSlots[p].Set(cfg, uint32_t(m_colours->Index(p)));
     for (int k = 0; k < kTimingWords; ++k)
-        cfg->dwSettings[kFirstTimingWord + k] = uint32_t(timing[k]);
-    cfg->wDecoderFlags = 1;
+        kTimingFields[k].Set(cfg, uint32_t(timing[k]));
+    cfg->wDecoderFlags = uint16_t(kWrittenFlag.Default());
     return true;
 }

@@ -14,29 +14,27 @@ const Manufacturer &ManufacturerRow(int32_t row)
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 1;
-    cfg->dwSettings[kColourWord] = kDefaultColours;
     cfg->dwSettings[kFlagsWord] = 0;
-    cfg->dwSettings[kManufacturerWord] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     // The PWM-only words stay as they are.
     for (int k = 0; k < kVpwTimingWords; ++k)
-        cfg->dwSettings[kFirstTimingWord + k] = uint32_t(kVpwDefaults[k]);
+        kTimingFields[k].Set(cfg, uint32_t(kVpwDefaults[k]));
     cfg->iChannelMap[0] = 0;
     cfg->iDlgResult = 1;
 }
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    uint32_t word = Flags(cfg) & 0xFF;
+    uint32_t from = kRangeFrom.get(cfg), to = kRangeTo.get(cfg);
     // The dialog writes 0-6 only; a higher choice is taken as the buffer's end.
-    if ((word & 0xF) > 6)
-        word &= 0xF0;
-    if ((word >> 4) > 6)
-        word &= 0x0F;
+    if (from > 6)
+        from = 0;
+    if (to > 6)
+        to = 0;
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    return ResolveDecodeRange(cfg, word, 0, 4, rule);
+    return ResolveDecodeRange(cfg, from, to, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)

@@ -94,14 +94,13 @@ void JVCDlg::OnInitDialog()
     m_colours->InitItems();
     for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
         m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i)).c_str()));
-    if (!(cfg->wDecoderFlags & 1)) {
+    if (!(Jvc::kOptionWord.get(cfg) & 1)) {
         OnDefault();
         return;
     }
-    const uint32_t w0 = Jvc::Word(cfg, 0);
-    const int channel = int(w0 & 0xFF);
+    const int channel = int(Jvc::kChannelEntry.get(cfg));
     m_channel->setCurrentIndex(channel < m_channel->count() ? channel : 0);
-    m_range->SetIndexes((w0 >> 8) & 0xF, (w0 >> 12) & 0xF);
+    m_range->SetIndexes(Jvc::kRangeFrom.get(cfg), Jvc::kRangeTo.get(cfg));
     for (int i = 0; i < kPickerCount; ++i)
         m_colours->SetIndex(i, Jvc::ColourIndex(cfg, kColourBits[i]));
 }
@@ -117,15 +116,17 @@ void JVCDlg::OnDefault()
 bool JVCDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     const uint32_t channel = selection(m_channel);
-    cfg->wDecoderFlags = 0x2000;
+    using namespace Jvc;
+    cfg->wDecoderFlags = kStoredFlags;
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = int32_t(channel);
-    Jvc::Word(cfg, 0) = Jvc::kMarker | channel | m_range->FromIndex() << 8 | m_range->ToIndex() << 12;
+    // Words 0-2 are written whole.
+    Jvc::Word(cfg, 0) = kMarker | kChannelEntry.At(channel) | kRangeFrom.At(m_range->FromIndex()) |
+                        kRangeTo.At(m_range->ToIndex());
     uint32_t colours = 0;
     for (int i = 0; i < kPickerCount; ++i)
-        colours |= uint32_t(m_colours->Index(i)) << kColourBits[i];
+        colours = kColourSlots[kColourBits[i]].Into(colours, uint32_t(m_colours->Index(i)));
     Jvc::Word(cfg, 1) = colours;
-    Jvc::Word(cfg, 2) = Jvc::kWord2;
-    cfg->wDecoderFlags |= 1;
+    Jvc::Word(cfg, 2) = kWord2;
     return true;
 }

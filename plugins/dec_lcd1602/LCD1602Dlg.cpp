@@ -90,15 +90,14 @@ LCD1602Dlg::LCD1602Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     connect(m_four, &QRadioButton::toggled, this, [this] { onLines(); });
 
     m_colours->InitItems();
-    if (!(cfg->wDecoderFlags & kValid)) {
+    if (!kValidField.get(cfg)) {
         OnDefault();
         return;
     }
     m_channels->Load(cfg);
-    const uint32_t range = cfg->dwSettings[0];
-    m_range->SetIndexes(int(range & 0xF), int((range >> 4) & 0xF));
-    m_merge->setChecked((cfg->wDecoderFlags & kMerged) != 0);
-    (cfg->wDecoderFlags & kFourBit ? m_four : m_eight)->setChecked(true);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    m_merge->setChecked(Merged(cfg));
+    (FourBit(cfg) ? m_four : m_eight)->setChecked(true);
     onLines();
     for (int k = 0; k < kKinds; ++k)
         m_colours->SetIndex(k, ColourOf(cfg, k));
@@ -127,23 +126,19 @@ void LCD1602Dlg::OnDefault()
 
 bool LCD1602Dlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    uint16_t word = 0;
+    // The flags and words 0-2 are written whole.
     cfg->dwFlags = 0;
     cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
     m_channels->Store(cfg);
-    cfg->dwSettings[0] = uint32_t(m_range->FromIndex() & 0xF) | uint32_t(m_range->ToIndex() & 0xF) << 4;
-    if (m_merge->isChecked())
-        word |= kMerged;
-    if (m_four->isChecked()) {
-        word |= kFourBit;
-        cfg->dwInputCount = 7;
-    } else {
-        cfg->dwInputCount = kSlots;
-    }
-    for (int k = 0; k < 8; ++k)
-        cfg->dwSettings[1] |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
-    for (int k = 8; k < kKinds; ++k)
-        cfg->dwSettings[2] |= uint32_t(m_colours->Index(k) & 0xF) << (4 * (k - 8));
-    cfg->wDecoderFlags = uint16_t(word | kValid | kByDialog);
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    cfg->dwInputCount = m_four->isChecked() ? 7 : kSlots;
+    for (int k = 0; k < kKinds; ++k)
+        kColourSlots[k].Set(cfg, uint32_t(m_colours->Index(k)));
+    cfg->wDecoderFlags = 0;
+    kMergedField.set(cfg, m_merge->isChecked());
+    kFourBitField.set(cfg, m_four->isChecked());
+    kValidField.set(cfg, true);
+    kByDialogField.set(cfg, true);
     return true;
 }

@@ -70,8 +70,7 @@ bool LCD1602_Analysis::Decode(_PLUGINCFG *cfg)
     m_cursor = new SampleCursor;
     ResetStores();
 
-    const uint32_t range = cfg->dwSettings[0];
-    const uint32_t from = range & 0xF, to = (range >> 4) & 0xF;
+    const uint32_t from = Lcd1602::kRangeFrom.get(cfg), to = Lcd1602::kRangeTo.get(cfg);
     m_firstSample = from == 0 ? 0 : CaptureMark(cfg, from);
     m_lastSample = to == 0 ? std::max<int64_t>(CaptureEnd(cfg) - 1, 0) : CaptureMark(cfg, to);
     if (m_firstSample > m_lastSample)

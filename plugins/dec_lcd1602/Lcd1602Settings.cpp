@@ -10,7 +10,7 @@ int ColourOf(const _PLUGINCFG *cfg, int kind)
 {
     if (kind < 0 || kind >= kKinds)
         return 0;
-    return kind < 8 ? int((cfg->dwSettings[1] >> (4 * kind)) & 0xF) : int((cfg->dwSettings[2] >> (4 * (kind - 8))) & 0xF);
+    return int(kColourSlots[kind].Get(cfg));
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
@@ -19,9 +19,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwInputCount = kSlots;
     for (int k = 0; k < kSlots; ++k)
         cfg->iChannelMap[k] = k;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultColours;
-    cfg->dwSettings[2] = kDefaultColours2;
+    for (int word = 0; word < 3; ++word)
+        cfg->dwSettings[word] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -162,12 +162,12 @@ void CLINDlg::onInitDialog()
 {
     const _PLUGINCFG *cfg = Cfg();
     m_channel->setValue(cfg->iChannelMap[0]);
-    const uint32_t rangeWord = cfg->dwSettings[0];
-    m_range->SetIndexes(rangeWord & 0xF, (rangeWord >> 4) & 0xF);
+    m_range->SetIndexes(Lin::kRangeFrom.get(cfg), Lin::kRangeTo.get(cfg));
     m_colours->InitItems();
     for (int c = 0; c < Lin::kColourCount; ++c)
         m_colours->SetIndex(c, Lin::ColourIndex(cfg, Lin::Colour(c)));
-    const int rate = int(Lin::ModeWord(cfg) & 0xF);
+    // The list shows the rate of the index's low four bits.
+    const int rate = int(Lin::kRateField.get(cfg) % 16);
     m_baud->setCurrentIndex(rate < m_baud->count() ? rate : 0);
 
     m_import->setChecked(Lin::DescriptionOn(cfg));
@@ -186,10 +186,10 @@ void CLINDlg::onInitDialog()
     applyImport();
     m_initialised = true;
 
-    const bool enhanced = cfg->wDecoderFlags & Lin::kEnhanced;
+    const bool enhanced = Lin::Enhanced(cfg);
     m_enhanced->setChecked(enhanced);
     m_classic->setChecked(!enhanced);
-    const int version = cfg->wDecoderFlags & Lin::kVersionMask;
+    const int version = int(Lin::kVersionField.get(cfg));
     if (version < 3) {
         m_version[version]->setChecked(true);
     } else {
@@ -202,8 +202,8 @@ void CLINDlg::onInitDialog()
         m_classic->setEnabled(false);
         m_enhanced->setEnabled(false);
     }
-    m_showScale->setChecked(!(cfg->wDecoderFlags & Lin::kNoScale));
-    if (!(cfg->wDecoderFlags & Lin::kWritten))
+    m_showScale->setChecked(!Lin::kNoScaleField.get(cfg));
+    if (!Lin::kWrittenField.get(cfg))
         OnDefault();
     showChannelName(m_channel->value());
 }
@@ -331,24 +331,19 @@ bool CLINDlg::StoreSettings(_PLUGINCFG *cfg)
         }
     }
     cfg->iChannelMap[0] = m_channel->value();
-    Lin::RangeWord(cfg) = m_range->FromIndex() | m_range->ToIndex() << 4;
+    using namespace Lin;
+    // Words 0-2 and the flags are written whole.
+    RangeWord(cfg) = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     uint32_t colours = 0;
-    for (int c = 0; c < Lin::kColourCount; ++c)
-        colours |= uint32_t(m_colours->Index(c) & 0xF) << (4 * c);
-    Lin::ColourWord(cfg) = colours;
+    for (int c = 0; c < kColourCount; ++c)
+        colours = kColourSlots[c].Into(colours, uint32_t(m_colours->Index(c)));
+    ColourWord(cfg) = colours;
     uint32_t mode = uint32_t(std::max(m_baud->currentIndex(), 0));
     if (import)
-        mode |= Lin::kDescriptionOn | (uint32_t(m_paths->currentRow()) & 0xFF) << 20;
-    Lin::ModeWord(cfg) = mode;
-    uint16_t flags = Lin::kWritten;
-    if (m_enhanced->isChecked())
-        flags |= Lin::kEnhanced;
-    if (!m_showScale->isChecked())
-        flags |= Lin::kNoScale;
-    if (m_version[1]->isChecked())
-        flags |= 1;
-    else if (m_version[2]->isChecked())
-        flags |= 2;
-    cfg->wDecoderFlags = flags;
+        mode |= kDescriptionField.At(1) | kDescriptionLine.At(uint32_t(m_paths->currentRow()));
+    ModeWord(cfg) = mode;
+    const uint32_t version = m_version[1]->isChecked() ? 1 : m_version[2]->isChecked() ? 2 : 0;
+    cfg->wDecoderFlags = uint16_t(kWrittenField.At(1) | kEnhancedField.At(m_enhanced->isChecked()) |
+                                  kNoScaleField.At(!m_showScale->isChecked()) | kVersionField.At(version));
     return true;
 }

@@ -14,8 +14,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
 {
     // Range, colours and channel stay as the block has them.
     cfg->dwInputCount = 1;
-    cfg->wDecoderFlags = kWritten;
+    cfg->wDecoderFlags = 0;
     ModeWord(cfg) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

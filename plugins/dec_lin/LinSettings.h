@@ -1,16 +1,10 @@
 #pragma once
 // Where the LIN decoder keeps its settings in the host's _PLUGINCFG, and its defaults.
 //   160 inputs in use: 1
-//   404 flags: bits 0-1 LIN version (0 2.2/2.1, 1 2.0, 2 1.3), 0x08 or 0x10 no bit scale (0x10 is
-//       "Show scale" unchecked), 0x80 settings written, 0x2000 enhanced checksum
 //   408: the LIN line; 412: the line the format detection tries when the first shows no format
-//   word 0 (1688): bits 0-3 range start choice, 4-7 range end choice
-//   word 1 (1692): colour nibbles from bit 0: break, break delimiter, sync, identifier, data,
-//                  checksum, wake-up
-//   word 2 (1696): bits 0-7 bit-rate index (0 automatic), 20-27 the description file's line in
-//                  the list file, bit 31 interpret signals with the description file
+//   the fields below: the flags at 404 and words 0-2
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -18,15 +12,51 @@
 
 namespace Lin {
 
-constexpr uint16_t kVersionMask = 0x0003;
-constexpr uint16_t kNoScaleA = 0x0008;
-constexpr uint16_t kNoScale = 0x0010;
-constexpr uint16_t kWritten = 0x0080;
-constexpr uint16_t kEnhanced = 0x2000;
-constexpr uint32_t kDescriptionOn = 0x80000000u;
-constexpr uint32_t kDefaultColours = 0x06543210u;
-
 enum Colour { kBreak, kDelimiter, kSync, kIdentifier, kData, kChecksum, kWakeUp, kColourCount };
+
+// 0 2.2/2.1, 1 2.0, 2 1.3.
+constexpr TypedField<uint32_t> kVersionField{"LIN version", kDecoderFlagsWord, 0, 2, 0, 0, 2};
+// Either no-scale bit turns the bit scale off; the dialog stores the second ("Show scale"
+// unchecked).
+constexpr TypedField<bool> kNoScaleAField{"no bit scale (older)", kDecoderFlagsWord, 3, 1, 0, 0, 1,
+                                          SettingsField::kDialogDerived};
+constexpr TypedField<bool> kNoScaleField{"no bit scale", kDecoderFlagsWord, 4, 1, 0};
+constexpr TypedField<bool> kWrittenField{"settings written", kDecoderFlagsWord, 7, 1, 1, 0, 1, SettingsField::kDialogDerived};
+// The dialog offers it for versions 2.x only.
+constexpr TypedField<bool> kEnhancedField{"enhanced checksum", kDecoderFlagsWord, 13, 1, 0, 0, 1,
+                                          SettingsField::kDialogDerived};
+// The defaults leave the range and the colours as the block has them.
+constexpr TypedField<uint32_t> kRangeFrom{"range start choice", 0, 0, 4, 0, 0, 6, SettingsField::kNotDefaulted};
+constexpr TypedField<uint32_t> kRangeTo{"range end choice", 0, 4, 4, 0, 0, 6, SettingsField::kNotDefaulted};
+constexpr SettingsField kColourSlots[kColourCount] = {
+    {"break colour", 1, 0, 4, 0, 0, 15, SettingsField::kNotDefaulted},
+    {"break delimiter colour", 1, 4, 4, 1, 0, 15, SettingsField::kNotDefaulted},
+    {"sync colour", 1, 8, 4, 2, 0, 15, SettingsField::kNotDefaulted},
+    {"identifier colour", 1, 12, 4, 3, 0, 15, SettingsField::kNotDefaulted},
+    {"data colour", 1, 16, 4, 4, 0, 15, SettingsField::kNotDefaulted},
+    {"checksum colour", 1, 20, 4, 5, 0, 15, SettingsField::kNotDefaulted},
+    {"wake-up colour", 1, 24, 4, 6, 0, 15, SettingsField::kNotDefaulted}};
+// 0 automatic; the dialog lists the rates of the low four bits.
+constexpr TypedField<uint32_t> kRateField{"bit-rate index", 2, 0, 8, 0, 0, 9};
+// The description file's line in the list file, and whether signals are interpreted with it;
+// the dialog keeps them only with a list to choose from.
+constexpr TypedField<uint32_t> kDescriptionLine{"description file line", 2, 20, 8, 0, 0, 255, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kDescriptionField{"interpret with the description file", 2, 31, 1, 0, 0, 1,
+                                             SettingsField::kDialogDerived};
+constexpr SettingsField kFields[] = {
+    kVersionField,   kNoScaleAField,  kNoScaleField,    kWrittenField,   kEnhancedField,  kRangeFrom,
+    kRangeTo,        kColourSlots[0], kColourSlots[1],  kColourSlots[2], kColourSlots[3], kColourSlots[4],
+    kColourSlots[5], kColourSlots[6], kRateField,       kDescriptionLine, kDescriptionField};
+constexpr FieldTable kFieldTable = MakeFieldTable(kFields);
+
+constexpr uint16_t kVersionMask = uint16_t(kVersionField.Mask());
+constexpr uint16_t kNoScaleA = uint16_t(kNoScaleAField.Mask());
+constexpr uint16_t kNoScale = uint16_t(kNoScaleField.Mask());
+constexpr uint16_t kWritten = uint16_t(kWrittenField.Mask());
+constexpr uint16_t kEnhanced = uint16_t(kEnhancedField.Mask());
+constexpr uint32_t kDescriptionOn = kDescriptionField.Mask();
+constexpr uint32_t kDefaultColours = DefaultWord(kFields, 1);
+static_assert(kDefaultColours == 0x06543210u);
 
 inline uint32_t &Word(_PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
 inline uint32_t Word(const _PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
@@ -34,11 +64,11 @@ inline uint32_t &RangeWord(_PLUGINCFG *cfg) { return cfg->dwSettings[0]; }
 inline uint32_t &ColourWord(_PLUGINCFG *cfg) { return cfg->dwSettings[1]; }
 inline uint32_t &ModeWord(_PLUGINCFG *cfg) { return cfg->dwSettings[2]; }
 inline uint32_t ModeWord(const _PLUGINCFG *cfg) { return cfg->dwSettings[2]; }
-inline int ColourIndex(const _PLUGINCFG *cfg, Colour which) { return int((cfg->dwSettings[1] >> (4 * which)) & 0xF); }
-inline int RateIndex(const _PLUGINCFG *cfg) { return int(ModeWord(cfg) & 0xFF); }
-inline bool DescriptionOn(const _PLUGINCFG *cfg) { return (ModeWord(cfg) & kDescriptionOn) != 0; }
-inline int DescriptionLine(const _PLUGINCFG *cfg) { return int((ModeWord(cfg) >> 20) & 0xFF); }
-inline bool Enhanced(const _PLUGINCFG *cfg) { return (cfg->wDecoderFlags & kEnhanced) != 0; }
+inline int ColourIndex(const _PLUGINCFG *cfg, Colour which) { return int(kColourSlots[which].Get(cfg)); }
+inline int RateIndex(const _PLUGINCFG *cfg) { return int(kRateField.get(cfg)); }
+inline bool DescriptionOn(const _PLUGINCFG *cfg) { return kDescriptionField.get(cfg); }
+inline int DescriptionLine(const _PLUGINCFG *cfg) { return int(kDescriptionLine.get(cfg)); }
+inline bool Enhanced(const _PLUGINCFG *cfg) { return kEnhancedField.get(cfg); }
 
 // The bit rate of a rate index: 0 for automatic (0) and for an index the list does not hold.
 double FixedRate(int index);

@@ -95,17 +95,15 @@ DecodeDlg::DecodeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     connect(m_auto, &QCheckBox::toggled, this, [this](bool on) { m_rate->setEnabled(!on); });
 
     m_channel->SetValue(0, cfg->iChannelMap[0]);
-    const uint32_t rangeWord = cfg->dwSettings[kRangeWord];
-    m_range->SetIndexesOrFirst(rangeWord & 0xF, (rangeWord >> 4) & 0xF);
-    const uint32_t options0 = cfg->dwSettings[kOptionWord];
-    const int codeIndex = int(options0 & kCodeMask);
+    m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    const int codeIndex = int(CodeOf(cfg));
     m_codes->setCurrentIndex(codeIndex < kCodeCount ? codeIndex : -1);
     m_picture->SetCode(PictureOf(codeIndex));
-    m_showUnknown->setChecked(options0 & kShowUnknown);
-    m_showBus->setChecked(options0 & kShowBus);
-    m_auto->setChecked(!(options0 & kManualRate));
+    m_showUnknown->setChecked(kShowUnknownField.get(cfg));
+    m_showBus->setChecked(kShowBusField.get(cfg));
+    m_auto->setChecked(!kManualRateField.get(cfg));
     m_rate->setEnabled(!m_auto->isChecked());
-    m_rate->setText(QString::fromStdString(DataRateText::LineRateText(int32_t(cfg->dwSettings[kRateWord]))));
+    m_rate->setText(QString::fromStdString(DataRateText::LineRateText(int32_t(kRateField.get(cfg)))));
 }
 
 void DecodeDlg::OnDefault()
@@ -122,16 +120,17 @@ void DecodeDlg::OnDefault()
 bool DecodeDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = m_channel->Value(0);
-    cfg->dwSettings[kRangeWord] = m_range->ToIndex() * 16 + m_range->FromIndex();
+    // The range and option words are written whole.
+    cfg->dwSettings[kRangeWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     const int index = m_codes->currentIndex();
-    cfg->dwSettings[kOptionWord] = uint32_t(index < 0 ? 0 : index) + (m_showUnknown->isChecked() ? kShowUnknown : 0) +
-                                   (m_showBus->isChecked() ? kShowBus : 0) + (m_auto->isChecked() ? 0 : kManualRate);
+    cfg->dwSettings[kOptionWord] = kCodeField.At(uint32_t(index < 0 ? 0 : index)) |
+                                   kShowUnknownField.At(m_showUnknown->isChecked()) |
+                                   kShowBusField.At(m_showBus->isChecked()) | kManualRateField.At(!m_auto->isChecked());
     if (m_showBus->isChecked())
         cfg->dwFlags &= ~uint32_t(kCfgDrawsItself);
     else
         cfg->dwFlags = kCfgDrawsItself;
     const QByteArray text = m_rate->text().toLatin1();
-    cfg->dwSettings[kRateWord] =
-        uint32_t(DataRateText::LineRate(std::string_view(text.constData(), size_t(text.size()))));
+    kRateField.set(cfg, uint32_t(DataRateText::LineRate(std::string_view(text.constData(), size_t(text.size())))));
     return true;
 }

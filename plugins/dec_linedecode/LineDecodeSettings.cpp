@@ -9,13 +9,12 @@ const char *const kCodeNames[kCodeCount] = {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 1;
     cfg->dwFlags = kCfgDrawsItself;
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    cfg->dwSettings[kRangeWord] = 0;
-    cfg->dwSettings[kOptionWord] = 0;
-    cfg->dwSettings[kRateWord] = 0;
+    for (int word : {kRangeWord, kOptionWord, kRateWord})
+        cfg->dwSettings[word] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

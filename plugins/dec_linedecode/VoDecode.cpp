@@ -28,7 +28,7 @@ bool VoDecode::RunDecode(_PLUGINCFG *cfg)
     m_line.Reset();
     if (!ChannelsUsable(cfg, 1))
         return false;
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[kRangeWord], 0, 4, DecodeRangeRule{});
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
     m_channel = cfg->iChannelMap[0];
     m_bus = BusMode(cfg);
     m_code = CodeOf(cfg);
@@ -37,8 +37,8 @@ bool VoDecode::RunDecode(_PLUGINCFG *cfg)
     m_first = clamped.start;
     m_last = clamped.end;
     LineCode::UnitRule rule;
-    rule.manual = (cfg->dwSettings[kOptionWord] & kManualRate) != 0;
-    rule.rate = int32_t(cfg->dwSettings[kRateWord]);
+    rule.manual = kManualRateField.get(cfg);
+    rule.rate = int32_t(kRateField.get(cfg));
     // Modified Miller's intervals are one, one and a half and two bits, so the measured unit
     // (the most frequent interval, a bit) is halved for its half-bit counting; Biphase Mark's
     // half-bit and whole-bit intervals already measure the half bit it counts in.

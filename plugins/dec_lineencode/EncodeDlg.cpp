@@ -81,15 +81,13 @@ EncodeDlg::EncodeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     connect(m_auto, &QCheckBox::toggled, this, [this](bool on) { m_rate->setEnabled(!on); });
 
     m_channel->SetValue(0, cfg->iChannelMap[0]);
-    const uint32_t rangeWord = cfg->dwSettings[kRangeWord];
-    m_range->SetIndexesOrFirst(rangeWord & 0xF, (rangeWord >> 4) & 0xF);
-    const uint32_t options = cfg->dwSettings[kOptionWord];
-    const int codeIndex = int(options & kCodeMask);
+    m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    const int codeIndex = int(CodeOf(cfg));
     m_codes->setCurrentIndex(codeIndex < kCodeCount ? codeIndex : -1);
     m_picture->SetCode(codeIndex < kCodeCount ? codeIndex : 0);
-    m_auto->setChecked(!(options & kManualRate));
+    m_auto->setChecked(!kManualRateField.get(cfg));
     m_rate->setEnabled(!m_auto->isChecked());
-    m_rate->setText(QString::fromStdString(DataRateText::LineRateText(int32_t(cfg->dwSettings[kRateWord]))));
+    m_rate->setText(QString::fromStdString(DataRateText::LineRateText(int32_t(kRateField.get(cfg)))));
 }
 
 void EncodeDlg::OnDefault()
@@ -104,20 +102,18 @@ void EncodeDlg::OnDefault()
 bool EncodeDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = m_channel->Value(0);
-    cfg->dwSettings[kRangeWord] = m_range->ToIndex() * 16 + m_range->FromIndex();
+    // The range and option words are written whole.
+    cfg->dwSettings[kRangeWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     const int index = m_codes->currentIndex();
-    uint32_t options = uint32_t(index < 0 ? 0 : index) & kCodeMask;
+    uint32_t options = kCodeField.At(uint32_t(index < 0 ? 0 : index)) | kManualRateField.At(!m_auto->isChecked());
     cfg->dwFlags = kCfgDrawsItself;
-    if (!m_auto->isChecked())
-        options += kManualRate;
     // The channel label (" CH 5") read as a number from its fourth character on: the " CH %d"
     // form gives the channel, the other forms 0.
     const QByteArray label = m_channel->Label(0)->text().left(19).toLatin1();
     const long number = label.size() > 3 ? std::strtol(label.constData() + 3, nullptr, 10) : 0;
-    options += (uint32_t(number) & 0xFF) << 16;
+    options = kLabelChannel.Into(options, uint32_t(number));
     cfg->dwSettings[kOptionWord] = options;
     const QByteArray text = m_rate->text().toLatin1();
-    cfg->dwSettings[kRateWord] =
-        uint32_t(DataRateText::LineRate(std::string_view(text.constData(), size_t(text.size()))));
+    kRateField.set(cfg, uint32_t(DataRateText::LineRate(std::string_view(text.constData(), size_t(text.size())))));
     return true;
 }

@@ -23,14 +23,14 @@ bool VoEncode::RunDecode(_PLUGINCFG *cfg)
     const uint32_t code = CodeOf(cfg);
     if (code >= kCodeCount || !ChannelsUsable(cfg, 1))
         return false;
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[kRangeWord], 0, 4, DecodeRangeRule{});
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
     auto cursor = std::make_unique<SampleCursor>();
     const SampleRange clamped = WatchOneChannel(*cursor, cfg, range, cfg->iChannelMap[0]);
     m_first = clamped.start;
     m_last = clamped.end;
     LineCode::UnitRule rule;
-    rule.manual = (cfg->dwSettings[kOptionWord] & kManualRate) != 0;
-    rule.rate = int32_t(cfg->dwSettings[kRateWord]);
+    rule.manual = kManualRateField.get(cfg);
+    rule.rate = int32_t(kRateField.get(cfg));
     if (!m_line.Read(cfg, *cursor, clamped, cfg->iChannelMap[0], rule))
         return false;
     cursor.reset();

@@ -20,6 +20,7 @@ using namespace Lpc;
 namespace {
 
 constexpr int kFieldKinds = 12;
+static_assert(Lpc::kReportMaskField.Highest() == (1u << kFieldKinds) - 1, "the report mask covers the listed kinds");
 // Ten colour boxes shown, the eleventh (IDLE) kept hidden.
 constexpr int kShownColours = 10;
 constexpr int kColours = 11;
@@ -91,7 +92,7 @@ cJxDlgLPC::cJxDlgLPC(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     SetGroupTitles({channelTitle, colourTitle, rangeTitle});
 
     // A block this dialog (or DefaultSettings) never set up opens with the Default choices.
-    if (cfg->wDecoderFlags & kStored)
+    if (kStoredField.get(cfg))
         load(cfg);
     else
         OnDefault();
@@ -126,21 +127,18 @@ void cJxDlgLPC::OnDefault()
 bool cJxDlgLPC::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = kInputs;
-    uint16_t flags = uint16_t(cfg->wDecoderFlags & ~kDialogFlags);
-    if (m_edge->currentIndex() == 1)
-        flags |= kFalling;
+    kClearedByOk.set(cfg, 0);
+    kDefaultsBit.set(cfg, false);
+    kFallingField.set(cfg, m_edge->currentIndex() == 1);
     m_channels->Store(cfg);
-    uint64_t colours = ColourWord(cfg);
-    for (int slot = 0; slot < kColours; ++slot) {
-        colours &= ~(uint64_t(0xF) << (4 * slot));
-        colours |= uint64_t(m_colours->Index(slot) & 0xF) << (4 * slot);
-    }
-    SetColourWord(cfg, colours);
+    // The colour slots past the dialog's stay.
+    for (int slot = 0; slot < kColours; ++slot)
+        kColourSlots[slot].Set(cfg, uint32_t(m_colours->Index(slot)));
     uint16_t mask = 0;
     for (int k = 0; k < kFieldKinds; ++k)
         if (m_fields->item(k)->checkState() != Qt::Checked)
             mask |= uint16_t(1u << k);
     SetRangeAndMask(cfg, m_range->FromIndex(), m_range->ToIndex(), mask);
-    cfg->wDecoderFlags = flags | kStored;
+    kStoredField.set(cfg, true);
     return true;
 }

@@ -2,39 +2,26 @@
 
 namespace Lpc {
 
-uint64_t ColourWord(const _PLUGINCFG *cfg)
-{
-    return uint64_t(cfg->dwSettings[2]) << 32 | cfg->dwSettings[1];
-}
-
-void SetColourWord(_PLUGINCFG *cfg, uint64_t word)
-{
-    cfg->dwSettings[1] = uint32_t(word);
-    cfg->dwSettings[2] = uint32_t(word >> 32);
-}
-
 int SlotColour(const _PLUGINCFG *cfg, int slot)
 {
-    return int((ColourWord(cfg) >> (4 * slot)) & 0xF);
+    return slot >= 0 && slot < 16 ? int(kColourSlots[slot].Get(cfg)) : 0;
 }
 
 void SetRangeAndMask(_PLUGINCFG *cfg, uint32_t from, uint32_t to, uint16_t mask)
 {
-    cfg->dwSettings[0] = (cfg->dwSettings[0] & 0xFF00u) | (from & 0xF) | (to & 0xF) << 4 | uint32_t(mask) << 16;
+    kRangeFrom.set(cfg, from);
+    kRangeTo.set(cfg, to);
+    kReportMaskField.set(cfg, mask);
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = kInputs;
-    // Stored, bit 3 as the plug-in always wrote it, and the rising edge.
-    cfg->wDecoderFlags = 0x09;
+    // Stored, bit 3 as the plug-in always wrote it, and the rising edge; byte 1689 stays.
+    cfg->wDecoderFlags = 0;
     for (int i = 0; i < kInputs; ++i)
         cfg->iChannelMap[i] = i;
-    SetRangeAndMask(cfg, 0, 0, 0);
-    uint64_t colours = 0;
-    for (int i = 0; i <= 13; ++i)
-        colours |= uint64_t(i) << (4 * i);
-    SetColourWord(cfg, colours);
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -87,7 +87,7 @@ cJxDlgLPT::cJxDlgLPT(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
 
     connect(m_channels->Spin(kData0Row), qOverload<int>(&QSpinBox::valueChanged), this, [this] { refreshDataRange(); });
 
-    if (cfg->wDecoderFlags & kStored)
+    if (kStoredField.get(cfg))
         load(cfg);
     else
         OnDefault();
@@ -148,6 +148,6 @@ bool cJxDlgLPT::StoreSettings(_PLUGINCFG *cfg)
         settings.SetColor(i, m_colours->Index(i));
     settings.SetFrom(m_range->FromIndex());
     settings.SetTo(m_range->ToIndex());
-    cfg->wDecoderFlags |= kStored;
+    kStoredField.set(cfg, true);
     return true;
 }

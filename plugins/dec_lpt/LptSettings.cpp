@@ -10,8 +10,8 @@ constexpr int kPackedFirst = 12; // +456: the first packed word of the channel m
 
 LptSettings::LptSettings(_PLUGINCFG *cfg) : m_cfg(cfg)
 {
-    m_enabled[kInit] = cfg->dwSettings[0] & (1u << 8);
-    m_enabled[kIntr] = cfg->dwSettings[0] & (1u << 9);
+    for (int n = kInit; n <= kIntr; ++n)
+        m_enabled[n] = (kOptionalSignals.get(cfg) >> (n - kInit)) & 1;
     for (int n = 0; n < kRequired; ++n)
         m_channels[n] = cfg->iChannelMap[n];
     int packed = kPackedFirst;
@@ -37,8 +37,11 @@ void LptSettings::SetEnabled(int n, bool on)
     if (n < kRequired || n >= kSignals)
         return;
     m_enabled[n] = on;
-    m_cfg->dwSettings[0] = (m_cfg->dwSettings[0] & ~0xF00u) | (m_enabled[kInit] ? 1u << 8 : 0u) |
-                           (m_enabled[kIntr] ? 1u << 9 : 0u);
+    uint32_t enabled = 0;
+    for (int k = kInit; k <= kIntr; ++k)
+        if (m_enabled[k])
+            enabled |= 1u << (k - kInit);
+    kOptionalSignals.set(m_cfg, enabled);
     repack();
 }
 
@@ -55,12 +58,12 @@ void LptSettings::SetColor(int i, int index)
 {
     if (i < 0 || i > 7)
         return;
-    m_cfg->dwSettings[1] = (m_cfg->dwSettings[1] & ~(0xFu << (4 * i))) | uint32_t(index & 0xF) << (4 * i);
+    kColourSlots[i].Set(m_cfg, uint32_t(index));
 }
 
 void LptSettings::SetAddressTableReport(bool on)
 {
-    m_cfg->dwSettings[0] = (m_cfg->dwSettings[0] & ~(1u << 12)) | (on ? 1u << 12 : 0u);
+    kAddressTableField.set(m_cfg, on);
 }
 
 int LptSettings::SignalOfInput(const _PLUGINCFG *cfg, int k)
@@ -69,7 +72,7 @@ int LptSettings::SignalOfInput(const _PLUGINCFG *cfg, int k)
         return k;
     int seen = kRequired;
     for (int n = kInit; n <= kIntr; ++n)
-        if ((cfg->dwSettings[0] & (1u << (8 + n - kInit))) && seen++ == k)
+        if (((kOptionalSignals.get(cfg) >> (n - kInit)) & 1) && seen++ == k)
             return n;
     return -1;
 }
@@ -80,9 +83,5 @@ void LptSettings::SetDefaults()
     SetEnabled(kIntr, false);
     for (int n = 0; n < kSignals; ++n)
         SetChannel(n, n);
-    SetAddressTableReport(false);
-    for (int i = 0; i < 4; ++i)
-        SetColor(i, i);
-    SetFrom(0);
-    SetTo(0);
+    WriteFieldDefaults(m_cfg, kFieldTable);
 }

@@ -25,6 +25,31 @@
 #include "plugins/dec_cxpi/CxpiSettings.h"
 #include "plugins/dec_dali/DaliSettings.h"
 #include "plugins/dec_digitalled/DigitalLedSettings.h"
+#include "plugins/dec_dmx512/Dmx512Settings.h"
+#include "plugins/dec_dpaux/DpAuxSettings.h"
+#include "plugins/dec_duz3/Duz3Settings.h"
+#include "plugins/dec_edid/EdidSettings.h"
+#include "plugins/dec_espi/EspiSettings.h"
+#include "plugins/dec_flexray/FlexRaySettings.h"
+#include "plugins/dec_hdaudio/HdaSettings.h"
+#include "plugins/dec_hdlc/HdlcSettings.h"
+#include "plugins/dec_hdq/HdqSettings.h"
+#include "plugins/dec_hid_i2c/HidI2cSettings.h"
+#include "plugins/dec_hid_spi/HidSpiSettings.h"
+#include "plugins/dec_htsensor/HtSensorSettings.h"
+#include "plugins/dec_i2c_table/I2cCvtTabSettings.h"
+#include "plugins/dec_iolink/IOLinkSettings.h"
+#include "plugins/dec_irda/IrdaSettings.h"
+#include "plugins/dec_ist/ISTSettings.h"
+#include "plugins/dec_itu656/Itu656Settings.h"
+#include "plugins/dec_lin/LinSettings.h"
+#include "plugins/dec_linedecode/LineDecodeSettings.h"
+#include "plugins/dec_j1850/J1850Settings.h"
+#include "plugins/dec_jvc_ir/JvcSettings.h"
+#include "plugins/dec_lcd1602/Lcd1602Settings.h"
+#include "plugins/dec_lineencode/LineEncodeSettings.h"
+#include "plugins/dec_lpc/LpcSettings.h"
+#include "plugins/dec_lpt/LptSettings.h"
 #include "plugins/dec_m_pesti/MPestiSettings.h"
 #include "plugins/dec_math/MathSettings.h"
 #include "plugins/dec_mbus/MBusSettings.h"
@@ -107,6 +132,31 @@ const TableRow kTables[] = {
     {"dec_cxpi", cxpi::kFieldTable},
     {"dec_dali", Dali::kFieldTable},
     {"dec_digitalled", DigitalLed::kFieldTable},
+    {"dec_dmx512", Dmx512::kFieldTable},
+    {"dec_dpaux", DpAux::kFieldTable},
+    {"dec_duz3", Duz3Fields::kFieldTable},
+    {"dec_edid", Ddc::kFieldTable},
+    {"dec_espi", Espi::kFieldTable},
+    {"dec_flexray", FlexRay::kFieldTable},
+    {"dec_hdaudio", Hda::kFieldTable},
+    {"dec_hdlc", Hdlc::kFieldTable},
+    {"dec_hdq", Hdq::kFieldTable},
+    {"dec_hid_i2c", hidi2c::kFieldTable},
+    {"dec_hid_spi", hidspi::kFieldTable},
+    {"dec_htsensor", HtSensor::kFieldTable},
+    {"dec_i2c_table", I2cCvt::kFieldTable},
+    {"dec_iolink", IOLink::kFieldTable},
+    {"dec_irda", Irda::kFieldTable},
+    {"dec_ist", Ist::kFieldTable},
+    {"dec_itu656", Itu656::kFieldTable},
+    {"dec_lin", Lin::kFieldTable},
+    {"dec_linedecode", LineDecode::kFieldTable},
+    {"dec_j1850", J1850::kFieldTable},
+    {"dec_jvc_ir", Jvc::kFieldTable},
+    {"dec_lcd1602", Lcd1602::kFieldTable},
+    {"dec_lineencode", LineEncode::kFieldTable},
+    {"dec_lpc", Lpc::kFieldTable},
+    {"dec_lpt", Lpt::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
     {"dec_m_pesti", MPesti::kFieldTable},
     {"dec_math", MathCfg::kFieldTable, "its OK asks for a configure name first"},

@@ -26,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -84,9 +85,14 @@ void moveControls(QDialog *dialog, Reach reach)
         if (!s->isEnabled())
             continue;
         if (auto *i = qobject_cast<QSpinBox *>(s)) {
-            const int mid = i->minimum() + (i->maximum() - i->minimum()) / 2;
-            const int v = reach == Reach::Far ? i->maximum() - step : reach == Reach::Near ? i->minimum() + step : mid + step;
-            i->setValue(std::clamp(v, i->minimum(), i->maximum()));
+            // The middle as 32-bit arithmetic that wraps gives it (the stored fixtures were taken
+            // so): a spin box may span the whole int range, where the width wraps to -2.
+            const int lo = i->minimum(), hi = i->maximum();
+            const int width = int(uint32_t(hi) - uint32_t(lo));
+            const int mid = int(uint32_t(lo) + uint32_t(width / 2));
+            const int64_t v = reach == Reach::Far ? int64_t(hi) - step : reach == Reach::Near ? int64_t(lo) + step
+                                                                                               : int64_t(mid) + step;
+            i->setValue(int(std::clamp<int64_t>(v, lo, hi)));
         } else if (auto *d = qobject_cast<QDoubleSpinBox *>(s)) {
             const double mid = d->minimum() + (d->maximum() - d->minimum()) / 2;
             const double v = reach == Reach::Far ? d->maximum() - step : reach == Reach::Near ? d->minimum() + step : mid + step;
