@@ -91,6 +91,7 @@
 #include "plugins/dec_uart/UartSettings.h"
 #include "plugins/dec_unio/UnioSettings.h"
 #include "plugins/dec_usb/UsbSettings.h"
+#include "plugins/dec_usb_pd/PdSettings.h"
 #include "plugins/dec_wiegand/WiegandSettings.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,7 @@ const TableRow kTables[] = {
     {"dec_uart", Uart::kFieldTable},
     {"dec_unio", Unio::kFieldTable},
     {"dec_usb", Usb::kFieldTable},
+    {"dec_usb_pd", PdSettings::kFieldTable},
     {"dec_wiegand", Wiegand::kFieldTable},
 };
 
