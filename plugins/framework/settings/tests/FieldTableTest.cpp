@@ -81,6 +81,7 @@
 #include "plugins/dec_sgpio/SgpioSettings.h"
 #include "plugins/dec_smi/SmiSettings.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
+#include "plugins/dec_spdif/SpdifSettings.h"
 #include "plugins/dec_spi/SpiSettings.h"
 #include "plugins/dec_spmi/SpmiSettings.h"
 #include "plugins/dec_ssi/SsiSettings.h"
@@ -190,6 +191,7 @@ const TableRow kTables[] = {
     {"dec_sgpio", Sgpio::kFieldTable},
     {"dec_smi", Smi::kFieldTable},
     {"dec_soundwire", SoundWire::kFieldTable},
+    {"dec_spdif", Spdif::kFieldTable},
     {"dec_spi", Spi::kFieldTable},
     {"dec_spmi", spmi::kFieldTable},
     {"dec_ssi", Ssi::kFieldTable},
