@@ -79,6 +79,7 @@
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
 #include "plugins/dec_serirq/SerirqSettings.h"
 #include "plugins/dec_sgpio/SgpioSettings.h"
+#include "plugins/dec_smartcard/SmartCardSettings.h"
 #include "plugins/dec_smi/SmiSettings.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_spdif/SpdifSettings.h"
@@ -190,6 +191,7 @@ const TableRow kTables[] = {
     {"dec_sbchannel", SbChannel::kFieldTable},
     {"dec_serirq", Serirq::kFieldTable},
     {"dec_sgpio", Sgpio::kFieldTable},
+    {"dec_smartcard", SmartCard::kFieldTable},
     {"dec_smi", Smi::kFieldTable},
     {"dec_soundwire", SoundWire::kFieldTable},
     {"dec_spdif", Spdif::kFieldTable},
