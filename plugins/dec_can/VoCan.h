@@ -198,4 +198,5 @@ private:
     BitBuffer m_plain{}, m_stuffed{};
     std::vector<uint32_t> m_pendCodes;
     std::vector<int64_t> m_pendPos;
+    std::vector<int64_t> m_flushPos; // FlushPending's resolved positions
 };
