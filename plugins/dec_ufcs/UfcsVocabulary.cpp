@@ -1,5 +1,6 @@
 #include "plugins/dec_ufcs/UfcsVocabulary.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -155,47 +156,128 @@ std::string binary3(uint64_t v)
     return t;
 }
 
-std::string rangeText(int hi, int lo) { return hi == lo ? format("[%d]", hi) : format("[%d-%d]", hi, lo); }
+// A field's text built in place: the report makes one for every field of every data object, and
+// a formatted print of each cost more than the rest of its line.
+class Text
+{
+public:
+    Text &s(const char *t)
+    {
+        while (*t && m_n < kRoom)
+            m_b[m_n++] = *t++;
+        return *this;
+    }
+    Text &c(char ch)
+    {
+        if (m_n < kRoom)
+            m_b[m_n++] = ch;
+        return *this;
+    }
+    // printf's "%d".
+    Text &d(int v)
+    {
+        if (v < 0)
+            c('-');
+        return digits(v < 0 ? 0u - unsigned(v) : unsigned(v), 1);
+    }
+    // printf's "%0<width>X".
+    Text &x(unsigned v, int width)
+    {
+        char t[8];
+        int k = 0;
+        do {
+            t[k++] = "0123456789ABCDEF"[v & 0xF];
+            v >>= 4;
+        } while (v != 0);
+        for (int i = k; i < width; ++i)
+            c('0');
+        while (k > 0)
+            c(t[--k]);
+        return *this;
+    }
+    // printf's "%3.3f" of a count of thousandths taken through float, as the device's units are:
+    // float(v) / 1000 times 1000 is exact in double, so the nearest integer (ties to even, as
+    // printf rounds) gives the three decimals.
+    Text &thousandths(uint64_t v)
+    {
+        const double scaled = double(float(v) / 1000.0f) * 1000.0;
+        const uint64_t r = uint64_t(std::nearbyint(scaled));
+        digits(r / 1000, 1);
+        c('.');
+        return digits(r % 1000, 3);
+    }
+    std::string str() const { return std::string(m_b, size_t(m_n)); }
+
+private:
+    static constexpr int kRoom = 255; // as the formatted texts' buffer held
+    Text &digits(uint64_t v, int width)
+    {
+        char t[24];
+        int k = 0;
+        do {
+            t[k++] = char('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        for (int i = k; i < width; ++i)
+            c('0');
+        while (k > 0)
+            c(t[--k]);
+        return *this;
+    }
+    char m_b[kRoom];
+    int m_n = 0;
+};
+
+std::string rangeText(int hi, int lo)
+{
+    Text t;
+    t.c('[').d(hi);
+    if (hi != lo)
+        t.c('-').d(lo);
+    return t.c(']').str();
+}
 
 std::string valueText(const Field &f, uint64_t v, int n, const uint32_t *object)
 {
     const int iv = int(v);
+    const unsigned u = unsigned(v);
     switch (f.form) {
-    case Form::kDecimal: return format("%d", iv);
-    case Form::kHex1: return format("%01X", unsigned(v));
-    case Form::kHex2: return format("%02X", unsigned(v));
-    case Form::kPair: return format("%02X %02X", unsigned(object[f.arg] & 0xFF), unsigned(object[f.arg + 1] & 0xFF));
+    case Form::kDecimal: return Text().d(iv).str();
+    case Form::kHex1: return Text().x(u, 1).str();
+    case Form::kHex2: return Text().x(u, 2).str();
+    case Form::kPair: return Text().x(object[f.arg] & 0xFF, 2).c(' ').x(object[f.arg + 1] & 0xFF, 2).str();
     case Form::kCurrentStep: {
         static const char *const kSteps[8] = {"10mA(000b)",     "20mA(001b)",     "30mA(010b)",     "40mA(011b)",
                                               "50mA(100b)",     "Reserved(101b)", "Reserved(110b)", "Reserved(111b)"};
         return kSteps[v & 7];
     }
     case Form::kVoltStep: return v ? "20mV(1b)" : "10mV(0b)";
-    case Form::kVolt4: return format("%3.3fV(%04X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kColonVolt4: return format(":%3.3fV(%04X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kAmp4: return format("%3.3fA(%04X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kAmp2: return format("%3.3fA(%02X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kReqVolt: return format("%3.3fV(%04X)", double(float(v * 10) / 1000.0f), unsigned(v));
-    case Form::kColonReqVolt: return format(":%3.3fV(%04X)", double(float(v * 10) / 1000.0f), unsigned(v));
-    case Form::kTempInternal: return v ? format("%d", iv - 50) : "No Internal Temp.";
-    case Form::kTempUsb: return v ? format("%d", iv - 50) : "No USB Temp.";
-    case Form::kMilliVolt: return format("%3.3fmV(%04X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kColonMilliAmp: return format(":%3.3fmA(%04X)", double(float(v) / 1000.0f), unsigned(v));
+    case Form::kVolt4: return Text().thousandths(v).s("V(").x(u, 4).c(')').str();
+    case Form::kColonVolt4: return Text().c(':').thousandths(v).s("V(").x(u, 4).c(')').str();
+    case Form::kAmp4: return Text().thousandths(v).s("A(").x(u, 4).c(')').str();
+    case Form::kAmp2: return Text().thousandths(v).s("A(").x(u, 2).c(')').str();
+    case Form::kReqVolt: return Text().thousandths(v * 10).s("V(").x(u, 4).c(')').str();
+    case Form::kColonReqVolt: return Text().c(':').thousandths(v * 10).s("V(").x(u, 4).c(')').str();
+    case Form::kTempInternal: return v ? Text().d(iv - 50).str() : "No Internal Temp.";
+    case Form::kTempUsb: return v ? Text().d(iv - 50).str() : "No USB Temp.";
+    case Form::kMilliVolt: return Text().thousandths(v).s("mV(").x(u, 4).c(')').str();
+    case Form::kColonMilliAmp: return Text().c(':').thousandths(v).s("mA(").x(u, 4).c(')').str();
     case Form::kReserved: return "Reserved";
-    case Form::kMs: return format("%d ms", iv);
-    case Form::kTypeName: return format("%s(%s)", MessageTypeName(uint32_t(v)), binary3(v).c_str());
+    case Form::kMs: return Text().d(iv).s(" ms").str();
+    case Form::kTypeName: return Text().s(MessageTypeName(uint32_t(v))).c('(').s(binary3(v).c_str()).c(')').str();
     case Form::kCommandSn: {
         const uint64_t type = ExtractBits(n, object, 18, 16);
         if (type == 0 && v < 16)
-            return format("%s(%02X)", ControlName(uint32_t(v)), unsigned(v));
+            return Text().s(ControlName(uint32_t(v))).c('(').x(u, 2).c(')').str();
         if (type == 1 && v < 12)
-            return format("%s(%02X)", kDataNames[v], unsigned(v));
-        return format("%02X", unsigned(v));
+            return Text().s(kDataNames[v]).c('(').x(u, 2).c(')').str();
+        return Text().x(u, 2).str();
     }
     case Form::kRefuseReason:
-        return v <= 7 ? format("%s(%01X)", kRefuseReasons[v], unsigned(v)) : format("Reserved(%01X)", unsigned(v));
+        return v <= 7 ? Text().s(kRefuseReasons[v]).c('(').x(u, 1).c(')').str()
+                      : Text().s("Reserved(").x(u, 1).c(')').str();
     case Form::kText: return f.fixed;
-    case Form::kOnOff: return format("%s(%d)", v ? "OFF" : "ON", iv);
+    case Form::kOnOff: return Text().s(v ? "OFF" : "ON").c('(').d(iv).c(')').str();
     }
     return std::string();
 }
@@ -286,7 +368,7 @@ bool DataObjectText(int *lineCount, uint32_t command, int field, const uint32_t 
     const uint64_t v = ExtractBits(n, object, f.hi, f.lo);
     const std::string text = valueText(f, v, n, object);
     if (command == 0x0A || command == 0x0B)
-        *out = format("%s:%s", f.name, text.c_str());
+        *out = Text().s(f.name).c(':').s(text.c_str()).str();
     else
         *out = rangeText(f.hi, f.lo) + f.name + ":" + text;
     if (field == m.layout.fields - 1)
