@@ -207,6 +207,7 @@ public:
         return digits(r % 1000, 3);
     }
     std::string str() const { return std::string(m_b, size_t(m_n)); }
+    void to(std::string *out) const { out->assign(m_b, size_t(m_n)); }
 
 private:
     static constexpr int kRoom = 255; // as the formatted texts' buffer held
@@ -228,58 +229,63 @@ private:
     int m_n = 0;
 };
 
-std::string rangeText(int hi, int lo)
+void rangeText(Text &t, int hi, int lo)
 {
-    Text t;
     t.c('[').d(hi);
     if (hi != lo)
         t.c('-').d(lo);
-    return t.c(']').str();
+    t.c(']');
 }
 
-std::string valueText(const Field &f, uint64_t v, int n, const uint32_t *object)
+// Appends the field's value as the report shows it.
+void valueText(Text &t, const Field &f, uint64_t v, int n, const uint32_t *object)
 {
     const int iv = int(v);
     const unsigned u = unsigned(v);
     switch (f.form) {
-    case Form::kDecimal: return Text().d(iv).str();
-    case Form::kHex1: return Text().x(u, 1).str();
-    case Form::kHex2: return Text().x(u, 2).str();
-    case Form::kPair: return Text().x(object[f.arg] & 0xFF, 2).c(' ').x(object[f.arg + 1] & 0xFF, 2).str();
+    case Form::kDecimal: t.d(iv); break;
+    case Form::kHex1: t.x(u, 1); break;
+    case Form::kHex2: t.x(u, 2); break;
+    case Form::kPair: t.x(object[f.arg] & 0xFF, 2).c(' ').x(object[f.arg + 1] & 0xFF, 2); break;
     case Form::kCurrentStep: {
         static const char *const kSteps[8] = {"10mA(000b)",     "20mA(001b)",     "30mA(010b)",     "40mA(011b)",
                                               "50mA(100b)",     "Reserved(101b)", "Reserved(110b)", "Reserved(111b)"};
-        return kSteps[v & 7];
+        t.s(kSteps[v & 7]);
+        break;
     }
-    case Form::kVoltStep: return v ? "20mV(1b)" : "10mV(0b)";
-    case Form::kVolt4: return Text().thousandths(v).s("V(").x(u, 4).c(')').str();
-    case Form::kColonVolt4: return Text().c(':').thousandths(v).s("V(").x(u, 4).c(')').str();
-    case Form::kAmp4: return Text().thousandths(v).s("A(").x(u, 4).c(')').str();
-    case Form::kAmp2: return Text().thousandths(v).s("A(").x(u, 2).c(')').str();
-    case Form::kReqVolt: return Text().thousandths(v * 10).s("V(").x(u, 4).c(')').str();
-    case Form::kColonReqVolt: return Text().c(':').thousandths(v * 10).s("V(").x(u, 4).c(')').str();
-    case Form::kTempInternal: return v ? Text().d(iv - 50).str() : "No Internal Temp.";
-    case Form::kTempUsb: return v ? Text().d(iv - 50).str() : "No USB Temp.";
-    case Form::kMilliVolt: return Text().thousandths(v).s("mV(").x(u, 4).c(')').str();
-    case Form::kColonMilliAmp: return Text().c(':').thousandths(v).s("mA(").x(u, 4).c(')').str();
-    case Form::kReserved: return "Reserved";
-    case Form::kMs: return Text().d(iv).s(" ms").str();
-    case Form::kTypeName: return Text().s(MessageTypeName(uint32_t(v))).c('(').s(binary3(v).c_str()).c(')').str();
+    case Form::kVoltStep: t.s(v ? "20mV(1b)" : "10mV(0b)"); break;
+    case Form::kVolt4: t.thousandths(v).s("V(").x(u, 4).c(')'); break;
+    case Form::kColonVolt4: t.c(':').thousandths(v).s("V(").x(u, 4).c(')'); break;
+    case Form::kAmp4: t.thousandths(v).s("A(").x(u, 4).c(')'); break;
+    case Form::kAmp2: t.thousandths(v).s("A(").x(u, 2).c(')'); break;
+    case Form::kReqVolt: t.thousandths(v * 10).s("V(").x(u, 4).c(')'); break;
+    case Form::kColonReqVolt: t.c(':').thousandths(v * 10).s("V(").x(u, 4).c(')'); break;
+    case Form::kTempInternal: v ? t.d(iv - 50) : t.s("No Internal Temp."); break;
+    case Form::kTempUsb: v ? t.d(iv - 50) : t.s("No USB Temp."); break;
+    case Form::kMilliVolt: t.thousandths(v).s("mV(").x(u, 4).c(')'); break;
+    case Form::kColonMilliAmp: t.c(':').thousandths(v).s("mA(").x(u, 4).c(')'); break;
+    case Form::kReserved: t.s("Reserved"); break;
+    case Form::kMs: t.d(iv).s(" ms"); break;
+    case Form::kTypeName: t.s(MessageTypeName(uint32_t(v))).c('(').s(binary3(v).c_str()).c(')'); break;
     case Form::kCommandSn: {
         const uint64_t type = ExtractBits(n, object, 18, 16);
         if (type == 0 && v < 16)
-            return Text().s(ControlName(uint32_t(v))).c('(').x(u, 2).c(')').str();
-        if (type == 1 && v < 12)
-            return Text().s(kDataNames[v]).c('(').x(u, 2).c(')').str();
-        return Text().x(u, 2).str();
+            t.s(ControlName(uint32_t(v))).c('(').x(u, 2).c(')');
+        else if (type == 1 && v < 12)
+            t.s(kDataNames[v]).c('(').x(u, 2).c(')');
+        else
+            t.x(u, 2);
+        break;
     }
     case Form::kRefuseReason:
-        return v <= 7 ? Text().s(kRefuseReasons[v]).c('(').x(u, 1).c(')').str()
-                      : Text().s("Reserved(").x(u, 1).c(')').str();
-    case Form::kText: return f.fixed;
-    case Form::kOnOff: return Text().s(v ? "OFF" : "ON").c('(').d(iv).c(')').str();
+        if (v <= 7)
+            t.s(kRefuseReasons[v]).c('(').x(u, 1).c(')');
+        else
+            t.s("Reserved(").x(u, 1).c(')');
+        break;
+    case Form::kText: t.s(f.fixed); break;
+    case Form::kOnOff: t.s(v ? "OFF" : "ON").c('(').d(iv).c(')'); break;
     }
-    return std::string();
 }
 
 } // namespace
@@ -366,11 +372,12 @@ bool DataObjectText(int *lineCount, uint32_t command, int field, const uint32_t 
     const Field &f = m.fields[field];
     const int n = m.layout.bytes;
     const uint64_t v = ExtractBits(n, object, f.hi, f.lo);
-    const std::string text = valueText(f, v, n, object);
-    if (command == 0x0A || command == 0x0B)
-        *out = Text().s(f.name).c(':').s(text.c_str()).str();
-    else
-        *out = rangeText(f.hi, f.lo) + f.name + ":" + text;
+    Text t;
+    if (command != 0x0A && command != 0x0B)
+        rangeText(t, f.hi, f.lo);
+    t.s(f.name).c(':');
+    valueText(t, f, v, n, object);
+    t.to(out);
     if (field == m.layout.fields - 1)
         *unconsumed -= n;
     return true;
