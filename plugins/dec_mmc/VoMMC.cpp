@@ -248,6 +248,14 @@ bool Walk::Run(int64_t first, int64_t last)
     ChangeBit datBit[8];
     for (int i = 0; i < 8; ++i)
         datBit[i] = ChangeBit(m_ch[kSlotDat0 + i]);
+    // DAT0-DAT7 on eight neighbouring channels of one half of the word (the usual cabling) are
+    // read as one byte of it.
+    const int dat0 = m_ch[kSlotDat0];
+    bool datByte = (dat0 >> 6) == ((dat0 + 7) >> 6);
+    for (int i = 1; i < 8; ++i)
+        datByte = datByte && m_ch[kSlotDat0 + i] == dat0 + i;
+    const bool datHigh = dat0 >= 64;
+    const int datShift = dat0 & 63;
     ChangeBatch batch(cursor);
     const CursorChange *c = nullptr;
     int64_t p = first;
@@ -263,8 +271,11 @@ bool Walk::Run(int64_t first, int64_t last)
         m_cmd = cmd;
         if (m_dataMode) {
             unsigned v = 0;
-            for (int i = 0; i < 8; ++i)
-                v |= unsigned(datBit[i].In(*c)) << i;
+            if (datByte)
+                v = unsigned(((datHigh ? c->high : c->low) >> datShift) & 0xFFu);
+            else
+                for (int i = 0; i < 8; ++i)
+                    v |= unsigned(datBit[i].In(*c)) << i;
             if (m_threePin)
                 v |= 0xFEu; // only DAT0 is cabled; the others count as constant 1
             m_datRiseMask = v & ~m_datMask;
