@@ -1,5 +1,6 @@
 #include "plugins/dec_ufcs/UfcsVocabulary.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
@@ -302,9 +303,13 @@ uint64_t ExtractBits(int n, const uint32_t *bytes, int hi, int lo)
 {
     if (lo > hi || lo < 0 || hi >= 8 * n)
         return 0;
+    // A byte's run of the field's bits at a time, from the top (bit j is in bytes[n - 1 - j / 8]).
     uint64_t v = 0;
-    for (int j = hi; j >= lo; --j)
-        v = v << 1 | ((bytes[n - 1 - j / 8] >> (j % 8)) & 1);
+    for (int k = hi / 8; k >= lo / 8; --k) {
+        const int top = std::min(hi, 8 * k + 7) - 8 * k, bottom = std::max(lo, 8 * k) - 8 * k;
+        const int count = top - bottom + 1;
+        v = v << count | ((bytes[n - 1 - k] >> bottom) & ((1u << count) - 1));
+    }
     return v;
 }
 
