@@ -856,6 +856,13 @@ void Walk::dataChange(int64_t p)
             }
     } else {
         const bool wide = m_layoutClocks() <= 512;
+        // Each line's edges and sampling edges, and a line complete with this change checked at
+        // once (the check reads only its own line); a line that starts here is not complete.
+        const bool ddr8 = (m_bootMode ? m_bootWidth : m_width) == 8 && (m_bootMode ? m_bootDdr : m_ddr);
+        const size_t need = size_t(m_expected + 20), cap = need;
+        const unsigned moved = m_datRiseMask | m_datFallMask;
+        const bool clkRise = m_clkRise, clkFall = m_clkFall;
+        bool all = lanes > 0;
         for (int i = 0; i < lanes; ++i) {
             Line &l = m_lines[i];
             if (l.state == kIdle) {
@@ -864,48 +871,38 @@ void Walk::dataChange(int64_t p)
                     start = datFall(i);
                     if (start) {
                         l.Reset();
-                        l.start = m_clkRise ? (m_prevClkRise >= 0 ? m_prevClkRise : p) : (m_lastClkRise >= 0 ? m_lastClkRise : p);
+                        l.start = clkRise ? (m_prevClkRise >= 0 ? m_prevClkRise : p) : (m_lastClkRise >= 0 ? m_lastClkRise : p);
                         l.edges.push_back(p);
                     }
-                } else if ((m_clkRise || m_clkFall) && !dat(i) && l.lastFall < p) {
+                } else if ((clkRise || clkFall) && !dat(i) && l.lastFall < p) {
                     // The first clock edge after the start bit's edge: an edge on the very
                     // sample of the line's fall does not sample it yet.
                     start = true;
                     l.Reset();
                     l.start = p;
                     l.edges.push_back(l.lastFall >= 0 ? l.lastFall : p);
-                    l.fallingStart = m_clkFall;
-                    if (m_clkRise)
+                    l.fallingStart = clkFall;
+                    if (clkRise)
                         l.rise.push_back(p);
                     else
                         l.fall.push_back(p);
                 }
                 if (start) {
                     l.state = kReceiving;
+                    all = false;
                     continue;
                 }
             }
             if (l.state == kReceiving) {
-                const size_t cap = size_t(m_expected + 20);
-                if (((m_datRiseMask | m_datFallMask) >> i & 1) && l.edges.size() < kMaxLineEdges && (l.edges.empty() || l.edges.back() != p))
+                if ((moved >> i & 1) && l.edges.size() < kMaxLineEdges && (l.edges.empty() || l.edges.back() != p))
                     l.edges.push_back(p);
-                if (m_clkRise && l.rise.size() <= cap)
+                if (clkRise && l.rise.size() <= cap)
                     l.rise.push_back(p);
-                if (m_clkFall && l.fall.size() <= cap)
+                if (clkFall && l.fall.size() <= cap)
                     l.fall.push_back(p);
+                if (!l.checked && l.rise.size() >= need && (!ddr8 || l.fall.size() >= need))
+                    checkLine(l);
             }
-        }
-        // Complete lines are checked once.
-        const bool ddr8 = (m_bootMode ? m_bootWidth : m_width) == 8 && (m_bootMode ? m_bootDdr : m_ddr);
-        const size_t need = size_t(m_expected + 20);
-        const bool decider = l0.state == kReceiving && l0.rise.size() >= need && (!ddr8 || l0.fall.size() >= need);
-        bool all = lanes > 0;
-        for (int i = 0; i < lanes; ++i) {
-            Line &l = m_lines[i];
-            const bool complete = m_threePin ? decider
-                                             : (l.state == kReceiving && l.rise.size() >= need && (!ddr8 || l.fall.size() >= need));
-            if (complete && !l.checked)
-                checkLine(l);
             all = all && l.checked;
         }
         // 4. Emission.
