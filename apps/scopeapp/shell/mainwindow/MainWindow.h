@@ -78,6 +78,7 @@ class CursorPanel;
 class VerticalPanel;
 class MeasurePanel;
 class TriggerPanel;
+class AcquisitionWatch;
 class ScopeSession;
 
 class MainWindow;
@@ -315,7 +316,7 @@ public:
     bool reportModified() const { return evReportModified; }
     // The automation library's calls; null before the library objects exist.
     AcqAutomation *automation() const { return automationPort.get(); }
-    int selfTestCounter() const { return selfTestCount; }
+    int selfTestCounter() const;
     QList<QToolButton *> refChannelButtons() const { return refButtons; }
 
     // The instrument file of the last user settings, and the older shared one.
@@ -794,6 +795,7 @@ private:
     std::unique_ptr<VerticalPanel> vertical;
     std::unique_ptr<MeasurePanel> measurePanel;
     std::unique_ptr<TriggerPanel> trigger;
+    std::unique_ptr<AcquisitionWatch> acquisitionWatch;
     void buildParts();
     // The dispatch's steps after the group builders.
     void afterChange(uint32_t mask);
@@ -804,7 +806,6 @@ private:
     QList<QWidget *> patternThresholdButtons;
     QList<int> patternThresholdIndexes;
     MEAS_SETTINGS lastMeasSettings;
-    QTimer selfTestTimer;
     QTimer repaintTimer;
     QTimer autoSaveTimer;
     SAVEAS_SETTING stSaveAsSetting;           // empty at start: FILE_WFM, nothing chosen
@@ -838,10 +839,6 @@ private:
     QList<QPair<QPointer<QWidget>, bool>> lstExclusionHiddenWidgets;  // with their visibility
     QList<QPair<QSpacerItem *, QSize>> lstExclusionSpacers;           // with their size hints
     QList<EVParamRecord> evDetailRecords;  // the detail dialog's rows, until the next click
-    // The self test: 0 off, odd values set up a step, even ones check it.
-    int selfTestCount = 0;
-    uint64_t selfTestAcquisition = 0;
-    bool selfTestConnected = false;
     QList<QToolButton *> refButtons; // the four reference buttons, made on first refresh
     QPointer<QWidget> visaMonitorDlg;
 

@@ -13,6 +13,7 @@
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
 #include "apps/scopeapp/shell/measure/MeasurePanel.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
+#include "apps/scopeapp/shell/selftest/AcquisitionWatch.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/shell/trigger/TriggerPanel.h"
 #include "apps/scopeapp/shell/vertical/VerticalPanel.h"
@@ -82,6 +83,7 @@ void MainWindow::buildParts()
     };
     vertical = std::make_unique<VerticalPanel>(*session, std::move(vHooks));
     measurePanel = std::make_unique<MeasurePanel>(*session);
+    acquisitionWatch = std::make_unique<AcquisitionWatch>(*session, kAcqFinished, [this] { return framesShown; });
 }
 
 // ---- Horizontal.
@@ -274,3 +276,10 @@ bool MainWindow::openProtocolTriggerSettings(const QString &titleBase)
 int MainWindow::triggerWidthGranularity() const { return trigger->triggerWidthGranularity(); }
 int MainWindow::triggerHoldGranularity() const { return trigger->triggerHoldGranularity(); }
 QMenu *MainWindow::patternPictureMenu() const { return trigger->patternPictureMenu(); }
+
+// ---- Watchdog and self test.
+
+void MainWindow::onWatchDogTimer() { acquisitionWatch->onWatchDogTimer(); }
+void MainWindow::on_bnSelfTest_clicked() { acquisitionWatch->on_bnSelfTest_clicked(); }
+void MainWindow::onTimer_SelfTest() { acquisitionWatch->onTimer_SelfTest(); }
+int MainWindow::selfTestCounter() const { return acquisitionWatch->selfTestCounter(); }
