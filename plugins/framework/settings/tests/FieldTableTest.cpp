@@ -37,6 +37,7 @@
 #include "plugins/dec_hid_i2c/HidI2cSettings.h"
 #include "plugins/dec_hid_spi/HidSpiSettings.h"
 #include "plugins/dec_htsensor/HtSensorSettings.h"
+#include "plugins/dec_i2c/I2cSettings.h"
 #include "plugins/dec_i2c_table/I2cCvtTabSettings.h"
 #include "plugins/dec_iolink/IOLinkSettings.h"
 #include "plugins/dec_irda/IrdaSettings.h"
@@ -101,6 +102,7 @@ const TableRow kTables[] = {
     {"dec_hid_i2c", hidi2c::kFieldTable},
     {"dec_hid_spi", hidspi::kFieldTable},
     {"dec_htsensor", HtSensor::kFieldTable},
+    {"dec_i2c", I2c::kFieldTable},
     {"dec_i2c_table", I2cCvt::kFieldTable},
     {"dec_iolink", IOLink::kFieldTable},
     {"dec_irda", Irda::kFieldTable},
