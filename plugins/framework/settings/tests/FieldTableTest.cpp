@@ -39,6 +39,7 @@
 #include "plugins/dec_htsensor/HtSensorSettings.h"
 #include "plugins/dec_i2c/I2cSettings.h"
 #include "plugins/dec_i2c_table/I2cCvtTabSettings.h"
+#include "plugins/dec_i2ceeprom/I2cEepromSettings.h"
 #include "plugins/dec_iolink/IOLinkSettings.h"
 #include "plugins/dec_irda/IrdaSettings.h"
 #include "plugins/dec_ist/ISTSettings.h"
@@ -104,6 +105,7 @@ const TableRow kTables[] = {
     {"dec_htsensor", HtSensor::kFieldTable},
     {"dec_i2c", I2c::kFieldTable},
     {"dec_i2c_table", I2cCvt::kFieldTable},
+    {"dec_i2ceeprom", I2cEeprom::kFieldTable},
     {"dec_iolink", IOLink::kFieldTable},
     {"dec_irda", Irda::kFieldTable},
     {"dec_ist", Ist::kFieldTable},
