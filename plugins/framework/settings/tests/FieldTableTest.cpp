@@ -46,6 +46,7 @@
 #include "plugins/dec_irda/IrdaSettings.h"
 #include "plugins/dec_ist/ISTSettings.h"
 #include "plugins/dec_itu656/Itu656Settings.h"
+#include "plugins/dec_jtag/JtagSettings.h"
 #include "plugins/dec_lin/LinSettings.h"
 #include "plugins/dec_linedecode/LineDecodeSettings.h"
 #include "plugins/dec_j1850/J1850Settings.h"
@@ -114,6 +115,7 @@ const TableRow kTables[] = {
     {"dec_irda", Irda::kFieldTable},
     {"dec_ist", Ist::kFieldTable},
     {"dec_itu656", Itu656::kFieldTable},
+    {"dec_jtag", jtag::kFieldTable},
     {"dec_lin", Lin::kFieldTable},
     {"dec_linedecode", LineDecode::kFieldTable},
     {"dec_j1850", J1850::kFieldTable},
