@@ -52,6 +52,7 @@
 #include "plugins/dec_j1850/J1850Settings.h"
 #include "plugins/dec_jvc_ir/JvcSettings.h"
 #include "plugins/dec_lcd1602/Lcd1602Settings.h"
+#include "plugins/dec_ledctrl/LedCtrlSettings.h"
 #include "plugins/dec_lineencode/LineEncodeSettings.h"
 #include "plugins/dec_lpc/LpcSettings.h"
 #include "plugins/dec_lpt/LptSettings.h"
@@ -121,6 +122,7 @@ const TableRow kTables[] = {
     {"dec_j1850", J1850::kFieldTable},
     {"dec_jvc_ir", Jvc::kFieldTable},
     {"dec_lcd1602", Lcd1602::kFieldTable},
+    {"dec_ledctrl", LedCtrl::kFieldTable},
     {"dec_lineencode", LineEncode::kFieldTable},
     {"dec_lpc", Lpc::kFieldTable},
     {"dec_lpt", Lpt::kFieldTable},
