@@ -41,6 +41,7 @@
 #include "plugins/dec_i2c_table/I2cCvtTabSettings.h"
 #include "plugins/dec_i2ceeprom/I2cEepromSettings.h"
 #include "plugins/dec_i2s/I2sSettings.h"
+#include "plugins/dec_i3c/I3cSettings.h"
 #include "plugins/dec_i80/I80Settings.h"
 #include "plugins/dec_iolink/IOLinkSettings.h"
 #include "plugins/dec_irda/IrdaSettings.h"
@@ -111,6 +112,7 @@ const TableRow kTables[] = {
     {"dec_i2c_table", I2cCvt::kFieldTable},
     {"dec_i2ceeprom", I2cEeprom::kFieldTable},
     {"dec_i2s", I2s::kFieldTable},
+    {"dec_i3c", i3c::kFieldTable},
     {"dec_i80", I80::kFieldTable},
     {"dec_iolink", IOLink::kFieldTable},
     {"dec_irda", Irda::kFieldTable},
