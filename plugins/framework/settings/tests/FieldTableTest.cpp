@@ -37,16 +37,23 @@
 #include "plugins/dec_hid_i2c/HidI2cSettings.h"
 #include "plugins/dec_hid_spi/HidSpiSettings.h"
 #include "plugins/dec_htsensor/HtSensorSettings.h"
+#include "plugins/dec_i2c/I2cSettings.h"
 #include "plugins/dec_i2c_table/I2cCvtTabSettings.h"
+#include "plugins/dec_i2ceeprom/I2cEepromSettings.h"
+#include "plugins/dec_i2s/I2sSettings.h"
+#include "plugins/dec_i3c/I3cSettings.h"
+#include "plugins/dec_i80/I80Settings.h"
 #include "plugins/dec_iolink/IOLinkSettings.h"
 #include "plugins/dec_irda/IrdaSettings.h"
 #include "plugins/dec_ist/ISTSettings.h"
 #include "plugins/dec_itu656/Itu656Settings.h"
+#include "plugins/dec_jtag/JtagSettings.h"
 #include "plugins/dec_lin/LinSettings.h"
 #include "plugins/dec_linedecode/LineDecodeSettings.h"
 #include "plugins/dec_j1850/J1850Settings.h"
 #include "plugins/dec_jvc_ir/JvcSettings.h"
 #include "plugins/dec_lcd1602/Lcd1602Settings.h"
+#include "plugins/dec_ledctrl/LedCtrlSettings.h"
 #include "plugins/dec_lineencode/LineEncodeSettings.h"
 #include "plugins/dec_lpc/LpcSettings.h"
 #include "plugins/dec_lpt/LptSettings.h"
@@ -148,16 +155,23 @@ const TableRow kTables[] = {
     {"dec_hid_i2c", hidi2c::kFieldTable},
     {"dec_hid_spi", hidspi::kFieldTable},
     {"dec_htsensor", HtSensor::kFieldTable},
+    {"dec_i2c", I2c::kFieldTable},
     {"dec_i2c_table", I2cCvt::kFieldTable},
+    {"dec_i2ceeprom", I2cEeprom::kFieldTable},
+    {"dec_i2s", I2s::kFieldTable},
+    {"dec_i3c", i3c::kFieldTable},
+    {"dec_i80", I80::kFieldTable},
     {"dec_iolink", IOLink::kFieldTable},
     {"dec_irda", Irda::kFieldTable},
     {"dec_ist", Ist::kFieldTable},
     {"dec_itu656", Itu656::kFieldTable},
+    {"dec_jtag", jtag::kFieldTable},
     {"dec_lin", Lin::kFieldTable},
     {"dec_linedecode", LineDecode::kFieldTable},
     {"dec_j1850", J1850::kFieldTable},
     {"dec_jvc_ir", Jvc::kFieldTable},
     {"dec_lcd1602", Lcd1602::kFieldTable},
+    {"dec_ledctrl", LedCtrl::kFieldTable},
     {"dec_lineencode", LineEncode::kFieldTable},
     {"dec_lpc", Lpc::kFieldTable},
     {"dec_lpt", Lpt::kFieldTable},
