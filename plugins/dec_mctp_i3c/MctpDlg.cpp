@@ -143,7 +143,7 @@ cJxMCTPDlg::cJxMCTPDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_channels->Load(cfg);
     for (int k = 0; k < kColourSlots; ++k)
         m_colours[size_t(k)]->InitItems();
-    m_fields.BindRange(m_range, kRangeFrom, kRangeTo);
+    m_fields.BindRange(m_range, mctp::kRangeFrom, mctp::kRangeTo);
     for (int k = 0; k < kColourSlots; ++k)
         m_fields.BindCombo(m_colours[size_t(k)], mctp::kColourSlots[k], 0, FieldBinder::Beyond::kNone);
     for (int t = 0; t < kMessageTypes; ++t)
