@@ -1091,3 +1091,49 @@ void WaveformArea::GetDecodeSetting(_PLUGINCFG *out, int index)
     else
         std::memset(static_cast<void *>(out), 0, sizeof *out);
 }
+
+// ---- Cursor search (WaveformCursorSearch) ------------------------------------------------------
+
+void WaveformArea::onCursorMoveByEdge(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iChannel,
+                                      int iEdgeCount, int iEdgeType)
+{
+    m_search.onCursorMoveByEdge(iRefCursor, iCursor, iCursorCount, fMoveRight, iChannel, iEdgeCount, iEdgeType);
+}
+
+void WaveformArea::onCursorMoveByTime(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                      qulonglong i64Time_ps)
+{
+    m_search.onCursorMoveByTime(iRefCursor, iCursor, iCursorCount, fMoveRight, i64Time_ps);
+}
+
+void WaveformArea::onCursorMoveByValueMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+                                            qulonglong i64Value, qulonglong i64Mask)
+{
+    m_search.onCursorMoveByValueMatch(iRefCursor, iCursor, iCursorCount, fMoveRight, iLabel, i64Value, i64Mask);
+}
+
+void WaveformArea::onCursorMoveByTextMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+                                           QString strText)
+{
+    m_search.onCursorMoveByTextMatch(iRefCursor, iCursor, iCursorCount, fMoveRight, iLabel, strText);
+}
+
+void WaveformArea::onCursorMoveByPulseWidth(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+                                            int iPulseType, int iCondition, qlonglong iT1_ps, qlonglong iT2_ps)
+{
+    m_search.onCursorMoveByPulseWidth(iRefCursor, iCursor, iCursorCount, fMoveRight, iLabel, iPulseType,
+                                        iCondition, iT1_ps, iT2_ps);
+}
+
+void WaveformArea::onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                               int iLabel, int iPulseType, int iCondition, qlonglong iT1_ps,
+                                               qlonglong iT2_ps)
+{
+    m_search.onCursorMoveByPulseWidthNew(iRefCursor, iCursor, iCursorCount, fMoveRight, iLabel, iPulseType,
+                                           iCondition, iT1_ps, iT2_ps);
+}
+
+void WaveformArea::onMoveToAction(QAction *pAction)
+{
+    m_search.onMoveToAction(pAction);
+}

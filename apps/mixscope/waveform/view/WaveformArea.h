@@ -17,6 +17,7 @@
 #include "apps/mixscope/records/view/ReportPictureRequest.h"
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
+#include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
 
 #include <atomic>
 #include <QCursor>
@@ -80,6 +81,9 @@ class WaveformArea : public QWidget,
                      public WaveformViewDoor
 {
     Q_OBJECT
+    // The parts: each holds one kind of work on the view's state and reaches it as a friend.
+    friend class WaveformCursorSearch;
+
 public:
     static constexpr int kMaxLabels = WaveformViewDoor::kMaxLabels;
 
@@ -260,7 +264,7 @@ public:
     static QStringList DecoderDisplayNames();
 
     // ---- Cursor search (WaveformCursorSearch.cpp) ----------------------------------------------
-    bool GetCursorMoveResult();
+    bool GetCursorMoveResult() { return m_fCursorMoveResult; }
 
     // ---- Zoom strip (WaveformZoomStrip.cpp) ----------------------------------------------------
     int GetZoomWindowHeight(int selection) const;
@@ -573,21 +577,10 @@ private:
     void EndDrags();
     void StartLabelAutoScroll();
     bool IsPulseCensusKey(QKeyEvent *event) const;
-    void RunPulseCensus();
-    void RunPulseSearchPrompts();
     // The warning box of a label deletion with Yes and No; true for Yes.
     bool ConfirmLabelDeletion(const QString &text);
     // Adds a default label; selects it alone (or nothing without fFocus) and makes it the focus.
     bool AddDefaultLabelRecord(CHINFO &record, bool fFocus);
-    // Search (WaveformCursorSearch.cpp).
-    void SearchHint(const char *text);
-    bool CheckSearchSlots(int ref, int cursor, int count) const;
-    // The common start: result false, slots checked, the empty capture and (checkEnds) the
-    // ends refused; R the reference time. False ends the search.
-    bool BeginSearch(int ref, int cursor, int count, bool right, bool checkEnds, uint64_t *R);
-    void FinishSearch(int cursor, int placed, bool complete, bool right);
-    void PlaceSearchCursor(int slot, uint64_t t);
-    uint64_t EntryHolding(uint64_t R) const;
     // Zoom strip (WaveformZoomStrip.cpp).
     bool CaptureStretch(uint64_t *ts0, uint64_t *tN) const;
     jx::waveform::WaveformWindow WholeCaptureWindow(uint64_t start, uint64_t span, int columns,
@@ -758,4 +751,7 @@ private:
     int m_iCommentCount = 0;
     int m_iCommentAddState = 0;
     QPoint m_ptCommentStart, m_ptCommentEnd;
+
+    // The parts (see the friends above). Each holds only the view; the view keeps the state.
+    WaveformCursorSearch m_search{*this};
 };

@@ -535,11 +535,11 @@ void WaveformArea::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (key == Qt::Key_F12 && shift) {
-        RunPulseCensus();
+        m_search.RunPulseCensus();
         return;
     }
     if (key == Qt::Key_F3 && ctrl) {
-        RunPulseSearchPrompts();
+        m_search.RunPulseSearchPrompts();
         return;
     }
     if (ctrl && (key == Qt::Key_9 || key == Qt::Key_0)) {
