@@ -1137,3 +1137,31 @@ void WaveformArea::onMoveToAction(QAction *pAction)
 {
     m_search.onMoveToAction(pAction);
 }
+
+// ---- WaveformZoomStrip ---------------------------------------------------------------------------
+
+QList<int> WaveformArea::ZoomStripLabels(int selection) const { return m_zoomStrip.ZoomStripLabels(selection); }
+int WaveformArea::GetZoomWindowHeight(int selection) const { return m_zoomStrip.GetZoomWindowHeight(selection); }
+QPixmap WaveformArea::RenderZoomWindow(int selection, int W, int H)
+{
+    return m_zoomStrip.RenderZoomWindow(selection, W, H);
+}
+void WaveformArea::DrawZoomMask(QPainter *p, int W, int H) { m_zoomStrip.DrawZoomMask(p, W, H); }
+int WaveformArea::ZoomCursorX(int c, int W) const { return m_zoomStrip.ZoomCursorX(c, W); }
+void WaveformArea::DrawZoomCursors(QPainter *p, int W, int H) { m_zoomStrip.DrawZoomCursors(p, W, H); }
+QPixmap WaveformArea::RenderOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int W, int H, uint64_t t0, uint64_t t1)
+{
+    return m_zoomStrip.RenderOverlapPicture(kinds, indexes, W, H, t0, t1);
+}
+QPixmap WaveformArea::DrawLabelInRange(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture)
+{
+    return m_zoomStrip.DrawLabelInRange(k, t0, t1, W, H, y0, picture);
+}
+QPixmap WaveformArea::DrawLabelWholeCapture(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture)
+{
+    return m_zoomStrip.DrawLabelWholeCapture(k, t0, t1, W, H, y0, picture);
+}
+void WaveformArea::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
+{
+    m_zoomStrip.ZoomWindowMouseEvent(pEvent, iZoomWidth);
+}

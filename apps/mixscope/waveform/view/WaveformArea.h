@@ -18,6 +18,7 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/view/WaveformZoomStrip.h"
 
 #include <atomic>
 #include <QCursor>
@@ -83,6 +84,7 @@ class WaveformArea : public QWidget,
     Q_OBJECT
     // The parts: each holds one kind of work on the view's state and reaches it as a friend.
     friend class WaveformCursorSearch;
+    friend class WaveformZoomStrip;
 
 public:
     static constexpr int kMaxLabels = WaveformViewDoor::kMaxLabels;
@@ -581,13 +583,6 @@ private:
     bool ConfirmLabelDeletion(const QString &text);
     // Adds a default label; selects it alone (or nothing without fFocus) and makes it the focus.
     bool AddDefaultLabelRecord(CHINFO &record, bool fFocus);
-    // Zoom strip (WaveformZoomStrip.cpp).
-    bool CaptureStretch(uint64_t *ts0, uint64_t *tN) const;
-    jx::waveform::WaveformWindow WholeCaptureWindow(uint64_t start, uint64_t span, int columns,
-                                                    std::vector<uint64_t> &table) const;
-    void DrawStripRow(QPainter &A, QPainter &B, const jx::waveform::WaveformScene &scene,
-                      const jx::waveform::WaveformWindow &window, int k, int y, int w, int h, bool drawable);
-    QPixmap DrawLabelOver(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture, bool wholeCapture);
     // Comments (WaveformComments.cpp).
     QWidget *CommentParent();
     // Each box's marker over the data rectangle (x, y, w, h), for the view's times and row offset.
@@ -754,4 +749,5 @@ private:
 
     // The parts (see the friends above). Each holds only the view; the view keeps the state.
     WaveformCursorSearch m_search{*this};
+    WaveformZoomStrip m_zoomStrip{*this};
 };

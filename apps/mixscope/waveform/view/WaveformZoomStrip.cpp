@@ -96,7 +96,7 @@ jx::waveform::WaveformWindow WaveformZoomStrip::WholeCaptureWindow(uint64_t star
 void WaveformZoomStrip::DrawStripRow(QPainter &A, QPainter &B, const WaveformScene &scene, const WaveformWindow &window,
                                 int k, int y, int w, int h, bool drawable)
 {
-    const m_view.CHINFO &label = m_view.m_pChInfo[k];
+    const CHINFO &label = m_view.m_pChInfo[k];
     if (!drawable) {
         DrawStatusRow(A, A, scene, label, 0, y, w, h);
         return;
@@ -320,7 +320,7 @@ void WaveformZoomStrip::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
         if (x >= o && x <= mm) {
             m_view.m_fPanning = true;
             m_view.m_ptPrevious = QPoint(x, int(std::lround(m->localPos().y())));
-            setCursor(Qt::ClosedHandCursor);
+            m_view.setCursor(Qt::ClosedHandCursor);
             break;
         }
         const uint64_t t = x >= 0 ? uint64_t(double(tN) / W * (x + 2)) : 0;
@@ -328,7 +328,7 @@ void WaveformZoomStrip::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
         if (span <= tN && start > tN - span)
             start = tN - span;
         m_view.m_range.m_i64DisplayStart = start;
-        update();
+        m_view.update();
         emit m_view.sig_DisplayRangeChange();
         break;
     }
@@ -343,15 +343,15 @@ void WaveformZoomStrip::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
         const uint64_t end = m_view.m_range.m_i64CaptureEnd;
         start = end < span / 2 ? 0 : std::min(start, end - span / 2);
         m_view.m_range.m_i64DisplayStart = start;
-        setCursor(Qt::ClosedHandCursor);
-        update();
+        m_view.setCursor(Qt::ClosedHandCursor);
+        m_view.update();
         emit m_view.sig_DisplayRangeChange();
         m_view.m_ptPrevious = m_view.m_ptCurrent;
         break;
     }
     case QEvent::MouseButtonRelease:
         m_view.m_fPanning = false;
-        setCursor(Qt::OpenHandCursor);
+        m_view.setCursor(Qt::OpenHandCursor);
         break;
     default:
         break;
