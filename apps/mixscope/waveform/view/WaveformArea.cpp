@@ -1165,3 +1165,58 @@ void WaveformArea::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
 {
     m_zoomStrip.ZoomWindowMouseEvent(pEvent, iZoomWidth);
 }
+
+// ---- WaveformReportPictures ----------------------------------------------------------------------
+
+QImage WaveformArea::GetTimingPicture(ReportPictureRequest request) const
+{
+    return m_reportPictures.GetTimingPicture(request);
+}
+QImage WaveformArea::GetLevelPicture(ReportPictureRequest request) const
+{
+    return m_reportPictures.GetLevelPicture(request);
+}
+QImage WaveformArea::GetTwoAnalogPicture(ReportPictureRequest request) const
+{
+    return m_reportPictures.GetTwoAnalogPicture(request);
+}
+QImage WaveformArea::GetTwoChannelPicture(ReportPictureRequest request) const
+{
+    return m_reportPictures.GetTwoChannelPicture(request);
+}
+QImage WaveformArea::GetSampleCheckPicture(bool *pfFailed, int iUpper, int iLower, quint64 u64Instant, const QRect *pRect, bool fWholeCapture, int iUpperTextPos, int iLowerTextPos) const
+{
+    return m_reportPictures.GetSampleCheckPicture(pfFailed, iUpper, iLower, u64Instant, pRect, fWholeCapture, iUpperTextPos, iLowerTextPos);
+}
+QImage WaveformArea::GetAnalogScaleBox(quint64 u64Span, double dbVoltDiv, double dbOffset, const QString &strName, bool fOmitTime)
+{
+    return WaveformReportPictures::GetAnalogScaleBox(u64Span, dbVoltDiv, dbOffset, strName, fOmitTime);
+}
+QImage WaveformArea::GetAnalogScaleBoxes(quint64 u64Span, const double *pdbVoltDiv, const double *pdbOffset, const QStringList &names, bool fOmitTime)
+{
+    return WaveformReportPictures::GetAnalogScaleBoxes(u64Span, pdbVoltDiv, pdbOffset, names, fOmitTime);
+}
+QImage WaveformArea::GetTimeScaleBoxes(quint64 u64Span, const QStringList &names, bool fOmitTime)
+{
+    return WaveformReportPictures::GetTimeScaleBoxes(u64Span, names, fOmitTime);
+}
+QImage WaveformArea::GetCompletePicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start, quint64 end, quint64 mark) const
+{
+    return m_reportPictures.GetCompletePicture(kinds, indexes, w, h, start, end, mark);
+}
+QImage WaveformArea::DrawCompleteAnalogRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y, QImage image) const
+{
+    return m_reportPictures.DrawCompleteAnalogRow(iLabel, t1, t2, iTotalWidth, iRowHeight, y, image);
+}
+QImage WaveformArea::DrawCompleteChannelRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y, QImage image) const
+{
+    return m_reportPictures.DrawCompleteChannelRow(iLabel, t1, t2, iTotalWidth, iRowHeight, y, image);
+}
+QImage WaveformArea::GetOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start, quint64 end, quint64 mark) const
+{
+    return m_reportPictures.GetOverlapPicture(kinds, indexes, w, h, start, end, mark);
+}
+QImage WaveformArea::DrawOverlapTrace(int iLabel, quint64 t1, quint64 t2, int w, int h, int y, QImage image) const
+{
+    return m_reportPictures.DrawOverlapTrace(iLabel, t1, t2, w, h, y, image);
+}

@@ -18,6 +18,7 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/view/WaveformReportPictures.h"
 #include "apps/mixscope/waveform/view/WaveformZoomStrip.h"
 
 #include <atomic>
@@ -84,6 +85,7 @@ class WaveformArea : public QWidget,
     Q_OBJECT
     // The parts: each holds one kind of work on the view's state and reaches it as a friend.
     friend class WaveformCursorSearch;
+    friend class WaveformReportPictures;
     friend class WaveformZoomStrip;
 
 public:
@@ -749,5 +751,6 @@ private:
 
     // The parts (see the friends above). Each holds only the view; the view keeps the state.
     WaveformCursorSearch m_search{*this};
+    WaveformReportPictures m_reportPictures{*this};
     WaveformZoomStrip m_zoomStrip{*this};
 };
