@@ -1220,3 +1220,38 @@ QImage WaveformArea::DrawOverlapTrace(int iLabel, quint64 t1, quint64 t2, int w,
 {
     return m_reportPictures.DrawOverlapTrace(iLabel, t1, t2, w, h, y, image);
 }
+
+// ---- WaveformComments ----------------------------------------------------------------------------
+
+int64_t WaveformArea::CommentTimeAtX(int x) const { return m_comments.CommentTimeAtX(x); }
+int WaveformArea::CommentXAtTime(int64_t t) const { return m_comments.CommentXAtTime(t); }
+void WaveformArea::CommentRepaint() { m_comments.CommentRepaint(); }
+QWidget * WaveformArea::CommentParent() { return m_comments.CommentParent(); }
+void WaveformArea::DrawComments(QPainter *p, int x, int y, int w, int h, quint64 viewStart, quint64 viewEnd, int yOffset)
+{
+    m_comments.DrawComments(p, x, y, w, h, viewStart, viewEnd, yOffset);
+}
+void WaveformArea::ConnectCommentBox(QWidget *box) { m_comments.ConnectCommentBox(box); }
+void WaveformArea::RefreshCommentFonts() { m_comments.RefreshCommentFonts(); }
+void WaveformArea::onCommentAdd() { m_comments.onCommentAdd(); }
+void WaveformArea::onFinishAddComment() { m_comments.onFinishAddComment(); }
+void WaveformArea::onFinishAddCommentText(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx)
+{
+    m_comments.onFinishAddCommentText(pCmt, rect, iCmtIdx);
+}
+void WaveformArea::onFinishAddCommentPic(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx)
+{
+    m_comments.onFinishAddCommentPic(pCmt, rect, iCmtIdx);
+}
+void WaveformArea::onReloadUserCommentMenu() { m_comments.onReloadUserCommentMenu(); }
+void WaveformArea::onCreateCommentColorSelector(QMenu *pMenu, int iIndex)
+{
+    m_comments.onCreateCommentColorSelector(pMenu, iIndex);
+}
+void WaveformArea::onCommentColorChange(QAction *pAction) { m_comments.onCommentColorChange(pAction); }
+void WaveformArea::onCommentShowHide() { m_comments.onCommentShowHide(); }
+void WaveformArea::onCommentGoto() { m_comments.onCommentGoto(); }
+void WaveformArea::onCommentDelete() { m_comments.onCommentDelete(); }
+void WaveformArea::onDelUserComment(QWidget *pWidget) { m_comments.onDelUserComment(pWidget); }
+void WaveformArea::onDelAllUserComment() { m_comments.onDelAllUserComment(); }
+void WaveformArea::FreeAllComments() { m_comments.FreeAllComments(); }

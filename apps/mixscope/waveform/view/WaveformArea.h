@@ -18,6 +18,7 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/view/WaveformComments.h"
 #include "apps/mixscope/waveform/view/WaveformReportPictures.h"
 #include "apps/mixscope/waveform/view/WaveformZoomStrip.h"
 
@@ -85,6 +86,7 @@ class WaveformArea : public QWidget,
     Q_OBJECT
     // The parts: each holds one kind of work on the view's state and reaches it as a friend.
     friend class WaveformCursorSearch;
+    friend class WaveformComments;
     friend class WaveformReportPictures;
     friend class WaveformZoomStrip;
 
@@ -590,8 +592,6 @@ private:
     // Each box's marker over the data rectangle (x, y, w, h), for the view's times and row offset.
     void DrawComments(QPainter *p, int x, int y, int w, int h, quint64 viewStart, quint64 viewEnd, int yOffset);
     void ConnectCommentBox(QWidget *box);
-    void MakeCommentBox(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx, const char *title);
-    int SenderCommentIndex() const;
     // Deletes every box and record, the menu left as it is.
     void FreeAllComments();
     // Zoom (WaveformWheelKeys.cpp).
@@ -751,6 +751,7 @@ private:
 
     // The parts (see the friends above). Each holds only the view; the view keeps the state.
     WaveformCursorSearch m_search{*this};
+    WaveformComments m_comments{*this};
     WaveformReportPictures m_reportPictures{*this};
     WaveformZoomStrip m_zoomStrip{*this};
 };

@@ -1,0 +1,68 @@
+#pragma once
+// The user comments of one waveform view: adding a text or picture comment, its box, menu,
+// colours, showing, going to and deleting, and their markers over the waveform. The view owns it
+// and keeps the comment records and boxes.
+
+#include "apps/mixscope/waveform/paint/WaveformScene.h"
+#include "common/labels/CHINFO.h"
+
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+class CaptureLists;
+class LaDecodeHandler;
+class QAction;
+class QEvent;
+class QGestureEvent;
+class QKeyEvent;
+class QMenu;
+class QMouseEvent;
+class QPainter;
+class QPaintEvent;
+class QResizeEvent;
+class QWheelEvent;
+class QWidget;
+class WaveFileLoader;
+class WaveformArea;
+class jXDataStream;
+
+class WaveformComments
+{
+public:
+    explicit WaveformComments(WaveformArea &view) : m_view(view) {}
+
+    int64_t CommentTimeAtX(int x) const;
+    int CommentXAtTime(int64_t t) const;
+    void CommentRepaint();
+    QWidget * CommentParent();
+    void DrawComments(QPainter *p, int x, int y, int w, int h, quint64 viewStart, quint64 viewEnd, int yOffset);
+    void ConnectCommentBox(QWidget *box);
+    void RefreshCommentFonts();
+    void onCommentAdd();
+    void onFinishAddComment();
+    void MakeCommentBox(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx, const char *title);
+    void onFinishAddCommentText(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx);
+    void onFinishAddCommentPic(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx);
+    void onReloadUserCommentMenu();
+    void onCreateCommentColorSelector(QMenu *pMenu, int iIndex);
+    int SenderCommentIndex() const;
+    void onCommentColorChange(QAction *pAction);
+    void onCommentShowHide();
+    void onCommentGoto();
+    void onCommentDelete();
+    void onDelUserComment(QWidget *pWidget);
+    void onDelAllUserComment();
+    void FreeAllComments();
+
+private:
+    WaveformArea &m_view;
+};
