@@ -1255,3 +1255,18 @@ void WaveformArea::onCommentDelete() { m_comments.onCommentDelete(); }
 void WaveformArea::onDelUserComment(QWidget *pWidget) { m_comments.onDelUserComment(pWidget); }
 void WaveformArea::onDelAllUserComment() { m_comments.onDelAllUserComment(); }
 void WaveformArea::FreeAllComments() { m_comments.FreeAllComments(); }
+
+// ---- WaveformCursorMenu --------------------------------------------------------------------------
+
+int WaveformArea::CursorX(int c) const { return m_cursorMenu.CursorX(c); }
+int WaveformArea::HitTestCursor(const QPoint &p) const { return m_cursorMenu.HitTestCursor(p); }
+void WaveformArea::MoveCursorTo(const QPoint &point, int i) { m_cursorMenu.MoveCursorTo(point, i); }
+void WaveformArea::onAddNewCursor() { m_cursorMenu.onAddNewCursor(); }
+void WaveformArea::onDelCursor(int iCursorIdx) { m_cursorMenu.onDelCursor(iCursorIdx); }
+void WaveformArea::onTrigCursorPosChanged(qulonglong i64TrigPos, bool fTrigValid)
+{
+    m_cursorMenu.onTrigCursorPosChanged(i64TrigPos, fTrigValid);
+}
+void WaveformArea::ShowRightMenu(const QPoint &point, int type) { m_cursorMenu.ShowRightMenu(point, type); }
+void WaveformArea::onRBtnMenuClicked(QAction *pAction) { m_cursorMenu.onRBtnMenuClicked(pAction); }
+void WaveformArea::AddCopyOfSelectedLabels() { m_cursorMenu.AddCopyOfSelectedLabels(); }
