@@ -1270,3 +1270,14 @@ void WaveformArea::onTrigCursorPosChanged(qulonglong i64TrigPos, bool fTrigValid
 void WaveformArea::ShowRightMenu(const QPoint &point, int type) { m_cursorMenu.ShowRightMenu(point, type); }
 void WaveformArea::onRBtnMenuClicked(QAction *pAction) { m_cursorMenu.onRBtnMenuClicked(pAction); }
 void WaveformArea::AddCopyOfSelectedLabels() { m_cursorMenu.AddCopyOfSelectedLabels(); }
+
+// ---- WaveformHover -------------------------------------------------------------------------------
+
+int WaveformArea::HitTestRow(int y, int *row, int *channel) const { return m_hover.HitTestRow(y, row, channel); }
+void WaveformArea::DrawHoverReadout(QPainter &, QPainter &B, const QPoint &p) { m_hover.DrawHoverReadout(???, B, p); }
+QPoint WaveformArea::AnalogPoint(int row, int64_t t, double v) const { return m_hover.AnalogPoint(row, t, v); }
+bool WaveformArea::ZoomAreaChannelMask(std::vector<uint8_t> &mask, int row, const QPoint &p, QString *name) const
+{
+    return m_hover.ZoomAreaChannelMask(mask, row, p, name);
+}
+void WaveformArea::DrawZoomAreaReadout(QPainter &A, QPainter &B) { m_hover.DrawZoomAreaReadout(A, B); }

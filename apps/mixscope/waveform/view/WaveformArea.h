@@ -18,6 +18,7 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/view/WaveformHover.h"
 #include "apps/mixscope/waveform/view/WaveformCursorMenu.h"
 #include "apps/mixscope/waveform/view/WaveformComments.h"
 #include "apps/mixscope/waveform/view/WaveformReportPictures.h"
@@ -87,6 +88,7 @@ class WaveformArea : public QWidget,
     Q_OBJECT
     // The parts: each holds one kind of work on the view's state and reaches it as a friend.
     friend class WaveformCursorSearch;
+    friend class WaveformHover;
     friend class WaveformCursorMenu;
     friend class WaveformComments;
     friend class WaveformReportPictures;
@@ -753,6 +755,7 @@ private:
 
     // The parts (see the friends above). Each holds only the view; the view keeps the state.
     WaveformCursorSearch m_search{*this};
+    WaveformHover m_hover{*this};
     WaveformCursorMenu m_cursorMenu{*this};
     WaveformComments m_comments{*this};
     WaveformReportPictures m_reportPictures{*this};
