@@ -1281,3 +1281,28 @@ bool WaveformArea::ZoomAreaChannelMask(std::vector<uint8_t> &mask, int row, cons
     return m_hover.ZoomAreaChannelMask(mask, row, p, name);
 }
 void WaveformArea::DrawZoomAreaReadout(QPainter &A, QPainter &B) { m_hover.DrawZoomAreaReadout(A, B); }
+
+// ---- WaveformWheelKeys ---------------------------------------------------------------------------
+
+uint64_t WaveformArea::FirstTimeStamp() const { return m_wheelKeys.FirstTimeStamp(); }
+void WaveformArea::WheelAt(const QPoint &pos, int delta) { m_wheelKeys.WheelAt(pos, delta); }
+void WaveformArea::wheelEvent(QWheelEvent *event) { m_wheelKeys.wheelEvent(event); }
+void WaveformArea::onZoomBtnClicked() { m_wheelKeys.onZoomBtnClicked(); }
+void WaveformArea::OnPinch(QGestureEvent *event) { m_wheelKeys.OnPinch(event); }
+void WaveformArea::BuildTimeDivMenu() { m_wheelKeys.BuildTimeDivMenu(); }
+void WaveformArea::onTimeDivMenuClicked(QAction *pAction) { m_wheelKeys.onTimeDivMenuClicked(pAction); }
+bool WaveformArea::SetTimeDiv(uint64_t ps) { return m_wheelKeys.SetTimeDiv(ps); }
+void WaveformArea::ZoomToRange(uint64_t a, uint64_t b) { m_wheelKeys.ZoomToRange(a, b); }
+void WaveformArea::GoToTime(uint64_t t, bool fCursor) { m_wheelKeys.GoToTime(t, fCursor); }
+void WaveformArea::onSetCenterTimeStamp(qulonglong ui64TimeStamp) { m_wheelKeys.onSetCenterTimeStamp(ui64TimeStamp); }
+void WaveformArea::PanStep(int dx) { m_wheelKeys.PanStep(dx); }
+void WaveformArea::StartInertia() { m_wheelKeys.StartInertia(); }
+void WaveformArea::StopInertia() { m_wheelKeys.StopInertia(); }
+void WaveformArea::onNewtonTimer() { m_wheelKeys.onNewtonTimer(); }
+void WaveformArea::UpdateScrollBars(bool keepEnabled) { m_wheelKeys.UpdateScrollBars(keepEnabled); }
+void WaveformArea::onHScrollBarDragged(int iValue) { m_wheelKeys.onHScrollBarDragged(iValue); }
+void WaveformArea::onHScrollBarAction(int iAction) { m_wheelKeys.onHScrollBarAction(iAction); }
+void WaveformArea::onHScroll(int iValue) { m_wheelKeys.onHScroll(iValue); }
+void WaveformArea::onVScroll(int iValue) { m_wheelKeys.onVScroll(iValue); }
+void WaveformArea::ScrollLabelRows(int steps) { m_wheelKeys.ScrollLabelRows(steps); }
+void WaveformArea::keyPressEvent(QKeyEvent *event) { m_wheelKeys.keyPressEvent(event); }

@@ -18,6 +18,7 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/view/WaveformWheelKeys.h"
 #include "apps/mixscope/waveform/view/WaveformHover.h"
 #include "apps/mixscope/waveform/view/WaveformCursorMenu.h"
 #include "apps/mixscope/waveform/view/WaveformComments.h"
@@ -88,6 +89,7 @@ class WaveformArea : public QWidget,
     Q_OBJECT
     // The parts: each holds one kind of work on the view's state and reaches it as a friend.
     friend class WaveformCursorSearch;
+    friend class WaveformWheelKeys;
     friend class WaveformHover;
     friend class WaveformCursorMenu;
     friend class WaveformComments;
@@ -213,11 +215,6 @@ public:
     // The drawing pass into two painters (background, overlay).
     void DrawView(QPainter &A, QPainter &B);
 
-    // ---- Zoom and scrolling (WaveformWheelKeys.cpp) --------------------------------------------
-    // The minimum sample period of the enclosing window in ps (0: none, or no window).
-    uint64_t MinSamplePeriod() const;
-    // Step i lies at or under the period limit (the view never zooms in past it).
-    bool IsUnderPeriodLimit(int i) const;
     bool SetTimeDiv(uint64_t ps);
     void ZoomToRange(uint64_t a, uint64_t b);
     void BuildTimeDivMenu();
@@ -598,18 +595,9 @@ private:
     void ConnectCommentBox(QWidget *box);
     // Deletes every box and record, the menu left as it is.
     void FreeAllComments();
-    // Zoom (WaveformWheelKeys.cpp).
-    void ZoomStep(const QPoint &pos, int steps);
-    void SetStepKeepingCentre(int index);
     void PanStep(int dx);
     void StartInertia();
-    void ArmNewtonTick();
     void OnPinch(QGestureEvent *event);
-    void CentreOnCursor(int c);
-    uint64_t SpanOfStep(int i) const;
-    // start limited to the capture: the capture end less half a span at most, the first time
-    // stamp for a capture shorter than half a span.
-    uint64_t ClampStart(int64_t start) const;
 
     // Capture (wrapped data classes).
     std::unique_ptr<CaptureLists> m_pCaptureLists;
@@ -755,6 +743,7 @@ private:
 
     // The parts (see the friends above). Each holds only the view; the view keeps the state.
     WaveformCursorSearch m_search{*this};
+    WaveformWheelKeys m_wheelKeys{*this};
     WaveformHover m_hover{*this};
     WaveformCursorMenu m_cursorMenu{*this};
     WaveformComments m_comments{*this};
