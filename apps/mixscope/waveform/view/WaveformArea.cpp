@@ -1306,3 +1306,26 @@ void WaveformArea::onHScroll(int iValue) { m_wheelKeys.onHScroll(iValue); }
 void WaveformArea::onVScroll(int iValue) { m_wheelKeys.onVScroll(iValue); }
 void WaveformArea::ScrollLabelRows(int steps) { m_wheelKeys.ScrollLabelRows(steps); }
 void WaveformArea::keyPressEvent(QKeyEvent *event) { m_wheelKeys.keyPressEvent(event); }
+
+// ---- WaveformMouse -------------------------------------------------------------------------------
+
+int WaveformArea::RowTop(int i) const { return m_mouse.RowTop(i); }
+int WaveformArea::RowAtY(int y) const { return m_mouse.RowAtY(y); }
+void WaveformArea::mousePressEvent(QMouseEvent *event) { m_mouse.mousePressEvent(event); }
+void WaveformArea::mouseReleaseEvent(QMouseEvent *event) { m_mouse.mouseReleaseEvent(event); }
+void WaveformArea::mouseMoveEvent(QMouseEvent *event) { m_mouse.mouseMoveEvent(event); }
+void WaveformArea::enterEvent(QEvent *) { m_mouse.enterEvent(???); }
+void WaveformArea::leaveEvent(QEvent *) { m_mouse.leaveEvent(???); }
+void WaveformArea::OnLeftPress(const QPoint &p, Qt::KeyboardModifiers mods) { m_mouse.OnLeftPress(p, mods); }
+void WaveformArea::OnMouseMove(const QPoint &p) { m_mouse.OnMouseMove(p); }
+void WaveformArea::ResizeColumn() { m_mouse.ResizeColumn(); }
+void WaveformArea::onVScrollTimer() { m_mouse.onVScrollTimer(); }
+void WaveformArea::EndDrags() { m_mouse.EndDrags(); }
+void WaveformArea::OnLeftRelease(const QPoint &p, Qt::KeyboardModifiers mods) { m_mouse.OnLeftRelease(p, mods); }
+void WaveformArea::MoveSelectedLabels(int position) { m_mouse.MoveSelectedLabels(position); }
+int WaveformArea::HitTestAnalogOffset(const QPoint &point) const { return m_mouse.HitTestAnalogOffset(point); }
+void WaveformArea::DragAnalogOffset(int label, const QPoint &point) { m_mouse.DragAnalogOffset(label, point); }
+void WaveformArea::OnRightPress(const QPoint &p) { m_mouse.OnRightPress(p); }
+void WaveformArea::OnRightRelease(const QPoint &p) { m_mouse.OnRightRelease(p); }
+void WaveformArea::OpenTriggerSettings() { m_mouse.OpenTriggerSettings(); }
+void WaveformArea::ApplyColumnSettings() { m_mouse.ApplyColumnSettings(); }

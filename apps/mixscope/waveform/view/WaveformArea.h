@@ -18,6 +18,7 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/view/WaveformMouse.h"
 #include "apps/mixscope/waveform/view/WaveformWheelKeys.h"
 #include "apps/mixscope/waveform/view/WaveformHover.h"
 #include "apps/mixscope/waveform/view/WaveformCursorMenu.h"
@@ -89,6 +90,7 @@ class WaveformArea : public QWidget,
     Q_OBJECT
     // The parts: each holds one kind of work on the view's state and reaches it as a friend.
     friend class WaveformCursorSearch;
+    friend class WaveformMouse;
     friend class WaveformWheelKeys;
     friend class WaveformHover;
     friend class WaveformCursorMenu;
@@ -573,16 +575,8 @@ private:
     void OnLeftRelease(const QPoint &p, Qt::KeyboardModifiers mods);
     void OnRightRelease(const QPoint &p);
     void OnMouseMove(const QPoint &p);
-    void ApplySelectionRule(int row, Qt::KeyboardModifiers mods);
     void ResizeColumn();
-    // The drop place of view y in the label area: before row *row (insert), on it (combine);
-    // false while nothing may be dropped.
-    bool DropTarget(int y, int *row, bool *onRow) const;
-    // The column whose right gap holds p (-1 none); 0 is the label area.
-    int ColumnGapAt(const QPoint &p) const;
-    int RowEdgeAt(const QPoint &p) const;
     void EndDrags();
-    void StartLabelAutoScroll();
     bool IsPulseCensusKey(QKeyEvent *event) const;
     // The warning box of a label deletion with Yes and No; true for Yes.
     bool ConfirmLabelDeletion(const QString &text);
@@ -743,6 +737,7 @@ private:
 
     // The parts (see the friends above). Each holds only the view; the view keeps the state.
     WaveformCursorSearch m_search{*this};
+    WaveformMouse m_mouse{*this};
     WaveformWheelKeys m_wheelKeys{*this};
     WaveformHover m_hover{*this};
     WaveformCursorMenu m_cursorMenu{*this};
