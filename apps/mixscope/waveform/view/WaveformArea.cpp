@@ -1329,3 +1329,47 @@ void WaveformArea::OnRightPress(const QPoint &p) { m_mouse.OnRightPress(p); }
 void WaveformArea::OnRightRelease(const QPoint &p) { m_mouse.OnRightRelease(p); }
 void WaveformArea::OpenTriggerSettings() { m_mouse.OpenTriggerSettings(); }
 void WaveformArea::ApplyColumnSettings() { m_mouse.ApplyColumnSettings(); }
+
+// ---- WaveformLabels ------------------------------------------------------------------------------
+
+void WaveformArea::MakeLabelNameUnique(int i, int depth) { m_labels.MakeLabelNameUnique(i, depth); }
+bool WaveformArea::onAddLabel(LPCHINFO lpChInfo, bool fTemp) { return m_labels.onAddLabel(lpChInfo, fTemp); }
+bool WaveformArea::IsMappedChannel(int c) const { return m_labels.IsMappedChannel(c); }
+bool WaveformArea::AddDefaultLabelRecord(CHINFO &record, bool fFocus)
+{
+    return m_labels.AddDefaultLabelRecord(record, fFocus);
+}
+bool WaveformArea::onAddDefaultLabel(bool fFocus) { return m_labels.onAddDefaultLabel(fFocus); }
+bool WaveformArea::onAddDefaultParallelBus(bool fFocus) { return m_labels.onAddDefaultParallelBus(fFocus); }
+bool WaveformArea::onAddDefaultProtocol(QString strDecodeDisplayName)
+{
+    return m_labels.onAddDefaultProtocol(strDecodeDisplayName);
+}
+void WaveformArea::ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backup, bool apply)
+{
+    m_labels.ShowLabelSetting(record, count, backup, apply);
+}
+void WaveformArea::StepAnalogScale(int i, int steps) { m_labels.StepAnalogScale(i, steps); }
+bool WaveformArea::onAddSpecifiedLabel(int iCh, QString strLabelName)
+{
+    return m_labels.onAddSpecifiedLabel(iCh, strLabelName);
+}
+bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh) { return m_labels.onAddLabels(iaLACh, iaZUVCh); }
+bool WaveformArea::IsSameChInfo(const CHINFO &a, const CHINFO &b) const { return m_labels.IsSameChInfo(a, b); }
+bool WaveformArea::IsLabelExpandable(int i) const { return m_labels.IsLabelExpandable(i); }
+void WaveformArea::onLabelUpdate(LPCHINFO lpChInfo) { m_labels.onLabelUpdate(lpChInfo); }
+void WaveformArea::onDelLabel(int iIndex, bool fTemp) { m_labels.onDelLabel(iIndex, fTemp); }
+void WaveformArea::onDeleteBnClicked() { m_labels.onDeleteBnClicked(); }
+bool WaveformArea::ConfirmLabelDeletion(const QString &text) { return m_labels.ConfirmLabelDeletion(text); }
+void WaveformArea::onDelLabelOptionClicked(int iLabelDelOption) { m_labels.onDelLabelOptionClicked(iLabelDelOption); }
+void WaveformArea::onAddMenuSelected(QAction *pAction) { m_labels.onAddMenuSelected(pAction); }
+void WaveformArea::NotifyLabelChange() { m_labels.NotifyLabelChange(); }
+void WaveformArea::onUpdateChGlitchFilter(quint8 *pi8FilterOnOff, int iSize, int iValue)
+{
+    m_labels.onUpdateChGlitchFilter(pi8FilterOnOff, iSize, iValue);
+}
+void WaveformArea::UpdateGlitchMarks() { m_labels.UpdateGlitchMarks(); }
+void WaveformArea::SetDeviceChannels(int channels, int pods, bool mixed)
+{
+    m_labels.SetDeviceChannels(channels, pods, mixed);
+}

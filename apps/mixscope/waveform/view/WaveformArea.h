@@ -18,6 +18,7 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/view/WaveformLabels.h"
 #include "apps/mixscope/waveform/view/WaveformMouse.h"
 #include "apps/mixscope/waveform/view/WaveformWheelKeys.h"
 #include "apps/mixscope/waveform/view/WaveformHover.h"
@@ -90,6 +91,7 @@ class WaveformArea : public QWidget,
     Q_OBJECT
     // The parts: each holds one kind of work on the view's state and reaches it as a friend.
     friend class WaveformCursorSearch;
+    friend class WaveformLabels;
     friend class WaveformMouse;
     friend class WaveformWheelKeys;
     friend class WaveformHover;
@@ -392,7 +394,6 @@ public:
     bool IsSameChInfo(const CHINFO &a, const CHINFO &b) const;
     void UpdateGlitchMarks();
     void SetDeviceChannels(int channels, int pods, bool mixed);
-    void SetPortMapping(const QStringList &names, int first);
 
     // WaveformLabelTable
     int GetLabelCount() const override { return m_iLabelCount; }
@@ -555,12 +556,6 @@ private:
     void DeleteAllLabels();
     void LayoutLabelRows();
     void RunDecodeAll();
-    int NextDefaultChannel() const;
-    // The channels a new decode label starts on: the focus label's first channel and the ones
-    // after it, one for each of the decoder's inputs.
-    QVector<int32_t> NewDecodeChannels(int inputs) const;
-    // Only the last label selected (none unless select), every widget's kind renewed.
-    void SelectOnlyLastLabel(bool select);
     // Channel c lies in the port mapping range.
     bool IsMappedChannel(int c) const;
     // A bus, or a decode label whose decoder allows member rows.
@@ -737,6 +732,7 @@ private:
 
     // The parts (see the friends above). Each holds only the view; the view keeps the state.
     WaveformCursorSearch m_search{*this};
+    WaveformLabels m_labels{*this};
     WaveformMouse m_mouse{*this};
     WaveformWheelKeys m_wheelKeys{*this};
     WaveformHover m_hover{*this};
