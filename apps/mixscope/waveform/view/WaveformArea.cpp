@@ -1274,7 +1274,7 @@ void WaveformArea::AddCopyOfSelectedLabels() { m_cursorMenu.AddCopyOfSelectedLab
 // ---- WaveformHover -------------------------------------------------------------------------------
 
 int WaveformArea::HitTestRow(int y, int *row, int *channel) const { return m_hover.HitTestRow(y, row, channel); }
-void WaveformArea::DrawHoverReadout(QPainter &, QPainter &B, const QPoint &p) { m_hover.DrawHoverReadout(???, B, p); }
+void WaveformArea::DrawHoverReadout(QPainter &A, QPainter &B, const QPoint &p) { m_hover.DrawHoverReadout(A, B, p); }
 QPoint WaveformArea::AnalogPoint(int row, int64_t t, double v) const { return m_hover.AnalogPoint(row, t, v); }
 bool WaveformArea::ZoomAreaChannelMask(std::vector<uint8_t> &mask, int row, const QPoint &p, QString *name) const
 {
@@ -1314,8 +1314,8 @@ int WaveformArea::RowAtY(int y) const { return m_mouse.RowAtY(y); }
 void WaveformArea::mousePressEvent(QMouseEvent *event) { m_mouse.mousePressEvent(event); }
 void WaveformArea::mouseReleaseEvent(QMouseEvent *event) { m_mouse.mouseReleaseEvent(event); }
 void WaveformArea::mouseMoveEvent(QMouseEvent *event) { m_mouse.mouseMoveEvent(event); }
-void WaveformArea::enterEvent(QEvent *) { m_mouse.enterEvent(???); }
-void WaveformArea::leaveEvent(QEvent *) { m_mouse.leaveEvent(???); }
+void WaveformArea::enterEvent(QEvent *event) { m_mouse.enterEvent(event); }
+void WaveformArea::leaveEvent(QEvent *event) { m_mouse.leaveEvent(event); }
 void WaveformArea::OnLeftPress(const QPoint &p, Qt::KeyboardModifiers mods) { m_mouse.OnLeftPress(p, mods); }
 void WaveformArea::OnMouseMove(const QPoint &p) { m_mouse.OnMouseMove(p); }
 void WaveformArea::ResizeColumn() { m_mouse.ResizeColumn(); }
@@ -1373,3 +1373,49 @@ void WaveformArea::SetDeviceChannels(int channels, int pods, bool mixed)
 {
     m_labels.SetDeviceChannels(channels, pods, mixed);
 }
+
+// ---- WaveformLabelCompose ------------------------------------------------------------------------
+
+void WaveformArea::MergeSelectedLabels(int a) { m_labelCompose.MergeSelectedLabels(a); }
+void WaveformArea::DecomposeBusLabel(int a) { m_labelCompose.DecomposeBusLabel(a); }
+bool WaveformArea::onAddDefaultZUVLabel(bool fFocus) { return m_labelCompose.onAddDefaultZUVLabel(fFocus); }
+void WaveformArea::onZuvChMaskUpdate(int iLAMask, int iMsMask, int iDevCnt, bool fDelUnused, QStringList iaAnalogChName)
+{
+    m_labelCompose.onZuvChMaskUpdate(iLAMask, iMsMask, iDevCnt, fDelUnused, iaAnalogChName);
+}
+void WaveformArea::onDsoStackInfoUpdate(QString strSN, int iDsoChNum)
+{
+    m_labelCompose.onDsoStackInfoUpdate(strSN, iDsoChNum);
+}
+void WaveformArea::on_ResetDsoPhase() { m_labelCompose.on_ResetDsoPhase(); }
+void WaveformArea::onZd5tDsoChCfgUpdate(const LP4W_DSO_CH_CFG *pZd5tDsoChCfg)
+{
+    m_labelCompose.onZd5tDsoChCfgUpdate(pZd5tDsoChCfg);
+}
+void WaveformArea::onUpdateMappingPort(bool fMapping, QStringList strName, int iChMapBegin)
+{
+    m_labelCompose.onUpdateMappingPort(fMapping, strName, iChMapBegin);
+}
+void WaveformArea::onUpdatePodBMapping(bool fPodBMapping, bool fLoadFile)
+{
+    m_labelCompose.onUpdatePodBMapping(fPodBMapping, fLoadFile);
+}
+
+// ---- WaveformLabelSets ---------------------------------------------------------------------------
+
+void WaveformArea::onUpdateLabelSaveRecallList() { m_labelSets.onUpdateLabelSaveRecallList(); }
+int WaveformArea::LabelSaveRecallDialog(int iLabelDialogType)
+{
+    return m_labelSets.LabelSaveRecallDialog(iLabelDialogType);
+}
+void WaveformArea::onLabelBtnSaveClicked() { m_labelSets.onLabelBtnSaveClicked(); }
+void WaveformArea::onLabelBtnOverwriteClicked() { m_labelSets.onLabelBtnOverwriteClicked(); }
+void WaveformArea::onLabelBtnClearAllClicked() { m_labelSets.onLabelBtnClearAllClicked(); }
+void WaveformArea::onCloseLabelSaveRecallDialog() { m_labelSets.onCloseLabelSaveRecallDialog(); }
+void WaveformArea::DeleteAllLabels() { m_labelSets.DeleteAllLabels(); }
+void WaveformArea::RecallLabelSet(const QString &name) { m_labelSets.RecallLabelSet(name); }
+
+// ---- WaveformCsvImport ---------------------------------------------------------------------------
+
+void WaveformArea::onLableBtnImportFromCSVClicked() { m_csvImport.onLableBtnImportFromCSVClicked(); }
+void WaveformArea::onLableBtnImportFromCSVCheck() { m_csvImport.onLableBtnImportFromCSVCheck(); }

@@ -18,6 +18,9 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/view/WaveformCsvImport.h"
+#include "apps/mixscope/waveform/view/WaveformLabelSets.h"
+#include "apps/mixscope/waveform/view/WaveformLabelCompose.h"
 #include "apps/mixscope/waveform/view/WaveformLabels.h"
 #include "apps/mixscope/waveform/view/WaveformMouse.h"
 #include "apps/mixscope/waveform/view/WaveformWheelKeys.h"
@@ -91,6 +94,9 @@ class WaveformArea : public QWidget,
     Q_OBJECT
     // The parts: each holds one kind of work on the view's state and reaches it as a friend.
     friend class WaveformCursorSearch;
+    friend class WaveformCsvImport;
+    friend class WaveformLabelSets;
+    friend class WaveformLabelCompose;
     friend class WaveformLabels;
     friend class WaveformMouse;
     friend class WaveformWheelKeys;
@@ -550,8 +556,6 @@ private:
     void ApplyFileStage();
     int ComputeMaxTimeDivIndex() const;
     void BuildAddMenu();
-    // Saves the label table and its decode settings as a set (the name is checked by the caller).
-    void SaveLabelSetNow(const QString &name);
     void RecallLabelSet(const QString &name);
     void DeleteAllLabels();
     void LayoutLabelRows();
@@ -732,6 +736,9 @@ private:
 
     // The parts (see the friends above). Each holds only the view; the view keeps the state.
     WaveformCursorSearch m_search{*this};
+    WaveformCsvImport m_csvImport{*this};
+    WaveformLabelSets m_labelSets{*this};
+    WaveformLabelCompose m_labelCompose{*this};
     WaveformLabels m_labels{*this};
     WaveformMouse m_mouse{*this};
     WaveformWheelKeys m_wheelKeys{*this};
