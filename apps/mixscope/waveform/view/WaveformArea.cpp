@@ -1419,3 +1419,63 @@ void WaveformArea::RecallLabelSet(const QString &name) { m_labelSets.RecallLabel
 
 void WaveformArea::onLableBtnImportFromCSVClicked() { m_csvImport.onLableBtnImportFromCSVClicked(); }
 void WaveformArea::onLableBtnImportFromCSVCheck() { m_csvImport.onLableBtnImportFromCSVCheck(); }
+
+// ---- WaveformSectionFiles ------------------------------------------------------------------------
+
+void WaveformArea::WaitDrawingForFile() { m_sectionFiles.WaitDrawingForFile(); }
+void WaveformArea::SetFileCaptureWidth(int32_t bytes, int64_t n) { m_sectionFiles.SetFileCaptureWidth(bytes, n); }
+int WaveformArea::GetDecodeIndex(const QString &strDecodeName)
+{
+    return WaveformSectionFiles::GetDecodeIndex(strDecodeName);
+}
+bool WaveformArea::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress, qulonglong i64StartTS, qulonglong i64EndTS, int iSWFliterSize, bool *pfForceStop)
+{
+    return m_sectionFiles.onSaveLAW(pDataStream, fSettingOnly, pFileProgress, i64StartTS, i64EndTS, iSWFliterSize, pfForceStop);
+}
+bool WaveformArea::onCvtSaveLAW(jXDataStream *pDataStream, uint i32FWID, bool fMappingMode, std::atomic<int> *piProgress)
+{
+    return m_sectionFiles.onCvtSaveLAW(pDataStream, i32FWID, fMappingMode, piProgress);
+}
+bool WaveformArea::onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress, bool *pfForceStop)
+{
+    return m_sectionFiles.onLoadLAW(pDataStream, pFileLoadProgress, pfForceStop);
+}
+void WaveformArea::ApplyLoadedSection(jx::section::ViewSection &section, bool fFile)
+{
+    m_sectionFiles.ApplyLoadedSection(section, fFile);
+}
+void WaveformArea::ApplyFileStage() { m_sectionFiles.ApplyFileStage(); }
+
+// ---- WaveformSwapData ----------------------------------------------------------------------------
+
+bool WaveformArea::SaveRawData(jXDataStream *pStream, bool fRelease, std::atomic<int> *piProgress, bool fFromSWFilter)
+{
+    return m_swapData.SaveRawData(pStream, fRelease, piProgress, fFromSWFilter);
+}
+bool WaveformArea::LoadRawData(jXDataStream *pStream, std::atomic<int> *piProgress)
+{
+    return m_swapData.LoadRawData(pStream, piProgress);
+}
+bool WaveformArea::GetAnalogSaveRange(qint64 i64Start, qint64 i64End, qint64 *pi64First, qint64 *pi64Last) const
+{
+    return m_swapData.GetAnalogSaveRange(i64Start, i64End, pi64First, pi64Last);
+}
+QStringList WaveformArea::GetDecodeChannelNames(int iLabel) const { return m_swapData.GetDecodeChannelNames(iLabel); }
+
+// ---- WaveformForeignSettings ---------------------------------------------------------------------
+
+bool WaveformArea::onLoadForeignLAW(const WaveFileLoader *pWaveFileLoader)
+{
+    return m_foreignSettings.onLoadForeignLAW(pWaveFileLoader);
+}
+
+// ---- WaveformAnalogExport ------------------------------------------------------------------------
+
+void WaveformArea::GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked) const
+{
+    m_analogExport.GetAnalogChannelLists(pOwn, pStacked);
+}
+bool WaveformArea::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress, const bool *pfForceStop)
+{
+    return m_analogExport.onSaveAnalog(cSetting, pFileLoadProgress, pfForceStop);
+}

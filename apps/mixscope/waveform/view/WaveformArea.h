@@ -18,6 +18,10 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/files/WaveformAnalogExport.h"
+#include "apps/mixscope/waveform/files/WaveformForeignSettings.h"
+#include "apps/mixscope/waveform/files/WaveformSwapData.h"
+#include "apps/mixscope/waveform/files/WaveformSectionFiles.h"
 #include "apps/mixscope/waveform/view/WaveformCsvImport.h"
 #include "apps/mixscope/waveform/view/WaveformLabelSets.h"
 #include "apps/mixscope/waveform/view/WaveformLabelCompose.h"
@@ -94,6 +98,10 @@ class WaveformArea : public QWidget,
     Q_OBJECT
     // The parts: each holds one kind of work on the view's state and reaches it as a friend.
     friend class WaveformCursorSearch;
+    friend class WaveformAnalogExport;
+    friend class WaveformForeignSettings;
+    friend class WaveformSwapData;
+    friend class WaveformSectionFiles;
     friend class WaveformCsvImport;
     friend class WaveformLabelSets;
     friend class WaveformLabelCompose;
@@ -736,6 +744,10 @@ private:
 
     // The parts (see the friends above). Each holds only the view; the view keeps the state.
     WaveformCursorSearch m_search{*this};
+    WaveformAnalogExport m_analogExport{*this};
+    WaveformForeignSettings m_foreignSettings{*this};
+    WaveformSwapData m_swapData{*this};
+    WaveformSectionFiles m_sectionFiles{*this};
     WaveformCsvImport m_csvImport{*this};
     WaveformLabelSets m_labelSets{*this};
     WaveformLabelCompose m_labelCompose{*this};
