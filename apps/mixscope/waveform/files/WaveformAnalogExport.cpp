@@ -51,7 +51,8 @@ void WaveformAnalogExport::GetAnalogChannelLists(QList<int> *pOwn, QList<int> *p
     fill(pStacked, m_view.m_pDsoAnalog, m_view.m_iDsoAnalogCount);
 }
 
-bool WaveformAnalogExport::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress,
+bool WaveformAnalogExport::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting,
+                                        std::atomic<int> *pFileLoadProgress,
                                 const bool *pfForceStop)
 {
     jx::files::AnalogExportSource src;

@@ -44,7 +44,8 @@ public:
     explicit WaveformAnalogExport(WaveformArea &view) : m_view(view) {}
 
     void GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked) const;
-    bool onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress, const bool *pfForceStop);
+    bool onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress,
+                      const bool *pfForceStop);
 
 private:
     WaveformArea &m_view;

@@ -27,7 +27,8 @@ bool WaveformForeignSettings::onLoadForeignLAW(const WaveFileLoader *pWaveFileLo
     section.labelScroll = from.labelScroll;
     section.lastReportLabel = from.lastReportLabel;
     // The loader holds up to 260 labels; the view takes as many as it has rows for.
-    section.labels.assign(from.labels.begin(), from.labels.begin() + std::min<size_t>(from.labels.size(), m_view.kMaxLabels));
+    section.labels.assign(from.labels.begin(), from.labels.begin() + std::min<size_t>(from.labels.size(),
+                                                                                      m_view.kMaxLabels));
     section.decoders.assign(from.decoders.begin(),
                             from.decoders.begin() + std::min<size_t>(from.decoders.size(), m_view.kMaxLabels));
     section.cursors = from.cursors;

@@ -84,7 +84,8 @@ void WaveformSectionFiles::WaitDrawingForFile()
             QMetaObject::invokeMethod(
                 &m_view,
                 [this] {
-                    QMessageBox box(QMessageBox::Warning, WaveformArea::tr("Err"), WaveformArea::tr("Error Wait Time out"), QMessageBox::Ok, &m_view);
+                    QMessageBox box(QMessageBox::Warning, WaveformArea::tr("Err"),
+                                    WaveformArea::tr("Error Wait Time out"), QMessageBox::Ok, &m_view);
                     modalDialogs().execMessageBox(box);
                 },
                 Qt::QueuedConnection);
@@ -107,7 +108,8 @@ int WaveformSectionFiles::GetDecodeIndex(const QString &strDecodeName)
 
 // ---- Saving --------------------------------------------------------------------------------
 
-bool WaveformSectionFiles::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress, qulonglong i64StartTS,
+bool WaveformSectionFiles::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress,
+                                     qulonglong i64StartTS,
                              qulonglong i64EndTS, int iSWFliterSize, bool *pfForceStop)
 {
     if (!pDataStream)

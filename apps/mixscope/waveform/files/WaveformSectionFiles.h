@@ -46,7 +46,8 @@ public:
     void WaitDrawingForFile();
     void SetFileCaptureWidth(int32_t bytes, int64_t n);
     static int GetDecodeIndex(const QString &strDecodeName);
-    bool onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress, qulonglong i64StartTS, qulonglong i64EndTS, int iSWFliterSize, bool *pfForceStop);
+    bool onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress,
+                   qulonglong i64StartTS, qulonglong i64EndTS, int iSWFliterSize, bool *pfForceStop);
     bool onCvtSaveLAW(jXDataStream *pDataStream, uint, bool, std::atomic<int> *piProgress);
     bool onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress, bool *pfForceStop);
     void ApplyLoadedSection(jx::section::ViewSection &section, bool fFile);

@@ -15,7 +15,8 @@
 
 using namespace jx::section;
 
-bool WaveformSwapData::SaveRawData(jXDataStream *pStream, bool fRelease, std::atomic<int> *piProgress, bool fFromSWFilter)
+bool WaveformSwapData::SaveRawData(jXDataStream *pStream, bool fRelease, std::atomic<int> *piProgress,
+                                   bool fFromSWFilter)
 {
     if (!pStream || m_view.m_pCaptureLists->EntryCount() > uint64_t(INT32_MAX))
         return false;
@@ -51,7 +52,8 @@ bool WaveformSwapData::LoadRawData(jXDataStream *pStream, std::atomic<int> *piPr
     }
     ViewSection data;
     data.version = kViewPartVersion;
-    CaptureListsSink sink(*m_view.m_pCaptureLists, [this](int32_t bytes, int64_t n) { m_view.SetFileCaptureWidth(bytes, n); });
+    CaptureListsSink sink(*m_view.m_pCaptureLists, [this](int32_t bytes, int64_t n) { m_view.SetFileCaptureWidth(bytes,
+            n); });
     const bool ok = ReadCaptureData(*pStream, data, sink, piProgress, nullptr);
     // Swap data that end early are not kept half: the capture comes back empty.
     if (!ok)

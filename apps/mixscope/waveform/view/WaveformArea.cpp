@@ -302,7 +302,8 @@ void WaveformArea::LayoutRegions(bool force)
     }
     // The time per division stays as chosen; the span follows the width.
     m_range.m_i64DisplaySpan =
-        std::max<uint64_t>(1, uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex) + 0.5));
+        std::max<uint64_t>(1, uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex)
+                                       + 0.5));
     LayoutLabelRows();
     PlaceCornerButtons();
     emit sig_DisplayRangeChange();
@@ -348,7 +349,8 @@ void WaveformArea::SetTimeDivIndex(int index)
 {
     m_iTimeDivIndex = std::clamp(index, 0, kTimeDivCount - 1);
     m_range.m_i64DisplaySpan =
-        std::max<uint64_t>(1, uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex) + 0.5));
+        std::max<uint64_t>(1, uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex)
+                                       + 0.5));
     m_range.m_fRangeChanged = true;
     update();
 }
@@ -1043,7 +1045,8 @@ WaveformLabelTable::LabelView WaveformArea::GetLabel(int index) const
     v.name = QString::fromUtf8(m_pChInfo[index].szName);
     v.kind = m_pChInfo[index].iType;
     v.decoderName = QString::fromLatin1(m_pChInfo[index].szDecodeName,
-                                        int(qstrnlen(m_pChInfo[index].szDecodeName, sizeof m_pChInfo[index].szDecodeName)));
+                                        int(qstrnlen(m_pChInfo[index].szDecodeName,
+                                                     sizeof m_pChInfo[index].szDecodeName)));
     return v;
 }
 
@@ -1149,7 +1152,8 @@ QPixmap WaveformArea::RenderZoomWindow(int selection, int W, int H)
 void WaveformArea::DrawZoomMask(QPainter *p, int W, int H) { m_zoomStrip.DrawZoomMask(p, W, H); }
 int WaveformArea::ZoomCursorX(int c, int W) const { return m_zoomStrip.ZoomCursorX(c, W); }
 void WaveformArea::DrawZoomCursors(QPainter *p, int W, int H) { m_zoomStrip.DrawZoomCursors(p, W, H); }
-QPixmap WaveformArea::RenderOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int W, int H, uint64_t t0, uint64_t t1)
+QPixmap WaveformArea::RenderOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int W, int H,
+                                           uint64_t t0, uint64_t t1)
 {
     return m_zoomStrip.RenderOverlapPicture(kinds, indexes, W, H, t0, t1);
 }
@@ -1184,15 +1188,19 @@ QImage WaveformArea::GetTwoChannelPicture(ReportPictureRequest request) const
 {
     return m_reportPictures.GetTwoChannelPicture(request);
 }
-QImage WaveformArea::GetSampleCheckPicture(bool *pfFailed, int iUpper, int iLower, quint64 u64Instant, const QRect *pRect, bool fWholeCapture, int iUpperTextPos, int iLowerTextPos) const
+QImage WaveformArea::GetSampleCheckPicture(bool *pfFailed, int iUpper, int iLower, quint64 u64Instant,
+                                           const QRect *pRect, bool fWholeCapture, int iUpperTextPos, int iLowerTextPos) const
 {
-    return m_reportPictures.GetSampleCheckPicture(pfFailed, iUpper, iLower, u64Instant, pRect, fWholeCapture, iUpperTextPos, iLowerTextPos);
+    return m_reportPictures.GetSampleCheckPicture(pfFailed, iUpper, iLower, u64Instant, pRect, fWholeCapture,
+                                                  iUpperTextPos, iLowerTextPos);
 }
-QImage WaveformArea::GetAnalogScaleBox(quint64 u64Span, double dbVoltDiv, double dbOffset, const QString &strName, bool fOmitTime)
+QImage WaveformArea::GetAnalogScaleBox(quint64 u64Span, double dbVoltDiv, double dbOffset, const QString &strName,
+                                       bool fOmitTime)
 {
     return WaveformReportPictures::GetAnalogScaleBox(u64Span, dbVoltDiv, dbOffset, strName, fOmitTime);
 }
-QImage WaveformArea::GetAnalogScaleBoxes(quint64 u64Span, const double *pdbVoltDiv, const double *pdbOffset, const QStringList &names, bool fOmitTime)
+QImage WaveformArea::GetAnalogScaleBoxes(quint64 u64Span, const double *pdbVoltDiv, const double *pdbOffset,
+                                         const QStringList &names, bool fOmitTime)
 {
     return WaveformReportPictures::GetAnalogScaleBoxes(u64Span, pdbVoltDiv, pdbOffset, names, fOmitTime);
 }
@@ -1200,19 +1208,23 @@ QImage WaveformArea::GetTimeScaleBoxes(quint64 u64Span, const QStringList &names
 {
     return WaveformReportPictures::GetTimeScaleBoxes(u64Span, names, fOmitTime);
 }
-QImage WaveformArea::GetCompletePicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start, quint64 end, quint64 mark) const
+QImage WaveformArea::GetCompletePicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h,
+                                        quint64 start, quint64 end, quint64 mark) const
 {
     return m_reportPictures.GetCompletePicture(kinds, indexes, w, h, start, end, mark);
 }
-QImage WaveformArea::DrawCompleteAnalogRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y, QImage image) const
+QImage WaveformArea::DrawCompleteAnalogRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y,
+                                           QImage image) const
 {
     return m_reportPictures.DrawCompleteAnalogRow(iLabel, t1, t2, iTotalWidth, iRowHeight, y, image);
 }
-QImage WaveformArea::DrawCompleteChannelRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y, QImage image) const
+QImage WaveformArea::DrawCompleteChannelRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y,
+                                            QImage image) const
 {
     return m_reportPictures.DrawCompleteChannelRow(iLabel, t1, t2, iTotalWidth, iRowHeight, y, image);
 }
-QImage WaveformArea::GetOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start, quint64 end, quint64 mark) const
+QImage WaveformArea::GetOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start,
+                                       quint64 end, quint64 mark) const
 {
     return m_reportPictures.GetOverlapPicture(kinds, indexes, w, h, start, end, mark);
 }
@@ -1227,7 +1239,8 @@ int64_t WaveformArea::CommentTimeAtX(int x) const { return m_comments.CommentTim
 int WaveformArea::CommentXAtTime(int64_t t) const { return m_comments.CommentXAtTime(t); }
 void WaveformArea::CommentRepaint() { m_comments.CommentRepaint(); }
 QWidget * WaveformArea::CommentParent() { return m_comments.CommentParent(); }
-void WaveformArea::DrawComments(QPainter *p, int x, int y, int w, int h, quint64 viewStart, quint64 viewEnd, int yOffset)
+void WaveformArea::DrawComments(QPainter *p, int x, int y, int w, int h, quint64 viewStart, quint64 viewEnd,
+                                int yOffset)
 {
     m_comments.DrawComments(p, x, y, w, h, viewStart, viewEnd, yOffset);
 }
@@ -1428,11 +1441,14 @@ int WaveformArea::GetDecodeIndex(const QString &strDecodeName)
 {
     return WaveformSectionFiles::GetDecodeIndex(strDecodeName);
 }
-bool WaveformArea::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress, qulonglong i64StartTS, qulonglong i64EndTS, int iSWFliterSize, bool *pfForceStop)
+bool WaveformArea::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress,
+                             qulonglong i64StartTS, qulonglong i64EndTS, int iSWFliterSize, bool *pfForceStop)
 {
-    return m_sectionFiles.onSaveLAW(pDataStream, fSettingOnly, pFileProgress, i64StartTS, i64EndTS, iSWFliterSize, pfForceStop);
+    return m_sectionFiles.onSaveLAW(pDataStream, fSettingOnly, pFileProgress, i64StartTS, i64EndTS, iSWFliterSize,
+                                    pfForceStop);
 }
-bool WaveformArea::onCvtSaveLAW(jXDataStream *pDataStream, uint i32FWID, bool fMappingMode, std::atomic<int> *piProgress)
+bool WaveformArea::onCvtSaveLAW(jXDataStream *pDataStream, uint i32FWID, bool fMappingMode,
+                                std::atomic<int> *piProgress)
 {
     return m_sectionFiles.onCvtSaveLAW(pDataStream, i32FWID, fMappingMode, piProgress);
 }
@@ -1475,7 +1491,8 @@ void WaveformArea::GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked)
 {
     m_analogExport.GetAnalogChannelLists(pOwn, pStacked);
 }
-bool WaveformArea::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress, const bool *pfForceStop)
+bool WaveformArea::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress,
+                                const bool *pfForceStop)
 {
     return m_analogExport.onSaveAnalog(cSetting, pFileLoadProgress, pfForceStop);
 }

@@ -355,7 +355,8 @@ public:
     void GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked) const;
     // Writes the instrument's own analog channels as the record chooses (progress 0..10000, the
     // stop flag polled); runs on the wait dialog's worker while the window does not capture.
-    bool onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress, const bool *pfForceStop);
+    bool onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress,
+                      const bool *pfForceStop);
     QStringList GetDecodeChannelNames(int iLabel) const;
     static int GetDecodeIndex(const QString &strDecodeName);
     // The glitch filter's block files the savers read instead of the lists (null: none).
@@ -450,7 +451,8 @@ public slots:
     bool onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly = false, std::atomic<int> *pFileProgress = nullptr,
                    qulonglong i64StartTS = ~0ull, qulonglong i64EndTS = ~0ull, int iSWFliterSize = 0,
                    bool *pfForceStop = nullptr);
-    bool onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress = nullptr, bool *pfForceStop = nullptr);
+    bool onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress = nullptr,
+                   bool *pfForceStop = nullptr);
     bool onLoadForeignLAW(const WaveFileLoader *pWaveFileLoader);
     bool onCvtSaveLAW(jXDataStream *pDataStream, uint i32FWID, bool fMappingMode, std::atomic<int> *piProgress);
     bool onAddDefaultZUVLabel(bool fFocus = true);

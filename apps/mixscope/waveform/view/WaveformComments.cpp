@@ -82,14 +82,16 @@ void WaveformComments::DrawComments(QPainter *p, int x, int y, int w, int h, qui
     p->setClipRect(data);
     for (int i = 0; i < m_view.m_iCommentCount && i < kMaxComments; ++i)
         if (m_view.m_pCommentInfo[i] && m_view.m_pCommentWidget[i])
-            paint(m_view.m_pCommentWidget[i].data(), *p, m_view.m_pCommentInfo[i], viewStart, viewEnd, yOffset, data, &m_view);
+            paint(m_view.m_pCommentWidget[i].data(), *p, m_view.m_pCommentInfo[i], viewStart, viewEnd, yOffset, data,
+                  &m_view);
     p->restore();
 }
 
 void WaveformComments::ConnectCommentBox(QWidget *box)
 {
     QObject::connect(box, SIGNAL(sig_DataChanged()), &m_view, SLOT(onReloadUserCommentMenu()), Qt::DirectConnection);
-    QObject::connect(box, SIGNAL(sig_CommentDelete(QWidget *)), &m_view, SLOT(onDelUserComment(QWidget *)), Qt::QueuedConnection);
+    QObject::connect(box, SIGNAL(sig_CommentDelete(QWidget *)), &m_view, SLOT(onDelUserComment(QWidget *)),
+                     Qt::QueuedConnection);
     QObject::connect(&m_view, SIGNAL(sig_DisplayRangeChange()), box, SLOT(onWfmAreaTSChanged()), Qt::DirectConnection);
 }
 
@@ -111,8 +113,12 @@ void WaveformComments::onCommentAdd()
 
 void WaveformComments::onFinishAddComment()
 {
-    const int xmin = std::min(m_view.m_ptCommentStart.x(), m_view.m_ptCommentEnd.x()), xmax = std::max(m_view.m_ptCommentStart.x(), m_view.m_ptCommentEnd.x());
-    const int ymin = std::min(m_view.m_ptCommentStart.y(), m_view.m_ptCommentEnd.y()), ymax = std::max(m_view.m_ptCommentStart.y(), m_view.m_ptCommentEnd.y());
+    const int xmin = std::min(m_view.m_ptCommentStart.x(),
+                              m_view.m_ptCommentEnd.x()), xmax = std::max(m_view.m_ptCommentStart.x(),
+                                                                          m_view.m_ptCommentEnd.x());
+    const int ymin = std::min(m_view.m_ptCommentStart.y(),
+                              m_view.m_ptCommentEnd.y()), ymax = std::max(m_view.m_ptCommentStart.y(),
+                                                                          m_view.m_ptCommentEnd.y());
     const WaveformCommentBoxes &boxes = Boxes();
     const auto &maker = m_view.m_iCommentType == kCommentPicture ? boxes.makePicture : boxes.makeText;
     if (m_view.m_iCommentCount < kMaxComments && maker) {
@@ -190,16 +196,19 @@ void WaveformComments::onReloadUserCommentMenu()
     for (QMenu *sub : m_view.m_pMenuComment->findChildren<QMenu *>(QString(), Qt::FindDirectChildrenOnly))
         sub->deleteLater();
     const bool room = m_view.m_iCommentCount < kMaxComments;
-    QAction *text = m_view.m_pMenuComment->addAction(WaveformArea::tr("Add Text Note"), &m_view, &WaveformArea::onCommentAdd);
+    QAction *text = m_view.m_pMenuComment->addAction(WaveformArea::tr("Add Text Note"), &m_view,
+                                                     &WaveformArea::onCommentAdd);
     text->setData(int(kCommentText));
     text->setEnabled(room);
-    QAction *picture = m_view.m_pMenuComment->addAction(WaveformArea::tr("Add Picture"), &m_view, &WaveformArea::onCommentAdd);
+    QAction *picture = m_view.m_pMenuComment->addAction(WaveformArea::tr("Add Picture"), &m_view,
+                                                        &WaveformArea::onCommentAdd);
     picture->setData(int(kCommentPicture));
     picture->setEnabled(room);
     m_view.m_pMenuComment->addSeparator();
     for (int i = 0; i < m_view.m_iCommentCount; ++i) {
         const COMMENT_INFO &c = *m_view.m_pCommentInfo[i];
-        QMenu *sub = m_view.m_pMenuComment->addMenu(QString::fromLocal8Bit(c.szTitle, int(qstrnlen(c.szTitle, sizeof c.szTitle))));
+        QMenu *sub = m_view.m_pMenuComment->addMenu(QString::fromLocal8Bit(c.szTitle, int(qstrnlen(c.szTitle,
+                                                                                                   sizeof c.szTitle))));
         QAction *show = sub->addAction(WaveformArea::tr("Show"), &m_view, &WaveformArea::onCommentShowHide);
         show->setCheckable(true);
         show->setChecked(c.iShow != 0);

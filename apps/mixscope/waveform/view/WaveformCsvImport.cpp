@@ -22,7 +22,8 @@ QString WaveformArea::s_strCsvLastFolder;
 void WaveformCsvImport::onLableBtnImportFromCSVClicked()
 {
     m_view.m_fCsvRowOk = true;
-    const QString path = modalDialogs().openFileName(&m_view, WaveformArea::tr("Import from CSV"), m_view.s_strCsvLastFolder,
+    const QString path = modalDialogs().openFileName(&m_view, WaveformArea::tr("Import from CSV"),
+                                                     m_view.s_strCsvLastFolder,
                                                      QStringLiteral("CSV Files(*.csv)"));
     if (!path.isEmpty()) {
         const int cut = path.contains(QLatin1Char('\\')) ? path.lastIndexOf(QLatin1Char('\\'))
@@ -48,7 +49,8 @@ void WaveformCsvImport::onLableBtnImportFromCSVClicked()
             }
         }
         if (checked) {
-            QMessageBox box(QMessageBox::Warning, WaveformArea::tr("Warning"), WaveformArea::tr("Do you wish to remove all exist labels?"),
+            QMessageBox box(QMessageBox::Warning, WaveformArea::tr("Warning"),
+                            WaveformArea::tr("Do you wish to remove all exist labels?"),
                             QMessageBox::NoButton, &m_view);
             const QFont font(QStringLiteral("Arial"), 9);
             QPushButton *remove = box.addButton(WaveformArea::tr("Yes (Remove)"), QMessageBox::YesRole);
@@ -78,7 +80,8 @@ void WaveformCsvImport::onLableBtnImportFromCSVClicked()
 
 void WaveformCsvImport::onLableBtnImportFromCSVCheck()
 {
-    if (m_view.m_iCsvRow < 0 || m_view.m_iCsvRow >= m_view.m_strCsvRows.size() || m_view.m_strCsvRows[m_view.m_iCsvRow].isEmpty())
+    if (m_view.m_iCsvRow < 0 || m_view.m_iCsvRow >= m_view.m_strCsvRows.size()
+        || m_view.m_strCsvRows[m_view.m_iCsvRow].isEmpty())
         return;
     m_view.m_fCsvRowOk = CheckCsvRow(m_view.m_strCsvRows[m_view.m_iCsvRow], &m_view.m_strCsvReportText);
     if (!m_view.m_fCsvRowOk)

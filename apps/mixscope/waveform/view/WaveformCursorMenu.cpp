@@ -365,7 +365,8 @@ void WaveformCursorMenu::onRBtnMenuClicked(QAction *pAction)
         break;
     case 7:
         for (int i = m_view.m_iLabelCount - 1; i >= 0; --i)
-            if (m_view.m_pLabelWidget[i] && m_view.m_pLabelWidget[i]->m_fSelected && m_view.m_pChInfo[i].iType == kLabelGroup)
+            if (m_view.m_pLabelWidget[i] && m_view.m_pLabelWidget[i]->m_fSelected
+                && m_view.m_pChInfo[i].iType == kLabelGroup)
                 if (const auto &split = GetWaveformLabelEdits().decomposeBus)
                     split(m_view, i);
         break;
@@ -374,7 +375,8 @@ void WaveformCursorMenu::onRBtnMenuClicked(QAction *pAction)
         m_view.m_iCsvRow = 0;
         m_view.onLableBtnImportFromCSVClicked();
         break;
-    case 10: m_view.ZoomToRange(m_view.TimeAtX(m_view.m_ptZoomAreaStart.x()), m_view.TimeAtX(m_view.m_ptZoomAreaEnd.x())); break;
+    case 10: m_view.ZoomToRange(m_view.TimeAtX(m_view.m_ptZoomAreaStart.x()),
+                                m_view.TimeAtX(m_view.m_ptZoomAreaEnd.x())); break;
     default: {
         const int c = id - 11;
         m_view.m_fShowColumn[c] = !m_view.m_fShowColumn[c];

@@ -141,7 +141,8 @@ uint64_t WaveformCursorSearch::EntryHolding(uint64_t R) const
     return u;
 }
 
-void WaveformCursorSearch::onCursorMoveByEdge(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iChannel,
+void WaveformCursorSearch::onCursorMoveByEdge(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                              int iChannel,
                                       int iEdgeCount, int iEdgeType)
 {
     m_view.m_fCursorMoveResult = false;
@@ -161,7 +162,8 @@ void WaveformCursorSearch::onCursorMoveByEdge(int iRefCursor, int iCursor, int i
     };
     int placed = 0, counter = iEdgeCount;
     if (fMoveRight) {
-        for (uint64_t u = std::max<uint64_t>(1, jx::data::FindSampleIndex(lists, 0, n - 1, R)); u < n && placed < iCursorCount;
+        for (uint64_t u = std::max<uint64_t>(1, jx::data::FindSampleIndex(lists, 0, n - 1, R)); u < n
+             && placed < iCursorCount;
              ++u) {
             if (lists.TimeStamp(u) <= R || !accepted(u) || --counter > 0)
                 continue;
@@ -209,7 +211,8 @@ void WaveformCursorSearch::onCursorMoveByTime(int iRefCursor, int iCursor, int i
     FinishSearch(iCursor, iCursorCount, true, fMoveRight);
 }
 
-void WaveformCursorSearch::onCursorMoveByValueMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+void WaveformCursorSearch::onCursorMoveByValueMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                                    int iLabel,
                                             qulonglong i64Value, qulonglong i64Mask)
 {
     m_view.m_fCursorMoveResult = false;
@@ -264,7 +267,8 @@ void WaveformCursorSearch::onCursorMoveByValueMatch(int iRefCursor, int iCursor,
     FinishSearch(iCursor, placed, placed == iCursorCount, fMoveRight);
 }
 
-void WaveformCursorSearch::onCursorMoveByTextMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+void WaveformCursorSearch::onCursorMoveByTextMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                                   int iLabel,
                                            QString strText)
 {
     m_view.m_fCursorMoveResult = false;
@@ -298,7 +302,8 @@ void WaveformCursorSearch::onCursorMoveByTextMatch(int iRefCursor, int iCursor, 
     FinishSearch(iCursor, iCursorCount, true, fMoveRight);
 }
 
-void WaveformCursorSearch::onCursorMoveByPulseWidth(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+void WaveformCursorSearch::onCursorMoveByPulseWidth(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                                    int iLabel,
                                             int iPulseType, int iCondition, qlonglong iT1_ps, qlonglong iT2_ps)
 {
     onCursorMoveByPulseWidthNew(iRefCursor, iCursor, iCursorCount, fMoveRight, iLabel, iPulseType, iCondition, iT1_ps,
@@ -345,7 +350,8 @@ void WaveformCursorSearch::onCursorMoveByPulseWidthNew(int iRefCursor, int iCurs
     // right, before it searching left. The pulse starts at the earlier of the two changes.
     auto meet = [&](uint64_t t, const Pattern &V) {
         const uint64_t width = fMoveRight ? t - lastChange : lastChange - t;
-        if (haveChange && levelPasses(V) && PassesCondition(iCondition, int64_t(width), int64_t(iT1_ps), int64_t(iT2_ps)))
+        if (haveChange && levelPasses(V) && PassesCondition(iCondition, int64_t(width), int64_t(iT1_ps),
+                                                            int64_t(iT2_ps)))
             PlaceSearchCursor(iCursor + placed++, fMoveRight ? lastChange : t);
         haveChange = true;
         lastChange = t;
@@ -461,7 +467,8 @@ void WaveformCursorSearch::RunPulseCensus()
                                QT_TR_NOOP("Measure Low Pulse?")};
     int choice = -1;
     for (int q = 0; q < 3 && choice < 0; ++q) {
-        QMessageBox box(QMessageBox::Question, WaveformArea::tr("Start Pulse Calculation"), WaveformArea::tr(questions[q]),
+        QMessageBox box(QMessageBox::Question, WaveformArea::tr("Start Pulse Calculation"),
+                        WaveformArea::tr(questions[q]),
                         QMessageBox::Yes | QMessageBox::No, &m_view);
         if (modalDialogs().execMessageBox(box) == QMessageBox::Yes)
             choice = q;
@@ -476,7 +483,8 @@ void WaveformCursorSearch::RunPulseCensus()
     const uint64_t n = lists.EntryCount();
     for (int i = 0; i < m_view.m_iLabelCount; ++i) {
         const CHINFO &l = m_view.m_pChInfo[i];
-        if (!m_view.m_pLabelWidget[i] || !m_view.m_pLabelWidget[i]->m_fSelected || l.iType != kLabelSignal || !l.piChannel ||
+        if (!m_view.m_pLabelWidget[i] || !m_view.m_pLabelWidget[i]->m_fSelected || l.iType != kLabelSignal
+            || !l.piChannel ||
             l.iChCount < 1)
             continue;
         const int c = l.piChannel[0];
@@ -522,11 +530,13 @@ void WaveformCursorSearch::RunPulseSearchPrompts()
         dialog.setIntValue(initial);
         return modalDialogs().execDialog(dialog) == QDialog::Accepted ? dialog.intValue() : initial;
     };
-    const int label = ask(WaveformArea::tr("Input Label Index"), WaveformArea::tr("Label Index = ?"), 0, 0, std::max(0, m_view.m_iLabelCount - 1));
+    const int label = ask(WaveformArea::tr("Input Label Index"), WaveformArea::tr("Label Index = ?"), 0, 0, std::max(0,
+            m_view.m_iLabelCount - 1));
     const int type = ask(WaveformArea::tr("Input Pulse Type"),
                          QStringLiteral("CM_PULSE_HIGH = 0\r\nCM_PULSE_LOW = 1\r\nCM_PULSE_ALL = 2\r\n") +
                              WaveformArea::tr("Pulse Type = ?"),
                          0, 0, 2);
-    const int width = ask(WaveformArea::tr("Input Pulse Width"), WaveformArea::tr("Pulse Width < ? (ps)"), 1, 1, 1000000);
+    const int width = ask(WaveformArea::tr("Input Pulse Width"), WaveformArea::tr("Pulse Width < ? (ps)"), 1, 1,
+                          1000000);
     onCursorMoveByPulseWidthNew(1, 1, 20, true, label, type, 1, width, width);
 }

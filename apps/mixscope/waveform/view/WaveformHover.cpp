@@ -102,7 +102,8 @@ void WaveformHover::DrawHoverReadout(QPainter &, QPainter &B, const QPoint &p)
         g_lastHoverShown = now;
     const bool fresh = now - g_lastHoverShown > 200;
     const WaveformHoverTip &tip = Tip();
-    if (p.x() < m_view.m_rcWaveform.left() || p.x() > m_view.m_rcTimeRuler.right() || p.y() < m_view.m_rcTimeRuler.top() ||
+    if (p.x() < m_view.m_rcWaveform.left() || p.x() > m_view.m_rcTimeRuler.right()
+        || p.y() < m_view.m_rcTimeRuler.top() ||
         p.y() > m_view.m_rcWaveform.bottom())
         return;
     B.setPen(Qt::red);
@@ -226,11 +227,17 @@ bool WaveformHover::ZoomAreaChannelMask(std::vector<uint8_t> &mask, int row, con
 void WaveformHover::DrawZoomAreaReadout(QPainter &A, QPainter &B)
 {
     CaptureLists *lists = m_view.m_pCaptureLists.get();
-    if (!lists || lists->EntryCount() == 0 || m_view.m_iZoomAreaLabel < 0 || m_view.m_iZoomAreaLabel >= m_view.m_iLabelCount)
+    if (!lists || lists->EntryCount() == 0 || m_view.m_iZoomAreaLabel < 0
+        || m_view.m_iZoomAreaLabel >= m_view.m_iLabelCount)
         return;
-    const uint64_t ta = std::min(m_view.m_i64ZoomAreaT1, m_view.m_i64ZoomAreaT2), tb = std::max(m_view.m_i64ZoomAreaT1, m_view.m_i64ZoomAreaT2);
-    const int xa = std::min(m_view.m_ptZoomAreaStart.x(), m_view.m_ptZoomAreaEnd.x()), xb = std::max(m_view.m_ptZoomAreaStart.x(), m_view.m_ptZoomAreaEnd.x());
-    const int ya = std::min(m_view.m_ptZoomAreaStart.y(), m_view.m_ptZoomAreaEnd.y()), yb = std::max(m_view.m_ptZoomAreaStart.y(), m_view.m_ptZoomAreaEnd.y());
+    const uint64_t ta = std::min(m_view.m_i64ZoomAreaT1, m_view.m_i64ZoomAreaT2), tb = std::max(m_view.m_i64ZoomAreaT1,
+                                                                                                m_view.m_i64ZoomAreaT2);
+    const int xa = std::min(m_view.m_ptZoomAreaStart.x(),
+                            m_view.m_ptZoomAreaEnd.x()), xb = std::max(m_view.m_ptZoomAreaStart.x(),
+                                                                       m_view.m_ptZoomAreaEnd.x());
+    const int ya = std::min(m_view.m_ptZoomAreaStart.y(),
+                            m_view.m_ptZoomAreaEnd.y()), yb = std::max(m_view.m_ptZoomAreaStart.y(),
+                                                                       m_view.m_ptZoomAreaEnd.y());
     const size_t sw = lists->m_u16SampleBytes;
     std::vector<uint8_t> mask(sw, 0);
     QString member;

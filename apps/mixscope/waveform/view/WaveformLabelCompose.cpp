@@ -58,7 +58,8 @@ void WaveformLabelCompose::MergeSelectedLabels(int a)
     if (L.size() == 1)
         return;
     if (refused) {
-        QMessageBox box(QMessageBox::Warning, WaveformArea::tr("Label Merge"), WaveformArea::tr("Can't merge Decode or DSO channels"),
+        QMessageBox box(QMessageBox::Warning, WaveformArea::tr("Label Merge"),
+                        WaveformArea::tr("Can't merge Decode or DSO channels"),
                         QMessageBox::Ok, &m_view);
         modalDialogs().execMessageBox(box);
         return;
@@ -91,7 +92,8 @@ void WaveformLabelCompose::DecomposeBusLabel(int a)
     const CHINFO bus = m_view.m_pChInfo[a];
     const int n = std::max(0, bus.iChCount);
     if (n + m_view.m_iLabelCount >= m_view.kMaxLabels) {
-        QMessageBox box(QMessageBox::Warning, WaveformArea::tr("Label Decompose"), WaveformArea::tr("Exceeded maximum Label count!"),
+        QMessageBox box(QMessageBox::Warning, WaveformArea::tr("Label Decompose"),
+                        WaveformArea::tr("Exceeded maximum Label count!"),
                         QMessageBox::Ok, &m_view);
         modalDialogs().execMessageBox(box);
         return;
@@ -290,7 +292,8 @@ void WaveformLabelCompose::onUpdatePodBMapping(bool fPodBMapping, bool fLoadFile
                 move(m_view.m_pChBackup[i][b]);
         }
         if (fPodBMapping != m_view.m_fCapturePodBMapping)
-            ShowHintMessage(&m_view, WaveformArea::tr("Channel mapping option changed, hiding preious captured waveform!"));
+            ShowHintMessage(&m_view,
+                            WaveformArea::tr("Channel mapping option changed, hiding preious captured waveform!"));
     }
     m_view.m_fPodBMapping = fPodBMapping;
     for (LaDecodeHandler *h : m_view.m_pDecodeHandler)

@@ -113,12 +113,14 @@ bool WaveformLabels::onAddLabel(LPCHINFO lpChInfo, bool fTemp)
         m_view.m_iPendingLabelCount = n + 1;
         const int y1 = n == 0 ? -m_view.m_iLabelScroll : m_view.m_rcPendingLabel[n - 1].bottom() + 2;
         m_view.m_rcPendingLabel[n] =
-            QRect(QPoint(0, y1), QPoint(m_view.m_rcLabelArea.right() - m_view.m_rcLabelArea.left(), y1 + label.iHeight - 1));
+            QRect(QPoint(0, y1), QPoint(m_view.m_rcLabelArea.right() - m_view.m_rcLabelArea.left(), y1
+                                        + label.iHeight - 1));
     } else {
         auto *w = new ChannelLabel(m_view.m_wdLabelArea);
         w->SetTexts(QString::fromUtf8(label.szName), QString::fromLatin1(label.szDisplayName));
         const int y1 = n == 0 || !m_view.m_pLabelWidget[n - 1] ? -m_view.m_iLabelScroll : m_view.m_pLabelWidget[n - 1]->geometry().bottom() + 2;
-        w->setGeometry(QRect(QPoint(0, y1), QPoint(m_view.m_rcLabelArea.right() - m_view.m_rcLabelArea.left(), y1 + label.iHeight - 1)));
+        w->setGeometry(QRect(QPoint(0, y1), QPoint(m_view.m_rcLabelArea.right() - m_view.m_rcLabelArea.left(), y1
+                                                   + label.iHeight - 1)));
         w->m_fShowSettingBtn = !m_view.m_fPAMode;
         w->m_iType = label.iType;
         w->m_fExpandable = label.iType == kLabelGroup;
@@ -281,7 +283,8 @@ bool WaveformLabels::onAddDefaultProtocol(QString strDecodeDisplayName)
 
 void WaveformLabels::ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backup, bool apply)
 {
-    if (!record || count != 1 || m_view.m_iSelectedLabel < 0 || m_view.m_iSelectedLabel >= m_view.m_iLabelCount || m_view.m_fPAMode)
+    if (!record || count != 1 || m_view.m_iSelectedLabel < 0 || m_view.m_iSelectedLabel >= m_view.m_iLabelCount
+        || m_view.m_fPAMode)
         return;
     if (apply) {
         onLabelUpdate(record);
@@ -289,7 +292,8 @@ void WaveformLabels::ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backu
     }
     emit m_view.sig_CloseChSetting();
     CHINFO copy(*record);
-    auto *popup = new LaChannelSetting(&copy, backup, m_view.m_iChannelCount, m_view.m_iPodCount, m_view.m_fPodBMapping, m_view.m_fDsoStack, &m_view);
+    auto *popup = new LaChannelSetting(&copy, backup, m_view.m_iChannelCount, m_view.m_iPodCount,
+                                       m_view.m_fPodBMapping, m_view.m_fDsoStack, &m_view);
     popup->SetMappingPort(!m_view.m_pMappedChNames.isEmpty(), m_view.m_pMappedChNames, m_view.m_iMappedChFirst);
     int x = m_view.m_rcWaveform.left();
     for (int c = 0; c < kInfoColumnCount; ++c)
@@ -301,7 +305,8 @@ void WaveformLabels::ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backu
     const int y = m_view.m_rcLabelArea.top() + std::max(0, w ? w->y() : 0);
     popup->move(m_view.mapToGlobal(QPoint(x + 5, y)));
     QObject::connect(popup, &LaChannelSetting::sig_OnChInfoChanged, &m_view, &WaveformArea::onLabelUpdate);
-    QObject::connect(popup, &LaChannelSetting::sig_bnLaProtocolSetting_clicked, &m_view, &WaveformArea::onbnProtocolSettingClicked);
+    QObject::connect(popup, &LaChannelSetting::sig_bnLaProtocolSetting_clicked, &m_view,
+                     &WaveformArea::onbnProtocolSettingClicked);
     QObject::connect(&m_view, &WaveformArea::sig_CloseChSetting, popup, &LaChannelSetting::on_ForceClose);
     popup->show();
     popup->setFocus();
@@ -715,7 +720,8 @@ void WaveformLabels::onUpdateChGlitchFilter(quint8 *pi8FilterOnOff, int iSize, i
 
 void WaveformLabels::UpdateGlitchMarks()
 {
-    const bool any = std::any_of(std::begin(m_view.m_i8FilterOnOff), std::end(m_view.m_i8FilterOnOff), [](uint8_t b) { return b; });
+    const bool any = std::any_of(std::begin(m_view.m_i8FilterOnOff), std::end(m_view.m_i8FilterOnOff),
+                                 [](uint8_t b) { return b; });
     for (int i = 0; i < m_view.m_iLabelCount; ++i) {
         ChannelLabel *w = m_view.m_pLabelWidget[i];
         if (!w)

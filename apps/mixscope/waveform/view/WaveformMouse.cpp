@@ -152,7 +152,8 @@ void WaveformMouse::enterEvent(QEvent *)
 
 void WaveformMouse::leaveEvent(QEvent *)
 {
-    const bool columnDrag = std::any_of(std::begin(m_view.m_afColumnDrag), std::end(m_view.m_afColumnDrag), [](bool f) { return f; });
+    const bool columnDrag = std::any_of(std::begin(m_view.m_afColumnDrag), std::end(m_view.m_afColumnDrag),
+                                        [](bool f) { return f; });
     if (!m_view.m_fPanning && m_view.m_iRowResizeIdx < 0 && !columnDrag && m_view.m_iCursorDragIdx < 0)
         m_view.setCursor(Qt::ArrowCursor);
     m_view.m_wdHScrollBar->setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -196,7 +197,8 @@ void WaveformMouse::OnLeftPress(const QPoint &p, Qt::KeyboardModifiers mods)
     emit m_view.sig_CloseChSetting();
     m_view.m_ptCurrent = m_view.m_ptPrevious = p;
     bool rowFound = false, analogRow = false, rowResize = false;
-    const QRect timeDivCell(QPoint(m_view.m_rcLabelArea.left(), 1), QPoint(m_view.m_rcWaveform.left() - 1, m_view.m_rcTimeRuler.top() - 1));
+    const QRect timeDivCell(QPoint(m_view.m_rcLabelArea.left(), 1), QPoint(m_view.m_rcWaveform.left() - 1,
+                                                                           m_view.m_rcTimeRuler.top() - 1));
     const int cursor = m_view.HitTestCursor(p);
     int gap = -1;
     if (cursor >= 0) {
@@ -206,7 +208,8 @@ void WaveformMouse::OnLeftPress(const QPoint &p, Qt::KeyboardModifiers mods)
     } else if (timeDivCell.contains(p)) {
         m_view.BuildTimeDivMenu();
         if (m_view.m_pMenuTimeDiv && !m_view.m_pMenuTimeDiv->actions().isEmpty())
-            m_view.m_pMenuTimeDiv->popup(m_view.mapToGlobal(QPoint(m_view.m_rcLabelArea.left(), m_view.m_rcTimeRuler.top())));
+            m_view.m_pMenuTimeDiv->popup(m_view.mapToGlobal(QPoint(m_view.m_rcLabelArea.left(),
+                                                                   m_view.m_rcTimeRuler.top())));
     } else if (m_view.m_rcLabelGap.contains(p)) {
         m_view.m_afColumnDrag[0] = true;
         m_view.setCursor(Qt::SizeHorCursor);
@@ -238,7 +241,8 @@ void WaveformMouse::OnLeftPress(const QPoint &p, Qt::KeyboardModifiers mods)
                             m_view.onbnProtocolSettingClicked();
                         } else if (m_view.m_pChInfo[row].iType == kLabelGroup) {
                             CHINFO record(m_view.m_pChInfo[row]);
-                            LaBusSetting dialog(&record, m_view.m_iChannelCount, m_view.m_iPodCount, m_view.m_fPodBMapping, &m_view);
+                            LaBusSetting dialog(&record, m_view.m_iChannelCount, m_view.m_iPodCount,
+                                                m_view.m_fPodBMapping, &m_view);
                             if (modalDialogs().execDialog(dialog) == 1)
                                 m_view.onLabelUpdate(&record);
                         }
@@ -247,7 +251,8 @@ void WaveformMouse::OnLeftPress(const QPoint &p, Qt::KeyboardModifiers mods)
                     m_view.m_fLabelPressed = true;
                     ApplySelectionRule(row, mods);
                 }
-                m_view.setCursor(p.y() < RowTop(m_view.m_iLabelCount - 1) + m_view.m_pChInfo[m_view.m_iLabelCount - 1].iHeight
+                m_view.setCursor(p.y() < RowTop(m_view.m_iLabelCount - 1)
+                                 + m_view.m_pChInfo[m_view.m_iLabelCount - 1].iHeight
                               ? Qt::PointingHandCursor
                               : Qt::ArrowCursor);
             }
@@ -301,7 +306,8 @@ void WaveformMouse::OnMouseMove(const QPoint &p)
     m_view.m_ptCurrent = p;
     if (p.y() >= m_view.m_rcLabelArea.top() && p.y() <= m_view.m_rcLabelArea.bottom())
         m_view.m_fVScrollTimerActive = false;
-    const bool columnDrag = std::any_of(std::begin(m_view.m_afColumnDrag), std::end(m_view.m_afColumnDrag), [](bool f) { return f; });
+    const bool columnDrag = std::any_of(std::begin(m_view.m_afColumnDrag), std::end(m_view.m_afColumnDrag),
+                                        [](bool f) { return f; });
     if (m_view.m_fDsoDelayDrag) {
         const double W = std::max(1, m_view.m_rcWaveform.width());
         m_view.m_i64DsoStackDelay += int64_t(double(p.x() - m_view.m_ptPrevious.x()) * double(m_view.m_range.m_i64DisplaySpan) / W);
@@ -336,11 +342,13 @@ void WaveformMouse::OnMouseMove(const QPoint &p)
         m_view.setCursor(m_view.m_curUpDown);
     } else if (m_view.m_fLabelPressed) {
         m_view.m_fLabelDragMoved = m_view.m_fLabelDragActive = true;
-        if ((p.y() < m_view.m_rcLabelArea.top() || p.y() > m_view.m_rcLabelArea.bottom()) && !m_view.m_fVScrollTimerActive)
+        if ((p.y() < m_view.m_rcLabelArea.top() || p.y() > m_view.m_rcLabelArea.bottom())
+            && !m_view.m_fVScrollTimerActive)
             StartLabelAutoScroll();
         int row = -1;
         bool onRow = false;
-        if (p.x() >= m_view.m_rcLabelArea.left() && p.x() <= m_view.m_rcLabelArea.right() && DropTarget(p.y(), &row, &onRow)) {
+        if (p.x() >= m_view.m_rcLabelArea.left() && p.x() <= m_view.m_rcLabelArea.right() && DropTarget(p.y(), &row,
+                &onRow)) {
             if (!onRow)
                 m_view.setCursor(QCursor(QPixmap(QStringLiteral("://Cursor//res//Cursor//Cur_Insert.png"))));
             else if (LabelCombineOn())
@@ -387,7 +395,8 @@ void WaveformMouse::OnMouseMove(const QPoint &p)
             m_view.setCursor(Qt::ArrowCursor);
         }
     }
-    m_view.m_wdHScrollBar->setAttribute(Qt::WA_TransparentForMouseEvents, !m_view.m_wdHScrollBar->geometry().contains(p));
+    m_view.m_wdHScrollBar->setAttribute(Qt::WA_TransparentForMouseEvents,
+                                        !m_view.m_wdHScrollBar->geometry().contains(p));
     m_view.m_wdHScrollBar->setCursor(Qt::ArrowCursor);
     m_view.m_wdVScrollBar->setCursor(Qt::ArrowCursor);
     const bool onComment = m_view.m_pBtnComment->geometry().contains(p);
@@ -500,7 +509,8 @@ void WaveformMouse::OnLeftRelease(const QPoint &p, Qt::KeyboardModifiers mods)
                 only = i;
                 ++selected;
             }
-        if (selected == 1 && m_view.m_iDecodeRunning == 0 && RowAtY(p.y()) == only && m_view.m_rcLabelArea.contains(p)) {
+        if (selected == 1 && m_view.m_iDecodeRunning == 0 && RowAtY(p.y()) == only
+            && m_view.m_rcLabelArea.contains(p)) {
             m_view.m_iSelectedLabel = only;
             m_view.ShowLabelSetting(&m_view.m_pChInfo[only], 1, m_view.m_pChBackup[only], false);
         }
@@ -544,7 +554,8 @@ void WaveformMouse::MoveSelectedLabels(int position)
             m_view.m_pChBackup[k][b] = backups[size_t(k) * 3 + size_t(b)];
         m_view.m_pDecodeHandler[k] = handlers[size_t(k)];
         if (ChannelLabel *w = m_view.m_pLabelWidget[k]) {
-            w->SetTexts(QString::fromUtf8(m_view.m_pChInfo[k].szName), QString::fromLatin1(m_view.m_pChInfo[k].szDisplayName));
+            w->SetTexts(QString::fromUtf8(m_view.m_pChInfo[k].szName),
+                        QString::fromLatin1(m_view.m_pChInfo[k].szDisplayName));
             w->m_fSelected = order[size_t(k)] != k ? std::find(selected.begin(), selected.end(), order[size_t(k)]) !=
                                                          selected.end()
                                                    : w->m_fSelected;
@@ -600,7 +611,8 @@ void WaveformMouse::DragAnalogOffset(int label, const QPoint &point)
 void WaveformMouse::OnRightPress(const QPoint &p)
 {
     const QRect titles(QPoint(m_view.m_rcLabelArea.left(), m_view.m_rcLabelArea.bottom()),
-                       QPoint(m_view.m_rcWaveform.left() - 1, m_view.m_rcLabelArea.bottom() + m_view.m_wdHScrollBar->height() - 1));
+                       QPoint(m_view.m_rcWaveform.left() - 1, m_view.m_rcLabelArea.bottom()
+                              + m_view.m_wdHScrollBar->height() - 1));
     if (m_view.m_rcWaveform.contains(p)) {
         const int row = RowAtY(p.y());
         if (row < 0)

@@ -31,11 +31,13 @@ QImage WaveformReportPictures::GetSampleCheckPicture(bool *pfFailed, int iUpper,
                                             const QRect *pRect, bool fWholeCapture, int iUpperTextPos,
                                             int iLowerTextPos) const
 {
-    return SampleCheckPicture(m_view.MakeScene(), pfFailed, iUpper, iLower, u64Instant, pRect, fWholeCapture, iUpperTextPos,
+    return SampleCheckPicture(m_view.MakeScene(), pfFailed, iUpper, iLower, u64Instant, pRect, fWholeCapture,
+                              iUpperTextPos,
                               iLowerTextPos);
 }
 
-QImage WaveformReportPictures::GetAnalogScaleBox(quint64 u64Span, double dbVoltDiv, double dbOffset, const QString &strName,
+QImage WaveformReportPictures::GetAnalogScaleBox(quint64 u64Span, double dbVoltDiv, double dbOffset,
+                                                 const QString &strName,
                                         bool fOmitTime)
 {
     return AnalogScaleBoxes(u64Span, {dbVoltDiv}, {dbOffset}, {strName}, fOmitTime);
@@ -64,13 +66,15 @@ QImage WaveformReportPictures::GetCompletePicture(const QList<int> &kinds, const
     return CompletePicture(m_view.MakeScene(), kinds, indexes, w, h, start, end, mark);
 }
 
-QImage WaveformReportPictures::DrawCompleteAnalogRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y,
+QImage WaveformReportPictures::DrawCompleteAnalogRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth,
+                                                     int iRowHeight, int y,
                                             QImage image) const
 {
     return CompleteAnalogRow(m_view.MakeScene(), iLabel, t1, t2, iTotalWidth, iRowHeight, y, std::move(image));
 }
 
-QImage WaveformReportPictures::DrawCompleteChannelRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight,
+QImage WaveformReportPictures::DrawCompleteChannelRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth,
+                                                      int iRowHeight,
                                              int y, QImage image) const
 {
     return CompleteChannelRow(m_view.MakeScene(), iLabel, t1, t2, iTotalWidth, iRowHeight, y, std::move(image));
@@ -82,7 +86,8 @@ QImage WaveformReportPictures::GetOverlapPicture(const QList<int> &kinds, const 
     return OverlapPicture(m_view.MakeScene(), kinds, indexes, w, h, start, end, mark);
 }
 
-QImage WaveformReportPictures::DrawOverlapTrace(int iLabel, quint64 t1, quint64 t2, int w, int h, int y, QImage image) const
+QImage WaveformReportPictures::DrawOverlapTrace(int iLabel, quint64 t1, quint64 t2, int w, int h, int y,
+                                                QImage image) const
 {
     return OverlapTrace(m_view.MakeScene(), iLabel, t1, t2, w, h, y, std::move(image));
 }

@@ -55,7 +55,8 @@ bool WaveformWheelKeys::IsUnderPeriodLimit(int i) const
 
 uint64_t WaveformWheelKeys::SpanOfStep(int i) const
 {
-    return std::max<uint64_t>(1, uint64_t(double(m_view.m_rcWaveform.width()) / m_view.m_iPixelsPerDiv * double(TimeDivPs(i)) + 0.5));
+    return std::max<uint64_t>(1,
+                              uint64_t(double(m_view.m_rcWaveform.width()) / m_view.m_iPixelsPerDiv * double(TimeDivPs(i)) + 0.5));
 }
 
 uint64_t WaveformWheelKeys::ClampStart(int64_t start) const
@@ -215,7 +216,8 @@ bool WaveformWheelKeys::SetTimeDiv(uint64_t ps)
         return true;
     if (m_view.m_iMaxTimeDivIndex < 0)
         m_view.UpdateMaxTimeDivIndex();
-    if (i >= kTimeDivLimit || (m_view.m_iMaxTimeDivIndex != 0 && i >= m_view.m_iMaxTimeDivIndex) || IsUnderPeriodLimit(i))
+    if (i >= kTimeDivLimit || (m_view.m_iMaxTimeDivIndex != 0 && i >= m_view.m_iMaxTimeDivIndex)
+        || IsUnderPeriodLimit(i))
         return false;
     const uint64_t c = m_view.m_range.m_i64DisplayStart + m_view.m_range.m_i64DisplaySpan / 2, span = SpanOfStep(i);
     m_view.m_iTimeDivIndex = i;
@@ -407,7 +409,8 @@ void WaveformWheelKeys::UpdateScrollBars(bool keepEnabled)
         else
             position = g;
     }
-    if (m_view.m_wdHScrollBar->maximum() != maximum || m_view.m_wdHScrollBar->minimum() != 0 || m_view.m_wdHScrollBar->pageStep() != 1 ||
+    if (m_view.m_wdHScrollBar->maximum() != maximum || m_view.m_wdHScrollBar->minimum() != 0
+        || m_view.m_wdHScrollBar->pageStep() != 1 ||
         m_view.m_wdHScrollBar->value() != position) {
         const QSignalBlocker block(m_view.m_wdHScrollBar);
         m_view.m_wdHScrollBar->setRange(0, maximum);
@@ -426,7 +429,8 @@ void WaveformWheelKeys::UpdateScrollBars(bool keepEnabled)
 void WaveformWheelKeys::onHScrollBarDragged(int iValue)
 {
     const uint64_t first = FirstTimeStamp(), end = m_view.m_range.m_i64CaptureEnd;
-    if (m_view.m_rcWaveform.width() == 0 || m_view.m_pCaptureLists->EntryCount() == 0 || m_view.m_range.m_i64DisplaySpan == 0 || end == 0)
+    if (m_view.m_rcWaveform.width() == 0 || m_view.m_pCaptureLists->EntryCount() == 0
+        || m_view.m_range.m_i64DisplaySpan == 0 || end == 0)
         return;
     const int maximum = std::max(1, m_view.m_wdHScrollBar->maximum());
     uint64_t t = first + uint64_t(double(iValue) / maximum * double(end > first ? end - first : 0));
@@ -481,7 +485,8 @@ void WaveformWheelKeys::onVScroll(int iValue)
 
 void WaveformWheelKeys::ScrollLabelRows(int steps)
 {
-    const int v = std::clamp(m_view.m_wdVScrollBar->value() - 10 * steps, m_view.m_wdVScrollBar->minimum(), m_view.m_wdVScrollBar->maximum());
+    const int v = std::clamp(m_view.m_wdVScrollBar->value() - 10 * steps, m_view.m_wdVScrollBar->minimum(),
+                             m_view.m_wdVScrollBar->maximum());
     {
         const QSignalBlocker block(m_view.m_wdVScrollBar);
         m_view.m_wdVScrollBar->setValue(v);

@@ -221,7 +221,8 @@ void WaveformZoomStrip::DrawZoomCursors(QPainter *p, int W, int H)
     p->setPen(pen);
 }
 
-QPixmap WaveformZoomStrip::RenderOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int W, int H, uint64_t t0,
+QPixmap WaveformZoomStrip::RenderOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int W, int H,
+                                                uint64_t t0,
                                            uint64_t t1)
 {
     uint64_t ts0 = 0, tN = 0;
