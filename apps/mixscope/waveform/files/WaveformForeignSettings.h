@@ -2,45 +2,12 @@
 // The settings one waveform view takes from a foreign loader's file. The view owns it and keeps
 // the state.
 
-#include "apps/mixscope/waveform/paint/WaveformScene.h"
-#include "common/labels/CHINFO.h"
+#include "apps/mixscope/waveform/view/WaveformPart.h"
 
-#include <QImage>
-#include <QList>
-#include <QPixmap>
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <QStringList>
-
-#include <atomic>
-#include <cstdint>
-#include <vector>
-
-class CaptureLists;
-class LaDecodeHandler;
-class QAction;
-class QEvent;
-class QGestureEvent;
-class QKeyEvent;
-class QMenu;
-class QMouseEvent;
-class QPainter;
-class QPaintEvent;
-class QResizeEvent;
-class QWheelEvent;
-class QWidget;
-class WaveFileLoader;
-class WaveformArea;
-class jXDataStream;
-
-class WaveformForeignSettings
+class WaveformForeignSettings : public WaveformPart
 {
 public:
-    explicit WaveformForeignSettings(WaveformArea &view) : m_view(view) {}
+    using WaveformPart::WaveformPart;
 
     bool onLoadForeignLAW(const WaveFileLoader *pWaveFileLoader);
-
-private:
-    WaveformArea &m_view;
 };

@@ -3,45 +3,16 @@
 // loading its settings, labels, cursors and capture, the converted save and the foreign loader's
 // capture. Loads run off the GUI thread and touch no widget. The view owns it and keeps the state.
 
-#include "apps/mixscope/waveform/paint/WaveformScene.h"
-#include "common/labels/CHINFO.h"
+#include "apps/mixscope/waveform/view/WaveformPart.h"
 
-#include <QImage>
-#include <QList>
-#include <QPixmap>
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <QStringList>
-
-#include <atomic>
-#include <cstdint>
-#include <vector>
-
-class CaptureLists;
 namespace jx::section {
 struct ViewSection;
 }
-class LaDecodeHandler;
-class QAction;
-class QEvent;
-class QGestureEvent;
-class QKeyEvent;
-class QMenu;
-class QMouseEvent;
-class QPainter;
-class QPaintEvent;
-class QResizeEvent;
-class QWheelEvent;
-class QWidget;
-class WaveFileLoader;
-class WaveformArea;
-class jXDataStream;
 
-class WaveformSectionFiles
+class WaveformSectionFiles : public WaveformPart
 {
 public:
-    explicit WaveformSectionFiles(WaveformArea &view) : m_view(view) {}
+    using WaveformPart::WaveformPart;
 
     void WaitDrawingForFile();
     void SetFileCaptureWidth(int32_t bytes, int64_t n);
@@ -52,7 +23,4 @@ public:
     bool onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress, bool *pfForceStop);
     void ApplyLoadedSection(jx::section::ViewSection &section, bool fFile);
     void ApplyFileStage();
-
-private:
-    WaveformArea &m_view;
 };

@@ -3,42 +3,12 @@
 // colours, showing, going to and deleting, and their markers over the waveform. The view owns it
 // and keeps the comment records and boxes.
 
-#include "apps/mixscope/waveform/paint/WaveformScene.h"
-#include "common/labels/CHINFO.h"
+#include "apps/mixscope/waveform/view/WaveformPart.h"
 
-#include <QImage>
-#include <QList>
-#include <QPixmap>
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <QStringList>
-
-#include <atomic>
-#include <cstdint>
-#include <vector>
-
-class CaptureLists;
-class LaDecodeHandler;
-class QAction;
-class QEvent;
-class QGestureEvent;
-class QKeyEvent;
-class QMenu;
-class QMouseEvent;
-class QPainter;
-class QPaintEvent;
-class QResizeEvent;
-class QWheelEvent;
-class QWidget;
-class WaveFileLoader;
-class WaveformArea;
-class jXDataStream;
-
-class WaveformComments
+class WaveformComments : public WaveformPart
 {
 public:
-    explicit WaveformComments(WaveformArea &view) : m_view(view) {}
+    using WaveformPart::WaveformPart;
 
     int64_t CommentTimeAtX(int x) const;
     int CommentXAtTime(int64_t t) const;
@@ -62,7 +32,4 @@ public:
     void onDelUserComment(QWidget *pWidget);
     void onDelAllUserComment();
     void FreeAllComments();
-
-private:
-    WaveformArea &m_view;
 };

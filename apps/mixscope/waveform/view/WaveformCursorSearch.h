@@ -5,16 +5,14 @@
 
 #include <QtGlobal>
 
-#include <cstdint>
+#include "apps/mixscope/waveform/view/WaveformPart.h"
 
-class QAction;
 class QString;
-class WaveformArea;
 
-class WaveformCursorSearch
+class WaveformCursorSearch : public WaveformPart
 {
 public:
-    explicit WaveformCursorSearch(WaveformArea &view) : m_view(view) {}
+    using WaveformPart::WaveformPart;
 
     void onCursorMoveByEdge(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iChannel,
                             int iEdgeCount, int iEdgeType);
@@ -40,6 +38,4 @@ private:
     void FinishSearch(int cursor, int placed, bool complete, bool right);
     void PlaceSearchCursor(int slot, uint64_t t);
     uint64_t EntryHolding(uint64_t R) const;
-
-    WaveformArea &m_view;
 };

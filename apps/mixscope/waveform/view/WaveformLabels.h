@@ -3,42 +3,12 @@
 // widgets and decode handlers, their default names and channels, and the label-table interfaces
 // the trigger dialogs read. The view owns it and keeps the label records.
 
-#include "apps/mixscope/waveform/paint/WaveformScene.h"
-#include "common/labels/CHINFO.h"
+#include "apps/mixscope/waveform/view/WaveformPart.h"
 
-#include <QImage>
-#include <QList>
-#include <QPixmap>
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <QStringList>
-
-#include <atomic>
-#include <cstdint>
-#include <vector>
-
-class CaptureLists;
-class LaDecodeHandler;
-class QAction;
-class QEvent;
-class QGestureEvent;
-class QKeyEvent;
-class QMenu;
-class QMouseEvent;
-class QPainter;
-class QPaintEvent;
-class QResizeEvent;
-class QWheelEvent;
-class QWidget;
-class WaveFileLoader;
-class WaveformArea;
-class jXDataStream;
-
-class WaveformLabels
+class WaveformLabels : public WaveformPart
 {
 public:
-    explicit WaveformLabels(WaveformArea &view) : m_view(view) {}
+    using WaveformPart::WaveformPart;
 
     void MakeLabelNameUnique(int i, int depth);
     bool onAddLabel(LPCHINFO lpChInfo, bool fTemp = false);
@@ -67,7 +37,4 @@ public:
     void UpdateGlitchMarks();
     void SetDeviceChannels(int channels, int pods, bool mixed);
     void SetPortMapping(const QStringList &names, int first);
-
-private:
-    WaveformArea &m_view;
 };

@@ -3,42 +3,12 @@
 // cursors and waveform, with the selection, drop and resize rules they follow. The view owns it
 // and keeps the gesture state.
 
-#include "apps/mixscope/waveform/paint/WaveformScene.h"
-#include "common/labels/CHINFO.h"
+#include "apps/mixscope/waveform/view/WaveformPart.h"
 
-#include <QImage>
-#include <QList>
-#include <QPixmap>
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <QStringList>
-
-#include <atomic>
-#include <cstdint>
-#include <vector>
-
-class CaptureLists;
-class LaDecodeHandler;
-class QAction;
-class QEvent;
-class QGestureEvent;
-class QKeyEvent;
-class QMenu;
-class QMouseEvent;
-class QPainter;
-class QPaintEvent;
-class QResizeEvent;
-class QWheelEvent;
-class QWidget;
-class WaveFileLoader;
-class WaveformArea;
-class jXDataStream;
-
-class WaveformMouse
+class WaveformMouse : public WaveformPart
 {
 public:
-    explicit WaveformMouse(WaveformArea &view) : m_view(view) {}
+    using WaveformPart::WaveformPart;
 
     int RowTop(int i) const;
     int RowAtY(int y) const;
@@ -65,7 +35,4 @@ public:
     void OnRightRelease(const QPoint &p);
     void OpenTriggerSettings();
     void ApplyColumnSettings();
-
-private:
-    WaveformArea &m_view;
 };

@@ -3,42 +3,12 @@
 // pictures, the scale boxes, the whole-capture and overlap pictures), drawn over windows of
 // their own so that the view's state stays untouched. The view owns it and keeps the state.
 
-#include "apps/mixscope/waveform/paint/WaveformScene.h"
-#include "common/labels/CHINFO.h"
+#include "apps/mixscope/waveform/view/WaveformPart.h"
 
-#include <QImage>
-#include <QList>
-#include <QPixmap>
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <QStringList>
-
-#include <atomic>
-#include <cstdint>
-#include <vector>
-
-class CaptureLists;
-class LaDecodeHandler;
-class QAction;
-class QEvent;
-class QGestureEvent;
-class QKeyEvent;
-class QMenu;
-class QMouseEvent;
-class QPainter;
-class QPaintEvent;
-class QResizeEvent;
-class QWheelEvent;
-class QWidget;
-class WaveFileLoader;
-class WaveformArea;
-class jXDataStream;
-
-class WaveformReportPictures
+class WaveformReportPictures : public WaveformPart
 {
 public:
-    explicit WaveformReportPictures(WaveformArea &view) : m_view(view) {}
+    using WaveformPart::WaveformPart;
 
     QImage GetTimingPicture(ReportPictureRequest request) const;
     QImage GetLevelPicture(ReportPictureRequest request) const;
@@ -60,7 +30,4 @@ public:
     QImage GetOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start,
                              quint64 end, quint64 mark) const;
     QImage DrawOverlapTrace(int iLabel, quint64 t1, quint64 t2, int w, int h, int y, QImage image) const;
-
-private:
-    WaveformArea &m_view;
 };

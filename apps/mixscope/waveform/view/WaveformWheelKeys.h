@@ -3,42 +3,12 @@
 // and pinch rules, panning with inertia, the scroll bars and the keyboard. The view owns it and
 // keeps the time base and range.
 
-#include "apps/mixscope/waveform/paint/WaveformScene.h"
-#include "common/labels/CHINFO.h"
+#include "apps/mixscope/waveform/view/WaveformPart.h"
 
-#include <QImage>
-#include <QList>
-#include <QPixmap>
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <QStringList>
-
-#include <atomic>
-#include <cstdint>
-#include <vector>
-
-class CaptureLists;
-class LaDecodeHandler;
-class QAction;
-class QEvent;
-class QGestureEvent;
-class QKeyEvent;
-class QMenu;
-class QMouseEvent;
-class QPainter;
-class QPaintEvent;
-class QResizeEvent;
-class QWheelEvent;
-class QWidget;
-class WaveFileLoader;
-class WaveformArea;
-class jXDataStream;
-
-class WaveformWheelKeys
+class WaveformWheelKeys : public WaveformPart
 {
 public:
-    explicit WaveformWheelKeys(WaveformArea &view) : m_view(view) {}
+    using WaveformPart::WaveformPart;
 
     uint64_t FirstTimeStamp() const;
     uint64_t MinSamplePeriod() const;
@@ -70,7 +40,4 @@ public:
     void onVScroll(int iValue);
     void ScrollLabelRows(int steps);
     void keyPressEvent(QKeyEvent *event);
-
-private:
-    WaveformArea &m_view;
 };

@@ -3,42 +3,12 @@
 // marks over them, the report's overlap pictures and the strip's mouse. The view owns it and
 // keeps the state it reads.
 
-#include "apps/mixscope/waveform/paint/WaveformScene.h"
-#include "common/labels/CHINFO.h"
+#include "apps/mixscope/waveform/view/WaveformPart.h"
 
-#include <QImage>
-#include <QList>
-#include <QPixmap>
-#include <QPoint>
-#include <QRect>
-#include <QString>
-#include <QStringList>
-
-#include <atomic>
-#include <cstdint>
-#include <vector>
-
-class CaptureLists;
-class LaDecodeHandler;
-class QAction;
-class QEvent;
-class QGestureEvent;
-class QKeyEvent;
-class QMenu;
-class QMouseEvent;
-class QPainter;
-class QPaintEvent;
-class QResizeEvent;
-class QWheelEvent;
-class QWidget;
-class WaveFileLoader;
-class WaveformArea;
-class jXDataStream;
-
-class WaveformZoomStrip
+class WaveformZoomStrip : public WaveformPart
 {
 public:
-    explicit WaveformZoomStrip(WaveformArea &view) : m_view(view) {}
+    using WaveformPart::WaveformPart;
 
     QList<int> ZoomStripLabels(int selection) const;
     int GetZoomWindowHeight(int selection) const;
@@ -57,7 +27,4 @@ public:
     QPixmap DrawLabelInRange(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture);
     QPixmap DrawLabelWholeCapture(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture);
     void ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth);
-
-private:
-    WaveformArea &m_view;
 };
