@@ -554,6 +554,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The event that runs a decode deferred by ReloadDisplay, and the trigger's cursor (T).
+    static constexpr int kDeferredDecodeEvent = 1003;
+    static constexpr int kTriggerCursor = 19;
+
     // Files (waveform/files).
     // Raises the data-busy flag and waits for a drawing pass in 50 ms steps; after the 100th the
     // "Err" warning is queued to the GUI thread once and the wait goes on.
