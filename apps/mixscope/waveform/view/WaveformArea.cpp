@@ -1214,3 +1214,48 @@ bool WaveformArea::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, st
 {
     return m_analogExport.onSaveAnalog(cSetting, pFileLoadProgress, pfForceStop);
 }
+
+// ---- WaveformCaptureControl ----------------------------------------------------------------------
+
+void WaveformArea::SelectSampleStorage(bool mapped) { m_captureControl.SelectSampleStorage(mapped); }
+void WaveformArea::onDataUpdate() { m_captureControl.onDataUpdate(); }
+void WaveformArea::onStartCapture() { m_captureControl.onStartCapture(); }
+void WaveformArea::onStopCapture() { m_captureControl.onStopCapture(); }
+void WaveformArea::onStopCaptureEx(bool fRunDecode) { m_captureControl.onStopCaptureEx(fRunDecode); }
+void WaveformArea::RunDecodeAll() { m_captureControl.RunDecodeAll(); }
+void WaveformArea::RunDecode(int label) { m_captureControl.RunDecode(label); }
+void WaveformArea::onbnProtocolSettingClicked() { m_captureControl.onbnProtocolSettingClicked(); }
+void WaveformArea::SetDecodeHandler(int i, LaDecodeHandler *handler) { m_captureControl.SetDecodeHandler(i, handler); }
+void WaveformArea::onClearWaveform() { m_captureControl.onClearWaveform(); }
+void WaveformArea::onClearWaveformEx() { m_captureControl.onClearWaveformEx(); }
+void WaveformArea::WaitDataIdle() { m_captureControl.WaitDataIdle(); }
+void WaveformArea::ClearBusy() { m_captureControl.ClearBusy(); }
+void WaveformArea::onUpdateCaptureTime(qulonglong i64CaptureTime)
+{
+    m_captureControl.onUpdateCaptureTime(i64CaptureTime);
+}
+void WaveformArea::SetCaptureTimeRange(const int64_t *pStopClock, const int64_t *pTrigClock)
+{
+    m_captureControl.SetCaptureTimeRange(pStopClock, pTrigClock);
+}
+void WaveformArea::onUpdateChActivity(qulonglong i64ChActZero_L, qulonglong i64ChActZero_H, qulonglong i64ChActOne_L,
+                                      qulonglong i64ChActOne_H)
+{
+    m_captureControl.onUpdateChActivity(i64ChActZero_L, i64ChActZero_H, i64ChActOne_L, i64ChActOne_H);
+}
+void WaveformArea::onUpdatePodConnectMask(qulonglong i64ChMaskL, qulonglong i64ChMaskH)
+{
+    m_captureControl.onUpdatePodConnectMask(i64ChMaskL, i64ChMaskH);
+}
+void WaveformArea::on_setFwDataWidth(qulonglong i64FwDataL, qulonglong i64FwDataH)
+{
+    m_captureControl.on_setFwDataWidth(i64FwDataL, i64FwDataH);
+}
+void WaveformArea::onDsoStackInfoUpdateVISA(QString, int) {}
+void WaveformArea::onWaveErrorOccur(qlonglong i64Timestamp, int iCount)
+{
+    m_captureControl.onWaveErrorOccur(i64Timestamp, iCount);
+}
+void WaveformArea::UpdateMaxTimeDivIndex() { m_captureControl.UpdateMaxTimeDivIndex(); }
+int WaveformArea::ComputeMaxTimeDivIndex() const { return m_captureControl.ComputeMaxTimeDivIndex(); }
+void WaveformArea::ReloadDisplay(bool deferDecode) { m_captureControl.ReloadDisplay(deferDecode); }

@@ -18,6 +18,7 @@
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
 #include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/view/WaveformCaptureControl.h"
 #include "apps/mixscope/waveform/files/WaveformAnalogExport.h"
 #include "apps/mixscope/waveform/files/WaveformForeignSettings.h"
 #include "apps/mixscope/waveform/files/WaveformSwapData.h"
@@ -98,6 +99,7 @@ class WaveformArea : public QWidget,
     Q_OBJECT
     // The parts: each holds one kind of work on the view's state and reaches it as a friend.
     friend class WaveformCursorSearch;
+    friend class WaveformCaptureControl;
     friend class WaveformAnalogExport;
     friend class WaveformForeignSettings;
     friend class WaveformSwapData;
@@ -578,7 +580,6 @@ private:
     bool IsMappedChannel(int c) const;
     // A bus, or a decode label whose decoder allows member rows.
     bool IsLabelExpandable(int i) const;
-    void StopAllDecodes();
     int TotalLabelHeight() const;
     void RenderSnapshot();
 
@@ -750,6 +751,7 @@ private:
 
     // The parts (see the friends above). Each holds only the view; the view keeps the state.
     WaveformCursorSearch m_search{*this};
+    WaveformCaptureControl m_captureControl{*this};
     WaveformAnalogExport m_analogExport{*this};
     WaveformForeignSettings m_foreignSettings{*this};
     WaveformSwapData m_swapData{*this};

@@ -49,279 +49,278 @@ using namespace jx::waveform;
 
 // ---- Capture cycle -------------------------------------------------------------------------
 
-void WaveformArea::SelectSampleStorage(bool mapped)
+void WaveformCaptureControl::SelectSampleStorage(bool mapped)
 {
     if (mapped)
-        m_pCaptureLists->UseMappedLists();
+        m_view.m_pCaptureLists->UseMappedLists();
     else
-        m_pCaptureLists->UseRamLists();
-    m_fMappedStorage = mapped;
+        m_view.m_pCaptureLists->UseRamLists();
+    m_view.m_fMappedStorage = mapped;
 }
 
-void WaveformArea::onDataUpdate()
+void WaveformCaptureControl::onDataUpdate()
 {
-    if (m_range.Update(*m_pCaptureLists, m_rcWaveform.width()))
-        m_range.m_fRangeChanged = true;
+    if (m_view.m_range.Update(*m_view.m_pCaptureLists, m_view.m_rcWaveform.width()))
+        m_view.m_range.m_fRangeChanged = true;
     // Analog ranges come with the analog rows.
-    UpdateScrollBars(false);
-    if (m_range.m_fRangeChanged)
-        emit sig_UpdateTimeStamp(m_range.m_i64DisplayStart, false);
-    m_range.m_fRangeChanged = false;
+    m_view.UpdateScrollBars(false);
+    if (m_view.m_range.m_fRangeChanged)
+        emit m_view.sig_UpdateTimeStamp(m_view.m_range.m_i64DisplayStart, false);
+    m_view.m_range.m_fRangeChanged = false;
 }
 
-void WaveformArea::onStartCapture()
+void WaveformCaptureControl::onStartCapture()
 {
-    if (m_iCommentCount > 0) {
-        QMessageBox box(QMessageBox::Question, tr("User Notes"), tr("Remove all the User Notes?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
+    if (m_view.m_iCommentCount > 0) {
+        QMessageBox box(QMessageBox::Question, WaveformArea::tr("User Notes"),
+                        WaveformArea::tr("Remove all the User Notes?"),
+                        QMessageBox::Yes | QMessageBox::No, &m_view);
         if (modalDialogs().execMessageBox(box) == QMessageBox::Yes)
-            onDelAllUserComment();
+            m_view.onDelAllUserComment();
     }
-    if (m_rcLayout != QRect(0, 0, width(), height())) {
-        LayoutRegions(true);
+    if (m_view.m_rcLayout != QRect(0, 0, m_view.width(), m_view.height())) {
+        m_view.LayoutRegions(true);
     }
-    RenderSnapshot();
-    m_gate.SetBusy();
-    m_fZoomAreaActive = m_fZoomAreaShown = false;
-    m_fCapturePodBMapping = m_fPodBMapping;
-    m_timing.m_i64CaptureTime = 0;
-    NotifyLabelChange();
-    setEnabled(false);
-    update();
+    m_view.RenderSnapshot();
+    m_view.m_gate.SetBusy();
+    m_view.m_fZoomAreaActive = m_view.m_fZoomAreaShown = false;
+    m_view.m_fCapturePodBMapping = m_view.m_fPodBMapping;
+    m_view.m_timing.m_i64CaptureTime = 0;
+    m_view.NotifyLabelChange();
+    m_view.setEnabled(false);
+    m_view.update();
 }
 
-void WaveformArea::onStopCapture()
+void WaveformCaptureControl::onStopCapture()
 {
     onStopCaptureEx(true);
-    m_pixWaveform = QPixmap();
+    m_view.m_pixWaveform = QPixmap();
 }
 
-void WaveformArea::onStopCaptureEx(bool fRunDecode)
+void WaveformCaptureControl::onStopCaptureEx(bool fRunDecode)
 {
-    m_range.m_fRangeChanged = true;
-    m_gate.ClearBusy();
-    m_fZoomAreaActive = m_fZoomAreaShown = false;
-    m_fCapturePodBMapping = m_fPodBMapping;
-    const uint64_t n = m_pCaptureLists->EntryCount();
-    const uint64_t oldStart = m_range.m_i64DisplayStart;
+    m_view.m_range.m_fRangeChanged = true;
+    m_view.m_gate.ClearBusy();
+    m_view.m_fZoomAreaActive = m_view.m_fZoomAreaShown = false;
+    m_view.m_fCapturePodBMapping = m_view.m_fPodBMapping;
+    const uint64_t n = m_view.m_pCaptureLists->EntryCount();
+    const uint64_t oldStart = m_view.m_range.m_i64DisplayStart;
     if (n > 0) {
-        const uint64_t l = m_pCaptureLists->TimeStamp(n - 1), span = m_range.m_i64DisplaySpan;
+        const uint64_t l = m_view.m_pCaptureLists->TimeStamp(n - 1), span = m_view.m_range.m_i64DisplaySpan;
         // A capture shorter than half a span starts the view at 0 rather than wrapping.
         const uint64_t latest = l > span / 2 ? l - span / 2 : 0;
-        if (m_range.m_i64DisplayStart >= latest)
-            m_range.m_i64DisplayStart = latest;
-        m_range.m_i64CaptureEnd = l;
-        if (m_timing.m_fTrigValid) {
-            const int64_t T = m_timing.m_i64TrigTS, P = m_i64PrevTrigTS;
+        if (m_view.m_range.m_i64DisplayStart >= latest)
+            m_view.m_range.m_i64DisplayStart = latest;
+        m_view.m_range.m_i64CaptureEnd = l;
+        if (m_view.m_timing.m_fTrigValid) {
+            const int64_t T = m_view.m_timing.m_i64TrigTS, P = m_view.m_i64PrevTrigTS;
             // Every cursor but T follows the trigger's displacement, Z included.
             for (int c = 0; c < kCursorCount; ++c) {
-                int64_t &pos = m_CursorInfo.i64Position[c];
-                if (c != kTriggerCursor && pos != 0 && pos > P - T)
+                int64_t &pos = m_view.m_CursorInfo.i64Position[c];
+                if (c != WaveformArea::kTriggerCursor && pos != 0 && pos > P - T)
                     pos = pos + T - P;
             }
             if (P >= 0 && uint64_t(P) >= oldStart && uint64_t(P) <= oldStart + span) {
-                const int64_t s = m_CursorInfo.i64Position[kTriggerCursor] + int64_t(oldStart) - P;
-                m_range.m_i64DisplayStart = s < 0 ? 0 : uint64_t(s);
+                const int64_t s = m_view.m_CursorInfo.i64Position[WaveformArea::kTriggerCursor] + int64_t(oldStart) - P;
+                m_view.m_range.m_i64DisplayStart = s < 0 ? 0 : uint64_t(s);
             } else {
-                GoToTime(uint64_t(T), false);
+                m_view.GoToTime(uint64_t(T), false);
             }
         }
     }
     UpdateMaxTimeDivIndex();
     if (fRunDecode)
         RunDecodeAll();
-    setEnabled(true);
-    update();
-    setFocus();
+    m_view.setEnabled(true);
+    m_view.update();
+    m_view.setFocus();
 }
 
-void WaveformArea::StopAllDecodes()
+void WaveformCaptureControl::StopAllDecodes()
 {
     if (const auto &stop = GetWaveformDecodeRows().stopDecodes)
-        stop(*this);
+        stop(m_view);
 }
 
-void WaveformArea::RunDecodeAll()
+void WaveformCaptureControl::RunDecodeAll()
 {
     RunDecode(-1);
 }
 
-void WaveformArea::RunDecode(int label)
+void WaveformCaptureControl::RunDecode(int label)
 {
     if (const auto &run = GetWaveformDecodeRows().runDecode)
-        run(*this, label);
+        run(m_view, label);
 }
 
-void WaveformArea::onbnProtocolSettingClicked()
+void WaveformCaptureControl::onbnProtocolSettingClicked()
 {
     if (const auto &open = GetWaveformDecodeRows().protocolSetting)
-        open(*this);
+        open(m_view);
 }
 
-void WaveformArea::SetDecodeHandler(int i, LaDecodeHandler *handler)
+void WaveformCaptureControl::SetDecodeHandler(int i, LaDecodeHandler *handler)
 {
-    if (i < 0 || i >= kMaxLabels || m_pDecodeHandler[i] == handler)
+    if (i < 0 || i >= m_view.kMaxLabels || m_view.m_pDecodeHandler[i] == handler)
         return;
-    delete m_pDecodeHandler[i];
-    m_pDecodeHandler[i] = handler;
+    delete m_view.m_pDecodeHandler[i];
+    m_view.m_pDecodeHandler[i] = handler;
 }
 
-void WaveformArea::onClearWaveform()
+void WaveformCaptureControl::onClearWaveform()
 {
     onClearWaveformEx();
-    m_pCaptureSummary->Clear();
+    m_view.m_pCaptureSummary->Clear();
 }
 
-void WaveformArea::onClearWaveformEx()
+void WaveformCaptureControl::onClearWaveformEx()
 {
     StopAllDecodes();
     // A swap-out clears the lists on the busy dialog's worker while the GUI thread may draw.
     {
-        const CaptureWriteHold hold = HoldCaptureLists();
-        m_pCaptureLists->Clear();
+        const CaptureWriteHold hold = m_view.HoldCaptureLists();
+        m_view.m_pCaptureLists->Clear();
     }
-    QMetaObject::invokeMethod(this, [this] { update(); }, Qt::AutoConnection);
+    QMetaObject::invokeMethod(&m_view, [this] { m_view.update(); }, Qt::AutoConnection);
 }
 
-void WaveformArea::WaitDataIdle()
+void WaveformCaptureControl::WaitDataIdle()
 {
-    m_gate.WaitDataIdle();
+    m_view.m_gate.WaitDataIdle();
 }
 
-void WaveformArea::ClearBusy()
+void WaveformCaptureControl::ClearBusy()
 {
-    m_gate.ClearBusy();
+    m_view.m_gate.ClearBusy();
 }
 
-void WaveformArea::onUpdateCaptureTime(qulonglong i64CaptureTime)
+void WaveformCaptureControl::onUpdateCaptureTime(qulonglong i64CaptureTime)
 {
-    m_timing.m_i64CaptureTime = int64_t(i64CaptureTime);
-    update();
+    m_view.m_timing.m_i64CaptureTime = int64_t(i64CaptureTime);
+    m_view.update();
 }
 
-void WaveformArea::SetCaptureTimeRange(const int64_t *pStopClock, const int64_t *pTrigClock)
+void WaveformCaptureControl::SetCaptureTimeRange(const int64_t *pStopClock, const int64_t *pTrigClock)
 {
-    m_timing.SetCaptureTimeRange(*m_pCaptureLists, pStopClock, pTrigClock);
+    m_view.m_timing.SetCaptureTimeRange(*m_view.m_pCaptureLists, pStopClock, pTrigClock);
 }
 
-void WaveformArea::onUpdateChActivity(qulonglong i64ChActZero_L, qulonglong i64ChActZero_H,
+void WaveformCaptureControl::onUpdateChActivity(qulonglong i64ChActZero_L, qulonglong i64ChActZero_H,
                                       qulonglong i64ChActOne_L, qulonglong i64ChActOne_H)
 {
-    m_i64ChActZeroL = i64ChActZero_L;
-    m_i64ChActZeroH = i64ChActZero_H;
-    m_i64ChActOneL = i64ChActOne_L;
-    m_i64ChActOneH = i64ChActOne_H;
-    update();
+    m_view.m_i64ChActZeroL = i64ChActZero_L;
+    m_view.m_i64ChActZeroH = i64ChActZero_H;
+    m_view.m_i64ChActOneL = i64ChActOne_L;
+    m_view.m_i64ChActOneH = i64ChActOne_H;
+    m_view.update();
 }
 
-void WaveformArea::onUpdatePodConnectMask(qulonglong i64ChMaskL, qulonglong i64ChMaskH)
+void WaveformCaptureControl::onUpdatePodConnectMask(qulonglong i64ChMaskL, qulonglong i64ChMaskH)
 {
-    m_i64PodConnectL = i64ChMaskL;
-    m_i64PodConnectH = i64ChMaskH;
+    m_view.m_i64PodConnectL = i64ChMaskL;
+    m_view.m_i64PodConnectH = i64ChMaskH;
 }
 
-void WaveformArea::on_setFwDataWidth(qulonglong i64FwDataL, qulonglong i64FwDataH)
+void WaveformCaptureControl::on_setFwDataWidth(qulonglong i64FwDataL, qulonglong i64FwDataH)
 {
-    m_i64FwDataL = i64FwDataL;
-    m_i64FwDataH = i64FwDataH;
+    m_view.m_i64FwDataL = i64FwDataL;
+    m_view.m_i64FwDataH = i64FwDataH;
 }
 
-void WaveformArea::onDsoStackInfoUpdateVISA(QString, int) {}
-
-void WaveformArea::onWaveErrorOccur(qlonglong i64Timestamp, int iCount)
+void WaveformCaptureControl::onWaveErrorOccur(qlonglong i64Timestamp, int iCount)
 {
-    GoToTime(uint64_t(i64Timestamp), true);
+    m_view.GoToTime(uint64_t(i64Timestamp), true);
     int cursor = -1;
     for (int c = 0; c < kCursorCount && cursor < 0; ++c)
-        if (m_CursorInfo.fShow[c] && m_CursorInfo.i64Position[c] == i64Timestamp)
+        if (m_view.m_CursorInfo.fShow[c] && m_view.m_CursorInfo.i64Position[c] == i64Timestamp)
             cursor = c;
-    QString text = tr("Detecting waveform acquisition timeout error") + ": " + QString::number(iCount);
+    QString text = WaveformArea::tr("Detecting waveform acquisition timeout error") + ": " + QString::number(iCount);
     if (cursor >= 0)
-        text += QStringLiteral("\r\n") + tr("Please see waveform at Cursor") + " " + QChar('A' + cursor);
-    QMessageBox box(QMessageBox::NoIcon, tr("Acquisition Error"), text, QMessageBox::Ok, this);
+        text += QStringLiteral("\r\n") + WaveformArea::tr("Please see waveform at Cursor") + " " + QChar('A' + cursor);
+    QMessageBox box(QMessageBox::NoIcon, WaveformArea::tr("Acquisition Error"), text, QMessageBox::Ok, &m_view);
     modalDialogs().execMessageBox(box);
-    update();
+    m_view.update();
 }
 
-void WaveformArea::UpdateMaxTimeDivIndex()
+void WaveformCaptureControl::UpdateMaxTimeDivIndex()
 {
-    const int W = m_rcWaveform.width();
-    const uint64_t n = m_pCaptureLists->EntryCount();
+    const int W = m_view.m_rcWaveform.width();
+    const uint64_t n = m_view.m_pCaptureLists->EntryCount();
     if (W < 0) {
-        m_iMaxTimeDivIndex = -1;
+        m_view.m_iMaxTimeDivIndex = -1;
         return;
     }
-    if (m_gate.IsBusy() || n == 0) {
-        m_iMaxTimeDivIndex = 0;
+    if (m_view.m_gate.IsBusy() || n == 0) {
+        m_view.m_iMaxTimeDivIndex = 0;
         return;
     }
-    m_iMaxTimeDivIndex = ComputeMaxTimeDivIndex();
+    m_view.m_iMaxTimeDivIndex = ComputeMaxTimeDivIndex();
 }
 
-int WaveformArea::ComputeMaxTimeDivIndex() const
+int WaveformCaptureControl::ComputeMaxTimeDivIndex() const
 {
-    const uint64_t n = m_pCaptureLists->EntryCount();
-    if (n == 0 || m_iPixelsPerDiv <= 0)
+    const uint64_t n = m_view.m_pCaptureLists->EntryCount();
+    if (n == 0 || m_view.m_iPixelsPerDiv <= 0)
         return 0;
-    const double divisions = double(m_rcWaveform.width()) / m_iPixelsPerDiv;
-    const double l = double(m_pCaptureLists->TimeStamp(n - 1));
+    const double divisions = double(m_view.m_rcWaveform.width()) / m_view.m_iPixelsPerDiv;
+    const double l = double(m_view.m_pCaptureLists->TimeStamp(n - 1));
     int index = 2;
     while (index < kTimeDivCount - 1 && divisions * double(TimeDivPs(index)) < l)
         ++index;
     return index + 1;
 }
 
-void WaveformArea::ReloadDisplay(bool deferDecode)
+void WaveformCaptureControl::ReloadDisplay(bool deferDecode)
 {
-    for (QWidget *w : m_pStaleLabelWidget) {
+    for (QWidget *w : m_view.m_pStaleLabelWidget) {
         w->hide();
         delete w;
     }
-    m_pStaleLabelWidget.clear();
-    if (!m_pStaleDecodeHandler.isEmpty()) {
-        for (LaDecodeHandler *h : m_pStaleDecodeHandler) {
+    m_view.m_pStaleLabelWidget.clear();
+    if (!m_view.m_pStaleDecodeHandler.isEmpty()) {
+        for (LaDecodeHandler *h : m_view.m_pStaleDecodeHandler) {
             h->ClearDecodeData();
             delete h;
         }
-        m_pStaleDecodeHandler.clear();
-        emit sig_UpdateDecodeReport(QString(), nullptr, nullptr);
+        m_view.m_pStaleDecodeHandler.clear();
+        emit m_view.sig_UpdateDecodeReport(QString(), nullptr, nullptr);
     }
-    for (int j = 0; j < m_iPendingLabelCount && j < kMaxLabels; ++j) {
-        CHINFO &label = m_pChInfo[j];
-        const int d = GetDecodeIndexFromDecodeName(m_strPendingDecodeName[j]);
+    for (int j = 0; j < m_view.m_iPendingLabelCount && j < m_view.kMaxLabels; ++j) {
+        CHINFO &label = m_view.m_pChInfo[j];
+        const int d = GetDecodeIndexFromDecodeName(m_view.m_strPendingDecodeName[j]);
         if (d >= 0 && d < DisplayNames().size()) {
             const QByteArray name = DisplayNames()[d].toLatin1().left(int(sizeof label.szDisplayName) - 1);
             std::memset(label.szDisplayName, 0, sizeof label.szDisplayName);
             std::memcpy(label.szDisplayName, name.constData(), size_t(name.size()));
         }
-        auto *w = new ChannelLabel(m_pPendingLabelParent ? m_pPendingLabelParent : m_wdLabelArea);
-        w->SetTexts(m_strPendingLabelName[j], QString::fromLatin1(label.szDisplayName));
-        w->setGeometry(m_rcPendingLabel[j]);
+        auto *w = new ChannelLabel(m_view.m_pPendingLabelParent ? m_view.m_pPendingLabelParent : m_view.m_wdLabelArea);
+        w->SetTexts(m_view.m_strPendingLabelName[j], QString::fromLatin1(label.szDisplayName));
+        w->setGeometry(m_view.m_rcPendingLabel[j]);
         w->m_fExpandable = label.iType == kLabelGroup;
         w->m_fExpanded = label.uiFlags & kChFlagExpanded;
         w->m_iType = label.iType;
-        w->m_fShowSettingBtn = !m_fPAMode;
+        w->m_fShowSettingBtn = !m_view.m_fPAMode;
         w->show();
-        delete m_pLabelWidget[j];
-        m_pLabelWidget[j] = w;
+        delete m_view.m_pLabelWidget[j];
+        m_view.m_pLabelWidget[j] = w;
     }
-    UpdateGlitchMarks();
-    m_wdVScrollBar->setValue(m_iLabelScroll);
-    for (int j = 0; j < kMaxLabels; ++j) {
-        m_strPendingLabelName[j].clear();
-        m_strPendingDecodeName[j].clear();
-        m_rcPendingLabel[j] = QRect(QPoint(0, 0), QPoint(-1, -1));
+    m_view.UpdateGlitchMarks();
+    m_view.m_wdVScrollBar->setValue(m_view.m_iLabelScroll);
+    for (int j = 0; j < m_view.kMaxLabels; ++j) {
+        m_view.m_strPendingLabelName[j].clear();
+        m_view.m_strPendingDecodeName[j].clear();
+        m_view.m_rcPendingLabel[j] = QRect(QPoint(0, 0), QPoint(-1, -1));
     }
-    m_iPendingLabelCount = 0;
-    m_pPendingLabelParent = nullptr;
-    ApplyFileStage();
+    m_view.m_iPendingLabelCount = 0;
+    m_view.m_pPendingLabelParent = nullptr;
+    m_view.ApplyFileStage();
     onDataUpdate();
-    LayoutRegions(true);
-    NotifyLabelChange();
+    m_view.LayoutRegions(true);
+    m_view.NotifyLabelChange();
     if (deferDecode)
-        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kDeferredDecodeEvent)));
+        QCoreApplication::postEvent(&m_view, new QEvent(QEvent::Type(WaveformArea::kDeferredDecodeEvent)));
     else
         RunDecodeAll();
-    emit sig_CursorUpdate(&m_CursorInfo);
-    emit sig_UpdateDsoStackInfo(0);
+    emit m_view.sig_CursorUpdate(&m_view.m_CursorInfo);
+    emit m_view.sig_UpdateDsoStackInfo(0);
 }
