@@ -11,6 +11,7 @@ public:
 
     void onUpdateLabelSaveRecallList();
     int LabelSaveRecallDialog(int iLabelDialogType);
+    // Saves the label table and its decode settings as a set (the name is checked by the caller).
     void SaveLabelSetNow(const QString &name);
     void onLabelBtnSaveClicked();
     void onLabelBtnOverwriteClicked();

@@ -12,9 +12,12 @@ public:
 
     void MakeLabelNameUnique(int i, int depth);
     bool onAddLabel(LPCHINFO lpChInfo, bool fTemp = false);
+    // Only the last label selected (none unless select), every widget's kind renewed.
     void SelectOnlyLastLabel(bool select);
     bool IsMappedChannel(int c) const;
     int NextDefaultChannel() const;
+    // The channels a new decode label starts on: the focus label's first channel and the ones
+    // after it, one for each of the decoder's inputs.
     QVector<int32_t> NewDecodeChannels(int inputs) const;
     bool AddDefaultLabelRecord(CHINFO &record, bool fFocus);
     bool onAddDefaultLabel(bool fFocus = true);

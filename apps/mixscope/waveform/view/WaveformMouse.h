@@ -13,7 +13,10 @@ public:
     int RowTop(int i) const;
     int RowAtY(int y) const;
     int RowEdgeAt(const QPoint &p) const;
+    // The column whose right gap holds p (-1 none); 0 is the label area.
     int ColumnGapAt(const QPoint &p) const;
+    // The drop place of view y in the label area: before row *row (insert), on it (combine);
+    // false while nothing may be dropped.
     bool DropTarget(int y, int *row, bool *onRow) const;
     void mousePressEvent(QMouseEvent *event);
     void mouseReleaseEvent(QMouseEvent *event);

@@ -11,9 +11,13 @@ public:
     using WaveformPart::WaveformPart;
 
     uint64_t FirstTimeStamp() const;
+    // The minimum sample period of the enclosing window in ps (0: none, or no window).
     uint64_t MinSamplePeriod() const;
+    // Step i lies at or under the period limit (the view never zooms in past it).
     bool IsUnderPeriodLimit(int i) const;
     uint64_t SpanOfStep(int i) const;
+    // start limited to the capture: the capture end less half a span at most, the first time
+    // stamp for a capture shorter than half a span.
     uint64_t ClampStart(int64_t start) const;
     void WheelAt(const QPoint &pos, int delta);
     void ZoomStep(const QPoint &pos, int steps);
