@@ -174,7 +174,7 @@ void WaveformComments::onFinishAddCommentText(LPCOMMENT_INFO pCmt, QRect rect, i
         return;
     pCmt->iDataLen = kCommentTextBytes;
     pCmt->pData = new uint8_t[kCommentTextBytes]();
-    MakeCommentBox(pCmt, rect, iCmtIdx, QT_TR_NOOP("Note %1"));
+    MakeCommentBox(pCmt, rect, iCmtIdx, QT_TRANSLATE_NOOP("WaveformArea", "Note %1"));
 }
 
 void WaveformComments::onFinishAddCommentPic(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx)
@@ -183,7 +183,7 @@ void WaveformComments::onFinishAddCommentPic(LPCOMMENT_INFO pCmt, QRect rect, in
         return;
     pCmt->iDataLen = 0;
     pCmt->pData = nullptr;
-    MakeCommentBox(pCmt, rect, iCmtIdx, QT_TR_NOOP("Picture %1"));
+    MakeCommentBox(pCmt, rect, iCmtIdx, QT_TRANSLATE_NOOP("WaveformArea", "Picture %1"));
 }
 
 void WaveformComments::onReloadUserCommentMenu()

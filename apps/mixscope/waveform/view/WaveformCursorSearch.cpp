@@ -94,18 +94,18 @@ bool WaveformCursorSearch::BeginSearch(int ref, int cursor, int count, bool righ
         return false;
     const uint64_t n = m_view.m_pCaptureLists->EntryCount();
     if (n == 0) {
-        SearchHint(QT_TR_NOOP("Waveform is empty!"));
+        SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Waveform is empty!"));
         emit m_view.sig_CursorMoved_WithIdx(cursor);
         return false;
     }
     *R = m_view.m_CursorInfo.fShow[ref] ? uint64_t(m_view.m_CursorInfo.i64Position[ref]) : 0;
     if (checkEnds) {
         if (right && *R >= m_view.m_pCaptureLists->TimeStamp(n - 1)) {
-            SearchHint(QT_TR_NOOP("Search reached the end of waveform!"));
+            SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Search reached the end of waveform!"));
             return false;
         }
         if (!right && *R <= m_view.m_pCaptureLists->TimeStamp(0)) {
-            SearchHint(QT_TR_NOOP("Search reached the beginning of waveform!"));
+            SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Search reached the beginning of waveform!"));
             return false;
         }
     }
@@ -115,8 +115,8 @@ bool WaveformCursorSearch::BeginSearch(int ref, int cursor, int count, bool righ
 void WaveformCursorSearch::FinishSearch(int cursor, int placed, bool complete, bool right)
 {
     if (!complete)
-        SearchHint(right ? QT_TR_NOOP("Search reached the end of waveform!")
-                         : QT_TR_NOOP("Search reached the beginning of waveform!"));
+        SearchHint(right ? QT_TRANSLATE_NOOP("WaveformArea", "Search reached the end of waveform!")
+                         : QT_TRANSLATE_NOOP("WaveformArea", "Search reached the beginning of waveform!"));
     m_view.m_fCursorMoveResult = complete;
     emit m_view.sig_CursorMoved();
     emit m_view.sig_CursorUpdate(&m_view.m_CursorInfo);
@@ -275,13 +275,13 @@ void WaveformCursorSearch::onCursorMoveByTextMatch(int iRefCursor, int iCursor, 
     if (iLabel < 0 || iLabel >= m_view.m_iLabelCount || !CheckSearchSlots(iRefCursor, iCursor, iCursorCount))
         return;
     if (m_view.m_pCaptureLists->EntryCount() == 0) {
-        SearchHint(QT_TR_NOOP("Waveform is empty!"));
+        SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Waveform is empty!"));
         emit m_view.sig_CursorMoved_WithIdx(iCursor);
         return;
     }
     LaDecodeHandler *handler = m_view.DecodeHandler(iLabel);
     if (!handler) {
-        SearchHint(QT_TR_NOOP("Decoder is not available!"));
+        SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Decoder is not available!"));
         emit m_view.sig_CursorMoved_WithIdx(iCursor);
         return;
     }
@@ -291,7 +291,7 @@ void WaveformCursorSearch::onCursorMoveByTextMatch(int iRefCursor, int iCursor, 
     for (int k = 0; k < iCursorCount; ++k) {
         const int64_t hit = handler->FindTextBoundary(t, fMoveRight, strText, &position, &found);
         if (hit < 0) {
-            SearchHint(QT_TR_NOOP("No more search result in the waveform!"));
+            SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "No more search result in the waveform!"));
             if (k > 0)
                 m_view.GoToTime(uint64_t(m_view.m_CursorInfo.i64Position[iCursor]), false);
             return;
@@ -388,7 +388,7 @@ void WaveformCursorSearch::onMoveToAction(QAction *pAction)
     CaptureLists &lists = *m_view.m_pCaptureLists;
     const uint64_t n = lists.EntryCount();
     if (n < 2) {
-        SearchHint(QT_TR_NOOP("Waveform is empty!"));
+        SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Waveform is empty!"));
         return;
     }
     uint64_t target = 0;
@@ -419,7 +419,7 @@ void WaveformCursorSearch::onMoveToAction(QAction *pAction)
             AddChannels(mask, list, count);
         }
         if (!any) {
-            SearchHint(QT_TR_NOOP("No Channel Label Selected!"));
+            SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "No Channel Label Selected!"));
             return;
         }
         bool found = false;
@@ -443,8 +443,8 @@ void WaveformCursorSearch::onMoveToAction(QAction *pAction)
             }
         }
         if (!found) {
-            SearchHint(code == 2 ? QT_TR_NOOP("Search reached the end of waveform!")
-                                 : QT_TR_NOOP("Search reached the beginning of waveform!"));
+            SearchHint(code == 2 ? QT_TRANSLATE_NOOP("WaveformArea", "Search reached the end of waveform!")
+                                 : QT_TRANSLATE_NOOP("WaveformArea", "Search reached the beginning of waveform!"));
             return;
         }
         break;
@@ -463,8 +463,9 @@ void WaveformCursorSearch::onMoveToAction(QAction *pAction)
 void WaveformCursorSearch::RunPulseCensus()
 {
     const char letters[] = {'A', 'H', 'L'};
-    const char *questions[] = {QT_TR_NOOP("Measure All Pulse?"), QT_TR_NOOP("Measure High Pulse?"),
-                               QT_TR_NOOP("Measure Low Pulse?")};
+    const char *questions[] = {QT_TRANSLATE_NOOP("WaveformArea", "Measure All Pulse?"),
+                               QT_TRANSLATE_NOOP("WaveformArea", "Measure High Pulse?"),
+                               QT_TRANSLATE_NOOP("WaveformArea", "Measure Low Pulse?")};
     int choice = -1;
     for (int q = 0; q < 3 && choice < 0; ++q) {
         QMessageBox box(QMessageBox::Question, WaveformArea::tr("Start Pulse Calculation"),

@@ -70,8 +70,9 @@ int WaveformLabelSets::LabelSaveRecallDialog(int iLabelDialogType)
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(30, 30, 30, 30);
     layout->setSpacing(20);
-    static const char *const kTexts[] = {QT_TR_NOOP("Label Save Name"), QT_TR_NOOP("Overwrite ?"),
-                                         QT_TR_NOOP("Clear All Settings ?")};
+    static const char *const kTexts[] = {QT_TRANSLATE_NOOP("WaveformArea", "Label Save Name"),
+                                         QT_TRANSLATE_NOOP("WaveformArea", "Overwrite ?"),
+                                         QT_TRANSLATE_NOOP("WaveformArea", "Clear All Settings ?")};
     auto *text = new QLabel(iLabelDialogType == 3 ? m_view.m_strCsvReportTitle
                                                   : WaveformArea::tr(kTexts[qBound(0, iLabelDialogType, 2)]),
                             &dialog);
