@@ -21,7 +21,10 @@
 namespace {
 
 // Picker index -> bit offset of its colour in decoder word 1.
-constexpr int kPickerShift[CI2cDlg::kPickerCount] = {16, 20, 0, 4, 8, 24, 12, 28};
+// The colour field behind each picker, in the pickers' order.
+constexpr const SettingsField *kPickerField[CI2cDlg::kPickerCount] = {
+    &I2c::kColourStartField,    &I2c::kColourRestartField, &I2c::kColourAddressField, &I2c::kColourDataWriteField,
+    &I2c::kColourDataReadField, &I2c::kColourStopField,    &I2c::kColourHidden1Field, &I2c::kColourHidden2Field};
 
 } // namespace
 
@@ -130,6 +133,19 @@ CI2cDlg::CI2cDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     connect(m_clockStretch, &QCheckBox::clicked, this, &CI2cDlg::OnClockStretch);
     connect(m_glitchSpin, QOverload<int>::of(&QSpinBox::valueChanged), this, &CI2cDlg::updateGlitchLabel);
 
+    using namespace I2c;
+    // Words 0-2 and the option word are written whole.
+    m_fields.StoreFromZero(0).StoreFromZero(1).StoreFromZero(2).StoreFromZero(kDecoderFlagsWord);
+    m_fields.BindRange(m_range, kRangeFrom, kRangeTo)
+        .BindCheck(m_eightBit, kEightBitField)
+        .BindCheck(m_sevenBit, kSevenBitField)
+        .BindCheck(m_clockStretch, kClockStretchField)
+        .BindCheck(m_showNack, kShowNackField)
+        .BindCheck(m_unwrap, kUnwrapAsciiField)
+        .BindCheck(m_ignoreGlitch, kIgnoreGlitchField)
+        .BindSpin(m_glitchSpin, kGlitchField, 2)
+        .BindCombo(m_columns, kWideReportField, 0, FieldBinder::Beyond::kLast);
+
     OnInitDialog();
 }
 
@@ -140,9 +156,9 @@ void CI2cDlg::updateGlitchLabel()
 
 QString CI2cDlg::TimeoutText(const _PLUGINCFG *cfg)
 {
-    const int32_t integer = int32_t(I2c::Word(cfg, 3));
-    const int32_t fraction = int32_t(I2c::Word(cfg, 4));
-    const int32_t e = int32_t(I2c::Word(cfg, 5));
+    const int32_t integer = int32_t(I2c::kTimeoutInteger.get(cfg));
+    const int32_t fraction = int32_t(I2c::kTimeoutFraction.get(cfg));
+    const int32_t e = int32_t(I2c::kTimeoutExponent.get(cfg));
     const double value = double(integer) + double(fraction) * std::pow(10.0, -double(e));
     if (value == 0)
         return QStringLiteral("0.0");
@@ -164,9 +180,9 @@ void CI2cDlg::StoreTimeout(_PLUGINCFG *cfg, const QString &input)
     const double integer = std::trunc(value);
     // Rounded, not truncated: "2.3" must come back as 2.3, not 2.29.
     const double fraction = std::round((value - integer) * std::pow(10.0, double(e)));
-    I2c::Word(cfg, 3) = uint32_t(int32_t(integer));
-    I2c::Word(cfg, 4) = uint32_t(int32_t(fraction));
-    I2c::Word(cfg, 5) = uint32_t(e);
+    I2c::kTimeoutInteger.set(cfg, uint32_t(int32_t(integer)));
+    I2c::kTimeoutFraction.set(cfg, uint32_t(int32_t(fraction)));
+    I2c::kTimeoutExponent.set(cfg, uint32_t(e));
 }
 
 void CI2cDlg::OnInitDialog()
@@ -174,32 +190,22 @@ void CI2cDlg::OnInitDialog()
     const _PLUGINCFG *cfg = Cfg();
     m_channels->Load(cfg);
 
-    const uint32_t w0 = I2c::Word(cfg, 0), w1 = I2c::Word(cfg, 1), w2 = I2c::Word(cfg, 2);
     m_colours->InitItems();
     for (int i = 0; i < 6; ++i)
-        m_colours->SetIndex(i, int((w1 >> kPickerShift[i]) & 0xF));
-    m_range->SetIndexes(w0 & 0xF, (w0 >> 4) & 0xF);
-
-    const uint16_t flags = cfg->wDecoderFlags;
-    m_clockStretch->setChecked(flags & I2c::kFlagClockStretch);
+        m_colours->SetIndex(i, int(kPickerField[i]->Get(cfg)));
+    // The spin shows the glitch width itself (g + 2), the value that is stored back.
+    m_glitchSpin->setRange(2, 7);
+    m_fields.Load(cfg);
     if (m_clockStretch->isChecked())
         m_timeout->setText(TimeoutText(cfg));
     OnClockStretch();
-    m_showNack->setChecked(flags & I2c::kFlagShowNack);
-    m_unwrap->setChecked(flags & I2c::kFlagUnwrapAscii);
-    m_ignoreGlitch->setChecked(w2 & 1);
 
-    // The spin shows the glitch width itself (g + 2), the value that is stored back.
-    m_glitchSpin->setRange(2, 7);
-    m_glitchSpin->setValue(int(w2 >> 28) + 2);
-    m_columns->setCurrentIndex(((w2 >> 8) & 0xF) ? 1 : 0);
-
-    const bool eight = !(w0 & I2c::kWord0SevenBit) && (w0 & I2c::kWord0EightBit);
+    const bool eight = !I2c::kSevenBitField.get(cfg) && I2c::kEightBitField.get(cfg);
     m_eightBit->setChecked(eight);
     m_sevenBit->setChecked(!eight);
     updateGlitchLabel();
 
-    if (!(flags & I2c::kFlagStored))
+    if (!I2c::kStoredField.get(cfg))
         OnDefault();
 }
 
@@ -217,9 +223,8 @@ void CI2cDlg::OnDefault()
     m_glitchSpin->setValue(2);
     m_columns->setCurrentIndex(0);
     m_range->SetIndexes(0, 0);
-    const int colours[6] = {12, 8, 5, 4, 6, 11};
     for (int i = 0; i < 6; ++i)
-        m_colours->SetIndex(i, colours[i]);
+        m_colours->SetIndex(i, int(kPickerField[i]->Default()));
     updateGlitchLabel();
     OnClockStretch();
 }
@@ -235,20 +240,12 @@ void CI2cDlg::OnClockStretch()
 bool CI2cDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     m_channels->Store(cfg);
-    I2c::Word(cfg, 0) = m_range->FromIndex() + m_range->ToIndex() * 16 +
-                        (m_showNack->isChecked() ? I2c::kWord0ShowNack : 0) +
-                        (m_eightBit->isChecked() ? I2c::kWord0EightBit : 0) +
-                        (m_sevenBit->isChecked() ? I2c::kWord0SevenBit : 0);
-    uint32_t w1 = 0;
+    m_fields.Store(cfg);
+    I2c::kStoredField.set(cfg, true);
+    I2c::kShowNackCopy.set(cfg, m_showNack->isChecked());
     for (int i = 0; i < kPickerCount; ++i)
-        w1 += uint32_t(m_colours->Index(i)) << kPickerShift[i];
-    I2c::Word(cfg, 1) = w1;
-    I2c::Word(cfg, 2) = (m_ignoreGlitch->isChecked() ? 1u : 0u) + uint32_t(m_columns->currentIndex()) * 0x100 +
-                        uint32_t(m_glitchSpin->value() - 2) * 0x10000000u;
+        kPickerField[i]->Set(cfg, uint32_t(m_colours->Index(i)));
     if (m_clockStretch->isChecked())
         StoreTimeout(cfg, m_timeout->text());
-    cfg->wDecoderFlags = uint16_t(I2c::kFlagStored | (m_showNack->isChecked() ? I2c::kFlagShowNack : 0) |
-                                  (m_clockStretch->isChecked() ? I2c::kFlagClockStretch : 0) |
-                                  (m_unwrap->isChecked() ? I2c::kFlagUnwrapAscii : 0));
     return true;
 }

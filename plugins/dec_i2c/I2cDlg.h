@@ -4,6 +4,7 @@
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/ColourPickerGrid.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class QCheckBox;
@@ -66,4 +67,5 @@ private:
     cDoubleInputEdit *m_timeout;
     ColourPickerGrid *m_colours;
     DecodeRangeBox *m_range;
+    FieldBinder m_fields;
 };

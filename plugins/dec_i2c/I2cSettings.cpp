@@ -19,9 +19,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
 
 double TimeoutSamples(const _PLUGINCFG *cfg)
 {
-    const int32_t integer = int32_t(Word(cfg, 3));
-    const int32_t fraction = int32_t(Word(cfg, 4));
-    const int32_t e = int32_t(Word(cfg, 5));
+    const int32_t integer = int32_t(kTimeoutInteger.get(cfg));
+    const int32_t fraction = int32_t(kTimeoutFraction.get(cfg));
+    const int32_t e = int32_t(kTimeoutExponent.get(cfg));
     const double micros = double(integer) + double(fraction) * std::pow(10.0, -double(e));
     return micros * double(cfg->u64SampleRate) / 1e6;
 }

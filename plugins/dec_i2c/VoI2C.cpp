@@ -66,13 +66,13 @@ int64_t markOf(const _PLUGINCFG *cfg, uint32_t which)
 
 int64_t VoI2C::RangeStart(const _PLUGINCFG *cfg)
 {
-    const uint32_t which = I2c::Word(cfg, 0) & 0xF;
+    const uint32_t which = I2c::kRangeFrom.get(cfg);
     return which == 0 ? 0 : markOf(cfg, which);
 }
 
 int64_t VoI2C::RangeEnd(const _PLUGINCFG *cfg)
 {
-    const uint32_t which = (I2c::Word(cfg, 0) >> 4) & 0xF;
+    const uint32_t which = I2c::kRangeTo.get(cfg);
     return markOf(cfg, which);
 }
 

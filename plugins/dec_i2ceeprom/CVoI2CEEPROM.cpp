@@ -54,7 +54,8 @@ int32_t CVoI2CEEPROM::Decode(_PLUGINCFG *cfg)
     m_scl = cfg->iChannelMap[kSlotScl];
     m_sda = cfg->iChannelMap[kSlotSda];
 
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, DecodeRangeRule{});
+    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[kRangeFrom.Word()], kRangeFrom.Shift(),
+                                                 kRangeTo.Shift(), DecodeRangeRule{});
     SampleCursor cursor;
     cursor.Init(cfg, range.start, range.end);
     cursor.ClearChannels();

@@ -23,7 +23,6 @@ using namespace I2cEeprom;
 namespace {
 
 // The Default button's colours, in the pickers' order.
-constexpr int kDefaultColours[kColourCount] = {6, 1, 2, 3, 4, 5, 8, 9, 11, 10, 12, 13, 6};
 
 } // namespace
 
@@ -132,24 +131,23 @@ I2CEEPROMDlg::I2CEEPROMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     uint16_t options = cfg->wDecoderFlags;
     if (!(options & kChannelsChosen) && cfg->iChannelMap[kSlotScl] == 0 && cfg->iChannelMap[kSlotSda] == 0)
         m_channels->SetValue(kSda, 1);
-    const uint32_t w0 = cfg->dwSettings[0];
-    m_range->SetIndexesOrFirst(w0 & 0xF, w0 >> 4 & 0xF);
+    m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     // What a block no dialog wrote shows; it reaches the block only through OK.
     const uint32_t w1 = cfg->dwSettings[1] ? cfg->dwSettings[1] : kDefaultColours1;
     const uint32_t w2 = cfg->dwSettings[2] ? cfg->dwSettings[2] : kDefaultColours2;
     if (!(options & kWritten))
-        options |= 0x002 | kControlForm;
-    m_width->setCurrentIndex(std::min<int>(options & kWidthMask, 7));
-    m_lcs->setChecked(options & 0xF0);
+        options |= kControlForm | kWidthField.At(2);
+    m_width->setCurrentIndex(std::min<int>(int(kWidthField.From(options)), 7));
+    m_lcs->setChecked(kLcsBits.From(options));
     m_hidden->setChecked(options & kHidden8Bit);
     if (options & kHidden8Bit)
         options |= k8BitForm;
     m_control->setChecked(options & kControlForm);
     m_address7->setChecked(!(options & kControlForm) && (options & k7BitForm));
     m_address8->setChecked(!(options & (kControlForm | k7BitForm)) && (options & k8BitForm));
-    m_glitch->setChecked(w2 >> 20 & 0xF);
+    m_glitch->setChecked(kGlitchField.From(w2));
     for (int k = 0; k < kColourCount; ++k)
-        m_colours->SetIndex(k, k < 8 ? int(w1 >> (4 * k) & 0xF) : int(w2 >> (4 * (k - 8)) & 0xF));
+        m_colours->SetIndex(k, int(kColourField[k].From(kColourField[k].Word() == 1 ? w1 : w2)));
 
     m_width->setEnabled(!m_lcs->isChecked());
     if (m_hidden->isChecked())
@@ -197,24 +195,21 @@ void I2CEEPROMDlg::OnDefault()
     m_width->setEnabled(true);
     m_glitch->setChecked(true);
     for (int k = 0; k < kColourCount; ++k)
-        m_colours->SetIndex(k, kDefaultColours[k]);
+        m_colours->SetIndex(k, int(kColourField[k].Default()));
 }
 
 bool I2CEEPROMDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[kSlotScl] = m_channels->Value(kScl);
     cfg->iChannelMap[kSlotSda] = m_channels->Value(kSda);
-    cfg->dwSettings[0] = (m_range->ToIndex() & 0xF) << 4 | (m_range->FromIndex() & 0xF);
-    uint32_t w1 = 0, w2 = 0;
-    for (int k = 0; k < 8; ++k)
-        w1 |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
-    for (int k = 8; k < kColourCount; ++k)
-        w2 |= uint32_t(m_colours->Index(k) & 0xF) << (4 * (k - 8));
-    if (m_glitch->isChecked())
-        w2 |= 1u << 20;
-    cfg->dwSettings[1] = w1;
-    cfg->dwSettings[2] = w2;
-    uint16_t options = uint16_t((m_lcs->isChecked() ? kLcs : 0) | std::clamp(m_width->currentIndex(), 0, 7));
+    // Words 0-2 and the option word are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
+    cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    for (int k = 0; k < kColourCount; ++k)
+        kColourField[k].Set(cfg, uint32_t(m_colours->Index(k)));
+    kGlitchField.set(cfg, m_glitch->isChecked());
+    uint16_t options =
+        uint16_t(kLcsField.At(m_lcs->isChecked()) | kWidthField.At(std::clamp(m_width->currentIndex(), 0, 7)));
     if (m_control->isChecked())
         options |= kControlForm;
     else if (m_address7->isChecked())

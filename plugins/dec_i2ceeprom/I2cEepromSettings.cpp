@@ -16,8 +16,7 @@ int ColourIndex(const _PLUGINCFG *cfg, int colour)
 {
     if (colour < 0 || colour >= kColourCount)
         return 0;
-    return colour < 8 ? int(cfg->dwSettings[1] >> (4 * colour) & 0xF)
-                      : int(cfg->dwSettings[2] >> (4 * (colour - 8)) & 0xF);
+    return int(kColourField[colour].Get(cfg));
 }
 
 uint32_t HighMask(uint32_t widthIndex)
@@ -126,9 +125,10 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->wDecoderFlags = 0;
     cfg->iChannelMap[kSlotScl] = 0;
     cfg->iChannelMap[kSlotSda] = 1;
-    cfg->dwSettings[1] = kDefaultColours1;
-    cfg->dwSettings[2] = kDefaultColours2;
     cfg->dwSettings[0] = 0;
+    cfg->dwSettings[1] = 0;
+    cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

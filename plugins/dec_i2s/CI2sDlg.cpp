@@ -124,6 +124,21 @@ CI2sDlg::CI2sDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
         id.first->setObjectName(QStringLiteral("id%1").arg(id.second));
     SetGroupTitles({channelTitle, colourTitle, rangeTitle});
     AddButtonRow(root, tr("Default"), tr("OK"), tr("Cancel"));
+
+    using namespace I2s;
+    // Words 0-2 and the option word are written whole.
+    m_fields.StoreFromZero(0).StoreFromZero(1).StoreFromZero(2).StoreFromZero(kDecoderFlagsWord);
+    m_fields.BindSpin(m_dataBits, kDataBitsField)
+        .BindRange(m_range, kRangeFrom, kRangeTo, true)
+        .BindCombo(m_right, kRightColourField, 0, FieldBinder::Beyond::kNone)
+        .BindCombo(m_left, kLeftColourField, 0, FieldBinder::Beyond::kNone)
+        .BindCombo(m_mode, kModeField)
+        .BindCombo(m_report, kSixteenColumnsField)
+        .BindCheck(m_waveform, kWaveformField)
+        .BindCheck(m_playback, kPlaybackField)
+        .BindCheck(m_save, kSaveWavField)
+        .BindCheck(m_fullScale, kFullScaleField)
+        .BindCheck(m_align, kAlignRateField);
     OnInitDialog();
 }
 
@@ -133,30 +148,19 @@ void CI2sDlg::OnInitDialog()
     if (cfg->wDecoderFlags & I2s::kValid) {
         // The dialog's own view of the TDM words; the block is written only on OK.
         uint32_t lengths = cfg->dwSettings[1], size = cfg->dwSettings[2];
-        if ((size >> 28) == 0) {
+        if (I2s::kTdmStoredField.From(size) == 0) {
             lengths = I2s::kDefaultTdmLengths;
             size = I2s::kDefaultTdmSize;
         }
-        m_channelLength = std::clamp(int(lengths & 0xFFFF) + 1, 8, 32);
-        m_wordLength = std::clamp(int(lengths >> 16) + 1, 8, std::min(32, m_channelLength));
-        m_channelSize = std::clamp(int(size & 0x3FF) + 1, 1, 32);
-        m_fallingLatch = size & 0x400;
+        m_channelLength = std::clamp(int(I2s::kChannelLengthField.From(lengths)) + 1, 8, 32);
+        m_wordLength = std::clamp(int(I2s::kWordLengthField.From(lengths)) + 1, 8, std::min(32, m_channelLength));
+        m_channelSize = std::clamp(int(I2s::kChannelSizeField.From(size)) + 1, 1, 32);
+        m_fallingLatch = I2s::kFallingLatchField.From(size);
         for (int i = 0; i < 3; ++i)
             m_channels->SetValue(i, cfg->iChannelMap[i] & 0xFFFF);
-        const uint32_t options = I2s::Options(cfg);
-        const int bits = int(options & 0xFF);
+        m_fields.Load(cfg);
+        const int bits = int(I2s::kDataBitsField.get(cfg));
         m_dataBits->setValue(bits == 0 || bits > 32 ? 16 : bits);
-        m_range->SetIndexesOrFirst((options >> 8) & 0xF, (options >> 12) & 0xF);
-        m_right->setCurrentIndex(int((options >> 16) & 0xF));
-        m_left->setCurrentIndex(int((options >> 20) & 0xF));
-        const int mode = int((options >> 24) & 0xF);
-        m_mode->setCurrentIndex(mode < m_mode->count() ? mode : 0);
-        m_report->setCurrentIndex((cfg->wDecoderFlags & I2s::kSixteenColumns) ? 1 : 0);
-        m_waveform->setChecked(cfg->wDecoderFlags & I2s::kWaveform);
-        m_playback->setChecked(cfg->wDecoderFlags & I2s::kPlayback);
-        m_save->setChecked(cfg->wDecoderFlags & I2s::kSaveWav);
-        m_fullScale->setChecked(options & I2s::kFullScale);
-        m_align->setChecked(options & I2s::kAlignRate);
     } else {
         OnDefault();
     }
@@ -190,27 +194,20 @@ bool CI2sDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     for (int i = 0; i < 3; ++i)
         cfg->iChannelMap[i] = m_channels->Value(i);
-    uint32_t options = uint32_t(m_dataBits->value() & 0xFF) | m_range->FromIndex() << 8 | m_range->ToIndex() << 12 |
-                       uint32_t(std::max(m_right->currentIndex(), 0)) << 16 |
-                       uint32_t(std::max(m_left->currentIndex(), 0)) << 20 |
-                       uint32_t(std::max(m_mode->currentIndex(), 0)) << 24;
-    if (m_fullScale->isChecked())
-        options |= I2s::kFullScale;
-    if (m_align->isChecked())
-        options |= I2s::kAlignRate;
-    cfg->dwSettings[0] = options;
-    uint16_t flags = I2s::kValid;
-    if (m_report->currentIndex() == 1)
-        flags |= I2s::kSixteenColumns;
-    if (m_waveform->isChecked())
-        flags |= I2s::kWaveform;
-    if (m_playback->isChecked())
-        flags |= I2s::kPlayback;
-    if (m_save->isChecked())
-        flags |= I2s::kSaveWav;
-    cfg->wDecoderFlags = flags;
-    cfg->dwSettings[1] = uint32_t(m_channelLength - 1) | uint32_t(m_wordLength - 1) << 16;
-    cfg->dwSettings[2] = 0x10000000u | uint32_t(m_channelSize - 1) | (m_fallingLatch ? 0x400u : 0u);
+    using namespace I2s;
+    m_fields.Store(cfg);
+    kValidField.set(cfg, true);
+    // A list with nothing chosen stores its first choice.
+    const std::pair<QComboBox *, const SettingsField *> lists[] = {
+        {m_right, &kRightColourField}, {m_left, &kLeftColourField}, {m_mode, &kModeField}};
+    for (const auto &[list, field] : lists)
+        if (list->currentIndex() < 0)
+            field->Set(cfg, 0);
+    kChannelLengthField.set(cfg, uint32_t(m_channelLength - 1));
+    kWordLengthField.set(cfg, uint32_t(m_wordLength - 1));
+    kChannelSizeField.set(cfg, uint32_t(m_channelSize - 1));
+    kFallingLatchField.set(cfg, m_fallingLatch);
+    kTdmStoredField.set(cfg, 1);
     cfg->dwFlags &= ~uint32_t(kCfgDrawsItself);
     if (m_waveform->isChecked())
         cfg->dwFlags |= kCfgDrawsItself;

@@ -4,6 +4,7 @@
 // the colours of left and right words and the decode range. The words of the hidden TDM framing
 // are carried through unchanged apart from their defaults.
 
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class CColorPicker;
@@ -49,6 +50,7 @@ private:
     QCheckBox *m_waveform, *m_save, *m_playback, *m_align;
     CColorPicker *m_right, *m_left;
     DecodeRangeBox *m_range;
+    FieldBinder m_fields;
     // The hidden TDM framing: channel size, channel length, word length, falling latch.
     int m_channelSize = 16, m_channelLength = 16, m_wordLength = 16;
     bool m_fallingLatch = false;

@@ -34,7 +34,7 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
     }
     if (header & VoI2S::kIdle)
         return 0;
-    const int bits = int(I2s::Options(cfg) & 0xFF);
+    const int bits = int(I2s::kDataBitsField.get(cfg));
     const bool right = header & VoI2S::kRight;
     const char *prefix = right ? "R:" : "L:";
     const int colour = right ? I2s::RightColour(cfg) : I2s::LeftColour(cfg);

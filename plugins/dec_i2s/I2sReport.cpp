@@ -45,10 +45,10 @@ void VoI2S::buildReport(ReportWriter &w)
     for (int c = 0; c <= n; ++c)
         w.SetColumnColor(c, kPlainPair);
     w.SetClock(0);
-    w.SetColumnText(n, AudioRateText(m_audioRate, int(I2s::Options(cfg) & 0xFF)).c_str());
+    w.SetColumnText(n, AudioRateText(m_audioRate, int(I2s::kDataBitsField.get(cfg))).c_str());
     w.FlushLine();
 
-    const int bits = int(I2s::Options(cfg) & 0xFF);
+    const int bits = int(I2s::kDataBitsField.get(cfg));
     const int rightColour = I2s::RightColour(cfg), leftColour = I2s::LeftColour(cfg);
     auto hex = [&](uint32_t value) {
         char text[80];

@@ -10,7 +10,7 @@
 //   1692, 1696: the words of a TDM framing the dialog keeps hidden (1692: channel length - 1,
 //        word length - 1 << 16; 1696: channel size - 1, bit 10 falling latch, bit 28 stored)
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -18,33 +18,70 @@
 
 namespace I2s {
 
-constexpr uint16_t kValid = 0x01;
-constexpr uint16_t kSixteenColumns = 0x08;
-constexpr uint16_t kWaveform = 0x10;
-constexpr uint16_t kPlayback = 0x20;
-constexpr uint16_t kSaveWav = 0x40;
-
-constexpr uint32_t kDefaultOptions = 0x310010;
-constexpr uint32_t kDefaultTdmLengths = 0x7000F;
-constexpr uint32_t kDefaultTdmSize = 15;
-constexpr uint32_t kFullScale = 1u << 29;
-constexpr uint32_t kAlignRate = 1u << 30;
-
 enum Mode { kI2s = 0, kLeftJustified = 1, kRightJustified = 2 };
 
+// The option word (wDecoderFlags) and the settings words (word index, first bit, width, default,
+// range). The dialog writes words 0-2 and the option word whole.
+constexpr TypedField<bool> kValidField{"settings valid", kDecoderFlagsWord, 0, 1, 1, 0, 1,
+                                       SettingsField::kDialogDerived};
+constexpr TypedField<bool> kSixteenColumnsField{"sixteen report data columns", kDecoderFlagsWord, 3, 1, 0};
+constexpr TypedField<bool> kWaveformField{"draw the audio waveform", kDecoderFlagsWord, 4, 1, 0};
+constexpr TypedField<bool> kPlaybackField{"playback", kDecoderFlagsWord, 5, 1, 0};
+constexpr TypedField<bool> kSaveWavField{"save as WAV file", kDecoderFlagsWord, 6, 1, 0};
+// The dialog shows 0 and values above 32 as 16.
+constexpr TypedField<uint32_t> kDataBitsField{"data bits", 0, 0, 8, 16, 1, 32};
+// What the decoder and the report take of the data bits.
+constexpr TypedField<uint32_t> kDecodeBitsField{"data bits as decoded", 0, 0, 6, 16, 0, 63,
+                                                SettingsField::kOtherReading};
+constexpr TypedField<uint32_t> kRangeFrom{"range start", 0, 8, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end", 0, 12, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRightColourField{"right-channel colour", 0, 16, 4, 1};
+constexpr TypedField<uint32_t> kLeftColourField{"left-channel colour", 0, 20, 4, 3};
+// A mode past the list's last reads as I2S in the dialog.
+constexpr TypedField<uint32_t> kModeField{"mode", 0, 24, 4, kI2s, kI2s, kRightJustified};
+constexpr TypedField<bool> kFullScaleField{"full scale", 0, 29, 1, 0};
+constexpr TypedField<bool> kAlignRateField{"align the rate to the common audio rates", 0, 30, 1, 0};
+// The hidden TDM framing, each length less one; the dialog holds the word length within the
+// channel length.
+constexpr TypedField<uint32_t> kChannelLengthField{"TDM channel length - 1", 1, 0, 16, 15, 7, 31};
+constexpr TypedField<uint32_t> kWordLengthField{"TDM word length - 1", 1, 16, 16, 7, 7, 31,
+                                                SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kChannelSizeField{"TDM channel size - 1", 2, 0, 10, 15, 0, 31};
+constexpr TypedField<bool> kFallingLatchField{"TDM falling latch", 2, 10, 1, 0};
+// Zero: the TDM words were never stored and read as their defaults.
+constexpr TypedField<uint32_t> kTdmStoredField{"TDM words stored", 2, 28, 4, 0, 0, 15, SettingsField::kDialogDerived};
+
+constexpr SettingsField kFields[] = {
+    kValidField, kSixteenColumnsField, kWaveformField, kPlaybackField, kSaveWavField, kDataBitsField,
+    kDecodeBitsField, kRangeFrom, kRangeTo, kRightColourField, kLeftColourField, kModeField, kFullScaleField,
+    kAlignRateField, kChannelLengthField, kWordLengthField, kChannelSizeField, kFallingLatchField, kTdmStoredField};
+constexpr FieldTable kFieldTable = MakeFieldTable(kFields);
+
+constexpr uint16_t kValid = uint16_t(kValidField.Mask());
+constexpr uint16_t kSixteenColumns = uint16_t(kSixteenColumnsField.Mask());
+constexpr uint16_t kWaveform = uint16_t(kWaveformField.Mask());
+constexpr uint16_t kPlayback = uint16_t(kPlaybackField.Mask());
+constexpr uint16_t kSaveWav = uint16_t(kSaveWavField.Mask());
+
+constexpr uint32_t kDefaultOptions = DefaultWord(kFields, 0);
+constexpr uint32_t kDefaultTdmLengths = DefaultWord(kFields, 1);
+constexpr uint32_t kDefaultTdmSize = DefaultWord(kFields, 2);
+static_assert(kDefaultOptions == 0x310010 && kDefaultTdmLengths == 0x7000F && kDefaultTdmSize == 15,
+              "the defaults always stored");
+
 inline uint32_t Options(const _PLUGINCFG *cfg) { return cfg->dwSettings[0]; }
-inline int DataBits(const _PLUGINCFG *cfg) { return int(Options(cfg) & 0x3F); }
-inline int RightColour(const _PLUGINCFG *cfg) { return int((Options(cfg) >> 16) & 0xF); }
-inline int LeftColour(const _PLUGINCFG *cfg) { return int((Options(cfg) >> 20) & 0xF); }
-inline int ModeOf(const _PLUGINCFG *cfg) { return int((Options(cfg) >> 24) & 0xF); }
-inline int ReportColumns(const _PLUGINCFG *cfg) { return (cfg->wDecoderFlags & kSixteenColumns) ? 16 : 8; }
+inline int DataBits(const _PLUGINCFG *cfg) { return int(kDecodeBitsField.get(cfg)); }
+inline int RightColour(const _PLUGINCFG *cfg) { return int(kRightColourField.get(cfg)); }
+inline int LeftColour(const _PLUGINCFG *cfg) { return int(kLeftColourField.get(cfg)); }
+inline int ModeOf(const _PLUGINCFG *cfg) { return int(kModeField.get(cfg)); }
+inline int ReportColumns(const _PLUGINCFG *cfg) { return kSixteenColumnsField.get(cfg) ? 16 : 8; }
 
 // The TDM words get their defaults when the top four bits of 1696 are all clear.
 inline void EnsureTdmDefaults(_PLUGINCFG *cfg)
 {
-    if ((cfg->dwSettings[2] >> 28) == 0) {
-        cfg->dwSettings[1] = kDefaultTdmLengths;
-        cfg->dwSettings[2] = kDefaultTdmSize;
+    if (kTdmStoredField.get(cfg) == 0) {
+        cfg->dwSettings[kChannelLengthField.Word()] = kDefaultTdmLengths;
+        cfg->dwSettings[kChannelSizeField.Word()] = kDefaultTdmSize;
     }
 }
 

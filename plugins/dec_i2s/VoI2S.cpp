@@ -43,8 +43,9 @@ bool VoI2S::RunDecode(_PLUGINCFG *cfg)
     m_ws = cfg->iChannelMap[1];
     m_sd = cfg->iChannelMap[2];
     const uint32_t options = I2s::Options(cfg);
-    m_fullScale = options & I2s::kFullScale;
-    const SampleRange range = ResolveDecodeRange(cfg, options, 8, 12, DecodeRangeRule{});
+    m_fullScale = I2s::kFullScaleField.get(cfg);
+    const SampleRange range = ResolveDecodeRange(cfg, options, I2s::kRangeFrom.Shift(), I2s::kRangeTo.Shift(),
+                                                 DecodeRangeRule{});
     m_first = range.start;
     m_last = range.end;
     m_dataBits = I2s::DataBits(cfg);
@@ -87,7 +88,7 @@ void VoI2S::estimateRate(SampleCursor &cursor)
                 m_audioRate = rateWord(std::trunc(x + 0.5));
         }
     }
-    if (I2s::Options(m_cfg) & I2s::kAlignRate)
+    if (I2s::kAlignRateField.get(m_cfg))
         m_audioRate = int32_t(SnapToCommonRate(m_audioRate, kCommonAudioRates, 13, RateTie::kLower));
     if (m_audioRate <= 0) {
         // Neither estimate found a rate: a file of rate 0 would not play, so none is written.

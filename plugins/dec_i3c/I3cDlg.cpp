@@ -283,12 +283,12 @@ cJxI3CDlg::cJxI3CDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
 
     // Start-up: the block's channels, range and colours.
     m_channels->Load(cfg);
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     m_colours->InitItems();
     for (int k = 0; k < kColourSlots; ++k)
         m_colours->SetIndex(k, ColourSlotOf(cfg, k));
     if (LayoutVersion(cfg->wDecoderFlags) == 0)
-        m_colours->SetIndex(9, 13);
+        m_colours->SetIndex(9, int(kColourSlotField[9].Default()));
 
     connect(m_add, &QPushButton::clicked, this, &cJxI3CDlg::OnAdd);
     connect(m_edit, &QPushButton::clicked, this, &cJxI3CDlg::OnEdit);
@@ -310,11 +310,11 @@ void cJxI3CDlg::loadOptions()
     const uint16_t f = cfg->wDecoderFlags;
     const int layout = LayoutVersion(f);
     if (layout == 1) {
-        const int mode = int((cfg->dwSettings[3] >> 20) & 0xF);
+        const int mode = int(kModeField.get(cfg));
         m_mode->setCurrentIndex(mode <= 4 ? mode : 0);
-        m_ternary->setChecked(cfg->dwSettings[0] & kWord0Ternary);
-        m_detail->setChecked(cfg->dwSettings[0] & kWord0CccDetail);
-        m_debug->setChecked(cfg->dwSettings[0] & kWord0MipiDebug);
+        m_ternary->setChecked(kTernaryField.get(cfg));
+        m_detail->setChecked(kCccDetailField.get(cfg));
+        m_debug->setChecked(kMipiDebugField.get(cfg));
     } else {
         if (layout == 0)
             m_mode->setCurrentIndex((f & kFlagOldDdr) ? 2 : (f & kFlagOldI2c) ? 1 : 0);
@@ -349,31 +349,33 @@ void cJxI3CDlg::loadDevices()
                 d.valid = 1;
                 d.typeGiven = 1;
                 d.type = 1;
+                // Layout 0: words 3.. hold dynamic address + 1 in their low byte, 0 for none.
                 const uint32_t v = cfg->dwSettings[3 + k];
                 if (v != 0) {
                     d.dynamicGiven = 1;
-                    d.dynamicAddress = int(v & 0xFF) - 1;
+                    d.dynamicAddress = int(v % 256) - 1;
                 }
                 m_records.push_back(d);
             }
         }
     } else if (layout == 1) {
-        custom = cfg->dwSettings[3] & kWord3Custom;
+        custom = kCustomField.get(cfg);
         m_spd->setChecked(false);
         if (custom) {
-            int count = int(cfg->dwSettings[3] >> 24);
+            int count = int(kDeviceCountField.get(cfg));
             if (count > kMaxDevices)
                 count = kMaxDevices;
             for (int i = 0; i < count; ++i) {
-                const uint32_t first = cfg->dwSettings[4 + 2 * i], second = cfg->dwSettings[5 + 2 * i];
+                const uint32_t first = cfg->dwSettings[kFirstEntryWord + 2 * i];
+                const uint32_t second = cfg->dwSettings[kFirstEntryWord + 1 + 2 * i];
                 I3CDeviceSetting d;
                 d.valid = 1;
-                d.typeGiven = (first >> 16) & 1;
-                d.staticGiven = (first >> 17) & 1;
-                d.dynamicGiven = (first >> 18) & 1;
-                d.type = int(second >> 24);
-                d.staticAddress = int((second >> 16) & 0xFF);
-                d.dynamicAddress = int((second >> 8) & 0xFF);
+                d.typeGiven = int(kEntryTypeGiven.From(first));
+                d.staticGiven = int(kEntryStaticGiven.From(first));
+                d.dynamicGiven = int(kEntryDynamicGiven.From(first));
+                d.type = int(kEntryType.From(second));
+                d.staticAddress = int(kEntryStatic.From(second));
+                d.dynamicAddress = int(kEntryDynamic.From(second));
                 m_records.push_back(d);
             }
         }
@@ -496,56 +498,43 @@ bool cJxI3CDlg::StoreSettings(_PLUGINCFG *cfg)
     for (uint32_t &w : cfg->dwSettings)
         w = 0;
     m_channels->Store(cfg);
-    uint32_t w0 = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    w0 |= kWord0Dialog;
-    if (m_ternary->isChecked())
-        w0 |= kWord0Ternary;
-    if (m_detail->isChecked())
-        w0 |= kWord0CccDetail;
-    if (m_debug->isChecked())
-        w0 |= kWord0MipiDebug;
-    cfg->dwSettings[0] = w0;
-    for (int k = 0; k < kColourSlots; ++k) {
-        uint32_t &word = k < 8 ? cfg->dwSettings[1] : cfg->dwSettings[2];
-        word |= uint32_t(m_colours->Index(k) & 0xF) << (4 * (k & 7));
-    }
-    uint16_t f = kFlagConfirmed;
-    if (m_spd->isChecked())
-        f |= kFlagDdr5;
-    if (m_mctp->isChecked())
-        f |= kFlagMctp;
-    if (m_pec->isChecked())
-        f |= kFlagPec;
-    if (m_pdt->isChecked())
-        f |= kFlagPdt;
-    if (m_thermal->isChecked())
-        f |= kFlagThermal;
-    f |= 0x1000;
-    cfg->wDecoderFlags = f;
-    uint32_t w3 = uint32_t(m_mode->currentIndex() & 0xF) << 20;
+    // Every settings word is written from zero, the halfword in layout 1.
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kDialogField.set(cfg, true);
+    kTernaryField.set(cfg, m_ternary->isChecked());
+    kCccDetailField.set(cfg, m_detail->isChecked());
+    kMipiDebugField.set(cfg, m_debug->isChecked());
+    for (int k = 0; k < kColourSlots; ++k)
+        kColourSlotField[k].Set(cfg, uint32_t(m_colours->Index(k)));
+    cfg->wDecoderFlags = uint16_t(kConfirmedField.At(1) | kDdr5Field.At(m_spd->isChecked()) |
+                                  kMctpField.At(m_mctp->isChecked()) | kPecField.At(m_pec->isChecked()) |
+                                  kPdtField.At(m_pdt->isChecked()) | kThermalField.At(m_thermal->isChecked()) |
+                                  kLayoutField.At(1));
+    kModeField.set(cfg, uint32_t(m_mode->currentIndex()));
     if (m_custom->isChecked()) {
         const size_t count = std::min(m_records.size(), size_t(kMaxDevices));
-        w3 |= kWord3Custom | uint32_t(count) << 24;
+        kCustomField.set(cfg, true);
+        kDeviceCountField.set(cfg, uint32_t(count));
         for (size_t i = 0; i < count; ++i) {
             const I3CDeviceSetting &d = m_records[i];
             uint32_t first = 0, second = 0;
             if (d.typeGiven) {
-                first |= 1u << 16;
-                second |= uint32_t(d.type & 0xFF) << 24;
+                first = kEntryTypeGiven.Into(first, 1);
+                second = kEntryType.Into(second, uint32_t(d.type));
             }
             if (d.staticGiven) {
-                first |= 1u << 17;
-                second |= uint32_t(d.staticAddress & 0xFF) << 16;
+                first = kEntryStaticGiven.Into(first, 1);
+                second = kEntryStatic.Into(second, uint32_t(d.staticAddress));
             }
             if (d.dynamicGiven) {
-                first |= 1u << 18;
-                second |= uint32_t(d.dynamicAddress & 0xFF) << 8;
+                first = kEntryDynamicGiven.Into(first, 1);
+                second = kEntryDynamic.Into(second, uint32_t(d.dynamicAddress));
             }
-            cfg->dwSettings[4 + 2 * i] = first;
-            cfg->dwSettings[5 + 2 * i] = second;
+            cfg->dwSettings[kFirstEntryWord + 2 * i] = first;
+            cfg->dwSettings[kFirstEntryWord + 1 + 2 * i] = second;
         }
     }
-    cfg->dwSettings[3] = w3;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "plugins/dec_i3c/I3cDlg.h"
 #include "plugins/dec_i3c/I3cSettings.h"
 #include "plugins/framework/engines/i3c/I3cAnalysis.h"
+#include "plugins/framework/engines/i3c/I3cLayerExports.h"
 #include "plugins/framework/export/MsgStore.h"
 #include "plugins/framework/sdk/DaziSdk.h"
 #include "plugins/framework/sdk/SdkReport.h"
@@ -108,16 +109,7 @@ int32_t DecoderDisplayName(char *text)
     return 1;
 }
 
-int32_t DecoderQuickSet(uint32_t *channels, uint32_t *threshold, uint64_t *rate)
-{
-    *channels = 2;
-    *threshold = 900;
-    *rate = 100000000;
-    return 1;
-}
-
-bool DecoderQuickSetRails(int32_t *, uint32_t *) { return false; }
-void DecoderQuickSetRailName(int32_t, char *name) { name[0] = 0; }
+JX_I3C_LAYER_EXPORTS(decoder)
 
 void DecoderDefaults(PluginSettingsV2 *settings) { ApplyI3cDefaults(settings); }
 
@@ -172,28 +164,6 @@ void DecoderReport(PluginSettingsV2 *settings, const int64_t *, const uint32_t *
         return;
     d.BuildReport();
     d.ReportKept() = FwReportFinish();
-}
-
-int32_t DecoderDataConv(PluginSettingsV2 *settings, const int32_t *list, char *text, int32_t size, int32_t *colour)
-{
-    if (size > 0)
-        text[0] = 0;
-    decoder().FormatRecordLabel(*settings, list, text, size, colour);
-    return 1;
-}
-
-int32_t DecoderChannelName(const int32_t *settings, int32_t index, char *text, int32_t size)
-{
-    const auto *s = reinterpret_cast<const PluginSettingsV2 *>(settings);
-    if (index == 0)
-        std::snprintf(text, size_t(size), "SCL");
-    else if (index == 1)
-        std::snprintf(text, size_t(size), "SDA");
-    else if (index >= 0 && index < 256)
-        std::snprintf(text, size_t(size), "%d", s->iChannelMap[index]);
-    else if (size > 0)
-        text[0] = 0;
-    return 1;
 }
 
 bool DecoderReportColumns(PluginSettingsV2 *, char *text)

@@ -6,33 +6,26 @@ int SettingsView::GetColorIndex(int slot) const
 {
     if (slot < 0 || slot >= kColourSlots)
         return 0;
-    const uint32_t word = slot < 8 ? m_s->dwSettings[1] : m_s->dwSettings[2];
-    return int((word >> (4 * (slot & 7))) & 0xF);
+    return int(kColourSlotField[slot].Get(m_s));
 }
 
 void SettingsView::SetColorIndex(int slot, int v)
 {
     if (slot < 0 || slot >= kColourSlots)
         return;
-    uint32_t &word = slot < 8 ? m_s->dwSettings[1] : m_s->dwSettings[2];
-    const int shift = 4 * (slot & 7);
-    word = (word & ~(0xFu << shift)) | (uint32_t(v) & 0xF) << shift;
+    kColourSlotField[slot].Set(m_s, uint32_t(v));
 }
 
 void SettingsView::ResetDefaults()
 {
     SetSclChannel(0);
     SetSdaChannel(1);
-    SetStartSelection(0);
-    SetEndSelection(0);
-    m_s->dwSettings[1] = 0x76543210;
-    m_s->dwSettings[2] = 0xD8;
+    // The range and the colours; the rest of the block stays as it is.
+    m_s->dwSettings[1] = DefaultWord(kFields, 1);
+    m_s->dwSettings[2] = DefaultWord(kFields, 2);
+    WriteFieldDefaults(m_s, kFieldTable);
 }
 
-int ColourSlotOf(const _PLUGINCFG *cfg, int slot)
-{
-    const uint32_t word = slot < 8 ? cfg->dwSettings[1] : cfg->dwSettings[2];
-    return int((word >> (4 * (slot & 7))) & 0xF);
-}
+int ColourSlotOf(const _PLUGINCFG *cfg, int slot) { return int(kColourSlotField[slot].Get(cfg)); }
 
 } // namespace i3c

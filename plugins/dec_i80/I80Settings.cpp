@@ -5,12 +5,12 @@ namespace I80 {
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 11;
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = uint16_t(DefaultWord(kFields, kDecoderFlagsWord));
     for (int k = 0; k < kSlots; ++k)
         cfg->iChannelMap[k] = k;
-    cfg->dwSettings[kRangeWord] = 0;
-    cfg->dwSettings[kColourWord] = kDefaultColours;
-    cfg->dwSettings[kBusWord] = 1; // 8 bit, LSB first, 8 columns
+    // 8 bit, LSB first, 8 columns
+    for (int word : {kRangeWord, kColourWord, kBusWord})
+        cfg->dwSettings[word] = DefaultWord(kFields, uint8_t(word));
     cfg->iDlgResult = 1;
 }
 

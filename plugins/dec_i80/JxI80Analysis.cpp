@@ -86,8 +86,7 @@ bool JxI80Analysis::Decode(_PLUGINCFG *cfg)
     m_cursor = new SampleCursor;
     ResetStores();
 
-    const uint32_t range = cfg->dwSettings[kRangeWord];
-    const uint32_t from = range & 0xF, to = (range >> 4) & 0xF;
+    const uint32_t from = kRangeFrom.get(cfg), to = kRangeTo.get(cfg);
     m_firstSample = from == 0 ? 0 : CaptureMark(cfg, from);
     m_lastSample = to == 0 ? std::max<int64_t>(CaptureEnd(cfg) - 1, 0) : CaptureMark(cfg, to);
     if (m_firstSample > m_lastSample)

@@ -104,26 +104,26 @@ JxI80Dlg::JxI80Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     connect(m_dcLine, &QCheckBox::toggled, this, [this] { onDcLine(); });
 
     m_colours->InitItems();
-    if (!(cfg->wDecoderFlags & 1)) {
+    // Words 0-2 and the option word are written whole.
+    m_fields.StoreFromZero(kRangeWord).StoreFromZero(kColourWord).StoreFromZero(kBusWord);
+    m_fields.StoreFromZero(kDecoderFlagsWord);
+    m_fields.BindCombo(m_dataBus, kWidthIndexField, 0, FieldBinder::Beyond::kLast)
+        .BindCheck(m_dcLine, kDcUsedField)
+        .BindCombo(m_bitOrder, kMsbFirstField, 0, FieldBinder::Beyond::kLast)
+        .BindCombo(m_reportData, kReportDataField, 0, FieldBinder::Beyond::kLast)
+        .BindRange(m_range, kRangeFrom, kRangeTo);
+    if (!kWrittenField.get(cfg)) {
         OnDefault();
         return;
     }
     m_channels->Load(cfg);
-    const uint32_t bus = cfg->dwSettings[kBusWord];
-    const int widthIndex = std::min(int(bus & 0xF), m_dataBus->count() - 1);
-    m_dataBus->setCurrentIndex(widthIndex);
-    if (DcUsed(cfg)) {
-        m_dcLine->setChecked(true);
-        // The D/C channel stands in the slot after the data lines.
+    m_fields.Load(cfg);
+    // The D/C channel stands in the slot after the data lines.
+    if (DcUsed(cfg))
         m_channels->SetValue(kSlotDc, cfg->iChannelMap[kSlotData + width()]);
-    }
-    m_bitOrder->setCurrentIndex((bus >> 4) & 0xF ? 1 : 0);
-    m_reportData->setCurrentIndex((bus >> 8) & 0xF ? 1 : 0);
     onDataBus();
-    for (int k = 0; k < 4; ++k)
+    for (int k = 0; k < kColourCount; ++k)
         m_colours->SetIndex(k, ColourIndex(cfg, k));
-    const uint32_t word = cfg->dwSettings[kRangeWord];
-    m_range->SetIndexes(word & 0xF, (word >> 4) & 0xF);
 }
 
 int JxI80Dlg::width() const
@@ -158,33 +158,27 @@ void JxI80Dlg::OnDefault()
     m_reportData->setCurrentIndex(0);
     m_dcLine->setChecked(false);
     onDataBus();
-    static const int kColours[4] = {0, 2, 3, 5};
-    for (int k = 0; k < 4; ++k)
-        m_colours->SetIndex(k, kColours[k]);
+    for (int k = 0; k < kColourCount; ++k)
+        m_colours->SetIndex(k, int(kColourField[k].Default()));
     m_range->SetIndexes(0, 0);
 }
 
 bool JxI80Dlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    const int widthIndex = std::max(m_dataBus->currentIndex(), 0);
     const int w = width();
-    uint16_t flags = 1;
     for (int k = 0; k < kSlots; ++k)
         cfg->iChannelMap[k] = m_channels->Value(k);
-    cfg->dwSettings[kBusWord] = uint32_t(widthIndex) | uint32_t(m_bitOrder->currentIndex()) << 4 |
-                                uint32_t(m_reportData->currentIndex()) << 8;
+    m_fields.Store(cfg);
+    kWrittenField.set(cfg, true);
+    if (m_dataBus->currentIndex() < 0)
+        kWidthIndexField.set(cfg, 0);
+    for (int k = 0; k < kColourCount; ++k)
+        kColourField[k].Set(cfg, uint32_t(m_colours->Index(k)));
     if (m_dcLine->isChecked()) {
-        flags |= 2;
         cfg->dwInputCount = uint32_t(3 + w + 1);
         cfg->iChannelMap[kSlotData + w] = cfg->iChannelMap[kSlotDc];
     } else {
         cfg->dwInputCount = uint32_t(3 + w);
     }
-    cfg->wDecoderFlags = flags;
-    cfg->dwSettings[kRangeWord] = m_range->FromIndex() | m_range->ToIndex() << 4;
-    uint32_t colours = 0;
-    for (int k = 0; k < 4; ++k)
-        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
-    cfg->dwSettings[kColourWord] = colours;
     return true;
 }

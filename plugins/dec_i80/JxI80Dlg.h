@@ -3,6 +3,7 @@
 // D/C channels, the bus widths the capture's channels allow, the bit order, the label colours and
 // the decode range.
 
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class ChannelRows;
@@ -43,4 +44,5 @@ private:
     QComboBox *m_reportData;
     ColourPickerGrid *m_colours;
     DecodeRangeBox *m_range;
+    FieldBinder m_fields;
 };

@@ -28,11 +28,6 @@ namespace {
 
 uint16_t flagsOf(const _PLUGINCFG *cfg) { return cfg->wDecoderFlags; }
 
-int slotColour(const _PLUGINCFG *cfg, int slot)
-{
-    return int((cfg->dwSettings[1 + (slot >> 3)] >> (4 * (slot & 7))) & 0xF);
-}
-
 } // namespace
 
 namespace {
@@ -101,16 +96,16 @@ cJxJtagDlg::cJxJtagDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_tdi->setChecked(!(flags & kTdoStream));
     m_order->setCurrentIndex((flags & kMsbFirst) ? 1 : 0);
     m_interpreter->setChecked(flags & kDeviceList);
-    m_device = int((flags >> 8) & 0xFF);
+    m_device = int(kDeviceField.get(cfg));
     ensureFile();
     fillDevices();
     for (int s = 0; s < 16; ++s)
-        m_report[s]->setChecked((cfg->dwSettings[0] >> (16 + s)) & 1);
+        m_report[s]->setChecked(kReportedField[s].Get(cfg));
     m_bothStreams->setChecked(flags & kBothStreams);
     m_oneStream->setChecked(!(flags & kBothStreams));
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     for (int slot = 0; slot < 14; ++slot)
-        m_colours->SetIndex(slot, slotColour(cfg, slot));
+        m_colours->SetIndex(slot, int(kSlotField[slot].Get(cfg)));
     if (!(flags & kSetUp))
         OnDefault();
 }
@@ -248,7 +243,7 @@ void cJxJtagDlg::OnDefault()
     m_oneStream->setChecked(true);
     m_range->SetIndexes(0, 0);
     for (int slot = 0; slot < 14; ++slot)
-        m_colours->SetIndex(slot, kDefaultSlotColours[slot]);
+        m_colours->SetIndex(slot, int(kSlotField[slot].Default()));
 }
 
 bool cJxJtagDlg::StoreSettings(_PLUGINCFG *cfg)
@@ -259,35 +254,21 @@ bool cJxJtagDlg::StoreSettings(_PLUGINCFG *cfg)
     if (two)
         cfg->iChannelMap[kTdi] = m_channels->Value(kTrstInput);
     cfg->dwInputCount = two ? (trst ? 3 : 2) : (trst ? 5 : 4);
-    uint32_t flags = cfg->wDecoderFlags;
-    flags &= ~uint32_t(kTdoStream | kMsbFirst | kDeviceList | kTrst | kBothStreams | kCJtag | 0xFF00u);
-    flags |= kSetUp;
-    if (trst)
-        flags |= kTrst;
-    if (two)
-        flags |= kCJtag;
-    if (m_tdo->isChecked())
-        flags |= kTdoStream;
-    if (m_order->currentIndex() == 1)
-        flags |= kMsbFirst;
-    if (m_interpreter->isChecked())
-        flags |= kDeviceList;
-    if (m_bothStreams->isChecked())
-        flags |= kBothStreams;
-    flags |= uint32_t(m_device & 0xFF) << 8;
-    cfg->wDecoderFlags = uint16_t(flags);
-    uint32_t word = cfg->dwSettings[0] & 0xFF00u;
-    word |= (m_range->FromIndex() & 0xF) | ((m_range->ToIndex() & 0xF) << 4);
-    for (int s = 0; s < 16; ++s)
-        if (m_report[s]->isChecked())
-            word |= 1u << (16 + s);
-    cfg->dwSettings[0] = word;
-    PluginSettingsV2 copy;
-    PluginSettingsV2::FromConfig(&copy, cfg);
+    // Bit 6 of the option word, bits 8-15 of word 0 and colour slots 14 and 15 stay as they are.
+    kSetUpField.set(cfg, true);
+    kTrstField.set(cfg, trst);
+    kCJtagField.set(cfg, two);
+    kTdoStreamField.set(cfg, m_tdo->isChecked());
+    kMsbFirstField.set(cfg, m_order->currentIndex() == 1);
+    kDeviceListField.set(cfg, m_interpreter->isChecked());
+    kBothStreamsField.set(cfg, m_bothStreams->isChecked());
+    kDeviceField.set(cfg, uint32_t(m_device));
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    for (int s = 0; s < kStates; ++s)
+        kReportedField[s].Set(cfg, m_report[s]->isChecked());
     for (int slot = 0; slot < 14; ++slot)
-        SetSlotColour(copy, slot, m_colours->Index(slot));
-    cfg->dwSettings[1] = copy.dwSettings[1];
-    cfg->dwSettings[2] = copy.dwSettings[2];
+        kSlotField[slot].Set(cfg, uint32_t(m_colours->Index(slot)));
     return true;
 }
 

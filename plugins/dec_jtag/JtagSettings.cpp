@@ -2,15 +2,6 @@
 
 namespace jtag {
 
-const int kDefaultSlotColours[16] = {7, 15, 2, 3, 4, 5, 1, 6, 8, 9, 10, 11, 12, 0, 14, 15};
-
-void SetSlotColour(PluginSettingsV2 &s, int slot, int colour)
-{
-    uint32_t &word = s.dwSettings[1 + (slot >> 3)];
-    const int shift = 4 * (slot & 7);
-    word = (word & ~(0xFu << shift)) | (uint32_t(colour & 0xF) << shift);
-}
-
 void ApplyDefaults(PluginSettingsV2 &s)
 {
     s.dwInputCount = 5;
@@ -18,9 +9,8 @@ void ApplyDefaults(PluginSettingsV2 &s)
     s.wDecoderFlags = uint16_t(kDefaultFlags);
     for (int i = 0; i < kInputs; ++i)
         s.iChannelMap[i] = i;
-    s.dwSettings[0] = 0xFFFF0000u;
-    for (int slot = 0; slot < 16; ++slot)
-        SetSlotColour(s, slot, kDefaultSlotColours[slot]);
+    s.dwSettings[0] = DefaultWord(kFields, 0);
+    WriteFieldDefaults(&s, kFieldTable);
 }
 
 } // namespace jtag

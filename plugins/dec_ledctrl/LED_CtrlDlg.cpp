@@ -37,7 +37,9 @@ const ChipModel kModels[] = {
 constexpr int kModelCount = int(sizeof kModels / sizeof kModels[0]);
 
 // The palette defaults of C1, C2, Data and Data2.
-const int kLedDefaultColours[4] = {3, 5, 10, 9};
+// The colour pickers' fields: C1, C2, Data, Data2.
+const SettingsField *const kPickerField[4] = {&LedCtrl::kC1ColourField, &LedCtrl::kC2ColourField,
+                                              &LedCtrl::kDataColourField, &LedCtrl::kData2ColourField};
 
 int selected(const QComboBox *box) { return std::max(box->currentIndex(), 0); }
 
@@ -167,30 +169,29 @@ LED_CtrlDlg::LED_CtrlDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     m_colours->InitItems();
     for (uint32_t i = 0; i < cfg->dwMaxCh; ++i)
         m_channel->addItem(QString::fromLatin1(InputChannelLabel(cfg, int32_t(i)).c_str()));
-    const uint32_t w0 = LedCtrl::Word(cfg, 0), w1 = LedCtrl::Word(cfg, 1), w2 = LedCtrl::Word(cfg, 2);
-    const int channel = (cfg->wDecoderFlags & 2) ? cfg->iChannelMap[0] : int(w0 & 0xFF);
+    using namespace LedCtrl;
+    const int channel = kChannelMappedField.get(cfg) ? cfg->iChannelMap[0] : int(kChannelField.get(cfg));
     m_channel->setCurrentIndex(channel >= 0 && channel < m_channel->count() ? channel
                                                                              : (m_channel->count() > 0 ? 0 : -1));
-    m_range->SetIndexes((w0 >> 8) & 0xF, (w0 >> 12) & 0xF);
-    m_colours->SetIndex(0, int((w1 >> 24) & 0xF));
-    m_colours->SetIndex(1, int((w1 >> 20) & 0xF));
-    m_colours->SetIndex(2, int((w1 >> 16) & 0xF));
-    m_colours->SetIndex(3, int((w1 >> 12) & 0xF));
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    for (int p = 0; p < 4; ++p)
+        m_colours->SetIndex(p, int(kPickerField[p]->Get(cfg)));
     int model = 0;
     bool colourMode = false;
-    if (w2 & 0x40000000) {
-        model = std::min(int(w1 & 0xF), kModelCount - 1);
-        colourMode = (w1 & 0x10) != 0;
-        m_bitSize->setCurrentIndex((w2 & 0x10000000) ? 2 : int((w2 >> 29) & 1));
-        m_display->setCurrentIndex((w0 >> 25) & 1);
+    if (kWrittenField.get(cfg)) {
+        model = std::min(int(kModelField.get(cfg)), kModelCount - 1);
+        colourMode = kColourModeField.get(cfg);
+        m_bitSize->setCurrentIndex(k48BitField.get(cfg) ? 2 : int(k32BitField.get(cfg)));
+        m_display->setCurrentIndex(int(kPerCentField.get(cfg)));
         if (model == 0) {
-            auto ns = [&](int shift) { return int(((w2 >> shift) & 0x1F) + 2) * 100; };
-            setTimings(ns(22), ns(17), ns(12), ns(7), int(w2 & 0x1F) * 10 + 50);
+            auto ns = [&](const SettingsField &f) { return int(TimingNs(f.Get(cfg))); };
+            setTimings(ns(kT0MinField), ns(kT0MaxField), ns(kT1MinField), ns(kT1MaxField),
+                       int(kResetField.get(cfg)) * 10 + 50);
         } else {
             const ChipModel &m = kModels[model];
             setTimings(m.t0min, m.t0max, m.t1min, m.t1max, m.reset);
         }
-        m_polarity->setCurrentIndex(((w2 >> 5) & 3) == 0 ? 0 : 1);
+        m_polarity->setCurrentIndex(ResetHigh(cfg) ? 0 : 1);
     } else {
         const ChipModel &m = kModels[0];
         setTimings(m.t0min, m.t0max, m.t1min, m.t1max, m.reset);
@@ -205,10 +206,10 @@ LED_CtrlDlg::LED_CtrlDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     m_bitSize->setEnabled(custom);
     applyBitSize();
     (colourMode && m_colourMode->isEnabled() ? m_colourMode : m_valueMode)->setChecked(true);
-    if (((w0 >> 16) & 0xF) != 1)
+    if (kMarkField.get(cfg) != 1)
         OnDefault();
     applyBitSize();
-    const int order = int((w0 >> 20) & 0x1F);
+    const int order = int(OrderIndex(cfg));
     m_order->setCurrentIndex(order < m_order->count() ? order : 0);
 }
 
@@ -284,7 +285,7 @@ void LED_CtrlDlg::OnDefault()
     m_channel->setCurrentIndex(m_channel->count() > 0 ? 0 : -1);
     m_range->SetIndexes(0, 0);
     for (int p = 0; p < 4; ++p)
-        m_colours->SetIndex(p, kLedDefaultColours[p]);
+        m_colours->SetIndex(p, int(kPickerField[p]->Default()));
     m_order->setCurrentIndex(0);
     m_display->setCurrentIndex(0);
     m_valueMode->setChecked(true);
@@ -295,21 +296,23 @@ void LED_CtrlDlg::OnDefault()
 bool LED_CtrlDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     const uint32_t channel = uint32_t(selected(m_channel));
-    cfg->wDecoderFlags = 0;
+    using namespace LedCtrl;
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = int32_t(channel);
-    LedCtrl::Word(cfg, 0) = (channel & 0xFF) | m_range->FromIndex() << 8 | m_range->ToIndex() << 12 | 0x10000 |
-                            uint32_t(selected(m_order) & 0x1F) << 20 | uint32_t(selected(m_display) & 1) << 25;
-    const uint32_t mode = m_colourMode->isChecked() ? 1 : 0;
-    LedCtrl::Word(cfg, 1) = uint32_t(m_colours->Index(0) & 0xF) << 24 | uint32_t(m_colours->Index(1) & 0xF) << 20 |
-                            uint32_t(m_colours->Index(2) & 0xF) << 16 | uint32_t(m_colours->Index(3) & 0xF) << 12 |
-                            mode << 4 | uint32_t(selected(m_model) & 0xF);
+    // Words 0-2 and the option word are written whole.
+    cfg->wDecoderFlags = uint16_t(kStoredField.At(1) | kChannelMappedField.At(1));
+    Word(cfg, 0) = kChannelField.At(channel) | kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                   kMarkField.At(1) | kOrderField.At(uint32_t(selected(m_order))) |
+                   kPerCentField.At(uint32_t(selected(m_display)));
+    uint32_t w1 = kColourModeField.At(m_colourMode->isChecked()) | kModelField.At(uint32_t(selected(m_model)));
+    for (int p = 0; p < 4; ++p)
+        w1 = kPickerField[p]->Into(w1, uint32_t(m_colours->Index(p)));
+    Word(cfg, 1) = w1;
     const int size = selected(m_bitSize);
-    auto field = [&](int t) { return uint32_t((m_timing[t]->value() - 200) / 100) & 0x1F; };
-    LedCtrl::Word(cfg, 2) = 0x40000000 | (size == 2 ? 0x10000000u : uint32_t(size) << 29) | field(kT0Min) << 22 |
-                            field(kT0Max) << 17 | field(kT1Min) << 12 | field(kT1Max) << 7 |
-                            uint32_t(selected(m_polarity) & 3) << 5 |
-                            (uint32_t((m_timing[kReset]->value() - 50) / 10) & 0x1F);
-    cfg->wDecoderFlags |= 3;
+    auto timing = [&](const SettingsField &f, int t) { return f.At(uint32_t((m_timing[t]->value() - 200) / 100)); };
+    Word(cfg, 2) = kWrittenField.At(1) | k48BitField.At(size == 2) | k32BitField.At(size == 2 ? 0 : uint32_t(size)) |
+                   timing(kT0MinField, kT0Min) | timing(kT0MaxField, kT0Max) | timing(kT1MinField, kT1Min) |
+                   timing(kT1MaxField, kT1Max) | kPolarityField.At(uint32_t(selected(m_polarity))) |
+                   kResetField.At(uint32_t((m_timing[kReset]->value() - 50) / 10));
     return true;
 }

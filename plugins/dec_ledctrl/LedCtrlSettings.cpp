@@ -62,7 +62,8 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    return ResolveDecodeRange(cfg, Word(cfg, 0), 8, 12, rule);
+    return ResolveDecodeRange(cfg, Word(cfg, kRangeFrom.Word()), kRangeFrom.Shift(), kRangeTo.Shift(),
+                              rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
@@ -83,10 +84,9 @@ std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
 
 std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg)
 {
-    const uint32_t w = Word(cfg, 2);
-    if ((w & 0x40000000) && (w & 0x10000000))
+    if (kWrittenField.get(cfg) && k48BitField.get(cfg))
         return {120, 100, 120, 100, 120, 100, 120, 300, 0};
-    if ((w & 0x40000000) && (w & 0x20000000))
+    if (kWrittenField.get(cfg) && k32BitField.get(cfg))
         return {120, 100, 100, 100, 100, 300, 0};
     return {120, 100, 100, 100, 300, 0};
 }

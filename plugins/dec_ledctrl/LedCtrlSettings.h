@@ -11,7 +11,7 @@
 
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -19,31 +19,77 @@
 
 namespace LedCtrl {
 
-constexpr uint32_t kDefaultWord0 = 0x10000;
-constexpr uint32_t kDefaultWord1 = 0x35a9000;
-constexpr uint32_t kDefaultWord2 = 0x4044442f;
-
 enum class BitSize { k24, k32, k48 };
+
+// The option word (wDecoderFlags) and the settings words (word index, first bit, width, default,
+// range). The dialog writes words 0-2 and the option word whole; the timings are its own when the
+// chip model is 0, else the model's.
+constexpr uint8_t kDerivedKept = SettingsField::kDialogDerived | SettingsField::kNotDefaulted;
+constexpr TypedField<bool> kStoredField{"stored by the dialog", kDecoderFlagsWord, 0, 1, 0, 0, 1, kDerivedKept};
+// Set: the channel map's slot 0 holds the data channel, else word 0's low byte.
+constexpr TypedField<bool> kChannelMappedField{"channel in the channel map", kDecoderFlagsWord, 1, 1, 0, 0, 1,
+                                               kDerivedKept};
+constexpr TypedField<uint32_t> kChannelField{"data channel", 0, 0, 8, 0, 0, 255, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kRangeFrom{"range start", 0, 8, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end", 0, 12, 4, 0, 0, 6};
+// Anything but 1: the block was not written by the dialog, which opens on its defaults.
+constexpr TypedField<uint32_t> kMarkField{"settings mark", 0, 16, 4, 1, 0, 15, SettingsField::kDialogDerived};
+// The order list holds 6 or 24 orders by the bit size.
+constexpr TypedField<uint32_t> kOrderField{"colour order", 0, 20, 5, 0, 0, 5};
+constexpr TypedField<bool> kPerCentField{"per-cent display", 0, 25, 1, 0};
+constexpr TypedField<uint32_t> kModelField{"chip model", 1, 0, 4, 0, 0, 15, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kColourModeField{"colour mode", 1, 4, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kData2ColourField{"Data2 colour", 1, 12, 4, 9};
+constexpr TypedField<uint32_t> kDataColourField{"Data colour", 1, 16, 4, 10};
+constexpr TypedField<uint32_t> kC2ColourField{"C2 colour", 1, 20, 4, 5};
+constexpr TypedField<uint32_t> kC1ColourField{"C1 colour", 1, 24, 4, 3};
+// (us - 50) / 10
+constexpr TypedField<uint32_t> kResetField{"reset", 2, 0, 5, 15, 0, 31, SettingsField::kDialogDerived};
+// 0 "Reset High", else "Reset Low".
+constexpr TypedField<uint32_t> kPolarityField{"polarity", 2, 5, 2, 1, 0, 3, SettingsField::kDialogDerived};
+// Each (ns - 200) / 100; T1 min is the bit threshold.
+constexpr TypedField<uint32_t> kT1MaxField{"T1 max", 2, 7, 5, 8, 0, 31, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kT1MinField{"T1 min", 2, 12, 5, 4, 0, 31, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kT0MaxField{"T0 max", 2, 17, 5, 2, 0, 31, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kT0MinField{"T0 min", 2, 22, 5, 1, 0, 31, SettingsField::kDialogDerived};
+// 48-bit units win over 32-bit ones.
+constexpr TypedField<bool> k48BitField{"48-bit units", 2, 28, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> k32BitField{"32-bit units", 2, 29, 1, 0, 0, 1, SettingsField::kDialogDerived};
+// Clear: word 1's model and word 2 were never written and the dialog shows model 0's values.
+constexpr TypedField<bool> kWrittenField{"written here", 2, 30, 1, 1, 0, 1, SettingsField::kDialogDerived};
+
+constexpr SettingsField kFields[] = {
+    kStoredField, kChannelMappedField, kChannelField, kRangeFrom, kRangeTo, kMarkField, kOrderField, kPerCentField,
+    kModelField, kColourModeField, kData2ColourField, kDataColourField, kC2ColourField, kC1ColourField, kResetField,
+    kPolarityField, kT1MaxField, kT1MinField, kT0MaxField, kT0MinField, k48BitField, k32BitField, kWrittenField};
+constexpr FieldTable kFieldTable = MakeFieldTable(kFields);
+
+constexpr uint32_t kDefaultWord0 = DefaultWord(kFields, 0);
+constexpr uint32_t kDefaultWord1 = DefaultWord(kFields, 1);
+constexpr uint32_t kDefaultWord2 = DefaultWord(kFields, 2);
+static_assert(kDefaultWord0 == 0x10000 && kDefaultWord1 == 0x35a9000 && kDefaultWord2 == 0x4044442f,
+              "the defaults always stored");
 
 inline uint32_t &Word(_PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
 inline uint32_t Word(const _PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
 
 inline BitSize BitSizeOf(const _PLUGINCFG *cfg)
 {
-    const uint32_t w = Word(cfg, 2);
-    return (w & 0x10000000) ? BitSize::k48 : (w & 0x20000000) ? BitSize::k32 : BitSize::k24;
+    return k48BitField.get(cfg) ? BitSize::k48 : k32BitField.get(cfg) ? BitSize::k32 : BitSize::k24;
 }
-inline bool ColourMode(const _PLUGINCFG *cfg) { return (Word(cfg, 1) & 0x10) != 0; }
-inline bool PerCent(const _PLUGINCFG *cfg) { return (Word(cfg, 0) & 0x02000000) != 0; }
-inline uint32_t OrderIndex(const _PLUGINCFG *cfg) { return (Word(cfg, 0) >> 20) & 0x1F; }
-inline bool ResetHigh(const _PLUGINCFG *cfg) { return ((Word(cfg, 2) >> 5) & 3) == 0; }
+inline bool ColourMode(const _PLUGINCFG *cfg) { return kColourModeField.get(cfg); }
+inline bool PerCent(const _PLUGINCFG *cfg) { return kPerCentField.get(cfg); }
+inline uint32_t OrderIndex(const _PLUGINCFG *cfg) { return kOrderField.get(cfg); }
+inline bool ResetHigh(const _PLUGINCFG *cfg) { return kPolarityField.get(cfg) == 0; }
+// A timing field in ns.
+inline uint32_t TimingNs(uint32_t field) { return field * 100 + 200; }
 // T1 min in ns, the bit threshold.
-inline uint32_t T1MinNs(const _PLUGINCFG *cfg) { return ((Word(cfg, 2) >> 12) & 0x1F) * 100 + 200; }
+inline uint32_t T1MinNs(const _PLUGINCFG *cfg) { return TimingNs(kT1MinField.get(cfg)); }
 // Palette indexes of the label colours.
-inline int C1Colour(const _PLUGINCFG *cfg) { return int((Word(cfg, 1) >> 24) & 0xF); }
-inline int C2Colour(const _PLUGINCFG *cfg) { return int((Word(cfg, 1) >> 20) & 0xF); }
-inline int DataColour(const _PLUGINCFG *cfg) { return int((Word(cfg, 1) >> 16) & 0xF); }
-inline int Data2Colour(const _PLUGINCFG *cfg) { return int((Word(cfg, 1) >> 12) & 0xF); }
+inline int C1Colour(const _PLUGINCFG *cfg) { return int(kC1ColourField.get(cfg)); }
+inline int C2Colour(const _PLUGINCFG *cfg) { return int(kC2ColourField.get(cfg)); }
+inline int DataColour(const _PLUGINCFG *cfg) { return int(kDataColourField.get(cfg)); }
+inline int Data2Colour(const _PLUGINCFG *cfg) { return int(kData2ColourField.get(cfg)); }
 
 // The colour orders: permutations of R, G, B (6) or R, G, B, W (24) in lexicographic order with
 // R < G < B < W; entry j of an order is the colour of the j-th byte received.

@@ -5,7 +5,7 @@
 #include "plugins/dec_spdif/cJxDlgSPDIFSet.h"
 
 #include "plugins/framework/audio/AudioPlayer.h"
-#include "plugins/framework/audio/TimeRuler.h"
+#include "plugins/framework/audio/AudioRow.h"
 #include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/format/LabelText.h"
@@ -36,48 +36,12 @@ bool spdifChannelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t 
     return true;
 }
 
-// The row: the waveform above, the ruler in the bottom 30 pixels of a row at least 60 high.
-void drawRow(_PLUGINCFG *cfg, const _PLUGINCFG *host, const uint32_t *codes, const int64_t *positions,
-             int64_t count, GraphicsList *list, const PluginRect &area, int64_t first, int64_t last)
+// The row's waveform; the framework puts the ruler under it.
+void drawLanes(_PLUGINCFG *cfg, const AudioRowRecords &r, GraphicsList *list, const PluginRect &box, int64_t first,
+               int64_t last)
 {
-    SpdifDecoder &decoder = *PluginObject<SpdifDecoder>();
-    const int32_t height = area.bottom - area.top;
-    const int32_t waveBottom = height >= 60 ? area.bottom - 30 : area.bottom;
-    decoder.DrawWaveform(cfg, codes, positions, count, list, area.left, area.top, area.right, waveBottom, first,
-                         last);
-    if (height >= 60)
-        DrawTimeRuler(host, list, RulerBand{area.left, area.bottom - 30, area.right, area.bottom}, first, last);
-}
-
-int32_t spdifDrawItQ(_PLUGINCFG *cfg, GraphicsList *list, const PluginRect *rect, uint64_t first, uint64_t last,
-                     int32_t records)
-{
-    if (!cfg) {
-        if (list)
-            list->Clear();
-        return 1;
-    }
-    if (!list || !rect)
-        return 1;
-    _PLUGINCFG *copy = CopyForDrawing(cfg, records);
-    SampleScale::Instance().SetExact(int64_t(first), int64_t(last), rect->left, rect->right - rect->left);
-    drawRow(copy, cfg, copy->pHostCodes, copy->pHostPositions, records, list, *rect, int64_t(first), int64_t(last));
-    FreeDrawingCopy(copy);
-    return 1;
-}
-
-// DrawIt draws the records of the last decode, which the decoder still holds.
-int32_t spdifDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t first, uint64_t last)
-{
-    if (!cfg || !painter || !rect)
-        return 1;
-    SpdifDecoder &decoder = *PluginObject<SpdifDecoder>();
-    const int64_t count = decoder.Positions().Count();
-    return DrawIntoPainter(static_cast<QPainter *>(painter), rect->left, rect->right - rect->left, int64_t(first),
-                           int64_t(last), [&](GraphicsList &list) {
-                               drawRow(cfg, cfg, cfg->pCodes, cfg->pPositions, count, &list, *rect, int64_t(first),
-                                       int64_t(last));
-                           });
+    PluginObject<SpdifDecoder>()->DrawWaveform(cfg, r.codes, r.positions, r.count, list, box.left, box.top,
+                                               box.right, box.bottom, first, last);
 }
 
 PluginDescriptor describeSpdif()
@@ -97,8 +61,8 @@ PluginDescriptor describeSpdif()
     d.configDialog = &RunConfigDialog<cJxDlgSPDIFSet>;
     d.dataConv = &spdifDataConv;
     d.channelName = &spdifChannelName;
-    d.drawItQ = &spdifDrawItQ;
-    d.drawIt = &spdifDrawIt;
+    d.drawItQ = &AudioDrawItQ<&drawLanes>;
+    d.drawIt = &AudioDrawIt<&drawLanes, &AudioLastDecode<SpdifDecoder>>;
     return d;
 }
 

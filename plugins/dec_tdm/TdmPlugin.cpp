@@ -5,7 +5,7 @@
 #include "plugins/dec_tdm/VoTDM.h"
 
 #include "plugins/framework/audio/AudioPlayer.h"
-#include "plugins/framework/audio/TimeRuler.h"
+#include "plugins/framework/audio/AudioRow.h"
 #include "plugins/framework/export/ConfigDialogShell.h"
 #include "plugins/framework/export/DecoderPluginExports.h"
 #include "plugins/framework/format/ChannelNames.h"
@@ -78,51 +78,21 @@ bool tdmChannelName(const _PLUGINCFG *cfg, int32_t index, char *text, int32_t si
     return FormatChannelName(cfg->iChannelMap, names, 3, index, text, size);
 }
 
-// The row: the waveform above, the ruler in the bottom 30 pixels of a row at least 60 high.
-void tdmDrawRow(const _PLUGINCFG *cfg, const _PLUGINCFG *rulerCfg, const uint32_t *codes, const int64_t *positions,
-                int64_t count, GraphicsList *list, const PluginRect &area, int64_t first, int64_t last)
+// The row's waveform; the framework puts the ruler under it.
+void tdmLanes(_PLUGINCFG *cfg, const AudioRowRecords &r, GraphicsList *list, const PluginRect &box, int64_t first,
+              int64_t last)
 {
-    VoTDM &decoder = *PluginObject<VoTDM>();
-    const int32_t height = area.bottom - area.top;
-    const int32_t waveBottom = height >= 60 ? area.bottom - 30 : area.bottom;
-    decoder.DrawTdmWaveform(cfg, codes, positions, count, list, area.left, area.top, area.right, waveBottom, first,
-                            last);
-    if (height >= 60)
-        DrawTimeRuler(rulerCfg, list, RulerBand{area.left, area.bottom - 30, area.right, area.bottom}, first, last);
-}
-
-int32_t tdmDrawItQ(_PLUGINCFG *cfg, GraphicsList *list, const PluginRect *rect, uint64_t first, uint64_t last,
-                   int32_t records)
-{
-    if (!cfg) {
-        if (list)
-            list->Clear();
-        return 1;
-    }
-    if (!list || !rect)
-        return 1;
-    _PLUGINCFG *copy = CopyForDrawing(cfg, records);
-    SampleScale::Instance().SetExact(int64_t(first), int64_t(last), rect->left, rect->right - rect->left);
-    tdmDrawRow(copy, cfg, copy->pHostCodes, copy->pHostPositions, records, list, *rect, int64_t(first),
-               int64_t(last));
-    FreeDrawingCopy(copy);
-    return 1;
+    PluginObject<VoTDM>()->DrawTdmWaveform(cfg, r.codes, r.positions, r.count, list, box.left, box.top, box.right,
+                                           box.bottom, first, last);
 }
 
 // DrawIt draws the records the block points at (those of the last decode).
-int32_t tdmDrawIt(_PLUGINCFG *cfg, void *painter, const PluginRect *rect, uint64_t first, uint64_t last)
+AudioRowRecords tdmDrawn(const _PLUGINCFG *cfg)
 {
-    if (!cfg || !painter || !rect)
-        return 1;
-    VoTDM &decoder = *PluginObject<VoTDM>();
-    const int64_t count = decoder.Codes().Count();
-    const uint32_t *codes = cfg->pHostCodes ? cfg->pHostCodes : cfg->pCodes;
-    const int64_t *positions = cfg->pHostCodes ? cfg->pHostPositions : cfg->pPositions;
-    return DrawIntoPainter(static_cast<QPainter *>(painter), rect->left, rect->right - rect->left, int64_t(first),
-                           int64_t(last), [&](GraphicsList &list) {
-                               tdmDrawRow(cfg, cfg, codes, positions, count, &list, *rect, int64_t(first),
-                                          int64_t(last));
-                           });
+    const int64_t count = PluginObject<VoTDM>()->Codes().Count();
+    if (cfg->pHostCodes)
+        return {cfg->pHostCodes, cfg->pHostPositions, count};
+    return {cfg->pCodes, cfg->pPositions, count};
 }
 
 PluginDescriptor describeTdm()
@@ -143,8 +113,8 @@ PluginDescriptor describeTdm()
     d.configDialog = &RunConfigDialog<CTDMDlg>;
     d.dataConv = &tdmDataConv;
     d.channelName = &tdmChannelName;
-    d.drawItQ = &tdmDrawItQ;
-    d.drawIt = &tdmDrawIt;
+    d.drawItQ = &AudioDrawItQ<&tdmLanes>;
+    d.drawIt = &AudioDrawIt<&tdmLanes, &tdmDrawn>;
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "apps/scopeapp/dialogs/ChannelSetting.h"
 
+#include "apps/scopeapp/dialogs/ChannelFormParts.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
 #include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
@@ -27,50 +28,6 @@
 #include <cstdio>
 
 namespace {
-
-QFont Arial(int points)
-{
-    return QFont(QStringLiteral("Arial"), points);
-}
-
-QFrame *Separator(QWidget *parent, const char *name)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-QLabel *CentredLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(Arial(10));
-    return label;
-}
-
-QPushButton *MenuButton(QWidget *parent, const char *name, const QSize &iconSize)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(Arial(10));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIconSize(iconSize);
-    return button;
-}
-
-QToolButton *PositionButton(QWidget *parent, const char *name)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setCheckable(true);
-    button->setMinimumSize(40, 40);
-    button->setIconSize(QSize(32, 32));
-    return button;
-}
 
 QString Signed(double n, const QString &number)
 {
@@ -126,50 +83,45 @@ void ChannelSetting::BuildForm()
 
     auto *row1 = new QHBoxLayout();
     row1->setObjectName(QStringLiteral("horizontalLayout_2"));
-    enLabelName = new QLineEdit(this);
-    enLabelName->setObjectName(QStringLiteral("enLabelName"));
-    enLabelName->setFont(Arial(12));
-    enLabelName->setMaxLength(31);
-    enLabelName->setAlignment(Qt::AlignCenter);
-    enLabelName->setMinimumSize(20, 24);
+    enLabelName = chform::LabelNameEdit(this);
     enLabelName->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     row1->addWidget(enLabelName);
     ckOnOff = new QCheckBox(tr("ON / OFF"), this);
     ckOnOff->setObjectName(QStringLiteral("ckOnOff"));
-    ckOnOff->setFont(Arial(10));
+    ckOnOff->setFont(chform::Arial(10));
     ckOnOff->setCursor(Qt::PointingHandCursor);
     ckOnOff->setChecked(true);
     row1->addWidget(ckOnOff);
     verticalLayout->addLayout(row1);
-    verticalLayout->addWidget(Separator(this, "line"));
+    verticalLayout->addWidget(chform::Separator(this, "line"));
 
     auto *gridLayout_2 = new QGridLayout();
     gridLayout_2->setObjectName(QStringLiteral("gridLayout_2"));
     const QSize wide(80, 20);
-    gridLayout_2->addWidget(CentredLabel(this, "label", tr("Coupling")), 0, 0);
-    bnCoupling = MenuButton(this, "bnCoupling", wide);
+    gridLayout_2->addWidget(chform::CentredLabel(this, "label", tr("Coupling")), 0, 0);
+    bnCoupling = chform::MenuButton(this, "bnCoupling", wide);
     gridLayout_2->addWidget(bnCoupling, 0, 1);
-    gridLayout_2->addWidget(CentredLabel(this, "label_2", tr("Bandwidth")), 1, 0);
-    bnBWL = MenuButton(this, "bnBWL", wide);
+    gridLayout_2->addWidget(chform::CentredLabel(this, "label_2", tr("Bandwidth")), 1, 0);
+    bnBWL = chform::MenuButton(this, "bnBWL", wide);
     gridLayout_2->addWidget(bnBWL, 1, 1);
-    gridLayout_2->addWidget(CentredLabel(this, "label_4", tr("Probe")), 2, 0);
-    bnProbe = MenuButton(this, "bnProbe", wide);
+    gridLayout_2->addWidget(chform::CentredLabel(this, "label_4", tr("Probe")), 2, 0);
+    bnProbe = chform::MenuButton(this, "bnProbe", wide);
     gridLayout_2->addWidget(bnProbe, 2, 1);
-    lbLabelColor = CentredLabel(this, "lbLabelColor", tr("Color"));
+    lbLabelColor = chform::CentredLabel(this, "lbLabelColor", tr("Color"));
     gridLayout_2->addWidget(lbLabelColor, 3, 0);
-    bnLabelColor = MenuButton(this, "bnLabelColor", wide);
+    bnLabelColor = chform::MenuButton(this, "bnLabelColor", wide);
     gridLayout_2->addWidget(bnLabelColor, 3, 1);
     verticalLayout->addLayout(gridLayout_2);
-    verticalLayout->addWidget(Separator(this, "lineDsoDisplay"));
+    verticalLayout->addWidget(chform::Separator(this, "lineDsoDisplay"));
 
     auto *gridLayout = new QGridLayout();
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
-    gridLayout->addWidget(CentredLabel(this, "label_3", tr("VOLT DIV")), 0, 0);
-    gridLayout->addWidget(CentredLabel(this, "label_7", tr("POSITION")), 0, 1);
+    gridLayout->addWidget(chform::CentredLabel(this, "label_3", tr("VOLT DIV")), 0, 0);
+    gridLayout->addWidget(chform::CentredLabel(this, "label_7", tr("POSITION")), 0, 1);
     auto *gridLayout_3 = new QGridLayout();
     gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
     gridLayout_3->setSpacing(2);
-    bnVoltDiv = MenuButton(this, "bnVoltDiv", QSize(18, 15));
+    bnVoltDiv = chform::MenuButton(this, "bnVoltDiv", QSize(18, 15));
     bnVoltDiv->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnSpinIcon.png")));
     gridLayout_3->addWidget(bnVoltDiv, 0, 0, 1, 2);
     bnVDivS = new QToolButton(this);
@@ -183,7 +135,7 @@ void ChannelSetting::BuildForm()
     bnVDivL->setFocusPolicy(Qt::NoFocus);
     gridLayout_3->addWidget(bnVDivL, 1, 1);
     gridLayout->addLayout(gridLayout_3, 1, 0);
-    bnVoltOfs = MenuButton(this, "bnVoltOfs", QSize(18, 15));
+    bnVoltOfs = chform::MenuButton(this, "bnVoltOfs", QSize(18, 15));
     bnVoltOfs->setText(QStringLiteral("+1.00 Scale"));
     bnVoltOfs->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnSpinIcon.png")));
     bnVoltOfs->setFocusPolicy(Qt::ClickFocus);
@@ -192,7 +144,7 @@ void ChannelSetting::BuildForm()
     gridLayout->setColumnStretch(1, 1);
     verticalLayout->addLayout(gridLayout);
 
-    lineDisplayPos = Separator(this, "lineDisplayPos");
+    lineDisplayPos = chform::Separator(this, "lineDisplayPos");
     verticalLayout->addWidget(lineDisplayPos);
     auto *gridLayout_5 = new QGridLayout();
     gridLayout_5->setObjectName(QStringLiteral("gridLayout_5"));
@@ -202,18 +154,8 @@ void ChannelSetting::BuildForm()
     lbDisplayPos->setObjectName(QStringLiteral("lbDisplayPos"));
     lbDisplayPos->setFont(QFont(QStringLiteral("Arial")));
     gridLayout_5->addWidget(lbDisplayPos, 0, 0);
-    bnDisplayPos1 = PositionButton(this, "bnDisplayPos1");
-    bnDisplayPos2 = PositionButton(this, "bnDisplayPos2");
-    bnDisplayPos3_2 = PositionButton(this, "bnDisplayPos3_2");
-    bnDisplayPos4_2 = PositionButton(this, "bnDisplayPos4_2");
-    bnDisplayPos3 = PositionButton(this, "bnDisplayPos3");
-    bnDisplayPos4 = PositionButton(this, "bnDisplayPos4");
-    gridLayout_5->addWidget(bnDisplayPos1, 0, 1);
-    gridLayout_5->addWidget(bnDisplayPos2, 0, 2);
-    gridLayout_5->addWidget(bnDisplayPos3_2, 0, 3);
-    gridLayout_5->addWidget(bnDisplayPos4_2, 0, 4);
-    gridLayout_5->addWidget(bnDisplayPos3, 1, 1);
-    gridLayout_5->addWidget(bnDisplayPos4, 1, 2);
+    chform::AddDisplayPositionButtons(this, gridLayout_5, bnDisplayPos1, bnDisplayPos2, bnDisplayPos3_2, bnDisplayPos4_2,
+                                      bnDisplayPos3, bnDisplayPos4);
     verticalLayout->addLayout(gridLayout_5);
 
     connect(enLabelName, &QLineEdit::editingFinished, this, &ChannelSetting::on_enLabelName_editingFinished);

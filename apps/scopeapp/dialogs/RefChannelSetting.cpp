@@ -1,5 +1,6 @@
 #include "apps/scopeapp/dialogs/RefChannelSetting.h"
 
+#include "apps/scopeapp/dialogs/ChannelFormParts.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
 #include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
@@ -29,40 +30,6 @@
 
 namespace {
 
-QFont Arial(int points)
-{
-    return QFont(QStringLiteral("Arial"), points);
-}
-
-QFrame *Separator(QWidget *parent, const char *name)
-{
-    auto *line = new QFrame(parent);
-    line->setObjectName(QLatin1String(name));
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-QLabel *CentredLabel(QWidget *parent, const char *name, const QString &text)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(Arial(10));
-    return label;
-}
-
-QPushButton *MenuButton(QWidget *parent, const char *name, const QSize &iconSize)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(Arial(10));
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setIconSize(iconSize);
-    return button;
-}
-
 QToolButton *StepButton(QWidget *parent, const char *name, const char *icon)
 {
     auto *button = new QToolButton(parent);
@@ -70,16 +37,6 @@ QToolButton *StepButton(QWidget *parent, const char *name, const char *icon)
     button->setIcon(QIcon(QLatin1String(icon)));
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::PointingHandCursor);
-    return button;
-}
-
-QToolButton *PositionButton(QWidget *parent, const char *name)
-{
-    auto *button = new QToolButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setCheckable(true);
-    button->setMinimumSize(40, 40);
-    button->setIconSize(QSize(32, 32));
     return button;
 }
 
@@ -152,16 +109,11 @@ void RefChannelSetting::BuildForm()
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
 
     auto *row1 = new QHBoxLayout();
-    enLabelName = new QLineEdit(this);
-    enLabelName->setObjectName(QStringLiteral("enLabelName"));
-    enLabelName->setFont(Arial(12));
-    enLabelName->setMaxLength(31);
-    enLabelName->setAlignment(Qt::AlignCenter);
-    enLabelName->setMinimumSize(20, 24);
+    enLabelName = chform::LabelNameEdit(this);
     row1->addWidget(enLabelName, 1);
     ckOnOff = new QCheckBox(tr("ON / OFF"), this);
     ckOnOff->setObjectName(QStringLiteral("ckOnOff"));
-    ckOnOff->setFont(Arial(10));
+    ckOnOff->setFont(chform::Arial(10));
     ckOnOff->setCursor(Qt::PointingHandCursor);
     ckOnOff->setChecked(true);
     row1->addWidget(ckOnOff, 1);
@@ -170,28 +122,28 @@ void RefChannelSetting::BuildForm()
     bnRemove->setIcon(QIcon(QStringLiteral(":/Pic/res/WZK_Clear.png")));
     row1->addWidget(bnRemove);
     verticalLayout->addLayout(row1);
-    verticalLayout->addWidget(Separator(this, "line"));
+    verticalLayout->addWidget(chform::Separator(this, "line"));
 
     auto *grid3 = new QGridLayout();
-    grid3->addWidget(CentredLabel(this, "label", tr("File")), 0, 0);
-    lbFileDir = CentredLabel(this, "lbFileDir", QStringLiteral("---"));
+    grid3->addWidget(chform::CentredLabel(this, "label", tr("File")), 0, 0);
+    lbFileDir = chform::CentredLabel(this, "lbFileDir", QStringLiteral("---"));
     grid3->addWidget(lbFileDir, 0, 1);
-    grid3->addWidget(CentredLabel(this, "label_2", tr("Channel")), 1, 0);
-    bnSrcCh = MenuButton(this, "bnSrcCh", QSize(80, 20));
+    grid3->addWidget(chform::CentredLabel(this, "label_2", tr("Channel")), 1, 0);
+    bnSrcCh = chform::MenuButton(this, "bnSrcCh", QSize(80, 20));
     grid3->addWidget(bnSrcCh, 1, 1);
-    lbLabelColor = CentredLabel(this, "lbLabelColor", tr("Color"));
+    lbLabelColor = chform::CentredLabel(this, "lbLabelColor", tr("Color"));
     grid3->addWidget(lbLabelColor, 2, 0);
-    bnLabelColor = MenuButton(this, "bnLabelColor", QSize(80, 20));
+    bnLabelColor = chform::MenuButton(this, "bnLabelColor", QSize(80, 20));
     grid3->addWidget(bnLabelColor, 2, 1);
     verticalLayout->addLayout(grid3);
-    verticalLayout->addWidget(Separator(this, "lineDsoDisplay"));
+    verticalLayout->addWidget(chform::Separator(this, "lineDsoDisplay"));
 
     auto *grid5 = new QGridLayout();
-    grid5->addWidget(CentredLabel(this, "label_3", tr("VOLT DIV")), 0, 0);
-    grid5->addWidget(CentredLabel(this, "label_7", tr("POSITION")), 0, 1);
+    grid5->addWidget(chform::CentredLabel(this, "label_3", tr("VOLT DIV")), 0, 0);
+    grid5->addWidget(chform::CentredLabel(this, "label_7", tr("POSITION")), 0, 1);
     auto *steps = new QGridLayout();
     steps->setSpacing(2);
-    bnVoltDiv = MenuButton(this, "bnVoltDiv", QSize(18, 15));
+    bnVoltDiv = chform::MenuButton(this, "bnVoltDiv", QSize(18, 15));
     bnVoltDiv->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnSpinIcon.png")));
     steps->addWidget(bnVoltDiv, 0, 0, 1, 2);
     bnVDivS = StepButton(this, "bnVDivS", ":/Pic/res/SineS.png");
@@ -199,7 +151,7 @@ void RefChannelSetting::BuildForm()
     steps->addWidget(bnVDivS, 1, 0);
     steps->addWidget(bnVDivL, 1, 1);
     grid5->addLayout(steps, 1, 0);
-    bnVoltOfs = MenuButton(this, "bnVoltOfs", QSize(18, 15));
+    bnVoltOfs = chform::MenuButton(this, "bnVoltOfs", QSize(18, 15));
     bnVoltOfs->setText(QStringLiteral("+1.00 Scale"));
     bnVoltOfs->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnSpinIcon.png")));
     bnVoltOfs->setFocusPolicy(Qt::ClickFocus);
@@ -208,7 +160,7 @@ void RefChannelSetting::BuildForm()
     grid5->setColumnStretch(1, 1);
     verticalLayout->addLayout(grid5);
 
-    lineDisplayPos = Separator(this, "lineDisplayPos");
+    lineDisplayPos = chform::Separator(this, "lineDisplayPos");
     verticalLayout->addWidget(lineDisplayPos);
     auto *grid7 = new QGridLayout();
     grid7->setSpacing(2);
@@ -216,24 +168,14 @@ void RefChannelSetting::BuildForm()
     lbDisplayPos = new QLabel(tr("Display Position"), this);
     lbDisplayPos->setObjectName(QStringLiteral("lbDisplayPos"));
     grid7->addWidget(lbDisplayPos, 0, 0);
-    bnDisplayPos1 = PositionButton(this, "bnDisplayPos1");
-    bnDisplayPos2 = PositionButton(this, "bnDisplayPos2");
-    bnDisplayPos3_2 = PositionButton(this, "bnDisplayPos3_2");
-    bnDisplayPos4_2 = PositionButton(this, "bnDisplayPos4_2");
-    bnDisplayPos3 = PositionButton(this, "bnDisplayPos3");
-    bnDisplayPos4 = PositionButton(this, "bnDisplayPos4");
-    grid7->addWidget(bnDisplayPos1, 0, 1);
-    grid7->addWidget(bnDisplayPos2, 0, 2);
-    grid7->addWidget(bnDisplayPos3_2, 0, 3);
-    grid7->addWidget(bnDisplayPos4_2, 0, 4);
-    grid7->addWidget(bnDisplayPos3, 1, 1);
-    grid7->addWidget(bnDisplayPos4, 1, 2);
+    chform::AddDisplayPositionButtons(this, grid7, bnDisplayPos1, bnDisplayPos2, bnDisplayPos3_2, bnDisplayPos4_2,
+                                      bnDisplayPos3, bnDisplayPos4);
     verticalLayout->addLayout(grid7);
-    verticalLayout->addWidget(Separator(this, "line_2"));
+    verticalLayout->addWidget(chform::Separator(this, "line_2"));
 
     auto *row9 = new QHBoxLayout();
-    row9->addWidget(CentredLabel(this, "label_4", tr("Horz. Position")), 1);
-    bnTimeOfs = MenuButton(this, "bnTimeOfs", QSize(18, 15));
+    row9->addWidget(chform::CentredLabel(this, "label_4", tr("Horz. Position")), 1);
+    bnTimeOfs = chform::MenuButton(this, "bnTimeOfs", QSize(18, 15));
     bnTimeOfs->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnSpinIcon.png")));
     row9->addWidget(bnTimeOfs, 1);
     verticalLayout->addLayout(row9);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "apps/scopeapp/ev/EVSettingsPages.h"
+#include "apps/scopeapp/ev/EvLimitGroups.h"
 #include "common/tables/ev/EvParamSpec.h"
 
 #include <QList>
@@ -35,6 +36,21 @@ struct EvLimitSlot
     int maskBytes = 1;
     int bit = 0;
 };
+
+// The slot of row `slot` of a limit group (EVLimitRows); false for a row outside the group.
+template <class G>
+bool EVLimitSlotOf(const G &g, int slot, EvLimitSlot &out)
+{
+    out.bit = slot;
+    if (slot < 0 || size_t(slot) >= g.rows)
+        return false;
+    out.minimum = &g.limit[slot][0], out.maximum = &g.limit[slot][1];
+    out.noMinimum = reinterpret_cast<uint8_t *>(&g.minUnlimited);
+    out.noMaximum = reinterpret_cast<uint8_t *>(&g.maxUnlimited);
+    out.enable = reinterpret_cast<uint8_t *>(&g.enabled);
+    out.maskBytes = int(sizeof g.enabled);
+    return true;
+}
 
 class EvLimitPage : public VirtualEVSettings_EV
 {

@@ -6,8 +6,6 @@
 
 namespace {
 
-enum Table { kTableFreq, kTableTime, kTableVolt };
-
 QString volts(double v)
 {
     if (v == 0)
@@ -23,30 +21,17 @@ QString timeText(double ps)
                                                                                                 QLatin1Char('u'));
 }
 
-const QVector<EvLimitPage::GroupForm> &pdmGroups()
-{
-    static const QVector<EvLimitPage::GroupForm> groups = {
-        {"verticalLayout_Freq", "horizontalLayout_2", "btnFreq", QT_TRANSLATE_NOOP("EVPDM_EVParam", "Frequency"),
-         "bnSelectAllFreq", "bnDeselectAllFreq", "horizontalLayout_Freq", "line_2", false},
-        {"verticalLayout_Time", "horizontalLayout_4", "btnTime", QT_TRANSLATE_NOOP("EVPDM_EVParam", "Time"),
-         "bnSelectAllTime", "bnDeselectAllTime", "horizontalLayout_Time", "line", true},
-        {"verticalLayout_Volt", "horizontalLayout_5", "btnVolt", QT_TRANSLATE_NOOP("EVPDM_EVParam", "Voltage"),
-         "bnSelectAllVolt", "bnDeselectAllVolt", "horizontalLayout_Volt", nullptr, false},
-    };
-    return groups;
-}
+// The group titles as this page's translation context shows them.
+[[maybe_unused]] const char *const kGroupTitles[] = {QT_TRANSLATE_NOOP("EVPDM_EVParam", "Frequency"),
+                                                     QT_TRANSLATE_NOOP("EVPDM_EVParam", "Time"),
+                                                     QT_TRANSLATE_NOOP("EVPDM_EVParam", "Voltage")};
 
 } // namespace
 
 EVPDM_EVParam::EVPDM_EVParam(VirtualEVStruct *data, QWidget *parent)
-    : EvLimitPage(data, parent, "EVPDM_EVParam", pdmGroups(), QColor(0, 200, 200)),
-      // The page's own copy: the clock rule never writes the standard's tables.
-      m_freq(CopyEVSpecTable(EVSpec_PDM_Freq())), m_time(CopyEVSpecTable(EVSpec_PDM_Time())),
-      m_volt(CopyEVSpecTable(EVSpec_PDM_Volt()))
+    : EvThreeGroupLimitPage(data, parent, "EVPDM_EVParam", CopyEVSpecTable(EVSpec_PDM_Freq()),
+                            CopyEVSpecTable(EVSpec_PDM_Time()), CopyEVSpecTable(EVSpec_PDM_Volt()))
 {
-    addTable(kTableFreq, 0);
-    addTable(kTableTime, 2);
-    addTable(kTableVolt, 1);
 }
 
 void EVPDM_EVParam::readBusParameters(VirtualEVStruct *data)
@@ -80,49 +65,9 @@ void EVPDM_EVParam::adaptSpecTables(int64_t voltage, int64_t clock)
         }
 }
 
-QList<EV_PARAM_SPEC> EVPDM_EVParam::specRows(int table) const
-{
-    switch (table) {
-    case kTableFreq: return m_freq.block(0);
-    case kTableTime: return timingRows();
-    default: return voltageRows();
-    }
-}
-
 bool EVPDM_EVParam::limitSlot(VirtualEVStruct *data, int table, int slot, EvLimitSlot &out) const
 {
-    EV_PDM_LIMITS &l = *static_cast<EVPDM_Struct *>(data)->pLimits;
-    out.bit = slot;
-    switch (table) {
-    case kTableFreq:
-        if (slot != 0)
-            return false;
-        out.minimum = &l.freqLimit[0], out.maximum = &l.freqLimit[1];
-        out.noMinimum = &l.freqMinUnlimited, out.noMaximum = &l.freqMaxUnlimited, out.enable = &l.freqEnabled;
-        out.maskBytes = 1;
-        return true;
-    case kTableTime:
-        if (slot < 0 || slot >= 8)
-            return false;
-        out.minimum = &l.timeLimit[slot][0], out.maximum = &l.timeLimit[slot][1];
-        out.noMinimum = reinterpret_cast<uint8_t *>(&l.timeMinUnlimited);
-        out.noMaximum = reinterpret_cast<uint8_t *>(&l.timeMaxUnlimited);
-        out.enable = reinterpret_cast<uint8_t *>(&l.timeEnabled);
-        out.maskBytes = 2;
-        return true;
-    default:
-        if (slot < 0 || slot >= 4)
-            return false;
-        out.minimum = &l.voltLimit[slot][0], out.maximum = &l.voltLimit[slot][1];
-        out.noMinimum = &l.voltMinUnlimited, out.noMaximum = &l.voltMaxUnlimited, out.enable = &l.voltEnabled;
-        out.maskBytes = 1;
-        return true;
-    }
-}
-
-int EVPDM_EVParam::storedKind(int table, const EV_PARAM_SPEC &) const
-{
-    return table == kTableFreq ? 0 : table == kTableTime ? 2 : 1;
+    return groupSlot(*static_cast<EVPDM_Struct *>(data)->pLimits, table, slot, out);
 }
 
 bool EVPDM_EVParam::customSpec(VirtualEVStruct *data) const

@@ -3,12 +3,12 @@
 // the clock and the mode of the General and Decode pages.
 #pragma once
 
-#include "apps/scopeapp/ev/EvLimitPage.h"
+#include "apps/scopeapp/ev/EvThreeGroupLimitPage.h"
 #include "common/tables/ev/EvParamSpec.h"
 
 #include <cstdint>
 
-class EVPDM_EVParam : public EvLimitPage
+class EVPDM_EVParam : public EvThreeGroupLimitPage
 {
     Q_OBJECT
 public:
@@ -20,8 +20,6 @@ public:
     // Rewrites the page's own rows for a working voltage (µV, 0 or less: 3.3 V) and a clock
     // (Hz) in the timing set of the mode. A clock of 0 has no period: the timing texts stay.
     void adaptSpecTables(int64_t voltage, int64_t clock);
-    QList<EV_PARAM_SPEC> timingRows() const { return m_time.block(set()); }
-    QList<EV_PARAM_SPEC> voltageRows() const { return m_volt.block(0); }
 
     int64_t workingVoltage = 0;
     int64_t busClock = 0;
@@ -34,18 +32,12 @@ protected:
     void readBusParameters(VirtualEVStruct *data) override;
     void adaptSpecTables() override { adaptSpecTables(workingVoltage, busClock); }
     bool adaptOnLoad() const override { return true; }
-    QList<EV_PARAM_SPEC> specRows(int table) const override;
+    int rowSet(int table) const override { return table == kTableTime ? set() : 0; }
     bool limitSlot(VirtualEVStruct *data, int table, int slot, EvLimitSlot &out) const override;
-    int storedKind(int table, const EV_PARAM_SPEC &row) const override;
     bool customSpec(VirtualEVStruct *data) const override;
     void setCustomSpec(VirtualEVStruct *data, bool custom) override;
-    bool storeClearsAllMasks() const override { return true; }
 
 private:
     // A mode without a set (a file may carry one) shows the latch-on-rise set.
     int set() const { return timeSet < 3 ? timeSet : 0; }
-
-    EVSpecWorkingTable m_freq;
-    EVSpecWorkingTable m_time;
-    EVSpecWorkingTable m_volt;
 };

@@ -1,6 +1,7 @@
 // The "PDM" section of the EV JSON file: what EVPDM_Struct writes into the root object and how it
 // reads it back. The clock travels as its kilohertz text, the audio output as a decimation rate
 // or an audio frequency.
+#include "apps/scopeapp/ev/EvLimitGroups.h"
 #include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
 
 #include <cstring>
@@ -69,59 +70,12 @@ bool EVPDM_Struct::readJson(const rapidjson::Value &root)
     d.clockFrequency = clock;
 
     const rapidjson::Value *spec = member(validation, "specification");
-    const char *const groups[3] = {"frequency", "time", "voltage"};
-    const rapidjson::Value *arrays[3] = {};
-    size_t items = 0;
-    for (int g = 0; g < 3; ++g) {
-        const rapidjson::Value *v = member(spec, groups[g]);
-        arrays[g] = v && v->IsArray() ? v : nullptr;
-        items += arrays[g] ? arrays[g]->Size() : 0;
-    }
-    if (items > 0)
+    const EVLimitArrays arrays = EVJsonLimitArrays(spec);
+    if (arrays.items > 0)
         l.customLimits = 1;
-    // Every row starts without limits, a side without a limit holding 0, so that an export,
-    // which leaves such sides out, imports to the same bytes.
-    std::memset(l.freqLimit, 0, sizeof l.freqLimit);
-    std::memset(l.timeLimit, 0, sizeof l.timeLimit);
-    std::memset(l.voltLimit, 0, sizeof l.voltLimit);
-    l.freqMinUnlimited = l.freqMaxUnlimited = 0xFF;
-    l.timeMinUnlimited = l.timeMaxUnlimited = 0xFFFF;
-    l.voltMinUnlimited = l.voltMaxUnlimited = 0xFF;
-    l.freqEnabled = 0;
-    l.timeEnabled = 0;
-    l.voltEnabled = 0;
     const EVWordMap names[3] = {kFreqNames, kTimeNames, kVoltNames};
-    for (int g = 0; g < 3; ++g) {
-        if (!arrays[g])
-            continue;
-        for (const rapidjson::Value &item : arrays[g]->GetArray()) {
-            int row = 0;
-            bool enable = false, noMin = true, noMax = true;
-            double minimum = 0, maximum = 0;
-            if (!readSpecItem(item, names[g], row, enable, noMin, noMax, minimum, maximum))
-                return false;
-            const int64_t scale = g == 0 ? 1 : 1000;
-            int64_t mn = 0, mx = 0;
-            if (!EVJsonLimitToBase(minimum, scale, mn) || !EVJsonLimitToBase(maximum, scale, mx)) {
-                iLastError = kEVJsonBadSpecItem;
-                return false;
-            }
-            const unsigned bit = 1u << row;
-            const auto put = [bit](auto &mask, bool on) {
-                using M = std::remove_reference_t<decltype(mask)>;
-                mask = M(on ? mask | bit : mask & ~bit);
-            };
-            int64_t *pair = g == 0 ? l.freqLimit : g == 1 ? l.timeLimit[row] : l.voltLimit[row];
-            pair[0] = noMin ? 0 : mn;
-            pair[1] = noMax ? 0 : mx;
-            if (g == 0)
-                put(l.freqMinUnlimited, noMin), put(l.freqMaxUnlimited, noMax), put(l.freqEnabled, enable);
-            else if (g == 1)
-                put(l.timeMinUnlimited, noMin), put(l.timeMaxUnlimited, noMax), put(l.timeEnabled, enable);
-            else
-                put(l.voltMinUnlimited, noMin), put(l.voltMaxUnlimited, noMax), put(l.voltEnabled, enable);
-        }
-    }
+    if (!EVReadLimitGroups(*this, arrays, names, l))
+        return false;
 
     const rapidjson::Value *decode = EVJsonMember(root, "decode");
     const rapidjson::Value *audio = member(decode, "audioSettings");
@@ -215,29 +169,7 @@ bool EVPDM_Struct::writeJson(rapidjson::Document &document)
         advanced.AddMember("clockCount", int64_t(general.iClockCount), a);
         validation.AddMember("advanced", advanced, a);
     }
-    rapidjson::Value spec(rapidjson::kObjectType);
-    rapidjson::Value freq(rapidjson::kArrayType);
-    freq.PushBack(EVJsonLimitItem("f_CLK", l.freqEnabled & 1, l.freqMinUnlimited & 1, l.freqMaxUnlimited & 1, l.freqLimit[0],
-                            l.freqLimit[1], 1, a),
-                  a);
-    spec.AddMember("frequency", freq, a);
-    rapidjson::Value time(rapidjson::kArrayType);
-    for (const EVWord &w : kTimeNames) {
-        const int r = int(w.code);
-        time.PushBack(EVJsonLimitItem(w.word, (l.timeEnabled >> r) & 1, (l.timeMinUnlimited >> r) & 1,
-                                (l.timeMaxUnlimited >> r) & 1, l.timeLimit[r][0], l.timeLimit[r][1], 1000, a),
-                      a);
-    }
-    spec.AddMember("time", time, a);
-    rapidjson::Value volt(rapidjson::kArrayType);
-    for (const EVWord &w : kVoltNames) {
-        const int r = int(w.code);
-        volt.PushBack(EVJsonLimitItem(w.word, (l.voltEnabled >> r) & 1, (l.voltMinUnlimited >> r) & 1,
-                                (l.voltMaxUnlimited >> r) & 1, l.voltLimit[r][0], l.voltLimit[r][1], 1000, a),
-                      a);
-    }
-    spec.AddMember("voltage", volt, a);
-    validation.AddMember("specification", spec, a);
+    validation.AddMember("specification", EVWriteLimitGroups("f_CLK", l, kTimeNames, kVoltNames, a), a);
     document.AddMember("validation", validation, a);
     iLastError = kEVJsonOk;
     return true;

@@ -92,32 +92,11 @@ int EVRFFE_EVParam::slotOf(int table, int position) const
 bool EVRFFE_EVParam::limitSlot(VirtualEVStruct *data, int table, int slot, EvLimitSlot &out) const
 {
     EV_RFFE_LIMITS &l = *static_cast<EVRFFE_Struct *>(data)->pLimits;
-    out.bit = slot;
     switch (table) {
-    case kTableFreq:
-        if (slot != 0)
-            return false;
-        out.minimum = &l.i64FreqLimit[0], out.maximum = &l.i64FreqLimit[1];
-        out.noMinimum = &l.freqMinUnlimited, out.noMaximum = &l.freqMaxUnlimited, out.enable = &l.freqEnabled;
-        out.maskBytes = 1;
-        return true;
+    case kTableFreq: return EVLimitSlotOf(rffeev::FreqRows(l), slot, out);
     case kTableTimeFS:
-    case kTableTimeHSDR:
-        if (slot < 0 || slot >= 32)
-            return false;
-        out.minimum = &l.i64TimeLimit[slot][0], out.maximum = &l.i64TimeLimit[slot][1];
-        out.noMinimum = reinterpret_cast<uint8_t *>(&l.timeMinUnlimited);
-        out.noMaximum = reinterpret_cast<uint8_t *>(&l.timeMaxUnlimited);
-        out.enable = reinterpret_cast<uint8_t *>(&l.timeEnabled);
-        out.maskBytes = 8;
-        return true;
-    default:
-        if (slot < 0 || slot >= 2)
-            return false;
-        out.minimum = &l.i64VoltLimit[slot][0], out.maximum = &l.i64VoltLimit[slot][1];
-        out.noMinimum = &l.voltMinUnlimited, out.noMaximum = &l.voltMaxUnlimited, out.enable = &l.voltEnabled;
-        out.maskBytes = 1;
-        return true;
+    case kTableTimeHSDR: return EVLimitSlotOf(rffeev::TimeRows(l), slot, out);
+    default: return EVLimitSlotOf(rffeev::VoltRows(l), slot, out);
     }
 }
 

@@ -1,6 +1,7 @@
 // The "MIPI RFFE" section of the EV JSON file: what EVRFFE_Struct writes into the root object
 // and how it reads it back. The time items written are the rows that apply to the test point,
 // the read operation and the frequency range; the reader finds items by name.
+#include "apps/scopeapp/ev/EvLimitGroups.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
 
 #include "common/triggers/BitPattern.h"
@@ -9,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 using jx::triggers::BitPattern;
 using namespace rffeev;
@@ -132,59 +134,12 @@ bool EVRFFE_Struct::readJson(const rapidjson::Value &root)
     d.ucFlags = uint8_t((d.ucFlags & ~kSyncRead) | (sync ? kSyncRead : 0));
 
     const rapidjson::Value *spec = validation ? EVJsonMember(*validation, "specification") : nullptr;
-    const char *const groups[3] = {"frequency", "time", "voltage"};
-    const rapidjson::Value *arrays[3] = {};
-    size_t items = 0;
-    for (int g = 0; g < 3; ++g) {
-        const rapidjson::Value *v = spec ? EVJsonMember(*spec, groups[g]) : nullptr;
-        arrays[g] = v && v->IsArray() ? v : nullptr;
-        items += arrays[g] ? arrays[g]->Size() : 0;
-    }
-    if (items > 0)
+    const EVLimitArrays arrays = EVJsonLimitArrays(spec);
+    if (arrays.items > 0)
         l.ucFlags |= kCustomLimits;
-    // Every row starts without limits, a side without a limit holding 0, so that an export,
-    // which leaves such sides out, imports to the same bytes.
-    std::memset(l.i64FreqLimit, 0, sizeof l.i64FreqLimit);
-    std::memset(l.i64TimeLimit, 0, sizeof l.i64TimeLimit);
-    std::memset(l.i64VoltLimit, 0, sizeof l.i64VoltLimit);
-    l.freqMinUnlimited = l.freqMaxUnlimited = 0xFF;
-    l.timeMinUnlimited = l.timeMaxUnlimited = ~uint64_t(0);
-    l.voltMinUnlimited = l.voltMaxUnlimited = 0xFF;
-    l.freqEnabled = 0;
-    l.timeEnabled = 0;
-    l.voltEnabled = 0;
     const EVWordMap names[3] = {kFreqNames, kTimeNames, kVoltNames};
-    for (int g = 0; g < 3; ++g) {
-        if (!arrays[g])
-            continue;
-        for (const rapidjson::Value &item : arrays[g]->GetArray()) {
-            int row = 0;
-            bool enable = false, noMin = true, noMax = true;
-            double minimum = 0, maximum = 0;
-            if (!readSpecItem(item, names[g], row, enable, noMin, noMax, minimum, maximum))
-                return false;
-            const int64_t scale = g == 0 ? 1 : 1000;
-            int64_t mn = 0, mx = 0;
-            if (!EVJsonLimitToBase(minimum, scale, mn) || !EVJsonLimitToBase(maximum, scale, mx)) {
-                iLastError = kEVJsonBadSpecItem;
-                return false;
-            }
-            const uint64_t bit = uint64_t(1) << row;
-            const auto put = [bit](auto &mask, bool on) {
-                using M = std::remove_reference_t<decltype(mask)>;
-                mask = M(on ? mask | bit : mask & ~bit);
-            };
-            int64_t *pair = g == 0 ? l.i64FreqLimit : g == 1 ? l.i64TimeLimit[row] : l.i64VoltLimit[row];
-            pair[0] = noMin ? 0 : mn;
-            pair[1] = noMax ? 0 : mx;
-            if (g == 0)
-                put(l.freqMinUnlimited, noMin), put(l.freqMaxUnlimited, noMax), put(l.freqEnabled, enable);
-            else if (g == 1)
-                put(l.timeMinUnlimited, noMin), put(l.timeMaxUnlimited, noMax), put(l.timeEnabled, enable);
-            else
-                put(l.voltMinUnlimited, noMin), put(l.voltMaxUnlimited, noMax), put(l.voltEnabled, enable);
-        }
-    }
+    if (!EVReadLimitGroups(*this, arrays, names, rffeev::FreqRows(l), rffeev::TimeRows(l), rffeev::VoltRows(l)))
+        return false;
 
     const rapidjson::Value *trigger = EVJsonMember(root, "trigger");
     const auto member = [trigger](const char *key) { return trigger ? EVJsonMember(*trigger, key) : nullptr; };
@@ -309,30 +264,18 @@ bool EVRFFE_Struct::writeJson(rapidjson::Document &document)
         advanced.AddMember("clockCount", uint64_t(general.iClockCount), a);
         validation.AddMember("advanced", advanced, a);
     }
-    rapidjson::Value spec(rapidjson::kObjectType);
-    rapidjson::Value freq(rapidjson::kArrayType);
-    freq.PushBack(EVJsonLimitItem("f_SCLK", l.freqEnabled & 1, l.freqMinUnlimited & 1, l.freqMaxUnlimited & 1,
-                            l.i64FreqLimit[0], l.i64FreqLimit[1], 1, a),
-                  a);
-    spec.AddMember("frequency", freq, a);
-    rapidjson::Value time(rapidjson::kArrayType);
-    for (const int r : kTimeOrder) {
-        if (!TimeRowApplies(r, bom, sync, l.frequencyRange))
-            continue;
-        time.PushBack(EVJsonLimitItem(kTimeNames[r].word, (l.timeEnabled >> r) & 1, (l.timeMinUnlimited >> r) & 1,
-                                (l.timeMaxUnlimited >> r) & 1, l.i64TimeLimit[r][0], l.i64TimeLimit[r][1], 1000, a),
-                      a);
-    }
-    spec.AddMember("time", time, a);
-    rapidjson::Value volt(rapidjson::kArrayType);
-    for (const EVWord &w : kVoltNames) {
-        const int r = int(w.code);
-        volt.PushBack(EVJsonLimitItem(w.word, (l.voltEnabled >> r) & 1, (l.voltMinUnlimited >> r) & 1,
-                                (l.voltMaxUnlimited >> r) & 1, l.i64VoltLimit[r][0], l.i64VoltLimit[r][1], 1000, a),
-                      a);
-    }
-    spec.AddMember("voltage", volt, a);
-    validation.AddMember("specification", spec, a);
+    // Only the time rows that apply to the chosen options, in the table's order.
+    std::vector<EVWord> timeRows;
+    for (const int r : kTimeOrder)
+        if (TimeRowApplies(r, bom, sync, l.frequencyRange))
+            timeRows.push_back({kTimeNames[r].word, r});
+    EVWordMap timeMap;
+    timeMap.words = timeRows.data();
+    timeMap.count = timeRows.size();
+    validation.AddMember("specification",
+                         EVWriteLimitGroups("f_SCLK", rffeev::FreqRows(l), timeMap, rffeev::TimeRows(l), kVoltNames,
+                                            rffeev::VoltRows(l), a),
+                         a);
     document.AddMember("validation", validation, a);
     iLastError = kEVJsonOk;
     return true;

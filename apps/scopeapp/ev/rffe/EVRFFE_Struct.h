@@ -4,6 +4,7 @@
 // "MIPI RFFE" section of the EV JSON file.
 #pragma once
 
+#include "apps/scopeapp/ev/EvLimitGroups.h"
 #include "apps/scopeapp/ev/VirtualEVStruct.h"
 
 #include <cstddef>
@@ -86,6 +87,24 @@ const CommandType *CommandTypes();
 int CommandTypeOf(uint8_t code, uint8_t mask);
 // Whether timing position p (0-31) is tested for a test point, read operation and frequency range.
 bool TimeRowApplies(int position, bool bom, bool syncRead, int frequencyRange);
+
+// The limit block's three groups, for the JSON section and the Validation page.
+template <class L>
+auto FreqRows(L &l)
+{
+    return EVLimitRow(l.i64FreqLimit, l.freqMinUnlimited, l.freqMaxUnlimited, l.freqEnabled);
+}
+template <class L>
+auto TimeRows(L &l)
+{
+    return EVLimitRows(l.i64TimeLimit, l.timeMinUnlimited, l.timeMaxUnlimited, l.timeEnabled);
+}
+template <class L>
+auto VoltRows(L &l)
+{
+    return EVLimitRows(l.i64VoltLimit, l.voltMinUnlimited, l.voltMaxUnlimited, l.voltEnabled);
+}
+
 } // namespace rffeev
 
 class EVRFFE_Struct : public VirtualEVStruct

@@ -4,8 +4,6 @@
 
 namespace {
 
-enum Table { kTableFreq, kTableTime, kTableVolt };
-
 QString spmiVolts(double v)
 {
     if (v == 0)
@@ -13,30 +11,17 @@ QString spmiVolts(double v)
     return QString::number(v, 'g', 3) + QStringLiteral(" V");
 }
 
-const QVector<EvLimitPage::GroupForm> &spmiGroups()
-{
-    static const QVector<EvLimitPage::GroupForm> groups = {
-        {"verticalLayout_Freq", "horizontalLayout_2", "btnFreq", QT_TRANSLATE_NOOP("EVSPMI_EVParam", "Frequency"),
-         "bnSelectAllFreq", "bnDeselectAllFreq", "horizontalLayout_Freq", "line_2", false},
-        {"verticalLayout_Time", "horizontalLayout_4", "btnTime", QT_TRANSLATE_NOOP("EVSPMI_EVParam", "Time"),
-         "bnSelectAllTime", "bnDeselectAllTime", "horizontalLayout_Time", "line", true},
-        {"verticalLayout_Volt", "horizontalLayout_5", "btnVolt", QT_TRANSLATE_NOOP("EVSPMI_EVParam", "Voltage"),
-         "bnSelectAllVolt", "bnDeselectAllVolt", "horizontalLayout_Volt", nullptr, false},
-    };
-    return groups;
-}
+// The group titles as this page's translation context shows them.
+[[maybe_unused]] const char *const kGroupTitles[] = {QT_TRANSLATE_NOOP("EVSPMI_EVParam", "Frequency"),
+                                                     QT_TRANSLATE_NOOP("EVSPMI_EVParam", "Time"),
+                                                     QT_TRANSLATE_NOOP("EVSPMI_EVParam", "Voltage")};
 
 } // namespace
 
 EVSPMI_EVParam::EVSPMI_EVParam(VirtualEVStruct *data, QWidget *parent)
-    : EvLimitPage(data, parent, "EVSPMI_EVParam", spmiGroups(), QColor(0, 200, 200)),
-      // The page's own copy: the voltage rule never writes the standard's tables.
-      m_freq(CopyEVSpecTable(EVSpec_SPMI_Freq())), m_time(CopyEVSpecTable(EVSpec_SPMI_Time())),
-      m_volt(CopyEVSpecTable(EVSpec_SPMI_Volt()))
+    : EvThreeGroupLimitPage(data, parent, "EVSPMI_EVParam", CopyEVSpecTable(EVSpec_SPMI_Freq()),
+                            CopyEVSpecTable(EVSpec_SPMI_Time()), CopyEVSpecTable(EVSpec_SPMI_Volt()))
 {
-    addTable(kTableFreq, 0);
-    addTable(kTableTime, 2);
-    addTable(kTableVolt, 1);
 }
 
 void EVSPMI_EVParam::readBusParameters(VirtualEVStruct *data)
@@ -59,49 +44,9 @@ void EVSPMI_EVParam::adaptSpecTables(int64_t voltage)
     }
 }
 
-QList<EV_PARAM_SPEC> EVSPMI_EVParam::specRows(int table) const
-{
-    switch (table) {
-    case kTableFreq: return frequencyRows();
-    case kTableTime: return timingRows();
-    default: return voltageRows();
-    }
-}
-
 bool EVSPMI_EVParam::limitSlot(VirtualEVStruct *data, int table, int slot, EvLimitSlot &out) const
 {
-    EV_SPMI_LIMITS &l = *static_cast<EVSPMI_Struct *>(data)->pLimits;
-    out.bit = slot;
-    switch (table) {
-    case kTableFreq:
-        if (slot != 0)
-            return false;
-        out.minimum = &l.freqLimit[0], out.maximum = &l.freqLimit[1];
-        out.noMinimum = &l.freqMinUnlimited, out.noMaximum = &l.freqMaxUnlimited, out.enable = &l.freqEnabled;
-        out.maskBytes = 1;
-        return true;
-    case kTableTime:
-        if (slot < 0 || slot >= 7)
-            return false;
-        out.minimum = &l.timeLimit[slot][0], out.maximum = &l.timeLimit[slot][1];
-        out.noMinimum = reinterpret_cast<uint8_t *>(&l.timeMinUnlimited);
-        out.noMaximum = reinterpret_cast<uint8_t *>(&l.timeMaxUnlimited);
-        out.enable = reinterpret_cast<uint8_t *>(&l.timeEnabled);
-        out.maskBytes = 4;
-        return true;
-    default:
-        if (slot < 0 || slot >= 2)
-            return false;
-        out.minimum = &l.voltLimit[slot][0], out.maximum = &l.voltLimit[slot][1];
-        out.noMinimum = &l.voltMinUnlimited, out.noMaximum = &l.voltMaxUnlimited, out.enable = &l.voltEnabled;
-        out.maskBytes = 1;
-        return true;
-    }
-}
-
-int EVSPMI_EVParam::storedKind(int table, const EV_PARAM_SPEC &) const
-{
-    return table == kTableFreq ? 0 : table == kTableTime ? 2 : 1;
+    return groupSlot(*static_cast<EVSPMI_Struct *>(data)->pLimits, table, slot, out);
 }
 
 bool EVSPMI_EVParam::customSpec(VirtualEVStruct *data) const

@@ -3,12 +3,12 @@
 // While the settings are the defaults, the voltage limits follow the working voltage VDD.
 #pragma once
 
-#include "apps/scopeapp/ev/EvLimitPage.h"
+#include "apps/scopeapp/ev/EvThreeGroupLimitPage.h"
 #include "common/tables/ev/EvParamSpec.h"
 
 #include <cstdint>
 
-class EVSPMI_EVParam : public EvLimitPage
+class EVSPMI_EVParam : public EvThreeGroupLimitPage
 {
     Q_OBJECT
 public:
@@ -17,9 +17,6 @@ public:
     // Rewrites the voltage texts of the device type's set in the page's own rows for a working
     // voltage (µV).
     void adaptSpecTables(int64_t voltage);
-    QList<EV_PARAM_SPEC> frequencyRows() const { return m_freq.block(lowSpeedDevice); }
-    QList<EV_PARAM_SPEC> timingRows() const { return m_time.block(lowSpeedDevice); }
-    QList<EV_PARAM_SPEC> voltageRows() const { return m_volt.block(lowSpeedDevice); }
 
     int64_t workingVoltage = 1800000;
     uint8_t lowSpeedDevice = 0; // the row set: 0 High Speed, 1 Low Speed
@@ -27,15 +24,8 @@ public:
 protected:
     void readBusParameters(VirtualEVStruct *data) override;
     void adaptSpecTables() override { adaptSpecTables(workingVoltage); }
-    QList<EV_PARAM_SPEC> specRows(int table) const override;
+    int rowSet(int) const override { return lowSpeedDevice; }
     bool limitSlot(VirtualEVStruct *data, int table, int slot, EvLimitSlot &out) const override;
-    int storedKind(int table, const EV_PARAM_SPEC &row) const override;
     bool customSpec(VirtualEVStruct *data) const override;
     void setCustomSpec(VirtualEVStruct *data, bool custom) override;
-    bool storeClearsAllMasks() const override { return true; }
-
-private:
-    EVSpecWorkingTable m_freq;
-    EVSpecWorkingTable m_time;
-    EVSpecWorkingTable m_volt;
 };

@@ -77,6 +77,8 @@ class DisplayPanel;
 class CursorPanel;
 class VerticalPanel;
 class MeasurePanel;
+class TriggerPanel;
+class AcquisitionWatch;
 class ScopeSession;
 
 class MainWindow;
@@ -259,7 +261,7 @@ public:
     // Picks the trigger page of the current record and fits the trigger group to it.
     void FitTriggerPanel();
 
-    // ---- Trigger panel (MainWindowTrigger*.cpp, MainWindowPattern.cpp).
+    // ---- Trigger panel (shell/trigger).
     // Checks the entries (in submenus too) whose number is `value`; true when one was.
     static bool CheckMenuEntries(QMenu *menu, int value);
     static void MakeMenuCheckable(QMenu *menu);
@@ -271,8 +273,8 @@ public:
     bool AlignTriggerTimes(const CtrlPanelParam &p);
     // The current protocol trigger's own dialog; true when it was closed with OK.
     bool openProtocolTriggerSettings(const QString &titleBase);
-    int triggerWidthGranularity() const { return trigWidthGranularity; }
-    int triggerHoldGranularity() const { return holdGranularity; }
+    int triggerWidthGranularity() const;
+    int triggerHoldGranularity() const;
     void on_TrigWaitModeMenuTriggered(QAction *action);
     void on_StdTrigSrcMenuTriggered(QAction *action);
     void on_StdTrigSlopeMenuTriggered(QAction *action);
@@ -298,7 +300,7 @@ public:
                                           int iUnit, int iMin);
     void on_bnTrigPatternWidthValueUpdate(int iIdx, int iTrigOn, int &iType, double &dValue, int &iUnit);
     void on_PatternBtnMouseWheel(int iSrc, int iDelta);
-    QMenu *patternPictureMenu() const { return trig.patternIconMenu; }
+    QMenu *patternPictureMenu() const;
     // Opens online document 1-4 of the help menu in the current language's set.
     void openHelpDocument(int document);
 
@@ -314,7 +316,7 @@ public:
     bool reportModified() const { return evReportModified; }
     // The automation library's calls; null before the library objects exist.
     AcqAutomation *automation() const { return automationPort.get(); }
-    int selfTestCounter() const { return selfTestCount; }
+    int selfTestCounter() const;
     QList<QToolButton *> refChannelButtons() const { return refButtons; }
 
     // The instrument file of the last user settings, and the older shared one.
@@ -784,9 +786,6 @@ private:
     bool evCapable = false;
     MEAS_SETTINGS *ownMeasSettings = nullptr;
     JxMeasurement *measurement = nullptr;
-    // The time resolution of trigger widths and of hold times, in ns, set by the ADC mode.
-    int trigWidthGranularity = 1;
-    int holdGranularity = 1;
     // The panel parts and the session they are built on (MainWindowParts.cpp).
     std::unique_ptr<ScopeSession> session;
     std::unique_ptr<HorizontalPanel> horizontal;
@@ -795,6 +794,8 @@ private:
     std::unique_ptr<CursorPanel> cursorPanel;
     std::unique_ptr<VerticalPanel> vertical;
     std::unique_ptr<MeasurePanel> measurePanel;
+    std::unique_ptr<TriggerPanel> trigger;
+    std::unique_ptr<AcquisitionWatch> acquisitionWatch;
     void buildParts();
     // The dispatch's steps after the group builders.
     void afterChange(uint32_t mask);
@@ -805,7 +806,6 @@ private:
     QList<QWidget *> patternThresholdButtons;
     QList<int> patternThresholdIndexes;
     MEAS_SETTINGS lastMeasSettings;
-    QTimer selfTestTimer;
     QTimer repaintTimer;
     QTimer autoSaveTimer;
     SAVEAS_SETTING stSaveAsSetting;           // empty at start: FILE_WFM, nothing chosen
@@ -839,29 +839,8 @@ private:
     QList<QPair<QPointer<QWidget>, bool>> lstExclusionHiddenWidgets;  // with their visibility
     QList<QPair<QSpacerItem *, QSize>> lstExclusionSpacers;           // with their size hints
     QList<EVParamRecord> evDetailRecords;  // the detail dialog's rows, until the next click
-    // The self test: 0 off, odd values set up a step, even ones check it.
-    int selfTestCount = 0;
-    uint64_t selfTestAcquisition = 0;
-    bool selfTestConnected = false;
     QList<QToolButton *> refButtons; // the four reference buttons, made on first refresh
     QPointer<QWidget> visaMonitorDlg;
-    // Set by the trigger panel once it shows only the current type's rows.
-    bool fitTriggerHeights = false;
-    // The trigger panel's menus and what it remembers between choices.
-    struct TriggerPanelState
-    {
-        int lastPodValue = 0, lastScopeValue = 0;
-        bool menuBuilt = false;
-        int shownStdType = -1;                 // the standard type whose pictures were last shown
-        QByteArray savedStd[12];               // each standard type's parameters while another runs
-        QMenu *waitMode = nullptr, *srcA = nullptr, *srcB = nullptr, *slope = nullptr, *video = nullptr;
-        QMenu *widthType = nullptr, *widthType2 = nullptr;
-        QMenu *patternMode = nullptr, *patternIconMenu = nullptr;
-        int patternModeEdge = -1;              // the kind of mode list built: 0 levels, 1 edges
-        QMenu *patternValue[4] = {};
-        int patternColumn = 0;
-        QPointer<QWidget> advSetting;
-    } trig;
 
     friend class MainWindowTestAccess;
 };

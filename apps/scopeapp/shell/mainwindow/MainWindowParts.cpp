@@ -7,12 +7,15 @@
 
 #include "apps/scopeapp/dialogs/ChannelSetting.h"
 #include "apps/scopeapp/dialogs/DataGenSetting.h"
+#include "apps/scopeapp/dialogs/TrigAdvSetting.h"
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
 #include "apps/scopeapp/shell/measure/MeasurePanel.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
+#include "apps/scopeapp/shell/selftest/AcquisitionWatch.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
+#include "apps/scopeapp/shell/trigger/TriggerPanel.h"
 #include "apps/scopeapp/shell/vertical/VerticalPanel.h"
 
 #include <QPushButton>
@@ -38,15 +41,19 @@ void MainWindow::buildParts()
     hooks.noteOperation = NoteOperation;
     session = std::make_unique<ScopeSession>(ui, this, std::move(hooks));
 
-    // The groups whose builders are still the window's own.
-    session->setBuilder(ScopeSession::kTrigTypeGroup, [this](int t) { RefreshTriggerTypePanel(t); });
-    session->setBuilder(ScopeSession::kTriggerGroup, [this](int t) { RefreshTriggerPanel(t); });
+    TriggerPanel::WindowHooks tHooks;
+    tHooks.settingsToPopups = [this](CtrlPanelParam *p) { emit sig_UpdateCtrlParamToChSetting(p); };
+    tHooks.attachAdvancedSetting = [this](TrigAdvSetting *dialog) {
+        connect(this, &MainWindow::sig_CloseChSetting, dialog, &TrigAdvSetting::on_ForceClose);
+        connect(dialog, &TrigAdvSetting::sig_CtrlParamChanged, this, &MainWindow::on_TrigAdvSettingChanged);
+        connect(this, &MainWindow::sig_UpdateCtrlParamToChSetting, dialog, &TrigAdvSetting::on_UpdateCtrlParam);
+    };
+    trigger = std::make_unique<TriggerPanel>(*session, trigTypeMenu, std::move(tHooks));
 
     horizontal = std::make_unique<HorizontalPanel>(
         *session, [this](CtrlPanelParam *p) { emit sig_UpdateCtrlParamToDataGenSetting(p); },
         [this](int granularity, const CtrlPanelParam &p) {
-            trigWidthGranularity = granularity;
-            holdGranularity = granularity;
+            trigger->setGranularity(granularity);
             // The trigger's times follow the new grid; the window keeps the moved values.
             if (AlignTriggerTimes(p))
                 setCtrlParam(p);
@@ -76,6 +83,7 @@ void MainWindow::buildParts()
     };
     vertical = std::make_unique<VerticalPanel>(*session, std::move(vHooks));
     measurePanel = std::make_unique<MeasurePanel>(*session);
+    acquisitionWatch = std::make_unique<AcquisitionWatch>(*session, kAcqFinished, [this] { return framesShown; });
 }
 
 // ---- Horizontal.
@@ -171,3 +179,107 @@ void MainWindow::on_btnMath_clicked() { measurePanel->on_btnMath_clicked(); }
 void MainWindow::on_bnMath_clicked() { measurePanel->on_btnMath_clicked(); }
 void MainWindow::on_btnMeasurement_clicked() { measurePanel->on_btnMeasurement_clicked(); }
 void MainWindow::RefreshMathSettings(int iUpdateType) { measurePanel->RefreshMathSettings(iUpdateType); }
+
+// ---- Trigger.
+
+void MainWindow::FitTriggerPanel() { trigger->FitTriggerPanel(); }
+void MainWindow::on_TrigTypeMenuTriggered(QAction *action) { trigger->on_TrigTypeMenuTriggered(action); }
+void MainWindow::on_TrigWaitModeMenuTriggered(QAction *action) { trigger->on_TrigWaitModeMenuTriggered(action); }
+void MainWindow::on_StdTrigSlopeMenuTriggered(QAction *action) { trigger->on_StdTrigSlopeMenuTriggered(action); }
+void MainWindow::on_StdTrigVideoMenuTriggered(QAction *action) { trigger->on_StdTrigVideoMenuTriggered(action); }
+void MainWindow::on_StdTrigWidthMenuTriggered(QAction *action) { trigger->on_StdTrigWidthMenuTriggered(action); }
+void MainWindow::on_StdTrigWidthMenuTriggered2(QAction *action) { trigger->on_StdTrigWidthMenuTriggered2(action); }
+void MainWindow::on_PatternMenuTriggered(QAction *action) { trigger->on_PatternMenuTriggered(action); }
+void MainWindow::on_PatternMainTriggered(QAction *action) { trigger->on_PatternMainTriggered(action); }
+void MainWindow::on_StdTrigSrcMenuTriggered(QAction *action) { trigger->on_StdTrigSrcMenuTriggered(action, sender()); }
+void MainWindow::RefreshTriggerTypePanel(int iUpdateType) { trigger->RefreshTriggerTypePanel(iUpdateType); }
+void MainWindow::RefreshTriggerPanel(int iUpdateType) { trigger->RefreshTriggerPanel(iUpdateType); }
+void MainWindow::on_bnTrigSetDlg_clicked() { trigger->on_bnTrigSetDlg_clicked(); }
+void MainWindow::on_bnTrigType_clicked() { trigger->on_bnTrigType_clicked(); }
+void MainWindow::on_bnTrigAdv_clicked() { trigger->on_bnTrigAdv_clicked(); }
+void MainWindow::RefreshTriggerTypeIcons() { trigger->RefreshTriggerTypeIcons(); }
+void MainWindow::on_bnTrigWidthValue_clicked() { trigger->on_bnTrigWidthValue_clicked(); }
+void MainWindow::on_bnTrigCount_clicked() { trigger->on_bnTrigCount_clicked(); }
+void MainWindow::RefreshPatternPanel() { trigger->RefreshPatternPanel(); }
+void MainWindow::on_bnTrigPattern1_pressed() { trigger->on_bnTrigPattern1_pressed(); }
+void MainWindow::on_bnTrigPattern2_pressed() { trigger->on_bnTrigPattern2_pressed(); }
+void MainWindow::on_bnTrigPattern3_pressed() { trigger->on_bnTrigPattern3_pressed(); }
+void MainWindow::on_bnTrigPattern4_pressed() { trigger->on_bnTrigPattern4_pressed(); }
+void MainWindow::on_bnTrigPatternP2Posi_clicked() { trigger->on_bnTrigPatternP2Posi_clicked(); }
+void MainWindow::on_bnPatternP1_clicked() { trigger->on_bnPatternP1_clicked(); }
+void MainWindow::on_bnPatternP2_clicked() { trigger->on_bnPatternP2_clicked(); }
+void MainWindow::on_bnPatternR1_clicked() { trigger->on_bnPatternR1_clicked(); }
+void MainWindow::on_bnPatternR2_clicked() { trigger->on_bnPatternR2_clicked(); }
+void MainWindow::on_StdTrigWidthMethodTriggered(int method) { trigger->on_StdTrigWidthMethodTriggered(method); }
+void MainWindow::on_bnTrigWidthTypeWheel(int delta) { trigger->on_bnTrigWidthTypeWheel(delta); }
+void MainWindow::on_bnTrigWidthTypeWheel2(int delta) { trigger->on_bnTrigWidthTypeWheel2(delta); }
+void MainWindow::on_WidthSettingMouseWheelPre(int delta) { trigger->on_WidthSettingMouseWheelPre(delta); }
+void MainWindow::on_TrigCountSettingMouseWheelPre(int delta) { trigger->on_TrigCountSettingMouseWheelPre(delta); }
+void MainWindow::on_Pattern1WidthSettingMouseWheelPre(int delta)
+{
+    trigger->on_Pattern1WidthSettingMouseWheelPre(delta);
+}
+void MainWindow::on_Pattern2WidthSettingMouseWheelPre(int delta)
+{
+    trigger->on_Pattern2WidthSettingMouseWheelPre(delta);
+}
+void MainWindow::BuildPatternValueMenu(int input) { trigger->BuildPatternValueMenu(input); }
+void MainWindow::BuildPatternIconMenu(int input) { trigger->BuildPatternIconMenu(input); }
+void MainWindow::on_PatternTrigTriggered(int condition) { trigger->on_PatternTrigTriggered(condition); }
+void MainWindow::on_stackedWidget_currentChanged(int index) { trigger->on_stackedWidget_currentChanged(index); }
+void MainWindow::on_ThresBtnMouseWheel(int index, int delta) { trigger->on_ThresBtnMouseWheel(index, delta); }
+void MainWindow::on_PatternThresBtnMouseWheel(int index, int delta) { on_ThresBtnMouseWheel(index, delta); }
+void MainWindow::on_PatternBtnMouseWheel(int iSrc, int iDelta) { trigger->on_PatternBtnMouseWheel(iSrc, iDelta); }
+void MainWindow::on_WfmWndTrigInfoClicked(QRect rcTrigInfo) { trigger->on_WfmWndTrigInfoClicked(rcTrigInfo); }
+void MainWindow::BuildWidthTypeMenus(const QStringList &first, const QStringList &second)
+{
+    trigger->BuildWidthTypeMenus(first, second);
+}
+void MainWindow::RebuildWidthTypeMenu(int type, int firstGroup) { trigger->RebuildWidthTypeMenu(type, firstGroup); }
+void MainWindow::UpdateWidthTypeIcons(int index, int holdIndex) { trigger->UpdateWidthTypeIcons(index, holdIndex); }
+void MainWindow::on_TrigCountUpdate(double dValue) { trigger->on_TrigCountUpdate(dValue); }
+void MainWindow::on_TrigCountSettingMouseWheel(int iDelta, int32_t &iValue, int iUnit)
+{
+    trigger->on_TrigCountSettingMouseWheel(iDelta, iValue, iUnit);
+}
+void MainWindow::on_WidthSettingMouseWheel(int iTrig, int iDelta, int iType, double &dValue, int iUnit, double &dValue2,
+                                           int iUnit2, int iMin)
+{
+    trigger->on_WidthSettingMouseWheel(iTrig, iDelta, iType, dValue, iUnit, dValue2, iUnit2, iMin);
+}
+void MainWindow::on_bnTrigWidthValueUpdate(int iTrig, int iTrigOn, int &iType, double &dValue, int &iUnit,
+                                           double &dValue2, int &iUnit2, bool fEnableUI)
+{
+    trigger->on_bnTrigWidthValueUpdate(iTrig, iTrigOn, iType, dValue, iUnit, dValue2, iUnit2, fEnableUI);
+}
+void MainWindow::on_TrigWidthValueUpdate(int iTrigType, int iIdx, int iType, double dValue, int iUnit,
+                                         double dValue2, int iUnit2)
+{
+    trigger->on_TrigWidthValueUpdate(iTrigType, iIdx, iType, dValue, iUnit, dValue2, iUnit2);
+}
+void MainWindow::on_PatternWidthSettingMouseWheel(int iTrig, int iPatternIdx, int iDelta, int iType,
+                                                  double &dValue, int iUnit, int iMin)
+{
+    trigger->on_PatternWidthSettingMouseWheel(iTrig, iPatternIdx, iDelta, iType, dValue, iUnit, iMin);
+}
+void MainWindow::on_bnTrigPatternWidthValueUpdate(int iIdx, int iTrigOn, int &iType, double &dValue, int &iUnit)
+{
+    trigger->on_bnTrigPatternWidthValueUpdate(iIdx, iTrigOn, iType, dValue, iUnit);
+}
+bool MainWindow::CheckMenuEntries(QMenu *menu, int value) { return TriggerPanel::CheckMenuEntries(menu, value); }
+void MainWindow::MakeMenuCheckable(QMenu *menu) { TriggerPanel::MakeMenuCheckable(menu); }
+bool MainWindow::AlignTriggerTimes(const CtrlPanelParam &p) { return trigger->AlignTriggerTimes(p); }
+bool MainWindow::openProtocolTriggerSettings(const QString &titleBase)
+{
+    return trigger->openProtocolTriggerSettings(titleBase);
+}
+int MainWindow::triggerWidthGranularity() const { return trigger->triggerWidthGranularity(); }
+int MainWindow::triggerHoldGranularity() const { return trigger->triggerHoldGranularity(); }
+QMenu *MainWindow::patternPictureMenu() const { return trigger->patternPictureMenu(); }
+
+// ---- Watchdog and self test.
+
+void MainWindow::onWatchDogTimer() { acquisitionWatch->onWatchDogTimer(); }
+void MainWindow::on_bnSelfTest_clicked() { acquisitionWatch->on_bnSelfTest_clicked(); }
+void MainWindow::onTimer_SelfTest() { acquisitionWatch->onTimer_SelfTest(); }
+int MainWindow::selfTestCounter() const { return acquisitionWatch->selfTestCounter(); }

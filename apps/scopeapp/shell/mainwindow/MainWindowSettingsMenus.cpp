@@ -190,23 +190,6 @@ void MainWindow::applyUserFont()
     update();
 }
 
-void MainWindow::FitTriggerPanel()
-{
-    const int type = ctrlParam().iTrigType;
-    QWidget *page = (type & 0x1000)          ? ((type & 0x2000) ? ui->pgPtcTrigSrcLA : ui->pgPtcTrigSrcDS)
-                    : (type & 0x1FFF) == 4 ? ui->pgPtcTrigPattern
-                                           : ui->pgStdTrig;
-    if (!page || !ui->swTrigger)
-        return;
-    ui->swTrigger->setCurrentWidget(page);
-    // The page's rows for other trigger types are still shown until the trigger panel hides
-    // them; a height fixed to all of them would push the group over the measure group below.
-    if (!fitTriggerHeights)
-        return;
-    ui->swTrigger->setFixedHeight(page->minimumSizeHint().height());
-    ui->gbTrigger->setFixedHeight(ui->gbTrigger->minimumSizeHint().height());
-}
-
 // ---- Remote-control monitor.
 
 void MainWindow::on_btnVISAMonitor_clicked()

@@ -150,13 +150,13 @@ void cJxI3CAnalysis::FormatOtherRecord(const PluginSettingsV2 &, const int32_t *
 
 int64_t cJxI3CAnalysis::RangeStart(const PluginSettingsV2 &s)
 {
-    const uint32_t k = s.dwSettings[0] & 0xF;
+    const uint32_t k = kRangeFrom.get(&s);
     return (k >= 1 && k <= 6) ? s.i64Marks[k] : 0;
 }
 
 int64_t cJxI3CAnalysis::RangeEnd(const PluginSettingsV2 &s)
 {
-    const uint32_t k = (s.dwSettings[0] >> 4) & 0xF;
+    const uint32_t k = kRangeTo.get(&s);
     return (k >= 1 && k <= 6) ? s.i64Marks[k] : s.i64Marks[0];
 }
 
@@ -167,16 +167,16 @@ int cJxI3CAnalysis::StartMode(const PluginSettingsV2 &s)
             return 1;
         return (s.wDecoderFlags & kFlagOldDdr) ? 2 : 0;
     }
-    const int mode = int((s.dwSettings[3] >> 20) & 0xF);
+    const int mode = int(kModeField.get(&s));
     return mode <= 4 ? mode : 0;
 }
 
 void cJxI3CAnalysis::ReportOptions(const PluginSettingsV2 &s, bool *detail, bool *debug, bool *ternary)
 {
     if (LayoutVersion(s.wDecoderFlags) == 1) {
-        *detail = s.dwSettings[0] & kWord0CccDetail;
-        *debug = s.dwSettings[0] & kWord0MipiDebug;
-        *ternary = s.dwSettings[0] & kWord0Ternary;
+        *detail = kCccDetailField.get(&s);
+        *debug = kMipiDebugField.get(&s);
+        *ternary = kTernaryField.get(&s);
     } else {
         *detail = true;
         *debug = false;
@@ -189,16 +189,17 @@ void cJxI3CAnalysis::buildDevices()
     freeDevices();
     const PluginSettingsV2 &s = *m_settings;
     // The block holds 14 entries after the first four words; a larger count reads those.
-    const int count = std::min<int>(int(s.dwSettings[3] >> 24), kMaxDeviceEntries);
+    const int count = std::min<int>(int(kDeviceCountField.get(&s)), kMaxDeviceEntries);
     const bool i2cStart = StartMode(s) == 1;
     for (int i = 0; i < count; ++i) {
-        const uint32_t first = s.dwSettings[4 + 2 * i], second = s.dwSettings[5 + 2 * i];
+        const uint32_t first = s.dwSettings[kFirstEntryWord + 2 * i];
+        const uint32_t second = s.dwSettings[kFirstEntryWord + 1 + 2 * i];
         auto *d = new Device;
-        const uint32_t type = second >> 24;
+        const uint32_t type = kEntryType.From(second);
         d->isI2c = type == 0;
         d->dcr = type == 1 ? 81 : 0;
-        d->staticAddress = (first & (1u << 17)) ? int((second >> 16) & 0xFF) : -1;
-        d->dynamicAddress = ((first & (1u << 18)) && !i2cStart) ? int((second >> 8) & 0xFF) : -1;
+        d->staticAddress = kEntryStaticGiven.From(first) ? int(kEntryStatic.From(second)) : -1;
+        d->dynamicAddress = (kEntryDynamicGiven.From(first) && !i2cStart) ? int(kEntryDynamic.From(second)) : -1;
         m_devices[i] = d;
     }
 }

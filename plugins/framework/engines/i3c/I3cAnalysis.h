@@ -11,6 +11,7 @@
 #include "plugins/framework/export/ExportLayer.h"
 #include "plugins/framework/report/ReportMapping.h"
 #include "plugins/framework/samples/SampleStore.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -39,26 +40,71 @@ constexpr uint32_t kCrcError = 0x1000, kDdrParityError = 0x2000;
 // Bus modes.
 enum BusMode : int { kModeSdr = 0, kModeDaa = 1, kModeDdr = 2, kModeTsp = 3, kModeTsl = 4 };
 
-// Settings words of the frame decoder (decoder words of PluginSettingsV2::dwSettings and the
-// decoder flags halfword).
-constexpr uint16_t kFlagConfirmed = 0x0001;
-constexpr uint16_t kFlagDdr5 = 0x0002;
-constexpr uint16_t kFlagOldI2c = 0x0004;
-constexpr uint16_t kFlagMctp = 0x0008;
-constexpr uint16_t kFlagPec = 0x0010;
-constexpr uint16_t kFlagOldDdr = 0x0020;
-constexpr uint16_t kFlagPdt = 0x0040;
-constexpr uint16_t kFlagThermal = 0x0080;
-constexpr uint16_t kFlagDriveLane = 0x0100;
-constexpr uint16_t kFlagDirectionLane = 0x0200;
-constexpr uint16_t kFlagMarkActivity = 0x0400;
-inline int LayoutVersion(uint16_t flags) { return (flags >> 12) & 0xF; }
+// Settings of the frame decoder: the decoder flags halfword and decoder words 0-3 of
+// PluginSettingsV2::dwSettings (word index, first bit, width, default, range). The I3C dialog
+// writes the halfword and words 0-3 whole, in layout 1; layout 0 is the older one, whose mode bits
+// and colour slot 9 read differently.
+constexpr uint8_t kDerivedKept = SettingsField::kDialogDerived | SettingsField::kNotDefaulted;
+constexpr TypedField<bool> kConfirmedField{"confirmed", kDecoderFlagsWord, 0, 1, 0, 0, 1, kDerivedKept};
+constexpr TypedField<bool> kDdr5Field{"DDR5 SPD hub", kDecoderFlagsWord, 1, 1, 0, 0, 1, SettingsField::kNotDefaulted};
+constexpr TypedField<bool> kOldI2cField{"layout 0: start in I2C mode", kDecoderFlagsWord, 2, 1, 0, 0, 1, kDerivedKept};
+constexpr TypedField<bool> kMctpField{"MCTP", kDecoderFlagsWord, 3, 1, 0, 0, 1, SettingsField::kNotDefaulted};
+constexpr TypedField<bool> kPecField{"PEC", kDecoderFlagsWord, 4, 1, 0, 0, 1, SettingsField::kNotDefaulted};
+constexpr TypedField<bool> kOldDdrField{"layout 0: start in HDR-DDR mode", kDecoderFlagsWord, 5, 1, 0, 0, 1,
+                                        kDerivedKept};
+constexpr TypedField<bool> kPdtField{"PDT", kDecoderFlagsWord, 6, 1, 0, 0, 1, SettingsField::kNotDefaulted};
+constexpr TypedField<bool> kThermalField{"thermal sensor", kDecoderFlagsWord, 7, 1, 0, 0, 1,
+                                         SettingsField::kNotDefaulted};
+// Line-state lanes in place of the records; the dialog clears them.
+constexpr TypedField<bool> kDriveLaneField{"drive lane", kDecoderFlagsWord, 8, 1, 0, 0, 1, kDerivedKept};
+constexpr TypedField<bool> kDirectionLaneField{"direction lane", kDecoderFlagsWord, 9, 1, 0, 0, 1, kDerivedKept};
+constexpr TypedField<bool> kMarkActivityField{"mark activity", kDecoderFlagsWord, 10, 1, 0, 0, 1, kDerivedKept};
+constexpr TypedField<uint32_t> kLayoutField{"layout version", kDecoderFlagsWord, 12, 4, 0, 0, 15, kDerivedKept};
+constexpr TypedField<uint32_t> kRangeFrom{"range start", 0, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end", 0, 4, 4, 0, 0, 6};
+constexpr TypedField<bool> kMipiDebugField{"MIPI debug CCCs", 0, 28, 1, 0, 0, 1, SettingsField::kNotDefaulted};
+constexpr TypedField<bool> kCccDetailField{"CCC detail", 0, 29, 1, 0, 0, 1, SettingsField::kNotDefaulted};
+constexpr TypedField<bool> kTernaryField{"HDR-Ternary", 0, 30, 1, 0, 0, 1, SettingsField::kNotDefaulted};
+constexpr TypedField<bool> kDialogField{"written by the dialog", 0, 31, 1, 0, 0, 1, kDerivedKept};
+// The start mode (BusMode); a mode past 4 reads as SDR.
+constexpr TypedField<uint32_t> kModeField{"start mode", 3, 20, 4, 0, 0, 4, SettingsField::kNotDefaulted};
+constexpr TypedField<bool> kCustomField{"custom device list", 3, 19, 1, 0, 0, 1, kDerivedKept};
+constexpr TypedField<uint32_t> kDeviceCountField{"device entries", 3, 24, 8, 0, 0, 255, kDerivedKept};
+// Device entry i: decoder words 4 + 2i (which parts are given) and 5 + 2i (the parts); these
+// name the bits of either word.
+constexpr SettingsField kEntryTypeGiven{"type given", 0, 16, 1, 0};
+constexpr SettingsField kEntryStaticGiven{"static address given", 0, 17, 1, 0};
+constexpr SettingsField kEntryDynamicGiven{"dynamic address given", 0, 18, 1, 0};
+constexpr SettingsField kEntryType{"type", 0, 24, 8, 0};
+constexpr SettingsField kEntryStatic{"static address", 0, 16, 8, 0};
+constexpr SettingsField kEntryDynamic{"dynamic address", 0, 8, 8, 0};
+constexpr int kFirstEntryWord = 4;
+// Colour slots 0-7 in the nibbles of word 1, 8 and 9 in word 2.
+constexpr int kColourSlotCount = 10;
+constexpr SettingsField kColourSlotField[kColourSlotCount] = {
+    {"colour slot 0", 1, 0, 4, 0},  {"colour slot 1", 1, 4, 4, 1},  {"colour slot 2", 1, 8, 4, 2},
+    {"colour slot 3", 1, 12, 4, 3}, {"colour slot 4", 1, 16, 4, 4}, {"colour slot 5", 1, 20, 4, 5},
+    {"colour slot 6", 1, 24, 4, 6}, {"colour slot 7", 1, 28, 4, 7}, {"colour slot 8", 2, 0, 4, 8},
+    {"colour slot 9", 2, 4, 4, 13}};
 
-constexpr uint32_t kWord0Dialog = 0x80000000u;
-constexpr uint32_t kWord0Ternary = 0x40000000u;
-constexpr uint32_t kWord0CccDetail = 0x20000000u;
-constexpr uint32_t kWord0MipiDebug = 0x10000000u;
-constexpr uint32_t kWord3Custom = 0x00080000u;
+constexpr uint16_t kFlagConfirmed = uint16_t(kConfirmedField.Mask());
+constexpr uint16_t kFlagDdr5 = uint16_t(kDdr5Field.Mask());
+constexpr uint16_t kFlagOldI2c = uint16_t(kOldI2cField.Mask());
+constexpr uint16_t kFlagMctp = uint16_t(kMctpField.Mask());
+constexpr uint16_t kFlagPec = uint16_t(kPecField.Mask());
+constexpr uint16_t kFlagOldDdr = uint16_t(kOldDdrField.Mask());
+constexpr uint16_t kFlagPdt = uint16_t(kPdtField.Mask());
+constexpr uint16_t kFlagThermal = uint16_t(kThermalField.Mask());
+constexpr uint16_t kFlagDriveLane = uint16_t(kDriveLaneField.Mask());
+constexpr uint16_t kFlagDirectionLane = uint16_t(kDirectionLaneField.Mask());
+constexpr uint16_t kFlagMarkActivity = uint16_t(kMarkActivityField.Mask());
+inline int LayoutVersion(uint16_t flags) { return int(kLayoutField.From(flags)); }
+
+constexpr uint32_t kWord0Dialog = kDialogField.Mask();
+constexpr uint32_t kWord0Ternary = kTernaryField.Mask();
+constexpr uint32_t kWord0CccDetail = kCccDetailField.Mask();
+constexpr uint32_t kWord0MipiDebug = kMipiDebugField.Mask();
+constexpr uint32_t kWord3Custom = kCustomField.Mask();
 // Device entries the settings block holds (decoder words 4 + 2i and 5 + 2i, i < 14).
 constexpr int kMaxDeviceEntries = 14;
 

@@ -10,11 +10,9 @@ namespace {
 
 int slotColour(const PluginSettingsV2 &s, int slot)
 {
-    if (slot < 8)
-        return int((s.dwSettings[1] >> (4 * slot)) & 0xF);
     if (slot == 9 && LayoutVersion(s.wDecoderFlags) == 0)
-        return 13;
-    return int((s.dwSettings[2] >> (4 * (slot - 8))) & 0xF);
+        return int(kColourSlotField[9].Default());
+    return int(kColourSlotField[slot].Get(&s));
 }
 
 void formatted(uint32_t v, uint32_t radix, char *out, size_t size)

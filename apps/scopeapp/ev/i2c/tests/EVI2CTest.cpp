@@ -4,6 +4,7 @@
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
+#include "apps/scopeapp/ev/tests/EvBusTestKit.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -19,24 +20,8 @@ using namespace i2cev;
 
 namespace {
 
-struct Leaf
-{
-    std::string path, type, value;
-};
-
-std::vector<Leaf> pythonLeaves(const QByteArray &json)
-{
-    const jxtest::PythonRun run =
-        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<Leaf> leaves;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 3)
-            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
-    }
-    return leaves;
-}
+using evtest::Leaf;
+using evtest::pythonLeaves;
 
 // The direct members of path, in order, as "key:type".
 std::vector<std::string> members(const std::vector<Leaf> &leaves, const std::string &path)

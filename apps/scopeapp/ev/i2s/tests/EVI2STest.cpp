@@ -4,7 +4,7 @@
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/i2s/EVI2S_Struct.h"
-#include "testing/python/RunPython.h"
+#include "apps/scopeapp/ev/tests/EvBusTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,110 +18,15 @@
 
 namespace {
 
-QByteArray recordBytes(const EV_SETTINGS &s)
-{
-    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
-}
+constexpr evtest::EvBusTestInfo kBus{"i2s", "I2S", 4, 3, RegisterEVI2S, 500, 250000000, 3, 7, -40};
 
-std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
-{
-    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/i2s/tests/i2s_fields.txt"));
-    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::map<std::string, std::string> out;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
-    }
-    return out;
-}
-
-struct Leaf
-{
-    std::string path, type, value;
-};
-
-std::vector<Leaf> pythonLeaves(const QByteArray &json)
-{
-    const jxtest::PythonRun run =
-        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<Leaf> leaves;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 3)
-            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
-    }
-    return leaves;
-}
-
-std::string leafValue(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    for (const Leaf &l : leaves)
-        if (l.path == path)
-            return l.type + ":" + l.value;
-    return "absent";
-}
-
-struct Imported
-{
-    bool ok = false;
-    int32_t error = -1;
-    EV_SETTINGS settings;
-    std::unique_ptr<EVI2S_Struct> data{new EVI2S_Struct};
-};
-
-std::unique_ptr<Imported> import(const QByteArray &json)
-{
-    RegisterEVI2S();
-    std::unique_ptr<Imported> r(new Imported);
-    r->ok = LoadEVSettingsJson(json, r->settings, &r->error);
-    r->data->LoadFromSettings(r->settings);
-    r->data->LoadGeneral(r->settings.general);
-    return r;
-}
-
-QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
-{
-    RegisterEVI2S();
-    size_t written = 0;
-    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
-    if (ok)
-        *ok = !text.isEmpty();
-    return text;
-}
-
-QByteArray doc(const char *rest)
-{
-    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"I2S\"") + (rest[0] ? ", " : "") +
-           rest + "}";
-}
-
-EV_SETTINGS record(EVI2S_Struct &d)
-{
-    EV_SETTINGS s;
-    d.StoreToSettings(s);
-    d.StoreGeneral(s.general);
-    s.iBusType = 4;
-    s.iLineCount = 3;
-    s.fDefault = 0;
-    return s;
-}
-
-std::unique_ptr<EVI2S_Struct> defaults()
-{
-    auto d = std::make_unique<EVI2S_Struct>();
-    d->SetDefaults();
-    d->SetGeneralDefaults(500, 250000000, 3, 7, -40);
-    return d;
-}
+using EvI2SJson = evtest::EvBusTest<EVI2S_Struct, kBus>;
+using EvI2SSettings = evtest::EvBusTest<EVI2S_Struct, kBus>;
+using evtest::Leaf;
 
 } // namespace
 
-TEST(EvI2SSettings, ConstructedAndDefaults)
+TEST_F(EvI2SSettings, ConstructedAndDefaults)
 {
     EVI2S_Struct d;
     for (int k : {kEVPageGeneral, kEVPageDecode, kEVPageTrigger, kEVPageValidation})
@@ -161,7 +66,7 @@ TEST(EvI2SSettings, ConstructedAndDefaults)
 
 // Filled with 0xAA, then stored: only the fields of the layout change; the record's default
 // flag is not written.
-TEST(EvI2SSettings, StoreChangesOnlyTheBusFields)
+TEST_F(EvI2SSettings, StoreChangesOnlyTheBusFields)
 {
     auto d = defaults();
     d->pDecode->ucFlags = i2sev::kLsbFirst;
@@ -216,7 +121,7 @@ TEST(EvI2SSettings, StoreChangesOnlyTheBusFields)
     }
 }
 
-TEST(EvI2SJson, ReaderCases)
+TEST_F(EvI2SJson, ReaderCases)
 {
     struct Case
     {
@@ -330,7 +235,7 @@ TEST(EvI2SJson, ReaderCases)
     }
 }
 
-TEST(EvI2SJson, ExportOfTheDefaultsAndBack)
+TEST_F(EvI2SJson, ExportOfTheDefaultsAndBack)
 {
     auto d = defaults();
     bool ok = false;
@@ -403,7 +308,7 @@ TEST(EvI2SJson, ExportOfTheDefaultsAndBack)
     EXPECT_EQ(exported(r->settings), custom);
 }
 
-TEST(EvI2SJson, WriterRefusesCodesWithoutAWord)
+TEST_F(EvI2SJson, WriterRefusesCodesWithoutAWord)
 {
     for (int field = 0; field < 4; ++field) {
         auto d = defaults();

@@ -4,7 +4,7 @@
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/pdm/EVPDM_Struct.h"
-#include "testing/python/RunPython.h"
+#include "apps/scopeapp/ev/tests/EvBusTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,110 +18,15 @@
 
 namespace {
 
-QByteArray recordBytes(const EV_SETTINGS &s)
-{
-    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
-}
+constexpr evtest::EvBusTestInfo kBus{"pdm", "PDM", 6, 2, RegisterEVPDM, 500, 500000000, 3, 7, -40};
 
-std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
-{
-    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/pdm/tests/pdm_fields.txt"));
-    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::map<std::string, std::string> out;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
-    }
-    return out;
-}
-
-struct Leaf
-{
-    std::string path, type, value;
-};
-
-std::vector<Leaf> pythonLeaves(const QByteArray &json)
-{
-    const jxtest::PythonRun run =
-        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<Leaf> leaves;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 3)
-            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
-    }
-    return leaves;
-}
-
-std::string leafValue(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    for (const Leaf &l : leaves)
-        if (l.path == path)
-            return l.type + ":" + l.value;
-    return "absent";
-}
-
-struct Imported
-{
-    bool ok = false;
-    int32_t error = -1;
-    EV_SETTINGS settings;
-    std::unique_ptr<EVPDM_Struct> data{new EVPDM_Struct};
-};
-
-std::unique_ptr<Imported> import(const QByteArray &json)
-{
-    RegisterEVPDM();
-    std::unique_ptr<Imported> r(new Imported);
-    r->ok = LoadEVSettingsJson(json, r->settings, &r->error);
-    r->data->LoadFromSettings(r->settings);
-    r->data->LoadGeneral(r->settings.general);
-    return r;
-}
-
-QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
-{
-    RegisterEVPDM();
-    size_t written = 0;
-    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
-    if (ok)
-        *ok = !text.isEmpty();
-    return text;
-}
-
-QByteArray doc(const char *rest)
-{
-    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"PDM\"") + (rest[0] ? ", " : "") +
-           rest + "}";
-}
-
-EV_SETTINGS record(EVPDM_Struct &d)
-{
-    EV_SETTINGS s;
-    d.StoreToSettings(s);
-    d.StoreGeneral(s.general);
-    s.iBusType = 6;
-    s.iLineCount = 2;
-    s.fDefault = 0;
-    return s;
-}
-
-std::unique_ptr<EVPDM_Struct> defaults()
-{
-    auto d = std::make_unique<EVPDM_Struct>();
-    d->SetDefaults();
-    d->SetGeneralDefaults(500, 500000000, 3, 7, -40);
-    return d;
-}
+using EvPDMJson = evtest::EvBusTest<EVPDM_Struct, kBus>;
+using EvPDMSettings = evtest::EvBusTest<EVPDM_Struct, kBus>;
+using evtest::Leaf;
 
 } // namespace
 
-TEST(EvPDMSettings, ConstructedAndDefaults)
+TEST_F(EvPDMSettings, ConstructedAndDefaults)
 {
     EVPDM_Struct d;
     EXPECT_TRUE(d.hasPage(kEVPageGeneral));
@@ -165,7 +70,7 @@ TEST(EvPDMSettings, ConstructedAndDefaults)
 
 // Filled with 0xAA, then stored: only the fields of the layout change, the record's default flag
 // becomes 1, the trigger block is not written.
-TEST(EvPDMSettings, StoreChangesOnlyTheBusFields)
+TEST_F(EvPDMSettings, StoreChangesOnlyTheBusFields)
 {
     auto d = defaults();
     d->pTrigger[5] = 0x11;
@@ -197,7 +102,7 @@ TEST(EvPDMSettings, StoreChangesOnlyTheBusFields)
     EXPECT_EQ(back.stLines[1].sSource, 1);
 }
 
-TEST(EvPDMJson, ReaderCases)
+TEST_F(EvPDMJson, ReaderCases)
 {
     struct Case
     {
@@ -287,7 +192,7 @@ TEST(EvPDMJson, ReaderCases)
     }
 }
 
-TEST(EvPDMJson, ExportOfTheDefaultsAndBack)
+TEST_F(EvPDMJson, ExportOfTheDefaultsAndBack)
 {
     auto d = defaults();
     bool ok = false;
@@ -345,7 +250,7 @@ TEST(EvPDMJson, ExportOfTheDefaultsAndBack)
     EXPECT_EQ(exported(r->settings), custom);
 }
 
-TEST(EvPDMJson, WriterRefusesCodesWithoutAWord)
+TEST_F(EvPDMJson, WriterRefusesCodesWithoutAWord)
 {
     for (int field = 0; field < 5; ++field) {
         auto d = defaults();

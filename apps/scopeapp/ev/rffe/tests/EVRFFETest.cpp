@@ -4,7 +4,7 @@
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/rffe/EVRFFE_Struct.h"
-#include "testing/python/RunPython.h"
+#include "apps/scopeapp/ev/tests/EvBusTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,60 +18,11 @@
 
 namespace {
 
-QByteArray recordBytes(const EV_SETTINGS &s)
-{
-    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
-}
+constexpr evtest::EvBusTestInfo kBus{"rffe", "MIPI RFFE", 5, 2, RegisterEVRFFE, 500, 500000000, 3, 7, -40};
 
-EV_SETTINGS filled(uint8_t byte)
-{
-    EV_SETTINGS s;
-    std::memset(static_cast<void *>(&s), byte, sizeof s);
-    return s;
-}
-
-std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
-{
-    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/rffe/tests/rffe_fields.txt"));
-    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::map<std::string, std::string> out;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
-    }
-    return out;
-}
-
-struct Leaf
-{
-    std::string path, type, value;
-};
-
-std::vector<Leaf> pythonLeaves(const QByteArray &json)
-{
-    const jxtest::PythonRun run =
-        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<Leaf> leaves;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 3)
-            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
-    }
-    return leaves;
-}
-
-std::string leafValue(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    for (const Leaf &l : leaves)
-        if (l.path == path)
-            return l.type + ":" + l.value;
-    return "absent";
-}
+using EvRFFEJson = evtest::EvBusTest<EVRFFE_Struct, kBus>;
+using EvRFFESettings = evtest::EvBusTest<EVRFFE_Struct, kBus>;
+using evtest::Leaf;
 
 // The names of the time items in the document, in order.
 std::string timeNames(const std::vector<Leaf> &leaves)
@@ -84,62 +35,9 @@ std::string timeNames(const std::vector<Leaf> &leaves)
     return out;
 }
 
-struct Imported
-{
-    bool ok = false;
-    int32_t error = -1;
-    EV_SETTINGS settings;
-    std::unique_ptr<EVRFFE_Struct> data{new EVRFFE_Struct};
-};
-
-std::unique_ptr<Imported> import(const QByteArray &json)
-{
-    RegisterEVRFFE();
-    std::unique_ptr<Imported> r(new Imported);
-    r->ok = LoadEVSettingsJson(json, r->settings, &r->error);
-    r->data->LoadFromSettings(r->settings);
-    r->data->LoadGeneral(r->settings.general);
-    return r;
-}
-
-QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
-{
-    RegisterEVRFFE();
-    size_t written = 0;
-    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
-    if (ok)
-        *ok = !text.isEmpty();
-    return text;
-}
-
-QByteArray doc(const char *rest)
-{
-    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"MIPI RFFE\"") +
-           (rest[0] ? ", " : "") + rest + "}";
-}
-
-EV_SETTINGS record(EVRFFE_Struct &d)
-{
-    EV_SETTINGS s;
-    d.StoreToSettings(s);
-    d.StoreGeneral(s.general);
-    s.iBusType = 5;
-    s.iLineCount = 2;
-    s.fDefault = 0;
-    return s;
-}
-
-std::unique_ptr<EVRFFE_Struct> defaults()
-{
-    auto d = std::make_unique<EVRFFE_Struct>();
-    d->SetDefaults();
-    d->SetGeneralDefaults(500, 500000000, 3, 7, -40);
-    return d;
-}
-
 } // namespace
 
-TEST(EvRFFESettings, ConstructedAndDefaults)
+TEST_F(EvRFFESettings, ConstructedAndDefaults)
 {
     EVRFFE_Struct d;
     EXPECT_TRUE(d.hasPage(kEVPageGeneral));
@@ -184,7 +82,7 @@ TEST(EvRFFESettings, ConstructedAndDefaults)
 
 // Filled with 0xAA, then stored: only the listed fields change (+3756 bits 0-1, +7264 bit 0,
 // +8305 bits 0-3 of the partly owned bytes).
-TEST(EvRFFESettings, StoreChangesOnlyTheBusFields)
+TEST_F(EvRFFESettings, StoreChangesOnlyTheBusFields)
 {
     auto d = defaults();
     d->pDecode->ucFlags = 0x01;
@@ -230,7 +128,7 @@ TEST(EvRFFESettings, StoreChangesOnlyTheBusFields)
     EXPECT_EQ(back.pTrigger->dataValue[7], 0x3C);
 }
 
-TEST(EvRFFEJson, ReaderCases)
+TEST_F(EvRFFEJson, ReaderCases)
 {
     struct Case
     {
@@ -342,7 +240,7 @@ TEST(EvRFFEJson, ReaderCases)
 }
 
 // The time items of an export: the rows that apply to the test point, read operation and range.
-TEST(EvRFFEJson, ExportedTimeRowsPerTestPoint)
+TEST_F(EvRFFEJson, ExportedTimeRowsPerTestPoint)
 {
     struct Case
     {
@@ -380,7 +278,7 @@ TEST(EvRFFEJson, ExportedTimeRowsPerTestPoint)
     }
 }
 
-TEST(EvRFFEJson, ExportOfTheDefaults)
+TEST_F(EvRFFEJson, ExportOfTheDefaults)
 {
     auto d = defaults();
     bool ok = false;
@@ -420,7 +318,7 @@ TEST(EvRFFEJson, ExportOfTheDefaults)
         EXPECT_EQ(leafValue(leaves, c.path), c.value) << c.path;
 }
 
-TEST(EvRFFEJson, TriggerPatternsBothWays)
+TEST_F(EvRFFEJson, TriggerPatternsBothWays)
 {
     struct Case
     {
@@ -483,7 +381,7 @@ TEST(EvRFFEJson, TriggerPatternsBothWays)
     EXPECT_EQ(r->data->pTrigger->commandCode | r->data->pTrigger->commandMask, 0);
 }
 
-TEST(EvRFFEJson, ExportImportsBackTheCarriedFields)
+TEST_F(EvRFFEJson, ExportImportsBackTheCarriedFields)
 {
     for (const bool bom : {true, false}) {
         auto d = defaults();
@@ -544,7 +442,7 @@ TEST(EvRFFEJson, ExportImportsBackTheCarriedFields)
     }
 }
 
-TEST(EvRFFEJson, WriterRefusesCodesWithoutAWord)
+TEST_F(EvRFFEJson, WriterRefusesCodesWithoutAWord)
 {
     for (const int field : {0, 1}) {
         auto d = defaults();

@@ -5,7 +5,7 @@
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/smbus/EVSMBUS_Struct.h"
-#include "testing/python/RunPython.h"
+#include "apps/scopeapp/ev/tests/EvBusTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -23,104 +23,18 @@ using namespace smbusev;
 
 namespace {
 
-QByteArray recordBytes(const EV_SETTINGS &s)
-{
-    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
-}
+constexpr evtest::EvBusTestInfo kBus{"smbus", "SMBUS", 8, 2, RegisterEVSMBUS, 500, 500000000, 3, 7, -40};
 
-std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
-{
-    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/smbus/tests/smbus_fields.txt"));
-    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::map<std::string, std::string> out;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
-    }
-    return out;
-}
-
-struct Leaf
-{
-    std::string path, type, value;
-};
-
-std::vector<Leaf> pythonLeaves(const QByteArray &json)
-{
-    const jxtest::PythonRun run =
-        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<Leaf> leaves;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 3)
-            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
-    }
-    return leaves;
-}
-
-std::string leafValue(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    for (const Leaf &l : leaves)
-        if (l.path == path)
-            return l.type + ":" + l.value;
-    return "absent";
-}
-
-QByteArray doc(const char *rest)
-{
-    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"SMBUS\"") + (rest[0] ? ", " : "") +
-           rest + "}";
-}
-
-// The reader alone, on a parsed document.
-bool readDoc(EVSMBUS_Struct &d, const QByteArray &text)
-{
-    rapidjson::Document parsed;
-    parsed.Parse(text.constData(), size_t(text.size()));
-    EXPECT_FALSE(parsed.HasParseError()) << text.constData();
-    return d.readJson(parsed);
-}
-
-QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
-{
-    RegisterEVSMBUS();
-    size_t written = 0;
-    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
-    if (ok)
-        *ok = !text.isEmpty();
-    return text;
-}
-
-EV_SETTINGS record(EVSMBUS_Struct &d)
-{
-    EV_SETTINGS s;
-    d.StoreToSettings(s);
-    d.StoreGeneral(s.general);
-    s.iBusType = 8;
-    s.iLineCount = 2;
-    s.fDefault = 0;
-    return s;
-}
-
-std::unique_ptr<EVSMBUS_Struct> defaults()
-{
-    auto d = std::make_unique<EVSMBUS_Struct>();
-    d->SetDefaults();
-    d->SetGeneralDefaults(500, 500000000, 3, 7, -40);
-    return d;
-}
+using EvSMBUSJson = evtest::EvBusTest<EVSMBUS_Struct, kBus>;
+using EvSMBUSSettings = evtest::EvBusTest<EVSMBUS_Struct, kBus>;
+using evtest::Leaf;
 
 int64_t timeMin(const EV_SMBUS_LIMITS &l, int r) { return l.timeLimit[r][0]; }
 int64_t timeMax(const EV_SMBUS_LIMITS &l, int r) { return l.timeLimit[r][1]; }
 
 } // namespace
 
-TEST(EvSMBUSSettings, ConstructedAndDefaults)
+TEST_F(EvSMBUSSettings, ConstructedAndDefaults)
 {
     EVSMBUS_Struct d;
     EXPECT_TRUE(d.hasPage(kEVPageGeneral));
@@ -172,7 +86,7 @@ TEST(EvSMBUSSettings, ConstructedAndDefaults)
     EXPECT_EQ(d.fSettingsDefault, 1);
 }
 
-TEST(EvSMBUSSettings, StoreChangesOnlyTheBusFieldsAndLoadGivesThemBack)
+TEST_F(EvSMBUSSettings, StoreChangesOnlyTheBusFieldsAndLoadGivesThemBack)
 {
     auto d = defaults();
     d->pLimits->customLimits = 1;
@@ -233,7 +147,7 @@ TEST(EvSMBUSSettings, StoreChangesOnlyTheBusFieldsAndLoadGivesThemBack)
     EXPECT_EQ(back.pTrigger[0], 0xAA);
 }
 
-TEST(EvSMBUSSettings, LoadRepairsTheRecordItReads)
+TEST_F(EvSMBUSSettings, LoadRepairsTheRecordItReads)
 {
     struct Case
     {
@@ -292,7 +206,7 @@ TEST(EvSMBUSSettings, LoadRepairsTheRecordItReads)
     }
 }
 
-TEST(EvSMBUSSettings, LoadDerivesTheSpecificationLimits)
+TEST_F(EvSMBUSSettings, LoadDerivesTheSpecificationLimits)
 {
     struct Case
     {
@@ -340,7 +254,7 @@ TEST(EvSMBUSSettings, LoadDerivesTheSpecificationLimits)
     }
 }
 
-TEST(EvSMBUSJson, ReaderCases)
+TEST_F(EvSMBUSJson, ReaderCases)
 {
     struct Case
     {
@@ -400,7 +314,7 @@ TEST(EvSMBUSJson, ReaderCases)
     }
 }
 
-TEST(EvSMBUSJson, EmptyRootAndTheLimitItems)
+TEST_F(EvSMBUSJson, EmptyRootAndTheLimitItems)
 {
     EVSMBUS_Struct d;
     ASSERT_TRUE(readDoc(d, doc("")));
@@ -473,7 +387,7 @@ TEST(EvSMBUSJson, EmptyRootAndTheLimitItems)
     EXPECT_EQ(items.general.iClockCount, 64u);
 }
 
-TEST(EvSMBUSJson, ExportAsPythonReadsItAndBack)
+TEST_F(EvSMBUSJson, ExportAsPythonReadsItAndBack)
 {
     auto d = defaults();
     bool ok = false;

@@ -4,6 +4,7 @@
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/spi/EVSPI_Struct.h"
+#include "apps/scopeapp/ev/tests/EvBusTestKit.h"
 #include "testing/python/RunPython.h"
 
 #include <gtest/gtest.h>
@@ -48,24 +49,8 @@ std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
     return out;
 }
 
-struct Leaf
-{
-    std::string path, type, value;
-};
-
-std::vector<Leaf> pythonLeaves(const QByteArray &json)
-{
-    const jxtest::PythonRun run =
-        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<Leaf> leaves;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 3)
-            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
-    }
-    return leaves;
-}
+using evtest::Leaf;
+using evtest::pythonLeaves;
 
 const Leaf *leaf(const std::vector<Leaf> &leaves, const std::string &path)
 {

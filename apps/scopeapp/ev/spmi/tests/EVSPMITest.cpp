@@ -4,7 +4,7 @@
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/spmi/EVSPMI_Struct.h"
-#include "testing/python/RunPython.h"
+#include "apps/scopeapp/ev/tests/EvBusTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,110 +18,15 @@
 
 namespace {
 
-QByteArray recordBytes(const EV_SETTINGS &s)
-{
-    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
-}
+constexpr evtest::EvBusTestInfo kBus{"spmi", "MIPI SPMI", 7, 2, RegisterEVSPMI, 1000, 500000000, 3, 7, 40};
 
-std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
-{
-    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/spmi/tests/spmi_fields.txt"));
-    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::map<std::string, std::string> out;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
-    }
-    return out;
-}
-
-struct Leaf
-{
-    std::string path, type, value;
-};
-
-std::vector<Leaf> pythonLeaves(const QByteArray &json)
-{
-    const jxtest::PythonRun run =
-        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<Leaf> leaves;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 3)
-            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
-    }
-    return leaves;
-}
-
-std::string leafValue(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    for (const Leaf &l : leaves)
-        if (l.path == path)
-            return l.type + ":" + l.value;
-    return "absent";
-}
-
-struct Imported
-{
-    bool ok = false;
-    int32_t error = -1;
-    EV_SETTINGS settings;
-    std::unique_ptr<EVSPMI_Struct> data{new EVSPMI_Struct};
-};
-
-std::unique_ptr<Imported> import(const QByteArray &json)
-{
-    RegisterEVSPMI();
-    std::unique_ptr<Imported> r(new Imported);
-    r->ok = LoadEVSettingsJson(json, r->settings, &r->error);
-    r->data->LoadFromSettings(r->settings);
-    r->data->LoadGeneral(r->settings.general);
-    return r;
-}
-
-QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
-{
-    RegisterEVSPMI();
-    size_t written = 0;
-    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
-    if (ok)
-        *ok = !text.isEmpty();
-    return text;
-}
-
-QByteArray doc(const char *rest)
-{
-    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"MIPI SPMI\"") + (rest[0] ? ", " : "") +
-           rest + "}";
-}
-
-EV_SETTINGS record(EVSPMI_Struct &d)
-{
-    EV_SETTINGS s;
-    d.StoreToSettings(s);
-    d.StoreGeneral(s.general);
-    s.iBusType = 7;
-    s.iLineCount = 2;
-    s.fDefault = 0;
-    return s;
-}
-
-std::unique_ptr<EVSPMI_Struct> defaults()
-{
-    auto d = std::make_unique<EVSPMI_Struct>();
-    d->SetDefaults();
-    d->SetGeneralDefaults(1000, 500000000, 3, 7, 40);
-    return d;
-}
+using EvSPMIJson = evtest::EvBusTest<EVSPMI_Struct, kBus>;
+using EvSPMISettings = evtest::EvBusTest<EVSPMI_Struct, kBus>;
+using evtest::Leaf;
 
 } // namespace
 
-TEST(EvSPMISettings, ConstructedAndDefaults)
+TEST_F(EvSPMISettings, ConstructedAndDefaults)
 {
     EVSPMI_Struct d;
     EXPECT_TRUE(d.hasPage(kEVPageGeneral));
@@ -152,7 +57,7 @@ TEST(EvSPMISettings, ConstructedAndDefaults)
     EXPECT_EQ(d.pDecode->version, 1);
 }
 
-TEST(EvSPMISettings, StoreChangesOnlyTheBusFieldsAndLoadRepairs)
+TEST_F(EvSPMISettings, StoreChangesOnlyTheBusFieldsAndLoadRepairs)
 {
     auto d = defaults();
     d->pDecode->addressFilterEnabled = 1;
@@ -203,7 +108,7 @@ TEST(EvSPMISettings, StoreChangesOnlyTheBusFieldsAndLoadRepairs)
     }
 }
 
-TEST(EvSPMIJson, ReaderCases)
+TEST_F(EvSPMIJson, ReaderCases)
 {
     struct Case
     {
@@ -296,7 +201,7 @@ TEST(EvSPMIJson, ReaderCases)
     }
 }
 
-TEST(EvSPMIJson, ExportOfTheDefaultsAndBack)
+TEST_F(EvSPMIJson, ExportOfTheDefaultsAndBack)
 {
     auto d = defaults();
     bool ok = false;
@@ -366,7 +271,7 @@ TEST(EvSPMIJson, ExportOfTheDefaultsAndBack)
     EXPECT_EQ(back->data->pTrigger->commandCode | back->data->pTrigger->commandMask, 0);
 }
 
-TEST(EvSPMIJson, WriterRefusesCodesWithoutAWord)
+TEST_F(EvSPMIJson, WriterRefusesCodesWithoutAWord)
 {
     for (int field = 0; field < 2; ++field) {
         auto d = defaults();

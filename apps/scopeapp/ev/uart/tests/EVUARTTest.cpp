@@ -4,7 +4,7 @@
 #include "apps/scopeapp/ev/EVBusRegistry.h"
 #include "apps/scopeapp/ev/JsonEVSettings.h"
 #include "apps/scopeapp/ev/uart/EVUART_Struct.h"
-#include "testing/python/RunPython.h"
+#include "apps/scopeapp/ev/tests/EvBusTestKit.h"
 
 #include <gtest/gtest.h>
 
@@ -18,105 +18,11 @@
 
 namespace {
 
-QByteArray recordBytes(const EV_SETTINGS &s)
-{
-    return QByteArray(reinterpret_cast<const char *>(&s), int(sizeof s));
-}
+constexpr evtest::EvBusTestInfo kBus{"uart", "UART", 3, 1, RegisterEVUART, 500, 1000000000, 1, 4, -40};
 
-EV_SETTINGS filled(uint8_t byte)
-{
-    EV_SETTINGS s;
-    std::memset(static_cast<void *>(&s), byte, sizeof s);
-    return s;
-}
-
-std::map<std::string, std::string> pythonFields(const EV_SETTINGS &s)
-{
-    QFile layout(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/uart/tests/uart_fields.txt"));
-    EXPECT_TRUE(layout.open(QIODevice::ReadOnly));
-    const jxtest::PythonRun run = jxtest::RunPythonScriptOnFiles(
-        "apps/scopeapp/ev/tests/ev_block_fields.py", {{"layout.txt", layout.readAll()}, {"record.bin", recordBytes(s)}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::map<std::string, std::string> out;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const int eq = line.indexOf('=');
-        if (eq > 0)
-            out[line.left(eq).toStdString()] = line.mid(eq + 1).trimmed().toStdString();
-    }
-    return out;
-}
-
-struct Leaf
-{
-    std::string path, type, value;
-};
-
-std::vector<Leaf> pythonLeaves(const QByteArray &json)
-{
-    const jxtest::PythonRun run =
-        jxtest::RunPythonScriptOnFiles("apps/scopeapp/ev/tests/ev_json_pairs.py", {{"ev.json", json}});
-    EXPECT_TRUE(run.ok()) << run;
-    std::vector<Leaf> leaves;
-    for (const QByteArray &line : run.out.split('\n')) {
-        const QList<QByteArray> f = line.split('\t');
-        if (f.size() == 3)
-            leaves.push_back({f[0].toStdString(), f[1].toStdString(), f[2].toStdString()});
-    }
-    return leaves;
-}
-
-std::string leafValue(const std::vector<Leaf> &leaves, const std::string &path)
-{
-    for (const Leaf &l : leaves)
-        if (l.path == path)
-            return l.type + ":" + l.value;
-    return "absent";
-}
-
-struct Imported
-{
-    bool ok = false;
-    int32_t error = -1;
-    EV_SETTINGS settings;
-    std::unique_ptr<EVUART_Struct> data{new EVUART_Struct};
-};
-
-std::unique_ptr<Imported> import(const QByteArray &json)
-{
-    RegisterEVUART();
-    std::unique_ptr<Imported> r(new Imported);
-    r->ok = LoadEVSettingsJson(json, r->settings, &r->error);
-    r->data->LoadFromSettings(r->settings);
-    r->data->LoadGeneral(r->settings.general);
-    return r;
-}
-
-QByteArray exported(const EV_SETTINGS &s, bool *ok = nullptr, int32_t *error = nullptr)
-{
-    RegisterEVUART();
-    size_t written = 0;
-    const QByteArray text = SaveEVSettingsJson(s, 1 << 20, &written, error);
-    if (ok)
-        *ok = !text.isEmpty();
-    return text;
-}
-
-QByteArray doc(const char *rest)
-{
-    return QByteArray("{\"importSchema\": \"Electrical Validation\", \"protocol\": \"UART\"") + (rest[0] ? ", " : "") +
-           rest + "}";
-}
-
-EV_SETTINGS record(const EVUART_Struct &d)
-{
-    EV_SETTINGS s;
-    const_cast<EVUART_Struct &>(d).StoreToSettings(s);
-    d.StoreGeneral(s.general);
-    s.iBusType = 3;
-    s.iLineCount = 1;
-    s.fDefault = 0;
-    return s;
-}
+using EvUARTJson = evtest::EvBusTest<EVUART_Struct, kBus>;
+using EvUARTSettings = evtest::EvBusTest<EVUART_Struct, kBus>;
+using evtest::Leaf;
 
 // A record holding UART settings of every kind the document carries.
 EV_SETTINGS customised()
@@ -149,7 +55,7 @@ EV_SETTINGS customised()
     d.general.iClockCount = 321;
     d.general.i64ClockPeriod = 8680555;
     d.general.i64ReservedB = 5000000;
-    return record(d);
+    return EvUARTJson::record(d);
 }
 
 // The bytes the UART section carries: the line's source and probe, the tolerance, the four
@@ -180,7 +86,7 @@ QByteArray carriedBytes(const EV_SETTINGS &s)
 
 } // namespace
 
-TEST(EvUARTSettings, DefaultsAsTheStandardGives)
+TEST_F(EvUARTSettings, DefaultsAsTheStandardGives)
 {
     EVUART_Struct d;
     EXPECT_TRUE(d.hasPage(kEVPageGeneral));
@@ -217,7 +123,7 @@ TEST(EvUARTSettings, DefaultsAsTheStandardGives)
 
 // Filled with 0xAA, then stored: Python's struct reader finds the defaults in the fields, and no
 // byte outside them (limit-block bytes 91-95, 115-119, 187-191, 211 on included) changed.
-TEST(EvUARTSettings, StoreChangesOnlyTheBusFields)
+TEST_F(EvUARTSettings, StoreChangesOnlyTheBusFields)
 {
     EVUART_Struct d;
     d.SetDefaults();
@@ -276,7 +182,7 @@ TEST(EvUARTSettings, StoreChangesOnlyTheBusFields)
 }
 
 // The readers' cases: a document and what its import gives (or the error it fails with).
-TEST(EvUARTJson, ReaderCases)
+TEST_F(EvUARTJson, ReaderCases)
 {
     struct Case
     {
@@ -384,7 +290,7 @@ TEST(EvUARTJson, ReaderCases)
 }
 
 // The defaults' export as Python's json reads it: the keys in order with their types.
-TEST(EvUARTJson, ExportOfTheDefaults)
+TEST_F(EvUARTJson, ExportOfTheDefaults)
 {
     EVUART_Struct d;
     d.SetDefaults();
@@ -445,7 +351,7 @@ TEST(EvUARTJson, ExportOfTheDefaults)
     EXPECT_EQ(leafValue(detected, "/decode/format"), "absent");
 }
 
-TEST(EvUARTJson, ExportImportsBackTheCarriedFields)
+TEST_F(EvUARTJson, ExportImportsBackTheCarriedFields)
 {
     const EV_SETTINGS s = customised();
     bool ok = false;
@@ -473,7 +379,7 @@ TEST(EvUARTJson, ExportImportsBackTheCarriedFields)
     EXPECT_EQ(exported(r->settings), text);
 }
 
-TEST(EvUARTJson, BaudRatesBothWays)
+TEST_F(EvUARTJson, BaudRatesBothWays)
 {
     for (const int64_t baud : {int64_t(600), int64_t(921600), int64_t(110), int64_t(250000)}) {
         EVUART_Struct d;
@@ -490,7 +396,7 @@ TEST(EvUARTJson, BaudRatesBothWays)
 }
 
 // Codes without a word would not read back: the export fails with code 1 and writes nothing.
-TEST(EvUARTJson, WriterRefusesCodesWithoutAWord)
+TEST_F(EvUARTJson, WriterRefusesCodesWithoutAWord)
 {
     struct Case
     {
@@ -524,7 +430,7 @@ TEST(EvUARTJson, WriterRefusesCodesWithoutAWord)
     EXPECT_TRUE(ok);
 }
 
-TEST(EvUARTJson, FixtureImportsAndReadsBack)
+TEST_F(EvUARTJson, FixtureImportsAndReadsBack)
 {
     QFile f(QStringLiteral(JX_SOURCE_DIR "/apps/scopeapp/ev/tests/fixtures/ev_uart.json"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -12,7 +12,7 @@
 #include "apps/scopeapp/remote/RemoteCommandTree.h"
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
-#include "apps/scopeapp/shell/mainwindow/TriggerTimeGrid.h"
+#include "apps/scopeapp/shell/trigger/TriggerTimeGrid.h"
 #include "apps/scopeapp/triggers/CANTriggerDialog.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeNames.h"

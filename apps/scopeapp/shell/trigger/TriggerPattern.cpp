@@ -2,12 +2,11 @@
 // the mode menu and mode pages, the trigger point and the pattern times with their wheels and
 // dialog.
 
-#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
-#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
+#include "apps/scopeapp/shell/trigger/TriggerPanel.h"
 
 #include "apps/scopeapp/dialogs/TrigAdvSetting_Width.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
-#include "apps/scopeapp/shell/mainwindow/TriggerTimeGrid.h"
+#include "apps/scopeapp/shell/trigger/TriggerTimeGrid.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/pictures/Pictures.h"
 #include "common/scope/TrigParamStandard.h"
@@ -41,8 +40,8 @@ QIcon SmallIcon(const QString &name)
     return picture.isNull() ? QIcon() : QIcon(picture.scaled(16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
-QString NumberText(double v) { return QString::number(v, 'g', 6); }
-QString UnitText(int unit) { return unit >= 0 && unit < 4 ? MainWindow::tr(trigger_grid::UnitName(unit)) : QString(); }
+using trigger_texts::NumberText;
+using trigger_texts::UnitText;
 
 bool HasEdge(const TrigParam_Pattern &p)
 {
@@ -54,7 +53,7 @@ bool HasEdge(const TrigParam_Pattern &p)
 
 } // namespace
 
-void MainWindow::RefreshPatternPanel()
+void TriggerPanel::RefreshPatternPanel()
 {
     const CtrlPanelParam p = ctrlParam();
     auto *pt = TrigParamCast<TrigParam_Pattern>(p.GetTrigParam());
@@ -63,7 +62,7 @@ void MainWindow::RefreshPatternPanel()
     pt->iCondition[0] = HasEdge(*pt) ? 1 : 0;
     if (!trig.patternMode) {
         trig.patternMode = new QMenu(ui->bnTrigPattern);
-        connect(trig.patternMode, &QMenu::triggered, this, &MainWindow::on_PatternMainTriggered);
+        QObject::connect(trig.patternMode, &QMenu::triggered, window(), [this](QAction *a) { on_PatternMainTriggered(a); });
     }
     // A mode choice refreshes this page from within the menu's own signal: the entries are
     // only replaced when the kind of list changes, never under the entry being chosen.
@@ -76,8 +75,8 @@ void MainWindow::RefreshPatternPanel()
             for (int i = 0; i < 6; ++i)
                 trig.patternMode->addAction(tr(names[i]))->setData(i);
         } else {
-            trig.patternMode->addAction(tr("And"))->setData(0);
-            trig.patternMode->addAction(tr("Nand"))->setData(1);
+            trig.patternMode->addAction(QCoreApplication::translate("MainWindow", "And"))->setData(0);
+            trig.patternMode->addAction(QCoreApplication::translate("MainWindow", "Nand"))->setData(1);
         }
     }
     ui->bnTrigPattern->setMenu(trig.patternMode);
@@ -92,7 +91,7 @@ void MainWindow::RefreshPatternPanel()
     ApplyChangeFlags(int(ChangeFlag::kTimeDiv), 2);
 }
 
-void MainWindow::BuildPatternValueMenu(int input)
+void TriggerPanel::BuildPatternValueMenu(int input)
 {
     if (input < 0 || input > 3)
         return;
@@ -102,7 +101,7 @@ void MainWindow::BuildPatternValueMenu(int input)
     for (int i = 0; i < 6; ++i)
         menu->addAction(QLatin1String(texts[i]))->setData(i);
     menu->setStyleSheet(QStringLiteral("Height: %1px; width: %2px;").arg(120).arg(20));
-    connect(menu, &QMenu::triggered, this, [this, input](QAction *a) {
+    QObject::connect(menu, &QMenu::triggered, window(), [this, input](QAction *a) {
         trig.patternColumn = input;
         on_PatternMenuTriggered(a);
     });
@@ -112,7 +111,7 @@ void MainWindow::BuildPatternValueMenu(int input)
     inputs[input]->setMenu(menu);
 }
 
-void MainWindow::BuildPatternIconMenu(int input)
+void TriggerPanel::BuildPatternIconMenu(int input)
 {
     if (input < 0 || input > 3)
         return;
@@ -127,7 +126,7 @@ void MainWindow::BuildPatternIconMenu(int input)
         button->setIcon(SmallIcon(InputPicture(input, k)));
         button->setProperty("picture", InputPicture(input, k));
         button->setStyleSheet(QStringLiteral("background-color: #000000; Height: %1px; width: %1px;").arg(20));
-        connect(button, &QPushButton::clicked, this, [this, menu, k](bool) {
+        QObject::connect(button, &QPushButton::clicked, window(), [this, menu, k](bool) {
             menu->close();
             on_PatternTrigTriggered(k);
         });
@@ -140,7 +139,7 @@ void MainWindow::BuildPatternIconMenu(int input)
 
 namespace {
 
-void PressInput(MainWindow &w, QPushButton *button, int input)
+void PressInput(TriggerPanel &w, QPushButton *button, int input)
 {
     QMenu *menu = w.patternPictureMenu();
     if (!menu)
@@ -152,14 +151,14 @@ void PressInput(MainWindow &w, QPushButton *button, int input)
 
 } // namespace
 
-void MainWindow::on_bnTrigPattern1_pressed() { PressInput(*this, ui->bnTrigPattern1, 0); }
-void MainWindow::on_bnTrigPattern2_pressed() { PressInput(*this, ui->bnTrigPattern2, 1); }
-void MainWindow::on_bnTrigPattern3_pressed() { PressInput(*this, ui->bnTrigPattern3, 2); }
-void MainWindow::on_bnTrigPattern4_pressed() { PressInput(*this, ui->bnTrigPattern4, 3); }
+void TriggerPanel::on_bnTrigPattern1_pressed() { PressInput(*this, ui->bnTrigPattern1, 0); }
+void TriggerPanel::on_bnTrigPattern2_pressed() { PressInput(*this, ui->bnTrigPattern2, 1); }
+void TriggerPanel::on_bnTrigPattern3_pressed() { PressInput(*this, ui->bnTrigPattern3, 2); }
+void TriggerPanel::on_bnTrigPattern4_pressed() { PressInput(*this, ui->bnTrigPattern4, 3); }
 
-void MainWindow::on_PatternTrigTriggered(int condition)
+void TriggerPanel::on_PatternTrigTriggered(int condition)
 {
-    NoteOperation("on_PatternTrigTriggered", condition, trig.patternColumn);
+    m_session.noteOperation("on_PatternTrigTriggered", condition, trig.patternColumn);
     CtrlPanelParam p = ctrlParam();
     if (p.iTrigType == 4)
         if (auto *pt = TrigParamCast<TrigParam_Pattern>(p.GetTrigParam()))
@@ -169,7 +168,7 @@ void MainWindow::on_PatternTrigTriggered(int condition)
     update();
 }
 
-void MainWindow::on_PatternMenuTriggered(QAction *action)
+void TriggerPanel::on_PatternMenuTriggered(QAction *action)
 {
     bool ok = false;
     const int n = action ? action->data().toInt(&ok) : 0;
@@ -183,13 +182,13 @@ void MainWindow::on_PatternMenuTriggered(QAction *action)
     update();
 }
 
-void MainWindow::on_PatternMainTriggered(QAction *action)
+void TriggerPanel::on_PatternMainTriggered(QAction *action)
 {
     bool ok = false;
     const int mode = action ? action->data().toInt(&ok) : 0;
     if (!ok)
         return;
-    NoteOperation("on_PatternMainTriggered", mode, 0);
+    m_session.noteOperation("on_PatternMainTriggered", mode, 0);
     CtrlPanelParam p = ctrlParam();
     if (auto *pt = TrigParamCast<TrigParam_Pattern>(p.GetTrigParam())) {
         pt->iCondition[1] = mode;
@@ -203,9 +202,9 @@ void MainWindow::on_PatternMainTriggered(QAction *action)
     update();
 }
 
-void MainWindow::on_stackedWidget_currentChanged(int index)
+void TriggerPanel::on_stackedWidget_currentChanged(int index)
 {
-    NoteOperation("on_stackedWidget_currentChanged", index, 0);
+    m_session.noteOperation("on_stackedWidget_currentChanged", index, 0);
     if (fitTriggerHeights) {
         ui->swTrigger->setFixedHeight(ui->pgPtcTrigPattern->minimumSizeHint().height());
         ui->gbTrigger->setFixedHeight(ui->gbTrigger->minimumSizeHint().height());
@@ -234,35 +233,35 @@ void MainWindow::on_stackedWidget_currentChanged(int index)
         on_Pattern1WidthSettingMouseWheelPre(0);
 }
 
-void MainWindow::on_bnTrigPatternP2Posi_clicked()
+void TriggerPanel::on_bnTrigPatternP2Posi_clicked()
 {
     const CtrlPanelParam p = ctrlParam();
     auto *pt = TrigParamCast<TrigParam_Pattern>(p.GetTrigParam());
     if (!pt)
         return;
     pt->iCondition[2] = pt->iCondition[2] ? 0 : 1;
-    ui->bnTrigPatternP2Posi->setText(pt->iCondition[2] == 0 ? tr("Pattern exits") : tr("Timeout"));
+    ui->bnTrigPatternP2Posi->setText(pt->iCondition[2] == 0 ? QCoreApplication::translate("MainWindow", "Pattern exits") : QCoreApplication::translate("MainWindow", "Timeout"));
     update();
 }
 
-void MainWindow::on_Pattern1WidthSettingMouseWheelPre(int iDelta)
+void TriggerPanel::on_Pattern1WidthSettingMouseWheelPre(int iDelta)
 {
-    NoteOperation("on_Pattern1WidthSettingMouseWheelPre", iDelta, 0);
+    m_session.noteOperation("on_Pattern1WidthSettingMouseWheelPre", iDelta, 0);
     const CtrlPanelParam p = ctrlParam();
     if (auto *pt = p.iTrigType == 4 ? TrigParamCast<TrigParam_Pattern>(p.GetTrigParam()) : nullptr)
         on_PatternWidthSettingMouseWheel(4, 0, iDelta, pt->iCondition[2], pt->tTime[0].dbTime, pt->tTime[0].iUnit,
                                          pt->iCondition[1] == 3 ? 1 : 0);
 }
 
-void MainWindow::on_Pattern2WidthSettingMouseWheelPre(int iDelta)
+void TriggerPanel::on_Pattern2WidthSettingMouseWheelPre(int iDelta)
 {
-    NoteOperation("on_Pattern2WidthSettingMouseWheelPre", iDelta, 0);
+    m_session.noteOperation("on_Pattern2WidthSettingMouseWheelPre", iDelta, 0);
     const CtrlPanelParam p = ctrlParam();
     if (auto *pt = p.iTrigType == 4 ? TrigParamCast<TrigParam_Pattern>(p.GetTrigParam()) : nullptr)
         on_PatternWidthSettingMouseWheel(4, 1, iDelta, pt->iCondition[2], pt->tTime[1].dbTime, pt->tTime[1].iUnit, 1);
 }
 
-void MainWindow::on_PatternWidthSettingMouseWheel(int, int iPatternIdx, int iDelta, int, double &dValue, int iUnit,
+void TriggerPanel::on_PatternWidthSettingMouseWheel(int, int iPatternIdx, int iDelta, int, double &dValue, int iUnit,
                                                   int iMin)
 {
     const CtrlPanelParam p = ctrlParam();
@@ -299,7 +298,7 @@ void MainWindow::on_PatternWidthSettingMouseWheel(int, int iPatternIdx, int iDel
     update();
 }
 
-void MainWindow::on_bnPatternP1_clicked()
+void TriggerPanel::on_bnPatternP1_clicked()
 {
     const CtrlPanelParam p = ctrlParam();
     if (auto *pt = p.iTrigType == 4 ? TrigParamCast<TrigParam_Pattern>(p.GetTrigParam()) : nullptr) {
@@ -308,7 +307,7 @@ void MainWindow::on_bnPatternP1_clicked()
     }
 }
 
-void MainWindow::on_bnPatternP2_clicked()
+void TriggerPanel::on_bnPatternP2_clicked()
 {
     const CtrlPanelParam p = ctrlParam();
     if (auto *pt = p.iTrigType == 4 ? TrigParamCast<TrigParam_Pattern>(p.GetTrigParam()) : nullptr) {
@@ -317,7 +316,7 @@ void MainWindow::on_bnPatternP2_clicked()
     }
 }
 
-void MainWindow::on_bnPatternR1_clicked()
+void TriggerPanel::on_bnPatternR1_clicked()
 {
     const CtrlPanelParam p = ctrlParam();
     if (auto *pt = p.iTrigType == 4 ? TrigParamCast<TrigParam_Pattern>(p.GetTrigParam()) : nullptr) {
@@ -326,7 +325,7 @@ void MainWindow::on_bnPatternR1_clicked()
     }
 }
 
-void MainWindow::on_bnPatternR2_clicked()
+void TriggerPanel::on_bnPatternR2_clicked()
 {
     const CtrlPanelParam p = ctrlParam();
     if (auto *pt = p.iTrigType == 4 ? TrigParamCast<TrigParam_Pattern>(p.GetTrigParam()) : nullptr) {
@@ -335,9 +334,9 @@ void MainWindow::on_bnPatternR2_clicked()
     }
 }
 
-void MainWindow::on_bnTrigPatternWidthValueUpdate(int iIdx, int iTrigOn, int &iType, double &dValue, int &iUnit)
+void TriggerPanel::on_bnTrigPatternWidthValueUpdate(int iIdx, int iTrigOn, int &iType, double &dValue, int &iUnit)
 {
-    NoteOperation("on_bnTrigPatternWidthValueUpdate", iIdx, iTrigOn);
+    m_session.noteOperation("on_bnTrigPatternWidthValueUpdate", iIdx, iTrigOn);
     const int64_t perUnit = trigger_grid::NsPerUnit(iUnit);
     const double step = perUnit > 0 ? double(trigWidthGranularity) / double(perUnit) : trigWidthGranularity;
     TrigAdvSetting_Width dialog;
@@ -357,7 +356,8 @@ void MainWindow::on_bnTrigPatternWidthValueUpdate(int iIdx, int iTrigOn, int &iT
     double unused = 0;
     dialog.setLimits(4, iIdx != 0, iType, dValue, iUnit, trigWidthGranularity, 0, 0, 0, iIdx != 0);
     dialog.loadValues();
-    connect(&dialog, &TrigAdvSetting_Width::sig_Update_Param, this, &MainWindow::on_TrigWidthValueUpdate);
+    QObject::connect(&dialog, &TrigAdvSetting_Width::sig_Update_Param, window(),
+                     [this](int a, int b, int c, double d, int e, double f, int g) { on_TrigWidthValueUpdate(a, b, c, d, e, f, g); });
     if (modalDialogs().execDialog(dialog) == QDialog::Accepted) {
         dialog.readValues();
         int unit2 = 0;
@@ -377,7 +377,7 @@ void MainWindow::on_bnTrigPatternWidthValueUpdate(int iIdx, int iTrigOn, int &iT
     update();
 }
 
-void MainWindow::on_PatternBtnMouseWheel(int iSrc, int iDelta)
+void TriggerPanel::on_PatternBtnMouseWheel(int iSrc, int iDelta)
 {
     const CtrlPanelParam p = ctrlParam();
     auto *pt = TrigParamCast<TrigParam_Pattern>(p.GetTrigParam());

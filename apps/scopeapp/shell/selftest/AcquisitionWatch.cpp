@@ -1,9 +1,6 @@
-// The timers beside acquisition: the watchdog and the calibration self test. (The run controls
-// are a part of their own, shell/runcontrols.)
+// The watchdog and the calibration self test.
 
-#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
-#include "apps/scopeapp/acquisition/AcqPorts.h"
-#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
+#include "apps/scopeapp/shell/selftest/AcquisitionWatch.h"
 
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
@@ -19,6 +16,7 @@
 
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -37,32 +35,38 @@ double ChannelMean(const WAVE_DATA &wave, int channel)
 
 } // namespace
 
+AcquisitionWatch::AcquisitionWatch(ScopeSession &session, uint32_t acqFinished, std::function<uint64_t()> framesShown)
+    : m_session(session), m_acqFinished(acqFinished), m_framesShown(std::move(framesShown))
+{
+}
+
 // ---- Timers.
 
-void MainWindow::onWatchDogTimer()
+void AcquisitionWatch::onWatchDogTimer()
 {
-    NoteOperation("onWatchDogTimer", 0, 0);
+    m_session.noteOperation("onWatchDogTimer", 0, 0);
+    DsoAcquisition *acquisition = m_session.acquisition();
     if (!acquisition || acquisition->IsHardwareAlive())
         return;
-    const bool running = ctrlParam().iRunState != 0;
+    const bool running = m_session.ctrlParam().iRunState != 0;
     acquisition->SetPause(true);
-    if (hwCtrl)
+    if (DsoHwCtrl *hwCtrl = m_session.hardware())
         hwCtrl->ReconnectDevice();
     if (running) {
-        setFlags(0, kAcqFinished);
+        m_session.setStateFlags(0, m_acqFinished);
         acquisition->RequestRearm();
-        if (display)
+        if (DsoDisplay *display = m_session.display())
             display->ClearLoadStatus();
     }
     acquisition->SetPause(false);
 }
 
-void MainWindow::on_bnSelfTest_clicked()
+void AcquisitionWatch::on_bnSelfTest_clicked()
 {
-    NoteOperation("on_bnSelfTest_clicked", 0, 0);
+    m_session.noteOperation("on_bnSelfTest_clicked", 0, 0);
     if (!selfTestConnected) {
         // One timeout runs one step, however often the test is started.
-        connect(&selfTestTimer, &QTimer::timeout, this, &MainWindow::onTimer_SelfTest);
+        QObject::connect(&selfTestTimer, &QTimer::timeout, m_session.window(), [this] { onTimer_SelfTest(); });
         selfTestConnected = true;
     }
     if (selfTestCount == 0) {
@@ -74,13 +78,13 @@ void MainWindow::on_bnSelfTest_clicked()
     }
 }
 
-void MainWindow::onTimer_SelfTest()
+void AcquisitionWatch::onTimer_SelfTest()
 {
     selfTestTimer.stop();
-    WfmSubWnd *sub = activeSubWindow();
+    WfmSubWnd *sub = m_session.activeWindow();
     if (!sub || selfTestCount == 0)
         return;
-    CtrlPanelParam p = ctrlParam();
+    CtrlPanelParam p = m_session.ctrlParam();
     p.SetDefault();
     const int n = selfTestCount;
     if (n % 2 == 1) {
@@ -96,24 +100,25 @@ void MainWindow::onTimer_SelfTest()
                 p.SetVoltDivValue(ch, 10000000);
         } else if (n >= 800) {
             sub->setCtrlParam(p, 0);
-            ApplyChangeFlags(-1, 3);
+            m_session.Apply(uint32_t(-1), 3);
             selfTestCount = 0;
-            ShowJxMessageBox(QStringLiteral("ok"), tr("The calibration parameters are within tolerance."), 1,
-                             tr("OK"), QString(), this);
+            ShowJxMessageBox(QStringLiteral("ok"),
+                             QCoreApplication::translate("MainWindow", "The calibration parameters are within tolerance."),
+                             1, QCoreApplication::translate("MainWindow", "OK"), QString(), m_session.window());
             return;
         }
         for (int ch = 0; ch < 4; ++ch)
             p.SetPosition((n % 200) * 0.04 - 4.0, ch);
         sub->setCtrlParam(p, 0);
-        ApplyChangeFlags(-1, 3);
-        selfTestAcquisition = framesShown;
+        m_session.Apply(uint32_t(-1), 3);
+        selfTestAcquisition = m_framesShown();
         selfTestTimer.start(50);
         ++selfTestCount;
         return;
     }
     // Check phase: wait for the second acquisition under the new settings.
     // Two acquisitions shown since the set-up: the second one was taken under it.
-    if (framesShown < selfTestAcquisition + 2) {
+    if (m_framesShown() < selfTestAcquisition + 2) {
         selfTestTimer.start(50);
         return;
     }
@@ -122,7 +127,7 @@ void MainWindow::onTimer_SelfTest()
         selfTestTimer.start(50);
         return;
     }
-    const CtrlPanelParam shown = ctrlParam();
+    const CtrlPanelParam shown = m_session.ctrlParam();
     const double tolerance = double(shown.i64VoltDiv[0]) * 10 * 0.025 / 1000000.0;
     for (int ch = 0; ch < 4; ++ch) {
         if (!shown.IsChannelOn(ch) || ch >= wave.scaleRecords.size())
@@ -134,8 +139,9 @@ void MainWindow::onTimer_SelfTest()
         const double v = ((mean - scale.zeroCode) * scale.voltsPerCode + scale.offset) * scale.probeFactor;
         if (v > tolerance || v < -tolerance) {
             selfTestCount = 0;
-            ShowJxMessageBox(QStringLiteral("Err"), tr("The calibration parameters are out of tolerance."), 2,
-                             tr("OK"), QString(), this);
+            ShowJxMessageBox(QStringLiteral("Err"),
+                             QCoreApplication::translate("MainWindow", "The calibration parameters are out of tolerance."),
+                             2, QCoreApplication::translate("MainWindow", "OK"), QString(), m_session.window());
             return;
         }
     }

@@ -3,13 +3,12 @@
 // types with their dialog, the B-event count, and the alignment of every trigger time to the
 // instrument's time granularity.
 
-#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
-#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
+#include "apps/scopeapp/shell/trigger/TriggerPanel.h"
 
 #include "apps/scopeapp/dialogs/TrigAdvSetting_Delay.h"
 #include "apps/scopeapp/dialogs/TrigAdvSetting_Width.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
-#include "apps/scopeapp/shell/mainwindow/TriggerTimeGrid.h"
+#include "apps/scopeapp/shell/trigger/TriggerTimeGrid.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/pictures/Pictures.h"
 #include "common/scope/TrigParamStandard.h"
@@ -57,8 +56,8 @@ QString ButtonStyle(int size)
     return QStringLiteral("background-color: #000000; icon-size: %1px %1px; Height: %1px; width: %1px;").arg(size);
 }
 
-QString NumberText(double v) { return QString::number(v, 'g', 6); }
-QString UnitText(int unit) { return unit >= 0 && unit < 4 ? MainWindow::tr(trigger_grid::UnitName(unit)) : QString(); }
+using trigger_texts::NumberText;
+using trigger_texts::UnitText;
 
 // The wheel's comparison words (as the instrument's own panel writes them).
 QString WheelCondition(int condition)
@@ -126,10 +125,10 @@ void FillPictureMenu(QMenu *menu, const QStringList &pictures, int firstMethod, 
 
 // ---- Shape pictures.
 
-void MainWindow::RefreshTriggerTypeIcons()
+void TriggerPanel::RefreshTriggerTypeIcons()
 {
-    ui->lbTrigWidthValue->setText(tr("Width Time"));
-    ui->lbStdTrigSrcA->setText(tr("Source"));
+    ui->lbTrigWidthValue->setText(QCoreApplication::translate("MainWindow", "Width Time"));
+    ui->lbStdTrigSrcA->setText(QCoreApplication::translate("MainWindow", "Source"));
     CtrlPanelParam p = ctrlParam();
     TrigParam *t = p.GetTrigParam();
     const int type = t && !(p.iTrigType & 0x1000) ? t->GetTypeId() : -1;
@@ -156,14 +155,14 @@ void MainWindow::RefreshTriggerTypeIcons()
         break;
     case 9:
         first = Pictures("B_Trig", 0, 4);
-        ui->lbTrigWidthValue->setText(tr("B after A"));
+        ui->lbTrigWidthValue->setText(QCoreApplication::translate("MainWindow", "B after A"));
         break;
     case 10: first = Pictures("B_Event", 0, 4); break;
     default: break;
     }
     if (type == 4 || type == 5 || type == 8 || type == 9 || type == 10) {
-        ui->lbStdTrigSrcA->setText(tr("Source") + QStringLiteral(" A"));
-        ui->lbStdTrigSrcB->setText(tr("Source") + QStringLiteral(" B"));
+        ui->lbStdTrigSrcA->setText(QCoreApplication::translate("MainWindow", "Source") + QStringLiteral(" A"));
+        ui->lbStdTrigSrcB->setText(QCoreApplication::translate("MainWindow", "Source") + QStringLiteral(" B"));
         RefreshTriggerPanel(2);
         if (type == 4) {
             on_Pattern1WidthSettingMouseWheelPre(0);
@@ -175,7 +174,7 @@ void MainWindow::RefreshTriggerTypeIcons()
     on_TrigCountSettingMouseWheelPre(0);
 }
 
-void MainWindow::BuildWidthTypeMenus(const QStringList &first, const QStringList &second)
+void TriggerPanel::BuildWidthTypeMenus(const QStringList &first, const QStringList &second)
 {
     const auto pick = [this](int method) { on_StdTrigWidthMethodTriggered(method); };
     FillPictureMenu(trig.widthType, first, 1, pick);
@@ -186,7 +185,7 @@ void MainWindow::BuildWidthTypeMenus(const QStringList &first, const QStringList
             menu->setStyleSheet(style);
 }
 
-void MainWindow::RebuildWidthTypeMenu(int type, int firstGroup)
+void TriggerPanel::RebuildWidthTypeMenu(int type, int firstGroup)
 {
     QStringList pictures;
     int count = 2;
@@ -211,7 +210,7 @@ void MainWindow::RebuildWidthTypeMenu(int type, int firstGroup)
     update();
 }
 
-void MainWindow::UpdateWidthTypeIcons(int index, int holdIndex)
+void TriggerPanel::UpdateWidthTypeIcons(int index, int holdIndex)
 {
     const CtrlPanelParam p = ctrlParam();
     TrigParam *t = p.GetTrigParam();
@@ -270,9 +269,9 @@ void MainWindow::UpdateWidthTypeIcons(int index, int holdIndex)
     update();
 }
 
-void MainWindow::on_StdTrigWidthMethodTriggered(int method)
+void TriggerPanel::on_StdTrigWidthMethodTriggered(int method)
 {
-    NoteOperation("on_StdTrigWidthMethodTriggered", method, 0);
+    m_session.noteOperation("on_StdTrigWidthMethodTriggered", method, 0);
     CtrlPanelParam p = ctrlParam();
     TrigParam *t = p.GetTrigParam();
     if (!t)
@@ -291,7 +290,7 @@ void MainWindow::on_StdTrigWidthMethodTriggered(int method)
     update();
 }
 
-void MainWindow::on_StdTrigWidthMenuTriggered(QAction *action)
+void TriggerPanel::on_StdTrigWidthMenuTriggered(QAction *action)
 {
     bool ok = false;
     const int n = action ? action->data().toInt(&ok) : 0;
@@ -305,7 +304,7 @@ void MainWindow::on_StdTrigWidthMenuTriggered(QAction *action)
     }
 }
 
-void MainWindow::on_StdTrigWidthMenuTriggered2(QAction *action)
+void TriggerPanel::on_StdTrigWidthMenuTriggered2(QAction *action)
 {
     bool ok = false;
     const int n = action ? action->data().toInt(&ok) : 0;
@@ -325,7 +324,7 @@ void MainWindow::on_StdTrigWidthMenuTriggered2(QAction *action)
 
 namespace {
 
-void SetupHoldWheel(MainWindow &w, QPushButton *button, bool hold, int delta, int granularity, int widthGranularity)
+void SetupHoldWheel(TriggerPanel &w, QPushButton *button, bool hold, int delta, int granularity, int widthGranularity)
 {
     const CtrlPanelParam p = w.ctrlParam();
     auto *h = p.iTrigType == 8 ? TrigParamCast<TrigParam_SetupHold>(p.GetTrigParam()) : nullptr;
@@ -342,31 +341,31 @@ void SetupHoldWheel(MainWindow &w, QPushButton *button, bool hold, int delta, in
     h->tTime[hold ? 1 : 0].dbTime = t;
     trigger_grid::Snap(h->tTime[2], widthGranularity);
     w.setCtrlParam(p);
-    const QString text = t >= 1000 ? QStringLiteral("%1 %2").arg(NumberText(t / 1000), MainWindow::tr("us"))
-                                   : QStringLiteral("%1 %2").arg(NumberText(t), MainWindow::tr("ns"));
-    button->setText(t == 0.0 ? QStringLiteral("0 ") + MainWindow::tr("ns") : text);
+    const QString text = t >= 1000 ? QStringLiteral("%1 %2").arg(NumberText(t / 1000), QCoreApplication::translate("MainWindow", "us"))
+                                   : QStringLiteral("%1 %2").arg(NumberText(t), QCoreApplication::translate("MainWindow", "ns"));
+    button->setText(t == 0.0 ? QStringLiteral("0 ") + QCoreApplication::translate("MainWindow", "ns") : text);
     button->setStyleSheet(style);
 }
 
 } // namespace
 
-void MainWindow::on_bnTrigWidthTypeWheel(int iDelta)
+void TriggerPanel::on_bnTrigWidthTypeWheel(int iDelta)
 {
-    NoteOperation("on_bnTrigWidthTypeWheel", iDelta, 0);
+    m_session.noteOperation("on_bnTrigWidthTypeWheel", iDelta, 0);
     SetupHoldWheel(*this, ui->bnTrigWidthType, false, iDelta, trigWidthGranularity, trigWidthGranularity);
 }
 
-void MainWindow::on_bnTrigWidthTypeWheel2(int iDelta)
+void TriggerPanel::on_bnTrigWidthTypeWheel2(int iDelta)
 {
-    NoteOperation("on_bnTrigWidthTypeWheel2", iDelta, 0);
+    m_session.noteOperation("on_bnTrigWidthTypeWheel2", iDelta, 0);
     SetupHoldWheel(*this, ui->bnTrigWidthType2, true, iDelta, holdGranularity, trigWidthGranularity);
 }
 
 // ---- Time values.
 
-void MainWindow::on_WidthSettingMouseWheelPre(int iDelta)
+void TriggerPanel::on_WidthSettingMouseWheelPre(int iDelta)
 {
-    NoteOperation("on_WidthSettingMouseWheelPre", iDelta, 0);
+    m_session.noteOperation("on_WidthSettingMouseWheelPre", iDelta, 0);
     const CtrlPanelParam p = ctrlParam();
     TrigParam *t = p.GetTrigParam();
     if (!t || (p.iTrigType & 0x1000))
@@ -401,7 +400,7 @@ void MainWindow::on_WidthSettingMouseWheelPre(int iDelta)
     }
 }
 
-void MainWindow::on_WidthSettingMouseWheel(int iTrig, int iDelta, int iType, double &dValue, int iUnit,
+void TriggerPanel::on_WidthSettingMouseWheel(int iTrig, int iDelta, int iType, double &dValue, int iUnit,
                                            double &dValue2, int iUnit2, int iMin)
 {
     const int g = trigWidthGranularity;
@@ -446,15 +445,15 @@ void MainWindow::on_WidthSettingMouseWheel(int iTrig, int iDelta, int iType, dou
         trigger_grid::Snap(dValue, iUnit, g);
         value = dValue;
     }
-    ui->bnTrigWidthValue->setText(value == 0.0 ? tr("OFF") : textOf(value));
+    ui->bnTrigWidthValue->setText(value == 0.0 ? QCoreApplication::translate("MainWindow", "OFF") : textOf(value));
     setCtrlParam(p);
     update();
 }
 
-void MainWindow::on_bnTrigWidthValue_clicked()
+void TriggerPanel::on_bnTrigWidthValue_clicked()
 {
-    NoteOperation("on_bnTrigWidthValue_clicked", 0, 0);
-    ui->lbTrigWidthValue->setText(tr("Width Time"));
+    m_session.noteOperation("on_bnTrigWidthValue_clicked", 0, 0);
+    ui->lbTrigWidthValue->setText(QCoreApplication::translate("MainWindow", "Width Time"));
     const CtrlPanelParam p = ctrlParam();
     TrigParam *t = p.GetTrigParam();
     if (!t || (p.iTrigType & 0x1000))
@@ -489,7 +488,7 @@ void MainWindow::on_bnTrigWidthValue_clicked()
         break;
     case 9:
         if (auto *b = TrigParamCast<TrigParam_B_Trig>(t)) {
-            ui->lbTrigWidthValue->setText(tr("B after A"));
+            ui->lbTrigWidthValue->setText(QCoreApplication::translate("MainWindow", "B after A"));
             on_bnTrigWidthValueUpdate(9, b->iCondition[0], b->iCondition[1], b->tTime[0].dbTime, b->tTime[0].iUnit,
                                       scratch, scratchUnit, true);
         }
@@ -498,7 +497,7 @@ void MainWindow::on_bnTrigWidthValue_clicked()
     }
 }
 
-void MainWindow::on_bnTrigWidthValueUpdate(int iTrig, int iTrigOn, int &iType, double &dValue, int &iUnit,
+void TriggerPanel::on_bnTrigWidthValueUpdate(int iTrig, int iTrigOn, int &iType, double &dValue, int &iUnit,
                                            double &dValue2, int &iUnit2, bool fEnableUI)
 {
     TrigAdvSetting_Width dialog;
@@ -512,7 +511,8 @@ void MainWindow::on_bnTrigWidthValueUpdate(int iTrig, int iTrigOn, int &iType, d
     }
     dialog.setLimits(iTrig, 0, iType, dValue, iUnit, trigWidthGranularity, dValue2, iUnit2, holdGranularity, iTrig == 3);
     dialog.loadValues();
-    connect(&dialog, &TrigAdvSetting_Width::sig_Update_Param, this, &MainWindow::on_TrigWidthValueUpdate);
+    QObject::connect(&dialog, &TrigAdvSetting_Width::sig_Update_Param, window(),
+                     [this](int a, int b, int c, double d, int e, double f, int g) { on_TrigWidthValueUpdate(a, b, c, d, e, f, g); });
     if (fEnableUI) {
         if (modalDialogs().execDialog(dialog) == QDialog::Accepted) {
             dialog.readValues();
@@ -556,7 +556,7 @@ void MainWindow::on_bnTrigWidthValueUpdate(int iTrig, int iTrigOn, int &iType, d
     update();
 }
 
-void MainWindow::on_TrigWidthValueUpdate(int iTrigType, int iIdx, int iType, double dValue, int iUnit, double dValue2,
+void TriggerPanel::on_TrigWidthValueUpdate(int iTrigType, int iIdx, int iType, double dValue, int iUnit, double dValue2,
                                          int iUnit2)
 {
     CtrlPanelParam p = ctrlParam();
@@ -600,15 +600,15 @@ void MainWindow::on_TrigWidthValueUpdate(int iTrigType, int iIdx, int iType, dou
 
 // ---- Event count.
 
-void MainWindow::on_TrigCountSettingMouseWheelPre(int iDelta)
+void TriggerPanel::on_TrigCountSettingMouseWheelPre(int iDelta)
 {
-    NoteOperation("on_TrigCountSettingMouseWheelPre", iDelta, 0);
+    m_session.noteOperation("on_TrigCountSettingMouseWheelPre", iDelta, 0);
     const CtrlPanelParam p = ctrlParam();
     if (auto *b = p.iTrigType == 10 ? TrigParamCast<TrigParam_B_Event>(p.GetTrigParam()) : nullptr)
         on_TrigCountSettingMouseWheel(iDelta, b->iCondition[1], 0);
 }
 
-void MainWindow::on_TrigCountSettingMouseWheel(int iDelta, int32_t &iValue, int)
+void TriggerPanel::on_TrigCountSettingMouseWheel(int iDelta, int32_t &iValue, int)
 {
     if (iDelta != 0)
         iValue += iDelta > 0 ? 1 : -1;
@@ -620,7 +620,7 @@ void MainWindow::on_TrigCountSettingMouseWheel(int iDelta, int32_t &iValue, int)
     update();
 }
 
-void MainWindow::on_TrigCountUpdate(double dValue)
+void TriggerPanel::on_TrigCountUpdate(double dValue)
 {
     CtrlPanelParam p = ctrlParam();
     auto *b = TrigParamCast<TrigParam_B_Event>(p.GetTrigParam());
@@ -634,9 +634,9 @@ void MainWindow::on_TrigCountUpdate(double dValue)
     update();
 }
 
-void MainWindow::on_bnTrigCount_clicked()
+void TriggerPanel::on_bnTrigCount_clicked()
 {
-    NoteOperation("on_bnTrigCount_clicked", 0, 0);
+    m_session.noteOperation("on_bnTrigCount_clicked", 0, 0);
     CtrlPanelParam p = ctrlParam();
     auto *b = p.iTrigType == 10 ? TrigParamCast<TrigParam_B_Event>(p.GetTrigParam()) : nullptr;
     if (!b)
@@ -647,7 +647,8 @@ void MainWindow::on_bnTrigCount_clicked()
     dialog.shownValue = before;
     dialog.unitIndex = 0;
     dialog.loadValue();
-    connect(&dialog, &TrigAdvSetting_Delay::sig_Update_TrigCount, this, &MainWindow::on_TrigCountUpdate);
+    QObject::connect(&dialog, &TrigAdvSetting_Delay::sig_Update_TrigCount, window(),
+                     [this](double v) { on_TrigCountUpdate(v); });
     if (modalDialogs().execDialog(dialog) == QDialog::Accepted) {
         dialog.readValue();
         b->iCondition[1] = dialog.total >= 2147483647u ? 2147483647 : int32_t(dialog.total);
@@ -663,7 +664,7 @@ void MainWindow::on_bnTrigCount_clicked()
 
 // ---- Alignment to the granularity (after an ADC mode change).
 
-bool MainWindow::AlignTriggerTimes(const CtrlPanelParam &p)
+bool TriggerPanel::AlignTriggerTimes(const CtrlPanelParam &p)
 {
     TrigParam *t = p.GetTrigParam();
     if (!t || (p.iTrigType & 0x1000))

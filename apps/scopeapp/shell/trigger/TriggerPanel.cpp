@@ -1,15 +1,15 @@
 // The trigger group of the side panel: the trigger-type menu and the page the type shows, the
 // standard page's menus, texts and threshold wheel, the protocol trigger's settings and the
-// advanced trigger settings.
+// advanced trigger settings. Built on the session: each change goes through its dispatch.
 
-#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
+#include "apps/scopeapp/shell/trigger/TriggerPanel.h"
+
 #include "apps/scopeapp/acquisition/AcqPorts.h"
-#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/TrigAdvSetting.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
-#include "apps/scopeapp/shell/mainwindow/TriggerTimeGrid.h"
+#include "apps/scopeapp/shell/trigger/TriggerTimeGrid.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
@@ -29,6 +29,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -86,17 +87,13 @@ QList<int> ProtocolCatalogue()
     return numbers;
 }
 
-QString NumberText(double v) { return QString::number(v, 'g', 6); }
-
-QString UnitText(int unit)
-{
-    return unit >= 0 && unit < 4 ? MainWindow::tr(trigger_grid::UnitName(unit)) : QString();
-}
+using trigger_texts::NumberText;
+using trigger_texts::UnitText;
 
 QString ConditionSymbol(int condition, int count)
 {
     static const char *symbols[4] = {"<", ">", "=", "!="};
-    return condition >= 0 && condition < count ? MainWindow::tr(symbols[condition]) : QString();
+    return condition >= 0 && condition < count ? TriggerPanel::tr(symbols[condition]) : QString();
 }
 
 void ShowPair(QWidget *a, QWidget *b, bool on)
@@ -109,9 +106,29 @@ void ShowPair(QWidget *a, QWidget *b, bool on)
 
 } // namespace
 
+QString trigger_texts::NumberText(double v) { return QString::number(v, 'g', 6); }
+
+QString trigger_texts::UnitText(int unit)
+{
+    return unit >= 0 && unit < 4 ? TriggerPanel::tr(trigger_grid::UnitName(unit)) : QString();
+}
+
+TriggerPanel::TriggerPanel(ScopeSession &session, QMenu *&typeMenu, WindowHooks hooks)
+    : m_session(session), ui(session.form()), trigTypeMenu(typeMenu), m_hooks(std::move(hooks))
+{
+    m_session.setBuilder(ScopeSession::kTrigTypeGroup, [this](int t) { RefreshTriggerTypePanel(t); });
+    m_session.setBuilder(ScopeSession::kTriggerGroup, [this](int t) { RefreshTriggerPanel(t); });
+}
+
+void TriggerPanel::update() const
+{
+    if (QWidget *w = window())
+        w->update();
+}
+
 // ---- Menu helpers.
 
-bool MainWindow::CheckMenuEntries(QMenu *menu, int value)
+bool TriggerPanel::CheckMenuEntries(QMenu *menu, int value)
 {
     if (!menu)
         return false;
@@ -134,7 +151,7 @@ bool MainWindow::CheckMenuEntries(QMenu *menu, int value)
     return any;
 }
 
-void MainWindow::MakeMenuCheckable(QMenu *menu)
+void TriggerPanel::MakeMenuCheckable(QMenu *menu)
 {
     if (!menu)
         return;
@@ -149,9 +166,10 @@ void MainWindow::MakeMenuCheckable(QMenu *menu)
 
 // ---- Trigger type.
 
-void MainWindow::RefreshTriggerTypePanel(int iUpdateType)
+void TriggerPanel::RefreshTriggerTypePanel(int iUpdateType)
 {
-    NotePanel("RefreshTriggerTypePanel", iUpdateType, 0);
+    m_session.notePanel("RefreshTriggerTypePanel", iUpdateType, 0);
+    DsoHwCtrl *hwCtrl = m_session.hardware();
     if (!hwCtrl)
         return;
     ScopeHwPort hw(hwCtrl);
@@ -167,8 +185,9 @@ void MainWindow::RefreshTriggerTypePanel(int iUpdateType)
             trigTypeMenu = new QMenu(ui->bnTrigType);
         if (ui->bnTrigType->menu() != trigTypeMenu) {
             ui->bnTrigType->setMenu(trigTypeMenu);
-            connect(trigTypeMenu, &QMenu::triggered, this, &MainWindow::on_TrigTypeMenuTriggered);
-            connect(trigTypeMenu, &QMenu::triggered, this, [this](QAction *) { on_bnTrigType_clicked(); });
+            QObject::connect(trigTypeMenu, &QMenu::triggered, window(),
+                             [this](QAction *a) { on_TrigTypeMenuTriggered(a); });
+            QObject::connect(trigTypeMenu, &QMenu::triggered, window(), [this](QAction *) { on_bnTrigType_clicked(); });
         }
         // clear() drops the actions but not the protocol sub-menus, which are the menu's
         // children: without this each rebuild (every language change) would keep another set.
@@ -178,18 +197,18 @@ void MainWindow::RefreshTriggerTypePanel(int iUpdateType)
         for (const StandardTriggerRow &row : StandardTriggerTypeTable)
             trigTypeMenu->addAction(tr(row.text))->setData(row.type);
         trigTypeMenu->addSeparator();
-        QAction *laEdge = trigTypeMenu->addAction(tr("Edge (LA)"));
+        QAction *laEdge = trigTypeMenu->addAction(QCoreApplication::translate("MainWindow", "Edge (LA)"));
         laEdge->setData(0x3021);
         laEdge->setEnabled(podValue != 0);
-        QMenu *protocols = trigTypeMenu->addMenu(tr("Protocol"));
+        QMenu *protocols = trigTypeMenu->addMenu(QCoreApplication::translate("MainWindow", "Protocol"));
         for (int n : ProtocolCatalogue()) {
             QMenu *sub = protocols->addMenu(dso::TriggerTypeName(n));
-            sub->addAction(tr("Source From DSO"))->setData(n);
-            QAction *la = sub->addAction(tr("Source From LA"));
+            sub->addAction(QCoreApplication::translate("MainWindow", "Source From DSO"))->setData(n);
+            QAction *la = sub->addAction(QCoreApplication::translate("MainWindow", "Source From LA"));
             la->setData(n | 0x2000);
             if (podValue == -1) {
                 la->setEnabled(false);
-                la->setToolTip(tr("LA POD Not Connected!"));
+                la->setToolTip(QCoreApplication::translate("MainWindow", "LA POD Not Connected!"));
             }
             bool anyEnabled = false;
             for (QAction *a : sub->actions())
@@ -241,7 +260,7 @@ void MainWindow::RefreshTriggerTypePanel(int iUpdateType)
                 const char *names[6] = {"Entered", "Exited", "Present >", "Present <", "Range", "OR"};
                 for (int i = 0; i < 6; ++i)
                     modes->addAction(tr(names[i]))->setData(i);
-                connect(modes, &QMenu::triggered, this, &MainWindow::on_PatternMainTriggered);
+                QObject::connect(modes, &QMenu::triggered, window(), [this](QAction *a) { on_PatternMainTriggered(a); });
                 ui->bnTrigPattern->setMenu(modes);
                 trig.patternMode = modes;
             }
@@ -260,11 +279,28 @@ void MainWindow::RefreshTriggerTypePanel(int iUpdateType)
     ui->bnTrigType->setEnabled(!(p.uModeFlags & ModeFlag::kPersistence));
 }
 
-void MainWindow::on_TrigTypeMenuTriggered(QAction *action)
+void TriggerPanel::FitTriggerPanel()
+{
+    const int type = ctrlParam().iTrigType;
+    QWidget *page = (type & 0x1000)          ? ((type & 0x2000) ? ui->pgPtcTrigSrcLA : ui->pgPtcTrigSrcDS)
+                    : (type & 0x1FFF) == 4 ? ui->pgPtcTrigPattern
+                                           : ui->pgStdTrig;
+    if (!page || !ui->swTrigger)
+        return;
+    ui->swTrigger->setCurrentWidget(page);
+    // The page's rows for other trigger types are still shown until the trigger panel hides
+    // them; a height fixed to all of them would push the group over the measure group below.
+    if (!fitTriggerHeights)
+        return;
+    ui->swTrigger->setFixedHeight(page->minimumSizeHint().height());
+    ui->gbTrigger->setFixedHeight(ui->gbTrigger->minimumSizeHint().height());
+}
+
+void TriggerPanel::on_TrigTypeMenuTriggered(QAction *action)
 {
     int F = 0;
     const bool numbered = MenuNumber(action, &F);
-    NoteOperation("on_TrigTypeMenuTriggered", F, 0);
+    m_session.noteOperation("on_TrigTypeMenuTriggered", F, 0);
     if (!numbered)
         return;
     WfmSubWnd *sub = activeSubWindow();
@@ -281,10 +317,10 @@ void MainWindow::on_TrigTypeMenuTriggered(QAction *action)
     }
     uint32_t mask = 0;
     if ((F & 0x2000) && !p.bDigitalOn) {
-        const QString text = tr("To receive trigger signal from LA POD, the Digital channels must be enabled") +
+        const QString text = QCoreApplication::translate("MainWindow", "To receive trigger signal from LA POD, the Digital channels must be enabled") +
                              QStringLiteral("! ") +
-                             tr("Do you wish to enable the digital channels and switch to ZUV mode") + QStringLiteral("?");
-        if (ShowJxMessageBox(tr("Trigger"), text, 4, tr("Yes"), tr("No"), this) != 1) {
+                             QCoreApplication::translate("MainWindow", "Do you wish to enable the digital channels and switch to ZUV mode") + QStringLiteral("?");
+        if (ShowJxMessageBox(QCoreApplication::translate("MainWindow", "Trigger"), text, 4, QCoreApplication::translate("MainWindow", "Yes"), QCoreApplication::translate("MainWindow", "No"), window()) != 1) {
             action->setChecked(false);
             return;
         }
@@ -308,22 +344,22 @@ void MainWindow::on_TrigTypeMenuTriggered(QAction *action)
     }
 }
 
-bool MainWindow::openProtocolTriggerSettings(const QString &titleBase)
+bool TriggerPanel::openProtocolTriggerSettings(const QString &titleBase)
 {
     const CtrlPanelParam p = ctrlParam();
     auto *protocol = TrigParamCast<TrigParam_Protocol>(p.GetTrigParam());
     if (!protocol)
         return false;
-    const QString title = titleBase.isEmpty() ? QString() : titleBase + QStringLiteral(" ") + tr("Trigger Settings");
+    const QString title = titleBase.isEmpty() ? QString() : titleBase + QStringLiteral(" ") + QCoreApplication::translate("MainWindow", "Trigger Settings");
     QList<QColor> colours;
     for (int i = 0; i < p.iChannelCount; ++i)
         colours << dso::ChannelColor(i);
-    return protocol->OpenTriggerDialog(title, p.iChannelCount, 16, colours, this);
+    return protocol->OpenTriggerDialog(title, p.iChannelCount, 16, colours, window());
 }
 
-void MainWindow::on_bnTrigSetDlg_clicked()
+void TriggerPanel::on_bnTrigSetDlg_clicked()
 {
-    NoteOperation("on_bnTrigSetDlg_clicked", 0, 0);
+    m_session.noteOperation("on_bnTrigSetDlg_clicked", 0, 0);
     const int T = ctrlParam().iTrigType;
     if (!(T & 0x1000))
         return;
@@ -334,9 +370,9 @@ void MainWindow::on_bnTrigSetDlg_clicked()
         ApplyChangeFlags(int(ChangeFlag::kRearm | ChangeFlag::kTrigParams), 2);
 }
 
-void MainWindow::on_bnTrigType_clicked()
+void TriggerPanel::on_bnTrigType_clicked()
 {
-    NoteOperation("on_bnTrigType_clicked", 0, 0);
+    m_session.noteOperation("on_bnTrigType_clicked", 0, 0);
     RefreshTriggerTypeIcons();
     const char *colours[4] = {"#ffff00", "#00ffff", "#00ff00", "#ff00ff"};
     QPushButton *inputs[4] = {ui->bnTrigPattern1, ui->bnTrigPattern2, ui->bnTrigPattern3, ui->bnTrigPattern4};
@@ -344,56 +380,58 @@ void MainWindow::on_bnTrigType_clicked()
         inputs[k]->setStyleSheet(QStringLiteral("color: %1; background-color: #000000;").arg(QLatin1String(colours[k])));
     ui->stackedWidget->setFixedHeight(ui->stackedWidget->minimumSizeHint().height());
     FitTriggerPanel();
-    if (display)
+    if (DsoDisplay *display = m_session.display())
         reinterpret_cast<DsoOrdinal::ResetPersistence>(DsoDisplayOrdinal(DsoOrdinal::kResetPersistence))(display);
 }
 
 // ---- Standard page.
 
-void MainWindow::RefreshTriggerPanel(int iUpdateType)
+void TriggerPanel::RefreshTriggerPanel(int iUpdateType)
 {
-    NotePanel("RefreshTriggerPanel", iUpdateType, 0);
+    m_session.notePanel("RefreshTriggerPanel", iUpdateType, 0);
     const CtrlPanelParam p = ctrlParam();
     if (iUpdateType & 1) {
-        auto menuOf = [this](QMenu *&menu, QPushButton *button, void (MainWindow::*slot)(QAction *)) {
+        auto menuOf = [this](QMenu *&menu, QPushButton *button, std::function<void(QAction *)> slot) {
             if (!menu) {
                 menu = new QMenu(button);
                 button->setMenu(menu);
-                connect(menu, &QMenu::triggered, this, slot);
+                QObject::connect(menu, &QMenu::triggered, window(), std::move(slot));
             }
             menu->clear();
         };
-        menuOf(trig.waitMode, ui->bnTrigWaitMode, &MainWindow::on_TrigWaitModeMenuTriggered);
-        trig.waitMode->addAction(tr("Auto"))->setData(0);
-        trig.waitMode->addAction(tr("Normal"))->setData(1);
+        menuOf(trig.waitMode, ui->bnTrigWaitMode, [this](QAction *a) { on_TrigWaitModeMenuTriggered(a); });
+        trig.waitMode->addAction(QCoreApplication::translate("MainWindow", "Auto"))->setData(0);
+        trig.waitMode->addAction(QCoreApplication::translate("MainWindow", "Normal"))->setData(1);
         const int perGroup = p.iGroupCount > 0 ? p.iChannelCount / p.iGroupCount : p.iChannelCount;
         for (QMenu **menu : {&trig.srcA, &trig.srcB}) {
             menuOf(*menu, menu == &trig.srcA ? ui->bnStdTrigSrcA : ui->bnStdTrigSrcB,
-                   &MainWindow::on_StdTrigSrcMenuTriggered);
+                   [this, menu](QAction *a) { on_StdTrigSrcMenuTriggered(a, *menu); });
             for (int i = 0; i < perGroup; ++i)
                 (*menu)->addAction(dso::ChannelLabel(i, true))->setData(i);
-            (*menu)->addAction(tr("EXT."))->setData(1024);
+            (*menu)->addAction(QCoreApplication::translate("MainWindow", "EXT."))->setData(1024);
         }
-        menuOf(trig.slope, ui->bnStdTrigSlope, &MainWindow::on_StdTrigSlopeMenuTriggered);
-        trig.slope->addAction(tr("Rising"))->setData(0);
-        trig.slope->addAction(tr("Falling"))->setData(1);
-        trig.slope->addAction(tr("Either"))->setData(2);
-        menuOf(trig.video, ui->bnStdTrigVideoType, &MainWindow::on_StdTrigVideoMenuTriggered);
-        trig.video->addAction(tr("Scan Line"))->setData(0);
-        trig.video->addAction(tr("Field"))->setData(1);
-        trig.video->addAction(tr("Odd Field"))->setData(2);
-        trig.video->addAction(tr("Even Field"))->setData(3);
+        menuOf(trig.slope, ui->bnStdTrigSlope, [this](QAction *a) { on_StdTrigSlopeMenuTriggered(a); });
+        trig.slope->addAction(QCoreApplication::translate("MainWindow", "Rising"))->setData(0);
+        trig.slope->addAction(QCoreApplication::translate("MainWindow", "Falling"))->setData(1);
+        trig.slope->addAction(QCoreApplication::translate("MainWindow", "Either"))->setData(2);
+        menuOf(trig.video, ui->bnStdTrigVideoType, [this](QAction *a) { on_StdTrigVideoMenuTriggered(a); });
+        trig.video->addAction(QCoreApplication::translate("MainWindow", "Scan Line"))->setData(0);
+        trig.video->addAction(QCoreApplication::translate("MainWindow", "Field"))->setData(1);
+        trig.video->addAction(QCoreApplication::translate("MainWindow", "Odd Field"))->setData(2);
+        trig.video->addAction(QCoreApplication::translate("MainWindow", "Even Field"))->setData(3);
         ui->spStdTrigScanLine->setRange(0, 1125);
         ui->spStdTrigScanLine->setSuffix(QStringLiteral(" / %1").arg(1125));
         if (!trig.widthType) {
             trig.widthType = new QMenu(ui->bnTrigWidthType);
             ui->bnTrigWidthType->setMenu(trig.widthType);
-            connect(trig.widthType, &QMenu::triggered, this, &MainWindow::on_StdTrigWidthMenuTriggered);
+            QObject::connect(trig.widthType, &QMenu::triggered, window(),
+                             [this](QAction *a) { on_StdTrigWidthMenuTriggered(a); });
         }
         if (!trig.widthType2) {
             trig.widthType2 = new QMenu(ui->bnTrigWidthType2);
             ui->bnTrigWidthType2->setMenu(trig.widthType2);
-            connect(trig.widthType2, &QMenu::triggered, this, &MainWindow::on_StdTrigWidthMenuTriggered2);
+            QObject::connect(trig.widthType2, &QMenu::triggered, window(),
+                             [this](QAction *a) { on_StdTrigWidthMenuTriggered2(a); });
         }
         if (!trig.patternIconMenu) {
             trig.patternIconMenu = new QMenu(ui->bnTrigPattern1);
@@ -405,7 +443,7 @@ void MainWindow::RefreshTriggerPanel(int iUpdateType)
     TrigParam *t = p.GetTrigParam();
     if (!t)
         return;
-    ui->bnTrigWaitMode->setText(p.iTrigMode != 0 ? tr("Normal") : tr("Auto"));
+    ui->bnTrigWaitMode->setText(p.iTrigMode != 0 ? QCoreApplication::translate("MainWindow", "Normal") : QCoreApplication::translate("MainWindow", "Auto"));
     QPushButton *sources[2] = {ui->bnStdTrigSrcA, ui->bnStdTrigSrcB};
     const QList<QList<QPushButton *>> levelButtons = {
         {ui->bnStdTrigThresA, ui->bnStdTrigThresB},
@@ -453,7 +491,7 @@ void MainWindow::RefreshTriggerPanel(int iUpdateType)
     case 3:
         if (auto *r = TrigParamCast<TrigParam_Runt>(t)) {
             const TrigTime &a = r->tTime[0];
-            ui->bnTrigWidthValue->setText(a.dbTime == 0.0 ? tr("OFF")
+            ui->bnTrigWidthValue->setText(a.dbTime == 0.0 ? QCoreApplication::translate("MainWindow", "OFF")
                                                           : QStringLiteral("%1 %2 %3").arg(ConditionSymbol(r->iMode, 3),
                                                                                           NumberText(a.dbTime), UnitText(a.iUnit)));
             UpdateWidthTypeIcons(r->iCondition, 0);
@@ -471,7 +509,7 @@ void MainWindow::RefreshTriggerPanel(int iUpdateType)
                 pt->iCondition[1] = 0;
             const int shown = pt->iCondition[1];
             if (pt->iCondition[0] != 0) {
-                ui->bnTrigPattern->setText(shown == 1 ? tr("Nand") : tr("And"));
+                ui->bnTrigPattern->setText(shown == 1 ? QCoreApplication::translate("MainWindow", "Nand") : QCoreApplication::translate("MainWindow", "And"));
             } else {
                 static const char *names[6] = {"Entered", "Exited", "Present >", "Present <", "Range", "OR"};
                 ui->bnTrigPattern->setText(shown >= 0 && shown < 6 ? tr(names[shown]) : QString());
@@ -526,7 +564,7 @@ void MainWindow::RefreshTriggerPanel(int iUpdateType)
     }
 }
 
-void MainWindow::on_TrigWaitModeMenuTriggered(QAction *action)
+void TriggerPanel::on_TrigWaitModeMenuTriggered(QAction *action)
 {
     int n = 0;
     if (!MenuNumber(action, &n))
@@ -538,12 +576,11 @@ void MainWindow::on_TrigWaitModeMenuTriggered(QAction *action)
     update();
 }
 
-void MainWindow::on_StdTrigSrcMenuTriggered(QAction *action)
+void TriggerPanel::on_StdTrigSrcMenuTriggered(QAction *action, QObject *from)
 {
     int n = 0;
     if (!MenuNumber(action, &n))
         return;
-    QObject *from = sender();
     const int source = from == trig.srcA ? 0 : from == trig.srcB ? 1 : -1;
     if (source < 0)
         return;
@@ -557,7 +594,7 @@ void MainWindow::on_StdTrigSrcMenuTriggered(QAction *action)
     update();
 }
 
-void MainWindow::on_StdTrigSlopeMenuTriggered(QAction *action)
+void TriggerPanel::on_StdTrigSlopeMenuTriggered(QAction *action)
 {
     int n = 0;
     if (!MenuNumber(action, &n))
@@ -572,7 +609,7 @@ void MainWindow::on_StdTrigSlopeMenuTriggered(QAction *action)
     update();
 }
 
-void MainWindow::on_StdTrigVideoMenuTriggered(QAction *action)
+void TriggerPanel::on_StdTrigVideoMenuTriggered(QAction *action)
 {
     int n = 0;
     if (!MenuNumber(action, &n))
@@ -587,9 +624,9 @@ void MainWindow::on_StdTrigVideoMenuTriggered(QAction *action)
     update();
 }
 
-void MainWindow::on_ThresBtnMouseWheel(int iSrc, int iDelta)
+void TriggerPanel::on_ThresBtnMouseWheel(int iSrc, int iDelta)
 {
-    NoteOperation("on_ThresBtnMouseWheel", iSrc, iDelta);
+    m_session.noteOperation("on_ThresBtnMouseWheel", iSrc, iDelta);
     CtrlPanelParam p = ctrlParam();
     TrigParam *t = p.GetTrigParam();
     if (!t || !activeSubWindow())
@@ -601,33 +638,31 @@ void MainWindow::on_ThresBtnMouseWheel(int iSrc, int iDelta)
     const uint32_t mask = p.SetTrigLevel(iSrc, level);
     setCtrlParam(p);
     ApplyChangeFlags(int(mask), 2);
-    emit sig_UpdateCtrlParamToChSetting(&p);
+    if (m_hooks.settingsToPopups)
+        m_hooks.settingsToPopups(&p);
     if (WfmSubWnd *sub = activeSubWindow())
         sub->relayout();
     update();
 }
 
-void MainWindow::on_PatternThresBtnMouseWheel(int iSrc, int iDelta) { on_ThresBtnMouseWheel(iSrc, iDelta); }
-
-void MainWindow::on_bnTrigAdv_clicked()
+void TriggerPanel::on_bnTrigAdv_clicked()
 {
-    NoteOperation("on_bnTrigAdv_clicked", 0, 0);
+    m_session.noteOperation("on_bnTrigAdv_clicked", 0, 0);
     const CtrlPanelParam p = ctrlParam();
-    auto *dialog = new TrigAdvSetting(p, this);
+    auto *dialog = new TrigAdvSetting(p, window());
     const QPoint corner = ui->bnTrigAdv->mapToGlobal(QPoint(0, 0));
     const QSize size = ui->bnTrigAdv->size();
     dialog->adjustSize();
     dialog->move(corner.x() + size.width() - dialog->width(), corner.y() + size.height() + 1);
-    connect(this, &MainWindow::sig_CloseChSetting, dialog, &TrigAdvSetting::on_ForceClose);
-    connect(dialog, &TrigAdvSetting::sig_CtrlParamChanged, this, &MainWindow::on_TrigAdvSettingChanged);
-    connect(this, &MainWindow::sig_UpdateCtrlParamToChSetting, dialog, &TrigAdvSetting::on_UpdateCtrlParam);
+    if (m_hooks.attachAdvancedSetting)
+        m_hooks.attachAdvancedSetting(dialog);
     trig.advSetting = dialog;
     dialog->show();
     dialog->setFocus();
 }
 
 // The trigger quick menu of a waveform window's information area.
-void MainWindow::on_WfmWndTrigInfoClicked(QRect rcTrigInfo)
+void TriggerPanel::on_WfmWndTrigInfoClicked(QRect rcTrigInfo)
 {
     WfmSubWnd *sub = activeSubWindow();
     QMenu *menu = ui->bnTrigType->menu() ? ui->bnTrigType->menu() : trigTypeMenu;

@@ -1,0 +1,13 @@
+#include "apps/scopeapp/ev/EvLimitGroups.h"
+
+EVLimitArrays EVJsonLimitArrays(const rapidjson::Value *specification)
+{
+    static const char *const kGroups[3] = {"frequency", "time", "voltage"};
+    EVLimitArrays arrays;
+    for (int g = 0; g < 3; ++g) {
+        const rapidjson::Value *v = specification ? EVJsonMember(*specification, kGroups[g]) : nullptr;
+        arrays.group[g] = v && v->IsArray() ? v : nullptr;
+        arrays.items += arrays.group[g] ? arrays.group[g]->Size() : 0;
+    }
+    return arrays;
+}
