@@ -37,7 +37,7 @@ jx::files::AnalogExportChannel ExportChannel(const AnalogChannelData &r)
 
 } // namespace
 
-void WaveformArea::GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked) const
+void WaveformAnalogExport::GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked) const
 {
     auto fill = [](QList<int> *list, const AnalogChannelData *records, int count) {
         if (!list)
@@ -47,20 +47,21 @@ void WaveformArea::GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked)
             if (HoldsSamples(records[k]))
                 *list << k;
     };
-    fill(pOwn, m_pZuvAnalog, m_iZuvAnalogCount);
-    fill(pStacked, m_pDsoAnalog, m_iDsoAnalogCount);
+    fill(pOwn, m_view.m_pZuvAnalog, m_view.m_iZuvAnalogCount);
+    fill(pStacked, m_view.m_pDsoAnalog, m_view.m_iDsoAnalogCount);
 }
 
-bool WaveformArea::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress,
+bool WaveformAnalogExport::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting,
+                                        std::atomic<int> *pFileLoadProgress,
                                 const bool *pfForceStop)
 {
     jx::files::AnalogExportSource src;
-    src.hasDsoArray = m_pZuvAnalog && m_iZuvAnalogCount > 0;
-    for (int k = 0; src.hasDsoArray && k < m_iZuvAnalogCount; ++k)
-        src.dso.push_back(ExportChannel(m_pZuvAnalog[k]));
-    src.analogOffset = m_i64ZuvAnalogDelay;
-    src.firstLogicTimeStamp = m_pCaptureLists->EntryCount() > 0 ? m_pCaptureLists->TimeStamp(0) : 0;
+    src.hasDsoArray = m_view.m_pZuvAnalog && m_view.m_iZuvAnalogCount > 0;
+    for (int k = 0; src.hasDsoArray && k < m_view.m_iZuvAnalogCount; ++k)
+        src.dso.push_back(ExportChannel(m_view.m_pZuvAnalog[k]));
+    src.analogOffset = m_view.m_i64ZuvAnalogDelay;
+    src.firstLogicTimeStamp = m_view.m_pCaptureLists->EntryCount() > 0 ? m_view.m_pCaptureLists->TimeStamp(0) : 0;
     for (int c = 0; c < kCursorCount; ++c)
-        src.cursorTime[c] = uint64_t(m_CursorInfo.i64Position[c]);
+        src.cursorTime[c] = uint64_t(m_view.m_CursorInfo.i64Position[c]);
     return jx::files::SaveAnalog(src, cSetting, pFileLoadProgress, pfForceStop);
 }

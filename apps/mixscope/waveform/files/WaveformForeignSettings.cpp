@@ -7,7 +7,7 @@
 
 #include <algorithm>
 
-bool WaveformArea::onLoadForeignLAW(const WaveFileLoader *pWaveFileLoader)
+bool WaveformForeignSettings::onLoadForeignLAW(const WaveFileLoader *pWaveFileLoader)
 {
     if (!pWaveFileLoader)
         return false;
@@ -27,10 +27,11 @@ bool WaveformArea::onLoadForeignLAW(const WaveFileLoader *pWaveFileLoader)
     section.labelScroll = from.labelScroll;
     section.lastReportLabel = from.lastReportLabel;
     // The loader holds up to 260 labels; the view takes as many as it has rows for.
-    section.labels.assign(from.labels.begin(), from.labels.begin() + std::min<size_t>(from.labels.size(), kMaxLabels));
+    section.labels.assign(from.labels.begin(), from.labels.begin() + std::min<size_t>(from.labels.size(),
+                                                                                      m_view.kMaxLabels));
     section.decoders.assign(from.decoders.begin(),
-                            from.decoders.begin() + std::min<size_t>(from.decoders.size(), kMaxLabels));
+                            from.decoders.begin() + std::min<size_t>(from.decoders.size(), m_view.kMaxLabels));
     section.cursors = from.cursors;
-    ApplyLoadedSection(section, false);
+    m_view.ApplyLoadedSection(section, false);
     return true;
 }

@@ -74,46 +74,48 @@ void ApplyDecoderEntry(LaDecodeHandler &handler, const DecoderEntry &entry, int3
 
 // ---- Shared by loads and swaps -------------------------------------------------------------
 
-void WaveformArea::WaitDrawingForFile()
+void WaveformSectionFiles::WaitDrawingForFile()
 {
-    m_gate.SetBusy();
-    for (int step = 1; m_gate.IsDrawing(); ++step) {
+    m_view.m_gate.SetBusy();
+    for (int step = 1; m_view.m_gate.IsDrawing(); ++step) {
         programClock().sleepMs(kFileWaitStepMs);
         // The worker may not show a box: the warning goes to the GUI thread, the wait goes on.
         if (step == kFileWaitWarnStep)
             QMetaObject::invokeMethod(
-                this,
+                &m_view,
                 [this] {
-                    QMessageBox box(QMessageBox::Warning, tr("Err"), tr("Error Wait Time out"), QMessageBox::Ok, this);
+                    QMessageBox box(QMessageBox::Warning, WaveformArea::tr("Err"),
+                                    WaveformArea::tr("Error Wait Time out"), QMessageBox::Ok, &m_view);
                     modalDialogs().execMessageBox(box);
                 },
                 Qt::QueuedConnection);
     }
 }
 
-void WaveformArea::SetFileCaptureWidth(int32_t bytes, int64_t n)
+void WaveformSectionFiles::SetFileCaptureWidth(int32_t bytes, int64_t n)
 {
-    m_pCaptureLists->SetChannelBits(ChannelBitsForWidth(bytes));
-    if (AnalyserWindowDoor *window = FindAnalyserWindowDoor(this))
+    m_view.m_pCaptureLists->SetChannelBits(ChannelBitsForWidth(bytes));
+    if (AnalyserWindowDoor *window = FindAnalyserWindowDoor(&m_view))
         window->SelectDataStorage(int(std::min<int64_t>(n, INT32_MAX)));
     else
-        m_pCaptureLists->Clear();
+        m_view.m_pCaptureLists->Clear();
 }
 
-int WaveformArea::GetDecodeIndex(const QString &strDecodeName)
+int WaveformSectionFiles::GetDecodeIndex(const QString &strDecodeName)
 {
     return strDecodeName.isEmpty() ? -1 : GetDecodeIndexFromDecodeName(strDecodeName);
 }
 
 // ---- Saving --------------------------------------------------------------------------------
 
-bool WaveformArea::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress, qulonglong i64StartTS,
+bool WaveformSectionFiles::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress,
+                                     qulonglong i64StartTS,
                              qulonglong i64EndTS, int iSWFliterSize, bool *pfForceStop)
 {
     if (!pDataStream)
         return false;
     jXDataStream &s = *pDataStream;
-    CaptureLists &lists = *m_pCaptureLists;
+    CaptureLists &lists = *m_view.m_pCaptureLists;
     jx::files::IndexRange range;
     if (!fSettingOnly) {
         range = jx::files::GetIndexRange(lists, i64StartTS, i64EndTS);
@@ -121,47 +123,47 @@ bool WaveformArea::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::
         if (range.count > uint64_t(INT32_MAX))
             return false;
     }
-    s << kViewPartMarker << kViewPartVersion << fSettingOnly << qint64(m_range.m_i64DisplayStart)
-      << qint64(m_range.m_i64CaptureEnd) << qint64(m_range.m_i64DisplaySpan) << qint32(m_iTimeDivIndex)
-      << qint32(m_iPixelsPerDiv) << qint32(m_iLabelCount) << m_rcLabelArea << m_rcColumn[0]
-      << qint64(m_timing.m_i64TrigTS) << qint64(m_i64DsoStackDelay) << m_timing.m_fTrigValid << qint32(m_iLabelScroll)
-      << qint32(m_iLastReportLabel);
-    for (int i = 0; i < m_iLabelCount; ++i) {
+    s << kViewPartMarker << kViewPartVersion << fSettingOnly << qint64(m_view.m_range.m_i64DisplayStart)
+      << qint64(m_view.m_range.m_i64CaptureEnd) << qint64(m_view.m_range.m_i64DisplaySpan) << qint32(m_view.m_iTimeDivIndex)
+      << qint32(m_view.m_iPixelsPerDiv) << qint32(m_view.m_iLabelCount) << m_view.m_rcLabelArea << m_view.m_rcColumn[0]
+      << qint64(m_view.m_timing.m_i64TrigTS) << qint64(m_view.m_i64DsoStackDelay) << m_view.m_timing.m_fTrigValid << qint32(m_view.m_iLabelScroll)
+      << qint32(m_view.m_iLastReportLabel);
+    for (int i = 0; i < m_view.m_iLabelCount; ++i) {
         uint8_t record[kLabelRecordSize];
-        PackLabelRecord(m_pChInfo[i], record);
+        PackLabelRecord(m_view.m_pChInfo[i], record);
         s.writeRawData(reinterpret_cast<const char *>(record), kLabelRecordSize);
     }
-    for (int i = 0; i < m_iLabelCount; ++i) {
-        const CHINFO &l = m_pChInfo[i];
+    for (int i = 0; i < m_view.m_iLabelCount; ++i) {
+        const CHINFO &l = m_view.m_pChInfo[i];
         std::vector<int32_t> channels(size_t(std::max(0, l.iChCount)));
         for (size_t k = 0; k < channels.size(); ++k)
             channels[k] = qToLittleEndian(l.Channel(int32_t(k), 0));
         s.writeRawData(reinterpret_cast<const char *>(channels.data()), int(channels.size() * 4));
     }
-    s.writeRawData(reinterpret_cast<const char *>(&m_CursorInfo), int(sizeof m_CursorInfo));
+    s.writeRawData(reinterpret_cast<const char *>(&m_view.m_CursorInfo), int(sizeof m_view.m_CursorInfo));
     Add(pFileProgress, 1000);
 
     if (!fSettingOnly) {
         CaptureDataWrite write{lists, range.start, range.count, pFileProgress, pfForceStop};
         write.firstTime = i64StartTS;
         write.lastTime = i64EndTS;
-        if (iSWFliterSize > 0 && m_pSWFilterFiles)
-            write.unfiltered = m_pSWFilterFiles;
+        if (iSWFliterSize > 0 && m_view.m_pSWFilterFiles)
+            write.unfiltered = m_view.m_pSWFilterFiles;
         write.filterSize = iSWFliterSize;
         if (!WriteCaptureData(s, write))
             return false;
     }
 
     s << qint32(0);
-    for (int i = 0; i < m_iLabelCount; ++i) {
-        LaDecodeHandler *h = m_pDecodeHandler[i];
+    for (int i = 0; i < m_view.m_iLabelCount; ++i) {
+        LaDecodeHandler *h = m_view.m_pDecodeHandler[i];
         s << bool(h != nullptr);
         if (h)
             h->SaveSettings(&s, kViewPartVersion);
     }
-    s << qint32(m_iCommentCount);
-    for (int i = 0; i < m_iCommentCount; ++i) {
-        COMMENT_INFO record = *m_pCommentInfo[i];
+    s << qint32(m_view.m_iCommentCount);
+    for (int i = 0; i < m_view.m_iCommentCount; ++i) {
+        COMMENT_INFO record = *m_view.m_pCommentInfo[i];
         const uint8_t *data = record.pData;
         record.pData = nullptr; // a pointer means nothing in a file
         s.writeRawData(reinterpret_cast<const char *>(&record), int(kCommentRecordSize));
@@ -172,143 +174,143 @@ bool WaveformArea::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::
     return s.status() == jXDataStream::Ok;
 }
 
-bool WaveformArea::onCvtSaveLAW(jXDataStream *pDataStream, uint, bool, std::atomic<int> *piProgress)
+bool WaveformSectionFiles::onCvtSaveLAW(jXDataStream *pDataStream, uint, bool, std::atomic<int> *piProgress)
 {
     return onSaveLAW(pDataStream, false, piProgress, 0, ~0ull, 0, nullptr);
 }
 
 // ---- Loading -------------------------------------------------------------------------------
 
-bool WaveformArea::onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress, bool *pfForceStop)
+bool WaveformSectionFiles::onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress, bool *pfForceStop)
 {
     if (!pDataStream)
         return false;
     WaitDrawingForFile();
     Add(pFileLoadProgress, 500);
     ViewSection section;
-    CaptureListsSink sink(*m_pCaptureLists, [this](int32_t bytes, int64_t n) { SetFileCaptureWidth(bytes, n); });
+    CaptureListsSink sink(*m_view.m_pCaptureLists, [this](int32_t bytes, int64_t n) { SetFileCaptureWidth(bytes, n); });
     QString why;
-    if (!ReadViewSection(*pDataStream, section, kMaxLabels, sink, pFileLoadProgress, pfForceStop, &why)) {
+    if (!ReadViewSection(*pDataStream, section, m_view.kMaxLabels, sink, pFileLoadProgress, pfForceStop, &why)) {
         // Data cut short are not kept half: the capture is left empty and the view usable.
         if (sink.Begun()) {
-            m_pCaptureLists->Clear();
-            m_pCaptureLists->PrepareForRead();
-            m_pCaptureSummary->Clear();
+            m_view.m_pCaptureLists->Clear();
+            m_view.m_pCaptureLists->PrepareForRead();
+            m_view.m_pCaptureSummary->Clear();
         }
-        m_gate.ClearBusy();
+        m_view.m_gate.ClearBusy();
         return false;
     }
     Add(pFileLoadProgress, 500);
     if (!section.settingsOnly) {
-        m_pCaptureLists->PrepareForRead();
-        m_pCaptureSummary->Build(*m_pCaptureLists);
+        m_view.m_pCaptureLists->PrepareForRead();
+        m_view.m_pCaptureSummary->Build(*m_view.m_pCaptureLists);
     }
     ApplyLoadedSection(section, true);
-    if (!m_pFileStage)
-        m_pFileStage = std::make_unique<WaveformFileStage>();
-    m_pFileStage->fComments = section.version > 103;
-    m_pFileStage->comments = std::move(section.comments);
+    if (!m_view.m_pFileStage)
+        m_view.m_pFileStage = std::make_unique<WaveformFileStage>();
+    m_view.m_pFileStage->fComments = section.version > 103;
+    m_view.m_pFileStage->comments = std::move(section.comments);
 
     // Widths kept to what the columns can show; the zoom limit of the loaded capture.
-    m_rcLabelArea = LimitWidth(m_rcLabelArea);
-    m_rcColumn[0] = LimitWidth(m_rcColumn[0]);
-    const int limit = ComputeMaxTimeDivIndex();
-    if (m_pCaptureLists->EntryCount() > 0 && limit > 0) {
-        m_iMaxTimeDivIndex = limit;
-        if (m_iTimeDivIndex > limit)
-            m_iTimeDivIndex = limit;
-        if (m_range.m_i64DisplayStart > m_range.m_i64CaptureEnd)
-            m_range.m_i64DisplayStart = m_range.m_i64CaptureEnd > m_range.m_i64DisplaySpan
-                                            ? m_range.m_i64CaptureEnd - m_range.m_i64DisplaySpan
+    m_view.m_rcLabelArea = LimitWidth(m_view.m_rcLabelArea);
+    m_view.m_rcColumn[0] = LimitWidth(m_view.m_rcColumn[0]);
+    const int limit = m_view.ComputeMaxTimeDivIndex();
+    if (m_view.m_pCaptureLists->EntryCount() > 0 && limit > 0) {
+        m_view.m_iMaxTimeDivIndex = limit;
+        if (m_view.m_iTimeDivIndex > limit)
+            m_view.m_iTimeDivIndex = limit;
+        if (m_view.m_range.m_i64DisplayStart > m_view.m_range.m_i64CaptureEnd)
+            m_view.m_range.m_i64DisplayStart = m_view.m_range.m_i64CaptureEnd > m_view.m_range.m_i64DisplaySpan
+                                            ? m_view.m_range.m_i64CaptureEnd - m_view.m_range.m_i64DisplaySpan
                                             : 0;
     }
-    m_range.m_fRangeChanged = true;
+    m_view.m_range.m_fRangeChanged = true;
     Add(pFileLoadProgress, 500);
-    m_gate.ClearBusy();
+    m_view.m_gate.ClearBusy();
     return true;
 }
 
-void WaveformArea::ApplyLoadedSection(ViewSection &section, bool fFile)
+void WaveformSectionFiles::ApplyLoadedSection(ViewSection &section, bool fFile)
 {
-    m_range.m_i64DisplayStart = section.displayStart;
-    m_range.m_i64CaptureEnd = section.captureEnd;
-    m_range.m_i64DisplaySpan = std::max<uint64_t>(1, section.displaySpan);
-    m_iTimeDivIndex = std::clamp(section.timeDivIndex, 0, jx::waveform::kTimeDivCount - 1);
+    m_view.m_range.m_i64DisplayStart = section.displayStart;
+    m_view.m_range.m_i64CaptureEnd = section.captureEnd;
+    m_view.m_range.m_i64DisplaySpan = std::max<uint64_t>(1, section.displaySpan);
+    m_view.m_iTimeDivIndex = std::clamp(section.timeDivIndex, 0, jx::waveform::kTimeDivCount - 1);
     if (section.pixelsPerDiv > 0)
-        m_iPixelsPerDiv = section.pixelsPerDiv;
+        m_view.m_iPixelsPerDiv = section.pixelsPerDiv;
     QRect labelArea = section.labelArea;
     if (fFile && labelArea.width() < kLabelAreaMinLoaded)
         labelArea = QRect(QPoint(0, 0), QPoint(kLabelAreaMinLoaded - 1, 149));
     // A foreign settings-only section keeps no rectangles: the view keeps its own.
     if (!labelArea.isNull())
-        m_rcLabelArea = labelArea;
+        m_view.m_rcLabelArea = labelArea;
     if (!section.channelColumn.isNull())
-        m_rcColumn[0] = section.channelColumn;
-    m_timing.m_i64TrigTS = section.trigTS;
-    m_timing.m_fTrigValid = section.trigValid;
-    m_i64DsoStackDelay = section.dsoStackDelay;
-    m_iLabelScroll = std::max(0, section.labelScroll);
+        m_view.m_rcColumn[0] = section.channelColumn;
+    m_view.m_timing.m_i64TrigTS = section.trigTS;
+    m_view.m_timing.m_fTrigValid = section.trigValid;
+    m_view.m_i64DsoStackDelay = section.dsoStackDelay;
+    m_view.m_iLabelScroll = std::max(0, section.labelScroll);
 
     // Every label goes, the last first, so that no remaining row widget is rewritten off the
     // GUI thread; a label that cannot go (a decode running) ends the loop.
-    for (int before = m_iLabelCount; m_iLabelCount > 0; before = m_iLabelCount) {
-        onDelLabel(m_iLabelCount - 1, true);
-        if (m_iLabelCount == before)
+    for (int before = m_view.m_iLabelCount; m_view.m_iLabelCount > 0; before = m_view.m_iLabelCount) {
+        m_view.onDelLabel(m_view.m_iLabelCount - 1, true);
+        if (m_view.m_iLabelCount == before)
             break;
     }
-    m_iLastReportLabel = section.lastReportLabel;
-    m_fLabelBatch = true;
+    m_view.m_iLastReportLabel = section.lastReportLabel;
+    m_view.m_fLabelBatch = true;
     for (CHINFO &label : section.labels) {
         // The installed decoders decide the index, not the stored one.
         label.iDecodeIndex = GetDecodeIndex(FixedName(label.szDecodeName, sizeof label.szDecodeName));
         label.iHeight = std::clamp(label.iHeight, kLabelHeightMin, kLabelHeightMax);
-        onAddLabel(&label, true);
+        m_view.onAddLabel(&label, true);
     }
-    m_fLabelBatch = false;
-    m_CursorInfo = section.cursors;
-    if (!m_pFileStage)
-        m_pFileStage = std::make_unique<WaveformFileStage>();
-    m_pFileStage->fDecoders = true;
-    m_pFileStage->iDecoderVersion = section.version;
-    m_pFileStage->decoders = section.decoders;
+    m_view.m_fLabelBatch = false;
+    m_view.m_CursorInfo = section.cursors;
+    if (!m_view.m_pFileStage)
+        m_view.m_pFileStage = std::make_unique<WaveformFileStage>();
+    m_view.m_pFileStage->fDecoders = true;
+    m_view.m_pFileStage->iDecoderVersion = section.version;
+    m_view.m_pFileStage->decoders = section.decoders;
 }
 
-void WaveformArea::ApplyFileStage()
+void WaveformSectionFiles::ApplyFileStage()
 {
-    if (!m_pFileStage)
+    if (!m_view.m_pFileStage)
         return;
-    std::unique_ptr<WaveformFileStage> stage = std::move(m_pFileStage);
+    std::unique_ptr<WaveformFileStage> stage = std::move(m_view.m_pFileStage);
     if (stage->fDecoders) {
         const auto &bind = GetWaveformDecodeRows().bindDecode;
-        const int n = std::min(m_iLabelCount, int(stage->decoders.size()));
+        const int n = std::min(m_view.m_iLabelCount, int(stage->decoders.size()));
         for (int i = 0; i < n; ++i) {
             const DecoderEntry &entry = stage->decoders[size_t(i)];
             if (!entry.present)
                 continue;
-            if (!m_pDecodeHandler[i] && bind)
-                bind(*this, i);
-            if (LaDecodeHandler *h = m_pDecodeHandler[i])
+            if (!m_view.m_pDecodeHandler[i] && bind)
+                bind(m_view, i);
+            if (LaDecodeHandler *h = m_view.m_pDecodeHandler[i])
                 ApplyDecoderEntry(*h, entry, stage->iDecoderVersion);
         }
     }
     if (stage->fComments) {
-        FreeAllComments();
+        m_view.FreeAllComments();
         const WaveformCommentBoxes &boxes = GetWaveformCommentBoxes();
-        QWidget *parent = CommentParent();
+        QWidget *parent = m_view.CommentParent();
         const int n = std::min(int(stage->comments.size()), kMaxComments);
         for (int i = 0; i < n; ++i) {
             LPCOMMENT_INFO record = stage->comments[size_t(i)].release();
-            m_pCommentInfo[i] = record;
+            m_view.m_pCommentInfo[i] = record;
             const auto &maker = record->iType == kCommentPicture ? boxes.makePicture : boxes.makeText;
             const QRect rect(record->iBoxX, record->iBoxY, record->iBoxWidth, record->iBoxHeight);
             // Without the box family the record is kept, so a later save loses nothing.
-            if (QWidget *box = maker ? maker(record, rect, *this, parent) : nullptr) {
-                m_pCommentWidget[i] = box;
+            if (QWidget *box = maker ? maker(record, rect, m_view, parent) : nullptr) {
+                m_view.m_pCommentWidget[i] = box;
                 box->setVisible(record->iShow != 0);
-                ConnectCommentBox(box);
+                m_view.ConnectCommentBox(box);
             }
         }
-        m_iCommentCount = n;
-        onReloadUserCommentMenu();
+        m_view.m_iCommentCount = n;
+        m_view.onReloadUserCommentMenu();
     }
 }

@@ -46,9 +46,6 @@ using namespace jx::waveform;
 
 namespace {
 
-constexpr int kDeferredDecodeEvent = 1003;
-constexpr int kTriggerCursor = 19; // T
-
 const char kButtonStyleLa[] = "QWidget:!hover{background-color:rgba(200, 229, 255, 100);}";
 const char kButtonStylePa[] = "QWidget:!hover{background-color:rgba(203, 230, 230, 100);}";
 
@@ -302,7 +299,8 @@ void WaveformArea::LayoutRegions(bool force)
     }
     // The time per division stays as chosen; the span follows the width.
     m_range.m_i64DisplaySpan =
-        std::max<uint64_t>(1, uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex) + 0.5));
+        std::max<uint64_t>(1, uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex)
+                                       + 0.5));
     LayoutLabelRows();
     PlaceCornerButtons();
     emit sig_DisplayRangeChange();
@@ -348,7 +346,8 @@ void WaveformArea::SetTimeDivIndex(int index)
 {
     m_iTimeDivIndex = std::clamp(index, 0, kTimeDivCount - 1);
     m_range.m_i64DisplaySpan =
-        std::max<uint64_t>(1, uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex) + 0.5));
+        std::max<uint64_t>(1, uint64_t(double(m_rcWaveform.width()) / m_iPixelsPerDiv * TimeDivPs(m_iTimeDivIndex)
+                                       + 0.5));
     m_range.m_fRangeChanged = true;
     update();
 }
@@ -625,285 +624,6 @@ bool WaveformArea::event(QEvent *e)
     return QWidget::event(e);
 }
 
-// ---- Capture cycle -------------------------------------------------------------------------
-
-void WaveformArea::SelectSampleStorage(bool mapped)
-{
-    if (mapped)
-        m_pCaptureLists->UseMappedLists();
-    else
-        m_pCaptureLists->UseRamLists();
-    m_fMappedStorage = mapped;
-}
-
-void WaveformArea::onDataUpdate()
-{
-    if (m_range.Update(*m_pCaptureLists, m_rcWaveform.width()))
-        m_range.m_fRangeChanged = true;
-    // Analog ranges come with the analog rows.
-    UpdateScrollBars(false);
-    if (m_range.m_fRangeChanged)
-        emit sig_UpdateTimeStamp(m_range.m_i64DisplayStart, false);
-    m_range.m_fRangeChanged = false;
-}
-
-void WaveformArea::onStartCapture()
-{
-    if (m_iCommentCount > 0) {
-        QMessageBox box(QMessageBox::Question, tr("User Notes"), tr("Remove all the User Notes?"),
-                        QMessageBox::Yes | QMessageBox::No, this);
-        if (modalDialogs().execMessageBox(box) == QMessageBox::Yes)
-            onDelAllUserComment();
-    }
-    if (m_rcLayout != QRect(0, 0, width(), height())) {
-        LayoutRegions(true);
-    }
-    RenderSnapshot();
-    m_gate.SetBusy();
-    m_fZoomAreaActive = m_fZoomAreaShown = false;
-    m_fCapturePodBMapping = m_fPodBMapping;
-    m_timing.m_i64CaptureTime = 0;
-    NotifyLabelChange();
-    setEnabled(false);
-    update();
-}
-
-void WaveformArea::onStopCapture()
-{
-    onStopCaptureEx(true);
-    m_pixWaveform = QPixmap();
-}
-
-void WaveformArea::onStopCaptureEx(bool fRunDecode)
-{
-    m_range.m_fRangeChanged = true;
-    m_gate.ClearBusy();
-    m_fZoomAreaActive = m_fZoomAreaShown = false;
-    m_fCapturePodBMapping = m_fPodBMapping;
-    const uint64_t n = m_pCaptureLists->EntryCount();
-    const uint64_t oldStart = m_range.m_i64DisplayStart;
-    if (n > 0) {
-        const uint64_t l = m_pCaptureLists->TimeStamp(n - 1), span = m_range.m_i64DisplaySpan;
-        // A capture shorter than half a span starts the view at 0 rather than wrapping.
-        const uint64_t latest = l > span / 2 ? l - span / 2 : 0;
-        if (m_range.m_i64DisplayStart >= latest)
-            m_range.m_i64DisplayStart = latest;
-        m_range.m_i64CaptureEnd = l;
-        if (m_timing.m_fTrigValid) {
-            const int64_t T = m_timing.m_i64TrigTS, P = m_i64PrevTrigTS;
-            // Every cursor but T follows the trigger's displacement, Z included.
-            for (int c = 0; c < kCursorCount; ++c) {
-                int64_t &pos = m_CursorInfo.i64Position[c];
-                if (c != kTriggerCursor && pos != 0 && pos > P - T)
-                    pos = pos + T - P;
-            }
-            if (P >= 0 && uint64_t(P) >= oldStart && uint64_t(P) <= oldStart + span) {
-                const int64_t s = m_CursorInfo.i64Position[kTriggerCursor] + int64_t(oldStart) - P;
-                m_range.m_i64DisplayStart = s < 0 ? 0 : uint64_t(s);
-            } else {
-                GoToTime(uint64_t(T), false);
-            }
-        }
-    }
-    UpdateMaxTimeDivIndex();
-    if (fRunDecode)
-        RunDecodeAll();
-    setEnabled(true);
-    update();
-    setFocus();
-}
-
-void WaveformArea::StopAllDecodes()
-{
-    if (const auto &stop = GetWaveformDecodeRows().stopDecodes)
-        stop(*this);
-}
-
-void WaveformArea::RunDecodeAll()
-{
-    RunDecode(-1);
-}
-
-void WaveformArea::RunDecode(int label)
-{
-    if (const auto &run = GetWaveformDecodeRows().runDecode)
-        run(*this, label);
-}
-
-void WaveformArea::onbnProtocolSettingClicked()
-{
-    if (const auto &open = GetWaveformDecodeRows().protocolSetting)
-        open(*this);
-}
-
-void WaveformArea::SetDecodeHandler(int i, LaDecodeHandler *handler)
-{
-    if (i < 0 || i >= kMaxLabels || m_pDecodeHandler[i] == handler)
-        return;
-    delete m_pDecodeHandler[i];
-    m_pDecodeHandler[i] = handler;
-}
-
-void WaveformArea::onClearWaveform()
-{
-    onClearWaveformEx();
-    m_pCaptureSummary->Clear();
-}
-
-void WaveformArea::onClearWaveformEx()
-{
-    StopAllDecodes();
-    // A swap-out clears the lists on the busy dialog's worker while the GUI thread may draw.
-    {
-        const CaptureWriteHold hold = HoldCaptureLists();
-        m_pCaptureLists->Clear();
-    }
-    QMetaObject::invokeMethod(this, [this] { update(); }, Qt::AutoConnection);
-}
-
-void WaveformArea::WaitDataIdle()
-{
-    m_gate.WaitDataIdle();
-}
-
-void WaveformArea::ClearBusy()
-{
-    m_gate.ClearBusy();
-}
-
-void WaveformArea::onUpdateCaptureTime(qulonglong i64CaptureTime)
-{
-    m_timing.m_i64CaptureTime = int64_t(i64CaptureTime);
-    update();
-}
-
-void WaveformArea::SetCaptureTimeRange(const int64_t *pStopClock, const int64_t *pTrigClock)
-{
-    m_timing.SetCaptureTimeRange(*m_pCaptureLists, pStopClock, pTrigClock);
-}
-
-void WaveformArea::onUpdateChActivity(qulonglong i64ChActZero_L, qulonglong i64ChActZero_H,
-                                      qulonglong i64ChActOne_L, qulonglong i64ChActOne_H)
-{
-    m_i64ChActZeroL = i64ChActZero_L;
-    m_i64ChActZeroH = i64ChActZero_H;
-    m_i64ChActOneL = i64ChActOne_L;
-    m_i64ChActOneH = i64ChActOne_H;
-    update();
-}
-
-void WaveformArea::onUpdatePodConnectMask(qulonglong i64ChMaskL, qulonglong i64ChMaskH)
-{
-    m_i64PodConnectL = i64ChMaskL;
-    m_i64PodConnectH = i64ChMaskH;
-}
-
-void WaveformArea::on_setFwDataWidth(qulonglong i64FwDataL, qulonglong i64FwDataH)
-{
-    m_i64FwDataL = i64FwDataL;
-    m_i64FwDataH = i64FwDataH;
-}
-
-void WaveformArea::onDsoStackInfoUpdateVISA(QString, int) {}
-
-void WaveformArea::onWaveErrorOccur(qlonglong i64Timestamp, int iCount)
-{
-    GoToTime(uint64_t(i64Timestamp), true);
-    int cursor = -1;
-    for (int c = 0; c < kCursorCount && cursor < 0; ++c)
-        if (m_CursorInfo.fShow[c] && m_CursorInfo.i64Position[c] == i64Timestamp)
-            cursor = c;
-    QString text = tr("Detecting waveform acquisition timeout error") + ": " + QString::number(iCount);
-    if (cursor >= 0)
-        text += QStringLiteral("\r\n") + tr("Please see waveform at Cursor") + " " + QChar('A' + cursor);
-    QMessageBox box(QMessageBox::NoIcon, tr("Acquisition Error"), text, QMessageBox::Ok, this);
-    modalDialogs().execMessageBox(box);
-    update();
-}
-
-void WaveformArea::UpdateMaxTimeDivIndex()
-{
-    const int W = m_rcWaveform.width();
-    const uint64_t n = m_pCaptureLists->EntryCount();
-    if (W < 0) {
-        m_iMaxTimeDivIndex = -1;
-        return;
-    }
-    if (m_gate.IsBusy() || n == 0) {
-        m_iMaxTimeDivIndex = 0;
-        return;
-    }
-    m_iMaxTimeDivIndex = ComputeMaxTimeDivIndex();
-}
-
-int WaveformArea::ComputeMaxTimeDivIndex() const
-{
-    const uint64_t n = m_pCaptureLists->EntryCount();
-    if (n == 0 || m_iPixelsPerDiv <= 0)
-        return 0;
-    const double divisions = double(m_rcWaveform.width()) / m_iPixelsPerDiv;
-    const double l = double(m_pCaptureLists->TimeStamp(n - 1));
-    int index = 2;
-    while (index < kTimeDivCount - 1 && divisions * double(TimeDivPs(index)) < l)
-        ++index;
-    return index + 1;
-}
-
-void WaveformArea::ReloadDisplay(bool deferDecode)
-{
-    for (QWidget *w : m_pStaleLabelWidget) {
-        w->hide();
-        delete w;
-    }
-    m_pStaleLabelWidget.clear();
-    if (!m_pStaleDecodeHandler.isEmpty()) {
-        for (LaDecodeHandler *h : m_pStaleDecodeHandler) {
-            h->ClearDecodeData();
-            delete h;
-        }
-        m_pStaleDecodeHandler.clear();
-        emit sig_UpdateDecodeReport(QString(), nullptr, nullptr);
-    }
-    for (int j = 0; j < m_iPendingLabelCount && j < kMaxLabels; ++j) {
-        CHINFO &label = m_pChInfo[j];
-        const int d = GetDecodeIndexFromDecodeName(m_strPendingDecodeName[j]);
-        if (d >= 0 && d < DisplayNames().size()) {
-            const QByteArray name = DisplayNames()[d].toLatin1().left(int(sizeof label.szDisplayName) - 1);
-            std::memset(label.szDisplayName, 0, sizeof label.szDisplayName);
-            std::memcpy(label.szDisplayName, name.constData(), size_t(name.size()));
-        }
-        auto *w = new ChannelLabel(m_pPendingLabelParent ? m_pPendingLabelParent : m_wdLabelArea);
-        w->SetTexts(m_strPendingLabelName[j], QString::fromLatin1(label.szDisplayName));
-        w->setGeometry(m_rcPendingLabel[j]);
-        w->m_fExpandable = label.iType == kLabelGroup;
-        w->m_fExpanded = label.uiFlags & kChFlagExpanded;
-        w->m_iType = label.iType;
-        w->m_fShowSettingBtn = !m_fPAMode;
-        w->show();
-        delete m_pLabelWidget[j];
-        m_pLabelWidget[j] = w;
-    }
-    UpdateGlitchMarks();
-    m_wdVScrollBar->setValue(m_iLabelScroll);
-    for (int j = 0; j < kMaxLabels; ++j) {
-        m_strPendingLabelName[j].clear();
-        m_strPendingDecodeName[j].clear();
-        m_rcPendingLabel[j] = QRect(QPoint(0, 0), QPoint(-1, -1));
-    }
-    m_iPendingLabelCount = 0;
-    m_pPendingLabelParent = nullptr;
-    ApplyFileStage();
-    onDataUpdate();
-    LayoutRegions(true);
-    NotifyLabelChange();
-    if (deferDecode)
-        QCoreApplication::postEvent(this, new QEvent(QEvent::Type(kDeferredDecodeEvent)));
-    else
-        RunDecodeAll();
-    emit sig_CursorUpdate(&m_CursorInfo);
-    emit sig_UpdateDsoStackInfo(0);
-}
-
 // ---- Accessors -----------------------------------------------------------------------------
 
 bool WaveformArea::HasDecodeHandlers() const
@@ -1043,7 +763,8 @@ WaveformLabelTable::LabelView WaveformArea::GetLabel(int index) const
     v.name = QString::fromUtf8(m_pChInfo[index].szName);
     v.kind = m_pChInfo[index].iType;
     v.decoderName = QString::fromLatin1(m_pChInfo[index].szDecodeName,
-                                        int(qstrnlen(m_pChInfo[index].szDecodeName, sizeof m_pChInfo[index].szDecodeName)));
+                                        int(qstrnlen(m_pChInfo[index].szDecodeName,
+                                                     sizeof m_pChInfo[index].szDecodeName)));
     return v;
 }
 
@@ -1091,3 +812,450 @@ void WaveformArea::GetDecodeSetting(_PLUGINCFG *out, int index)
     else
         std::memset(static_cast<void *>(out), 0, sizeof *out);
 }
+
+// ---- Cursor search (WaveformCursorSearch) ------------------------------------------------------
+
+void WaveformArea::onCursorMoveByEdge(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iChannel,
+                                      int iEdgeCount, int iEdgeType)
+{
+    m_search.onCursorMoveByEdge(iRefCursor, iCursor, iCursorCount, fMoveRight, iChannel, iEdgeCount, iEdgeType);
+}
+
+void WaveformArea::onCursorMoveByTime(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                      qulonglong i64Time_ps)
+{
+    m_search.onCursorMoveByTime(iRefCursor, iCursor, iCursorCount, fMoveRight, i64Time_ps);
+}
+
+void WaveformArea::onCursorMoveByValueMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+                                            qulonglong i64Value, qulonglong i64Mask)
+{
+    m_search.onCursorMoveByValueMatch(iRefCursor, iCursor, iCursorCount, fMoveRight, iLabel, i64Value, i64Mask);
+}
+
+void WaveformArea::onCursorMoveByTextMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+                                           QString strText)
+{
+    m_search.onCursorMoveByTextMatch(iRefCursor, iCursor, iCursorCount, fMoveRight, iLabel, strText);
+}
+
+void WaveformArea::onCursorMoveByPulseWidth(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+                                            int iPulseType, int iCondition, qlonglong iT1_ps, qlonglong iT2_ps)
+{
+    m_search.onCursorMoveByPulseWidth(iRefCursor, iCursor, iCursorCount, fMoveRight, iLabel, iPulseType,
+                                        iCondition, iT1_ps, iT2_ps);
+}
+
+void WaveformArea::onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                               int iLabel, int iPulseType, int iCondition, qlonglong iT1_ps,
+                                               qlonglong iT2_ps)
+{
+    m_search.onCursorMoveByPulseWidthNew(iRefCursor, iCursor, iCursorCount, fMoveRight, iLabel, iPulseType,
+                                           iCondition, iT1_ps, iT2_ps);
+}
+
+void WaveformArea::onMoveToAction(QAction *pAction)
+{
+    m_search.onMoveToAction(pAction);
+}
+
+// ---- WaveformZoomStrip ---------------------------------------------------------------------------
+
+QList<int> WaveformArea::ZoomStripLabels(int selection) const { return m_zoomStrip.ZoomStripLabels(selection); }
+int WaveformArea::GetZoomWindowHeight(int selection) const { return m_zoomStrip.GetZoomWindowHeight(selection); }
+QPixmap WaveformArea::RenderZoomWindow(int selection, int W, int H)
+{
+    return m_zoomStrip.RenderZoomWindow(selection, W, H);
+}
+void WaveformArea::DrawZoomMask(QPainter *p, int W, int H) { m_zoomStrip.DrawZoomMask(p, W, H); }
+int WaveformArea::ZoomCursorX(int c, int W) const { return m_zoomStrip.ZoomCursorX(c, W); }
+void WaveformArea::DrawZoomCursors(QPainter *p, int W, int H) { m_zoomStrip.DrawZoomCursors(p, W, H); }
+QPixmap WaveformArea::RenderOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int W, int H,
+                                           uint64_t t0, uint64_t t1)
+{
+    return m_zoomStrip.RenderOverlapPicture(kinds, indexes, W, H, t0, t1);
+}
+QPixmap WaveformArea::DrawLabelInRange(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture)
+{
+    return m_zoomStrip.DrawLabelInRange(k, t0, t1, W, H, y0, picture);
+}
+QPixmap WaveformArea::DrawLabelWholeCapture(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture)
+{
+    return m_zoomStrip.DrawLabelWholeCapture(k, t0, t1, W, H, y0, picture);
+}
+void WaveformArea::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
+{
+    m_zoomStrip.ZoomWindowMouseEvent(pEvent, iZoomWidth);
+}
+
+// ---- WaveformReportPictures ----------------------------------------------------------------------
+
+QImage WaveformArea::GetTimingPicture(ReportPictureRequest request) const
+{
+    return m_reportPictures.GetTimingPicture(request);
+}
+QImage WaveformArea::GetLevelPicture(ReportPictureRequest request) const
+{
+    return m_reportPictures.GetLevelPicture(request);
+}
+QImage WaveformArea::GetTwoAnalogPicture(ReportPictureRequest request) const
+{
+    return m_reportPictures.GetTwoAnalogPicture(request);
+}
+QImage WaveformArea::GetTwoChannelPicture(ReportPictureRequest request) const
+{
+    return m_reportPictures.GetTwoChannelPicture(request);
+}
+QImage WaveformArea::GetSampleCheckPicture(bool *pfFailed, int iUpper, int iLower, quint64 u64Instant,
+                                           const QRect *pRect, bool fWholeCapture, int iUpperTextPos, int iLowerTextPos) const
+{
+    return m_reportPictures.GetSampleCheckPicture(pfFailed, iUpper, iLower, u64Instant, pRect, fWholeCapture,
+                                                  iUpperTextPos, iLowerTextPos);
+}
+QImage WaveformArea::GetAnalogScaleBox(quint64 u64Span, double dbVoltDiv, double dbOffset, const QString &strName,
+                                       bool fOmitTime)
+{
+    return WaveformReportPictures::GetAnalogScaleBox(u64Span, dbVoltDiv, dbOffset, strName, fOmitTime);
+}
+QImage WaveformArea::GetAnalogScaleBoxes(quint64 u64Span, const double *pdbVoltDiv, const double *pdbOffset,
+                                         const QStringList &names, bool fOmitTime)
+{
+    return WaveformReportPictures::GetAnalogScaleBoxes(u64Span, pdbVoltDiv, pdbOffset, names, fOmitTime);
+}
+QImage WaveformArea::GetTimeScaleBoxes(quint64 u64Span, const QStringList &names, bool fOmitTime)
+{
+    return WaveformReportPictures::GetTimeScaleBoxes(u64Span, names, fOmitTime);
+}
+QImage WaveformArea::GetCompletePicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h,
+                                        quint64 start, quint64 end, quint64 mark) const
+{
+    return m_reportPictures.GetCompletePicture(kinds, indexes, w, h, start, end, mark);
+}
+QImage WaveformArea::DrawCompleteAnalogRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y,
+                                           QImage image) const
+{
+    return m_reportPictures.DrawCompleteAnalogRow(iLabel, t1, t2, iTotalWidth, iRowHeight, y, image);
+}
+QImage WaveformArea::DrawCompleteChannelRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y,
+                                            QImage image) const
+{
+    return m_reportPictures.DrawCompleteChannelRow(iLabel, t1, t2, iTotalWidth, iRowHeight, y, image);
+}
+QImage WaveformArea::GetOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h, quint64 start,
+                                       quint64 end, quint64 mark) const
+{
+    return m_reportPictures.GetOverlapPicture(kinds, indexes, w, h, start, end, mark);
+}
+QImage WaveformArea::DrawOverlapTrace(int iLabel, quint64 t1, quint64 t2, int w, int h, int y, QImage image) const
+{
+    return m_reportPictures.DrawOverlapTrace(iLabel, t1, t2, w, h, y, image);
+}
+
+// ---- WaveformComments ----------------------------------------------------------------------------
+
+int64_t WaveformArea::CommentTimeAtX(int x) const { return m_comments.CommentTimeAtX(x); }
+int WaveformArea::CommentXAtTime(int64_t t) const { return m_comments.CommentXAtTime(t); }
+void WaveformArea::CommentRepaint() { m_comments.CommentRepaint(); }
+QWidget * WaveformArea::CommentParent() { return m_comments.CommentParent(); }
+void WaveformArea::DrawComments(QPainter *p, int x, int y, int w, int h, quint64 viewStart, quint64 viewEnd,
+                                int yOffset)
+{
+    m_comments.DrawComments(p, x, y, w, h, viewStart, viewEnd, yOffset);
+}
+void WaveformArea::ConnectCommentBox(QWidget *box) { m_comments.ConnectCommentBox(box); }
+void WaveformArea::RefreshCommentFonts() { m_comments.RefreshCommentFonts(); }
+void WaveformArea::onCommentAdd() { m_comments.onCommentAdd(); }
+void WaveformArea::onFinishAddComment() { m_comments.onFinishAddComment(); }
+void WaveformArea::onFinishAddCommentText(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx)
+{
+    m_comments.onFinishAddCommentText(pCmt, rect, iCmtIdx);
+}
+void WaveformArea::onFinishAddCommentPic(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx)
+{
+    m_comments.onFinishAddCommentPic(pCmt, rect, iCmtIdx);
+}
+void WaveformArea::onReloadUserCommentMenu() { m_comments.onReloadUserCommentMenu(); }
+void WaveformArea::onCreateCommentColorSelector(QMenu *pMenu, int iIndex)
+{
+    m_comments.onCreateCommentColorSelector(pMenu, iIndex);
+}
+void WaveformArea::onCommentColorChange(QAction *pAction) { m_comments.onCommentColorChange(pAction); }
+void WaveformArea::onCommentShowHide() { m_comments.onCommentShowHide(); }
+void WaveformArea::onCommentGoto() { m_comments.onCommentGoto(); }
+void WaveformArea::onCommentDelete() { m_comments.onCommentDelete(); }
+void WaveformArea::onDelUserComment(QWidget *pWidget) { m_comments.onDelUserComment(pWidget); }
+void WaveformArea::onDelAllUserComment() { m_comments.onDelAllUserComment(); }
+void WaveformArea::FreeAllComments() { m_comments.FreeAllComments(); }
+
+// ---- WaveformCursorMenu --------------------------------------------------------------------------
+
+int WaveformArea::CursorX(int c) const { return m_cursorMenu.CursorX(c); }
+int WaveformArea::HitTestCursor(const QPoint &p) const { return m_cursorMenu.HitTestCursor(p); }
+void WaveformArea::MoveCursorTo(const QPoint &point, int i) { m_cursorMenu.MoveCursorTo(point, i); }
+void WaveformArea::onAddNewCursor() { m_cursorMenu.onAddNewCursor(); }
+void WaveformArea::onDelCursor(int iCursorIdx) { m_cursorMenu.onDelCursor(iCursorIdx); }
+void WaveformArea::onTrigCursorPosChanged(qulonglong i64TrigPos, bool fTrigValid)
+{
+    m_cursorMenu.onTrigCursorPosChanged(i64TrigPos, fTrigValid);
+}
+void WaveformArea::ShowRightMenu(const QPoint &point, int type) { m_cursorMenu.ShowRightMenu(point, type); }
+void WaveformArea::onRBtnMenuClicked(QAction *pAction) { m_cursorMenu.onRBtnMenuClicked(pAction); }
+void WaveformArea::AddCopyOfSelectedLabels() { m_cursorMenu.AddCopyOfSelectedLabels(); }
+
+// ---- WaveformHover -------------------------------------------------------------------------------
+
+int WaveformArea::HitTestRow(int y, int *row, int *channel) const { return m_hover.HitTestRow(y, row, channel); }
+void WaveformArea::DrawHoverReadout(QPainter &A, QPainter &B, const QPoint &p) { m_hover.DrawHoverReadout(A, B, p); }
+QPoint WaveformArea::AnalogPoint(int row, int64_t t, double v) const { return m_hover.AnalogPoint(row, t, v); }
+bool WaveformArea::ZoomAreaChannelMask(std::vector<uint8_t> &mask, int row, const QPoint &p, QString *name) const
+{
+    return m_hover.ZoomAreaChannelMask(mask, row, p, name);
+}
+void WaveformArea::DrawZoomAreaReadout(QPainter &A, QPainter &B) { m_hover.DrawZoomAreaReadout(A, B); }
+
+// ---- WaveformWheelKeys ---------------------------------------------------------------------------
+
+uint64_t WaveformArea::FirstTimeStamp() const { return m_wheelKeys.FirstTimeStamp(); }
+void WaveformArea::WheelAt(const QPoint &pos, int delta) { m_wheelKeys.WheelAt(pos, delta); }
+void WaveformArea::wheelEvent(QWheelEvent *event) { m_wheelKeys.wheelEvent(event); }
+void WaveformArea::onZoomBtnClicked() { m_wheelKeys.onZoomBtnClicked(); }
+void WaveformArea::OnPinch(QGestureEvent *event) { m_wheelKeys.OnPinch(event); }
+void WaveformArea::BuildTimeDivMenu() { m_wheelKeys.BuildTimeDivMenu(); }
+void WaveformArea::onTimeDivMenuClicked(QAction *pAction) { m_wheelKeys.onTimeDivMenuClicked(pAction); }
+bool WaveformArea::SetTimeDiv(uint64_t ps) { return m_wheelKeys.SetTimeDiv(ps); }
+void WaveformArea::ZoomToRange(uint64_t a, uint64_t b) { m_wheelKeys.ZoomToRange(a, b); }
+void WaveformArea::GoToTime(uint64_t t, bool fCursor) { m_wheelKeys.GoToTime(t, fCursor); }
+void WaveformArea::onSetCenterTimeStamp(qulonglong ui64TimeStamp) { m_wheelKeys.onSetCenterTimeStamp(ui64TimeStamp); }
+void WaveformArea::PanStep(int dx) { m_wheelKeys.PanStep(dx); }
+void WaveformArea::StartInertia() { m_wheelKeys.StartInertia(); }
+void WaveformArea::StopInertia() { m_wheelKeys.StopInertia(); }
+void WaveformArea::onNewtonTimer() { m_wheelKeys.onNewtonTimer(); }
+void WaveformArea::UpdateScrollBars(bool keepEnabled) { m_wheelKeys.UpdateScrollBars(keepEnabled); }
+void WaveformArea::onHScrollBarDragged(int iValue) { m_wheelKeys.onHScrollBarDragged(iValue); }
+void WaveformArea::onHScrollBarAction(int iAction) { m_wheelKeys.onHScrollBarAction(iAction); }
+void WaveformArea::onHScroll(int iValue) { m_wheelKeys.onHScroll(iValue); }
+void WaveformArea::onVScroll(int iValue) { m_wheelKeys.onVScroll(iValue); }
+void WaveformArea::ScrollLabelRows(int steps) { m_wheelKeys.ScrollLabelRows(steps); }
+void WaveformArea::keyPressEvent(QKeyEvent *event) { m_wheelKeys.keyPressEvent(event); }
+
+// ---- WaveformMouse -------------------------------------------------------------------------------
+
+int WaveformArea::RowTop(int i) const { return m_mouse.RowTop(i); }
+int WaveformArea::RowAtY(int y) const { return m_mouse.RowAtY(y); }
+void WaveformArea::mousePressEvent(QMouseEvent *event) { m_mouse.mousePressEvent(event); }
+void WaveformArea::mouseReleaseEvent(QMouseEvent *event) { m_mouse.mouseReleaseEvent(event); }
+void WaveformArea::mouseMoveEvent(QMouseEvent *event) { m_mouse.mouseMoveEvent(event); }
+void WaveformArea::enterEvent(QEvent *event) { m_mouse.enterEvent(event); }
+void WaveformArea::leaveEvent(QEvent *event) { m_mouse.leaveEvent(event); }
+void WaveformArea::OnLeftPress(const QPoint &p, Qt::KeyboardModifiers mods) { m_mouse.OnLeftPress(p, mods); }
+void WaveformArea::OnMouseMove(const QPoint &p) { m_mouse.OnMouseMove(p); }
+void WaveformArea::ResizeColumn() { m_mouse.ResizeColumn(); }
+void WaveformArea::onVScrollTimer() { m_mouse.onVScrollTimer(); }
+void WaveformArea::EndDrags() { m_mouse.EndDrags(); }
+void WaveformArea::OnLeftRelease(const QPoint &p, Qt::KeyboardModifiers mods) { m_mouse.OnLeftRelease(p, mods); }
+void WaveformArea::MoveSelectedLabels(int position) { m_mouse.MoveSelectedLabels(position); }
+int WaveformArea::HitTestAnalogOffset(const QPoint &point) const { return m_mouse.HitTestAnalogOffset(point); }
+void WaveformArea::DragAnalogOffset(int label, const QPoint &point) { m_mouse.DragAnalogOffset(label, point); }
+void WaveformArea::OnRightPress(const QPoint &p) { m_mouse.OnRightPress(p); }
+void WaveformArea::OnRightRelease(const QPoint &p) { m_mouse.OnRightRelease(p); }
+void WaveformArea::OpenTriggerSettings() { m_mouse.OpenTriggerSettings(); }
+void WaveformArea::ApplyColumnSettings() { m_mouse.ApplyColumnSettings(); }
+
+// ---- WaveformLabels ------------------------------------------------------------------------------
+
+void WaveformArea::MakeLabelNameUnique(int i, int depth) { m_labels.MakeLabelNameUnique(i, depth); }
+bool WaveformArea::onAddLabel(LPCHINFO lpChInfo, bool fTemp) { return m_labels.onAddLabel(lpChInfo, fTemp); }
+bool WaveformArea::IsMappedChannel(int c) const { return m_labels.IsMappedChannel(c); }
+bool WaveformArea::AddDefaultLabelRecord(CHINFO &record, bool fFocus)
+{
+    return m_labels.AddDefaultLabelRecord(record, fFocus);
+}
+bool WaveformArea::onAddDefaultLabel(bool fFocus) { return m_labels.onAddDefaultLabel(fFocus); }
+bool WaveformArea::onAddDefaultParallelBus(bool fFocus) { return m_labels.onAddDefaultParallelBus(fFocus); }
+bool WaveformArea::onAddDefaultProtocol(QString strDecodeDisplayName)
+{
+    return m_labels.onAddDefaultProtocol(strDecodeDisplayName);
+}
+void WaveformArea::ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backup, bool apply)
+{
+    m_labels.ShowLabelSetting(record, count, backup, apply);
+}
+void WaveformArea::StepAnalogScale(int i, int steps) { m_labels.StepAnalogScale(i, steps); }
+bool WaveformArea::onAddSpecifiedLabel(int iCh, QString strLabelName)
+{
+    return m_labels.onAddSpecifiedLabel(iCh, strLabelName);
+}
+bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh) { return m_labels.onAddLabels(iaLACh, iaZUVCh); }
+bool WaveformArea::IsSameChInfo(const CHINFO &a, const CHINFO &b) const { return m_labels.IsSameChInfo(a, b); }
+bool WaveformArea::IsLabelExpandable(int i) const { return m_labels.IsLabelExpandable(i); }
+void WaveformArea::onLabelUpdate(LPCHINFO lpChInfo) { m_labels.onLabelUpdate(lpChInfo); }
+void WaveformArea::onDelLabel(int iIndex, bool fTemp) { m_labels.onDelLabel(iIndex, fTemp); }
+void WaveformArea::onDeleteBnClicked() { m_labels.onDeleteBnClicked(); }
+bool WaveformArea::ConfirmLabelDeletion(const QString &text) { return m_labels.ConfirmLabelDeletion(text); }
+void WaveformArea::onDelLabelOptionClicked(int iLabelDelOption) { m_labels.onDelLabelOptionClicked(iLabelDelOption); }
+void WaveformArea::onAddMenuSelected(QAction *pAction) { m_labels.onAddMenuSelected(pAction); }
+void WaveformArea::NotifyLabelChange() { m_labels.NotifyLabelChange(); }
+void WaveformArea::onUpdateChGlitchFilter(quint8 *pi8FilterOnOff, int iSize, int iValue)
+{
+    m_labels.onUpdateChGlitchFilter(pi8FilterOnOff, iSize, iValue);
+}
+void WaveformArea::UpdateGlitchMarks() { m_labels.UpdateGlitchMarks(); }
+void WaveformArea::SetDeviceChannels(int channels, int pods, bool mixed)
+{
+    m_labels.SetDeviceChannels(channels, pods, mixed);
+}
+
+// ---- WaveformLabelCompose ------------------------------------------------------------------------
+
+void WaveformArea::MergeSelectedLabels(int a) { m_labelCompose.MergeSelectedLabels(a); }
+void WaveformArea::DecomposeBusLabel(int a) { m_labelCompose.DecomposeBusLabel(a); }
+bool WaveformArea::onAddDefaultZUVLabel(bool fFocus) { return m_labelCompose.onAddDefaultZUVLabel(fFocus); }
+void WaveformArea::onZuvChMaskUpdate(int iLAMask, int iMsMask, int iDevCnt, bool fDelUnused, QStringList iaAnalogChName)
+{
+    m_labelCompose.onZuvChMaskUpdate(iLAMask, iMsMask, iDevCnt, fDelUnused, iaAnalogChName);
+}
+void WaveformArea::onDsoStackInfoUpdate(QString strSN, int iDsoChNum)
+{
+    m_labelCompose.onDsoStackInfoUpdate(strSN, iDsoChNum);
+}
+void WaveformArea::on_ResetDsoPhase() { m_labelCompose.on_ResetDsoPhase(); }
+void WaveformArea::onZd5tDsoChCfgUpdate(const LP4W_DSO_CH_CFG *pZd5tDsoChCfg)
+{
+    m_labelCompose.onZd5tDsoChCfgUpdate(pZd5tDsoChCfg);
+}
+void WaveformArea::onUpdateMappingPort(bool fMapping, QStringList strName, int iChMapBegin)
+{
+    m_labelCompose.onUpdateMappingPort(fMapping, strName, iChMapBegin);
+}
+void WaveformArea::onUpdatePodBMapping(bool fPodBMapping, bool fLoadFile)
+{
+    m_labelCompose.onUpdatePodBMapping(fPodBMapping, fLoadFile);
+}
+
+// ---- WaveformLabelSets ---------------------------------------------------------------------------
+
+void WaveformArea::onUpdateLabelSaveRecallList() { m_labelSets.onUpdateLabelSaveRecallList(); }
+int WaveformArea::LabelSaveRecallDialog(int iLabelDialogType)
+{
+    return m_labelSets.LabelSaveRecallDialog(iLabelDialogType);
+}
+void WaveformArea::onLabelBtnSaveClicked() { m_labelSets.onLabelBtnSaveClicked(); }
+void WaveformArea::onLabelBtnOverwriteClicked() { m_labelSets.onLabelBtnOverwriteClicked(); }
+void WaveformArea::onLabelBtnClearAllClicked() { m_labelSets.onLabelBtnClearAllClicked(); }
+void WaveformArea::onCloseLabelSaveRecallDialog() { m_labelSets.onCloseLabelSaveRecallDialog(); }
+void WaveformArea::DeleteAllLabels() { m_labelSets.DeleteAllLabels(); }
+void WaveformArea::RecallLabelSet(const QString &name) { m_labelSets.RecallLabelSet(name); }
+
+// ---- WaveformCsvImport ---------------------------------------------------------------------------
+
+void WaveformArea::onLableBtnImportFromCSVClicked() { m_csvImport.onLableBtnImportFromCSVClicked(); }
+void WaveformArea::onLableBtnImportFromCSVCheck() { m_csvImport.onLableBtnImportFromCSVCheck(); }
+
+// ---- WaveformSectionFiles ------------------------------------------------------------------------
+
+void WaveformArea::WaitDrawingForFile() { m_sectionFiles.WaitDrawingForFile(); }
+void WaveformArea::SetFileCaptureWidth(int32_t bytes, int64_t n) { m_sectionFiles.SetFileCaptureWidth(bytes, n); }
+int WaveformArea::GetDecodeIndex(const QString &strDecodeName)
+{
+    return WaveformSectionFiles::GetDecodeIndex(strDecodeName);
+}
+bool WaveformArea::onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly, std::atomic<int> *pFileProgress,
+                             qulonglong i64StartTS, qulonglong i64EndTS, int iSWFliterSize, bool *pfForceStop)
+{
+    return m_sectionFiles.onSaveLAW(pDataStream, fSettingOnly, pFileProgress, i64StartTS, i64EndTS, iSWFliterSize,
+                                    pfForceStop);
+}
+bool WaveformArea::onCvtSaveLAW(jXDataStream *pDataStream, uint i32FWID, bool fMappingMode,
+                                std::atomic<int> *piProgress)
+{
+    return m_sectionFiles.onCvtSaveLAW(pDataStream, i32FWID, fMappingMode, piProgress);
+}
+bool WaveformArea::onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress, bool *pfForceStop)
+{
+    return m_sectionFiles.onLoadLAW(pDataStream, pFileLoadProgress, pfForceStop);
+}
+void WaveformArea::ApplyLoadedSection(jx::section::ViewSection &section, bool fFile)
+{
+    m_sectionFiles.ApplyLoadedSection(section, fFile);
+}
+void WaveformArea::ApplyFileStage() { m_sectionFiles.ApplyFileStage(); }
+
+// ---- WaveformSwapData ----------------------------------------------------------------------------
+
+bool WaveformArea::SaveRawData(jXDataStream *pStream, bool fRelease, std::atomic<int> *piProgress, bool fFromSWFilter)
+{
+    return m_swapData.SaveRawData(pStream, fRelease, piProgress, fFromSWFilter);
+}
+bool WaveformArea::LoadRawData(jXDataStream *pStream, std::atomic<int> *piProgress)
+{
+    return m_swapData.LoadRawData(pStream, piProgress);
+}
+bool WaveformArea::GetAnalogSaveRange(qint64 i64Start, qint64 i64End, qint64 *pi64First, qint64 *pi64Last) const
+{
+    return m_swapData.GetAnalogSaveRange(i64Start, i64End, pi64First, pi64Last);
+}
+QStringList WaveformArea::GetDecodeChannelNames(int iLabel) const { return m_swapData.GetDecodeChannelNames(iLabel); }
+
+// ---- WaveformForeignSettings ---------------------------------------------------------------------
+
+bool WaveformArea::onLoadForeignLAW(const WaveFileLoader *pWaveFileLoader)
+{
+    return m_foreignSettings.onLoadForeignLAW(pWaveFileLoader);
+}
+
+// ---- WaveformAnalogExport ------------------------------------------------------------------------
+
+void WaveformArea::GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked) const
+{
+    m_analogExport.GetAnalogChannelLists(pOwn, pStacked);
+}
+bool WaveformArea::onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress,
+                                const bool *pfForceStop)
+{
+    return m_analogExport.onSaveAnalog(cSetting, pFileLoadProgress, pfForceStop);
+}
+
+// ---- WaveformCaptureControl ----------------------------------------------------------------------
+
+void WaveformArea::SelectSampleStorage(bool mapped) { m_captureControl.SelectSampleStorage(mapped); }
+void WaveformArea::onDataUpdate() { m_captureControl.onDataUpdate(); }
+void WaveformArea::onStartCapture() { m_captureControl.onStartCapture(); }
+void WaveformArea::onStopCapture() { m_captureControl.onStopCapture(); }
+void WaveformArea::onStopCaptureEx(bool fRunDecode) { m_captureControl.onStopCaptureEx(fRunDecode); }
+void WaveformArea::RunDecodeAll() { m_captureControl.RunDecodeAll(); }
+void WaveformArea::RunDecode(int label) { m_captureControl.RunDecode(label); }
+void WaveformArea::onbnProtocolSettingClicked() { m_captureControl.onbnProtocolSettingClicked(); }
+void WaveformArea::SetDecodeHandler(int i, LaDecodeHandler *handler) { m_captureControl.SetDecodeHandler(i, handler); }
+void WaveformArea::onClearWaveform() { m_captureControl.onClearWaveform(); }
+void WaveformArea::onClearWaveformEx() { m_captureControl.onClearWaveformEx(); }
+void WaveformArea::WaitDataIdle() { m_captureControl.WaitDataIdle(); }
+void WaveformArea::ClearBusy() { m_captureControl.ClearBusy(); }
+void WaveformArea::onUpdateCaptureTime(qulonglong i64CaptureTime)
+{
+    m_captureControl.onUpdateCaptureTime(i64CaptureTime);
+}
+void WaveformArea::SetCaptureTimeRange(const int64_t *pStopClock, const int64_t *pTrigClock)
+{
+    m_captureControl.SetCaptureTimeRange(pStopClock, pTrigClock);
+}
+void WaveformArea::onUpdateChActivity(qulonglong i64ChActZero_L, qulonglong i64ChActZero_H, qulonglong i64ChActOne_L,
+                                      qulonglong i64ChActOne_H)
+{
+    m_captureControl.onUpdateChActivity(i64ChActZero_L, i64ChActZero_H, i64ChActOne_L, i64ChActOne_H);
+}
+void WaveformArea::onUpdatePodConnectMask(qulonglong i64ChMaskL, qulonglong i64ChMaskH)
+{
+    m_captureControl.onUpdatePodConnectMask(i64ChMaskL, i64ChMaskH);
+}
+void WaveformArea::on_setFwDataWidth(qulonglong i64FwDataL, qulonglong i64FwDataH)
+{
+    m_captureControl.on_setFwDataWidth(i64FwDataL, i64FwDataH);
+}
+void WaveformArea::onDsoStackInfoUpdateVISA(QString, int) {}
+void WaveformArea::onWaveErrorOccur(qlonglong i64Timestamp, int iCount)
+{
+    m_captureControl.onWaveErrorOccur(i64Timestamp, iCount);
+}
+void WaveformArea::UpdateMaxTimeDivIndex() { m_captureControl.UpdateMaxTimeDivIndex(); }
+int WaveformArea::ComputeMaxTimeDivIndex() const { return m_captureControl.ComputeMaxTimeDivIndex(); }
+void WaveformArea::ReloadDisplay(bool deferDecode) { m_captureControl.ReloadDisplay(deferDecode); }

@@ -17,6 +17,23 @@
 #include "apps/mixscope/records/view/ReportPictureRequest.h"
 #include "core/triggers/clause/dialog/WaveformLabelTable.h"
 #include "apps/mixscope/waveform/view/WaveformCommentBoxes.h"
+#include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+#include "apps/mixscope/waveform/view/WaveformCaptureControl.h"
+#include "apps/mixscope/waveform/files/WaveformAnalogExport.h"
+#include "apps/mixscope/waveform/files/WaveformForeignSettings.h"
+#include "apps/mixscope/waveform/files/WaveformSwapData.h"
+#include "apps/mixscope/waveform/files/WaveformSectionFiles.h"
+#include "apps/mixscope/waveform/view/WaveformCsvImport.h"
+#include "apps/mixscope/waveform/view/WaveformLabelSets.h"
+#include "apps/mixscope/waveform/view/WaveformLabelCompose.h"
+#include "apps/mixscope/waveform/view/WaveformLabels.h"
+#include "apps/mixscope/waveform/view/WaveformMouse.h"
+#include "apps/mixscope/waveform/view/WaveformWheelKeys.h"
+#include "apps/mixscope/waveform/view/WaveformHover.h"
+#include "apps/mixscope/waveform/view/WaveformCursorMenu.h"
+#include "apps/mixscope/waveform/view/WaveformComments.h"
+#include "apps/mixscope/waveform/view/WaveformReportPictures.h"
+#include "apps/mixscope/waveform/view/WaveformZoomStrip.h"
 
 #include <atomic>
 #include <QCursor>
@@ -80,6 +97,25 @@ class WaveformArea : public QWidget,
                      public WaveformViewDoor
 {
     Q_OBJECT
+    // The parts: each holds one kind of work on the view's state and reaches it as a friend.
+    friend class WaveformCursorSearch;
+    friend class WaveformCaptureControl;
+    friend class WaveformAnalogExport;
+    friend class WaveformForeignSettings;
+    friend class WaveformSwapData;
+    friend class WaveformSectionFiles;
+    friend class WaveformCsvImport;
+    friend class WaveformLabelSets;
+    friend class WaveformLabelCompose;
+    friend class WaveformLabels;
+    friend class WaveformMouse;
+    friend class WaveformWheelKeys;
+    friend class WaveformHover;
+    friend class WaveformCursorMenu;
+    friend class WaveformComments;
+    friend class WaveformReportPictures;
+    friend class WaveformZoomStrip;
+
 public:
     static constexpr int kMaxLabels = WaveformViewDoor::kMaxLabels;
 
@@ -199,11 +235,6 @@ public:
     // The drawing pass into two painters (background, overlay).
     void DrawView(QPainter &A, QPainter &B);
 
-    // ---- Zoom and scrolling (WaveformWheelKeys.cpp) --------------------------------------------
-    // The minimum sample period of the enclosing window in ps (0: none, or no window).
-    uint64_t MinSamplePeriod() const;
-    // Step i lies at or under the period limit (the view never zooms in past it).
-    bool IsUnderPeriodLimit(int i) const;
     bool SetTimeDiv(uint64_t ps);
     void ZoomToRange(uint64_t a, uint64_t b);
     void BuildTimeDivMenu();
@@ -260,7 +291,7 @@ public:
     static QStringList DecoderDisplayNames();
 
     // ---- Cursor search (WaveformCursorSearch.cpp) ----------------------------------------------
-    bool GetCursorMoveResult();
+    bool GetCursorMoveResult() { return m_fCursorMoveResult; }
 
     // ---- Zoom strip (WaveformZoomStrip.cpp) ----------------------------------------------------
     int GetZoomWindowHeight(int selection) const;
@@ -326,7 +357,8 @@ public:
     void GetAnalogChannelLists(QList<int> *pOwn, QList<int> *pStacked) const;
     // Writes the instrument's own analog channels as the record chooses (progress 0..10000, the
     // stop flag polled); runs on the wait dialog's worker while the window does not capture.
-    bool onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress, const bool *pfForceStop);
+    bool onSaveAnalog(const jx::files::SaveAnalogSetting &cSetting, std::atomic<int> *pFileLoadProgress,
+                      const bool *pfForceStop);
     QStringList GetDecodeChannelNames(int iLabel) const;
     static int GetDecodeIndex(const QString &strDecodeName);
     // The glitch filter's block files the savers read instead of the lists (null: none).
@@ -379,7 +411,6 @@ public:
     bool IsSameChInfo(const CHINFO &a, const CHINFO &b) const;
     void UpdateGlitchMarks();
     void SetDeviceChannels(int channels, int pods, bool mixed);
-    void SetPortMapping(const QStringList &names, int first);
 
     // WaveformLabelTable
     int GetLabelCount() const override { return m_iLabelCount; }
@@ -422,7 +453,8 @@ public slots:
     bool onSaveLAW(jXDataStream *pDataStream, bool fSettingOnly = false, std::atomic<int> *pFileProgress = nullptr,
                    qulonglong i64StartTS = ~0ull, qulonglong i64EndTS = ~0ull, int iSWFliterSize = 0,
                    bool *pfForceStop = nullptr);
-    bool onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress = nullptr, bool *pfForceStop = nullptr);
+    bool onLoadLAW(jXDataStream *pDataStream, std::atomic<int> *pFileLoadProgress = nullptr,
+                   bool *pfForceStop = nullptr);
     bool onLoadForeignLAW(const WaveFileLoader *pWaveFileLoader);
     bool onCvtSaveLAW(jXDataStream *pDataStream, uint i32FWID, bool fMappingMode, std::atomic<int> *piProgress);
     bool onAddDefaultZUVLabel(bool fFocus = true);
@@ -524,6 +556,10 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The event that runs a decode deferred by ReloadDisplay, and the trigger's cursor (T).
+    static constexpr int kDeferredDecodeEvent = 1003;
+    static constexpr int kTriggerCursor = 19;
+
     // Files (waveform/files).
     // Raises the data-busy flag and waits for a drawing pass in 50 ms steps; after the 100th the
     // "Err" warning is queued to the GUI thread once and the wait goes on.
@@ -536,23 +572,14 @@ private:
     void ApplyFileStage();
     int ComputeMaxTimeDivIndex() const;
     void BuildAddMenu();
-    // Saves the label table and its decode settings as a set (the name is checked by the caller).
-    void SaveLabelSetNow(const QString &name);
     void RecallLabelSet(const QString &name);
     void DeleteAllLabels();
     void LayoutLabelRows();
     void RunDecodeAll();
-    int NextDefaultChannel() const;
-    // The channels a new decode label starts on: the focus label's first channel and the ones
-    // after it, one for each of the decoder's inputs.
-    QVector<int32_t> NewDecodeChannels(int inputs) const;
-    // Only the last label selected (none unless select), every widget's kind renewed.
-    void SelectOnlyLastLabel(bool select);
     // Channel c lies in the port mapping range.
     bool IsMappedChannel(int c) const;
     // A bus, or a decode label whose decoder allows member rows.
     bool IsLabelExpandable(int i) const;
-    void StopAllDecodes();
     int TotalLabelHeight() const;
     void RenderSnapshot();
 
@@ -562,60 +589,23 @@ private:
     void OnLeftRelease(const QPoint &p, Qt::KeyboardModifiers mods);
     void OnRightRelease(const QPoint &p);
     void OnMouseMove(const QPoint &p);
-    void ApplySelectionRule(int row, Qt::KeyboardModifiers mods);
     void ResizeColumn();
-    // The drop place of view y in the label area: before row *row (insert), on it (combine);
-    // false while nothing may be dropped.
-    bool DropTarget(int y, int *row, bool *onRow) const;
-    // The column whose right gap holds p (-1 none); 0 is the label area.
-    int ColumnGapAt(const QPoint &p) const;
-    int RowEdgeAt(const QPoint &p) const;
     void EndDrags();
-    void StartLabelAutoScroll();
     bool IsPulseCensusKey(QKeyEvent *event) const;
-    void RunPulseCensus();
-    void RunPulseSearchPrompts();
     // The warning box of a label deletion with Yes and No; true for Yes.
     bool ConfirmLabelDeletion(const QString &text);
     // Adds a default label; selects it alone (or nothing without fFocus) and makes it the focus.
     bool AddDefaultLabelRecord(CHINFO &record, bool fFocus);
-    // Search (WaveformCursorSearch.cpp).
-    void SearchHint(const char *text);
-    bool CheckSearchSlots(int ref, int cursor, int count) const;
-    // The common start: result false, slots checked, the empty capture and (checkEnds) the
-    // ends refused; R the reference time. False ends the search.
-    bool BeginSearch(int ref, int cursor, int count, bool right, bool checkEnds, uint64_t *R);
-    void FinishSearch(int cursor, int placed, bool complete, bool right);
-    void PlaceSearchCursor(int slot, uint64_t t);
-    uint64_t EntryHolding(uint64_t R) const;
-    // Zoom strip (WaveformZoomStrip.cpp).
-    bool CaptureStretch(uint64_t *ts0, uint64_t *tN) const;
-    jx::waveform::WaveformWindow WholeCaptureWindow(uint64_t start, uint64_t span, int columns,
-                                                    std::vector<uint64_t> &table) const;
-    void DrawStripRow(QPainter &A, QPainter &B, const jx::waveform::WaveformScene &scene,
-                      const jx::waveform::WaveformWindow &window, int k, int y, int w, int h, bool drawable);
-    QPixmap DrawLabelOver(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture, bool wholeCapture);
     // Comments (WaveformComments.cpp).
     QWidget *CommentParent();
     // Each box's marker over the data rectangle (x, y, w, h), for the view's times and row offset.
     void DrawComments(QPainter *p, int x, int y, int w, int h, quint64 viewStart, quint64 viewEnd, int yOffset);
     void ConnectCommentBox(QWidget *box);
-    void MakeCommentBox(LPCOMMENT_INFO pCmt, QRect rect, int iCmtIdx, const char *title);
-    int SenderCommentIndex() const;
     // Deletes every box and record, the menu left as it is.
     void FreeAllComments();
-    // Zoom (WaveformWheelKeys.cpp).
-    void ZoomStep(const QPoint &pos, int steps);
-    void SetStepKeepingCentre(int index);
     void PanStep(int dx);
     void StartInertia();
-    void ArmNewtonTick();
     void OnPinch(QGestureEvent *event);
-    void CentreOnCursor(int c);
-    uint64_t SpanOfStep(int i) const;
-    // start limited to the capture: the capture end less half a span at most, the first time
-    // stamp for a capture shorter than half a span.
-    uint64_t ClampStart(int64_t start) const;
 
     // Capture (wrapped data classes).
     std::unique_ptr<CaptureLists> m_pCaptureLists;
@@ -758,4 +748,23 @@ private:
     int m_iCommentCount = 0;
     int m_iCommentAddState = 0;
     QPoint m_ptCommentStart, m_ptCommentEnd;
+
+    // The parts (see the friends above). Each holds only the view; the view keeps the state.
+    WaveformCursorSearch m_search{*this};
+    WaveformCaptureControl m_captureControl{*this};
+    WaveformAnalogExport m_analogExport{*this};
+    WaveformForeignSettings m_foreignSettings{*this};
+    WaveformSwapData m_swapData{*this};
+    WaveformSectionFiles m_sectionFiles{*this};
+    WaveformCsvImport m_csvImport{*this};
+    WaveformLabelSets m_labelSets{*this};
+    WaveformLabelCompose m_labelCompose{*this};
+    WaveformLabels m_labels{*this};
+    WaveformMouse m_mouse{*this};
+    WaveformWheelKeys m_wheelKeys{*this};
+    WaveformHover m_hover{*this};
+    WaveformCursorMenu m_cursorMenu{*this};
+    WaveformComments m_comments{*this};
+    WaveformReportPictures m_reportPictures{*this};
+    WaveformZoomStrip m_zoomStrip{*this};
 };

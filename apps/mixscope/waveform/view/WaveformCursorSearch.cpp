@@ -1,6 +1,9 @@
 // The cursor searches of the cursor-move panel and the remote commands (edges, time steps,
 // values, decoded texts, pulse widths), the Move To targets, and the two pulse tools of the
-// keyboard (the width census and the search prompts). All run on the GUI thread to the end.
+// keyboard (the width census and the search prompts). All run on the GUI thread to the end; the
+// view's slots of the same names hand their calls here and the view keeps the cursors and result.
+#include "apps/mixscope/waveform/view/WaveformCursorSearch.h"
+
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 
 #include "core/data/CaptureLists.h"
@@ -73,81 +76,82 @@ bool PassesCondition(int condition, int64_t w, int64_t t1, int64_t t2)
 
 } // namespace
 
-void WaveformArea::SearchHint(const char *text)
+void WaveformCursorSearch::SearchHint(const char *text)
 {
-    ShowHintMessage(this, tr(text));
+    ShowHintMessage(&m_view, WaveformArea::tr(text));
 }
 
-bool WaveformArea::CheckSearchSlots(int ref, int cursor, int count) const
+bool WaveformCursorSearch::CheckSearchSlots(int ref, int cursor, int count) const
 {
     return ref >= 0 && ref < kCursorCount && cursor >= 0 && cursor < kCursorCount && count >= 1 &&
            cursor + count <= kCursorCount;
 }
 
-bool WaveformArea::BeginSearch(int ref, int cursor, int count, bool right, bool checkEnds, uint64_t *R)
+bool WaveformCursorSearch::BeginSearch(int ref, int cursor, int count, bool right, bool checkEnds, uint64_t *R)
 {
-    m_fCursorMoveResult = false;
+    m_view.m_fCursorMoveResult = false;
     if (!CheckSearchSlots(ref, cursor, count))
         return false;
-    const uint64_t n = m_pCaptureLists->EntryCount();
+    const uint64_t n = m_view.m_pCaptureLists->EntryCount();
     if (n == 0) {
-        SearchHint(QT_TR_NOOP("Waveform is empty!"));
-        emit sig_CursorMoved_WithIdx(cursor);
+        SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Waveform is empty!"));
+        emit m_view.sig_CursorMoved_WithIdx(cursor);
         return false;
     }
-    *R = m_CursorInfo.fShow[ref] ? uint64_t(m_CursorInfo.i64Position[ref]) : 0;
+    *R = m_view.m_CursorInfo.fShow[ref] ? uint64_t(m_view.m_CursorInfo.i64Position[ref]) : 0;
     if (checkEnds) {
-        if (right && *R >= m_pCaptureLists->TimeStamp(n - 1)) {
-            SearchHint(QT_TR_NOOP("Search reached the end of waveform!"));
+        if (right && *R >= m_view.m_pCaptureLists->TimeStamp(n - 1)) {
+            SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Search reached the end of waveform!"));
             return false;
         }
-        if (!right && *R <= m_pCaptureLists->TimeStamp(0)) {
-            SearchHint(QT_TR_NOOP("Search reached the beginning of waveform!"));
+        if (!right && *R <= m_view.m_pCaptureLists->TimeStamp(0)) {
+            SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Search reached the beginning of waveform!"));
             return false;
         }
     }
     return true;
 }
 
-void WaveformArea::FinishSearch(int cursor, int placed, bool complete, bool right)
+void WaveformCursorSearch::FinishSearch(int cursor, int placed, bool complete, bool right)
 {
     if (!complete)
-        SearchHint(right ? QT_TR_NOOP("Search reached the end of waveform!")
-                         : QT_TR_NOOP("Search reached the beginning of waveform!"));
-    m_fCursorMoveResult = complete;
-    emit sig_CursorMoved();
-    emit sig_CursorUpdate(&m_CursorInfo);
+        SearchHint(right ? QT_TRANSLATE_NOOP("WaveformArea", "Search reached the end of waveform!")
+                         : QT_TRANSLATE_NOOP("WaveformArea", "Search reached the beginning of waveform!"));
+    m_view.m_fCursorMoveResult = complete;
+    emit m_view.sig_CursorMoved();
+    emit m_view.sig_CursorUpdate(&m_view.m_CursorInfo);
     if (placed > 0)
-        GoToTime(uint64_t(m_CursorInfo.i64Position[cursor]), false);
-    update();
+        m_view.GoToTime(uint64_t(m_view.m_CursorInfo.i64Position[cursor]), false);
+    m_view.update();
 }
 
-void WaveformArea::PlaceSearchCursor(int slot, uint64_t t)
+void WaveformCursorSearch::PlaceSearchCursor(int slot, uint64_t t)
 {
-    m_CursorInfo.i64Position[slot] = int64_t(t);
-    m_CursorInfo.fShow[slot] = 1;
+    m_view.m_CursorInfo.i64Position[slot] = int64_t(t);
+    m_view.m_CursorInfo.fShow[slot] = 1;
 }
 
 // The entry that holds R (the last with a time stamp at or before R; 0 before the first).
-uint64_t WaveformArea::EntryHolding(uint64_t R) const
+uint64_t WaveformCursorSearch::EntryHolding(uint64_t R) const
 {
-    const uint64_t n = m_pCaptureLists->EntryCount();
-    uint64_t u = jx::data::FindSampleIndex(*m_pCaptureLists, 0, n - 1, R);
-    if (u > 0 && m_pCaptureLists->TimeStamp(u) > R)
+    const uint64_t n = m_view.m_pCaptureLists->EntryCount();
+    uint64_t u = jx::data::FindSampleIndex(*m_view.m_pCaptureLists, 0, n - 1, R);
+    if (u > 0 && m_view.m_pCaptureLists->TimeStamp(u) > R)
         --u;
     return u;
 }
 
-void WaveformArea::onCursorMoveByEdge(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iChannel,
+void WaveformCursorSearch::onCursorMoveByEdge(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                              int iChannel,
                                       int iEdgeCount, int iEdgeType)
 {
-    m_fCursorMoveResult = false;
-    if (iChannel < 0 || iChannel >= 8 * m_pCaptureLists->m_u16SampleBytes || iEdgeCount < 1)
+    m_view.m_fCursorMoveResult = false;
+    if (iChannel < 0 || iChannel >= 8 * m_view.m_pCaptureLists->m_u16SampleBytes || iEdgeCount < 1)
         return;
     uint64_t R = 0;
     if (!BeginSearch(iRefCursor, iCursor, iCursorCount, fMoveRight, true, &R))
         return;
-    CaptureLists &lists = *m_pCaptureLists;
+    CaptureLists &lists = *m_view.m_pCaptureLists;
     const uint64_t n = lists.EntryCount();
     const uint32_t c = uint32_t(iChannel);
     auto accepted = [&](uint64_t u) {
@@ -158,7 +162,8 @@ void WaveformArea::onCursorMoveByEdge(int iRefCursor, int iCursor, int iCursorCo
     };
     int placed = 0, counter = iEdgeCount;
     if (fMoveRight) {
-        for (uint64_t u = std::max<uint64_t>(1, jx::data::FindSampleIndex(lists, 0, n - 1, R)); u < n && placed < iCursorCount;
+        for (uint64_t u = std::max<uint64_t>(1, jx::data::FindSampleIndex(lists, 0, n - 1, R)); u < n
+             && placed < iCursorCount;
              ++u) {
             if (lists.TimeStamp(u) <= R || !accepted(u) || --counter > 0)
                 continue;
@@ -176,17 +181,17 @@ void WaveformArea::onCursorMoveByEdge(int iRefCursor, int iCursor, int iCursorCo
     FinishSearch(iCursor, placed, placed == iCursorCount, fMoveRight);
 }
 
-void WaveformArea::onCursorMoveByTime(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+void WaveformCursorSearch::onCursorMoveByTime(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
                                       qulonglong i64Time_ps)
 {
-    m_fCursorMoveResult = false;
+    m_view.m_fCursorMoveResult = false;
     if (!CheckSearchSlots(iRefCursor, iCursor, iCursorCount))
         return;
-    uint64_t R = m_CursorInfo.fShow[iRefCursor] ? uint64_t(m_CursorInfo.i64Position[iRefCursor]) : 0;
+    uint64_t R = m_view.m_CursorInfo.fShow[iRefCursor] ? uint64_t(m_view.m_CursorInfo.i64Position[iRefCursor]) : 0;
     uint64_t T = i64Time_ps;
-    const uint64_t n = m_pCaptureLists->EntryCount();
-    const uint64_t L = n ? m_pCaptureLists->TimeStamp(0) : m_range.m_i64DisplayStart;
-    const uint64_t H = n ? m_pCaptureLists->TimeStamp(n - 1) : 0;
+    const uint64_t n = m_view.m_pCaptureLists->EntryCount();
+    const uint64_t L = n ? m_view.m_pCaptureLists->TimeStamp(0) : m_view.m_range.m_i64DisplayStart;
+    const uint64_t H = n ? m_view.m_pCaptureLists->TimeStamp(n - 1) : 0;
     for (int k = 0; k < iCursorCount; ++k) {
         if (fMoveRight) {
             if (R + T > H || R + T < R) {
@@ -206,20 +211,21 @@ void WaveformArea::onCursorMoveByTime(int iRefCursor, int iCursor, int iCursorCo
     FinishSearch(iCursor, iCursorCount, true, fMoveRight);
 }
 
-void WaveformArea::onCursorMoveByValueMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+void WaveformCursorSearch::onCursorMoveByValueMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                                    int iLabel,
                                             qulonglong i64Value, qulonglong i64Mask)
 {
-    m_fCursorMoveResult = false;
-    if (iLabel < 0 || iLabel >= m_iLabelCount)
+    m_view.m_fCursorMoveResult = false;
+    if (iLabel < 0 || iLabel >= m_view.m_iLabelCount)
         return;
     uint64_t R = 0;
     if (!BeginSearch(iRefCursor, iCursor, iCursorCount, fMoveRight, true, &R))
         return;
-    CaptureLists &lists = *m_pCaptureLists;
+    CaptureLists &lists = *m_view.m_pCaptureLists;
     const int bytes = lists.m_u16SampleBytes;
     const size_t width = static_cast<size_t>(bytes);
     Pattern mask(width, 0), value(width, 0), a(width), b(width);
-    const CHINFO &label = m_pChInfo[iLabel];
+    const CHINFO &label = m_view.m_pChInfo[iLabel];
     for (int i = 0; label.piChannel && i < label.iChCount; ++i) {
         const int c = label.piChannel[i];
         if (c < 0 || c >= 8 * bytes)
@@ -261,32 +267,33 @@ void WaveformArea::onCursorMoveByValueMatch(int iRefCursor, int iCursor, int iCu
     FinishSearch(iCursor, placed, placed == iCursorCount, fMoveRight);
 }
 
-void WaveformArea::onCursorMoveByTextMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+void WaveformCursorSearch::onCursorMoveByTextMatch(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                                   int iLabel,
                                            QString strText)
 {
-    m_fCursorMoveResult = false;
-    if (iLabel < 0 || iLabel >= m_iLabelCount || !CheckSearchSlots(iRefCursor, iCursor, iCursorCount))
+    m_view.m_fCursorMoveResult = false;
+    if (iLabel < 0 || iLabel >= m_view.m_iLabelCount || !CheckSearchSlots(iRefCursor, iCursor, iCursorCount))
         return;
-    if (m_pCaptureLists->EntryCount() == 0) {
-        SearchHint(QT_TR_NOOP("Waveform is empty!"));
-        emit sig_CursorMoved_WithIdx(iCursor);
+    if (m_view.m_pCaptureLists->EntryCount() == 0) {
+        SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Waveform is empty!"));
+        emit m_view.sig_CursorMoved_WithIdx(iCursor);
         return;
     }
-    LaDecodeHandler *handler = DecodeHandler(iLabel);
+    LaDecodeHandler *handler = m_view.DecodeHandler(iLabel);
     if (!handler) {
-        SearchHint(QT_TR_NOOP("Decoder is not available!"));
-        emit sig_CursorMoved_WithIdx(iCursor);
+        SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Decoder is not available!"));
+        emit m_view.sig_CursorMoved_WithIdx(iCursor);
         return;
     }
     int32_t position = 0;
     bool found = false;
-    uint64_t t = m_CursorInfo.fShow[iRefCursor] ? uint64_t(m_CursorInfo.i64Position[iRefCursor]) : 0;
+    uint64_t t = m_view.m_CursorInfo.fShow[iRefCursor] ? uint64_t(m_view.m_CursorInfo.i64Position[iRefCursor]) : 0;
     for (int k = 0; k < iCursorCount; ++k) {
         const int64_t hit = handler->FindTextBoundary(t, fMoveRight, strText, &position, &found);
         if (hit < 0) {
-            SearchHint(QT_TR_NOOP("No more search result in the waveform!"));
+            SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "No more search result in the waveform!"));
             if (k > 0)
-                GoToTime(uint64_t(m_CursorInfo.i64Position[iCursor]), false);
+                m_view.GoToTime(uint64_t(m_view.m_CursorInfo.i64Position[iCursor]), false);
             return;
         }
         t = uint64_t(hit);
@@ -295,32 +302,33 @@ void WaveformArea::onCursorMoveByTextMatch(int iRefCursor, int iCursor, int iCur
     FinishSearch(iCursor, iCursorCount, true, fMoveRight);
 }
 
-void WaveformArea::onCursorMoveByPulseWidth(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight, int iLabel,
+void WaveformCursorSearch::onCursorMoveByPulseWidth(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+                                                    int iLabel,
                                             int iPulseType, int iCondition, qlonglong iT1_ps, qlonglong iT2_ps)
 {
     onCursorMoveByPulseWidthNew(iRefCursor, iCursor, iCursorCount, fMoveRight, iLabel, iPulseType, iCondition, iT1_ps,
                                 iT2_ps);
 }
 
-void WaveformArea::onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
+void WaveformCursorSearch::onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int iCursorCount, bool fMoveRight,
                                                int iLabel, int iPulseType, int iCondition, qlonglong iT1_ps,
                                                qlonglong iT2_ps)
 {
-    m_fCursorMoveResult = false;
-    if (iLabel < 0 || iLabel >= m_iLabelCount)
+    m_view.m_fCursorMoveResult = false;
+    if (iLabel < 0 || iLabel >= m_view.m_iLabelCount)
         return;
     uint64_t R = 0;
     if (!BeginSearch(iRefCursor, iCursor, iCursorCount, fMoveRight, true, &R))
         return;
-    CaptureLists &lists = *m_pCaptureLists;
+    CaptureLists &lists = *m_view.m_pCaptureLists;
     const size_t width = lists.m_u16SampleBytes;
     Pattern M(width, 0), a(width), b(width);
-    const CHINFO &label = m_pChInfo[iLabel];
+    const CHINFO &label = m_view.m_pChInfo[iLabel];
     int32_t count = label.iChCount;
     const int32_t *list = label.piChannel;
     if (label.iType == kLabelDecode) {
         // The decoder's inputs; a decode label without a handler keeps its own list.
-        if (const int32_t *inputs = GetDecodeChannel(iLabel, &count); inputs)
+        if (const int32_t *inputs = m_view.GetDecodeChannel(iLabel, &count); inputs)
             list = inputs;
         else
             count = label.iChCount;
@@ -342,7 +350,8 @@ void WaveformArea::onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int 
     // right, before it searching left. The pulse starts at the earlier of the two changes.
     auto meet = [&](uint64_t t, const Pattern &V) {
         const uint64_t width = fMoveRight ? t - lastChange : lastChange - t;
-        if (haveChange && levelPasses(V) && PassesCondition(iCondition, int64_t(width), int64_t(iT1_ps), int64_t(iT2_ps)))
+        if (haveChange && levelPasses(V) && PassesCondition(iCondition, int64_t(width), int64_t(iT1_ps),
+                                                            int64_t(iT2_ps)))
             PlaceSearchCursor(iCursor + placed++, fMoveRight ? lastChange : t);
         haveChange = true;
         lastChange = t;
@@ -369,22 +378,17 @@ void WaveformArea::onCursorMoveByPulseWidthNew(int iRefCursor, int iCursor, int 
     FinishSearch(iCursor, placed, placed == iCursorCount, fMoveRight);
 }
 
-bool WaveformArea::GetCursorMoveResult()
-{
-    return m_fCursorMoveResult;
-}
-
 // ---- Move To ---------------------------------------------------------------------------------
 
-void WaveformArea::onMoveToAction(QAction *pAction)
+void WaveformCursorSearch::onMoveToAction(QAction *pAction)
 {
     if (!pAction)
         return;
     const int code = pAction->data().toInt();
-    CaptureLists &lists = *m_pCaptureLists;
+    CaptureLists &lists = *m_view.m_pCaptureLists;
     const uint64_t n = lists.EntryCount();
     if (n < 2) {
-        SearchHint(QT_TR_NOOP("Waveform is empty!"));
+        SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "Waveform is empty!"));
         return;
     }
     uint64_t target = 0;
@@ -393,29 +397,29 @@ void WaveformArea::onMoveToAction(QAction *pAction)
     case 1: target = lists.TimeStamp(1); break;
     case 3: target = lists.TimeStamp(n - 1); break;
     case 4: target = lists.TimeStamp(n - 2); break;
-    case 6: target = m_timing.m_fTrigValid ? uint64_t(m_timing.m_i64TrigTS) : 0; break;
+    case 6: target = m_view.m_timing.m_fTrigValid ? uint64_t(m_view.m_timing.m_i64TrigTS) : 0; break;
     case 2:
     case 5: {
         const size_t width = lists.m_u16SampleBytes;
         Pattern mask(width, 0), ref(width), cur(width);
         bool any = false;
-        for (int i = 0; i < m_iLabelCount; ++i) {
-            if (!m_pLabelWidget[i] || !m_pLabelWidget[i]->m_fSelected)
+        for (int i = 0; i < m_view.m_iLabelCount; ++i) {
+            if (!m_view.m_pLabelWidget[i] || !m_view.m_pLabelWidget[i]->m_fSelected)
                 continue;
             any = true;
-            const CHINFO &l = m_pChInfo[i];
+            const CHINFO &l = m_view.m_pChInfo[i];
             int32_t count = 0;
             const int32_t *list = nullptr;
             if (l.iType == kLabelSignal || l.iType == kLabelGroup) {
                 list = l.piChannel;
                 count = l.iChCount;
             } else if (l.iType == kLabelDecode) {
-                list = GetDecodeChannel(i, &count);
+                list = m_view.GetDecodeChannel(i, &count);
             }
             AddChannels(mask, list, count);
         }
         if (!any) {
-            SearchHint(QT_TR_NOOP("No Channel Label Selected!"));
+            SearchHint(QT_TRANSLATE_NOOP("WaveformArea", "No Channel Label Selected!"));
             return;
         }
         bool found = false;
@@ -439,8 +443,8 @@ void WaveformArea::onMoveToAction(QAction *pAction)
             }
         }
         if (!found) {
-            SearchHint(code == 2 ? QT_TR_NOOP("Search reached the end of waveform!")
-                                 : QT_TR_NOOP("Search reached the beginning of waveform!"));
+            SearchHint(code == 2 ? QT_TRANSLATE_NOOP("WaveformArea", "Search reached the end of waveform!")
+                                 : QT_TRANSLATE_NOOP("WaveformArea", "Search reached the beginning of waveform!"));
             return;
         }
         break;
@@ -448,23 +452,25 @@ void WaveformArea::onMoveToAction(QAction *pAction)
     default:
         if (code < 4096 || code > 4096 + 25)
             return;
-        target = uint64_t(m_CursorInfo.i64Position[code - 4096]);
+        target = uint64_t(m_view.m_CursorInfo.i64Position[code - 4096]);
         break;
     }
-    GoToTime(target, false);
+    m_view.GoToTime(target, false);
 }
 
 // ---- Pulse tools of the keyboard -------------------------------------------------------------
 
-void WaveformArea::RunPulseCensus()
+void WaveformCursorSearch::RunPulseCensus()
 {
     const char letters[] = {'A', 'H', 'L'};
-    const char *questions[] = {QT_TR_NOOP("Measure All Pulse?"), QT_TR_NOOP("Measure High Pulse?"),
-                               QT_TR_NOOP("Measure Low Pulse?")};
+    const char *questions[] = {QT_TRANSLATE_NOOP("WaveformArea", "Measure All Pulse?"),
+                               QT_TRANSLATE_NOOP("WaveformArea", "Measure High Pulse?"),
+                               QT_TRANSLATE_NOOP("WaveformArea", "Measure Low Pulse?")};
     int choice = -1;
     for (int q = 0; q < 3 && choice < 0; ++q) {
-        QMessageBox box(QMessageBox::Question, tr("Start Pulse Calculation"), tr(questions[q]),
-                        QMessageBox::Yes | QMessageBox::No, this);
+        QMessageBox box(QMessageBox::Question, WaveformArea::tr("Start Pulse Calculation"),
+                        WaveformArea::tr(questions[q]),
+                        QMessageBox::Yes | QMessageBox::No, &m_view);
         if (modalDialogs().execMessageBox(box) == QMessageBox::Yes)
             choice = q;
     }
@@ -474,11 +480,12 @@ void WaveformArea::RunPulseCensus()
     const QString folder = CaptureDiagnosticsFolder();
     if (!QDir(folder).exists())
         return;
-    CaptureLists &lists = *m_pCaptureLists;
+    CaptureLists &lists = *m_view.m_pCaptureLists;
     const uint64_t n = lists.EntryCount();
-    for (int i = 0; i < m_iLabelCount; ++i) {
-        const CHINFO &l = m_pChInfo[i];
-        if (!m_pLabelWidget[i] || !m_pLabelWidget[i]->m_fSelected || l.iType != kLabelSignal || !l.piChannel ||
+    for (int i = 0; i < m_view.m_iLabelCount; ++i) {
+        const CHINFO &l = m_view.m_pChInfo[i];
+        if (!m_view.m_pLabelWidget[i] || !m_view.m_pLabelWidget[i]->m_fSelected || l.iType != kLabelSignal
+            || !l.piChannel ||
             l.iChCount < 1)
             continue;
         const int c = l.piChannel[0];
@@ -513,10 +520,10 @@ void WaveformArea::RunPulseCensus()
     }
 }
 
-void WaveformArea::RunPulseSearchPrompts()
+void WaveformCursorSearch::RunPulseSearchPrompts()
 {
     auto ask = [this](const QString &title, const QString &text, int initial, int lo, int hi) {
-        QInputDialog dialog(this);
+        QInputDialog dialog(&m_view);
         dialog.setInputMode(QInputDialog::IntInput);
         dialog.setWindowTitle(title);
         dialog.setLabelText(text);
@@ -524,11 +531,13 @@ void WaveformArea::RunPulseSearchPrompts()
         dialog.setIntValue(initial);
         return modalDialogs().execDialog(dialog) == QDialog::Accepted ? dialog.intValue() : initial;
     };
-    const int label = ask(tr("Input Label Index"), tr("Label Index = ?"), 0, 0, std::max(0, m_iLabelCount - 1));
-    const int type = ask(tr("Input Pulse Type"),
+    const int label = ask(WaveformArea::tr("Input Label Index"), WaveformArea::tr("Label Index = ?"), 0, 0, std::max(0,
+            m_view.m_iLabelCount - 1));
+    const int type = ask(WaveformArea::tr("Input Pulse Type"),
                          QStringLiteral("CM_PULSE_HIGH = 0\r\nCM_PULSE_LOW = 1\r\nCM_PULSE_ALL = 2\r\n") +
-                             tr("Pulse Type = ?"),
+                             WaveformArea::tr("Pulse Type = ?"),
                          0, 0, 2);
-    const int width = ask(tr("Input Pulse Width"), tr("Pulse Width < ? (ps)"), 1, 1, 1000000);
+    const int width = ask(WaveformArea::tr("Input Pulse Width"), WaveformArea::tr("Pulse Width < ? (ps)"), 1, 1,
+                          1000000);
     onCursorMoveByPulseWidthNew(1, 1, 20, true, label, type, 1, width, width);
 }

@@ -44,25 +44,25 @@ void ClearLater(QMenu *menu)
 
 } // namespace
 
-void WaveformArea::onUpdateLabelSaveRecallList()
+void WaveformLabelSets::onUpdateLabelSaveRecallList()
 {
-    if (!m_pMenuLabelSaveRecall)
+    if (!m_view.m_pMenuLabelSaveRecall)
         return;
-    ClearLater(m_pMenuLabelSaveRecall);
+    ClearLater(m_view.m_pMenuLabelSaveRecall);
     const QStringList names = LabelStore().GetLabelSetNames();
     if (names.size() >= LabelStore::kMaxSets)
-        m_pMenuLabelSaveRecall->addAction(tr("Save Slot Full"))->setEnabled(false);
+        m_view.m_pMenuLabelSaveRecall->addAction(WaveformArea::tr("Save Slot Full"))->setEnabled(false);
     else
-        m_pMenuLabelSaveRecall->addAction(tr("Save Label Settings"))->setData(int(kAddMenuSaveSet));
-    m_pMenuLabelDelete = m_pMenuLabelSaveRecall->addMenu(tr("Delete Label Settings"));
+        m_view.m_pMenuLabelSaveRecall->addAction(WaveformArea::tr("Save Label Settings"))->setData(int(kAddMenuSaveSet));
+    m_view.m_pMenuLabelDelete = m_view.m_pMenuLabelSaveRecall->addMenu(WaveformArea::tr("Delete Label Settings"));
     for (const QString &name : names)
-        AddSetEntry(m_pMenuLabelDelete, name, kAddMenuDeleteSet);
-    m_pMenuLabelDelete->addAction(tr("Clear All Settings"))->setData(int(kAddMenuClearAllSets));
+        AddSetEntry(m_view.m_pMenuLabelDelete, name, kAddMenuDeleteSet);
+    m_view.m_pMenuLabelDelete->addAction(WaveformArea::tr("Clear All Settings"))->setData(int(kAddMenuClearAllSets));
     for (const QString &name : names)
-        AddSetEntry(m_pMenuLabelSaveRecall, name, kAddMenuRecallSet);
+        AddSetEntry(m_view.m_pMenuLabelSaveRecall, name, kAddMenuRecallSet);
 }
 
-int WaveformArea::LabelSaveRecallDialog(int iLabelDialogType)
+int WaveformLabelSets::LabelSaveRecallDialog(int iLabelDialogType)
 {
     QDialog dialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowStaysOnTopHint);
     dialog.setObjectName(QStringLiteral("LabelSaveRecallDialog"));
@@ -70,35 +70,36 @@ int WaveformArea::LabelSaveRecallDialog(int iLabelDialogType)
     auto *layout = new QVBoxLayout(&dialog);
     layout->setContentsMargins(30, 30, 30, 30);
     layout->setSpacing(20);
-    static const char *const kTexts[] = {QT_TR_NOOP("Label Save Name"), QT_TR_NOOP("Overwrite ?"),
-                                         QT_TR_NOOP("Clear All Settings ?")};
-    auto *text = new QLabel(iLabelDialogType == 3 ? m_strCsvReportTitle
-                                                  : tr(kTexts[qBound(0, iLabelDialogType, 2)]),
+    static const char *const kTexts[] = {QT_TRANSLATE_NOOP("WaveformArea", "Label Save Name"),
+                                         QT_TRANSLATE_NOOP("WaveformArea", "Overwrite ?"),
+                                         QT_TRANSLATE_NOOP("WaveformArea", "Clear All Settings ?")};
+    auto *text = new QLabel(iLabelDialogType == 3 ? m_view.m_strCsvReportTitle
+                                                  : WaveformArea::tr(kTexts[qBound(0, iLabelDialogType, 2)]),
                             &dialog);
     text->setObjectName(QStringLiteral("labelTitle"));
     layout->addWidget(text);
     if (iLabelDialogType == 0) {
-        if (!m_edLabelSaveName) {
-            m_edLabelSaveName = new QLineEdit(this);
-            m_edLabelSaveName->setObjectName(QStringLiteral("edLabelSaveName"));
-            m_edLabelSaveName->hide();
+        if (!m_view.m_edLabelSaveName) {
+            m_view.m_edLabelSaveName = new QLineEdit(&m_view);
+            m_view.m_edLabelSaveName->setObjectName(QStringLiteral("edLabelSaveName"));
+            m_view.m_edLabelSaveName->hide();
         }
-        layout->addWidget(m_edLabelSaveName);
-        m_edLabelSaveName->show();
+        layout->addWidget(m_view.m_edLabelSaveName);
+        m_view.m_edLabelSaveName->show();
     } else if (iLabelDialogType == 3) {
-        auto *report = new QLabel(m_strCsvReportText, &dialog);
+        auto *report = new QLabel(m_view.m_strCsvReportText, &dialog);
         report->setObjectName(QStringLiteral("labelReport"));
         layout->addWidget(report);
     }
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
     const int result = modalDialogs().execDialog(dialog);
     if (iLabelDialogType == 0) {
         // The name entry is the view's: it leaves with the dialog's end.
-        m_edLabelSaveName->hide();
-        m_edLabelSaveName->setParent(this);
+        m_view.m_edLabelSaveName->hide();
+        m_view.m_edLabelSaveName->setParent(&m_view);
     }
     if (result == QDialog::Accepted) {
         switch (iLabelDialogType) {
@@ -113,7 +114,7 @@ int WaveformArea::LabelSaveRecallDialog(int iLabelDialogType)
     return result;
 }
 
-void WaveformArea::SaveLabelSetNow(const QString &name)
+void WaveformLabelSets::SaveLabelSetNow(const QString &name)
 {
     LabelStore store;
     // A slot file mended on the way is worth a line in the log: its damaged sets are gone.
@@ -121,57 +122,57 @@ void WaveformArea::SaveLabelSetNow(const QString &name)
         if (!store.LastSaveNote().isEmpty())
             qWarning().noquote() << "[Label Save]" << store.LastSaveNote();
     };
-    const bool saved = store.SaveLabelSet(m_pChInfo, m_iLabelCount, name);
+    const bool saved = store.SaveLabelSet(m_view.m_pChInfo, m_view.m_iLabelCount, name);
     logNote();
     if (!saved)
         return;
-    for (int i = 0; i < m_iLabelCount; ++i)
-        if (LaDecodeHandler *h = m_pDecodeHandler[i]) {
+    for (int i = 0; i < m_view.m_iLabelCount; ++i)
+        if (LaDecodeHandler *h = m_view.m_pDecodeHandler[i]) {
             const _PLUGINCFG block = h->Settings();
             store.SaveDecodeSetting(block, i, name);
             logNote();
         }
 }
 
-void WaveformArea::onLabelBtnSaveClicked()
+void WaveformLabelSets::onLabelBtnSaveClicked()
 {
-    m_strLabelSaveName = m_edLabelSaveName ? m_edLabelSaveName->text() : QString();
-    if (m_strLabelSaveName.isEmpty())
+    m_view.m_strLabelSaveName = m_view.m_edLabelSaveName ? m_view.m_edLabelSaveName->text() : QString();
+    if (m_view.m_strLabelSaveName.isEmpty())
         return;
-    if (LabelStore().HasLabelSet(m_strLabelSaveName))
+    if (LabelStore().HasLabelSet(m_view.m_strLabelSaveName))
         LabelSaveRecallDialog(1);
     else
-        SaveLabelSetNow(m_strLabelSaveName);
+        SaveLabelSetNow(m_view.m_strLabelSaveName);
     onUpdateLabelSaveRecallList();
-    m_edLabelSaveName->clear();
+    m_view.m_edLabelSaveName->clear();
 }
 
-void WaveformArea::onLabelBtnOverwriteClicked()
+void WaveformLabelSets::onLabelBtnOverwriteClicked()
 {
-    LabelStore().DeleteLabelSet(m_strLabelSaveName);
-    SaveLabelSetNow(m_strLabelSaveName);
+    LabelStore().DeleteLabelSet(m_view.m_strLabelSaveName);
+    SaveLabelSetNow(m_view.m_strLabelSaveName);
 }
 
-void WaveformArea::onLabelBtnClearAllClicked()
+void WaveformLabelSets::onLabelBtnClearAllClicked()
 {
     LabelStore().ClearAllSlots();
     onUpdateLabelSaveRecallList();
 }
 
-void WaveformArea::onCloseLabelSaveRecallDialog()
+void WaveformLabelSets::onCloseLabelSaveRecallDialog()
 {
-    m_fCsvReportClosed = true;
+    m_view.m_fCsvReportClosed = true;
 }
 
-void WaveformArea::DeleteAllLabels()
+void WaveformLabelSets::DeleteAllLabels()
 {
-    while (m_iLabelCount > 0)
-        onDelLabel(0, false);
+    while (m_view.m_iLabelCount > 0)
+        m_view.onDelLabel(0, false);
 }
 
-void WaveformArea::RecallLabelSet(const QString &name)
+void WaveformLabelSets::RecallLabelSet(const QString &name)
 {
-    m_fLabelBatch = true;
+    m_view.m_fLabelBatch = true;
     DeleteAllLabels();
     LabelStore store;
     store.LoadLabelSet(name);
@@ -180,17 +181,17 @@ void WaveformArea::RecallLabelSet(const QString &name)
     const auto &bind = GetWaveformDecodeRows().bindDecode;
     for (int i = 0; i < store.LoadedCount(); ++i) {
         CHINFO label(store.Loaded(i));
-        if (!onAddLabel(&label, false))
+        if (!m_view.onAddLabel(&label, false))
             continue;
-        const int index = m_iLabelCount - 1;
-        if (m_pChInfo[index].iType == kLabelDecode && bind)
-            bind(*this, index);
-        if (LaDecodeHandler *h = m_pDecodeHandler[index])
+        const int index = m_view.m_iLabelCount - 1;
+        if (m_view.m_pChInfo[index].iType == kLabelDecode && bind)
+            bind(m_view, index);
+        if (LaDecodeHandler *h = m_view.m_pDecodeHandler[index])
             if (store.LoadDecodeSetting(i, name))
                 h->SetDecodeSetting(&store.LoadedSetting());
     }
-    m_fLabelBatch = false;
-    RunDecode(-1);
-    NotifyLabelChange();
-    LayoutLabelRows();
+    m_view.m_fLabelBatch = false;
+    m_view.RunDecode(-1);
+    m_view.NotifyLabelChange();
+    m_view.LayoutLabelRows();
 }

@@ -75,9 +75,9 @@ int BackupSlot(int kind)
 
 } // namespace
 
-void WaveformArea::MakeLabelNameUnique(int i, int depth)
+void WaveformLabels::MakeLabelNameUnique(int i, int depth)
 {
-    const QByteArray stem = NameStem(QByteArray(m_pChInfo[i].szName));
+    const QByteArray stem = NameStem(QByteArray(m_view.m_pChInfo[i].szName));
     QByteArray candidate = stem;
     if (depth > 0) {
         const QByteArray suffix = QByteArray("(") + QByteArray::number(depth) + ")";
@@ -85,129 +85,131 @@ void WaveformArea::MakeLabelNameUnique(int i, int depth)
         if (candidate.size() >= 32)
             candidate = stem.left(25) + suffix;
     }
-    for (int j = 0; j < m_iLabelCount; ++j) {
+    for (int j = 0; j < m_view.m_iLabelCount; ++j) {
         if (j == i)
             continue;
-        if (candidate == QByteArray(m_pChInfo[j].szName)) {
+        if (candidate == QByteArray(m_view.m_pChInfo[j].szName)) {
             MakeLabelNameUnique(i, depth + 1);
             return;
         }
     }
-    StoreLabelName(m_pChInfo[i], candidate);
+    StoreLabelName(m_view.m_pChInfo[i], candidate);
 }
 
-bool WaveformArea::onAddLabel(LPCHINFO lpChInfo, bool fTemp)
+bool WaveformLabels::onAddLabel(LPCHINFO lpChInfo, bool fTemp)
 {
-    if (m_iLabelCount >= kMaxLabels || !lpChInfo)
+    if (m_view.m_iLabelCount >= m_view.kMaxLabels || !lpChInfo)
         return false;
-    const int n = m_iLabelCount;
-    CHINFO &label = m_pChInfo[n];
+    const int n = m_view.m_iLabelCount;
+    CHINFO &label = m_view.m_pChInfo[n];
     if (lpChInfo != &label) {
         label = *lpChInfo;
         MakeLabelNameUnique(n, 0);
     }
     if (fTemp) {
-        m_strPendingLabelName[n] = QString::fromUtf8(label.szName);
-        m_strPendingDecodeName[n] = FixedText(label.szDecodeName);
-        m_pPendingLabelParent = m_wdLabelArea;
-        m_iPendingLabelCount = n + 1;
-        const int y1 = n == 0 ? -m_iLabelScroll : m_rcPendingLabel[n - 1].bottom() + 2;
-        m_rcPendingLabel[n] =
-            QRect(QPoint(0, y1), QPoint(m_rcLabelArea.right() - m_rcLabelArea.left(), y1 + label.iHeight - 1));
+        m_view.m_strPendingLabelName[n] = QString::fromUtf8(label.szName);
+        m_view.m_strPendingDecodeName[n] = FixedText(label.szDecodeName);
+        m_view.m_pPendingLabelParent = m_view.m_wdLabelArea;
+        m_view.m_iPendingLabelCount = n + 1;
+        const int y1 = n == 0 ? -m_view.m_iLabelScroll : m_view.m_rcPendingLabel[n - 1].bottom() + 2;
+        m_view.m_rcPendingLabel[n] =
+            QRect(QPoint(0, y1), QPoint(m_view.m_rcLabelArea.right() - m_view.m_rcLabelArea.left(), y1
+                                        + label.iHeight - 1));
     } else {
-        auto *w = new ChannelLabel(m_wdLabelArea);
+        auto *w = new ChannelLabel(m_view.m_wdLabelArea);
         w->SetTexts(QString::fromUtf8(label.szName), QString::fromLatin1(label.szDisplayName));
-        const int y1 = n == 0 || !m_pLabelWidget[n - 1] ? -m_iLabelScroll : m_pLabelWidget[n - 1]->geometry().bottom() + 2;
-        w->setGeometry(QRect(QPoint(0, y1), QPoint(m_rcLabelArea.right() - m_rcLabelArea.left(), y1 + label.iHeight - 1)));
-        w->m_fShowSettingBtn = !m_fPAMode;
+        const int y1 = n == 0 || !m_view.m_pLabelWidget[n - 1] ? -m_view.m_iLabelScroll : m_view.m_pLabelWidget[n - 1]->geometry().bottom() + 2;
+        w->setGeometry(QRect(QPoint(0, y1), QPoint(m_view.m_rcLabelArea.right() - m_view.m_rcLabelArea.left(), y1
+                                                   + label.iHeight - 1)));
+        w->m_fShowSettingBtn = !m_view.m_fPAMode;
         w->m_iType = label.iType;
         w->m_fExpandable = label.iType == kLabelGroup;
         w->m_fExpanded = label.uiFlags & kChFlagExpanded;
         w->update();
         w->show();
-        m_pLabelWidget[n] = w;
+        m_view.m_pLabelWidget[n] = w;
     }
     if (label.iType == kLabelSignal && IsMappedChannel(label.Channel(0)))
         label.uiFlags |= kChFlagMapped;
-    for (CHINFO &b : m_pChBackup[n])
+    for (CHINFO &b : m_view.m_pChBackup[n])
         b = CHINFO();
-    m_pChBackup[n][BackupSlot(label.iType)] = label;
-    ++m_iLabelCount;
+    m_view.m_pChBackup[n][BackupSlot(label.iType)] = label;
+    ++m_view.m_iLabelCount;
     if (!fTemp) {
-        UpdateScrollBars(true);
-        if (!m_fLabelBatch && !m_fPAMode)
-            m_wdVScrollBar->setValue(std::max(0, m_wdVScrollBar->maximum() - label.iHeight));
+        m_view.UpdateScrollBars(true);
+        if (!m_view.m_fLabelBatch && !m_view.m_fPAMode)
+            m_view.m_wdVScrollBar->setValue(std::max(0, m_view.m_wdVScrollBar->maximum() - label.iHeight));
     }
     NotifyLabelChange();
-    update();
+    m_view.update();
     return true;
 }
 
-void WaveformArea::SelectOnlyLastLabel(bool select)
+void WaveformLabels::SelectOnlyLastLabel(bool select)
 {
-    for (int i = 0; i < m_iLabelCount; ++i)
-        if (ChannelLabel *w = m_pLabelWidget[i]) {
-            w->m_fSelected = select && i == m_iLabelCount - 1;
-            w->m_iType = m_pChInfo[i].iType;
+    for (int i = 0; i < m_view.m_iLabelCount; ++i)
+        if (ChannelLabel *w = m_view.m_pLabelWidget[i]) {
+            w->m_fSelected = select && i == m_view.m_iLabelCount - 1;
+            w->m_iType = m_view.m_pChInfo[i].iType;
             w->m_fExpandable = IsLabelExpandable(i);
             w->update();
         }
 }
 
-bool WaveformArea::IsMappedChannel(int c) const
+bool WaveformLabels::IsMappedChannel(int c) const
 {
-    return !m_pMappedChNames.isEmpty() && m_iMappedChFirst != -1 && c >= m_iMappedChFirst &&
-           c < m_iMappedChFirst + m_pMappedChNames.size();
+    return !m_view.m_pMappedChNames.isEmpty() && m_view.m_iMappedChFirst != -1 && c >= m_view.m_iMappedChFirst &&
+           c < m_view.m_iMappedChFirst + m_view.m_pMappedChNames.size();
 }
 
-int WaveformArea::NextDefaultChannel() const
+int WaveformLabels::NextDefaultChannel() const
 {
     // The channel after the last channel label's, or after the highest of the last bus's.
     int c = -1;
-    for (int i = m_iLabelCount - 1; i >= 0 && c < 0; --i) {
-        const CHINFO &l = m_pChInfo[i];
+    for (int i = m_view.m_iLabelCount - 1; i >= 0 && c < 0; --i) {
+        const CHINFO &l = m_view.m_pChInfo[i];
         if (l.iType == kLabelSignal && l.iChCount > 0)
             c = l.Channel(0);
         else if (l.iType == kLabelGroup && l.iChCount > 0)
             c = *std::max_element(l.piChannel, l.piChannel + l.iChCount);
     }
-    return c == -1 || c >= m_iChannelCount - 1 ? 0 : c + 1;
+    return c == -1 || c >= m_view.m_iChannelCount - 1 ? 0 : c + 1;
 }
 
-QVector<int32_t> WaveformArea::NewDecodeChannels(int inputs) const
+QVector<int32_t> WaveformLabels::NewDecodeChannels(int inputs) const
 {
     // A decode asked for on a channel or bus row (the row right-clicked becomes the focus label)
     // starts there; the decoder's other inputs take the channels after it, each once, so that
     // its lines are distinct from the start and not all read the same channel.
     int base = 0;
-    if (m_iSelectedLabel >= 0 && m_iSelectedLabel < m_iLabelCount) {
-        const CHINFO &l = m_pChInfo[m_iSelectedLabel];
+    if (m_view.m_iSelectedLabel >= 0 && m_view.m_iSelectedLabel < m_view.m_iLabelCount) {
+        const CHINFO &l = m_view.m_pChInfo[m_view.m_iSelectedLabel];
         if ((l.iType == kLabelSignal || l.iType == kLabelGroup) && l.iChCount > 0) {
             const int first = *std::min_element(l.piChannel, l.piChannel + l.iChCount);
-            if (first >= 0 && first < m_iChannelCount)
+            if (first >= 0 && first < m_view.m_iChannelCount)
                 base = first;
         }
     }
-    const int count = m_iChannelCount > 0 ? std::clamp(inputs, 1, m_iChannelCount) : 1;
+    const int count = m_view.m_iChannelCount > 0 ? std::clamp(inputs, 1, m_view.m_iChannelCount) : 1;
     QVector<int32_t> channels;
     for (int k = 0; k < count; ++k)
-        channels << int32_t(m_iChannelCount > 0 ? (base + k) % m_iChannelCount : base + k);
+        channels << int32_t(m_view.m_iChannelCount > 0 ? (base + k) % m_view.m_iChannelCount : base + k);
     return channels;
 }
 
-bool WaveformArea::AddDefaultLabelRecord(CHINFO &record, bool fFocus)
+bool WaveformLabels::AddDefaultLabelRecord(CHINFO &record, bool fFocus)
 {
     const bool added = onAddLabel(&record);
     if (added)
         SelectOnlyLastLabel(fFocus);
     NotifyLabelChange();
-    m_iSelectedLabel = m_iLabelCount - 1;
+    m_view.m_iSelectedLabel = m_view.m_iLabelCount - 1;
     return added;
 }
 
-bool WaveformArea::onAddDefaultLabel(bool fFocus)
+bool WaveformLabels::onAddDefaultLabel(bool fFocus)
 {
-    if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
+    if (m_view.m_iLabelCount < 0 || m_view.m_iLabelCount >= m_view.kMaxLabels)
         return false;
     const int channel = NextDefaultChannel();
     CHINFO record;
@@ -219,14 +221,14 @@ bool WaveformArea::onAddDefaultLabel(bool fFocus)
     return AddDefaultLabelRecord(record, fFocus);
 }
 
-bool WaveformArea::onAddDefaultParallelBus(bool fFocus)
+bool WaveformLabels::onAddDefaultParallelBus(bool fFocus)
 {
-    if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
+    if (m_view.m_iLabelCount < 0 || m_view.m_iLabelCount >= m_view.kMaxLabels)
         return false;
     const int b = NextDefaultChannel();
     int32_t channels[8];
     for (int k = 0; k < 8; ++k)
-        channels[k] = b + k >= m_iChannelCount && m_iChannelCount > 0 ? b + k - m_iChannelCount : b + k;
+        channels[k] = b + k >= m_view.m_iChannelCount && m_view.m_iChannelCount > 0 ? b + k - m_view.m_iChannelCount : b + k;
     CHINFO record;
     StoreLabelName(record, QStringLiteral("Bus_[%1:%2]")
                           .arg(ChannelNumberText(channels[7]), ChannelNumberText(channels[0]))
@@ -240,12 +242,12 @@ bool WaveformArea::onAddDefaultParallelBus(bool fFocus)
     return AddDefaultLabelRecord(record, fFocus);
 }
 
-bool WaveformArea::onAddDefaultProtocol(QString strDecodeDisplayName)
+bool WaveformLabels::onAddDefaultProtocol(QString strDecodeDisplayName)
 {
-    if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
+    if (m_view.m_iLabelCount < 0 || m_view.m_iLabelCount >= m_view.kMaxLabels)
         return false;
-    emit sig_DecodeLabelUpdate(false);
-    m_iLastReportLabel = -1;
+    emit m_view.sig_DecodeLabelUpdate(false);
+    m_view.m_iLastReportLabel = -1;
     const int h = std::max(DefaultLabelHeight(), 40);
     CHINFO record;
     record.iType = kLabelDecode;
@@ -273,36 +275,39 @@ bool WaveformArea::onAddDefaultProtocol(QString strDecodeDisplayName)
     const bool added = onAddDefaultLabel(true);
     if (added) {
         onLabelUpdate(&record);
-        ShowLabelSetting(&record, 1, m_pChBackup[m_iLabelCount - 1], false);
+        ShowLabelSetting(&record, 1, m_view.m_pChBackup[m_view.m_iLabelCount - 1], false);
     }
     NotifyLabelChange();
     return added;
 }
 
-void WaveformArea::ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backup, bool apply)
+void WaveformLabels::ShowLabelSetting(LPCHINFO record, int count, LPCHINFO backup, bool apply)
 {
-    if (!record || count != 1 || m_iSelectedLabel < 0 || m_iSelectedLabel >= m_iLabelCount || m_fPAMode)
+    if (!record || count != 1 || m_view.m_iSelectedLabel < 0 || m_view.m_iSelectedLabel >= m_view.m_iLabelCount
+        || m_view.m_fPAMode)
         return;
     if (apply) {
         onLabelUpdate(record);
         return;
     }
-    emit sig_CloseChSetting();
+    emit m_view.sig_CloseChSetting();
     CHINFO copy(*record);
-    auto *popup = new LaChannelSetting(&copy, backup, m_iChannelCount, m_iPodCount, m_fPodBMapping, m_fDsoStack, this);
-    popup->SetMappingPort(!m_pMappedChNames.isEmpty(), m_pMappedChNames, m_iMappedChFirst);
-    int x = m_rcWaveform.left();
+    auto *popup = new LaChannelSetting(&copy, backup, m_view.m_iChannelCount, m_view.m_iPodCount,
+                                       m_view.m_fPodBMapping, m_view.m_fDsoStack, &m_view);
+    popup->SetMappingPort(!m_view.m_pMappedChNames.isEmpty(), m_view.m_pMappedChNames, m_view.m_iMappedChFirst);
+    int x = m_view.m_rcWaveform.left();
     for (int c = 0; c < kInfoColumnCount; ++c)
-        if (m_fShowColumn[c]) {
-            x = m_rcColumn[c].left();
+        if (m_view.m_fShowColumn[c]) {
+            x = m_view.m_rcColumn[c].left();
             break;
         }
-    const ChannelLabel *w = m_pLabelWidget[m_iSelectedLabel];
-    const int y = m_rcLabelArea.top() + std::max(0, w ? w->y() : 0);
-    popup->move(mapToGlobal(QPoint(x + 5, y)));
-    connect(popup, &LaChannelSetting::sig_OnChInfoChanged, this, &WaveformArea::onLabelUpdate);
-    connect(popup, &LaChannelSetting::sig_bnLaProtocolSetting_clicked, this, &WaveformArea::onbnProtocolSettingClicked);
-    connect(this, &WaveformArea::sig_CloseChSetting, popup, &LaChannelSetting::on_ForceClose);
+    const ChannelLabel *w = m_view.m_pLabelWidget[m_view.m_iSelectedLabel];
+    const int y = m_view.m_rcLabelArea.top() + std::max(0, w ? w->y() : 0);
+    popup->move(m_view.mapToGlobal(QPoint(x + 5, y)));
+    QObject::connect(popup, &LaChannelSetting::sig_OnChInfoChanged, &m_view, &WaveformArea::onLabelUpdate);
+    QObject::connect(popup, &LaChannelSetting::sig_bnLaProtocolSetting_clicked, &m_view,
+                     &WaveformArea::onbnProtocolSettingClicked);
+    QObject::connect(&m_view, &WaveformArea::sig_CloseChSetting, popup, &LaChannelSetting::on_ForceClose);
     popup->show();
     popup->setFocus();
 }
@@ -311,11 +316,11 @@ const int64_t kVoltDivSteps[kVoltDivStepCount] = {
     1000,     2000,      5000,      10000,     20000,     50000,      100000,     200000,     500000,     1000000,   2000000,
     5000000,  10000000,  20000000,  50000000,  100000000, 200000000,  500000000,  1000000000, 2000000000, 5000000000};
 
-void WaveformArea::StepAnalogScale(int i, int steps)
+void WaveformLabels::StepAnalogScale(int i, int steps)
 {
-    if (i < 0 || i >= m_iLabelCount)
+    if (i < 0 || i >= m_view.m_iLabelCount)
         return;
-    CHINFO &label = m_pChInfo[i];
+    CHINFO &label = m_view.m_pChInfo[i];
     if (label.iType != kLabelExtScope && label.iType != kLabelScope)
         return;
     if (label.i64VoltDiv == 0)
@@ -326,20 +331,20 @@ void WaveformArea::StepAnalogScale(int i, int steps)
         return;
     CHINFO changed(label);
     changed.i64VoltDiv = kVoltDivSteps[p - steps];
-    for (int j = 0; j < m_iLabelCount; ++j)
-        if (ChannelLabel *w = m_pLabelWidget[j]) {
+    for (int j = 0; j < m_view.m_iLabelCount; ++j)
+        if (ChannelLabel *w = m_view.m_pLabelWidget[j]) {
             w->m_fSelected = j == i;
             w->update();
         }
-    m_iSelectedLabel = i;
-    if (!m_fPAMode)
+    m_view.m_iSelectedLabel = i;
+    if (!m_view.m_fPAMode)
         onLabelUpdate(&changed);
-    update();
+    m_view.update();
 }
 
-bool WaveformArea::onAddSpecifiedLabel(int iCh, QString strLabelName)
+bool WaveformLabels::onAddSpecifiedLabel(int iCh, QString strLabelName)
 {
-    if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
+    if (m_view.m_iLabelCount < 0 || m_view.m_iLabelCount >= m_view.kMaxLabels)
         return false;
     CHINFO record;
     StoreLabelName(record, strLabelName.toUtf8().left(kNameBytes));
@@ -352,12 +357,12 @@ bool WaveformArea::onAddSpecifiedLabel(int iCh, QString strLabelName)
     return added;
 }
 
-bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
+bool WaveformLabels::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
 {
-    while (m_iLabelCount > 0) {
-        const int before = m_iLabelCount;
+    while (m_view.m_iLabelCount > 0) {
+        const int before = m_view.m_iLabelCount;
         onDelLabel(0);
-        if (m_iLabelCount == before)
+        if (m_view.m_iLabelCount == before)
             return false; // a decode is running: nothing may be deleted
     }
     QList<int> channels = iaLACh;
@@ -365,8 +370,8 @@ bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
         channels << 0x2000 + k;
     // A device's whole label set: the view starts at its first row (CH-00), not scrolled to the
     // last one added.
-    const bool batch = m_fLabelBatch;
-    m_fLabelBatch = true;
+    const bool batch = m_view.m_fLabelBatch;
+    m_view.m_fLabelBatch = true;
     struct Restore {
         WaveformArea &view;
         bool batch;
@@ -380,9 +385,9 @@ bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
             view.m_wdVScrollBar->setValue(0);
         }
         ~Restore() { End(); }
-    } restore{*this, batch};
+    } restore{m_view, batch};
     for (int n : channels) {
-        if (m_iLabelCount < 0 || m_iLabelCount >= kMaxLabels)
+        if (m_view.m_iLabelCount < 0 || m_view.m_iLabelCount >= m_view.kMaxLabels)
             return false;
         CHINFO record;
         record.SetChannels(&n, 1);
@@ -395,23 +400,23 @@ bool WaveformArea::onAddLabels(QList<int> iaLACh, QList<int> iaZUVCh)
             StoreLabelName(record, QStringLiteral("CH-%1").arg(n, 2, 10, QLatin1Char('0')).toUtf8());
         } else {
             record.iType = kLabelScope;
-            record.uiColor = uint32_t(m_fDsoStack ? AnalogColourIndex(n) : ChannelColourIndex(n));
-            StoreLabelName(record, QStringLiteral("DSO CH%1").arg(m_fDsoStack ? n - 8191 : n - 8192).toUtf8());
+            record.uiColor = uint32_t(m_view.m_fDsoStack ? AnalogColourIndex(n) : ChannelColourIndex(n));
+            StoreLabelName(record, QStringLiteral("DSO CH%1").arg(m_view.m_fDsoStack ? n - 8191 : n - 8192).toUtf8());
         }
         if (!onAddLabel(&record))
             break;
     }
     // The change is announced once, for the whole set.
     restore.End();
-    for (int i = 0; i < m_iLabelCount; ++i)
-        if (m_pLabelWidget[i])
-            m_pLabelWidget[i]->m_fSelected = false;
+    for (int i = 0; i < m_view.m_iLabelCount; ++i)
+        if (m_view.m_pLabelWidget[i])
+            m_view.m_pLabelWidget[i]->m_fSelected = false;
     NotifyLabelChange();
-    m_iSelectedLabel = m_iLabelCount - 1;
+    m_view.m_iSelectedLabel = m_view.m_iLabelCount - 1;
     return true;
 }
 
-bool WaveformArea::IsSameChInfo(const CHINFO &a, const CHINFO &b) const
+bool WaveformLabels::IsSameChInfo(const CHINFO &a, const CHINFO &b) const
 {
     if (std::memcmp(a.szName, b.szName, sizeof a.szName) != 0 || a.iType != b.iType || a.iChCount != b.iChCount)
         return false;
@@ -423,120 +428,120 @@ bool WaveformArea::IsSameChInfo(const CHINFO &a, const CHINFO &b) const
            a.iDecodeIndex == b.iDecodeIndex && a.iHeight == b.iHeight && a.uiColor == b.uiColor;
 }
 
-bool WaveformArea::IsLabelExpandable(int i) const
+bool WaveformLabels::IsLabelExpandable(int i) const
 {
-    if (i < 0 || i >= m_iLabelCount)
+    if (i < 0 || i >= m_view.m_iLabelCount)
         return false;
-    if (m_pChInfo[i].iType == kLabelGroup)
+    if (m_view.m_pChInfo[i].iType == kLabelGroup)
         return true;
-    const LaDecodeHandler *h = m_pChInfo[i].iType == kLabelDecode ? DecodeHandler(i) : nullptr;
+    const LaDecodeHandler *h = m_view.m_pChInfo[i].iType == kLabelDecode ? m_view.DecodeHandler(i) : nullptr;
     return h && h->IsExpandable();
 }
 
-void WaveformArea::onLabelUpdate(LPCHINFO lpChInfo)
+void WaveformLabels::onLabelUpdate(LPCHINFO lpChInfo)
 {
-    if (!lpChInfo || m_iSelectedLabel < 0 || m_iSelectedLabel >= m_iLabelCount)
+    if (!lpChInfo || m_view.m_iSelectedLabel < 0 || m_view.m_iSelectedLabel >= m_view.m_iLabelCount)
         return;
-    const int f = m_iSelectedLabel;
+    const int f = m_view.m_iSelectedLabel;
     int selected = 0;
-    for (int i = 0; i < m_iLabelCount; ++i)
-        if (m_pLabelWidget[i] && m_pLabelWidget[i]->m_fSelected) {
-            m_pChInfo[i].iHeight = lpChInfo->iHeight;
+    for (int i = 0; i < m_view.m_iLabelCount; ++i)
+        if (m_view.m_pLabelWidget[i] && m_view.m_pLabelWidget[i]->m_fSelected) {
+            m_view.m_pChInfo[i].iHeight = lpChInfo->iHeight;
             ++selected;
         }
     if (selected == 1) {
-        if (IsSameChInfo(m_pChInfo[f], *lpChInfo))
+        if (IsSameChInfo(m_view.m_pChInfo[f], *lpChInfo))
             return;
-        const CHINFO old(m_pChInfo[f]);
+        const CHINFO old(m_view.m_pChInfo[f]);
         CHINFO record(*lpChInfo);
         // A decode label turned into a channel or bus keeps the channels its decoder read.
         if (old.iType == kLabelDecode && (record.iType == kLabelSignal || record.iType == kLabelGroup)) {
             int32_t n = 0;
-            const int32_t *list = GetDecodeChannel(f, &n);
+            const int32_t *list = m_view.GetDecodeChannel(f, &n);
             if (list && n > 0) {
                 record.SetChannels(list, record.iType == kLabelSignal ? 1 : n);
                 record.uiFlags |= kChFlagUserDefined;
             }
         }
         // Scope labels that share the hardware settings of one channel share its scale.
-        if (record.iType == kLabelScope && (record.uiFlags & kChFlagSyncHw) && m_fDsoStack)
-            for (int j = 0; j < m_iLabelCount; ++j) {
-                CHINFO &other = m_pChInfo[j];
+        if (record.iType == kLabelScope && (record.uiFlags & kChFlagSyncHw) && m_view.m_fDsoStack)
+            for (int j = 0; j < m_view.m_iLabelCount; ++j) {
+                CHINFO &other = m_view.m_pChInfo[j];
                 if (other.iType == kLabelScope && (other.uiFlags & kChFlagSyncHw) &&
                     other.Channel(0) == record.Channel(0)) {
                     other.i64VoltDiv = record.i64VoltDiv;
                     other.iOffset = record.iOffset;
                 }
             }
-        m_fApplyLabelChannels =
+        m_view.m_fApplyLabelChannels =
             record.iType == kLabelDecode && (old.iDecodeIndex == -1 || record.iDecodeIndex == -1);
-        CHINFO &label = m_pChInfo[f];
+        CHINFO &label = m_view.m_pChInfo[f];
         label = record;
         MakeLabelNameUnique(f, 0);
         if (label.iType != kLabelDecode) {
             std::memset(label.szDecodeName, 0, sizeof label.szDecodeName);
             std::memset(label.szDisplayName, 0, sizeof label.szDisplayName);
         }
-        if (ChannelLabel *w = m_pLabelWidget[f]) {
+        if (ChannelLabel *w = m_view.m_pLabelWidget[f]) {
             w->SetTexts(QString::fromUtf8(label.szName), FixedText(label.szDisplayName));
             w->m_fExpandable = IsLabelExpandable(f);
             w->m_iType = label.iType;
             w->update();
         }
         const QString oldReport = ReportName(old);
-        if (label.iType == kLabelDecode && !m_fPAMode) {
+        if (label.iType == kLabelDecode && !m_view.m_fPAMode) {
             if (old.iType == kLabelDecode && old.iDecodeIndex == label.iDecodeIndex &&
-                old.uiValueType == label.uiValueType && m_pDecodeHandler[f]) {
+                old.uiValueType == label.uiValueType && m_view.m_pDecodeHandler[f]) {
                 if (std::memcmp(old.szName, label.szName, sizeof old.szName) != 0)
-                    emit sig_DecodeLabelUpdate(true);
+                    emit m_view.sig_DecodeLabelUpdate(true);
             } else {
-                emit sig_DecodeLabelUpdate(false);
-                emit sig_UpdateDecodeReport(oldReport, nullptr, nullptr);
-                RunDecode(f);
+                emit m_view.sig_DecodeLabelUpdate(false);
+                emit m_view.sig_UpdateDecodeReport(oldReport, nullptr, nullptr);
+                m_view.RunDecode(f);
             }
         } else if (old.iType == kLabelDecode) {
-            emit sig_UpdateDecodeReport(oldReport, nullptr, nullptr);
+            emit m_view.sig_UpdateDecodeReport(oldReport, nullptr, nullptr);
         }
         if (label.iType == kLabelSignal)
             label.uiFlags = IsMappedChannel(label.Channel(0)) ? label.uiFlags | kChFlagMapped
                                                               : label.uiFlags & ~kChFlagMapped;
         NotifyLabelChange();
-        m_pChBackup[f][BackupSlot(record.iType)] = record;
+        m_view.m_pChBackup[f][BackupSlot(record.iType)] = record;
     }
-    LayoutLabelRows();
+    m_view.LayoutLabelRows();
     UpdateGlitchMarks();
-    update();
+    m_view.update();
 }
 
-void WaveformArea::onDelLabel(int iIndex, bool fTemp)
+void WaveformLabels::onDelLabel(int iIndex, bool fTemp)
 {
     // An index outside the labels in use changes nothing (the table holds nothing to move).
-    if (iIndex < 0 || iIndex >= kMaxLabels || iIndex >= m_iLabelCount || m_iDecodeRunning != 0)
+    if (iIndex < 0 || iIndex >= m_view.kMaxLabels || iIndex >= m_view.m_iLabelCount || m_view.m_iDecodeRunning != 0)
         return;
-    if (!m_pLabelWidget[0]) {
-        --m_iLabelCount;
+    if (!m_view.m_pLabelWidget[0]) {
+        --m_view.m_iLabelCount;
         return;
     }
-    const bool hadHandler = m_pDecodeHandler[iIndex] != nullptr;
+    const bool hadHandler = m_view.m_pDecodeHandler[iIndex] != nullptr;
     if (hadHandler && fTemp) {
         // A load off the GUI thread: the handler goes with the stale widgets in ReloadDisplay.
-        m_pStaleDecodeHandler << m_pDecodeHandler[iIndex];
-        m_pDecodeHandler[iIndex] = nullptr;
+        m_view.m_pStaleDecodeHandler << m_view.m_pDecodeHandler[iIndex];
+        m_view.m_pDecodeHandler[iIndex] = nullptr;
     } else if (hadHandler) {
-        emit sig_UpdateDecodeReport(ReportName(m_pChInfo[iIndex]), nullptr, nullptr);
-        LaDecodeHandler *h = m_pDecodeHandler[iIndex];
+        emit m_view.sig_UpdateDecodeReport(ReportName(m_view.m_pChInfo[iIndex]), nullptr, nullptr);
+        LaDecodeHandler *h = m_view.m_pDecodeHandler[iIndex];
         h->ClearDecodeData();
-        disconnect(h, &LaDecodeHandler::sig_resultReady, nullptr, nullptr);
+        QObject::disconnect(h, &LaDecodeHandler::sig_resultReady, nullptr, nullptr);
         delete h;
-        m_pDecodeHandler[iIndex] = nullptr;
+        m_view.m_pDecodeHandler[iIndex] = nullptr;
     }
-    for (int i = iIndex; i + 1 < m_iLabelCount; ++i) {
-        m_pChInfo[i] = m_pChInfo[i + 1];
+    for (int i = iIndex; i + 1 < m_view.m_iLabelCount; ++i) {
+        m_view.m_pChInfo[i] = m_view.m_pChInfo[i + 1];
         for (int k = 0; k < 3; ++k)
-            m_pChBackup[i][k] = m_pChBackup[i + 1][k];
-        m_pDecodeHandler[i] = m_pDecodeHandler[i + 1];
-        if (m_pLabelWidget[i] && m_pLabelWidget[i + 1]) {
-            ChannelLabel *w = m_pLabelWidget[i], *next = m_pLabelWidget[i + 1];
+            m_view.m_pChBackup[i][k] = m_view.m_pChBackup[i + 1][k];
+        m_view.m_pDecodeHandler[i] = m_view.m_pDecodeHandler[i + 1];
+        if (m_view.m_pLabelWidget[i] && m_view.m_pLabelWidget[i + 1]) {
+            ChannelLabel *w = m_view.m_pLabelWidget[i], *next = m_view.m_pLabelWidget[i + 1];
             w->SetTexts(next->m_strLabel, next->m_strDecode);
             w->m_fSelected = next->m_fSelected;
             w->m_iType = next->m_iType;
@@ -546,56 +551,56 @@ void WaveformArea::onDelLabel(int iIndex, bool fTemp)
             w->update();
         }
     }
-    const int last = m_iLabelCount - 1;
-    if (ChannelLabel *w = m_pLabelWidget[last]) {
+    const int last = m_view.m_iLabelCount - 1;
+    if (ChannelLabel *w = m_view.m_pLabelWidget[last]) {
         if (fTemp) {
-            m_pStaleLabelWidget << w;
+            m_view.m_pStaleLabelWidget << w;
         } else {
             w->hide();
             w->deleteLater();
         }
     }
-    if (m_iLastReportLabel == iIndex)
-        m_iLastReportLabel = -1;
-    else if (m_iLastReportLabel > iIndex)
-        --m_iLastReportLabel;
-    m_pLabelWidget[last] = nullptr;
-    m_pDecodeHandler[last] = nullptr;
-    m_pChInfo[last] = CHINFO();
-    m_pChInfo[last].iHeight = DefaultLabelHeight();
-    --m_iLabelCount;
-    if (m_iSelectedLabel >= m_iLabelCount)
-        m_iSelectedLabel = m_iLabelCount - 1;
+    if (m_view.m_iLastReportLabel == iIndex)
+        m_view.m_iLastReportLabel = -1;
+    else if (m_view.m_iLastReportLabel > iIndex)
+        --m_view.m_iLastReportLabel;
+    m_view.m_pLabelWidget[last] = nullptr;
+    m_view.m_pDecodeHandler[last] = nullptr;
+    m_view.m_pChInfo[last] = CHINFO();
+    m_view.m_pChInfo[last].iHeight = DefaultLabelHeight();
+    --m_view.m_iLabelCount;
+    if (m_view.m_iSelectedLabel >= m_view.m_iLabelCount)
+        m_view.m_iSelectedLabel = m_view.m_iLabelCount - 1;
     if (fTemp)
         return;
     if (hadHandler)
-        emit sig_UpdateDecodeReport(QString(), nullptr, nullptr);
-    LayoutLabelRows();
+        emit m_view.sig_UpdateDecodeReport(QString(), nullptr, nullptr);
+    m_view.LayoutLabelRows();
     NotifyLabelChange();
-    update();
+    m_view.update();
 }
 
-void WaveformArea::onDeleteBnClicked()
+void WaveformLabels::onDeleteBnClicked()
 {
-    if (m_iDecodeRunning != 0)
+    if (m_view.m_iDecodeRunning != 0)
         return;
     bool anySelected = false;
-    for (int i = 0; i < m_iLabelCount; ++i)
-        anySelected |= m_pLabelWidget[i] && m_pLabelWidget[i]->m_fSelected;
-    if (!ConfirmLabelDeletion(anySelected ? tr("Do you wish to delete all selected labels?")
-                                          : tr("Do you wish to delete all labels?")))
+    for (int i = 0; i < m_view.m_iLabelCount; ++i)
+        anySelected |= m_view.m_pLabelWidget[i] && m_view.m_pLabelWidget[i]->m_fSelected;
+    if (!ConfirmLabelDeletion(anySelected ? WaveformArea::tr("Do you wish to delete all selected labels?")
+                                          : WaveformArea::tr("Do you wish to delete all labels?")))
         return;
     onDelLabelOptionClicked(anySelected ? 1 : 2);
 }
 
-bool WaveformArea::ConfirmLabelDeletion(const QString &text)
+bool WaveformLabels::ConfirmLabelDeletion(const QString &text)
 {
-    jXMessageBox box(this);
+    jXMessageBox box(&m_view);
     box.setIcon(4);
-    box.setWindowTitle(tr("Warning"));
+    box.setWindowTitle(WaveformArea::tr("Warning"));
     box.setText(text);
-    auto *yes = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), tr("Yes"));
-    auto *no = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), tr("No"));
+    auto *yes = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_OK.png")), WaveformArea::tr("Yes"));
+    auto *no = new QPushButton(QIcon(QStringLiteral(":/icon/res/WZK_BTN_CANCEL.png")), WaveformArea::tr("No"));
     for (QPushButton *b : {yes, no}) {
         b->setFont(QFont(QStringLiteral("Arial"), 9));
         b->setMinimumWidth(80);
@@ -605,30 +610,30 @@ bool WaveformArea::ConfirmLabelDeletion(const QString &text)
     return box.exec() == jXMessageBox::kRoleYes;
 }
 
-void WaveformArea::onDelLabelOptionClicked(int iLabelDelOption)
+void WaveformLabels::onDelLabelOptionClicked(int iLabelDelOption)
 {
-    if (m_iDecodeRunning != 0)
+    if (m_view.m_iDecodeRunning != 0)
         return;
     std::vector<int> doomed;
-    const WaveformScene scene = MakeScene();
-    const bool hasColumns = MakeWindow().columns != nullptr;
-    for (int i = 0; i < m_iLabelCount; ++i) {
-        const bool selected = m_pLabelWidget[i] && m_pLabelWidget[i]->m_fSelected;
-        if ((iLabelDelOption == 0 && !IsRowDrawable(scene, m_pChInfo[i], i, hasColumns)) ||
+    const WaveformScene scene = m_view.MakeScene();
+    const bool hasColumns = m_view.MakeWindow().columns != nullptr;
+    for (int i = 0; i < m_view.m_iLabelCount; ++i) {
+        const bool selected = m_view.m_pLabelWidget[i] && m_view.m_pLabelWidget[i]->m_fSelected;
+        if ((iLabelDelOption == 0 && !IsRowDrawable(scene, m_view.m_pChInfo[i], i, hasColumns)) ||
             (iLabelDelOption == 1 && selected) || (iLabelDelOption != 0 && iLabelDelOption != 1))
             doomed.push_back(i);
     }
     // One change notice for the whole batch: the flag drops before the last delete.
-    m_fLabelBatch = true;
+    m_view.m_fLabelBatch = true;
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) {
         if (std::next(it) == doomed.rend())
-            m_fLabelBatch = false;
+            m_view.m_fLabelBatch = false;
         onDelLabel(*it);
     }
-    m_fLabelBatch = false;
+    m_view.m_fLabelBatch = false;
 }
 
-void WaveformArea::onAddMenuSelected(QAction *pAction)
+void WaveformLabels::onAddMenuSelected(QAction *pAction)
 {
     if (!pAction)
         return;
@@ -643,21 +648,21 @@ void WaveformArea::onAddMenuSelected(QAction *pAction)
     const QString setName = pAction->property(kLabelSetNameProperty).toString();
     switch (code) {
     case kAddMenuImportCsv:
-        m_iCsvRow = 0;
-        onLableBtnImportFromCSVClicked();
+        m_view.m_iCsvRow = 0;
+        m_view.onLableBtnImportFromCSVClicked();
         return;
     case kAddMenuSaveSet:
-        LabelSaveRecallDialog(0);
+        m_view.LabelSaveRecallDialog(0);
         return;
     case kAddMenuRecallSet:
-        RecallLabelSet(setName);
+        m_view.RecallLabelSet(setName);
         return;
     case kAddMenuDeleteSet:
         LabelStore().DeleteLabelSet(setName);
-        onUpdateLabelSaveRecallList();
+        m_view.onUpdateLabelSaveRecallList();
         return;
     case kAddMenuClearAllSets:
-        LabelSaveRecallDialog(2);
+        m_view.LabelSaveRecallDialog(2);
         return;
     case kAddMenuParallelBus:
         onAddDefaultParallelBus(true);
@@ -667,31 +672,31 @@ void WaveformArea::onAddMenuSelected(QAction *pAction)
     }
     if (code < 1 || code > 64)
         return;
-    m_fLabelBatch = true;
+    m_view.m_fLabelBatch = true;
     for (int k = 0; k < code; ++k) {
         if (k == code - 1)
-            m_fLabelBatch = false;
+            m_view.m_fLabelBatch = false;
         if (!onAddDefaultLabel(true))
             break;
     }
-    m_fLabelBatch = false;
+    m_view.m_fLabelBatch = false;
 }
 
-void WaveformArea::NotifyLabelChange()
+void WaveformLabels::NotifyLabelChange()
 {
-    if (m_fLabelBatch)
+    if (m_view.m_fLabelBatch)
         return;
     uint64_t low = 0, high = 0;
-    for (int i = 0; i < m_iLabelCount; ++i) {
+    for (int i = 0; i < m_view.m_iLabelCount; ++i) {
         int32_t n = 0;
-        const int32_t *list = m_pChInfo[i].iType == kLabelDecode ? GetDecodeChannel(i, &n) : nullptr;
+        const int32_t *list = m_view.m_pChInfo[i].iType == kLabelDecode ? m_view.GetDecodeChannel(i, &n) : nullptr;
         if (!list) {
-            list = m_pChInfo[i].piChannel;
-            n = m_pChInfo[i].iChCount;
+            list = m_view.m_pChInfo[i].piChannel;
+            n = m_view.m_pChInfo[i].iChCount;
         }
         for (int j = 0; list && j < n; ++j) {
             int c = list[j];
-            if (m_iChannelCount > 128)
+            if (m_view.m_iChannelCount > 128)
                 c %= 128;
             if (c < 0)
                 continue;
@@ -701,29 +706,30 @@ void WaveformArea::NotifyLabelChange()
                 high |= uint64_t(1) << ((c - 64) % 64);
         }
     }
-    emit sig_ChannelMaskUpdate_128(low, high);
-    emit sig_LabelUpdate(nullptr, 0, nullptr);
+    emit m_view.sig_ChannelMaskUpdate_128(low, high);
+    emit m_view.sig_LabelUpdate(nullptr, 0, nullptr);
 }
 
-void WaveformArea::onUpdateChGlitchFilter(quint8 *pi8FilterOnOff, int iSize, int iValue)
+void WaveformLabels::onUpdateChGlitchFilter(quint8 *pi8FilterOnOff, int iSize, int iValue)
 {
-    std::memset(m_i8FilterOnOff, 0, sizeof m_i8FilterOnOff);
+    std::memset(m_view.m_i8FilterOnOff, 0, sizeof m_view.m_i8FilterOnOff);
     if (iValue != 0 && pi8FilterOnOff && iSize > 0)
-        std::memcpy(m_i8FilterOnOff, pi8FilterOnOff, size_t(std::min(iSize, 16)));
+        std::memcpy(m_view.m_i8FilterOnOff, pi8FilterOnOff, size_t(std::min(iSize, 16)));
     UpdateGlitchMarks();
 }
 
-void WaveformArea::UpdateGlitchMarks()
+void WaveformLabels::UpdateGlitchMarks()
 {
-    const bool any = std::any_of(std::begin(m_i8FilterOnOff), std::end(m_i8FilterOnOff), [](uint8_t b) { return b; });
-    for (int i = 0; i < m_iLabelCount; ++i) {
-        ChannelLabel *w = m_pLabelWidget[i];
+    const bool any = std::any_of(std::begin(m_view.m_i8FilterOnOff), std::end(m_view.m_i8FilterOnOff),
+                                 [](uint8_t b) { return b; });
+    for (int i = 0; i < m_view.m_iLabelCount; ++i) {
+        ChannelLabel *w = m_view.m_pLabelWidget[i];
         if (!w)
             continue;
         bool mark = false;
-        const CHINFO &l = m_pChInfo[i];
+        const CHINFO &l = m_view.m_pChInfo[i];
         int32_t n = 0;
-        const int32_t *list = l.iType == kLabelDecode ? GetDecodeChannel(i, &n) : nullptr;
+        const int32_t *list = l.iType == kLabelDecode ? m_view.GetDecodeChannel(i, &n) : nullptr;
         if (!list) {
             list = l.piChannel;
             n = l.iChCount;
@@ -731,24 +737,24 @@ void WaveformArea::UpdateGlitchMarks()
         if (any && l.iType != kLabelExtScope && l.iType != kLabelScope)
             for (int32_t j = 0; list && j < n && !mark; ++j) {
                 const int c = list[j];
-                mark = c >= 0 && c < 128 && ((m_i8FilterOnOff[c / 8] >> (c % 8)) & 1);
+                mark = c >= 0 && c < 128 && ((m_view.m_i8FilterOnOff[c / 8] >> (c % 8)) & 1);
             }
         w->m_fMarked = mark;
         w->update();
     }
 }
 
-void WaveformArea::SetDeviceChannels(int channels, int pods, bool mixed)
+void WaveformLabels::SetDeviceChannels(int channels, int pods, bool mixed)
 {
-    m_iChannelCount = channels;
-    m_iPodCount = pods;
-    m_fDsoStack = mixed;
-    RetranslateUi();
+    m_view.m_iChannelCount = channels;
+    m_view.m_iPodCount = pods;
+    m_view.m_fDsoStack = mixed;
+    m_view.RetranslateUi();
 }
 
-void WaveformArea::SetPortMapping(const QStringList &names, int first)
+void WaveformLabels::SetPortMapping(const QStringList &names, int first)
 {
-    m_pMappedChNames = names;
-    m_iMappedChFirst = first;
-    update();
+    m_view.m_pMappedChNames = names;
+    m_view.m_iMappedChFirst = first;
+    m_view.update();
 }

@@ -7,41 +7,43 @@
 
 using namespace jx::waveform;
 
-QImage WaveformArea::GetTimingPicture(ReportPictureRequest request) const
+QImage WaveformReportPictures::GetTimingPicture(ReportPictureRequest request) const
 {
-    return TimingPicture(MakeScene(), std::move(request));
+    return TimingPicture(m_view.MakeScene(), std::move(request));
 }
 
-QImage WaveformArea::GetLevelPicture(ReportPictureRequest request) const
+QImage WaveformReportPictures::GetLevelPicture(ReportPictureRequest request) const
 {
-    return LevelPicture(MakeScene(), std::move(request));
+    return LevelPicture(m_view.MakeScene(), std::move(request));
 }
 
-QImage WaveformArea::GetTwoAnalogPicture(ReportPictureRequest request) const
+QImage WaveformReportPictures::GetTwoAnalogPicture(ReportPictureRequest request) const
 {
-    return TwoAnalogPicture(MakeScene(), std::move(request));
+    return TwoAnalogPicture(m_view.MakeScene(), std::move(request));
 }
 
-QImage WaveformArea::GetTwoChannelPicture(ReportPictureRequest request) const
+QImage WaveformReportPictures::GetTwoChannelPicture(ReportPictureRequest request) const
 {
-    return TwoChannelPicture(MakeScene(), std::move(request));
+    return TwoChannelPicture(m_view.MakeScene(), std::move(request));
 }
 
-QImage WaveformArea::GetSampleCheckPicture(bool *pfFailed, int iUpper, int iLower, quint64 u64Instant,
+QImage WaveformReportPictures::GetSampleCheckPicture(bool *pfFailed, int iUpper, int iLower, quint64 u64Instant,
                                             const QRect *pRect, bool fWholeCapture, int iUpperTextPos,
                                             int iLowerTextPos) const
 {
-    return SampleCheckPicture(MakeScene(), pfFailed, iUpper, iLower, u64Instant, pRect, fWholeCapture, iUpperTextPos,
+    return SampleCheckPicture(m_view.MakeScene(), pfFailed, iUpper, iLower, u64Instant, pRect, fWholeCapture,
+                              iUpperTextPos,
                               iLowerTextPos);
 }
 
-QImage WaveformArea::GetAnalogScaleBox(quint64 u64Span, double dbVoltDiv, double dbOffset, const QString &strName,
+QImage WaveformReportPictures::GetAnalogScaleBox(quint64 u64Span, double dbVoltDiv, double dbOffset,
+                                                 const QString &strName,
                                         bool fOmitTime)
 {
     return AnalogScaleBoxes(u64Span, {dbVoltDiv}, {dbOffset}, {strName}, fOmitTime);
 }
 
-QImage WaveformArea::GetAnalogScaleBoxes(quint64 u64Span, const double *pdbVoltDiv, const double *pdbOffset,
+QImage WaveformReportPictures::GetAnalogScaleBoxes(quint64 u64Span, const double *pdbVoltDiv, const double *pdbOffset,
                                           const QStringList &names, bool fOmitTime)
 {
     const size_t n = size_t(names.size());
@@ -53,36 +55,39 @@ QImage WaveformArea::GetAnalogScaleBoxes(quint64 u64Span, const double *pdbVoltD
     return AnalogScaleBoxes(u64Span, volts, offsets, names, fOmitTime);
 }
 
-QImage WaveformArea::GetTimeScaleBoxes(quint64 u64Span, const QStringList &names, bool fOmitTime)
+QImage WaveformReportPictures::GetTimeScaleBoxes(quint64 u64Span, const QStringList &names, bool fOmitTime)
 {
     return TimeScaleBoxes(u64Span, names, fOmitTime);
 }
 
-QImage WaveformArea::GetCompletePicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h,
+QImage WaveformReportPictures::GetCompletePicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h,
                                          quint64 start, quint64 end, quint64 mark) const
 {
-    return CompletePicture(MakeScene(), kinds, indexes, w, h, start, end, mark);
+    return CompletePicture(m_view.MakeScene(), kinds, indexes, w, h, start, end, mark);
 }
 
-QImage WaveformArea::DrawCompleteAnalogRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight, int y,
+QImage WaveformReportPictures::DrawCompleteAnalogRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth,
+                                                     int iRowHeight, int y,
                                             QImage image) const
 {
-    return CompleteAnalogRow(MakeScene(), iLabel, t1, t2, iTotalWidth, iRowHeight, y, std::move(image));
+    return CompleteAnalogRow(m_view.MakeScene(), iLabel, t1, t2, iTotalWidth, iRowHeight, y, std::move(image));
 }
 
-QImage WaveformArea::DrawCompleteChannelRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth, int iRowHeight,
+QImage WaveformReportPictures::DrawCompleteChannelRow(int iLabel, quint64 t1, quint64 t2, int iTotalWidth,
+                                                      int iRowHeight,
                                              int y, QImage image) const
 {
-    return CompleteChannelRow(MakeScene(), iLabel, t1, t2, iTotalWidth, iRowHeight, y, std::move(image));
+    return CompleteChannelRow(m_view.MakeScene(), iLabel, t1, t2, iTotalWidth, iRowHeight, y, std::move(image));
 }
 
-QImage WaveformArea::GetOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h,
+QImage WaveformReportPictures::GetOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int w, int h,
                                         quint64 start, quint64 end, quint64 mark) const
 {
-    return OverlapPicture(MakeScene(), kinds, indexes, w, h, start, end, mark);
+    return OverlapPicture(m_view.MakeScene(), kinds, indexes, w, h, start, end, mark);
 }
 
-QImage WaveformArea::DrawOverlapTrace(int iLabel, quint64 t1, quint64 t2, int w, int h, int y, QImage image) const
+QImage WaveformReportPictures::DrawOverlapTrace(int iLabel, quint64 t1, quint64 t2, int w, int h, int y,
+                                                QImage image) const
 {
-    return OverlapTrace(MakeScene(), iLabel, t1, t2, w, h, y, std::move(image));
+    return OverlapTrace(m_view.MakeScene(), iLabel, t1, t2, w, h, y, std::move(image));
 }

@@ -36,67 +36,67 @@ int StripX(double x)
 
 } // namespace
 
-QList<int> WaveformArea::ZoomStripLabels(int selection) const
+QList<int> WaveformZoomStrip::ZoomStripLabels(int selection) const
 {
     QList<int> labels;
     if (selection == 0) {
-        for (int i = 0; i < m_iLabelCount && labels.size() < kMaxStripRows; ++i)
-            if (m_pLabelWidget[i] && m_pLabelWidget[i]->m_fSelected)
+        for (int i = 0; i < m_view.m_iLabelCount && labels.size() < kMaxStripRows; ++i)
+            if (m_view.m_pLabelWidget[i] && m_view.m_pLabelWidget[i]->m_fSelected)
                 labels << i;
         if (!labels.isEmpty())
             return labels;
         selection = kMaxStripRows;
     }
-    for (int i = 0; i < std::min({selection, m_iLabelCount, kMaxStripRows}); ++i)
+    for (int i = 0; i < std::min({selection, m_view.m_iLabelCount, kMaxStripRows}); ++i)
         labels << i;
     return labels;
 }
 
-int WaveformArea::GetZoomWindowHeight(int selection) const
+int WaveformZoomStrip::GetZoomWindowHeight(int selection) const
 {
     const int n = selection == -2 ? kMaxStripRows : selection >= 0 ? int(ZoomStripLabels(selection).size()) : 0;
     return kStripRowPitch * n + 6;
 }
 
-bool WaveformArea::CaptureStretch(uint64_t *ts0, uint64_t *tN) const
+bool WaveformZoomStrip::CaptureStretch(uint64_t *ts0, uint64_t *tN) const
 {
     // The zoom strip's mouse and cursor handling read outside a drawing pass: they too must keep
     // out of the lists while a capture rebuilds them.
-    const bool inPass = m_gate.IsDrawing();
-    if (!inPass && !m_gate.BeginDraw())
+    const bool inPass = m_view.m_gate.IsDrawing();
+    if (!inPass && !m_view.m_gate.BeginDraw())
         return false;
-    const uint64_t n = m_pCaptureLists->EntryCount();
+    const uint64_t n = m_view.m_pCaptureLists->EntryCount();
     if (n > 0) {
-        *ts0 = m_pCaptureLists->TimeStamp(0);
-        *tN = m_pCaptureLists->TimeStamp(n - 1);
+        *ts0 = m_view.m_pCaptureLists->TimeStamp(0);
+        *tN = m_view.m_pCaptureLists->TimeStamp(n - 1);
     }
     if (!inPass)
-        m_gate.EndDraw();
+        m_view.m_gate.EndDraw();
     return n > 0;
 }
 
-jx::waveform::WaveformWindow WaveformArea::WholeCaptureWindow(uint64_t start, uint64_t span, int columns,
+jx::waveform::WaveformWindow WaveformZoomStrip::WholeCaptureWindow(uint64_t start, uint64_t span, int columns,
                                                                std::vector<uint64_t> &table) const
 {
     WaveformWindow w;
-    const uint64_t n = m_pCaptureLists->EntryCount();
+    const uint64_t n = m_view.m_pCaptureLists->EntryCount();
     w.start = start;
     w.span = std::max<uint64_t>(1, span);
     w.firstIndex = 0;
     w.lastIndex = n ? n - 1 : 0;
-    w.captureEnd = n ? m_pCaptureLists->TimeStamp(n - 1) : 0;
+    w.captureEnd = n ? m_view.m_pCaptureLists->TimeStamp(n - 1) : 0;
     if (n > 0 && columns > 0) {
-        table = BuildColumnIndex(*m_pCaptureLists, w.start, w.span, columns, 0, n - 1, w.captureEnd);
+        table = BuildColumnIndex(*m_view.m_pCaptureLists, w.start, w.span, columns, 0, n - 1, w.captureEnd);
         w.columns = table.data();
         w.columnCount = int(table.size());
     }
     return w;
 }
 
-void WaveformArea::DrawStripRow(QPainter &A, QPainter &B, const WaveformScene &scene, const WaveformWindow &window,
+void WaveformZoomStrip::DrawStripRow(QPainter &A, QPainter &B, const WaveformScene &scene, const WaveformWindow &window,
                                 int k, int y, int w, int h, bool drawable)
 {
-    const CHINFO &label = m_pChInfo[k];
+    const CHINFO &label = m_view.m_pChInfo[k];
     if (!drawable) {
         DrawStatusRow(A, A, scene, label, 0, y, w, h);
         return;
@@ -120,11 +120,11 @@ void WaveformArea::DrawStripRow(QPainter &A, QPainter &B, const WaveformScene &s
     A.setClipping(false);
 }
 
-QPixmap WaveformArea::RenderZoomWindow(int selection, int W, int H)
+QPixmap WaveformZoomStrip::RenderZoomWindow(int selection, int W, int H)
 {
-    if (m_gate.IsBusy())
+    if (m_view.m_gate.IsBusy())
         return QPixmap();
-    const bool mayRead = m_gate.BeginDraw();
+    const bool mayRead = m_view.m_gate.BeginDraw();
     struct EndDraw {
         CaptureBusyGate &gate;
         bool on;
@@ -133,11 +133,11 @@ QPixmap WaveformArea::RenderZoomWindow(int selection, int W, int H)
             if (on)
                 gate.EndDraw();
         }
-    } endDraw{m_gate, mayRead};
+    } endDraw{m_view.m_gate, mayRead};
     if (selection == -2 && W != 0 && H != 0) {
         QList<int> kinds, indexes;
-        for (int i = 0; i < m_iLabelCount; ++i) {
-            const int kind = m_pChInfo[i].iType;
+        for (int i = 0; i < m_view.m_iLabelCount; ++i) {
+            const int kind = m_view.m_pChInfo[i].iType;
             if (kind == kLabelSignal || kind == kLabelGroup || kind == kLabelScope) {
                 kinds << (kind == kLabelScope ? kLabelScope : kLabelSignal);
                 indexes << i;
@@ -153,7 +153,7 @@ QPixmap WaveformArea::RenderZoomWindow(int selection, int W, int H)
     const int w = W - 4;
     std::vector<uint64_t> table;
     const WaveformWindow window = WholeCaptureWindow(ts0, entries ? tN - ts0 : 1, w, table);
-    WaveformScene scene = MakeScene();
+    WaveformScene scene = m_view.MakeScene();
     scene.waveform = QRect(0, 0, std::max(0, w), H);
     {
         QPainter A(&picture), B(&scratch);
@@ -161,22 +161,22 @@ QPixmap WaveformArea::RenderZoomWindow(int selection, int W, int H)
         const QList<int> labels = ZoomStripLabels(selection);
         for (int r = 0; r < labels.size(); ++r) {
             const int k = labels[r], y = kStripRowPitch * r;
-            const bool drawable = IsRowDrawable(scene, m_pChInfo[k], k, window.columns != nullptr) && tN != 0;
+            const bool drawable = IsRowDrawable(scene, m_view.m_pChInfo[k], k, window.columns != nullptr) && tN != 0;
             DrawStripRow(A, B, scene, window, k, y, w, kStripRowHeight, drawable);
         }
     }
     return QPixmap::fromImage(picture);
 }
 
-void WaveformArea::DrawZoomMask(QPainter *p, int W, int H)
+void WaveformZoomStrip::DrawZoomMask(QPainter *p, int W, int H)
 {
     uint64_t ts0 = 0, tN = 0;
     // A single entry has no stretch to map: nothing is masked, as for an empty capture.
     if (!p || !CaptureStretch(&ts0, &tN) || tN == ts0)
         return;
     const double k = double(W - 4) / double(tN - ts0);
-    const double from = double(m_range.m_i64ColumnStart) - double(ts0);
-    const int e = StripX(from * k), g = StripX((from + double(m_range.m_i64DisplaySpan)) * k);
+    const double from = double(m_view.m_range.m_i64ColumnStart) - double(ts0);
+    const int e = StripX(from * k), g = StripX((from + double(m_view.m_range.m_i64DisplaySpan)) * k);
     const QPainter::CompositionMode mode = p->compositionMode();
     p->setCompositionMode(QPainter::RasterOp_SourceXorDestination);
     const QColor grey(96, 96, 96);
@@ -193,24 +193,24 @@ void WaveformArea::DrawZoomMask(QPainter *p, int W, int H)
     }
 }
 
-int WaveformArea::ZoomCursorX(int c, int W) const
+int WaveformZoomStrip::ZoomCursorX(int c, int W) const
 {
     uint64_t ts0 = 0, tN = 0;
     if (!CaptureStretch(&ts0, &tN) || tN == ts0)
         return -1;
-    const double t = double(m_CursorInfo.i64Position[c]);
+    const double t = double(m_view.m_CursorInfo.i64Position[c]);
     const int x = StripX(double(W - 4) / double(tN - ts0) * (t - double(ts0)) + 2.0);
     return std::min(std::max(x, 2), W - 4);
 }
 
-void WaveformArea::DrawZoomCursors(QPainter *p, int W, int H)
+void WaveformZoomStrip::DrawZoomCursors(QPainter *p, int W, int H)
 {
     uint64_t ts0 = 0, tN = 0;
     if (!p || !CaptureStretch(&ts0, &tN) || tN == ts0)
         return;
     const QPen pen = p->pen();
     for (int c = 0; c < kCursorCount; ++c) {
-        if (!m_CursorInfo.fShow[c])
+        if (!m_view.m_CursorInfo.fShow[c])
             continue;
         const int x = ZoomCursorX(c, W);
         p->setPen(PaletteColour(CursorColourIndex(c)));
@@ -221,7 +221,8 @@ void WaveformArea::DrawZoomCursors(QPainter *p, int W, int H)
     p->setPen(pen);
 }
 
-QPixmap WaveformArea::RenderOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int W, int H, uint64_t t0,
+QPixmap WaveformZoomStrip::RenderOverlapPicture(const QList<int> &kinds, const QList<int> &indexes, int W, int H,
+                                                uint64_t t0,
                                            uint64_t t1)
 {
     uint64_t ts0 = 0, tN = 0;
@@ -236,7 +237,7 @@ QPixmap WaveformArea::RenderOverlapPicture(const QList<int> &kinds, const QList<
     }
     for (int j = 0; j < indexes.size(); ++j) {
         const int k = indexes[j];
-        if (k < 0 || k >= m_iLabelCount)
+        if (k < 0 || k >= m_view.m_iLabelCount)
             continue;
         picture = kinds.value(j) == kLabelScope ? DrawLabelInRange(k, t0, t1, W, H, 0, picture)
                                                 : DrawLabelWholeCapture(k, t0, t1, W, H, 0, picture);
@@ -251,57 +252,57 @@ QPixmap WaveformArea::RenderOverlapPicture(const QList<int> &kinds, const QList<
     return picture;
 }
 
-QPixmap WaveformArea::DrawLabelOver(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture,
+QPixmap WaveformZoomStrip::DrawLabelOver(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture,
                                     bool wholeCapture)
 {
     uint64_t ts0 = 0, tN = 0;
-    if (W <= 0 || !CaptureStretch(&ts0, &tN) || k < 0 || k >= m_iLabelCount)
+    if (W <= 0 || !CaptureStretch(&ts0, &tN) || k < 0 || k >= m_view.m_iLabelCount)
         return picture;
     const uint64_t s = std::min(t0, t1);
     const uint64_t e = wholeCapture ? tN : std::min(std::max(t0, t1), tN);
     const uint64_t span = wholeCapture ? (e > s ? e - s : 0) : (e >= s ? e - s + 1 : 1);
     std::vector<uint64_t> table;
     const WaveformWindow window = WholeCaptureWindow(s, span, W, table);
-    WaveformScene scene = MakeScene();
+    WaveformScene scene = m_view.MakeScene();
     scene.waveform = QRect(0, 0, W, H);
     const int fifth = H / 5;
     const int y = wholeCapture ? y0 + fifth : y0, h = wholeCapture ? 3 * fifth : H;
     QImage image = picture.toImage(), scratch(W, std::max(1, H), QImage::Format_ARGB32);
     {
         QPainter A(&image), B(&scratch);
-        const bool drawable = h > 0 && IsRowDrawable(scene, m_pChInfo[k], k, window.columns != nullptr);
+        const bool drawable = h > 0 && IsRowDrawable(scene, m_view.m_pChInfo[k], k, window.columns != nullptr);
         if (drawable)
             DrawStripRow(A, B, scene, window, k, y, W, h, true);
     }
     return QPixmap::fromImage(image);
 }
 
-QPixmap WaveformArea::DrawLabelInRange(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture)
+QPixmap WaveformZoomStrip::DrawLabelInRange(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture)
 {
     return DrawLabelOver(k, t0, t1, W, H, y0, std::move(picture), false);
 }
 
-QPixmap WaveformArea::DrawLabelWholeCapture(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture)
+QPixmap WaveformZoomStrip::DrawLabelWholeCapture(int k, uint64_t t0, uint64_t t1, int W, int H, int y0, QPixmap picture)
 {
     return DrawLabelOver(k, t0, t1, W, H, y0, std::move(picture), true);
 }
 
-void WaveformArea::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
+void WaveformZoomStrip::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
 {
     if (!pEvent)
         return;
     const int W = iZoomWidth;
     uint64_t ts0 = 0, tN = 0;
     const bool entries = CaptureStretch(&ts0, &tN);
-    const uint64_t span = m_range.m_i64DisplaySpan;
+    const uint64_t span = m_view.m_range.m_i64DisplaySpan;
     switch (pEvent->type()) {
     case QEvent::Wheel: {
         auto *wheel = static_cast<QWheelEvent *>(pEvent);
         const QPoint d = wheel->angleDelta();
-        const QPoint centre((m_rcWaveform.left() + m_rcWaveform.right()) / 2,
-                            (m_rcWaveform.top() + m_rcWaveform.bottom()) / 2);
-        if (!m_gate.IsBusy())
-            WheelAt(centre, d.y() != 0 ? d.y() : d.x());
+        const QPoint centre((m_view.m_rcWaveform.left() + m_view.m_rcWaveform.right()) / 2,
+                            (m_view.m_rcWaveform.top() + m_view.m_rcWaveform.bottom()) / 2);
+        if (!m_view.m_gate.IsBusy())
+            m_view.WheelAt(centre, d.y() != 0 ? d.y() : d.x());
         break;
     }
     case QEvent::MouseButtonPress: {
@@ -311,47 +312,47 @@ void WaveformArea::ZoomWindowMouseEvent(QEvent *pEvent, int iZoomWidth)
         auto *m = static_cast<QMouseEvent *>(pEvent);
         const int x = int(std::lround(m->localPos().x()));
         const double k = double(W - 4) / double(tN - ts0);
-        const double from = double(m_range.m_i64DisplayStart) - double(ts0);
+        const double from = double(m_view.m_range.m_i64DisplayStart) - double(ts0);
         int o = StripX(from * k), mm = StripX((from + double(span)) * k);
         if (mm - o < 7) {
             o -= 3;
             mm += 3;
         }
         if (x >= o && x <= mm) {
-            m_fPanning = true;
-            m_ptPrevious = QPoint(x, int(std::lround(m->localPos().y())));
-            setCursor(Qt::ClosedHandCursor);
+            m_view.m_fPanning = true;
+            m_view.m_ptPrevious = QPoint(x, int(std::lround(m->localPos().y())));
+            m_view.setCursor(Qt::ClosedHandCursor);
             break;
         }
         const uint64_t t = x >= 0 ? uint64_t(double(tN) / W * (x + 2)) : 0;
         uint64_t start = x >= 0 && t >= span / 2 && span <= tN ? t - span / 2 : 0;
         if (span <= tN && start > tN - span)
             start = tN - span;
-        m_range.m_i64DisplayStart = start;
-        update();
-        emit sig_DisplayRangeChange();
+        m_view.m_range.m_i64DisplayStart = start;
+        m_view.update();
+        emit m_view.sig_DisplayRangeChange();
         break;
     }
     case QEvent::MouseMove: {
-        if (!m_fPanning || W <= 0)
+        if (!m_view.m_fPanning || W <= 0)
             break;
         auto *m = static_cast<QMouseEvent *>(pEvent);
-        m_ptCurrent = QPoint(int(std::lround(m->localPos().x())), int(std::lround(m->localPos().y())));
-        const int64_t d = int64_t(double(entries ? tN : 0) / W * (m_ptCurrent.x() - m_ptPrevious.x()));
-        const int64_t moved = int64_t(m_range.m_i64DisplayStart) + d;
+        m_view.m_ptCurrent = QPoint(int(std::lround(m->localPos().x())), int(std::lround(m->localPos().y())));
+        const int64_t d = int64_t(double(entries ? tN : 0) / W * (m_view.m_ptCurrent.x() - m_view.m_ptPrevious.x()));
+        const int64_t moved = int64_t(m_view.m_range.m_i64DisplayStart) + d;
         uint64_t start = moved < 0 ? 0 : uint64_t(moved);
-        const uint64_t end = m_range.m_i64CaptureEnd;
+        const uint64_t end = m_view.m_range.m_i64CaptureEnd;
         start = end < span / 2 ? 0 : std::min(start, end - span / 2);
-        m_range.m_i64DisplayStart = start;
-        setCursor(Qt::ClosedHandCursor);
-        update();
-        emit sig_DisplayRangeChange();
-        m_ptPrevious = m_ptCurrent;
+        m_view.m_range.m_i64DisplayStart = start;
+        m_view.setCursor(Qt::ClosedHandCursor);
+        m_view.update();
+        emit m_view.sig_DisplayRangeChange();
+        m_view.m_ptPrevious = m_view.m_ptCurrent;
         break;
     }
     case QEvent::MouseButtonRelease:
-        m_fPanning = false;
-        setCursor(Qt::OpenHandCursor);
+        m_view.m_fPanning = false;
+        m_view.setCursor(Qt::OpenHandCursor);
         break;
     default:
         break;
