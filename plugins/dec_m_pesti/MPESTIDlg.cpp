@@ -18,8 +18,6 @@
 
 namespace {
 
-const int kDialogColours[MPESTIDlg::kPickers] = {4, 6, 5, 2, 1, 3};
-
 QComboBox *byteCountCombo()
 {
     auto *combo = new QComboBox;
@@ -99,43 +97,39 @@ MPESTIDlg::MPESTIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
     SetGroupTitles({channelTitle, colourTitle, rangeTitle});
 
-    if ((cfg->wDecoderFlags & MPesti::kSettingsValid) == 0) {
+    using namespace MPesti;
+    for (uint8_t word : {kDecoderFlagsWord, uint8_t(0), uint8_t(1), uint8_t(2)})
+        m_fields.StoreFromZero(word);
+    m_fields.BindRange(m_range, kRangeFrom, kRangeTo)
+        .BindCheck(m_detail, kDetail)
+        .BindCombo(m_inputs, kInputBytes, 0, FieldBinder::Beyond::kLast)
+        .BindCombo(m_outputs, kOutputBytes, 0, FieldBinder::Beyond::kLast);
+    for (int i = 0; i < kPickers; ++i)
+        m_fields.BindCombo(m_pickers[i], kColourSlots[i], 0, FieldBinder::Beyond::kNone);
+
+    if (!kValid.get(cfg)) {
         OnDefault();
         return;
     }
     m_channels->Load(cfg);
-    const uint32_t word0 = cfg->dwSettings[0], word1 = cfg->dwSettings[1];
-    m_range->SetIndexes(int((word1 >> 8) & 0xF), int((word1 >> 12) & 0xF));
-    m_detail->setChecked((word0 & MPesti::kDetailReport) != 0);
-    m_inputs->setCurrentIndex(std::min(14, int((word1 >> 16) & 0xF)));
-    m_outputs->setCurrentIndex(std::min(14, int((word1 >> 20) & 0xF)));
-    for (int i = 0; i < kPickers; ++i)
-        m_pickers[i]->setCurrentIndex(int((word0 >> (4 * i)) & 0xF));
+    m_fields.Load(cfg);
 }
 
 void MPESTIDlg::OnDefault()
 {
     m_channels->SetValue(0, 0);
     for (int i = 0; i < kPickers; ++i)
-        m_pickers[i]->setCurrentIndex(kDialogColours[i]);
-    m_inputs->setCurrentIndex(1);
-    m_outputs->setCurrentIndex(1);
+        m_pickers[i]->setCurrentIndex(int(MPesti::kColourSlots[i].Default()));
+    m_inputs->setCurrentIndex(MPesti::kInputBytes.defaultValue());
+    m_outputs->setCurrentIndex(MPesti::kOutputBytes.defaultValue());
     m_range->SetIndexes(0, 0);
-    m_detail->setChecked(true);
+    m_detail->setChecked(MPesti::kDetail.defaultValue());
 }
 
 bool MPESTIDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 0;
-    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    m_fields.Store(cfg);
     m_channels->Store(cfg);
-    cfg->dwSettings[1] = (uint32_t(m_range->FromIndex()) & 0xF) << 8 | (uint32_t(m_range->ToIndex()) & 0xF) << 12 |
-                         (uint32_t(std::max(0, m_inputs->currentIndex())) & 0xF) << 16 |
-                         (uint32_t(std::max(0, m_outputs->currentIndex())) & 0xF) << 20;
-    uint32_t colours = m_detail->isChecked() ? MPesti::kDetailReport : 0;
-    for (int i = 0; i < kPickers; ++i)
-        colours |= (uint32_t(std::max(0, m_pickers[i]->currentIndex())) & 0xF) << (4 * i);
-    cfg->dwSettings[0] = colours;
-    cfg->wDecoderFlags = MPesti::kSettingsValid;
+    MPesti::kValid.set(cfg, true);
     return true;
 }

@@ -3,6 +3,7 @@
 // channel, "Detail Report", the virtual-wire byte counts each way, six record colours and the
 // decode range.
 
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class CColorPicker;
@@ -38,4 +39,5 @@ private:
     QComboBox *m_inputs, *m_outputs;
     CColorPicker *m_pickers[kPickers];
     DecodeRangeBox *m_range;
+    FieldBinder m_fields;
 };

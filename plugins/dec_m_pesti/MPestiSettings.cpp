@@ -4,12 +4,11 @@ namespace MPesti {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = kSettingsValid;
+    cfg->wDecoderFlags = 0;
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    cfg->dwSettings[0] = kDefaultColours;
-    cfg->dwSettings[1] = kDefaultRangeWord;
-    cfg->dwSettings[2] = 0;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -234,7 +234,7 @@ void CMathDlg::readBlock(_PLUGINCFG *cfg)
     m_constant->setText(QString::fromLatin1(constant));
 
     if (flags & kFromList) {
-        m_operatorIndex = int((cfg->dwSettings[0] >> 8) & 0xF) % MathEval::kOperatorCount;
+        m_operatorIndex = int(kOperator.get(cfg)) % MathEval::kOperatorCount;
         m_conditionIndex = int(ConditionIndex(cfg)) % MathEval::kConditionCount;
         m_operator->setText(QString::fromLatin1(MathEval::kOperators[m_operatorIndex]));
         m_condition->setText(QString::fromLatin1(MathEval::kConditions[m_conditionIndex]));
@@ -286,9 +286,9 @@ void CMathDlg::OnDefault()
     m_range->SetIndexes(0, 0);
     m_invert->setChecked(false);
     m_decimal->setChecked(true);
-    m_resultColour->setCurrentIndex(4);
-    m_conditionColour->setCurrentIndex(6);
-    m_shift->setCurrentIndex(1);
+    m_resultColour->setCurrentIndex(kResultColourIndex.defaultValue());
+    m_conditionColour->setCurrentIndex(kConditionColourIndex.defaultValue());
+    m_shift->setCurrentIndex(int(kShift.defaultValue()));
     m_constant->setText(QStringLiteral("0"));
 }
 
@@ -463,7 +463,7 @@ bool CMathDlg::StoreSettings(_PLUGINCFG *cfg)
         flags |= kDecimal;
     else if (m_binary->isChecked())
         flags |= kBinary;
-    const uint32_t item = uint32_t(m_list->currentRow()) & 0xF; // none selected: 15, no expression
+    const uint32_t item = uint32_t(m_list->currentRow()); // none selected: 15, no expression
     int shown = -1;
     for (int i = 0; i < MathEval::kConditionCount; ++i)
         if (m_condition->text() == QLatin1String(MathEval::kConditions[i]))
@@ -476,14 +476,17 @@ bool CMathDlg::StoreSettings(_PLUGINCFG *cfg)
         flags |= kConstDecimal;
     for (int i = 0; i < 7; ++i)
         cfg->dwSettings[i] = 0;
-    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
-                         uint32_t(m_operatorIndex) << 8 | uint32_t(m_conditionIndex) << 12;
-    cfg->dwSettings[1] = uint32_t(m_resultColour->currentIndex() & 0xF) |
-                         uint32_t(m_conditionColour->currentIndex() & 0xF) << 4 | item << 8 |
-                         uint32_t(shown < 0 ? 0 : shown) << 12;
-    cfg->dwSettings[2] = uint32_t(m_shift->currentIndex() & 0xF) | (uint32_t(m_selectedConfigure) & 0xF) << 4;
-    cfg->dwSettings[3] = uint32_t(uint64_t(constant) >> 32);
-    cfg->dwSettings[4] = uint32_t(uint64_t(constant));
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kOperator.set(cfg, uint32_t(m_operatorIndex));
+    kCondition.set(cfg, uint32_t(m_conditionIndex));
+    kResultColourIndex.set(cfg, m_resultColour->currentIndex());
+    kConditionColourIndex.set(cfg, m_conditionColour->currentIndex());
+    kItem.set(cfg, item);
+    kConditionShown.set(cfg, uint32_t(shown < 0 ? 0 : shown));
+    kShift.set(cfg, uint32_t(m_shift->currentIndex()));
+    kConfigure.set(cfg, uint32_t(m_selectedConfigure));
+    SetConstant(cfg, constant);
     cfg->wDecoderFlags = flags | kPresent | kFromList;
     return true;
 }

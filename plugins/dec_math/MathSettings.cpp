@@ -4,12 +4,9 @@ namespace MathCfg {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags |= kDecimal;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = 100; // result colour 4, condition colour 6
-    cfg->dwSettings[2] = 1;   // logic shift
-    cfg->dwSettings[3] = 0;
-    cfg->dwSettings[4] = 0;
+    for (int i = 0; i < 5; ++i)
+        cfg->dwSettings[i] = 0;
+    WriteFieldDefaults(cfg, kFieldTable); // of the option word, only "decimal"
     cfg->iDlgResult = 1;
 }
 

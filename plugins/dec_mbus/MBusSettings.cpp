@@ -18,9 +18,9 @@ uint32_t OptionWord(const _PLUGINCFG *cfg)
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->dwSettings[0] = kDefaultWord0;
-    cfg->dwSettings[1] = kDefaultColours;
-    cfg->dwSettings[2] = kDefaultBaud;
+    cfg->dwSettings[0] = kDefaultsMark;
+    cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
     cfg->dwInputCount = 1;
@@ -30,7 +30,7 @@ void WriteDefaults(_PLUGINCFG *cfg)
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, DecodeRangeRule{});
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

@@ -144,6 +144,12 @@ ProtocolDlg::ProtocolDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialo
     SetGroupTitles({channelTitle, colourTitle, rangeTitle});
 
     m_colours->InitItems();
+    for (uint8_t word : {uint8_t(0), uint8_t(1), uint8_t(2)})
+        m_fields.StoreFromZero(word);
+    m_fields.BindRange(m_range, kRangeFrom, kRangeTo)
+        .BindCheck(m_msbFirst, kMsbFirstBit)
+        .BindCheck(m_advanced, kAdvancedBit)
+        .BindCheck(m_auto, kAutoBaudBit);
     connect(m_auto, &QCheckBox::clicked, this, [this](bool on) { m_baud->setEnabled(!on); });
     connect(m_slave, &QCheckBox::clicked, this, [this](bool on) { enableSlave(on); });
     // Settings never stored show the defaults; the block is left as it is until OK.
@@ -161,44 +167,43 @@ void ProtocolDlg::enableSlave(bool on)
 
 void ProtocolDlg::load(const _PLUGINCFG *cfg)
 {
-    const uint32_t word0 = cfg->dwSettings[0];
     const bool slave = cfg->dwInputCount == 2;
     m_slave->setChecked(slave);
     enableSlave(slave);
     m_channel[0]->setCurrentIndex(cfg->iChannelMap[0] < m_channel[0]->count() ? cfg->iChannelMap[0] : -1);
     m_channel[1]->setCurrentIndex(cfg->iChannelMap[1] < m_channel[1]->count() ? cfg->iChannelMap[1] : -1);
-    m_polarity[0]->setCurrentIndex(int(PolarityOf(cfg, 0)) < 3 ? int(PolarityOf(cfg, 0)) : -1);
-    m_polarity[1]->setCurrentIndex(!slave ? int(kIdleLow) : int(PolarityOf(cfg, 1)) < 3 ? int(PolarityOf(cfg, 1)) : -1);
-    m_msbFirst->setChecked((word0 & kMsbFirst) != 0);
-    m_advanced->setChecked((word0 & kAdvancedReport) != 0);
-    m_parity->setCurrentIndex(int(ParityMode(cfg)) < 3 ? int(ParityMode(cfg)) : -1);
-    const bool autoBaud = (word0 & kAutoBaud) != 0;
-    m_auto->setChecked(autoBaud);
-    if (autoBaud || cfg->dwSettings[2] == 0)
+    m_fields.Load(cfg);
+    // A stored value past the lists shows no item.
+    m_polarity[0]->setCurrentIndex(int(kMasterPolarity.get(cfg)) < 3 ? int(kMasterPolarity.get(cfg)) : -1);
+    m_polarity[1]->setCurrentIndex(!slave                              ? int(kIdleLow)
+                                   : int(kSlavePolarity.get(cfg)) < 3 ? int(kSlavePolarity.get(cfg))
+                                                                       : -1);
+    m_parity->setCurrentIndex(int(kParity.get(cfg)) < 3 ? int(kParity.get(cfg)) : -1);
+    for (int i = 0; i < 7; ++i)
+        m_colours->SetIndex(i, Colour(cfg, i));
+    const bool autoBaud = kAutoBaudBit.get(cfg);
+    if (autoBaud || kBaud.get(cfg) == 0)
         m_baud->setCurrentIndex(kBaudItem9600);
     else
-        m_baud->setEditText(QString::number(cfg->dwSettings[2]));
+        m_baud->setEditText(QString::number(kBaud.get(cfg)));
     m_baud->setEnabled(!autoBaud);
-    for (int i = 0; i < 7; ++i)
-        m_colours->SetIndex(i, int((cfg->dwSettings[1] >> (4 * i)) & 0xF));
-    m_range->SetIndexes(word0 & 0xF, (word0 >> 4) & 0xF);
 }
 
 void ProtocolDlg::showDefaults()
 {
     m_channel[0]->setCurrentIndex(m_channel[0]->count() > 0 ? 0 : -1);
     m_channel[1]->setCurrentIndex(m_channel[1]->count() > 1 ? 1 : -1);
-    m_polarity[0]->setCurrentIndex(kIdleHigh);
+    m_polarity[0]->setCurrentIndex(kIdleHigh); // the dialog's own, not the defaults'
     m_polarity[1]->setCurrentIndex(kIdleLow);
     enableSlave(false);
-    m_msbFirst->setChecked(false);
-    m_advanced->setChecked(false);
-    m_auto->setChecked(true);
+    m_msbFirst->setChecked(kMsbFirstBit.defaultValue());
+    m_advanced->setChecked(kAdvancedBit.defaultValue());
+    m_auto->setChecked(kAutoBaudBit.defaultValue());
     m_baud->setCurrentIndex(kBaudItem9600);
     m_baud->setEnabled(false);
-    m_parity->setCurrentIndex(0);
+    m_parity->setCurrentIndex(int(kParity.defaultValue()));
     for (int i = 0; i < 7; ++i)
-        m_colours->SetIndex(i, i);
+        m_colours->SetIndex(i, int(kColourSlots[i].Default()));
     m_range->SetIndexes(0, 0);
 }
 
@@ -211,30 +216,20 @@ void ProtocolDlg::OnDefault()
 bool ProtocolDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     SetOptionWord(cfg, 1);
-    uint32_t word0 = 0, word1 = 0, word2 = 0;
     cfg->iChannelMap[0] = int32_t(selection(m_channel[0]));
-    word0 |= (selection(m_polarity[0]) & 3) << kMasterPolarityShift;
+    m_fields.Store(cfg); // words 0 to 2 from zero
+    kMasterPolarity.set(cfg, selection(m_polarity[0]));
+    kParity.set(cfg, selection(m_parity));
+    for (int i = 0; i < 7; ++i)
+        kColourSlots[i].Set(cfg, uint32_t(m_colours->Index(i)));
     if (m_slave->isChecked()) {
         cfg->dwInputCount = 2;
         cfg->iChannelMap[1] = int32_t(selection(m_channel[1]));
-        word0 |= (selection(m_polarity[1]) & 3) << kSlavePolarityShift;
+        kSlavePolarity.set(cfg, selection(m_polarity[1]));
     } else {
         cfg->dwInputCount = 1;
     }
-    word0 |= (selection(m_parity) & 7) << kParityShift;
-    if (m_msbFirst->isChecked())
-        word0 |= kMsbFirst;
-    if (m_advanced->isChecked())
-        word0 |= kAdvancedReport;
-    if (m_auto->isChecked())
-        word0 |= kAutoBaud;
-    else
-        word2 = DataRateText::LeadingInteger(m_baud->currentText().toStdString(), 15);
-    for (int i = 0; i < 7; ++i)
-        word1 |= uint32_t(m_colours->Index(i) & 0xF) << (4 * i);
-    word0 |= (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    cfg->dwSettings[0] = word0;
-    cfg->dwSettings[1] = word1;
-    cfg->dwSettings[2] = word2;
+    if (!m_auto->isChecked())
+        kBaud.set(cfg, DataRateText::LeadingInteger(m_baud->currentText().toStdString(), 15));
     return true;
 }

@@ -3,6 +3,7 @@
 // "Slave" is ticked, the Slave line, each with its polarity; the bit rate measured or typed, the
 // parity, the bit order and the advanced report; the seven field colours; the decode range.
 
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class ColourPickerGrid;
@@ -51,5 +52,6 @@ private:
     QCheckBox *m_msbFirst;
     QCheckBox *m_advanced;
     ColourPickerGrid *m_colours;
+    FieldBinder m_fields;
     DecodeRangeBox *m_range;
 };

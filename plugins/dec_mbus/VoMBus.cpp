@@ -60,7 +60,7 @@ bool VoMBus::RunDecode(_PLUGINCFG *cfg)
 void VoMBus::fillColours(const _PLUGINCFG *cfg)
 {
     for (int i = 0; i < 7; ++i)
-        m_colours[i] = int((cfg->dwSettings[1] >> (4 * i)) & 0xF);
+        m_colours[i] = Colour(cfg, i);
     m_colours[7] = 7;
     m_colours[8] = 14;
 }
@@ -68,16 +68,15 @@ void VoMBus::fillColours(const _PLUGINCFG *cfg)
 bool VoMBus::setUp(SampleCursor &cursor)
 {
     const _PLUGINCFG *cfg = m_cfg;
-    const uint32_t word0 = cfg->dwSettings[0];
     m_polarity[0] = PolarityOf(cfg, 0);
     m_polarity[1] = PolarityOf(cfg, 1);
-    m_msbFirst = (word0 & kMsbFirst) != 0;
+    m_msbFirst = kMsbFirstBit.get(cfg);
     m_parity = ParityMode(cfg);
     m_bitsPerCharacter = m_parity ? 11 : 10;
     const uint64_t rate = cfg->u64SampleRate;
     m_bitPeriod = 0;
     m_baud = 0;
-    if (word0 & kAutoBaud) {
+    if (kAutoBaudBit.get(cfg)) {
         const double period = cursor.EstimateBitPeriod(m_channel[0], int64_t(std::min<uint64_t>(rate, INT64_MAX)));
         m_bitPeriod = period >= 1.0 && period < 2147483647.0 ? int32_t(period) : 0;
         if (m_bitPeriod > 0)
@@ -85,7 +84,7 @@ bool VoMBus::setUp(SampleCursor &cursor)
     } else {
         // A baud rate of 0 (a rate text that was no number) or one above the sample rate gives
         // no whole sample a bit: refused like a line without a measurable period.
-        const uint32_t baud = cfg->dwSettings[2];
+        const uint32_t baud = kBaud.get(cfg);
         if (baud != 0 && rate / baud <= uint64_t(INT32_MAX)) {
             m_baud = int32_t(std::min<uint32_t>(baud, INT32_MAX));
             m_bitPeriod = int32_t(rate / baud);

@@ -5,6 +5,7 @@
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/ColourPickerGrid.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/GroupDecorations.h"
 
 #include <QComboBox>
@@ -68,15 +69,14 @@ MC_SWIDlg::MC_SWIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
 
     m_colours->InitItems();
-    const uint32_t word0 = cfg->dwSettings[0];
     // Only words this dialog's OK wrote are read back; anything else opens with the defaults.
-    if (word0 < kStoredLow || word0 > kStoredHigh) {
+    if (kStoredMark.get(cfg) != 1) {
         OnDefault();
         return;
     }
     m_channel->Load(cfg);
-    m_range->SetIndexes((word0 >> 16) & 0xF, (word0 >> 20) & 0xF);
-    m_dataSheet->setCurrentIndex(int(word0 & 1) < m_dataSheet->count() ? int(word0 & 1) : 0);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    FieldBinder::ShowCombo(m_dataSheet, int(kDataSheet.get(cfg)));
     m_colours->SetIndex(0, DirectionColourIndex(cfg, kFromDeviceColour));
     m_colours->SetIndex(1, DirectionColourIndex(cfg, kToDeviceColour));
 }
@@ -85,19 +85,21 @@ void MC_SWIDlg::OnDefault()
 {
     m_channel->SetValue(0, 0);
     m_range->SetIndexes(0, 0);
-    m_dataSheet->setCurrentIndex(0);
-    m_colours->SetIndex(0, int(kDefaultColours & 0xF));
-    m_colours->SetIndex(1, int(kDefaultColours >> 4));
+    m_dataSheet->setCurrentIndex(int(kDataSheet.Default()));
+    for (int i : {kFromDeviceColour, kToDeviceColour})
+        m_colours->SetIndex(i, int(kColourSlots[i].Default()));
 }
 
 bool MC_SWIDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = m_channel->Value(0);
-    cfg->dwSettings[0] = m_range->FromIndex() << 16 | m_range->ToIndex() << 20 | kStoredByDialog |
-                         (uint32_t(std::max(m_dataSheet->currentIndex(), 0)) & 1);
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) | kStoredByDialog |
+                         kDataSheet.At(uint32_t(std::max(m_dataSheet->currentIndex(), 0)));
     cfg->dwSettings[1] = 0;
-    cfg->dwSettings[2] = uint32_t(m_colours->Index(0) & 0xF) | uint32_t(m_colours->Index(1) & 0xF) << 4;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    cfg->dwSettings[2] = 0;
+    for (int i : {kFromDeviceColour, kToDeviceColour})
+        kColourSlots[i].Set(cfg, uint32_t(m_colours->Index(i)));
+    kDialogOk.set(cfg, true);
     return true;
 }

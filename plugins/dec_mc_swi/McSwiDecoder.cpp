@@ -218,8 +218,7 @@ bool DecodeSwi(_PLUGINCFG *cfg, paBuildReport &stores, void *decoderObject)
         return false;
     auto cursor = std::make_unique<SampleCursor>();
     stores.ResetStores();
-    const uint32_t word0 = cfg->dwSettings[0];
-    const uint32_t n = (word0 >> kRangeStartShift) & 0xF, m = (word0 >> kRangeEndShift) & 0xF;
+    const uint32_t n = kRangeFrom.get(cfg), m = kRangeTo.get(cfg);
     int64_t start = n == 0 ? 0 : CaptureMark(cfg, n);
     int64_t end = CaptureMark(cfg, m);
     if (start >= end)

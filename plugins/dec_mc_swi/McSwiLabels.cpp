@@ -13,12 +13,11 @@ namespace {
 
 int directionColour(const _PLUGINCFG *cfg, uint32_t code)
 {
-    const uint32_t colours = cfg->dwSettings[kColourWord];
     switch (code >> 30) {
     case 2:
-        return int(colours & 0xF);
+        return DirectionColourIndex(cfg, kFromDeviceColour);
     case 1:
-        return int((colours >> 4) & 0xF);
+        return DirectionColourIndex(cfg, kToDeviceColour);
     default:
         return int((code >> 8) & 0xFF);
     }

@@ -6,9 +6,8 @@ namespace McSwi {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = 0;
-    cfg->dwSettings[2] = kDefaultColours;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
 }
@@ -17,7 +16,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], kRangeStartShift, kRangeEndShift, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

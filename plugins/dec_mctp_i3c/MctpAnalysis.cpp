@@ -79,11 +79,11 @@ bool cJxMCTPAnalysis::DecodeMctp(PluginSettingsV2 &settings)
     // Each decode sizes the SPDM rows from its own settings, starting from the rows as built.
     m_rows.assign(FieldRows(), FieldRows() + FieldRowCount());
     m_spdm = SpdmSessionSizes();
-    const uint32_t sig = settings.dwSettings[3], hash = settings.dwSettings[4];
+    const uint32_t sig = mctp::kSignatureSize.get(&settings), hash = mctp::kHashSize.get(&settings);
     m_spdm.signature = sig >= 1 && sig <= 512 ? sig : 256;
     m_spdm.hash = hash == 32 || hash == 48 || hash == 64 ? hash : 32;
-    m_spdm.extAsym = settings.dwSettings[5];
-    m_spdm.extHash = settings.dwSettings[6];
+    m_spdm.extAsym = mctp::kExtAsymCount.get(&settings);
+    m_spdm.extHash = mctp::kExtHashCount.get(&settings);
     m_spdmSnapshot.clear();
     m_snapshotTaken = false;
     ResizeSpdmRows();
@@ -1062,9 +1062,7 @@ void cJxMCTPAnalysis::FormatOtherRecord(const PluginSettingsV2 &s, const int32_t
     const auto word = [&](int k) -> uint32_t { return (k >= 1 && k <= n) ? uint32_t(record[k]) & kLow24 : 0u; };
     const uint32_t code = word(1), v = word(4), b = v & 0xFF;
     const size_t cap = size_t(size);
-    const auto slotColour = [&](int k) {
-        return int((k < 8 ? s.dwSettings[1] >> (4 * k) : s.dwSettings[2] >> (4 * (k - 8))) & 0xF);
-    };
+    const auto slotColour = [&](int k) { return mctp::SlotColour(s, k); };
     *colour = slotColour(code <= 64 ? 0 : code <= 95 ? 1 : code <= 111 ? 2 : code <= 127 ? 3 : 4);
     if (code == kRawByte)
         *colour = 7;

@@ -41,7 +41,6 @@ private:
 };
 
 // Word 2's bits of the advanced decoding per message type, in the order of the check boxes.
-constexpr int kTypeBit = 16;
 
 bool signatureFits(uint64_t v) { return v <= 512; }
 bool hashFits(uint64_t v) { return v == 32 || v == 48 || v == 64; }
@@ -142,23 +141,23 @@ cJxMCTPDlg::cJxMCTPDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     // The block as it is: channels, range, colours, message types, the SPDM sizes as the decoder
     // reads them, the address list from the words, the file or the built-in list.
     m_channels->Load(cfg);
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
-    for (int k = 0; k < kColourSlots; ++k) {
+    for (int k = 0; k < kColourSlots; ++k)
         m_colours[size_t(k)]->InitItems();
-        const uint32_t word = k < 8 ? cfg->dwSettings[1] : cfg->dwSettings[2];
-        m_colours[size_t(k)]->setCurrentIndex(int((word >> (4 * (k & 7))) & 0xF));
-    }
+    m_fields.BindRange(m_range, kRangeFrom, kRangeTo);
+    for (int k = 0; k < kColourSlots; ++k)
+        m_fields.BindCombo(m_colours[size_t(k)], mctp::kColourSlots[k], 0, FieldBinder::Beyond::kNone);
     for (int t = 0; t < kMessageTypes; ++t)
-        m_types[size_t(t)]->setChecked(cfg->dwSettings[2] & (1u << (kTypeBit + t)));
-    const uint32_t s = cfg->dwSettings[3], h = cfg->dwSettings[4];
-    m_signature->setText(QString::number(s >= 1 && s <= 512 ? s : 256));
-    m_hash->setText(QString::number(hashFits(h) ? h : 32));
-    m_extAsym->setText(QString::number(cfg->dwSettings[5]));
-    m_extHash->setText(QString::number(cfg->dwSettings[6]));
+        m_fields.BindCheck(m_types[size_t(t)], kTypeFields[t]);
+    m_fields.Load(cfg);
+    const uint32_t s = kSignatureSize.get(cfg), h = kHashSize.get(cfg);
+    m_signature->setText(QString::number(s >= 1 && s <= 512 ? s : kDefaultSignatureSize));
+    m_hash->setText(QString::number(hashFits(h) ? h : kDefaultHashSize));
+    m_extAsym->setText(QString::number(kExtAsymCount.get(cfg)));
+    m_extHash->setText(QString::number(kExtHashCount.get(cfg)));
     m_addresses = LoadAddressListForDialog(cfg->dwSettings, kAddressListWord, HostAddressFilePath());
 
     connect(m_configure, &QPushButton::clicked, this, &cJxMCTPDlg::OnConfigure);
-    if (!(cfg->wDecoderFlags & 1))
+    if (!kStored.get(cfg))
         OnDefault();
 }
 
@@ -169,7 +168,7 @@ void cJxMCTPDlg::OnDefault()
     m_channels->SetValue(1, 1);
     m_range->SetIndexes(0, 0);
     for (int k = 0; k < kColourSlots; ++k)
-        m_colours[size_t(k)]->setCurrentIndex(k);
+        m_colours[size_t(k)]->setCurrentIndex(int(mctp::kColourSlots[k].Default()));
     for (QCheckBox *box : m_types)
         box->setChecked(false);
     m_signature->setText(QString::number(kDefaultSignatureSize));
@@ -231,24 +230,20 @@ bool cJxMCTPDlg::StoreSettings(_PLUGINCFG *cfg)
         return false;
 
     std::memset(cfg->dwSettings, 0, sizeof cfg->dwSettings);
-    cfg->dwSettings[3] = s;
-    cfg->dwSettings[4] = h;
-    cfg->dwSettings[5] = a;
-    cfg->dwSettings[6] = e;
+    kSignatureSize.set(cfg, s);
+    kHashSize.set(cfg, h);
+    kExtAsymCount.set(cfg, a);
+    kExtHashCount.set(cfg, e);
     m_channels->Store(cfg);
-    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    for (int k = 0; k < kColourSlots; ++k) {
-        uint32_t &word = k < 8 ? cfg->dwSettings[1] : cfg->dwSettings[2];
-        word |= uint32_t(std::max(m_colours[size_t(k)]->currentIndex(), 0) & 0xF) << (4 * (k & 7));
-    }
-    for (int t = 0; t < kMessageTypes; ++t)
-        if (m_types[size_t(t)]->isChecked())
-            cfg->dwSettings[2] |= 1u << (kTypeBit + t);
+    m_fields.Store(cfg);
+    // A colour list with no choice stores the first colour.
+    for (int k = 0; k < kColourSlots; ++k)
+        mctp::kColourSlots[k].Set(cfg, uint32_t(std::max(m_colours[size_t(k)]->currentIndex(), 0)));
     MctpAddressList list;
     list.entries = m_addresses;
     // The words hold the list whatever becomes of the file, and the decoder reads them first.
     SaveAddressList(cfg->dwSettings, kAddressListWord, list, HostAddressFilePath());
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = uint16_t(kStored.At(1));
     return true;
 }
 

@@ -5,6 +5,7 @@
 // range. The block and the address file are written only on OK.
 
 #include "common/mctp/MctpAddressList.h"
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/PluginSettingsDialog.h"
 #include "plugins/framework/export/ExportLayer.h"
 
@@ -59,6 +60,7 @@ private:
     QLineEdit *m_extHash = nullptr;
     QPushButton *m_configure = nullptr;
     std::vector<mctp::MctpAddressEntry> m_addresses;
+    FieldBinder m_fields;
 };
 
 void RunMctpDialog(PluginSettingsV2 *settings);

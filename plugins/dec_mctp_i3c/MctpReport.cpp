@@ -74,11 +74,11 @@ bool showsFields(const PluginSettingsV2 &s, uint32_t type)
     if (type == 7 || type == 8)
         return true;
     if (type <= 5)
-        return (s.dwSettings[2] >> (16 + type)) & 1;
+        return mctp::kTypeFields[type].Get(&s) != 0;
     if (type == 0x7E)
-        return (s.dwSettings[2] >> 22) & 1;
+        return mctp::kVendorPci.get(&s);
     if (type == 0x7F)
-        return (s.dwSettings[2] >> 23) & 1;
+        return mctp::kVendorIana.get(&s);
     return false;
 }
 
@@ -147,9 +147,7 @@ void cJxMCTPAnalysis::BuildReport()
         FwReportSetColorPair(p, CColorPicker::GetTextColor(p), CColorPicker::GetColor(p));
     FwReportWriteHeader();
     const uint32_t radix = s.dwRadix;
-    const auto slot = [&](int k) {
-        return int((k < 8 ? s.dwSettings[1] >> (4 * k) : s.dwSettings[2] >> (4 * (k - 8))) & 0xF);
-    };
+    const auto slot = [&](int k) { return mctp::SlotColour(s, k); };
     const auto allColours = [&](int pair) { FwReportSetColumnsColor(0, 13, pair); };
     const auto packetColours = [&]() {
         FwReportSetColumnColor(0, slot(0));

@@ -9,13 +9,7 @@ void ApplyMctpDefaults(PluginSettingsV2 *s)
 {
     s->iChannelMap[0] = 0;
     s->iChannelMap[1] = 1;
-    s->dwSettings[0] &= ~0xFFu;
-    s->dwSettings[1] = kDefaultColours1;
-    s->dwSettings[2] = kDefaultColours2;
-    s->dwSettings[3] = kDefaultSignatureSize;
-    s->dwSettings[4] = kDefaultHashSize;
-    s->dwSettings[5] = kDefaultExtAsymCount;
-    s->dwSettings[6] = kDefaultExtHashCount;
+    WriteFieldDefaults(s, kFieldTable); // of word 0 only the range
 }
 
 std::string HostAddressFilePath()

@@ -65,11 +65,10 @@ JxMDDI_Dlg::JxMDDI_Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_colours->InitItems();
     for (int k = 0; k < 3; ++k)
         m_colours->SetIndex(k, ColourIndex(cfg, k));
-    const uint32_t word = cfg->dwSettings[kRangeWord];
-    m_range->SetIndexes(word & 0xF, (word >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     (D0Inverted(cfg) ? m_minus : m_plus)->setChecked(true);
     // A block never configured opens with the dialog's defaults; nothing is written before OK.
-    if (!(cfg->wDecoderFlags & 1))
+    if (!kWritten.get(cfg))
         OnDefault();
 }
 
@@ -79,7 +78,7 @@ void JxMDDI_Dlg::OnDefault()
     m_channels->SetValue(1, 1);
     m_plus->setChecked(true);
     for (int k = 0; k < 3; ++k)
-        m_colours->SetIndex(k, int((kDefaultColours >> (4 * k)) & 0xF));
+        m_colours->SetIndex(k, int(kColourSlots[k].Default()));
     m_range->SetIndexes(0, 0);
 }
 
@@ -92,12 +91,11 @@ bool JxMDDI_Dlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->iChannelMap[0] = m_channels->Value(0);
     cfg->iChannelMap[1] = m_channels->Value(1);
     cfg->dwInputCount = 2;
-    uint32_t word = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    if (m_minus->isChecked())
-        word |= kD0Inverted;
-    cfg->dwSettings[kRangeWord] = word;
-    cfg->dwSettings[kColourWord] = uint32_t(m_colours->Index(0) & 0xF) | uint32_t(m_colours->Index(1) & 0xF) << 4 |
-                                   uint32_t(m_colours->Index(2) & 0xF) << 8;
-    cfg->wDecoderFlags = 1;
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kD0Minus.set(cfg, m_minus->isChecked());
+    for (int k = 0; k < 3; ++k)
+        kColourSlots[k].Set(cfg, uint32_t(m_colours->Index(k)));
+    kWritten.set(cfg, true);
     return true;
 }

@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kDefaultColours[CMicrowireDlg::kPickerCount] = {4, 6, 3, 5, 10, 12, 0};
-
 void pair(QWidget *box, QGridLayout *grid, int row, const QString &label, QRadioButton *a, QRadioButton *b)
 {
     auto *group = new QButtonGroup(box);
@@ -145,33 +143,32 @@ void CMicrowireDlg::OnInitDialog()
                          part.number);
     }
     m_parts->model()->sort(0);
-    const uint16_t flags = cfg->wDecoderFlags;
-    if (!(flags & Microwire::kStored)) {
+    if (!Microwire::kStoredFlag.get(cfg)) {
         OnDefault();
         return;
     }
     m_channels->Load(cfg);
-    const uint32_t w0 = Microwire::Word(cfg, 0), w1 = Microwire::Word(cfg, 1);
-    selectIndex(m_range->From(), w0 & 0xF);
-    selectIndex(m_range->To(), (w0 >> 4) & 0xF);
+    using namespace Microwire;
+    selectIndex(m_range->From(), kRangeFrom.get(cfg));
+    selectIndex(m_range->To(), kRangeTo.get(cfg));
     for (int i = 0; i < kPickerCount; ++i)
-        m_colours->SetIndex(i, int((w1 >> (4 * i)) & 0xF));
-    selectIndex(m_layout, (w0 >> 8) & 0xF);
-    const uint32_t version = flags & 0xF;
+        m_colours->SetIndex(i, int(kColourSlots[i].Get(cfg)));
+    selectIndex(m_layout, kLayout.get(cfg));
+    const uint32_t version = Version(cfg);
     if (version == 0) {
-        const uint32_t part = (w0 >> 12) & 0xF;
+        const uint32_t part = kOldPart.get(cfg);
         selectPart(part > 9 ? 0 : part);
-        (flags & 0x10 ? m_csLow : m_csHigh)->setChecked(true);
-        (flags & 0x100 ? m_diFalling : m_diRising)->setChecked(true);
-        (flags & 0x200 ? m_doRising : m_doFalling)->setChecked(true);
+        (kOldCsLow.get(cfg) ? m_csLow : m_csHigh)->setChecked(true);
+        (kOldDiFalling.get(cfg) ? m_diFalling : m_diRising)->setChecked(true);
+        (kOldDoRising.get(cfg) ? m_doRising : m_doFalling)->setChecked(true);
     } else if (version == 1 || version == 2) {
         if (version == 1)
-            selectPart(((w0 >> 15) & 1) + 2 * ((w0 >> 18) & 0xF));
+            selectPart(kOldPartLow.get(cfg) + 2 * kOldPartHigh.get(cfg));
         else
-            selectPart((w0 >> 15) & 0xFF);
-        (w0 & 0x1000 ? m_csHigh : m_csLow)->setChecked(true);
-        (w0 & 0x2000 ? m_diRising : m_diFalling)->setChecked(true);
-        (w0 & 0x4000 ? m_doRising : m_doFalling)->setChecked(true);
+            selectPart(kPart.get(cfg));
+        (kCsHigh.get(cfg) ? m_csHigh : m_csLow)->setChecked(true);
+        (kDiRisingBit.get(cfg) ? m_diRising : m_diFalling)->setChecked(true);
+        (kDoRisingBit.get(cfg) ? m_doRising : m_doFalling)->setChecked(true);
     }
 }
 
@@ -186,7 +183,7 @@ void CMicrowireDlg::OnDefault()
     m_diRising->setChecked(true);
     m_doFalling->setChecked(true);
     for (int i = 0; i < kPickerCount; ++i)
-        m_colours->SetIndex(i, kDefaultColours[i]);
+        m_colours->SetIndex(i, int(Microwire::kColourSlots[i].Default()));
 }
 
 bool CMicrowireDlg::StoreSettings(_PLUGINCFG *cfg)
@@ -196,15 +193,18 @@ bool CMicrowireDlg::StoreSettings(_PLUGINCFG *cfg)
     for (int i = 0; i < 3; ++i)
         Microwire::Word(cfg, i) = 0;
     m_channels->Store(cfg);
-    uint32_t w1 = 0;
+    using namespace Microwire;
     for (int i = 0; i < kPickerCount; ++i)
-        w1 |= uint32_t(m_colours->Index(i)) << (4 * i);
-    Microwire::Word(cfg, 1) = w1;
+        kColourSlots[i].Set(cfg, uint32_t(m_colours->Index(i)));
     // No selected part stores 255, which reads as part 0.
-    const uint32_t part = m_parts->currentIndex() >= 0 ? uint32_t(m_parts->currentData().toInt()) & 0xFF : 0xFF;
-    Microwire::Word(cfg, 0) = m_range->FromIndex() | m_range->ToIndex() << 4 | part << 15 |
-                              (m_csHigh->isChecked() ? 0x1000u : 0) | (m_diRising->isChecked() ? 0x2000u : 0) |
-                              (m_doRising->isChecked() ? 0x4000u : 0) | sel(m_layout) << 8;
-    cfg->wDecoderFlags = Microwire::kStored | Microwire::kCurrentVersion;
+    kPart.set(cfg, m_parts->currentIndex() >= 0 ? uint32_t(m_parts->currentData().toInt()) : 0xFF);
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kCsHigh.set(cfg, m_csHigh->isChecked());
+    kDiRisingBit.set(cfg, m_diRising->isChecked());
+    kDoRisingBit.set(cfg, m_doRising->isChecked());
+    kLayout.set(cfg, sel(m_layout));
+    kStoredFlag.set(cfg, true);
+    kVersionField.set(cfg, kCurrentVersion);
     return true;
 }

@@ -23,13 +23,11 @@ const EepromPart &Part(uint32_t number)
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 4;
-    cfg->wDecoderFlags = kStored | kCurrentVersion;
+    cfg->wDecoderFlags = 0;
     for (int i = 0; i < 4; ++i)
         cfg->iChannelMap[i] = i;
-    uint32_t &w0 = Word(cfg, 0);
-    w0 &= ~(0xFFFu | 0xFFu << 15);
-    w0 |= 0x1000 | 0x2000 | 0x4000;
-    Word(cfg, 1) = (Word(cfg, 1) & 0xF0000000u) | 0x0CA5364;
+    // The other bits of words 0 and 1 stay.
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -38,26 +36,27 @@ void MigrateSettings(_PLUGINCFG *cfg)
     const uint32_t version = Version(cfg);
     if (version > 1)
         return;
-    uint32_t w0 = Word(cfg, 0);
     if (version == 0) {
-        const uint16_t flags = cfg->wDecoderFlags;
-        uint32_t part = (w0 >> 12) & 0xF;
+        uint32_t part = kOldPart.get(cfg);
         if (part > 9)
             part = 0;
-        w0 = (w0 & 0xFFF) | (flags & 0x10 ? 0 : 0x1000) | (flags & 0x100 ? 0 : 0x2000) |
-             (flags & 0x200 ? 0x4000 : 0) | part << 15;
+        // Bits 0-11 stay; everything above them is the current layout's.
+        const bool csHigh = !kOldCsLow.get(cfg), diRising = !kOldDiFalling.get(cfg), doRising = kOldDoRising.get(cfg);
+        Word(cfg, 0) &= kRangeFrom.Mask() | kRangeTo.Mask() | kLayout.Mask();
+        kCsHigh.set(cfg, csHigh);
+        kDiRisingBit.set(cfg, diRising);
+        kDoRisingBit.set(cfg, doRising);
+        kPart.set(cfg, part);
     } else {
-        const uint32_t part = ((w0 >> 18) & 0xF) * 2 + ((w0 >> 15) & 1);
-        w0 = (w0 & ~(0xFFu << 15)) | (part & 0xFF) << 15;
+        kPart.set(cfg, kOldPartHigh.get(cfg) * 2 + kOldPartLow.get(cfg));
     }
-    Word(cfg, 0) = w0;
-    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & ~0xF) | kCurrentVersion);
+    kVersionField.set(cfg, kCurrentVersion);
 }
 
 void DecodeRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last)
 {
-    const uint32_t from = Word(cfg, 0) & 0xF;
-    const uint32_t to = (Word(cfg, 0) >> 4) & 0xF;
+    const uint32_t from = kRangeFrom.get(cfg);
+    const uint32_t to = kRangeTo.get(cfg);
     int64_t a = from == 0 || from > 6 ? 0 : CaptureMark(cfg, from);
     int64_t b = to == 0 || to > 6 ? CaptureEnd(cfg) - 1 : CaptureMark(cfg, to);
     if (b < a)

@@ -167,13 +167,12 @@ CJxMIIDlg::CJxMIIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
         return;
     }
     // A block never stored by this dialog shows the defaults; they reach it only on OK.
-    if (cfg->wDecoderFlags & kStored) {
-        load(cfg->iChannelMap, Word(cfg, 0), Word(cfg, 1), Word(cfg, 2));
+    if (kStoredFlag.get(cfg)) {
+        load(cfg);
     } else {
-        int32_t channels[kMappedInputs];
-        for (int i = 0; i < kMappedInputs; ++i)
-            channels[i] = i;
-        load(channels, kDefaultWord0, kDefaultWord1, kDefaultWord2);
+        _PLUGINCFG defaults = *cfg;
+        WriteDefaultWords(&defaults);
+        load(&defaults);
     }
 }
 
@@ -195,14 +194,14 @@ std::vector<int> CJxMIIDlg::rowsOf(int iface, bool receive)
     }
 }
 
-void CJxMIIDlg::load(const int32_t *channels, uint32_t w0, uint32_t w1, uint32_t w2)
+void CJxMIIDlg::load(const _PLUGINCFG *cfg)
 {
-    const int iface = int(w0 >> 28);
+    const int32_t *channels = cfg->iChannelMap;
     const QSignalBlocker blockMode(m_mode);
-    selectOrFirst(m_mode, uint32_t(iface));
-    selectOrFirst(m_edge, w0 >> 27 & 1);
-    selectOrFirst(m_direction, w0 >> 26 & 1);
-    selectOrFirst(m_width, w0 >> 25 & 1);
+    selectOrFirst(m_mode, uint32_t(InterfaceOf(cfg)));
+    selectOrFirst(m_edge, kFalling.get(cfg));
+    selectOrFirst(m_direction, kReceive.get(cfg));
+    selectOrFirst(m_width, kSixteen.get(cfg));
     // every row the interface does not use shows channel 0
     for (ChannelRows *rows : {m_tx, m_rx}) {
         for (int r = 0; r < rows->Count(); ++r)
@@ -211,19 +210,18 @@ void CJxMIIDlg::load(const int32_t *channels, uint32_t w0, uint32_t w1, uint32_t
         for (size_t k = 0; k < used.size(); ++k)
             rows->SetValue(used[k], channels[k]);
     }
-    m_range->SetIndexesOrFirst(w1 >> 24 & 0xF, w1 >> 28);
+    m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     for (int c = 0; c < kColourCount; ++c)
-        m_colours->SetIndex(c, int(w1 >> (20 - 4 * c) & 0xF));
-    const uint32_t mode = w0 >> 8 & 0xF;
-    selectOrFirst(m_clockMode, mode);
-    selectOrFirst(m_speed, w0 >> 4 & 0xF);
-    m_pcap->setChecked(w2 >> 31);
-    m_ethernet->setChecked(w0 >> 24 & 1);
+        m_colours->SetIndex(c, ColourIndex(cfg, Colour(c)));
+    selectOrFirst(m_clockMode, kClockMode.get(cfg));
+    selectOrFirst(m_speed, uint32_t(kRgmiiSpeed.get(cfg)));
+    m_pcap->setChecked(kPcap.get(cfg));
+    m_ethernet->setChecked(kEthernet.get(cfg));
     m_width->setEnabled(true);
     setSignalLabels(m_mode->currentIndex());
-    m_skew->setChecked(w0 >> 15 & 1);
+    m_skew->setChecked(kSkewOn.get(cfg));
     if (m_skew->isChecked())
-        m_skewPosition->setValue(int(std::min<uint32_t>(w0 >> 16 & 0xFF, 32)));
+        m_skewPosition->setValue(std::min(kSkewPosition.get(cfg), 32));
     applyEnabling();
     updateCaption();
 }
@@ -281,12 +279,11 @@ void CJxMIIDlg::updateCaption()
 
 void CJxMIIDlg::OnDefault()
 {
-    int32_t channels[kMappedInputs];
-    for (int i = 0; i < kMappedInputs; ++i)
-        channels[i] = i;
     const bool skew = m_skew->isChecked();
     const int position = m_skewPosition->value();
-    load(channels, kDefaultWord0, kDefaultWord1, kDefaultWord2);
+    _PLUGINCFG defaults = *Cfg();
+    WriteDefaultWords(&defaults);
+    load(&defaults);
     // Default leaves Ethernet decoding off and the skew controls as they were
     m_skew->setChecked(skew);
     m_skewPosition->setValue(position);
@@ -307,15 +304,22 @@ bool CJxMIIDlg::StoreSettings(_PLUGINCFG *cfg)
     for (size_t k = 0; k < used.size(); ++k)
         cfg->iChannelMap[k] = rows->Value(used[k]);
     cfg->dwInputCount = uint32_t(used.size());
-    cfg->dwSettings[0] = uint32_t(iface) << 28 | selected(m_edge) << 27 | selected(m_direction) << 26 |
-                         selected(m_width) << 25 | uint32_t(m_ethernet->isChecked()) << 24 |
-                         uint32_t(m_skewPosition->value()) << 16 | uint32_t(m_skew->isChecked()) << 15 |
-                         selected(m_clockMode) << 8 | selected(m_speed) << 4;
-    uint32_t colours = 0;
+    // The three words and the option word are written whole.
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    kInterface.set(cfg, Interface(iface));
+    kFalling.set(cfg, selected(m_edge));
+    kReceive.set(cfg, selected(m_direction));
+    kSixteen.set(cfg, selected(m_width));
+    kEthernet.set(cfg, m_ethernet->isChecked());
+    kSkewPosition.set(cfg, m_skewPosition->value());
+    kSkewOn.set(cfg, m_skew->isChecked());
+    kClockMode.set(cfg, selected(m_clockMode));
+    kRgmiiSpeed.set(cfg, int(selected(m_speed)));
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kRangeFrom.set(cfg, m_range->FromIndex());
     for (int c = 0; c < kColourCount; ++c)
-        colours |= uint32_t(m_colours->Index(c) & 0xF) << (20 - 4 * c);
-    cfg->dwSettings[1] = m_range->ToIndex() << 28 | m_range->FromIndex() << 24 | colours;
-    cfg->dwSettings[2] = uint32_t(m_pcap->isChecked()) << 31;
+        kColourSlots[c].Set(cfg, uint32_t(m_colours->Index(c)));
+    kPcap.set(cfg, m_pcap->isChecked());
     cfg->wDecoderFlags = kStored;
     return true;
 }

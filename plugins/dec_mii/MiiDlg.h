@@ -48,7 +48,8 @@ protected:
     bool StoreSettings(_PLUGINCFG *cfg) override;
 
 private:
-    void load(const int32_t *channels, uint32_t w0, uint32_t w1, uint32_t w2);
+    // The controls from a block: its channel map and words.
+    void load(const _PLUGINCFG *cfg);
     void setSignalLabels(int iface);
     void applyEnabling();
     void updateCaption();

@@ -46,7 +46,7 @@ void VoMII::BuildReport(_PLUGINCFG *cfg)
     // A report of an outside host's records knows its range from the settings alone.
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
-    const SampleRange range = ResolveDecodeRange(cfg, Word(cfg, 1), 24, 28, rule);
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
     const int64_t first = range.start, last = range.end;
     ProgressGate progress = ProgressGate::Pass(cfg, first, last, 1);
     if (last <= first && PluginLoadProgress(cfg) < 500)

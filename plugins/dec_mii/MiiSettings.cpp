@@ -4,51 +4,56 @@ namespace Mii {
 
 Settings Read(const _PLUGINCFG *cfg)
 {
-    const uint32_t w0 = Word(cfg, 0), w1 = Word(cfg, 1);
     Settings s;
-    s.iface = int(w0 >> 28);
-    s.falling = (w0 >> 27) & 1;
-    s.receive = (w0 >> 26) & 1;
-    s.bytesPerLine = (w0 >> 25) & 1 ? 16 : 8;
-    s.ethernet = (w0 >> 24) & 1;
-    s.skewPosition = int((w0 >> 16) & 0xFF);
-    s.skew = (w0 >> 15) & 1;
-    const uint32_t mode = (w0 >> 8) & 0xF;
+    s.iface = InterfaceOf(cfg);
+    s.falling = kFalling.get(cfg);
+    s.receive = kReceive.get(cfg);
+    s.bytesPerLine = kSixteen.get(cfg) ? 16 : 8;
+    s.ethernet = kEthernet.get(cfg);
+    s.skewPosition = kSkewPosition.get(cfg);
+    s.skew = kSkewOn.get(cfg);
+    const uint32_t mode = kClockMode.get(cfg);
     s.divider = mode == 1 ? 10 : mode == 2 ? 100 : 1;
-    s.rgmiiSpeed = int((w0 >> 4) & 0xF);
-    s.endChoice = int(w1 >> 28);
-    s.startChoice = int((w1 >> 24) & 0xF);
+    s.rgmiiSpeed = kRgmiiSpeed.get(cfg);
+    s.endChoice = int(kRangeTo.get(cfg));
+    s.startChoice = int(kRangeFrom.get(cfg));
     for (int c = 0; c < kColourCount; ++c)
         s.colours[c] = ColourIndex(cfg, Colour(c));
-    s.pcap = Word(cfg, 2) >> 31;
+    s.pcap = kPcap.get(cfg);
     return s;
 }
 
 bool ConvertOlderLayout(_PLUGINCFG *cfg)
 {
-    const uint32_t option = cfg->wDecoderFlags;
-    if (!(option & 0x7E))
+    const uint32_t interfaces = kOldInterfaces.get(cfg);
+    if (!interfaces)
         return false;
+    // The highest interface bit set wins: bits 1 and 3 MII, 2 RMII, 4 and 6 GMII, 5 RGMII.
     int iface = kMii;
     for (int bit = 6; bit >= 1; --bit) {
-        if (option & (1u << bit)) {
+        if (interfaces & (1u << (bit - 1))) {
             iface = bit == 2 ? kRmii : bit == 5 ? kRgmii : (bit == 4 || bit == 6) ? kGmii : kMii;
             break;
         }
     }
-    const uint32_t old = Word(cfg, 2);
-    const uint32_t ethernet = (option >> 7) & 1;
-    const uint32_t skewPosition = (option >> 8) & 0x7F;
-    const uint32_t skew = (option >> 15) & 1;
-    const uint32_t receive = (old & 2) && !(old & 1);
-    const uint32_t falling = (old & 0x10) && !(old & 0x8);
-    const uint32_t sixteen = (old & 0x40) && !(old & 0x20);
-    uint32_t colours = 0;
+    // Each pair of bits reads as the second only when the first is clear.
+    const bool ethernet = kOldEthernet.get(cfg), skew = kOldSkew.get(cfg);
+    const uint32_t skewPosition = kOldSkewPosition.get(cfg);
+    const bool receive = kOldTransmitReceive.get(cfg) == 2, falling = kOldRisingFalling.get(cfg) == 2,
+               sixteen = kOldEightSixteen.get(cfg) == 2;
+    int colours[kColourCount];
     for (int c = 0; c < kColourCount; ++c)
-        colours |= ((old >> (7 + 4 * c)) & 0xF) << (20 - 4 * c);
-    cfg->dwSettings[0] = uint32_t(iface) << 28 | falling << 27 | receive << 26 | sixteen << 25 | ethernet << 24 |
-                         skewPosition << 16 | skew << 15;
-    cfg->dwSettings[1] = (Word(cfg, 1) & 0xFF000000) | colours;
+        colours[c] = int(kOldColourSlots[c].Get(cfg));
+    cfg->dwSettings[0] = 0;
+    kInterface.set(cfg, Interface(iface));
+    kFalling.set(cfg, falling);
+    kReceive.set(cfg, receive);
+    kSixteen.set(cfg, sixteen);
+    kEthernet.set(cfg, ethernet);
+    kSkewPosition.set(cfg, int(skewPosition));
+    kSkewOn.set(cfg, skew);
+    for (int c = 0; c < kColourCount; ++c)
+        kColourSlots[c].Set(cfg, uint32_t(colours[c])); // the range choices stay
     cfg->dwSettings[2] = 0;
     cfg->wDecoderFlags = kStored;
     return true;
@@ -75,9 +80,8 @@ void WriteDefaultWords(_PLUGINCFG *cfg)
 {
     for (int i = 0; i < kMappedInputs; ++i)
         cfg->iChannelMap[i] = i;
-    cfg->dwSettings[0] = kDefaultWord0;
-    cfg->dwSettings[1] = kDefaultWord1;
-    cfg->dwSettings[2] = kDefaultWord2;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)

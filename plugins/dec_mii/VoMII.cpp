@@ -80,7 +80,7 @@ bool VoMII::RunDecode(_PLUGINCFG *cfg)
     }
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
-    const SampleRange range = ResolveDecodeRange(cfg, Word(cfg, 1), 24, 28, rule);
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
     m_first = range.start;
     m_last = range.end;
 

@@ -170,33 +170,36 @@ MiniLEDDlg::MiniLEDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
 
     // Opening: the lists, then every control from the block.
     m_colours->InitItems();
-    const uint32_t w0 = MiniLed::Word(cfg, 0), w1 = MiniLed::Word(cfg, 1), w2 = MiniLed::Word(cfg, 2);
+    using namespace MiniLed;
+    for (uint8_t word : {uint8_t(0), uint8_t(1), uint8_t(2)})
+        m_fields.StoreFromZero(word);
+    m_fields.BindCombo(m_gclk, kGclk, 0, FieldBinder::Beyond::kLast)
+        .BindCombo(m_edge, kDataEdge, 0, FieldBinder::Beyond::kNone)
+        .BindCombo(m_wordSize, kWordSize, 0, FieldBinder::Beyond::kLast)
+        .BindCombo(m_bitOrder, kMsbFirstBit, 0, FieldBinder::Beyond::kNone)
+        .BindCheck(m_ddr, kDdr)
+        .BindCombo(m_mode, kCommandMode, 0, FieldBinder::Beyond::kNone)
+        .BindRange(m_range, kRangeFrom, kRangeTo)
+        .BindCombo(m_family, kFamily, 0, FieldBinder::Beyond::kLast)
+        .BindCombo(m_ledArray, kLedArray, 0, FieldBinder::Beyond::kLast)
+        .BindCombo(m_skipCount, kSkipCount, 0, FieldBinder::Beyond::kLast)
+        .BindCheck(m_skip, kSkip);
     for (int k = 0; k < 3; ++k) {
         const int32_t channel = cfg->iChannelMap[k];
         m_channels[k]->setCurrentIndex(channel >= 0 && channel < m_channels[k]->count() ? channel : 0);
     }
-    selectOrLast(m_gclk, (w0 >> 8) & 0xFF);
-    m_edge->setCurrentIndex((w0 >> 17) & 1);
-    selectOrLast(m_wordSize, (w0 >> 20) & 0x1F);
-    m_bitOrder->setCurrentIndex((w0 >> 19) & 1);
-    m_ddr->setChecked((w0 >> 16) & 1);
-    m_mode->setCurrentIndex((w0 >> 18) & 1);
-    m_range->SetIndexes(w0 & 0xF, (w0 >> 4) & 0xF);
-    m_colours->SetIndex(0, int((w1 >> 20) & 0xF));
-    m_colours->SetIndex(1, int((w1 >> 28) & 0xF));
-    m_colours->SetIndex(2, int((w1 >> 24) & 0xF));
-    selectOrLast(m_family, w1 & 0xFF);
+    m_fields.Load(cfg);
+    m_colours->SetIndex(0, CmdColour(cfg));
+    m_colours->SetIndex(1, Line1Colour(cfg));
+    m_colours->SetIndex(2, Line2Colour(cfg));
     fillChips(chosen(m_family));
-    selectOrLast(m_chip, (w1 >> 8) & 0xF);
-    selectOrLast(m_ledArray, (w1 >> 12) & 0xFF);
-    const int magnitude = int((w2 >> 4) & 0x3FFF);
-    m_delay->setText(QString::number((w2 & 0x80000) ? -magnitude : magnitude));
-    m_unitIndex = w2 & 3;
+    selectOrLast(m_chip, kChip.get(cfg));
+    const int magnitude = int(kDelayMagnitude.get(cfg));
+    m_delay->setText(QString::number(kDelayNegative.get(cfg) ? -magnitude : magnitude));
+    m_unitIndex = int(kDelayUnit.get(cfg) & 3);
     m_unit->setText(QString::fromLatin1(kUnits[m_unitIndex]));
-    selectOrLast(m_skipCount, (w2 >> 20) & 0xFF);
-    m_skip->setChecked((w2 >> 28) & 1);
     m_skipCount->setEnabled(m_skip->isChecked());
-    if (((w0 >> 28) & 0xF) != 1)
+    if (kMark.get(cfg) != 1)
         OnDefault();
     applyFamily();
 }
@@ -251,9 +254,9 @@ void MiniLEDDlg::OnDefault()
     m_ddr->setChecked(false);
     m_mode->setCurrentIndex(0);
     m_range->SetIndexes(0, 0);
-    m_colours->SetIndex(0, 0);
-    m_colours->SetIndex(1, 2);
-    m_colours->SetIndex(2, 5);
+    m_colours->SetIndex(0, MiniLed::kCmdColour.defaultValue());
+    m_colours->SetIndex(1, MiniLed::kLine1Colour.defaultValue());
+    m_colours->SetIndex(2, MiniLed::kLine2Colour.defaultValue());
     m_family->setCurrentIndex(0);
     fillChips(0);
     m_delay->setText(QStringLiteral("0"));
@@ -267,24 +270,24 @@ void MiniLEDDlg::OnDefault()
 
 bool MiniLEDDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 0x2000;
+    using namespace MiniLed;
+    cfg->wDecoderFlags = uint16_t(kOptionWord.Default());
     cfg->dwInputCount = 3;
     for (int k = 0; k < 3; ++k)
         cfg->iChannelMap[k] = chosen(m_channels[k]);
-    MiniLed::Word(cfg, 0) = 0x10000000 | m_range->FromIndex() | m_range->ToIndex() << 4 | uint32_t(chosen(m_gclk)) << 8 |
-                            uint32_t(m_ddr->isChecked()) << 16 | uint32_t(chosen(m_edge)) << 17 |
-                            uint32_t(chosen(m_mode)) << 18 | uint32_t(chosen(m_bitOrder)) << 19 |
-                            uint32_t(chosen(m_wordSize)) << 20;
-    MiniLed::Word(cfg, 1) = uint32_t(m_colours->Index(1) & 0xF) << 28 | uint32_t(m_colours->Index(2) & 0xF) << 24 |
-                            uint32_t(m_colours->Index(0) & 0xF) << 20 | uint32_t(chosen(m_ledArray) & 0xFF) << 12 |
-                            uint32_t(chosen(m_chip) & 0xF) << 8 | uint32_t(chosen(m_family));
+    m_fields.Store(cfg); // words 0 to 2 from zero
+    kMark.set(cfg, 1);
+    kLine1Colour.set(cfg, m_colours->Index(1));
+    kLine2Colour.set(cfg, m_colours->Index(2));
+    kCmdColour.set(cfg, m_colours->Index(0));
+    kChip.set(cfg, uint32_t(chosen(m_chip)));
     // The delay text as a decimal integer (anything else is 0); a negative one sets bit 19.
     bool ok = false;
     const qlonglong typed = m_delay->text().trimmed().toLongLong(&ok);
     const qlonglong delay = ok ? typed : 0;
     const uint32_t magnitude = uint32_t(std::min<qlonglong>(delay < 0 ? -delay : delay, 999));
-    MiniLed::Word(cfg, 2) = (m_unitIndex & 0xF) | uint32_t(chosen(m_skipCount)) << 20 |
-                            uint32_t(m_skip->isChecked()) << 28 | (delay < 0 ? 0x80000u : 0u) | magnitude << 4;
-    cfg->wDecoderFlags |= 1;
+    kDelayUnit.set(cfg, uint32_t(m_unitIndex));
+    kDelayNegative.set(cfg, delay < 0);
+    kDelayMagnitude.set(cfg, magnitude);
     return true;
 }

@@ -3,6 +3,7 @@
 // inputs, the driver family and chip, the sampling options, the skip after commands, the delay,
 // the label colours and the decoded stretch.
 
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class ColourPickerGrid;
@@ -53,4 +54,5 @@ private:
     QPushButton *m_unit;
     uint32_t m_unitIndex = 0;
     DecodeRangeBox *m_range;
+    FieldBinder m_fields;
 };

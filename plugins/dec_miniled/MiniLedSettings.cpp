@@ -66,9 +66,8 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
     cfg->iChannelMap[2] = 2;
-    Word(cfg, 0) = kDefaultWord0;
-    Word(cfg, 1) = kDefaultWord1;
-    Word(cfg, 2) = kDefaultWord2;
+    Word(cfg, 0) = Word(cfg, 1) = Word(cfg, 2) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     // Written into the block as the defaults have it; the host sets the capture's rate before
     // every decode.
     cfg->u64SampleRate = 2000000;
@@ -78,7 +77,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    return ResolveDecodeRange(cfg, Word(cfg, 0), 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)

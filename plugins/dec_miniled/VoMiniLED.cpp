@@ -45,16 +45,15 @@ struct EdgeList {
 
 int64_t VoMiniLED::DelaySamples(const _PLUGINCFG *cfg)
 {
-    const uint32_t w2 = MiniLed::Word(cfg, 2);
     static const unsigned __int128 kUnits[4] = {1, 1000, 1000000, 1000000000};
-    const unsigned __int128 magnitude = (w2 >> 4) & 0x3FFF;
-    const unsigned __int128 product = magnitude * kUnits[w2 & 3] * cfg->u64SampleRate;
+    const unsigned __int128 magnitude = MiniLed::kDelayMagnitude.get(cfg);
+    const unsigned __int128 product = magnitude * kUnits[MiniLed::kDelayUnit.get(cfg) & 3] * cfg->u64SampleRate;
     unsigned __int128 samples = (product + 999999999) / 1000000000;
     const unsigned __int128 cap = static_cast<unsigned __int128>(1) << 40;
     if (samples > cap)
         samples = cap;
     const int64_t d = int64_t(samples);
-    return (w2 & 0x80000) ? -d : d;
+    return MiniLed::kDelayNegative.get(cfg) ? -d : d;
 }
 
 bool VoMiniLED::RunDecode(_PLUGINCFG *cfg)
@@ -152,13 +151,12 @@ void VoMiniLED::commandPass(SampleCursor &cursor)
 
 void VoMiniLED::dataPass(SampleCursor &cursor)
 {
-    const uint32_t w0 = MiniLed::Word(m_cfg, 0), w2 = MiniLed::Word(m_cfg, 2);
-    const int gclk = int(std::min<uint32_t>((w0 >> 8) & 0xFF, 3));
-    const int64_t h = int64_t(1) << gclk << ((w0 >> 16) & 1);
-    const int f = int((w0 >> 17) & 1);
+    const int gclk = int(std::min<uint32_t>(MiniLed::kGclk.get(m_cfg), 3));
+    const int64_t h = int64_t(1) << gclk << (MiniLed::kDdr.get(m_cfg) ? 1 : 0);
+    const int f = int(MiniLed::kDataEdge.get(m_cfg));
     const int size = MiniLed::WordSize(m_cfg);
-    const bool skipOption = (w2 >> 28) & 1;
-    const uint32_t skipCount = (w2 >> 20) & 0xFF;
+    const bool skipOption = MiniLed::kSkip.get(m_cfg);
+    const uint32_t skipCount = MiniLed::kSkipCount.get(m_cfg);
     int64_t delay = DelaySamples(m_cfg);
 
     uint8_t word[16] = {};

@@ -262,17 +262,17 @@ MMCDlg::MMCDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
         (ddr ? m_ddr : m_sdr)->setChecked(true);
         m_bootAck->setEnabled(true);
     }
-    m_range->SetIndexes(Word(cfg, kRangeWord) & 0xF, (Word(cfg, kRangeWord) >> 4) & 0xF);
+    m_range->SetIndexes(mmcfield::kRangeFrom.get(cfg), mmcfield::kRangeTo.get(cfg));
     for (int c = 0; c < 10; ++c)
         m_colours->SetIndex(c, ColourIndex(cfg, Colour(c)));
     m_bootAck->setChecked(!(o & opt::kNoBootAck));
     m_autoPhase->setChecked((o & opt::kAutoPhase) || (o & opt::kLayoutMask) == 0);
-    const uint32_t bw = (Word(cfg, kBootWord) >> 1) & 3;
+    const uint32_t bw = mmcfield::kBootWidth.get(cfg);
     (bw == 1 ? m_b4 : bw == 2 ? m_b8 : m_b1)->setChecked(true);
-    const int layoutField = int((o >> 24) & 0xF);
-    m_busMode->setCurrentIndex(layoutField < 2 ? 1 : int((o >> opt::kBusModeShift) & 3));
+    const int layoutField = int(mmcfield::kLayoutField.get(cfg));
+    m_busMode->setCurrentIndex(layoutField < 2 ? 1 : int(mmcfield::kBusMode.get(cfg)));
     onBusMode();
-    (Word(cfg, kBootWord) & 1 ? m_bootDdr : m_bootSdr)->setChecked(true);
+    (mmcfield::kBootDdr.get(cfg) ? m_bootDdr : m_bootSdr)->setChecked(true);
     m_loading = false;
 }
 
@@ -452,12 +452,13 @@ bool MMCDlg::StoreSettings(_PLUGINCFG *cfg)
     for (int i = 0; i < kInputs; ++i)
         cfg->iChannelMap[i] = m_channels->Value(i);
     cfg->iChannelMap[kSlotClkCopy] = m_channels->Value(kSlotClk);
-    Word(cfg, kRangeWord) = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    uint32_t colours = 0;
+    // The four words are written whole.
+    Word(cfg, kRangeWord) = mmcfield::kRangeFrom.At(m_range->FromIndex()) | mmcfield::kRangeTo.At(m_range->ToIndex());
+    Word(cfg, kColourWord) = 0;
     for (int c = 0; c < 8; ++c)
-        colours |= uint32_t(m_colours->Index(c) & 0xF) << (4 * c);
-    Word(cfg, kColourWord) = colours;
-    uint32_t o = uint32_t(m_colours->Index(kCrcStatusColour) & 0xF) | uint32_t(m_colours->Index(kBusyColour) & 0xF) << 4;
+        mmcfield::kColourSlots[c].Set(cfg, uint32_t(m_colours->Index(c)));
+    uint32_t o = mmcfield::kCrcStatusColourIndex.At(uint32_t(m_colours->Index(kCrcStatusColour))) |
+                 mmcfield::kBusyColourIndex.At(uint32_t(m_colours->Index(kBusyColour)));
     if (m_ddr->isChecked())
         o |= opt::kDdr;
     if (data && m_ds->isChecked())
@@ -478,11 +479,11 @@ bool MMCDlg::StoreSettings(_PLUGINCFG *cfg)
         o |= opt::kNoBootAck;
     if (m_autoPhase->isChecked())
         o |= opt::kAutoPhase;
-    o |= uint32_t(std::max(m_busMode->currentIndex(), 0) & 3) << opt::kBusModeShift;
+    o = mmcfield::kBusMode.Into(o, uint32_t(std::max(m_busMode->currentIndex(), 0)));
     o |= opt::kLayoutDialog;
     Word(cfg, kOptionWord) = o;
     const uint32_t bw = m_b4->isChecked() ? 1 : m_b8->isChecked() ? 2 : 0;
-    Word(cfg, kBootWord) = (m_bootDdr->isChecked() ? 1 : 0) | bw << 1;
+    Word(cfg, kBootWord) = mmcfield::kBootDdr.At(m_bootDdr->isChecked()) | mmcfield::kBootWidth.At(bw);
     cfg->wDecoderFlags = uint16_t(md | mode::kMade);
     return true;
 }

@@ -6,9 +6,11 @@ namespace mmc {
 
 int ColourIndex(const _PLUGINCFG *cfg, Colour c)
 {
-    if (c >= kCrcStatusColour)
-        return int((Options(cfg) >> (4 * (c - kCrcStatusColour))) & 0xF);
-    return int((Word(cfg, kColourWord) >> (4 * c)) & 0xF);
+    if (c == kCrcStatusColour)
+        return mmcfield::kCrcStatusColourIndex.get(cfg);
+    if (c == kBusyColour)
+        return mmcfield::kBusyColourIndex.get(cfg);
+    return c >= 0 && c < kCrcStatusColour ? int(mmcfield::kColourSlots[c].Get(cfg)) : 0;
 }
 
 void DefaultChannels(const _PLUGINCFG *cfg, int32_t map[kInputs])
@@ -22,11 +24,11 @@ void DefaultChannels(const _PLUGINCFG *cfg, int32_t map[kInputs])
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = mode::kMade;
-    Word(cfg, kColourWord) = kDefaultColours;
-    Word(cfg, kOptionWord) = kDefaultOptions;
-    Word(cfg, kRangeWord) = kDefaultRange;
-    Word(cfg, kBootWord) = 0;
+    cfg->wDecoderFlags = 0;
+    for (int w : {kOptionWord, kColourWord, kBootWord})
+        Word(cfg, w) = 0;
+    Word(cfg, kRangeWord) = kRangeDefaultsMark;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->dwInputCount = 2;
     for (int i = 0; i < kChannelSlots; ++i)
         cfg->iChannelMap[i] = i;
@@ -41,7 +43,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenLess;
-    return ResolveDecodeRange(cfg, Word(cfg, kRangeWord), 0, 4, rule);
+    return ResolveDecodeRange(cfg, mmcfield::kRangeFrom, mmcfield::kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)

@@ -465,7 +465,7 @@ void Walk::trackBus(const uint8_t *d, bool error)
             const int bytes = clocks * bitsPerClock / 8;
             emitBlock(m_lastClkRise, std::max(bytes, 0));
         }
-        m_width = ((m_opt >> opt::kCmd0WidthShift) & 3) == 1 ? 4 : ((m_opt >> opt::kCmd0WidthShift) & 3) == 2 ? 8 : 1;
+        m_width = mmcfield::kCmd0Width.From(m_opt) == 1 ? 4 : mmcfield::kCmd0Width.From(m_opt) == 2 ? 8 : 1;
         m_ddr = false;
         m_replay = false;
         m_mark = 0;

@@ -232,35 +232,33 @@ void CModbusDlg::showChannel(int input, int channel)
 void CModbusDlg::loadSettings(const _PLUGINCFG *cfg)
 {
     using namespace Modbus;
-    const uint32_t w1 = Word(cfg, 1), w2 = Word(cfg, 2), w3 = Word(cfg, 3);
-    const uint16_t flags = cfg->wDecoderFlags;
     for (int i = 0; i < 2; ++i) {
         const QSignalBlocker block(m_spin[i]);
         m_spin[i]->setValue(cfg->iChannelMap[i]);
         showChannel(i, cfg->iChannelMap[i]);
     }
-    m_range->SetIndexesOrFirst((w1 >> 8) & 15, (w1 >> 12) & 15);
-    m_msbFirst->setChecked(flags & kFlagMsbFirst);
+    m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    m_msbFirst->setChecked(kMsbFirstFlag.get(cfg));
     for (int c = 0; c < kColours; ++c)
         m_colour[c]->setCurrentIndex(ColourIndex(cfg, kColourFields[c]));
-    const bool rtu = !(w2 & kWord2Ascii) && (w2 & kWord2RtuChosen);
+    const bool rtu = !kAsciiBit.get(cfg) && kRtuChosen.get(cfg);
     m_rtu->setChecked(rtu);
     m_ascii->setChecked(!rtu);
     m_check->setText(DialogTextIn(rtu ? tr("CRC Check") : tr("LRC Check"), kModbusTexts, CurrentDialogLanguage()));
-    selectOrFirst(m_polarity, (w2 >> 9) & 15);
-    m_auto->setChecked(w2 & kWord2AutoDetect);
-    m_manual->setChecked(!(w2 & kWord2AutoDetect));
-    selectOrFirst(m_parity, (w2 >> 14) & 15);
-    m_showScale->setChecked(w2 & kWord2ShowScale);
-    m_check->setChecked(w2 & kWord2Check);
-    m_rx->setChecked(flags & kFlagRx);
+    selectOrFirst(m_polarity, kPolarity.get(cfg));
+    m_auto->setChecked(kAutoDetectBit.get(cfg));
+    m_manual->setChecked(!kAutoDetectBit.get(cfg));
+    selectOrFirst(m_parity, kParity.get(cfg));
+    m_showScale->setChecked(kShowScale.get(cfg));
+    m_check->setChecked(kCheckBit.get(cfg));
+    m_rx->setChecked(kRxLine.get(cfg));
     onRx();
-    m_advanced->setChecked(flags & kFlagAdvancedReport);
-    const uint32_t dataBits = (w2 >> 21) & 7;
+    m_advanced->setChecked(kAdvancedFlag.get(cfg));
+    const uint32_t dataBits = kDataBits.get(cfg);
     m_dataBits->setCurrentIndex(dataBits >= 3 && dataBits <= 5 ? int(dataBits - 3) : 1);
-    m_decode->setCurrentIndex((flags & kFlagDecodeRx) ? 1 : 0);
+    m_decode->setCurrentIndex(kPublishedLane.get(cfg));
     m_baud->setEditText(QString::number(Word(cfg, 0)));
-    m_gap->setText((w3 & kWord3GapStored) ? QString::number(w3 & 0x3FF) : QString::number(kDefaultGapMs));
+    m_gap->setText(QString::number(FrameGapMs(cfg)));
     frameGapRule();
     manualRule();
 }
@@ -302,7 +300,7 @@ void CModbusDlg::OnDefault()
     _PLUGINCFG *cfg = Cfg();
     Word(cfg, 0) = kDefaultWord0;
     Word(cfg, 1) = kDefaultWord1;
-    Word(cfg, 2) = kDefaultWord2 & ~(1u << 28);
+    Word(cfg, 2) = kDefaultWord2 & ~kWord2DefaultsLate;
     cfg->wDecoderFlags = 0;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
@@ -336,19 +334,28 @@ bool CModbusDlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->dwInputCount = tx == rx ? 1 : 2;
     cfg->iChannelMap[0] = tx;
     cfg->iChannelMap[1] = rx;
-    Word(cfg, 0) = uint32_t(TypedNumber(m_baud->currentText())) & kWord0BaudMask;
-    cfg->wDecoderFlags = uint16_t((checked(m_rx) + 16 * checked(m_msbFirst) + 32 * checked(m_advanced) +
-                                   64 * m_decode->currentIndex() + 2048) *
-                                  16);
-    Word(cfg, 1) = uint32_t(m_colour[kTxRx]->currentIndex()) + 16 * uint32_t(m_colour[kAddress]->currentIndex()) +
-                   256 * m_range->FromIndex() + 4096 * m_range->ToIndex() +
-                   65536 * uint32_t(m_colour[kFunction]->currentIndex()) +
-                   (uint32_t(m_colour[kData]->currentIndex()) << 20) +
-                   (uint32_t(m_colour[kHeader]->currentIndex()) << 24) + (uint32_t(m_colour[kEnd]->currentIndex()) << 28);
-    Word(cfg, 2) = uint32_t(checked(m_ascii) + 2 * m_polarity->currentIndex() + 32 * checked(m_auto) +
-                            64 * m_parity->currentIndex() + 1024 * checked(m_rtu) + 2048 * checked(m_showScale) +
-                            4096 * checked(m_check) + 8192 * (m_dataBits->currentIndex() + 3)) *
-                   256;
-    Word(cfg, 3) = (uint32_t(TypedNumber(m_gap->text())) & 0x3FF) | kWord3GapStored;
+    // Words 0 to 3 and the decoder flags are written whole.
+    Word(cfg, 0) = kBaud.At(uint32_t(TypedNumber(m_baud->currentText())));
+    cfg->wDecoderFlags = 0;
+    kRxLine.set(cfg, m_rx->isChecked());
+    kMsbFirstFlag.set(cfg, m_msbFirst->isChecked());
+    kAdvancedFlag.set(cfg, m_advanced->isChecked());
+    kPublishedLane.set(cfg, m_decode->currentIndex());
+    kStoredFlag.set(cfg, true);
+    Word(cfg, 1) = 0;
+    for (int c = 0; c < kColours; ++c)
+        ColourField(kColourFields[c]).Set(cfg, uint32_t(m_colour[c]->currentIndex()));
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    Word(cfg, 2) = 0;
+    kAsciiBit.set(cfg, m_ascii->isChecked());
+    kPolarity.set(cfg, uint32_t(m_polarity->currentIndex()));
+    kAutoDetectBit.set(cfg, m_auto->isChecked());
+    kParity.set(cfg, uint32_t(m_parity->currentIndex()));
+    kRtuChosen.set(cfg, m_rtu->isChecked());
+    kShowScale.set(cfg, m_showScale->isChecked());
+    kCheckBit.set(cfg, m_check->isChecked());
+    kDataBits.set(cfg, uint32_t(m_dataBits->currentIndex() + 3));
+    Word(cfg, 3) = kGap.At(uint32_t(TypedNumber(m_gap->text()))) | kWord3GapStored;
     return true;
 }

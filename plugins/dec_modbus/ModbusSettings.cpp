@@ -4,10 +4,10 @@ namespace Modbus {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    Word(cfg, 0) = kDefaultWord0;
-    Word(cfg, 1) = kDefaultWord1;
-    Word(cfg, 2) = kDefaultWord2;
+    Word(cfg, 0) = Word(cfg, 1) = 0;
+    Word(cfg, 2) = kWord2DefaultsUnread;
     cfg->wDecoderFlags = 0;
+    WriteFieldDefaults(cfg, kFieldTable); // word 3 stays
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
@@ -16,12 +16,11 @@ void WriteDefaults(_PLUGINCFG *cfg)
 
 UartFrameParams FrameParams(const _PLUGINCFG *cfg)
 {
-    const uint32_t w2 = Word(cfg, 2);
     UartFrameParams p;
-    p.bitRate = double(Word(cfg, 0) & kWord0BaudMask);
-    p.idleLevel = (w2 & kWord2IdleLow) ? 0 : 1;
-    p.dataBits = double(((w2 >> 21) & 7) + 4);
-    p.parity = double((w2 >> 14) & 0xF);
+    p.bitRate = double(kBaud.get(cfg));
+    p.idleLevel = (Word(cfg, 2) & kWord2IdleLow) ? 0 : 1;
+    p.dataBits = double(kDataBits.get(cfg) + 4);
+    p.parity = double(kParity.get(cfg));
     p.stopBits = 1;
     p.score = 0;
     p.reserved = 0;

@@ -14,7 +14,7 @@ void VoModbus::setFormat(_PLUGINCFG *cfg)
 {
     m_format = Modbus::FrameParams(cfg);
     AutoDetect(cfg, &m_format, Modbus::AutoDetectOn(cfg));
-    const uint32_t to = (Modbus::Word(cfg, 1) >> 12) & 15;
+    const uint32_t to = Modbus::kRangeTo.get(cfg);
     m_rangeEnd = CaptureMark(cfg, to >= 1 && to <= 6 ? to : 0);
     m_ascii = Modbus::Ascii(cfg);
     m_check = Modbus::CheckOn(cfg);

@@ -12,8 +12,6 @@
 
 namespace {
 
-// Leader, Address, /Address, Command, /Command, Repeat, Stop.
-constexpr int kDefaultColours[Nec::kColourCount] = {1, 2, 3, 4, 5, 6, 8};
 // Extended mode, no idle lines, swap bits, ignore glitches.
 constexpr bool kDefaultOptions[NECDlg::kOptionCount] = {false, true, false, true};
 constexpr uint16_t kOptionBits[NECDlg::kOptionCount] = {Nec::kExtended, Nec::kNoIdle, Nec::kSwapBits,
@@ -83,14 +81,13 @@ void NECDlg::OnInitDialog()
         m_options[i]->setChecked(cfg->wDecoderFlags & kOptionBits[i]);
     for (int c = 0; c < Nec::kColourCount; ++c)
         m_colours->SetIndex(c, Nec::ColourIndex(cfg, Nec::Colour(c)));
-    const uint32_t w1 = Nec::Word(cfg, 1);
-    m_range->SetIndexes(w1 & 0xF, (w1 >> 4) & 0xF);
+    m_range->SetIndexes(Nec::kRangeFrom.get(cfg), Nec::kRangeTo.get(cfg));
 }
 
 void NECDlg::OnDefault()
 {
     for (int c = 0; c < Nec::kColourCount; ++c)
-        m_colours->SetIndex(c, kDefaultColours[c]);
+        m_colours->SetIndex(c, int(Nec::kColourSlots[c].Default()));
     m_channel->SetValue(0, 0);
     for (int i = 0; i < kOptionCount; ++i)
         m_options[i]->setChecked(kDefaultOptions[i]);
@@ -100,11 +97,11 @@ void NECDlg::OnDefault()
 bool NECDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = m_channel->Value(0);
-    uint32_t colours = 0;
+    // Words 0 and 1 and the flags are written whole.
+    Nec::Word(cfg, 0) = 0;
     for (int c = 0; c < Nec::kColourCount; ++c)
-        colours |= uint32_t(m_colours->Index(c)) << (4 * c);
-    Nec::Word(cfg, 0) = colours;
-    Nec::Word(cfg, 1) = m_range->FromIndex() | m_range->ToIndex() << 4;
+        Nec::kColourSlots[c].Set(cfg, uint32_t(m_colours->Index(c)));
+    Nec::Word(cfg, 1) = Nec::kRangeFrom.At(m_range->FromIndex()) | Nec::kRangeTo.At(m_range->ToIndex());
     uint16_t flags = Nec::kStored;
     for (int i = 0; i < kOptionCount; ++i)
         if (m_options[i]->isChecked())

@@ -30,10 +30,6 @@ uint32_t selected(const QComboBox *box)
     return uint32_t(std::max(box->currentIndex(), 0));
 }
 
-uint32_t ticked(const QCheckBox *box, int bit)
-{
-    return box->isChecked() ? 1u << bit : 0u;
-}
 
 } // namespace
 
@@ -138,6 +134,20 @@ COATC6Dlg::COATC6Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     layout->addLayout(columns);
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
 
+    {
+        using namespace Oatc6;
+        for (uint8_t word : {uint8_t(0), uint8_t(1), uint8_t(2)})
+            m_fields.StoreFromZero(word);
+        m_fields.BindRange(m_range, kRangeFrom, kRangeTo, true)
+            .BindCheck(m_timestamp, kTimestamps)
+            .BindCheck(m_protected, kProtected)
+            .BindCheck(m_txFcs, kTxFcs)
+            .BindCheck(m_byteOrder, kFcsByteOrder)
+            .BindCheck(m_ctrlDetail, kControlDetail)
+            .BindCheck(m_pcap, kPcap)
+            .BindCheck(m_filter, kDataFilter)
+            .BindCheck(m_showPacket, kAssemble);
+    }
     // A block never stored by this dialog opens with the defaults; they reach it only on OK.
     if (cfg->wDecoderFlags & Oatc6::kStored)
         load(cfg);
@@ -150,22 +160,13 @@ void COATC6Dlg::load(const _PLUGINCFG *cfg)
 {
     using namespace Oatc6;
     m_channels->Load(cfg);
-    const uint32_t w0 = Word(cfg, 0), w1 = Word(cfg, 1);
-    m_range->SetIndexesOrFirst(w0 & 0xF, w0 >> 4 & 0xF);
-    selectIndex(m_display, w0 >> 8 & 3);
-    m_timestamp->setChecked(w0 >> 10 & 1);
-    m_protected->setChecked(w0 >> 11 & 1);
-    selectIndex(m_timestampSize, w0 >> 12 & 1);
-    selectIndex(m_payload, w0 >> 13 & 1);
-    m_txFcs->setChecked(w0 >> 14 & 1);
-    m_byteOrder->setChecked(w0 >> 15 & 1);
-    m_ctrlDetail->setChecked(w0 >> 16 & 1);
-    m_pcap->setChecked(Word(cfg, 2) >> 31 & 1);
-    const int count = int(w1 & 0x7FF);
+    m_fields.Load(cfg);
+    selectIndex(m_display, kDisplaySide.get(cfg));
+    selectIndex(m_timestampSize, kTimestamp32.get(cfg));
+    selectIndex(m_payload, kSmallChunks.get(cfg));
+    const int count = int(kFilterBytes.get(cfg));
     m_count->setValue(count < kCountMin || count > kCountMax ? kCountMin : count);
-    selectIndex(m_reportData, w1 >> 11 & 3);
-    m_filter->setChecked(w1 >> 13 & 1);
-    m_showPacket->setChecked(w1 >> 14 & 1);
+    selectIndex(m_reportData, kBytesPerLine.get(cfg));
     m_count->setEnabled(m_filter->isChecked());
 }
 
@@ -186,14 +187,14 @@ void COATC6Dlg::OnDefault()
 
 bool COATC6Dlg::StoreSettings(_PLUGINCFG *cfg)
 {
+    using namespace Oatc6;
     m_channels->Store(cfg);
-    cfg->dwSettings[0] = m_range->FromIndex() | m_range->ToIndex() << 4 | selected(m_display) << 8 |
-                         ticked(m_timestamp, 10) | ticked(m_protected, 11) | selected(m_timestampSize) << 12 |
-                         selected(m_payload) << 13 | ticked(m_txFcs, 14) | ticked(m_byteOrder, 15) |
-                         ticked(m_ctrlDetail, 16);
-    cfg->dwSettings[1] = uint32_t(m_count->value()) | selected(m_reportData) << 11 | ticked(m_filter, 13) |
-                         ticked(m_showPacket, 14);
-    cfg->dwSettings[2] = ticked(m_pcap, 31);
+    m_fields.Store(cfg); // words 0 to 2 from zero
+    kDisplaySide.set(cfg, selected(m_display));
+    kTimestamp32.set(cfg, selected(m_timestampSize));
+    kSmallChunks.set(cfg, selected(m_payload));
+    kFilterBytes.set(cfg, uint32_t(m_count->value()));
+    kBytesPerLine.set(cfg, selected(m_reportData));
     cfg->wDecoderFlags = Oatc6::kStored;
     return true;
 }

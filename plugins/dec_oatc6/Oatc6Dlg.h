@@ -5,6 +5,7 @@
 
 #include "plugins/framework/dialog/ChannelRows.h"
 #include "plugins/framework/dialog/DecodeRangeBox.h"
+#include "plugins/framework/dialog/FieldBinder.h"
 #include "plugins/framework/dialog/PluginSettingsDialog.h"
 
 class QCheckBox;
@@ -49,4 +50,5 @@ private:
     QCheckBox *m_ctrlDetail, *m_pcap, *m_protected, *m_timestamp, *m_txFcs, *m_byteOrder, *m_showPacket, *m_filter;
     QComboBox *m_display, *m_timestampSize, *m_payload, *m_reportData;
     QSpinBox *m_count;
+    FieldBinder m_fields;
 };

@@ -7,9 +7,8 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwInputCount = 4;
     for (int i = 0; i < 4; ++i)
         cfg->iChannelMap[i] = i;
-    cfg->dwSettings[0] = kDefaultWord0;
-    cfg->dwSettings[1] = kDefaultWord1;
-    cfg->dwSettings[2] = kDefaultWord2;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

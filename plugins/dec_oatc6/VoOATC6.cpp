@@ -112,7 +112,7 @@ bool VoOATC6::RunDecode(_PLUGINCFG *cfg)
     m_reportPositions.Reset();
     for (int i = 0; i < 4; ++i)
         m_channels[i] = cfg->iChannelMap[i];
-    const SampleRange range = ResolveDecodeRange(cfg, Word(cfg, 0), 0, 4, DecodeRangeRule{});
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
     m_first = range.start;
     m_last = range.end;
 

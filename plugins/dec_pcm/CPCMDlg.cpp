@@ -189,7 +189,7 @@ void CPCMDlg::OnInitDialog()
         const uint32_t format = Pcm::Format(cfg), options = Pcm::Options(cfg);
         const int bits = Pcm::DataBits(format);
         m_dataBits->setValue(bits == 0 || bits > 32 ? 16 : bits);
-        m_range->SetIndexesOrFirst((format >> 16) & 0xF, (format >> 20) & 0xF);
+        m_range->SetIndexesOrFirst(Pcm::kRangeFrom.get(cfg), Pcm::kRangeTo.get(cfg));
         const uint32_t colours = Pcm::Colours(cfg);
         for (int c = 0; c < 8; ++c)
             m_colours[size_t(c)]->setCurrentIndex(Pcm::ChannelColour(colours, c));
@@ -265,16 +265,17 @@ bool CPCMDlg::StoreSettings(_PLUGINCFG *cfg)
     for (int i = 0; i < 3; ++i)
         cfg->iChannelMap[i] = m_channels->Value(i);
     const uint32_t count = uint32_t(selection(m_count));
-    Pcm::Format(cfg) = m_range->ToIndex() << 20 | m_range->FromIndex() << 16 | count << 12 |
-                       uint32_t(selection(m_mode)) << 8 | uint32_t(m_dataBits->value() & 0xFF);
-    uint32_t colours = 0;
+    using namespace Pcm;
+    // The three words and the outputs are written whole.
+    Format(cfg) = kRangeTo.At(m_range->ToIndex()) | kRangeFrom.At(m_range->FromIndex()) | kCountIndex.At(count) |
+                  kMode.At(uint32_t(selection(m_mode))) | kDataBits.At(uint32_t(m_dataBits->value()));
+    Colours(cfg) = 0;
     for (int c = 0; c < 8; ++c)
-        colours |= uint32_t(selection(m_colours[size_t(c)]) & 0xF) << (28 - 4 * c);
-    Pcm::Colours(cfg) = colours;
+        kChannelColours[c].Set(cfg, uint32_t(selection(m_colours[size_t(c)])));
     const uint32_t length = m_length[0]->isChecked() ? 0 : m_length[1]->isChecked() ? 1 : m_length[2]->isChecked() ? 2 : 0;
     uint32_t options = (m_edge->currentIndex() == 1 ? Pcm::kRisingLatch : 0) |
                        (m_pulse->currentIndex() == 1 ? Pcm::kActiveLow : 0) |
-                       (m_lsbFirst->isChecked() ? Pcm::kLsbFirst : 0) | length << 24;
+                       (m_lsbFirst->isChecked() ? Pcm::kLsbFirst : 0) | kPlaybackLength.At(length);
     uint16_t flags = Pcm::kValid;
     cfg->dwFlags &= ~uint32_t(Pcm::kWaveformShown);
     if (count < 8) {

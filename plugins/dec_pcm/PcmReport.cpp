@@ -48,7 +48,7 @@ void VoPCM::BuildReport(_PLUGINCFG *cfg)
         // the block's range worked out again.
         DecodeRangeRule rule;
         rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-        const SampleRange range = ResolveDecodeRange(cfg, Pcm::Format(cfg), 16, 20, rule);
+        const SampleRange range = ResolveDecodeRange(cfg, Pcm::kRangeFrom, Pcm::kRangeTo, rule);
         m_first = range.start;
         m_last = range.end;
     }

@@ -5,10 +5,9 @@ namespace Pcm {
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 3;
-    cfg->wDecoderFlags = kValid | kPlayback;
-    Format(cfg) = kDefaultFormat;
-    Colours(cfg) = kDefaultColours;
-    Options(cfg) = 0;
+    cfg->wDecoderFlags = 0;
+    Format(cfg) = Colours(cfg) = Options(cfg) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
     cfg->iChannelMap[2] = 2;

@@ -50,7 +50,7 @@ bool VoPCM::RunDecode(_PLUGINCFG *cfg)
     // The range is read before the fall-back settings go in, from the block as it came.
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    const SampleRange range = ResolveDecodeRange(cfg, Pcm::Format(cfg), 16, 20, rule);
+    const SampleRange range = ResolveDecodeRange(cfg, Pcm::kRangeFrom, Pcm::kRangeTo, rule);
     m_first = range.start;
     m_last = range.end;
     if (!(cfg->wDecoderFlags & Pcm::kValid)) {

@@ -234,11 +234,11 @@ void PDMDlg::OnInitDialog()
         m_channels->SetValue(0, cfg->iChannelMap[0]);
         m_channels->SetValue(1, cfg->iChannelMap[1]);
         const uint32_t mode = Pdm::Mode(cfg), rates = Pdm::Rates(cfg);
-        m_range->SetIndexesOrFirst((mode >> 12) & 0xF, (mode >> 16) & 0xF);
-        m_clockRate->setValue(int(rates & 0xFFFF));
-        m_audioRate->setValue(int((rates >> 16) & 0xFF));
-        m_left->setCurrentIndex(int(mode & 0xF));
-        m_right->setCurrentIndex(int((mode >> 4) & 0xF));
+        m_range->SetIndexesOrFirst(Pdm::kRangeFrom.get(cfg), Pdm::kRangeTo.get(cfg));
+        m_clockRate->setValue(Pdm::ClockKHz(rates));
+        m_audioRate->setValue(int(Pdm::AudioKHz(rates)));
+        m_left->setCurrentIndex(Pdm::LeftColour(cfg));
+        m_right->setCurrentIndex(Pdm::RightColour(cfg));
         const bool stereo = Pdm::ChannelMode(mode) != 0;
         m_stereo->setChecked(stereo);
         m_mono->setChecked(!stereo);
@@ -320,10 +320,12 @@ bool PDMDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = m_channels->Value(0);
     cfg->iChannelMap[1] = m_channels->Value(1);
-    uint32_t mode = uint32_t(std::max(m_left->currentIndex(), 0)) | uint32_t(std::max(m_right->currentIndex(), 0)) << 4 |
-                    m_range->FromIndex() << 12 | m_range->ToIndex() << 16 |
-                    uint32_t(std::max(m_monoEdge->currentIndex(), 0)) << 8 |
-                    uint32_t(std::max(m_stereoEdges->currentIndex(), 0)) << 9;
+    using namespace Pdm;
+    // The mode and rate words are written whole; a list with no choice stores its first item.
+    const auto chosen = [](const QComboBox *box) { return uint32_t(std::max(box->currentIndex(), 0)); };
+    uint32_t mode = kLeftColourIndex.At(chosen(m_left)) | kRightColourIndex.At(chosen(m_right)) |
+                    kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                    kFallingLatchBit.At(chosen(m_monoEdge)) | kLeftOnFallingBit.At(chosen(m_stereoEdges));
     if (m_detect->isChecked())
         mode |= Pdm::kDetectClock;
     if (m_displayFull->isChecked())
@@ -331,16 +333,16 @@ bool PDMDlg::StoreSettings(_PLUGINCFG *cfg)
     if (m_wavFull->isChecked())
         mode |= Pdm::kWavFullScale;
     if (!m_five->isChecked())
-        mode |= m_three->isChecked() ? 0x1000000u : 0x2000000u;
+        mode = kPlaybackLength.Into(mode, m_three->isChecked() ? 1 : 2);
     if (!m_mono->isChecked())
-        mode |= 0x100000u;
+        mode = kChannelMode.Into(mode, 1);
     if (m_byAudio->isChecked())
         mode |= Pdm::kAudioRateGiven;
     if (m_bitStream->isChecked())
         mode |= Pdm::kBitStream;
     Pdm::Mode(cfg) = mode;
-    Pdm::Rates(cfg) = uint32_t(m_clockRate->value()) | uint32_t(m_audioRate->value()) << 16 |
-                      uint32_t(std::max(m_decimation->currentIndex(), 0)) << 24;
+    Pdm::Rates(cfg) = kClockKHz.At(uint32_t(m_clockRate->value())) | kAudioKHz.At(uint32_t(m_audioRate->value())) |
+                      kDecimation.At(chosen(m_decimation));
     cfg->dwSettings[2] = 0;
     uint16_t flags = Pdm::kValid;
     if (m_waveform->isChecked())

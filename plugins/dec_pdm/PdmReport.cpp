@@ -40,7 +40,7 @@ void VoPDM::BuildReport(_PLUGINCFG *cfg)
         // an outside host's report (which decoded nothing) the same range worked out again.
         DecodeRangeRule rule;
         rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-        const SampleRange range = ResolveDecodeRange(cfg, Pdm::Mode(cfg), 12, 16, rule);
+        const SampleRange range = ResolveDecodeRange(cfg, Pdm::kRangeFrom, Pdm::kRangeTo, rule);
         m_first = range.start;
         m_last = range.end;
         for (int64_t j = 0; j < records; ++j) {

@@ -23,9 +23,8 @@ void WriteDefaults(_PLUGINCFG *cfg)
         return;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    Mode(cfg) = kDefaultMode;
-    Rates(cfg) = kDefaultRates;
-    cfg->dwSettings[2] = 0;
+    Mode(cfg) = Rates(cfg) = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *) { return {"L", "R", "Information"}; }

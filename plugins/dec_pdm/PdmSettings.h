@@ -2,17 +2,10 @@
 // Where the PDM decoder keeps its settings in the host's _PLUGINCFG.
 //   156 host flags: 0x400 labels without the "L:"/"R:" prefix, 0x800/0x1000 channel-label style
 //       of the dialog, 0x2000 hide the display and save options, 0x8000 waveform shown
-//   404 outputs: 0x01 settings valid, 0x10 draw the audio waveform, 0x20 playback, 0x40 save WAV
 //   408, 412: clock and data channels
-//   1688 PdmMode: bits 0-3 left colour, 4-7 right colour, 8 mono latch on the falling edge,
-//        9 stereo: left on the falling edge, 12-15 range start choice, 16-19 range end choice,
-//        20-23 channel mode (0 mono, 1 stereo), 24-25 playback length (0 five seconds, 1 three,
-//        2 all), 26 detect the clock rate, 27 display full scale, 28 WAV full scale, 29 the audio
-//        rate is given (else the decimation), 30 report the bit stream
-//   1692 PdmRates: bits 0-15 clock in kHz, 16-23 audio rate in kHz, 24-31 decimation index
-//   1696 always 0
+//   the fields below: the outputs at 404, PdmMode (1688) and PdmRates (1692); 1696 always 0
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -20,27 +13,60 @@
 
 namespace Pdm {
 
-constexpr uint16_t kValid = 0x01;
-constexpr uint16_t kWaveform = 0x10;
-constexpr uint16_t kPlayback = 0x20;
-constexpr uint16_t kSaveWav = 0x40;
+using F = SettingsField;
+// The outputs, which the defaults leave as they are.
+constexpr TypedField<bool> kValidFlag{"settings valid", kDecoderFlagsWord, 0, 1, 0, 0, 1, F::kNotDefaulted | F::kDialogDerived};
+constexpr TypedField<bool> kWaveformFlag{"draw the audio waveform", kDecoderFlagsWord, 4, 1, 0, 0, 1, F::kNotDefaulted};
+constexpr TypedField<bool> kPlaybackFlag{"playback", kDecoderFlagsWord, 5, 1, 0, 0, 1, F::kNotDefaulted};
+constexpr TypedField<bool> kSaveWavFlag{"save WAV", kDecoderFlagsWord, 6, 1, 0, 0, 1, F::kNotDefaulted};
+constexpr TypedField<int> kLeftColourIndex{"left colour", 0, 0, 4, 1};
+constexpr TypedField<int> kRightColourIndex{"right colour", 0, 4, 4, 3};
+constexpr TypedField<uint32_t> kFallingLatchBit{"mono latch on the falling edge", 0, 8, 1, 0};
+constexpr TypedField<uint32_t> kLeftOnFallingBit{"stereo: left on the falling edge", 0, 9, 1, 0};
+constexpr TypedField<uint32_t> kRangeFrom{"range start choice", 0, 12, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end choice", 0, 16, 4, 0, 0, 6};
+// 0 mono, 1 stereo (any other value reads as stereo).
+constexpr TypedField<uint32_t> kChannelMode{"channel mode", 0, 20, 4, 0, 0, 1};
+// 0 five seconds, 1 three, 2 all.
+constexpr TypedField<uint32_t> kPlaybackLength{"playback length", 0, 24, 2, 1, 0, 2};
+constexpr TypedField<bool> kDetectClockBit{"detect the clock rate", 0, 26, 1, 1};
+constexpr TypedField<bool> kDisplayFullScaleBit{"display full scale", 0, 27, 1, 0};
+constexpr TypedField<bool> kWavFullScaleBit{"WAV full scale", 0, 28, 1, 0};
+// Else the decimation.
+constexpr TypedField<bool> kAudioRateGivenBit{"the audio rate is given", 0, 29, 1, 0};
+constexpr TypedField<bool> kBitStreamBit{"report the bit stream", 0, 30, 1, 0};
+constexpr TypedField<int32_t> kClockKHz{"clock in kHz", 1, 0, 16, 4800, 512, 4800};
+constexpr TypedField<uint32_t> kAudioKHz{"audio rate in kHz", 1, 16, 8, 192, 4, 255};
+constexpr TypedField<uint32_t> kDecimation{"decimation index", 1, 24, 8, 0, 0, 12};
+constexpr SettingsField kSettingsFields[] = {
+    kValidFlag,       kWaveformFlag,       kPlaybackFlag,    kSaveWavFlag,       kLeftColourIndex,
+    kRightColourIndex, kFallingLatchBit,   kLeftOnFallingBit, kRangeFrom,        kRangeTo,
+    kChannelMode,     kPlaybackLength,     kDetectClockBit,  kDisplayFullScaleBit, kWavFullScaleBit,
+    kAudioRateGivenBit, kBitStreamBit,     kClockKHz,        kAudioKHz,          kDecimation};
+constexpr FieldTable kFieldTable = MakeFieldTable(kSettingsFields);
+
+constexpr uint16_t kValid = uint16_t(kValidFlag.Mask());
+constexpr uint16_t kWaveform = uint16_t(kWaveformFlag.Mask());
+constexpr uint16_t kPlayback = uint16_t(kPlaybackFlag.Mask());
+constexpr uint16_t kSaveWav = uint16_t(kSaveWavFlag.Mask());
 
 constexpr uint32_t kNoPrefix = 0x400;
 constexpr uint32_t kHideOptions = 0x2000;
 constexpr uint32_t kWaveformShown = 0x8000;
 
 // What the dialog object writes on a fresh block, and what a decode of one uses instead.
-constexpr uint32_t kDefaultMode = 0x5000031;
-constexpr uint32_t kDefaultRates = 0xC012C0;
+constexpr uint32_t kDefaultMode = DefaultWord(kSettingsFields, 0);
+constexpr uint32_t kDefaultRates = DefaultWord(kSettingsFields, 1);
+static_assert(kDefaultMode == 0x5000031 && kDefaultRates == 0xC012C0);
 constexpr uint32_t kFallbackMode = 0x31;
 
-constexpr uint32_t kFallingLatch = 1u << 8;
-constexpr uint32_t kLeftOnFalling = 1u << 9;
-constexpr uint32_t kDetectClock = 1u << 26;
-constexpr uint32_t kDisplayFullScale = 1u << 27;
-constexpr uint32_t kWavFullScale = 1u << 28;
-constexpr uint32_t kAudioRateGiven = 1u << 29;
-constexpr uint32_t kBitStream = 1u << 30;
+constexpr uint32_t kFallingLatch = kFallingLatchBit.Mask();
+constexpr uint32_t kLeftOnFalling = kLeftOnFallingBit.Mask();
+constexpr uint32_t kDetectClock = kDetectClockBit.Mask();
+constexpr uint32_t kDisplayFullScale = kDisplayFullScaleBit.Mask();
+constexpr uint32_t kWavFullScale = kWavFullScaleBit.Mask();
+constexpr uint32_t kAudioRateGiven = kAudioRateGivenBit.Mask();
+constexpr uint32_t kBitStream = kBitStreamBit.Mask();
 
 constexpr int32_t kDecimationTable[13] = {16, 24, 32, 48, 64, 96, 128, 192, 256, 384, 512, 1024, 2048};
 constexpr int32_t kAudioRateTable[11] = {8, 16, 24, 32, 44, 48, 88, 96, 192, 384, 768};
@@ -49,13 +75,13 @@ inline uint32_t &Mode(_PLUGINCFG *cfg) { return cfg->dwSettings[0]; }
 inline uint32_t Mode(const _PLUGINCFG *cfg) { return cfg->dwSettings[0]; }
 inline uint32_t &Rates(_PLUGINCFG *cfg) { return cfg->dwSettings[1]; }
 inline uint32_t Rates(const _PLUGINCFG *cfg) { return cfg->dwSettings[1]; }
-inline int LeftColour(const _PLUGINCFG *cfg) { return int(Mode(cfg) & 0xF); }
-inline int RightColour(const _PLUGINCFG *cfg) { return int((Mode(cfg) >> 4) & 0xF); }
-inline uint32_t ChannelMode(uint32_t mode) { return (mode >> 20) & 0xF; }
-inline uint32_t PlaybackLength(uint32_t mode) { return (mode >> 24) & 0x3; }
-inline int32_t ClockKHz(uint32_t rates) { return int32_t(rates & 0xFFFF); }
-inline uint32_t AudioKHz(uint32_t rates) { return (rates >> 16) & 0xFF; }
-inline uint32_t DecimationIndex(uint32_t rates) { return rates >> 24; }
+inline int LeftColour(const _PLUGINCFG *cfg) { return kLeftColourIndex.get(cfg); }
+inline int RightColour(const _PLUGINCFG *cfg) { return kRightColourIndex.get(cfg); }
+inline uint32_t ChannelMode(uint32_t mode) { return kChannelMode.from(mode); }
+inline uint32_t PlaybackLength(uint32_t mode) { return kPlaybackLength.from(mode); }
+inline int32_t ClockKHz(uint32_t rates) { return kClockKHz.from(rates); }
+inline uint32_t AudioKHz(uint32_t rates) { return kAudioKHz.from(rates); }
+inline uint32_t DecimationIndex(uint32_t rates) { return kDecimation.from(rates); }
 
 // The table rule of the rates: the first pair around v decides, the nearer entry wins and a tie
 // goes up; a value outside the table is kept.

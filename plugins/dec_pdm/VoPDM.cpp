@@ -50,7 +50,7 @@ bool VoPDM::RunDecode(_PLUGINCFG *cfg)
         return false;
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    const SampleRange range = ResolveDecodeRange(cfg, Pdm::Mode(cfg), 12, 16, rule);
+    const SampleRange range = ResolveDecodeRange(cfg, Pdm::kRangeFrom, Pdm::kRangeTo, rule);
     m_first = range.start;
     m_last = range.end;
 

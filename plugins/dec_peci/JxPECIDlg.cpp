@@ -17,10 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const int kDialogColours[JxPECIDlg::kPickers] = {8, 0, 2, 3, 4};
-}
-
-namespace {
 
 // The dialog's texts in Traditional and Simplified Chinese.
 const DialogText kPeciTexts[] = {
@@ -88,18 +84,17 @@ JxPECIDlg::JxPECIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     AddButtonRow(layout, tr("Default"), tr("OK"), tr("Cancel"));
     SetGroupTitles({channelTitle, colourTitle, rangeTitle});
 
-    if ((cfg->wDecoderFlags & 1) == 0) {
+    if (!Peci::kValid.get(cfg)) {
         OnDefault();
         return;
     }
     m_channels->Load(cfg);
-    const uint32_t word0 = cfg->dwSettings[0];
-    m_range->SetIndexes(word0 & 0xF, (word0 >> 4) & 0xF);
-    (word0 & Peci::kAdvance ? m_advance : m_normal)->setChecked(true);
-    m_noSync->setChecked((word0 & Peci::kNoSync) != 0);
-    m_noCompare->setChecked((word0 & Peci::kNoSyncCompare) != 0);
+    m_range->SetIndexes(Peci::kRangeFrom.get(cfg), Peci::kRangeTo.get(cfg));
+    (Peci::kAdvanceLayout.get(cfg) ? m_advance : m_normal)->setChecked(true);
+    m_noSync->setChecked(Peci::kNoSyncFrame.get(cfg));
+    m_noCompare->setChecked(Peci::kNoSyncCompareBit.get(cfg));
     for (int i = 0; i < kPickers; ++i)
-        m_pickers[i]->setCurrentIndex(int((cfg->dwSettings[1] >> (4 * i)) & 0xF));
+        m_pickers[i]->setCurrentIndex(int(Peci::kColourSlots[i].Get(cfg)));
 }
 
 void JxPECIDlg::OnDefault()
@@ -108,7 +103,7 @@ void JxPECIDlg::OnDefault()
     m_noSync->setChecked(false);
     m_noCompare->setChecked(false);
     for (int i = 0; i < kPickers; ++i)
-        m_pickers[i]->setCurrentIndex(kDialogColours[i]);
+        m_pickers[i]->setCurrentIndex(int(Peci::kColourSlots[i].Default()));
     m_range->SetIndexes(0, 0);
     m_normal->setChecked(true);
 }
@@ -116,13 +111,14 @@ void JxPECIDlg::OnDefault()
 bool JxPECIDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     m_channels->Store(cfg);
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
-    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
-                         (m_advance->isChecked() ? Peci::kAdvance : 0) | (m_noSync->isChecked() ? Peci::kNoSync : 0) |
-                         (m_noCompare->isChecked() ? Peci::kNoSyncCompare : 0);
-    uint32_t colours = 0;
+    using namespace Peci;
+    kValid.set(cfg, true);
+    // Words 0 and 1 are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                         kAdvanceLayout.At(m_advance->isChecked()) | kNoSyncFrame.At(m_noSync->isChecked()) |
+                         kNoSyncCompareBit.At(m_noCompare->isChecked());
+    cfg->dwSettings[1] = 0;
     for (int i = 0; i < kPickers; ++i)
-        colours |= (uint32_t(std::max(0, m_pickers[i]->currentIndex())) & 0xF) << (4 * i);
-    cfg->dwSettings[1] = colours;
+        kColourSlots[i].Set(cfg, uint32_t(std::max(0, m_pickers[i]->currentIndex())));
     return true;
 }

@@ -4,12 +4,10 @@ namespace Peci {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultColours;
-    cfg->dwSettings[2] = 0;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

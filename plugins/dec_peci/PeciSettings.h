@@ -1,23 +1,44 @@
 #pragma once
 // Where the PECI plug-in keeps its settings in _PLUGINCFG, and its defaults.
 //
-// 160 channels in use (1); 404 bit 0 settings valid; 408 the PECI line; decoder word 0 (1688)
-// bits 0-3 From, 4-7 To, bit 8 "Advance" report layout, bit 9 "Do not detect SYNC frame", bit 10
-// "Do not compare SYNC packets"; word 1 (1692) the colours of SYNC, address, lengths, FCS and data
-// (a nibble each from bit 0); word 2 unused.
+// 160 channels in use (1); 408 the PECI line; the fields below: bit 0 of 404 and words 0 and 1;
+// word 2 unused.
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 
 namespace Peci {
 
-constexpr uint32_t kAdvance = 0x100, kNoSync = 0x200, kNoSyncCompare = 0x400;
-constexpr uint32_t kDefaultColours = 0x43208;
+enum Colour { kSyncColour, kAddressColour, kLengthColour, kFcsColour, kDataColour, kColourCount };
 
-enum Colour { kSyncColour, kAddressColour, kLengthColour, kFcsColour, kDataColour };
-inline int ColourOf(const _PLUGINCFG *cfg, Colour c) { return int((cfg->dwSettings[1] >> (4 * c)) & 0xF); }
-inline bool FieldLayout(const _PLUGINCFG *cfg) { return (cfg->dwSettings[0] & kAdvance) != 0; }
+// The defaults set it and leave the other option bits.
+constexpr TypedField<bool> kValid{"settings valid", kDecoderFlagsWord, 0, 1, 1, 1, 1, SettingsField::kDialogDerived};
+// 0 = buffer head / tail, 1-6 = cursors T, A-E.
+constexpr TypedField<uint32_t> kRangeFrom{"range start choice", 0, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end choice", 0, 4, 4, 0, 0, 6};
+constexpr TypedField<bool> kAdvanceLayout{"Advance report layout", 0, 8, 1, 0};
+constexpr TypedField<bool> kNoSyncFrame{"Do not detect SYNC frame", 0, 9, 1, 0};
+constexpr TypedField<bool> kNoSyncCompareBit{"Do not compare SYNC packets", 0, 10, 1, 0};
+// SYNC, address, lengths, FCS and data.
+constexpr SettingsField kColourSlots[kColourCount] = {{"SYNC colour", 1, 0, 4, 8}, {"address colour", 1, 4, 4, 0},
+                                                      {"lengths colour", 1, 8, 4, 2}, {"FCS colour", 1, 12, 4, 3},
+                                                      {"data colour", 1, 16, 4, 4}};
+constexpr SettingsField kSettingsFields[] = {kValid,          kRangeFrom,      kRangeTo,        kAdvanceLayout,
+                                             kNoSyncFrame,    kNoSyncCompareBit, kColourSlots[0], kColourSlots[1],
+                                             kColourSlots[2], kColourSlots[3], kColourSlots[4]};
+constexpr FieldTable kFieldTable = MakeFieldTable(kSettingsFields);
+
+constexpr uint32_t kAdvance = kAdvanceLayout.Mask(), kNoSync = kNoSyncFrame.Mask(),
+                   kNoSyncCompare = kNoSyncCompareBit.Mask();
+constexpr uint32_t kDefaultColours = DefaultWord(kSettingsFields, 1);
+static_assert(kDefaultColours == 0x43208);
+
+inline int ColourOf(const _PLUGINCFG *cfg, Colour c)
+{
+    return c >= 0 && c < kColourCount ? int(kColourSlots[c].Get(cfg)) : 0;
+}
+inline bool FieldLayout(const _PLUGINCFG *cfg) { return kAdvanceLayout.get(cfg); }
 
 void WriteDefaults(_PLUGINCFG *cfg);
 

@@ -6,38 +6,35 @@ namespace PMBus {
 
 int ColourIndex(const _PLUGINCFG *cfg, Colour c)
 {
-    const int n = int(c);
-    if (n < 4)
-        return int((cfg->dwSettings[1] >> (4 * n)) & 0xF);
-    return int((cfg->dwSettings[2] >> (4 * (n - 4))) & 0xF);
+    return c >= 0 && c < kColourCount ? int(kColourSlots[c].Get(cfg)) : 0;
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 2;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags & 0xFF00);
+    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags & ~kOptionByte);
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    cfg->dwSettings[1] = kDefaultColours1;
-    cfg->dwSettings[2] = kDefaultColours2;
+    cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, DecodeRangeRule{});
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
 }
 
 int64_t GlitchWidth(const _PLUGINCFG *cfg)
 {
-    const int64_t field = int64_t(cfg->dwSettings[2] >> 28) + 1;
-    return field * int64_t((cfg->dwSettings[1] >> 16) & 0xF);
+    const int64_t field = int64_t(kFilterWidth.get(cfg)) + 1;
+    return field * int64_t(kIgnoreGlitch.get(cfg));
 }
 
 double TimeoutSamples(const _PLUGINCFG *cfg)
 {
-    const double fraction = double(int32_t(cfg->dwSettings[4])) / std::pow(10.0, double(int32_t(cfg->dwSettings[5])));
-    const double microseconds = fraction + double(int32_t(cfg->dwSettings[3]));
+    const double fraction = double(kThresholdFraction.get(cfg)) / std::pow(10.0, double(kThresholdDigits.get(cfg)));
+    const double microseconds = fraction + double(kThresholdWhole.get(cfg));
     return microseconds * double(cfg->u64SampleRate) / 1000000.0;
 }
 

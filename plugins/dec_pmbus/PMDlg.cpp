@@ -23,17 +23,15 @@ using namespace PMBus;
 
 namespace {
 
-// The dialog's default colours in picker order.
-const int kDefaultIndexes[9] = {0, 1, 2, 3, 5, 6, 10, 11, 12};
-// Each picker's word (1 or 2) and shift.
-const int kWord[9] = {1, 1, 1, 1, 2, 2, 2, 2, 2};
-const int kShift[9] = {0, 4, 8, 12, 0, 4, 12, 16, 8};
+// Each picker's colour field.
+const Colour kPickerColour[9] = {kColStart, kColAddress, kColWrite, kColRead, kColCommand,
+                                 kColData,  kColAck,     kColStop,  kColPec};
 
 QString thresholdText(const _PLUGINCFG *cfg)
 {
-    const int32_t digits = int32_t(cfg->dwSettings[5]);
-    const double value = double(int32_t(cfg->dwSettings[3])) +
-                         double(int32_t(cfg->dwSettings[4])) / std::pow(10.0, digits < -9 ? -9 : (digits > 9 ? 9 : digits));
+    const int32_t digits = kThresholdDigits.get(cfg);
+    const double value = double(kThresholdWhole.get(cfg)) +
+                         double(kThresholdFraction.get(cfg)) / std::pow(10.0, digits < -9 ? -9 : (digits > 9 ? 9 : digits));
     if (value == 0)
         return QString();
     QString text = QString::number(value, 'f', 9);
@@ -138,18 +136,17 @@ PMDlg::PMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, paren
         m_channels->Load(cfg);
         m_pec->setChecked(options & kOptPec);
         m_eightBit->setChecked(options & kOptEightBit);
-        const uint32_t w1 = cfg->dwSettings[1], w2 = cfg->dwSettings[2];
-        m_glitch->setChecked((w1 >> 16) & 0xF);
+        m_glitch->setChecked(kIgnoreGlitch.get(cfg) != 0);
+        const uint32_t width = kFilterWidth.get(cfg);
         {
             const QSignalBlocker quiet(m_filter);
-            m_filter->setValue(w2 < 0x10000000u ? 2 : int(w2 >> 28) + 1);
+            m_filter->setValue(width == 0 ? 2 : int(width) + 1);
         }
         // The label shows the stored field until the spin moves.
-        m_filterValue->setText(QString::number((w2 >> 28) + 1));
-        const uint32_t from = cfg->dwSettings[0] & 0xF, to = (cfg->dwSettings[0] >> 4) & 0xF;
-        m_range->SetIndexesOrFirst(from, to);
+        m_filterValue->setText(QString::number(width + 1));
+        m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
         for (int p = 0; p < 9; ++p)
-            m_colours->SetIndex(p, int((cfg->dwSettings[kWord[p]] >> kShift[p]) & 0xF));
+            m_colours->SetIndex(p, ColourIndex(cfg, kPickerColour[p]));
     } else {
         OnDefault();
     }
@@ -182,7 +179,7 @@ void PMDlg::OnDefault()
     m_eightBit->setChecked(false);
     m_glitch->setChecked(true);
     for (int p = 0; p < 9; ++p)
-        m_colours->SetIndex(p, kDefaultIndexes[p]);
+        m_colours->SetIndex(p, int(kColourSlots[kPickerColour[p]].Default()));
     m_range->SetIndexes(0, 0);
     m_filter->setValue(2);
     m_filterValue->setText(QStringLiteral("2"));
@@ -199,24 +196,24 @@ bool PMDlg::StoreSettings(_PLUGINCFG *cfg)
         options |= kOptTimeout;
     if (m_stretch->isChecked())
         options |= kOptClockStretch;
-    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & 0xFF00) | options);
+    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & ~kOptionByte) | options);
     cfg->iChannelMap[0] = m_channels->Value(0);
     cfg->iChannelMap[1] = m_channels->Value(1);
-    cfg->dwSettings[0] = m_range->ToIndex() * 16 + m_range->FromIndex();
-    auto colour = [&](int p) { return uint32_t(m_colours->Index(p) & 0xF); };
-    cfg->dwSettings[1] = colour(kStart) + colour(kAddress) * 16 + colour(kWrite) * 256 + colour(kRead) * 4096 +
-                         (m_glitch->isChecked() ? 0x10000u : 0);
-    cfg->dwSettings[2] = colour(kCommand) + colour(kData) * 16 + colour(kPec) * 256 + colour(kAck) * 4096 +
-                         colour(kStop) * 0x10000u + uint32_t(m_filter->value() - 1) * 0x10000000u;
+    // Words 0 to 2 are written whole.
+    cfg->dwSettings[0] = kRangeTo.At(m_range->ToIndex()) | kRangeFrom.At(m_range->FromIndex());
+    cfg->dwSettings[1] = kIgnoreGlitch.At(m_glitch->isChecked());
+    cfg->dwSettings[2] = kFilterWidth.At(uint32_t(m_filter->value() - 1));
+    for (int p = 0; p < 9; ++p)
+        kColourSlots[kPickerColour[p]].Set(cfg, uint32_t(m_colours->Index(p)));
     if (m_timeout->isChecked()) {
         const QString text = m_threshold->text().left(31);
         const int dot = text.indexOf('.');
         const int digits = dot >= 0 ? text.size() - dot : text.size();
         const double value = std::strtod(text.toLatin1().constData(), nullptr);
         const double whole = std::trunc(value);
-        cfg->dwSettings[3] = uint32_t(int32_t(whole));
-        cfg->dwSettings[4] = uint32_t(int32_t(std::trunc((value - whole) * std::pow(10.0, digits) + 1e-6)));
-        cfg->dwSettings[5] = uint32_t(digits);
+        kThresholdWhole.set(cfg, int32_t(whole));
+        kThresholdFraction.set(cfg, int32_t(std::trunc((value - whole) * std::pow(10.0, digits) + 1e-6)));
+        kThresholdDigits.set(cfg, int32_t(digits));
     }
     cfg->dwInputCount = 2;
     return true;

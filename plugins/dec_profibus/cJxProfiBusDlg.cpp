@@ -114,28 +114,28 @@ cJxProfiBusDlg::cJxProfiBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     // Settings the dialog's OK never stored show the defaults; the block itself is written only
     // by OK and Default.
     if (cfg->wDecoderFlags & kStoredByOk) {
-        load(cfg->iChannelMap[0], cfg->dwSettings, cfg->wDecoderFlags);
+        load(cfg);
     } else {
-        const uint32_t defaults[3] = {kDefaultWord0, kDefaultWord1, kDefaultBaud};
-        load(0, defaults, uint16_t(cfg->wDecoderFlags | kAutoDetect));
+        _PLUGINCFG defaults = *cfg;
+        WriteDefaults(&defaults);
+        load(&defaults);
     }
 }
 
-void cJxProfiBusDlg::load(int32_t channel, const uint32_t words[3], uint16_t options)
+void cJxProfiBusDlg::load(const _PLUGINCFG *cfg)
 {
-    m_channel->SetValue(0, channel);
-    m_range->SetIndexes(words[0] & 0xF, (words[0] >> 4) & 0xF);
-    for (int p = 0; p < kPickers; ++p) {
-        const ColourField f = FieldOf(Colour(p));
-        m_colours->SetIndex(p, int((words[f.word] >> f.shift) & 0xF));
-    }
-    m_msbFirst->setChecked(((words[1] >> 28) & 3) != 0);
-    m_option->setCurrentIndex(int((words[1] >> 30) & 3) < m_option->count() ? int((words[1] >> 30) & 3) : -1);
-    m_baud->setEditText(QString::number(words[2]));
-    const bool autoDetect = (options & kAutoDetect) != 0;
+    m_channel->SetValue(0, cfg->iChannelMap[0]);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    for (int p = 0; p < kPickers; ++p)
+        m_colours->SetIndex(p, ColourIndex(cfg, Colour(p)));
+    m_msbFirst->setChecked(ProfiBus::MsbFirst(cfg));
+    const int polarity = int(kPolarity.get(cfg));
+    m_option->setCurrentIndex(polarity < m_option->count() ? polarity : -1);
+    m_baud->setEditText(QString::number(kBaud.get(cfg)));
+    const bool autoDetect = ProfiBus::AutoDetect(cfg);
     m_auto->setChecked(autoDetect);
     m_baud->setEnabled(!autoDetect);
-    m_scale->setChecked((options & kShowScale) != 0);
+    m_scale->setChecked(kShowScaleFlag.get(cfg));
 }
 
 void cJxProfiBusDlg::OnDefault()
@@ -146,20 +146,18 @@ void cJxProfiBusDlg::OnDefault()
     cfg->dwSettings[1] = kDefaultWord1;
     cfg->dwSettings[2] = kDefaultBaud;
     cfg->wDecoderFlags = kAutoDetect;
-    load(cfg->iChannelMap[0], cfg->dwSettings, cfg->wDecoderFlags);
+    load(cfg);
 }
 
 bool cJxProfiBusDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    const auto picked = [this](Colour c) { return uint32_t(m_colours->Index(c) & 0xF); };
     cfg->iChannelMap[0] = m_channel->Value(0);
-    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 | picked(kStart) << 8 |
-                         picked(kStop) << 12 | picked(kParity) << 16 | picked(kSd) << 20 | picked(kLe) << 24 |
-                         picked(kDa) << 28;
-    cfg->dwSettings[1] = picked(kSa) | picked(kFc) << 4 | picked(kDsap) << 8 | picked(kSsap) << 12 |
-                         picked(kDu) << 16 | picked(kFcs) << 20 | picked(kEd) << 24 |
-                         (m_msbFirst->isChecked() ? 1u : 0u) << 28 |
-                         (uint32_t(std::max(m_option->currentIndex(), 0)) & 3) << 30;
+    // Words 0 to 2 are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
+    cfg->dwSettings[1] = kMsbFirstBits.At(m_msbFirst->isChecked() ? 1u : 0u) |
+                         kPolarity.At(uint32_t(std::max(m_option->currentIndex(), 0)));
+    for (int c = 0; c < kColourCount; ++c)
+        kColourSlots[c].Set(cfg, uint32_t(m_colours->Index(c)));
     cfg->dwSettings[2] = DataRateText::LeadingInteger(m_baud->currentText().toStdString(), 31);
     uint16_t options = cfg->wDecoderFlags & uint16_t(~(kAutoDetect | kShowScale));
     if (m_auto->isChecked())

@@ -37,7 +37,8 @@ protected:
 
 private:
     // The controls from a channel, the three settings words and the option word.
-    void load(int32_t channel, const uint32_t words[3], uint16_t options);
+    // The controls from a block.
+    void load(const _PLUGINCFG *cfg);
 
     ChannelRows *m_channel;
     QComboBox *m_option;

@@ -110,34 +110,33 @@ PS2Dlg::PS2Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
                 applyModeRule();
         });
     const int version = SettingsVersion(cfg);
-    if (!(cfg->wDecoderFlags & 1) || version < 0) {
+    if (!kConfirmedFlag.get(cfg) || version < 0) {
         OnDefault();
         return;
     }
     m_channels->Load(cfg);
-    const uint32_t w0 = cfg->dwSettings[kWord], w1 = cfg->dwSettings[kOldWord1], w2 = cfg->dwSettings[kOldWord2];
     if (version == 2) {
-        m_range->SetIndexes((w0 >> 8) & 0xF, (w0 >> 12) & 0xF);
-        m_colours->SetIndex(0, int(w0 & 0xF));
-        m_colours->SetIndex(1, int((w0 >> 4) & 0xF));
-        m_matlab->setChecked(w0 & kMatlab);
-        (w0 & kKeyboard ? m_keyboard : w0 & kMouse ? m_mouse : m_other)->setChecked(true);
-        m_scanSet->setCurrentIndex(std::min<int>(int((w0 >> 20) & 3), 2));
-        m_mouseType->setCurrentIndex(std::min<int>(int((w0 >> 22) & 3), 2));
+        m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+        m_colours->SetIndex(0, HostColour(cfg));
+        m_colours->SetIndex(1, DeviceColour(cfg));
+        m_matlab->setChecked(kMatlabFile.get(cfg));
+        (kKeyboardMode.get(cfg) ? m_keyboard : kMouseMode.get(cfg) ? m_mouse : m_other)->setChecked(true);
+        m_scanSet->setCurrentIndex(std::min(kScanSet.get(cfg), 2));
+        m_mouseType->setCurrentIndex(std::min(kMouseType.get(cfg), 2));
     } else {
         m_other->setChecked(true);
         m_scanSet->setCurrentIndex(1);
         m_mouseType->setCurrentIndex(0);
         if (version == 1) {
-            m_range->SetIndexes((w1 >> 8) & 0xF, (w1 >> 12) & 0xF);
-            m_colours->SetIndex(1, int(w1 & 0xF));
-            m_colours->SetIndex(0, int((w1 >> 4) & 0xF));
-            m_matlab->setChecked(w0 & 0x2);
+            m_range->SetIndexes(kOld1From.get(cfg), kOld1To.get(cfg));
+            m_colours->SetIndex(1, kOld1FirstColour.get(cfg));
+            m_colours->SetIndex(0, kOld1SecondColour.get(cfg));
+            m_matlab->setChecked(kOld1Matlab.get(cfg));
         } else {
-            m_range->SetIndexes(w0, w1);
-            m_colours->SetIndex(1, int(w2 & 0xF));
-            m_colours->SetIndex(0, int((w2 >> 4) & 0xF));
-            m_matlab->setChecked(cfg->wDecoderFlags & 0x4);
+            m_range->SetIndexes(kOld0From.get(cfg), kOld0To.get(cfg));
+            m_colours->SetIndex(1, kOld0FirstColour.get(cfg));
+            m_colours->SetIndex(0, kOld0SecondColour.get(cfg));
+            m_matlab->setChecked(kOld0Matlab.get(cfg));
         }
     }
     applyModeRule();
@@ -157,8 +156,8 @@ void PS2Dlg::OnDefault()
 {
     m_channels->SetValue(0, 0);
     m_channels->SetValue(1, 1);
-    m_colours->SetIndex(1, 6);
-    m_colours->SetIndex(0, 4);
+    m_colours->SetIndex(1, kHostColour.defaultValue()); // the dialog's own order
+    m_colours->SetIndex(0, kDeviceColour.defaultValue());
     m_matlab->setChecked(false);
     m_other->setChecked(true);
     m_scanSet->setCurrentIndex(1);
@@ -169,14 +168,16 @@ void PS2Dlg::OnDefault()
 
 bool PS2Dlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    uint32_t word = uint32_t(m_colours->Index(0) & 0xF) | uint32_t(m_colours->Index(1) & 0xF) << 4 |
-                    m_range->FromIndex() << 8 | m_range->ToIndex() << 12;
-    word |= m_keyboard->isChecked() ? kKeyboard : m_mouse->isChecked() ? kMouse : kOther;
-    if (m_matlab->isChecked())
-        word |= kMatlab;
-    word |= uint32_t(m_scanSet->currentIndex()) << 20 | uint32_t(m_mouseType->currentIndex()) << 22;
     cfg->wDecoderFlags = kCurrentLayout | kConfirmed;
-    cfg->dwSettings[kWord] = word;
+    // Word 0 is written whole.
+    cfg->dwSettings[kWord] = m_keyboard->isChecked() ? kKeyboard : m_mouse->isChecked() ? kMouse : kOther;
+    kHostColour.set(cfg, m_colours->Index(0));
+    kDeviceColour.set(cfg, m_colours->Index(1));
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kMatlabFile.set(cfg, m_matlab->isChecked());
+    kScanSet.set(cfg, m_scanSet->currentIndex());
+    kMouseType.set(cfg, m_mouseType->currentIndex());
     cfg->dwSettings[kOldWord1] = 0;
     m_channels->Store(cfg);
     return true;

@@ -4,7 +4,7 @@ namespace Ps2 {
 
 int SettingsVersion(const _PLUGINCFG *cfg)
 {
-    switch (cfg->wDecoderFlags >> 12) {
+    switch (kLayout.get(cfg)) {
     case 0: return 0;
     case 8: return 1;
     case 0xa: return 2;
@@ -15,8 +15,7 @@ int SettingsVersion(const _PLUGINCFG *cfg)
 void ConvertSettings(_PLUGINCFG *cfg)
 {
     const int version = SettingsVersion(cfg);
-    const uint16_t oldVersion = cfg->wDecoderFlags;
-    const uint32_t w0 = cfg->dwSettings[kWord], w1 = cfg->dwSettings[kOldWord1], w2 = cfg->dwSettings[kOldWord2];
+    const _PLUGINCFG old = *cfg;
     cfg->wDecoderFlags = kCurrentLayout | kConfirmed;
     if (version == -1) {
         cfg->dwSettings[kWord] = kDefaultWord;
@@ -25,23 +24,27 @@ void ConvertSettings(_PLUGINCFG *cfg)
     if (version == 2)
         return;
     cfg->dwSettings[kWord] = cfg->dwSettings[kOldWord1] = cfg->dwSettings[kOldWord2] = 0;
-    uint32_t word = 0x140000; // Other mode, scan code set 2
+    // Other mode, scan code set 2.
+    kOtherMode.set(cfg, true);
+    kScanSet.set(cfg, 1);
     if (version == 0) {
-        word |= (w2 & 0xF) | ((w2 >> 4) & 0xF) << 4 | (w0 & 0xF) << 8 | (w1 & 0xF) << 12;
-        if (oldVersion & 0x4)
-            word |= kMatlab;
+        kHostColour.set(cfg, kOld0FirstColour.get(&old));
+        kDeviceColour.set(cfg, kOld0SecondColour.get(&old));
+        kRangeFrom.set(cfg, kOld0From.get(&old));
+        kRangeTo.set(cfg, kOld0To.get(&old));
+        kMatlabFile.set(cfg, kOld0Matlab.get(&old));
     } else {
-        word |= w1 & 0xFFFF;
-        if (w0 & 0x2)
-            word |= kMatlab;
+        // Layout 1's low half is this layout's.
+        cfg->dwSettings[kWord] |= kOld1Low.get(&old);
+        kMatlabFile.set(cfg, kOld1Matlab.get(&old));
     }
-    cfg->dwSettings[kWord] = word;
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = kCurrentLayout;
-    cfg->dwSettings[kWord] = kDefaultWord;
+    cfg->wDecoderFlags = 0;
+    cfg->dwSettings[kWord] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->dwSettings[kOldWord1] = 0;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;

@@ -224,35 +224,35 @@ CPWMDlg::CPWMDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     }
     // A block this dialog never wrote shows the defaults; nothing reaches the block before OK.
     if (cfg->wDecoderFlags == 0) {
-        const int32_t channels[6] = {0, 1, 2, 3, 4, 5};
-        load(channels, Pwm::kDefaultWords);
+        _PLUGINCFG defaults = *cfg;
+        Pwm::WriteDefaults(&defaults);
+        load(&defaults);
     } else {
-        load(cfg->iChannelMap, cfg->dwSettings);
+        load(cfg);
     }
 }
 
-void CPWMDlg::load(const int32_t *channels, const uint32_t *words)
+void CPWMDlg::load(const _PLUGINCFG *cfg)
 {
+    using namespace Pwm;
     for (int k = 0; k < 6; ++k)
-        m_channels[k] = channels[k];
-    m_speedWord = words[3];
-    m_lines = words[4];
-    m_spin->setValue(channels[0]);
+        m_channels[k] = cfg->iChannelMap[k];
+    m_speedWord = Word(cfg, 3);
+    m_lines = kEncoderLines.get(cfg);
+    m_spin->setValue(cfg->iChannelMap[0]);
     showChannel(m_spin->value());
-    const uint32_t w0 = words[0], w1 = words[1], w2 = words[2], w5 = words[5];
-    m_range->SetIndexesOrFirst(w0 & 0xF, (w0 >> 4) & 0xF);
-    for (int k = 0; k < 8; ++k)
-        m_decile[k]->setCurrentIndex(int((w1 >> (4 * k)) & 0xF));
-    m_decile[8]->setCurrentIndex(int(w2 & 0xF));
-    m_decile[9]->setCurrentIndex(int((w2 >> 4) & 0xF));
-    m_sourceColour->setCurrentIndex(int((w0 >> 28) & 0xF));
-    m_curveColour->setCurrentIndex(int((w0 >> 24) & 0xF));
-    m_cycles->setCurrentIndex(int((w0 >> 8) & 0xF));
-    m_showFull->setChecked(w0 & Pwm::kShowFull);
-    selectOrFirst(m_unit, (w0 >> 13) & 0x3);
-    m_startPulse->setCurrentIndex((w5 & Pwm::kStartHigh) ? 1 : 0);
-    m_dutyLevel->setCurrentIndex((w5 & Pwm::kDutyHigh) ? 1 : 0);
-    const uint32_t align = (w0 >> 17) & 0x3;
+    const uint32_t w0 = Word(cfg, 0), w2 = Word(cfg, 2);
+    m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    for (int k = 0; k < 10; ++k)
+        m_decile[k]->setCurrentIndex(DecileColour(cfg, k));
+    m_sourceColour->setCurrentIndex(kSourceColourIndex.get(cfg));
+    m_curveColour->setCurrentIndex(kCurveColourIndex.get(cfg));
+    m_cycles->setCurrentIndex(kCycles.get(cfg));
+    m_showFull->setChecked(kShowFullBit.get(cfg));
+    selectOrFirst(m_unit, kPeriodUnit.get(cfg));
+    m_startPulse->setCurrentIndex(int(kStartHighBit.get(cfg)));
+    m_dutyLevel->setCurrentIndex(int(kDutyHighBit.get(cfg)));
+    const uint32_t align = kAlignment.get(cfg);
     m_align[align < 3 ? align : 0]->setChecked(true);
     clearRadios(m_kinds);
     if (w0 & Pwm::kDutyCurve)
@@ -267,7 +267,7 @@ void CPWMDlg::load(const int32_t *channels, const uint32_t *words)
     m_speed->setChecked(w2 & Pwm::kSpeedMode);
     m_encoder->setChecked(w2 & Pwm::kEncoder);
     // Bits no control shows are kept as they came.
-    m_keptWord2 = w2 & ~uint32_t(0x7FF);
+    m_keptWord2 = w2 & ~kWord2Shown;
     drawCurveRules();
     m_encoderButton->setEnabled(m_encoder->isEnabled() && m_encoder->isChecked());
 }
@@ -387,31 +387,32 @@ bool CPWMDlg::StoreSettings(_PLUGINCFG *cfg)
     }
     for (int k = 1; k < 6; ++k)
         cfg->iChannelMap[k] = m_channels[k];
-    uint32_t w0 = m_range->FromIndex() | m_range->ToIndex() << 4 | comboIndex(m_cycles) << 8;
-    w0 |= m_showFull->isChecked() ? Pwm::kShowFull : 0;
-    w0 |= comboIndex(m_unit) << 13;
-    w0 |= m_drawCurve->isChecked() ? Pwm::kDrawCurve : 0;
-    w0 |= m_source->isChecked() ? Pwm::kSource : 0;
-    w0 |= uint32_t(m_align[1]->isChecked() ? 1 : m_align[2]->isChecked() ? 2 : 0) << 17;
-    w0 |= m_duty->isChecked() ? Pwm::kDutyCurve : 0;
-    w0 |= m_freq->isChecked() ? Pwm::kFreqCurve : 0;
-    w0 |= m_rpm->isChecked() ? Pwm::kRpmCurve : 0;
-    w0 |= comboIndex(m_curveColour) << 24 | comboIndex(m_sourceColour) << 28;
-    uint32_t w1 = 0;
-    for (int k = 0; k < 8; ++k)
-        w1 |= comboIndex(m_decile[k]) << (4 * k);
-    uint32_t w2 = m_keptWord2 | comboIndex(m_decile[8]) | comboIndex(m_decile[9]) << 4;
-    w2 |= m_zeroHz->isChecked() ? Pwm::kDrawZeroHz : 0;
-    w2 |= m_speed->isChecked() ? Pwm::kSpeedMode : 0;
-    w2 |= m_encoder->isChecked() ? Pwm::kEncoder : 0;
-    const uint32_t w5 = (m_startPulse->currentIndex() == 1 ? Pwm::kStartHigh : 0) |
-                        (m_dutyLevel->currentIndex() == 1 ? Pwm::kDutyHigh : 0);
-    Pwm::Word(cfg, 0) = w0;
-    Pwm::Word(cfg, 1) = w1;
-    Pwm::Word(cfg, 2) = w2;
-    Pwm::Word(cfg, 3) = m_speedWord;
-    Pwm::Word(cfg, 4) = m_lines;
-    Pwm::Word(cfg, 5) = w5;
+    using namespace Pwm;
+    // Words 0 to 5 are written whole; word 2 keeps the bits no control shows.
+    Word(cfg, 0) = Word(cfg, 1) = Word(cfg, 5) = 0;
+    Word(cfg, 2) = m_keptWord2;
+    Word(cfg, 3) = m_speedWord;
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kCycles.set(cfg, int(comboIndex(m_cycles)));
+    kShowFullBit.set(cfg, m_showFull->isChecked());
+    kPeriodUnit.set(cfg, comboIndex(m_unit));
+    kDrawCurveBit.set(cfg, m_drawCurve->isChecked());
+    kSourceBit.set(cfg, m_source->isChecked());
+    kAlignment.set(cfg, m_align[1]->isChecked() ? 1 : m_align[2]->isChecked() ? 2 : 0);
+    kDutyCurveBit.set(cfg, m_duty->isChecked());
+    kFreqCurveBit.set(cfg, m_freq->isChecked());
+    kRpmCurveBit.set(cfg, m_rpm->isChecked());
+    kCurveColourIndex.set(cfg, int(comboIndex(m_curveColour)));
+    kSourceColourIndex.set(cfg, int(comboIndex(m_sourceColour)));
+    for (int k = 0; k < 10; ++k)
+        kDecileColours[k].Set(cfg, comboIndex(m_decile[k]));
+    kDrawZeroHzBit.set(cfg, m_zeroHz->isChecked());
+    kSpeedModeBit.set(cfg, m_speed->isChecked());
+    kEncoderBit.set(cfg, m_encoder->isChecked());
+    kEncoderLines.set(cfg, m_lines);
+    kStartHighBit.set(cfg, m_startPulse->currentIndex() == 1 ? 1 : 0);
+    kDutyHighBit.set(cfg, m_dutyLevel->currentIndex() == 1 ? 1 : 0);
     if (m_drawCurve->isChecked())
         cfg->dwFlags |= kCfgDrawsItself;
     else
@@ -507,7 +508,7 @@ void cSpeedSetDlg::accept()
     for (int k = 0; k < 3; ++k) {
         word |= bit(m_direction[k]->currentIndex() == 1, Pwm::kCurvePolarity[k]);
         word |= bit(k == 0 || m_on[k]->isChecked(), Pwm::kCurveOn[k]);
-        word |= uint32_t(comboIndex(m_colours[k]) & 0xF) << (8 * k);
+        word = Pwm::kSpeedCurveColours[k].Into(word, comboIndex(m_colours[k]));
     }
     for (int i = 0; i < 6; ++i)
         m_owner->SetChannel(i, m_spins[i]->value());

@@ -68,7 +68,8 @@ protected:
     bool StoreSettings(_PLUGINCFG *cfg) override;
 
 private:
-    void load(const int32_t *channels, const uint32_t *words);
+    // The controls from a block: its channel map and words.
+    void load(const _PLUGINCFG *cfg);
     void drawCurveRules();
     void sourceRules();
     void kindRules();

@@ -60,7 +60,7 @@ public:
         m_rate = double(cfg->u64SampleRate);
         m_codes = cfg->pHostCodes;
         m_positions = cfg->pHostPositions;
-        m_colour = int((Pwm::Word(cfg, 0) >> 24) & 0xF);
+        m_colour = Pwm::kCurveColourIndex.get(cfg);
     }
     virtual void DrawGrid()
     {
@@ -119,9 +119,9 @@ public:
               int64_t count) override
     {
         CDrawWfm::Init(cfg, list, rect, first, end, count);
-        m_align = int((Pwm::Word(cfg, 0) >> 17) & 0x3);
+        m_align = int(Pwm::kAlignment.get(cfg));
         m_dutySource = Pwm::Word(cfg, 0) & Pwm::kDutyCurve;
-        m_sourceColour = int((Pwm::Word(cfg, 0) >> 28) & 0xF);
+        m_sourceColour = Pwm::kSourceColourIndex.get(cfg);
     }
     void DrawSource() override
     {

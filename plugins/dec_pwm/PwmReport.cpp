@@ -99,7 +99,7 @@ void VoPWM::BuildReport(_PLUGINCFG *cfg)
 void VoPWM::reportPass(ReportWriter &w, _PLUGINCFG *cfg)
 {
     const int cycles = Pwm::CyclesPerRevolution(cfg);
-    const int unit = int((Pwm::Word(cfg, 0) >> 13) & 0x3);
+    const int unit = int(Pwm::kPeriodUnit.get(cfg));
     const char *const names[4] = {"Frequency", "Duty Cycle", "Period", "RPM"};
     for (int c = 0; c < 4; ++c)
         w.SetColumnName(c, names[c]);

@@ -4,9 +4,7 @@ namespace Pwm {
 
 int DecileColour(const _PLUGINCFG *cfg, int k)
 {
-    if (k < 8)
-        return int((Word(cfg, 1) >> (4 * k)) & 0xF);
-    return int((Word(cfg, 2) >> (4 * (k - 8))) & 0xF);
+    return k >= 0 && k < 10 ? int(kDecileColours[k].Get(cfg)) : 0;
 }
 
 const char *InputName(const _PLUGINCFG *cfg, int index)
@@ -24,9 +22,11 @@ void WriteDefaults(_PLUGINCFG *cfg)
     for (int k = 0; k < kInputs; ++k)
         cfg->iChannelMap[k] = k;
     for (int k = 0; k < 6; ++k)
-        Word(cfg, k) = kDefaultWords[k];
-    cfg->dwInputCount = 1;
+        Word(cfg, k) = 0;
+    Word(cfg, 2) = kWord2DefaultsMark;
     cfg->wDecoderFlags = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
+    cfg->dwInputCount = 1;
     cfg->iDlgResult = 1;
 }
 

@@ -67,18 +67,18 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 3;
-    cfg->wDecoderFlags = kDefaultOptions;
+    cfg->wDecoderFlags = 0;
     for (int i = 0; i < 3; ++i)
         cfg->iChannelMap[i] = i;
-    cfg->dwSettings[1] = kDefaultColours;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[2] = kDefaultPulses;
+    cfg->dwSettings[1] = kColoursUnread;
+    cfg->dwSettings[0] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = kDlgResultOk;
 }
 

@@ -83,14 +83,14 @@ cSetQEIDlg::cSetQEIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_channels->Load(cfg);
     m_angle->InitItems();
     m_speed->InitItems();
-    m_angle->setCurrentIndex(int(cfg->dwSettings[1] & 0xF));
-    m_speed->setCurrentIndex(int((cfg->dwSettings[1] >> 4) & 0xF));
+    m_angle->setCurrentIndex(Qei::AngleColour(cfg));
+    m_speed->setCurrentIndex(Qei::SpeedColour(cfg));
     m_useIndex->setChecked(cfg->wDecoderFlags & kIndexMode);
     onUseIndex(m_useIndex->isChecked());
     m_risingZero->setChecked(cfg->wDecoderFlags & kActiveLow);
     m_drawCurve->setChecked(cfg->wDecoderFlags & kDrawCurve);
-    m_pulses->setText(QString::number(cfg->dwSettings[2]));
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_pulses->setText(QString::number(Qei::Pulses(cfg)));
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     if (!(cfg->wDecoderFlags & kWritten))
         OnDefault();
     connect(m_useIndex, &QCheckBox::clicked, this, &cSetQEIDlg::onUseIndex);
@@ -109,13 +109,13 @@ void cSetQEIDlg::OnDefault()
 {
     for (int i = 0; i < 3; ++i)
         m_channels->SetValue(i, i);
-    m_angle->setCurrentIndex(0);
-    m_speed->setCurrentIndex(1);
+    m_angle->setCurrentIndex(kAngleColour.defaultValue());
+    m_speed->setCurrentIndex(kSpeedColour.defaultValue());
     m_useIndex->setChecked(true);
     onUseIndex(true);
     m_risingZero->setChecked(false);
     m_drawCurve->setChecked(false);
-    m_pulses->setText(QStringLiteral("400"));
+    m_pulses->setText(QString::number(kDefaultPulses));
     m_range->SetIndexes(0, 0);
 }
 
@@ -126,10 +126,10 @@ bool cSetQEIDlg::StoreSettings(_PLUGINCFG *cfg)
                                   (m_drawCurve->isChecked() ? kDrawCurve : 0));
     cfg->dwInputCount = index ? 3 : 2;
     m_channels->Store(cfg);
-    const uint32_t angle = uint32_t(std::max(m_angle->currentIndex(), 0)) & 0xF;
-    const uint32_t speed = uint32_t(std::max(m_speed->currentIndex(), 0)) & 0xF;
-    cfg->dwSettings[1] = (cfg->dwSettings[1] & ~0xFFu) | angle | speed << 4;
-    cfg->dwSettings[0] = (m_range->ToIndex() & 0xF) * 16 + (m_range->FromIndex() & 0xF);
+    kAngleColour.set(cfg, std::max(m_angle->currentIndex(), 0));
+    kSpeedColour.set(cfg, std::max(m_speed->currentIndex(), 0));
+    // Word 0 is written whole.
+    cfg->dwSettings[0] = kRangeTo.At(m_range->ToIndex()) | kRangeFrom.At(m_range->FromIndex());
     // The number's leading digits; 0 when there are none.
     uint64_t pulses = 0;
     for (const QChar c : m_pulses->text()) {
@@ -137,7 +137,7 @@ bool cSetQEIDlg::StoreSettings(_PLUGINCFG *cfg)
             break;
         pulses = std::min<uint64_t>(pulses * 10 + uint64_t(c.unicode() - '0'), 0xFFFFFFFFu);
     }
-    cfg->dwSettings[2] = uint32_t(pulses);
+    kPulses.set(cfg, uint32_t(pulses));
     if (m_drawCurve->isChecked())
         cfg->dwFlags |= kCfgDrawsItself;
     else

@@ -75,7 +75,7 @@ QiDlg::QiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, paren
 
     m_colours->InitItems();
     // A block this plug-in never wrote opens with the dialog's defaults.
-    if ((cfg->wDecoderFlags & 1) == 0) {
+    if (!kWritten.get(cfg)) {
         OnDefault();
         return;
     }
@@ -83,7 +83,7 @@ QiDlg::QiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, paren
     for (int slot = 0; slot < kSlots; ++slot)
         m_colours->SetIndex(PickerOfSlot(slot), SlotColour(cfg, slot));
     m_advanced->setChecked(AdvancedDecode(cfg));
-    m_range->SetIndexes(cfg->dwSettings[1] & 0xF, (cfg->dwSettings[1] >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
 }
 
 void QiDlg::OnDefault()
@@ -97,13 +97,13 @@ void QiDlg::OnDefault()
 
 bool QiDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    uint32_t colours = 0;
+    // Words 0 to 2 are written whole.
+    cfg->dwSettings[0] = 0;
     for (int slot = 0; slot < kSlots; ++slot)
-        colours |= uint32_t(m_colours->Index(PickerOfSlot(slot)) & 0xF) << (4 * slot);
-    cfg->dwSettings[0] = colours;
-    cfg->dwSettings[1] = m_range->FromIndex() | m_range->ToIndex() << 4;
-    cfg->dwSettings[2] = m_advanced->isChecked() ? kAdvancedDecode : 0;
+        kSlotColours[slot].Set(cfg, uint32_t(m_colours->Index(PickerOfSlot(slot))));
+    cfg->dwSettings[1] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
+    cfg->dwSettings[2] = kAdvanced.At(m_advanced->isChecked());
     cfg->iChannelMap[0] = m_channel->Value(0);
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    kWritten.set(cfg, true);
     return true;
 }

@@ -6,11 +6,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    cfg->wDecoderFlags = 1;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = 0;
-    cfg->dwSettings[2] = 0;
-    cfg->dwSettings[0] = kDefaultColours;
+    cfg->wDecoderFlags = 0;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -19,7 +17,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
     DecodeRangeRule rule;
     rule.start0 = DecodeRangeRule::Start0::kSample1;
     rule.end0 = DecodeRangeRule::End0::kCaptureEnd;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[1], 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

@@ -177,29 +177,30 @@ QSPIDlg::QSPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     if (!qspi::Written(cfg)) {
         OnDefault();
     } else {
-        const uint32_t o = cfg->dwSettings[1], range = cfg->dwSettings[0], colours = cfg->dwSettings[2];
+        using namespace qspi;
+        const uint32_t o = Options(cfg);
         const bool cs = qspi::CsUsed(o);
         // Slots naming inputs past the instrument's show its last input (stored only on OK).
         auto slot = [&](int s) { return std::clamp(cfg->iChannelMap[s], 0, std::max(inputs - 1, 0)); };
         m_channels[kCs]->setCurrentIndex(slot(cs ? 0 : 9));
         for (int i = 1; i < kChannelCount; ++i)
             m_channels[i]->setCurrentIndex(slot(cs ? i : i - 1));
-        m_range->SetIndexes((range >> 16) & 0xF, (range >> 20) & 0xF);
+        m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
         select(m_width, qspi::WidthIndex(o));
         select(m_latch, qspi::LatchEdge(o));
-        select(m_significant, (o >> 8) & 1);
-        select(m_bitOrder, (o >> 13) & 1);
+        select(m_significant, kLsbSignificant.From(o));
+        select(m_bitOrder, kSerialLsbFirst.From(o));
         m_cs->setChecked(cs);
-        m_commandMode->setChecked(o & 0x1000);
+        m_commandMode->setChecked(kCommandMode.from(o));
         select(m_mode, qspi::ModeOf(o));
-        select(m_csLevel, (o >> 10) & 1);
-        select(m_reportColumn, (o >> 11) & 1);
+        select(m_csLevel, kCsHigh.From(o));
+        select(m_reportColumn, kWide.From(o));
         m_image->setChecked(qspi::ImageOn(o));
         m_userFormat->setChecked(qspi::UserFormat(o));
-        select(m_hidden, (o >> 22) & 0xF);
-        m_colours->SetIndex(kCmdColour, int(colours & 0xF));
-        m_colours->SetIndex(kAddressColour, int((colours >> 4) & 0xF));
-        m_colours->SetIndex(kDataColour, int((colours >> 8) & 0xF));
+        select(m_hidden, kHidden.From(o));
+        m_colours->SetIndex(kCmdColour, int(CommandColour(cfg)));
+        m_colours->SetIndex(kAddressColour, int(AddressColour(cfg)));
+        m_colours->SetIndex(kDataColour, int(DataColour(cfg)));
         onImageRestoration();
         onCsCheck();
         onCommandMode();
@@ -304,15 +305,18 @@ bool QSPIDlg::StoreSettings(_PLUGINCFG *cfg)
     store(kCs, cs ? 0 : 9);
     for (int i = 1; i < kChannelCount; ++i)
         store(i, cs ? i : i - 1);
-    cfg->dwSettings[0] = m_range->FromIndex() << 16 | m_range->ToIndex() << 20 | qspi::kWritten;
-    cfg->dwSettings[1] = selected(m_latch) | width << 4 | selected(m_significant) << 8 | (cs ? 1u : 0u) << 9 |
-                         selected(m_csLevel) << 10 | selected(m_reportColumn) << 11 |
-                         (m_commandMode->isChecked() ? 1u : 0u) << 12 | selected(m_bitOrder) << 13 |
-                         selected(m_mode) << 16 | (m_image->isChecked() ? 1u : 0u) << 20 |
-                         (m_userFormat->isChecked() ? 1u : 0u) << 21 | selected(m_hidden) << 22;
-    cfg->dwSettings[2] = uint32_t(m_colours->Index(kCmdColour) & 0xF) |
-                         uint32_t(m_colours->Index(kAddressColour) & 0xF) << 4 |
-                         uint32_t(m_colours->Index(kDataColour) & 0xF) << 8;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    using namespace qspi;
+    // Words 0 to 2 are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) | kWritten;
+    cfg->dwSettings[1] = kLatchEdge.At(selected(m_latch)) | kWidthIndex.At(width) |
+                         kLsbSignificant.At(selected(m_significant)) | kCsUsed.At(cs) | kCsHigh.At(selected(m_csLevel)) |
+                         kWide.At(selected(m_reportColumn)) | kCommandMode.At(m_commandMode->isChecked()) |
+                         kSerialLsbFirst.At(selected(m_bitOrder)) | kMode.At(selected(m_mode)) |
+                         kImage.At(m_image->isChecked()) | kUserFormat.At(m_userFormat->isChecked()) |
+                         kHidden.At(selected(m_hidden));
+    cfg->dwSettings[2] = kCommandColour.At(uint32_t(m_colours->Index(kCmdColour))) |
+                         kAddressColourIndex.At(uint32_t(m_colours->Index(kAddressColour))) |
+                         kDataColourIndex.At(uint32_t(m_colours->Index(kDataColour)));
+    kDialogOk.set(cfg, true);
     return true;
 }

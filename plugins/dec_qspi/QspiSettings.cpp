@@ -9,15 +9,13 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwInputCount = kSlots;
     for (int32_t i = 0; i < kSlots; ++i)
         cfg->iChannelMap[i] = i;
-    RangeWord(cfg) = kDefaultRange;
-    OptionsWord(cfg) = kDefaultOptions;
-    ColoursWord(cfg) = kDefaultColours;
+    RangeWord(cfg) = OptionsWord(cfg) = ColoursWord(cfg) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
 }
 
 void DecodeRange(const _PLUGINCFG *cfg, int64_t *first, int64_t *last)
 {
-    const uint32_t range = cfg->dwSettings[0];
-    const uint32_t from = (range >> 16) & 0xF, to = (range >> 20) & 0xF;
+    const uint32_t from = kRangeFrom.get(cfg), to = kRangeTo.get(cfg);
     // Selectors past cursor E name no position: read as the buffer's ends.
     int64_t start = from >= 1 && from <= 6 ? cfg->i64Marks[from] : 0;
     int64_t end = to >= 1 && to <= 6 ? cfg->i64Marks[to] : cfg->i64Marks[0];

@@ -43,7 +43,7 @@ void CJxPhilipRC5Dlg::OnInitDialog()
     }
     // The full method word, as the dialog has always read it: high bits name no method.
     LoadShared(Rc5::Word(cfg, 1), Rc5::Word(cfg, 0),
-               ResolveIrMethod(Rc5::Word(cfg, 2), cfg->wDecoderFlags & Rc5::kCurrentNumbering));
+               ResolveIrMethod(Rc5::kMethodWord.get(cfg), Rc5::kCurrentNumberingFlag.get(cfg)));
     m_extended->setChecked(cfg->wDecoderFlags & Rc5::kExtended);
     m_noIdle->setChecked(cfg->wDecoderFlags & Rc5::kNoIdle);
 }
@@ -65,7 +65,7 @@ bool CJxPhilipRC5Dlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->iChannelMap[0] = m_channel->Value(0);
     Rc5::Word(cfg, 1) = RangeWord();
     Rc5::Word(cfg, 0) = ColourWord();
-    Rc5::Word(cfg, 2) = m_method->StoredMethod();
+    Rc5::Word(cfg, 2) = Rc5::kMethod.At(m_method->StoredMethod());
     cfg->wDecoderFlags = flags;
     return true;
 }

@@ -1,16 +1,12 @@
 #pragma once
 // Where the RC-5 decoder keeps its settings in the host's _PLUGINCFG.
-//   404 flags: 0x01 stored, 0x02 extended mode (the 7-bit command beside the 6-bit one), 0x04 no
-//       "Idle" lines in the report, 0x08 word 2 in the current method numbering
 //   408: capture channel
-//   word 0 (1688): palette nibbles from bit 0: S1, S2, toggle 0, toggle 1, address, command
-//   word 1 (1692): bits 0-3 range start choice, 4-7 range end choice (0: the capture end - 1)
-//   word 2 (1696): bits 0-3 decoding method (IrMethod.h)
+//   the fields below: the flags at 404 and words 0 to 2
 
 #include "plugins/framework/dialog/DecodeRangeChoice.h"
 #include "plugins/framework/engines/infrared/IrMethod.h"
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -18,21 +14,50 @@
 
 namespace Rc5 {
 
-constexpr uint16_t kStored = 0x01;
-constexpr uint16_t kExtended = 0x02;
-constexpr uint16_t kNoIdle = 0x04;
-constexpr uint16_t kCurrentNumbering = 0x08;
-constexpr uint32_t kDefaultColours = 0x654321;
-
 enum Colour { kS1, kS2, kToggle0, kToggle1, kAddress, kCommand, kColourCount };
+
+using F = SettingsField;
+constexpr TypedField<bool> kStoredFlag{"stored", kDecoderFlagsWord, 0, 1, 1, 1, 1, F::kDialogDerived};
+// The 7-bit command beside the 6-bit one.
+constexpr TypedField<bool> kExtendedFlag{"extended mode", kDecoderFlagsWord, 1, 1, 0};
+constexpr TypedField<bool> kNoIdleFlag{"no Idle lines in the report", kDecoderFlagsWord, 2, 1, 1};
+// Word 2 in the current method numbering (the dialog always stores it so).
+constexpr TypedField<bool> kCurrentNumberingFlag{"current method numbering", kDecoderFlagsWord, 3, 1, 1, 1, 1,
+                                                 F::kDialogDerived};
+// Palette indexes by Colour: S1, S2, toggle 0, toggle 1, address, command.
+constexpr SettingsField kColourSlots[kColourCount] = {
+    {"S1 colour", 0, 0, 4, 1},        {"S2 colour", 0, 4, 4, 2},      {"toggle 0 colour", 0, 8, 4, 3},
+    {"toggle 1 colour", 0, 12, 4, 4}, {"address colour", 0, 16, 4, 5}, {"command colour", 0, 20, 4, 6}};
+// 0 = buffer head / the capture end - 1, 1-6 = cursors T, A-E.
+constexpr TypedField<uint32_t> kRangeFrom{"range start choice", 1, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end choice", 1, 4, 4, 0, 0, 6};
+// The decoding method (IrMethod.h) in bits 0-3; the dialog reads the whole word, in which higher
+// bits name no method.
+constexpr TypedField<uint32_t> kMethod{"decoding method", 2, 0, 4, 0, 0, 15, F::kDialogDerived};
+constexpr TypedField<uint32_t> kMethodWord{"decoding method word", 2, 0, 32, 0, 0, ~0u, F::kOtherReading};
+constexpr SettingsField kSettingsFields[] = {
+    kStoredFlag,     kExtendedFlag,   kNoIdleFlag,     kCurrentNumberingFlag, kColourSlots[0], kColourSlots[1],
+    kColourSlots[2], kColourSlots[3], kColourSlots[4], kColourSlots[5],       kRangeFrom,      kRangeTo,
+    kMethod,         kMethodWord};
+constexpr FieldTable kFieldTable = MakeFieldTable(kSettingsFields);
+
+constexpr uint16_t kStored = uint16_t(kStoredFlag.Mask());
+constexpr uint16_t kExtended = uint16_t(kExtendedFlag.Mask());
+constexpr uint16_t kNoIdle = uint16_t(kNoIdleFlag.Mask());
+constexpr uint16_t kCurrentNumbering = uint16_t(kCurrentNumberingFlag.Mask());
+constexpr uint32_t kDefaultColours = DefaultWord(kSettingsFields, 0);
+static_assert(kDefaultColours == 0x654321);
 
 inline uint32_t &Word(_PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
 inline uint32_t Word(const _PLUGINCFG *cfg, int i) { return cfg->dwSettings[i]; }
 inline bool Extended(const _PLUGINCFG *cfg) { return cfg->wDecoderFlags & kExtended; }
-inline int ColourIndex(const _PLUGINCFG *cfg, Colour which) { return int((Word(cfg, 0) >> (4 * which)) & 0xF); }
+inline int ColourIndex(const _PLUGINCFG *cfg, Colour which)
+{
+    return which >= 0 && which < kColourCount ? int(kColourSlots[which].Get(cfg)) : 0;
+}
 inline IrMethod Method(const _PLUGINCFG *cfg)
 {
-    return ResolveIrMethod(Word(cfg, 2) & 0xF, cfg->wDecoderFlags & kCurrentNumbering);
+    return ResolveIrMethod(kMethod.get(cfg), kCurrentNumberingFlag.get(cfg));
 }
 
 void WriteDefaults(_PLUGINCFG *cfg);

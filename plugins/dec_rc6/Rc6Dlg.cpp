@@ -49,7 +49,7 @@ void RC6Dlg::OnInitDialog()
         return;
     }
     LoadShared(Rc6::Word(cfg, 1), Rc6::Word(cfg, 0), Rc6::Method(cfg));
-    const int width = int(Rc6::Word(cfg, 2) & 0xF);
+    const int width = int(Rc6::kFieldWidth.get(cfg));
     m_width->setCurrentIndex(width < m_width->count() ? width : -1);
     m_noIdle->setChecked(cfg->wDecoderFlags & Rc6::kNoIdle);
 }
@@ -69,7 +69,8 @@ bool RC6Dlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->iChannelMap[0] = m_channel->Value(0);
     Rc6::Word(cfg, 1) = RangeWord();
     Rc6::Word(cfg, 0) = ColourWord();
-    Rc6::Word(cfg, 2) = uint32_t(std::max(m_width->currentIndex(), 0)) | m_method->StoredMethod() << 8;
+    Rc6::Word(cfg, 2) = Rc6::kFieldWidth.At(uint32_t(std::max(m_width->currentIndex(), 0))) |
+                        Rc6::kMethod.At(m_method->StoredMethod());
     cfg->wDecoderFlags = flags;
     return true;
 }

@@ -5,11 +5,10 @@ namespace Rc6 {
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
-    cfg->wDecoderFlags = kStored | kNoIdle | kCurrentNumbering;
-    Word(cfg, 0) = kDefaultColours;
+    cfg->wDecoderFlags = 0;
     cfg->iChannelMap[0] = 0;
-    Word(cfg, 2) = 0;
-    Word(cfg, 1) = 0;
+    Word(cfg, 0) = Word(cfg, 1) = Word(cfg, 2) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -17,7 +16,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
-    return ResolveDecodeRange(cfg, Word(cfg, 1), 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

@@ -110,9 +110,9 @@ cJxMipiRffeDlg::cJxMipiRffeDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
 
     m_colours->InitItems();
     m_channels->Load(cfg);
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     for (int g = 0; g < kColourGroups; ++g)
-        m_colours->SetIndex(g, int((cfg->dwSettings[1] >> (4 * g)) & 0xF));
+        m_colours->SetIndex(g, int(kColourSlots[g].Get(cfg)));
     const uint16_t options_ = cfg->wDecoderFlags;
     m_pdt->setChecked(options_ & kOptionPdt);
     m_raw->setChecked(options_ & kOptionRawData);
@@ -169,7 +169,7 @@ void cJxMipiRffeDlg::OnDefault()
     m_channels->SetValue(1, 1);
     m_range->SetIndexes(0, 0);
     for (int g = 0; g < kColourGroups; ++g)
-        m_colours->SetIndex(g, g);
+        m_colours->SetIndex(g, int(kColourSlots[g].Default()));
     m_pdt->setChecked(false);
     m_raw->setChecked(false);
 }
@@ -179,11 +179,12 @@ bool cJxMipiRffeDlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->dwInputCount = 2;
     cfg->iChannelMap[0] = m_channels->Value(0);
     cfg->iChannelMap[1] = m_channels->Value(1);
-    cfg->dwSettings[0] = (cfg->dwSettings[0] & ~0xFFu) | (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    uint32_t colours = 0;
+    // The rest of word 0 stays; word 1 is written whole.
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    cfg->dwSettings[1] = 0;
     for (int g = 0; g < kColourGroups; ++g)
-        colours |= uint32_t(m_colours->Index(g) & 0xF) << (4 * g);
-    cfg->dwSettings[1] = colours;
+        kColourSlots[g].Set(cfg, uint32_t(m_colours->Index(g)));
     cfg->wDecoderFlags = uint16_t(kOptionSet | (m_pdt->isChecked() ? kOptionPdt : 0) |
                                   (m_raw->isChecked() ? kOptionRawData : 0) |
                                   (m_userIds->isChecked() ? kOptionUserIds : 0) |

@@ -21,9 +21,9 @@ void ApplyDefaults(PluginSettingsV2 &s)
 {
     s.iChannelMap[0] = 0;
     s.iChannelMap[1] = 1;
-    s.dwSettings[0] = 0;
-    s.dwSettings[1] = 0x76543210;
-    s.wDecoderFlags = kOptionSet;
+    s.dwSettings[0] = s.dwSettings[1] = 0;
+    s.wDecoderFlags = 0;
+    WriteFieldDefaults(&s, kFieldTable);
     s.dwAccepted = 1;
 }
 

@@ -112,8 +112,7 @@ cJxSBChannelDlg::cJxSBChannelDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetti
     connect(m_rx, &QCheckBox::toggled, this, [this] { onRx(); });
 
     m_colours->InitItems();
-    const uint32_t range = cfg->dwSettings[0];
-    m_range->SetIndexes(int(range & 0xF), int((range >> 4) & 0xF));
+    m_range->SetIndexes(int(kRangeFrom.get(cfg)), int(kRangeTo.get(cfg)));
     if (!(cfg->wDecoderFlags & kSet)) {
         OnDefault();
         return;
@@ -153,7 +152,7 @@ void cJxSBChannelDlg::OnDefault()
     m_scale->setChecked(false);
     m_detail->setChecked(false);
     for (int k = 0; k < kSlots; ++k)
-        m_colours->SetIndex(k, k);
+        m_colours->SetIndex(k, int(kColourSlots[k].Default()));
 }
 
 bool cJxSBChannelDlg::StoreSettings(_PLUGINCFG *cfg)
@@ -178,12 +177,11 @@ bool cJxSBChannelDlg::StoreSettings(_PLUGINCFG *cfg)
     if (m_detail->isChecked())
         word |= kDetail;
     cfg->wDecoderFlags = uint16_t(word | kSet);
-    cfg->dwSettings[0] = (cfg->dwSettings[0] & ~0xFFu) | uint32_t(m_range->FromIndex() & 0xF) |
-                         uint32_t(m_range->ToIndex() & 0xF) << 4;
-    uint32_t colours = 0;
-    for (int k = 0; k < 8; ++k)
-        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
-    cfg->dwSettings[1] = colours;
-    cfg->dwSettings[2] = (cfg->dwSettings[2] & ~0xFu) | uint32_t(m_colours->Index(8) & 0xF);
+    // The rest of words 0 and 2 stays; word 1 is written whole.
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    cfg->dwSettings[1] = 0;
+    for (int k = 0; k < 9; ++k)
+        kColourSlots[k].Set(cfg, uint32_t(m_colours->Index(k)));
     return true;
 }

@@ -61,9 +61,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwInputCount = 2;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    cfg->wDecoderFlags = kDefaultFlags;
-    cfg->dwSettings[1] = kDefaultColours;
-    cfg->dwSettings[2] = (cfg->dwSettings[2] & ~0xFu) | kDefaultColours2;
+    cfg->wDecoderFlags = 0;
+    cfg->dwSettings[1] = 0;
+    WriteFieldDefaults(cfg, kFieldTable); // the rest of word 2 stays
     cfg->iDlgResult = 1;
 }
 

@@ -2,22 +2,49 @@
 // Where the USB4/Thunderbolt 3 sideband plug-in keeps its settings in _PLUGINCFG, its record
 // kinds and its defaults.
 //
-// 160 lines in use (2 with SB RX, else 1); 408 SB TX channel, 412 SB RX channel; 404 bit 0
-// settings set, bit 1 SB RX decoded, bit 2 labels show SB RX, bit 5 USB4 2.0 rules, bit 6 publish
-// the bit period, bit 7 register detail rows in the report, bit 8 Thunderbolt 3 rules; decoder
-// word 0 (1688) bits 0-3 range start, 4-7 range end; word 1 (1692) colour slots 0-7 in nibbles
-// 0-7; word 2 (1696) nibble 0 colour slot 8.
+// 160 lines in use (2 with SB RX, else 1); 408 SB TX channel, 412 SB RX channel; the fields
+// below: the flags at 404 and words 0 to 2.
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 
 namespace SbChannel {
 
-constexpr uint16_t kSet = 0x0001, kRxLine = 0x0002, kShowRx = 0x0004, kUsb4v2 = 0x0020, kScale = 0x0040,
-                   kDetail = 0x0080, kTbt3 = 0x0100;
-constexpr uint16_t kDefaultFlags = kSet | kRxLine | kUsb4v2;
-constexpr uint32_t kDefaultColours = 0x76543210, kDefaultColours2 = 0x8;
+using F = SettingsField;
+// The flags, which the defaults write whole.
+constexpr TypedField<bool> kSetFlag{"settings set", kDecoderFlagsWord, 0, 1, 1, 1, 1, F::kDialogDerived};
+constexpr TypedField<bool> kRxLineFlag{"SB RX decoded", kDecoderFlagsWord, 1, 1, 1};
+// Kept only while SB RX is decoded.
+constexpr TypedField<bool> kShowRxFlag{"labels show SB RX", kDecoderFlagsWord, 2, 1, 0, 0, 1, F::kDialogDerived};
+// The rules: Thunderbolt 3 first, then USB4 2.0, else USB4 1.0 (the dialog shows USB4 2.0 first and
+// stores one).
+constexpr TypedField<bool> kUsb4v2Flag{"USB4 2.0 rules", kDecoderFlagsWord, 5, 1, 1, 0, 1, F::kDialogDerived};
+constexpr TypedField<bool> kScaleFlag{"publish the bit period", kDecoderFlagsWord, 6, 1, 0};
+constexpr TypedField<bool> kDetailFlag{"register detail rows", kDecoderFlagsWord, 7, 1, 0};
+constexpr TypedField<bool> kTbt3Flag{"Thunderbolt 3 rules", kDecoderFlagsWord, 8, 1, 0, 0, 1, F::kDialogDerived};
+// The defaults leave the range.
+constexpr TypedField<uint32_t> kRangeFrom{"range start choice", 0, 0, 4, 0, 0, 6, F::kNotDefaulted};
+constexpr TypedField<uint32_t> kRangeTo{"range end choice", 0, 4, 4, 0, 0, 6, F::kNotDefaulted};
+// Colour slots 0-7 in word 1, slot 8 in word 2; slot k defaults to colour k.
+constexpr SettingsField kColourSlots[9] = {
+    {"colour slot 0", 1, 0, 4, 0},  {"colour slot 1", 1, 4, 4, 1},  {"colour slot 2", 1, 8, 4, 2},
+    {"colour slot 3", 1, 12, 4, 3}, {"colour slot 4", 1, 16, 4, 4}, {"colour slot 5", 1, 20, 4, 5},
+    {"colour slot 6", 1, 24, 4, 6}, {"colour slot 7", 1, 28, 4, 7}, {"colour slot 8", 2, 0, 4, 8}};
+constexpr SettingsField kSettingsFields[] = {
+    kSetFlag,        kRxLineFlag,     kShowRxFlag,     kUsb4v2Flag,     kScaleFlag,      kDetailFlag,
+    kTbt3Flag,       kRangeFrom,      kRangeTo,        kColourSlots[0], kColourSlots[1], kColourSlots[2],
+    kColourSlots[3], kColourSlots[4], kColourSlots[5], kColourSlots[6], kColourSlots[7], kColourSlots[8]};
+constexpr FieldTable kFieldTable = MakeFieldTable(kSettingsFields);
+
+constexpr uint16_t kSet = uint16_t(kSetFlag.Mask()), kRxLine = uint16_t(kRxLineFlag.Mask()),
+                   kShowRx = uint16_t(kShowRxFlag.Mask()), kUsb4v2 = uint16_t(kUsb4v2Flag.Mask()),
+                   kScale = uint16_t(kScaleFlag.Mask()), kDetail = uint16_t(kDetailFlag.Mask()),
+                   kTbt3 = uint16_t(kTbt3Flag.Mask());
+constexpr uint16_t kDefaultFlags = uint16_t(DefaultWord(kSettingsFields, kDecoderFlagsWord));
+static_assert(kDefaultFlags == (kSet | kRxLine | kUsb4v2));
+constexpr uint32_t kDefaultColours = DefaultWord(kSettingsFields, 1), kDefaultColours2 = DefaultWord(kSettingsFields, 2);
+static_assert(kDefaultColours == 0x76543210 && kDefaultColours2 == 0x8);
 constexpr double kBitRate = 1000000.0;
 
 // Record codes: kind in bits 0-7, byte in 8-15, the line in 22 (SB RX) or 23 (SB TX).
@@ -62,9 +89,7 @@ inline int PublishedLine(const _PLUGINCFG *cfg)
 // Colour index of slot 0..8.
 inline int SlotColour(const _PLUGINCFG *cfg, int slot)
 {
-    if (slot < 8)
-        return int((cfg->dwSettings[1] >> (4 * slot)) & 0xF);
-    return int(cfg->dwSettings[2] & 0xF);
+    return slot >= 0 && slot < 9 ? int(kColourSlots[slot].Get(cfg)) : 0;
 }
 
 // Names: the register of the rule set in use (byte 0..255), lane states.

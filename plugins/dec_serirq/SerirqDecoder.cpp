@@ -24,8 +24,9 @@ bool SerirqDecoder::RunDecode(_PLUGINCFG *cfg)
     ResetStores();
     m_lastIsIdle = false;
     const uint32_t o = Options(cfg);
-    int64_t start = (o & 0xF) ? SampleInfoWord(cfg, o & 0xF) : 1;
-    int64_t end = SampleInfoWord(cfg, (o >> 4) & 0xF);
+    const uint32_t from = kRangeFrom.get(cfg), to = kRangeTo.get(cfg);
+    int64_t start = from ? SampleInfoWord(cfg, from) : 1;
+    int64_t end = SampleInfoWord(cfg, to);
     if (start > end)
         std::swap(start, end);
     m_highActive = o & kHighActive;

@@ -91,7 +91,7 @@ void CJxSerIRQDlg::load(const _PLUGINCFG *cfg)
     for (int slot = 0; slot < kColourCount; ++slot)
         m_colours->SetIndex(slot, ColourIndex(cfg, slot));
     const uint32_t o = Options(cfg);
-    m_range->SetIndexes(o & 0xF, (o >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     (o & kAdvance ? m_advance : m_normal)->setChecked(true);
     m_showRepeat->setEnabled(m_normal->isChecked());
     m_showRepeat->setChecked(o & kShowRepeat);
@@ -101,7 +101,7 @@ void CJxSerIRQDlg::load(const _PLUGINCFG *cfg)
 void CJxSerIRQDlg::OnDefault()
 {
     for (int slot = 0; slot < kColourCount; ++slot)
-        m_colours->SetIndex(slot, slot);
+        m_colours->SetIndex(slot, int(kColourSlots[slot].Default()));
     m_channels->SetValue(0, 0);
     m_channels->SetValue(1, 1);
     m_range->SetIndexes(0, 0);
@@ -113,12 +113,13 @@ void CJxSerIRQDlg::OnDefault()
 
 bool CJxSerIRQDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->dwSettings[0] = m_range->FromIndex() | m_range->ToIndex() << 4 | (m_advance->isChecked() ? kAdvance : 0u) |
-                         (m_showRepeat->isChecked() ? kShowRepeat : 0u) | (m_highActive->isChecked() ? kHighActive : 0u);
-    uint32_t colours = 0;
+    // Words 0 and 1 are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                         (m_advance->isChecked() ? kAdvance : 0u) | (m_showRepeat->isChecked() ? kShowRepeat : 0u) |
+                         (m_highActive->isChecked() ? kHighActive : 0u);
+    cfg->dwSettings[1] = 0;
     for (int slot = 0; slot < kColourCount; ++slot)
-        colours |= uint32_t(m_colours->Index(slot) & 0xF) << (4 * slot);
-    cfg->dwSettings[1] = colours;
+        kColourSlots[slot].Set(cfg, uint32_t(m_colours->Index(slot)));
     m_channels->Store(cfg);
     cfg->wDecoderFlags |= kStored;
     return true;

@@ -17,11 +17,11 @@ constexpr int kFrameColumns = 33;
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = kInputs;
-    cfg->wDecoderFlags = kStored;
+    cfg->wDecoderFlags = 0;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = 0x3210;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

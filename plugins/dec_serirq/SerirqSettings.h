@@ -1,14 +1,10 @@
 #pragma once
 // Where the serialized IRQ decoder keeps its settings in the host's _PLUGINCFG.
 //   160 inputs in use: 2
-//   404 flags: 0x01 stored
 //   408 CLOCK channel, 412 IRQSER channel
-//   1688 bits 0-3 From, 4-7 To, bit 8 report format Advance, bit 9 Show Repeat Frame,
-//        bit 10 High Active
-//   1692 palette indexes: bits 0-3 Start Frame, 4-7 Stop Frame, 8-11 Assert Frame,
-//        12-15 Dessert Frame
+//   the fields below: the flags at 404 and words 0 and 1
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -17,13 +13,37 @@
 namespace Serirq {
 
 constexpr int kInputs = 2;
-constexpr uint16_t kStored = 0x01;
-
-enum Option : uint32_t { kAdvance = 1u << 8, kShowRepeat = 1u << 9, kHighActive = 1u << 10 };
 enum Colour { kStartColour, kStopColour, kAssertColour, kDessertColour, kColourCount };
 
+constexpr TypedField<bool> kStoredFlag{"stored", kDecoderFlagsWord, 0, 1, 1, 1, 1, SettingsField::kDialogDerived};
+constexpr TypedField<uint32_t> kRangeFrom{"range start choice", 0, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end choice", 0, 4, 4, 0, 0, 6};
+constexpr TypedField<bool> kAdvanceBit{"report format Advance", 0, 8, 1, 0};
+// Offered only with the Normal report.
+constexpr TypedField<bool> kShowRepeatBit{"Show Repeat Frame", 0, 9, 1, 0, 0, 1, SettingsField::kDialogDerived};
+constexpr TypedField<bool> kHighActiveBit{"High Active", 0, 10, 1, 0};
+// Start Frame, Stop Frame, Assert Frame, Dessert Frame.
+constexpr SettingsField kColourSlots[kColourCount] = {{"Start Frame colour", 1, 0, 4, 0},
+                                                      {"Stop Frame colour", 1, 4, 4, 1},
+                                                      {"Assert Frame colour", 1, 8, 4, 2},
+                                                      {"Dessert Frame colour", 1, 12, 4, 3}};
+constexpr SettingsField kSettingsFields[] = {kStoredFlag,    kRangeFrom,      kRangeTo,        kAdvanceBit,
+                                             kShowRepeatBit, kHighActiveBit,  kColourSlots[0], kColourSlots[1],
+                                             kColourSlots[2], kColourSlots[3]};
+constexpr FieldTable kFieldTable = MakeFieldTable(kSettingsFields);
+
+constexpr uint16_t kStored = uint16_t(kStoredFlag.Mask());
+enum Option : uint32_t {
+    kAdvance = kAdvanceBit.Mask(),
+    kShowRepeat = kShowRepeatBit.Mask(),
+    kHighActive = kHighActiveBit.Mask()
+};
+
 inline uint32_t Options(const _PLUGINCFG *cfg) { return cfg->dwSettings[0]; }
-inline int ColourIndex(const _PLUGINCFG *cfg, int slot) { return int((cfg->dwSettings[1] >> (4 * slot)) & 0xF); }
+inline int ColourIndex(const _PLUGINCFG *cfg, int slot)
+{
+    return slot >= 0 && slot < kColourCount ? int(kColourSlots[slot].Get(cfg)) : 0;
+}
 
 void WriteDefaults(_PLUGINCFG *cfg);
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg);

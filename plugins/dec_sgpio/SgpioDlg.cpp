@@ -131,27 +131,24 @@ SgpioDlg::SgpioDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
             list->addItem(QString::fromLatin1(InputChannelLabel(cfg, c).c_str()));
     auto select = [count](QComboBox *list, int32_t channel) { list->setCurrentIndex(channel < count ? channel : -1); };
 
-    if (cfg->wDecoderFlags & 1) {
-        const uint32_t rangeWord = cfg->dwSettings[kRangeWord], mode = cfg->dwSettings[kModeWord];
-        int lines = int((rangeWord >> 8) & 3);
-        if (lines == 0)
-            lines = 3;
+    if (kWritten.get(cfg)) {
+        const int lines = DataLines(cfg);
         select(m_clock, cfg->iChannelMap[0]);
         select(m_load, cfg->iChannelMap[1]);
         select(m_outChannel, cfg->iChannelMap[2]);
         select(m_inChannel, lines == 2 ? cfg->iChannelMap[2] : cfg->iChannelMap[3]);
-        m_range->SetIndexes(rangeWord & 0xF, (rangeWord >> 4) & 0xF);
+        m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
         m_colours->SetIndex(0, LoadColour(cfg));
         m_colours->SetIndex(1, OutColour(cfg));
         m_colours->SetIndex(2, InColour(cfg));
-        m_mode->setCurrentIndex(mode & kUserData ? 1 : 0);
-        m_display->setCurrentIndex(mode & kDisplayIn ? 1 : 0);
-        m_word->setCurrentIndex((mode & 0xFF) == 16 ? 1 : 0);
-        m_packet->setCurrentIndex(mode & kStartLow ? 1 : 0);
-        m_loadLatch->setCurrentIndex(mode & kLoadFalling ? 1 : 0);
-        m_outLatch->setCurrentIndex(mode & kOutFalling ? 1 : 0);
-        m_inLatch->setCurrentIndex(mode & kInFalling ? 1 : 0);
-        m_bitOrder->setCurrentIndex(rangeWord & kMsbFirst ? 1 : 0);
+        m_mode->setCurrentIndex(UserMode(cfg) ? 1 : 0);
+        m_display->setCurrentIndex(DisplayIn(cfg) ? 1 : 0);
+        m_word->setCurrentIndex(WordBits(cfg) == 16 ? 1 : 0);
+        m_packet->setCurrentIndex(kStartLowBit.get(cfg) ? 1 : 0);
+        m_loadLatch->setCurrentIndex(kLoadFallingBit.get(cfg) ? 1 : 0);
+        m_outLatch->setCurrentIndex(kOutFallingBit.get(cfg) ? 1 : 0);
+        m_inLatch->setCurrentIndex(kInFallingBit.get(cfg) ? 1 : 0);
+        m_bitOrder->setCurrentIndex(kMsbFirstBit.get(cfg) ? 1 : 0);
         m_outBox->setChecked(lines & 1);
         m_inBox->setChecked(lines & 2);
     } else {
@@ -258,13 +255,17 @@ bool SgpioDlg::StoreSettings(_PLUGINCFG *cfg)
         store(cfg->iChannelMap[2], out ? m_outChannel : m_inChannel);
     }
     cfg->wDecoderFlags = 1;
-    cfg->dwSettings[kRangeWord] = m_range->FromIndex() | m_range->ToIndex() << 4 | (out ? kOutEnabled : 0) |
+    // The three words are written whole.
+    cfg->dwSettings[kRangeWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                                  (out ? kOutEnabled : 0) |
                                   (in ? kInEnabled : 0) | (m_bitOrder->currentIndex() == 1 ? kMsbFirst : 0);
-    cfg->dwSettings[kColourWord] =
-        uint32_t(m_colours->Index(0) | m_colours->Index(1) << 4 | m_colours->Index(2) << 8);
+    cfg->dwSettings[kColourWord] = kLoadColour.At(uint32_t(m_colours->Index(0))) |
+                                   kOutColour.At(uint32_t(m_colours->Index(1))) |
+                                   kInColour.At(uint32_t(m_colours->Index(2)));
     cfg->dwSettings[kModeWord] = (m_display->currentIndex() == 1 ? kDisplayIn : 0) |
                                  (m_mode->currentIndex() == 1 ? kUserData : 0) |
-                                 (m_word->currentIndex() == 1 ? 16u : 8u) | (m_packet->currentIndex() == 1 ? kStartLow : 0) |
+                                 kWordBits.At(m_word->currentIndex() == 1 ? 16u : 8u) |
+                                 (m_packet->currentIndex() == 1 ? kStartLow : 0) |
                                  (m_loadLatch->currentIndex() == 1 ? kLoadFalling : 0) |
                                  (m_outLatch->currentIndex() == 1 ? kOutFalling : 0) |
                                  (m_inLatch->currentIndex() == 1 ? kInFalling : 0);

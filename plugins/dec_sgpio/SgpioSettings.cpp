@@ -6,13 +6,12 @@ namespace Sgpio {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = 0;
     cfg->dwInputCount = 4;
     for (int k = 0; k < 4; ++k)
         cfg->iChannelMap[k] = k;
-    cfg->dwSettings[kColourWord] = kDefaultColours;
-    cfg->dwSettings[kRangeWord] = 0;
-    cfg->dwSettings[kModeWord] = kDefaultMode;
+    cfg->dwSettings[kColourWord] = cfg->dwSettings[kRangeWord] = cfg->dwSettings[kModeWord] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -228,7 +228,6 @@ void SmartCardDlg::OnDefault()
 
 bool SmartCardDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 0x2000;
     SmartCard::LineChannel(cfg, SmartCard::kClk) = m_channels->Value(SmartCard::kClk);
     SmartCard::LineChannel(cfg, SmartCard::kData) = m_channels->Value(SmartCard::kData);
     SmartCard::LineChannel(cfg, SmartCard::kRst) = m_channels->Value(SmartCard::kRst);
@@ -241,20 +240,23 @@ bool SmartCardDlg::StoreSettings(_PLUGINCFG *cfg)
         timeout = SmartCard::kDefaultTimeout;
     if (timeout > 65535)
         timeout = 65535;
-    SmartCard::Word(cfg, 0) = uint32_t(SmartCard::kVersion) << 24 | (m_range->FromIndex() & 15) << 20 | (m_range->ToIndex() & 15) << 16 |
-                   uint32_t(timeout);
-    SmartCard::Word(cfg, 1) = uint32_t(m_colours->Index(kStartPicker) & 15) << SmartCard::kStartColour |
-                   uint32_t(m_colours->Index(kDataPicker) & 15) << SmartCard::kDataColour |
-                   uint32_t(m_colours->Index(kParityPicker) & 15) << SmartCard::kParityColour |
-                   uint32_t(m_colours->Index(kEndPicker) & 15) << SmartCard::kEndColour |
-                   uint32_t(m_colours->Index(kErrorPicker) & 15) << SmartCard::kErrorColour;
+    using namespace SmartCard;
+    // The three words are written whole.
+    Word(cfg, 0) = kVersionField.At(uint32_t(kVersion)) | kFromMarker.At(m_range->FromIndex()) |
+                   kToMarker.At(m_range->ToIndex()) | kTimeout.At(uint32_t(timeout));
+    Word(cfg, 1) = kStartColourIndex.At(uint32_t(m_colours->Index(kStartPicker))) |
+                   kDataColourIndex.At(uint32_t(m_colours->Index(kDataPicker))) |
+                   kParityColourIndex.At(uint32_t(m_colours->Index(kParityPicker))) |
+                   kEndColourIndex.At(uint32_t(m_colours->Index(kEndPicker))) |
+                   kErrorColourIndex.At(uint32_t(m_colours->Index(kErrorPicker)));
     const bool automatic = m_baud->currentIndex() == 0 && m_baud->currentText() == m_baud->itemText(0);
     const uint32_t baud = automatic ? 0u : uint32_t(digitsValue(m_baud->currentText(), SmartCard::kMaxBaud));
     int init = m_initState->currentIndex();
     if (init < 0 || init > 15)
         init = 0;
     SmartCard::Word(cfg, 2) = baud | (clk ? SmartCard::kClkUsed : 0u) | (m_msbFirst->isChecked() ? SmartCard::kMsbFirst : 0u) |
-                   (m_invert->isChecked() ? SmartCard::kInvertBits : 0u) | (rst ? SmartCard::kRstUsed : 0u) | uint32_t(init) << 28;
+                   (m_invert->isChecked() ? SmartCard::kInvertBits : 0u) | (rst ? SmartCard::kRstUsed : 0u) |
+                   kInitStateField.At(uint32_t(init));
     cfg->wDecoderFlags = SmartCard::kAcceptedFlags;
     return true;
 }

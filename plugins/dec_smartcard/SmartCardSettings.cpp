@@ -9,9 +9,8 @@ void WriteDefaults(_PLUGINCFG *cfg)
     LineChannel(cfg, kClk) = 0;
     LineChannel(cfg, kData) = 1;
     LineChannel(cfg, kRst) = 2;
-    Word(cfg, 0) = kDefaultWord0;
-    Word(cfg, 1) = kDefaultWord1;
-    Word(cfg, 2) = kDefaultWord2;
+    Word(cfg, 0) = Word(cfg, 1) = Word(cfg, 2) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     RebuildChannelList(cfg, true, true);
     cfg->iDlgResult = 1;
 }
@@ -33,10 +32,10 @@ void ConvertSettings(_PLUGINCFG *cfg)
         LineChannel(cfg, kRst) = cfg->iChannelMap[2];
     }
     if (version <= 5) {
-        Word(cfg, 0) = (Word(cfg, 0) & ~0xFFFFu) | kDefaultTimeout;
-        Word(cfg, 2) &= 0x0FFFFFFFu;
+        kTimeout.set(cfg, kDefaultTimeout);
+        kInitStateField.set(cfg, 0);
     }
-    Word(cfg, 0) = (Word(cfg, 0) & 0x00FFFFFFu) | uint32_t(kVersion) << 24;
+    kVersionField.set(cfg, kVersion);
 }
 
 void RebuildChannelList(_PLUGINCFG *cfg, bool clk, bool rst)

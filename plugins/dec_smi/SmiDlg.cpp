@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kDefaultColours[SmiDlg::kPickerCount] = {0, 2, 3, 7, 6, 0};
-
 // A stored channel outside the list selects nothing; OK then keeps the stored channel.
 void selectChannel(QComboBox *box, int32_t channel)
 {
@@ -99,7 +97,7 @@ void SmiDlg::OnInitDialog()
     selectChannel(m_data, cfg->iChannelMap[1]);
     for (int i = 0; i < kPickerCount; ++i)
         m_colours->SetIndex(i, Smi::ColourIndex(cfg, i));
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_range->SetIndexes(Smi::kRangeFrom.get(cfg), Smi::kRangeTo.get(cfg));
 }
 
 void SmiDlg::OnDefault()
@@ -107,7 +105,7 @@ void SmiDlg::OnDefault()
     m_clk->setCurrentIndex(0);
     m_data->setCurrentIndex(std::min(1, m_data->count() - 1));
     for (int i = 0; i < kPickerCount; ++i)
-        m_colours->SetIndex(i, kDefaultColours[i]);
+        m_colours->SetIndex(i, int(Smi::kColourSlots[i].Default()));
     m_range->SetIndexes(0, 0);
 }
 
@@ -118,10 +116,10 @@ bool SmiDlg::StoreSettings(_PLUGINCFG *cfg)
     if (m_data->currentIndex() >= 0)
         cfg->iChannelMap[1] = m_data->currentIndex();
     cfg->wDecoderFlags = Smi::kConfigured;
-    cfg->dwSettings[0] = m_range->FromIndex() | m_range->ToIndex() << 4;
-    uint32_t colours = 0;
+    // Words 0 and 1 are written whole.
+    cfg->dwSettings[0] = Smi::kRangeFrom.At(m_range->FromIndex()) | Smi::kRangeTo.At(m_range->ToIndex());
+    cfg->dwSettings[1] = 0;
     for (int i = 0; i < kPickerCount; ++i)
-        colours |= uint32_t(m_colours->Index(i) & 0xF) << (4 * i);
-    cfg->dwSettings[1] = colours;
+        Smi::kColourSlots[i].Set(cfg, uint32_t(m_colours->Index(i)));
     return true;
 }

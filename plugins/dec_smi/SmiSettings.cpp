@@ -4,13 +4,12 @@ namespace Smi {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = kConfigured;
+    cfg->wDecoderFlags = 0;
     cfg->dwInputCount = 2;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    cfg->dwSettings[1] = kDefaultColours;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[2] = 0;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -18,7 +17,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

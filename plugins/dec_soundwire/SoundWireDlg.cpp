@@ -62,14 +62,6 @@ private:
     bool m_evenOnly;
 };
 
-// A value outside its bit field is clamped to the field, so it cannot spill into the fields
-// next to it.
-uint32_t field(int value, int bits)
-{
-    const int64_t top = (int64_t(1) << bits) - 1;
-    return uint32_t(std::clamp<int64_t>(value, 0, top));
-}
-
 uint32_t item(const QComboBox *box) { return box->currentIndex() < 0 ? 0u : uint32_t(box->currentIndex()); }
 
 Shape openedShape(uint32_t shape, int bank)
@@ -282,8 +274,6 @@ SoundWireDlg::SoundWireDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
 void SoundWireDlg::load(const _PLUGINCFG *cfg)
 {
     const uint32_t control = cfg->dwSettings[kControl], shape = cfg->dwSettings[kFrameShape];
-    const uint32_t view = cfg->dwSettings[kAudioView], pdm = cfg->dwSettings[kPdmRate];
-    const uint32_t timing = cfg->dwSettings[kPortTiming], layout = cfg->dwSettings[kPortLayout];
     for (int bank = 0; bank < 2; ++bank) {
         const Shape b = openedShape(shape, bank);
         m_columns[size_t(bank)]->setValue(b.columns);
@@ -291,17 +281,17 @@ void SoundWireDlg::load(const _PLUGINCFG *cfg)
     }
     m_channels->Load(cfg);
     m_delay->setValue(DataDelayNs(control));
-    m_range->SetIndexes((control >> 16) & 0xF, (control >> 20) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     m_hidePing->setChecked(control & kHidePing);
     (control & kStartBank ? m_bank1 : m_bank0)->setChecked(true);
     m_packetTable->setChecked(control & kPacketTable);
     m_payload->setChecked(control & kPayloadData);
     m_ignoreFrameCtrl->setChecked(control & kIgnoreFrameCtrl);
 
-    const uint32_t version = (control >> 24) & 0xF;
-    const bool used = cfg->wDecoderFlags & 1;
+    const uint32_t version = kVersion.get(cfg);
+    const bool used = kUsed.get(cfg);
     if (version == 1 || version == 2 || !used) {
-        const int pdmRate = int(pdm & 0xFFFF), audioRate = int(cfg->dwSettings[kAudioRate] & 0xFFFFFF);
+        const int pdmRate = kPdmRateKHz.get(cfg), audioRate = kAudioRateHz.get(cfg);
         m_pdmRate->setValue(pdmRate >= 512 && pdmRate <= 4800 ? pdmRate : 4800);
         m_audioRate->setValue(audioRate >= 4000 && audioRate <= 192000 ? audioRate : 4000);
     } else {
@@ -310,22 +300,22 @@ void SoundWireDlg::load(const _PLUGINCFG *cfg)
         m_pdmRate->setValue(4800);
         m_audioRate->setValue(4000);
     }
-    m_type->setCurrentIndex(std::min<int>(int((view >> 20) & 0xF), 1));
-    m_port->setCurrentIndex(int((pdm >> 16) & 0xF));
-    m_device->setCurrentIndex(std::min<int>(int((view >> 8) & 0xF), 11));
-    m_drawBank->setCurrentIndex(int((view >> 19) & 1));
-    m_display->setChecked(view & (1u << 18));
-    m_playback->setChecked(view & (1u << 17));
-    (view & (1u << 16) ? m_displayFull : m_displayOriginal)->setChecked(true);
-    switch ((view >> 12) & 0xF) {
+    m_type->setCurrentIndex(std::min<int>(int(kDrawnFormat.get(cfg)), 1));
+    m_port->setCurrentIndex(int(kDrawnPort.get(cfg)));
+    m_device->setCurrentIndex(std::min<int>(int(kDrawnDevice.get(cfg)), 11));
+    m_drawBank->setCurrentIndex(int(kDrawnBank.get(cfg)));
+    m_display->setChecked(kDisplayAudioBit.get(cfg));
+    m_playback->setChecked(kPlaybackBit.get(cfg));
+    (kFullScaleBit.get(cfg) ? m_displayFull : m_displayOriginal)->setChecked(true);
+    switch (kPlayLength.get(cfg)) {
     case 0: m_playAll->setChecked(true); break;
     case 1: m_play3->setChecked(true); break;
     case 2: m_play5->setChecked(true); break;
     default: break;
     }
-    m_saveWav->setChecked(shape & (1u << 3));
-    (shape & (1u << 2) ? m_wavFull : m_wavOriginal)->setChecked(true);
-    m_saveText->setChecked(shape & (1u << 1));
+    m_saveWav->setChecked(kSaveWavBit.get(cfg));
+    (kWavFullScaleBit.get(cfg) ? m_wavFull : m_wavOriginal)->setChecked(true);
+    m_saveText->setChecked(kKeepTextFilesBit.get(cfg));
     if (used && version != 2) {
         // A layout without the manual port: nothing is read for it (a combo without a choice
         // stores 0, a number its lowest value).
@@ -348,16 +338,16 @@ void SoundWireDlg::load(const _PLUGINCFG *cfg)
         m_offset1->setValue(0);
         m_offset2->setValue(0);
     } else {
-        m_sampleInterval->setValue(int((timing >> 12) & 0xFFFF));
-        m_hStart->setCurrentIndex(int((timing >> 8) & 0xF));
-        m_hStop->setCurrentIndex(int((timing >> 4) & 0xF));
-        m_blockPacking->setCurrentIndex(std::min<int>(int((timing >> 2) & 3), 1));
-        m_flowMode->setCurrentIndex(int(timing & 3));
-        m_wordLength->setValue(int((layout >> 24) & 0x3F));
+        m_sampleInterval->setValue(kSampleInterval.get(cfg));
+        m_hStart->setCurrentIndex(int(kHStart.get(cfg)));
+        m_hStop->setCurrentIndex(int(kHStop.get(cfg)));
+        m_blockPacking->setCurrentIndex(std::min<int>(int(kBlockPacking.get(cfg)), 1));
+        m_flowMode->setCurrentIndex(int(kFlowMode.get(cfg)));
+        m_wordLength->setValue(kWordLength.get(cfg));
         for (int k = 0; k < 8; ++k)
-            m_ch[size_t(k)]->setChecked(layout & (1u << (16 + k)));
-        m_offset2->setValue(int((layout >> 8) & 0xFF));
-        m_offset1->setValue(int(layout & 0xFF));
+            m_ch[size_t(k)]->setChecked(kChannelOn[k].Get(cfg) != 0);
+        m_offset2->setValue(kOffset2.get(cfg));
+        m_offset1->setValue(kOffset1.get(cfg));
     }
 }
 
@@ -418,31 +408,43 @@ bool SoundWireDlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->dwInputCount = 2;
     m_channels->Store(cfg);
     auto on = [](const QAbstractButton *b) { return b->isChecked() ? 1u : 0u; };
-    cfg->dwSettings[kControl] = (m_range->FromIndex() & 0xF) << 16 | (m_range->ToIndex() & 0xF) << 20 |
-                                field(m_delay->value(), 8) << 8 | (m_bank0->isChecked() ? 0u : 1u) << 4 | kValid |
-                                on(m_packetTable) << 6 | on(m_payload) << 7 | 1u << 25 | on(m_ignoreFrameCtrl) << 3 |
-                                on(m_hidePing) << 2;
-    cfg->dwSettings[kAudioRate] = field(m_audioRate->value(), 24);
-    cfg->dwSettings[kPdmRate] = (item(m_port) & 0xF) << 16 | field(m_pdmRate->value(), 16);
+    // The seven words are written whole; a number past its field is clamped to the field, so it
+    // cannot spill into the fields next to it.
+    const auto clamped = [](const SettingsField &f, int value) {
+        return f.At(uint32_t(std::clamp<int64_t>(value, 0, SettingsField::Ones(f.Width()))));
+    };
+    cfg->dwSettings[kControl] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                                clamped(kDataDelay, m_delay->value()) | kStartBankBit.At(m_bank0->isChecked() ? 0u : 1u) |
+                                kValid | kPacketTableBit.At(on(m_packetTable)) | kPayloadDataBit.At(on(m_payload)) |
+                                kVersion.At(2) | kIgnoreFrameCtrlBit.At(on(m_ignoreFrameCtrl)) |
+                                kHidePingBit.At(on(m_hidePing));
+    cfg->dwSettings[kAudioRate] = clamped(kAudioRateHz, m_audioRate->value());
+    cfg->dwSettings[kPdmRate] = kDrawnPort.At(item(m_port)) | clamped(kPdmRateKHz, m_pdmRate->value());
     // No play-length radio checked plays everything.
     const uint32_t length = m_play5->isChecked() ? 2u : m_play3->isChecked() ? 1u : 0u;
-    cfg->dwSettings[kAudioView] = (item(m_type) & 0xF) << 20 | (item(m_drawBank) & 1) << 19 | on(m_display) << 18 |
-                                  on(m_playback) << 17 | length << 12 | on(m_displayFull) << 16 |
-                                  (item(m_device) & 0xF) << 8;
-    cfg->dwSettings[kFrameShape] = field(m_columns[0]->value(), 5) << 27 | field(m_rows[0]->value(), 9) << 18 |
-                                   field(m_columns[1]->value(), 5) << 13 | field(m_rows[1]->value(), 9) << 4 |
-                                   on(m_saveWav) << 3 | on(m_wavFull) << 2 | on(m_saveText) << 1;
-    cfg->dwSettings[kPortTiming] = field(m_sampleInterval->value(), 16) << 12 | (item(m_hStart) & 0xF) << 8 |
-                                   (item(m_hStop) & 0xF) << 4 | (item(m_blockPacking) & 3) << 2 | (item(m_flowMode) & 3);
-    uint32_t layout = field(m_wordLength->value(), 6) << 24 | field(m_offset2->value(), 8) << 8 |
-                      field(m_offset1->value(), 8);
+    cfg->dwSettings[kAudioView] = kDrawnFormat.At(item(m_type)) | kDrawnBank.At(item(m_drawBank)) |
+                                  kDisplayAudioBit.At(on(m_display)) | kPlaybackBit.At(on(m_playback)) |
+                                  kPlayLength.At(length) | kFullScaleBit.At(on(m_displayFull)) |
+                                  kDrawnDevice.At(item(m_device));
+    cfg->dwSettings[kFrameShape] = 0;
+    for (int bank = 0; bank < 2; ++bank) {
+        cfg->dwSettings[kFrameShape] |= clamped(kBankColumns[bank], m_columns[size_t(bank)]->value()) |
+                                        clamped(kBankRows[bank], m_rows[size_t(bank)]->value());
+    }
+    cfg->dwSettings[kFrameShape] |= kSaveWavBit.At(on(m_saveWav)) | kWavFullScaleBit.At(on(m_wavFull)) |
+                                    kKeepTextFilesBit.At(on(m_saveText));
+    cfg->dwSettings[kPortTiming] = clamped(kSampleInterval, m_sampleInterval->value()) | kHStart.At(item(m_hStart)) |
+                                   kHStop.At(item(m_hStop)) | kBlockPacking.At(item(m_blockPacking)) |
+                                   kFlowMode.At(item(m_flowMode));
+    uint32_t layout = clamped(kWordLength, m_wordLength->value()) | clamped(kOffset2, m_offset2->value()) |
+                      clamped(kOffset1, m_offset1->value());
     for (int k = 0; k < 8; ++k)
-        layout |= on(m_ch[size_t(k)]) << (16 + k);
+        layout |= kChannelOn[k].At(on(m_ch[size_t(k)]));
     cfg->dwSettings[kPortLayout] = layout;
     if (m_display->isChecked())
         cfg->dwFlags |= kCfgDrawsItself;
     else
         cfg->dwFlags &= ~uint32_t(kCfgDrawsItself);
-    cfg->wDecoderFlags |= 1;
+    kUsed.set(cfg, true);
     return true;
 }

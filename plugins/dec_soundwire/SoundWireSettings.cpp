@@ -4,13 +4,13 @@ namespace SoundWire {
 
 void WriteBuiltInDefaults(_PLUGINCFG *cfg)
 {
-    cfg->dwSettings[kControl] = kDefaultControl;
-    cfg->dwSettings[kAudioRate] = kDefaultAudioRate;
-    cfg->dwSettings[kPdmRate] = kDefaultPdmRate;
-    cfg->dwSettings[kAudioView] = kDefaultAudioView;
-    cfg->dwSettings[kFrameShape] = kDefaultFrameShape;
-    cfg->dwSettings[kPortTiming] = 0;
-    cfg->dwSettings[kPortLayout] = 0;
+    for (int w = kControl; w <= kPortLayout; ++w)
+        cfg->dwSettings[w] = 0;
+    cfg->dwSettings[kPdmRate] = kPdmRateUnread;
+    cfg->dwSettings[kAudioView] = kAudioViewUnread;
+    const uint16_t flags = cfg->wDecoderFlags;
+    WriteFieldDefaults(cfg, kFieldTable);
+    cfg->wDecoderFlags = flags; // only the seven words
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)

@@ -154,7 +154,7 @@ bool VoSoundWire::Decode(_PLUGINCFG *cfg)
 bool VoSoundWire::frameLoop()
 {
     _PLUGINCFG *cfg = m_cfg;
-    if ((Control(cfg) >> 24 & 0xF) == 0)
+    if (kVersion.get(cfg) == 0)
         WriteBuiltInDefaults(cfg);
     m_control = Control(cfg);
     m_activeBank = (m_control & kStartBank) ? 1 : 0;
@@ -172,19 +172,19 @@ bool VoSoundWire::frameLoop()
     const uint32_t view = cfg->dwSettings[kAudioView];
     m_payloadData = m_control & kPayloadData;
     m_displayAudio = view & kDisplayAudio;
-    m_drawBank = (view >> 19) & 1;
-    m_drawDevice = (view >> 8) & 0xF;
-    m_drawPort = (cfg->dwSettings[kPdmRate] >> 16) & 0xF;
-    m_drawFormat = (view >> 20) & 0xF;
+    m_drawBank = kDrawnBank.From(view);
+    m_drawDevice = kDrawnDevice.From(view);
+    m_drawPort = kDrawnPort.get(cfg);
+    m_drawFormat = kDrawnFormat.From(view);
     const uint32_t shapeWord = cfg->dwSettings[kFrameShape];
     m_keepTextFiles = shapeWord & kKeepTextFiles;
     m_saveWav = shapeWord & kSaveWav;
     m_wavFullScale = shapeWord & kWavFullScale;
     m_fullScale = view & kFullScale;
     m_playback = view & kPlayback;
-    m_playLength = (view >> 12) & 0xF;
-    m_pdmKhz = cfg->dwSettings[kPdmRate] & 0xFFFF;
-    m_audioRate = cfg->dwSettings[kAudioRate] & 0xFFFFFF;
+    m_playLength = kPlayLength.From(view);
+    m_pdmKhz = kPdmRateKHz.get(cfg);
+    m_audioRate = kAudioRateHz.get(cfg);
     // Temporary sample files a report never deleted (no report was asked for) go now, so that
     // they neither pile up nor push the numbers of this decode's files up.
     if (!m_filesKept)
@@ -207,26 +207,25 @@ bool VoSoundWire::frameLoop()
     m_audioPositions.Reset();
     if (m_payloadData) {
         // The manual port of the settings.
-        const uint32_t timing = cfg->dwSettings[kPortTiming], layout = cfg->dwSettings[kPortLayout];
         DataPortState e;
         e.bank = m_drawBank;
         e.device = m_drawDevice;
         e.port = m_drawPort;
-        e.flowMode = timing & 3;
-        e.blockPacking = (timing >> 2) & 3;
-        e.hStop = (timing >> 4) & 0xF;
-        e.hStart = (timing >> 8) & 0xF;
-        e.sampleInterval = (timing >> 12) & 0xFFFF;
-        e.offset1 = layout & 0xFF;
-        e.offset2 = (layout >> 8) & 0xFF;
-        e.wordLength = (layout >> 24) & 0x3F;
+        e.flowMode = kFlowMode.get(cfg);
+        e.blockPacking = kBlockPacking.get(cfg);
+        e.hStop = kHStop.get(cfg);
+        e.hStart = kHStart.get(cfg);
+        e.sampleInterval = kSampleInterval.get(cfg);
+        e.offset1 = kOffset1.get(cfg);
+        e.offset2 = kOffset2.get(cfg);
+        e.wordLength = kWordLength.get(cfg);
         for (int i = 0; i < 8; ++i)
-            e.channelOn[i] = layout & (1u << (16 + i));
+            e.channelOn[i] = kChannelOn[i].Get(cfg) != 0;
         e.RebuildChannels();
         e.RecomputeOffsets();
         e.audioFormat = m_drawFormat;
-        e.sampleRate = cfg->dwSettings[kAudioRate] & 0xFFFFFF;
-        e.pdmClock = (cfg->dwSettings[kPdmRate] & 0xFFFF) * 1000;
+        e.sampleRate = kAudioRateHz.get(cfg);
+        e.pdmClock = kPdmRateKHz.get(cfg) * 1000;
         e.isDrawnPort = m_displayAudio;
         m_activePorts.push_back(e);
     }

@@ -9,11 +9,10 @@ const char *const kPreambleNames[3] = {"B", "M", "W"};
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
-    cfg->wDecoderFlags = kDefaultOptions;
-    Framing(cfg) = kDefaultFraming;
+    cfg->wDecoderFlags = 0;
+    Framing(cfg) = 0;
     cfg->iChannelMap[0] = 0;
-    // Colour k for record kind k; the eighth nibble is not the decoder's.
-    Colours(cfg) = (Colours(cfg) & 0xF0000000u) | 0x06543210u;
+    WriteFieldDefaults(cfg, kFieldTable); // the colours' eighth nibble and the bit rate stay
     cfg->iDlgResult = 1;
 }
 

@@ -1,14 +1,10 @@
 #pragma once
 // Where the S/PDIF decoder keeps its settings in the host's _PLUGINCFG.
-//   404 SpdifOptions: bits 0-1 word length index (0: 16, 1: 20, 2: 24 bits; 3 reads as 0),
-//       bit 2 configured, bit 3 auxiliary bits MSB first, bit 4 audio bits MSB first, bit 5 odd
-//       parity, bit 6 measure the bit rate, bit 7 no parity check, bit 8 playback
 //   408 the data channel
-//   1688 SpdifFraming: bits 0-3 range start choice, 4-7 range end choice, 16-31 frames per block
-//   1692 SpdifColors: a 4-bit colour index per record kind (nibble k for kind k, 0..6)
-//   1696 SpdifBitRate: the bit rate in units of 100 bit/s (3840..491520, else 28224)
+//   the fields below: SpdifOptions (404), SpdifFraming (1688), SpdifColors (1692) and
+//   SpdifBitRate (1696)
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -16,18 +12,51 @@
 
 namespace Spdif {
 
-constexpr uint16_t kWordLengthMask = 0x0003;
-constexpr uint16_t kConfigured = 0x0004;
-constexpr uint16_t kAuxMsbFirst = 0x0008;
-constexpr uint16_t kAudioMsbFirst = 0x0010;
-constexpr uint16_t kOddParity = 0x0020;
-constexpr uint16_t kMeasureBitRate = 0x0040;
-constexpr uint16_t kNoParity = 0x0080;
-constexpr uint16_t kPlayback = 0x0100;
-
-constexpr uint16_t kDefaultOptions = 0x0144;
-constexpr uint32_t kDefaultFraming = 0x00C00000;
 constexpr uint32_t kDefaultBitRate = 28224;
+
+using F = SettingsField;
+// SpdifOptions, written whole by the defaults. 0: 16, 1: 20, 2: 24 bits; 3 reads as 0.
+constexpr TypedField<uint32_t> kWordLengthIndex{"word length", kDecoderFlagsWord, 0, 2, 0, 0, 2};
+constexpr TypedField<bool> kConfiguredFlag{"configured", kDecoderFlagsWord, 2, 1, 1, 1, 1, F::kDialogDerived};
+constexpr TypedField<bool> kAuxMsbFirstFlag{"auxiliary bits MSB first", kDecoderFlagsWord, 3, 1, 0};
+constexpr TypedField<bool> kAudioMsbFirstFlag{"audio bits MSB first", kDecoderFlagsWord, 4, 1, 0};
+// The parity list: none set even, odd, or (no parity check first) none.
+constexpr TypedField<bool> kOddParityFlag{"odd parity", kDecoderFlagsWord, 5, 1, 0, 0, 1, F::kDialogDerived};
+constexpr TypedField<bool> kMeasureBitRateFlag{"measure the bit rate", kDecoderFlagsWord, 6, 1, 1};
+constexpr TypedField<bool> kNoParityFlag{"no parity check", kDecoderFlagsWord, 7, 1, 0, 0, 1, F::kDialogDerived};
+constexpr TypedField<bool> kPlaybackFlag{"playback", kDecoderFlagsWord, 8, 1, 1};
+// SpdifFraming; the dialog keeps bits 8-15.
+constexpr TypedField<uint32_t> kRangeFrom{"range start choice", 0, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end choice", 0, 4, 4, 0, 0, 6};
+constexpr TypedField<int> kFramesPerBlock{"frames per block", 0, 16, 16, 192, 32, 192};
+// SpdifColors: nibble k for record kind k; the eighth nibble is not the decoder's.
+constexpr SettingsField kKindColours[7] = {{"kind 0 colour", 1, 0, 4, 0},  {"kind 1 colour", 1, 4, 4, 1},
+                                           {"kind 2 colour", 1, 8, 4, 2},  {"kind 3 colour", 1, 12, 4, 3},
+                                           {"kind 4 colour", 1, 16, 4, 4}, {"kind 5 colour", 1, 20, 4, 5},
+                                           {"kind 6 colour", 1, 24, 4, 6}};
+// SpdifBitRate in units of 100 bit/s (3840..491520, else 28224): kept only when not measured; the
+// defaults leave it.
+constexpr TypedField<uint32_t> kBitRate{"bit rate", 2, 0, 32, kDefaultBitRate, 3840, 491520,
+                                        F::kNotDefaulted | F::kDialogDerived};
+constexpr SettingsField kSettingsFields[] = {
+    kWordLengthIndex, kConfiguredFlag, kAuxMsbFirstFlag, kAudioMsbFirstFlag, kOddParityFlag, kMeasureBitRateFlag,
+    kNoParityFlag,    kPlaybackFlag,   kRangeFrom,       kRangeTo,           kFramesPerBlock, kKindColours[0],
+    kKindColours[1],  kKindColours[2], kKindColours[3],  kKindColours[4],    kKindColours[5], kKindColours[6],
+    kBitRate};
+constexpr FieldTable kFieldTable = MakeFieldTable(kSettingsFields);
+
+constexpr uint16_t kWordLengthMask = uint16_t(kWordLengthIndex.Mask());
+constexpr uint16_t kConfigured = uint16_t(kConfiguredFlag.Mask());
+constexpr uint16_t kAuxMsbFirst = uint16_t(kAuxMsbFirstFlag.Mask());
+constexpr uint16_t kAudioMsbFirst = uint16_t(kAudioMsbFirstFlag.Mask());
+constexpr uint16_t kOddParity = uint16_t(kOddParityFlag.Mask());
+constexpr uint16_t kMeasureBitRate = uint16_t(kMeasureBitRateFlag.Mask());
+constexpr uint16_t kNoParity = uint16_t(kNoParityFlag.Mask());
+constexpr uint16_t kPlayback = uint16_t(kPlaybackFlag.Mask());
+
+constexpr uint16_t kDefaultOptions = uint16_t(DefaultWord(kSettingsFields, kDecoderFlagsWord));
+constexpr uint32_t kDefaultFraming = DefaultWord(kSettingsFields, 0);
+static_assert(kDefaultOptions == 0x0144 && kDefaultFraming == 0x00C00000);
 constexpr uint32_t kMinBitRate = 3840;
 constexpr uint32_t kMaxBitRate = 491520;
 constexpr uint32_t kMaxFrameRate = 783360;
@@ -47,8 +76,8 @@ inline int WordLength(uint16_t options)
     static const int kLengths[4] = {16, 20, 24, 16};
     return kLengths[options & kWordLengthMask];
 }
-inline int FramesPerBlock(const _PLUGINCFG *cfg) { return int(Framing(cfg) >> 16); }
-inline int ColourOf(const _PLUGINCFG *cfg, int kind) { return int((Colours(cfg) >> (4 * kind)) & 0xF); }
+inline int FramesPerBlock(const _PLUGINCFG *cfg) { return kFramesPerBlock.get(cfg); }
+inline int ColourOf(const _PLUGINCFG *cfg, int kind) { return kind >= 0 && kind < 7 ? int(kKindColours[kind].Get(cfg)) : 0; }
 
 // The name list: the channel's name, then the report columns after Clock.
 extern const char *const kNames[11];

@@ -211,7 +211,7 @@ void cJxDlgSPDIFSet::OnInitDialog()
     m_wordLength->setCurrentIndex(int(options & Spdif::kWordLengthMask) % 3);
     m_playback->setChecked(options & Spdif::kPlayback);
     m_waveform->setChecked(cfg->dwFlags & kCfgDrawsItself);
-    m_range->SetIndexesOrFirst(Spdif::Framing(cfg) & 0xF, (Spdif::Framing(cfg) >> 4) & 0xF);
+    m_range->SetIndexesOrFirst(Spdif::kRangeFrom.get(cfg), Spdif::kRangeTo.get(cfg));
     if (!(options & Spdif::kConfigured))
         OnDefault();
 }
@@ -221,7 +221,7 @@ void cJxDlgSPDIFSet::OnDefault()
     m_channel->SetValue(0, 0);
     m_auto->setChecked(true);
     m_bitRate->setEnabled(false);
-    m_frames->setText(QStringLiteral("192"));
+    m_frames->setText(QString::number(Spdif::kFramesPerBlock.Default()));
     m_auxOrder->setCurrentIndex(0);
     m_audioOrder->setCurrentIndex(0);
     m_parity->setCurrentIndex(0);
@@ -241,10 +241,9 @@ void cJxDlgSPDIFSet::OnAutoBitRate()
 
 bool cJxDlgSPDIFSet::StoreSettings(_PLUGINCFG *cfg)
 {
-    uint32_t colours = Spdif::Colours(cfg) & 0xF0000000u;
+    // The colours' eighth nibble and bits 8-15 of the framing stay.
     for (int k = 0; k < 7; ++k)
-        colours |= uint32_t(std::max(m_colours[size_t(k)]->currentIndex(), 0) & 0xF) << (4 * k);
-    Spdif::Colours(cfg) = colours;
+        Spdif::kKindColours[k].Set(cfg, uint32_t(std::max(m_colours[size_t(k)]->currentIndex(), 0)));
     cfg->iChannelMap[0] = m_channel->Value(0);
     uint16_t options = cfg->wDecoderFlags;
     options = uint16_t(options & ~(Spdif::kMeasureBitRate | Spdif::kAuxMsbFirst | Spdif::kAudioMsbFirst |
@@ -265,14 +264,15 @@ bool cJxDlgSPDIFSet::StoreSettings(_PLUGINCFG *cfg)
         options |= Spdif::kNoParity;
     else if (m_parity->currentIndex() == 1)
         options |= Spdif::kOddParity;
-    options |= uint16_t(std::max(m_wordLength->currentIndex(), 0) & 3);
+    options = uint16_t(Spdif::kWordLengthIndex.Into(options, uint32_t(std::max(m_wordLength->currentIndex(), 0))));
     if (m_playback->isChecked())
         options |= Spdif::kPlayback;
     cfg->dwFlags &= ~uint32_t(kCfgDrawsItself);
     if (m_waveform->isChecked())
         cfg->dwFlags |= kCfgDrawsItself;
-    Spdif::Framing(cfg) = (Spdif::Framing(cfg) & 0x0000FF00u) | frames << 16 | m_range->FromIndex() |
-                          m_range->ToIndex() << 4;
+    Spdif::kFramesPerBlock.set(cfg, int(frames));
+    Spdif::kRangeFrom.set(cfg, m_range->FromIndex());
+    Spdif::kRangeTo.set(cfg, m_range->ToIndex());
     options |= Spdif::kConfigured;
     cfg->wDecoderFlags = options;
     cfg->dwInputCount = 1;

@@ -48,8 +48,8 @@ void SpiDecoder::SetInputIndexes(int mode)
 void SpiDecoder::AnalysedRange(const _PLUGINCFG *cfg, int64_t *start, int64_t *end)
 {
     // Only 0..6 name a position; anything else counts as the buffer's own end.
-    const uint32_t from = Spi::Word(cfg, 0) & 0xF;
-    const uint32_t to = (Spi::Word(cfg, 0) >> 4) & 0xF;
+    const uint32_t from = Spi::kRangeFrom.get(cfg);
+    const uint32_t to = Spi::kRangeTo.get(cfg);
     int64_t s = from >= 1 && from <= 6 ? CaptureMark(cfg, from) : 1;
     int64_t e = CaptureMark(cfg, to >= 1 && to <= 6 ? to : 0);
     if (s > e)
@@ -116,8 +116,8 @@ bool SpiDecoder::Decode(_PLUGINCFG *cfg)
         csLevel = (options & Spi::kOptCsActiveLow) ? 0 : 1;
         csChannel = channelOf(m_csInput);
     } else {
-        const uint32_t value = (Spi::Word(cfg, 0) >> 16) & 0x3FFF;
-        const uint32_t unit = Spi::Word(cfg, 0) >> 30;
+        const uint32_t value = Spi::kGuardTime.get(cfg);
+        const uint32_t unit = Spi::kGuardUnit.get(cfg);
         int64_t guardNs = value;
         for (uint32_t u = 0; u < unit; ++u)
             guardNs *= 1000;

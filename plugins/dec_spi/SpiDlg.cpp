@@ -201,17 +201,16 @@ void cJxDlgSPI::OnInitDialog()
             f->WriteDefaults();
     }
     const uint16_t o = v->wDecoderFlags;
-    m_mode->setCurrentIndex((o >> 4) & 3);
+    m_mode->setCurrentIndex(Spi::ModeOf(v));
     m_bitOrder->setCurrentIndex((o & Spi::kOptMsbFirst) ? 1 : 0);
-    m_dataValid->setCurrentIndex((o >> 12) & 3);
+    m_dataValid->setCurrentIndex(Spi::DataValidDelay(v));
     m_wordSize->setValue(Spi::StoredWordSize(Spi::Word(v, 1)));
     m_wordSizeLabel->setText(spiText(QStringLiteral(" %1 bit")).arg(m_wordSize->value()));
     m_showIdle->setChecked(Spi::IdleRows(v));
     m_reduce->setChecked(Spi::Reduced(v));
-    const uint32_t w1 = Spi::Word(v, 1);
-    m_columns->setCurrentIndex((w1 & 0x200) ? int((w1 >> 10) & 0xF) : ((w1 & 0x40) ? 15 : 7));
+    m_columns->setCurrentIndex(Spi::DataColumns(v) - 1);
     m_clockSpin->setRange(0, v->dwMaxCh > 0 ? int(v->dwMaxCh) - 1 : 0);
-    const int mode = (o >> 4) & 3;
+    const int mode = Spi::ModeOf(v);
     m_clockSpin->setValue(v->iChannelMap[Spi::ClockInput(mode)]);
 
     int32_t channels[16];
@@ -238,7 +237,7 @@ void cJxDlgSPI::OnInitDialog()
     OnModeChange();
     OnExternalClock();
     m_clockLabel->setText(QString::fromLatin1(InputChannelLabel(v, m_clockSpin->value()).c_str()));
-    m_range->SetIndexes(Spi::Word(v, 0) & 0xF, (Spi::Word(v, 0) >> 4) & 0xF);
+    m_range->SetIndexes(Spi::kRangeFrom.get(v), Spi::kRangeTo.get(v));
     for (CSpiVFunction *f : m_functions) {
         f->SetExternalClock(m_external->isChecked());
         f->SetDataValid(m_dataValid->currentIndex());
@@ -368,35 +367,31 @@ bool cJxDlgSPI::StoreSettings(_PLUGINCFG *cfg)
     // A block of the older layout is converted first, so the fields below land in the new one.
     Spi::UpgradeSpiSettings(cfg);
     const int mode = modeIndex();
-    uint16_t o = cfg->wDecoderFlags;
-    o = uint16_t((o & ~0x30) | (mode << 4));
-    o = uint16_t(mode < 2 ? (o | Spi::kOptChipSelect) : (o & ~Spi::kOptChipSelect));
-    o = uint16_t(m_bitOrder->currentIndex() == 1 ? (o | Spi::kOptMsbFirst) : (o & ~Spi::kOptMsbFirst));
-    o = uint16_t((o & ~0x3000) | ((m_dataValid->currentIndex() & 3) << 12));
+    using namespace Spi;
+    kModeField.set(cfg, mode);
+    kChipSelectFlag.set(cfg, mode < 2);
+    kMsbFirstFlag.set(cfg, m_bitOrder->currentIndex() == 1);
+    kDataValidField.set(cfg, m_dataValid->currentIndex());
     cfg->dwInputCount = uint32_t(kInputCounts[mode]);
 
-    const uint32_t size = uint32_t(m_wordSize->value() - 4);
-    uint32_t w1 = Spi::Word(cfg, 1) & ~0x3FBFu; // keeps bit 6 and the latency
-    w1 |= size & 0x1F;
-    if (size >= 32)
-        w1 |= 0x80;
-    if (m_showIdle->isChecked())
-        w1 |= 0x20;
-    if (m_reduce->isChecked())
-        w1 |= 0x100;
-    w1 |= 0x200 | uint32_t(m_columns->currentIndex() & 0xF) << 10;
-    Spi::Word(cfg, 1) = w1;
+    // Word 1 keeps bit 6 and the latency.
+    uint32_t w1 = WithWordSize(Word(cfg, 1), m_wordSize->value());
+    w1 = kIdleRowsBit.Into(w1, m_showIdle->isChecked());
+    w1 = kReducedBit.Into(w1, m_reduce->isChecked());
+    w1 = kColumnsSet.Into(w1, 1);
+    w1 = kColumnsField.Into(w1, uint32_t(m_columns->currentIndex()));
+    Word(cfg, 1) = w1;
 
-    cfg->iChannelMap[Spi::ClockInput(mode)] = m_clockSpin->value();
-    Spi::Word(cfg, 0) = (Spi::Word(cfg, 0) & ~0xFF00u) | uint32_t(m_colours->Index(0) & 0xF) << 8 |
-                        uint32_t(m_colours->Index(1) & 0xF) << 12;
+    cfg->iChannelMap[ClockInput(mode)] = m_clockSpin->value();
+    kDataColourIndex.set(cfg, m_colours->Index(0));
+    kReadColourIndex.set(cfg, m_colours->Index(1));
     const bool external = m_external->isChecked();
-    o = uint16_t(external ? (o | Spi::kOptExternalClock) : (o & ~Spi::kOptExternalClock));
+    kExternalClockFlag.set(cfg, external);
     if (external)
         cfg->dwInputCount -= 1;
-    cfg->wDecoderFlags = o;
     m_functions[mode]->StoreToBlock(cfg);
-    Spi::Word(cfg, 0) = (Spi::Word(cfg, 0) & ~0xFFu) | (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    cfg->wDecoderFlags |= Spi::kOptCurrent;
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kCurrentFlag.set(cfg, true);
     return true;
 }

@@ -229,19 +229,19 @@ void setBit(_PLUGINCFG *cfg, uint16_t bit, bool on)
 
 void storeShown(_PLUGINCFG *cfg, int index)
 {
-    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & ~0xC00) | ((index & 3) << 10));
+    Spi::kShownLinesField.set(cfg, index);
 }
 
 void storeGuard(_PLUGINCFG *cfg, const QLineEdit *edit, int unit)
 {
-    const uint32_t value = decimal(edit) & 0x3FFF;
-    Spi::Word(cfg, 0) = (Spi::Word(cfg, 0) & 0xFFFF) | value << 16 | uint32_t(unit & 3) << 30;
+    Spi::kGuardTime.set(cfg, decimal(edit));
+    Spi::kGuardUnit.set(cfg, uint32_t(unit));
 }
 
 void storeCycle(_PLUGINCFG *cfg, const QLineEdit *write, const QLineEdit *latency, const QLineEdit *read)
 {
-    Spi::Word(cfg, 2) = (decimal(write) & 0xFFFF) << 16 | (decimal(read) & 0xFFFF);
-    Spi::Word(cfg, 1) = (Spi::Word(cfg, 1) & 0xFFFF) | (decimal(latency) & 0xFFFF) << 16;
+    Spi::Word(cfg, 2) = Spi::kWriteLengthField.At(decimal(write)) | Spi::kReadLengthField.At(decimal(read));
+    Spi::kLatency.set(cfg, decimal(latency));
 }
 
 } // namespace
@@ -269,7 +269,7 @@ void cJxDlgSPI4Wire::LoadFromBlock()
     Combo(6024)->setCurrentIndex((o & Spi::kOptCsActiveLow) ? 1 : 0);
     Combo(6023)->setCurrentIndex((o & Spi::kOptDataFalling) ? 1 : 0);
     Combo(6022)->setCurrentIndex((o & Spi::kOptSdoFalling) ? 1 : 0);
-    Combo(6040)->setCurrentIndex(std::min((o >> 10) & 3, 2));
+    Combo(6040)->setCurrentIndex(std::min(Spi::ShownLines(m_cfg), 2));
     redraw();
 }
 
@@ -394,9 +394,9 @@ void cJxDlgSPI3Wire::LoadFromBlock()
     Spin(6032)->setValue(m_cfg->iChannelMap[1]);
     Combo(6023)->setCurrentIndex((o & Spi::kOptDataFalling) ? 1 : 0);
     Combo(6022)->setCurrentIndex((o & Spi::kOptSdoFalling) ? 1 : 0);
-    Combo(6040)->setCurrentIndex(std::min((o >> 10) & 3, 2));
-    Edit(6037)->setText(QString::number((Spi::Word(m_cfg, 0) >> 16) & 0x3FFF));
-    setUnit(int(Spi::Word(m_cfg, 0) >> 30));
+    Combo(6040)->setCurrentIndex(std::min(Spi::ShownLines(m_cfg), 2));
+    Edit(6037)->setText(QString::number(Spi::kGuardTime.get(m_cfg)));
+    setUnit(int(Spi::kGuardUnit.get(m_cfg)));
     redraw();
 }
 
@@ -462,8 +462,8 @@ void cJxDlgSPI2Wire::LoadFromBlock()
     Edit(6018)->setText(QString::number(Spi::WriteLength(m_cfg)));
     Edit(6020)->setText(QString::number(Spi::Latency(m_cfg)));
     Edit(6019)->setText(QString::number(Spi::ReadLength(m_cfg)));
-    Edit(6037)->setText(QString::number((Spi::Word(m_cfg, 0) >> 16) & 0x3FFF));
-    setUnit(int(Spi::Word(m_cfg, 0) >> 30));
+    Edit(6037)->setText(QString::number(Spi::kGuardTime.get(m_cfg)));
+    setUnit(int(Spi::kGuardUnit.get(m_cfg)));
     redraw();
 }
 

@@ -20,10 +20,9 @@ const int kInputCounts[4] = {4, 3, 3, 2};
 
 int DataColumns(const _PLUGINCFG *cfg)
 {
-    const uint32_t w1 = Word(cfg, 1);
-    if (w1 & 0x200)
-        return int((w1 >> 10) & 0xF) + 1;
-    return (w1 & 0x40) ? 16 : 8;
+    if (kColumnsSet.get(cfg))
+        return int(kColumnsField.get(cfg)) + 1;
+    return kSixteenColumns.get(cfg) ? 16 : 8;
 }
 
 int InputCount(int mode) { return mode >= 0 && mode < 4 ? kInputCounts[mode] : 0; }
@@ -37,11 +36,10 @@ const char *InputName(int mode, int input)
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = kDefaultOptions;
+    cfg->wDecoderFlags = 0;
     cfg->dwInputCount = 3;
-    Word(cfg, 0) = kDefaultWord0;
-    Word(cfg, 1) = kDefaultWord1;
-    Word(cfg, 2) = kDefaultWord2;
+    Word(cfg, 0) = Word(cfg, 1) = Word(cfg, 2) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 2;
     cfg->iChannelMap[2] = 1;

@@ -38,7 +38,7 @@ bool SpmiDecoder::RunDecode(_PLUGINCFG *cfg)
     m_arbitration = ArbitrationOn(cfg);
     m_version = VersionOf(cfg);
     m_psPerSample = std::max<int64_t>(int64_t(1000000000000ull / cfg->u64SampleRate), 1);
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, DecodeRangeRule());
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule());
     // A range without length has nothing to decode and no span for the progress.
     if (range.end <= range.start)
         return false;

@@ -93,15 +93,15 @@ cJxMipiSpmiDlg::cJxMipiSpmiDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     m_colours->InitItems();
     m_channels->Load(cfg);
     const uint32_t word = cfg->dwSettings[0];
-    m_range->SetIndexes(word & 0xF, (word >> 4) & 0xF);
-    const uint32_t version = (word >> 8) & 0xF;
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    const uint32_t version = VersionOf(cfg);
     m_version->setCurrentIndex(version == 0 ? 0 : version == 1 ? 1 : 2);
     m_arbitrationOff->setChecked(word & kArbitrationOff);
     m_detailed->setChecked(word & kDetailedArbitration);
     m_split->setChecked(word & kSplitAddress);
     for (int g = 0; g < kColourGroups; ++g)
         m_colours->SetIndex(g, GroupColour(cfg, g));
-    if (!(cfg->wDecoderFlags & 1))
+    if (!kStored.get(cfg))
         OnDefault();
 }
 
@@ -111,14 +111,12 @@ void cJxMipiSpmiDlg::OnDefault()
     m_channels->SetValue(0, 0);
     m_channels->SetValue(1, 1);
     m_range->SetIndexes(0, 0);
-    m_version->setCurrentIndex(1);
+    m_version->setCurrentIndex(int(kVersion.Default()));
     m_arbitrationOff->setChecked(false);
     m_detailed->setChecked(false);
     m_split->setChecked(false);
-    for (int g = 0; g < kColourGroups; ++g) {
-        const uint32_t word = g < 8 ? kDefaultColours0 : kDefaultColours1;
-        m_colours->SetIndex(g, int((word >> (4 * (g & 7))) & 0xF));
-    }
+    for (int g = 0; g < kColourGroups; ++g)
+        m_colours->SetIndex(g, int(kGroupColours[g].Default()));
 }
 
 bool cJxMipiSpmiDlg::StoreSettings(_PLUGINCFG *cfg)
@@ -127,8 +125,12 @@ bool cJxMipiSpmiDlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->iChannelMap[1] = m_channels->Value(1);
     const int item = m_version->currentIndex();
     const uint32_t version = item == 2 ? kVersionCompatibility : uint32_t(std::max(item, 0));
-    uint32_t word = cfg->dwSettings[0] & ~(0xFFFu | kArbitrationOff | 0xF0000u | kSplitAddress | kDetailedArbitration);
-    word |= (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 | version << 8 | 1u << 16;
+    // Word 0 keeps the bits no field holds, word 2 its top byte; word 1 is written whole.
+    uint32_t word = kRangeFrom.Into(cfg->dwSettings[0], m_range->FromIndex());
+    word = kRangeTo.Into(word, m_range->ToIndex());
+    word = kVersion.Into(word, version);
+    word = kScheme.Into(word, kScheme.Default());
+    word &= ~(kArbitrationOff | kSplitAddress | kDetailedArbitration);
     if (m_arbitrationOff->isChecked())
         word |= kArbitrationOff;
     if (m_split->isChecked())
@@ -136,11 +138,9 @@ bool cJxMipiSpmiDlg::StoreSettings(_PLUGINCFG *cfg)
     if (m_detailed->isChecked())
         word |= kDetailedArbitration;
     cfg->dwSettings[0] = word;
-    uint32_t colours[2] = {0, cfg->dwSettings[2] & 0xFF000000u};
+    cfg->dwSettings[1] = 0;
     for (int g = 0; g < kColourGroups; ++g)
-        colours[g / 8] |= uint32_t(m_colours->Index(g) & 0xF) << (4 * (g & 7));
-    cfg->dwSettings[1] = colours[0];
-    cfg->dwSettings[2] = colours[1];
-    cfg->wDecoderFlags = 1;
+        kGroupColours[g].Set(cfg, uint32_t(m_colours->Index(g)));
+    cfg->wDecoderFlags = uint16_t(kStored.Mask());
     return true;
 }

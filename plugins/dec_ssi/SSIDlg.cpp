@@ -126,7 +126,7 @@ SSIDlg::SSIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
         (option & kReceive ? m_receive : m_transmit)->setChecked(true);
         (option & kNetwork ? m_network : m_normal)->setChecked(true);
         m_merge->setChecked(option & kMerge);
-        m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+        m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
         for (int k = 0; k < kHighlights; ++k) {
             m_colours[k]->setCurrentIndex(HighlightColour(cfg, k));
             m_values[k]->setText(QString::number(HighlightValue(cfg, k), 16));
@@ -170,18 +170,18 @@ bool SSIDlg::StoreSettings(_PLUGINCFG *cfg)
     if (m_merge->isChecked())
         option |= kMerge;
     cfg->wDecoderFlags = option;
-    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
-    const auto colour = [&](int k) { return uint32_t(std::max(m_colours[k]->currentIndex(), 0) & 0xF); };
-    cfg->dwSettings[1] = colour(0) | colour(1) << 4;
-    cfg->dwSettings[2] = colour(2) | colour(3) << 4;
+    // Words 0 to 2 are written whole; an empty value text leaves its value 0.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
+    cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    for (int k = 0; k < kHighlights; ++k)
+        kHighlightColours[k].Set(cfg, uint32_t(std::max(m_colours[k]->currentIndex(), 0)));
     for (int k = 0; k < kHighlights; ++k) {
         QString text = m_values[k]->text();
         if (text.isEmpty())
             continue;
         if (text.size() == 1)
             text.prepend(QLatin1Char('0'));
-        const uint32_t byte = text.left(2).toUInt(nullptr, 16) & 0xFF;
-        cfg->dwSettings[1 + k / 2] |= byte << (8 + 8 * (k & 1));
+        kHighlightValues[k].Set(cfg, text.left(2).toUInt(nullptr, 16));
     }
     return true;
 }

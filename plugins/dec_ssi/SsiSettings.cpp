@@ -14,18 +14,17 @@ int HighlightOf(const _PLUGINCFG *cfg, uint32_t byte)
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, DecodeRangeRule{});
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = kWritten;
+    cfg->wDecoderFlags = 0;
     cfg->dwInputCount = kInputs;
     for (int i = 0; i < kInputs; ++i)
         cfg->iChannelMap[i] = i;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultWord1;
-    cfg->dwSettings[2] = kDefaultWord2;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = kDlgResultOk;
 }
 

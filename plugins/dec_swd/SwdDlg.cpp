@@ -130,8 +130,8 @@ void CSWDFilter::build(int kind)
 
 void CSWDFilter::Load(uint32_t filter)
 {
-    m_storedKind = int(filter & 3);
-    m_storedBits = filter >> 2;
+    m_storedKind = int(kFilterKindPart.From(filter));
+    m_storedBits = kFilterRegisterPart.From(filter);
 }
 
 void CSWDFilter::Show(int kind)
@@ -163,7 +163,7 @@ bool CSWDFilter::ReadWord(uint32_t *filter) const
     for (int i = 0; i < n; ++i)
         if (m_list->topLevelItem(i)->checkState(0) == Qt::Checked)
             bits |= 1u << i;
-    *filter = uint32_t(m_builtKind) | bits << 2;
+    *filter = kFilterKindPart.At(uint32_t(m_builtKind)) | kFilterRegisterPart.At(bits);
     return true;
 }
 
@@ -173,7 +173,7 @@ void CSWDFilter::OnDefault()
     for (int i = 0; i < m_list->topLevelItemCount(); ++i)
         m_list->topLevelItem(i)->setCheckState(0, Qt::Checked);
     m_storedKind = 2;
-    m_storedBits = kFilterAll >> 2;
+    m_storedBits = kFilterRegisterPart.From(kFilterAll);
 }
 
 namespace {
@@ -308,7 +308,7 @@ cJxDlgSWD::cJxDlgSWD(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     m_colours->InitItems();
     for (int p = 0; p < 10; ++p)
         m_colours->SetIndex(p, ColourIndex(cfg, kPickerSlots[p]));
-    m_range->SetIndexes(o & 0xF, (o >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     (o & kMsbFirst ? m_msb : m_lsb)->setChecked(true);
     refreshTexts();
     applyRules();
@@ -381,23 +381,24 @@ bool cJxDlgSWD::StoreSettings(_PLUGINCFG *cfg)
     for (int p = 0; p < 10; ++p)
         SetColourIndex(cfg, kPickerSlots[p], m_colours->Index(p));
     SetColourIndex(cfg, kDataParity, m_colours->Index(kParityPicker));
-    uint32_t o = m_range->FromIndex() | m_range->ToIndex() << 4;
+    // The options word is written whole.
+    uint32_t o = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     if (m_msb->isChecked())
         o |= kMsbFirst;
     if (m_ctrlSel->value() != 0)
         o |= kStartCtrlSel;
-    o |= uint32_t(m_bank->value() & 15) << 10;
+    o |= kStartBankField.At(uint32_t(m_bank->value()));
     if (m_startKnown->isChecked())
         o |= kStartKnown;
     if (m_showDp->isChecked())
         o |= kShowDpFields;
-    o |= uint32_t(kind) << 16;
+    o |= kApKind.At(uint32_t(kind));
     if (m_ap->EndianList()->currentIndex() == 1)
         o |= kLittleEndianList;
     if (m_ap->ShowFields()->isChecked())
         o |= kShowApFields;
-    o |= uint32_t(std::max(m_ap->AutoIncrement()->currentIndex(), 0)) << 20;
-    o |= uint32_t(std::max(m_ap->AccessSize()->currentIndex(), 0)) << 22;
+    o |= kAutoIncrementField.At(uint32_t(std::max(m_ap->AutoIncrement()->currentIndex(), 0)));
+    o |= kAccessSizeField.At(uint32_t(std::max(m_ap->AccessSize()->currentIndex(), 0)));
     if (m_ap->Endian()->isChecked())
         o |= kLaneDisplay;
     cfg->dwSettings[0] = o;

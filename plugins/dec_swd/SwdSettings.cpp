@@ -4,40 +4,35 @@ namespace Swd {
 
 int ColourIndex(const _PLUGINCFG *cfg, int slot)
 {
-    if (slot < 8)
-        return int((cfg->dwSettings[1] >> (4 * slot)) & 0xF);
-    return int((cfg->dwSettings[2] >> (4 * (slot - 8))) & 0xF);
+    return slot >= 0 && slot < kColourCount ? int(kColourSlots[slot].Get(cfg)) : 0;
 }
 
 void SetColourIndex(_PLUGINCFG *cfg, int slot, int colour)
 {
-    uint32_t &word = cfg->dwSettings[slot < 8 ? 1 : 2];
-    const int shift = 4 * (slot < 8 ? slot : slot - 8);
-    word = (word & ~(0xFu << shift)) | (uint32_t(colour & 0xF) << shift);
+    if (slot >= 0 && slot < kColourCount)
+        kColourSlots[slot].Set(cfg, uint32_t(colour));
 }
 
 uint32_t FilterWord(const _PLUGINCFG *cfg)
 {
-    return (cfg->dwSettings[2] >> 12) | ((cfg->dwSettings[0] & kFilterBit20) ? 1u << 20 : 0);
+    return kFilterLow.get(cfg) | kFilterHigh.get(cfg) << kFilterLow.Width();
 }
 
 void SetFilterWord(_PLUGINCFG *cfg, uint32_t filter)
 {
-    cfg->dwSettings[2] = (cfg->dwSettings[2] & 0xFFF) | ((filter & 0xFFFFF) << 12);
-    cfg->dwSettings[0] = (cfg->dwSettings[0] & ~uint32_t(kFilterBit20)) | (((filter >> 20) & 1) ? uint32_t(kFilterBit20) : 0u);
+    kFilterLow.set(cfg, filter);
+    kFilterHigh.set(cfg, filter >> kFilterLow.Width());
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = kInputs;
-    cfg->wDecoderFlags = kStored;
+    cfg->wDecoderFlags = 0;
     for (int i = 0; i < kInputs; ++i)
         cfg->iChannelMap[i] = i;
-    // AP kind other, access size 32, filter bit 20.
-    cfg->dwSettings[0] = (1u << 17) | (1u << 23) | kFilterBit20;
-    cfg->dwSettings[2] |= 0xFFFFF000u;
-    for (int slot = 0; slot < kColourCount; ++slot)
-        SetColourIndex(cfg, slot, slot);
+    // AP kind other, access size 32, the whole filter; words 1 and 2 are all fields.
+    cfg->dwSettings[0] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

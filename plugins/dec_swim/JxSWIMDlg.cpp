@@ -17,8 +17,6 @@
 
 namespace {
 
-constexpr int kDefaultColours[JxSWIMDlg::kPickerCount] = {0, 13, 12, 6, 2, 4, 14, 8};
-
 void selectIndex(QComboBox *box, int index)
 {
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
@@ -106,12 +104,12 @@ void JxSWIMDlg::OnInitDialog()
     }
     selectIndex(m_swim, cfg->iChannelMap[0]);
     selectIndex(m_rst, cfg->iChannelMap[1]);
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_range->SetIndexes(Swim::kRangeFrom.get(cfg), Swim::kRangeTo.get(cfg));
     for (int i = 0; i < kPickerCount; ++i)
         m_colours->SetIndex(i, Swim::ColourIndex(cfg, i));
-    m_format->setCurrentIndex(int(cfg->dwSettings[2] & 1));
+    m_format->setCurrentIndex(int(Swim::kFormat.get(cfg)));
     m_detail->setChecked(Swim::Detail(cfg));
-    if ((cfg->dwSettings[0] >> 28) != 1)
+    if (Swim::kMark.get(cfg) != 1)
         OnDefault();
 }
 
@@ -120,10 +118,10 @@ void JxSWIMDlg::OnDefault()
     m_swim->setCurrentIndex(0);
     m_rst->setCurrentIndex(std::min(1, m_rst->count() - 1));
     m_format->setCurrentIndex(0);
-    m_detail->setChecked(true);
+    m_detail->setChecked(Swim::kDetailBit.defaultValue());
     m_range->SetIndexes(0, 0);
     for (int i = 0; i < kPickerCount; ++i)
-        m_colours->SetIndex(i, kDefaultColours[i]);
+        m_colours->SetIndex(i, int(Swim::kColourSlots[i].Default()));
 }
 
 bool JxSWIMDlg::StoreSettings(_PLUGINCFG *cfg)
@@ -134,12 +132,13 @@ bool JxSWIMDlg::StoreSettings(_PLUGINCFG *cfg)
         cfg->iChannelMap[0] = m_swim->currentIndex();
     if (m_rst->currentIndex() >= 0)
         cfg->iChannelMap[1] = m_rst->currentIndex();
-    cfg->dwSettings[0] = Swim::kDialogMark + m_range->FromIndex() + m_range->ToIndex() * 16;
-    uint32_t colours = 0;
+    // Words 0 to 2 are written whole.
+    cfg->dwSettings[0] = Swim::kDialogMark | Swim::kRangeFrom.At(m_range->FromIndex()) | Swim::kRangeTo.At(m_range->ToIndex());
+    cfg->dwSettings[1] = 0;
     for (int i = 0; i < kPickerCount; ++i)
-        colours |= uint32_t(m_colours->Index(i) & 0xF) << (28 - 4 * i);
-    cfg->dwSettings[1] = colours;
-    cfg->dwSettings[2] = uint32_t(std::max(m_format->currentIndex(), 0)) + (m_detail->isChecked() ? Swim::kDetail : 0);
-    cfg->wDecoderFlags |= 1;
+        Swim::kColourSlots[i].Set(cfg, uint32_t(m_colours->Index(i)));
+    cfg->dwSettings[2] = Swim::kFormat.At(uint32_t(std::max(m_format->currentIndex(), 0))) |
+                         (m_detail->isChecked() ? Swim::kDetail : 0);
+    Swim::kSetByOk.set(cfg, true);
     return true;
 }

@@ -8,7 +8,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kDefaultColours[SwpDlg::kPickerCount] = {0, 1, 2};
-
 void selectIndex(QComboBox *box, int index)
 {
     box->setCurrentIndex(index >= 0 && index < box->count() ? index : -1);
@@ -115,7 +113,7 @@ void SwpDlg::OnInitDialog()
     (Swp::MacView(cfg) ? m_mac : m_llc)->setChecked(true);
     for (int i = 0; i < kPickerCount; ++i)
         m_colours->SetIndex(i, Swp::ColourIndex(cfg, i));
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_range->SetIndexes(Swp::kRangeFrom.get(cfg), Swp::kRangeTo.get(cfg));
 }
 
 void SwpDlg::OnDefault()
@@ -127,7 +125,7 @@ void SwpDlg::OnDefault()
     m_range->SetIndexes(0, 0);
     m_mac->setChecked(true);
     for (int i = 0; i < kPickerCount; ++i)
-        m_colours->SetIndex(i, kDefaultColours[i]);
+        m_colours->SetIndex(i, int(Swp::kColourSlots[i].Default()));
 }
 
 bool SwpDlg::StoreSettings(_PLUGINCFG *cfg)
@@ -142,11 +140,12 @@ bool SwpDlg::StoreSettings(_PLUGINCFG *cfg)
     } else {
         cfg->dwInputCount = 1;
     }
-    cfg->dwSettings[0] = m_range->FromIndex() | m_range->ToIndex() << 4 | (m_mac->isChecked() ? Swp::kMacView : 0);
-    uint32_t colours = 0;
+    // Words 0 and 1 are written whole.
+    cfg->dwSettings[0] = Swp::kRangeFrom.At(m_range->FromIndex()) | Swp::kRangeTo.At(m_range->ToIndex()) |
+                         (m_mac->isChecked() ? Swp::kMacView : 0);
+    cfg->dwSettings[1] = 0;
     for (int i = 0; i < kPickerCount; ++i)
-        colours |= uint32_t(m_colours->Index(i) & 0xF) << (4 * i);
-    cfg->dwSettings[1] = colours;
+        Swp::kColourSlots[i].Set(cfg, uint32_t(m_colours->Index(i)));
     cfg->wDecoderFlags = flags | Swp::kSaved | Swp::kS2Stored;
     return true;
 }

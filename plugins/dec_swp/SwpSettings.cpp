@@ -4,11 +4,11 @@ namespace Swp {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = kSaved | kS2Stored;
+    cfg->wDecoderFlags = 0;
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    cfg->dwSettings[1] = 0 | 1 << 4 | 2 << 8;
-    cfg->dwSettings[0] = 0;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -16,7 +16,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *) { return {"Type", "Payload", "CRC16", "Information"}; }

@@ -247,14 +247,14 @@ void CTDMDlg::OnInitDialog()
     if (cfg->wDecoderFlags & Tdm::kValid) {
         for (int i = 0; i < 3; ++i)
             m_channels->SetValue(i, cfg->iChannelMap[i] & 0xFFFF);
-        const uint32_t framing = Tdm::Framing(cfg), options = Tdm::Options(cfg);
+        const uint32_t options = Tdm::Options(cfg);
         m_slot->setValue(Tdm::SlotBits(cfg));
         m_audio->setValue(Tdm::AudioBits(cfg));
-        m_offset->setValue(int(framing >> 28));
+        m_offset->setValue(Tdm::DataOffset(cfg));
         const int mode = Tdm::ModeOf(cfg);
         m_mode->setCurrentIndex(mode < m_mode->count() ? mode : 0);
         m_count->setCurrentIndex(Tdm::ChannelCount(cfg) - 1);
-        m_range->SetIndexesOrFirst((framing >> 16) & 0xFF, (framing >> 24) & 0xF);
+        m_range->SetIndexesOrFirst(Tdm::kRangeFrom.get(cfg), Tdm::kRangeTo.get(cfg));
         m_edge->setCurrentIndex((options & Tdm::kRisingEdge) ? 1 : 0);
         m_start->setCurrentIndex((options & Tdm::kStartHigh) ? 1 : 0);
         m_lsb->setChecked(options & Tdm::kLsbFirst);
@@ -317,10 +317,12 @@ bool CTDMDlg::StoreSettings(_PLUGINCFG *cfg)
     const int s = std::max(m_slot->value(), a);
     const uint32_t countIndex = uint32_t(std::max(m_count->currentIndex(), 0));
     const bool few = countIndex + 1 <= 8;
-    cfg->dwSettings[0] = uint32_t(m_offset->value()) << 28 | (m_range->ToIndex() & 0xF) << 24 |
-                         (m_range->FromIndex() & 0xFF) << 16 | countIndex << 12 |
-                         uint32_t(std::max(m_mode->currentIndex(), 0)) << 8 | uint32_t(s);
-    cfg->dwSettings[1] = uint32_t(a) << 24;
+    using namespace Tdm;
+    // The three words are written whole.
+    cfg->dwSettings[0] = kDataOffset.At(uint32_t(m_offset->value())) | kRangeTo.At(m_range->ToIndex()) |
+                         kRangeFrom.At(m_range->FromIndex()) | kChannelCountIndex.At(countIndex) |
+                         kModeField.At(uint32_t(std::max(m_mode->currentIndex(), 0))) | kSlotWidthField.At(uint32_t(s));
+    cfg->dwSettings[1] = kAudioWidth.At(uint32_t(a));
     uint32_t options = 0;
     if (few && m_fullScale->isChecked())
         options |= Tdm::kFullScale;
@@ -335,9 +337,9 @@ bool CTDMDlg::StoreSettings(_PLUGINCFG *cfg)
     if (m_csv->isChecked())
         options |= Tdm::kSaveCsv;
     if (m_five->isChecked())
-        options |= 1u << 24;
+        options |= kPlaybackLength.At(1);
     else if (m_three->isChecked())
-        options |= 1u << 25;
+        options |= kPlaybackLength.At(2);
     cfg->dwSettings[2] = options;
     uint16_t flags = Tdm::kValid;
     if (m_playback->isChecked())

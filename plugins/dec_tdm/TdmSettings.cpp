@@ -10,9 +10,8 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
     cfg->iChannelMap[2] = 2;
-    cfg->dwSettings[0] = kDefaultFraming;
-    cfg->dwSettings[1] = kDefaultAudio;
-    cfg->dwSettings[2] = kDefaultOptions;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

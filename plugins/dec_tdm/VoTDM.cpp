@@ -94,7 +94,7 @@ int32_t VoTDM::EstimateFrameRate(_PLUGINCFG *cfg)
         return 0;
     Tdm::EnsureDefaults(cfg);
     const bool startHigh = Tdm::Options(cfg) & Tdm::kStartHigh;
-    const SampleRange range = ResolveDecodeRange(cfg, Tdm::Framing(cfg), 16, 24, DecodeRangeRule{});
+    const SampleRange range = ResolveDecodeRange(cfg, Tdm::kRangeFrom, Tdm::kRangeTo, DecodeRangeRule{});
     const int32_t fs = cfg->iChannelMap[1];
     SampleCursor cursor;
     cursor.Init(cfg, range.start, range.end);
@@ -177,7 +177,7 @@ bool VoTDM::DecodeTdm(_PLUGINCFG *cfg, int32_t frameRate)
     m_sck = cfg->iChannelMap[0];
     m_fs = cfg->iChannelMap[1];
     m_sd = cfg->iChannelMap[2];
-    const SampleRange range = ResolveDecodeRange(cfg, Tdm::Framing(cfg), 16, 24, DecodeRangeRule{});
+    const SampleRange range = ResolveDecodeRange(cfg, Tdm::kRangeFrom, Tdm::kRangeTo, DecodeRangeRule{});
     m_first = range.start;
     m_last = range.end;
     m_slotBits = Tdm::SlotBits(cfg);

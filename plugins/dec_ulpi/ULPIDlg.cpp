@@ -105,19 +105,18 @@ ULPIDlg::ULPIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     });
 
     // A word 0 the dialog never stored opens with the defaults.
-    const int32_t word0 = int32_t(cfg->dwSettings[0]);
-    if (word0 < 0x20000000 || word0 > 0x3FFFFFFF) {
+    if (kStoredMarkField.get(cfg) != 1) {
         OnDefault();
         showItemNames(0);
         return;
     }
     m_loading = true;
-    m_quick->setChecked((cfg->dwSettings[0] & kQuickSetting) != 0);
+    m_quick->setChecked(kQuickSettingBit.get(cfg));
     for (int i = 0; i < 12; ++i)
         m_channels[size_t(i)]->setCurrentIndex(cfg->iChannelMap[i] < m_channels[size_t(i)]->count() ? cfg->iChannelMap[i] : -1);
     for (int item = 0; item < 5; ++item)
         m_colours[size_t(item)]->setCurrentIndex(ItemColour(cfg, item));
-    m_range->SetIndexes((cfg->dwSettings[0] >> 4) & 0xF, cfg->dwSettings[0] & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     m_decode->setCurrentIndex(Mode(cfg->dwSettings[0]) < 2 ? int(Mode(cfg->dwSettings[0])) : 1);
     m_loading = false;
     showItemNames(m_decode->currentIndex());
@@ -201,13 +200,13 @@ bool ULPIDlg::StoreSettings(_PLUGINCFG *cfg)
     }
     const uint32_t start = m_range->FromIndex(), end = m_range->ToIndex();
     const int decode = m_decode->currentIndex();
-    cfg->dwSettings[0] = start << 4 | end | (m_quick->isChecked() ? kQuickSetting : 0) |
-                         uint32_t(decode < 0 ? 0 : decode) << 8 | kStoredMark;
-    uint32_t word1 = 0;
+    // Words 0 to 2 are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(start) | kRangeTo.At(end) | (m_quick->isChecked() ? kQuickSetting : 0) |
+                         kMode.At(uint32_t(decode < 0 ? 0 : decode)) | kStoredMark;
+    cfg->dwSettings[1] = 0;
     for (int item = 0; item < 5; ++item)
-        word1 |= uint32_t(m_colours[size_t(item)]->currentIndex() & 0xF) << (28 - 4 * item);
-    cfg->dwSettings[1] = word1;
+        kItemColours[item].Set(cfg, uint32_t(m_colours[size_t(item)]->currentIndex()));
     cfg->dwSettings[2] = 0;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | 1);
+    kSetByOk.set(cfg, true);
     return true;
 }

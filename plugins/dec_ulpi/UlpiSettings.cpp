@@ -10,9 +10,8 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwInputCount = kInputs;
     for (int i = 0; i < kInputs; ++i)
         cfg->iChannelMap[i] = i;
-    cfg->dwSettings[0] = kDefaultWord0;
-    cfg->dwSettings[1] = kDefaultColours;
-    cfg->dwSettings[2] = 0;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
 }
 
 SampleRange Range(const _PLUGINCFG *cfg)
@@ -21,7 +20,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
     rule.start0 = DecodeRangeRule::Start0::kSample0;
     rule.end0 = DecodeRangeRule::End0::kCaptureEnd;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 4, 0, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)

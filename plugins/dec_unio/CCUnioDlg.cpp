@@ -20,9 +20,6 @@ using namespace Unio;
 
 namespace {
 
-constexpr int kDefaultColours[kColourCount] = {12, 5, 3, 8, 10, 11, 9, 6, 13, 0};
-constexpr int kDefaultInput = 7, kDefaultOutput = 5;
-
 int selected(const QComboBox *box) { return std::max(box->currentIndex(), 0); }
 
 } // namespace
@@ -124,11 +121,10 @@ CCUnioDlg::CCUnioDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     }
     m_channel->Load(cfg);
     (cfg->wDecoderFlags & kTwelveBit ? m_twelve : m_eight)->setChecked(true);
-    const uint32_t w0 = cfg->dwSettings[0], w2 = cfg->dwSettings[2];
-    m_range->SetIndexes(w0 & 0xF, (w0 >> 4) & 0xF);
-    m_layout->setCurrentIndex(std::min(int((w0 >> 8) & 0xF), m_layout->count() - 1));
-    m_input->setCurrentIndex(std::min(int((w2 >> 20) & 0xF), m_input->count() - 1));
-    m_output->setCurrentIndex(std::min(int((w2 >> 24) & 0xF), m_output->count() - 1));
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    m_layout->setCurrentIndex(std::min(Unio::Layout(cfg), m_layout->count() - 1));
+    m_input->setCurrentIndex(std::min(kInputTolerance.get(cfg), m_input->count() - 1));
+    m_output->setCurrentIndex(std::min(kOutputTolerance.get(cfg), m_output->count() - 1));
     for (int c = 0; c < kColourCount; ++c)
         m_colours->SetIndex(c, ColourIndex(cfg, c));
 }
@@ -138,24 +134,23 @@ void CCUnioDlg::OnDefault()
     m_channel->SetValue(0, 0);
     m_range->SetIndexes(0, 0);
     m_eight->setChecked(true);
-    m_input->setCurrentIndex(kDefaultInput);
-    m_output->setCurrentIndex(kDefaultOutput);
+    m_input->setCurrentIndex(kInputTolerance.defaultValue());
+    m_output->setCurrentIndex(kOutputTolerance.defaultValue());
     m_layout->setCurrentIndex(0);
     for (int c = 0; c < kColourCount; ++c)
-        m_colours->SetIndex(c, kDefaultColours[c]);
+        m_colours->SetIndex(c, int(kColourSlots[c].Default()));
 }
 
 bool CCUnioDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = m_channel->Value(0);
-    cfg->dwSettings[0] = m_range->FromIndex() | m_range->ToIndex() << 4 | uint32_t(selected(m_layout)) << 8;
-    uint32_t w1 = 0, w2 = 0;
-    for (int c = 0; c < 5; ++c) {
-        w1 |= uint32_t(m_colours->Index(c) & 0xF) << (4 * c);
-        w2 |= uint32_t(m_colours->Index(c + 5) & 0xF) << (4 * c);
-    }
-    cfg->dwSettings[1] = w1;
-    cfg->dwSettings[2] = w2 | uint32_t(selected(m_input)) << 20 | uint32_t(selected(m_output)) << 24;
+    // Words 0 to 2 are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                         kLayout.At(uint32_t(selected(m_layout)));
+    cfg->dwSettings[1] = 0;
+    cfg->dwSettings[2] = kInputTolerance.At(uint32_t(selected(m_input))) | kOutputTolerance.At(uint32_t(selected(m_output)));
+    for (int c = 0; c < kColourCount; ++c)
+        kColourSlots[c].Set(cfg, uint32_t(m_colours->Index(c)));
     cfg->wDecoderFlags = uint16_t(kStored | (m_twelve->isChecked() && !m_eight->isChecked() ? kTwelveBit : 0));
     return true;
 }

@@ -5,17 +5,16 @@ namespace Unio {
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
-    cfg->wDecoderFlags = kStored;
+    cfg->wDecoderFlags = 0;
     cfg->iChannelMap[0] = 0;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultWord1;
-    cfg->dwSettings[2] = kDefaultWord2;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, DecodeRangeRule{});
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)

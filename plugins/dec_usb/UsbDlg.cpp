@@ -134,20 +134,19 @@ CUsbDlg::CUsbDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     m_colours->InitItems();
     _PLUGINCFG shown = *cfg;
     MigrateColours(&shown);
-    const uint32_t s0 = shown.dwSettings[0], s2 = shown.dwSettings[2];
     const uint16_t option = shown.wDecoderFlags;
     m_channels->Load(&shown);
-    m_range->SetIndexesOrFirst((s0 >> 16) & 0xF, (s0 >> 20) & 0xF);
+    m_range->SetIndexesOrFirst(kRangeFrom.get(&shown), kRangeTo.get(&shown));
     for (int p = 0; p < kPickers; ++p)
         m_colours->SetIndex(p, ColourIndex(&shown, p));
-    const int speed = option & 0xF;
+    const int speed = Usb::Speed(&shown);
     m_speed[speed == kSpeedLow ? 1 : speed == kSpeedFull ? 2 : 0]->setChecked(true);
-    m_requests->setChecked((s2 & 0xF) != 0);
-    m_scale->setChecked(((option >> 4) & 0xF) != 0);
-    m_showData->setCurrentIndex(((s2 >> 24) & 0xF) ? 1 : 0);
-    m_markPid->setCurrentIndex(std::min(int(s2 >> 28), 9));
+    m_requests->setChecked(DecodeRequests(&shown));
+    m_scale->setChecked(ScaleNibble(&shown) != 0);
+    m_showData->setCurrentIndex(kBytesPerLine.get(&shown) ? 1 : 0);
+    m_markPid->setCurrentIndex(std::min(MarkedPid(&shown), 9));
     for (int i = 0; i < 10; ++i)
-        m_filter[i]->setChecked((s0 >> i) & 1);
+        m_filter[i]->setChecked(kFilterPids[i].Get(&shown) != 0);
 
     // Channels the instrument does not have are the defaults' until the dialog was accepted once,
     // and after that the nearest channel it has; a block never set up opens with the defaults.
@@ -184,17 +183,20 @@ void CUsbDlg::OnDefault()
 bool CUsbDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     m_channels->Store(cfg);
-    uint32_t s0 = m_range->FromIndex() << 16 | m_range->ToIndex() << 20;
+    // Words 0 to 2 are written whole.
+    uint32_t s0 = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
     for (int i = 0; i < 10; ++i)
         if (m_filter[i]->isChecked())
-            s0 |= 1u << i | kFilterOn;
+            s0 |= kFilterPids[i].Mask() | kFilterOn;
     cfg->dwSettings[0] = s0;
     cfg->dwSettings[1] = 0;
-    cfg->dwSettings[2] = (m_requests->isChecked() ? 1u : 0u) | uint32_t(std::max(m_showData->currentIndex(), 0)) << 24 |
-                         uint32_t(std::max(m_markPid->currentIndex(), 0)) << 28;
+    cfg->dwSettings[2] = kDecodeRequests.At(m_requests->isChecked() ? 1u : 0u) |
+                         kBytesPerLine.At(uint32_t(std::max(m_showData->currentIndex(), 0))) |
+                         kMarkedPid.At(uint32_t(std::max(m_markPid->currentIndex(), 0)));
     for (int p = 0; p < kPickers; ++p)
         SetColourIndex(cfg, p, m_colours->Index(p));
     const uint16_t speed = m_speed[1]->isChecked() ? kSpeedLow : m_speed[2]->isChecked() ? kSpeedFull : kSpeedAuto;
-    cfg->wDecoderFlags = uint16_t(speed | (m_scale->isChecked() ? 0x10 : 0) | kChannelsAccepted | kColoursAccepted);
+    cfg->wDecoderFlags = uint16_t(kSpeedField.At(speed) | kScaleField.At(m_scale->isChecked() ? 1 : 0) |
+                                  kChannelsAccepted | kColoursAccepted);
     return true;
 }

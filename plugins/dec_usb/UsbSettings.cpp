@@ -4,16 +4,13 @@ namespace Usb {
 
 int ColourIndex(const _PLUGINCFG *cfg, int slot)
 {
-    if (slot < 8)
-        return int((cfg->dwSettings[1] >> (4 * slot)) & 0xF);
-    return int((cfg->dwSettings[2] >> (4 * (slot - 7))) & 0xF);
+    return slot >= 0 && slot < kColourCount ? int(kColourSlots[slot].Get(cfg)) : 0;
 }
 
 void SetColourIndex(_PLUGINCFG *cfg, int slot, int colour)
 {
-    uint32_t &word = cfg->dwSettings[slot < 8 ? 1 : 2];
-    const int shift = 4 * (slot < 8 ? slot : slot - 7);
-    word = (word & ~(0xFu << shift)) | (uint32_t(colour & 0xF) << shift);
+    if (slot >= 0 && slot < kColourCount)
+        kColourSlots[slot].Set(cfg, uint32_t(colour));
 }
 
 void MigrateColours(_PLUGINCFG *cfg)
@@ -29,10 +26,9 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwInputCount = kInputs;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    cfg->wDecoderFlags = kSpeedAuto;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultColours1;
-    cfg->dwSettings[2] = kDefaultColours2;
+    cfg->wDecoderFlags = 0;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -40,7 +36,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.end0 = DecodeRangeRule::End0::kCaptureEndLess1;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 16, 20, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

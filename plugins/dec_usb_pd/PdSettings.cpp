@@ -6,21 +6,24 @@ void Reset(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    // Range choices cleared; the VDM, detail and symbol bits stay.
-    cfg->dwSettings[0] &= 0xE0000000u;
-    cfg->dwSettings[1] = 0x00543210u | (cfg->dwSettings[1] & 0xFF000000u);
+    // Word 0 cleared but the VDM, detail and symbol bits; slots 6 and 7 of word 1 stay.
+    cfg->dwSettings[0] &= kVdmNames.Mask() | kDetailReport.Mask() | kSymbolView.Mask();
+    const uint16_t flags = cfg->wDecoderFlags;
+    WriteFieldDefaults(cfg, kFieldTable);
+    cfg->wDecoderFlags = flags;
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     Reset(cfg);
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = 0;
+    kInitialised.set(cfg, true);
     cfg->iDlgResult = 1;
 }
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, DecodeRangeRule{});
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

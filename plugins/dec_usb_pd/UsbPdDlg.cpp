@@ -18,8 +18,7 @@
 
 namespace {
 
-constexpr uint32_t kVdmBit = 0x20000000u, kDetailBit = 0x40000000u, kSymbolBit = 0x80000000u;
-constexpr uint16_t kInitialised = 1, kExtendedColourSet = 2, kAccepted = 4;
+using namespace PdSettings;
 
 int colourOf(const _PLUGINCFG *cfg, int slot) { return PdSettings::ColourIndex(cfg, slot); }
 
@@ -112,7 +111,7 @@ cJxUSB_PDDlg::cJxUSB_PDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     // The description file: shown as it is when the option is on; otherwise the default text is
     // shown, and written when the file is missing (an existing file may hold the user's entries).
     m_path = QString::fromUtf8(VdmTable::PathInDataFolder().c_str());
-    const bool vdmOn = cfg->dwSettings[0] & kVdmBit;
+    const bool vdmOn = VdmNames(cfg);
     if (vdmOn) {
         showFile(qint64(VdmTable::kDefaultTextSize));
     } else {
@@ -125,19 +124,19 @@ cJxUSB_PDDlg::cJxUSB_PDDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     }
 
     m_channels->Load(cfg);
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     m_colours->InitItems();
     for (int i = 0; i < kPickers; ++i)
         m_colours->SetIndex(i, colourOf(cfg, kPickerSlots[i]));
-    if (!(cfg->wDecoderFlags & kExtendedColourSet))
+    if (!kExtendedColourSet.get(cfg))
         m_colours->SetIndex(3, 5);
-    m_symbols->setChecked(cfg->dwSettings[0] & kSymbolBit);
-    m_detail->setChecked(cfg->dwSettings[0] & kDetailBit);
+    m_symbols->setChecked(PdSettings::SymbolView(cfg));
+    m_detail->setChecked(PdSettings::DetailReport(cfg));
     m_vdm->setChecked(vdmOn);
     enableVdm(vdmOn);
-    if (!(cfg->wDecoderFlags & kInitialised))
+    if (!kInitialised.get(cfg))
         OnDefault();
-    m_strict->setChecked(cfg->dwSettings[3] & 1);
+    m_strict->setChecked(PdSettings::Strict(cfg));
 }
 
 void cJxUSB_PDDlg::enableVdm(bool on)
@@ -166,7 +165,7 @@ void cJxUSB_PDDlg::OnDefault()
     m_channels->SetValue(1, 1);
     m_range->SetIndexes(0, 0);
     for (int i = 0; i < kPickers; ++i)
-        m_colours->SetIndex(i, kPickerSlots[i]);
+        m_colours->SetIndex(i, int(kSlotColours[kPickerSlots[i]].Default()));
     m_symbols->setChecked(false);
     m_detail->setChecked(false);
     m_strict->setChecked(false);
@@ -181,16 +180,16 @@ void cJxUSB_PDDlg::reject()
 bool cJxUSB_PDDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     m_channels->Store(cfg);
-    uint32_t colours = cfg->dwSettings[1] & 0xFF000000u;
+    // Slots 0-5 of word 1 (it keeps slots 6 and 7), the fields of word 0 (it keeps the rest), word
+    // 3 whole and the flags whole.
     for (int i = 0; i < kPickers; ++i)
-        colours |= uint32_t(m_colours->Index(i) & 0xF) << (4 * kPickerSlots[i]);
-    cfg->dwSettings[1] = colours;
-    uint32_t w0 = cfg->dwSettings[0] & ~(0xFFu | kVdmBit | kDetailBit | kSymbolBit);
-    w0 |= (m_range->FromIndex() & 0xF) | ((m_range->ToIndex() & 0xF) << 4);
-    w0 |= (m_vdm->isChecked() ? kVdmBit : 0u) | (m_detail->isChecked() ? kDetailBit : 0u) |
-          (m_symbols->isChecked() ? kSymbolBit : 0u);
-    cfg->dwSettings[0] = w0;
-    cfg->dwSettings[3] = m_strict->isChecked() ? 1u : 0u;
-    cfg->wDecoderFlags = kInitialised | kExtendedColourSet | kAccepted;
+        kSlotColours[kPickerSlots[i]].Set(cfg, uint32_t(m_colours->Index(i)));
+    kRangeFrom.set(cfg, m_range->FromIndex());
+    kRangeTo.set(cfg, m_range->ToIndex());
+    kVdmNames.set(cfg, m_vdm->isChecked());
+    kDetailReport.set(cfg, m_detail->isChecked());
+    kSymbolView.set(cfg, m_symbols->isChecked());
+    cfg->dwSettings[3] = kStrict.At(m_strict->isChecked());
+    cfg->wDecoderFlags = uint16_t(kInitialised.Mask() | kExtendedColourSet.Mask() | kAccepted.Mask());
     return true;
 }

@@ -40,7 +40,7 @@ bool VoWiegand::RunDecode(_PLUGINCFG *cfg)
         return false;
     if (!ChannelsUsable(cfg, 2))
         return false;
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[kRangeWord], 0, 4, DecodeRangeRule{});
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule{});
     m_first = range.start;
     m_last = range.end;
     m_data0 = cfg->iChannelMap[0];

@@ -55,15 +55,14 @@ WiegandDlg::WiegandDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
         m_data0->addItem(label);
         m_data1->addItem(label);
     }
-    if (!(cfg->wDecoderFlags & 1)) {
+    if (!kWritten.get(cfg)) {
         OnDefault();
         return;
     }
     // A channel the list does not hold selects nothing; OK then keeps the stored word.
     m_data0->setCurrentIndex(cfg->iChannelMap[0] < count ? cfg->iChannelMap[0] : -1);
     m_data1->setCurrentIndex(cfg->iChannelMap[1] < count ? cfg->iChannelMap[1] : -1);
-    const uint32_t span = cfg->dwSettings[kRangeWord];
-    m_range->SetIndexes(span & 0xF, (span >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     m_colours->SetIndex(0, DataColour(cfg));
     m_colours->SetIndex(1, ParityColour(cfg));
 }
@@ -73,21 +72,23 @@ void WiegandDlg::OnDefault()
     Cfg()->dwInputCount = 2;
     m_data0->setCurrentIndex(0);
     m_data1->setCurrentIndex(m_data1->count() > 1 ? 1 : 0);
-    m_colours->SetIndex(0, 0);
-    m_colours->SetIndex(1, 1);
+    m_colours->SetIndex(0, kDataColour.defaultValue());
+    m_colours->SetIndex(1, kParityColour.defaultValue());
     m_range->SetIndexes(0, 0);
 }
 
 bool WiegandDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = uint16_t(kWritten.Mask());
     cfg->dwInputCount = 2;
     if (m_data0->currentIndex() >= 0)
         cfg->iChannelMap[0] = m_data0->currentIndex();
     if (m_data1->currentIndex() >= 0)
         cfg->iChannelMap[1] = m_data1->currentIndex();
-    cfg->dwSettings[kRangeWord] = m_range->FromIndex() | m_range->ToIndex() << 4;
-    cfg->dwSettings[kColourWord] = uint32_t(m_colours->Index(0) | m_colours->Index(1) << 4);
+    // The words are written whole.
+    cfg->dwSettings[kRangeWord] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex());
+    cfg->dwSettings[kColourWord] = kDataColour.At(uint32_t(m_colours->Index(0))) |
+                                   kParityColour.At(uint32_t(m_colours->Index(1)));
     cfg->dwSettings[kSpareWord] = 0;
     return true;
 }

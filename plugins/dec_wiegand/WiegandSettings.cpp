@@ -4,13 +4,12 @@ namespace Wiegand {
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = 0;
     cfg->dwInputCount = 2;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    cfg->dwSettings[kColourWord] = kDefaultColours;
-    cfg->dwSettings[kRangeWord] = 0;
-    cfg->dwSettings[kSpareWord] = 0;
+    cfg->dwSettings[kColourWord] = cfg->dwSettings[kRangeWord] = cfg->dwSettings[kSpareWord] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -3,11 +3,9 @@
 //   404 flags: bit 0 set once the settings were written
 //   160: inputs in use, always 2
 //   408, 412: capture channels of Data 0 and Data 1
-//   word 0 (1688): bits 0-3 range start (0: sample 0), bits 4-7 range end (0: the capture end)
-//   word 1 (1692): bits 0-3 colour index of data bytes, bits 4-7 of parity bits that passed
-//   word 2 (1696): written 0, not read
+//   the fields below: bit 0 of 404 and words 0 and 1; word 2 (1696) written 0, not read
 
-#include "common/plugin/PluginContract.h"
+#include "plugins/framework/settings/SettingsField.h"
 
 #include <cstdint>
 #include <string>
@@ -16,10 +14,20 @@
 namespace Wiegand {
 
 constexpr int kRangeWord = 0, kColourWord = 1, kSpareWord = 2;
-constexpr uint32_t kDefaultColours = 0x10; // data 0, parity 1
+constexpr TypedField<bool> kWritten{"settings written", kDecoderFlagsWord, 0, 1, 1, 1, 1, SettingsField::kDialogDerived};
+// 0: sample 0 / the capture end.
+constexpr TypedField<uint32_t> kRangeFrom{"range start choice", kRangeWord, 0, 4, 0, 0, 6};
+constexpr TypedField<uint32_t> kRangeTo{"range end choice", kRangeWord, 4, 4, 0, 0, 6};
+constexpr TypedField<int> kDataColour{"data bytes colour", kColourWord, 0, 4, 0};
+// Of the parity bits that passed.
+constexpr TypedField<int> kParityColour{"parity colour", kColourWord, 4, 4, 1};
+constexpr SettingsField kSettingsFields[] = {kWritten, kRangeFrom, kRangeTo, kDataColour, kParityColour};
+constexpr FieldTable kFieldTable = MakeFieldTable(kSettingsFields);
+constexpr uint32_t kDefaultColours = DefaultWord(kSettingsFields, kColourWord); // data 0, parity 1
+static_assert(kDefaultColours == 0x10);
 
-inline int DataColour(const _PLUGINCFG *cfg) { return int(cfg->dwSettings[kColourWord] & 0xF); }
-inline int ParityColour(const _PLUGINCFG *cfg) { return int((cfg->dwSettings[kColourWord] >> 4) & 0xF); }
+inline int DataColour(const _PLUGINCFG *cfg) { return kDataColour.get(cfg); }
+inline int ParityColour(const _PLUGINCFG *cfg) { return kParityColour.get(cfg); }
 
 void WriteDefaults(_PLUGINCFG *cfg);
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg);

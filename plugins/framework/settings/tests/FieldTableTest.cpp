@@ -50,7 +50,52 @@
 #include "plugins/dec_lineencode/LineEncodeSettings.h"
 #include "plugins/dec_lpc/LpcSettings.h"
 #include "plugins/dec_lpt/LptSettings.h"
+#include "plugins/dec_m_pesti/MPestiSettings.h"
+#include "plugins/dec_math/MathSettings.h"
+#include "plugins/dec_mbus/MBusSettings.h"
+#include "plugins/dec_mc_swi/McSwiSettings.h"
+#include "plugins/dec_mctp_i3c/MctpSettings.h"
+#include "plugins/dec_mddi/MddiSettings.h"
+#include "plugins/dec_microwire/MicrowireSettings.h"
+#include "plugins/dec_mii/MiiSettings.h"
+#include "plugins/dec_miniled/MiniLedSettings.h"
+#include "plugins/dec_mmc/MmcSettings.h"
+#include "plugins/dec_modbus/ModbusSettings.h"
+#include "plugins/dec_nec_ir/NecSettings.h"
+#include "plugins/dec_oatc6/Oatc6Settings.h"
+#include "plugins/dec_pcm/PcmSettings.h"
+#include "plugins/dec_pdm/PdmSettings.h"
+#include "plugins/dec_peci/PeciSettings.h"
+#include "plugins/dec_pmbus/PMBusSettings.h"
+#include "plugins/dec_profibus/ProfiBusSettings.h"
+#include "plugins/dec_ps2/Ps2Settings.h"
+#include "plugins/dec_pwm/PwmSettings.h"
+#include "plugins/dec_qei/QeiSettings.h"
+#include "plugins/dec_qi/QiSettings.h"
+#include "plugins/dec_qspi/QspiSettings.h"
+#include "plugins/dec_rc5/Rc5Settings.h"
+#include "plugins/dec_rc6/Rc6Settings.h"
+#include "plugins/dec_rffe/RffeSettings.h"
+#include "plugins/dec_sbchannel/SbChannelSettings.h"
+#include "plugins/dec_serirq/SerirqSettings.h"
+#include "plugins/dec_sgpio/SgpioSettings.h"
+#include "plugins/dec_smartcard/SmartCardSettings.h"
+#include "plugins/dec_smi/SmiSettings.h"
+#include "plugins/dec_soundwire/SoundWireSettings.h"
+#include "plugins/dec_spdif/SpdifSettings.h"
+#include "plugins/dec_spi/SpiSettings.h"
+#include "plugins/dec_spmi/SpmiSettings.h"
+#include "plugins/dec_ssi/SsiSettings.h"
+#include "plugins/dec_swd/SwdSettings.h"
+#include "plugins/dec_swim/SwimSettings.h"
+#include "plugins/dec_swp/SwpSettings.h"
+#include "plugins/dec_tdm/TdmSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
+#include "plugins/dec_ulpi/UlpiSettings.h"
+#include "plugins/dec_unio/UnioSettings.h"
+#include "plugins/dec_usb/UsbSettings.h"
+#include "plugins/dec_usb_pd/PdSettings.h"
+#include "plugins/dec_wiegand/WiegandSettings.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +110,8 @@ namespace {
 struct TableRow {
     const char *plugin;
     FieldTable table;
+    // Why the dialog cannot be opened and closed with OK alone (empty: it can).
+    const char *noDialogRoundTrip = "";
 };
 
 // One row per plug-in whose settings are declared as fields.
@@ -115,7 +162,52 @@ const TableRow kTables[] = {
     {"dec_lpc", Lpc::kFieldTable},
     {"dec_lpt", Lpt::kFieldTable},
     {"dec_dsi_lp", Dphy::kFieldTable},
+    {"dec_m_pesti", MPesti::kFieldTable},
+    {"dec_math", MathCfg::kFieldTable, "its OK asks for a configure name first"},
+    {"dec_mbus", MBus::kFieldTable},
+    {"dec_mc_swi", McSwi::kFieldTable},
+    {"dec_mctp_i3c", mctp::kFieldTable},
+    {"dec_mddi", Mddi::kFieldTable},
+    {"dec_microwire", Microwire::kFieldTable},
+    {"dec_mii", Mii::kFieldTable},
+    {"dec_miniled", MiniLed::kFieldTable},
+    {"dec_mmc", mmc::kFieldTable},
+    {"dec_modbus", Modbus::kFieldTable},
+    {"dec_nec_ir", Nec::kFieldTable},
+    {"dec_oatc6", Oatc6::kFieldTable},
+    {"dec_pcm", Pcm::kFieldTable},
+    {"dec_pdm", Pdm::kFieldTable},
+    {"dec_peci", Peci::kFieldTable},
+    {"dec_pmbus", PMBus::kFieldTable},
+    {"dec_profibus", ProfiBus::kFieldTable},
+    {"dec_ps2", Ps2::kFieldTable},
+    {"dec_pwm", Pwm::kFieldTable},
+    {"dec_qei", Qei::kFieldTable},
+    {"dec_qi", Qi::kFieldTable},
+    {"dec_qspi", qspi::kFieldTable},
+    {"dec_rc5", Rc5::kFieldTable},
+    {"dec_rc6", Rc6::kFieldTable},
+    {"dec_rffe", rffe::kFieldTable},
+    {"dec_sbchannel", SbChannel::kFieldTable},
+    {"dec_serirq", Serirq::kFieldTable},
+    {"dec_sgpio", Sgpio::kFieldTable},
+    {"dec_smartcard", SmartCard::kFieldTable},
+    {"dec_smi", Smi::kFieldTable},
+    {"dec_soundwire", SoundWire::kFieldTable},
+    {"dec_spdif", Spdif::kFieldTable},
+    {"dec_spi", Spi::kFieldTable},
+    {"dec_spmi", spmi::kFieldTable},
+    {"dec_ssi", Ssi::kFieldTable},
+    {"dec_swd", Swd::kFieldTable},
+    {"dec_swim", Swim::kFieldTable},
+    {"dec_swp", Swp::kFieldTable},
+    {"dec_tdm", Tdm::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
+    {"dec_ulpi", Ulpi::kFieldTable},
+    {"dec_unio", Unio::kFieldTable},
+    {"dec_usb", Usb::kFieldTable},
+    {"dec_usb_pd", PdSettings::kFieldTable},
+    {"dec_wiegand", Wiegand::kFieldTable},
 };
 
 void PrintTo(const TableRow &row, std::ostream *out)
@@ -197,6 +289,8 @@ TEST_P(SettingsFieldTable, DefaultsAreTheTables)
 TEST_P(SettingsFieldTable, DialogGivesBackEachFieldAtItsEdges)
 {
     const TableRow &row = GetParam();
+    if (*row.noDialogRoundTrip)
+        GTEST_SKIP() << row.noDialogRoundTrip;
     DecodeHost host;
     ASSERT_TRUE(host.Load(DecodeHost::PluginPath(row.plugin))) << host.Error().toStdString();
     host.SetCapture(nullptr, 100000000);
