@@ -69,6 +69,7 @@
 #include "plugins/dec_pmbus/PMBusSettings.h"
 #include "plugins/dec_profibus/ProfiBusSettings.h"
 #include "plugins/dec_ps2/Ps2Settings.h"
+#include "plugins/dec_psi5/Psi5Settings.h"
 #include "plugins/dec_pwm/PwmSettings.h"
 #include "plugins/dec_qei/QeiSettings.h"
 #include "plugins/dec_qi/QiSettings.h"
@@ -181,6 +182,7 @@ const TableRow kTables[] = {
     {"dec_pmbus", PMBus::kFieldTable},
     {"dec_profibus", ProfiBus::kFieldTable},
     {"dec_ps2", Ps2::kFieldTable},
+    {"dec_psi5", psi5::kFieldTable},
     {"dec_pwm", Pwm::kFieldTable},
     {"dec_qei", Qei::kFieldTable},
     {"dec_qi", Qi::kFieldTable},
