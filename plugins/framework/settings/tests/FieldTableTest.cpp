@@ -82,6 +82,7 @@
 #include "plugins/dec_serirq/SerirqSettings.h"
 #include "plugins/dec_sgpio/SgpioSettings.h"
 #include "plugins/dec_smartcard/SmartCardSettings.h"
+#include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smi/SmiSettings.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_spdif/SpdifSettings.h"
@@ -196,6 +197,7 @@ const TableRow kTables[] = {
     {"dec_serirq", Serirq::kFieldTable},
     {"dec_sgpio", Sgpio::kFieldTable},
     {"dec_smartcard", SmartCard::kFieldTable},
+    {"dec_smbus", SMBus::kFieldTable},
     {"dec_smi", Smi::kFieldTable},
     {"dec_soundwire", SoundWire::kFieldTable},
     {"dec_spdif", Spdif::kFieldTable},
