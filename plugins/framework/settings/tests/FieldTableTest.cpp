@@ -89,6 +89,7 @@
 #include "plugins/dec_spi/SpiSettings.h"
 #include "plugins/dec_spmi/SpmiSettings.h"
 #include "plugins/dec_ssi/SsiSettings.h"
+#include "plugins/dec_svid/SvidSettings.h"
 #include "plugins/dec_swd/SwdSettings.h"
 #include "plugins/dec_swim/SwimSettings.h"
 #include "plugins/dec_swp/SwpSettings.h"
@@ -204,6 +205,7 @@ const TableRow kTables[] = {
     {"dec_spi", Spi::kFieldTable},
     {"dec_spmi", spmi::kFieldTable},
     {"dec_ssi", Ssi::kFieldTable},
+    {"dec_svid", Svid::kFieldTable},
     {"dec_swd", Swd::kFieldTable},
     {"dec_swim", Swim::kFieldTable},
     {"dec_swp", Swp::kFieldTable},
