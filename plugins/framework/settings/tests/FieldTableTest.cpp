@@ -89,6 +89,7 @@
 #include "plugins/dec_spi/SpiSettings.h"
 #include "plugins/dec_spmi/SpmiSettings.h"
 #include "plugins/dec_ssi/SsiSettings.h"
+#include "plugins/dec_svi2/Svi2Settings.h"
 #include "plugins/dec_svid/SvidSettings.h"
 #include "plugins/dec_swd/SwdSettings.h"
 #include "plugins/dec_swim/SwimSettings.h"
@@ -205,6 +206,7 @@ const TableRow kTables[] = {
     {"dec_spi", Spi::kFieldTable},
     {"dec_spmi", spmi::kFieldTable},
     {"dec_ssi", Ssi::kFieldTable},
+    {"dec_svi2", Svi2::kFieldTable},
     {"dec_svid", Svid::kFieldTable},
     {"dec_swd", Swd::kFieldTable},
     {"dec_swim", Swim::kFieldTable},
