@@ -78,6 +78,7 @@
 #include "plugins/dec_rc6/Rc6Settings.h"
 #include "plugins/dec_rffe/RffeSettings.h"
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
+#include "plugins/dec_sdio/SdioSettings.h"
 #include "plugins/dec_sent/SentSettings.h"
 #include "plugins/dec_serirq/SerirqSettings.h"
 #include "plugins/dec_sgpio/SgpioSettings.h"
@@ -195,6 +196,7 @@ const TableRow kTables[] = {
     {"dec_rc6", Rc6::kFieldTable},
     {"dec_rffe", rffe::kFieldTable},
     {"dec_sbchannel", SbChannel::kFieldTable},
+    {"dec_sdio", sdio::kFieldTable},
     {"dec_sent", sent::kFieldTable},
     {"dec_serirq", Serirq::kFieldTable},
     {"dec_sgpio", Sgpio::kFieldTable},
