@@ -79,6 +79,7 @@
 #include "plugins/dec_rffe/RffeSettings.h"
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
 #include "plugins/dec_sdio/SdioSettings.h"
+#include "plugins/dec_sdq/SdqSettings.h"
 #include "plugins/dec_sent/SentSettings.h"
 #include "plugins/dec_serirq/SerirqSettings.h"
 #include "plugins/dec_sgpio/SgpioSettings.h"
@@ -197,6 +198,7 @@ const TableRow kTables[] = {
     {"dec_rffe", rffe::kFieldTable},
     {"dec_sbchannel", SbChannel::kFieldTable},
     {"dec_sdio", sdio::kFieldTable},
+    {"dec_sdq", Sdq::kFieldTable},
     {"dec_sent", sent::kFieldTable},
     {"dec_serirq", Serirq::kFieldTable},
     {"dec_sgpio", Sgpio::kFieldTable},
