@@ -82,6 +82,7 @@
 #include "plugins/dec_sdq/SdqSettings.h"
 #include "plugins/dec_sent/SentSettings.h"
 #include "plugins/dec_serirq/SerirqSettings.h"
+#include "plugins/dec_sflash/SflashSettings.h"
 #include "plugins/dec_sgpio/SgpioSettings.h"
 #include "plugins/dec_smartcard/SmartCardSettings.h"
 #include "plugins/dec_smbus/SMBusSettings.h"
@@ -201,6 +202,7 @@ const TableRow kTables[] = {
     {"dec_sdq", Sdq::kFieldTable},
     {"dec_sent", sent::kFieldTable},
     {"dec_serirq", Serirq::kFieldTable},
+    {"dec_sflash", sflash::kFieldTable},
     {"dec_sgpio", Sgpio::kFieldTable},
     {"dec_smartcard", SmartCard::kFieldTable},
     {"dec_smbus", SMBus::kFieldTable},
