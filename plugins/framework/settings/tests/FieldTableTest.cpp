@@ -90,6 +90,7 @@
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_spdif/SpdifSettings.h"
 #include "plugins/dec_spi/SpiSettings.h"
+#include "plugins/dec_spi_nand/SpiNandSettings.h"
 #include "plugins/dec_spmi/SpmiSettings.h"
 #include "plugins/dec_ssi/SsiSettings.h"
 #include "plugins/dec_svi2/Svi2Settings.h"
@@ -210,6 +211,7 @@ const TableRow kTables[] = {
     {"dec_soundwire", SoundWire::kFieldTable},
     {"dec_spdif", Spdif::kFieldTable},
     {"dec_spi", Spi::kFieldTable},
+    {"dec_spi_nand", SpiNand::kFieldTable},
     {"dec_spmi", spmi::kFieldTable},
     {"dec_ssi", Ssi::kFieldTable},
     {"dec_svi2", Svi2::kFieldTable},
