@@ -77,6 +77,7 @@
 #include "plugins/dec_rc5/Rc5Settings.h"
 #include "plugins/dec_rc6/Rc6Settings.h"
 #include "plugins/dec_rffe/RffeSettings.h"
+#include "plugins/dec_rt_swi/RtSwiSettings.h"
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
 #include "plugins/dec_sdio/SdioSettings.h"
 #include "plugins/dec_sdq/SdqSettings.h"
@@ -198,6 +199,7 @@ const TableRow kTables[] = {
     {"dec_rc5", Rc5::kFieldTable},
     {"dec_rc6", Rc6::kFieldTable},
     {"dec_rffe", rffe::kFieldTable},
+    {"dec_rt_swi", RtSwi::kFieldTable},
     {"dec_sbchannel", SbChannel::kFieldTable},
     {"dec_sdio", sdio::kFieldTable},
     {"dec_sdq", Sdq::kFieldTable},
