@@ -101,6 +101,7 @@
 #include "plugins/dec_swp/SwpSettings.h"
 #include "plugins/dec_tdm/TdmSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
+#include "plugins/dec_ufcs/UfcsSettings.h"
 #include "plugins/dec_ulpi/UlpiSettings.h"
 #include "plugins/dec_unio/UnioSettings.h"
 #include "plugins/dec_usb/UsbSettings.h"
@@ -223,6 +224,7 @@ const TableRow kTables[] = {
     {"dec_swp", Swp::kFieldTable},
     {"dec_tdm", Tdm::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
+    {"dec_ufcs", Ufcs::kFieldTable},
     {"dec_ulpi", Ulpi::kFieldTable},
     {"dec_unio", Unio::kFieldTable},
     {"dec_usb", Usb::kFieldTable},
