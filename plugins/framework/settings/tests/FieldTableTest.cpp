@@ -94,6 +94,7 @@
 #include "plugins/dec_spi_nand/SpiNandSettings.h"
 #include "plugins/dec_spmi/SpmiSettings.h"
 #include "plugins/dec_ssi/SsiSettings.h"
+#include "plugins/dec_st7669/St7669Settings.h"
 #include "plugins/dec_svi2/Svi2Settings.h"
 #include "plugins/dec_svid/SvidSettings.h"
 #include "plugins/dec_swd/SwdSettings.h"
@@ -217,6 +218,7 @@ const TableRow kTables[] = {
     {"dec_spi_nand", SpiNand::kFieldTable},
     {"dec_spmi", spmi::kFieldTable},
     {"dec_ssi", Ssi::kFieldTable},
+    {"dec_st7669", St7669::kFieldTable},
     {"dec_svi2", Svi2::kFieldTable},
     {"dec_svid", Svid::kFieldTable},
     {"dec_swd", Swd::kFieldTable},
