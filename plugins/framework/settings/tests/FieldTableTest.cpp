@@ -101,6 +101,7 @@
 #include "plugins/dec_swim/SwimSettings.h"
 #include "plugins/dec_swp/SwpSettings.h"
 #include "plugins/dec_tdm/TdmSettings.h"
+#include "plugins/dec_text_table/CvtTxtTabSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
 #include "plugins/dec_ufcs/UfcsSettings.h"
 #include "plugins/dec_ulpi/UlpiSettings.h"
@@ -225,6 +226,7 @@ const TableRow kTables[] = {
     {"dec_swim", Swim::kFieldTable},
     {"dec_swp", Swp::kFieldTable},
     {"dec_tdm", Tdm::kFieldTable},
+    {"dec_text_table", BusText::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
     {"dec_ufcs", Ufcs::kFieldTable},
     {"dec_ulpi", Ulpi::kFieldTable},
