@@ -109,6 +109,7 @@
 #include "plugins/dec_usb/UsbSettings.h"
 #include "plugins/dec_usb_pd/PdSettings.h"
 #include "plugins/dec_wiegand/WiegandSettings.h"
+#include "plugins/dec_xy/XySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -234,6 +235,7 @@ const TableRow kTables[] = {
     {"dec_usb", Usb::kFieldTable},
     {"dec_usb_pd", PdSettings::kFieldTable},
     {"dec_wiegand", Wiegand::kFieldTable},
+    {"dec_xy", Xy::kFieldTable},
 };
 
 void PrintTo(const TableRow &row, std::ostream *out)
