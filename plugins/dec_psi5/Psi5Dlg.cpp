@@ -127,7 +127,7 @@ cJxPSI5Dlg::cJxPSI5Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     connect(m_split, &QCheckBox::toggled, this, [this] { regionsRule(); });
 
     m_colours->InitItems();
-    if (!(cfg->wDecoderFlags & 1))
+    if (!psi5::kWrittenFlag.get(cfg))
         OnDefault();
     else
         showOptions(psi5::ReadOptions(cfg->dwSettings), cfg->iChannelMap[0]);
@@ -217,7 +217,7 @@ bool cJxPSI5Dlg::StoreSettings(_PLUGINCFG *cfg)
     o.to = m_range->ToIndex();
     for (int k = 0; k < 3; ++k)
         o.colours[k] = uint32_t(m_colours->Index(k));
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = uint16_t(psi5::kWrittenFlag.At(1));
     o.rate = uint32_t(m_rate->currentIndex());
     o.version = uint32_t(m_version->currentIndex());
     o.dataBits = uint32_t(std::max(shownDataBits(), 0));

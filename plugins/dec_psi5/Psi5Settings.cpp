@@ -4,62 +4,62 @@
 
 namespace psi5 {
 
-using tmpl::GetField;
-using tmpl::SetField;
-
 const char *const kRegionShortNames[kRegions] = {"Msg", "FCtrl", "Status", "RegB", "RegA"};
 const char *const kRegionTitles[kRegions] = {"Msg", "Frame Ctrl", "Status", "Region B", "Region A"};
 
 Options DefaultOptions()
 {
-    return Options();
+    uint32_t words[32] = {};
+    for (uint8_t word = 0; word < 32; ++word)
+        words[word] = DefaultWord(kFields, word);
+    return ReadOptions(words);
 }
 
 Options ReadOptions(const uint32_t *w)
 {
     Options o;
     const uint32_t opt = w[tmpl::kOptions], reg = w[kRegionWord];
-    o.from = GetField(opt, 0, 4);
-    o.to = GetField(opt, 4, 4);
-    o.rate = GetField(opt, 8, 2);
-    o.dataBits = GetField(opt, 10, 6);
-    o.check = GetField(opt, 16, 3);
-    o.polarity = GetField(opt, 19, 1);
-    o.tolerance = GetField(opt, 20, 4);
-    o.manchester = GetField(opt, 24, 1);
-    o.version = GetField(opt, 25, 3);
-    o.customNs = int32_t(w[tmpl::kOptionValue]);
-    o.split = GetField(reg, 0, 1) != 0;
-    o.messaging = GetField(reg, 1, 1) ? 2 : 0;
-    o.frameControl = int32_t(GetField(reg, 2, 3));
-    o.status = int32_t(GetField(reg, 5, 2));
-    o.regionB = int32_t(GetField(reg, 7, 4));
+    o.from = tmpl::kFromField.From(opt);
+    o.to = tmpl::kToField.From(opt);
+    o.rate = kRateField.From(opt);
+    o.dataBits = kDataBitsField.From(opt);
+    o.check = kCheckField.From(opt);
+    o.polarity = kPolarityField.From(opt);
+    o.tolerance = kToleranceField.From(opt);
+    o.manchester = kManchesterField.From(opt);
+    o.version = kVersionField.From(opt);
+    o.customNs = int32_t(kCustomNsField.From(w[tmpl::kOptionValue]));
+    o.split = kSplitField.From(reg) != 0;
+    o.messaging = kMessagingField.From(reg) ? 2 : 0;
+    o.frameControl = int32_t(kFrameControlField.From(reg));
+    o.status = int32_t(kStatusField.From(reg));
+    o.regionB = int32_t(kRegionBField.From(reg));
     for (int k = 0; k < 3; ++k)
-        o.colours[k] = GetField(w[tmpl::kColorsLow], 4 * k, 4);
+        o.colours[k] = kColourFields[k].From(w[tmpl::kColorsLow]);
     return o;
 }
 
 void WriteOptions(const Options &o, uint32_t *w)
 {
     uint32_t &opt = w[tmpl::kOptions];
-    SetField(opt, 0, 4, o.from);
-    SetField(opt, 4, 4, o.to);
-    SetField(opt, 8, 2, o.rate);
-    SetField(opt, 10, 6, o.dataBits);
-    SetField(opt, 16, 3, o.check);
-    SetField(opt, 19, 1, o.polarity);
-    SetField(opt, 20, 4, o.tolerance);
-    SetField(opt, 24, 1, o.manchester);
-    SetField(opt, 25, 3, o.version);
-    w[tmpl::kOptionValue] = uint32_t(o.customNs);
+    opt = tmpl::kFromField.Into(opt, o.from);
+    opt = tmpl::kToField.Into(opt, o.to);
+    opt = kRateField.Into(opt, o.rate);
+    opt = kDataBitsField.Into(opt, o.dataBits);
+    opt = kCheckField.Into(opt, o.check);
+    opt = kPolarityField.Into(opt, o.polarity);
+    opt = kToleranceField.Into(opt, o.tolerance);
+    opt = kManchesterField.Into(opt, o.manchester);
+    opt = kVersionField.Into(opt, o.version);
+    w[tmpl::kOptionValue] = kCustomNsField.Into(w[tmpl::kOptionValue], uint32_t(o.customNs));
     uint32_t &reg = w[kRegionWord];
-    SetField(reg, 0, 1, o.split ? 1 : 0);
-    SetField(reg, 1, 1, o.messaging > 1 ? 1 : 0);
-    SetField(reg, 2, 3, uint32_t(std::clamp(o.frameControl, 0, 4)));
-    SetField(reg, 5, 2, uint32_t(std::clamp(o.status, 0, 2)));
-    SetField(reg, 7, 4, uint32_t(std::clamp(o.regionB, 0, 12)));
+    reg = kSplitField.Into(reg, o.split ? 1 : 0);
+    reg = kMessagingField.Into(reg, o.messaging > 1 ? 1 : 0);
+    reg = kFrameControlField.Into(reg, uint32_t(std::clamp(o.frameControl, 0, 4)));
+    reg = kStatusField.Into(reg, uint32_t(std::clamp(o.status, 0, 2)));
+    reg = kRegionBField.Into(reg, uint32_t(std::clamp(o.regionB, 0, 12)));
     for (int k = 0; k < 3; ++k)
-        SetField(w[tmpl::kColorsLow], 4 * k, 4, o.colours[k]);
+        w[tmpl::kColorsLow] = kColourFields[k].Into(w[tmpl::kColorsLow], o.colours[k]);
 }
 
 Regions GetRegions(const Options &o, int32_t l)
@@ -83,7 +83,7 @@ Regions GetRegions(const Options &o, int32_t l)
 void ApplyDefaults(PluginSettingsV2 &s)
 {
     s.iChannelMap[0] = 0;
-    WriteOptions(DefaultOptions(), s.dwSettings);
+    WriteFieldDefaults(&s, kFieldTable);
     s.dwInputCount = 1;
 }
 

@@ -1,11 +1,8 @@
 #pragma once
-// Where the PSI5 plug-in keeps its settings in the template's option words, and its defaults.
-//
-// dwOptions: bits 0-7 the decode range, 8-9 the bit rate, 10-15 the data bits, 16-18 the error
-// check, 19 the polarity, 20-23 the tolerance index, 24 the Manchester sense, 25-27 the version
-// (the dialog's only). dwColorsLow: colour slots 0 Start, 1 Data, 2 CRC/Parity. dwOptionValue:
-// the custom bit period in ns. Word 4 (dwRegionOptions): bit 0 split into regions, 1 two
-// messaging bits, 2-4 frame control bits, 5-6 status bits, 7-10 region B bits.
+// Where the PSI5 plug-in keeps its settings: the fields below, in the decoder template's option
+// word (dwOptions, with the template's From and To), colour word (dwColorsLow), option value
+// (dwOptionValue, the custom bit period in ns) and word 4 (the regions), and bit 0 of the option
+// bits (settings written).
 
 #include "plugins/framework/export/TemplateDecoder.h"
 
@@ -19,6 +16,38 @@ enum Rate : uint32_t { k125 = 0, k189 = 1, kCustom = 2 };
 constexpr int kRegions = 5;
 extern const char *const kRegionShortNames[kRegions];
 extern const char *const kRegionTitles[kRegions];
+
+constexpr TypedField<uint32_t> kRateField{"bit rate", tmpl::kOptions, 8, 2, k125, 0, kCustom};
+// The decoder clamps it to 8..28; the dialog's lists hold 10..28 (and 8 under version 1.3).
+constexpr TypedField<uint32_t> kDataBitsField{"data bits", tmpl::kOptions, 10, 6, 10, 10, 28};
+constexpr TypedField<uint32_t> kCheckField{"error check", tmpl::kOptions, 16, 3, kEvenParity, 0, kNoCheck};
+// 1: Idle High.
+constexpr TypedField<uint32_t> kPolarityField{"polarity", tmpl::kOptions, 19, 1, 0};
+constexpr TypedField<uint32_t> kToleranceField{"tolerance index", tmpl::kOptions, 20, 4, 3, 0, 9};
+// 1: Inverted.
+constexpr TypedField<uint32_t> kManchesterField{"Manchester sense", tmpl::kOptions, 24, 1, 0};
+// The dialog's only.
+constexpr TypedField<uint32_t> kVersionField{"version", tmpl::kOptions, 25, 3, 4, 0, 4};
+// The dialog shows 0 or less as 8000.
+constexpr TypedField<int32_t> kCustomNsField{"custom bit period (ns)", tmpl::kOptionValue, 0, 32, 0, 1, 0x7FFFFFFF};
+constexpr TypedField<bool> kSplitField{"split into regions", kRegionWord, 0, 1, 1};
+// 1: two messaging bits.
+constexpr TypedField<uint32_t> kMessagingField{"messaging bits", kRegionWord, 1, 1, 0};
+constexpr TypedField<int32_t> kFrameControlField{"frame control bits", kRegionWord, 2, 3, 0, 0, 4};
+constexpr TypedField<int32_t> kStatusField{"status bits", kRegionWord, 5, 2, 0, 0, 2};
+constexpr TypedField<int32_t> kRegionBField{"region B bits", kRegionWord, 7, 4, 0, 0, 12};
+// Slots 0 Start, 1 Data, 2 CRC/Parity.
+constexpr SettingsField kColourFields[3] = {{"Start colour", tmpl::kColorsLow, 0, 4, 0},
+                                            {"Data colour", tmpl::kColorsLow, 4, 4, 1},
+                                            {"CRC/Parity colour", tmpl::kColorsLow, 8, 4, 2}};
+constexpr TypedField<bool> kWrittenFlag{"settings written", kDecoderFlagsWord, 0, 1, 0, 0, 1,
+                                        SettingsField::kNotDefaulted | SettingsField::kDialogDerived};
+constexpr SettingsField kFields[] = {
+    tmpl::kFromField, tmpl::kToField,     kRateField,         kDataBitsField,   kCheckField,
+    kPolarityField,   kToleranceField,    kManchesterField,   kVersionField,    kCustomNsField,
+    kSplitField,      kMessagingField,    kFrameControlField, kStatusField,     kRegionBField,
+    kColourFields[0], kColourFields[1],   kColourFields[2],   kWrittenFlag};
+constexpr FieldTable kFieldTable = MakeFieldTable(kFields);
 
 struct Options {
     uint32_t from = 0, to = 0;

@@ -70,12 +70,11 @@ RT_SWIDlg::RT_SWIDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     SetGroupTitles({parameterTitle, colourTitle, rangeTitle});
 
     m_colours->InitItems();
-    const uint32_t word0 = cfg->dwSettings[0];
-    const int channel = int(word0 & 0xFF);
+    const int channel = int(kChannelCopy.get(cfg));
     m_channel->setCurrentIndex(channel < m_channel->count() ? channel : 0);
-    m_range->SetIndexes((word0 >> kRangeStartShift) & 0xF, (word0 >> kRangeEndShift) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
     // Colours only from words this dialog or DefaultSettings wrote.
-    if (word0 < kStoredLow || word0 > kStoredHigh) {
+    if (kStoredMarkField.get(cfg) != 1) {
         OnDefault();
         return;
     }
@@ -89,23 +88,25 @@ void RT_SWIDlg::OnDefault()
 {
     m_channel->setCurrentIndex(0);
     m_range->SetIndexes(0, 0);
-    m_colours->SetIndex(kBreak, 3);
-    m_colours->SetIndex(kRecovery, 5);
-    m_colours->SetIndex(kCommand, 10);
-    m_colours->SetIndex(kData, 9);
+    m_colours->SetIndex(kBreak, int(kColourFields[kBreakColour].Default()));
+    m_colours->SetIndex(kRecovery, int(kColourFields[kRecoveryColour].Default()));
+    m_colours->SetIndex(kCommand, int(kColourFields[kCommandColour].Default()));
+    m_colours->SetIndex(kData, int(kColourFields[kDataColour].Default()));
 }
 
 bool RT_SWIDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     const uint32_t channel = uint32_t(std::max(m_channel->currentIndex(), 0)) & 0xFF;
-    cfg->wDecoderFlags = 0x2001;
+    cfg->wDecoderFlags = uint16_t(kSetByOk.At(1) | kDialogFlag13.At(1));
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = int32_t(channel);
-    cfg->dwSettings[0] = kStoredMark + channel + m_range->FromIndex() * 256 + m_range->ToIndex() * 4096;
-    cfg->dwSettings[1] = uint32_t(m_colours->Index(kBreak) & 0xF) << kBreakColour |
-                         uint32_t(m_colours->Index(kRecovery) & 0xF) << kRecoveryColour |
-                         uint32_t(m_colours->Index(kCommand) & 0xF) << kCommandColour |
-                         uint32_t(m_colours->Index(kData) & 0xF) << kDataColour;
+    // Words 0 to 2 are written whole; the range indexes are added as numbers, as the dialog
+    // always did.
+    cfg->dwSettings[0] = kStoredMark + channel + m_range->FromIndex() * kRangeFrom.At(1) + m_range->ToIndex() * kRangeTo.At(1);
+    cfg->dwSettings[1] = kColourFields[kBreakColour].At(uint32_t(m_colours->Index(kBreak))) |
+                         kColourFields[kRecoveryColour].At(uint32_t(m_colours->Index(kRecovery))) |
+                         kColourFields[kCommandColour].At(uint32_t(m_colours->Index(kCommand))) |
+                         kColourFields[kDataColour].At(uint32_t(m_colours->Index(kData)));
     cfg->dwSettings[2] = kWord2;
     return true;
 }

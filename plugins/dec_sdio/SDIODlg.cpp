@@ -65,22 +65,22 @@ void SDIODlg::UpgradeSettings(_PLUGINCFG *cfg)
     const uint16_t old = cfg->wDecoderFlags;
     if (old & mode::kLayout)
         return;
-    uint16_t m = uint16_t(old & 1);
-    m = uint16_t(m | ((old & 0x04) ? mode::kWidth1 : mode::kWidth4));
-    if (old & 0x10)
+    uint16_t m = uint16_t(kMadeFlag.At(kMadeFlag.get(cfg)));
+    m = uint16_t(m | (kOlderWidth1.get(cfg) ? mode::kWidth1 : mode::kWidth4));
+    if (kOlderCommand.get(cfg))
         m = uint16_t(m | mode::kCommand);
-    else if (old & 0x60)
+    else if (kOlderData.get(cfg))
         m = uint16_t(m | mode::kData);
     cfg->wDecoderFlags = uint16_t(m | mode::kLayout);
     uint32_t &o = Word(cfg, kOptionWord);
-    if (o & 0x00000F00u)
-        o |= 1u << 8;
-    if (o & 0x000F0000u)
-        o |= 1u << 10;
-    if (o & 0x00100000u)
-        o |= 1u << 11;
-    if (o & 0x0000F000u)
-        o |= 1u << 9;
+    if (kOlderDdr.From(o))
+        o |= opt::kDdr;
+    if (kOlderBit10.From(o))
+        o |= opt::kOptionBit10Mask;
+    if (kOlderNoClock.From(o))
+        o |= opt::kNoClock;
+    if (kOlderAdvReport.From(o))
+        o |= opt::kAdvReport;
 }
 
 namespace {
@@ -244,8 +244,7 @@ SDIODlg::SDIODlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     m_channels->SetValue(kCmd, noClock ? cfg->iChannelMap[0] : cfg->iChannelMap[1]);
     for (int i = kDat0; i <= kDat3; ++i)
         m_channels->SetValue(i, cfg->iChannelMap[i]);
-    const int width = cfg->wDecoderFlags & 0x6;
-    (width == mode::kWidth1 ? m_w1 : m_w4)->setChecked(true);
+    (kBusWidthField.get(cfg) == kBusWidthField.From(mode::kWidth1) ? m_w1 : m_w4)->setChecked(true);
     onCommand();
     m_threePin->setEnabled(false);
     m_sdLayout = false;
@@ -286,7 +285,7 @@ SDIODlg::SDIODlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     default: break;
     }
     // 5. Range and colours.
-    m_range->SetIndexes(r & 0xF, (r >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.From(r), kRangeTo.From(r));
     for (int c = 0; c < 8; ++c)
         m_colours->SetIndex(c, ColourIndex(cfg, Colour(c)));
     // 6. Settings of older versions: the later colours, and the automatic phase.
@@ -296,7 +295,7 @@ SDIODlg::SDIODlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
             m_colours->SetIndex(c, kLegacyColourIndexes[c]);
     m_autoPhase->setChecked(version <= 2 || (r & range::kAutoPhase));
     // 7. The sample point.
-    m_samplePoint->setValue(int((r >> range::kManualPointShift) & 0xF));
+    m_samplePoint->setValue(int(kManualPointField.From(r)));
 }
 
 void SDIODlg::sdLabels()
@@ -514,8 +513,9 @@ bool SDIODlg::StoreSettings(_PLUGINCFG *cfg)
             cfg->iChannelMap[i] = m_channels->Value(i);
     }
     cfg->iChannelMap[kClockWordSlot] = m_channels->Value(kClk);
-    uint32_t r = (uint32_t(m_range->From()->currentIndex()) & 0xF) | (uint32_t(m_range->To()->currentIndex()) & 0xF) << 4;
-    r |= uint32_t(m_samplePoint->value() & 0xF) << range::kManualPointShift;
+    uint32_t r = kRangeFrom.At(uint32_t(m_range->From()->currentIndex())) |
+                 kRangeTo.At(uint32_t(m_range->To()->currentIndex()));
+    r |= kManualPointField.At(uint32_t(m_samplePoint->value()));
     if (threePin)
         r |= range::kThreePin;
     if (m_crc7->isChecked())
@@ -527,7 +527,7 @@ bool SDIODlg::StoreSettings(_PLUGINCFG *cfg)
         cfg->dwInputCount = 3;
     uint32_t colours = 0;
     for (int c = 0; c < 8; ++c)
-        colours |= uint32_t(m_colours->Index(c) & 0xF) << (4 * c);
+        colours |= kColourFields[c].At(uint32_t(m_colours->Index(c)));
     Word(cfg, kColourWord) = colours;
     Word(cfg, kOptionWord) = o | opt::kVersion4;
     cfg->wDecoderFlags = uint16_t(md | mode::kMade);

@@ -4,15 +4,14 @@ namespace sdio {
 
 int ColourIndex(const _PLUGINCFG *cfg, Colour c)
 {
-    return int((Word(cfg, kColourWord) >> (4 * int(c))) & 0xF);
+    return c >= 0 && c < 8 ? int(kColourFields[c].Get(cfg)) : 0;
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
-    cfg->wDecoderFlags = mode::kMade;
-    Word(cfg, kColourWord) = kDefaultColours;
-    Word(cfg, kOptionWord) = kDefaultOptions;
-    Word(cfg, kRangeWord) = kDefaultRange;
+    cfg->wDecoderFlags = 0;
+    Word(cfg, kColourWord) = Word(cfg, kOptionWord) = Word(cfg, kRangeWord) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->dwInputCount = 2;
     for (int i = 0; i < kInputs; ++i)
         cfg->iChannelMap[i] = i;
@@ -23,7 +22,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenLess;
-    return ResolveDecodeRange(cfg, Word(cfg, kRangeWord), 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)

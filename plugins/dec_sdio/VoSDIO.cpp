@@ -104,14 +104,14 @@ bool VoSDIO::RunDecode(_PLUGINCFG *cfg)
         cfg->wDecoderFlags = kMissingSettingsMode;
         Word(cfg, kColourWord) = kDefaultColours;
         Word(cfg, kOptionWord) = kDefaultOptions;
-        Word(cfg, kRangeWord) = 0x20000u;
+        Word(cfg, kRangeWord) = kRangeBit17.At(1);
         done = decodeCommandBus(cfg, r.start, r.end);
         break;
     }
     // Settings older than the dialog's version 4 take the automatic phase and the later colours.
     const uint32_t version = Version(cfg);
     if (version == 1)
-        Word(cfg, kRangeWord) = (Word(cfg, kRangeWord) & 0x3FFFFFFFu) | 0x40000000u;
+        Word(cfg, kRangeWord) = kRangeBit31.Into(kAutoPhaseField.Into(Word(cfg, kRangeWord), 1), 0);
     if (version <= 3)
         Word(cfg, kColourWord) = kLegacyColours;
     return done;
@@ -414,7 +414,7 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
     const uint32_t rangeWord = Word(cfg, kRangeWord);
     const bool threePin = rangeWord & range::kThreePin;
     const bool automatic = rangeWord & range::kAutoPhase;
-    const int manualPoint = int((rangeWord >> range::kManualPointShift) & 0xF);
+    const int manualPoint = int(kManualPointField.From(rangeWord));
     const bool storeBlocks = AnalysisMode(cfg) == mode::kData;
     int width = (md & mode::kWidth1) ? 1 : 4;
     // A DDR bus reads four lines on both clock edges until a command sets the width again.

@@ -19,10 +19,6 @@
 using namespace Sdq;
 
 namespace {
-constexpr int kDefaultColourIndexes[6] = {2, 5, 0, 1, 11, 14};
-}
-
-namespace {
 
 // The dialog's texts in Traditional and Simplified Chinese.
 const DialogText kSdqTexts[] = {
@@ -85,12 +81,11 @@ SDQDlg::SDQDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
 
     cfg->dwInputCount = 1;
     m_colours->InitItems();
-    if (cfg->wDecoderFlags & 1) {
-        const uint32_t word0 = cfg->dwSettings[0];
+    if (kSetByOk.get(cfg)) {
         const int channel = cfg->iChannelMap[0];
         m_channel->setCurrentIndex(channel >= 0 && channel < m_channel->count() ? channel : 0);
-        m_range->SetIndexesOrFirst((word0 >> kStartShift) & 0xF, (word0 >> kEndShift) & 0xF);
-        m_display->setCurrentIndex((word0 & kBitDisplay) ? 1 : 0);
+        m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+        m_display->setCurrentIndex(kBitDisplayField.get(cfg) ? 1 : 0);
         const uint32_t model = Sdq::Model(cfg);
         m_model->setCurrentIndex(model < 3 ? int(model) : 0);
         OnModel();
@@ -103,7 +98,7 @@ SDQDlg::SDQDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, par
 void SDQDlg::defaultColours()
 {
     for (int p = 0; p < 6; ++p)
-        m_colours->SetIndex(p, kDefaultColourIndexes[p]);
+        m_colours->SetIndex(p, int(kColourFields[p].Default()));
 }
 
 void SDQDlg::showModelRows()
@@ -146,13 +141,11 @@ bool SDQDlg::StoreSettings(_PLUGINCFG *cfg)
     cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = std::max(m_channel->currentIndex(), 0);
-    cfg->dwSettings[0] = m_range->FromIndex() << kStartShift | m_range->ToIndex() << kEndShift |
-                         uint32_t(std::max(m_display->currentIndex(), 0)) << 26 |
-                         uint32_t(std::max(m_model->currentIndex(), 0)) << kModelShift;
-    uint32_t colours = 0;
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                         kBitDisplayField.At(uint32_t(std::max(m_display->currentIndex(), 0))) |
+                         kModelField.At(uint32_t(std::max(m_model->currentIndex(), 0)));
     for (int p = 0; p < 6; ++p)
-        colours |= uint32_t(m_colours->Index(p) & 0xF) << (4 * p);
-    cfg->dwSettings[2] = colours;
-    cfg->wDecoderFlags = 1;
+        kColourFields[p].Set(cfg, uint32_t(m_colours->Index(p)));
+    kSetByOk.set(cfg, true);
     return true;
 }

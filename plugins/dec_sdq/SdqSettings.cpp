@@ -14,16 +14,14 @@ void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 1;
     cfg->iChannelMap[0] = 0;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = 0;
-    cfg->dwSettings[2] = kDefaultColours;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
 SampleRange Range(const _PLUGINCFG *cfg)
 {
-    const uint32_t word0 = cfg->dwSettings[0];
-    const uint32_t n = (word0 >> kStartShift) & 0xF, m = (word0 >> kEndShift) & 0xF;
+    const uint32_t n = kRangeFrom.get(cfg), m = kRangeTo.get(cfg);
     int64_t start = n == 0 ? 0 : CaptureMark(cfg, n);
     int64_t end = CaptureMark(cfg, m);
     if (start >= end)

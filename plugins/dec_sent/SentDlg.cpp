@@ -116,7 +116,7 @@ cJxSENTDlg::cJxSENTDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     connect(m_version, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this] { versionRule(); });
 
     m_colours->InitItems();
-    if (!(cfg->wDecoderFlags & 1))
+    if (!sent::kWrittenFlag.get(cfg))
         OnDefault();
     else
         showSettings(ReadSettings(cfg->dwSettings), cfg->iChannelMap[0]);
@@ -168,7 +168,7 @@ bool cJxSENTDlg::StoreSettings(_PLUGINCFG *cfg)
     s.to = m_range->ToIndex();
     for (int k = 0; k < kColourSlots; ++k)
         s.colours[k] = uint32_t(m_colours->Index(k));
-    cfg->wDecoderFlags = 1;
+    cfg->wDecoderFlags = uint16_t(sent::kWrittenFlag.At(1));
     s.tick = uint32_t(m_tick->currentIndex());
     s.tolerance = uint32_t(m_tolerance->currentIndex());
     s.nibblesMinusOne = uint32_t(m_nibbles->currentIndex());

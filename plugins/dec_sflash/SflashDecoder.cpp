@@ -31,7 +31,7 @@ void SflashDecoder::setUpEngine(const _PLUGINCFG *cfg, bool sclk)
     m_engine.SetUnknownAsRead(o & opt::kUnknownAsRead);
     m_engine.SetContinuousReadAlways(w0 & w0::kAlwaysPem);
     m_engine.SetDummyOverride(o & opt::kDummy, DummySelection(cfg));
-    m_engine.SetWrap(o & opt::kWrap, (o >> opt::kWrapIndexShift) & 3);
+    m_engine.SetWrap(o & opt::kWrap, kWrapIndexField.From(o));
     m_engine.SetQuadEnable(o & opt::kQeSet, o & opt::kQePresent);
     const bool words = w0 & w0::kWritten;
     const uint32_t w1 = words ? cfg->dwSettings[1] : 0;

@@ -4,29 +4,28 @@
 
 namespace sflash {
 
+static_assert(kPartIdField.Default() == kDefaultPartId);
+
 int DummySelection(const _PLUGINCFG *cfg)
 {
-    const uint32_t w = cfg->dwSettings[0];
-    return int((Options(cfg) >> opt::kDummyShift) & 3) | ((w & w0::kDummyBit2) ? 4 : 0) | ((w & w0::kDummyBit3) ? 8 : 0);
+    return int(kDummyLowField.get(cfg)) | (kDummyBit2Field.get(cfg) ? 4 : 0) | (kDummyBit3Field.get(cfg) ? 8 : 0);
 }
 
 void SetDummySelection(_PLUGINCFG *cfg, int selection)
 {
-    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & ~(3u << opt::kDummyShift)) | ((selection & 3) << opt::kDummyShift));
-    uint32_t &w = cfg->dwSettings[0];
-    w = (w & ~(w0::kDummyBit2 | w0::kDummyBit3)) | ((selection & 4) ? w0::kDummyBit2 : 0) |
-        ((selection & 8) ? w0::kDummyBit3 : 0);
+    kDummyLowField.set(cfg, uint32_t(selection));
+    kDummyBit2Field.set(cfg, (selection & 4) != 0);
+    kDummyBit3Field.set(cfg, (selection & 8) != 0);
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 4; // CS#, SCLK, SI and SO
-    cfg->wDecoderFlags = opt::kMade;
     for (int s = 0; s < kChannelSlots; ++s)
         cfg->iChannelMap[s] = s;
-    cfg->dwSettings[2] = kDefaultPartId;
-    cfg->dwSettings[0] = w0::kWritten;
-    cfg->dwSettings[1] = 0;
+    cfg->wDecoderFlags = 0;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -34,7 +33,7 @@ SampleRange Range(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.start0 = DecodeRangeRule::Start0::kSample1;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *)

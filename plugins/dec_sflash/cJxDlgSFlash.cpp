@@ -239,9 +239,9 @@ cJxDlgSFlash::cJxDlgSFlash(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     m_boxes[kReducedReport]->setChecked(o & opt::kReducedReport);
     m_boxes[kAlwaysPem]->setChecked(w0 & w0::kAlwaysPem);
     m_boxes[kWrap]->setChecked(o & opt::kWrap);
-    m_wrapList->setCurrentIndex((o >> opt::kWrapIndexShift) & 3);
+    m_wrapList->setCurrentIndex(int(kWrapIndexField.From(o)));
     (o & opt::kUnknownAsRead ? m_decodeSo : m_decodeSi)->setChecked(true);
-    m_range->SetIndexes(w0 & 0xF, (w0 >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.From(w0), kRangeTo.From(w0));
 
     const uint32_t id = cfg->dwSettings[2];
     if (o & opt::kMade) {
@@ -249,7 +249,7 @@ cJxDlgSFlash::cJxDlgSFlash(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
         OnDevice();
         m_dummyList->setCurrentIndex(std::min(DummySelection(cfg), m_dummyList->count() - 1));
         const PartRecord *part = FindPart(id);
-        const uint32_t clq = (w0 >> w0::kTclqvShift) & 0xF, shs = (w0 >> w0::kTshslShift) & 0xFF;
+        const uint32_t clq = kTclqvField.From(w0), shs = kTshslField.From(w0);
         m_tclqv->setValue(clq ? int(clq) - 1 : part ? int(part->tclqv / 125) - 1 : 0);
         m_tshsl->setValue(shs ? int(shs) - 1 : part ? int(part->tshsl / 500) - 1 : 0);
     } else {
@@ -444,7 +444,7 @@ void cJxDlgSFlash::OnLatencySettings()
     if (modalDialogs().execDialog(latency) != QDialog::Accepted)
         return;
     m_word3 = latency.Word3();
-    m_dummyList->setCurrentIndex(int((m_word3 >> 1) & 3));
+    m_dummyList->setCurrentIndex(int(kLatencyField.From(m_word3)));
 }
 
 void cJxDlgSFlash::OnDefault()
@@ -483,25 +483,25 @@ bool cJxDlgSFlash::StoreSettings(_PLUGINCFG *cfg)
     const uint32_t flags = PartFlags();
     if (flags & 0x2000) {
         // The latency code is the dummy selection of such parts.
-        o = uint16_t((o & ~(3u << opt::kDummyShift)) | (((m_word3 >> 1) & 3) << opt::kDummyShift));
+        o = uint16_t(kDummyLowField.Into(o, kLatencyField.From(m_word3)));
         w0 &= ~(w0::kDummyBit2 | w0::kDummyBit3);
         bit(opt::kDummy, true);
         cfg->dwSettings[3] = m_word3;
     } else if (m_boxes[kDummy]->isChecked()) {
         bit(opt::kDummy, true);
         const int sel = std::max(m_dummyList->currentIndex(), 0);
-        o = uint16_t((o & ~(3u << opt::kDummyShift)) | ((sel & 3) << opt::kDummyShift));
+        o = uint16_t(kDummyLowField.Into(o, uint32_t(sel)));
         w0 = (w0 & ~(w0::kDummyBit2 | w0::kDummyBit3)) | ((sel & 4) ? w0::kDummyBit2 : 0) |
              ((sel & 8) ? w0::kDummyBit3 : 0);
     } else {
-        o = uint16_t(o & ~(opt::kDummy | (3u << opt::kDummyShift)));
+        o = uint16_t(kDummyLowField.Into(o & ~opt::kDummy, 0));
     }
     w0 = on(kAlwaysPem) ? w0 | w0::kAlwaysPem : w0 & ~w0::kAlwaysPem;
     auto w1bit = [&](uint32_t mask, bool set) { w1 = set ? w1 | mask : w1 & ~mask; };
     w1bit(w1::kDtrStart, m_boxes[kDtrStart]->isChecked());
     w1bit(w1::kDualStart, on(kDualStart));
     bit(opt::kWrap, on(kWrap));
-    o = uint16_t((o & ~(3u << opt::kWrapIndexShift)) | ((std::max(m_wrapList->currentIndex(), 0) & 3) << opt::kWrapIndexShift));
+    o = uint16_t(kWrapIndexField.Into(o, uint32_t(std::max(m_wrapList->currentIndex(), 0))));
     bit(opt::kQePresent, m_boxes[kQe]->isEnabled());
     bit(opt::kQeSet, on(kQe));
     bit(opt::kReducedReport, m_boxes[kReducedReport]->isChecked());
@@ -527,9 +527,9 @@ bool cJxDlgSFlash::StoreSettings(_PLUGINCFG *cfg)
     }
     w0 |= w0::kWritten;
     cfg->dwSettings[2] = m_device->currentData().toUInt();
-    w0 = (w0 & ~(0xFu << w0::kTclqvShift) & ~(0xFFu << w0::kTshslShift) & ~0xFFu) |
-         uint32_t(m_tclqv->value() + 1) << w0::kTclqvShift | uint32_t(m_tshsl->value() + 1) << w0::kTshslShift |
-         (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
+    w0 = kTclqvField.Into(w0, uint32_t(m_tclqv->value() + 1));
+    w0 = kTshslField.Into(w0, uint32_t(m_tshsl->value() + 1));
+    w0 = kRangeTo.Into(kRangeFrom.Into(w0, m_range->FromIndex()), m_range->ToIndex());
     cfg->dwSettings[0] = w0;
     cfg->dwSettings[1] = w1;
     cfg->wDecoderFlags = uint16_t(o | opt::kMade);

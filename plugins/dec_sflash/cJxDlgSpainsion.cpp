@@ -1,6 +1,7 @@
 #include "plugins/dec_sflash/cJxDlgSpainsion.h"
 
 #include "plugins/dec_sflash/SflashDialogLanguage.h"
+#include "plugins/dec_sflash/SflashSettings.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -34,13 +35,13 @@ cJxDlgSpainsion::cJxDlgSpainsion(uint32_t word3, QWidget *parent) : QDialog(pare
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     // The two modes are one radio group: one click unchecks the other.
-    (word3 & 1 ? m_ehp : m_hp)->setChecked(true);
-    m_codes->setCurrentIndex(int((word3 >> 1) & 3));
+    (sflash::kEhpField.From(word3) ? m_ehp : m_hp)->setChecked(true);
+    m_codes->setCurrentIndex(int(sflash::kLatencyField.From(word3)));
     sflash::ApplyDialogLanguage(this);
 }
 
 void cJxDlgSpainsion::accept()
 {
-    m_word3 = (m_word3 & ~uint32_t(7)) | (m_ehp->isChecked() ? 1u : 0u) | uint32_t(m_codes->currentIndex() & 3) << 1;
+    m_word3 = sflash::kLatencyField.Into(sflash::kEhpField.Into(m_word3, m_ehp->isChecked()), uint32_t(m_codes->currentIndex()));
     QDialog::accept();
 }

@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kErrorColour = 14, kIdleColour = 15;
 
-int colour(uint32_t word, int shift) { return int((word >> shift) & 0xF); }
+int colour(const SettingsField &field, uint32_t word) { return int(field.From(word)); }
 
 std::string value(const _PLUGINCFG *cfg, uint32_t code)
 {
@@ -69,43 +69,43 @@ int32_t LabelOf(_PLUGINCFG *cfg, uint32_t code, char *text, int32_t size)
     if (code == 0)
         return plain(kIdleColour, "Unknown");
     if (code & 0x80000000u)
-        return plain(colour(w2, 0), "P");
+        return plain(colour(kColours2[0], w2), "P");
     if (code == 0x200) {
         plain(kIdleColour, "Idle");
         return 0;
     }
     if (code & 0x01000000u)
-        return labelled(colour(w1, 0), colour(w1, 16) ? "Byte Number: " : "Cmd: ");
+        return labelled(colour(kColours1[0], w1), colour(kShowSpdField, w1) ? "Byte Number: " : "Cmd: ");
     if (code & 0x02000000u) {
-        const char *prefix = (cfg->dwSettings[0] & kEightBitAddressing) ? ((code & 1) ? "Rd(8b): " : "Wr(8b): ") : "Addr(7b): ";
-        return labelled(colour(w1, 4), prefix);
+        const char *prefix = kEightBitField.get(cfg) ? ((code & 1) ? "Rd(8b): " : "Wr(8b): ") : "Addr(7b): ";
+        return labelled(colour(kColours1[1], w1), prefix);
     }
     if (code & 0x10000000u)
-        return plain(colour(w1, 8), "Wr");
+        return plain(colour(kColours1[2], w1), "Wr");
     if (code & 0x20000000u)
-        return plain(colour(w1, 8), "Rd");
+        return plain(colour(kColours1[2], w1), "Rd");
     if (code & 0x40000000u)
-        return plain(colour(w2, 0), "S");
+        return plain(colour(kColours2[0], w2), "S");
     if (code & 0x80000u)
-        return plain(colour(w2, 0), "Sr");
+        return plain(colour(kColours2[0], w2), "Sr");
     if (code & 0x1000u)
-        return plain(colour(w2, 4), "A");
+        return plain(colour(kColours2[1], w2), "A");
     if (code & 0x2000u)
-        return plain(colour(w2, 4), "N");
+        return plain(colour(kColours2[1], w2), "N");
     if (code & 0x04000000u) {
         const bool bad = (code & 0x100u) != 0;
-        return labelled(bad ? kErrorColour : colour(w2, 8), bad ? "Invalid PEC: " : "PEC: ");
+        return labelled(bad ? kErrorColour : colour(kColours2[2], w2), bad ? "Invalid PEC: " : "PEC: ");
     }
     if (code & 0x10000u)
-        return labelled(colour(w2, 8), (code & 0x4000u) ? "Byte_L: " : "Byte_H: ");
+        return labelled(colour(kColours2[2], w2), (code & 0x4000u) ? "Byte_L: " : "Byte_H: ");
     if (code & 0x00800000u) {
         const bool bad = (code & 0x200u) != 0;
-        return labelled(bad ? kErrorColour : colour(w2, 8), bad ? "Invalid Byte Count = " : "Byte Count = ");
+        return labelled(bad ? kErrorColour : colour(kColours2[2], w2), bad ? "Invalid Byte Count = " : "Byte Count = ");
     }
     if (code & 0x200u)
-        return plain(colour(w2, 8), "");
+        return plain(colour(kColours2[2], w2), "");
     if (code & 0x20000u)
-        return labelled(colour(w2, 12), "Data: ");
+        return labelled(colour(kColours2[3], w2), "Data: ");
     return PutLabel(text, size, "");
 }
 

@@ -8,9 +8,8 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->wDecoderFlags = 0;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultColours1;
-    cfg->dwSettings[2] = kDefaultColours2;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -128,7 +128,7 @@ bool VoSPINAND::Analyse(_PLUGINCFG *cfg)
     ResetStores();
     const DecodeRangeRule rule{DecodeRangeRule::Start0::kSample1, DecodeRangeRule::End0::kCaptureEnd,
                                DecodeRangeRule::Swap::kWhenLess};
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[1], 0, 4, rule);
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
     for (int s = 0; s < 6; ++s)
         m_channels[s] = cfg->iChannelMap[s];
 

@@ -128,34 +128,33 @@ cJxSPI_NANDDLG::cJxSPI_NANDDLG(_PLUGINCFG *cfg, QWidget *parent) : PluginSetting
     // Opening: the block's settings, or the Default button's for a block no dialog wrote.
     m_colours->InitItems();
     m_channels->Load(cfg);
-    const uint32_t w0 = cfg->dwSettings[0], w1 = cfg->dwSettings[1], w2 = cfg->dwSettings[2];
     for (int k = 0; k < 5; ++k)
-        m_colours->SetIndex(k, int(w2 >> (4 * k) & 0xF));
-    m_range->SetIndexesOrFirst(w1 & 0xF, w1 >> 4 & 0xF);
-    m_tclqv->setValue(int(w1 >> 24 & 0xFF));
-    m_tcsh->setValue(int(w1 >> 16 & 0xFF));
+        m_colours->SetIndex(k, SpiNand::ColourIndex(cfg, SpiNand::Colour(k)));
+    m_range->SetIndexesOrFirst(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    m_tclqv->setValue(int(SpiNand::Tclqv(cfg)));
+    m_tcsh->setValue(int(SpiNand::Tcsh(cfg)));
     {
         const QSignalBlocker block(m_vendors);
-        m_vendors->setCurrentIndex(std::min<int>(int(w0 & 0xF), kNandVendorCount - 1));
+        m_vendors->setCurrentIndex(std::min<int>(int(SpiNand::Vendor(cfg)), kNandVendorCount - 1));
     }
-    m_mode->setCurrentIndex(int(w0 >> 15 & 1));
-    m_hold->setChecked(w0 >> 16 & 1);
-    m_physical->setChecked(w0 >> 17 & 1);
-    m_repeats->setChecked(w0 >> 18 & 1);
-    const bool written = cfg->wDecoderFlags & kWritten;
+    m_mode->setCurrentIndex(int(SpiNand::StartupMode(cfg)));
+    m_hold->setChecked(SpiNand::ReferHold(cfg));
+    m_physical->setChecked(SpiNand::ShowPhysical(cfg));
+    m_repeats->setChecked(SpiNand::ShowAllRepeats(cfg));
+    const bool written = kWrittenFlag.get(cfg);
     if (!written)
         OnDefault();
     fillParts(m_vendors->currentIndex());
     {
         const QSignalBlocker block(m_parts);
-        const int part = int(w0 >> 4 & 0x7F);
+        const int part = int(SpiNand::PartIndex(cfg));
         m_parts->setCurrentRow(part < m_parts->count() ? part : 0);
     }
     onPart();
     if (written) {
-        m_tclqv->setValue(int(w1 >> 24 & 0xFF));
-        m_tcsh->setValue(int(w1 >> 16 & 0xFF));
-        m_latch->setChecked(cfg->wDecoderFlags & kLatchRising);
+        m_tclqv->setValue(int(SpiNand::Tclqv(cfg)));
+        m_tcsh->setValue(int(SpiNand::Tcsh(cfg)));
+        m_latch->setChecked(kLatchRisingFlag.get(cfg));
     }
     onLatch();
     updateTimes();
@@ -236,16 +235,15 @@ bool cJxSPI_NANDDLG::StoreSettings(_PLUGINCFG *cfg)
     cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
     for (int s = 0; s < 6; ++s)
         cfg->iChannelMap[s] = m_channels->Value(s);
-    uint32_t w2 = 0;
+    // Words 0 to 2 and the option word are written whole.
     for (int k = 0; k < 5; ++k)
-        w2 |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
-    cfg->dwSettings[2] = w2;
-    cfg->dwSettings[1] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 |
-                         uint32_t(m_tcsh->value() & 0xFF) << 16 | uint32_t(m_tclqv->value() & 0xFF) << 24;
-    cfg->dwSettings[0] = uint32_t(std::max(m_vendors->currentIndex(), 0) & 0xF) |
-                         uint32_t(std::max(m_parts->currentRow(), 0) & 0x7F) << 4 |
-                         uint32_t(m_mode->currentIndex() == 1) << 15 | uint32_t(m_hold->isChecked()) << 16 |
-                         uint32_t(m_physical->isChecked()) << 17 | uint32_t(m_repeats->isChecked()) << 18;
-    cfg->wDecoderFlags = uint16_t(kWritten | (m_latch->isChecked() ? kLatchRising : 0));
+        kColourFields[k].Set(cfg, uint32_t(m_colours->Index(k)));
+    cfg->dwSettings[1] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) |
+                         kTcshField.At(uint32_t(m_tcsh->value())) | kTclqvField.At(uint32_t(m_tclqv->value()));
+    cfg->dwSettings[0] = kVendorField.At(uint32_t(std::max(m_vendors->currentIndex(), 0))) |
+                         kPartField.At(uint32_t(std::max(m_parts->currentRow(), 0))) |
+                         kStartupModeField.At(m_mode->currentIndex() == 1) | kReferHoldField.At(m_hold->isChecked()) |
+                         kShowPhysicalField.At(m_physical->isChecked()) | kShowAllRepeatsField.At(m_repeats->isChecked());
+    cfg->wDecoderFlags = uint16_t(kWrittenFlag.At(1) | kLatchRisingFlag.At(m_latch->isChecked()));
     return true;
 }

@@ -19,10 +19,6 @@
 using namespace St7669;
 
 namespace {
-const int kDialogColours[4] = {4, 6, 3, 5}; // D/C, Command, Data, Read
-}
-
-namespace {
 
 // The dialog's texts in Traditional and Simplified Chinese.
 const DialogText kSt7669Texts[] = {
@@ -90,7 +86,7 @@ CST7669Dlg::CST7669Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_colours->InitItems();
     m_channels->SetValue(kLcdSi, 0);
     m_channels->SetValue(kA0, 0);
-    if (!(cfg->wDecoderFlags & kByDialog)) {
+    if (!kByDialogFlag.get(cfg)) {
         OnDefault();
         return;
     }
@@ -101,9 +97,8 @@ CST7669Dlg::CST7669Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
         m_channels->SetValue(kLcdSi, cfg->iChannelMap[LcdSiSlot(type)]);
     if (A0Slot(type) >= 0)
         m_channels->SetValue(kA0, cfg->iChannelMap[A0Slot(type)]);
-    const uint32_t word = cfg->dwSettings[0];
-    m_range->SetIndexes(int(word & 0xF), int((word >> 4) & 0xF));
-    m_type->setCurrentIndex(int((word >> 8) & 0xF) <= 3 ? int((word >> 8) & 0xF) : 2);
+    m_range->SetIndexes(int(kRangeFrom.get(cfg)), int(kRangeTo.get(cfg)));
+    m_type->setCurrentIndex(TypeOf(cfg));
     onType();
     for (int k = 0; k < 4; ++k)
         m_colours->SetIndex(k, ColourOf(cfg, Colour(k)));
@@ -126,19 +121,19 @@ void CST7669Dlg::OnDefault()
     m_type->setCurrentIndex(0);
     onType();
     for (int k = 0; k < 4; ++k)
-        m_colours->SetIndex(k, kDialogColours[k]);
+        m_colours->SetIndex(k, int(kColourFields[k].Default()));
 }
 
 bool CST7669Dlg::StoreSettings(_PLUGINCFG *cfg)
 {
     const int type = m_type->currentIndex();
+    // The option word and words 0 and 1 are written whole.
     cfg->wDecoderFlags = kByDialog;
-    cfg->dwSettings[0] = uint32_t(m_range->FromIndex() & 0xF) | uint32_t(m_range->ToIndex() & 0xF) << 4 |
-                         uint32_t(type & 0xF) << 8;
-    uint32_t colours = 0;
+    cfg->dwSettings[0] = kRangeFrom.At(uint32_t(m_range->FromIndex())) | kRangeTo.At(uint32_t(m_range->ToIndex())) |
+                         kTypeField.At(uint32_t(type));
+    cfg->dwSettings[1] = 0;
     for (int k = 0; k < 4; ++k)
-        colours |= uint32_t(m_colours->Index(k) & 0xF) << (4 * k);
-    cfg->dwSettings[1] = colours;
+        kColourFields[k].Set(cfg, uint32_t(m_colours->Index(k)));
     for (int row : {kCs, kScl, kMpuSi})
         cfg->iChannelMap[row] = m_channels->Value(row);
     switch (type) {

@@ -42,8 +42,7 @@ bool CVoST7669::Run(_PLUGINCFG *cfg)
     m_cursor = new SampleCursor;
     ResetStores();
 
-    const uint32_t word = cfg->dwSettings[0];
-    const uint32_t from = word & 0xF, to = (word >> 4) & 0xF;
+    const uint32_t from = kRangeFrom.get(cfg), to = kRangeTo.get(cfg);
     m_firstSample = from == 0 ? 0 : CaptureMark(cfg, from);
     m_lastSample = to == 0 ? std::max<int64_t>(CaptureMark(cfg, 0) - 1, 0) : CaptureMark(cfg, to);
     if (m_lastSample < m_firstSample)

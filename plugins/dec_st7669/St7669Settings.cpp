@@ -8,8 +8,8 @@ void WriteDefaults(_PLUGINCFG *cfg)
     cfg->dwInputCount = 3;
     for (int k = 0; k < 4; ++k)
         cfg->iChannelMap[k] = k;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = kDefaultColours;
+    cfg->dwSettings[0] = cfg->dwSettings[1] = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

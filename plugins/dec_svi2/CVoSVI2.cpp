@@ -25,8 +25,8 @@ void CVoSVI2::BindHostStreams(const HostStreams *streams)
 bool CVoSVI2::RunDecode(_PLUGINCFG *cfg)
 {
     // Colour words of the older layout keep VDDNB's colour fixed at 8.
-    if ((cfg->wDecoderFlags & kCurrentLayout) == 0)
-        cfg->dwSettings[2] = (cfg->dwSettings[2] & ~0xF0000u) | 0x80000u;
+    if (!kCurrentLayoutFlag.get(cfg))
+        kColourFields[kVddnbRow].Set(cfg, kOlderVddnbColour);
     return Decode(cfg) == 1;
 }
 
@@ -57,12 +57,12 @@ int32_t CVoSVI2::Decode(_PLUGINCFG *cfg)
     m_reportPositions.Reset();
     m_lastDisplay = m_lastReport = 0;
     // The markers are read inside the capture: a host may leave any value in them.
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, DecodeRangeRule());
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, DecodeRangeRule());
     m_first = range.start;
     m_last = range.end;
     for (int i = 0; i < 3; ++i)
         m_channels[i] = cfg->iChannelMap[i];
-    m_showSvt = (cfg->wDecoderFlags & kShowSvt) != 0;
+    m_showSvt = kShowSvtFlag.get(cfg);
     SampleCursor cursor;
     cursor.Init(cfg, m_first, m_last);
     cursor.ClearChannels();

@@ -4,10 +4,9 @@
 // on SVC and SVD. Records reach two pairs of stores: the report stream (both lines in time
 // order) and the display stream (the line chosen for the waveform labels).
 //
-// Settings in _PLUGINCFG: 408/412/416 channels of SVC, SVD, SVT; word 0 (1688) bits 0-3 From,
-// 4-7 To, bit 8 SVI1.x; words 1 and 2 the colour nibbles (two layouts, flag 0x1000 the current
-// one); flags (404) 0x4000 display SVT, 0x8000 written by the dialog, 0x1000 current layout.
+// Its settings: Svi2Settings.h.
 
+#include "plugins/dec_svi2/Svi2Settings.h"
 #include "plugins/framework/export/PluginDecoder.h"
 
 #include <cstdint>
@@ -35,12 +34,6 @@ enum : uint32_t {
     k1Vdd0 = 0x08000000u, k1Vddnb = 0x04000000u, k1PsiL = 0x02000000u, k1WrRd = 0x01000000u, k1Ack = 0x00800000u,
     k1Nack = 0x00400000u, k1Start = 0x00200000u, k1Stop = 0x00100000u, k1Unknown = 0x00080000u,
 };
-constexpr uint32_t kShowSvt = 0x4000, kDialogWritten = 0x8000, kCurrentLayout = 0x1000;
-
-// The colour rows of the dialog, the labels and the report's colour pairs.
-enum Row { kStartRow, kVdd1Row, kVdd2Row, kAckRow, kPsiRow, kVidRow, kTfnRow, kLlRow, kOtRow, kSvtRow, kVc1Row, kVc2Row, kVddnbRow };
-
-inline bool Svi1Mode(const _PLUGINCFG *cfg) { return (cfg->dwSettings[0] & 0x100) != 0; }
 // The colour index of row r (0 Start / Stop .. 12 VDDNB) in the layout the flags name.
 int ColourOf(const _PLUGINCFG *cfg, int row);
 

@@ -29,10 +29,8 @@ void Svi2ApplyDefaults(_PLUGINCFG *cfg)
     cfg->iChannelMap[1] = 1;
     cfg->iChannelMap[2] = 2;
     cfg->dwInputCount = 3;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[1] = 0xA9643210u;
-    cfg->dwSettings[2] = 0x5454D5CBu;
-    cfg->wDecoderFlags = uint16_t(cfg->wDecoderFlags | Svi2::kShowSvt);
+    cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    WriteFieldDefaults(cfg, Svi2::kFieldTable);
     cfg->iDlgResult = 1;
 }
 
@@ -122,13 +120,13 @@ SVI2Dlg::SVI2Dlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, p
     });
     for (CColorPicker *p : m_pickers)
         p->InitItems();
-    if ((cfg->wDecoderFlags & Svi2::kDialogWritten) == 0) {
+    if (!Svi2::kDialogWrittenFlag.get(cfg)) {
         OnDefault();
         return;
     }
     m_channels->Load(cfg);
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
-    ((cfg->wDecoderFlags & Svi2::kShowSvt) ? m_svt : m_svd)->setChecked(true);
+    m_range->SetIndexes(Svi2::kRangeFrom.get(cfg), Svi2::kRangeTo.get(cfg));
+    (Svi2::kShowSvtFlag.get(cfg) ? m_svt : m_svd)->setChecked(true);
     if (Svi2::Svi1Mode(cfg))
         m_svi1->setChecked(true);
     else
@@ -183,6 +181,7 @@ void SVI2Dlg::OnDefault()
 bool SVI2Dlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->dwSettings[0] = cfg->dwSettings[1] = cfg->dwSettings[2] = 0;
+    // The option word is written from zero.
     uint16_t flags = Svi2::kDialogWritten | Svi2::kCurrentLayout;
     if (m_svt->isChecked() && m_svt->isEnabled())
         flags |= Svi2::kShowSvt;
@@ -190,13 +189,9 @@ bool SVI2Dlg::StoreSettings(_PLUGINCFG *cfg)
     m_channels->Store(cfg);
     const bool svi1 = m_svi1->isChecked();
     cfg->dwInputCount = svi1 ? 2 : 3;
-    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 | (svi1 ? 0x100u : 0u);
-    for (int r = 0; r < kPickers; ++r) {
-        const uint32_t index = uint32_t(std::max(0, m_pickers[r]->currentIndex())) & 0xF;
-        if (r < 8)
-            cfg->dwSettings[1] |= index << (4 * r);
-        else
-            cfg->dwSettings[2] |= index << (4 * (r - 8));
-    }
+    cfg->dwSettings[0] = Svi2::kRangeFrom.At(uint32_t(m_range->FromIndex())) |
+                         Svi2::kRangeTo.At(uint32_t(m_range->ToIndex())) | Svi2::kSvi1Field.At(svi1);
+    for (int r = 0; r < kPickers; ++r)
+        Svi2::kColourFields[r].Set(cfg, uint32_t(std::max(0, m_pickers[r]->currentIndex())));
     return true;
 }

@@ -27,19 +27,19 @@ void put(char *text, int32_t size, const std::string &s)
 
 int Svi2::ColourOf(const _PLUGINCFG *cfg, int row)
 {
-    const uint32_t w1 = cfg->dwSettings[1], w2 = cfg->dwSettings[2];
-    auto nib = [](uint32_t w, int k) { return int((w >> (4 * k)) & 0xF); };
-    if (cfg->wDecoderFlags & kCurrentLayout)
-        return row < 8 ? nib(w1, row) : nib(w2, row - 8);
+    if (row < 0 || row >= kColourRows)
+        return 0;
+    if (kCurrentLayoutFlag.get(cfg))
+        return int(kColourFields[row].Get(cfg));
     switch (row) {
-    case kTfnRow: return nib(w1, 7);
-    case kLlRow: return nib(w2, 0);
-    case kOtRow: return nib(w2, 1);
-    case kSvtRow: return nib(w2, 3);
-    case kVc1Row: return nib(w2, 4);
-    case kVc2Row: return nib(w2, 6);
-    case kVddnbRow: return 8;
-    default: return nib(w1, row);
+    case kTfnRow: return int(kOlderTfn.Get(cfg));
+    case kLlRow: return int(kOlderLl.Get(cfg));
+    case kOtRow: return int(kOlderOt.Get(cfg));
+    case kSvtRow: return int(kOlderSvt.Get(cfg));
+    case kVc1Row: return int(kOlderVc1.Get(cfg));
+    case kVc2Row: return int(kOlderVc2.Get(cfg));
+    case kVddnbRow: return kOlderVddnbColour;
+    default: return int(kColourFields[row].Get(cfg));
     }
 }
 
@@ -62,7 +62,7 @@ bool Svi2::Svi2LabelText(const _PLUGINCFG *cfg, uint32_t code, char *text, int32
         put(text, size, "Idle");
         return false;
     }
-    if ((cfg->wDecoderFlags & kShowSvt) == 0) {
+    if (!kShowSvtFlag.get(cfg)) {
         switch (kind) {
         case kSvdStart: return fixed("Start", "S", ColourOf(cfg, kStartRow));
         case kSvdStop: return fixed("Stop", "P", ColourOf(cfg, kStartRow));

@@ -20,7 +20,7 @@ int32_t dataConv(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         const auto *group = reinterpret_cast<const uint32_t *>(uintptr_t(value));
         if (!group || group[0] < 1 || group[0] > kMaxListedCodes)
             return NoLabel(text, size);
-        const uint32_t index = (cfg->wDecoderFlags & Svi2::kShowSvt) ? 2 : 1;
+        const uint32_t index = Svi2::kShowSvtFlag.get(cfg) ? 2 : 1;
         code = group[index <= group[0] ? index : group[0]];
     }
     int colour = 0;

@@ -40,7 +40,7 @@ bool SvidDecoder::Decode(_PLUGINCFG *cfg)
         ResetStores();
     DecodeRangeRule rule;
     rule.start0 = DecodeRangeRule::Start0::kSample1;
-    const SampleRange range = ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, rule);
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
     m_first = range.start;
     m_last = range.end;
     cursor.Init(cfg, m_first, m_last);

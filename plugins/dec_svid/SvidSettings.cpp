@@ -17,30 +17,28 @@ int VidKindOf(int pwmSpec)
 
 void LoadPwmSpecs(const _PLUGINCFG *cfg, int specs[kAddresses], bool *multiple)
 {
-    const uint16_t options = cfg->wDecoderFlags;
-    const bool many = (options & kOptMultiple) != 0;
+    const bool many = kMultipleFlag.get(cfg);
     if (multiple)
         *multiple = many;
-    if (cfg->dwSettings[3] == kPwmMarker) {
-        for (int a = 0; a < kAddresses; ++a) {
-            const uint32_t word = cfg->dwSettings[4 + a / 6];
-            const int slot = 5 - a % 6; // address 6w+5 in bits 0-4 .. address 6w in bits 25-29
-            specs[a] = int((word >> (5 * slot)) & 31);
-        }
+    if (kPwmMarkerField.get(cfg) == kPwmMarker) {
+        for (int a = 0; a < kAddresses; ++a)
+            specs[a] = int(kPwmSpecFields[a].Get(cfg));
         if (!many)
             for (int a = 1; a < kAddresses; ++a)
                 specs[a] = specs[0];
-    } else if ((options & kOptNewLayout) == 0) {
-        const int single = (options & kOptLegacyVr125) ? 1 : (options & kOptLegacyVr126) ? 2 : 0;
+    } else if (!kNewLayoutFlag.get(cfg)) {
+        const int single = kLegacyVr125Flag.get(cfg) ? 1 : kLegacyVr126Flag.get(cfg) ? 2 : 0;
         for (int a = 0; a < kAddresses; ++a)
             specs[a] = single;
     } else {
-        const int width = (options & kOptLegacyWide) ? 4 : 3;
-        const uint32_t mask = (1u << width) - 1;
-        // Four-bit fields of addresses 6 and 7 would lie past the 32-bit word: they read 0.
+        // The older fields are a run of like fields whose width the option word names. Four-bit
+        // fields of addresses 6 and 7 would lie past the 32-bit word: they read 0.
+        const int width = kLegacyWideFlag.get(cfg) ? 4 : 3;
+        const uint32_t low = kOlderPwmLow.get(cfg), high = kOlderPwmHigh.get(cfg);
         for (int a = 0; a < 8; ++a) {
-            specs[a] = int((uint64_t(cfg->dwSettings[0]) >> (8 + width * a)) & mask);
-            specs[8 + a] = int((uint64_t(cfg->dwSettings[2]) >> (8 + width * a)) & mask);
+            const SettingsField older("older PWM field", 0, uint8_t(width * a), uint8_t(width), 0);
+            specs[a] = int(older.From(low));
+            specs[8 + a] = int(older.From(high));
         }
         if (!many)
             for (int a = 1; a < kAddresses; ++a)
@@ -54,10 +52,11 @@ void LoadPwmSpecs(const _PLUGINCFG *cfg, int specs[kAddresses], bool *multiple)
 
 void StorePwmSpecs(_PLUGINCFG *cfg, const int specs[kAddresses])
 {
-    cfg->dwSettings[3] = kPwmMarker;
+    kPwmMarkerField.set(cfg, kPwmMarker);
+    // The spec words are packed from zero.
     cfg->dwSettings[4] = cfg->dwSettings[5] = cfg->dwSettings[6] = 0;
     for (int a = 0; a < kAddresses; ++a)
-        cfg->dwSettings[4 + a / 6] |= (uint32_t(specs[a]) & 31) << (5 * (5 - a % 6));
+        kPwmSpecFields[a].Set(cfg, uint32_t(specs[a]));
 }
 
 int ColourSlot(const _PLUGINCFG *cfg, int slot)
@@ -66,23 +65,23 @@ int ColourSlot(const _PLUGINCFG *cfg, int slot)
         return 14;
     if (slot < 0 || slot > 15)
         return 0;
-    const uint64_t word = uint64_t(cfg->dwSettings[1]) | uint64_t(cfg->dwSettings[2]) << 32;
-    return int((word >> (4 * slot)) & 0xF);
+    if (slot < kColourRows)
+        return int(kColourFields[slot].Get(cfg));
+    // Slots past the rows read the nibbles above them in word 2 (the older PWM fields).
+    const SettingsField nibble("colour slot", 2, uint8_t(4 * (slot - kColourRows)), 4, 0);
+    return int(nibble.From(kOlderPwmHigh.get(cfg)));
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->dwInputCount = 3;
-    cfg->wDecoderFlags = 0x1001;
+    cfg->wDecoderFlags = 0;
     cfg->iChannelMap[0] = 0;
     cfg->iChannelMap[1] = 1;
     cfg->iChannelMap[2] = 2;
-    cfg->dwSettings[1] = 0x76543210u;
     // The older per-address PWM fields above the colours and the range selectors read 0: every
-    // address "VR12.0 IMVP7".
-    cfg->dwSettings[2] = 0x98u;
-    cfg->dwSettings[0] = 0;
-    cfg->dwSettings[3] = 0; // no marked PWM-spec words either
+    // address "VR12.0 IMVP7"; no marked PWM-spec words either.
+    WriteFieldDefaults(cfg, kFieldTable);
     cfg->iDlgResult = 1;
 }
 

@@ -215,7 +215,7 @@ cJxDlgSVID::cJxDlgSVID(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(
     m_stopPattern->setChecked((options & kOptDropEnd) != 0);
     m_clockDuty->setChecked((options & kOptCheckClock) != 0);
     m_preamble->setChecked((options & kOptCheckPreamble) != 0);
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
 }
 
 void cJxDlgSVID::OnAlert()
@@ -356,8 +356,8 @@ bool cJxDlgSVID::StoreSettings(_PLUGINCFG *cfg)
     if (m_alert->isChecked()) {
         cfg->dwInputCount = 3;
         options = uint16_t(options & ~kOptNoAlert);
-        options = uint16_t((options & ~(0xF << kOptFastShift)) | ((std::max(0, m_fast->currentIndex()) & 0xF) << kOptFastShift));
-        options = uint16_t((options & ~(0x3 << kOptSlowShift)) | ((std::max(0, m_slow->currentIndex()) & 0x3) << kOptSlowShift));
+        options = uint16_t(kFastField.Into(options, uint32_t(std::max(0, m_fast->currentIndex()))));
+        options = uint16_t(kSlowField.Into(options, uint32_t(std::max(0, m_slow->currentIndex()))));
     } else {
         cfg->dwInputCount = 2;
         options |= kOptNoAlert;
@@ -374,14 +374,10 @@ bool cJxDlgSVID::StoreSettings(_PLUGINCFG *cfg)
     flag(kOptCheckClock, m_clockDuty->isChecked());
     flag(kOptCheckPreamble, m_preamble->isChecked());
     m_channels->Store(cfg);
-    uint64_t colours = uint64_t(cfg->dwSettings[1]) | uint64_t(cfg->dwSettings[2]) << 32;
-    for (int r = 0; r < kColourRows; ++r) {
-        const uint64_t index = uint64_t(std::max(0, m_pickers[r]->currentIndex())) & 0xF;
-        colours = (colours & ~(uint64_t(0xF) << (4 * r))) | index << (4 * r);
-    }
-    cfg->dwSettings[1] = uint32_t(colours);
-    cfg->dwSettings[2] = uint32_t(colours >> 32);
-    cfg->dwSettings[0] = (cfg->dwSettings[0] & ~0xFFu) | (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4;
+    for (int r = 0; r < kColourRows; ++r)
+        kColourFields[r].Set(cfg, uint32_t(std::max(0, m_pickers[r]->currentIndex())));
+    kRangeFrom.set(cfg, uint32_t(m_range->FromIndex()));
+    kRangeTo.set(cfg, uint32_t(m_range->ToIndex()));
     options |= kOptValid;
     cfg->wDecoderFlags = options;
     return true;

@@ -111,14 +111,13 @@ CvtTxtTabDlg::CvtTxtTabDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDia
     connect(m_load, &QPushButton::clicked, this, &CvtTxtTabDlg::OnLoad);
 
     m_colours->InitItems();
-    const uint32_t w0 = BusText::Word(cfg, 0);
-    if (w0 < BusText::kMark || w0 > 0x0FFFFFFFu) {
+    if (!BusText::Marked(cfg)) {
         OnDefault();
     } else {
         m_range->SetIndexes(BusText::StartChoice(cfg), BusText::EndChoice(cfg));
         m_group->setCurrentIndex(BusText::Group(cfg));
         for (int k = 0; k < 16; ++k)
-            m_colours->SetIndex(k, int((BusText::Word(cfg, 1 + k / 8) >> (4 * (k % 8))) & 0xF));
+            m_colours->SetIndex(k, BusText::SlotColour(cfg, k));
     }
     statusCheck();
 }
@@ -211,13 +210,12 @@ void CvtTxtTabDlg::OnDefault()
 
 bool CvtTxtTabDlg::StoreSettings(_PLUGINCFG *cfg)
 {
-    BusText::Word(cfg, 0) = (m_range->FromIndex() << 16) + (m_range->ToIndex() << 20) + BusText::kMark +
-                            uint32_t(groupIndex());
-    uint32_t w[2] = {0, 0};
+    // Words 0 to 2 are written whole; the group is added as a number, as the dialog always did.
+    BusText::Word(cfg, 0) = BusText::kRangeFrom.At(m_range->FromIndex()) + BusText::kRangeTo.At(m_range->ToIndex()) +
+                            BusText::kMark + uint32_t(groupIndex());
+    BusText::Word(cfg, 1) = BusText::Word(cfg, 2) = 0;
     for (int k = 0; k < 16; ++k)
-        w[k / 8] |= (uint32_t(m_colours->Index(k)) & 0xF) << (4 * (k % 8));
-    BusText::Word(cfg, 1) = w[0];
-    BusText::Word(cfg, 2) = w[1];
-    cfg->wDecoderFlags |= 1;
+        BusText::kColourFields[k].Set(cfg, uint32_t(m_colours->Index(k)));
+    BusText::kSetByDialog.set(cfg, true);
     return true;
 }

@@ -48,10 +48,9 @@ std::vector<std::string> columnTitles(const _PLUGINCFG *)
 std::vector<int32_t> columnWidths(const _PLUGINCFG *cfg)
 {
     // Bits 25 and 26 of word 0 choose other lists; this plug-in never sets them.
-    const uint32_t w0 = BusText::Word(cfg, 0);
-    if (w0 & (1u << 26))
+    if (BusText::kColumnsC.get(cfg))
         return {110, 110, 160, 80, 200};
-    if (w0 & (1u << 25))
+    if (BusText::kColumnsB.get(cfg))
         return {110, 110, 300, 110, 160, 80, 200};
     return {60, 110, 110, 60, 160, 80, 200};
 }

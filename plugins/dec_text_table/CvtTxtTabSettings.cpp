@@ -4,9 +4,8 @@ namespace BusText {
 
 void WriteDefaultWords(_PLUGINCFG *cfg)
 {
-    Word(cfg, 0) = kMark;
-    Word(cfg, 1) = kDefaultWord1;
-    Word(cfg, 2) = kDefaultWord2;
+    Word(cfg, 0) = Word(cfg, 1) = Word(cfg, 2) = 0;
+    WriteFieldDefaults(cfg, kFieldTable);
 }
 
 void WriteDefaults(_PLUGINCFG *cfg)

@@ -65,9 +65,9 @@ CUFCSDlg::CUFCSDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg,
     m_channels->SetValue(0, cfg->iChannelMap[b]);
     m_channels->SetValue(1, cfg->iChannelMap[1 - b]);
     m_waveform->setCurrentIndex(b);
-    m_colours->SetIndex(0, int(cfg->dwSettings[2] & 0xF));
-    m_colours->SetIndex(1, int((cfg->dwSettings[2] >> 4) & 0xF));
-    m_range->SetIndexes(cfg->dwSettings[0] & 0xF, (cfg->dwSettings[0] >> 4) & 0xF);
+    for (int k = 0; k < 2; ++k)
+        m_colours->SetIndex(k, int(kColourFields[k].Get(cfg)));
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
 }
 
 void CUFCSDlg::OnDefault()
@@ -76,8 +76,8 @@ void CUFCSDlg::OnDefault()
     m_channels->SetValue(0, 0);
     m_channels->SetValue(1, 1);
     m_waveform->setCurrentIndex(0);
-    m_colours->SetIndex(0, 2);
-    m_colours->SetIndex(1, 3);
+    for (int k = 0; k < 2; ++k)
+        m_colours->SetIndex(k, int(kColourFields[k].Default()));
     m_range->SetIndexes(0, 0);
 }
 
@@ -87,9 +87,10 @@ bool CUFCSDlg::StoreSettings(_PLUGINCFG *cfg)
     const int tx = m_channels->Value(0), rx = m_channels->Value(1);
     cfg->iChannelMap[0] = s ? rx : tx;
     cfg->iChannelMap[1] = s ? tx : rx;
-    cfg->dwSettings[0] = (m_range->FromIndex() & 0xF) | (m_range->ToIndex() & 0xF) << 4 | uint32_t(s) << 27;
+    // Words 0 to 2 and the option word are written whole.
+    cfg->dwSettings[0] = kRangeFrom.At(m_range->FromIndex()) | kRangeTo.At(m_range->ToIndex()) | kRxShownField.At(uint32_t(s));
     cfg->dwSettings[1] = 0;
-    cfg->dwSettings[2] = uint32_t(m_colours->Index(0) & 0xF) | uint32_t(m_colours->Index(1) & 0xF) << 4;
-    cfg->wDecoderFlags = 1;
+    cfg->dwSettings[2] = kColourFields[0].At(uint32_t(m_colours->Index(0))) | kColourFields[1].At(uint32_t(m_colours->Index(1)));
+    cfg->wDecoderFlags = uint16_t(kSetByOk.At(1));
     return true;
 }

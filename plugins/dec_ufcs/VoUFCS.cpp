@@ -20,7 +20,7 @@ SampleRange ufcsRange(const _PLUGINCFG *cfg)
 {
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    return ResolveDecodeRange(cfg, cfg->dwSettings[0], 0, 4, rule);
+    return ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
 }
 
 struct TrialLine {
@@ -290,13 +290,12 @@ UfcsLineParams VoUFCS::ChooseLineParams(_PLUGINCFG *cfg)
 {
     if (cfg->wDecoderFlags & kFixedLine) {
         static const double kStops[8] = {1.0, 1.5, 2.0, 2.5, 3.0, 3.5, 4.0, 4.5};
-        const uint32_t s0 = cfg->dwSettings[0], s1 = cfg->dwSettings[1];
         UfcsLineParams r;
-        r.bitRate = double(s0 & 0x3FFFFFFF);
-        r.normal = (s0 & 0xC0000000) == 0 ? 1 : 0;
-        r.dataBits = double(((s1 >> 19) & 0x1F) + 4);
-        r.parity = double((s1 >> 16) & 7);
-        r.stopBits = kStops[(s1 >> 5) & 7];
+        r.bitRate = double(kFixedBitRate.get(cfg));
+        r.normal = kFixedPolarity.get(cfg) == 0 ? 1 : 0;
+        r.dataBits = double(kFixedDataBits.get(cfg) + 4);
+        r.parity = double(kFixedParity.get(cfg));
+        r.stopBits = kStops[kFixedStopIndex.get(cfg)];
         return r;
     }
     // A score up to 100 errors a frame stands (as 0 or 1); only a failed detection moves on.

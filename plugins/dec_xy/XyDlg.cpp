@@ -54,12 +54,12 @@ XyDlg::XyDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cfg, paren
     const int top = maxBits();
     m_bits->setRange(std::min(4, top), top);
     m_bits->setCorrectionMode(QAbstractSpinBox::CorrectToNearestValue);
-    m_mode->setCurrentIndex(cfg->wDecoderFlags & 1);
-    const uint32_t n = cfg->dwSettings[0];
-    m_bits->setValue(n < 4 || n > uint32_t(top) ? 8 : int(n));
+    m_mode->setCurrentIndex(Xy::kModeFlag.get(cfg) ? 1 : 0);
+    const uint32_t n = Xy::kBitsField.get(cfg);
+    m_bits->setValue(n < 4 || n > uint32_t(top) ? int(Xy::kBitsField.Default()) : int(n));
     m_colour->InitItems();
-    m_colour->setCurrentIndex(int(cfg->dwSettings[1] & 0xF));
-    m_alpha->setCurrentIndex(std::min(int((cfg->dwSettings[1] >> 4) & 0xF), 9));
+    m_colour->setCurrentIndex(int(Xy::kColourField.get(cfg)));
+    m_alpha->setCurrentIndex(std::min(int(Xy::kAlphaField.get(cfg)), 9));
     updateTexts();
     connect(m_bits, QOverload<int>::of(&QSpinBox::valueChanged), this, &XyDlg::updateTexts);
     connect(m_mode, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &XyDlg::updateTexts);
@@ -86,8 +86,10 @@ void XyDlg::updateTexts()
 bool XyDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     m_bits->interpretText();
-    cfg->wDecoderFlags = uint16_t((cfg->wDecoderFlags & ~1u) | (m_mode->currentIndex() == 1 ? 1u : 0u));
+    Xy::kModeFlag.set(cfg, m_mode->currentIndex() == 1);
+    // Words 0 and 1 are written whole.
     cfg->dwSettings[0] = uint32_t(m_bits->value());
-    cfg->dwSettings[1] = uint32_t(m_colour->currentIndex() & 0xF) | (uint32_t(m_alpha->currentIndex() & 0xF) << 4);
+    cfg->dwSettings[1] = Xy::kColourField.At(uint32_t(m_colour->currentIndex())) |
+                         Xy::kAlphaField.At(uint32_t(m_alpha->currentIndex()));
     return true;
 }

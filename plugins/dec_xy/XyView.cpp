@@ -13,7 +13,8 @@ namespace Xy {
 void WriteDefaults(_PLUGINCFG *cfg)
 {
     cfg->wDecoderFlags = 0;
-    cfg->dwSettings[0] |= 8;
+    WriteFieldDefaults(cfg, kFieldTable);
+    cfg->dwSettings[0] |= kBitsField.Default();
     cfg->iDlgResult = 1;
 }
 

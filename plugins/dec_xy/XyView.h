@@ -3,9 +3,9 @@
 // value and the next n the Y value, both signed n-bit numbers scaled to about +-300 (Y growing
 // upward); in IQ mode each point is turned by 33 degrees. The points live in one buffer of the
 // module, which Analysis refills and both drawing exports read; the figure is a 200 x 200 box
-// with two axes, handed to the host's drawing list.
-//   404 bit 0: mode (0 XY, 1 IQ)   word 0 (1688): n, bits per axis (4..32)
-//   word 1 (1692): bits 0-3 colour index of the figure, bits 4-7 alpha index (kept, not drawn)
+// with two axes, handed to the host's drawing list. Its settings: XySettings.h.
+
+#include "plugins/dec_xy/XySettings.h"
 
 #include "common/plugin/PluginContract.h"
 #include "common/plugin/PluginGraphics.h"
@@ -16,9 +16,9 @@
 
 namespace Xy {
 
-inline uint32_t Bits(const _PLUGINCFG *cfg) { return cfg->dwSettings[0] & 0xFF; }
-inline bool IqMode(const _PLUGINCFG *cfg) { return cfg->wDecoderFlags & 1; }
-inline int ColourIndex(const _PLUGINCFG *cfg) { return int(cfg->dwSettings[1] & 0xF); }
+inline uint32_t Bits(const _PLUGINCFG *cfg) { return kBitsRead.get(cfg); }
+inline bool IqMode(const _PLUGINCFG *cfg) { return kModeFlag.get(cfg); }
+inline int ColourIndex(const _PLUGINCFG *cfg) { return int(kColourField.get(cfg)); }
 void WriteDefaults(_PLUGINCFG *cfg);
 
 // The point of one sample word's low 64 bits with n bits per axis (4..32).

@@ -24,14 +24,11 @@ using namespace SMBus;
 
 namespace {
 
-const int kShifts1[3] = {0, 4, 8};
-const int kShifts2[5] = {0, 4, 8, 12, 16};
-
 QString thresholdText(const _PLUGINCFG *cfg)
 {
-    const int32_t digits = int32_t(cfg->dwSettings[5]);
-    const double value = double(int32_t(cfg->dwSettings[3])) +
-                         double(int32_t(cfg->dwSettings[4])) / std::pow(10.0, digits < 0 ? 0 : (digits > 9 ? 9 : digits));
+    const int32_t digits = kThresholdPower.get(cfg);
+    const double value = double(kThresholdWhole.get(cfg)) +
+                         double(kThresholdFraction.get(cfg)) / std::pow(10.0, digits < 0 ? 0 : (digits > 9 ? 9 : digits));
     if (value == 0)
         return QString();
     QString text = QString::number(value, 'f', 9);
@@ -161,31 +158,32 @@ CSMBusDlg::CSMBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
     connect(m_stretch, &QCheckBox::toggled, this, &CSMBusDlg::onStretching);
 
     const uint16_t options = cfg->wDecoderFlags;
-    if (!(options & 0x1000)) {
+    if (!kChannelsSetFlag.get(cfg)) {
         cfg->iChannelMap[0] = 0;
         cfg->iChannelMap[1] = 1;
     }
     m_channels->Load(cfg);
     m_colours->InitItems();
-    const uint32_t rangeWord = cfg->dwSettings[0];
-    m_range->SetIndexes(rangeWord & 0xF, (rangeWord >> 4) & 0xF);
+    m_range->SetIndexes(kRangeFrom.get(cfg), kRangeTo.get(cfg));
+    // Colour words of 0 or 1 read as the default colours.
     uint32_t w1 = cfg->dwSettings[1], w2 = cfg->dwSettings[2];
     if (w1 <= 1 || w2 <= 1) {
         w1 = kDefaultColours1;
         w2 = kDefaultColours2;
     }
     for (int p = 0; p < 3; ++p)
-        m_colours->SetIndex(p, int((w1 >> kShifts1[p]) & 0xF));
+        m_colours->SetIndex(p, int(kColours1[p].From(w1)));
     for (int p = 0; p < 5; ++p)
-        m_colours->SetIndex(3 + p, int((w2 >> kShifts2[p]) & 0xF));
-    m_eightBit->setChecked(rangeWord & kEightBitAddressing);
-    m_glitch->setChecked((w1 >> 12) & 0xF);
-    m_filter->setValue(w2 < 0x10000000u ? 2 : int(w2 >> 28) + 1);
-    m_showSbs = (rangeWord >> 16) & 0xF;
-    m_spdFilter = (rangeWord >> 20) & 0xF;
-    m_showSpd = (w1 >> 16) & 0xF;
-    m_smbusMode = (w1 >> 20) & 0xF;
-    m_memoryButtons = (w2 >> 20) & 0x1F;
+        m_colours->SetIndex(3 + p, int(kColours2[p].From(w2)));
+    m_eightBit->setChecked(kEightBitField.get(cfg));
+    m_glitch->setChecked(kIgnoreGlitchField.from(w1) != 0);
+    const uint32_t glitch = kGlitchWidthField.from(w2);
+    m_filter->setValue(glitch == 0 ? 2 : int(glitch) + 1);
+    m_showSbs = kShowSbsField.get(cfg) != 0;
+    m_spdFilter = kSpdFilterField.get(cfg) != 0;
+    m_showSpd = kShowSpdField.from(w1) != 0;
+    m_smbusMode = kSmbusModeField.from(w1) != 0;
+    m_memoryButtons = kMemoryButtonsField.from(w2);
 
     // Older blocks chose the interpreters by their display-mode buttons.
     uint16_t shown = options;
@@ -193,15 +191,17 @@ CSMBusDlg::CSMBusDlg(_PLUGINCFG *cfg, QWidget *parent) : PluginSettingsDialog(cf
         shown |= kOptSbs;
     if (m_showSpd) {
         shown |= kOptSpd;
-        if (!(w2 & (1u << 24))) {
-            const int type = (w2 & (1u << 23)) ? 4 : (w2 & (1u << 22)) ? 3 : (w2 & (1u << 21)) ? 2 : 1;
-            shown = uint16_t((shown & ~0x0F00) | type << 8);
+        const uint32_t buttons = m_memoryButtons;
+        if (!(buttons & 0x10)) {
+            const uint32_t type = (buttons & 0x8) ? 4 : (buttons & 0x4) ? 3 : (buttons & 0x2) ? 2 : 1;
+            shown = uint16_t(kSpdMemoryField.Into(shown, type));
         }
     }
     m_pec->setChecked(shown & kOptPec);
     m_sbs->setChecked(shown & kOptSbs);
     m_spd->setChecked(shown & kOptSpd);
-    m_memory->setCurrentIndex(((shown >> 8) & 0xF) <= 5 ? (shown >> 8) & 0xF : 0);
+    const uint32_t memory = kSpdMemoryField.From(shown);
+    m_memory->setCurrentIndex(memory <= 5 ? int(memory) : 0);
     m_mctp->setChecked(shown & kOptMctp);
     m_memory->setEnabled(m_spd->isChecked());
 
@@ -234,9 +234,9 @@ void CSMBusDlg::OnDefault()
     m_channels->SetValue(1, 1);
     m_range->SetIndexes(0, 0);
     for (int p = 0; p < 3; ++p)
-        m_colours->SetIndex(p, int((kDefaultColours1 >> kShifts1[p]) & 0xF));
+        m_colours->SetIndex(p, int(kColours1[p].Default()));
     for (int p = 0; p < 5; ++p)
-        m_colours->SetIndex(3 + p, int((kDefaultColours2 >> kShifts2[p]) & 0xF));
+        m_colours->SetIndex(3 + p, int(kColours2[p].Default()));
     m_smbusMode = true;
     m_showSbs = m_showSpd = m_spdFilter = false;
     m_pec->setChecked(false);
@@ -254,35 +254,40 @@ bool CSMBusDlg::StoreSettings(_PLUGINCFG *cfg)
 {
     cfg->iChannelMap[0] = m_channels->Value(0);
     cfg->iChannelMap[1] = m_channels->Value(1);
-    cfg->dwSettings[0] = uint32_t(m_range->FromIndex()) | uint32_t(m_range->ToIndex()) << 4 |
-                         (m_eightBit->isChecked() ? 0x1000u : 0) | (m_showSbs ? 0x10000u : 0) |
-                         (m_spdFilter ? 0x100000u : 0);
-    cfg->dwSettings[1] = uint32_t(m_colours->Index(kCommand) & 0xF) | uint32_t(m_colours->Index(kAddress) & 0xF) << 4 |
-                         uint32_t(m_colours->Index(kWriteRead) & 0xF) << 8 | (m_glitch->isChecked() ? 0x1000u : 0) |
-                         (m_showSpd ? 0x10000u : 0) | (m_smbusMode ? 0x100000u : 0);
-    cfg->dwSettings[2] = uint32_t(m_colours->Index(kStartStop) & 0xF) | uint32_t(m_colours->Index(kAckNack) & 0xF) << 4 |
-                         uint32_t(m_colours->Index(kPecWordCount) & 0xF) << 8 |
-                         uint32_t(m_colours->Index(kData) & 0xF) << 12 |
-                         uint32_t(m_colours->Index(kWordAddress) & 0xF) << 16 | (m_memoryButtons & 0x1F) << 20 |
-                         uint32_t(m_filter->value() - 1) << 28;
+    // Words 0 to 2 are packed from zero.
+    cfg->dwSettings[0] = kRangeFrom.At(uint32_t(m_range->FromIndex())) | kRangeTo.At(uint32_t(m_range->ToIndex())) |
+                         kEightBitField.At(m_eightBit->isChecked()) | kShowSbsField.At(m_showSbs) |
+                         kSpdFilterField.At(m_spdFilter);
+    cfg->dwSettings[1] = kColours1[kCommand].At(uint32_t(m_colours->Index(kCommand))) |
+                         kColours1[kAddress].At(uint32_t(m_colours->Index(kAddress))) |
+                         kColours1[kWriteRead].At(uint32_t(m_colours->Index(kWriteRead))) |
+                         kIgnoreGlitchField.At(m_glitch->isChecked()) | kShowSpdField.At(m_showSpd) |
+                         kSmbusModeField.At(m_smbusMode);
+    cfg->dwSettings[2] = kColours2[kStartStop - 3].At(uint32_t(m_colours->Index(kStartStop))) |
+                         kColours2[kAckNack - 3].At(uint32_t(m_colours->Index(kAckNack))) |
+                         kColours2[kPecWordCount - 3].At(uint32_t(m_colours->Index(kPecWordCount))) |
+                         kColours2[kData - 3].At(uint32_t(m_colours->Index(kData))) |
+                         kColours2[kWordAddress - 3].At(uint32_t(m_colours->Index(kWordAddress))) |
+                         kMemoryButtonsField.At(m_memoryButtons) | kGlitchWidthField.At(uint32_t(m_filter->value() - 1));
     if (m_timeout->isChecked()) {
         const QString text = m_threshold->text().left(31);
         const int dot = text.indexOf('.');
         const int digits = dot >= 0 ? text.size() - dot : text.size();
         const double value = std::strtod(text.toLatin1().constData(), nullptr);
         const double whole = std::trunc(value);
-        cfg->dwSettings[3] = uint32_t(int32_t(whole));
-        cfg->dwSettings[4] = uint32_t(int32_t(std::trunc((value - whole) * std::pow(10.0, digits) + 1e-6)));
-        cfg->dwSettings[5] = uint32_t(digits);
+        kThresholdWhole.set(cfg, int32_t(whole));
+        kThresholdFraction.set(cfg, int32_t(std::trunc((value - whole) * std::pow(10.0, digits) + 1e-6)));
+        kThresholdPower.set(cfg, int32_t(digits));
     }
-    uint16_t options = kOptDialog | 0x1000 | 0x2000;
+    // The option word is packed from zero.
+    uint16_t options = uint16_t(kDialogFlag.At(1) | kChannelsSetFlag.At(1) | kStoredFlag.At(1));
     if (m_sbs->isChecked())
         options |= kOptSbs;
     if (m_spd->isChecked())
         options |= kOptSpd;
     if (m_mctp->isChecked())
         options |= kOptMctp;
-    options = uint16_t(options | (m_memory->currentIndex() & 0xF) << 8);
+    options = uint16_t(options | kSpdMemoryField.At(uint32_t(m_memory->currentIndex())));
     if (m_pec->isChecked())
         options |= kOptPec;
     if (m_timeout->isChecked())

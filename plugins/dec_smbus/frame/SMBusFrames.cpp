@@ -7,6 +7,7 @@
 #include "plugins/framework/samples/ProgressGate.h"
 #include "plugins/framework/samples/SampleCursor.h"
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstring>
@@ -24,24 +25,23 @@ constexpr int kAhead = 32; // more changes than the widest glitch (17 samples) c
 
 int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
 {
-    const uint32_t rangeWord = cfg->dwSettings[0];
     // The markers are read inside the capture, whatever a host left in them.
     DecodeRangeRule rule;
     rule.swap = DecodeRangeRule::Swap::kWhenNotGreater;
-    const SampleRange range = ResolveDecodeRange(cfg, rangeWord, 0, 4, rule);
+    const SampleRange range = ResolveDecodeRange(cfg, kRangeFrom, kRangeTo, rule);
     const int64_t start = range.start, end = range.end;
 
     const int32_t channel[2] = {cfg->iChannelMap[0], cfg->iChannelMap[1]};
     const ChannelBit bit[2] = {ChannelBit(channel[0]), ChannelBit(channel[1])};
     const ChangeBit changeBit[2] = {ChangeBit(channel[0]), ChangeBit(channel[1])};
-    const bool eightBit = (rangeWord & kEightBitAddressing) != 0;
-    const int64_t glitchWidth = (cfg->dwSettings[1] & kIgnoreGlitch) ? int64_t(cfg->dwSettings[2] >> 28) + 2 : 0;
+    const bool eightBit = kEightBitField.get(cfg);
+    const int64_t glitchWidth = (cfg->dwSettings[1] & kIgnoreGlitch) ? int64_t(kGlitchWidthField.get(cfg)) + 2 : 0;
     const bool measuring = MeasuresClockLow(cfg->wDecoderFlags);
     const uint64_t rate = cfg->u64SampleRate;
     int64_t lowLimit = 0;
     {
-        const int32_t power = int32_t(cfg->dwSettings[5]) < 0 ? 0 : (int32_t(cfg->dwSettings[5]) > 9 ? 9 : int32_t(cfg->dwSettings[5]));
-        const double us = double(int32_t(cfg->dwSettings[3])) + double(int32_t(cfg->dwSettings[4])) / std::pow(10.0, power);
+        const int32_t power = std::clamp(kThresholdPower.get(cfg), 0, 9);
+        const double us = double(kThresholdWhole.get(cfg)) + double(kThresholdFraction.get(cfg)) / std::pow(10.0, power);
         const double k = us * double(rate) / 1000000.0;
         lowLimit = k <= 0 ? 0 : (k >= 9.2e18 ? INT64_MAX : int64_t(k));
     }

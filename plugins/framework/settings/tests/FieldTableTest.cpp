@@ -76,6 +76,7 @@
 #include "plugins/dec_pmbus/PMBusSettings.h"
 #include "plugins/dec_profibus/ProfiBusSettings.h"
 #include "plugins/dec_ps2/Ps2Settings.h"
+#include "plugins/dec_psi5/Psi5Settings.h"
 #include "plugins/dec_pwm/PwmSettings.h"
 #include "plugins/dec_qei/QeiSettings.h"
 #include "plugins/dec_qi/QiSettings.h"
@@ -83,26 +84,39 @@
 #include "plugins/dec_rc5/Rc5Settings.h"
 #include "plugins/dec_rc6/Rc6Settings.h"
 #include "plugins/dec_rffe/RffeSettings.h"
+#include "plugins/dec_rt_swi/RtSwiSettings.h"
 #include "plugins/dec_sbchannel/SbChannelSettings.h"
+#include "plugins/dec_sdio/SdioSettings.h"
+#include "plugins/dec_sdq/SdqSettings.h"
+#include "plugins/dec_sent/SentSettings.h"
 #include "plugins/dec_serirq/SerirqSettings.h"
+#include "plugins/dec_sflash/SflashSettings.h"
 #include "plugins/dec_sgpio/SgpioSettings.h"
 #include "plugins/dec_smartcard/SmartCardSettings.h"
+#include "plugins/dec_smbus/SMBusSettings.h"
 #include "plugins/dec_smi/SmiSettings.h"
 #include "plugins/dec_soundwire/SoundWireSettings.h"
 #include "plugins/dec_spdif/SpdifSettings.h"
 #include "plugins/dec_spi/SpiSettings.h"
+#include "plugins/dec_spi_nand/SpiNandSettings.h"
 #include "plugins/dec_spmi/SpmiSettings.h"
 #include "plugins/dec_ssi/SsiSettings.h"
+#include "plugins/dec_st7669/St7669Settings.h"
+#include "plugins/dec_svi2/Svi2Settings.h"
+#include "plugins/dec_svid/SvidSettings.h"
 #include "plugins/dec_swd/SwdSettings.h"
 #include "plugins/dec_swim/SwimSettings.h"
 #include "plugins/dec_swp/SwpSettings.h"
 #include "plugins/dec_tdm/TdmSettings.h"
+#include "plugins/dec_text_table/CvtTxtTabSettings.h"
 #include "plugins/dec_uart/UartSettings.h"
+#include "plugins/dec_ufcs/UfcsSettings.h"
 #include "plugins/dec_ulpi/UlpiSettings.h"
 #include "plugins/dec_unio/UnioSettings.h"
 #include "plugins/dec_usb/UsbSettings.h"
 #include "plugins/dec_usb_pd/PdSettings.h"
 #include "plugins/dec_wiegand/WiegandSettings.h"
+#include "plugins/dec_xy/XySettings.h"
 
 #include <gtest/gtest.h>
 
@@ -195,6 +209,7 @@ const TableRow kTables[] = {
     {"dec_pmbus", PMBus::kFieldTable},
     {"dec_profibus", ProfiBus::kFieldTable},
     {"dec_ps2", Ps2::kFieldTable},
+    {"dec_psi5", psi5::kFieldTable},
     {"dec_pwm", Pwm::kFieldTable},
     {"dec_qei", Qei::kFieldTable},
     {"dec_qi", Qi::kFieldTable},
@@ -202,26 +217,39 @@ const TableRow kTables[] = {
     {"dec_rc5", Rc5::kFieldTable},
     {"dec_rc6", Rc6::kFieldTable},
     {"dec_rffe", rffe::kFieldTable},
+    {"dec_rt_swi", RtSwi::kFieldTable},
     {"dec_sbchannel", SbChannel::kFieldTable},
+    {"dec_sdio", sdio::kFieldTable},
+    {"dec_sdq", Sdq::kFieldTable},
+    {"dec_sent", sent::kFieldTable},
     {"dec_serirq", Serirq::kFieldTable},
+    {"dec_sflash", sflash::kFieldTable},
     {"dec_sgpio", Sgpio::kFieldTable},
     {"dec_smartcard", SmartCard::kFieldTable},
+    {"dec_smbus", SMBus::kFieldTable},
     {"dec_smi", Smi::kFieldTable},
     {"dec_soundwire", SoundWire::kFieldTable},
     {"dec_spdif", Spdif::kFieldTable},
     {"dec_spi", Spi::kFieldTable},
+    {"dec_spi_nand", SpiNand::kFieldTable},
     {"dec_spmi", spmi::kFieldTable},
     {"dec_ssi", Ssi::kFieldTable},
+    {"dec_st7669", St7669::kFieldTable},
+    {"dec_svi2", Svi2::kFieldTable},
+    {"dec_svid", Svid::kFieldTable},
     {"dec_swd", Swd::kFieldTable},
     {"dec_swim", Swim::kFieldTable},
     {"dec_swp", Swp::kFieldTable},
     {"dec_tdm", Tdm::kFieldTable},
+    {"dec_text_table", BusText::kFieldTable},
     {"dec_uart", Uart::kFieldTable},
+    {"dec_ufcs", Ufcs::kFieldTable},
     {"dec_ulpi", Ulpi::kFieldTable},
     {"dec_unio", Unio::kFieldTable},
     {"dec_usb", Usb::kFieldTable},
     {"dec_usb_pd", PdSettings::kFieldTable},
     {"dec_wiegand", Wiegand::kFieldTable},
+    {"dec_xy", Xy::kFieldTable},
 };
 
 void PrintTo(const TableRow &row, std::ostream *out)
