@@ -1,7 +1,6 @@
 #include "apps/mixscope/protocol/window/PaSideListPart.h"
 
 #include "apps/mixscope/protocol/window/PASubWindow.h"
-#include "apps/mixscope/protocol/window/PaWindowThread.h"
 
 #include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
@@ -115,10 +114,17 @@ void PaSideListPart::RemoveSideLists()
 
 void PaSideListPart::HoldRebuilds() { ++m_holds; }
 
+// A project's load is finished by FinishFileLoad, which makes the lists anyway: the rebuild waits
+// for the window's event loop and is dropped when that came first.
 void PaSideListPart::ReleaseRebuilds()
 {
-    if (--m_holds == 0 && m_rebuildPending.exchange(false))
-        OnThreadOf(&w, [this] { RebuildSideLists(); });
+    if (--m_holds == 0 && m_rebuildPending.load())
+        QMetaObject::invokeMethod(
+            &w, [this] {
+                if (m_rebuildPending.load())
+                    RebuildSideLists();
+            },
+            Qt::QueuedConnection);
 }
 
 void PaSideListPart::RebuildSideLists()
@@ -127,6 +133,7 @@ void PaSideListPart::RebuildSideLists()
         m_rebuildPending = true;
         return;
     }
+    m_rebuildPending = false;
     std::array<bool, PASideLists::kKinds> shown{};
     for (int kind = 0; kind < PASideLists::kKinds; ++kind) {
         const auto &panels = w.m_pSideLists->Panels(kind);
