@@ -1,6 +1,16 @@
 // The window's construction and destruction, its form wiring, its events and its device life.
 #include "apps/mixscope/protocol/window/PASubWindow.h"
 
+#include "apps/mixscope/protocol/window/PaSideListPart.h"
+#include "apps/mixscope/protocol/window/PaSettingsPart.h"
+#include "apps/mixscope/protocol/window/PaTablesPart.h"
+#include "apps/mixscope/protocol/window/PaSectionPart.h"
+#include "apps/mixscope/protocol/window/PaWaveformPart.h"
+#include "apps/mixscope/protocol/window/PaStatisticsPart.h"
+#include "apps/mixscope/protocol/window/PaStatusPart.h"
+#include "apps/mixscope/protocol/window/PaCapturePart.h"
+#include "apps/mixscope/protocol/window/PaExportPart.h"
+
 #include "apps/mixscope/widgets/cursormeas/LaCursorMeas.h"
 #include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/protocol/archive/PAProtocolSettingsSet.h"
@@ -78,7 +88,16 @@ constexpr uint32_t kHiddenProtocol = 0x41005DC;
 void PASubWindow::SetSaveRequest(SaveRequest request) { SaveHook() = std::move(request); }
 
 PASubWindow::PASubWindow(SubWindowHost *mainWindow, QWidget *parent)
-    : VirtualSubWindow(mainWindow, parent), m_pUi(new Ui_PASubWindow)
+    : VirtualSubWindow(mainWindow, parent), m_pUi(new Ui_PASubWindow),
+      m_pSideListPart(std::make_unique<PaSideListPart>(*this)),
+      m_pPaSettingsPart(std::make_unique<PaSettingsPart>(*this)),
+      m_pPaTablesPart(std::make_unique<PaTablesPart>(*this)),
+      m_pPaSectionPart(std::make_unique<PaSectionPart>(*this)),
+      m_pPaWaveformPart(std::make_unique<PaWaveformPart>(*this)),
+      m_pPaStatisticsPart(std::make_unique<PaStatisticsPart>(*this)),
+      m_pPaStatusPart(std::make_unique<PaStatusPart>(*this)),
+      m_pPaCapturePart(std::make_unique<PaCapturePart>(*this)),
+      m_pPaExportPart(std::make_unique<PaExportPart>(*this))
 {
     SetWindowKind(2);
     m_pUi->setupUi(this);
@@ -371,27 +390,6 @@ void PASubWindow::ConnectWindow()
     Wire(m_pToolBar, &LaToolBar::sig_TableView_Show, this, &PASubWindow::onTableView_Show);
     Wire(this, &PASubWindow::sig_TableView_Show, this, &PASubWindow::onTableView_Show);
     Wire(this, &PASubWindow::sig_ChangeWindowMenu, m_pToolBar, &LaToolBar::on_ChangeWindowMenu);
-}
-
-void PASubWindow::BuildSideLists()
-{
-    m_pSideLists = std::make_unique<PASideLists>(m_pSession.get());
-    for (int t = 0; t < 2; ++t) {
-        PASideListTable &table = m_pSideLists->Table(t);
-        table.model = m_pModel[size_t(t)];
-        table.filter = m_pFilter[size_t(t)];
-    }
-    for (int kind = 0; kind < PASideLists::kKinds; ++kind)
-        CreateSideList(kind, nullptr)->hide();
-    m_pSideLists->UpdateSideListTitles();
-}
-
-void PASubWindow::ShowSideLists(int kind, bool on)
-{
-    for (cRecordList *panel : m_pSideLists->Panels(kind)) {
-        panel->SetShown(on);
-        panel->setVisible(on);
-    }
 }
 
 void PASubWindow::PlaceNavSaveButton()

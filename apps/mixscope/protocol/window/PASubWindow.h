@@ -39,6 +39,15 @@ class PAProtocolSession;
 class PAProtocolSettingsSet;
 class PASearchThreads;
 class PASideLists;
+class PaSideListPart;
+class PaSettingsPart;
+class PaTablesPart;
+class PaSectionPart;
+class PaWaveformPart;
+class PaStatisticsPart;
+class PaStatusPart;
+class PaCapturePart;
+class PaExportPart;
 class QLabel;
 class QProgressBar;
 class QTableView;
@@ -488,8 +497,15 @@ public slots:
     void ResetFilterSettings();
 
 private:
-    int SideListColumn(int column, int table) const;
-    int SideListRecord(const QModelIndex &index, int kind, int table) const;
+    friend class PaSideListPart;
+    friend class PaSettingsPart;
+    friend class PaTablesPart;
+    friend class PaSectionPart;
+    friend class PaWaveformPart;
+    friend class PaStatisticsPart;
+    friend class PaStatusPart;
+    friend class PaCapturePart;
+    friend class PaExportPart;
     void RetranslateTableMenus();
     std::array<QList<QAction *>, 2> m_tableActions;
     std::array<cCommonFilterDlg *, 2> m_pFilterWidget{{nullptr, nullptr}};
@@ -706,6 +722,15 @@ private:
     void StopWorkers();
 
     std::unique_ptr<Ui_PASubWindow> m_pUi;
+    std::unique_ptr<PaSideListPart> m_pSideListPart;
+    std::unique_ptr<PaSettingsPart> m_pPaSettingsPart;
+    std::unique_ptr<PaTablesPart> m_pPaTablesPart;
+    std::unique_ptr<PaSectionPart> m_pPaSectionPart;
+    std::unique_ptr<PaWaveformPart> m_pPaWaveformPart;
+    std::unique_ptr<PaStatisticsPart> m_pPaStatisticsPart;
+    std::unique_ptr<PaStatusPart> m_pPaStatusPart;
+    std::unique_ptr<PaCapturePart> m_pPaCapturePart;
+    std::unique_ptr<PaExportPart> m_pPaExportPart;
     // The device services the capture worker's set-up calls from its thread, over the slot the
     // capture started with.
     std::unique_ptr<PACaptureHost> m_pCaptureHost;
