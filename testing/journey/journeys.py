@@ -495,7 +495,15 @@ def pass_first_run(app, timeout=START_TIMEOUT):
                 app.rpc('close', id=m['id'])
             return None
         mains = app.find(**{'class': 'QMainWindow', 'visible': True})
-        return mains[0] if mains else None
+        # The analyser's window shows while its start-up dialog still counts; its first-start
+        # questions (the working directory, low disk space) come once that dialog has gone, and
+        # on a loaded machine that is well after the window first shows.
+        if not mains or app.find(**{'class': 'PAInitDlg', 'visible': True}):
+            seen.clear()
+            return None
+        seen.append(mains[0])
+        return mains[0] if len(seen) >= 2 else None
+    seen = []
     return app.wait_until(main_window, 'the main window', timeout, interval=0.5)
 
 
