@@ -1,4 +1,4 @@
-// The "specification" part of a bus's EV JSON section, read into and written from the three
+// The limit object of a bus's EV JSON section (its key is "specification"), read into and written from the three
 // limit groups of the bus's limits block (frequency, time, voltage). Each bus names its groups'
 // rows and masks once, through EVLimitRows (EVLimitRow for a group of one row); the reader, the
 // writer and the Validation page's slots walk them the same way.
@@ -37,14 +37,14 @@ EVLimitGroup<Mask, Cell> EVLimitRow(Cell (&limit)[2], Mask &minUnlimited, Mask &
     return {&limit, 1, minUnlimited, maxUnlimited, enabled};
 }
 
-// The "frequency", "time" and "voltage" arrays of a "specification" object (null or a missing or
+// The "frequency", "time" and "voltage" arrays of a limit object (null or a missing or
 // non-array member: none) and how many items they hold together.
 struct EVLimitArrays
 {
     const rapidjson::Value *group[3] = {};
     size_t items = 0;
 };
-EVLimitArrays EVJsonLimitArrays(const rapidjson::Value *specification);
+EVLimitArrays EVJsonLimitArrays(const rapidjson::Value *limits);
 
 namespace EVLimitGroupsDetail {
 template <class G>
@@ -112,7 +112,7 @@ bool EVReadLimitGroups(VirtualEVStruct &bus, const EVLimitArrays &arrays, const 
            read(bus, arrays.group[2], names[2], 1000, volt);
 }
 
-// The "specification" object: one "frequency" item named freqName for row 0, then one "time" and
+// The limit object: one "frequency" item named freqName for row 0, then one "time" and
 // one "voltage" item per word of timeRows and voltRows, in their order, for the row each word's
 // code gives.
 template <class F, class T, class V>
