@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 using namespace CanRec;
 
@@ -97,6 +98,12 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
     int lastInfo = -1;
     bool firstFrame = true;
     char text[160];
+    // A data byte's text, made the first time the byte is seen (the radix holds for the report).
+    struct ByteText {
+        int length = -1;
+        char text[160];
+    };
+    std::vector<ByteText> byteTexts(256);
     const auto addInfo = [&](int i) {
         if (info.empty())
             info = kInfoTexts[i];
@@ -209,14 +216,27 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
                     rawCount = 0;
                 }
                 ++byteIndex;
-                FormatValueReport(cfg->dwFlags, value, radix, 8, text, sizeof text);
+                const char *byte = text;
+                size_t length;
+                if (value < 256) {
+                    ByteText &t = byteTexts[value];
+                    if (t.length < 0) {
+                        FormatValueReport(cfg->dwFlags, value, radix, 8, t.text, sizeof t.text);
+                        t.length = int(std::strlen(t.text));
+                    }
+                    byte = t.text;
+                    length = size_t(t.length);
+                } else {
+                    FormatValueReport(cfg->dwFlags, value, radix, 8, text, sizeof text);
+                    length = std::strlen(text);
+                }
                 if (rawCount < 32)
                     raw[rawCount++] = uint8_t(value & 0xFF);
                 --expected;
                 // The column shows what its cell holds; the rest of a longer text is not kept.
                 const size_t room = sizeof dataText - 1 - dataLength;
-                const size_t n = std::min(room, std::strlen(text));
-                std::memcpy(dataText + dataLength, text, n);
+                const size_t n = std::min(room, length);
+                std::memcpy(dataText + dataLength, byte, n);
                 dataLength += n;
                 if (expected > 0 && dataLength < sizeof dataText - 1)
                     dataText[dataLength++] = ' ';

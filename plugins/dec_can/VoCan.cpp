@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
 
 using namespace CanRec;
@@ -99,6 +100,7 @@ VoCan::VoCan()
 {
     m_pendCodes.reserve(1024);
     m_pendPos.reserve(1024);
+    m_flushPos.reserve(1024);
     m_plain.Clear();
     m_stuffed.Clear();
 }
@@ -241,6 +243,7 @@ void VoCan::run(SampleCursor &cursor)
     s.errorDelimiter = false;
     ResetFrame();
     const int64_t divisor = ((last - first) / 1000) * 2;
+    int64_t nextProgress = std::numeric_limits<int64_t>::min(); // the first change stores its step
 
     int taken = 0;
     int64_t position = 0;
@@ -258,8 +261,12 @@ void VoCan::run(SampleCursor &cursor)
             break;
         }
         s.edgePos = position;
-        if (divisor > 0)
-            PluginStoreProgress(m_cfg, int32_t(std::clamp<int64_t>((s.edgePos - first) / divisor, 0, 500)));
+        // The progress step moves on only past its next threshold: no division at every change.
+        if (divisor > 0 && s.edgePos >= nextProgress) {
+            const int64_t step = std::clamp<int64_t>((s.edgePos - first) / divisor, 0, 500);
+            PluginStoreProgress(m_cfg, int32_t(step));
+            nextProgress = step >= 500 ? std::numeric_limits<int64_t>::max() : first + (step + 1) * divisor;
+        }
         s.level = lineBit.In(*change) ? 1 : 0;
         const int m = signal.Step();
         s.bitPos = signal.RunStart();
@@ -378,12 +385,18 @@ int64_t VoCan::FlushPending()
 {
     if (m_pendCodes.empty())
         return -1;
+    // The frame's records go over as one run: their positions resolved first (a field's value
+    // where its field began), then both stores appended with one room test each.
+    const size_t n = m_pendCodes.size();
+    m_flushPos.resize(n);
     int64_t previous = 0;
-    for (size_t i = 0; i < m_pendCodes.size(); ++i) {
+    for (size_t i = 0; i < n; ++i) {
         const int64_t p = m_pendPos[i] == -1 ? previous : m_pendPos[i];
-        write(p, m_pendCodes[i]);
+        m_flushPos[i] = p < s.walkFirst ? s.walkFirst : p > s.walkLast ? s.walkLast : p;
         previous = p;
     }
+    Codes().AppendEach(m_pendCodes.data(), int(n));
+    Positions().AppendEach(m_flushPos.data(), int(n));
     return int64_t(m_pendCodes.back());
 }
 
@@ -906,6 +919,29 @@ void VoCan::AppendBits(int a, int64_t count, bool stuffedOnly)
         m_plain.Append(a, count);
 }
 
+namespace {
+
+// The register after eight zero bits from each top byte: one table a width (15, 17 or 21).
+const uint32_t *crcTable(int width)
+{
+    struct Table {
+        uint32_t entry[256];
+        Table(int width, uint32_t poly)
+        {
+            for (uint32_t v = 0; v < 256; ++v) {
+                uint32_t crc = v << (width - 8);
+                for (int b = 0; b < 8; ++b)
+                    crc = CrcCan::Step(crc, width, poly, 0);
+                entry[v] = crc;
+            }
+        }
+    };
+    static const Table t15(15, CrcCan::kPoly15), t17(17, CrcCan::kPoly17), t21(21, CrcCan::kPoly21);
+    return (width == 17 ? t17 : width == 21 ? t21 : t15).entry;
+}
+
+} // namespace
+
 bool VoCan::CheckCrc()
 {
     const int width = s.crcWidth;
@@ -918,12 +954,18 @@ bool VoCan::CheckCrc()
         init = s.isoCrc ? CrcCan::kIsoInit21 : 0;
     }
     // The bytes from the first, each from its top bit; the current byte holds its bits low.
+    // Whole bytes go through the register's byte table, the last one's bits one at a time.
+    const uint32_t *table = crcTable(width);
+    const uint32_t mask = (1u << width) - 1;
     uint32_t crc = init;
     for (int i = 0; i <= m_plain.index && i < 256; ++i) {
         const int bits = std::min<int>(m_plain.counts[i], 8);
         const uint8_t byte = uint8_t(m_plain.bytes[i] << (8 - bits));
-        for (int b = 0; b < bits; ++b)
-            crc = CrcCan::Step(crc, width, poly, (byte >> (7 - b)) & 1);
+        if (bits == 8)
+            crc = ((crc << 8) & mask) ^ table[((crc >> (width - 8)) ^ byte) & 0xFFu];
+        else
+            for (int b = 0; b < bits; ++b)
+                crc = CrcCan::Step(crc, width, poly, (byte >> (7 - b)) & 1);
         m_plain.bytes[i] = 0;
         m_plain.counts[i] = 0;
     }

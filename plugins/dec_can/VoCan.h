@@ -95,6 +95,17 @@ public:
                 counts[index] = uint8_t(c + k);
                 return;
             }
+            if (count > 0 && count < 8 && index < 255) {
+                // A short run across a byte's end: the byte filled, the rest begins the next.
+                const unsigned ones = bit ? 0xFFu : 0u;
+                const int fill = 8 - c, rest = int(count) - fill;
+                bytes[index] = fill == 8 ? uint8_t(ones) : uint8_t(unsigned(bytes[index]) << fill | (ones >> c));
+                counts[index] = 8;
+                ++index;
+                bytes[index] = uint8_t(ones >> (8 - rest));
+                counts[index] = uint8_t(rest);
+                return;
+            }
             AppendLong(bit, count);
         }
         void AppendLong(int bit, int64_t count);
@@ -198,4 +209,5 @@ private:
     BitBuffer m_plain{}, m_stuffed{};
     std::vector<uint32_t> m_pendCodes;
     std::vector<int64_t> m_pendPos;
+    std::vector<int64_t> m_flushPos; // FlushPending's resolved positions
 };

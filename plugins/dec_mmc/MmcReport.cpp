@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace mmc {
 
@@ -304,6 +305,14 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
     int risingLines = 0, fallingLines = 0, delayCells = 0;
     bool pending = false;
     std::string cells[4];
+    // A data byte's cell text (its value and a space), made once per byte value in the report.
+    std::vector<std::string> byteCells(256);
+    auto byteCell = [&](uint32_t v) -> const std::string & {
+        std::string &t = byteCells[v & 0xFF];
+        if (t.empty())
+            t = reportValue8(cfg, v) + " ";
+        return t;
+    };
     uint8_t frame[512] = {};
     bool rpmbLine = false;
     const char *fieldName = "";
@@ -412,7 +421,7 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
                     rpmbLine = true;
                 }
                 (void)fieldName;
-                cells[std::min(lineBytes / 8, 3)] += reportValue8(cfg, value) + " ";
+                cells[std::min(lineBytes / 8, 3)] += byteCell(value);
                 ++lineBytes;
                 ++byteInBlock;
                 if (byteInBlock == 512) {
@@ -437,7 +446,7 @@ void VoMMC::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
                 lineFirst = byteInBlock;
                 w.SetClock(pos);
             }
-            cells[lineBytes / 8] += reportValue8(cfg, value) + " ";
+            cells[lineBytes / 8] += byteCell(value);
             ++lineBytes;
             ++byteInBlock;
             if (lineBytes == 32) {

@@ -107,6 +107,7 @@ private:
     void emitBlock(int64_t p, int cutBytes = -1);
     int bitAt(const Line &l, const std::vector<int64_t> &samples, int k) const;
     void readLevels(Line &l);
+    void packLevels(const std::vector<int64_t> Line::*list, int lanes, std::vector<uint8_t> &bus) const;
 
     VoMMC &m_d;
     _PLUGINCFG *m_cfg;
@@ -155,6 +156,8 @@ private:
     int64_t m_bootAckFirst = 0;
     bool m_extCsdBlock = false;
     bool m_linesDisabled = false;
+    // emitBlock's packed bus levels and block bytes, kept from block to block
+    std::vector<uint8_t> m_riseBus, m_fallBus, m_block;
 };
 
 int Walk::m_layoutClocks() const
@@ -245,6 +248,14 @@ bool Walk::Run(int64_t first, int64_t last)
     ChangeBit datBit[8];
     for (int i = 0; i < 8; ++i)
         datBit[i] = ChangeBit(m_ch[kSlotDat0 + i]);
+    // DAT0-DAT7 on eight neighbouring channels of one half of the word (the usual cabling) are
+    // read as one byte of it.
+    const int dat0 = m_ch[kSlotDat0];
+    bool datByte = (dat0 >> 6) == ((dat0 + 7) >> 6);
+    for (int i = 1; i < 8; ++i)
+        datByte = datByte && m_ch[kSlotDat0 + i] == dat0 + i;
+    const bool datHigh = dat0 >= 64;
+    const int datShift = dat0 & 63;
     ChangeBatch batch(cursor);
     const CursorChange *c = nullptr;
     int64_t p = first;
@@ -260,8 +271,11 @@ bool Walk::Run(int64_t first, int64_t last)
         m_cmd = cmd;
         if (m_dataMode) {
             unsigned v = 0;
-            for (int i = 0; i < 8; ++i)
-                v |= unsigned(datBit[i].In(*c)) << i;
+            if (datByte)
+                v = unsigned(((datHigh ? c->high : c->low) >> datShift) & 0xFFu);
+            else
+                for (int i = 0; i < 8; ++i)
+                    v |= unsigned(datBit[i].In(*c)) << i;
             if (m_threePin)
                 v |= 0xFEu; // only DAT0 is cabled; the others count as constant 1
             m_datRiseMask = v & ~m_datMask;
@@ -555,6 +569,34 @@ void Walk::readLevels(Line &l)
     read(l.fall, l.fallBits);
 }
 
+void Walk::packLevels(const std::vector<int64_t> Line::*list, int lanes, std::vector<uint8_t> &bus) const
+{
+    // Bit i of bus[k] is DAT i's level at its (k+1)th sampling edge, as bitAt reads it: high
+    // past the end of a line's list and on the lines not in use.
+    size_t longest = 0;
+    for (int i = 0; i < lanes; ++i)
+        longest = std::max(longest, (m_lines[i].*list).size());
+    const uint8_t unused = uint8_t(0xFFu << lanes);
+    bus.assign(longest, unused);
+    uint8_t *out = bus.data();
+    for (int i = 0; i < lanes; ++i) {
+        const Line &l = m_lines[i];
+        const std::vector<int64_t> &samples = l.*list;
+        const int64_t *edges = l.edges.data();
+        const size_t edgeCount = l.edges.size(), n = samples.size();
+        const uint8_t high = uint8_t(1u << i);
+        size_t edge = 0;
+        for (size_t k = 0; k < n; ++k) {
+            const int64_t t = samples[k];
+            while (edge < edgeCount && edges[edge] <= t)
+                ++edge;
+            out[k] = uint8_t(out[k] | ((edge & 1) ? 0 : high));
+        }
+        for (size_t k = n; k < longest; ++k)
+            out[k] = uint8_t(out[k] | high);
+    }
+}
+
 void Walk::checkLine(Line &l)
 {
     // The search compares the line's edges with its sampling edges only, so both lists go as
@@ -586,24 +628,27 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
     const int lanes = m_threePin ? 1 : w;
     Line &l0 = m_lines[0];
     const int D = m_expected;
-    for (int i = 0; i < lanes; ++i)
-        readLevels(m_lines[i]);
-    if (m_storeData && !l0.rise.empty()) {
+    const bool storeBlock = m_storeData && !l0.rise.empty();
+    // The byte paths read the lanes' levels packed (packLevels); the one-line path and the
+    // EXT_CSD look-up without block records read each line's own levels.
+    if (!storeBlock || lanes == 1)
+        for (int i = 0; i < lanes; ++i)
+            readLevels(m_lines[i]);
+    if (storeBlock) {
         const bool ddr8 = w == 8 && ddr;
         const int64_t start = (ddr8 && l0.fallingStart && !l0.fall.empty()) ? l0.fall[0] : l0.rise[0];
         const int64_t blockStart = std::min(l0.start, start);
         add(kBlockStart, blockStart);
         add(kBlockNumber + uint32_t(m_blockNumber), ddr8 ? blockStart + 1 : std::max(blockStart + 1, l0.rise[0] - 1));
         ++m_blockNumber;
-        auto bits = [&](const std::vector<int64_t> Line::*list, int k) {
-            uint32_t v = 0;
-            for (int i = 0; i < 8; ++i) {
-                int bit = 1;
-                if (i < lanes)
-                    bit = bitAt(m_lines[i], m_lines[i].*list, k);
-                v |= uint32_t(bit) << i;
-            }
-            return v;
+        packLevels(&Line::rise, lanes, m_riseBus);
+        if (ddr)
+            packLevels(&Line::fall, lanes, m_fallBus);
+        const std::vector<uint8_t> &riseBus = m_riseBus, &fallBus = m_fallBus;
+        // The bus byte at sample k (1-based) of the rising or falling edges: bit i is DAT i.
+        auto bits = [&](const std::vector<int64_t> Line::*list, int k) -> uint32_t {
+            const std::vector<uint8_t> &bus = list == &Line::rise ? riseBus : fallBus;
+            return k >= 1 && k <= int(bus.size()) ? bus[size_t(k - 1)] : 0xFFu;
         };
         auto pos = [&](const std::vector<int64_t> &list, int k) {
             if (k >= 1 && k <= int(list.size()))
@@ -612,7 +657,8 @@ void Walk::emitBlock(int64_t stop, int cutBytes)
         };
         const int maxBytes = cutBytes >= 0 ? cutBytes : 512;
         int written = 0;
-        std::vector<uint8_t> block;
+        std::vector<uint8_t> &block = m_block;
+        block.clear();
         auto dataByte = [&](uint32_t value, int64_t at) {
             if (written >= maxBytes)
                 return;
@@ -810,6 +856,13 @@ void Walk::dataChange(int64_t p)
             }
     } else {
         const bool wide = m_layoutClocks() <= 512;
+        // Each line's edges and sampling edges, and a line complete with this change checked at
+        // once (the check reads only its own line); a line that starts here is not complete.
+        const bool ddr8 = (m_bootMode ? m_bootWidth : m_width) == 8 && (m_bootMode ? m_bootDdr : m_ddr);
+        const size_t need = size_t(m_expected + 20), cap = need;
+        const unsigned moved = m_datRiseMask | m_datFallMask;
+        const bool clkRise = m_clkRise, clkFall = m_clkFall;
+        bool all = lanes > 0;
         for (int i = 0; i < lanes; ++i) {
             Line &l = m_lines[i];
             if (l.state == kIdle) {
@@ -818,48 +871,38 @@ void Walk::dataChange(int64_t p)
                     start = datFall(i);
                     if (start) {
                         l.Reset();
-                        l.start = m_clkRise ? (m_prevClkRise >= 0 ? m_prevClkRise : p) : (m_lastClkRise >= 0 ? m_lastClkRise : p);
+                        l.start = clkRise ? (m_prevClkRise >= 0 ? m_prevClkRise : p) : (m_lastClkRise >= 0 ? m_lastClkRise : p);
                         l.edges.push_back(p);
                     }
-                } else if ((m_clkRise || m_clkFall) && !dat(i) && l.lastFall < p) {
+                } else if ((clkRise || clkFall) && !dat(i) && l.lastFall < p) {
                     // The first clock edge after the start bit's edge: an edge on the very
                     // sample of the line's fall does not sample it yet.
                     start = true;
                     l.Reset();
                     l.start = p;
                     l.edges.push_back(l.lastFall >= 0 ? l.lastFall : p);
-                    l.fallingStart = m_clkFall;
-                    if (m_clkRise)
+                    l.fallingStart = clkFall;
+                    if (clkRise)
                         l.rise.push_back(p);
                     else
                         l.fall.push_back(p);
                 }
                 if (start) {
                     l.state = kReceiving;
+                    all = false;
                     continue;
                 }
             }
             if (l.state == kReceiving) {
-                const size_t cap = size_t(m_expected + 20);
-                if (((m_datRiseMask | m_datFallMask) >> i & 1) && l.edges.size() < kMaxLineEdges && (l.edges.empty() || l.edges.back() != p))
+                if ((moved >> i & 1) && l.edges.size() < kMaxLineEdges && (l.edges.empty() || l.edges.back() != p))
                     l.edges.push_back(p);
-                if (m_clkRise && l.rise.size() <= cap)
+                if (clkRise && l.rise.size() <= cap)
                     l.rise.push_back(p);
-                if (m_clkFall && l.fall.size() <= cap)
+                if (clkFall && l.fall.size() <= cap)
                     l.fall.push_back(p);
+                if (!l.checked && l.rise.size() >= need && (!ddr8 || l.fall.size() >= need))
+                    checkLine(l);
             }
-        }
-        // Complete lines are checked once.
-        const bool ddr8 = (m_bootMode ? m_bootWidth : m_width) == 8 && (m_bootMode ? m_bootDdr : m_ddr);
-        const size_t need = size_t(m_expected + 20);
-        const bool decider = l0.state == kReceiving && l0.rise.size() >= need && (!ddr8 || l0.fall.size() >= need);
-        bool all = lanes > 0;
-        for (int i = 0; i < lanes; ++i) {
-            Line &l = m_lines[i];
-            const bool complete = m_threePin ? decider
-                                             : (l.state == kReceiving && l.rise.size() >= need && (!ddr8 || l.fall.size() >= need));
-            if (complete && !l.checked)
-                checkLine(l);
             all = all && l.checked;
         }
         // 4. Emission.

@@ -1,5 +1,7 @@
 #include "plugins/dec_ufcs/UfcsVocabulary.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 
@@ -155,49 +157,136 @@ std::string binary3(uint64_t v)
     return t;
 }
 
-std::string rangeText(int hi, int lo) { return hi == lo ? format("[%d]", hi) : format("[%d-%d]", hi, lo); }
+// A field's text built in place: the report makes one for every field of every data object, and
+// a formatted print of each cost more than the rest of its line.
+class Text
+{
+public:
+    Text &s(const char *t)
+    {
+        while (*t && m_n < kRoom)
+            m_b[m_n++] = *t++;
+        return *this;
+    }
+    Text &c(char ch)
+    {
+        if (m_n < kRoom)
+            m_b[m_n++] = ch;
+        return *this;
+    }
+    // printf's "%d".
+    Text &d(int v)
+    {
+        if (v < 0)
+            c('-');
+        return digits(v < 0 ? 0u - unsigned(v) : unsigned(v), 1);
+    }
+    // printf's "%0<width>X".
+    Text &x(unsigned v, int width)
+    {
+        char t[8];
+        int k = 0;
+        do {
+            t[k++] = "0123456789ABCDEF"[v & 0xF];
+            v >>= 4;
+        } while (v != 0);
+        for (int i = k; i < width; ++i)
+            c('0');
+        while (k > 0)
+            c(t[--k]);
+        return *this;
+    }
+    // printf's "%3.3f" of a count of thousandths taken through float, as the device's units are:
+    // float(v) / 1000 times 1000 is exact in double, so the nearest integer (ties to even, as
+    // printf rounds) gives the three decimals.
+    Text &thousandths(uint64_t v)
+    {
+        const double scaled = double(float(v) / 1000.0f) * 1000.0;
+        const uint64_t r = uint64_t(std::nearbyint(scaled));
+        digits(r / 1000, 1);
+        c('.');
+        return digits(r % 1000, 3);
+    }
+    std::string str() const { return std::string(m_b, size_t(m_n)); }
+    void to(std::string *out) const { out->assign(m_b, size_t(m_n)); }
 
-std::string valueText(const Field &f, uint64_t v, int n, const uint32_t *object)
+private:
+    static constexpr int kRoom = 255; // as the formatted texts' buffer held
+    Text &digits(uint64_t v, int width)
+    {
+        char t[24];
+        int k = 0;
+        do {
+            t[k++] = char('0' + v % 10);
+            v /= 10;
+        } while (v != 0);
+        for (int i = k; i < width; ++i)
+            c('0');
+        while (k > 0)
+            c(t[--k]);
+        return *this;
+    }
+    char m_b[kRoom];
+    int m_n = 0;
+};
+
+void rangeText(Text &t, int hi, int lo)
+{
+    t.c('[').d(hi);
+    if (hi != lo)
+        t.c('-').d(lo);
+    t.c(']');
+}
+
+// Appends the field's value as the report shows it.
+void valueText(Text &t, const Field &f, uint64_t v, int n, const uint32_t *object)
 {
     const int iv = int(v);
+    const unsigned u = unsigned(v);
     switch (f.form) {
-    case Form::kDecimal: return format("%d", iv);
-    case Form::kHex1: return format("%01X", unsigned(v));
-    case Form::kHex2: return format("%02X", unsigned(v));
-    case Form::kPair: return format("%02X %02X", unsigned(object[f.arg] & 0xFF), unsigned(object[f.arg + 1] & 0xFF));
+    case Form::kDecimal: t.d(iv); break;
+    case Form::kHex1: t.x(u, 1); break;
+    case Form::kHex2: t.x(u, 2); break;
+    case Form::kPair: t.x(object[f.arg] & 0xFF, 2).c(' ').x(object[f.arg + 1] & 0xFF, 2); break;
     case Form::kCurrentStep: {
         static const char *const kSteps[8] = {"10mA(000b)",     "20mA(001b)",     "30mA(010b)",     "40mA(011b)",
                                               "50mA(100b)",     "Reserved(101b)", "Reserved(110b)", "Reserved(111b)"};
-        return kSteps[v & 7];
+        t.s(kSteps[v & 7]);
+        break;
     }
-    case Form::kVoltStep: return v ? "20mV(1b)" : "10mV(0b)";
-    case Form::kVolt4: return format("%3.3fV(%04X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kColonVolt4: return format(":%3.3fV(%04X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kAmp4: return format("%3.3fA(%04X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kAmp2: return format("%3.3fA(%02X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kReqVolt: return format("%3.3fV(%04X)", double(float(v * 10) / 1000.0f), unsigned(v));
-    case Form::kColonReqVolt: return format(":%3.3fV(%04X)", double(float(v * 10) / 1000.0f), unsigned(v));
-    case Form::kTempInternal: return v ? format("%d", iv - 50) : "No Internal Temp.";
-    case Form::kTempUsb: return v ? format("%d", iv - 50) : "No USB Temp.";
-    case Form::kMilliVolt: return format("%3.3fmV(%04X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kColonMilliAmp: return format(":%3.3fmA(%04X)", double(float(v) / 1000.0f), unsigned(v));
-    case Form::kReserved: return "Reserved";
-    case Form::kMs: return format("%d ms", iv);
-    case Form::kTypeName: return format("%s(%s)", MessageTypeName(uint32_t(v)), binary3(v).c_str());
+    case Form::kVoltStep: t.s(v ? "20mV(1b)" : "10mV(0b)"); break;
+    case Form::kVolt4: t.thousandths(v).s("V(").x(u, 4).c(')'); break;
+    case Form::kColonVolt4: t.c(':').thousandths(v).s("V(").x(u, 4).c(')'); break;
+    case Form::kAmp4: t.thousandths(v).s("A(").x(u, 4).c(')'); break;
+    case Form::kAmp2: t.thousandths(v).s("A(").x(u, 2).c(')'); break;
+    case Form::kReqVolt: t.thousandths(v * 10).s("V(").x(u, 4).c(')'); break;
+    case Form::kColonReqVolt: t.c(':').thousandths(v * 10).s("V(").x(u, 4).c(')'); break;
+    case Form::kTempInternal: v ? t.d(iv - 50) : t.s("No Internal Temp."); break;
+    case Form::kTempUsb: v ? t.d(iv - 50) : t.s("No USB Temp."); break;
+    case Form::kMilliVolt: t.thousandths(v).s("mV(").x(u, 4).c(')'); break;
+    case Form::kColonMilliAmp: t.c(':').thousandths(v).s("mA(").x(u, 4).c(')'); break;
+    case Form::kReserved: t.s("Reserved"); break;
+    case Form::kMs: t.d(iv).s(" ms"); break;
+    case Form::kTypeName: t.s(MessageTypeName(uint32_t(v))).c('(').s(binary3(v).c_str()).c(')'); break;
     case Form::kCommandSn: {
         const uint64_t type = ExtractBits(n, object, 18, 16);
         if (type == 0 && v < 16)
-            return format("%s(%02X)", ControlName(uint32_t(v)), unsigned(v));
-        if (type == 1 && v < 12)
-            return format("%s(%02X)", kDataNames[v], unsigned(v));
-        return format("%02X", unsigned(v));
+            t.s(ControlName(uint32_t(v))).c('(').x(u, 2).c(')');
+        else if (type == 1 && v < 12)
+            t.s(kDataNames[v]).c('(').x(u, 2).c(')');
+        else
+            t.x(u, 2);
+        break;
     }
     case Form::kRefuseReason:
-        return v <= 7 ? format("%s(%01X)", kRefuseReasons[v], unsigned(v)) : format("Reserved(%01X)", unsigned(v));
-    case Form::kText: return f.fixed;
-    case Form::kOnOff: return format("%s(%d)", v ? "OFF" : "ON", iv);
+        if (v <= 7)
+            t.s(kRefuseReasons[v]).c('(').x(u, 1).c(')');
+        else
+            t.s("Reserved(").x(u, 1).c(')');
+        break;
+    case Form::kText: t.s(f.fixed); break;
+    case Form::kOnOff: t.s(v ? "OFF" : "ON").c('(').d(iv).c(')'); break;
     }
-    return std::string();
 }
 
 } // namespace
@@ -214,9 +303,13 @@ uint64_t ExtractBits(int n, const uint32_t *bytes, int hi, int lo)
 {
     if (lo > hi || lo < 0 || hi >= 8 * n)
         return 0;
+    // A byte's run of the field's bits at a time, from the top (bit j is in bytes[n - 1 - j / 8]).
     uint64_t v = 0;
-    for (int j = hi; j >= lo; --j)
-        v = v << 1 | ((bytes[n - 1 - j / 8] >> (j % 8)) & 1);
+    for (int k = hi / 8; k >= lo / 8; --k) {
+        const int top = std::min(hi, 8 * k + 7) - 8 * k, bottom = std::max(lo, 8 * k) - 8 * k;
+        const int count = top - bottom + 1;
+        v = v << count | ((bytes[n - 1 - k] >> bottom) & ((1u << count) - 1));
+    }
     return v;
 }
 
@@ -284,11 +377,12 @@ bool DataObjectText(int *lineCount, uint32_t command, int field, const uint32_t 
     const Field &f = m.fields[field];
     const int n = m.layout.bytes;
     const uint64_t v = ExtractBits(n, object, f.hi, f.lo);
-    const std::string text = valueText(f, v, n, object);
-    if (command == 0x0A || command == 0x0B)
-        *out = format("%s:%s", f.name, text.c_str());
-    else
-        *out = rangeText(f.hi, f.lo) + f.name + ":" + text;
+    Text t;
+    if (command != 0x0A && command != 0x0B)
+        rangeText(t, f.hi, f.lo);
+    t.s(f.name).c(':');
+    valueText(t, f, v, n, object);
+    t.to(out);
     if (field == m.layout.fields - 1)
         *unconsumed -= n;
     return true;
