@@ -38,6 +38,35 @@ std::string formatted(uint32_t value, uint32_t radix, int bits)
     return t;
 }
 
+// A Data cell's text built in place, as snprintf into a buffer of 400 would make it (the same
+// bytes, cut at 399), without a formatted print per data byte.
+class CellText
+{
+public:
+    CellText &Put(const char *text)
+    {
+        while (*text && m_n < kRoom)
+            m_t[m_n++] = *text++;
+        return *this;
+    }
+    CellText &Hex2(uint32_t byte)
+    {
+        static const char kDigits[] = "0123456789ABCDEF";
+        const char two[3] = {kDigits[byte >> 4 & 0xF], kDigits[byte & 0xF], 0};
+        return Put(two);
+    }
+    const char *Text()
+    {
+        m_t[m_n] = 0;
+        return m_t;
+    }
+
+private:
+    static constexpr size_t kRoom = 399;
+    char m_t[kRoom + 1];
+    size_t m_n = 0;
+};
+
 class Pass
 {
 public:
@@ -88,6 +117,7 @@ private:
         m_parity = false;
     }
     void column(int c, const std::string &text) { FwReportSetColumnText(c, text.c_str()); }
+    void column(int c, const char *text) { FwReportSetColumnText(c, text); }
     void information(const char *text)
     {
         if (!m_parity) {
@@ -275,19 +305,19 @@ private:
         }
         if (reg == 30)
             m_manufacturer = int32_t(byte);
+        CellText cell;
         if (reg <= 63) {
             std::string decoded;
             if (m_raw)
-                std::snprintf(t, sizeof t, "%02X", byte);
+                cell.Hex2(byte);
             else if (RegisterValueText(reg, byte, &decoded))
-                std::snprintf(t, sizeof t, "%s(%02X)(%s)", RegisterName(reg), byte, decoded.c_str());
+                cell.Put(RegisterName(reg)).Put("(").Hex2(byte).Put(")(").Put(decoded.c_str()).Put(")");
             else
-                std::snprintf(t, sizeof t, "%s(%02X)", RegisterName(reg), byte);
+                cell.Put(RegisterName(reg)).Put("(").Hex2(byte).Put(")");
         } else {
-            std::snprintf(t, sizeof t, "%s(%s)", reg < 0xFE00 ? "User-Defined Registers" : "Reserved Registers",
-                          v.c_str());
+            cell.Put(reg < 0xFE00 ? "User-Defined Registers" : "Reserved Registers").Put("(").Put(v.c_str()).Put(")");
         }
-        column(kColData, t);
+        column(kColData, cell.Text());
     }
 
     // The data-generator file.
