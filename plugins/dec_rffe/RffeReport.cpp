@@ -116,6 +116,31 @@ private:
         m_info.clear();
         m_parity = false;
     }
+    // A byte's text in the report's radix, made once a report.
+    const std::string &byteText(uint32_t byte)
+    {
+        if (!m_byteKnown[byte]) {
+            m_byteText[byte] = formatted(byte, m_radix, 8);
+            m_byteKnown[byte] = true;
+        }
+        return m_byteText[byte];
+    }
+    // The SA/MID cell of a slave address (its name and number) or master id, made once a report:
+    // the names of user slave ids are read before the records.
+    const std::string &saText(uint32_t id, bool master)
+    {
+        const int at = int(id) + (master ? 16 : 0);
+        if (!m_saKnown[at]) {
+            if (master) {
+                m_saText[at] = "MID(" + formatted(id, m_radix, 2) + ")";
+            } else {
+                const char *name = m_userIds ? m_d.SlaveTable().Lookup(id) : nullptr;
+                m_saText[at] = std::string(name ? name : BuiltInSlaveName(id)) + "(" + formatted(id, m_radix, 4) + ")";
+            }
+            m_saKnown[at] = true;
+        }
+        return m_saText[at];
+    }
     void column(int c, const std::string &text) { FwReportSetColumnText(c, text.c_str()); }
     void column(int c, const char *text) { FwReportSetColumnText(c, text); }
     void information(const char *text)
@@ -149,10 +174,9 @@ private:
         if (code & kSlaveAddress) {
             const uint32_t sa = code & 0xF;
             if (code & kMasterId) {
-                column(kColSa, "MID(" + formatted(code & 3, m_radix, 2) + ")");
+                column(kColSa, saText(code & 3, true));
             } else {
-                const char *name = m_userIds ? m_d.SlaveTable().Lookup(sa) : nullptr;
-                column(kColSa, std::string(name ? name : BuiltInSlaveName(sa)) + "(" + formatted(sa, m_radix, 4) + ")");
+                column(kColSa, saText(sa, false));
             }
             if (m_pdt)
                 m_pdt->SetHex(kPdtSa, sa);
@@ -178,7 +202,7 @@ private:
         }
         if (code & kAddress) {
             const uint32_t a = code & 0xFF;
-            column(kColAddress, formatted(a, m_radix, 8));
+            column(kColAddress, byteText(a));
             if (m_skipAddress)
                 m_skipAddress = false;
             else
@@ -187,13 +211,13 @@ private:
                 m_pdt->SetHex(kPdtAddress, a);
         }
         if (code & kMask) {
-            column(kColMask, formatted(code & 0xFF, m_radix, 8));
+            column(kColMask, byteText(code & 0xFF));
             if (m_pdt)
                 m_pdt->SetHex(kPdtMask, code & 0xFF);
         }
         if (code & kUpperAddress) {
             m_high = code & 0xFF;
-            column(kColAddress, formatted(m_high, m_radix, 8));
+            column(kColAddress, byteText(m_high));
         }
         if (code & kLowerAddress) {
             const uint32_t a = m_high << 8 | (code & 0xFF);
@@ -234,7 +258,7 @@ private:
                 column(kColInformation, m_info);
         }
         const uint32_t byte = code & 0xFF;
-        const std::string v = formatted(byte, m_radix, 8);
+        const std::string &v = byteText(byte);
         char t[400];
         if (m_register < 0) {
             if ((code & 0xFFFC) == kInterruptSlot) {
@@ -254,8 +278,10 @@ private:
         } else {
             if (m_dataCount >= 1) {
                 ++m_register;
-                column(kColAddress, m_addr16 ? formatted(uint32_t(m_register) & 0xFFFF, m_radix, 16)
-                                             : formatted(uint32_t(m_register) & 0xFF, m_radix, 8));
+                if (m_addr16)
+                    column(kColAddress, formatted(uint32_t(m_register) & 0xFFFF, m_radix, 16));
+                else
+                    column(kColAddress, byteText(uint32_t(m_register) & 0xFF));
             }
             registerLines(uint32_t(m_register), byte, v, pos);
         }
@@ -416,6 +442,10 @@ private:
 
     RffeDecoder &m_d;
     uint32_t m_radix;
+    std::string m_byteText[256];
+    bool m_byteKnown[256] = {};
+    std::string m_saText[20];
+    bool m_saKnown[20] = {};
     bool m_raw = false, m_userIds = false, m_pdtOn = false;
     int m_dataCount = 0;
     int32_t m_register = -1;
