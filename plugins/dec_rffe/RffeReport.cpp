@@ -6,6 +6,7 @@
 #include "plugins/dec_rffe/RffeNames.h"
 #include "plugins/dec_rffe/RffeSettings.h"
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/report/OnceTexts.h"
 #include "plugins/framework/report/Utf8FileStream.h"
 
 #include <cmath>
@@ -119,27 +120,18 @@ private:
     // A byte's text in the report's radix, made once a report.
     const std::string &byteText(uint32_t byte)
     {
-        if (!m_byteKnown[byte]) {
-            m_byteText[byte] = formatted(byte, m_radix, 8);
-            m_byteKnown[byte] = true;
-        }
-        return m_byteText[byte];
+        return m_byteTexts.Get(byte, [&] { return formatted(byte, m_radix, 8); });
     }
     // The SA/MID cell of a slave address (its name and number) or master id, made once a report:
     // the names of user slave ids are read before the records.
     const std::string &saText(uint32_t id, bool master)
     {
-        const int at = int(id) + (master ? 16 : 0);
-        if (!m_saKnown[at]) {
-            if (master) {
-                m_saText[at] = "MID(" + formatted(id, m_radix, 2) + ")";
-            } else {
-                const char *name = m_userIds ? m_d.SlaveTable().Lookup(id) : nullptr;
-                m_saText[at] = std::string(name ? name : BuiltInSlaveName(id)) + "(" + formatted(id, m_radix, 4) + ")";
-            }
-            m_saKnown[at] = true;
-        }
-        return m_saText[at];
+        return m_saTexts.Get(id + (master ? 16 : 0), [&] {
+            if (master)
+                return "MID(" + formatted(id, m_radix, 2) + ")";
+            const char *name = m_userIds ? m_d.SlaveTable().Lookup(id) : nullptr;
+            return std::string(name ? name : BuiltInSlaveName(id)) + "(" + formatted(id, m_radix, 4) + ")";
+        });
     }
     void column(int c, const std::string &text) { FwReportSetColumnText(c, text.c_str()); }
     void column(int c, const char *text) { FwReportSetColumnText(c, text); }
@@ -442,10 +434,8 @@ private:
 
     RffeDecoder &m_d;
     uint32_t m_radix;
-    std::string m_byteText[256];
-    bool m_byteKnown[256] = {};
-    std::string m_saText[20];
-    bool m_saKnown[20] = {};
+    OnceTexts m_byteTexts{256};
+    OnceTexts m_saTexts{20};
     bool m_raw = false, m_userIds = false, m_pdtOn = false;
     int m_dataCount = 0;
     int32_t m_register = -1;
