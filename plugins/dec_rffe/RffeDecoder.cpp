@@ -481,6 +481,10 @@ int64_t RffeDecoder::nextSclkRise(int64_t pos)
 
 bool RffeDecoder::frameEndsHere(int64_t pos, bool sclkRose, bool sdataRose, int64_t gap, bool *byHalfTest)
 {
+    // Only a rise ends a frame: a clock rise after a long gap or a data rise without the clock.
+    // Tested first, as most changes inside a frame are neither.
+    if (!(sclkRose ? gap > 2 * m_half : sdataRose))
+        return false;
     if (m_kind == 0 || m_bpWritten || m_half <= 0)
         return false;
     if (m_kind == kRegRead && !m_readDone)

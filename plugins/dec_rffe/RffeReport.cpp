@@ -6,6 +6,7 @@
 #include "plugins/dec_rffe/RffeNames.h"
 #include "plugins/dec_rffe/RffeSettings.h"
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/report/OnceTexts.h"
 #include "plugins/framework/report/Utf8FileStream.h"
 
 #include <cmath>
@@ -37,6 +38,35 @@ std::string formatted(uint32_t value, uint32_t radix, int bits)
         t[0] = 0;
     return t;
 }
+
+// A Data cell's text built in place, as snprintf into a buffer of 400 would make it (the same
+// bytes, cut at 399), without a formatted print per data byte.
+class CellText
+{
+public:
+    CellText &Put(const char *text)
+    {
+        while (*text && m_n < kRoom)
+            m_t[m_n++] = *text++;
+        return *this;
+    }
+    CellText &Hex2(uint32_t byte)
+    {
+        static const char kDigits[] = "0123456789ABCDEF";
+        const char two[3] = {kDigits[byte >> 4 & 0xF], kDigits[byte & 0xF], 0};
+        return Put(two);
+    }
+    const char *Text()
+    {
+        m_t[m_n] = 0;
+        return m_t;
+    }
+
+private:
+    static constexpr size_t kRoom = 399;
+    char m_t[kRoom + 1];
+    size_t m_n = 0;
+};
 
 class Pass
 {
@@ -87,7 +117,24 @@ private:
         m_info.clear();
         m_parity = false;
     }
+    // A byte's text in the report's radix, made once a report.
+    const std::string &byteText(uint32_t byte)
+    {
+        return m_byteTexts.Get(byte, [&] { return formatted(byte, m_radix, 8); });
+    }
+    // The SA/MID cell of a slave address (its name and number) or master id, made once a report:
+    // the names of user slave ids are read before the records.
+    const std::string &saText(uint32_t id, bool master)
+    {
+        return m_saTexts.Get(id + (master ? 16 : 0), [&] {
+            if (master)
+                return "MID(" + formatted(id, m_radix, 2) + ")";
+            const char *name = m_userIds ? m_d.SlaveTable().Lookup(id) : nullptr;
+            return std::string(name ? name : BuiltInSlaveName(id)) + "(" + formatted(id, m_radix, 4) + ")";
+        });
+    }
     void column(int c, const std::string &text) { FwReportSetColumnText(c, text.c_str()); }
+    void column(int c, const char *text) { FwReportSetColumnText(c, text); }
     void information(const char *text)
     {
         if (!m_parity) {
@@ -119,10 +166,9 @@ private:
         if (code & kSlaveAddress) {
             const uint32_t sa = code & 0xF;
             if (code & kMasterId) {
-                column(kColSa, "MID(" + formatted(code & 3, m_radix, 2) + ")");
+                column(kColSa, saText(code & 3, true));
             } else {
-                const char *name = m_userIds ? m_d.SlaveTable().Lookup(sa) : nullptr;
-                column(kColSa, std::string(name ? name : BuiltInSlaveName(sa)) + "(" + formatted(sa, m_radix, 4) + ")");
+                column(kColSa, saText(sa, false));
             }
             if (m_pdt)
                 m_pdt->SetHex(kPdtSa, sa);
@@ -148,7 +194,7 @@ private:
         }
         if (code & kAddress) {
             const uint32_t a = code & 0xFF;
-            column(kColAddress, formatted(a, m_radix, 8));
+            column(kColAddress, byteText(a));
             if (m_skipAddress)
                 m_skipAddress = false;
             else
@@ -157,13 +203,13 @@ private:
                 m_pdt->SetHex(kPdtAddress, a);
         }
         if (code & kMask) {
-            column(kColMask, formatted(code & 0xFF, m_radix, 8));
+            column(kColMask, byteText(code & 0xFF));
             if (m_pdt)
                 m_pdt->SetHex(kPdtMask, code & 0xFF);
         }
         if (code & kUpperAddress) {
             m_high = code & 0xFF;
-            column(kColAddress, formatted(m_high, m_radix, 8));
+            column(kColAddress, byteText(m_high));
         }
         if (code & kLowerAddress) {
             const uint32_t a = m_high << 8 | (code & 0xFF);
@@ -204,7 +250,7 @@ private:
                 column(kColInformation, m_info);
         }
         const uint32_t byte = code & 0xFF;
-        const std::string v = formatted(byte, m_radix, 8);
+        const std::string &v = byteText(byte);
         char t[400];
         if (m_register < 0) {
             if ((code & 0xFFFC) == kInterruptSlot) {
@@ -224,8 +270,10 @@ private:
         } else {
             if (m_dataCount >= 1) {
                 ++m_register;
-                column(kColAddress, m_addr16 ? formatted(uint32_t(m_register) & 0xFFFF, m_radix, 16)
-                                             : formatted(uint32_t(m_register) & 0xFF, m_radix, 8));
+                if (m_addr16)
+                    column(kColAddress, formatted(uint32_t(m_register) & 0xFFFF, m_radix, 16));
+                else
+                    column(kColAddress, byteText(uint32_t(m_register) & 0xFF));
             }
             registerLines(uint32_t(m_register), byte, v, pos);
         }
@@ -275,19 +323,19 @@ private:
         }
         if (reg == 30)
             m_manufacturer = int32_t(byte);
+        CellText cell;
         if (reg <= 63) {
             std::string decoded;
             if (m_raw)
-                std::snprintf(t, sizeof t, "%02X", byte);
+                cell.Hex2(byte);
             else if (RegisterValueText(reg, byte, &decoded))
-                std::snprintf(t, sizeof t, "%s(%02X)(%s)", RegisterName(reg), byte, decoded.c_str());
+                cell.Put(RegisterName(reg)).Put("(").Hex2(byte).Put(")(").Put(decoded.c_str()).Put(")");
             else
-                std::snprintf(t, sizeof t, "%s(%02X)", RegisterName(reg), byte);
+                cell.Put(RegisterName(reg)).Put("(").Hex2(byte).Put(")");
         } else {
-            std::snprintf(t, sizeof t, "%s(%s)", reg < 0xFE00 ? "User-Defined Registers" : "Reserved Registers",
-                          v.c_str());
+            cell.Put(reg < 0xFE00 ? "User-Defined Registers" : "Reserved Registers").Put("(").Put(v.c_str()).Put(")");
         }
-        column(kColData, t);
+        column(kColData, cell.Text());
     }
 
     // The data-generator file.
@@ -386,6 +434,8 @@ private:
 
     RffeDecoder &m_d;
     uint32_t m_radix;
+    OnceTexts m_byteTexts{256};
+    OnceTexts m_saTexts{20};
     bool m_raw = false, m_userIds = false, m_pdtOn = false;
     int m_dataCount = 0;
     int32_t m_register = -1;

@@ -6,6 +6,7 @@
 #include "plugins/dec_ulpi/VoULPI.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/report/OnceTexts.h"
 #include "plugins/framework/report/ReportRun.h"
 #include "plugins/framework/samples/ProgressGate.h"
 
@@ -42,6 +43,8 @@ void writeReport(paBuildReport &d, ReportWriter &w, _PLUGINCFG *cfg)
     ProgressGate progress = ProgressGate::Pass(cfg, range.start, range.end, 1);
     int count = 0;
     bool pending = false;
+    // A byte's value, an RX CMD's text and a TX CMD's (its type and byte): made once a report.
+    OnceTexts byteTexts(256), rxTexts(256), txTexts(8 * 256);
     auto flush = [&] {
         w.FlushLine();
         count = 0;
@@ -56,7 +59,7 @@ void writeReport(paBuildReport &d, ReportWriter &w, _PLUGINCFG *cfg)
         if (mode == 0) {
             switch (kind) {
             case 0xE: {
-                const std::string text = Value(cfg, code & 0xFF, 8);
+                const std::string &text = byteTexts.Get(code & 0xFF, [&] { return Value(cfg, code & 0xFF, 8); });
                 w.SetColumnColor(kFirstByteColumn + count, (code >> 20 & 1) ? kPairItem2 : kPairItem4);
                 w.SetColumnText(kFirstByteColumn + count, text.c_str());
                 if (++count == 16) {
@@ -74,10 +77,19 @@ void writeReport(paBuildReport &d, ReportWriter &w, _PLUGINCFG *cfg)
                 w.SetClock(position);
                 const bool tx = (code >> 20 & 1) != 0;
                 w.SetColumnText(kTransmitColumn, tx ? "Tx" : "Rx");
-                char rx[16];
-                std::snprintf(rx, sizeof rx, "%Xh", code & 0xFF);
                 w.SetColumnColor(kCommandColumn, tx ? kPairItem1 : kPairItem3);
-                w.SetColumnText(kCommandColumn, tx ? CommandText(cfg, code & 0x0FFF00FF).c_str() : rx);
+                if (tx) {
+                    // The command's text reads its type (bits 24-26) and its byte.
+                    w.SetColumnText(kCommandColumn, txTexts.Get((code >> 24 & 7) << 8 | (code & 0xFF), [&] {
+                        return CommandText(cfg, code & 0x0FFF00FF);
+                    }).c_str());
+                } else {
+                    w.SetColumnText(kCommandColumn, rxTexts.Get(code & 0xFF, [&] {
+                        char rx[16];
+                        std::snprintf(rx, sizeof rx, "%Xh", code & 0xFF);
+                        return std::string(rx);
+                    }).c_str());
+                }
                 if (tx) {
                     pending = true;
                 } else {

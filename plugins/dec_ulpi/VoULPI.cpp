@@ -406,14 +406,26 @@ bool VoULPI::RunDecode(_PLUGINCFG *cfg)
     const __int128 gapWide = __int128(cfg->u64SampleRate) * 200 / 1000000;
     const int64_t gap = gapWide > INT64_MAX ? INT64_MAX : int64_t(gapWide);
     ProgressGate progress = ProgressGate::Pass(cfg, m_range.start, m_range.end, 0);
+    // Lines cabled on neighbouring channels of one half of the change's word (as they mostly
+    // are) read as one shift of it, in place of a test a line.
+    const int32_t base = cfg->iChannelMap[0];
+    bool neighbours = base >= 0 && base + kInputs - 1 < 128 && (base >> 6) == ((base + kInputs - 1) >> 6);
+    for (int i = 1; i < kInputs && neighbours; ++i)
+        neighbours = cfg->iChannelMap[i] == base + i;
+    const bool inHigh = base >= 64;
+    const int shift = base & 63;
     ChangeBatch batch(cursor);
     int64_t p = 0;
     const CursorChange *c = nullptr;
     while (batch.Next(&p, &c)) {
         uint32_t levels = 0;
-        for (int i = 0; i < kInputs; ++i)
-            if (lines[i].In(*c))
-                levels |= 1u << i;
+        if (neighbours) {
+            levels = uint32_t(((inHigh ? c->high : c->low) >> shift) & ((1u << kInputs) - 1));
+        } else {
+            for (int i = 0; i < kInputs; ++i)
+                if (lines[i].In(*c))
+                    levels |= 1u << i;
+        }
         m_previous = m_levels;
         m_levels = levels;
         const uint32_t changed = m_levels ^ m_previous;

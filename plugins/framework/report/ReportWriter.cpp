@@ -44,6 +44,31 @@ struct ByteClasses {
 };
 constexpr ByteClasses kByteClasses;
 
+// Whether a byte of bytes[0, n) is not plain (its class not 0), eight bytes a step: each word
+// tested for a byte below 0x20, above 0x7F, a quote or a backslash. The last step reads a word
+// past n (the caller has room there) and takes the bytes past n as plain.
+bool quotedBytesIn(const char *bytes, size_t n)
+{
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = 0x8080808080808080ull;
+    const auto hasZero = [](uint64_t v) { return (v - ones) & ~v & highs; };
+    const auto quotedIn = [&](uint64_t v) {
+        return ((v & highs) | ((v - 0x20 * ones) & ~v & highs) | hasZero(v ^ ('"' * ones)) | hasZero(v ^ ('\\' * ones))) != 0;
+    };
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+        uint64_t v;
+        std::memcpy(&v, bytes + i, 8);
+        if (quotedIn(v))
+            return true;
+    }
+    if (i == n)
+        return false;
+    uint64_t v;
+    std::memcpy(&v, bytes + i, 8);
+    const uint64_t kept = ~uint64_t(0) >> (64 - 8 * (n - i)); // the low bytes: this machine is little-endian
+    return quotedIn((v & kept) | ('x' * ones & ~kept));
+}
+
 // The two colour-code characters of each pair.
 struct PairCodes {
     char of[ReportWriter::kPairs][2];
@@ -228,17 +253,13 @@ int ReportWriter::SetColumnName(int column, const char *title)
 
 void ReportWriter::putText(int column, const char *text)
 {
-    // Cells are short: one pass copies up to the NUL (no length and copy calls); only the bytes
-    // a longer text left need clearing.
+    // The text's length and copy at once, its bytes tested a word at a time in the cell (a cell
+    // has room for the word past its longest text); only the bytes a longer text left need
+    // clearing.
     char *c = cell(column);
-    size_t n = 0;
-    uint8_t classes = 0;
-    while (n < size_t(kCell - 1) && text[n]) {
-        c[n] = text[n];
-        classes |= kByteClasses.of[static_cast<unsigned char>(text[n])];
-        ++n;
-    }
-    m_plain[column] = classes == 0;
+    const size_t n = strnlen(text, size_t(kCell - 1));
+    std::memcpy(c, text, n);
+    m_plain[column] = !quotedBytesIn(c, n);
     m_setColumns |= bit(column);
     m_runColumns &= ~bit(column);
     if (size_t(m_extent[column]) > n)

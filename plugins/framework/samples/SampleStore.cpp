@@ -338,7 +338,7 @@ void SampleStore<T>::Set(int64_t index, T value)
 }
 
 template <typename T>
-T SampleStore<T>::Last()
+T SampleStore<T>::lastSlow()
 {
     if (m_streams) {
         const void *p = m_streams->pfnLast(m_streams->user, m_stream);

@@ -61,7 +61,14 @@ public:
     }
     bool LoadWindow(int64_t index);
     void Set(int64_t index, T value);
-    T Last();
+    // The last element appended. Inline while the current half holds it, as a decoder asks at
+    // nearly every change what it wrote last.
+    T Last()
+    {
+        if (m_next && !m_view && m_next != m_halves && m_next != m_halves + kHalf)
+            return m_next[-1];
+        return lastSlow();
+    }
     void DropLast();
     void BindHostStream(const HostStreams *streams, int32_t stream);
     void Release();
@@ -94,6 +101,7 @@ private:
     }
     int64_t appendSlow(T value);
     T getSlow(int64_t index);
+    T lastSlow();
     T *half(int h) const { return m_halves + (h ? kHalf : 0); }
     // The inline appends write through m_next and leave the current half's count behind:
     // settle brings the count up to date before the rest of the store looks at it, arm sets

@@ -104,9 +104,11 @@ TEST_F(ReportWriterTest, NoColumnsQuotingAndEmptyCells)
     EXPECT_NE(g_text.find("|@0123WX|@1,\"\\\"\\\\..\",\" \"\r\n"), std::string::npos) << g_text;
 }
 
-// Every byte that is quoted as something else, at every place of cells up to three words long,
+// Every byte that is quoted as something else, at every place of cells of the lengths given,
 // in cells before and after a long one (what a longer text leaves behind is no part of a shorter).
-TEST_F(ReportWriterTest, EveryByteQuotedAtEveryPlace)
+namespace {
+
+void ExpectEveryByteQuotedAtEveryPlace(_PLUGINCFG &cfg, int shortest, int longest)
 {
     auto quotedAsItIs = [](const std::string &text) {
         std::string out = "\"";
@@ -114,7 +116,8 @@ TEST_F(ReportWriterTest, EveryByteQuotedAtEveryPlace)
             out += b == '"' || b == '\\' ? std::string{'\\', char(b)} : b < 0x20 || b > 0x7F ? "." : std::string(1, char(b));
         return out + "\"";
     };
-    Callback();
+    g_text.clear();
+    cfg.pfnReportLine = &collect;
     ReportWriter w;
     w.Open(&cfg, 1, false);
     w.SetColumnName(0, "A");
@@ -122,7 +125,7 @@ TEST_F(ReportWriterTest, EveryByteQuotedAtEveryPlace)
     w.WriteHeader();
     const unsigned char specials[] = {1, 0x1F, '"', '\\', 0x7F, 0x80, 0xFF, ' ', '~'};
     std::string expected;
-    for (int length = 1; length <= 24; ++length) {
+    for (int length = shortest; length <= longest; ++length) {
         for (int at = 0; at < length; ++at) {
             for (unsigned char b : specials) {
                 std::string text(size_t(length), 'x');
@@ -139,6 +142,22 @@ TEST_F(ReportWriterTest, EveryByteQuotedAtEveryPlace)
     w.Finish();
     const size_t header = g_text.find("\r\n") + 2;
     EXPECT_EQ(g_text.substr(header), expected);
+}
+
+} // namespace
+
+// Cells up to three words long.
+TEST_F(ReportWriterTest, EveryByteQuotedAtEveryPlace)
+{
+    ExpectEveryByteQuotedAtEveryPlace(cfg, 1, 24);
+}
+
+// Longer cells, whose bytes past the first sixteen are tested a word at a time, up to the
+// longest a cell keeps.
+TEST_F(ReportWriterTest, EveryByteOfALongCellQuotedAtEveryPlace)
+{
+    ExpectEveryByteQuotedAtEveryPlace(cfg, 25, 48);
+    ExpectEveryByteQuotedAtEveryPlace(cfg, 253, 255);
 }
 
 TEST_F(ReportWriterTest, ByteCountCells)
