@@ -9,6 +9,7 @@
 //
 // JX_CAPTURE_STORED_SETTINGS=<folder> writes the files there instead of comparing.
 #include "plugins/framework/settings/tests/DialogDriver.h"
+#include "plugins/framework/settings/tests/StoredFixture.h"
 #include "testing/decodehost/DecodeHost.h"
 
 #include <QAbstractButton>
@@ -170,27 +171,6 @@ std::vector<std::string> storedLines(const char *plugin)
     return all;
 }
 
-QString fixturePath(const QString &folder, const char *plugin)
-{
-    return QDir(folder).filePath(QString::fromLatin1(plugin) + QStringLiteral(".words"));
-}
-
-std::vector<std::string> readFixture(const QString &path)
-{
-    std::vector<std::string> lines;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return lines;
-    QTextStream in(&file);
-    in.setCodec("UTF-8");
-    while (!in.atEnd()) {
-        const QString line = in.readLine();
-        if (!line.isEmpty() && !line.startsWith(QLatin1Char('#')))
-            lines.push_back(line.toStdString());
-    }
-    return lines;
-}
-
 void writeFixture(const QString &path, const char *plugin, const std::vector<std::string> &lines)
 {
     QFile file(path);
@@ -221,11 +201,11 @@ TEST_P(StoredSettings, DialogStoresTheWordsItStoredBefore)
     const QString captureTo = qEnvironmentVariable("JX_CAPTURE_STORED_SETTINGS");
     if (!captureTo.isEmpty()) {
         QDir().mkpath(captureTo);
-        writeFixture(fixturePath(captureTo, plugin), plugin, lines);
+        writeFixture(StoredFixturePath(captureTo, plugin, ".words"), plugin, lines);
         return;
     }
-    const QString path = fixturePath(QStringLiteral(JX_STORED_SETTINGS_DIR), plugin);
-    const std::vector<std::string> expected = readFixture(path);
+    const QString path = StoredFixturePath(QStringLiteral(JX_STORED_SETTINGS_DIR), plugin, ".words");
+    const std::vector<std::string> expected = ReadStoredFixture(path);
     ASSERT_FALSE(expected.empty()) << "no stored words in " << path.toStdString();
     // The first line that differs names the state, the phase and the word.
     const auto diff = std::mismatch(expected.begin(), expected.end(), lines.begin(), lines.end());
