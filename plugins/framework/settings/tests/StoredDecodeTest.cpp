@@ -19,6 +19,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -61,17 +62,17 @@ constexpr uint64_t kRate = 100000000;
 // channels are clocks, low in the first half and high in the second; the others take a fresh
 // random level as the clocks fall, but for a quarter that changes only every sixteenth bit (a
 // select or a frame line); now and then a line changes while the clocks are high (a start or
-// stop condition). The roles move one channel along from run to run. Clocked, framed and timed
-// decoders all find edges at the pace they expect somewhere in it, whatever channels and rates
-// their settings choose.
+// stop condition). Each bit time comes four times, the roles one channel further along each
+// time. Clocked, framed and timed decoders all find edges at the pace they expect on the
+// channels they expect somewhere in it, whatever channels and rates their settings choose.
 Capture busyCapture()
 {
     struct Run {
         int64_t bit;
         int bits;
     };
-    const Run kRuns[] = {{2, 320}, {4, 320}, {25, 320}, {100, 320}, {400, 320},
-                         {868, 320}, {2500, 320}, {10417, 320}, {333333, 40}};
+    const Run kRuns[] = {{2, 160}, {4, 160}, {25, 160}, {100, 160}, {400, 160},
+                         {868, 160}, {2500, 160}, {10417, 160}, {333333, 12}};
     constexpr int kIdleBits = 24;
     auto rotated = [](int by) { return uint16_t(0x1111u << by | 0x1111u >> (16 - by)); };
     PinRandom random{226};
@@ -83,11 +84,11 @@ Capture busyCapture()
     };
     capture.Append(0, word);
     int64_t at = 0;
-    int role = 0;
-    for (const Run &run : kRuns) {
-        const uint16_t clocks = rotated(role % 4), slow = rotated((role + 3) % 4);
+    for (int n = 0; n < int(std::size(kRuns)) * 4; ++n) {
+        const Run &run = kRuns[n / 4];
+        const int role = n % 4;
+        const uint16_t clocks = rotated(role), slow = rotated((role + 3) % 4);
         const uint16_t fast = uint16_t(~(clocks | slow));
-        ++role;
         const int64_t bit = run.bit;
         at += bit * kIdleBits;
         uint16_t levels = 0xFFFF;
@@ -213,16 +214,18 @@ void writeFixture(const QString &path, const char *plugin, const std::vector<std
         out << QString::fromStdString(l) << '\n';
 }
 
-// The first word of a line that differs, with its name (the word before it).
+// The first digest (or count) of a decode line that differs, by name, as kept and as seen now.
 std::string firstDifference(const std::string &expected, const std::string &seen)
 {
+    static const char *const kNames[] = {"state", "", "record count", "records digest", "", "report bytes",
+                                         "report digest"};
     std::istringstream a(expected), b(seen);
-    std::string x, y, before;
-    while (a >> x) {
-        if (!(b >> y) || x != y)
-            return (before.empty() ? std::string("state") : before) + " " + x + ", now " + (y.empty() ? "(none)" : y);
-        before = x;
-        y.clear();
+    for (const char *name : kNames) {
+        std::string x, y;
+        a >> x;
+        b >> y;
+        if (x != y)
+            return std::string(*name ? name : "layout") + " " + x + ", now " + (y.empty() ? "(none)" : y);
     }
     return "nothing";
 }
