@@ -96,6 +96,9 @@ int FormatValueReport(uint32_t flags, uint32_t value, uint32_t radix, int width,
 
 int QuoteText(char *out, const char *text, int length, bool quoted)
 {
+    // An empty cell is still a cell: the caller hands `out` to the report as it stands.
+    if (out && (length <= 0 || !text))
+        out[0] = 0;
     if (length <= 0 || !out || !text)
         return 0;
     int o = 0, added = 0;

@@ -27,7 +27,7 @@ void FormatBinary(char *text, size_t size, uint64_t value);
 void ToUpperAscii(char *text);
 
 // Quotes length bytes for a report cell; returns the bytes written plus 1 (see the header of the
-// report writer for its own cell rule).
+// report writer for its own cell rule). No bytes: `out` becomes empty and 0 is returned.
 int QuoteText(char *out, const char *text, int length, bool quoted);
 
 // Removes trailing zeros after a decimal point, and the point when nothing is left behind it.

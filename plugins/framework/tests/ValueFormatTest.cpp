@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -73,6 +74,10 @@ TEST(ValueFormat, QuoteTextAndDurations)
     EXPECT_EQ(QuoteText(out, "a\"\\\x1d\xe9", 5, true), 5 + 2 + 1 + 1);
     EXPECT_STREQ(out, "\"a\\\"\\\\..\"");
     EXPECT_EQ(QuoteText(out, "", 0, true), 0);
+    // A buffer that held an earlier cell: no bytes leave it empty, not as it was.
+    std::strcpy(out, "40 ");
+    EXPECT_EQ(QuoteText(out, "x", 0, false), 0);
+    EXPECT_STREQ(out, "");
 
     char text[32];
     FormatDuration(999, text, sizeof text, false);
