@@ -67,7 +67,7 @@ int32_t LabelOf(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
                (app ? AppCommandName(int(index)) : CommandName(int(index)));
     };
 
-    if (Mode(cfg) & mode::kSpi) {
+    if (SpiMode(cfg)) {
         const bool firstByte = ((code >> 16) & 0xFF) == 0;
         switch (code >> 28) {
         case 0xE:
@@ -104,7 +104,7 @@ int32_t LabelOf(_PLUGINCFG *cfg, uint64_t value, char *text, int32_t size)
         }
     }
 
-    if (AnalysisMode(cfg) == mode::kData) {
+    if (AnalysisOf(cfg) == kDataAnalysis) {
         switch ((code >> 24) & 0xF) {
         case 0x1: return labelled(cfg, ColourIndex(cfg, kBusyColour), text, size, word("INTERRUPT"));
         case 0x2: return labelled(cfg, ColourIndex(cfg, kTokenColour), text, size, word("Stop"));

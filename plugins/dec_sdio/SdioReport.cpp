@@ -73,9 +73,9 @@ void VoSDIO::BuildReport(_PLUGINCFG *cfg)
         for (int n = 0; n < 15; ++n)
             w.SetColorPair(n, CColorPicker::GetTextColor(n), CColorPicker::GetColor(n));
         w.WriteHeader();
-        if (AnalysisMode(cfg) == mode::kSpi)
+        if (AnalysisOf(cfg) == kSpiAnalysis)
             writeSpiReport(w, cfg);
-        else if (AnalysisMode(cfg) == mode::kCommand)
+        else if (AnalysisOf(cfg) == kCommandAnalysis)
             writeCommandReport(w, cfg);
         else
             writeDataReport(w, cfg);
@@ -86,7 +86,7 @@ void VoSDIO::writeCommandReport(ReportWriter &w, _PLUGINCFG *cfg)
 {
     const int64_t n = Positions().Count();
     const int columns = 7;
-    const bool clocked = !(Options(cfg) & opt::kNoClock);
+    const bool clocked = !kNoClockField.get(cfg);
     const int commandColour = ColourIndex(cfg, kCommandColour), responseColour = ColourIndex(cfg, kResponseColour);
     auto flush = [&]() {
         w.FlushLine();
@@ -212,7 +212,7 @@ void VoSDIO::writeDataReport(ReportWriter &w, _PLUGINCFG *cfg)
 {
     const int64_t n = Positions().Count();
     const int columns = 10;
-    const bool threePin = Word(cfg, kRangeWord) & range::kThreePin;
+    const bool threePin = kThreePinField.get(cfg);
     bool pending = false;
     auto flush = [&]() {
         if (pending)

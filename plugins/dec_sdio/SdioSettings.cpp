@@ -27,13 +27,13 @@ SampleRange Range(const _PLUGINCFG *cfg)
 
 std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
 {
-    switch (AnalysisMode(cfg)) {
-    case mode::kSpi:
+    switch (AnalysisOf(cfg)) {
+    case kSpiAnalysis:
         return {"Event", "Argument(h)", "CRC7(h)", "Frequency", "D0(h)", "D1(h)", "D2(h)", "D3(h)", "CRC16",
                 "Information"};
-    case mode::kCommand:
+    case kCommandAnalysis:
         return {"Command", "Response", "Argument", "CRC (h)", "Frequency", "Timing", "Information"};
-    case mode::kData:
+    case kDataAnalysis:
         return {"Command", "Response", "Argument / Data Block 1 (h)", "Data Block 2 (h)", "Data Block 3 (h)",
                 "Data Block 4 (h)", "CRC (h)", "Frequency", "Timing", "Information"};
     default: return {};
@@ -42,9 +42,9 @@ std::vector<std::string> ColumnTitles(const _PLUGINCFG *cfg)
 
 std::vector<int32_t> ColumnWidths(const _PLUGINCFG *cfg)
 {
-    switch (AnalysisMode(cfg)) {
-    case mode::kSpi: return {200, 200, 60, 60, 180, 180, 180, 180, 100};
-    case mode::kCommand: return {190, 190, 170, 80, 80, 80, 250, 0, 220, 220};
+    switch (AnalysisOf(cfg)) {
+    case kSpiAnalysis: return {200, 200, 60, 60, 180, 180, 180, 180, 100};
+    case kCommandAnalysis: return {190, 190, 170, 80, 80, 80, 250, 0, 220, 220};
     default: return {195, 195, 220, 220, 220, 220, 110, 80, 80, 80, 210, 0};
     }
 }
@@ -56,9 +56,9 @@ const char *InputName(const _PLUGINCFG *cfg, int input)
     static const char *const kSd[kInputs] = {"CLK", "CMD", "Data0", "Data1", "Data2", "Data3"};
     if (input < 0 || input >= kInputs)
         return "";
-    if (Mode(cfg) & mode::kSpi)
+    if (SpiMode(cfg))
         return kSpi[input];
-    if (Options(cfg) & opt::kNoClock)
+    if (kNoClockField.get(cfg))
         return kNoClock[input];
     return kSd[input];
 }

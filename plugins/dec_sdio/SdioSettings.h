@@ -124,9 +124,14 @@ constexpr uint16_t kMissingSettingsMode = mode::kMade | mode::kCommand;
 
 inline uint32_t &Word(_PLUGINCFG *cfg, int w) { return cfg->dwSettings[w]; }
 inline uint32_t Word(const _PLUGINCFG *cfg, int w) { return cfg->dwSettings[w]; }
-inline uint16_t Mode(const _PLUGINCFG *cfg) { return cfg->wDecoderFlags; }
 inline uint16_t AnalysisMode(const _PLUGINCFG *cfg) { return uint16_t(cfg->wDecoderFlags & mode::kAnalysisMask); }
-inline bool SpiMode(const _PLUGINCFG *cfg) { return cfg->wDecoderFlags & mode::kSpi; }
+// The analysis field's values, as the decoder and the report read them.
+enum Analysis : uint32_t { kCommandAnalysis = 1, kDataQuietAnalysis = 2, kDataAnalysis = 4, kSpiAnalysis = 8 };
+static_assert(kAnalysisField.At(kSpiAnalysis) == mode::kSpi && kAnalysisField.At(kCommandAnalysis) == mode::kCommand &&
+              kAnalysisField.At(kDataAnalysis) == mode::kData && kAnalysisField.At(kDataQuietAnalysis) == mode::kDataQuiet);
+inline uint32_t AnalysisOf(const _PLUGINCFG *cfg) { return kAnalysisField.get(cfg); }
+// The SPI bit alone decides the input names and the labels, whatever else the field holds.
+inline bool SpiMode(const _PLUGINCFG *cfg) { return (AnalysisOf(cfg) & kSpiAnalysis) != 0; }
 inline uint32_t Options(const _PLUGINCFG *cfg) { return cfg->dwSettings[kOptionWord]; }
 inline uint32_t Version(const _PLUGINCFG *cfg) { return kVersionField.get(cfg); }
 

@@ -78,7 +78,7 @@ int64_t VoSDIO::PublishRecords(_PLUGINCFG *cfg, bool decoded)
     PublishStores(cfg);
     // SPI mode keeps one position more than codes (each record's start, then its end): the host
     // is given the records, so that it never reads a code past the store.
-    return AnalysisMode(cfg) == mode::kSpi ? Codes().Count() : Positions().Count();
+    return AnalysisOf(cfg) == kSpiAnalysis ? Codes().Count() : Positions().Count();
 }
 
 bool VoSDIO::RunDecode(_PLUGINCFG *cfg)
@@ -87,16 +87,16 @@ bool VoSDIO::RunDecode(_PLUGINCFG *cfg)
         return false;
     const SampleRange r = Range(cfg);
     m_sampleRate = int64_t(cfg->u64SampleRate);
-    m_advanced = Options(cfg) & opt::kAdvReport;
+    m_advanced = kAdvReportField.get(cfg);
     bool done = false;
-    switch (AnalysisMode(cfg)) {
-    case mode::kSpi: done = decodeSpiBus(cfg, r.start, r.end); break;
-    case mode::kCommand:
-        done = (Options(cfg) & opt::kNoClock) ? decodeClocklessCommandBus(cfg, r.start, r.end)
+    switch (AnalysisOf(cfg)) {
+    case kSpiAnalysis: done = decodeSpiBus(cfg, r.start, r.end); break;
+    case kCommandAnalysis:
+        done = kNoClockField.get(cfg) ? decodeClocklessCommandBus(cfg, r.start, r.end)
                                               : decodeCommandBus(cfg, r.start, r.end);
         break;
-    case mode::kData:
-    case mode::kDataQuiet:
+    case kDataAnalysis:
+    case kDataQuietAnalysis:
         done = decodeDataBus(cfg, r.start, r.end);
         break;
     default:
@@ -410,15 +410,14 @@ bool VoSDIO::decodeDataBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
     if (!cursor.Seek(first, word))
         return false;
 
-    const uint16_t md = Mode(cfg);
-    const uint32_t rangeWord = Word(cfg, kRangeWord);
-    const bool threePin = rangeWord & range::kThreePin;
-    const bool automatic = rangeWord & range::kAutoPhase;
-    const int manualPoint = int(kManualPointField.From(rangeWord));
-    const bool storeBlocks = AnalysisMode(cfg) == mode::kData;
-    int width = (md & mode::kWidth1) ? 1 : 4;
+    const bool threePin = kThreePinField.get(cfg);
+    const bool automatic = kAutoPhaseField.get(cfg);
+    const int manualPoint = int(kManualPointField.get(cfg));
+    const bool storeBlocks = AnalysisOf(cfg) == kDataAnalysis;
+    // A 1-bit bus where the width field's low bit says so (1 or 3), else four lines.
+    int width = (kBusWidthField.get(cfg) & 1) ? 1 : 4;
     // A DDR bus reads four lines on both clock edges until a command sets the width again.
-    bool ddr = Options(cfg) & opt::kDdr;
+    bool ddr = kDdrField.get(cfg);
     const int ddrWindow = std::max(1, int(double(m_sampleRate) * 2.5 / 1e9)); // the samples in 2.5 ns
     int blockSize[kFunctions];
     {
@@ -1228,7 +1227,7 @@ bool VoSDIO::decodeSpiBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
 {
     const int32_t csCh = cfg->iChannelMap[0], clkCh = cfg->iChannelMap[1], mosiCh = cfg->iChannelMap[2],
                   misoCh = cfg->iChannelMap[3];
-    const bool useCs = Options(cfg) & opt::kSpiChipSelect;
+    const bool useCs = kSpiChipSelectField.get(cfg);
     SampleCursor cursor;
     if (!ChannelUsable(cfg, csCh) || !ChannelUsable(cfg, clkCh) || !ChannelUsable(cfg, mosiCh) ||
         !ChannelUsable(cfg, misoCh) || !cursor.Init(cfg, first, last))
@@ -1245,7 +1244,7 @@ bool VoSDIO::decodeSpiBus(_PLUGINCFG *cfg, int64_t first, int64_t last)
     if (!cursor.Seek(first, word))
         return false;
     SpiWalk w(*this, m_sampleRate);
-    w.crcCheck = Word(cfg, kRangeWord) & range::kSpiCrc7;
+    w.crcCheck = kSpiCrc7Field.get(cfg);
     w.lastEnd = first;
     w.times.reserve(kMaxSpiBits);
     w.bits.reserve(kMaxSpiBits);

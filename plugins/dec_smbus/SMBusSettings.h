@@ -50,6 +50,12 @@ constexpr SettingsField kColours2[5] = {{"Start/Stop/Sr colour", 2, 0, 4, 0xC},
                                         {"Word Address colour", 2, 16, 4, 6}};
 // Bits 1-4 the older memory-type buttons; bit 4 clear: the highest of bits 1-3 chooses the type.
 constexpr TypedField<uint32_t> kMemoryButtonsField{"memory-type buttons", 2, 20, 5, 0};
+// The SPD memory type older buttons choose for the report: bit 4 type 0, else the highest of
+// bits 3-1 (types 4, 3, 2), else type 1.
+constexpr int OlderMemoryType(uint32_t buttons)
+{
+    return (buttons & 0x10) ? 0 : (buttons & 8) ? 4 : (buttons & 4) ? 3 : (buttons & 2) ? 2 : 1;
+}
 // The glitch width minus one: the dialog offers 2 to 7 and shows 0 as 2.
 constexpr TypedField<uint32_t> kGlitchWidthField{"glitch width - 1", 2, 28, 4, 0, 1, 6};
 // Words 3-5: the Timeout Check threshold in us, integer part, fraction times 10 to the power of

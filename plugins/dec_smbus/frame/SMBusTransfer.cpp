@@ -193,7 +193,7 @@ void VoSMBus::EndTransfer(_PLUGINCFG *cfg)
         return;
     }
 
-    const bool pecInUse = (cfg->wDecoderFlags & kOptPec) && stopSeen && j > 1;
+    const bool pecInUse = kPecFlag.get(cfg) && stopSeen && j > 1;
     const int n = pecInUse ? j - 1 : j;
     const uint32_t format = SelectFormat(n, stopSeen, writeOnly, repeated);
     const TransferLayout *layout = format ? LayoutOf(format) : nullptr;

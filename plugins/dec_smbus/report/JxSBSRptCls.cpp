@@ -44,8 +44,6 @@ struct Transfer {
     }
 };
 
-int sbsNibble(uint32_t word, int shift) { return int((word >> shift) & 0xF); }
-
 } // namespace
 
 std::vector<std::string> JxSBSRptCls::Titles()
@@ -64,9 +62,9 @@ std::vector<int32_t> JxSBSRptCls::Widths(size_t entries)
 
 void JxSBSRptCls::LoadColours()
 {
-    m_colours[0] = sbsNibble(m_cfg->dwSettings[1], 4);
+    m_colours[0] = int(kColours1[1].Get(m_cfg));
     m_colours[1] = 3;
-    m_colours[2] = sbsNibble(m_cfg->dwSettings[2], 12);
+    m_colours[2] = int(kColours2[3].Get(m_cfg));
     m_colours[3] = 6;
     m_colours[4] = 7;
     m_colours[5] = 7;
@@ -92,8 +90,8 @@ void JxSBSRptCls::WriteReport(SlotArray &)
     for (int c = 0; c < 6; ++c)
         w.SetColumnColor(c, c);
 
-    const bool eightBit = (cfg->dwSettings[0] & kEightBitAddressing) != 0;
-    const int filter = sbsNibble(cfg->dwSettings[0], 20);
+    const bool eightBit = kEightBitField.get(cfg);
+    const int filter = int(kSpdFilterField.get(cfg));
     const uint32_t radix = cfg->dwRadix == 4 ? 0 : cfg->dwRadix;
     const uint64_t rate = cfg->u64SampleRate;
     auto byteText = [&](uint32_t v, int bits) {

@@ -84,7 +84,7 @@ void CreateSlots(SlotArray &slotTable, uint16_t options)
             continue;
         auto slot = std::make_unique<ProtocolSlot>();
         slot->kind = row.kind;
-        slot->pec = (options & kOptPec) != 0;
+        slot->pec = kPecFlag.from(options);
         slot->interpreter = MakeInterpreter(row.kind);
         slotTable[size_t(row.kind)] = std::move(slot);
     }

@@ -17,12 +17,12 @@ namespace SMBus {
 
 namespace {
 
-int nibble(uint32_t word, int shift) { return int((word >> shift) & 0xF); }
+bool timeoutMode(const _PLUGINCFG *cfg) { return kTimeoutCheckFlag.get(cfg); }
+bool withPec(const _PLUGINCFG *cfg) { return kPecFlag.get(cfg); }
 
-bool timeoutMode(const _PLUGINCFG *cfg) { return (cfg->wDecoderFlags & kOptTimeoutCheck) != 0; }
-bool withPec(const _PLUGINCFG *cfg) { return (cfg->wDecoderFlags & kOptPec) != 0; }
-
-int byteLevelData(const _PLUGINCFG *cfg) { return nibble(cfg->dwSettings[2], 8) ? 16 : 8; }
+// The byte-level report keeps the bus report's width rule: 16 data columns where word 2 bits 8-11
+// are not 0, the bits the transfer report reads as its PEC/Word/Byte Count colour.
+int byteLevelData(const _PLUGINCFG *cfg) { return kColours2[2].Get(cfg) ? 16 : 8; }
 
 // Report columns of the transaction report.
 enum Col { kState = 0, kAddressCol = 1, kCommandCol = 2, kCountCol = 3, kD0 = 4, kAsciiCol = 12, kPecCol = 13 };
@@ -42,7 +42,7 @@ std::vector<std::string> ReportTitles(const _PLUGINCFG *cfg)
     }
     if (SbsReportOnly(cfg))
         return JxSBSRptCls::Titles();
-    t = {"State", (cfg->dwSettings[0] & kEightBitAddressing) ? "Address(8b)" : "Address(7b)", "Command(h)",
+    t = {"State", kEightBitField.get(cfg) ? "Address(8b)" : "Address(7b)", "Command(h)",
          "Byte Count"};
     for (int i = 0; i < 8; ++i)
         t.push_back("D" + std::to_string(i));
@@ -93,12 +93,11 @@ const char *FormatName(uint32_t format)
 
 void SMBusBasedProtocolCls::LoadColours()
 {
-    const uint32_t w1 = m_cfg->dwSettings[1], w2 = m_cfg->dwSettings[2];
-    m_colours[0] = nibble(w1, 8);
-    m_colours[1] = nibble(w1, 4);
-    m_colours[2] = nibble(w1, 0);
-    m_colours[3] = nibble(w2, 8);
-    m_colours[4] = nibble(w2, 12);
+    m_colours[0] = int(kColours1[2].Get(m_cfg));
+    m_colours[1] = int(kColours1[1].Get(m_cfg));
+    m_colours[2] = int(kColours1[0].Get(m_cfg));
+    m_colours[3] = int(kColours2[2].Get(m_cfg));
+    m_colours[4] = int(kColours2[3].Get(m_cfg));
     m_colours[5] = 7;
     m_colours[6] = 14;
 }
@@ -125,16 +124,15 @@ void JxSMBusRptCls::WriteReport(SlotArray &slotTable)
     _PLUGINCFG *cfg = m_cfg;
     ReportWriter &w = *m_w;
     const bool pec = withPec(cfg);
-    const bool eightBit = (cfg->dwSettings[0] & kEightBitAddressing) != 0;
+    const bool eightBit = kEightBitField.get(cfg);
     const uint16_t options = ReportOptions(cfg);
     bool active[kSlotCount] = {};
-    const bool mctp = (options & kOptMctp) != 0;
-    bool sbs = (options & kOptSbs) != 0, spd = (options & kOptSpd) != 0;
-    int memoryType = (options >> 8) & 0xF;
-    const uint32_t w2 = cfg->dwSettings[2];
-    if (nibble(cfg->dwSettings[1], 16)) {
+    const bool mctp = kMctpFlag.from(options);
+    bool sbs = kSbsFlag.from(options), spd = kSpdFlag.from(options);
+    int memoryType = int(kSpdMemoryField.from(options));
+    if (kShowSpdField.get(cfg)) {
         spd = true;
-        memoryType = (w2 & (1u << 24)) ? 0 : (w2 & (1u << 23)) ? 4 : (w2 & (1u << 22)) ? 3 : (w2 & (1u << 21)) ? 2 : 1;
+        memoryType = OlderMemoryType(kMemoryButtonsField.get(cfg));
     }
     // DDR5 modules answer on their sideband bus: the hub, the temperature sensor, the PMIC and the
     // registering clock driver, each a transfer that begins with its address byte.

@@ -8,7 +8,7 @@
 
 void VoSMBus::BuildReport(_PLUGINCFG *cfg)
 {
-    if (cfg->wDecoderFlags & SMBus::kOptTimeoutCheck) {
+    if (SMBus::kTimeoutCheckFlag.get(cfg)) {
         RunReport(*this, cfg, false, [&](ReportWriter &w) { SMBus::WriteByteLevelReport(*this, cfg, w); });
         return;
     }
