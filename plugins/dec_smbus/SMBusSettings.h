@@ -78,7 +78,6 @@ constexpr uint16_t kOptDialog = uint16_t(kDialogFlag.Mask()), kOptTimeoutCheck =
                    kOptMctp = uint16_t(kMctpFlag.Mask()), kOptSbs = uint16_t(kSbsFlag.Mask()),
                    kOptSpd = uint16_t(kSpdFlag.Mask()), kOptClockStretch = uint16_t(kClockStretchFlag.Mask());
 constexpr uint32_t kEightBitAddressing = kEightBitField.Mask();
-constexpr uint32_t kIgnoreGlitch = kIgnoreGlitchField.At(1);
 constexpr uint32_t kDefaultColours1 = DefaultWord(kFields, 1);
 constexpr uint32_t kDefaultColours2 = DefaultWord(kFields, 2);
 static_assert(kOptDialog == 0x0001 && kOptClockStretch == 0x0080 && kEightBitAddressing == 1u << 12 &&

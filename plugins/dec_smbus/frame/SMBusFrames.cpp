@@ -35,7 +35,8 @@ int VoSMBusBus::DecodeFrames(_PLUGINCFG *cfg)
     const ChannelBit bit[2] = {ChannelBit(channel[0]), ChannelBit(channel[1])};
     const ChangeBit changeBit[2] = {ChangeBit(channel[0]), ChangeBit(channel[1])};
     const bool eightBit = kEightBitField.get(cfg);
-    const int64_t glitchWidth = (cfg->dwSettings[1] & kIgnoreGlitch) ? int64_t(kGlitchWidthField.get(cfg)) + 2 : 0;
+    // The filter is on where the field's lowest bit is set (the dialog stores the field as 1).
+    const int64_t glitchWidth = (kIgnoreGlitchField.get(cfg) & 1) ? int64_t(kGlitchWidthField.get(cfg)) + 2 : 0;
     const bool measuring = MeasuresClockLow(cfg->wDecoderFlags);
     const uint64_t rate = cfg->u64SampleRate;
     int64_t lowLimit = 0;
