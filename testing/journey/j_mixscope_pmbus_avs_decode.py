@@ -11,9 +11,10 @@ from journeys import check, journey, launch, open_label_menu, open_project, tabl
 HALF = 10  # SCL half period in samples at 1 MHz: 50 kHz
 
 
-def pmbus_samples():
+def pmbus_samples(quick=False):
     """CH-00 SCL, CH-01 SDA: VOUT_MODE 0x17 written to 0x40, then READ_VOUT (a repeated start and
-    two bytes read, the last not acknowledged), idle high around them."""
+    two bytes read, the last not acknowledged), idle high around them. With `quick`, a transfer of
+    the address alone (a quick command, no data) between them."""
     words = []
     scl, sda = 1, 1
 
@@ -58,6 +59,9 @@ def pmbus_samples():
     hold(100)
     start(); byte(0x80); byte(0x20); byte(0x17); stop()
     hold(200)
+    if quick:
+        start(); byte(0x80); stop()
+        hold(200)
     start(); byte(0x80); byte(0x8B); repeated_start(); byte(0x81); byte(0x00); byte(0x0C, False); stop()
     hold(3000 - len(words))
     return words
@@ -125,6 +129,24 @@ def pmbus_decode_names_the_commands(args):
     check(sorted(got) == sorted(want), 'the PMBus report shows the bytes %r, sigrok-cli %r' % (got, want))
     infos = [r[info].strip() for r in rows if r[info].strip()]
     check(infos == ['Mode:ULINEAR16; Exponent(17)', 'Voltage(6.00 V)'], 'the PMBus Information texts are %r' % infos)
+    app.quit()
+
+
+@journey('mixscope', timeout=300)
+def pmbus_quick_command_has_an_empty_ascii_cell(args):
+    """A quick command (the address alone) between the two transfers: its report line shows the
+    address and nothing in the ASCII cell, where the lines around it show their data bytes."""
+    project = capture_project(args, 'pmbus-quick.MSW', pmbus_samples(quick=True))
+    app, main = launch(args)
+    open_project(app, project)
+    add_decode(app, 'PMBus', 0)
+    headers, rows = report(app, 'PMBus', 4)
+    address, command, ascii = (headers.index(h) for h in ('Address(7b)', 'Command/Status Mask', 'ASCII'))
+    lines = [(r[address].strip(), r[command].strip(), r[ascii]) for r in rows if r[address].strip()]
+    check(len(lines) >= 4, 'the PMBus report lines read %r' % lines)
+    # The line after VOUT_MODE's is the quick command's.
+    check(lines[0][1] == 'VOUT_MODE (20)' and lines[1][:2] == ('40', '') and not lines[1][2].strip(),
+          'the quick command\'s line reads %r (all lines %r)' % (lines[1], lines))
     app.quit()
 
 
