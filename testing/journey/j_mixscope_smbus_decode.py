@@ -12,13 +12,21 @@ from journeys import check, journey, launch, open_label_menu, open_project
 HALF = 10  # SMBCLK half period in samples at 1 MHz: 50 kHz
 
 
-def smbus_samples(spd=False, sideband=False):
+def smbus_pec(data):
+    """The Packet Error Code of an SMBus transfer: CRC-8 (x^8 + x^2 + x + 1, from 0), by crcmod."""
+    import crcmod.predefined
+    return crcmod.predefined.mkCrcFun('crc-8')(bytes(data))
+
+
+def smbus_samples(spd=False, sideband=False, pec=False):
     """CH-00 SMBCLK, CH-01 SMBDATA: Write Byte 0x41 to command 0x21 of the battery (0x0B), then
     Read Word of command 0x09 (a repeated start, 0x1234 read low byte first, the last byte not
     acknowledged), idle high around them. With `spd`, two reads of a DDR4 module's SPD memory
     (0x50) instead: byte 0x02 (0x0C, a DDR4 device) and byte 0x12 (0x0A, tCKmin 1.25 ns). With
     `sideband`, a DDR5 module's hub (0x50): register 5 written (0x12), then MR5 and MR6 read
-    (0x03, 0x22); then an MCTP Get Endpoint ID response to slave 0x10 as a Block Write."""
+    (0x03, 0x22); then an MCTP Get Endpoint ID response to slave 0x10 as a Block Write. With `pec`,
+    each battery transfer ends with its Packet Error Code (CRC-8 over every byte of the transfer,
+    addresses included), the read's data bytes all acknowledged."""
     words = []
     scl, sda = 1, 1
 
@@ -77,6 +85,13 @@ def smbus_samples(spd=False, sideband=False):
             hold(200)
         hold(3000 - len(words))
         return words
+    if pec:
+        start(); byte(0x16); byte(0x21); byte(0x41); byte(smbus_pec([0x16, 0x21, 0x41])); stop()
+        hold(200)
+        start(); byte(0x16); byte(0x09); repeated_start(); byte(0x17); byte(0x34); byte(0x12)
+        byte(smbus_pec([0x16, 0x09, 0x17, 0x34, 0x12]), False); stop()
+        hold(3000 - len(words))
+        return words
     start(); byte(0x16); byte(0x21); byte(0x41); stop()
     hold(200)
     start(); byte(0x16); byte(0x09); repeated_start(); byte(0x17); byte(0x34); byte(0x12, False); stop()
@@ -125,6 +140,41 @@ def smbus_decode_lists_the_transfers(args):
     # The read's last byte is not acknowledged, so its format name follows "NACK ;".
     check(len(infos) == 2 and infos[0] == 'Write Byte' and infos[1].startswith('NACK ;'),
           'the SMBus Information texts are %r' % infos)
+    app.quit()
+
+
+@journey('mixscope', timeout=300)
+def smbus_dialog_addressing_and_pec_reach_the_report(args):
+    """The battery transfers with their Packet Error Codes, "8-bit addressing" and "PEC" ticked in
+    the settings dialog: the report's address column is the 8-bit one and shows the addresses with
+    their R/W bit, and its PEC column holds each transfer's code, the data columns only the data."""
+    words = smbus_samples(pec=True)
+    project = capture_project(args, 'smbus-pec.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    open_label_menu(app, 0)
+    app.pick('Add Protocol Decode', 'SMBus (SBS SPD)')
+    dialog = app.wait_modal()
+    spins = app.find_in(dialog, visible=True, **{'class': 'QSpinBox'})
+    check(len(spins) >= 2, 'the SMBus dialog has %d spins' % len(spins))
+    app.set(spins[0], 0)
+    app.set(spins[1], 1)
+    for text in ('8-bit addressing (Include R/W in Address)', 'PEC'):
+        boxes = [b for b in app.find_in(dialog, visible=True, **{'class': 'QCheckBox'}) if b.get('text') == text]
+        check(len(boxes) == 1, 'the SMBus dialog has one %r check box' % text)
+        app.click(boxes[0])
+    app.shot('smbus-pec-settings', dialog)
+    app.press(dialog, 'OK')
+    app.no_modal()
+    headers, rows = report(app, 'SMBus', 3)
+    check('Address(8b)' in headers and 'PEC' in headers and 'Address(7b)' not in headers,
+          'the SMBus report columns are %r' % headers)
+    address, pec_column, d0, d1, d2 = (headers.index(h) for h in ('Address(8b)', 'PEC', 'D0', 'D1', 'D2'))
+    got = [(r[address].strip(), r[d0].strip(), r[d1].strip(), r[d2].strip(), r[pec_column].strip())
+           for r in rows if r[address].strip()]
+    want = [('16', '41', '', '', '%02X' % smbus_pec([0x16, 0x21, 0x41])), ('16', '', '', '', ''),
+            ('17', '34', '12', '', '%02X' % smbus_pec([0x16, 0x09, 0x17, 0x34, 0x12]))]
+    check(got[:3] == want, 'the SMBus report lines read %r, not %r' % (got, want))
     app.quit()
 
 
