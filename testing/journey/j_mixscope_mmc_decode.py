@@ -1,6 +1,7 @@
 """Journey: eMMC command-line traffic decoded in the analyser program through the label menu's Add
 Protocol Decode > MMC/eMMC, its settings dialog grabbed, its report's commands and arguments
-compared with sigrok-cli's SD-mode decoder on the same samples."""
+compared with sigrok-cli's SD-mode decoder on the same samples; SD start-up commands likewise
+through SDIO/SD3.0."""
 import os
 
 import bus_traffic
@@ -102,4 +103,58 @@ def mmc_decode_matches_sigrok(args):
     names = ' '.join(cells[column] for cells in seen['rows'])
     for name in ('CMD17:READ_SINGLE_BLOCK', 'CMD13:SEND_STATUS', 'CMD00:GO_IDLE_STATE'):
         check(name in names, 'no %s in %r' % (name, names))
+    app.quit()
+
+
+@journey('mixscope', timeout=300)
+def sdio_command_report_matches_sigrok(args):
+    """SD start-up commands on CH-00 (CLK) and CH-01 (CMD) decoded by SDIO/SD3.0 in Command
+    analysis: CMD0, CMD8 with its R7, CMD55 with its R1; the report names the commands with the
+    arguments sigrok-cli's SD decoder reads from the same samples."""
+    tokens = [token(0x40, 0), token(0x48, 0x000001AA), token(0x08, 0x000001AA), token(0x77, 0),
+              token(0x37, 0x00000120)]
+    words = mmc_samples(tokens)
+    raw = os.path.join(args.out, 'sd.bin')
+    bus_traffic.write_raw(raw, words)
+    ref = bus_traffic.sigrok(raw, 'sdcard_sd:cmd=1:clk=0', 'sdcard_sd=field-cmd:field-arg')
+    theirs = []
+    for _, _, _, text in sorted(ref):
+        if text.startswith('Command: '):
+            theirs.append([int(text.rsplit('(', 1)[1].rstrip(')')), None])
+        elif text.startswith('Argument: 0x') and theirs:
+            theirs[-1][1] = int(text.split('0x', 1)[1], 16)
+    theirs = [tuple(t) for t in theirs]
+    check(len(theirs) >= 3, 'sigrok-cli reads the tokens as %r' % theirs)
+
+    project = capture_project(args, 'sd.MSW', words)
+    app, main = launch(args)
+    open_project(app, project)
+    add_decode(app, 'SDIO/SD3.0', 0, settings=[({'name': 'id18004'}, True), ({'name': 'id24071'}, 0),
+                                                ({'name': 'id24060'}, 1)])
+    table = app.wait_for(name='tvTableView', **{'class': 'QTableView'})
+    seen = {}
+
+    def listed():
+        headers, rows = table_rows(app, table)
+        seen['rows'], seen['headers'] = rows, headers
+        return len(rows) >= 3
+    try:
+        app.wait_until(listed, 'three lines in the SDIO report')
+    finally:
+        app.shot('sdio-report')
+    headers = seen['headers']
+    command, response, argument, crc, frequency = (
+        headers.index(h) for h in ('Command', 'Response', 'Argument', 'CRC (h)', 'Frequency'))
+    lines = [(r[command].strip() or r[response].strip(), int(r[argument].replace(' ', ''), 16), r[crc].strip(),
+              r[frequency].strip()) for r in seen['rows'] if r[argument].strip()]
+    want = [('CMD00:GO_IDLE_STATE', 0), ('CMD08:SEND_IF_COND', 0x1AA), ('R7 :RESP08:SEND_IF_COND', 0x1AA),
+            ('CMD55:APP_CMD', 0), ('R1 :RESP55:APP_CMD', 0x120)]
+    check([l[:2] for l in lines] == want, 'the SDIO report lines read %r' % lines)
+    # The CRC column holds each token's seven CRC bits; the clock gives the bus frequency.
+    check([l[2] for l in lines] == ['%02X' % (t[-1] >> 1) for t in tokens], 'the SDIO CRCs read %r' % lines)
+    check(all(l[3] == '250KHz' for l in lines), 'the SDIO frequencies read %r' % lines)
+    for name, value in want:
+        if name.startswith('CMD'):
+            index = int(name[3:5])
+            check((index, value) in theirs, 'CMD%d %08X not among sigrok-cli\'s tokens %r' % (index, value, theirs))
     app.quit()
