@@ -49,8 +49,9 @@ struct NothingFromWords {
     const char *reason;
 };
 const NothingFromWords kNothingFromWords[] = {
-    {"dec_math", "its expressions live in a configuration file that the dialog names; the dialog refuses to "
-                 "store without a name, so the words name none"},
+    {"dec_math", "its dialog refuses to store without a configure name (\"Configure Name Can Not Be Empty\"), "
+                 "so every state keeps the defaults, which ask neither for a configure of the expressions file nor "
+                 "for older settings"},
     {"dec_xy", "it makes no records and no report: its figure goes to the host's drawing list"},
 };
 
