@@ -26,6 +26,7 @@
 #include "apps/scopeapp/triggers/SENTTriggerDialog.h"
 #include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
+#include "apps/scopeapp/triggers/I2CTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/SDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
@@ -297,6 +298,8 @@ int main(int argc, char **argv)
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();
+        RegisterI2CTriggerDialog();
+        RegisterHIDoverI2CTriggerDialog();
         // The analysis library's measurement, math and FFT dialogs.
         RegisterScopecalcDialogs();
         // The environment table's working-folder line asks through the working-folder dialog.
