@@ -173,6 +173,10 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
         options.cabling = cabling;
         options.logicProbe = pod && i == 1;
         options.controller.speed = jxusb::Speed::Super;
+        // Nominal front ends, and the factory calibration record that says so, in a store with
+        // the boot header through which the host addresses its pages.
+        options.factoryCalibration = true;
+        options.controller.storeMode = 1;
         benchSignals(options, i);
         if (inputs)
             inputs(options.signal, 0.1);   // through the default x10 probe
