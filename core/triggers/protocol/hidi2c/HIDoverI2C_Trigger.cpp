@@ -12,7 +12,7 @@ HIDoverI2C_Trigger::HIDoverI2C_Trigger(LPTRIG callerRecord, int, int channelCoun
 {
     ui->setupUi(this);
     if (layout == ClauseDialogLayout::Scope)
-        UseScopeButtonIcons(ui->bnDefault, ui->bnOK, ui->bnCancel);
+        UseScopeLook(ui->bnDefault, ui->bnOK, ui->bnCancel);
     SetupFamilyForm(I2CFamilyTriggerFormOf(*ui), std::make_unique<HIDoverI2C_ClauseStruct>(callerRecord), font());
 
     ExchangeSettings(false);

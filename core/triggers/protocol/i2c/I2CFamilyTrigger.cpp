@@ -133,6 +133,12 @@ void I2CFamilyTrigger::UseScopeButtonIcons()
     UseScopeButtonIcons(bnDefault, bnOK, bnCancel);
 }
 
+void I2CFamilyTrigger::UseScopeLook(QPushButton *defaults, QPushButton *ok, QPushButton *cancel)
+{
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    UseScopeButtonIcons(defaults, ok, cancel);
+}
+
 void I2CFamilyTrigger::UseScopeButtonIcons(QPushButton *defaults, QPushButton *ok, QPushButton *cancel)
 {
     defaults->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnDefault.png")));

@@ -133,6 +133,9 @@ protected:
     // form's own buttons).
     void UseScopeButtonIcons();
     static void UseScopeButtonIcons(QPushButton *defaults, QPushButton *ok, QPushButton *cancel);
+    // A uic form in the oscilloscope program: its buttons' icons, and the coded forms' Arial 9
+    // in place of that program's larger face, in which the diagram's legend would not fit.
+    void UseScopeLook(QPushButton *defaults, QPushButton *ok, QPushButton *cancel);
     // The end of a coded form's construction for a family with clock stretching: slots by
     // name, the record decoded once, the defaults (with the stretching checks cleared) when it
     // held none of the family's settings, the settings button only while stretching is on (the

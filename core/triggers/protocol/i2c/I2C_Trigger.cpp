@@ -19,7 +19,7 @@ I2C_Trigger::I2C_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *pa
     ui->setupUi(this);
     if (layout == ClauseDialogLayout::Scope) {
         ui->bnClkStretching->setIcon(QIcon(QStringLiteral(":/Pic/res/WZK_BN_ADV.png")));
-        UseScopeButtonIcons(ui->bnDefault, ui->bnOK, ui->bnCancel);
+        UseScopeLook(ui->bnDefault, ui->bnOK, ui->bnCancel);
     }
     SetupFamilyForm(I2CFamilyTriggerFormOf(*ui), std::make_unique<I2C_ClauseStruct>(callerRecord),
                     QFont(QStringLiteral("Arial"), 9));
