@@ -26,6 +26,7 @@
 #include "apps/scopeapp/triggers/SENTTriggerDialog.h"
 #include "apps/scopeapp/triggers/USBPDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SMBusTriggerDialog.h"
+#include "apps/scopeapp/triggers/I2CTriggerDialog.h"
 #include "apps/scopeapp/triggers/RFFETriggerDialog.h"
 #include "apps/scopeapp/triggers/SDTriggerDialog.h"
 #include "apps/scopeapp/triggers/SFlashTriggerDialog.h"
@@ -172,6 +173,10 @@ std::vector<std::shared_ptr<sim::SimScope>> plugSimulatedScopes(jxusb::SimRegist
         options.cabling = cabling;
         options.logicProbe = pod && i == 1;
         options.controller.speed = jxusb::Speed::Super;
+        // Nominal front ends, and the factory calibration record that says so, in a store with
+        // the boot header through which the host addresses its pages.
+        options.factoryCalibration = true;
+        options.controller.storeMode = 1;
         benchSignals(options, i);
         if (inputs)
             inputs(options.signal, 0.1);   // through the default x10 probe
@@ -297,6 +302,8 @@ int main(int argc, char **argv)
         RegisterT1STriggerDialog();
         RegisterDALITriggerDialog();
         RegisterDPAUXTriggerDialog();
+        RegisterI2CTriggerDialog();
+        RegisterHIDoverI2CTriggerDialog();
         // The analysis library's measurement, math and FFT dialogs.
         RegisterScopecalcDialogs();
         // The environment table's working-folder line asks through the working-folder dialog.

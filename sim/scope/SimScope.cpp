@@ -349,6 +349,9 @@ SimScope::SimScope(const Options &options)
 {
     if (options.identityReadable)
         writeStore(identityOffset(), identityBytes(options.modelId, options.serial));
+    if (options.factoryCalibration)
+        for (int k = 0; k < 3; ++k)
+            writeStore(kCalibrationSlots[k], FactoryCalibrationSlot(k, options.calibration));
     takeExternalEdges();
 }
 

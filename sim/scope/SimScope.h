@@ -58,6 +58,10 @@ public:
             double gain = 1.0;
             double zero = 0.0;
         } calibration[4];
+        // true: the EEPROM's three calibration slots hold the factory record of `calibration`, as
+        // an instrument leaves the factory with; false: they stay empty (the host falls back to
+        // its computed defaults) unless a test writes its own.
+        bool factoryCalibration = false;
         // Raw 8-bit codes of an enabled channel at sample k instead of the signal model.
         std::function<uint8_t(int channel, int64_t k)> sample;
         // The trailer's low byte: where the trigger sample lies past the nominal one, in units the
@@ -114,6 +118,12 @@ public:
     static constexpr uint32_t kCalibrationSlots[3] = {4096, 10240, 16384};
 
     explicit SimScope(const Options &options);
+
+    // The 6144-byte EEPROM slot of calibration record `record` (0: 8-bit, 1 and 2: the wide
+    // modes) that describes `calibration`: per channel the gain that cancels its gain error and
+    // the codes its zero lies off, the nominal offset DAC, no interleave drift, no temperature
+    // slope. A compressed length, then the zlib stream of the 11,828-byte record.
+    static std::vector<uint8_t> FactoryCalibrationSlot(int record, const Options::HiddenCalibration calibration[4]);
 
     struct Command
     {

@@ -2,6 +2,8 @@
 // temperature, and the volt/div rows its hidden front-end errors are kept by.
 #include "sim/scope/SimScope.h"
 
+#include <zlib.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -134,6 +136,65 @@ bool SimScope::takeMemoryTestCommand(const uint32_t words[8])
     default: break;
     }
     return true;
+}
+
+namespace {
+
+constexpr size_t kRecordBytes = 11828;
+constexpr size_t kSlotBytes = 6144;
+
+template <typename T> void put(std::vector<uint8_t> &out, T value)
+{
+    uint8_t bytes[sizeof(T)];
+    std::memcpy(bytes, &value, sizeof(T));
+    out.insert(out.end(), bytes, bytes + sizeof(T));
+}
+
+} // namespace
+
+std::vector<uint8_t> SimScope::FactoryCalibrationSlot(int record, const Options::HiddenCalibration calibration[4])
+{
+    // The 8-bit record counts 256 codes over ten divisions, the wide ones 65536.
+    const double codes = record == 0 ? 256.0 : 65536.0;
+    std::vector<uint8_t> r;
+    r.reserve(kRecordBytes);
+    const char ident[32] = "ZD5T H/W Calibration";
+    r.insert(r.end(), ident, ident + sizeof ident);
+    put<int32_t>(r, 5);   // revision
+    put<int32_t>(r, 0);   // checksum, summed below
+    put<uint64_t>(r, 1700000000000ull);
+    for (int block = 0; block < 4; ++block)
+        for (int ch = 0; ch < 4; ++ch)
+            for (int row = 0; row < 12; ++row) {
+                if (block == 3) {
+                    r.insert(r.end(), 40, 0xFE);
+                    continue;
+                }
+                const int attenuator = row < 3 ? 2 : row < 6 ? 1 : 0;
+                put<double>(r, 10.0 / codes / calibration[ch].gain);
+                put<double>(r, attenuator == 2 ? 25.0 : attenuator == 1 ? 2.5 : 0.25);
+                put<int32_t>(r, 8192);
+                put<int16_t>(r, 2500);   // calibrated at 25 degrees, with no temperature slope
+                put<int16_t>(r, 0);
+                put<double>(r, calibration[ch].zero * codes / 256.0);
+                put<double>(r, 0.0);
+            }
+    put<int32_t>(r, 32);
+    r.insert(r.end(), 3 * 512 + 3 * 256, 0);   // no interleave tables, no fine-gain words
+    for (int i = 0; i < 32 + 64 + 128; ++i)
+        put<double>(r, 1.0);                    // no drift
+    int32_t sum = 0;
+    for (size_t i = 40; i < r.size(); ++i)
+        sum += r[i];
+    std::memcpy(&r[36], &sum, 4);
+
+    std::vector<uint8_t> slot(kSlotBytes, 0);
+    uLongf length = uLongf(kSlotBytes - 4);
+    if (r.size() != kRecordBytes || compress2(slot.data() + 4, &length, r.data(), uLong(r.size()), 9) != Z_OK)
+        return {};
+    const int32_t stored = int32_t(length);
+    std::memcpy(slot.data(), &stored, 4);
+    return slot;
 }
 
 } // namespace sim

@@ -3,6 +3,7 @@ Trigger menu and the oscilloscope's trigger type menu open each family's dialog,
 it as the trigger both programs then name."""
 from journeys import answer_boxes, check, journey, la_window, launch, open_la_window, plain
 from j_mixscope_protocol_triggers import close_menu, trigger_menu
+from j_scopeapp_new_user import ask_text, local_client
 
 # The analyser's names of the families and their dialogs' classes.
 ANALYSER = [('I2C', 'I2C_Trigger'), ('CAN', 'CAN_Trigger'), ('BiSS-C', 'BissC_Trigger'), ('DALI2', 'DALI_Trigger'),
@@ -10,8 +11,7 @@ ANALYSER = [('I2C', 'I2C_Trigger'), ('CAN', 'CAN_Trigger'), ('BiSS-C', 'BissC_Tr
             ('PMBus', 'PMBus_Trigger'), ('MIPI I3C', 'I3C_Trigger'), ('Modbus', 'ModBus_Trigger'),
             ('UART', 'UART_Trigger')]
 
-# The oscilloscope's protocol sub-menus of the same families (it has no I2C or HID over I2C
-# trigger dialog).
+# The oscilloscope's protocol sub-menus of the same families.
 SCOPE = [('BiSS-C', 'BissC_Trigger'), ('CAN 2.0B/CAN FD', 'CAN_Trigger'), ('DALI', 'DALI_Trigger'),
          ('DP Aux', 'DP_AUX_Trigger'), ('10BASE-T1S', 'XBaseT1S_Trigger'), ('SMBus', 'SMBus_Trigger'),
          ('PMBus', 'PMBus_Trigger'), ('MIPI I3C', 'I3C_Trigger'), ('Modbus', 'ModBus_Trigger'), ('UART (RS232)', 'UART_Trigger')]
@@ -62,6 +62,30 @@ def kit_triggers_on_scope(args):
         app.wait_until(lambda: app.get(trig_type).get('text') == name + ' (DSO)', 'the type button to say %s (DSO)' % name)
     app.click(app.wait_enabled(app.wait_for(name='bnTrigSetDlg')))
     press_ok(app, dialog_of(app, SCOPE[-1][1]), SCOPE[-1][1])
+    app.quit()
+
+
+# The I2C bus's own two, which the oscilloscope offers as well.
+SCOPE_I2C = [('I2C', 'I2C_Trigger', 'I2C'), ('HID over I2C', 'HIDoverI2C_Trigger', 'HID OVER I2C')]
+
+
+@journey('scopeapp', timeout=300)
+def i2c_triggers_on_scope(args):
+    """On one simulated oscilloscope, I2C and HID over I2C chosen under the trigger type menu's
+    "Protocol" (source from the DSO) open their dialogs; OK closes each, the type button names it
+    and the remote client reads it back as the trigger method."""
+    app, _ = launch(args, env={'JX_SIM_SCOPE': '1'})
+    client = local_client(app)
+    trig_type = app.wait_for(name='bnTrigType')
+    for name, cls, method in SCOPE_I2C:
+        app.click(trig_type)
+        app.pick('Protocol', name, 'Source From DSO')
+        dialog = dialog_of(app, cls)
+        app.shot('%s-dialog' % cls, dialog)
+        press_ok(app, dialog, cls)
+        app.wait_until(lambda: app.get(trig_type).get('text') == name + ' (DSO)', 'the type button to say %s (DSO)' % name)
+        said = ask_text(client, 'TRIGGER:A:METHOD?')
+        check(said.strip().strip('"') == method, 'the trigger method reads %r after %s' % (said, name))
     app.quit()
 
 

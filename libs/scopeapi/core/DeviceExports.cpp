@@ -341,6 +341,9 @@ void ShutdownDevice(void)
         return;
     c->terminate(true);
     c->hw()->CloseDevices();
+    // The host shuts the devices down on its way out, and its controller, renderer and facade
+    // go with it: the core stays, but a later host's creation request gets a core of its own.
+    c->releaseHostObjects();
 }
 
 int32_t GetErrorCode(void)

@@ -127,8 +127,13 @@ void DsoAPICore::setLibraryFolder(const QString &folder)
 DsoAPICore *DsoAPICore::create(DsoHwCtrl *hw, DsoDisplay *display, DsoAnalysis *analysis, const QString &folder)
 {
     std::lock_guard<std::mutex> lock(g_createMutex);
-    if (DsoAPICore *core = g_core.load())
-        return core;
+    if (DsoAPICore *core = g_core.load()) {
+        if (!hw || !core->hostObjectsReleased())
+            return core;
+        // Its objects are gone with their host: the new host's core is made over its own.
+        delete core;
+        g_core.store(nullptr);
+    }
     try {
         new DsoAPICore(hw, nullptr, display, analysis, folder);
     } catch (...) {
@@ -220,6 +225,12 @@ DsoAPICore::DsoAPICore(DsoHwCtrl *hw, DsoHwPort *port, DsoDisplay *display, DsoA
     // Registered once everything this core loads is loaded: exit handlers run newest first, so
     // this one runs before those libraries' own.
     std::call_once(g_endAtExitOnce, [] { std::atexit(&EndCoreAtExit); });
+}
+
+void DsoAPICore::releaseHostObjects()
+{
+    if (m_hw && !m_ownHw)
+        m_hostReleased.store(true);
 }
 
 DsoAPICore::~DsoAPICore()

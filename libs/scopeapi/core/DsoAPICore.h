@@ -78,7 +78,9 @@ public:
     // The process's core, or null.
     static DsoAPICore *instance();
     // Creates the core unless one exists; a second request returns the first and ignores its
-    // arguments. Null when creation failed.
+    // arguments. Null when creation failed. A core whose host has given its controller, renderer
+    // and facade back (releaseHostObjects) is no core for a new host's objects: a request with a
+    // controller then replaces it.
     static DsoAPICore *create(DsoHwCtrl *hw, DsoDisplay *display, DsoAnalysis *analysis, const QString &folder);
     // The same over a controller port the caller hands over (the tests' scripted controller);
     // the device tables are read as for a host-given controller.
@@ -111,6 +113,10 @@ public:
     bool runOnce(WAVE_DATA *wave, bool analyse, bool keep);
     void runLoop();
     void requestForceTrigger() { m_forceTrigger.store(true); }
+    // The host that lent its controller, renderer and facade is about to delete them (it shut the
+    // devices down on its way out): the core must never reach them again.
+    void releaseHostObjects();
+    bool hostObjectsReleased() const { return m_hostReleased.load(); }
     bool threadRunning() const { return m_threadRunning.load(); }
 
     // ---- Parts the exports use.
@@ -145,6 +151,7 @@ private:
     std::atomic<int32_t> m_modelClass{0};
     DsoHwCtrl *m_hw = nullptr;
     bool m_ownHw = false;
+    std::atomic<bool> m_hostReleased{false};   // a lent controller was given back
     std::unique_ptr<DsoHwPort> m_port;
     DsoDisplay *m_display = nullptr;
     bool m_ownDisplay = false;

@@ -27,6 +27,7 @@
 #include "apps/scopeapp/triggers/MDIOTriggerDialog.h"
 #include "apps/scopeapp/triggers/ModbusTriggerDialog.h"
 #include "apps/scopeapp/triggers/PMBusTriggerDialog.h"
+#include "apps/scopeapp/triggers/I2CTriggerDialog.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "core/triggers/clause/dialog/VirtualClauseTrig_UI.h"
 #include "testing/ScriptedModalDialogs.h"
@@ -80,6 +81,9 @@ TEST(KitScopeTrigger, EachTriggerIdOpensTheScopeLayoutAndTheOpenerTakesItsBlock)
         {4109, RegisterMDIOTriggerDialog, "MDIO_Trigger", 212, {2, 1}},
         {4112, RegisterModbusTriggerDialog, "ModBus_Trigger", 416, {2, 1}},
         {4113, RegisterPMBusTriggerDialog, "PMBus_Trigger", 307, {2, 1}},
+        {4104, RegisterI2CTriggerDialog, "I2C_Trigger", 307, {2, 1}},
+        // The instrument takes the first 303 bytes of the I2C family's block.
+        {4103, RegisterHIDoverI2CTriggerDialog, "HIDoverI2C_Trigger", 303, {2, 1}},
         // SCLK on 2, CS# on 0, the data lines from 2 held at the fourth channel.
         {4118, RegisterSFlashTriggerDialog, "SFlash_Trigger", 484, {2, 0, 2, 3, 3, 3, 3, 3, 3, 3, 3, 3}},
         // SCLK on 2, SDATA and the hidden Aux at their defaults.

@@ -5,11 +5,14 @@
 
 using namespace jx::triggers;
 
-HIDoverI2C_Trigger::HIDoverI2C_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent)
-    : I2CFamilyTrigger(callerRecord, channelCount, parent)
+HIDoverI2C_Trigger::HIDoverI2C_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent,
+                                       ClauseDialogLayout layout)
+    : I2CFamilyTrigger(callerRecord, channelCount, parent, layout)
     , ui(std::make_unique<Ui::HIDoverI2C_Trigger>())
 {
     ui->setupUi(this);
+    if (layout == ClauseDialogLayout::Scope)
+        UseScopeLook(ui->bnDefault, ui->bnOK, ui->bnCancel);
     SetupFamilyForm(I2CFamilyTriggerFormOf(*ui), std::make_unique<HIDoverI2C_ClauseStruct>(callerRecord), font());
 
     ExchangeSettings(false);

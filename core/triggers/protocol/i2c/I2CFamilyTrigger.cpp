@@ -61,6 +61,11 @@ I2CFamilyTrigger::I2CFamilyTrigger(LPTRIG callerRecord, int channelCount, QWidge
     InitPictures();
 }
 
+void I2CFamilyTrigger::SetChannelPickerFactory(ChannelPickerFactory factory)
+{
+    SetTrigChannelPickerFactory(std::move(factory));
+}
+
 void I2CFamilyTrigger::SetupFamilyForm(const I2CFamilyTriggerForm &form, std::unique_ptr<I2CFamilyClauseStruct> structure,
                                        const QFont &pickerFont)
 {
@@ -125,9 +130,20 @@ QGroupBox *I2CFamilyTrigger::AddPortChannelGroup(QVBoxLayout *column, I2CFamilyT
 
 void I2CFamilyTrigger::UseScopeButtonIcons()
 {
-    bnDefault->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnDefault.png")));
-    bnOK->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnOK.png")));
-    bnCancel->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnCancel.png")));
+    UseScopeButtonIcons(bnDefault, bnOK, bnCancel);
+}
+
+void I2CFamilyTrigger::UseScopeLook(QPushButton *defaults, QPushButton *ok, QPushButton *cancel)
+{
+    setFont(QFont(QStringLiteral("Arial"), 9));
+    UseScopeButtonIcons(defaults, ok, cancel);
+}
+
+void I2CFamilyTrigger::UseScopeButtonIcons(QPushButton *defaults, QPushButton *ok, QPushButton *cancel)
+{
+    defaults->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnDefault.png")));
+    ok->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnOK.png")));
+    cancel->setIcon(QIcon(QStringLiteral(":/Pic/res/BtnCancel.png")));
 }
 
 void I2CFamilyTrigger::ClearClockStretchChecks(ClockStretchSettings &checks)

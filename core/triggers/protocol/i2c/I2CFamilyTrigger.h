@@ -71,6 +71,9 @@ public:
     static constexpr int kFwBlockSize = 307;
     static constexpr int kPortRowIndent = 5;
 
+    // The program's channel spin box for the family's dialogs; empty: a plain spin box.
+    static void SetChannelPickerFactory(jx::triggers::ChannelPickerFactory factory);
+
     int GetFwBlockSize() override { return kFwBlockSize; }
     // The block from the record; usedChannels becomes (SCL, SDA) in the analyser's layout.
     std::unique_ptr<uint8_t[]> BuildFwBlock() override;
@@ -126,8 +129,13 @@ protected:
         dialog.hlSDA = form.hlSDA;
         return group;
     }
-    // The oscilloscope program's icons on Default, OK and Cancel.
+    // The oscilloscope program's icons on Default, OK and Cancel (the coded form's, or a uic
+    // form's own buttons).
     void UseScopeButtonIcons();
+    static void UseScopeButtonIcons(QPushButton *defaults, QPushButton *ok, QPushButton *cancel);
+    // A uic form in the oscilloscope program: its buttons' icons, and the coded forms' Arial 9
+    // in place of that program's larger face, in which the diagram's legend would not fit.
+    void UseScopeLook(QPushButton *defaults, QPushButton *ok, QPushButton *cancel);
     // The end of a coded form's construction for a family with clock stretching: slots by
     // name, the record decoded once, the defaults (with the stretching checks cleared) when it
     // held none of the family's settings, the settings button only while stretching is on (the

@@ -12,11 +12,15 @@
 using namespace jx::triggers;
 using namespace jx::triggers::i2crec;
 
-I2C_Trigger::I2C_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent)
-    : I2CFamilyTrigger(callerRecord, channelCount, parent)
+I2C_Trigger::I2C_Trigger(LPTRIG callerRecord, int, int channelCount, QWidget *parent, ClauseDialogLayout layout)
+    : I2CFamilyTrigger(callerRecord, channelCount, parent, layout)
     , ui(std::make_unique<Ui::I2C_Trigger>())
 {
     ui->setupUi(this);
+    if (layout == ClauseDialogLayout::Scope) {
+        ui->bnClkStretching->setIcon(QIcon(QStringLiteral(":/Pic/res/WZK_BN_ADV.png")));
+        UseScopeLook(ui->bnDefault, ui->bnOK, ui->bnCancel);
+    }
     SetupFamilyForm(I2CFamilyTriggerFormOf(*ui), std::make_unique<I2C_ClauseStruct>(callerRecord),
                     QFont(QStringLiteral("Arial"), 9));
 

@@ -4,6 +4,9 @@
 // and a clause program of up to eight I2C match conditions. It edits a working copy: OK stores
 // it into the caller's record, Cancel leaves that record untouched. BuildFwBlock gives the
 // 307-byte firmware block of the stored record.
+//
+// The oscilloscope program builds it with ClauseDialogLayout::Scope: its buttons carry that
+// program's pictures and BuildFwBlock leaves usedChannels alone.
 
 #include "core/triggers/protocol/i2c/I2CFamilyTrigger.h"
 
@@ -23,7 +26,8 @@ public:
     static constexpr int kChMapBegin = 14;
 
     // value is not used by this dialog.
-    I2C_Trigger(jx::triggers::LPTRIG record, int value, int channelCount, QWidget *parent = nullptr);
+    I2C_Trigger(jx::triggers::LPTRIG record, int value, int channelCount, QWidget *parent = nullptr,
+                ClauseDialogLayout layout = ClauseDialogLayout::Analyser);
     ~I2C_Trigger() override;
 
     // Refreshes the record's timeout count for its sample rate when that changed, then builds

@@ -1106,6 +1106,20 @@ TEST_F(ValidationOnI2cTraffic, AnEvRunMeasuresTheBusAndItsReportDrawsHistogramsA
     EXPECT_EQ(histograms, measured.size()) << run.out.toStdString();
 }
 
+// The library's core outlives a window; the window's teardown shuts its devices down and
+// deletes the controller, renderer and facade the core borrowed. A second window of the same
+// process then runs its EV acquisitions on its own controller, never on the deleted one.
+TEST_F(ValidationOnI2cTraffic, ASecondWindowOfTheProcessRunsTheLibraryOnItsOwnScopes)
+{
+    ASSERT_NO_FATAL_FAILURE(runEv(1));
+    window.reset();
+    dialogs.acceptNextDialog();   // the two scopes' device choice
+    window = std::make_unique<MainWindow>(nullptr, &options);
+    window->resize(1280, 800);
+    ASSERT_TRUE(window->hasRealDevice());
+    ASSERT_NO_FATAL_FAILURE(runEv(1));
+}
+
 TEST_F(ValidationOnI2cTraffic, TheRecordCommandShowsAMeasuredPacketOfTheRun)
 {
     ASSERT_NO_FATAL_FAILURE(runEv(2));
