@@ -4,6 +4,15 @@
 // (the main window's: the active window paints through it, and the renderer's callbacks answer
 // for the active window).
 //
+// Rooms. What the window holds apart from its widgets (settings slots, acquisition copy, wave
+// buffers, result lists) is its model, WfmSubWndModel. The work is done by its parts in parts/:
+// WfmPainter (painting, layout, the drawing's events), WfmMouse (hit tests and drags, also on the
+// FFT plot), WfmContextMenu (the band's menu and quick saves), WfmExports (data exports and the
+// waveform file's records), WfmReportTabs (report tabs and their tables), WfmSummary (report
+// sections), WfmMeasPanel (the measurement panel) and WfmEvNav (EV navigation and marks). The
+// members below keep their names for the main window, the file jobs and the tests, and hand
+// their calls to the model or the part that does the work.
+//
 // Threads. The GUI thread builds the window, owns its widgets and calls the widget operations
 // (visibility of the panels, report tabs, eventFilter, layout, GetPixmap), setWaveData from the
 // acquisition-finished slot and the wave-buffer files. Everything else may be called from any
@@ -25,6 +34,7 @@
 #include "apps/scopeapp/reports/JxPwrSeqHtmlReportDlg.h"
 #include "apps/scopeapp/waveform/WaveBufferStore.h"
 #include "apps/scopeapp/waveform/WfmLock.h"
+#include "apps/scopeapp/waveform/WfmSubWndModel.h"
 
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/PaintSetting.h"
@@ -80,6 +90,14 @@ class QWheelEvent;
 struct WfmSubWndForm;
 struct ZONE_VIEW_SETTING;
 class WfmDisplayDlg;
+class WfmEvNav;
+class WfmMeasPanel;
+class WfmSummary;
+class WfmReportTabs;
+class WfmExports;
+class WfmContextMenu;
+class WfmMouse;
+class WfmPainter;
 
 class WfmSubWnd : public QWidget, public RefChInfoHelper
 {
@@ -88,14 +106,14 @@ class WfmSubWnd : public QWidget, public RefChInfoHelper
 public:
     // Work modes, each with its own settings slot.
     enum WorkMode : int { kScopeMode = 0, kEvMode = 1, kPowerSeqMode = 2 };
-    static constexpr int kWorkModes = 3;
+    static constexpr int kWorkModes = WfmSubWndModel::kWorkModes;
     static constexpr int kHitRadius = 10;      // pixels around a trace that still hit it
     static constexpr int kEnvRowHeight = 1;    // environment value: decode and digital row height, pixels
     static constexpr int kEnvShowAcqTime = 5;  // environment value: draw the acquisition time
     static constexpr int32_t kImageFlags = 7;  // every PAINT_SETTING this window builds
 
     // An environment value by key (the main window's EnvValue).
-    using EnvSource = std::function<QVariant(int)>;
+    using EnvSource = WfmSubWndModel::EnvSource;
 
     static constexpr int kZones = 4;
     static constexpr int kFftRectCount = 23;
@@ -305,7 +323,7 @@ public:
     void setFftDrawingArea(QWidget *area);
     QWidget *fftDrawingArea() const { return m_fftArea; }
 
-    // ---- Measurement panel (GUI thread; WfmSubWndMeasPanel.cpp). The icon lists beside the
+    // ---- Measurement panel (GUI thread; parts/WfmMeasPanel). The icon lists beside the
     // drawing add a measurement of the selected channel; the overlay buttons show and hide the
     // panel, scroll the lists and act on the rows of the "Measurement" tab.
     void buildMeasPanel();
@@ -333,7 +351,7 @@ public:
     QToolButton *scrollButton(int which) const;
     QStandardItemModel *measListModel(bool vertical) const { return vertical ? pVerticalMeasModel : pTimeMeasModel; }
 
-    // ---- Report tabs (GUI thread; WfmSubWndReports.cpp). Creates the tab the title names, or
+    // ---- Report tabs (GUI thread; parts/WfmReportTabs). Creates the tab the title names, or
     // refreshes it; the model stays the caller's. `pRptColWidth` is null or widths ended by 0.
     void showReport(const QString &strRptTitle, QAbstractItemModel *pModel, int iRptType, int iRptFlag,
                     const int *pRptColWidth);
@@ -350,7 +368,7 @@ public:
     void setHighlights(const QList<QByteArray> &records);
     QList<QByteArray> highlights() const;
 
-    // ---- Decode tabs, row actions, EV tables and accessors (WfmSubWndReportRows.cpp).
+    // ---- Decode tabs, row actions, EV tables and accessors (parts/WfmReportTabs).
     void removeDecodeReportTabs();
     // Takes ownership of the handlers: the held ones are destroyed.
     void updateDecodeTabs(const QList<dso::LaDecodeHandler *> &handlers);
@@ -399,17 +417,17 @@ public:
     QTabWidget *evDetailModTabs() const { return pEvDetailModTabs; }
     JxRichTextTable *modDetailTable(int n) const;
 
-    // ---- EV navigation and exclusion marks (WfmSubWndEvNav.cpp).
-    void setExclusionMarks(const QList<EVExclusionMark> &marks) { lstExclusionMarks = marks; }
-    QList<EVExclusionMark> exclusionMarks() const { return lstExclusionMarks; }
+    // ---- EV navigation and exclusion marks (parts/WfmEvNav).
+    void setExclusionMarks(const QList<EVExclusionMark> &marks) { m_model.lstExclusionMarks = marks; }
+    QList<EVExclusionMark> exclusionMarks() const { return m_model.lstExclusionMarks; }
     // The report dialogs' per-row options of this window's results, kept from one export to the
     // next; the reference file the power-sequence settings came from.
-    QList<EVReportItemOption> evReportOptions() const { return lstEvReportOptions; }
-    void setEvReportOptions(const QList<EVReportItemOption> &options) { lstEvReportOptions = options; }
-    QList<PwrSeqItemOption> powerSeqReportOptions() const { return lstPowerSeqReportOptions; }
-    void setPowerSeqReportOptions(const QList<PwrSeqItemOption> &options) { lstPowerSeqReportOptions = options; }
-    QString powerSeqReferenceFile() const { return strPowerSeqReferenceFile; }
-    void setPowerSeqReferenceFile(const QString &name) { strPowerSeqReferenceFile = name; }
+    QList<EVReportItemOption> evReportOptions() const { return m_model.lstEvReportOptions; }
+    void setEvReportOptions(const QList<EVReportItemOption> &options) { m_model.lstEvReportOptions = options; }
+    QList<PwrSeqItemOption> powerSeqReportOptions() const { return m_model.lstPowerSeqReportOptions; }
+    void setPowerSeqReportOptions(const QList<PwrSeqItemOption> &options) { m_model.lstPowerSeqReportOptions = options; }
+    QString powerSeqReferenceFile() const { return m_model.strPowerSeqReferenceFile; }
+    void setPowerSeqReferenceFile(const QString &name) { m_model.strPowerSeqReferenceFile = name; }
     void buildEvNavBar();
     void updateEvNavKindButton();
     JxRichTextTable *currentEvDetailTable() const;
@@ -556,22 +574,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void markDemo(CtrlPanelParam &settings) const;
     void createTrigParams();
-    CtrlPanelParam &slotOf(int mode);   // m_stateMutex held
-    void paintStatusBox(QPainter &painter) const;
-    bool fftAreaEvent(QEvent *event);
-    void leftPress(QMouseEvent *event);
-    void otherPress(QMouseEvent *event);
-    void beginMarkerDrag(int zone);
-    void fftPress(QMouseEvent *event, int index);
-    void fftMove(QMouseEvent *event);
-    void fftWheel(QWheelEvent *event, int index);
-    void beginCursorDrag(int zone, int slot, QPoint point);
-    void beginTrigLevelDrag();
-    void zoomViewClick(CtrlPanelParam settings, QPoint p);
-    bool waveformPaneCollapsed() const;
-    static void setTrackingTree(QWidget *widget, bool on);
 
 public:
     // Where the status box is drawn on the drawing widget; null without a status text.
@@ -588,9 +591,6 @@ private:
     WfmSubWndForm *ui = nullptr;
     QString strWndName;
     QString strStatusText;
-    QString strLoadedFile;                // under m_stateMutex: a paint never waits for data
-    int iLastSelCh = -1;                  // under m_stateMutex
-    int m_channelsPerDevice = 0;          // under m_stateMutex: channels / devices
     DragTracker *pDragTrackerA = nullptr; // drags on "wdWave"
     DragTracker *pDragTrackerB = nullptr; // drags on the FFT tab's plot
     int iPressSlot = -1, iFFTPressSlot = -1, iDragRef = -1;
@@ -608,8 +608,6 @@ private:
     bool m_zoneShown = false;                  // under mtxPaintSetting
     QSize m_zoneSize;                          // under mtxPaintSetting
     mutable bool m_zoneStale = true;           // under mtxPaintSetting
-    double zoomT1 = 0.0, zoomT2 = 0.0;    // under m_stateMutex
-    bool fZoomToRange = false;
 
     // The zone tables and the FFT table, read by the renderer's thread.
     mutable std::mutex mtxHitRects;
@@ -617,34 +615,8 @@ private:
     mutable std::mutex mtxHitRectsExtra;
     QList<QRect> lstHitRectsExtra;
 
-    // Settings, work mode, demo mark, font, the drawing size and the environment source.
-    mutable std::mutex m_stateMutex;
-    std::array<CtrlPanelParam, kWorkModes> m_settings;
-    int m_workMode = kScopeMode;
-    bool m_demo = false;
-    QFont m_screenFont;
-    QSize m_canvasSize;
-    EnvSource m_env;
-    EV_SETTINGS m_evSettings;
-    QList<PowerSeqItem> m_powerSeq;
-    QList<REF_CH_INFO> m_paintRefs;  // m_refs as last stored: a repaint never waits for a draw pass
-
-    mutable WfmLock m_dataLock;      // m_wave, m_refs, the wave-buffer files
-    WAVE_DATA m_wave;
-    int iWaveBufIdx = -1;            // under m_dataLock
-    WaveBufferStore m_waveBuffers;   // under m_dataLock
-    QList<REF_CH_INFO> m_refs;
-    mutable WfmLock m_decodeLock;    // m_decoders
-    // The last analysis' handlers: owned once handed over through updateDecodeTabs.
-    QList<dso::LaDecodeHandler *> m_decoders;
-    mutable WfmLock m_mathLock;      // m_math
-    QList<WAVE_CAL_DATA> m_math;
-    mutable WfmLock m_fftLock;       // m_fft
-    QList<WAVE_CAL_DATA> m_fft;
-    mutable std::mutex m_measMutex;  // m_measResult
-    QByteArray m_measResult;
-    std::shared_ptr<QAbstractItemModel> pSavedMeasModel; // under m_measMutex
-    bool fHasSavedMeas = false;                          // under m_measMutex
+    // What the window holds apart from its widgets.
+    WfmSubWndModel m_model;
     bool m_syncingRefs = false;      // the store's copy is being taken (GUI thread)
 
     // Widgets of the form (GUI thread), also held in `ui`.
@@ -655,11 +627,6 @@ private:
     QPointer<QWidget> m_fftArea;          // the FFT report's drawing area
 
     // Measurement panel (GUI thread).
-    void placeMeasButtons();
-    void scrollList(QListView *list, bool down);
-    void scrollButtonsFor(QListView *list, QToolButton *up, QToolButton *down);
-    QListView *timeList() const;
-    QListView *verticalList() const;
     QStandardItemModel *pTimeMeasModel = nullptr;
     QStandardItemModel *pVerticalMeasModel = nullptr;
     QToolButton *btnShowMeas = nullptr;
@@ -668,17 +635,6 @@ private:
     QToolButton *btnMeasClrStatic = nullptr, *btnMeasClrData = nullptr, *btnMeasEditData = nullptr;
 
     // Report tabs (GUI thread).
-    int findReportTab(const QString &title) const;
-    int measurementTab() const;
-    void refreshMeasurement(JxRptTableView *view, QAbstractItemModel *source, const CtrlPanelParam &settings);
-    void refreshFftTab(int index, const CtrlPanelParam &settings);
-    void refreshPeakTable(FFTReport *page, const CtrlPanelSubItem &entry, const WAVE_CAL_DATA &result,
-                          int64_t sampleRate);
-    JxRichTextTable *newEvTable(bool richText, int iRptType, bool detail);
-    void connectTable(JxRptTableView *view);
-    QLabel *nameLabel(const QString &title) const;
-    void resetEvReports();
-    static bool isDecodeTabText(const QString &text);
     JxRptTableView *pMeasRptView = nullptr;
     bool fMeasSelReset = false;
     FFTReport *pFFTReport = nullptr;
@@ -689,8 +645,6 @@ private:
     QTabWidget *pEvDetailModTabs = nullptr;
     QList<JxRichTextTable *> lstEvDetailTables;
     QList<JxRichTextTable *> lstEvDetailModTables;
-    mutable std::mutex mtxHighlights;
-    QList<QByteArray> lstHighlights;           // under mtxHighlights
 
     // EV navigation and marks (GUI thread).
     int iEvNavKind = 1;                        // 1 FAIL, 0 PASS; kept across EV resets
@@ -698,10 +652,6 @@ private:
     QPushButton *btnEvNavPrev = nullptr, *btnEvNavKind = nullptr, *btnEvNavNext = nullptr;
     QLineEdit *edEvNavPos = nullptr;
     QLabel *lbEvNavTotal = nullptr;
-    QList<EVExclusionMark> lstExclusionMarks;
-    QList<EVReportItemOption> lstEvReportOptions;
-    QList<PwrSeqItemOption> lstPowerSeqReportOptions;
-    QString strPowerSeqReferenceFile;
     bool fCsvCancelled = false;                // the last CSV export ended in the file dialog
 
     QMenu *pRBtnMenu = nullptr;           // the right-button menu, made on first use
@@ -710,6 +660,25 @@ private:
     std::unique_ptr<AUTOSAVE_SETTING> pAutoSaveSetting; // loaded at construction, never started
     QList<SAVEAS_SETTING> lstAutoSaveTypes;             // the rows of the last accepted dialog
     std::atomic<bool> m_autoSaveStarted{false};         // fStart, for the draw thread's saving icon
+
+    // The parts that do the window's work (parts/), each holding a reference to the window: the
+    // members above of the same names hand their calls to them.
+    friend class WfmPainter;
+    friend class WfmMouse;
+    friend class WfmContextMenu;
+    friend class WfmExports;
+    friend class WfmReportTabs;
+    friend class WfmSummary;
+    friend class WfmMeasPanel;
+    friend class WfmEvNav;
+    std::unique_ptr<WfmPainter> m_painter;
+    std::unique_ptr<WfmMouse> m_mouse;
+    std::unique_ptr<WfmContextMenu> m_menu;
+    std::unique_ptr<WfmExports> m_exports;
+    std::unique_ptr<WfmReportTabs> m_reports;
+    std::unique_ptr<WfmSummary> m_summary;
+    std::unique_ptr<WfmMeasPanel> m_meas;
+    std::unique_ptr<WfmEvNav> m_evNav;
 };
 
 // A deep copy of an acquisition: the sample buffers are copied, not shared.
