@@ -98,8 +98,8 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
     pZoneState = new ZONE_VIEW_SETTING;
     pZoneState->clear();
     strWndName = tr("untitled");
-    pDragTrackerA = new DragTracker;
-    pDragTrackerB = new DragTracker;
+    m_mouse->pDragTrackerA = new DragTracker;
+    m_mouse->pDragTrackerB = new DragTracker;
     initEvSettings();
     // The last applied auto-save settings, but never started in a new window.
     pAutoSaveSetting = std::make_unique<AUTOSAVE_SETTING>(loadAutoSaveSetting());
@@ -143,8 +143,8 @@ WfmSubWnd::~WfmSubWnd()
         delete pZoneState;
         pZoneState = nullptr;
     }
-    delete pDragTrackerA;
-    delete pDragTrackerB;
+    delete m_mouse->pDragTrackerA;
+    delete m_mouse->pDragTrackerB;
     while (!lstTrigParams.isEmpty())
         lstTrigParams.removeFirst();
     removeTempFiles();
@@ -407,12 +407,12 @@ bool WfmSubWnd::setWorkMode(int workMode)
     if (QThread::currentThread() == thread() && m_measPanel) {
         m_measPanel->setVisible(workMode == kScopeMode);
         if (workMode != kScopeMode) {
-            for (QToolButton *b : {btnShowMeas, btnScrollTimeUp, btnScrollTimeDown, btnScrollVerticalUp,
-                                   btnScrollVerticalDown, btnMeasClrStatic, btnMeasClrData, btnMeasEditData})
+            for (QToolButton *b : {m_meas->btnShowMeas, m_meas->btnScrollTimeUp, m_meas->btnScrollTimeDown, m_meas->btnScrollVerticalUp,
+                                   m_meas->btnScrollVerticalDown, m_meas->btnMeasClrStatic, m_meas->btnMeasClrData, m_meas->btnMeasEditData})
                 if (b)
                     b->hide();
-        } else if (btnShowMeas) {
-            btnShowMeas->show();
+        } else if (m_meas->btnShowMeas) {
+            m_meas->btnShowMeas->show();
         }
         on_MeasUIResize();
     }

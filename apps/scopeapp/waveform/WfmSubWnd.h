@@ -304,9 +304,9 @@ public:
     // zone x 65536 + slot under a point of the drawing widget, -1 for none.
     int hitTest(QPoint point) const;
     QPoint surfaceOrigin() const;
-    int pressSlot() const { return iPressSlot; }
-    DragTracker *dragTracker() const { return pDragTrackerA; }
-    bool bandActive() const { return fBandActive; }
+    int pressSlot() const;
+    DragTracker *dragTracker() const;
+    bool bandActive() const;
     // Empties the roll display's history of the shown acquisition.
     void clearHistory();
     // 2 when `q` (report-tab coordinates) lies on the plot of FFT `index` (only FFT 1 has a
@@ -315,7 +315,7 @@ public:
     // The FFT entry of the report tab shown ("FFT 1" to "FFT 4"), -1 for any other tab.
     int shownFftIndex() const;
     QPoint toReportPoint(QPoint windowPoint) const;
-    bool fftDragHorizontal() const { return fFFTDragHorz; }
+    bool fftDragHorizontal() const;
     // Shows the report pane at a fifth of the window's height, or gives all to the waveforms.
     void showReportPane(bool show);
     // The FFT report's drawing area (GUI thread): the window paints the spectrum into it while
@@ -345,11 +345,11 @@ public:
     void on_btnMeasClrStaticClicked(bool checked = false);
     void on_btnMeasClrDataClicked(bool checked = false);
     void on_btnMeasEditDataClicked(bool checked = false);
-    QToolButton *btnShowMeasButton() const { return btnShowMeas; }
+    QToolButton *btnShowMeasButton() const;
     QToolButton *measButton(int which) const;   // 0 reset statistics, 1 delete, 2 edit
     // 0 time up, 1 time down, 2 vertical up, 3 vertical down
     QToolButton *scrollButton(int which) const;
-    QStandardItemModel *measListModel(bool vertical) const { return vertical ? pVerticalMeasModel : pTimeMeasModel; }
+    QStandardItemModel *measListModel(bool vertical) const;
 
     // ---- Report tabs (GUI thread; parts/WfmReportTabs). Creates the tab the title names, or
     // refreshes it; the model stays the caller's. `pRptColWidth` is null or widths ended by 0.
@@ -359,11 +359,11 @@ public:
     void onFFTSetReport(const QString &strRptTitle);
     void onFFTRemoveReport(const QString &strRptTitle);
     void on_ReportTabSelectChanged(int index);
-    JxRptTableView *measRptView() const { return pMeasRptView; }
-    FFTReport *fftReport() const { return pFFTReport; }
+    JxRptTableView *measRptView() const;
+    FFTReport *fftReport() const;
     // The FFT page of tab "FFT k" (k from 1), null when there is none.
     FFTReport *fftReportPage(int k) const;
-    bool measSelReset() const { return fMeasSelReset; }
+    bool measSelReset() const;
     // Highlight records (48 bytes each) from a measurement row's double click.
     void setHighlights(const QList<QByteArray> &records);
     QList<QByteArray> highlights() const;
@@ -388,7 +388,7 @@ public:
     QAbstractItemModel *reportModel(int n) const;
     QAbstractItemModel *detailReportModel(int n, bool plainText) const;
     JxRichTextTable *detailTable(int n) const;
-    JxEVDetailDialog *evDetailDialog() const { return pEvDetailDlg; }
+    JxEVDetailDialog *evDetailDialog() const;
     // The detail dialog of one EV detail row: the parameter name of overview row iItemIdx, the
     // first five header/cell pairs of row iRowIdx of detail table iItemIdx and the row's
     // occurrences (the caller's records, which must outlive the dialog's showing of them).
@@ -405,16 +405,16 @@ public:
     QAbstractItemModel *modDetailReportModel(int n) const;
     int modDetailRowFrame(int n, int row) const;
     int modDetailRowWave(int n, int row) const;
-    JxRichTextTable *evOverviewTable() const { return pEvOverviewTable; }
+    JxRichTextTable *evOverviewTable() const;
     // Empty the EV report tables (the rows go, the tables and tabs stay); a table not present
     // is passed over.
     void clearEvOverviewTable();
     void clearEvDetailTables();
     void clearEvOverviewModTable();
     void clearEvDetailModTables();
-    JxRichTextTable *evOverviewModTable() const { return pEvOverviewModTable; }
-    QTabWidget *evDetailTabs() const { return pEvDetailTabs; }
-    QTabWidget *evDetailModTabs() const { return pEvDetailModTabs; }
+    JxRichTextTable *evOverviewModTable() const;
+    QTabWidget *evDetailTabs() const;
+    QTabWidget *evDetailModTabs() const;
     JxRichTextTable *modDetailTable(int n) const;
 
     // ---- EV navigation and exclusion marks (parts/WfmEvNav).
@@ -438,7 +438,7 @@ public:
     bool isDetailRowExcluded(int detailIdx, int row, JxRichTextTable *table) const;
     // False when nothing was written; csvCancelled() tells a cancelled file dialog from a failure.
     bool saveEvReportCsv(JxRichTextTable *table);
-    bool csvCancelled() const { return fCsvCancelled; }
+    bool csvCancelled() const;
     QString evReportCsvFileName(JxRichTextTable *table) const;
     void onEVNavPrev();
     void onEVNavNext();
@@ -446,10 +446,10 @@ public:
     void onEVNavJump();
     void onEVDetailSubTabChanged(int iIdx);
     void OnEVReportContextMenuRequested(const QPoint &pos);
-    int evNavKind() const { return iEvNavKind; }
-    QWidget *evNavBar() const { return wdEvNav; }
-    QLineEdit *evNavPos() const { return edEvNavPos; }
-    QLabel *evNavTotal() const { return lbEvNavTotal; }
+    int evNavKind() const;
+    QWidget *evNavBar() const;
+    QLineEdit *evNavPos() const;
+    QLabel *evNavTotal() const;
     QPushButton *evNavButton(int which) const;   // 0 previous, 1 kind, 2 next
 
     // ---- Zone view (GUI thread shows it; the paint settings bring it in step).
@@ -528,7 +528,7 @@ public:
     // Runs the menu at `pos` (window coordinates) through the dialogs seam and the chosen
     // entry's action; the band ends when the menu closes.
     void showContextMenu(QPoint pos);
-    QMenu *contextMenu() const { return pRBtnMenu; }
+    QMenu *contextMenu() const;
     // The whole waveform as CSV (time in ns, values in mV, header and units) under a name the
     // user chooses; false without an acquisition (no chooser then), on a cancelled chooser or
     // when the file cannot be written.
@@ -591,15 +591,6 @@ private:
     WfmSubWndForm *ui = nullptr;
     QString strWndName;
     QString strStatusText;
-    DragTracker *pDragTrackerA = nullptr; // drags on "wdWave"
-    DragTracker *pDragTrackerB = nullptr; // drags on the FFT tab's plot
-    int iPressSlot = -1, iFFTPressSlot = -1, iDragRef = -1;
-    QPoint ptFFTPress, ptFFTCur;          // report-tab coordinates
-    bool fFFTDragHorz = false, fFFTDragDecided = false;
-    QPoint pDragCur, ptDragLast;
-    bool fBandActive = false;
-    int iBandZone = 0;
-    QPoint ptBandStart, ptBandEnd;
     // The zone view: its record and the window's knowledge of the dialog, kept here so that
     // the renderer's thread never asks the dialog itself.
     mutable std::mutex mtxPaintSetting;
@@ -625,36 +616,6 @@ private:
     QWidget *m_measPanel = nullptr;       // "MeasWidget"
     QTabWidget *m_reportTabs = nullptr;   // "tabReport"
     QPointer<QWidget> m_fftArea;          // the FFT report's drawing area
-
-    // Measurement panel (GUI thread).
-    QStandardItemModel *pTimeMeasModel = nullptr;
-    QStandardItemModel *pVerticalMeasModel = nullptr;
-    QToolButton *btnShowMeas = nullptr;
-    QToolButton *btnScrollTimeUp = nullptr, *btnScrollTimeDown = nullptr;
-    QToolButton *btnScrollVerticalUp = nullptr, *btnScrollVerticalDown = nullptr;
-    QToolButton *btnMeasClrStatic = nullptr, *btnMeasClrData = nullptr, *btnMeasEditData = nullptr;
-
-    // Report tabs (GUI thread).
-    JxRptTableView *pMeasRptView = nullptr;
-    bool fMeasSelReset = false;
-    FFTReport *pFFTReport = nullptr;
-    JxRichTextTable *pEvOverviewTable = nullptr;
-    JxEVDetailDialog *pEvDetailDlg = nullptr;   // replaced with each new overview tab
-    JxRichTextTable *pEvOverviewModTable = nullptr;
-    QTabWidget *pEvDetailTabs = nullptr;
-    QTabWidget *pEvDetailModTabs = nullptr;
-    QList<JxRichTextTable *> lstEvDetailTables;
-    QList<JxRichTextTable *> lstEvDetailModTables;
-
-    // EV navigation and marks (GUI thread).
-    int iEvNavKind = 1;                        // 1 FAIL, 0 PASS; kept across EV resets
-    QWidget *wdEvNav = nullptr;
-    QPushButton *btnEvNavPrev = nullptr, *btnEvNavKind = nullptr, *btnEvNavNext = nullptr;
-    QLineEdit *edEvNavPos = nullptr;
-    QLabel *lbEvNavTotal = nullptr;
-    bool fCsvCancelled = false;                // the last CSV export ended in the file dialog
-
-    QMenu *pRBtnMenu = nullptr;           // the right-button menu, made on first use
 
     WaveReportWriter stReportDoc;                       // the report being written, if any
     std::unique_ptr<AUTOSAVE_SETTING> pAutoSaveSetting; // loaded at construction, never started

@@ -179,3 +179,38 @@ bool WfmSubWnd::isDetailRowExcluded(int detailIdx, int row, JxRichTextTable *tab
 QString WfmSubWnd::evReportCsvFileName(JxRichTextTable *table) const { return m_evNav->evReportCsvFileName(table); }
 bool WfmSubWnd::saveEvReportCsv(JxRichTextTable *table) { return m_evNav->saveEvReportCsv(table); }
 void WfmSubWnd::OnEVReportContextMenuRequested(const QPoint &pos) { return m_evNav->OnEVReportContextMenuRequested(pos); }
+
+// ---- WfmContextMenu: what it keeps
+
+QMenu *WfmSubWnd::contextMenu() const { return m_menu->pRBtnMenu; }
+
+// ---- WfmEvNav: what it keeps
+
+bool WfmSubWnd::csvCancelled() const { return m_evNav->fCsvCancelled; }
+int WfmSubWnd::evNavKind() const { return m_evNav->iEvNavKind; }
+QWidget *WfmSubWnd::evNavBar() const { return m_evNav->wdEvNav; }
+QLineEdit *WfmSubWnd::evNavPos() const { return m_evNav->edEvNavPos; }
+QLabel *WfmSubWnd::evNavTotal() const { return m_evNav->lbEvNavTotal; }
+
+// ---- WfmMouse: what it keeps
+
+int WfmSubWnd::pressSlot() const { return m_mouse->iPressSlot; }
+DragTracker *WfmSubWnd::dragTracker() const { return m_mouse->pDragTrackerA; }
+bool WfmSubWnd::bandActive() const { return m_mouse->fBandActive; }
+bool WfmSubWnd::fftDragHorizontal() const { return m_mouse->fFFTDragHorz; }
+
+// ---- WfmMeasPanel: what it keeps
+
+QToolButton *WfmSubWnd::btnShowMeasButton() const { return m_meas->btnShowMeas; }
+QStandardItemModel *WfmSubWnd::measListModel(bool vertical) const { return vertical ? m_meas->pVerticalMeasModel : m_meas->pTimeMeasModel; }
+
+// ---- WfmReportTabs: what it keeps
+
+JxRptTableView *WfmSubWnd::measRptView() const { return m_reports->pMeasRptView; }
+FFTReport *WfmSubWnd::fftReport() const { return m_reports->pFFTReport; }
+bool WfmSubWnd::measSelReset() const { return m_reports->fMeasSelReset; }
+JxEVDetailDialog *WfmSubWnd::evDetailDialog() const { return m_reports->pEvDetailDlg; }
+JxRichTextTable *WfmSubWnd::evOverviewTable() const { return m_reports->pEvOverviewTable; }
+JxRichTextTable *WfmSubWnd::evOverviewModTable() const { return m_reports->pEvOverviewModTable; }
+QTabWidget *WfmSubWnd::evDetailTabs() const { return m_reports->pEvDetailTabs; }
+QTabWidget *WfmSubWnd::evDetailModTabs() const { return m_reports->pEvDetailModTabs; }

@@ -1,6 +1,7 @@
 // The right-button menu that ends a rubber band on the waveforms: the band's part in the zone
 // view, and the two quick saves of the whole waveform (CSV and picture).
 #include "apps/scopeapp/waveform/parts/WfmContextMenu.h"
+#include "apps/scopeapp/waveform/parts/WfmMouse.h"
 
 #include "apps/scopeapp/files/SaveAsSetting.h"
 #include "apps/scopeapp/files/SiblingFile.h"
@@ -59,18 +60,18 @@ SAVEAS_SETTING WfmContextMenu::quickSaveSetting()
 
 void WfmContextMenu::showContextMenu(QPoint pos)
 {
-    if (!m_wnd.pRBtnMenu) {
-        m_wnd.pRBtnMenu = new QMenu(&m_wnd);
-        m_wnd.pRBtnMenu->setFont(m_wnd.font());
-        QObject::connect(m_wnd.pRBtnMenu, &QMenu::aboutToHide, &m_wnd, &WfmSubWnd::onRBtnMenuClose);
+    if (!pRBtnMenu) {
+        pRBtnMenu = new QMenu(&m_wnd);
+        pRBtnMenu->setFont(m_wnd.font());
+        QObject::connect(pRBtnMenu, &QMenu::aboutToHide, &m_wnd, &WfmSubWnd::onRBtnMenuClose);
     }
-    m_wnd.pRBtnMenu->clear();
+    pRBtnMenu->clear();
     for (const MenuEntry &e : kMenuEntries) {
         if (!e.text) {
-            m_wnd.pRBtnMenu->addSeparator();
+            pRBtnMenu->addSeparator();
             continue;
         }
-        QAction *a = m_wnd.pRBtnMenu->addAction(WfmSubWnd::tr(e.text));
+        QAction *a = pRBtnMenu->addAction(WfmSubWnd::tr(e.text));
         a->setData(e.id);
         a->setEnabled(true);
         if (e.icon)
@@ -78,7 +79,7 @@ void WfmContextMenu::showContextMenu(QPoint pos)
     }
     // The menu runs modally through the dialogs seam; its answer is the chosen entry. The band
     // stays drawn while it is open and ends however it closes.
-    QAction *chosen = modalDialogs().execMenu(*m_wnd.pRBtnMenu, m_wnd.mapToGlobal(pos));
+    QAction *chosen = modalDialogs().execMenu(*pRBtnMenu, m_wnd.mapToGlobal(pos));
     onRBtnMenuClose();
     if (chosen)
         onRBtnMenuClicked(chosen);
@@ -86,7 +87,7 @@ void WfmContextMenu::showContextMenu(QPoint pos)
 
 void WfmContextMenu::onRBtnMenuClose()
 {
-    m_wnd.fBandActive = false;
+    m_wnd.m_mouse->fBandActive = false;
     if (m_wnd.m_canvas)
         m_wnd.m_canvas->update();
     m_wnd.update();
@@ -106,13 +107,13 @@ void WfmContextMenu::onRBtnMenuClicked(QAction *action)
     };
     switch (id) {
     case WfmSubWnd::kMenuZoneView: {
-        const QRect plot = m_wnd.hitRects(m_wnd.iBandZone).value(2);
+        const QRect plot = m_wnd.hitRects(m_wnd.m_mouse->iBandZone).value(2);
         if (plot.width() <= 0 || plot.height() <= 0)
             return;
-        const int xa = std::min(m_wnd.ptBandStart.x(), m_wnd.ptBandEnd.x()), xb = std::max(m_wnd.ptBandStart.x(), m_wnd.ptBandEnd.x());
-        const int ya = std::min(m_wnd.ptBandStart.y(), m_wnd.ptBandEnd.y()), yb = std::max(m_wnd.ptBandStart.y(), m_wnd.ptBandEnd.y());
+        const int xa = std::min(m_wnd.m_mouse->ptBandStart.x(), m_wnd.m_mouse->ptBandEnd.x()), xb = std::max(m_wnd.m_mouse->ptBandStart.x(), m_wnd.m_mouse->ptBandEnd.x());
+        const int ya = std::min(m_wnd.m_mouse->ptBandStart.y(), m_wnd.m_mouse->ptBandEnd.y()), yb = std::max(m_wnd.m_mouse->ptBandStart.y(), m_wnd.m_mouse->ptBandEnd.y());
         const double w = plot.width(), h = plot.height();
-        m_wnd.showZoneView(m_wnd.iBandZone, (xa - plot.left()) / w, (xb - plot.left()) / w, (ya - plot.top()) / h,
+        m_wnd.showZoneView(m_wnd.m_mouse->iBandZone, (xa - plot.left()) / w, (xb - plot.left()) / w, (ya - plot.top()) / h,
                      (yb - plot.top()) / h);
         emit m_wnd.sigUpdateData(int(ChangeFlag::kDisplay));
         break;

@@ -16,4 +16,7 @@ public:
     void onRBtnMenuClicked(QAction *action);
     bool saveWaveformCsv();
     bool saveWaveformImage();
+
+    // What the part keeps (GUI thread); the window and the other parts read it too.
+    QMenu *pRBtnMenu = nullptr;           // the right-button menu, made on first use
 };

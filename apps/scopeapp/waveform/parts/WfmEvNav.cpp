@@ -2,6 +2,7 @@
 // FAIL or PASS rows of the shown detail table, the display of exclusion marks on detail rows,
 // the context menu of every EV table and the CSV export, which leaves out excluded rows.
 #include "apps/scopeapp/waveform/parts/WfmEvNav.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
@@ -98,66 +99,66 @@ WfmEvNav::WfmEvNav(WfmSubWnd &window) : WfmPart(window) {}
 
 QPushButton *WfmEvNav::evNavButton(int which) const
 {
-    return which == 0 ? m_wnd.btnEvNavPrev : which == 1 ? m_wnd.btnEvNavKind : which == 2 ? m_wnd.btnEvNavNext : nullptr;
+    return which == 0 ? btnEvNavPrev : which == 1 ? btnEvNavKind : which == 2 ? btnEvNavNext : nullptr;
 }
 
 void WfmEvNav::buildEvNavBar()
 {
-    if (m_wnd.wdEvNav)
+    if (wdEvNav)
         return;
     const QFont font2 = UserFont(2);
-    m_wnd.wdEvNav = new QWidget(&m_wnd);
-    auto *layout = new QHBoxLayout(m_wnd.wdEvNav);
+    wdEvNav = new QWidget(&m_wnd);
+    auto *layout = new QHBoxLayout(wdEvNav);
     layout->setContentsMargins(4, 1, 6, 1);
     layout->setSpacing(3);
-    m_wnd.btnEvNavPrev = NavButton(QStringLiteral("navArrow"), WfmSubWnd::tr("<"), WfmSubWnd::tr("Previous row of the active kind"), font2, m_wnd.wdEvNav);
-    m_wnd.btnEvNavKind = NavButton(QStringLiteral("navKindFail"), WfmSubWnd::tr("FAIL"), WfmSubWnd::tr("Click to switch between FAIL and PASS"), font2,
-                             m_wnd.wdEvNav);
-    m_wnd.btnEvNavNext = NavButton(QStringLiteral("navArrow"), WfmSubWnd::tr(">"), WfmSubWnd::tr("Next row of the active kind"), font2, m_wnd.wdEvNav);
-    auto *line = new QFrame(m_wnd.wdEvNav);
+    btnEvNavPrev = NavButton(QStringLiteral("navArrow"), WfmSubWnd::tr("<"), WfmSubWnd::tr("Previous row of the active kind"), font2, wdEvNav);
+    btnEvNavKind = NavButton(QStringLiteral("navKindFail"), WfmSubWnd::tr("FAIL"), WfmSubWnd::tr("Click to switch between FAIL and PASS"), font2,
+                             wdEvNav);
+    btnEvNavNext = NavButton(QStringLiteral("navArrow"), WfmSubWnd::tr(">"), WfmSubWnd::tr("Next row of the active kind"), font2, wdEvNav);
+    auto *line = new QFrame(wdEvNav);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
     line->setFixedHeight(18);
-    m_wnd.edEvNavPos = new QLineEdit(m_wnd.wdEvNav);
-    m_wnd.edEvNavPos->setObjectName(QStringLiteral("navPos"));
-    m_wnd.edEvNavPos->setValidator(new QIntValidator(1, 1000000, m_wnd.edEvNavPos));
-    m_wnd.edEvNavPos->setFixedWidth(44);
-    m_wnd.edEvNavPos->setFixedHeight(20);
-    m_wnd.edEvNavPos->setAlignment(Qt::AlignCenter);
-    m_wnd.edEvNavPos->setFont(font2);
-    m_wnd.edEvNavPos->setToolTip(WfmSubWnd::tr("Type a number and press Enter to jump to the Nth match"));
-    m_wnd.lbEvNavTotal = new QLabel(WfmSubWnd::tr("/ 0"), m_wnd.wdEvNav);
-    m_wnd.lbEvNavTotal->setObjectName(QStringLiteral("navTotal"));
-    m_wnd.lbEvNavTotal->setFont(font2);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_wnd.btnEvNavPrev, m_wnd.btnEvNavKind, m_wnd.btnEvNavNext, line, m_wnd.edEvNavPos,
-                                                       m_wnd.lbEvNavTotal})
+    edEvNavPos = new QLineEdit(wdEvNav);
+    edEvNavPos->setObjectName(QStringLiteral("navPos"));
+    edEvNavPos->setValidator(new QIntValidator(1, 1000000, edEvNavPos));
+    edEvNavPos->setFixedWidth(44);
+    edEvNavPos->setFixedHeight(20);
+    edEvNavPos->setAlignment(Qt::AlignCenter);
+    edEvNavPos->setFont(font2);
+    edEvNavPos->setToolTip(WfmSubWnd::tr("Type a number and press Enter to jump to the Nth match"));
+    lbEvNavTotal = new QLabel(WfmSubWnd::tr("/ 0"), wdEvNav);
+    lbEvNavTotal->setObjectName(QStringLiteral("navTotal"));
+    lbEvNavTotal->setFont(font2);
+    for (QWidget *w : std::initializer_list<QWidget *>{btnEvNavPrev, btnEvNavKind, btnEvNavNext, line, edEvNavPos,
+                                                       lbEvNavTotal})
         layout->addWidget(w);
-    m_wnd.wdEvNav->setStyleSheet(QLatin1String(kNavStyle));
+    wdEvNav->setStyleSheet(QLatin1String(kNavStyle));
     updateEvNavKindButton();
-    QObject::connect(m_wnd.btnEvNavPrev, &QPushButton::clicked, &m_wnd, [this] { onEVNavPrev(); });
-    QObject::connect(m_wnd.btnEvNavNext, &QPushButton::clicked, &m_wnd, [this] { onEVNavNext(); });
-    QObject::connect(m_wnd.btnEvNavKind, &QPushButton::clicked, &m_wnd, [this] { onEVNavToggleKind(); });
-    QObject::connect(m_wnd.edEvNavPos, &QLineEdit::returnPressed, &m_wnd, [this] { onEVNavJump(); });
+    QObject::connect(btnEvNavPrev, &QPushButton::clicked, &m_wnd, [this] { onEVNavPrev(); });
+    QObject::connect(btnEvNavNext, &QPushButton::clicked, &m_wnd, [this] { onEVNavNext(); });
+    QObject::connect(btnEvNavKind, &QPushButton::clicked, &m_wnd, [this] { onEVNavToggleKind(); });
+    QObject::connect(edEvNavPos, &QLineEdit::returnPressed, &m_wnd, [this] { onEVNavJump(); });
 }
 
 void WfmEvNav::updateEvNavKindButton()
 {
-    if (!m_wnd.btnEvNavKind)
+    if (!btnEvNavKind)
         return;
-    const bool fail = m_wnd.iEvNavKind == 1;
-    m_wnd.btnEvNavKind->setText(fail ? WfmSubWnd::tr("FAIL") : WfmSubWnd::tr("PASS"));
-    m_wnd.btnEvNavKind->setObjectName(fail ? QStringLiteral("navKindFail") : QStringLiteral("navKindPass"));
+    const bool fail = iEvNavKind == 1;
+    btnEvNavKind->setText(fail ? WfmSubWnd::tr("FAIL") : WfmSubWnd::tr("PASS"));
+    btnEvNavKind->setObjectName(fail ? QStringLiteral("navKindFail") : QStringLiteral("navKindPass"));
     // The style sheet picks its rule by object name: applied again for the new one.
-    m_wnd.btnEvNavKind->style()->unpolish(m_wnd.btnEvNavKind);
-    m_wnd.btnEvNavKind->style()->polish(m_wnd.btnEvNavKind);
+    btnEvNavKind->style()->unpolish(btnEvNavKind);
+    btnEvNavKind->style()->polish(btnEvNavKind);
 }
 
 JxRichTextTable *WfmEvNav::currentEvDetailTable() const
 {
-    if (!m_wnd.pEvDetailTabs)
+    if (!m_wnd.m_reports->pEvDetailTabs)
         return nullptr;
-    const int i = m_wnd.pEvDetailTabs->currentIndex();
-    return i >= 0 && i < m_wnd.lstEvDetailTables.size() ? m_wnd.lstEvDetailTables[i] : nullptr;
+    const int i = m_wnd.m_reports->pEvDetailTabs->currentIndex();
+    return i >= 0 && i < m_wnd.m_reports->lstEvDetailTables.size() ? m_wnd.m_reports->lstEvDetailTables[i] : nullptr;
 }
 
 void WfmEvNav::evNavStep(bool next)
@@ -166,7 +167,7 @@ void WfmEvNav::evNavStep(bool next)
     QAbstractItemModel *model = table ? table->model() : nullptr;
     if (!model || model->rowCount() < 1)
         return;
-    const bool fail = m_wnd.iEvNavKind == 1;
+    const bool fail = iEvNavKind == 1;
     const int rows = model->rowCount();
     const int c = table->currentIndex().isValid() ? table->currentIndex().row() : -1;
     int found = -1;
@@ -191,22 +192,22 @@ void WfmEvNav::onEVNavNext() { evNavStep(true); }
 
 void WfmEvNav::onEVNavToggleKind()
 {
-    m_wnd.iEvNavKind = m_wnd.iEvNavKind == 1 ? 0 : 1;
+    iEvNavKind = iEvNavKind == 1 ? 0 : 1;
     updateEvNavKindButton();
     updateEvNavCounter();
 }
 
 void WfmEvNav::onEVNavJump()
 {
-    if (!m_wnd.edEvNavPos)
+    if (!edEvNavPos)
         return;
     bool ok = false;
-    const int n = m_wnd.edEvNavPos->text().toInt(&ok, 10);
+    const int n = edEvNavPos->text().toInt(&ok, 10);
     JxRichTextTable *table = currentEvDetailTable();
     QAbstractItemModel *model = table ? table->model() : nullptr;
     if (!ok || n < 1 || !model)
         return;
-    const bool fail = m_wnd.iEvNavKind == 1;
+    const bool fail = iEvNavKind == 1;
     int seen = 0;
     for (int r = 0; r < model->rowCount(); ++r) {
         if (!IsEvRowOfKind(model, r, fail) || ++seen != n)
@@ -226,16 +227,16 @@ void WfmEvNav::onEVDetailSubTabChanged(int iIdx)
 
 void WfmEvNav::updateEvNavCounter()
 {
-    if (!m_wnd.edEvNavPos || !m_wnd.lbEvNavTotal)
+    if (!edEvNavPos || !lbEvNavTotal)
         return;
     JxRichTextTable *table = currentEvDetailTable();
     QAbstractItemModel *model = table ? table->model() : nullptr;
     if (!model) {
-        m_wnd.edEvNavPos->clear();
-        m_wnd.lbEvNavTotal->setText(WfmSubWnd::tr("/ %1").arg(0));
+        edEvNavPos->clear();
+        lbEvNavTotal->setText(WfmSubWnd::tr("/ %1").arg(0));
         return;
     }
-    const bool fail = m_wnd.iEvNavKind == 1;
+    const bool fail = iEvNavKind == 1;
     const QModelIndex current = table->currentIndex();
     int total = 0, pos = 0;
     for (int r = 0; r < model->rowCount(); ++r) {
@@ -245,8 +246,8 @@ void WfmEvNav::updateEvNavCounter()
         if (current.isValid() && current.row() == r)
             pos = total;
     }
-    m_wnd.edEvNavPos->setText(pos > 0 ? QString::number(pos) : QString());
-    m_wnd.lbEvNavTotal->setText(WfmSubWnd::tr("/ %1").arg(total));
+    edEvNavPos->setText(pos > 0 ? QString::number(pos) : QString());
+    lbEvNavTotal->setText(WfmSubWnd::tr("/ %1").arg(total));
 }
 
 void WfmEvNav::enableEvReportMenu(JxRichTextTable *table)
@@ -305,20 +306,20 @@ bool WfmEvNav::isDetailRowExcluded(int detailIdx, int row, JxRichTextTable *tabl
 
 QString WfmEvNav::evReportCsvFileName(JxRichTextTable *table) const
 {
-    if (table && table == m_wnd.pEvOverviewTable)
+    if (table && table == m_wnd.m_reports->pEvOverviewTable)
         return QStringLiteral("EV_Overview_Report.csv");
-    if (table && table == m_wnd.pEvOverviewModTable)
+    if (table && table == m_wnd.m_reports->pEvOverviewModTable)
         return QStringLiteral("EV_Overview_Modified_Report.csv");
-    int n = m_wnd.lstEvDetailTables.indexOf(table);
+    int n = m_wnd.m_reports->lstEvDetailTables.indexOf(table);
     if (table && n >= 0) {
         const QString name = StripSubTags(m_wnd.detailTabName(n));
         return QStringLiteral("EV_Detail_%1_Report.csv").arg(name.isEmpty() ? QStringLiteral("Detail_%1").arg(n + 1) : name);
     }
-    n = m_wnd.lstEvDetailModTables.indexOf(table);
+    n = m_wnd.m_reports->lstEvDetailModTables.indexOf(table);
     if (table && n >= 0) {
         QString name;
-        if (m_wnd.pEvDetailModTabs && n < m_wnd.pEvDetailModTabs->count())
-            if (auto *label = qobject_cast<QLabel *>(m_wnd.pEvDetailModTabs->tabBar()->tabButton(n, QTabBar::LeftSide)))
+        if (m_wnd.m_reports->pEvDetailModTabs && n < m_wnd.m_reports->pEvDetailModTabs->count())
+            if (auto *label = qobject_cast<QLabel *>(m_wnd.m_reports->pEvDetailModTabs->tabBar()->tabButton(n, QTabBar::LeftSide)))
                 name = StripSubTags(label->text());
         return QStringLiteral("EV_Detail_%1_Modified_Report.csv")
             .arg(name.isEmpty() ? QStringLiteral("Detail_Modified_%1").arg(n + 1) : name);
@@ -328,13 +329,13 @@ QString WfmEvNav::evReportCsvFileName(JxRichTextTable *table) const
 
 bool WfmEvNav::saveEvReportCsv(JxRichTextTable *table)
 {
-    m_wnd.fCsvCancelled = false;
+    fCsvCancelled = false;
     if (!table || !table->model())
         return false;
     QString path = modalDialogs().saveFileName(&m_wnd, WfmSubWnd::tr("Save EV Report to CSV"), evReportCsvFileName(table),
                                                WfmSubWnd::tr("CSV Files (*.csv)"));
     if (path.isEmpty()) {
-        m_wnd.fCsvCancelled = true;
+        fCsvCancelled = true;
         return false;
     }
     if (!path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
@@ -347,9 +348,9 @@ bool WfmEvNav::saveEvReportCsv(JxRichTextTable *table)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    int detail = m_wnd.lstEvDetailTables.indexOf(table);
+    int detail = m_wnd.m_reports->lstEvDetailTables.indexOf(table);
     if (detail < 0)
-        detail = m_wnd.lstEvDetailModTables.indexOf(table);
+        detail = m_wnd.m_reports->lstEvDetailModTables.indexOf(table);
     int waveColumn = -1;
     QStringList header;
     for (int c = 0; c < plain->columnCount(); ++c) {
@@ -394,7 +395,7 @@ void WfmEvNav::OnEVReportContextMenuRequested(const QPoint &pos)
     auto *table = qobject_cast<JxRichTextTable *>(m_wnd.sender());
     if (!table)
         return;
-    const int d = m_wnd.lstEvDetailTables.indexOf(table);
+    const int d = m_wnd.m_reports->lstEvDetailTables.indexOf(table);
     const QModelIndex at = table->indexAt(pos);
     const int r = at.isValid() ? at.row() : -1;
     QMenu menu(&m_wnd);
@@ -426,7 +427,7 @@ void WfmEvNav::OnEVReportContextMenuRequested(const QPoint &pos)
     if (chosen == save) {
         // A cancelled file dialog is no failure: only a table or a file that could not be
         // written is reported.
-        if (!saveEvReportCsv(table) && !m_wnd.fCsvCancelled)
+        if (!saveEvReportCsv(table) && !fCsvCancelled)
             ShowJxMessageBox(WfmSubWnd::tr("Save EV Report"), WfmSubWnd::tr("Failed to save the report to CSV."), 2, WfmSubWnd::tr("OK"), QString(), &m_wnd);
     } else if (chosen == markAll) {
         setDetailRowMarkState(d, r, 2);

@@ -28,4 +28,13 @@ public:
     QString evReportCsvFileName(JxRichTextTable *table) const;
     bool saveEvReportCsv(JxRichTextTable *table);
     void OnEVReportContextMenuRequested(const QPoint &pos);
+
+    // What the part keeps (GUI thread); the window and the other parts read it too.
+    QWidget *wdEvNav = nullptr;
+    QPushButton *btnEvNavPrev = nullptr, *btnEvNavKind = nullptr, *btnEvNavNext = nullptr;
+    QLineEdit *edEvNavPos = nullptr;
+    QLabel *lbEvNavTotal = nullptr;
+    bool fCsvCancelled = false;                // the last CSV export ended in the file dialog
+
+    int iEvNavKind = 1;                        // 1 FAIL, 0 PASS; kept across EV resets
 };

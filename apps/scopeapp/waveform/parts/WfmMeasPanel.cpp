@@ -3,6 +3,7 @@
 // re-analyses the data the window holds, and the tool buttons drawn over the window that show
 // and hide the panel, scroll the lists and act on the rows of the "Measurement" report tab.
 #include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
@@ -60,9 +61,9 @@ QListView *WfmMeasPanel::verticalList() const { return m_wnd.ui->VerticalMeasLis
 QToolButton *WfmMeasPanel::measButton(int which) const
 {
     switch (which) {
-    case 0: return m_wnd.btnMeasClrStatic;
-    case 1: return m_wnd.btnMeasClrData;
-    case 2: return m_wnd.btnMeasEditData;
+    case 0: return btnMeasClrStatic;
+    case 1: return btnMeasClrData;
+    case 2: return btnMeasEditData;
     default: return nullptr;
     }
 }
@@ -70,10 +71,10 @@ QToolButton *WfmMeasPanel::measButton(int which) const
 QToolButton *WfmMeasPanel::scrollButton(int which) const
 {
     switch (which) {
-    case 0: return m_wnd.btnScrollTimeUp;
-    case 1: return m_wnd.btnScrollTimeDown;
-    case 2: return m_wnd.btnScrollVerticalUp;
-    case 3: return m_wnd.btnScrollVerticalDown;
+    case 0: return btnScrollTimeUp;
+    case 1: return btnScrollTimeDown;
+    case 2: return btnScrollVerticalUp;
+    case 3: return btnScrollVerticalDown;
     default: return nullptr;
     }
 }
@@ -81,25 +82,25 @@ QToolButton *WfmMeasPanel::scrollButton(int which) const
 void WfmMeasPanel::buildMeasPanel()
 {
     InitPictures();
-    m_wnd.pTimeMeasModel = IconModel(TimeMeasureItems(), &m_wnd);
-    m_wnd.pVerticalMeasModel = IconModel(VerticalMeasureItems(), &m_wnd);
+    pTimeMeasModel = IconModel(TimeMeasureItems(), &m_wnd);
+    pVerticalMeasModel = IconModel(VerticalMeasureItems(), &m_wnd);
     for (QListView *list : {timeList(), verticalList()}) {
         list->setIconSize(QSize(90, 90));
         list->setFocusPolicy(Qt::NoFocus);
     }
-    timeList()->setModel(m_wnd.pTimeMeasModel);
-    verticalList()->setModel(m_wnd.pVerticalMeasModel);
+    timeList()->setModel(pTimeMeasModel);
+    verticalList()->setModel(pVerticalMeasModel);
     m_wnd.ui->MeasTabWidget->setStyleSheet(QStringLiteral("QTabBar::tab {width: %1}").arg(30));
 
-    delete m_wnd.btnShowMeas;
-    m_wnd.btnShowMeas = new QToolButton(&m_wnd);
-    m_wnd.btnShowMeas->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_wnd.btnShowMeas->setFocusPolicy(Qt::NoFocus);
-    m_wnd.btnShowMeas->setFixedSize(kShowButtonSize, kShowButtonSize);
-    m_wnd.btnShowMeas->setIconSize(QSize(kShowButtonSize, kShowButtonSize));
-    m_wnd.btnShowMeas->setIcon(QIcon(Scaled(":/Measure/res/Hide.png", kShowButtonSize)));
-    m_wnd.btnShowMeas->setStyleSheet(QStringLiteral("QToolButton { background-color: rgba(241, 241, 241, 0);}"));
-    m_wnd.btnShowMeas->show();
+    delete btnShowMeas;
+    btnShowMeas = new QToolButton(&m_wnd);
+    btnShowMeas->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    btnShowMeas->setFocusPolicy(Qt::NoFocus);
+    btnShowMeas->setFixedSize(kShowButtonSize, kShowButtonSize);
+    btnShowMeas->setIconSize(QSize(kShowButtonSize, kShowButtonSize));
+    btnShowMeas->setIcon(QIcon(Scaled(":/Measure/res/Hide.png", kShowButtonSize)));
+    btnShowMeas->setStyleSheet(QStringLiteral("QToolButton { background-color: rgba(241, 241, 241, 0);}"));
+    btnShowMeas->show();
 
     const int w = timeList()->width();
     auto scroll = [this, w](const char *picture) {
@@ -110,10 +111,10 @@ void WfmMeasPanel::buildMeasPanel()
         b->setIcon(QIcon(QLatin1String(picture)));
         return b;
     };
-    m_wnd.btnScrollTimeUp = scroll(":/Measure/res/ScrollUp.png");
-    m_wnd.btnScrollTimeDown = scroll(":/Measure/res/ScrollDown.png");
-    m_wnd.btnScrollVerticalUp = scroll(":/Measure/res/ScrollUp.png");
-    m_wnd.btnScrollVerticalDown = scroll(":/Measure/res/ScrollDown.png");
+    btnScrollTimeUp = scroll(":/Measure/res/ScrollUp.png");
+    btnScrollTimeDown = scroll(":/Measure/res/ScrollDown.png");
+    btnScrollVerticalUp = scroll(":/Measure/res/ScrollUp.png");
+    btnScrollVerticalDown = scroll(":/Measure/res/ScrollDown.png");
     auto report = [this](const char *picture, const QString &tip) {
         auto *b = new QToolButton(&m_wnd);
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -125,23 +126,23 @@ void WfmMeasPanel::buildMeasPanel()
         b->hide();
         return b;
     };
-    m_wnd.btnMeasClrStatic = report(":/Pic/res/WZK_Refresh.png", WfmSubWnd::tr("Reset statistics"));
-    m_wnd.btnMeasClrData = report(":/Pic/res/BusStop.png", WfmSubWnd::tr("Delete"));
-    m_wnd.btnMeasEditData = report(":/Pic/res/Edit_Btn.png", WfmSubWnd::tr("Edit"));
+    btnMeasClrStatic = report(":/Pic/res/WZK_Refresh.png", WfmSubWnd::tr("Reset statistics"));
+    btnMeasClrData = report(":/Pic/res/BusStop.png", WfmSubWnd::tr("Delete"));
+    btnMeasEditData = report(":/Pic/res/Edit_Btn.png", WfmSubWnd::tr("Edit"));
 
     m_wnd.ui->MeasTabWidget->setCurrentIndex(0);
     m_wnd.ui->ScreenLayout->setSpacing(2);
 
     QObject::connect(m_wnd.ui->MeasTabWidget, &QTabWidget::currentChanged, &m_wnd, &WfmSubWnd::on_MeasTabWidgetCurrentChanged);
     QObject::connect(m_wnd.ui->MeasTabWidget, &QTabWidget::tabBarClicked, &m_wnd, &WfmSubWnd::on_MeasTabWidgetClicked);
-    QObject::connect(m_wnd.btnShowMeas, &QToolButton::clicked, &m_wnd, [this] { on_btnShowMeasClicked(); });
-    QObject::connect(m_wnd.btnScrollTimeUp, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollTimeUpClicked(); });
-    QObject::connect(m_wnd.btnScrollTimeDown, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollTimeDownClicked(); });
-    QObject::connect(m_wnd.btnScrollVerticalUp, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollVerticalUpClicked(); });
-    QObject::connect(m_wnd.btnScrollVerticalDown, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollVerticalDownClicked(); });
-    QObject::connect(m_wnd.btnMeasClrStatic, &QToolButton::clicked, &m_wnd, &WfmSubWnd::on_btnMeasClrStaticClicked);
-    QObject::connect(m_wnd.btnMeasClrData, &QToolButton::clicked, &m_wnd, &WfmSubWnd::on_btnMeasClrDataClicked);
-    QObject::connect(m_wnd.btnMeasEditData, &QToolButton::clicked, &m_wnd, &WfmSubWnd::on_btnMeasEditDataClicked);
+    QObject::connect(btnShowMeas, &QToolButton::clicked, &m_wnd, [this] { on_btnShowMeasClicked(); });
+    QObject::connect(btnScrollTimeUp, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollTimeUpClicked(); });
+    QObject::connect(btnScrollTimeDown, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollTimeDownClicked(); });
+    QObject::connect(btnScrollVerticalUp, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollVerticalUpClicked(); });
+    QObject::connect(btnScrollVerticalDown, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollVerticalDownClicked(); });
+    QObject::connect(btnMeasClrStatic, &QToolButton::clicked, &m_wnd, &WfmSubWnd::on_btnMeasClrStaticClicked);
+    QObject::connect(btnMeasClrData, &QToolButton::clicked, &m_wnd, &WfmSubWnd::on_btnMeasClrDataClicked);
+    QObject::connect(btnMeasEditData, &QToolButton::clicked, &m_wnd, &WfmSubWnd::on_btnMeasEditDataClicked);
     QObject::connect(&m_wnd, &WfmSubWnd::sigResizeMeasUi, &m_wnd, &WfmSubWnd::on_MeasUIResize, Qt::QueuedConnection);
     QObject::connect(timeList()->verticalScrollBar(), &QScrollBar::valueChanged, &m_wnd, &WfmSubWnd::on_TimelistScrollChange);
     QObject::connect(verticalList()->verticalScrollBar(), &QScrollBar::valueChanged, &m_wnd,
@@ -151,9 +152,9 @@ void WfmMeasPanel::buildMeasPanel()
     QObject::connect(m_wnd.m_reportTabs, &QTabWidget::currentChanged, &m_wnd, &WfmSubWnd::on_ReportTabSelectChanged);
     QObject::connect(m_wnd.m_reportSplit, &QSplitter::splitterMoved, &m_wnd, &WfmSubWnd::on_splitterMoved);
 
-    for (QToolButton *b : {m_wnd.btnScrollTimeUp, m_wnd.btnScrollTimeDown, m_wnd.btnScrollVerticalUp, m_wnd.btnScrollVerticalDown})
+    for (QToolButton *b : {btnScrollTimeUp, btnScrollTimeDown, btnScrollVerticalUp, btnScrollVerticalDown})
         b->setStyleSheet(QLatin1String(kScrollStyle));
-    m_wnd.btnScrollTimeUp->hide();
+    btnScrollTimeUp->hide();
 }
 
 void WfmMeasPanel::setMeasPanelVisible(int show)
@@ -163,13 +164,13 @@ void WfmMeasPanel::setMeasPanelVisible(int show)
     if (visible) {
         timeList()->setVisible(standard);
         verticalList()->setVisible(standard);
-        if (m_wnd.btnShowMeas)
-            m_wnd.btnShowMeas->setIcon(QIcon(Scaled(":/Measure/res/Hide.png", kShowButtonSize)));
+        if (btnShowMeas)
+            btnShowMeas->setIcon(QIcon(Scaled(":/Measure/res/Hide.png", kShowButtonSize)));
     } else {
         timeList()->hide();
         verticalList()->hide();
-        if (m_wnd.btnShowMeas)
-            m_wnd.btnShowMeas->setIcon(QIcon(Scaled(":/Measure/res/Show.png", kShowButtonSize)));
+        if (btnShowMeas)
+            btnShowMeas->setIcon(QIcon(Scaled(":/Measure/res/Show.png", kShowButtonSize)));
     }
     on_MeasUIResize();
 }
@@ -201,39 +202,39 @@ void WfmMeasPanel::scrollButtonsFor(QListView *list, QToolButton *up, QToolButto
 
 void WfmMeasPanel::on_MeasUIResize()
 {
-    if (!m_wnd.btnShowMeas)
+    if (!btnShowMeas)
         return;
     const QMargins m = m_wnd.layout()->contentsMargins();
     const QList<int> sizes = m_wnd.m_reportSplit->sizes();
     const int s0 = sizes.value(0);
-    m_wnd.btnShowMeas->move(m_wnd.ui->MeasTabWidget->width() + m.left() - kShowButtonSize, s0 + m.top() - 30);
+    btnShowMeas->move(m_wnd.ui->MeasTabWidget->width() + m.left() - kShowButtonSize, s0 + m.top() - 30);
     const QPoint topLeft(m.left() + 4, m.top() + 4);
-    m_wnd.btnScrollTimeUp->move(topLeft);
-    m_wnd.btnScrollVerticalUp->move(topLeft);
+    btnScrollTimeUp->move(topLeft);
+    btnScrollVerticalUp->move(topLeft);
     const int bottom = m_wnd.ui->MeasTabWidget->mapTo(&m_wnd, QPoint(0, m_wnd.ui->MeasTabWidget->height())).y();
-    m_wnd.btnScrollTimeDown->move(m.left() + 4, bottom - m_wnd.btnScrollTimeDown->height());
-    m_wnd.btnScrollVerticalDown->move(m.left() + 4, bottom - m_wnd.btnScrollVerticalDown->height());
+    btnScrollTimeDown->move(m.left() + 4, bottom - btnScrollTimeDown->height());
+    btnScrollVerticalDown->move(m.left() + 4, bottom - btnScrollVerticalDown->height());
     const bool standard = m_wnd.workMode() == WfmSubWnd::kScopeMode;
     const int tab = m_wnd.ui->MeasTabWidget->currentIndex();
     if (tab == 0) {
-        m_wnd.btnScrollTimeUp->setVisible(standard);
-        m_wnd.btnScrollTimeDown->setVisible(standard);
-        m_wnd.btnScrollVerticalUp->hide();
-        m_wnd.btnScrollVerticalDown->hide();
-        scrollButtonsFor(timeList(), m_wnd.btnScrollTimeUp, m_wnd.btnScrollTimeDown);
+        btnScrollTimeUp->setVisible(standard);
+        btnScrollTimeDown->setVisible(standard);
+        btnScrollVerticalUp->hide();
+        btnScrollVerticalDown->hide();
+        scrollButtonsFor(timeList(), btnScrollTimeUp, btnScrollTimeDown);
     } else if (tab == 1) {
-        m_wnd.btnScrollVerticalUp->setVisible(standard);
-        m_wnd.btnScrollVerticalDown->setVisible(standard);
-        m_wnd.btnScrollTimeUp->hide();
-        m_wnd.btnScrollTimeDown->hide();
-        scrollButtonsFor(verticalList(), m_wnd.btnScrollVerticalUp, m_wnd.btnScrollVerticalDown);
+        btnScrollVerticalUp->setVisible(standard);
+        btnScrollVerticalDown->setVisible(standard);
+        btnScrollTimeUp->hide();
+        btnScrollTimeDown->hide();
+        scrollButtonsFor(verticalList(), btnScrollVerticalUp, btnScrollVerticalDown);
     }
     if (timeList()->isHidden() || verticalList()->isHidden())
-        for (QToolButton *b : {m_wnd.btnScrollTimeUp, m_wnd.btnScrollTimeDown, m_wnd.btnScrollVerticalUp, m_wnd.btnScrollVerticalDown})
+        for (QToolButton *b : {btnScrollTimeUp, btnScrollTimeDown, btnScrollVerticalUp, btnScrollVerticalDown})
             b->hide();
     placeMeasButtons();
-    for (QToolButton *b : {m_wnd.btnShowMeas, m_wnd.btnScrollTimeUp, m_wnd.btnScrollTimeDown, m_wnd.btnScrollVerticalUp, m_wnd.btnScrollVerticalDown,
-                           m_wnd.btnMeasClrStatic, m_wnd.btnMeasClrData, m_wnd.btnMeasEditData})
+    for (QToolButton *b : {btnShowMeas, btnScrollTimeUp, btnScrollTimeDown, btnScrollVerticalUp, btnScrollVerticalDown,
+                           btnMeasClrStatic, btnMeasClrData, btnMeasEditData})
         b->raise();
 }
 
@@ -242,24 +243,24 @@ void WfmMeasPanel::placeMeasButtons()
     const QMargins m = m_wnd.layout()->contentsMargins();
     const int x = m_wnd.width() - m.right() - 46;
     const int y = m_wnd.height() - m.bottom() - 30;
-    m_wnd.btnMeasClrStatic->move(x, y);
-    m_wnd.btnMeasClrData->move(x - 26, y);
-    m_wnd.btnMeasEditData->move(x - 52, y);
+    btnMeasClrStatic->move(x, y);
+    btnMeasClrData->move(x - 26, y);
+    btnMeasEditData->move(x - 52, y);
 }
 
 void WfmMeasPanel::on_MeasTabWidgetCurrentChanged(int tab)
 {
     const bool standard = m_wnd.workMode() == WfmSubWnd::kScopeMode;
     if (tab == 0) {
-        m_wnd.btnScrollTimeUp->setVisible(standard);
-        m_wnd.btnScrollTimeDown->setVisible(standard);
-        m_wnd.btnScrollVerticalUp->hide();
-        m_wnd.btnScrollVerticalDown->hide();
+        btnScrollTimeUp->setVisible(standard);
+        btnScrollTimeDown->setVisible(standard);
+        btnScrollVerticalUp->hide();
+        btnScrollVerticalDown->hide();
     } else if (tab == 1) {
-        m_wnd.btnScrollVerticalUp->setVisible(standard);
-        m_wnd.btnScrollVerticalDown->setVisible(standard);
-        m_wnd.btnScrollTimeUp->hide();
-        m_wnd.btnScrollTimeDown->hide();
+        btnScrollVerticalUp->setVisible(standard);
+        btnScrollVerticalDown->setVisible(standard);
+        btnScrollTimeUp->hide();
+        btnScrollTimeDown->hide();
     }
     on_MeasUIResize();
 }
@@ -267,13 +268,13 @@ void WfmMeasPanel::on_MeasTabWidgetCurrentChanged(int tab)
 void WfmMeasPanel::on_TimelistScrollChange(int value)
 {
     Q_UNUSED(value);
-    scrollButtonsFor(timeList(), m_wnd.btnScrollTimeUp, m_wnd.btnScrollTimeDown);
+    scrollButtonsFor(timeList(), btnScrollTimeUp, btnScrollTimeDown);
 }
 
 void WfmMeasPanel::on_VerticallistScrollChange(int value)
 {
     Q_UNUSED(value);
-    scrollButtonsFor(verticalList(), m_wnd.btnScrollVerticalUp, m_wnd.btnScrollVerticalDown);
+    scrollButtonsFor(verticalList(), btnScrollVerticalUp, btnScrollVerticalDown);
 }
 
 void WfmMeasPanel::scrollList(QListView *list, bool down)
@@ -338,7 +339,7 @@ int WfmMeasPanel::measurementTab() const
 void WfmMeasPanel::on_btnMeasClrDataClicked(bool)
 {
     const int tab = measurementTab();
-    m_wnd.fMeasSelReset = true;
+    m_wnd.m_reports->fMeasSelReset = true;
     if (tab < 0)
         return;
     auto *view = qobject_cast<JxRptTableView *>(m_wnd.m_reportTabs->widget(tab));
@@ -351,9 +352,9 @@ void WfmMeasPanel::on_btnMeasClrDataClicked(bool)
         for (int &state : s.listMeasState)
             state = 2;
         m_wnd.setCtrlParam(s, 0);
-        m_wnd.btnMeasClrData->hide();
-        m_wnd.btnMeasEditData->hide();
-        m_wnd.btnMeasClrStatic->hide();
+        btnMeasClrData->hide();
+        btnMeasEditData->hide();
+        btnMeasClrStatic->hide();
         if (m_wnd.pAnalysis)
             m_wnd.pAnalysis->Run_Single(m_wnd.ctrlParam(), m_wnd.m_model.m_wave.dataPresent ? &m_wnd.m_model.m_wave : nullptr, true, QByteArray(), false);
         m_wnd.removeReportTab(QStringLiteral("Measurement"));
@@ -375,7 +376,7 @@ void WfmMeasPanel::on_btnMeasClrStaticClicked(bool)
     for (int &state : s.listMeasState)
         state = 5;
     m_wnd.setCtrlParam(s, 0);
-    m_wnd.fMeasSelReset = true;
+    m_wnd.m_reports->fMeasSelReset = true;
     if (m_wnd.pAnalysis)
         m_wnd.pAnalysis->Run_Single(m_wnd.ctrlParam(), m_wnd.m_model.m_wave.dataPresent ? &m_wnd.m_model.m_wave : nullptr, true, QByteArray(), false);
 }
@@ -393,19 +394,19 @@ void WfmMeasPanel::on_btnMeasEditDataClicked(bool)
 
 void WfmMeasPanel::on_MeasBtnShow(bool fShow)
 {
-    if (!m_wnd.btnMeasClrData)
+    if (!btnMeasClrData)
         return;
     if (!fShow) {
-        m_wnd.btnMeasClrData->hide();
-        m_wnd.btnMeasEditData->hide();
-        m_wnd.btnMeasClrStatic->hide();
+        btnMeasClrData->hide();
+        btnMeasEditData->hide();
+        btnMeasClrStatic->hide();
         return;
     }
     if (m_wnd.m_reportSplit->sizes().value(1) <= 0)
         return;
     const bool standard = m_wnd.workMode() == WfmSubWnd::kScopeMode;
     placeMeasButtons();
-    for (QToolButton *b : {m_wnd.btnMeasClrData, m_wnd.btnMeasEditData, m_wnd.btnMeasClrStatic}) {
+    for (QToolButton *b : {btnMeasClrData, btnMeasEditData, btnMeasClrStatic}) {
         b->setVisible(standard);
         b->raise();
     }
@@ -417,12 +418,12 @@ void WfmMeasPanel::on_splitterMoved(int pos, int index)
     Q_UNUSED(index);
     const QList<int> sizes = m_wnd.m_reportSplit->sizes();
     if (sizes.value(0) == 0) {
-        m_wnd.btnShowMeas->hide();
+        btnShowMeas->hide();
     } else if (sizes.value(1) == 0) {
-        m_wnd.btnMeasClrData->hide();
-        m_wnd.btnMeasEditData->hide();
-        m_wnd.btnMeasClrStatic->hide();
+        btnMeasClrData->hide();
+        btnMeasEditData->hide();
+        btnMeasClrStatic->hide();
     } else {
-        m_wnd.btnShowMeas->setVisible(m_wnd.workMode() == WfmSubWnd::kScopeMode);
+        btnShowMeas->setVisible(m_wnd.workMode() == WfmSubWnd::kScopeMode);
     }
 }

@@ -40,4 +40,12 @@ public:
     void on_btnMeasEditDataClicked(bool);
     void on_MeasBtnShow(bool fShow);
     void on_splitterMoved(int pos, int index);
+
+    // What the part keeps (GUI thread); the window and the other parts read it too.
+    QStandardItemModel *pTimeMeasModel = nullptr;
+    QStandardItemModel *pVerticalMeasModel = nullptr;
+    QToolButton *btnShowMeas = nullptr;
+    QToolButton *btnScrollTimeUp = nullptr, *btnScrollTimeDown = nullptr;
+    QToolButton *btnScrollVerticalUp = nullptr, *btnScrollVerticalDown = nullptr;
+    QToolButton *btnMeasClrStatic = nullptr, *btnMeasClrData = nullptr, *btnMeasEditData = nullptr;
 };

@@ -4,6 +4,8 @@
 // information boxes. Every edit goes through a settings setter on a copy, is stored back whole
 // and announced with sigUpdateData and the setter's change flags.
 #include "apps/scopeapp/waveform/parts/WfmMouse.h"
+#include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/reports/JxRptTableView.h"
 #include "apps/scopeapp/waveform/DragTracker.h"
@@ -90,12 +92,12 @@ bool WfmMouse::waveformPaneCollapsed() const
 void WfmMouse::mousePressEvent(QMouseEvent *event)
 {
     // A press on the screen ends the choice of a measurement row.
-    if (m_wnd.pMeasRptView) {
-        if (m_wnd.btnMeasEditData)
-            m_wnd.btnMeasEditData->setEnabled(false);
-        m_wnd.pMeasRptView->clearSelection();
+    if (m_wnd.m_reports->pMeasRptView) {
+        if (m_wnd.m_meas->btnMeasEditData)
+            m_wnd.m_meas->btnMeasEditData->setEnabled(false);
+        m_wnd.m_reports->pMeasRptView->clearSelection();
     }
-    m_wnd.pDragTrackerA->setOrigin(surfaceOrigin());
+    pDragTrackerA->setOrigin(surfaceOrigin());
     if (event->button() == Qt::LeftButton)
         leftPress(event);
     else
@@ -104,11 +106,11 @@ void WfmMouse::mousePressEvent(QMouseEvent *event)
 
 void WfmMouse::leftPress(QMouseEvent *event)
 {
-    const QPoint p = event->pos() + m_wnd.pDragTrackerA->origin();
+    const QPoint p = event->pos() + pDragTrackerA->origin();
     CtrlPanelParam s = m_wnd.ctrlParam();
-    m_wnd.iFFTPressSlot = -1;
+    iFFTPressSlot = -1;
     if (waveformPaneCollapsed()) {
-        m_wnd.iPressSlot = -1;
+        iPressSlot = -1;
         if (shownFftIndex() >= 0)
             fftPress(event, shownFftIndex());
         return;
@@ -119,16 +121,16 @@ void WfmMouse::leftPress(QMouseEvent *event)
         emit m_wnd.sig_AnalogChannelHit(channel);
 
     const int h = hitTest(p);
-    m_wnd.iPressSlot = h < 0 ? -1 : (h & 0xFFFF);
+    iPressSlot = h < 0 ? -1 : (h & 0xFFFF);
     const int z = h < 0 ? 0 : ((h >> 16) & 0xF);
-    m_wnd.pDragTrackerA->leftPress(p, m_wnd.iPressSlot);
-    const int slot = m_wnd.iPressSlot;
+    pDragTrackerA->leftPress(p, iPressSlot);
+    const int slot = iPressSlot;
     if (slot >= 55 && slot <= 310) {
         beginMarkerDrag(z);
         m_wnd.relayout();
     } else if (slot == kSlotPlot) {
-        if (Hits(m_wnd.hitRects(z), kSlotPlot, p) && m_wnd.pDragTrackerA->panning()) {
-            m_wnd.pDragTrackerA->setupPan(p.x(), s.i64HorzPos);
+        if (Hits(m_wnd.hitRects(z), kSlotPlot, p) && pDragTrackerA->panning()) {
+            pDragTrackerA->setupPan(p.x(), s.i64HorzPos);
             m_wnd.setCursor(Qt::ClosedHandCursor);
         }
     } else if (slot == CtrlRect::kStatusBox) {
@@ -151,23 +153,23 @@ void WfmMouse::leftPress(QMouseEvent *event)
         m_wnd.setCursor(Qt::PointingHandCursor);
     } else if (shownFftIndex() >= 0) {
         // A miss, or an object that starts nothing: the press may be on the FFT tab's plot.
-        m_wnd.iPressSlot = -1;
+        iPressSlot = -1;
         fftPress(event, shownFftIndex());
     }
-    m_wnd.pDragCur = p;
-    if (m_wnd.pDragTrackerA->panning())
+    pDragCur = p;
+    if (pDragTrackerA->panning())
         m_wnd.setCursor(Qt::ClosedHandCursor);
 }
 
 void WfmMouse::beginMarkerDrag(int zone)
 {
     CtrlPanelParam s = m_wnd.ctrlParam();
-    const int slot = m_wnd.iPressSlot;
+    const int slot = iPressSlot;
     double start = 0.0;
     if (slot >= 47 && slot <= 50) {
-        m_wnd.iDragRef = 50 - slot;
+        iDragRef = 50 - slot;
         const QList<REF_CH_INFO> refs = m_wnd.refChannels();
-        start = m_wnd.iDragRef < refs.size() ? refs[m_wnd.iDragRef].position : 0.0;
+        start = iDragRef < refs.size() ? refs[iDragRef].position : 0.0;
     } else if (slot >= 51 && slot <= 54) {
         s.iCurMathIdx = 54 - slot;
         start = s.iCurMathIdx < s.listMathItem.size() ? s.listMathItem[s.iCurMathIdx].dbPosition : 0.0;
@@ -186,7 +188,7 @@ void WfmMouse::beginMarkerDrag(int zone)
     }
     const QList<QRect> t = m_wnd.hitRects(zone);
     const QRect marker = t.value(slot);
-    m_wnd.pDragTrackerA->setupOffsetDrag(t.value(kSlotPlot), start, marker.center(), 8);
+    pDragTrackerA->setupOffsetDrag(t.value(kSlotPlot), start, marker.center(), 8);
     m_wnd.setCtrlParam(s, 0);
 }
 
@@ -201,7 +203,7 @@ void WfmMouse::beginCursorDrag(int zone, int slot, QPoint point)
         // Voltage cursors: divisions, limited to the screen's ±4 only in the roll modes.
         const double scale = plot.height() > 0 ? 8.0 / plot.height() : 0.0;
         const double value = halfB ? s.fHBar2[set] : s.fHBar1[set];
-        m_wnd.pDragTrackerA->setupCursorDrag(zone, true, scale, value, point, 4.0, -4.0, roll, false);
+        pDragTrackerA->setupCursorDrag(zone, true, scale, value, point, 4.0, -4.0, roll, false);
         s.bCursorByteA[set] = halfB ? 1 : 0;
     } else {
         const int64_t T = s.i64TimeDiv;
@@ -210,7 +212,7 @@ void WfmMouse::beginCursorDrag(int zone, int slot, QPoint point)
         const double maximum = roll ? 0.0 : double(5 * T - X);
         const double minimum = double(-X - (roll ? 10 * T : 5 * T));
         const double value = double(halfB ? s.i64VBar2[set] : s.i64VBar1[set]);
-        m_wnd.pDragTrackerA->setupCursorDrag(zone, false, scale, value, point, maximum, minimum, roll, false);
+        pDragTrackerA->setupCursorDrag(zone, false, scale, value, point, maximum, minimum, roll, false);
         s.bCursorByteB[set] = halfB ? 1 : 0;
     }
     m_wnd.setCtrlParam(s, 0);
@@ -223,7 +225,7 @@ void WfmMouse::beginTrigLevelDrag()
     const CtrlPanelParam s = m_wnd.ctrlParam();
     if (s.uModeFlags & kEvModeBits)
         return;
-    const int k = (m_wnd.iPressSlot >= 42 && m_wnd.iPressSlot <= 45) ? 45 - m_wnd.iPressSlot : -1;
+    const int k = (iPressSlot >= 42 && iPressSlot <= 45) ? 45 - iPressSlot : -1;
     TrigParam *trig = s.GetTrigParam();
     if (!trig || k < 0 || k >= trig->GetSourceCount())
         return;
@@ -237,8 +239,8 @@ void WfmMouse::beginTrigLevelDrag()
         return;
     std::lock_guard<std::mutex> guard(m_wnd.mtxHitRects);
     const QList<QRect> &zone0 = m_wnd.lstHitRects[0];
-    m_wnd.pDragTrackerA->setupLevelDrag(zone0.value(kSlotPlot), trig->GetLevel(k), scale, src, k,
-                                  zone0.value(m_wnd.iPressSlot).center(), 8);
+    pDragTrackerA->setupLevelDrag(zone0.value(kSlotPlot), trig->GetLevel(k), scale, src, k,
+                                  zone0.value(iPressSlot).center(), 8);
 }
 
 void WfmMouse::zoomViewClick(CtrlPanelParam settings, QPoint p)
@@ -270,37 +272,37 @@ void WfmMouse::otherPress(QMouseEvent *event)
 {
     if (waveformPaneCollapsed())
         return;
-    const QPoint p = event->pos() + m_wnd.pDragTrackerA->origin();
+    const QPoint p = event->pos() + pDragTrackerA->origin();
     const int h = hitTest(p);
     const int slot = h & 0xFFFF;
     if (h >= 0 && (slot == kSlotPlot || (slot >= 26 && slot <= 45))) {
-        m_wnd.fBandActive = true;
-        m_wnd.iBandZone = (h >> 16) & 0xF;
-        m_wnd.ptBandStart = m_wnd.ptBandEnd = p;
+        fBandActive = true;
+        iBandZone = (h >> 16) & 0xF;
+        ptBandStart = ptBandEnd = p;
     }
 }
 
 void WfmMouse::mouseMoveEvent(QMouseEvent *event)
 {
-    m_wnd.pDragTrackerA->setOrigin(surfaceOrigin());
-    const QPoint p = event->pos() + m_wnd.pDragTrackerA->origin();
-    if (m_wnd.fBandActive) {
-        m_wnd.ptBandEnd = p;
+    pDragTrackerA->setOrigin(surfaceOrigin());
+    const QPoint p = event->pos() + pDragTrackerA->origin();
+    if (fBandActive) {
+        ptBandEnd = p;
         return;
     }
-    if (m_wnd.iFFTPressSlot != -1) {
+    if (iFFTPressSlot != -1) {
         fftMove(event);
         return;
     }
     CtrlPanelParam s = m_wnd.ctrlParam();
-    if (m_wnd.iPressSlot == -1) {
+    if (iPressSlot == -1) {
         // No drag: only the cursor shape follows what lies under the mouse.
         const bool collapsed = waveformPaneCollapsed();
         const int h = collapsed ? -1 : hitTest(p);
         const int slot = h & 0xFFFF;
         const int fftIndex = shownFftIndex();
         const bool overFft = fftIndex >= 0 && fftHitTest(toReportPoint(event->pos()), fftIndex) == 2;
-        const Qt::CursorShape fftHand = m_wnd.pDragTrackerB->panning() ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
+        const Qt::CursorShape fftHand = pDragTrackerB->panning() ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
         Qt::CursorShape shape = Qt::ArrowCursor;
         if (h < 0 && !overFft) {
             shape = Qt::ArrowCursor;
@@ -313,7 +315,7 @@ void WfmMouse::mouseMoveEvent(QMouseEvent *event)
                 shape = Qt::PointingHandCursor;
             }
         } else if (h >= 0 && slot <= 2) {
-            shape = m_wnd.pDragTrackerA->panning() ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
+            shape = pDragTrackerA->panning() ? Qt::ClosedHandCursor : Qt::OpenHandCursor;
         } else if (overFft) {
             shape = fftHand;
         } else {
@@ -329,22 +331,22 @@ void WfmMouse::mouseMoveEvent(QMouseEvent *event)
         m_wnd.setCursor(shape);
         return;
     }
-    m_wnd.pDragCur = p;
-    const int slot = m_wnd.iPressSlot;
+    pDragCur = p;
+    const int slot = iPressSlot;
     if (slot >= 55 && slot <= 310) {
         const int c = s.iCurChannel;
-        s.SetPosition(s.dbPosition[c] + m_wnd.pDragTrackerA->dragY(p.y()), c);
+        s.SetPosition(s.dbPosition[c] + pDragTrackerA->dragY(p.y()), c);
         m_wnd.setCtrlParam(s, 0);
         emit m_wnd.sigUpdateData(int(ChangeFlag::kPosition));
     } else if (slot >= 51 && slot <= 54) {
         if (s.iCurMathIdx >= 0 && s.iCurMathIdx < s.listMathItem.size())
-            s.SetMathPosition(s.listMathItem[s.iCurMathIdx].dbPosition + m_wnd.pDragTrackerA->dragY(p.y()));
+            s.SetMathPosition(s.listMathItem[s.iCurMathIdx].dbPosition + pDragTrackerA->dragY(p.y()));
         m_wnd.setCtrlParam(s, 0);
         emit m_wnd.sigUpdateData(int(ChangeFlag::kMathPosition));
     } else if (slot >= 47 && slot <= 50) {
         QList<REF_CH_INFO> refs = m_wnd.refChannels();
-        if (m_wnd.iDragRef >= 0 && m_wnd.iDragRef < refs.size()) {
-            refs[m_wnd.iDragRef].position += m_wnd.pDragTrackerA->dragY(p.y());
+        if (iDragRef >= 0 && iDragRef < refs.size()) {
+            refs[iDragRef].position += pDragTrackerA->dragY(p.y());
             m_wnd.setRefChannels(refs);
         }
         emit m_wnd.sigUpdateData(int(ChangeFlag::kChannel));
@@ -363,29 +365,29 @@ void WfmMouse::mouseMoveEvent(QMouseEvent *event)
                                            : (decode ? s.dbBusHeight : s.dbDigitalHeight);
         const int rows = decode ? s.listBus.size() : s.listDigitalLine.size();
         double &pos = decode ? s.dbBusPos : s.dbDigitalPos;
-        pos = std::max(std::min(pos + m_wnd.pDragTrackerA->dragY(p.y()), 4.0), rows * rowHeight - 4.0);
+        pos = std::max(std::min(pos + pDragTrackerA->dragY(p.y()), 4.0), rows * rowHeight - 4.0);
         m_wnd.setCtrlParam(s, 0);
         emit m_wnd.sigUpdateData(int(ChangeFlag::kPictureOnly));
-    } else if (slot <= 2 && m_wnd.pDragTrackerA->panning()) {
+    } else if (slot <= 2 && pDragTrackerA->panning()) {
         const QRect plot = m_wnd.hitRects(0).value(kSlotPlot);
         const int64_t width = std::max(1, plot.width());
         const int64_t step = s.i64TimeDiv * 10 / width;
-        const uint32_t flags = s.SetHorzPos(s.i64HorzPos - step * m_wnd.pDragTrackerA->dragX(p.x()));
+        const uint32_t flags = s.SetHorzPos(s.i64HorzPos - step * pDragTrackerA->dragX(p.x()));
         m_wnd.setCtrlParam(s, 0);
         m_wnd.zoomToTimeRange(0, 0, false);
         emit m_wnd.sigUpdateData(int(flags));
     } else if (slot == CtrlRect::kZoomView) {
         zoomViewClick(s, p);
     } else if (slot >= 42 && slot <= 45) {
-        if ((s.uModeFlags & kEvModeBits) || !m_wnd.pDragTrackerA->levelPrepared())
+        if ((s.uModeFlags & kEvModeBits) || !pDragTrackerA->levelPrepared())
             return;
-        const int64_t level = m_wnd.pDragTrackerA->level() + m_wnd.pDragTrackerA->dragLevel(p.y());
-        s.SetTrigLevel(m_wnd.pDragTrackerA->levelIndex(), level);
-        m_wnd.pDragTrackerA->setLevel(level);
+        const int64_t level = pDragTrackerA->level() + pDragTrackerA->dragLevel(p.y());
+        s.SetTrigLevel(pDragTrackerA->levelIndex(), level);
+        pDragTrackerA->setLevel(level);
         m_wnd.setCtrlParam(s, 0);
         emit m_wnd.sigUpdateData(-1);
     } else if (slot >= 26 && slot <= 41) {
-        const double v = m_wnd.pDragTrackerA->dragCursor(p);
+        const double v = pDragTrackerA->dragCursor(p);
         const int set = (slot - 26) / 4;
         const int bar = (slot & 1) == 0 ? 1 : 0;
         if (slot & 2)
@@ -395,28 +397,28 @@ void WfmMouse::mouseMoveEvent(QMouseEvent *event)
         m_wnd.setCtrlParam(s, 0);
         emit m_wnd.sigUpdateData(int(ChangeFlag::kCursorDigital));
     }
-    m_wnd.ptDragLast = m_wnd.pDragCur;
+    ptDragLast = pDragCur;
     if (m_wnd.m_canvas)
         m_wnd.m_canvas->update();
 }
 
 void WfmMouse::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (m_wnd.fBandActive) {
+    if (fBandActive) {
         // The band stays drawn while its menu is open; the menu ends it.
         m_wnd.showContextMenu(event->pos());
         return;
     }
-    const QPoint p = event->pos() + m_wnd.pDragTrackerA->origin();
+    const QPoint p = event->pos() + pDragTrackerA->origin();
     const int slot = hitTest(p) & 0xFFFF;
-    if (m_wnd.pDragTrackerA->panning())
+    if (pDragTrackerA->panning())
         m_wnd.setCtrlParam(m_wnd.ctrlParam(), 0);
-    m_wnd.pDragTrackerA->release(event->button());
-    if (!m_wnd.pDragTrackerA->panning())
+    pDragTrackerA->release(event->button());
+    if (!pDragTrackerA->panning())
         m_wnd.setCursor(slot > 2 ? Qt::ArrowCursor : Qt::OpenHandCursor);
-    m_wnd.iPressSlot = -1;
-    m_wnd.pDragTrackerB->release(event->button());
-    m_wnd.iFFTPressSlot = -1;
+    iPressSlot = -1;
+    pDragTrackerB->release(event->button());
+    iFFTPressSlot = -1;
 }
 
 void WfmMouse::wheelEvent(QWheelEvent *event)
@@ -466,7 +468,7 @@ void WfmMouse::wheelEvent(QWheelEvent *event)
     } else if (slot >= 47 && slot <= 50) {
         QList<REF_CH_INFO> refs = m_wnd.refChannels();
         const int r = 50 - slot;
-        m_wnd.iDragRef = r;
+        iDragRef = r;
         if (r >= refs.size())
             return;
         REF_CH_INFO &ref = refs[r];

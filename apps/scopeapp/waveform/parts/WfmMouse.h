@@ -36,4 +36,15 @@ public:
     void fftWheel(QWheelEvent *event, int index);
     void setFftDrawingArea(QWidget *area);
     void showReportPane(bool show);
+
+    // What the part keeps (GUI thread); the window and the other parts read it too.
+    DragTracker *pDragTrackerA = nullptr; // drags on "wdWave"
+    DragTracker *pDragTrackerB = nullptr; // drags on the FFT tab's plot
+    int iPressSlot = -1, iFFTPressSlot = -1, iDragRef = -1;
+    QPoint ptFFTPress, ptFFTCur;          // report-tab coordinates
+    bool fFFTDragHorz = false, fFFTDragDecided = false;
+    QPoint pDragCur, ptDragLast;
+    bool fBandActive = false;
+    int iBandZone = 0;
+    QPoint ptBandStart, ptBandEnd;
 };

@@ -43,12 +43,12 @@ int WfmMouse::fftHitTest(QPoint q, int index) const
 void WfmMouse::fftPress(QMouseEvent *event, int index)
 {
     const QPoint q = toReportPoint(event->pos());
-    m_wnd.ptFFTPress = m_wnd.ptFFTCur = q;
-    m_wnd.iFFTPressSlot = fftHitTest(q, index);
-    m_wnd.pDragTrackerB->leftPress(q, m_wnd.iFFTPressSlot);
-    if (m_wnd.iFFTPressSlot == 2) {
-        m_wnd.fFFTDragDecided = false;
-        if (m_wnd.pDragTrackerB->panning())
+    ptFFTPress = ptFFTCur = q;
+    iFFTPressSlot = fftHitTest(q, index);
+    pDragTrackerB->leftPress(q, iFFTPressSlot);
+    if (iFFTPressSlot == 2) {
+        fFFTDragDecided = false;
+        if (pDragTrackerB->panning())
             m_wnd.setCursor(Qt::ClosedHandCursor);
     }
 }
@@ -57,14 +57,14 @@ void WfmMouse::fftMove(QMouseEvent *event)
 {
     const int index = shownFftIndex();
     const QPoint q = toReportPoint(event->pos());
-    const int dx = m_wnd.ptFFTCur.x() - q.x();
-    const int dy = m_wnd.ptFFTCur.y() - q.y();
-    if (!m_wnd.fFFTDragDecided) {
-        m_wnd.fFFTDragHorz = std::abs(dx) >= std::abs(dy);
-        m_wnd.fFFTDragDecided = true;
+    const int dx = ptFFTCur.x() - q.x();
+    const int dy = ptFFTCur.y() - q.y();
+    if (!fFFTDragDecided) {
+        fFFTDragHorz = std::abs(dx) >= std::abs(dy);
+        fFFTDragDecided = true;
     }
-    m_wnd.ptFFTPress = m_wnd.ptFFTCur = q;
-    if (index >= 0 && m_wnd.iFFTPressSlot <= 2 && m_wnd.pDragTrackerB->panning()) {
+    ptFFTPress = ptFFTCur = q;
+    if (index >= 0 && iFFTPressSlot <= 2 && pDragTrackerB->panning()) {
         QRect plot;
         {
             std::lock_guard<std::mutex> guard(m_wnd.mtxHitRectsExtra);
@@ -73,7 +73,7 @@ void WfmMouse::fftMove(QMouseEvent *event)
         CtrlPanelParam s = m_wnd.ctrlParam();
         if (index < s.listFftItem.size() && plot.width() > 0 && plot.height() > 0) {
             const CtrlPanelSubItem &item = s.listFftItem[index];
-            if (m_wnd.fFFTDragHorz) {
+            if (fFFTDragHorz) {
                 const double span = double(item.i64EndFreq - item.i64StartFreq);
                 s.PanFftSpan(int64_t(std::trunc(dx * span / plot.width())), index);
             } else {

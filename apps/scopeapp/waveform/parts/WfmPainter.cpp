@@ -2,6 +2,8 @@
 // window's state, the paint and resize of its drawing surface, the status text box over the
 // traces, and pictures of the window.
 #include "apps/scopeapp/waveform/parts/WfmPainter.h"
+#include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
+#include "apps/scopeapp/waveform/parts/WfmMouse.h"
 #include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/waveform/WfmPositionRange.h"
@@ -130,8 +132,8 @@ PAINT_SETTING WfmPainter::paintSetting(const QSize &size, bool picture) const
             s.secondWnd = z.toSecondWnd();
         }
     }
-    if (m_wnd.fBandActive)
-        s.selectionRect = QRect(m_wnd.ptBandStart, m_wnd.ptBandEnd).normalized();
+    if (m_wnd.m_mouse->fBandActive)
+        s.selectionRect = QRect(m_wnd.m_mouse->ptBandStart, m_wnd.m_mouse->ptBandEnd).normalized();
     for (const QByteArray &record : m_wnd.highlights()) {
         RefPointPair pair;
         if (WfmHighlightToPair(record, &pair))
@@ -353,7 +355,7 @@ bool WfmPainter::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         if (event->type() == QEvent::Resize)
-            for (QToolButton *b : {m_wnd.btnScrollTimeUp, m_wnd.btnScrollTimeDown, m_wnd.btnScrollVerticalUp, m_wnd.btnScrollVerticalDown})
+            for (QToolButton *b : {m_wnd.m_meas->btnScrollTimeUp, m_wnd.m_meas->btnScrollTimeDown, m_wnd.m_meas->btnScrollVerticalUp, m_wnd.m_meas->btnScrollVerticalDown})
                 if (b)
                     b->hide();
         return false; // the window passes the event on

@@ -3,6 +3,7 @@
 // file restored in two stages and the block they are kept in, and the accessors the main window
 // and the remote commands read the reports through.
 #include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
+#include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
 #include "apps/scopeapp/waveform/WfmHighlights.h"
 
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
@@ -76,8 +77,8 @@ void WfmReportTabs::updateDecodeTabs(const QList<dso::LaDecodeHandler *> &handle
 
 void WfmReportTabs::on_RptTableClicked(int iRptType, const QModelIndex &index)
 {
-    if (iRptType == 2 && m_wnd.btnMeasEditData)
-        m_wnd.btnMeasEditData->setEnabled(index.isValid());
+    if (iRptType == 2 && m_wnd.m_meas->btnMeasEditData)
+        m_wnd.m_meas->btnMeasEditData->setEnabled(index.isValid());
 }
 
 void WfmReportTabs::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
@@ -120,11 +121,11 @@ void WfmReportTabs::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
     case 5: {
         // Resolved in the table clicked: a modified table has rows of its own.
         auto *table = qobject_cast<JxRichTextTable *>(m_wnd.sender());
-        int n = m_wnd.lstEvDetailTables.indexOf(table);
+        int n = lstEvDetailTables.indexOf(table);
         if (n < 0)
-            n = m_wnd.lstEvDetailModTables.indexOf(table);
-        if (n < 0 && m_wnd.pEvDetailTabs) {
-            n = m_wnd.pEvDetailTabs->currentIndex();
+            n = lstEvDetailModTables.indexOf(table);
+        if (n < 0 && pEvDetailTabs) {
+            n = pEvDetailTabs->currentIndex();
             table = detailTable(n);
         }
         if (!table)
@@ -157,17 +158,17 @@ QByteArray WfmReportTabs::saveReportTables() const
     jXDataStream out(&bytes, QIODevice::WriteOnly);
     // An EV project saved before any overview report was shown: a block of no rows and an empty
     // overview, which the project's load takes as "no tables" rather than refusing it.
-    if (!m_wnd.pEvOverviewTable) {
+    if (!pEvOverviewTable) {
         out << qint32(1) << QByteArray();
         out.finish();
         return bytes;
     }
-    const int n = m_wnd.pEvOverviewTable->tableModel()->rowCount() + 1;
+    const int n = pEvOverviewTable->tableModel()->rowCount() + 1;
     out << qint32(n);
-    out << m_wnd.pEvOverviewTable->saveToByteArray();
+    out << pEvOverviewTable->saveToByteArray();
     // A parameter whose detail table was never shown keeps an empty entry.
     for (int k = 0; k < n - 1; ++k)
-        out << (k < m_wnd.lstEvDetailTables.size() ? m_wnd.lstEvDetailTables[k]->saveToByteArray() : QByteArray());
+        out << (k < lstEvDetailTables.size() ? lstEvDetailTables[k]->saveToByteArray() : QByteArray());
     out.finish();
     return bytes;
 }
@@ -206,15 +207,15 @@ bool WfmReportTabs::loadReportTables(const QByteArray &bytes, bool stage)
         auto empty = std::make_unique<QStandardItemModel>();
         showReport(QStringLiteral("EVOverview"), empty.get(), 4, 0, nullptr);
     }
-    if (m_wnd.pEvOverviewTable && !held.overview.isEmpty())
-        whole = m_wnd.pEvOverviewTable->loadFromByteArray(held.overview) && whole;
+    if (pEvOverviewTable && !held.overview.isEmpty())
+        whole = pEvOverviewTable->loadFromByteArray(held.overview) && whole;
     held.overview.clear();
     for (int k = 0; k < held.details.size(); ++k) {
         if (held.details[k].isEmpty())
             continue;
         QString name;
-        if (m_wnd.pEvOverviewTable)
-            name = m_wnd.pEvOverviewTable->tableModel()->data(m_wnd.pEvOverviewTable->tableModel()->index(k, 0)).toString();
+        if (pEvOverviewTable)
+            name = pEvOverviewTable->tableModel()->data(pEvOverviewTable->tableModel()->index(k, 0)).toString();
         auto empty = std::make_unique<QStandardItemModel>();
         showReport(QStringLiteral("EVDetail-%1").arg(name), empty.get(), 5, k, nullptr);
         if (JxRichTextTable *t = detailTable(k))
@@ -266,28 +267,28 @@ void WfmReportTabs::selectDecodeReport(int n)
 
 QAbstractItemModel *WfmReportTabs::overviewReportModel(bool plainText) const
 {
-    if (!m_wnd.pEvOverviewTable)
+    if (!pEvOverviewTable)
         return nullptr;
-    return plainText ? CloneItemModel(m_wnd.pEvOverviewTable->tableModel()) : m_wnd.pEvOverviewTable->tableModel();
+    return plainText ? CloneItemModel(pEvOverviewTable->tableModel()) : pEvOverviewTable->tableModel();
 }
 
 QAbstractItemModel *WfmReportTabs::modOverviewReportModel() const
 {
-    return m_wnd.pEvOverviewModTable ? m_wnd.pEvOverviewModTable->tableModel() : nullptr;
+    return pEvOverviewModTable ? pEvOverviewModTable->tableModel() : nullptr;
 }
 
-int WfmReportTabs::detailTableCount() const { return m_wnd.lstEvDetailTables.size(); }
+int WfmReportTabs::detailTableCount() const { return lstEvDetailTables.size(); }
 
-JxRichTextTable *WfmReportTabs::detailTable(int n) const { return n >= 0 && n < m_wnd.lstEvDetailTables.size() ? m_wnd.lstEvDetailTables[n] : nullptr; }
+JxRichTextTable *WfmReportTabs::detailTable(int n) const { return n >= 0 && n < lstEvDetailTables.size() ? lstEvDetailTables[n] : nullptr; }
 
 void WfmReportTabs::showEvDetailRow(int iItemIdx, int iRowIdx, const QList<const EVParamRecord *> &records)
 {
-    if (!m_wnd.pEvDetailDlg)
+    if (!pEvDetailDlg)
         return;
     constexpr int kPairs = 5;
     QString name;
-    if (m_wnd.pEvOverviewTable) {
-        const QAbstractItemModel *m = m_wnd.pEvOverviewTable->tableModel();
+    if (pEvOverviewTable) {
+        const QAbstractItemModel *m = pEvOverviewTable->tableModel();
         if (m && iItemIdx >= 0 && iItemIdx < m->rowCount())
             name = m->data(m->index(iItemIdx, 0)).toString();
     }
@@ -306,14 +307,14 @@ void WfmReportTabs::showEvDetailRow(int iItemIdx, int iRowIdx, const QList<const
         if (m_wnd.m_model.m_wave.dataPresent && m_wnd.m_model.m_wave.analogSampleRate > 0)
             rate = int64_t(m_wnd.m_model.m_wave.analogSampleRate);
     }
-    if (m_wnd.pEvDetailDlg->isHidden())
-        m_wnd.pEvDetailDlg->show();
-    m_wnd.pEvDetailDlg->setDetailData(name, headers, cells, kPairs, records, rate);
+    if (pEvDetailDlg->isHidden())
+        pEvDetailDlg->show();
+    pEvDetailDlg->setDetailData(name, headers, cells, kPairs, records, rate);
 }
 
 JxRichTextTable *WfmReportTabs::modDetailTable(int n) const
 {
-    return n >= 0 && n < m_wnd.lstEvDetailModTables.size() ? m_wnd.lstEvDetailModTables[n] : nullptr;
+    return n >= 0 && n < lstEvDetailModTables.size() ? lstEvDetailModTables[n] : nullptr;
 }
 
 QAbstractItemModel *WfmReportTabs::reportModel(int n) const
@@ -332,21 +333,21 @@ QAbstractItemModel *WfmReportTabs::detailReportModel(int n, bool plainText) cons
 
 QString WfmReportTabs::detailTabName(int n) const
 {
-    if (!m_wnd.pEvDetailTabs || n < 0 || n >= m_wnd.pEvDetailTabs->count())
+    if (!pEvDetailTabs || n < 0 || n >= pEvDetailTabs->count())
         return QString();
-    if (auto *label = qobject_cast<QLabel *>(m_wnd.pEvDetailTabs->tabBar()->tabButton(n, QTabBar::LeftSide)))
+    if (auto *label = qobject_cast<QLabel *>(pEvDetailTabs->tabBar()->tabButton(n, QTabBar::LeftSide)))
         return label->text();
-    return m_wnd.pEvDetailTabs->tabText(n);
+    return pEvDetailTabs->tabText(n);
 }
 
-int WfmReportTabs::currentDetailTab() const { return m_wnd.pEvDetailTabs ? m_wnd.pEvDetailTabs->currentIndex() : -1; }
+int WfmReportTabs::currentDetailTab() const { return pEvDetailTabs ? pEvDetailTabs->currentIndex() : -1; }
 
 void WfmReportTabs::selectDetailTab(int n)
 {
     if (m_wnd.m_reportTabs->count() > 1)
         m_wnd.m_reportTabs->setCurrentIndex(1);
-    if (m_wnd.pEvDetailTabs && n >= 0 && n < m_wnd.pEvDetailTabs->count())
-        m_wnd.pEvDetailTabs->setCurrentIndex(n);
+    if (pEvDetailTabs && n >= 0 && n < pEvDetailTabs->count())
+        pEvDetailTabs->setCurrentIndex(n);
 }
 
 EVRowValue WfmReportTabs::detailRowValue(int n, int row) const
@@ -381,7 +382,7 @@ QList<int> WfmReportTabs::detailPassRows(int n) const
     return t ? t->passRows() : QList<int>();
 }
 
-int WfmReportTabs::modDetailTableCount() const { return m_wnd.lstEvDetailModTables.size(); }
+int WfmReportTabs::modDetailTableCount() const { return lstEvDetailModTables.size(); }
 
 QAbstractItemModel *WfmReportTabs::modDetailReportModel(int n) const
 {
@@ -403,26 +404,26 @@ int WfmReportTabs::modDetailRowWave(int n, int row) const
 
 void WfmReportTabs::clearEvOverviewTable()
 {
-    if (m_wnd.pEvOverviewTable)
-        m_wnd.pEvOverviewTable->clear();
+    if (pEvOverviewTable)
+        pEvOverviewTable->clear();
 }
 
 void WfmReportTabs::clearEvDetailTables()
 {
-    for (JxRichTextTable *t : m_wnd.lstEvDetailTables)
+    for (JxRichTextTable *t : lstEvDetailTables)
         if (t)
             t->clear();
 }
 
 void WfmReportTabs::clearEvOverviewModTable()
 {
-    if (m_wnd.pEvOverviewModTable)
-        m_wnd.pEvOverviewModTable->clear();
+    if (pEvOverviewModTable)
+        pEvOverviewModTable->clear();
 }
 
 void WfmReportTabs::clearEvDetailModTables()
 {
-    for (JxRichTextTable *t : m_wnd.lstEvDetailModTables)
+    for (JxRichTextTable *t : lstEvDetailModTables)
         if (t)
             t->clear();
 }

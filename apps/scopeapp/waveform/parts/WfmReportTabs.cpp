@@ -3,6 +3,7 @@
 // overview and detail tables with their modified copies), and one removes a tab or resets all
 // EV reports.
 #include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
+#include "apps/scopeapp/waveform/parts/WfmEvNav.h"
 #include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
 
 #include "apps/scopeapp/dialogs/UserFont.h"
@@ -191,14 +192,14 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
             view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
             m_wnd.m_reportTabs->addTab(view, kMeasurement);
-            m_wnd.pMeasRptView = view;
+            pMeasRptView = view;
             // The view shows a model of the window's own: the analysis replaces (and deletes)
             // its models on its workers while the view still paints.
             refreshMeasurement(view, pModel, settings);
             view->clearSelection();
             view->setCurrentIndex(QModelIndex());
-            if (m_wnd.btnMeasEditData)
-                m_wnd.btnMeasEditData->setEnabled(false);
+            if (m_wnd.m_meas->btnMeasEditData)
+                m_wnd.m_meas->btnMeasEditData->setEnabled(false);
             created << view;
         } else if (strRptTitle.startsWith(QLatin1String("FFT"))) {
             const int k = FftNumber(strRptTitle);
@@ -211,10 +212,10 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
             else
                 page->drawingArea()->installEventFilter(&m_wnd);
             m_wnd.m_reportTabs->addTab(page, strRptTitle);
-            m_wnd.pFFTReport = page;
+            pFFTReport = page;
         } else if (strRptTitle.startsWith(QLatin1String("EVOverviewModified"))) {
             JxRichTextTable *t = newEvTable(true, iRptType, false);
-            m_wnd.pEvOverviewModTable = t;
+            pEvOverviewModTable = t;
             t->copyModel(pModel, -1);
             t->resizeColumnToContents(1);
             m_wnd.enableEvReportMenu(t);
@@ -222,13 +223,13 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
             created << t;
         } else if (strRptTitle.startsWith(QLatin1String("EVOverview"))) {
             JxRichTextTable *t = newEvTable(true, iRptType, false);
-            m_wnd.pEvOverviewTable = t;
+            pEvOverviewTable = t;
             // The dialog of the last overview serves the new one; the old one goes with its rows.
-            if (m_wnd.pEvDetailDlg) {
-                m_wnd.pEvDetailDlg->hide();
-                m_wnd.pEvDetailDlg->deleteLater();
+            if (pEvDetailDlg) {
+                pEvDetailDlg->hide();
+                pEvDetailDlg->deleteLater();
             }
-            m_wnd.pEvDetailDlg = new JxEVDetailDialog(UserFont(2), &m_wnd);
+            pEvDetailDlg = new JxEVDetailDialog(UserFont(2), &m_wnd);
             t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, false);
             t->resizeColumnToContents(1);
             m_wnd.enableEvReportMenu(t);
@@ -239,30 +240,30 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
             t->copyModel(pModel, -1);
             t->clearStrikeOut();
             m_wnd.enableEvReportMenu(t);
-            m_wnd.lstEvDetailModTables << t;
-            if (!m_wnd.pEvDetailModTabs) {
-                m_wnd.pEvDetailModTabs = new QTabWidget(m_wnd.m_reportTabs);
-                m_wnd.pEvDetailModTabs->setFont(font2);
-                m_wnd.m_reportTabs->addTab(m_wnd.pEvDetailModTabs, QStringLiteral("Detail[Modified]"));
+            lstEvDetailModTables << t;
+            if (!pEvDetailModTabs) {
+                pEvDetailModTabs = new QTabWidget(m_wnd.m_reportTabs);
+                pEvDetailModTabs->setFont(font2);
+                m_wnd.m_reportTabs->addTab(pEvDetailModTabs, QStringLiteral("Detail[Modified]"));
             }
-            const int sub = m_wnd.pEvDetailModTabs->addTab(t, QString());
-            m_wnd.pEvDetailModTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
+            const int sub = pEvDetailModTabs->addTab(t, QString());
+            pEvDetailModTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
             created << t;
         } else if (strRptTitle.startsWith(QLatin1String("EVDetail"))) {
             JxRichTextTable *t = newEvTable(false, iRptType, true);
             t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, true);
-            m_wnd.lstEvDetailTables << t;
+            lstEvDetailTables << t;
             m_wnd.enableEvReportMenu(t);
-            m_wnd.pEvDetailTabs = new QTabWidget(m_wnd.m_reportTabs);
-            m_wnd.pEvDetailTabs->setFont(font2);
+            pEvDetailTabs = new QTabWidget(m_wnd.m_reportTabs);
+            pEvDetailTabs->setFont(font2);
             m_wnd.buildEvNavBar();
-            m_wnd.pEvDetailTabs->setCornerWidget(m_wnd.wdEvNav, Qt::TopRightCorner);
-            m_wnd.wdEvNav->show();
-            QObject::connect(m_wnd.pEvDetailTabs, &QTabWidget::currentChanged, &m_wnd, &WfmSubWnd::onEVDetailSubTabChanged,
+            pEvDetailTabs->setCornerWidget(m_wnd.m_evNav->wdEvNav, Qt::TopRightCorner);
+            m_wnd.m_evNav->wdEvNav->show();
+            QObject::connect(pEvDetailTabs, &QTabWidget::currentChanged, &m_wnd, &WfmSubWnd::onEVDetailSubTabChanged,
                     Qt::UniqueConnection);
-            m_wnd.m_reportTabs->insertTab(1, m_wnd.pEvDetailTabs, QStringLiteral("Detail"));
-            const int sub = m_wnd.pEvDetailTabs->addTab(t, QString());
-            m_wnd.pEvDetailTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
+            m_wnd.m_reportTabs->insertTab(1, pEvDetailTabs, QStringLiteral("Detail"));
+            const int sub = pEvDetailTabs->addTab(t, QString());
+            pEvDetailTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
             created << t;
         } else {
             auto *view = new JxRptTableView(iRptType, m_wnd.m_reportTabs);
@@ -290,34 +291,34 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
         const QString text = m_wnd.m_reportTabs->tabText(found);
         if (strRptTitle == kMeasurement) {
             if (auto *view = qobject_cast<JxRptTableView *>(page)) {
-                m_wnd.pMeasRptView = view;
+                pMeasRptView = view;
                 refreshMeasurement(view, pModel, settings);
             }
         } else if (strRptTitle.startsWith(QLatin1String("EVOverviewModified"))) {
-            if (m_wnd.pEvOverviewModTable)
-                m_wnd.pEvOverviewModTable->copyModel(pModel, -1);
+            if (pEvOverviewModTable)
+                pEvOverviewModTable->copyModel(pModel, -1);
         } else if (strRptTitle.startsWith(QLatin1String("EVDetailModified"))) {
             const int n = iRptFlag;
-            if (n >= 0 && n < m_wnd.lstEvDetailModTables.size()) {
-                m_wnd.lstEvDetailModTables[n]->copyModel(pModel, -1);
-                m_wnd.lstEvDetailModTables[n]->clearStrikeOut();
-            } else if (m_wnd.pEvDetailModTabs) {
+            if (n >= 0 && n < lstEvDetailModTables.size()) {
+                lstEvDetailModTables[n]->copyModel(pModel, -1);
+                lstEvDetailModTables[n]->clearStrikeOut();
+            } else if (pEvDetailModTabs) {
                 JxRichTextTable *t = newEvTable(false, iRptType, true);
                 t->copyModel(pModel, -1);
                 t->clearStrikeOut();
                 m_wnd.enableEvReportMenu(t);
                 connectTable(t);
-                m_wnd.lstEvDetailModTables << t;
-                const int sub = m_wnd.pEvDetailModTabs->addTab(t, QString());
-                m_wnd.pEvDetailModTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
+                lstEvDetailModTables << t;
+                const int sub = pEvDetailModTabs->addTab(t, QString());
+                pEvDetailModTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
             }
         } else if (strRptTitle.startsWith(QLatin1String("EVOverview"))) {
-            if (m_wnd.pEvOverviewTable)
-                m_wnd.pEvOverviewTable->updateModel(qobject_cast<QStandardItemModel *>(pModel));
+            if (pEvOverviewTable)
+                pEvOverviewTable->updateModel(qobject_cast<QStandardItemModel *>(pModel));
         } else if (strRptTitle.startsWith(QLatin1String("EVDetail"))) {
             const int n = iRptFlag;
-            if (m_wnd.pEvDetailTabs && n >= 0 && m_wnd.pEvDetailTabs->count() > n && n < m_wnd.lstEvDetailTables.size()) {
-                JxRichTextTable *t = m_wnd.lstEvDetailTables[n];
+            if (pEvDetailTabs && n >= 0 && pEvDetailTabs->count() > n && n < lstEvDetailTables.size()) {
+                JxRichTextTable *t = lstEvDetailTables[n];
                 auto *standard = qobject_cast<QStandardItemModel *>(pModel);
                 // The rows keep their labels and tags: in place when the shape holds and the rows
                 // are still those of the acquisitions they were labelled with, else reloaded as
@@ -329,14 +330,14 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
                     t->updateModel(standard);
                 else
                     t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, true);
-            } else if (m_wnd.pEvDetailTabs) {
+            } else if (pEvDetailTabs) {
                 JxRichTextTable *t = newEvTable(false, iRptType, true);
                 connectTable(t);
-                m_wnd.lstEvDetailTables << t;
+                lstEvDetailTables << t;
                 t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, true);
                 m_wnd.enableEvReportMenu(t);
-                const int sub = m_wnd.pEvDetailTabs->addTab(t, QString());
-                m_wnd.pEvDetailTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
+                const int sub = pEvDetailTabs->addTab(t, QString());
+                pEvDetailTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
             }
         } else if (text.startsWith(QLatin1String("FFT"))) {
             refreshFftTab(found, settings);
@@ -352,10 +353,10 @@ void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *p
     }
     if (m_wnd.m_reportTabs->count() > 0 && m_wnd.m_reportTabs->tabText(m_wnd.m_reportTabs->currentIndex()) == kMeasurement) {
         m_wnd.on_MeasBtnShow(true);
-    } else if (m_wnd.btnMeasClrStatic) {
-        m_wnd.btnMeasClrStatic->hide();
-        m_wnd.btnMeasClrData->hide();
-        m_wnd.btnMeasEditData->hide();
+    } else if (m_wnd.m_meas->btnMeasClrStatic) {
+        m_wnd.m_meas->btnMeasClrStatic->hide();
+        m_wnd.m_meas->btnMeasClrData->hide();
+        m_wnd.m_meas->btnMeasEditData->hide();
     }
 }
 
@@ -394,7 +395,7 @@ void WfmReportTabs::refreshMeasurement(JxRptTableView *view, QAbstractItemModel 
         return;
     const QModelIndex current = view->currentIndex();
     const int scroll = view->verticalScrollBar()->value();
-    if (m_wnd.fMeasSelReset && current.isValid())
+    if (fMeasSelReset && current.isValid())
         view->clearSelection();
     const int rows = source->rowCount();
     const int cols = source->columnCount();
@@ -434,50 +435,50 @@ void WfmReportTabs::refreshMeasurement(JxRptTableView *view, QAbstractItemModel 
         view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
         view->setColumnWidth(0, 200);
     }
-    if (m_wnd.fMeasSelReset) {
-        m_wnd.fMeasSelReset = false;
+    if (fMeasSelReset) {
+        fMeasSelReset = false;
     } else if (current.isValid()) {
         view->setCurrentIndex(d->index(current.row(), current.column()));
     }
-    if (m_wnd.btnMeasEditData)
-        m_wnd.btnMeasEditData->setEnabled(view->currentIndex().isValid());
+    if (m_wnd.m_meas->btnMeasEditData)
+        m_wnd.m_meas->btnMeasEditData->setEnabled(view->currentIndex().isValid());
     view->verticalScrollBar()->setValue(scroll);
 }
 
 void WfmReportTabs::resetEvReports()
 {
-    delete m_wnd.pEvOverviewTable;
-    m_wnd.pEvOverviewTable = nullptr;
-    if (m_wnd.pEvDetailTabs) {
-        while (m_wnd.pEvDetailTabs->count() > 0)
-            m_wnd.pEvDetailTabs->removeTab(0);
-        qDeleteAll(m_wnd.lstEvDetailTables);
+    delete pEvOverviewTable;
+    pEvOverviewTable = nullptr;
+    if (pEvDetailTabs) {
+        while (pEvDetailTabs->count() > 0)
+            pEvDetailTabs->removeTab(0);
+        qDeleteAll(lstEvDetailTables);
     }
-    m_wnd.lstEvDetailTables.clear();
+    lstEvDetailTables.clear();
     // The navigation bar goes with the detail tabs; its kind stays for the next run.
-    delete m_wnd.pEvDetailTabs;
-    m_wnd.pEvDetailTabs = nullptr;
-    m_wnd.wdEvNav = nullptr;
-    m_wnd.btnEvNavPrev = m_wnd.btnEvNavKind = m_wnd.btnEvNavNext = nullptr;
-    m_wnd.edEvNavPos = nullptr;
-    m_wnd.lbEvNavTotal = nullptr;
-    delete m_wnd.pEvOverviewModTable;
-    m_wnd.pEvOverviewModTable = nullptr;
-    m_wnd.lstEvDetailModTables.clear();
-    delete m_wnd.pEvDetailModTabs;
-    m_wnd.pEvDetailModTabs = nullptr;
+    delete pEvDetailTabs;
+    pEvDetailTabs = nullptr;
+    m_wnd.m_evNav->wdEvNav = nullptr;
+    m_wnd.m_evNav->btnEvNavPrev = m_wnd.m_evNav->btnEvNavKind = m_wnd.m_evNav->btnEvNavNext = nullptr;
+    m_wnd.m_evNav->edEvNavPos = nullptr;
+    m_wnd.m_evNav->lbEvNavTotal = nullptr;
+    delete pEvOverviewModTable;
+    pEvOverviewModTable = nullptr;
+    lstEvDetailModTables.clear();
+    delete pEvDetailModTabs;
+    pEvDetailModTabs = nullptr;
     // The other tabs go as well, with their pages.
     while (m_wnd.m_reportTabs->count() > 0) {
         QWidget *page = m_wnd.m_reportTabs->widget(0);
         m_wnd.m_reportTabs->removeTab(0);
         delete page;
     }
-    m_wnd.pMeasRptView = nullptr;
-    m_wnd.pFFTReport = nullptr;
-    if (m_wnd.btnMeasClrStatic) {
-        m_wnd.btnMeasClrStatic->hide();
-        m_wnd.btnMeasClrData->hide();
-        m_wnd.btnMeasEditData->hide();
+    pMeasRptView = nullptr;
+    pFFTReport = nullptr;
+    if (m_wnd.m_meas->btnMeasClrStatic) {
+        m_wnd.m_meas->btnMeasClrStatic->hide();
+        m_wnd.m_meas->btnMeasClrData->hide();
+        m_wnd.m_meas->btnMeasEditData->hide();
     }
 }
 
@@ -495,14 +496,14 @@ void WfmReportTabs::removeReportTab(const QString &title)
         if (found >= 0) {
             QWidget *page = m_wnd.m_reportTabs->widget(found);
             if (title == kMeasurement) {
-                if (m_wnd.btnMeasClrStatic) {
-                    m_wnd.btnMeasClrStatic->hide();
-                    m_wnd.btnMeasClrData->hide();
-                    m_wnd.btnMeasEditData->hide();
+                if (m_wnd.m_meas->btnMeasClrStatic) {
+                    m_wnd.m_meas->btnMeasClrStatic->hide();
+                    m_wnd.m_meas->btnMeasClrData->hide();
+                    m_wnd.m_meas->btnMeasEditData->hide();
                 }
-                m_wnd.pMeasRptView = nullptr;
-            } else if (title.startsWith(QLatin1String("FFT")) && m_wnd.pFFTReport == page) {
-                m_wnd.pFFTReport = nullptr;
+                pMeasRptView = nullptr;
+            } else if (title.startsWith(QLatin1String("FFT")) && pFFTReport == page) {
+                pFFTReport = nullptr;
             }
             if (QWidget *current = m_wnd.m_reportTabs->currentWidget()) {
                 const QSize size = current->size();
@@ -534,9 +535,9 @@ void WfmReportTabs::on_ReportTabSelectChanged(int index)
 {
     if (index >= 0 && m_wnd.m_reportTabs->tabText(index).compare(kMeasurement, Qt::CaseInsensitive) == 0) {
         m_wnd.on_MeasBtnShow(true);
-    } else if (m_wnd.btnMeasClrStatic) {
-        m_wnd.btnMeasClrStatic->hide();
-        m_wnd.btnMeasClrData->hide();
-        m_wnd.btnMeasEditData->hide();
+    } else if (m_wnd.m_meas->btnMeasClrStatic) {
+        m_wnd.m_meas->btnMeasClrStatic->hide();
+        m_wnd.m_meas->btnMeasClrData->hide();
+        m_wnd.m_meas->btnMeasEditData->hide();
     }
 }

@@ -61,4 +61,16 @@ public:
     void clearEvDetailTables();
     void clearEvOverviewModTable();
     void clearEvDetailModTables();
+
+    // What the part keeps (GUI thread); the window and the other parts read it too.
+    JxRptTableView *pMeasRptView = nullptr;
+    bool fMeasSelReset = false;
+    FFTReport *pFFTReport = nullptr;
+    JxRichTextTable *pEvOverviewTable = nullptr;
+    JxEVDetailDialog *pEvDetailDlg = nullptr;   // replaced with each new overview tab
+    JxRichTextTable *pEvOverviewModTable = nullptr;
+    QTabWidget *pEvDetailTabs = nullptr;
+    QTabWidget *pEvDetailModTabs = nullptr;
+    QList<JxRichTextTable *> lstEvDetailTables;
+    QList<JxRichTextTable *> lstEvDetailModTables;
 };

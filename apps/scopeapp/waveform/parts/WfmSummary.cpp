@@ -1,6 +1,7 @@
 // The settings summaries of a waveform report: each turns one part of the window's state into
 // one section of a ReportInfo (pairs of item title and value, or a table of headings and cells).
 #include "apps/scopeapp/waveform/parts/WfmSummary.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/files/ReportInfo.h"
@@ -354,7 +355,7 @@ bool WfmSummary::summarizeFFT(ReportInfo &info) const
 bool WfmSummary::summarizeMeasurements(ReportInfo &info) const
 {
     // A flat table only: a tree model's cells would not line up under the headings.
-    const QAbstractItemModel *table = m_wnd.pMeasRptView ? m_wnd.pMeasRptView->model() : nullptr;
+    const QAbstractItemModel *table = m_wnd.m_reports->pMeasRptView ? m_wnd.m_reports->pMeasRptView->model() : nullptr;
     if (table && table->rowCount() > 0 && table->hasChildren(table->index(0, 0)))
         table = nullptr;
     if (!table) {
