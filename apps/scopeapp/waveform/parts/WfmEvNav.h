@@ -11,10 +11,10 @@ class WfmEvNav : public WfmPart
 public:
     explicit WfmEvNav(WfmSubWnd &window);
 
-    QPushButton * evNavButton(int which) const;
+    QPushButton *evNavButton(int which) const;
     void buildEvNavBar();
     void updateEvNavKindButton();
-    JxRichTextTable * currentEvDetailTable() const;
+    JxRichTextTable *currentEvDetailTable() const;
     void evNavStep(bool next);
     void onEVNavPrev();
     void onEVNavNext();

@@ -11,10 +11,10 @@ class WfmMeasPanel : public WfmPart
 public:
     explicit WfmMeasPanel(WfmSubWnd &window);
 
-    QListView * timeList() const;
-    QListView * verticalList() const;
-    QToolButton * measButton(int which) const;
-    QToolButton * scrollButton(int which) const;
+    QListView *timeList() const;
+    QListView *verticalList() const;
+    QToolButton *measButton(int which) const;
+    QToolButton *scrollButton(int which) const;
     void buildMeasPanel();
     void setMeasPanelVisible(int show);
     bool isMeasPanelVisible() const;
