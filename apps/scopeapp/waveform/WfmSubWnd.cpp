@@ -7,6 +7,14 @@
 #include "apps/scopeapp/ev/i2c/EVI2C_Struct.h"
 #include "apps/scopeapp/waveform/WfmSubWndForm.h"
 #include "apps/scopeapp/waveform/WfmZoneView.h"
+#include "apps/scopeapp/waveform/parts/WfmContextMenu.h"
+#include "apps/scopeapp/waveform/parts/WfmEvNav.h"
+#include "apps/scopeapp/waveform/parts/WfmExports.h"
+#include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
+#include "apps/scopeapp/waveform/parts/WfmMouse.h"
+#include "apps/scopeapp/waveform/parts/WfmPainter.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
+#include "apps/scopeapp/waveform/parts/WfmSummary.h"
 #include "common/scope/TrigParamProtocol.h"
 #include "common/scope/TrigParamStandard.h"
 #include "common/tables/ScopeTables.h"
@@ -43,9 +51,18 @@ WfmSubWnd::WfmSubWnd(DsoDisplay *display, QWidget *parent) : WfmSubWnd(0, nullpt
 
 WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, DsoAnalysis *analysis,
                      QWidget *parent)
-    : QWidget(parent), m_display(display), m_screenFont(QStringLiteral("Arial"), 10),
-      m_waveBuffers([] { return dso::TempFolder(); }, quint64(quintptr(this)))
+    : QWidget(parent), m_display(display),
+      m_model([] { return dso::TempFolder(); }, quint64(quintptr(this)))
 {
+    // The parts hold only the window: they may be made first and are called from here on.
+    m_painter = std::make_unique<WfmPainter>(*this);
+    m_mouse = std::make_unique<WfmMouse>(*this);
+    m_menu = std::make_unique<WfmContextMenu>(*this);
+    m_exports = std::make_unique<WfmExports>(*this);
+    m_reports = std::make_unique<WfmReportTabs>(*this);
+    m_summary = std::make_unique<WfmSummary>(*this);
+    m_meas = std::make_unique<WfmMeasPanel>(*this);
+    m_evNav = std::make_unique<WfmEvNav>(*this);
     ui = new WfmSubWndForm;
     ui->setupUi(this);
     // The renderer draws from the window's copy of the reference entries, taken after every
@@ -72,17 +89,17 @@ WfmSubWnd::WfmSubWnd(int channelCount, DsoHwCtrl *hwCtrl, DsoDisplay *display, D
     pAnalysis = analysis;
 
     createTrigParams();
-    m_settings[kScopeMode] = CtrlPanelParam(lstTrigTypeIds, lstTrigParams);
-    m_settings[kEvMode] = CtrlPanelParam();
-    m_settings[kPowerSeqMode] = CtrlPanelParam();
-    m_workMode = kScopeMode;
+    m_model.m_settings[kScopeMode] = CtrlPanelParam(lstTrigTypeIds, lstTrigParams);
+    m_model.m_settings[kEvMode] = CtrlPanelParam();
+    m_model.m_settings[kPowerSeqMode] = CtrlPanelParam();
+    m_model.m_workMode = kScopeMode;
     if (pHwCtrl)
         fillDeviceTables();
     pZoneState = new ZONE_VIEW_SETTING;
     pZoneState->clear();
     strWndName = tr("untitled");
-    pDragTrackerA = new DragTracker;
-    pDragTrackerB = new DragTracker;
+    m_mouse->pDragTrackerA = new DragTracker;
+    m_mouse->pDragTrackerB = new DragTracker;
     initEvSettings();
     // The last applied auto-save settings, but never started in a new window.
     pAutoSaveSetting = std::make_unique<AUTOSAVE_SETTING>(loadAutoSaveSetting());
@@ -110,14 +127,14 @@ WfmSubWnd::~WfmSubWnd()
     if (m_canvas)
         m_canvas->removeEventFilter(this);
     {
-        WfmLock::Holder hold(m_dataLock);
-        m_wave = WAVE_DATA();
+        WfmLock::Holder hold(m_model.m_dataLock);
+        m_model.m_wave = WAVE_DATA();
     }
     removeReportTab(QStringLiteral("Measurement"));
     updateDecodeTabs({});
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        for (CtrlPanelParam &slot : m_settings)
+        std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+        for (CtrlPanelParam &slot : m_model.m_settings)
             slot = CtrlPanelParam();
     }
     {
@@ -126,8 +143,8 @@ WfmSubWnd::~WfmSubWnd()
         delete pZoneState;
         pZoneState = nullptr;
     }
-    delete pDragTrackerA;
-    delete pDragTrackerB;
+    delete m_mouse->pDragTrackerA;
+    delete m_mouse->pDragTrackerB;
     while (!lstTrigParams.isEmpty())
         lstTrigParams.removeFirst();
     removeTempFiles();
@@ -190,8 +207,8 @@ void WfmSubWnd::fillDeviceTables()
     const int devices = hw.GetDeviceCount();
     const bool demo = hw.IsDemoDevice();
 
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    CtrlPanelParam &std = m_settings[kScopeMode];
+    std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+    CtrlPanelParam &std = m_model.m_settings[kScopeMode];
     std.listResolution.clear();
     for (const scopehw::ResolutionRecord &r : resolutions)
         std.listResolution.append(ToResolutionInfo(r));
@@ -217,13 +234,13 @@ void WfmSubWnd::fillDeviceTables()
     }
     std.SetDemo(demo);
     const int total = hw.GetChannelCount();
-    m_channelsPerDevice = devices > 0 ? total / devices : 0;
+    m_model.m_channelsPerDevice = devices > 0 ? total / devices : 0;
     // The other modes start as copies without the trigger objects, which only the standard
     // slot carries.
     for (int mode : {int(kEvMode), int(kPowerSeqMode)}) {
-        m_settings[size_t(mode)] = std;
-        m_settings[size_t(mode)].listTrigType.clear();
-        m_settings[size_t(mode)].listTrigParam.clear();
+        m_model.m_settings[size_t(mode)] = std;
+        m_model.m_settings[size_t(mode)].listTrigType.clear();
+        m_model.m_settings[size_t(mode)].listTrigParam.clear();
     }
 }
 
@@ -243,8 +260,8 @@ void WfmSubWnd::initEvSettings()
     ev.fDefault = 0;
     ev.iBusType = 0;
     ev.iLineCount = 2;
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    m_evSettings = ev;
+    std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+    m_model.m_evSettings = ev;
 }
 
 QString WfmSubWnd::windowName() const { return strWndName; }
@@ -264,8 +281,8 @@ void WfmSubWnd::setSplitterSizes(const QList<int> &sizes) { m_reportSplit->setSi
 
 int WfmSubWnd::lastSelectedChannel() const
 {
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    return iLastSelCh;
+    std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+    return m_model.iLastSelCh;
 }
 
 void WfmSubWnd::retranslateUi()
@@ -320,51 +337,22 @@ void WfmSubWnd::changeEvent(QEvent *event)
 
 void WfmSubWnd::setEnvSource(EnvSource source)
 {
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    m_env = std::move(source);
+    std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+    m_model.m_env = std::move(source);
 }
 
 void WfmSubWnd::setDemo(bool demo)
 {
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    m_demo = demo;
-    for (CtrlPanelParam &settings : m_settings)
-        markDemo(settings);
-}
-
-bool WfmSubWnd::isDemo() const
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    return m_demo;
+    std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+    m_model.m_demo = demo;
+    for (CtrlPanelParam &settings : m_model.m_settings)
+        m_model.markDemo(settings);
 }
 
 void WfmSubWnd::setScreenFont(const QFont &font)
 {
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    m_screenFont = font;
-}
-
-QFont WfmSubWnd::screenFont() const
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    return m_screenFont;
-}
-
-// Called with m_stateMutex held. The mark is not saved with the settings; a slot of a demo
-// window always carries it, whatever was stored into it.
-void WfmSubWnd::markDemo(CtrlPanelParam &settings) const
-{
-    if (m_demo)
-        settings.SetDemo(true);
-}
-
-CtrlPanelParam &WfmSubWnd::slotOf(int mode)
-{
-    if (mode == kEvMode)
-        return m_settings[kEvMode];
-    if (mode == kPowerSeqMode)
-        return m_settings[kPowerSeqMode];
-    return m_settings[kScopeMode];
+    std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+    m_model.m_screenFont = font;
 }
 
 namespace {
@@ -385,19 +373,19 @@ bool WfmSubWnd::setCtrlParam(const CtrlPanelParam &settings, int mode)
         return false;
     QStringList gone;
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
+        std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
         if (mode != 0)
-            m_workMode = mode;
-        CtrlPanelParam &slot = slotOf(m_workMode);
+            m_model.m_workMode = mode;
+        CtrlPanelParam &slot = m_model.slotOf(m_model.m_workMode);
         // A decoder the record no longer holds loses its report tab.
         const QSet<QString> kept = DecoderNames(settings);
         for (const QString &name : DecoderNames(slot))
             if (!kept.contains(name))
                 gone << name;
         if (settings.iCurChannel != -1)
-            iLastSelCh = settings.iCurChannel;
+            m_model.iLastSelCh = settings.iCurChannel;
         slot = settings;
-        markDemo(slot);
+        m_model.markDemo(slot);
     }
     // Report tabs live on the GUI thread only, and their removal reads the settings: after the
     // lock is released.
@@ -407,54 +395,28 @@ bool WfmSubWnd::setCtrlParam(const CtrlPanelParam &settings, int mode)
     return true;
 }
 
-void WfmSubWnd::editCtrlParam(const std::function<void(CtrlPanelParam &)> &edit)
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    edit(slotOf(m_workMode));
-}
-
-CtrlPanelParam WfmSubWnd::ctrlParam() const
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    return const_cast<WfmSubWnd *>(this)->slotOf(m_workMode);
-}
-
-CtrlPanelParam WfmSubWnd::ctrlParam(int workMode) const
-{
-    if (workMode < 0 || workMode >= kWorkModes)
-        return CtrlPanelParam();
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    return m_settings[size_t(workMode)];
-}
-
 bool WfmSubWnd::setWorkMode(int workMode)
 {
     if (workMode < 0 || workMode >= kWorkModes)
         return false;
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        m_workMode = workMode;
+        std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+        m_model.m_workMode = workMode;
     }
     // The measurement column and its overlay buttons belong to the standard mode only.
     if (QThread::currentThread() == thread() && m_measPanel) {
         m_measPanel->setVisible(workMode == kScopeMode);
         if (workMode != kScopeMode) {
-            for (QToolButton *b : {btnShowMeas, btnScrollTimeUp, btnScrollTimeDown, btnScrollVerticalUp,
-                                   btnScrollVerticalDown, btnMeasClrStatic, btnMeasClrData, btnMeasEditData})
+            for (QToolButton *b : {m_meas->btnShowMeas, m_meas->btnScrollTimeUp, m_meas->btnScrollTimeDown, m_meas->btnScrollVerticalUp,
+                                   m_meas->btnScrollVerticalDown, m_meas->btnMeasClrStatic, m_meas->btnMeasClrData, m_meas->btnMeasEditData})
                 if (b)
                     b->hide();
-        } else if (btnShowMeas) {
-            btnShowMeas->show();
+        } else if (m_meas->btnShowMeas) {
+            m_meas->btnShowMeas->show();
         }
         on_MeasUIResize();
     }
     return true;
-}
-
-int WfmSubWnd::workMode() const
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    return m_workMode;
 }
 
 MEAS_SETTINGS WfmSubWnd::measSettings() const { return ctrlParam().MeasSettings(); }
@@ -475,6 +437,6 @@ QList<CtrlPanelSubItem> WfmSubWnd::fftSettings() const { return ctrlParam().list
 
 void WfmSubWnd::setFFTSettings(const QList<CtrlPanelSubItem> &items)
 {
-    WfmLock::Holder fft(m_fftLock);
+    WfmLock::Holder fft(m_model.m_fftLock);
     editCtrlParam([&](CtrlPanelParam &p) { p.listFftItem = items; });
 }

@@ -4,6 +4,15 @@
 // (the main window's: the active window paints through it, and the renderer's callbacks answer
 // for the active window).
 //
+// Rooms. What the window holds apart from its widgets (settings slots, acquisition copy, wave
+// buffers, result lists) is its model, WfmSubWndModel. The work is done by its parts in parts/:
+// WfmPainter (painting, layout, the drawing's events), WfmMouse (hit tests and drags, also on the
+// FFT plot), WfmContextMenu (the band's menu and quick saves), WfmExports (data exports and the
+// waveform file's records), WfmReportTabs (report tabs and their tables), WfmSummary (report
+// sections), WfmMeasPanel (the measurement panel) and WfmEvNav (EV navigation and marks). The
+// members below keep their names for the main window, the file jobs and the tests, and hand
+// their calls to the model or the part that does the work.
+//
 // Threads. The GUI thread builds the window, owns its widgets and calls the widget operations
 // (visibility of the panels, report tabs, eventFilter, layout, GetPixmap), setWaveData from the
 // acquisition-finished slot and the wave-buffer files. Everything else may be called from any
@@ -25,6 +34,7 @@
 #include "apps/scopeapp/reports/JxPwrSeqHtmlReportDlg.h"
 #include "apps/scopeapp/waveform/WaveBufferStore.h"
 #include "apps/scopeapp/waveform/WfmLock.h"
+#include "apps/scopeapp/waveform/WfmSubWndModel.h"
 
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/PaintSetting.h"
@@ -80,6 +90,14 @@ class QWheelEvent;
 struct WfmSubWndForm;
 struct ZONE_VIEW_SETTING;
 class WfmDisplayDlg;
+class WfmEvNav;
+class WfmMeasPanel;
+class WfmSummary;
+class WfmReportTabs;
+class WfmExports;
+class WfmContextMenu;
+class WfmMouse;
+class WfmPainter;
 
 class WfmSubWnd : public QWidget, public RefChInfoHelper
 {
@@ -88,14 +106,14 @@ class WfmSubWnd : public QWidget, public RefChInfoHelper
 public:
     // Work modes, each with its own settings slot.
     enum WorkMode : int { kScopeMode = 0, kEvMode = 1, kPowerSeqMode = 2 };
-    static constexpr int kWorkModes = 3;
+    static constexpr int kWorkModes = WfmSubWndModel::kWorkModes;
     static constexpr int kHitRadius = 10;      // pixels around a trace that still hit it
     static constexpr int kEnvRowHeight = 1;    // environment value: decode and digital row height, pixels
     static constexpr int kEnvShowAcqTime = 5;  // environment value: draw the acquisition time
     static constexpr int32_t kImageFlags = 7;  // every PAINT_SETTING this window builds
 
     // An environment value by key (the main window's EnvValue).
-    using EnvSource = std::function<QVariant(int)>;
+    using EnvSource = WfmSubWndModel::EnvSource;
 
     static constexpr int kZones = 4;
     static constexpr int kFftRectCount = 23;
@@ -286,9 +304,9 @@ public:
     // zone x 65536 + slot under a point of the drawing widget, -1 for none.
     int hitTest(QPoint point) const;
     QPoint surfaceOrigin() const;
-    int pressSlot() const { return iPressSlot; }
-    DragTracker *dragTracker() const { return pDragTrackerA; }
-    bool bandActive() const { return fBandActive; }
+    int pressSlot() const;
+    DragTracker *dragTracker() const;
+    bool bandActive() const;
     // Empties the roll display's history of the shown acquisition.
     void clearHistory();
     // 2 when `q` (report-tab coordinates) lies on the plot of FFT `index` (only FFT 1 has a
@@ -297,7 +315,7 @@ public:
     // The FFT entry of the report tab shown ("FFT 1" to "FFT 4"), -1 for any other tab.
     int shownFftIndex() const;
     QPoint toReportPoint(QPoint windowPoint) const;
-    bool fftDragHorizontal() const { return fFFTDragHorz; }
+    bool fftDragHorizontal() const;
     // Shows the report pane at a fifth of the window's height, or gives all to the waveforms.
     void showReportPane(bool show);
     // The FFT report's drawing area (GUI thread): the window paints the spectrum into it while
@@ -305,7 +323,7 @@ public:
     void setFftDrawingArea(QWidget *area);
     QWidget *fftDrawingArea() const { return m_fftArea; }
 
-    // ---- Measurement panel (GUI thread; WfmSubWndMeasPanel.cpp). The icon lists beside the
+    // ---- Measurement panel (GUI thread; parts/WfmMeasPanel). The icon lists beside the
     // drawing add a measurement of the selected channel; the overlay buttons show and hide the
     // panel, scroll the lists and act on the rows of the "Measurement" tab.
     void buildMeasPanel();
@@ -327,13 +345,13 @@ public:
     void on_btnMeasClrStaticClicked(bool checked = false);
     void on_btnMeasClrDataClicked(bool checked = false);
     void on_btnMeasEditDataClicked(bool checked = false);
-    QToolButton *btnShowMeasButton() const { return btnShowMeas; }
+    QToolButton *btnShowMeasButton() const;
     QToolButton *measButton(int which) const;   // 0 reset statistics, 1 delete, 2 edit
     // 0 time up, 1 time down, 2 vertical up, 3 vertical down
     QToolButton *scrollButton(int which) const;
-    QStandardItemModel *measListModel(bool vertical) const { return vertical ? pVerticalMeasModel : pTimeMeasModel; }
+    QStandardItemModel *measListModel(bool vertical) const;
 
-    // ---- Report tabs (GUI thread; WfmSubWndReports.cpp). Creates the tab the title names, or
+    // ---- Report tabs (GUI thread; parts/WfmReportTabs). Creates the tab the title names, or
     // refreshes it; the model stays the caller's. `pRptColWidth` is null or widths ended by 0.
     void showReport(const QString &strRptTitle, QAbstractItemModel *pModel, int iRptType, int iRptFlag,
                     const int *pRptColWidth);
@@ -341,16 +359,16 @@ public:
     void onFFTSetReport(const QString &strRptTitle);
     void onFFTRemoveReport(const QString &strRptTitle);
     void on_ReportTabSelectChanged(int index);
-    JxRptTableView *measRptView() const { return pMeasRptView; }
-    FFTReport *fftReport() const { return pFFTReport; }
+    JxRptTableView *measRptView() const;
+    FFTReport *fftReport() const;
     // The FFT page of tab "FFT k" (k from 1), null when there is none.
     FFTReport *fftReportPage(int k) const;
-    bool measSelReset() const { return fMeasSelReset; }
+    bool measSelReset() const;
     // Highlight records (48 bytes each) from a measurement row's double click.
     void setHighlights(const QList<QByteArray> &records);
     QList<QByteArray> highlights() const;
 
-    // ---- Decode tabs, row actions, EV tables and accessors (WfmSubWndReportRows.cpp).
+    // ---- Decode tabs, row actions, EV tables and accessors (parts/WfmReportTabs).
     void removeDecodeReportTabs();
     // Takes ownership of the handlers: the held ones are destroyed.
     void updateDecodeTabs(const QList<dso::LaDecodeHandler *> &handlers);
@@ -370,7 +388,7 @@ public:
     QAbstractItemModel *reportModel(int n) const;
     QAbstractItemModel *detailReportModel(int n, bool plainText) const;
     JxRichTextTable *detailTable(int n) const;
-    JxEVDetailDialog *evDetailDialog() const { return pEvDetailDlg; }
+    JxEVDetailDialog *evDetailDialog() const;
     // The detail dialog of one EV detail row: the parameter name of overview row iItemIdx, the
     // first five header/cell pairs of row iRowIdx of detail table iItemIdx and the row's
     // occurrences (the caller's records, which must outlive the dialog's showing of them).
@@ -387,29 +405,29 @@ public:
     QAbstractItemModel *modDetailReportModel(int n) const;
     int modDetailRowFrame(int n, int row) const;
     int modDetailRowWave(int n, int row) const;
-    JxRichTextTable *evOverviewTable() const { return pEvOverviewTable; }
+    JxRichTextTable *evOverviewTable() const;
     // Empty the EV report tables (the rows go, the tables and tabs stay); a table not present
     // is passed over.
     void clearEvOverviewTable();
     void clearEvDetailTables();
     void clearEvOverviewModTable();
     void clearEvDetailModTables();
-    JxRichTextTable *evOverviewModTable() const { return pEvOverviewModTable; }
-    QTabWidget *evDetailTabs() const { return pEvDetailTabs; }
-    QTabWidget *evDetailModTabs() const { return pEvDetailModTabs; }
+    JxRichTextTable *evOverviewModTable() const;
+    QTabWidget *evDetailTabs() const;
+    QTabWidget *evDetailModTabs() const;
     JxRichTextTable *modDetailTable(int n) const;
 
-    // ---- EV navigation and exclusion marks (WfmSubWndEvNav.cpp).
-    void setExclusionMarks(const QList<EVExclusionMark> &marks) { lstExclusionMarks = marks; }
-    QList<EVExclusionMark> exclusionMarks() const { return lstExclusionMarks; }
+    // ---- EV navigation and exclusion marks (parts/WfmEvNav).
+    void setExclusionMarks(const QList<EVExclusionMark> &marks) { m_model.lstExclusionMarks = marks; }
+    QList<EVExclusionMark> exclusionMarks() const { return m_model.lstExclusionMarks; }
     // The report dialogs' per-row options of this window's results, kept from one export to the
     // next; the reference file the power-sequence settings came from.
-    QList<EVReportItemOption> evReportOptions() const { return lstEvReportOptions; }
-    void setEvReportOptions(const QList<EVReportItemOption> &options) { lstEvReportOptions = options; }
-    QList<PwrSeqItemOption> powerSeqReportOptions() const { return lstPowerSeqReportOptions; }
-    void setPowerSeqReportOptions(const QList<PwrSeqItemOption> &options) { lstPowerSeqReportOptions = options; }
-    QString powerSeqReferenceFile() const { return strPowerSeqReferenceFile; }
-    void setPowerSeqReferenceFile(const QString &name) { strPowerSeqReferenceFile = name; }
+    QList<EVReportItemOption> evReportOptions() const { return m_model.lstEvReportOptions; }
+    void setEvReportOptions(const QList<EVReportItemOption> &options) { m_model.lstEvReportOptions = options; }
+    QList<PwrSeqItemOption> powerSeqReportOptions() const { return m_model.lstPowerSeqReportOptions; }
+    void setPowerSeqReportOptions(const QList<PwrSeqItemOption> &options) { m_model.lstPowerSeqReportOptions = options; }
+    QString powerSeqReferenceFile() const { return m_model.strPowerSeqReferenceFile; }
+    void setPowerSeqReferenceFile(const QString &name) { m_model.strPowerSeqReferenceFile = name; }
     void buildEvNavBar();
     void updateEvNavKindButton();
     JxRichTextTable *currentEvDetailTable() const;
@@ -420,7 +438,7 @@ public:
     bool isDetailRowExcluded(int detailIdx, int row, JxRichTextTable *table) const;
     // False when nothing was written; csvCancelled() tells a cancelled file dialog from a failure.
     bool saveEvReportCsv(JxRichTextTable *table);
-    bool csvCancelled() const { return fCsvCancelled; }
+    bool csvCancelled() const;
     QString evReportCsvFileName(JxRichTextTable *table) const;
     void onEVNavPrev();
     void onEVNavNext();
@@ -428,10 +446,10 @@ public:
     void onEVNavJump();
     void onEVDetailSubTabChanged(int iIdx);
     void OnEVReportContextMenuRequested(const QPoint &pos);
-    int evNavKind() const { return iEvNavKind; }
-    QWidget *evNavBar() const { return wdEvNav; }
-    QLineEdit *evNavPos() const { return edEvNavPos; }
-    QLabel *evNavTotal() const { return lbEvNavTotal; }
+    int evNavKind() const;
+    QWidget *evNavBar() const;
+    QLineEdit *evNavPos() const;
+    QLabel *evNavTotal() const;
     QPushButton *evNavButton(int which) const;   // 0 previous, 1 kind, 2 next
 
     // ---- Zone view (GUI thread shows it; the paint settings bring it in step).
@@ -510,7 +528,7 @@ public:
     // Runs the menu at `pos` (window coordinates) through the dialogs seam and the chosen
     // entry's action; the band ends when the menu closes.
     void showContextMenu(QPoint pos);
-    QMenu *contextMenu() const { return pRBtnMenu; }
+    QMenu *contextMenu() const;
     // The whole waveform as CSV (time in ns, values in mV, header and units) under a name the
     // user chooses; false without an acquisition (no chooser then), on a cancelled chooser or
     // when the file cannot be written.
@@ -556,22 +574,7 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void markDemo(CtrlPanelParam &settings) const;
     void createTrigParams();
-    CtrlPanelParam &slotOf(int mode);   // m_stateMutex held
-    void paintStatusBox(QPainter &painter) const;
-    bool fftAreaEvent(QEvent *event);
-    void leftPress(QMouseEvent *event);
-    void otherPress(QMouseEvent *event);
-    void beginMarkerDrag(int zone);
-    void fftPress(QMouseEvent *event, int index);
-    void fftMove(QMouseEvent *event);
-    void fftWheel(QWheelEvent *event, int index);
-    void beginCursorDrag(int zone, int slot, QPoint point);
-    void beginTrigLevelDrag();
-    void zoomViewClick(CtrlPanelParam settings, QPoint p);
-    bool waveformPaneCollapsed() const;
-    static void setTrackingTree(QWidget *widget, bool on);
 
 public:
     // Where the status box is drawn on the drawing widget; null without a status text.
@@ -588,18 +591,6 @@ private:
     WfmSubWndForm *ui = nullptr;
     QString strWndName;
     QString strStatusText;
-    QString strLoadedFile;                // under m_stateMutex: a paint never waits for data
-    int iLastSelCh = -1;                  // under m_stateMutex
-    int m_channelsPerDevice = 0;          // under m_stateMutex: channels / devices
-    DragTracker *pDragTrackerA = nullptr; // drags on "wdWave"
-    DragTracker *pDragTrackerB = nullptr; // drags on the FFT tab's plot
-    int iPressSlot = -1, iFFTPressSlot = -1, iDragRef = -1;
-    QPoint ptFFTPress, ptFFTCur;          // report-tab coordinates
-    bool fFFTDragHorz = false, fFFTDragDecided = false;
-    QPoint pDragCur, ptDragLast;
-    bool fBandActive = false;
-    int iBandZone = 0;
-    QPoint ptBandStart, ptBandEnd;
     // The zone view: its record and the window's knowledge of the dialog, kept here so that
     // the renderer's thread never asks the dialog itself.
     mutable std::mutex mtxPaintSetting;
@@ -608,8 +599,6 @@ private:
     bool m_zoneShown = false;                  // under mtxPaintSetting
     QSize m_zoneSize;                          // under mtxPaintSetting
     mutable bool m_zoneStale = true;           // under mtxPaintSetting
-    double zoomT1 = 0.0, zoomT2 = 0.0;    // under m_stateMutex
-    bool fZoomToRange = false;
 
     // The zone tables and the FFT table, read by the renderer's thread.
     mutable std::mutex mtxHitRects;
@@ -617,34 +606,8 @@ private:
     mutable std::mutex mtxHitRectsExtra;
     QList<QRect> lstHitRectsExtra;
 
-    // Settings, work mode, demo mark, font, the drawing size and the environment source.
-    mutable std::mutex m_stateMutex;
-    std::array<CtrlPanelParam, kWorkModes> m_settings;
-    int m_workMode = kScopeMode;
-    bool m_demo = false;
-    QFont m_screenFont;
-    QSize m_canvasSize;
-    EnvSource m_env;
-    EV_SETTINGS m_evSettings;
-    QList<PowerSeqItem> m_powerSeq;
-    QList<REF_CH_INFO> m_paintRefs;  // m_refs as last stored: a repaint never waits for a draw pass
-
-    mutable WfmLock m_dataLock;      // m_wave, m_refs, the wave-buffer files
-    WAVE_DATA m_wave;
-    int iWaveBufIdx = -1;            // under m_dataLock
-    WaveBufferStore m_waveBuffers;   // under m_dataLock
-    QList<REF_CH_INFO> m_refs;
-    mutable WfmLock m_decodeLock;    // m_decoders
-    // The last analysis' handlers: owned once handed over through updateDecodeTabs.
-    QList<dso::LaDecodeHandler *> m_decoders;
-    mutable WfmLock m_mathLock;      // m_math
-    QList<WAVE_CAL_DATA> m_math;
-    mutable WfmLock m_fftLock;       // m_fft
-    QList<WAVE_CAL_DATA> m_fft;
-    mutable std::mutex m_measMutex;  // m_measResult
-    QByteArray m_measResult;
-    std::shared_ptr<QAbstractItemModel> pSavedMeasModel; // under m_measMutex
-    bool fHasSavedMeas = false;                          // under m_measMutex
+    // What the window holds apart from its widgets.
+    WfmSubWndModel m_model;
     bool m_syncingRefs = false;      // the store's copy is being taken (GUI thread)
 
     // Widgets of the form (GUI thread), also held in `ui`.
@@ -654,62 +617,29 @@ private:
     QTabWidget *m_reportTabs = nullptr;   // "tabReport"
     QPointer<QWidget> m_fftArea;          // the FFT report's drawing area
 
-    // Measurement panel (GUI thread).
-    void placeMeasButtons();
-    void scrollList(QListView *list, bool down);
-    void scrollButtonsFor(QListView *list, QToolButton *up, QToolButton *down);
-    QListView *timeList() const;
-    QListView *verticalList() const;
-    QStandardItemModel *pTimeMeasModel = nullptr;
-    QStandardItemModel *pVerticalMeasModel = nullptr;
-    QToolButton *btnShowMeas = nullptr;
-    QToolButton *btnScrollTimeUp = nullptr, *btnScrollTimeDown = nullptr;
-    QToolButton *btnScrollVerticalUp = nullptr, *btnScrollVerticalDown = nullptr;
-    QToolButton *btnMeasClrStatic = nullptr, *btnMeasClrData = nullptr, *btnMeasEditData = nullptr;
-
-    // Report tabs (GUI thread).
-    int findReportTab(const QString &title) const;
-    int measurementTab() const;
-    void refreshMeasurement(JxRptTableView *view, QAbstractItemModel *source, const CtrlPanelParam &settings);
-    void refreshFftTab(int index, const CtrlPanelParam &settings);
-    void refreshPeakTable(FFTReport *page, const CtrlPanelSubItem &entry, const WAVE_CAL_DATA &result,
-                          int64_t sampleRate);
-    JxRichTextTable *newEvTable(bool richText, int iRptType, bool detail);
-    void connectTable(JxRptTableView *view);
-    QLabel *nameLabel(const QString &title) const;
-    void resetEvReports();
-    static bool isDecodeTabText(const QString &text);
-    JxRptTableView *pMeasRptView = nullptr;
-    bool fMeasSelReset = false;
-    FFTReport *pFFTReport = nullptr;
-    JxRichTextTable *pEvOverviewTable = nullptr;
-    JxEVDetailDialog *pEvDetailDlg = nullptr;   // replaced with each new overview tab
-    JxRichTextTable *pEvOverviewModTable = nullptr;
-    QTabWidget *pEvDetailTabs = nullptr;
-    QTabWidget *pEvDetailModTabs = nullptr;
-    QList<JxRichTextTable *> lstEvDetailTables;
-    QList<JxRichTextTable *> lstEvDetailModTables;
-    mutable std::mutex mtxHighlights;
-    QList<QByteArray> lstHighlights;           // under mtxHighlights
-
-    // EV navigation and marks (GUI thread).
-    int iEvNavKind = 1;                        // 1 FAIL, 0 PASS; kept across EV resets
-    QWidget *wdEvNav = nullptr;
-    QPushButton *btnEvNavPrev = nullptr, *btnEvNavKind = nullptr, *btnEvNavNext = nullptr;
-    QLineEdit *edEvNavPos = nullptr;
-    QLabel *lbEvNavTotal = nullptr;
-    QList<EVExclusionMark> lstExclusionMarks;
-    QList<EVReportItemOption> lstEvReportOptions;
-    QList<PwrSeqItemOption> lstPowerSeqReportOptions;
-    QString strPowerSeqReferenceFile;
-    bool fCsvCancelled = false;                // the last CSV export ended in the file dialog
-
-    QMenu *pRBtnMenu = nullptr;           // the right-button menu, made on first use
-
     WaveReportWriter stReportDoc;                       // the report being written, if any
     std::unique_ptr<AUTOSAVE_SETTING> pAutoSaveSetting; // loaded at construction, never started
     QList<SAVEAS_SETTING> lstAutoSaveTypes;             // the rows of the last accepted dialog
     std::atomic<bool> m_autoSaveStarted{false};         // fStart, for the draw thread's saving icon
+
+    // The parts that do the window's work (parts/), each holding a reference to the window: the
+    // members above of the same names hand their calls to them.
+    friend class WfmPainter;
+    friend class WfmMouse;
+    friend class WfmContextMenu;
+    friend class WfmExports;
+    friend class WfmReportTabs;
+    friend class WfmSummary;
+    friend class WfmMeasPanel;
+    friend class WfmEvNav;
+    std::unique_ptr<WfmPainter> m_painter;
+    std::unique_ptr<WfmMouse> m_mouse;
+    std::unique_ptr<WfmContextMenu> m_menu;
+    std::unique_ptr<WfmExports> m_exports;
+    std::unique_ptr<WfmReportTabs> m_reports;
+    std::unique_ptr<WfmSummary> m_summary;
+    std::unique_ptr<WfmMeasPanel> m_meas;
+    std::unique_ptr<WfmEvNav> m_evNav;
 };
 
 // A deep copy of an acquisition: the sample buffers are copied, not shared.

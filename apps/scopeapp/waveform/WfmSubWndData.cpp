@@ -9,34 +9,6 @@
 
 #include <QThread>
 
-namespace {
-
-bool LockOrUnlock(WfmLock &lock, bool take)
-{
-    if (take) {
-        lock.Lock();
-        return true;
-    }
-    return lock.Unlock();
-}
-
-// An acquisition without channels holds nothing to show.
-bool HoldsData(const WAVE_DATA &w)
-{
-    return w.dataPresent && !(w.analogCodes.isEmpty() && w.digitalCodes.isEmpty());
-}
-
-} // namespace
-
-bool WfmSubWnd::lockData(bool lock) { return LockOrUnlock(m_dataLock, lock); }
-bool WfmSubWnd::lockDecodeList(bool lock) { return LockOrUnlock(m_decodeLock, lock); }
-bool WfmSubWnd::lockMathList(bool lock) { return LockOrUnlock(m_mathLock, lock); }
-bool WfmSubWnd::lockFFTList(bool lock) { return LockOrUnlock(m_fftLock, lock); }
-
-int WfmSubWnd::lockWaiters() const
-{
-    return m_dataLock.Waiting() + m_decodeLock.Waiting() + m_mathLock.Waiting() + m_fftLock.Waiting();
-}
 
 void WfmSubWnd::setWaveData(const WAVE_DATA &frame) { setWaveData(&frame); }
 
@@ -44,13 +16,13 @@ void WfmSubWnd::clearWaveData()
 {
     WAVE_DATA empty;
     {
-        WfmLock::Holder hold(m_dataLock);
+        WfmLock::Holder hold(m_model.m_dataLock);
         // Only the samples go: the history and the persistence list stay with the record.
-        empty.segmentStore = m_wave.segmentStore;
-        empty.densitySource = m_wave.densitySource;
+        empty.segmentStore = m_model.m_wave.segmentStore;
+        empty.densitySource = m_model.m_wave.densitySource;
         // The old samples are freed outside the lock.
-        std::swap(m_wave, empty);
-        iWaveBufIdx = -1;
+        std::swap(m_model.m_wave, empty);
+        m_model.iWaveBufIdx = -1;
     }
     update();
 }
@@ -59,8 +31,8 @@ void WfmSubWnd::clearPersistence()
 {
     std::shared_ptr<DensitySource> persistence;
     {
-        WfmLock::Holder hold(m_dataLock);
-        persistence = m_wave.densitySource;
+        WfmLock::Holder hold(m_model.m_dataLock);
+        persistence = m_model.m_wave.densitySource;
     }
     // The list has its own lock, which a draw pass takes while it builds the density image.
     if (persistence)
@@ -71,18 +43,18 @@ void WfmSubWnd::clearPersistence()
 void WfmSubWnd::setWaveData(const WAVE_DATA *data)
 {
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        strLoadedFile.clear();
+        std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+        m_model.strLoadedFile.clear();
     }
-    if (!data || !HoldsData(*data))
+    if (!data || !WfmSubWndModel::holdsData(*data))
         return;
     // Copy outside the lock: a draw pass holding it is not kept waiting for the copy.
     WAVE_DATA copy = DeepCopyWave(*data);
     const WfmPositionRange range = WfmPositionRangeOf(copy);
     {
-        WfmLock::Holder hold(m_dataLock);
-        m_wave = std::move(copy);
-        iWaveBufIdx = -1;
+        WfmLock::Holder hold(m_model.m_dataLock);
+        m_model.m_wave = std::move(copy);
+        m_model.iWaveBufIdx = -1;
     }
     // The marks of a measurement belong to the acquisition it was made on.
     setHighlights({});
@@ -91,9 +63,9 @@ void WfmSubWnd::setWaveData(const WAVE_DATA *data)
     uint32_t flags = 0;
     int mode = kScopeMode;
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        mode = m_workMode;
-        CtrlPanelParam &slot = slotOf(mode);
+        std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+        mode = m_model.m_workMode;
+        CtrlPanelParam &slot = m_model.slotOf(mode);
         if (mode == kScopeMode) {
             if (slot.iRunState != -1)
                 slot.iRunState = 0;
@@ -110,64 +82,18 @@ void WfmSubWnd::setWaveData(const WAVE_DATA *data)
     }
 }
 
-WAVE_DATA WfmSubWnd::waveData() const
-{
-    WfmLock::Holder hold(m_dataLock);
-    return DeepCopyWave(m_wave);
-}
-
-bool WfmSubWnd::hasWaveData() const
-{
-    WfmLock::Holder hold(m_dataLock);
-    return m_wave.dataPresent;
-}
-
-QString WfmSubWnd::loadedFile() const
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    return strLoadedFile;
-}
-
-void WfmSubWnd::setLoadedFile(const QString &path)
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    strLoadedFile = path;
-}
-
 bool WfmSubWnd::hasLoadedFile() const { return !loadedFile().isEmpty(); }
-
-QList<dso::LaDecodeHandler *> WfmSubWnd::decodeHandlers() const { return CopyUnder(m_decodeLock, m_decoders); }
-
-void WfmSubWnd::setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers)
-{
-    QList<dso::LaDecodeHandler *> old;
-    {
-        WfmLock::Holder hold(m_decodeLock);
-        old.swap(m_decoders);
-        m_decoders = handlers;
-    }
-    // Owned: the replaced handlers go, outside the lock (a handler's end may take its own).
-    for (dso::LaDecodeHandler *h : old)
-        if (!handlers.contains(h))
-            delete h;
-}
-
-QList<WAVE_CAL_DATA> WfmSubWnd::mathResults() const { return CopyUnder(m_mathLock, m_math); }
-
-void WfmSubWnd::setMathResults(const QList<WAVE_CAL_DATA> &results) { StoreUnder(m_mathLock, m_math, results); }
-
-QList<WAVE_CAL_DATA> WfmSubWnd::fftResults() const { return CopyUnder(m_fftLock, m_fft); }
 
 void WfmSubWnd::setFFTResults(const QList<WAVE_CAL_DATA> &results)
 {
-    WfmLock::Holder hold(m_fftLock);
-    m_fft = results;
+    WfmLock::Holder hold(m_model.m_fftLock);
+    m_model.m_fft = results;
     // The FFT tabs follow the items: one for each item on with points, none for an item off.
     const QList<CtrlPanelSubItem> items = ctrlParam().listFftItem;
     for (int j = 0; j < items.size(); ++j) {
         const QString title = QStringLiteral("FFT %1").arg(j + 1);
         if (items[j].bOn) {
-            if (j < m_fft.size() && !m_fft[j].values.isEmpty())
+            if (j < m_model.m_fft.size() && !m_model.m_fft[j].values.isEmpty())
                 emit sig_FFTSetReport(title);
         } else {
             emit sig_FFTRemoveReport(title);
@@ -175,14 +101,12 @@ void WfmSubWnd::setFFTResults(const QList<WAVE_CAL_DATA> &results)
     }
 }
 
-QList<REF_CH_INFO> WfmSubWnd::refChannels() const { return CopyUnder(m_dataLock, m_refs); }
-
 void WfmSubWnd::setRefChannels(const QList<REF_CH_INFO> &refs)
 {
-    StoreUnder(m_dataLock, m_refs, refs);
+    StoreUnder(m_model.m_dataLock, m_model.m_refs, refs);
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        m_paintRefs = refs;
+        std::lock_guard<std::mutex> guard(m_model.m_stateMutex);
+        m_model.m_paintRefs = refs;
     }
     // A whole list edited in place (a drag or wheel step on a reference) goes back into the
     // store, so that its next change starts from it.
@@ -195,119 +119,60 @@ void WfmSubWnd::setRefChannels(const QList<REF_CH_INFO> &refs)
     }
 }
 
-QByteArray WfmSubWnd::measResult() const
-{
-    std::lock_guard<std::mutex> guard(m_measMutex);
-    return m_measResult;
-}
-
-void WfmSubWnd::setMeasResult(const QByteArray &bytes)
-{
-    std::lock_guard<std::mutex> guard(m_measMutex);
-    m_measResult = bytes;
-}
-
-EV_SETTINGS WfmSubWnd::evSettings() const
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    return m_evSettings;
-}
-
-bool WfmSubWnd::setEvSettings(const EV_SETTINGS &settings)
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    const int channels = m_settings[kScopeMode].iChannelCount;
-    const uint32_t lines = std::min<uint32_t>(settings.iLineCount, EV_SETTINGS::kLines);
-    for (uint32_t i = 0; i < lines; ++i)
-        if (settings.lines[i].sSource >= channels)
-            return false;
-    m_evSettings = settings;
-    return true;
-}
-
-QList<PowerSeqItem> WfmSubWnd::powerSeqSettings() const
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    return m_powerSeq;
-}
-
-void WfmSubWnd::setPowerSeqSettings(const QList<PowerSeqItem> &items)
-{
-    std::lock_guard<std::mutex> guard(m_stateMutex);
-    m_powerSeq = items;
-}
-
 bool WfmSubWnd::setPowerSeqSettings(const QList<PowerSeqItem> &table, const QString &name)
 {
     setPowerSeqSettings(table);
-    strPowerSeqReferenceFile = name;
+    m_model.strPowerSeqReferenceFile = name;
     return true;
 }
 
 // ---- Wave-buffer files.
 
+// ---- Hand-offs to the model.
+
+bool WfmSubWnd::lockData(bool lock) { return m_model.lockData(lock); }
+bool WfmSubWnd::lockDecodeList(bool lock) { return m_model.lockDecodeList(lock); }
+bool WfmSubWnd::lockMathList(bool lock) { return m_model.lockMathList(lock); }
+bool WfmSubWnd::lockFFTList(bool lock) { return m_model.lockFFTList(lock); }
+int WfmSubWnd::lockWaiters() const { return m_model.lockWaiters(); }
+WAVE_DATA WfmSubWnd::waveData() const { return m_model.waveData(); }
+WAVE_DATA WfmSubWnd::sharedWaveData() const { return m_model.sharedWaveData(); }
+bool WfmSubWnd::hasWaveData() const { return m_model.hasWaveData(); }
+QString WfmSubWnd::loadedFile() const { return m_model.loadedFile(); }
+void WfmSubWnd::setLoadedFile(const QString &path) { m_model.setLoadedFile(path); }
+QList<dso::LaDecodeHandler *> WfmSubWnd::decodeHandlers() const { return m_model.decodeHandlers(); }
+void WfmSubWnd::setDecodeHandlers(const QList<dso::LaDecodeHandler *> &handlers) { m_model.setDecodeHandlers(handlers); }
+QList<WAVE_CAL_DATA> WfmSubWnd::mathResults() const { return m_model.mathResults(); }
+void WfmSubWnd::setMathResults(const QList<WAVE_CAL_DATA> &results) { m_model.setMathResults(results); }
+QList<WAVE_CAL_DATA> WfmSubWnd::fftResults() const { return m_model.fftResults(); }
+QList<REF_CH_INFO> WfmSubWnd::refChannels() const { return m_model.refChannels(); }
+QByteArray WfmSubWnd::measResult() const { return m_model.measResult(); }
+void WfmSubWnd::setMeasResult(const QByteArray &bytes) { m_model.setMeasResult(bytes); }
+void WfmSubWnd::setSavedMeasTable(std::shared_ptr<QAbstractItemModel> model) { m_model.setSavedMeasTable(std::move(model)); }
+std::shared_ptr<QAbstractItemModel> WfmSubWnd::savedMeasTable() const { return m_model.savedMeasTable(); }
+bool WfmSubWnd::hasSavedMeas() const { return m_model.hasSavedMeas(); }
+void WfmSubWnd::setHighlights(const QList<QByteArray> &records) { m_model.setHighlights(records); }
+QList<QByteArray> WfmSubWnd::highlights() const { return m_model.highlights(); }
+EV_SETTINGS WfmSubWnd::evSettings() const { return m_model.evSettings(); }
+bool WfmSubWnd::setEvSettings(const EV_SETTINGS &settings) { return m_model.setEvSettings(settings); }
+QList<PowerSeqItem> WfmSubWnd::powerSeqSettings() const { return m_model.powerSeqSettings(); }
+void WfmSubWnd::setPowerSeqSettings(const QList<PowerSeqItem> &items) { m_model.setPowerSeqSettings(items); }
+CtrlPanelParam WfmSubWnd::ctrlParam() const { return m_model.ctrlParam(); }
+CtrlPanelParam WfmSubWnd::ctrlParam(int workMode) const { return m_model.ctrlParam(workMode); }
+void WfmSubWnd::editCtrlParam(const std::function<void(CtrlPanelParam &)> &edit) { m_model.editCtrlParam(edit); }
+int WfmSubWnd::workMode() const { return m_model.workMode(); }
+bool WfmSubWnd::isDemo() const { return m_model.isDemo(); }
+QFont WfmSubWnd::screenFont() const { return m_model.screenFont(); }
+
 void WfmSubWnd::setTempFolderSource(std::function<QString()> folder)
 {
-    WfmLock::Holder hold(m_dataLock);
-    m_waveBuffers = WaveBufferStore(std::move(folder), quint64(quintptr(this)));
+    m_model.setTempFolderSource(std::move(folder), quint64(quintptr(this)));
 }
-
-int WfmSubWnd::storeWaveBufferFile()
-{
-    WfmLock::Holder hold(m_dataLock);
-    if (HoldsData(m_wave))
-        m_waveBuffers.store(m_wave);
-    return m_waveBuffers.count();
-}
-
-bool WfmSubWnd::loadWaveBufferFile(int index)
-{
-    WfmLock::Holder hold(m_dataLock);
-    if (index < 0 || index >= m_waveBuffers.count())
-        return false;
-    if (index == iWaveBufIdx)
-        return true;
-    WAVE_DATA read;
-    if (!m_waveBuffers.load(index, &read))
-        return false;
-    m_wave = std::move(read);
-    iWaveBufIdx = index;
-    return true;
-}
-
-bool WfmSubWnd::addWaveBufferFile(const QByteArray &bytes)
-{
-    WfmLock::Holder hold(m_dataLock);
-    return m_waveBuffers.add(bytes);
-}
-
-int WfmSubWnd::waveBufferFileCount() const
-{
-    WfmLock::Holder hold(m_dataLock);
-    return m_waveBuffers.count();
-}
-
-QByteArray WfmSubWnd::waveBufferFileBytes(int index) const
-{
-    WfmLock::Holder hold(m_dataLock);
-    return m_waveBuffers.bytes(index);
-}
-
-QStringList WfmSubWnd::waveBufferFiles() const
-{
-    WfmLock::Holder hold(m_dataLock);
-    return m_waveBuffers.files();
-}
-
-int WfmSubWnd::waveBufferIndex() const
-{
-    WfmLock::Holder hold(m_dataLock);
-    return iWaveBufIdx;
-}
-
-void WfmSubWnd::removeTempFiles()
-{
-    WfmLock::Holder hold(m_dataLock);
-    m_waveBuffers.removeAll();
-    iWaveBufIdx = -1;
-}
+int WfmSubWnd::storeWaveBufferFile() { return m_model.storeWaveBufferFile(); }
+bool WfmSubWnd::loadWaveBufferFile(int index) { return m_model.loadWaveBufferFile(index); }
+bool WfmSubWnd::addWaveBufferFile(const QByteArray &bytes) { return m_model.addWaveBufferFile(bytes); }
+int WfmSubWnd::waveBufferFileCount() const { return m_model.waveBufferFileCount(); }
+QByteArray WfmSubWnd::waveBufferFileBytes(int index) const { return m_model.waveBufferFileBytes(index); }
+QStringList WfmSubWnd::waveBufferFiles() const { return m_model.waveBufferFiles(); }
+int WfmSubWnd::waveBufferIndex() const { return m_model.waveBufferIndex(); }
+void WfmSubWnd::removeTempFiles() { m_model.removeTempFiles(); }

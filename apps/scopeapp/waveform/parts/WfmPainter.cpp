@@ -1,7 +1,10 @@
 // What a waveform window contributes to its painting: the renderer's settings built from the
 // window's state, the paint and resize of its drawing surface, the status text box over the
 // traces, and pictures of the window.
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmPainter.h"
+#include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
+#include "apps/scopeapp/waveform/parts/WfmMouse.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/waveform/WfmPositionRange.h"
 #include "apps/scopeapp/waveform/WfmSubWndForm.h"
@@ -35,6 +38,8 @@ namespace {
 constexpr int kSlotPlotRole = CtrlRect::kPlot;
 } // namespace
 
+WfmPainter::WfmPainter(WfmSubWnd &window) : WfmPart(window) {}
+
 int WfmRowHeight(const WfmSubWnd::EnvSource &env)
 {
     // The environment dialog keeps the value within 15 to 100; a damaged settings file may not.
@@ -43,93 +48,93 @@ int WfmRowHeight(const WfmSubWnd::EnvSource &env)
     return ok ? std::clamp(v, 15, 100) : 15;
 }
 
-void WfmSubWnd::setReportAreaVisible(bool show)
+void WfmPainter::setReportAreaVisible(bool show)
 {
-    m_reportTabs->setVisible(show);
-    if (!show || m_reportTabs->count() == 0)
+    m_wnd.m_reportTabs->setVisible(show);
+    if (!show || m_wnd.m_reportTabs->count() == 0)
         return;
     int total = 0;
-    for (int size : m_reportSplit->sizes())
+    for (int size : m_wnd.m_reportSplit->sizes())
         total += size;
     if (total <= 0)
-        total = m_reportSplit->height();
+        total = m_wnd.m_reportSplit->height();
     const int report = total / 5;
-    m_reportSplit->setSizes({total - report, report});
+    m_wnd.m_reportSplit->setSizes({total - report, report});
 }
 
-bool WfmSubWnd::isReportAreaVisible() const { return !m_reportTabs->isHidden(); }
+bool WfmPainter::isReportAreaVisible() const { return !m_wnd.m_reportTabs->isHidden(); }
 
-PAINT_SETTING WfmSubWnd::paintSetting(bool picture) const
+PAINT_SETTING WfmPainter::paintSetting(bool picture) const
 {
     QSize size;
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        size = m_canvasSize;
+        std::lock_guard<std::mutex> guard(m_wnd.m_model.m_stateMutex);
+        size = m_wnd.m_model.m_canvasSize;
     }
     return paintSetting(size, picture);
 }
 
-PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
+PAINT_SETTING WfmPainter::paintSetting(const QSize &size, bool picture) const
 {
     PAINT_SETTING s;
-    EnvSource env;
+    WfmSubWnd::EnvSource env;
     QList<REF_CH_INFO> refs;
     bool forScreen = false;
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        s.param = const_cast<WfmSubWnd *>(this)->slotOf(m_workMode);
-        s.screenFont = m_screenFont;
-        env = m_env;
-        refs = m_paintRefs;
-        forScreen = size == m_canvasSize;
-        s.analogChannelCount = m_channelsPerDevice;
+        std::lock_guard<std::mutex> guard(m_wnd.m_model.m_stateMutex);
+        s.param = const_cast<WfmSubWndModel &>(m_wnd.m_model).slotOf(m_wnd.m_model.m_workMode);
+        s.screenFont = m_wnd.m_model.m_screenFont;
+        env = m_wnd.m_model.m_env;
+        refs = m_wnd.m_model.m_paintRefs;
+        forScreen = size == m_wnd.m_model.m_canvasSize;
+        s.analogChannelCount = m_wnd.m_model.m_channelsPerDevice;
     }
     // The saving icon the renderer blinks while the window saves automatically.
     static const QImage savingIcon(QStringLiteral(":/Pic/res/Save_speed.png"));
     s.icons = {savingIcon};
-    s.blinkIcon = m_autoSaveStarted && s.param.iRunState == -1 && !s.param.IsRollMode() && !s.param.IsStreamMode();
-    s.imageFlags = kImageFlags;
+    s.blinkIcon = m_wnd.m_autoSaveStarted && s.param.iRunState == -1 && !s.param.IsRollMode() && !s.param.IsStreamMode();
+    s.imageFlags = WfmSubWnd::kImageFlags;
     s.altImageSet = picture;
-    s.showAcqTime = env ? env(kEnvShowAcqTime).toBool() : false;
+    s.showAcqTime = env ? env(WfmSubWnd::kEnvShowAcqTime).toBool() : false;
     s.rowHeight = WfmRowHeight(env);
-    s.fileReview = hasLoadedFile() ? 1 : 0;
-    if (!m_display || !size.isValid() || size.isEmpty())
+    s.fileReview = m_wnd.hasLoadedFile() ? 1 : 0;
+    if (!m_wnd.m_display || !size.isValid() || size.isEmpty())
         return s;
     // One layout routine, the renderer's: the tables drawn with are the tables hit-tested.
     PAINT_SETTING laid;
     laid.rowHeight = s.rowHeight;
-    m_display->RecalculateCtrlRect(&laid, s.param, size, s.screenFont, &refs);
-    const int zones = std::min(WfmZoneGridOf(s.param.iDisplayLayout).zones(), int(kZones));
+    m_wnd.m_display->RecalculateCtrlRect(&laid, s.param, size, s.screenFont, &refs);
+    const int zones = std::min(WfmZoneGridOf(s.param.iDisplayLayout).zones(), int(WfmSubWnd::kZones));
     for (int z = 0; z < zones; ++z)
         s.ctrlRects[z] = laid.ctrlRects[z];
     if (forScreen) {
-        std::lock_guard<std::mutex> guard(mtxHitRects);
-        for (int z = 0; z < kZones; ++z)
-            const_cast<WfmSubWnd *>(this)->lstHitRects[z] = laid.ctrlRects[z];
+        std::lock_guard<std::mutex> guard(m_wnd.mtxHitRects);
+        for (int z = 0; z < WfmSubWnd::kZones; ++z)
+            m_wnd.lstHitRects[z] = laid.ctrlRects[z];
     }
     if (!s.param.listFftItem.isEmpty()) {
-        std::lock_guard<std::mutex> guard(mtxHitRectsExtra);
-        s.ctrlRectsAux = lstHitRectsExtra;
+        std::lock_guard<std::mutex> guard(m_wnd.mtxHitRectsExtra);
+        s.ctrlRectsAux = m_wnd.lstHitRectsExtra;
     }
     WfmFillCursorReadouts(&s, zones);
     {
         // The zone view follows the window's settings while it is shown.
-        std::lock_guard<std::mutex> guard(mtxPaintSetting);
-        if (pZoneState && m_zoneShown) {
-            ZONE_VIEW_SETTING &z = *const_cast<WfmSubWnd *>(this)->pZoneState;
+        std::lock_guard<std::mutex> guard(m_wnd.mtxPaintSetting);
+        if (m_wnd.pZoneState && m_wnd.m_zoneShown) {
+            ZONE_VIEW_SETTING &z = *m_wnd.pZoneState;
             const bool changed = WfmZoneViewInStep(z, s.param);
-            if (changed || m_zoneStale || z.layout.isEmpty()) {
-                z.layout = WfmZoneViewLayout(m_zoneSize, s.screenFont, s.param, z);
-                m_zoneStale = false;
+            if (changed || m_wnd.m_zoneStale || z.layout.isEmpty()) {
+                z.layout = WfmZoneViewLayout(m_wnd.m_zoneSize, s.screenFont, s.param, z);
+                m_wnd.m_zoneStale = false;
             }
             const int zone = std::min(std::max(z.zone, 0), kPaintPanes - 1);
             s.secondWndFrame = WfmZoneViewBox(z, s.param, laid.ctrlRects[zone].value(kSlotPlotRole));
             s.secondWnd = z.toSecondWnd();
         }
     }
-    if (fBandActive)
-        s.selectionRect = QRect(ptBandStart, ptBandEnd).normalized();
-    for (const QByteArray &record : highlights()) {
+    if (m_wnd.m_mouse->fBandActive)
+        s.selectionRect = QRect(m_wnd.m_mouse->ptBandStart, m_wnd.m_mouse->ptBandEnd).normalized();
+    for (const QByteArray &record : m_wnd.highlights()) {
         RefPointPair pair;
         if (WfmHighlightToPair(record, &pair))
             s.refPoints << pair;
@@ -138,27 +143,27 @@ PAINT_SETTING WfmSubWnd::paintSetting(const QSize &size, bool picture) const
     return s;
 }
 
-QRect WfmSubWnd::highlightedRange(const CtrlPanelParam &settings, const QRect &plot) const
+QRect WfmPainter::highlightedRange(const CtrlPanelParam &settings, const QRect &plot) const
 {
     double t1 = 0, t2 = 0;
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        if (!fZoomToRange)
+        std::lock_guard<std::mutex> guard(m_wnd.m_model.m_stateMutex);
+        if (!m_wnd.m_model.fZoomToRange)
             return QRect();
-        t1 = zoomT1;
-        t2 = zoomT2;
+        t1 = m_wnd.m_model.zoomT1;
+        t2 = m_wnd.m_model.zoomT2;
     }
     if (plot.isNull() || settings.iChannelCount <= 0)
         return QRect();
     // Only tried: a paint never waits for an acquisition being copied in.
-    if (!m_dataLock.TryLock())
+    if (!m_wnd.m_model.m_dataLock.TryLock())
         return QRect();
     QRect range;
-    if (m_wave.dataPresent) {
-        for (int c = 0; c < m_wave.analogCodes.size(); ++c) {
-            if (m_wave.analogCodes[c] == 0)
+    if (m_wnd.m_model.m_wave.dataPresent) {
+        for (int c = 0; c < m_wnd.m_model.m_wave.analogCodes.size(); ++c) {
+            if (m_wnd.m_model.m_wave.analogCodes[c] == 0)
                 continue;
-            std::unique_ptr<WaveBase> wave(m_wave.CreateWave(c));
+            std::unique_ptr<WaveBase> wave(m_wnd.m_model.m_wave.CreateWave(c));
             if (!wave)
                 continue;
             const double a = wave->IndexToPixel(settings, t1, 0, plot.width());
@@ -171,82 +176,82 @@ QRect WfmSubWnd::highlightedRange(const CtrlPanelParam &settings, const QRect &p
             break;
         }
     }
-    m_dataLock.Unlock();
+    m_wnd.m_model.m_dataLock.Unlock();
     return range;
 }
 
-QPixmap WfmSubWnd::GetPixmap(QSize size)
+QPixmap WfmPainter::GetPixmap(QSize size)
 {
-    if (!m_display)
+    if (!m_wnd.m_display)
         return QPixmap();
     if (!size.isValid() || size.isEmpty())
-        size = m_canvas->size();
+        size = m_wnd.m_canvas->size();
     // Copies first: no window lock is held while the renderer waits for its draw resource.
-    WAVE_DATA wave = waveData();
-    const QList<REF_CH_INFO> refs = refChannels();
+    WAVE_DATA wave = m_wnd.waveData();
+    const QList<REF_CH_INFO> refs = m_wnd.refChannels();
     PAINT_SETTING s = paintSetting(size, true);
-    return m_display->GetPixmap(size.width(), size.height(), &wave, refs, s);
+    return m_wnd.m_display->GetPixmap(size.width(), size.height(), &wave, refs, s);
 }
 
-QPixmap WfmSubWnd::GetPixmap(int drawFlags, bool whiteBackground, int width, int height)
+QPixmap WfmPainter::GetPixmap(int drawFlags, bool whiteBackground, int width, int height)
 {
-    return GetPixmap(drawFlags, whiteBackground, ctrlParam(), width, height);
+    return GetPixmap(drawFlags, whiteBackground, m_wnd.ctrlParam(), width, height);
 }
 
-QPixmap WfmSubWnd::GetPixmap(int drawFlags, bool whiteBackground, CtrlPanelParam param, int width, int height)
+QPixmap WfmPainter::GetPixmap(int drawFlags, bool whiteBackground, CtrlPanelParam param, int width, int height)
 {
-    if (!m_display || width <= 0 || height <= 0)
+    if (!m_wnd.m_display || width <= 0 || height <= 0)
         return QPixmap();
-    WAVE_DATA wave = waveData();
-    const QList<REF_CH_INFO> refs = refChannels();
+    WAVE_DATA wave = m_wnd.waveData();
+    const QList<REF_CH_INFO> refs = m_wnd.refChannels();
     PAINT_SETTING s = paintSetting(QSize(width, height), true);
     s.screenFont = QFont(QStringLiteral("Arial"), 10);
     s.whiteBackground = whiteBackground;
     s.imageFlags = drawFlags;
     s.param = param;
-    return m_display->GetPixmap(width, height, &wave, refs, s);
+    return m_wnd.m_display->GetPixmap(width, height, &wave, refs, s);
 }
 
-void WfmSubWnd::relayoutClearRange()
+void WfmPainter::relayoutClearRange()
 {
     layoutScreen(nullptr);
     zoomToTimeRange(0, 0, false);
-    if (m_canvas)
-        m_canvas->update();
+    if (m_wnd.m_canvas)
+        m_wnd.m_canvas->update();
 }
 
-int WfmSubWnd::analogChannelAt(QPoint point)
+int WfmPainter::analogChannelAt(QPoint point)
 {
-    if (!m_display)
+    if (!m_wnd.m_display)
         return -1;
     const PAINT_SETTING s = paintSetting(false);
     for (int pane = 0; pane < kPaintPanes; ++pane) {
         const QRect plot = s.Rect(pane, CtrlRect::kPlot);
         if (plot.isNull() || !plot.contains(point))
             continue;
-        return m_display->AnalogChHitTest(point, plot, pane, false, kHitRadius);
+        return m_wnd.m_display->AnalogChHitTest(point, plot, pane, false, WfmSubWnd::kHitRadius);
     }
     return -1;
 }
 
-void WfmSubWnd::zoomToTimeRange(double t1, double t2, bool on)
+void WfmPainter::zoomToTimeRange(double t1, double t2, bool on)
 {
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        zoomT1 = t1;
-        zoomT2 = t2;
-        fZoomToRange = on;
+        std::lock_guard<std::mutex> guard(m_wnd.m_model.m_stateMutex);
+        m_wnd.m_model.zoomT1 = t1;
+        m_wnd.m_model.zoomT2 = t2;
+        m_wnd.m_model.fZoomToRange = on;
     }
     if (!on)
         return;
-    WfmLock::Holder hold(m_dataLock);
-    const int64_t rate = m_wave.analogSampleRate;
-    if (!m_wave.dataPresent || rate <= 0)
+    WfmLock::Holder hold(m_wnd.m_model.m_dataLock);
+    const int64_t rate = m_wnd.m_model.m_wave.analogSampleRate;
+    if (!m_wnd.m_model.m_wave.dataPresent || rate <= 0)
         return;
     const int64_t p = CtrlPanelParam::kPs / rate;
     if (p <= 0)
         return;
-    CtrlPanelParam settings = ctrlParam();
+    CtrlPanelParam settings = m_wnd.ctrlParam();
     // The first time base whose eight divisions hold the range.
     for (int64_t d : settings.listTimeDiv)
         if (std::fabs(t1 - t2) * double(p) < 8.0 * double(d)) {
@@ -254,18 +259,18 @@ void WfmSubWnd::zoomToTimeRange(double t1, double t2, bool on)
             break;
         }
     const double middle = (t1 + t2) / 2;
-    int64_t position = std::llround((double(m_wave.acqHorzPosition / p + m_wave.recordLength / 2) - middle) * double(p));
+    int64_t position = std::llround((double(m_wnd.m_model.m_wave.acqHorzPosition / p + m_wnd.m_model.m_wave.recordLength / 2) - middle) * double(p));
     // Packed and math waves of the first device count their samples from the trigger's fine
     // offset: the position moves by it, less the sample it starts within.
-    const int64_t e = m_wave.trigFineOffset;
+    const int64_t e = m_wnd.m_model.m_wave.trigFineOffset;
     if (e > 0) {
-        for (int c = 0; c < m_wave.analogCodes.size(); ++c) {
-            if (m_wave.analogCodes[c] == 0)
+        for (int c = 0; c < m_wnd.m_model.m_wave.analogCodes.size(); ++c) {
+            if (m_wnd.m_model.m_wave.analogCodes[c] == 0)
                 continue;
-            std::unique_ptr<WaveBase> wave(m_wave.CreateWave(c));
+            std::unique_ptr<WaveBase> wave(m_wnd.m_model.m_wave.CreateWave(c));
             if (!wave)
                 continue;
-            const int perDevice = std::max(1, int(m_wave.channelsPerDevice));
+            const int perDevice = std::max(1, int(m_wnd.m_model.m_wave.channelsPerDevice));
             const bool shifted = dynamic_cast<ZD5TWave *>(wave.get()) || dynamic_cast<MathWave *>(wave.get());
             if (shifted && c / perDevice == 0)
                 position += e - p;
@@ -273,47 +278,47 @@ void WfmSubWnd::zoomToTimeRange(double t1, double t2, bool on)
         }
     }
     settings.SetHorzPos(position);
-    setCtrlParam(settings, 0);
+    m_wnd.setCtrlParam(settings, 0);
 }
 
 // The FFT drawing area: only the spectrum of entry 1 is painted here, while its tab is shown and
 // the entry is on; other FFT tabs paint themselves.
-bool WfmSubWnd::fftAreaEvent(QEvent *event)
+bool WfmPainter::fftAreaEvent(QEvent *event)
 {
     if (event->type() == QEvent::Resize) {
         layoutFFTScreen(static_cast<QResizeEvent *>(event)->size());
-        emit sigResizeMeasUi();
-        emit sigRepaintRequire();
+        emit m_wnd.sigResizeMeasUi();
+        emit m_wnd.sigRepaintRequire();
         return true;
     }
-    if (event->type() != QEvent::Paint || !m_display || m_reportTabs->count() == 0)
+    if (event->type() != QEvent::Paint || !m_wnd.m_display || m_wnd.m_reportTabs->count() == 0)
         return false;
-    if (m_reportTabs->tabText(m_reportTabs->currentIndex()) != QStringLiteral("FFT 1"))
+    if (m_wnd.m_reportTabs->tabText(m_wnd.m_reportTabs->currentIndex()) != QStringLiteral("FFT 1"))
         return false;
-    const QList<CtrlPanelSubItem> items = ctrlParam().listFftItem;
+    const QList<CtrlPanelSubItem> items = m_wnd.ctrlParam().listFftItem;
     if (items.isEmpty() || !items[0].bOn)
         return false;
-    const QList<WAVE_CAL_DATA> results = fftResults();
+    const QList<WAVE_CAL_DATA> results = m_wnd.fftResults();
     // The peak table beside the spectrum follows the entry's peak setting and the result painted.
     if (!results.isEmpty())
-        if (auto *page = qobject_cast<FFTReport *>(m_fftArea->parentWidget()))
-            refreshPeakTable(page, items[0], results[0], ctrlParam().i64SampleRate);
-    QPainter painter(m_fftArea);
-    m_display->Paint_FFT(0, static_cast<QPaintEvent *>(event)->rect(), results.value(0), &painter);
+        if (auto *page = qobject_cast<FFTReport *>(m_wnd.m_fftArea->parentWidget()))
+            m_wnd.m_reports->refreshPeakTable(page, items[0], results[0], m_wnd.ctrlParam().i64SampleRate);
+    QPainter painter(m_wnd.m_fftArea);
+    m_wnd.m_display->Paint_FFT(0, static_cast<QPaintEvent *>(event)->rect(), results.value(0), &painter);
     painter.end();
     return true;
 }
 
 // The status text in a grey box across the middle of the traces, one row a line.
-void WfmSubWnd::paintStatusBox(QPainter &painter) const
+void WfmPainter::paintStatusBox(QPainter &painter) const
 {
-    if (strStatusText.isEmpty())
+    if (m_wnd.strStatusText.isEmpty())
         return;
-    const QStringList lines = strStatusText.split(QStringLiteral("\n"));
-    const QFont font = screenFont();
+    const QStringList lines = m_wnd.strStatusText.split(QStringLiteral("\n"));
+    const QFont font = m_wnd.screenFont();
     const int h = QFontMetrics(font).height();
     const int n = lines.size();
-    const QRect area = m_canvas->rect();
+    const QRect area = m_wnd.m_canvas->rect();
     const int left = area.x() + int(0.1 * area.width());
     const int width = int(0.8 * area.width());
     const int height = 3 * n + n * h + 7;
@@ -325,87 +330,87 @@ void WfmSubWnd::paintStatusBox(QPainter &painter) const
         painter.drawText(QRect(left, top + 5 + i * (h + 3), width, h), Qt::AlignHCenter | Qt::AlignVCenter, lines[i]);
 }
 
-QRect WfmSubWnd::statusBoxRect() const
+QRect WfmPainter::statusBoxRect() const
 {
-    if (strStatusText.isEmpty() || !m_canvas)
+    if (m_wnd.strStatusText.isEmpty() || !m_wnd.m_canvas)
         return QRect();
-    const int n = strStatusText.split(QStringLiteral("\n")).size();
-    const int h = QFontMetrics(screenFont()).height();
-    const QRect area = m_canvas->rect();
+    const int n = m_wnd.strStatusText.split(QStringLiteral("\n")).size();
+    const int h = QFontMetrics(m_wnd.screenFont()).height();
+    const QRect area = m_wnd.m_canvas->rect();
     const int height = 3 * n + n * h + 7;
     return QRect(area.x() + int(0.1 * area.width()), (area.top() + area.bottom()) / 2 - height / 2,
                  int(0.8 * area.width()), height);
 }
 
-bool WfmSubWnd::eventFilter(QObject *watched, QEvent *event)
+bool WfmPainter::eventFilter(QObject *watched, QEvent *event)
 {
     // The time list and the report table views with their viewports: a resize hides the
     // scroll buttons until the panel places them again, and the space key is the window's.
     const bool reportView = qobject_cast<QAbstractItemView *>(watched) ||
                             (watched->parent() && qobject_cast<QAbstractItemView *>(watched->parent()) &&
                              watched->objectName() == QLatin1String("qt_scrollarea_viewport"));
-    if (watched == ui->TimeMeasList || (reportView && watched != m_canvas)) {
+    if (watched == m_wnd.ui->TimeMeasList || (reportView && watched != m_wnd.m_canvas)) {
         if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Space) {
-            emit sigKeyPress(0x20);
+            emit m_wnd.sigKeyPress(0x20);
             return true;
         }
         if (event->type() == QEvent::Resize)
-            for (QToolButton *b : {btnScrollTimeUp, btnScrollTimeDown, btnScrollVerticalUp, btnScrollVerticalDown})
+            for (QToolButton *b : {m_wnd.m_meas->btnScrollTimeUp, m_wnd.m_meas->btnScrollTimeDown, m_wnd.m_meas->btnScrollVerticalUp, m_wnd.m_meas->btnScrollVerticalDown})
                 if (b)
                     b->hide();
-        return QWidget::eventFilter(watched, event);
+        return false; // the window passes the event on
     }
-    if (pZoneViewDlg && watched == pZoneViewDlg) {
+    if (m_wnd.pZoneViewDlg && watched == m_wnd.pZoneViewDlg) {
         // Closing only hides the zone view; its record stays as it is.
-        std::lock_guard<std::mutex> guard(mtxPaintSetting);
+        std::lock_guard<std::mutex> guard(m_wnd.mtxPaintSetting);
         if (event->type() == QEvent::Resize) {
-            m_zoneSize = static_cast<QResizeEvent *>(event)->size();
-            m_zoneStale = true;
+            m_wnd.m_zoneSize = static_cast<QResizeEvent *>(event)->size();
+            m_wnd.m_zoneStale = true;
         } else if (event->type() == QEvent::Hide) {
-            m_zoneShown = false;
+            m_wnd.m_zoneShown = false;
         } else if (event->type() == QEvent::Show) {
-            m_zoneShown = true;
+            m_wnd.m_zoneShown = true;
         }
         return false;
     }
-    if (m_fftArea && watched == m_fftArea)
+    if (m_wnd.m_fftArea && watched == m_wnd.m_fftArea)
         return fftAreaEvent(event);
-    if (watched != m_canvas)
-        return QWidget::eventFilter(watched, event);
+    if (watched != m_wnd.m_canvas)
+        return false; // the window passes the event on
     switch (event->type()) {
     case QEvent::Resize: {
         const QSize size = static_cast<QResizeEvent *>(event)->size();
         layoutScreen(&size);
-        emit sigResizeMeasUi();
-        emit sigRepaintRequire();
+        emit m_wnd.sigResizeMeasUi();
+        emit m_wnd.sigRepaintRequire();
         break;
     }
     case QEvent::Paint: {
-        QPainter painter(m_canvas);
-        if (m_display) {
+        QPainter painter(m_wnd.m_canvas);
+        if (m_wnd.m_display) {
             QList<REF_CH_INFO> refs;
             {
-                std::lock_guard<std::mutex> guard(m_stateMutex);
-                refs = m_paintRefs;
+                std::lock_guard<std::mutex> guard(m_wnd.m_model.m_stateMutex);
+                refs = m_wnd.m_model.m_paintRefs;
             }
             // The renderer asks its host for the settings: the active window's, through the
             // main window's callbacks.
-            m_display->Paint(m_canvas->rect(), &painter, refs, nullptr);
+            m_wnd.m_display->Paint(m_wnd.m_canvas->rect(), &painter, refs, nullptr);
         } else {
-            painter.fillRect(m_canvas->rect(), Qt::black);
+            painter.fillRect(m_wnd.m_canvas->rect(), Qt::black);
         }
         paintStatusBox(painter);
         bool zoneShown = false;
         {
-            std::lock_guard<std::mutex> guard(mtxPaintSetting);
-            zoneShown = m_zoneShown;
+            std::lock_guard<std::mutex> guard(m_wnd.mtxPaintSetting);
+            zoneShown = m_wnd.m_zoneShown;
         }
-        if (zoneShown && pZoneViewDlg)
-            pZoneViewDlg->update();
+        if (zoneShown && m_wnd.pZoneViewDlg)
+            m_wnd.pZoneViewDlg->update();
         return true;
     }
     default:
         break;
     }
-    return QWidget::eventFilter(watched, event);
+    return false; // the window passes the event on
 }

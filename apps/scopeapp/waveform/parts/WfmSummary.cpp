@@ -1,6 +1,7 @@
 // The settings summaries of a waveform report: each turns one part of the window's state into
 // one section of a ReportInfo (pairs of item title and value, or a table of headings and cells).
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmSummary.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/files/ReportInfo.h"
@@ -103,9 +104,11 @@ void perSource(const TrigParam &p, QStringList &values, bool firstSourceOnly)
 
 } // namespace
 
-bool WfmSubWnd::summarizeHorizontal(ReportInfo &info) const
+WfmSummary::WfmSummary(WfmSubWnd &window) : WfmPart(window) {}
+
+bool WfmSummary::summarizeHorizontal(ReportInfo &info) const
 {
-    const CtrlPanelParam s = ctrlParam(kScopeMode);
+    const CtrlPanelParam s = m_wnd.ctrlParam(WfmSubWnd::kScopeMode);
     const QStringList titles{QStringLiteral("Sample Rate"), QStringLiteral("Time Division"),
                              QStringLiteral("Horizontal Position"), QStringLiteral("Record Length")};
     const QStringList values{dso::FormatSampleRate(double(s.i64SampleRate), 0, 4, -1, 1.0),
@@ -116,22 +119,22 @@ bool WfmSubWnd::summarizeHorizontal(ReportInfo &info) const
     return true;
 }
 
-bool WfmSubWnd::summarizeAcquire(ReportInfo &info) const
+bool WfmSummary::summarizeAcquire(ReportInfo &info) const
 {
-    const CtrlPanelParam s = ctrlParam(kScopeMode);
+    const CtrlPanelParam s = m_wnd.ctrlParam(WfmSubWnd::kScopeMode);
     QStringList titles{QStringLiteral("Mode")}, values;
     switch (s.iAcqMode) {
-    case 256: values << tr("Sample"); break;
+    case 256: values << WfmSubWnd::tr("Sample"); break;
     case 512:
-        values << tr("Average");
-        titles << tr("Samples");
+        values << WfmSubWnd::tr("Average");
+        titles << WfmSubWnd::tr("Samples");
         values << QStringLiteral("%1").arg(s.iAvgCount);
         break;
-    case 768: values << tr("Envelope"); break;
-    case 1024: values << tr("Peak Detect"); break;
+    case 768: values << WfmSubWnd::tr("Envelope"); break;
+    case 1024: values << WfmSubWnd::tr("Peak Detect"); break;
     case 1280:
-        values << tr("High Resolution");
-        titles << tr("Enhanced Bits");
+        values << WfmSubWnd::tr("High Resolution");
+        titles << WfmSubWnd::tr("Enhanced Bits");
         values << QStringLiteral("%1 Bit").arg(s.iHiResBits) + (s.iHiResBits >= 2 ? QStringLiteral("s") : QString());
         break;
     default: values << QString(); break;
@@ -142,9 +145,9 @@ bool WfmSubWnd::summarizeAcquire(ReportInfo &info) const
     return true;
 }
 
-bool WfmSubWnd::summarizeTrigger(ReportInfo &info) const
+bool WfmSummary::summarizeTrigger(ReportInfo &info) const
 {
-    const CtrlPanelParam s = ctrlParam(kScopeMode);
+    const CtrlPanelParam s = m_wnd.ctrlParam(WfmSubWnd::kScopeMode);
     const int type = s.iTrigType & 0x1FFF;
     const bool protocol = s.iTrigType & 0x1000;
     QStringList titles{QStringLiteral("Trigger Type"), QStringLiteral("Mode"), QStringLiteral("Hold Off"),
@@ -154,7 +157,7 @@ bool WfmSubWnd::summarizeTrigger(ReportInfo &info) const
         typeName += (s.iTrigType & 0x2000) ? QStringLiteral(" (LA)") : QStringLiteral(" (DSO)");
     QStringList values{typeName,
                        s.iRunState != -1 ? tw(kTrigMode[2]) : w(kTrigMode, s.iTrigMode),
-                       s.i64TrigHoldoff < 60000 ? tr("Off") : dso::FormatTimeValue(double(s.i64TrigHoldoff), 3, true),
+                       s.i64TrigHoldoff < 60000 ? WfmSubWnd::tr("Off") : dso::FormatTimeValue(double(s.i64TrigHoldoff), 3, true),
                        w(kCoupling, s.iTrigCoupling)};
     const TrigParam *p = protocol ? nullptr : s.GetTrigParam();
     if (p && p->GetTypeId() == type) {
@@ -278,15 +281,15 @@ bool WfmSubWnd::summarizeTrigger(ReportInfo &info) const
     return true;
 }
 
-bool WfmSubWnd::summarizeChannels(ReportInfo &info) const
+bool WfmSummary::summarizeChannels(ReportInfo &info) const
 {
-    const CtrlPanelParam s = ctrlParam(kScopeMode);
+    const CtrlPanelParam s = m_wnd.ctrlParam(WfmSubWnd::kScopeMode);
     const QStringList titles{QStringLiteral("Channel"), QStringLiteral("Volt/Div"), QStringLiteral("Probe"),
                              QStringLiteral("Coupling"), QStringLiteral("BW Limit"), QStringLiteral("Offset")};
     // Four channels per instrument; a window without instruments reports the channels it has.
-    int count = iChCount;
-    if (pHwCtrl)
-        count = 4 * ScopeHwPort(pHwCtrl).GetDeviceCount();
+    int count = m_wnd.iChCount;
+    if (m_wnd.pHwCtrl)
+        count = 4 * ScopeHwPort(m_wnd.pHwCtrl).GetDeviceCount();
     count = qBound(0, count, int(CtrlPanelParam::kChannels));
     QStringList values;
     for (int c = 0; c < count; ++c) {
@@ -299,8 +302,8 @@ bool WfmSubWnd::summarizeChannels(ReportInfo &info) const
         values << QStringLiteral("%1 (x%2)")
                       .arg(s.iProbeType[c] == 1 ? QStringLiteral("Current") : QStringLiteral("Voltage"),
                            QString::number(s.dbProbeFactor[c], 'g', 6));
-        values << ((word & 0x10) ? tr("AC") : tr("DC"));
-        values << ((word & 0x1) ? tr("100 MHz") : (word & 0x2) ? tr("20 MHz") : tr("Full BW"));
+        values << ((word & 0x10) ? WfmSubWnd::tr("AC") : WfmSubWnd::tr("DC"));
+        values << ((word & 0x1) ? WfmSubWnd::tr("100 MHz") : (word & 0x2) ? WfmSubWnd::tr("20 MHz") : WfmSubWnd::tr("Full BW"));
         // The record keeps the offset in divisions; the report shows it in volts.
         values << levelText(s.dbPosition[c] * double(s.i64VoltDiv[c]));
     }
@@ -308,9 +311,9 @@ bool WfmSubWnd::summarizeChannels(ReportInfo &info) const
     return true;
 }
 
-bool WfmSubWnd::summarizeMath(ReportInfo &info) const
+bool WfmSummary::summarizeMath(ReportInfo &info) const
 {
-    const CtrlPanelParam s = ctrlParam();
+    const CtrlPanelParam s = m_wnd.ctrlParam();
     if (s.listMathItem.isEmpty()) {
         info.appendPlaceholder();
         return true;
@@ -329,9 +332,9 @@ bool WfmSubWnd::summarizeMath(ReportInfo &info) const
     return true;
 }
 
-bool WfmSubWnd::summarizeFFT(ReportInfo &info) const
+bool WfmSummary::summarizeFFT(ReportInfo &info) const
 {
-    const CtrlPanelParam s = ctrlParam();
+    const CtrlPanelParam s = m_wnd.ctrlParam();
     if (s.listFftItem.isEmpty()) {
         info.appendPlaceholder();
         return true;
@@ -349,10 +352,10 @@ bool WfmSubWnd::summarizeFFT(ReportInfo &info) const
     return true;
 }
 
-bool WfmSubWnd::summarizeMeasurements(ReportInfo &info) const
+bool WfmSummary::summarizeMeasurements(ReportInfo &info) const
 {
     // A flat table only: a tree model's cells would not line up under the headings.
-    const QAbstractItemModel *table = pMeasRptView ? pMeasRptView->model() : nullptr;
+    const QAbstractItemModel *table = m_wnd.m_reports->pMeasRptView ? m_wnd.m_reports->pMeasRptView->model() : nullptr;
     if (table && table->rowCount() > 0 && table->hasChildren(table->index(0, 0)))
         table = nullptr;
     if (!table) {
@@ -370,14 +373,14 @@ bool WfmSubWnd::summarizeMeasurements(ReportInfo &info) const
     return true;
 }
 
-bool WfmSubWnd::summarizeDecode(ReportInfo &info) const
+bool WfmSummary::summarizeDecode(ReportInfo &info) const
 {
-    const CtrlPanelParam s = ctrlParam();
+    const CtrlPanelParam s = m_wnd.ctrlParam();
     QStringList names;
     for (const _BUS_DECODE_CFG &bus : s.listBus)
         names << QString::fromLatin1(bus.szDecodeName, int(strnlen(bus.szDecodeName, sizeof bus.szDecodeName)));
     bool matched = false;
-    const QList<dso::LaDecodeHandler *> handlers = decodeHandlers();
+    const QList<dso::LaDecodeHandler *> handlers = m_wnd.decodeHandlers();
     for (dso::LaDecodeHandler *h : handlers) {
         if (!h)
             continue;

@@ -2,7 +2,9 @@
 // tab a title names (measurement table, FFT pages, decode and power-sequence tables, the EV
 // overview and detail tables with their modified copies), and one removes a tab or resets all
 // EV reports.
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
+#include "apps/scopeapp/waveform/parts/WfmEvNav.h"
+#include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
 
 #include "apps/scopeapp/dialogs/UserFont.h"
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
@@ -104,21 +106,23 @@ bool SameWaveforms(const JxRichTextTable &table, const QStandardItemModel &sourc
 
 } // namespace
 
-bool WfmSubWnd::isDecodeTabText(const QString &text)
+WfmReportTabs::WfmReportTabs(WfmSubWnd &window) : WfmPart(window) {}
+
+bool WfmReportTabs::isDecodeTabText(const QString &text)
 {
     return text != kMeasurement && !text.startsWith(QLatin1String("FFT")) &&
            !text.startsWith(QLatin1String("Overview"), Qt::CaseInsensitive) &&
            !text.startsWith(QLatin1String("Detail"), Qt::CaseInsensitive);
 }
 
-int WfmSubWnd::findReportTab(const QString &title) const
+int WfmReportTabs::findReportTab(const QString &title) const
 {
     const bool overviewMod = title == QLatin1String("EVOverviewModified");
     const bool detailMod = title.startsWith(QLatin1String("EVDetailModified"));
     QString bare = title;
     bare.remove(QStringLiteral("EV"), Qt::CaseInsensitive);
-    for (int i = 0; i < m_reportTabs->count(); ++i) {
-        const QString t = WithoutSuffix(m_reportTabs->tabText(i));
+    for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i) {
+        const QString t = WithoutSuffix(m_wnd.m_reportTabs->tabText(i));
         if (overviewMod && t == QLatin1String("Overview[Modified]"))
             return i;
         if (detailMod && t == QLatin1String("Detail[Modified]"))
@@ -132,13 +136,13 @@ int WfmSubWnd::findReportTab(const QString &title) const
     return -1;
 }
 
-void WfmSubWnd::connectTable(JxRptTableView *view)
+void WfmReportTabs::connectTable(JxRptTableView *view)
 {
-    connect(view, &JxRptTableView::sig_clicked, this, &WfmSubWnd::on_RptTableClicked);
-    connect(view, &JxRptTableView::sig_doubleClicked, this, &WfmSubWnd::on_RptTableDbClicked);
+    QObject::connect(view, &JxRptTableView::sig_clicked, &m_wnd, &WfmSubWnd::on_RptTableClicked);
+    QObject::connect(view, &JxRptTableView::sig_doubleClicked, &m_wnd, &WfmSubWnd::on_RptTableDbClicked);
 }
 
-QLabel *WfmSubWnd::nameLabel(const QString &title) const
+QLabel *WfmReportTabs::nameLabel(const QString &title) const
 {
     // The name is the title's second part: rich text such as "t<sub>SU,STA</sub>" shows formatted.
     const QStringList parts = title.split(QLatin1Char('-'));
@@ -147,75 +151,75 @@ QLabel *WfmSubWnd::nameLabel(const QString &title) const
     return label;
 }
 
-JxRichTextTable *WfmSubWnd::newEvTable(bool richText, int iRptType, bool detail)
+JxRichTextTable *WfmReportTabs::newEvTable(bool richText, int iRptType, bool detail)
 {
-    auto *table = new JxRichTextTable(UserFont(2), richText, iRptType, m_reportTabs);
+    auto *table = new JxRichTextTable(UserFont(2), richText, iRptType, m_wnd.m_reportTabs);
     table->setFont(UserFont(2));
     if (detail)
         table->setObjectName(QStringLiteral("EvDetailTable"));
     return table;
 }
 
-FFTReport *WfmSubWnd::fftReportPage(int k) const
+FFTReport *WfmReportTabs::fftReportPage(int k) const
 {
     const int i = [&] {
-        for (int t = 0; t < m_reportTabs->count(); ++t)
-            if (m_reportTabs->tabText(t) == QStringLiteral("FFT %1").arg(k))
+        for (int t = 0; t < m_wnd.m_reportTabs->count(); ++t)
+            if (m_wnd.m_reportTabs->tabText(t) == QStringLiteral("FFT %1").arg(k))
                 return t;
         return -1;
     }();
-    return i < 0 ? nullptr : qobject_cast<FFTReport *>(m_reportTabs->widget(i));
+    return i < 0 ? nullptr : qobject_cast<FFTReport *>(m_wnd.m_reportTabs->widget(i));
 }
 
-void WfmSubWnd::showReport(const QString &strRptTitle, QAbstractItemModel *pModel, int iRptType, int iRptFlag,
+void WfmReportTabs::showReport(const QString &strRptTitle, QAbstractItemModel *pModel, int iRptType, int iRptFlag,
                            const int *pRptColWidth)
 {
-    if (strRptTitle == kMeasurement && workMode() != kScopeMode)
+    if (strRptTitle == kMeasurement && m_wnd.workMode() != WfmSubWnd::kScopeMode)
         return;
-    const bool hadTabs = m_reportTabs->count() > 0;
-    const CtrlPanelParam settings = ctrlParam();
+    const bool hadTabs = m_wnd.m_reportTabs->count() > 0;
+    const CtrlPanelParam settings = m_wnd.ctrlParam();
     const int found = findReportTab(strRptTitle);
     const QFont font2 = UserFont(2);
     QList<JxRptTableView *> created;
 
     if (found < 0) {
         if (strRptTitle == kMeasurement) {
-            auto *view = new JxRptTableView(iRptType, m_reportTabs);
-            view->installEventFilter(this);
-            view->viewport()->installEventFilter(this);
+            auto *view = new JxRptTableView(iRptType, m_wnd.m_reportTabs);
+            view->installEventFilter(&m_wnd);
+            view->viewport()->installEventFilter(&m_wnd);
             view->setEditTriggers(QAbstractItemView::NoEditTriggers);
             view->setFont(font2);
             view->setSelectionBehavior(QAbstractItemView::SelectRows);
             view->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
-            m_reportTabs->addTab(view, kMeasurement);
+            m_wnd.m_reportTabs->addTab(view, kMeasurement);
             pMeasRptView = view;
             // The view shows a model of the window's own: the analysis replaces (and deletes)
             // its models on its workers while the view still paints.
             refreshMeasurement(view, pModel, settings);
             view->clearSelection();
             view->setCurrentIndex(QModelIndex());
-            if (btnMeasEditData)
-                btnMeasEditData->setEnabled(false);
+            if (m_wnd.m_meas->btnMeasEditData)
+                m_wnd.m_meas->btnMeasEditData->setEnabled(false);
             created << view;
         } else if (strRptTitle.startsWith(QLatin1String("FFT"))) {
             const int k = FftNumber(strRptTitle);
-            const QList<WAVE_CAL_DATA> results = fftResults();
+            const QList<WAVE_CAL_DATA> results = m_wnd.fftResults();
             if (k < 1 || k > results.size() || results[k - 1].values.isEmpty())
                 return;
-            auto *page = new FFTReport(m_reportTabs);
+            auto *page = new FFTReport(m_wnd.m_reportTabs);
             if (k == 1)
-                setFftDrawingArea(page->drawingArea());
+                m_wnd.setFftDrawingArea(page->drawingArea());
             else
-                page->drawingArea()->installEventFilter(this);
-            m_reportTabs->addTab(page, strRptTitle);
+                page->drawingArea()->installEventFilter(&m_wnd);
+            m_wnd.m_reportTabs->addTab(page, strRptTitle);
             pFFTReport = page;
         } else if (strRptTitle.startsWith(QLatin1String("EVOverviewModified"))) {
             JxRichTextTable *t = newEvTable(true, iRptType, false);
             pEvOverviewModTable = t;
             t->copyModel(pModel, -1);
             t->resizeColumnToContents(1);
-            enableEvReportMenu(t);
-            m_reportTabs->addTab(t, QStringLiteral("Overview[Modified]"));
+            m_wnd.enableEvReportMenu(t);
+            m_wnd.m_reportTabs->addTab(t, QStringLiteral("Overview[Modified]"));
             created << t;
         } else if (strRptTitle.startsWith(QLatin1String("EVOverview"))) {
             JxRichTextTable *t = newEvTable(true, iRptType, false);
@@ -225,22 +229,22 @@ void WfmSubWnd::showReport(const QString &strRptTitle, QAbstractItemModel *pMode
                 pEvDetailDlg->hide();
                 pEvDetailDlg->deleteLater();
             }
-            pEvDetailDlg = new JxEVDetailDialog(UserFont(2), this);
+            pEvDetailDlg = new JxEVDetailDialog(UserFont(2), &m_wnd);
             t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, false);
             t->resizeColumnToContents(1);
-            enableEvReportMenu(t);
-            m_reportTabs->insertTab(0, t, QStringLiteral("Overview"));
+            m_wnd.enableEvReportMenu(t);
+            m_wnd.m_reportTabs->insertTab(0, t, QStringLiteral("Overview"));
             created << t;
         } else if (strRptTitle.startsWith(QLatin1String("EVDetailModified"))) {
             JxRichTextTable *t = newEvTable(false, iRptType, true);
             t->copyModel(pModel, -1);
             t->clearStrikeOut();
-            enableEvReportMenu(t);
+            m_wnd.enableEvReportMenu(t);
             lstEvDetailModTables << t;
             if (!pEvDetailModTabs) {
-                pEvDetailModTabs = new QTabWidget(m_reportTabs);
+                pEvDetailModTabs = new QTabWidget(m_wnd.m_reportTabs);
                 pEvDetailModTabs->setFont(font2);
-                m_reportTabs->addTab(pEvDetailModTabs, QStringLiteral("Detail[Modified]"));
+                m_wnd.m_reportTabs->addTab(pEvDetailModTabs, QStringLiteral("Detail[Modified]"));
             }
             const int sub = pEvDetailModTabs->addTab(t, QString());
             pEvDetailModTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
@@ -249,25 +253,25 @@ void WfmSubWnd::showReport(const QString &strRptTitle, QAbstractItemModel *pMode
             JxRichTextTable *t = newEvTable(false, iRptType, true);
             t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, true);
             lstEvDetailTables << t;
-            enableEvReportMenu(t);
-            pEvDetailTabs = new QTabWidget(m_reportTabs);
+            m_wnd.enableEvReportMenu(t);
+            pEvDetailTabs = new QTabWidget(m_wnd.m_reportTabs);
             pEvDetailTabs->setFont(font2);
-            buildEvNavBar();
-            pEvDetailTabs->setCornerWidget(wdEvNav, Qt::TopRightCorner);
-            wdEvNav->show();
-            connect(pEvDetailTabs, &QTabWidget::currentChanged, this, &WfmSubWnd::onEVDetailSubTabChanged,
+            m_wnd.buildEvNavBar();
+            pEvDetailTabs->setCornerWidget(m_wnd.m_evNav->wdEvNav, Qt::TopRightCorner);
+            m_wnd.m_evNav->wdEvNav->show();
+            QObject::connect(pEvDetailTabs, &QTabWidget::currentChanged, &m_wnd, &WfmSubWnd::onEVDetailSubTabChanged,
                     Qt::UniqueConnection);
-            m_reportTabs->insertTab(1, pEvDetailTabs, QStringLiteral("Detail"));
+            m_wnd.m_reportTabs->insertTab(1, pEvDetailTabs, QStringLiteral("Detail"));
             const int sub = pEvDetailTabs->addTab(t, QString());
             pEvDetailTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
             created << t;
         } else {
-            auto *view = new JxRptTableView(iRptType, m_reportTabs);
-            view->installEventFilter(this);
+            auto *view = new JxRptTableView(iRptType, m_wnd.m_reportTabs);
+            view->installEventFilter(&m_wnd);
             view->setEditTriggers(QAbstractItemView::NoEditTriggers);
             view->setFont(font2);
             view->setModel(pModel);
-            m_reportTabs->addTab(view, strRptTitle);
+            m_wnd.m_reportTabs->addTab(view, strRptTitle);
             if (pRptColWidth && pModel) {
                 QList<int> widths;
                 if (iRptFlag != 4)
@@ -279,12 +283,12 @@ void WfmSubWnd::showReport(const QString &strRptTitle, QAbstractItemModel *pMode
             }
             created << view;
         }
-        m_reportTabs->setCurrentIndex(m_reportTabs->count() - 1);
+        m_wnd.m_reportTabs->setCurrentIndex(m_wnd.m_reportTabs->count() - 1);
         for (JxRptTableView *view : created)
             connectTable(view);
     } else {
-        QWidget *page = m_reportTabs->widget(found);
-        const QString text = m_reportTabs->tabText(found);
+        QWidget *page = m_wnd.m_reportTabs->widget(found);
+        const QString text = m_wnd.m_reportTabs->tabText(found);
         if (strRptTitle == kMeasurement) {
             if (auto *view = qobject_cast<JxRptTableView *>(page)) {
                 pMeasRptView = view;
@@ -302,7 +306,7 @@ void WfmSubWnd::showReport(const QString &strRptTitle, QAbstractItemModel *pMode
                 JxRichTextTable *t = newEvTable(false, iRptType, true);
                 t->copyModel(pModel, -1);
                 t->clearStrikeOut();
-                enableEvReportMenu(t);
+                m_wnd.enableEvReportMenu(t);
                 connectTable(t);
                 lstEvDetailModTables << t;
                 const int sub = pEvDetailModTabs->addTab(t, QString());
@@ -331,7 +335,7 @@ void WfmSubWnd::showReport(const QString &strRptTitle, QAbstractItemModel *pMode
                 connectTable(t);
                 lstEvDetailTables << t;
                 t->loadModel(pModel, pModel ? pModel->columnCount() - 1 : -1, true);
-                enableEvReportMenu(t);
+                m_wnd.enableEvReportMenu(t);
                 const int sub = pEvDetailTabs->addTab(t, QString());
                 pEvDetailTabs->tabBar()->setTabButton(sub, QTabBar::LeftSide, nameLabel(strRptTitle));
             }
@@ -342,32 +346,32 @@ void WfmSubWnd::showReport(const QString &strRptTitle, QAbstractItemModel *pMode
         }
     }
 
-    m_reportTabs->setVisible(m_reportTabs->count() > 0);
-    if (!hadTabs && m_reportTabs->count() > 0) {
-        const int h = height();
-        m_reportSplit->setSizes({int(0.8 * h), int(0.2 * h)});
+    m_wnd.m_reportTabs->setVisible(m_wnd.m_reportTabs->count() > 0);
+    if (!hadTabs && m_wnd.m_reportTabs->count() > 0) {
+        const int h = m_wnd.height();
+        m_wnd.m_reportSplit->setSizes({int(0.8 * h), int(0.2 * h)});
     }
-    if (m_reportTabs->count() > 0 && m_reportTabs->tabText(m_reportTabs->currentIndex()) == kMeasurement) {
-        on_MeasBtnShow(true);
-    } else if (btnMeasClrStatic) {
-        btnMeasClrStatic->hide();
-        btnMeasClrData->hide();
-        btnMeasEditData->hide();
+    if (m_wnd.m_reportTabs->count() > 0 && m_wnd.m_reportTabs->tabText(m_wnd.m_reportTabs->currentIndex()) == kMeasurement) {
+        m_wnd.on_MeasBtnShow(true);
+    } else if (m_wnd.m_meas->btnMeasClrStatic) {
+        m_wnd.m_meas->btnMeasClrStatic->hide();
+        m_wnd.m_meas->btnMeasClrData->hide();
+        m_wnd.m_meas->btnMeasEditData->hide();
     }
 }
 
-void WfmSubWnd::refreshFftTab(int index, const CtrlPanelParam &settings)
+void WfmReportTabs::refreshFftTab(int index, const CtrlPanelParam &settings)
 {
     // Each FFT tab keeps its own page: FFT k's peaks go to tab k.
-    auto *page = qobject_cast<FFTReport *>(m_reportTabs->widget(index));
-    const int k = FftNumber(m_reportTabs->tabText(index));
+    auto *page = qobject_cast<FFTReport *>(m_wnd.m_reportTabs->widget(index));
+    const int k = FftNumber(m_wnd.m_reportTabs->tabText(index));
     if (!page || k < 1 || k > settings.listFftItem.size())
         return;
-    const QList<WAVE_CAL_DATA> results = fftResults();
+    const QList<WAVE_CAL_DATA> results = m_wnd.fftResults();
     refreshPeakTable(page, settings.listFftItem[k - 1], results.value(k - 1), settings.i64SampleRate);
 }
 
-void WfmSubWnd::refreshPeakTable(FFTReport *page, const CtrlPanelSubItem &s, const WAVE_CAL_DATA &r,
+void WfmReportTabs::refreshPeakTable(FFTReport *page, const CtrlPanelSubItem &s, const WAVE_CAL_DATA &r,
                                  int64_t sampleRate)
 {
     // Shown or hidden only on a change: a change lays the page out and repaints the spectrum.
@@ -385,7 +389,7 @@ void WfmSubWnd::refreshPeakTable(FFTReport *page, const CtrlPanelSubItem &s, con
     page->updatePeakTable(binWidth, r.markIndices, r.marks, s.iPeakUnit, s.iVertUnit);
 }
 
-void WfmSubWnd::refreshMeasurement(JxRptTableView *view, QAbstractItemModel *source, const CtrlPanelParam &settings)
+void WfmReportTabs::refreshMeasurement(JxRptTableView *view, QAbstractItemModel *source, const CtrlPanelParam &settings)
 {
     if (!source)
         return;
@@ -406,7 +410,7 @@ void WfmSubWnd::refreshMeasurement(JxRptTableView *view, QAbstractItemModel *sou
             d->insertRows(0, rows - d->rowCount());
             for (int r = 0; r < rows; ++r)
                 rewriteRow(r);
-            m_reportTabs->setCurrentIndex(measurementTab());
+            m_wnd.m_reportTabs->setCurrentIndex(m_wnd.m_meas->measurementTab());
         } else if (rows < d->rowCount()) {
             d->removeRows(0, d->rowCount() - rows);
             for (int r = 0; r < rows; ++r)
@@ -436,12 +440,12 @@ void WfmSubWnd::refreshMeasurement(JxRptTableView *view, QAbstractItemModel *sou
     } else if (current.isValid()) {
         view->setCurrentIndex(d->index(current.row(), current.column()));
     }
-    if (btnMeasEditData)
-        btnMeasEditData->setEnabled(view->currentIndex().isValid());
+    if (m_wnd.m_meas->btnMeasEditData)
+        m_wnd.m_meas->btnMeasEditData->setEnabled(view->currentIndex().isValid());
     view->verticalScrollBar()->setValue(scroll);
 }
 
-void WfmSubWnd::resetEvReports()
+void WfmReportTabs::resetEvReports()
 {
     delete pEvOverviewTable;
     pEvOverviewTable = nullptr;
@@ -454,98 +458,86 @@ void WfmSubWnd::resetEvReports()
     // The navigation bar goes with the detail tabs; its kind stays for the next run.
     delete pEvDetailTabs;
     pEvDetailTabs = nullptr;
-    wdEvNav = nullptr;
-    btnEvNavPrev = btnEvNavKind = btnEvNavNext = nullptr;
-    edEvNavPos = nullptr;
-    lbEvNavTotal = nullptr;
+    m_wnd.m_evNav->wdEvNav = nullptr;
+    m_wnd.m_evNav->btnEvNavPrev = m_wnd.m_evNav->btnEvNavKind = m_wnd.m_evNav->btnEvNavNext = nullptr;
+    m_wnd.m_evNav->edEvNavPos = nullptr;
+    m_wnd.m_evNav->lbEvNavTotal = nullptr;
     delete pEvOverviewModTable;
     pEvOverviewModTable = nullptr;
     lstEvDetailModTables.clear();
     delete pEvDetailModTabs;
     pEvDetailModTabs = nullptr;
     // The other tabs go as well, with their pages.
-    while (m_reportTabs->count() > 0) {
-        QWidget *page = m_reportTabs->widget(0);
-        m_reportTabs->removeTab(0);
+    while (m_wnd.m_reportTabs->count() > 0) {
+        QWidget *page = m_wnd.m_reportTabs->widget(0);
+        m_wnd.m_reportTabs->removeTab(0);
         delete page;
     }
     pMeasRptView = nullptr;
     pFFTReport = nullptr;
-    if (btnMeasClrStatic) {
-        btnMeasClrStatic->hide();
-        btnMeasClrData->hide();
-        btnMeasEditData->hide();
+    if (m_wnd.m_meas->btnMeasClrStatic) {
+        m_wnd.m_meas->btnMeasClrStatic->hide();
+        m_wnd.m_meas->btnMeasClrData->hide();
+        m_wnd.m_meas->btnMeasEditData->hide();
     }
 }
 
-void WfmSubWnd::removeReportTab(const QString &title)
+void WfmReportTabs::removeReportTab(const QString &title)
 {
-    if (!m_reportTabs)
+    if (!m_wnd.m_reportTabs)
         return;
     if (title.startsWith(QLatin1String("EV"), Qt::CaseInsensitive)) {
         resetEvReports();
     } else {
         int found = -1;
-        for (int i = 0; i < m_reportTabs->count() && found < 0; ++i)
-            if (m_reportTabs->tabText(i) == title)
+        for (int i = 0; i < m_wnd.m_reportTabs->count() && found < 0; ++i)
+            if (m_wnd.m_reportTabs->tabText(i) == title)
                 found = i;
         if (found >= 0) {
-            QWidget *page = m_reportTabs->widget(found);
+            QWidget *page = m_wnd.m_reportTabs->widget(found);
             if (title == kMeasurement) {
-                if (btnMeasClrStatic) {
-                    btnMeasClrStatic->hide();
-                    btnMeasClrData->hide();
-                    btnMeasEditData->hide();
+                if (m_wnd.m_meas->btnMeasClrStatic) {
+                    m_wnd.m_meas->btnMeasClrStatic->hide();
+                    m_wnd.m_meas->btnMeasClrData->hide();
+                    m_wnd.m_meas->btnMeasEditData->hide();
                 }
                 pMeasRptView = nullptr;
             } else if (title.startsWith(QLatin1String("FFT")) && pFFTReport == page) {
                 pFFTReport = nullptr;
             }
-            if (QWidget *current = m_reportTabs->currentWidget()) {
+            if (QWidget *current = m_wnd.m_reportTabs->currentWidget()) {
                 const QSize size = current->size();
-                layoutFFTScreen(size);
-                emit sigResizeMeasUi();
-                emit sigRepaintRequire();
+                m_wnd.layoutFFTScreen(size);
+                emit m_wnd.sigResizeMeasUi();
+                emit m_wnd.sigRepaintRequire();
             }
-            m_reportTabs->removeTab(found);
+            m_wnd.m_reportTabs->removeTab(found);
             delete page;
         }
     }
-    m_reportTabs->setVisible(m_reportTabs->count() > 0);
+    m_wnd.m_reportTabs->setVisible(m_wnd.m_reportTabs->count() > 0);
 }
 
-void WfmSubWnd::clearModifiedTabSuffix()
+void WfmReportTabs::clearModifiedTabSuffix()
 {
-    for (int i = 0; i < m_reportTabs->count(); ++i) {
-        const QString t = m_reportTabs->tabText(i);
+    for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i) {
+        const QString t = m_wnd.m_reportTabs->tabText(i);
         if (t == QLatin1String("Overview") + kModifiedSuffix || t == QLatin1String("Detail") + kModifiedSuffix)
-            m_reportTabs->setTabText(i, WithoutSuffix(t));
+            m_wnd.m_reportTabs->setTabText(i, WithoutSuffix(t));
     }
 }
 
-void WfmSubWnd::onFFTSetReport(const QString &strRptTitle) { showReport(strRptTitle, nullptr, 0, 0, nullptr); }
+void WfmReportTabs::onFFTSetReport(const QString &strRptTitle) { showReport(strRptTitle, nullptr, 0, 0, nullptr); }
 
-void WfmSubWnd::onFFTRemoveReport(const QString &strRptTitle) { removeReportTab(strRptTitle); }
+void WfmReportTabs::onFFTRemoveReport(const QString &strRptTitle) { removeReportTab(strRptTitle); }
 
-void WfmSubWnd::on_ReportTabSelectChanged(int index)
+void WfmReportTabs::on_ReportTabSelectChanged(int index)
 {
-    if (index >= 0 && m_reportTabs->tabText(index).compare(kMeasurement, Qt::CaseInsensitive) == 0) {
-        on_MeasBtnShow(true);
-    } else if (btnMeasClrStatic) {
-        btnMeasClrStatic->hide();
-        btnMeasClrData->hide();
-        btnMeasEditData->hide();
+    if (index >= 0 && m_wnd.m_reportTabs->tabText(index).compare(kMeasurement, Qt::CaseInsensitive) == 0) {
+        m_wnd.on_MeasBtnShow(true);
+    } else if (m_wnd.m_meas->btnMeasClrStatic) {
+        m_wnd.m_meas->btnMeasClrStatic->hide();
+        m_wnd.m_meas->btnMeasClrData->hide();
+        m_wnd.m_meas->btnMeasEditData->hide();
     }
-}
-
-void WfmSubWnd::setHighlights(const QList<QByteArray> &records)
-{
-    std::lock_guard<std::mutex> guard(mtxHighlights);
-    lstHighlights = records;
-}
-
-QList<QByteArray> WfmSubWnd::highlights() const
-{
-    std::lock_guard<std::mutex> guard(mtxHighlights);
-    return lstHighlights;
 }

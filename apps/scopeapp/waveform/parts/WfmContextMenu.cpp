@@ -1,6 +1,7 @@
 // The right-button menu that ends a rubber band on the waveforms: the band's part in the zone
 // view, and the two quick saves of the whole waveform (CSV and picture).
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmContextMenu.h"
+#include "apps/scopeapp/waveform/parts/WfmMouse.h"
 
 #include "apps/scopeapp/files/SaveAsSetting.h"
 #include "apps/scopeapp/files/SiblingFile.h"
@@ -38,7 +39,9 @@ QString timeTag()
 
 } // namespace
 
-SAVEAS_SETTING WfmSubWnd::quickSaveSetting()
+WfmContextMenu::WfmContextMenu(WfmSubWnd &window) : WfmPart(window) {}
+
+SAVEAS_SETTING WfmContextMenu::quickSaveSetting()
 {
     SAVEAS_SETTING s;
     s.iFileType = FILE_WFM;
@@ -55,12 +58,12 @@ SAVEAS_SETTING WfmSubWnd::quickSaveSetting()
     return s;
 }
 
-void WfmSubWnd::showContextMenu(QPoint pos)
+void WfmContextMenu::showContextMenu(QPoint pos)
 {
     if (!pRBtnMenu) {
-        pRBtnMenu = new QMenu(this);
-        pRBtnMenu->setFont(font());
-        connect(pRBtnMenu, &QMenu::aboutToHide, this, &WfmSubWnd::onRBtnMenuClose);
+        pRBtnMenu = new QMenu(&m_wnd);
+        pRBtnMenu->setFont(m_wnd.font());
+        QObject::connect(pRBtnMenu, &QMenu::aboutToHide, &m_wnd, &WfmSubWnd::onRBtnMenuClose);
     }
     pRBtnMenu->clear();
     for (const MenuEntry &e : kMenuEntries) {
@@ -68,7 +71,7 @@ void WfmSubWnd::showContextMenu(QPoint pos)
             pRBtnMenu->addSeparator();
             continue;
         }
-        QAction *a = pRBtnMenu->addAction(tr(e.text));
+        QAction *a = pRBtnMenu->addAction(WfmSubWnd::tr(e.text));
         a->setData(e.id);
         a->setEnabled(true);
         if (e.icon)
@@ -76,21 +79,21 @@ void WfmSubWnd::showContextMenu(QPoint pos)
     }
     // The menu runs modally through the dialogs seam; its answer is the chosen entry. The band
     // stays drawn while it is open and ends however it closes.
-    QAction *chosen = modalDialogs().execMenu(*pRBtnMenu, mapToGlobal(pos));
+    QAction *chosen = modalDialogs().execMenu(*pRBtnMenu, m_wnd.mapToGlobal(pos));
     onRBtnMenuClose();
     if (chosen)
         onRBtnMenuClicked(chosen);
 }
 
-void WfmSubWnd::onRBtnMenuClose()
+void WfmContextMenu::onRBtnMenuClose()
 {
-    fBandActive = false;
-    if (m_canvas)
-        m_canvas->update();
-    update();
+    m_wnd.m_mouse->fBandActive = false;
+    if (m_wnd.m_canvas)
+        m_wnd.m_canvas->update();
+    m_wnd.update();
 }
 
-void WfmSubWnd::onRBtnMenuClicked(QAction *action)
+void WfmContextMenu::onRBtnMenuClicked(QAction *action)
 {
     if (!action || !action->data().isValid())
         return;
@@ -99,42 +102,42 @@ void WfmSubWnd::onRBtnMenuClicked(QAction *action)
     if (!ok)
         return;
     auto warn = [this](const QString &text) {
-        QMessageBox box(QMessageBox::Warning, tr("Save Waveform"), text, QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, WfmSubWnd::tr("Save Waveform"), text, QMessageBox::Ok, &m_wnd);
         modalDialogs().execMessageBox(box);
     };
     switch (id) {
-    case kMenuZoneView: {
-        const QRect plot = hitRects(iBandZone).value(2);
+    case WfmSubWnd::kMenuZoneView: {
+        const QRect plot = m_wnd.hitRects(m_wnd.m_mouse->iBandZone).value(2);
         if (plot.width() <= 0 || plot.height() <= 0)
             return;
-        const int xa = std::min(ptBandStart.x(), ptBandEnd.x()), xb = std::max(ptBandStart.x(), ptBandEnd.x());
-        const int ya = std::min(ptBandStart.y(), ptBandEnd.y()), yb = std::max(ptBandStart.y(), ptBandEnd.y());
+        const int xa = std::min(m_wnd.m_mouse->ptBandStart.x(), m_wnd.m_mouse->ptBandEnd.x()), xb = std::max(m_wnd.m_mouse->ptBandStart.x(), m_wnd.m_mouse->ptBandEnd.x());
+        const int ya = std::min(m_wnd.m_mouse->ptBandStart.y(), m_wnd.m_mouse->ptBandEnd.y()), yb = std::max(m_wnd.m_mouse->ptBandStart.y(), m_wnd.m_mouse->ptBandEnd.y());
         const double w = plot.width(), h = plot.height();
-        showZoneView(iBandZone, (xa - plot.left()) / w, (xb - plot.left()) / w, (ya - plot.top()) / h,
+        m_wnd.showZoneView(m_wnd.m_mouse->iBandZone, (xa - plot.left()) / w, (xb - plot.left()) / w, (ya - plot.top()) / h,
                      (yb - plot.top()) / h);
-        emit sigUpdateData(int(ChangeFlag::kDisplay));
+        emit m_wnd.sigUpdateData(int(ChangeFlag::kDisplay));
         break;
     }
-    case kMenuSaveCsv:
+    case WfmSubWnd::kMenuSaveCsv:
         if (!saveWaveformCsv())
-            warn(tr("Failed to save waveform as CSV."));
+            warn(WfmSubWnd::tr("Failed to save waveform as CSV."));
         break;
-    case kMenuSaveImage:
+    case WfmSubWnd::kMenuSaveImage:
         if (!saveWaveformImage())
-            warn(tr("Failed to save waveform as image."));
+            warn(WfmSubWnd::tr("Failed to save waveform as image."));
         break;
     default:
         break;
     }
 }
 
-bool WfmSubWnd::saveWaveformCsv()
+bool WfmContextMenu::saveWaveformCsv()
 {
-    if (!hasWaveData())
+    if (!m_wnd.hasWaveData())
         return false;
-    QString name = modalDialogs().saveFileName(this, tr("Save Waveform as CSV"),
+    QString name = modalDialogs().saveFileName(&m_wnd, WfmSubWnd::tr("Save Waveform as CSV"),
                                                QStringLiteral("Waveform_%1.csv").arg(timeTag()),
-                                               tr("CSV Files (*.csv)"));
+                                               WfmSubWnd::tr("CSV Files (*.csv)"));
     if (name.isEmpty())
         return false;
     if (!name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
@@ -152,7 +155,7 @@ bool WfmSubWnd::saveWaveformCsv()
     bool ok;
     {
         QTextStream stream(&file);
-        ok = saveSampleTable(s, stream, percent, cancel, QLatin1Char(','));
+        ok = m_wnd.saveSampleTable(s, stream, percent, cancel, QLatin1Char(','));
         stream.flush();
         ok = ok && stream.status() == QTextStream::Ok;
     }
@@ -161,11 +164,11 @@ bool WfmSubWnd::saveWaveformCsv()
     return ok && sibling.place();
 }
 
-bool WfmSubWnd::saveWaveformImage()
+bool WfmContextMenu::saveWaveformImage()
 {
     QString name = modalDialogs().saveFileName(
-        this, tr("Save Waveform as Image"), QStringLiteral("Waveform_%1.png").arg(timeTag()),
-        tr("PNG Image (*.png);;BMP Image (*.bmp);;JPEG Image (*.jpg *.jpeg)"));
+        &m_wnd, WfmSubWnd::tr("Save Waveform as Image"), QStringLiteral("Waveform_%1.png").arg(timeTag()),
+        WfmSubWnd::tr("PNG Image (*.png);;BMP Image (*.bmp);;JPEG Image (*.jpg *.jpeg)"));
     if (name.isEmpty())
         return false;
     SAVEAS_SETTING s = quickSaveSetting();
@@ -184,12 +187,12 @@ bool WfmSubWnd::saveWaveformImage()
             name += QLatin1String(".png");
     }
     s.strFilePath = name;
-    QSize size = m_canvas ? m_canvas->size() : QSize();
+    QSize size = m_wnd.m_canvas ? m_wnd.m_canvas->size() : QSize();
     if (!size.isValid() || size.isEmpty())
         size = QSize(800, 600);
     QPixmap picture(size);
     picture.fill(Qt::black);
-    if (!renderPicture(s, picture))
+    if (!m_wnd.renderPicture(s, picture))
         return false;
     SiblingFile sibling(name);
     QFile file;

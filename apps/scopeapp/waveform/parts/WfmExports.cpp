@@ -1,6 +1,6 @@
 // The waveform window's data exports: the sample table (CSV and text), the MATLAB script of
 // arrays and the picture of its waveforms.
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmExports.h"
 
 #include "apps/scopeapp/files/SaveAsSetting.h"
 #include "common/scope/wave/WaveBase.h"
@@ -118,20 +118,22 @@ QString arrayName(const QString &label)
 
 } // namespace
 
-QString WfmSubWnd::channelLabel(int channel) const
+WfmExports::WfmExports(WfmSubWnd &window) : WfmPart(window) {}
+
+QString WfmExports::channelLabel(int channel) const
 {
     if (channel < 0 || channel >= CtrlPanelParam::kChannels)
         return QString();
-    const CtrlPanelParam param = ctrlParam(kScopeMode);
+    const CtrlPanelParam param = m_wnd.ctrlParam(WfmSubWnd::kScopeMode);
     const char *text = param.szChannelName[channel];
     return QString::fromUtf8(text, int(strnlen(text, CtrlPanelParam::kNameSize)));
 }
 
-bool WfmSubWnd::saveSampleTable(const SAVEAS_SETTING &settings, QTextStream &stream, std::atomic<double> &percent,
+bool WfmExports::saveSampleTable(const SAVEAS_SETTING &settings, QTextStream &stream, std::atomic<double> &percent,
                                 const std::atomic<bool> &cancel, QChar separator)
 {
     ExportPlan plan;
-    const bool planned = makePlan(*this, settings, plan);
+    const bool planned = makePlan(m_wnd, settings, plan);
     const QString timeUnit = timeUnitText(settings.iTimeUnit);
     const QString voltUnit = voltUnitText(settings.iVoltUnit);
     // Every column but a leading channel 1 begins with the separator, so a table without the
@@ -142,7 +144,7 @@ bool WfmSubWnd::saveSampleTable(const SAVEAS_SETTING &settings, QTextStream &str
     };
     if (settings.fIncludeHeader) {
         if (settings.fIncludeTime)
-            stream << tr("Timestamp (%1)").arg(timeUnit);
+            stream << WfmSubWnd::tr("Timestamp (%1)").arg(timeUnit);
         for (const ExportChannel &ch : plan.channels) {
             lead(ch);
             const QString label = channelLabel(ch.channel);
@@ -182,11 +184,11 @@ bool WfmSubWnd::saveSampleTable(const SAVEAS_SETTING &settings, QTextStream &str
     return true;
 }
 
-bool WfmSubWnd::saveMatlabFile(const SAVEAS_SETTING &settings, QTextStream &stream, std::atomic<double> &percent,
+bool WfmExports::saveMatlabFile(const SAVEAS_SETTING &settings, QTextStream &stream, std::atomic<double> &percent,
                                const std::atomic<bool> &cancel)
 {
     ExportPlan plan;
-    if (!makePlan(*this, settings, plan))
+    if (!makePlan(m_wnd, settings, plan))
         return false;
     const int64_t tenth = plan.count >= 10 ? plan.count / 10 : 0;
     const double step = 8.0 / plan.data.analogCodes.size();
@@ -221,7 +223,7 @@ bool WfmSubWnd::saveMatlabFile(const SAVEAS_SETTING &settings, QTextStream &stre
     return true;
 }
 
-bool WfmSubWnd::renderPicture(const SAVEAS_SETTING &settings, QPixmap &picture)
+bool WfmExports::renderPicture(const SAVEAS_SETTING &settings, QPixmap &picture)
 {
     int flags = 0x8004;
     if (settings.iReportOption & REPORT_INC_MATH)
@@ -229,7 +231,7 @@ bool WfmSubWnd::renderPicture(const SAVEAS_SETTING &settings, QPixmap &picture)
     if (settings.iReportOption & REPORT_INC_DECODE)
         flags += 1;
     const QSize size = picture.size();
-    const QPixmap drawn = GetPixmap(flags, settings.fInvertBackground, size.width(), size.height());
+    const QPixmap drawn = m_wnd.GetPixmap(flags, settings.fInvertBackground, size.width(), size.height());
     if (!drawn.isNull())
         picture = drawn;
     return true;

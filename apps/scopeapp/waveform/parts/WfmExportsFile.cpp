@@ -1,6 +1,6 @@
 // The waveform window's part of the waveform file: its settings record, the waveform read
 // back, the saved measurement table and the sample range of a data export.
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmExports.h"
 
 #include "apps/scopeapp/waveform/WfmPositionRange.h"
 #include "common/scope/ScopeArithmetic.h"
@@ -14,19 +14,19 @@
 #include <cmath>
 #include <memory>
 
-bool WfmSubWnd::saveSettingsRecord(jXDataStream &s) const
+bool WfmExports::saveSettingsRecord(jXDataStream &s) const
 {
     // Always the standard slot: an EV or power-sequence window reopens as a standard one.
-    s << CtrlPanelParam::Save(ctrlParam(kScopeMode)) << QByteArray();
-    s << qint32(lstTrigParams.size());
-    for (int i = 0; i < lstTrigParams.size(); ++i)
-        s << qint32(lstTrigTypeIds.value(i)) << (lstTrigParams[i] ? lstTrigParams[i]->Save() : QByteArray());
+    s << CtrlPanelParam::Save(m_wnd.ctrlParam(WfmSubWnd::kScopeMode)) << QByteArray();
+    s << qint32(m_wnd.lstTrigParams.size());
+    for (int i = 0; i < m_wnd.lstTrigParams.size(); ++i)
+        s << qint32(m_wnd.lstTrigTypeIds.value(i)) << (m_wnd.lstTrigParams[i] ? m_wnd.lstTrigParams[i]->Save() : QByteArray());
     return s.status() == jXDataStream::Ok;
 }
 
-bool WfmSubWnd::loadSettingsRecord(const QString &path, jXDataStream &s)
+bool WfmExports::loadSettingsRecord(const QString &path, jXDataStream &s)
 {
-    CtrlPanelParam param = ctrlParam(kScopeMode);
+    CtrlPanelParam param = m_wnd.ctrlParam(WfmSubWnd::kScopeMode);
     QByteArray bytes, reserved;
     s >> bytes;
     bool ok = CtrlPanelParam::Load(param, bytes) && s.status() == jXDataStream::Ok;
@@ -41,25 +41,25 @@ bool WfmSubWnd::loadSettingsRecord(const QString &path, jXDataStream &s)
             ok = false;
             break;
         }
-        const int at = lstTrigTypeIds.indexOf(id);
-        if (at >= 0 && lstTrigParams.value(at))
-            ok = lstTrigParams[at]->Load(trig) && ok;
+        const int at = m_wnd.lstTrigTypeIds.indexOf(id);
+        if (at >= 0 && m_wnd.lstTrigParams.value(at))
+            ok = m_wnd.lstTrigParams[at]->Load(trig) && ok;
     }
-    param.SetTrigParams(lstTrigTypeIds, lstTrigParams);
+    param.SetTrigParams(m_wnd.lstTrigTypeIds, m_wnd.lstTrigParams);
     param.iRunState = 0;
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        markDemo(param);
-        m_settings[kScopeMode] = param;
+        std::lock_guard<std::mutex> guard(m_wnd.m_model.m_stateMutex);
+        m_wnd.m_model.markDemo(param);
+        m_wnd.m_model.m_settings[WfmSubWnd::kScopeMode] = param;
         if (ok)
-            strLoadedFile = path;
+            m_wnd.m_model.strLoadedFile = path;
     }
     if (ok)
-        strWndName = path;
+        m_wnd.strWndName = path;
     return ok;
 }
 
-bool WfmSubWnd::loadWaveData(jXDataStream &s, double *percent, const std::atomic<bool> *cancel)
+bool WfmExports::loadWaveData(jXDataStream &s, double *percent, const std::atomic<bool> *cancel)
 {
     bool present = false;
     s >> present;
@@ -80,63 +80,38 @@ bool WfmSubWnd::loadWaveData(jXDataStream &s, double *percent, const std::atomic
                            SatMul(WfmSamplePeriod(wave.analogSampleRate), length));
     }
     {
-        WfmLock::Holder hold(m_dataLock);
-        m_wave = std::move(wave);
-        iWaveBufIdx = -1;
+        WfmLock::Holder hold(m_wnd.m_model.m_dataLock);
+        m_wnd.m_model.m_wave = std::move(wave);
+        m_wnd.m_model.iWaveBufIdx = -1;
     }
     if (roll) {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        m_settings[kScopeMode].i64RollSpanStart = kWfmPositionLower;
-        m_settings[kScopeMode].i64RollSpanEnd = spanEnd;
+        std::lock_guard<std::mutex> guard(m_wnd.m_model.m_stateMutex);
+        m_wnd.m_model.m_settings[WfmSubWnd::kScopeMode].i64RollSpanStart = kWfmPositionLower;
+        m_wnd.m_model.m_settings[WfmSubWnd::kScopeMode].i64RollSpanEnd = spanEnd;
     }
     (void)read;
     return true;
 }
 
-WAVE_DATA WfmSubWnd::sharedWaveData() const
-{
-    WfmLock::Holder hold(m_dataLock);
-    return m_wave;
-}
-
-void WfmSubWnd::setSavedMeasTable(std::shared_ptr<QAbstractItemModel> model)
-{
-    std::lock_guard<std::mutex> guard(m_measMutex);
-    fHasSavedMeas = model != nullptr;
-    pSavedMeasModel = std::move(model);
-}
-
-std::shared_ptr<QAbstractItemModel> WfmSubWnd::savedMeasTable() const
-{
-    std::lock_guard<std::mutex> guard(m_measMutex);
-    return pSavedMeasModel;
-}
-
-bool WfmSubWnd::hasSavedMeas() const
-{
-    std::lock_guard<std::mutex> guard(m_measMutex);
-    return fHasSavedMeas;
-}
-
-int64_t WfmSubWnd::sampleRange(int range, int64_t &first, int64_t &last) const
+int64_t WfmExports::sampleRange(int range, int64_t &first, int64_t &last) const
 {
     first = 0;
     last = 0;
-    WfmLock::Holder hold(m_dataLock);
-    if (!m_wave.dataPresent)
+    WfmLock::Holder hold(m_wnd.m_model.m_dataLock);
+    if (!m_wnd.m_model.m_wave.dataPresent)
         return 0;
     int channel = 0;
-    for (int i = 0; i < m_wave.analogCodes.size(); ++i)
-        if (m_wave.analogCodes[i] > 0) {
+    for (int i = 0; i < m_wnd.m_model.m_wave.analogCodes.size(); ++i)
+        if (m_wnd.m_model.m_wave.analogCodes[i] > 0) {
             channel = i;
             break;
         }
-    std::unique_ptr<WaveBase> wave(m_wave.CreateWave(channel));
+    std::unique_ptr<WaveBase> wave(m_wnd.m_model.m_wave.CreateWave(channel));
     if (!wave)
         return 0;
     const int64_t n = wave->GetLength();
     // The data lock comes before the settings lock.
-    const CtrlPanelParam param = ctrlParam();
+    const CtrlPanelParam param = m_wnd.ctrlParam();
     switch (range) {
     case 0: // entire
         first = 0;

@@ -1,7 +1,7 @@
 // Mouse and wheel over the FFT tab of a waveform window: a drag on the spectrum's plot pans
 // its frequency window or its level, decided once by the first move's larger delta; the wheel
 // zooms the span around the frequency under the mouse. Only "FFT 1" has a layout table.
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmMouse.h"
 
 #include "apps/scopeapp/waveform/DragTracker.h"
 
@@ -13,34 +13,34 @@
 
 #include <cmath>
 
-int WfmSubWnd::shownFftIndex() const
+int WfmMouse::shownFftIndex() const
 {
-    if (!m_reportTabs || m_reportTabs->isHidden() || m_reportTabs->count() == 0)
+    if (!m_wnd.m_reportTabs || m_wnd.m_reportTabs->isHidden() || m_wnd.m_reportTabs->count() == 0)
         return -1;
-    const QString title = m_reportTabs->tabText(m_reportTabs->currentIndex());
+    const QString title = m_wnd.m_reportTabs->tabText(m_wnd.m_reportTabs->currentIndex());
     for (int n = 1; n <= 4; ++n)
         if (title == QStringLiteral("FFT %1").arg(n))
             return n - 1;
     return -1;
 }
 
-QPoint WfmSubWnd::toReportPoint(QPoint windowPoint) const
+QPoint WfmMouse::toReportPoint(QPoint windowPoint) const
 {
     // Report-tab coordinates, moved up by the tab bar, so that they meet the FFT table.
-    const QPoint q = m_reportTabs->mapFrom(const_cast<WfmSubWnd *>(this), windowPoint);
-    const int bar = m_reportTabs->tabBar()->isVisible() ? m_reportTabs->tabBar()->height() : 0;
+    const QPoint q = m_wnd.m_reportTabs->mapFrom(&m_wnd, windowPoint);
+    const int bar = m_wnd.m_reportTabs->tabBar()->isVisible() ? m_wnd.m_reportTabs->tabBar()->height() : 0;
     return q - QPoint(0, bar);
 }
 
-int WfmSubWnd::fftHitTest(QPoint q, int index) const
+int WfmMouse::fftHitTest(QPoint q, int index) const
 {
     if (index != 0)
         return -1;
-    std::lock_guard<std::mutex> guard(mtxHitRectsExtra);
-    return lstHitRectsExtra.size() > 2 && lstHitRectsExtra[2].isValid() && lstHitRectsExtra[2].contains(q) ? 2 : -1;
+    std::lock_guard<std::mutex> guard(m_wnd.mtxHitRectsExtra);
+    return m_wnd.lstHitRectsExtra.size() > 2 && m_wnd.lstHitRectsExtra[2].isValid() && m_wnd.lstHitRectsExtra[2].contains(q) ? 2 : -1;
 }
 
-void WfmSubWnd::fftPress(QMouseEvent *event, int index)
+void WfmMouse::fftPress(QMouseEvent *event, int index)
 {
     const QPoint q = toReportPoint(event->pos());
     ptFFTPress = ptFFTCur = q;
@@ -49,11 +49,11 @@ void WfmSubWnd::fftPress(QMouseEvent *event, int index)
     if (iFFTPressSlot == 2) {
         fFFTDragDecided = false;
         if (pDragTrackerB->panning())
-            setCursor(Qt::ClosedHandCursor);
+            m_wnd.setCursor(Qt::ClosedHandCursor);
     }
 }
 
-void WfmSubWnd::fftMove(QMouseEvent *event)
+void WfmMouse::fftMove(QMouseEvent *event)
 {
     const int index = shownFftIndex();
     const QPoint q = toReportPoint(event->pos());
@@ -67,10 +67,10 @@ void WfmSubWnd::fftMove(QMouseEvent *event)
     if (index >= 0 && iFFTPressSlot <= 2 && pDragTrackerB->panning()) {
         QRect plot;
         {
-            std::lock_guard<std::mutex> guard(mtxHitRectsExtra);
-            plot = lstHitRectsExtra.value(2);
+            std::lock_guard<std::mutex> guard(m_wnd.mtxHitRectsExtra);
+            plot = m_wnd.lstHitRectsExtra.value(2);
         }
-        CtrlPanelParam s = ctrlParam();
+        CtrlPanelParam s = m_wnd.ctrlParam();
         if (index < s.listFftItem.size() && plot.width() > 0 && plot.height() > 0) {
             const CtrlPanelSubItem &item = s.listFftItem[index];
             if (fFFTDragHorz) {
@@ -80,57 +80,57 @@ void WfmSubWnd::fftMove(QMouseEvent *event)
                 const int unit = std::min(std::max(item.iVertUnit, 0), 3);
                 s.MoveFftOffset(int64_t(std::trunc(dy * double(item.i64Scale[unit]) * 8 / plot.height())), index);
             }
-            setFFTSettings(s.listFftItem);
+            m_wnd.setFFTSettings(s.listFftItem);
         }
     }
-    emit sigUpdateData(-1);
+    emit m_wnd.sigUpdateData(-1);
 }
 
-void WfmSubWnd::fftWheel(QWheelEvent *event, int index)
+void WfmMouse::fftWheel(QWheelEvent *event, int index)
 {
     const QPoint q = toReportPoint(event->position().toPoint());
     if (fftHitTest(q, index) != 2)
         return;
     QRect plot;
     {
-        std::lock_guard<std::mutex> guard(mtxHitRectsExtra);
-        plot = lstHitRectsExtra.value(2);
+        std::lock_guard<std::mutex> guard(m_wnd.mtxHitRectsExtra);
+        plot = m_wnd.lstHitRectsExtra.value(2);
     }
     if (plot.width() <= 0)
         return;
     const bool up = event->angleDelta().y() > 0;
     const double right = double(plot.left() + plot.width() - q.x()) / plot.width();
     const double left = double(q.x() - plot.left()) / plot.width();
-    CtrlPanelParam s = ctrlParam();
+    CtrlPanelParam s = m_wnd.ctrlParam();
     s.ZoomFftSpan(right, left, up, index);
-    setFFTSettings(s.listFftItem);
-    emit sigUpdateData(-1);
+    m_wnd.setFFTSettings(s.listFftItem);
+    emit m_wnd.sigUpdateData(-1);
 }
 
-void WfmSubWnd::setFftDrawingArea(QWidget *area)
+void WfmMouse::setFftDrawingArea(QWidget *area)
 {
-    if (m_fftArea)
-        m_fftArea->removeEventFilter(this);
-    m_fftArea = area;
+    if (m_wnd.m_fftArea)
+        m_wnd.m_fftArea->removeEventFilter(&m_wnd);
+    m_wnd.m_fftArea = area;
     if (area) {
-        area->installEventFilter(this);
-        layoutFFTScreen(area->size());
+        area->installEventFilter(&m_wnd);
+        m_wnd.layoutFFTScreen(area->size());
     }
 }
 
-void WfmSubWnd::showReportPane(bool show)
+void WfmMouse::showReportPane(bool show)
 {
     if (show) {
-        if (m_reportTabs->count() == 0)
+        if (m_wnd.m_reportTabs->count() == 0)
             return;
-        m_reportTabs->show();
-        const int h = height();
-        m_reportSplit->setSizes({int(0.8 * h), int(0.2 * h)});
+        m_wnd.m_reportTabs->show();
+        const int h = m_wnd.height();
+        m_wnd.m_reportSplit->setSizes({int(0.8 * h), int(0.2 * h)});
     } else {
-        const QList<int> sizes = m_reportSplit->sizes();
+        const QList<int> sizes = m_wnd.m_reportSplit->sizes();
         int total = 0;
         for (int v : sizes)
             total += v;
-        m_reportSplit->setSizes({total, 0});
+        m_wnd.m_reportSplit->setSizes({total, 0});
     }
 }

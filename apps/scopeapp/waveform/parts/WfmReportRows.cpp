@@ -2,7 +2,8 @@
 // each analysis, what a click and a double click on a report row do, the EV tables of a project
 // file restored in two stages and the block they are kept in, and the accessors the main window
 // and the remote commands read the reports through.
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
+#include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
 #include "apps/scopeapp/waveform/WfmHighlights.h"
 
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
@@ -44,20 +45,20 @@ QString Latin1Name(const char *text, size_t size) { return QString::fromLatin1(t
 
 } // namespace
 
-void WfmSubWnd::removeDecodeReportTabs()
+void WfmReportTabs::removeDecodeReportTabs()
 {
     QStringList texts;
-    for (int i = 0; i < m_reportTabs->count(); ++i)
-        texts << m_reportTabs->tabText(i);
+    for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i)
+        texts << m_wnd.m_reportTabs->tabText(i);
     for (const QString &t : texts)
         if (isDecodeTabText(t))
             removeReportTab(t);
 }
 
-void WfmSubWnd::updateDecodeTabs(const QList<dso::LaDecodeHandler *> &handlers)
+void WfmReportTabs::updateDecodeTabs(const QList<dso::LaDecodeHandler *> &handlers)
 {
-    const CtrlPanelParam settings = ctrlParam();
-    if (!settings.listBus.isEmpty() && QThread::currentThread() == thread()) {
+    const CtrlPanelParam settings = m_wnd.ctrlParam();
+    if (!settings.listBus.isEmpty() && QThread::currentThread() == m_wnd.thread()) {
         for (dso::LaDecodeHandler *h : handlers) {
             if (!h)
                 continue;
@@ -71,28 +72,28 @@ void WfmSubWnd::updateDecodeTabs(const QList<dso::LaDecodeHandler *> &handlers)
             }
         }
     }
-    setDecodeHandlers(handlers);
+    m_wnd.setDecodeHandlers(handlers);
 }
 
-void WfmSubWnd::on_RptTableClicked(int iRptType, const QModelIndex &index)
+void WfmReportTabs::on_RptTableClicked(int iRptType, const QModelIndex &index)
 {
-    if (iRptType == 2 && btnMeasEditData)
-        btnMeasEditData->setEnabled(index.isValid());
+    if (iRptType == 2 && m_wnd.m_meas->btnMeasEditData)
+        m_wnd.m_meas->btnMeasEditData->setEnabled(index.isValid());
 }
 
-void WfmSubWnd::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
+void WfmReportTabs::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
 {
     switch (iRptType) {
     case 1: {
         bool zoom = false;
         double from = 0, to = 0;
         {
-            WfmLock::Holder hold(m_dataLock);
+            WfmLock::Holder hold(m_wnd.m_model.m_dataLock);
             bool ok = false;
             const qlonglong t = index.data(kDecodeTimeRole).toLongLong(&ok);
-            if (ok && m_wave.dataPresent && m_wave.analogSampleRate > 0) {
-                const int64_t p = int64_t(1e12 / double(m_wave.analogSampleRate));
-                const double d = double(ctrlParam().i64TimeDiv);
+            if (ok && m_wnd.m_model.m_wave.dataPresent && m_wnd.m_model.m_wave.analogSampleRate > 0) {
+                const int64_t p = int64_t(1e12 / double(m_wnd.m_model.m_wave.analogSampleRate));
+                const double d = double(m_wnd.ctrlParam().i64TimeDiv);
                 if (p > 0) {
                     from = (double(t) - 2.5 * d) / double(p);
                     to = (double(t) + 2.5 * d) / double(p);
@@ -101,8 +102,8 @@ void WfmSubWnd::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
             }
         }
         if (zoom) {
-            emit sigRepaintRequire();
-            zoomToTimeRange(from, to, true);
+            emit m_wnd.sigRepaintRequire();
+            m_wnd.zoomToTimeRange(from, to, true);
         }
         break;
     }
@@ -110,8 +111,8 @@ void WfmSubWnd::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
         const QVariant blob = index.data(kHighlightRole);
         if (!blob.canConvert<QByteArray>())
             break;
-        setHighlights(WfmHighlightRecords(index.data(kHighlightCountRole), blob.toByteArray()));
-        emit sigRepaintRequire();
+        m_wnd.setHighlights(WfmHighlightRecords(index.data(kHighlightCountRole), blob.toByteArray()));
+        emit m_wnd.sigRepaintRequire();
         break;
     }
     case 4:
@@ -119,7 +120,7 @@ void WfmSubWnd::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
         break;
     case 5: {
         // Resolved in the table clicked: a modified table has rows of its own.
-        auto *table = qobject_cast<JxRichTextTable *>(sender());
+        auto *table = qobject_cast<JxRichTextTable *>(m_wnd.sender());
         int n = lstEvDetailTables.indexOf(table);
         if (n < 0)
             n = lstEvDetailModTables.indexOf(table);
@@ -130,20 +131,20 @@ void WfmSubWnd::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
         if (!table)
             break;
         const EVRowValue v = table->rowValue(index.row());
-        emit sigEVDetailReportClicked(n, index.row(), v.waveform, v.frame);
+        emit m_wnd.sigEVDetailReportClicked(n, index.row(), v.waveform, v.frame);
         break;
     }
     case 6:
-        emit sigPSTestOverviewReportClicked(index.row() + 1);
-        m_reportTabs->setCurrentIndex(2);
+        emit m_wnd.sigPSTestOverviewReportClicked(index.row() + 1);
+        m_wnd.m_reportTabs->setCurrentIndex(2);
         break;
     case 8: {
         int shown = 0;
         {
-            WfmLock::Holder hold(m_dataLock);
-            shown = iWaveBufIdx == -1 ? waveBufferFileCount() : iWaveBufIdx + 1;
+            WfmLock::Holder hold(m_wnd.m_model.m_dataLock);
+            shown = m_wnd.m_model.iWaveBufIdx == -1 ? m_wnd.waveBufferFileCount() : m_wnd.m_model.iWaveBufIdx + 1;
         }
-        emit sigPSDetailReportClicked(index.row(), shown);
+        emit m_wnd.sigPSDetailReportClicked(index.row(), shown);
         break;
     }
     default:
@@ -151,7 +152,7 @@ void WfmSubWnd::on_RptTableDbClicked(int iRptType, const QModelIndex &index)
     }
 }
 
-QByteArray WfmSubWnd::saveReportTables() const
+QByteArray WfmReportTabs::saveReportTables() const
 {
     QByteArray bytes;
     jXDataStream out(&bytes, QIODevice::WriteOnly);
@@ -172,7 +173,7 @@ QByteArray WfmSubWnd::saveReportTables() const
     return bytes;
 }
 
-bool WfmSubWnd::loadReportTables(const QByteArray &bytes, bool stage)
+bool WfmReportTabs::loadReportTables(const QByteArray &bytes, bool stage)
 {
     HeldReportTables &held = Held();
     if (stage) {
@@ -226,24 +227,24 @@ bool WfmSubWnd::loadReportTables(const QByteArray &bytes, bool stage)
 
 // ---- Accessors.
 
-int WfmSubWnd::currentReportTab() const { return m_reportTabs->currentIndex(); }
+int WfmReportTabs::currentReportTab() const { return m_wnd.m_reportTabs->currentIndex(); }
 
-int WfmSubWnd::decodeReportCount() const
+int WfmReportTabs::decodeReportCount() const
 {
     int n = 0;
-    for (int i = 0; i < m_reportTabs->count(); ++i)
-        n += isDecodeTabText(m_reportTabs->tabText(i)) ? 1 : 0;
+    for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i)
+        n += isDecodeTabText(m_wnd.m_reportTabs->tabText(i)) ? 1 : 0;
     return n;
 }
 
-QAbstractItemModel *WfmSubWnd::findReportModel(int n) const
+QAbstractItemModel *WfmReportTabs::findReportModel(int n) const
 {
     int seen = 0;
-    for (int i = 0; i < m_reportTabs->count(); ++i) {
-        if (!isDecodeTabText(m_reportTabs->tabText(i)))
+    for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i) {
+        if (!isDecodeTabText(m_wnd.m_reportTabs->tabText(i)))
             continue;
         if (n == -1 || seen == n) {
-            auto *view = qobject_cast<QAbstractItemView *>(m_reportTabs->widget(i));
+            auto *view = qobject_cast<QAbstractItemView *>(m_wnd.m_reportTabs->widget(i));
             return view ? view->model() : nullptr;
         }
         ++seen;
@@ -251,36 +252,36 @@ QAbstractItemModel *WfmSubWnd::findReportModel(int n) const
     return nullptr;
 }
 
-void WfmSubWnd::selectDecodeReport(int n)
+void WfmReportTabs::selectDecodeReport(int n)
 {
     int seen = 0;
-    for (int i = 0; i < m_reportTabs->count(); ++i) {
-        if (!isDecodeTabText(m_reportTabs->tabText(i)))
+    for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i) {
+        if (!isDecodeTabText(m_wnd.m_reportTabs->tabText(i)))
             continue;
         if (seen++ == n) {
-            m_reportTabs->setCurrentIndex(i);
+            m_wnd.m_reportTabs->setCurrentIndex(i);
             return;
         }
     }
 }
 
-QAbstractItemModel *WfmSubWnd::overviewReportModel(bool plainText) const
+QAbstractItemModel *WfmReportTabs::overviewReportModel(bool plainText) const
 {
     if (!pEvOverviewTable)
         return nullptr;
     return plainText ? CloneItemModel(pEvOverviewTable->tableModel()) : pEvOverviewTable->tableModel();
 }
 
-QAbstractItemModel *WfmSubWnd::modOverviewReportModel() const
+QAbstractItemModel *WfmReportTabs::modOverviewReportModel() const
 {
     return pEvOverviewModTable ? pEvOverviewModTable->tableModel() : nullptr;
 }
 
-int WfmSubWnd::detailTableCount() const { return lstEvDetailTables.size(); }
+int WfmReportTabs::detailTableCount() const { return lstEvDetailTables.size(); }
 
-JxRichTextTable *WfmSubWnd::detailTable(int n) const { return n >= 0 && n < lstEvDetailTables.size() ? lstEvDetailTables[n] : nullptr; }
+JxRichTextTable *WfmReportTabs::detailTable(int n) const { return n >= 0 && n < lstEvDetailTables.size() ? lstEvDetailTables[n] : nullptr; }
 
-void WfmSubWnd::showEvDetailRow(int iItemIdx, int iRowIdx, const QList<const EVParamRecord *> &records)
+void WfmReportTabs::showEvDetailRow(int iItemIdx, int iRowIdx, const QList<const EVParamRecord *> &records)
 {
     if (!pEvDetailDlg)
         return;
@@ -302,27 +303,27 @@ void WfmSubWnd::showEvDetailRow(int iItemIdx, int iRowIdx, const QList<const EVP
     // A window without a waveform shows times at the instrument's top rate.
     int64_t rate = 250000000;
     {
-        WfmLock::Holder hold(m_dataLock);
-        if (m_wave.dataPresent && m_wave.analogSampleRate > 0)
-            rate = int64_t(m_wave.analogSampleRate);
+        WfmLock::Holder hold(m_wnd.m_model.m_dataLock);
+        if (m_wnd.m_model.m_wave.dataPresent && m_wnd.m_model.m_wave.analogSampleRate > 0)
+            rate = int64_t(m_wnd.m_model.m_wave.analogSampleRate);
     }
     if (pEvDetailDlg->isHidden())
         pEvDetailDlg->show();
     pEvDetailDlg->setDetailData(name, headers, cells, kPairs, records, rate);
 }
 
-JxRichTextTable *WfmSubWnd::modDetailTable(int n) const
+JxRichTextTable *WfmReportTabs::modDetailTable(int n) const
 {
     return n >= 0 && n < lstEvDetailModTables.size() ? lstEvDetailModTables[n] : nullptr;
 }
 
-QAbstractItemModel *WfmSubWnd::reportModel(int n) const
+QAbstractItemModel *WfmReportTabs::reportModel(int n) const
 {
     JxRichTextTable *t = detailTable(n);
     return t ? t->tableModel() : nullptr;
 }
 
-QAbstractItemModel *WfmSubWnd::detailReportModel(int n, bool plainText) const
+QAbstractItemModel *WfmReportTabs::detailReportModel(int n, bool plainText) const
 {
     JxRichTextTable *t = detailTable(n);
     if (!t)
@@ -330,7 +331,7 @@ QAbstractItemModel *WfmSubWnd::detailReportModel(int n, bool plainText) const
     return plainText ? CloneItemModel(t->tableModel()) : t->tableModel();
 }
 
-QString WfmSubWnd::detailTabName(int n) const
+QString WfmReportTabs::detailTabName(int n) const
 {
     if (!pEvDetailTabs || n < 0 || n >= pEvDetailTabs->count())
         return QString();
@@ -339,23 +340,23 @@ QString WfmSubWnd::detailTabName(int n) const
     return pEvDetailTabs->tabText(n);
 }
 
-int WfmSubWnd::currentDetailTab() const { return pEvDetailTabs ? pEvDetailTabs->currentIndex() : -1; }
+int WfmReportTabs::currentDetailTab() const { return pEvDetailTabs ? pEvDetailTabs->currentIndex() : -1; }
 
-void WfmSubWnd::selectDetailTab(int n)
+void WfmReportTabs::selectDetailTab(int n)
 {
-    if (m_reportTabs->count() > 1)
-        m_reportTabs->setCurrentIndex(1);
+    if (m_wnd.m_reportTabs->count() > 1)
+        m_wnd.m_reportTabs->setCurrentIndex(1);
     if (pEvDetailTabs && n >= 0 && n < pEvDetailTabs->count())
         pEvDetailTabs->setCurrentIndex(n);
 }
 
-EVRowValue WfmSubWnd::detailRowValue(int n, int row) const
+EVRowValue WfmReportTabs::detailRowValue(int n, int row) const
 {
     JxRichTextTable *t = detailTable(n);
     return t ? t->rowValue(row) : EVRowValue();
 }
 
-int WfmSubWnd::detailRowRefCount(int n, int row) const
+int WfmReportTabs::detailRowRefCount(int n, int row) const
 {
     JxRichTextTable *t = detailTable(n);
     if (!t || row < 0 || row >= t->tableModel()->rowCount())
@@ -363,64 +364,64 @@ int WfmSubWnd::detailRowRefCount(int n, int row) const
     return t->rowValue(row).count;
 }
 
-int WfmSubWnd::findDetailRow(int n, int acquisition, int frame) const
+int WfmReportTabs::findDetailRow(int n, int acquisition, int frame) const
 {
     JxRichTextTable *t = detailTable(n);
     return t ? t->findRow(acquisition, frame) : -1;
 }
 
-QList<int> WfmSubWnd::detailFailRows(int n) const
+QList<int> WfmReportTabs::detailFailRows(int n) const
 {
     JxRichTextTable *t = detailTable(n);
     return t ? t->failRows() : QList<int>();
 }
 
-QList<int> WfmSubWnd::detailPassRows(int n) const
+QList<int> WfmReportTabs::detailPassRows(int n) const
 {
     JxRichTextTable *t = detailTable(n);
     return t ? t->passRows() : QList<int>();
 }
 
-int WfmSubWnd::modDetailTableCount() const { return lstEvDetailModTables.size(); }
+int WfmReportTabs::modDetailTableCount() const { return lstEvDetailModTables.size(); }
 
-QAbstractItemModel *WfmSubWnd::modDetailReportModel(int n) const
+QAbstractItemModel *WfmReportTabs::modDetailReportModel(int n) const
 {
     JxRichTextTable *t = modDetailTable(n);
     return t ? t->tableModel() : nullptr;
 }
 
-int WfmSubWnd::modDetailRowFrame(int n, int row) const
+int WfmReportTabs::modDetailRowFrame(int n, int row) const
 {
     JxRichTextTable *t = modDetailTable(n);
     return t ? t->rowValue(row).frame : -1;
 }
 
-int WfmSubWnd::modDetailRowWave(int n, int row) const
+int WfmReportTabs::modDetailRowWave(int n, int row) const
 {
     JxRichTextTable *t = modDetailTable(n);
     return t ? t->rowValue(row).waveform : -1;
 }
 
-void WfmSubWnd::clearEvOverviewTable()
+void WfmReportTabs::clearEvOverviewTable()
 {
     if (pEvOverviewTable)
         pEvOverviewTable->clear();
 }
 
-void WfmSubWnd::clearEvDetailTables()
+void WfmReportTabs::clearEvDetailTables()
 {
     for (JxRichTextTable *t : lstEvDetailTables)
         if (t)
             t->clear();
 }
 
-void WfmSubWnd::clearEvOverviewModTable()
+void WfmReportTabs::clearEvOverviewModTable()
 {
     if (pEvOverviewModTable)
         pEvOverviewModTable->clear();
 }
 
-void WfmSubWnd::clearEvDetailModTables()
+void WfmReportTabs::clearEvDetailModTables()
 {
     for (JxRichTextTable *t : lstEvDetailModTables)
         if (t)

@@ -3,7 +3,9 @@
 // pan of the time axis, the zoom view bar), the wheel on scales, and the clicks on the
 // information boxes. Every edit goes through a settings setter on a copy, is stored back whole
 // and announced with sigUpdateData and the setter's change flags.
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmMouse.h"
+#include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/reports/JxRptTableView.h"
 #include "apps/scopeapp/waveform/DragTracker.h"
@@ -29,22 +31,24 @@ constexpr uint32_t kEvModeBits = ModeFlag::kValidation | ModeFlag::kValidationFr
 
 } // namespace
 
-QPoint WfmSubWnd::surfaceOrigin() const
+WfmMouse::WfmMouse(WfmSubWnd &window) : WfmPart(window) {}
+
+QPoint WfmMouse::surfaceOrigin() const
 {
-    return m_canvas ? -m_canvas->mapTo(const_cast<WfmSubWnd *>(this), QPoint(0, 0)) : QPoint();
+    return m_wnd.m_canvas ? -m_wnd.m_canvas->mapTo(&m_wnd, QPoint(0, 0)) : QPoint();
 }
 
-int WfmSubWnd::hitTest(QPoint p) const
+int WfmMouse::hitTest(QPoint p) const
 {
-    const CtrlPanelParam s = ctrlParam();
+    const CtrlPanelParam s = m_wnd.ctrlParam();
     QList<REF_CH_INFO> refs;
     {
-        std::lock_guard<std::mutex> guard(m_stateMutex);
-        refs = m_paintRefs;
+        std::lock_guard<std::mutex> guard(m_wnd.m_model.m_stateMutex);
+        refs = m_wnd.m_model.m_paintRefs;
     }
-    std::lock_guard<std::mutex> guard(mtxHitRects);
-    for (int z = 0; z < kZones; ++z) {
-        const QList<QRect> &t = lstHitRects[z];
+    std::lock_guard<std::mutex> guard(m_wnd.mtxHitRects);
+    for (int z = 0; z < WfmSubWnd::kZones; ++z) {
+        const QList<QRect> &t = m_wnd.lstHitRects[z];
         if (t.size() < kCtrlRectCount)
             continue;
         auto hit = [z](int slot) { return z * 65536 + slot; };
@@ -79,19 +83,19 @@ int WfmSubWnd::hitTest(QPoint p) const
     return -1;
 }
 
-bool WfmSubWnd::waveformPaneCollapsed() const
+bool WfmMouse::waveformPaneCollapsed() const
 {
-    const QList<int> sizes = m_reportSplit->sizes();
+    const QList<int> sizes = m_wnd.m_reportSplit->sizes();
     return !sizes.isEmpty() && sizes[0] == 0;
 }
 
-void WfmSubWnd::mousePressEvent(QMouseEvent *event)
+void WfmMouse::mousePressEvent(QMouseEvent *event)
 {
     // A press on the screen ends the choice of a measurement row.
-    if (pMeasRptView) {
-        if (btnMeasEditData)
-            btnMeasEditData->setEnabled(false);
-        pMeasRptView->clearSelection();
+    if (m_wnd.m_reports->pMeasRptView) {
+        if (m_wnd.m_meas->btnMeasEditData)
+            m_wnd.m_meas->btnMeasEditData->setEnabled(false);
+        m_wnd.m_reports->pMeasRptView->clearSelection();
     }
     pDragTrackerA->setOrigin(surfaceOrigin());
     if (event->button() == Qt::LeftButton)
@@ -100,10 +104,10 @@ void WfmSubWnd::mousePressEvent(QMouseEvent *event)
         otherPress(event);
 }
 
-void WfmSubWnd::leftPress(QMouseEvent *event)
+void WfmMouse::leftPress(QMouseEvent *event)
 {
     const QPoint p = event->pos() + pDragTrackerA->origin();
-    CtrlPanelParam s = ctrlParam();
+    CtrlPanelParam s = m_wnd.ctrlParam();
     iFFTPressSlot = -1;
     if (waveformPaneCollapsed()) {
         iPressSlot = -1;
@@ -112,9 +116,9 @@ void WfmSubWnd::leftPress(QMouseEvent *event)
         return;
     }
     // A trace under the mouse names its channel (the channel buttons follow it).
-    const int channel = analogChannelAt(p);
+    const int channel = m_wnd.analogChannelAt(p);
     if (channel >= 0)
-        emit sig_AnalogChannelHit(channel);
+        emit m_wnd.sig_AnalogChannelHit(channel);
 
     const int h = hitTest(p);
     iPressSlot = h < 0 ? -1 : (h & 0xFFFF);
@@ -123,21 +127,21 @@ void WfmSubWnd::leftPress(QMouseEvent *event)
     const int slot = iPressSlot;
     if (slot >= 55 && slot <= 310) {
         beginMarkerDrag(z);
-        relayout();
+        m_wnd.relayout();
     } else if (slot == kSlotPlot) {
-        if (Hits(hitRects(z), kSlotPlot, p) && pDragTrackerA->panning()) {
+        if (Hits(m_wnd.hitRects(z), kSlotPlot, p) && pDragTrackerA->panning()) {
             pDragTrackerA->setupPan(p.x(), s.i64HorzPos);
-            setCursor(Qt::ClosedHandCursor);
+            m_wnd.setCursor(Qt::ClosedHandCursor);
         }
     } else if (slot == CtrlRect::kStatusBox) {
-        emit sigTrigInfoClicked(hitRects(0).value(CtrlRect::kStatusBox));
+        emit m_wnd.sigTrigInfoClicked(m_wnd.hitRects(0).value(CtrlRect::kStatusBox));
     } else if (slot == CtrlRect::kTimeBox) {
-        emit sigHorzInfoClicked(hitRects(0).value(CtrlRect::kTimeBox));
+        emit m_wnd.sigHorzInfoClicked(m_wnd.hitRects(0).value(CtrlRect::kTimeBox));
     } else if (slot >= 10 && slot <= 25) {
         const QList<int> shown = s.GetShownChannels();
         const int k = 25 - slot;
         if (k < shown.size())
-            emit sigVoltDivClicked(shown[k], hitRects(0).value(slot), false);
+            emit m_wnd.sigVoltDivClicked(shown[k], m_wnd.hitRects(0).value(slot), false);
     } else if (slot >= 26 && slot <= 41) {
         beginCursorDrag(z, slot, p);
     } else if (slot >= 42 && slot <= 45) {
@@ -146,7 +150,7 @@ void WfmSubWnd::leftPress(QMouseEvent *event)
         beginMarkerDrag(z);
     } else if (slot == CtrlRect::kZoomView) {
         zoomViewClick(s, p);
-        setCursor(Qt::PointingHandCursor);
+        m_wnd.setCursor(Qt::PointingHandCursor);
     } else if (shownFftIndex() >= 0) {
         // A miss, or an object that starts nothing: the press may be on the FFT tab's plot.
         iPressSlot = -1;
@@ -154,17 +158,17 @@ void WfmSubWnd::leftPress(QMouseEvent *event)
     }
     pDragCur = p;
     if (pDragTrackerA->panning())
-        setCursor(Qt::ClosedHandCursor);
+        m_wnd.setCursor(Qt::ClosedHandCursor);
 }
 
-void WfmSubWnd::beginMarkerDrag(int zone)
+void WfmMouse::beginMarkerDrag(int zone)
 {
-    CtrlPanelParam s = ctrlParam();
+    CtrlPanelParam s = m_wnd.ctrlParam();
     const int slot = iPressSlot;
     double start = 0.0;
     if (slot >= 47 && slot <= 50) {
         iDragRef = 50 - slot;
-        const QList<REF_CH_INFO> refs = refChannels();
+        const QList<REF_CH_INFO> refs = m_wnd.refChannels();
         start = iDragRef < refs.size() ? refs[iDragRef].position : 0.0;
     } else if (slot >= 51 && slot <= 54) {
         s.iCurMathIdx = 54 - slot;
@@ -182,18 +186,18 @@ void WfmSubWnd::beginMarkerDrag(int zone)
     } else {
         s.iCurChannel = -1;
     }
-    const QList<QRect> t = hitRects(zone);
+    const QList<QRect> t = m_wnd.hitRects(zone);
     const QRect marker = t.value(slot);
     pDragTrackerA->setupOffsetDrag(t.value(kSlotPlot), start, marker.center(), 8);
-    setCtrlParam(s, 0);
+    m_wnd.setCtrlParam(s, 0);
 }
 
-void WfmSubWnd::beginCursorDrag(int zone, int slot, QPoint point)
+void WfmMouse::beginCursorDrag(int zone, int slot, QPoint point)
 {
-    CtrlPanelParam s = ctrlParam();
+    CtrlPanelParam s = m_wnd.ctrlParam();
     const int set = (slot - 26) / 4;
     const bool halfB = (slot & 1) == 0;
-    const QRect plot = hitRects(zone).value(kSlotPlot);
+    const QRect plot = m_wnd.hitRects(zone).value(kSlotPlot);
     const bool roll = s.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
     if (slot & 2) {
         // Voltage cursors: divisions, limited to the screen's ±4 only in the roll modes.
@@ -211,14 +215,14 @@ void WfmSubWnd::beginCursorDrag(int zone, int slot, QPoint point)
         pDragTrackerA->setupCursorDrag(zone, false, scale, value, point, maximum, minimum, roll, false);
         s.bCursorByteB[set] = halfB ? 1 : 0;
     }
-    setCtrlParam(s, 0);
-    if (m_canvas)
-        m_canvas->update();
+    m_wnd.setCtrlParam(s, 0);
+    if (m_wnd.m_canvas)
+        m_wnd.m_canvas->update();
 }
 
-void WfmSubWnd::beginTrigLevelDrag()
+void WfmMouse::beginTrigLevelDrag()
 {
-    const CtrlPanelParam s = ctrlParam();
+    const CtrlPanelParam s = m_wnd.ctrlParam();
     if (s.uModeFlags & kEvModeBits)
         return;
     const int k = (iPressSlot >= 42 && iPressSlot <= 45) ? 45 - iPressSlot : -1;
@@ -233,38 +237,38 @@ void WfmSubWnd::beginTrigLevelDrag()
     // Only a scale of the listed steps has a level drag; otherwise the moves change nothing.
     if (!s.listVoltDiv.contains(int64_t(std::trunc(double(scale) / probe))))
         return;
-    std::lock_guard<std::mutex> guard(mtxHitRects);
-    const QList<QRect> &zone0 = lstHitRects[0];
+    std::lock_guard<std::mutex> guard(m_wnd.mtxHitRects);
+    const QList<QRect> &zone0 = m_wnd.lstHitRects[0];
     pDragTrackerA->setupLevelDrag(zone0.value(kSlotPlot), trig->GetLevel(k), scale, src, k,
                                   zone0.value(iPressSlot).center(), 8);
 }
 
-void WfmSubWnd::zoomViewClick(CtrlPanelParam settings, QPoint p)
+void WfmMouse::zoomViewClick(CtrlPanelParam settings, QPoint p)
 {
     int64_t N = 0, A = 0, R = 0, D = 0;
     {
-        WfmLock::Holder hold(m_dataLock);
-        if (!m_wave.dataPresent)
+        WfmLock::Holder hold(m_wnd.m_model.m_dataLock);
+        if (!m_wnd.m_model.m_wave.dataPresent)
             return;
-        N = m_wave.recordLength;
-        A = m_wave.i64Item4;
-        R = m_wave.analogSampleRate;
-        D = m_wave.deviceStart[0];
+        N = m_wnd.m_model.m_wave.recordLength;
+        A = m_wnd.m_model.m_wave.i64Item4;
+        R = m_wnd.m_model.m_wave.analogSampleRate;
+        D = m_wnd.m_model.m_wave.deviceStart[0];
     }
     if (R <= 0)
         return;
-    const QRect bar = hitRects(0).value(CtrlRect::kZoomView);
+    const QRect bar = m_wnd.hitRects(0).value(CtrlRect::kZoomView);
     if (!bar.isValid() || !bar.contains(p) || bar.width() <= 0)
         return;
     const int64_t index = int64_t(std::trunc(double(N) * (p.x() - bar.left()) / bar.width()));
     const int64_t position = (CtrlPanelParam::kPs / R) * (N / 2 + D - index - A / 2);
     const uint32_t flags = settings.SetHorzPos(position);
-    setCtrlParam(settings, 0);
-    zoomToTimeRange(0, 0, false);
-    emit sigUpdateData(int(flags));
+    m_wnd.setCtrlParam(settings, 0);
+    m_wnd.zoomToTimeRange(0, 0, false);
+    emit m_wnd.sigUpdateData(int(flags));
 }
 
-void WfmSubWnd::otherPress(QMouseEvent *event)
+void WfmMouse::otherPress(QMouseEvent *event)
 {
     if (waveformPaneCollapsed())
         return;
@@ -278,7 +282,7 @@ void WfmSubWnd::otherPress(QMouseEvent *event)
     }
 }
 
-void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
+void WfmMouse::mouseMoveEvent(QMouseEvent *event)
 {
     pDragTrackerA->setOrigin(surfaceOrigin());
     const QPoint p = event->pos() + pDragTrackerA->origin();
@@ -290,7 +294,7 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
         fftMove(event);
         return;
     }
-    CtrlPanelParam s = ctrlParam();
+    CtrlPanelParam s = m_wnd.ctrlParam();
     if (iPressSlot == -1) {
         // No drag: only the cursor shape follows what lies under the mouse.
         const bool collapsed = waveformPaneCollapsed();
@@ -306,7 +310,7 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
             // Only the spectrum is on screen: its view follows the mouse over its plot.
             if (overFft) {
                 shape = fftHand;
-                emit sigUpdateData(-1);
+                emit m_wnd.sigUpdateData(-1);
             } else {
                 shape = Qt::PointingHandCursor;
             }
@@ -324,7 +328,7 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
             else
                 shape = Qt::PointingHandCursor;
         }
-        setCursor(shape);
+        m_wnd.setCursor(shape);
         return;
     }
     pDragCur = p;
@@ -332,46 +336,46 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
     if (slot >= 55 && slot <= 310) {
         const int c = s.iCurChannel;
         s.SetPosition(s.dbPosition[c] + pDragTrackerA->dragY(p.y()), c);
-        setCtrlParam(s, 0);
-        emit sigUpdateData(int(ChangeFlag::kPosition));
+        m_wnd.setCtrlParam(s, 0);
+        emit m_wnd.sigUpdateData(int(ChangeFlag::kPosition));
     } else if (slot >= 51 && slot <= 54) {
         if (s.iCurMathIdx >= 0 && s.iCurMathIdx < s.listMathItem.size())
             s.SetMathPosition(s.listMathItem[s.iCurMathIdx].dbPosition + pDragTrackerA->dragY(p.y()));
-        setCtrlParam(s, 0);
-        emit sigUpdateData(int(ChangeFlag::kMathPosition));
+        m_wnd.setCtrlParam(s, 0);
+        emit m_wnd.sigUpdateData(int(ChangeFlag::kMathPosition));
     } else if (slot >= 47 && slot <= 50) {
-        QList<REF_CH_INFO> refs = refChannels();
+        QList<REF_CH_INFO> refs = m_wnd.refChannels();
         if (iDragRef >= 0 && iDragRef < refs.size()) {
             refs[iDragRef].position += pDragTrackerA->dragY(p.y());
-            setRefChannels(refs);
+            m_wnd.setRefChannels(refs);
         }
-        emit sigUpdateData(int(ChangeFlag::kChannel));
+        emit m_wnd.sigUpdateData(int(ChangeFlag::kChannel));
     } else if (slot == CtrlRect::kDecodeLabels || slot == CtrlRect::kDigitalLabels) {
         const bool decode = slot == CtrlRect::kDecodeLabels;
         // The rows are as high as the environment says: their height in divisions of the
         // rows' zone bounds the drag.
-        EnvSource env;
+        WfmSubWnd::EnvSource env;
         {
-            std::lock_guard<std::mutex> guard(m_stateMutex);
-            env = m_env;
+            std::lock_guard<std::mutex> guard(m_wnd.m_model.m_stateMutex);
+            env = m_wnd.m_model.m_env;
         }
-        const int zone = std::clamp(int(decode ? s.bBusPanel : s.bDigitalPanel), 0, int(kZones) - 1);
-        const int plotH = hitRects(zone).value(kSlotPlot).height();
+        const int zone = std::clamp(int(decode ? s.bBusPanel : s.bDigitalPanel), 0, int(WfmSubWnd::kZones) - 1);
+        const int plotH = m_wnd.hitRects(zone).value(kSlotPlot).height();
         const double rowHeight = plotH > 0 ? WfmRowHeight(env) * 8.0 / plotH
                                            : (decode ? s.dbBusHeight : s.dbDigitalHeight);
         const int rows = decode ? s.listBus.size() : s.listDigitalLine.size();
         double &pos = decode ? s.dbBusPos : s.dbDigitalPos;
         pos = std::max(std::min(pos + pDragTrackerA->dragY(p.y()), 4.0), rows * rowHeight - 4.0);
-        setCtrlParam(s, 0);
-        emit sigUpdateData(int(ChangeFlag::kPictureOnly));
+        m_wnd.setCtrlParam(s, 0);
+        emit m_wnd.sigUpdateData(int(ChangeFlag::kPictureOnly));
     } else if (slot <= 2 && pDragTrackerA->panning()) {
-        const QRect plot = hitRects(0).value(kSlotPlot);
+        const QRect plot = m_wnd.hitRects(0).value(kSlotPlot);
         const int64_t width = std::max(1, plot.width());
         const int64_t step = s.i64TimeDiv * 10 / width;
         const uint32_t flags = s.SetHorzPos(s.i64HorzPos - step * pDragTrackerA->dragX(p.x()));
-        setCtrlParam(s, 0);
-        zoomToTimeRange(0, 0, false);
-        emit sigUpdateData(int(flags));
+        m_wnd.setCtrlParam(s, 0);
+        m_wnd.zoomToTimeRange(0, 0, false);
+        emit m_wnd.sigUpdateData(int(flags));
     } else if (slot == CtrlRect::kZoomView) {
         zoomViewClick(s, p);
     } else if (slot >= 42 && slot <= 45) {
@@ -380,8 +384,8 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
         const int64_t level = pDragTrackerA->level() + pDragTrackerA->dragLevel(p.y());
         s.SetTrigLevel(pDragTrackerA->levelIndex(), level);
         pDragTrackerA->setLevel(level);
-        setCtrlParam(s, 0);
-        emit sigUpdateData(-1);
+        m_wnd.setCtrlParam(s, 0);
+        emit m_wnd.sigUpdateData(-1);
     } else if (slot >= 26 && slot <= 41) {
         const double v = pDragTrackerA->dragCursor(p);
         const int set = (slot - 26) / 4;
@@ -390,34 +394,34 @@ void WfmSubWnd::mouseMoveEvent(QMouseEvent *event)
             s.SetHBarCursor(set, bar, float(v));
         else
             s.SetVBarCursor(set, bar, int64_t(v));
-        setCtrlParam(s, 0);
-        emit sigUpdateData(int(ChangeFlag::kCursorDigital));
+        m_wnd.setCtrlParam(s, 0);
+        emit m_wnd.sigUpdateData(int(ChangeFlag::kCursorDigital));
     }
     ptDragLast = pDragCur;
-    if (m_canvas)
-        m_canvas->update();
+    if (m_wnd.m_canvas)
+        m_wnd.m_canvas->update();
 }
 
-void WfmSubWnd::mouseReleaseEvent(QMouseEvent *event)
+void WfmMouse::mouseReleaseEvent(QMouseEvent *event)
 {
     if (fBandActive) {
         // The band stays drawn while its menu is open; the menu ends it.
-        showContextMenu(event->pos());
+        m_wnd.showContextMenu(event->pos());
         return;
     }
     const QPoint p = event->pos() + pDragTrackerA->origin();
     const int slot = hitTest(p) & 0xFFFF;
     if (pDragTrackerA->panning())
-        setCtrlParam(ctrlParam(), 0);
+        m_wnd.setCtrlParam(m_wnd.ctrlParam(), 0);
     pDragTrackerA->release(event->button());
     if (!pDragTrackerA->panning())
-        setCursor(slot > 2 ? Qt::ArrowCursor : Qt::OpenHandCursor);
+        m_wnd.setCursor(slot > 2 ? Qt::ArrowCursor : Qt::OpenHandCursor);
     iPressSlot = -1;
     pDragTrackerB->release(event->button());
     iFFTPressSlot = -1;
 }
 
-void WfmSubWnd::wheelEvent(QWheelEvent *event)
+void WfmMouse::wheelEvent(QWheelEvent *event)
 {
     if (waveformPaneCollapsed()) {
         if (shownFftIndex() >= 0)
@@ -435,11 +439,11 @@ void WfmSubWnd::wheelEvent(QWheelEvent *event)
             fftWheel(event, shownFftIndex());
         return;
     }
-    CtrlPanelParam s = ctrlParam();
+    CtrlPanelParam s = m_wnd.ctrlParam();
     uint32_t flags = 0;
     if (slot == kSlotPlot || (slot >= 26 && slot <= 41)) {
         flags = s.WheelTimeDiv(up);
-        setCtrlParam(s, 0);
+        m_wnd.setCtrlParam(s, 0);
         if (s.iRunState == -1 && (s.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream))) {
             clearHistory();
             flags |= ChangeFlag::kDisplay;
@@ -459,10 +463,10 @@ void WfmSubWnd::wheelEvent(QWheelEvent *event)
         const int next = i + (up ? 1 : -1);
         if (i >= 0 && next >= 0 && next < s.listVoltDiv.size()) {
             flags = s.SetVoltDiv(next, c);
-            setCtrlParam(s, 0);
+            m_wnd.setCtrlParam(s, 0);
         }
     } else if (slot >= 47 && slot <= 50) {
-        QList<REF_CH_INFO> refs = refChannels();
+        QList<REF_CH_INFO> refs = m_wnd.refChannels();
         const int r = 50 - slot;
         iDragRef = r;
         if (r >= refs.size())
@@ -475,9 +479,9 @@ void WfmSubWnd::wheelEvent(QWheelEvent *event)
         const int next = i + (up ? 1 : -1);
         if (i >= 0 && next >= 0 && next < steps.size()) {
             ref.voltPerDiv = int64_t(std::trunc(double(steps[next]) * probe));
-            setRefChannels(refs);
+            m_wnd.setRefChannels(refs);
         }
-        emit sigUpdateData(int(ChangeFlag::kChannel));
+        emit m_wnd.sigUpdateData(int(ChangeFlag::kChannel));
         return;
     } else if (slot >= 51 && slot <= 54) {
         const int m = 54 - slot;
@@ -486,23 +490,23 @@ void WfmSubWnd::wheelEvent(QWheelEvent *event)
             const int next = i + (up ? 1 : -1);
             if (i >= 0 && next >= 0 && next < s.listVoltDiv.size()) {
                 flags = s.SetMathVoltDiv(next, m);
-                setCtrlParam(s, 0);
+                m_wnd.setCtrlParam(s, 0);
             }
         }
     }
     if (flags != 0)
-        emit sigUpdateData(int(flags));
-    relayout();
+        emit m_wnd.sigUpdateData(int(flags));
+    m_wnd.relayout();
 }
 
-void WfmSubWnd::clearHistory()
+void WfmMouse::clearHistory()
 {
-    WfmLock::Holder hold(m_dataLock);
+    WfmLock::Holder hold(m_wnd.m_model.m_dataLock);
     // The history of a roll display restarts with the next acquisitions.
-    m_wave.segmentStore.reset();
+    m_wnd.m_model.m_wave.segmentStore.reset();
 }
 
-void WfmSubWnd::setTrackingTree(QWidget *widget, bool on)
+void WfmMouse::setTrackingTree(QWidget *widget, bool on)
 {
     widget->setAttribute(Qt::WA_MouseTracking, on);
     for (QObject *child : widget->children())
@@ -510,14 +514,12 @@ void WfmSubWnd::setTrackingTree(QWidget *widget, bool on)
             setTrackingTree(w, on);
 }
 
-void WfmSubWnd::enterEvent(QEvent *event)
+void WfmMouse::enterEvent()
 {
-    setTrackingTree(this, true);
-    QWidget::enterEvent(event);
+    setTrackingTree(&m_wnd, true);
 }
 
-void WfmSubWnd::leaveEvent(QEvent *event)
+void WfmMouse::leaveEvent()
 {
-    setTrackingTree(this, false);
-    QWidget::leaveEvent(event);
+    setTrackingTree(&m_wnd, false);
 }

@@ -1,7 +1,8 @@
 // Around the EV detail tables of a waveform window: the navigation bar that steps through the
 // FAIL or PASS rows of the shown detail table, the display of exclusion marks on detail rows,
 // the context menu of every EV table and the CSV export, which leaves out excluded rows.
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmEvNav.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
@@ -94,24 +95,26 @@ QPushButton *NavButton(const QString &name, const QString &text, const QString &
 
 } // namespace
 
-QPushButton *WfmSubWnd::evNavButton(int which) const
+WfmEvNav::WfmEvNav(WfmSubWnd &window) : WfmPart(window) {}
+
+QPushButton *WfmEvNav::evNavButton(int which) const
 {
     return which == 0 ? btnEvNavPrev : which == 1 ? btnEvNavKind : which == 2 ? btnEvNavNext : nullptr;
 }
 
-void WfmSubWnd::buildEvNavBar()
+void WfmEvNav::buildEvNavBar()
 {
     if (wdEvNav)
         return;
     const QFont font2 = UserFont(2);
-    wdEvNav = new QWidget(this);
+    wdEvNav = new QWidget(&m_wnd);
     auto *layout = new QHBoxLayout(wdEvNav);
     layout->setContentsMargins(4, 1, 6, 1);
     layout->setSpacing(3);
-    btnEvNavPrev = NavButton(QStringLiteral("navArrow"), tr("<"), tr("Previous row of the active kind"), font2, wdEvNav);
-    btnEvNavKind = NavButton(QStringLiteral("navKindFail"), tr("FAIL"), tr("Click to switch between FAIL and PASS"), font2,
+    btnEvNavPrev = NavButton(QStringLiteral("navArrow"), WfmSubWnd::tr("<"), WfmSubWnd::tr("Previous row of the active kind"), font2, wdEvNav);
+    btnEvNavKind = NavButton(QStringLiteral("navKindFail"), WfmSubWnd::tr("FAIL"), WfmSubWnd::tr("Click to switch between FAIL and PASS"), font2,
                              wdEvNav);
-    btnEvNavNext = NavButton(QStringLiteral("navArrow"), tr(">"), tr("Next row of the active kind"), font2, wdEvNav);
+    btnEvNavNext = NavButton(QStringLiteral("navArrow"), WfmSubWnd::tr(">"), WfmSubWnd::tr("Next row of the active kind"), font2, wdEvNav);
     auto *line = new QFrame(wdEvNav);
     line->setFrameShape(QFrame::VLine);
     line->setFrameShadow(QFrame::Sunken);
@@ -123,8 +126,8 @@ void WfmSubWnd::buildEvNavBar()
     edEvNavPos->setFixedHeight(20);
     edEvNavPos->setAlignment(Qt::AlignCenter);
     edEvNavPos->setFont(font2);
-    edEvNavPos->setToolTip(tr("Type a number and press Enter to jump to the Nth match"));
-    lbEvNavTotal = new QLabel(tr("/ 0"), wdEvNav);
+    edEvNavPos->setToolTip(WfmSubWnd::tr("Type a number and press Enter to jump to the Nth match"));
+    lbEvNavTotal = new QLabel(WfmSubWnd::tr("/ 0"), wdEvNav);
     lbEvNavTotal->setObjectName(QStringLiteral("navTotal"));
     lbEvNavTotal->setFont(font2);
     for (QWidget *w : std::initializer_list<QWidget *>{btnEvNavPrev, btnEvNavKind, btnEvNavNext, line, edEvNavPos,
@@ -132,33 +135,33 @@ void WfmSubWnd::buildEvNavBar()
         layout->addWidget(w);
     wdEvNav->setStyleSheet(QLatin1String(kNavStyle));
     updateEvNavKindButton();
-    connect(btnEvNavPrev, &QPushButton::clicked, this, [this] { onEVNavPrev(); });
-    connect(btnEvNavNext, &QPushButton::clicked, this, [this] { onEVNavNext(); });
-    connect(btnEvNavKind, &QPushButton::clicked, this, [this] { onEVNavToggleKind(); });
-    connect(edEvNavPos, &QLineEdit::returnPressed, this, [this] { onEVNavJump(); });
+    QObject::connect(btnEvNavPrev, &QPushButton::clicked, &m_wnd, [this] { onEVNavPrev(); });
+    QObject::connect(btnEvNavNext, &QPushButton::clicked, &m_wnd, [this] { onEVNavNext(); });
+    QObject::connect(btnEvNavKind, &QPushButton::clicked, &m_wnd, [this] { onEVNavToggleKind(); });
+    QObject::connect(edEvNavPos, &QLineEdit::returnPressed, &m_wnd, [this] { onEVNavJump(); });
 }
 
-void WfmSubWnd::updateEvNavKindButton()
+void WfmEvNav::updateEvNavKindButton()
 {
     if (!btnEvNavKind)
         return;
     const bool fail = iEvNavKind == 1;
-    btnEvNavKind->setText(fail ? tr("FAIL") : tr("PASS"));
+    btnEvNavKind->setText(fail ? WfmSubWnd::tr("FAIL") : WfmSubWnd::tr("PASS"));
     btnEvNavKind->setObjectName(fail ? QStringLiteral("navKindFail") : QStringLiteral("navKindPass"));
     // The style sheet picks its rule by object name: applied again for the new one.
     btnEvNavKind->style()->unpolish(btnEvNavKind);
     btnEvNavKind->style()->polish(btnEvNavKind);
 }
 
-JxRichTextTable *WfmSubWnd::currentEvDetailTable() const
+JxRichTextTable *WfmEvNav::currentEvDetailTable() const
 {
-    if (!pEvDetailTabs)
+    if (!m_wnd.m_reports->pEvDetailTabs)
         return nullptr;
-    const int i = pEvDetailTabs->currentIndex();
-    return i >= 0 && i < lstEvDetailTables.size() ? lstEvDetailTables[i] : nullptr;
+    const int i = m_wnd.m_reports->pEvDetailTabs->currentIndex();
+    return i >= 0 && i < m_wnd.m_reports->lstEvDetailTables.size() ? m_wnd.m_reports->lstEvDetailTables[i] : nullptr;
 }
 
-void WfmSubWnd::evNavStep(bool next)
+void WfmEvNav::evNavStep(bool next)
 {
     JxRichTextTable *table = currentEvDetailTable();
     QAbstractItemModel *model = table ? table->model() : nullptr;
@@ -184,17 +187,17 @@ void WfmSubWnd::evNavStep(bool next)
     updateEvNavCounter();
 }
 
-void WfmSubWnd::onEVNavPrev() { evNavStep(false); }
-void WfmSubWnd::onEVNavNext() { evNavStep(true); }
+void WfmEvNav::onEVNavPrev() { evNavStep(false); }
+void WfmEvNav::onEVNavNext() { evNavStep(true); }
 
-void WfmSubWnd::onEVNavToggleKind()
+void WfmEvNav::onEVNavToggleKind()
 {
     iEvNavKind = iEvNavKind == 1 ? 0 : 1;
     updateEvNavKindButton();
     updateEvNavCounter();
 }
 
-void WfmSubWnd::onEVNavJump()
+void WfmEvNav::onEVNavJump()
 {
     if (!edEvNavPos)
         return;
@@ -216,13 +219,13 @@ void WfmSubWnd::onEVNavJump()
     updateEvNavCounter();
 }
 
-void WfmSubWnd::onEVDetailSubTabChanged(int iIdx)
+void WfmEvNav::onEVDetailSubTabChanged(int iIdx)
 {
     Q_UNUSED(iIdx);
     updateEvNavCounter();
 }
 
-void WfmSubWnd::updateEvNavCounter()
+void WfmEvNav::updateEvNavCounter()
 {
     if (!edEvNavPos || !lbEvNavTotal)
         return;
@@ -230,7 +233,7 @@ void WfmSubWnd::updateEvNavCounter()
     QAbstractItemModel *model = table ? table->model() : nullptr;
     if (!model) {
         edEvNavPos->clear();
-        lbEvNavTotal->setText(tr("/ %1").arg(0));
+        lbEvNavTotal->setText(WfmSubWnd::tr("/ %1").arg(0));
         return;
     }
     const bool fail = iEvNavKind == 1;
@@ -244,21 +247,21 @@ void WfmSubWnd::updateEvNavCounter()
             pos = total;
     }
     edEvNavPos->setText(pos > 0 ? QString::number(pos) : QString());
-    lbEvNavTotal->setText(tr("/ %1").arg(total));
+    lbEvNavTotal->setText(WfmSubWnd::tr("/ %1").arg(total));
 }
 
-void WfmSubWnd::enableEvReportMenu(JxRichTextTable *table)
+void WfmEvNav::enableEvReportMenu(JxRichTextTable *table)
 {
     if (!table)
         return;
     table->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(table, &QWidget::customContextMenuRequested, this, &WfmSubWnd::OnEVReportContextMenuRequested,
+    QObject::connect(table, &QWidget::customContextMenuRequested, &m_wnd, &WfmSubWnd::OnEVReportContextMenuRequested,
             Qt::UniqueConnection);
 }
 
-void WfmSubWnd::setDetailRowMarkState(int detailIdx, int row, int state)
+void WfmEvNav::setDetailRowMarkState(int detailIdx, int row, int state)
 {
-    JxRichTextTable *table = detailTable(detailIdx);
+    JxRichTextTable *table = m_wnd.detailTable(detailIdx);
     if (!table)
         return;
     QStandardItemModel *model = table->tableModel();
@@ -281,14 +284,14 @@ void WfmSubWnd::setDetailRowMarkState(int detailIdx, int row, int state)
     }
 }
 
-bool WfmSubWnd::isDetailRowExcluded(int detailIdx, int row, JxRichTextTable *table) const
+bool WfmEvNav::isDetailRowExcluded(int detailIdx, int row, JxRichTextTable *table) const
 {
     if (!table || detailIdx < 0 || row < 0)
         return false;
     const EVRowValue v = table->rowValue(row);
     const int count = v.count;
     int n = 0;
-    for (const EVExclusionMark &m : lstExclusionMarks) {
+    for (const EVExclusionMark &m : m_wnd.m_model.lstExclusionMarks) {
         if (m.iDetailIdx != detailIdx || m.iAcqIdx != v.waveform || m.iFrameIdx != v.frame)
             continue;
         if (m.iMeasIdx == -1)
@@ -301,22 +304,22 @@ bool WfmSubWnd::isDetailRowExcluded(int detailIdx, int row, JxRichTextTable *tab
     return table->tableModel()->data(table->tableModel()->index(row, 0), Qt::FontRole).value<QFont>().strikeOut();
 }
 
-QString WfmSubWnd::evReportCsvFileName(JxRichTextTable *table) const
+QString WfmEvNav::evReportCsvFileName(JxRichTextTable *table) const
 {
-    if (table && table == pEvOverviewTable)
+    if (table && table == m_wnd.m_reports->pEvOverviewTable)
         return QStringLiteral("EV_Overview_Report.csv");
-    if (table && table == pEvOverviewModTable)
+    if (table && table == m_wnd.m_reports->pEvOverviewModTable)
         return QStringLiteral("EV_Overview_Modified_Report.csv");
-    int n = lstEvDetailTables.indexOf(table);
+    int n = m_wnd.m_reports->lstEvDetailTables.indexOf(table);
     if (table && n >= 0) {
-        const QString name = StripSubTags(detailTabName(n));
+        const QString name = StripSubTags(m_wnd.detailTabName(n));
         return QStringLiteral("EV_Detail_%1_Report.csv").arg(name.isEmpty() ? QStringLiteral("Detail_%1").arg(n + 1) : name);
     }
-    n = lstEvDetailModTables.indexOf(table);
+    n = m_wnd.m_reports->lstEvDetailModTables.indexOf(table);
     if (table && n >= 0) {
         QString name;
-        if (pEvDetailModTabs && n < pEvDetailModTabs->count())
-            if (auto *label = qobject_cast<QLabel *>(pEvDetailModTabs->tabBar()->tabButton(n, QTabBar::LeftSide)))
+        if (m_wnd.m_reports->pEvDetailModTabs && n < m_wnd.m_reports->pEvDetailModTabs->count())
+            if (auto *label = qobject_cast<QLabel *>(m_wnd.m_reports->pEvDetailModTabs->tabBar()->tabButton(n, QTabBar::LeftSide)))
                 name = StripSubTags(label->text());
         return QStringLiteral("EV_Detail_%1_Modified_Report.csv")
             .arg(name.isEmpty() ? QStringLiteral("Detail_Modified_%1").arg(n + 1) : name);
@@ -324,13 +327,13 @@ QString WfmSubWnd::evReportCsvFileName(JxRichTextTable *table) const
     return QStringLiteral("EV_Report.csv");
 }
 
-bool WfmSubWnd::saveEvReportCsv(JxRichTextTable *table)
+bool WfmEvNav::saveEvReportCsv(JxRichTextTable *table)
 {
     fCsvCancelled = false;
     if (!table || !table->model())
         return false;
-    QString path = modalDialogs().saveFileName(this, tr("Save EV Report to CSV"), evReportCsvFileName(table),
-                                               tr("CSV Files (*.csv)"));
+    QString path = modalDialogs().saveFileName(&m_wnd, WfmSubWnd::tr("Save EV Report to CSV"), evReportCsvFileName(table),
+                                               WfmSubWnd::tr("CSV Files (*.csv)"));
     if (path.isEmpty()) {
         fCsvCancelled = true;
         return false;
@@ -345,9 +348,9 @@ bool WfmSubWnd::saveEvReportCsv(JxRichTextTable *table)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    int detail = lstEvDetailTables.indexOf(table);
+    int detail = m_wnd.m_reports->lstEvDetailTables.indexOf(table);
     if (detail < 0)
-        detail = lstEvDetailModTables.indexOf(table);
+        detail = m_wnd.m_reports->lstEvDetailModTables.indexOf(table);
     int waveColumn = -1;
     QStringList header;
     for (int c = 0; c < plain->columnCount(); ++c) {
@@ -387,16 +390,16 @@ bool WfmSubWnd::saveEvReportCsv(JxRichTextTable *table)
     return file.commit();
 }
 
-void WfmSubWnd::OnEVReportContextMenuRequested(const QPoint &pos)
+void WfmEvNav::OnEVReportContextMenuRequested(const QPoint &pos)
 {
-    auto *table = qobject_cast<JxRichTextTable *>(sender());
+    auto *table = qobject_cast<JxRichTextTable *>(m_wnd.sender());
     if (!table)
         return;
-    const int d = lstEvDetailTables.indexOf(table);
+    const int d = m_wnd.m_reports->lstEvDetailTables.indexOf(table);
     const QModelIndex at = table->indexAt(pos);
     const int r = at.isValid() ? at.row() : -1;
-    QMenu menu(this);
-    QAction *save = menu.addAction(tr("Save to CSV..."));
+    QMenu menu(&m_wnd);
+    QAction *save = menu.addAction(WfmSubWnd::tr("Save to CSV..."));
     QAction *markAll = nullptr;
     QAction *unmarkAll = nullptr;
     EVRowValue v;
@@ -404,7 +407,7 @@ void WfmSubWnd::OnEVReportContextMenuRequested(const QPoint &pos)
         v = table->rowValue(r);
         bool whole = false;
         int m = 0;
-        for (const EVExclusionMark &mark : lstExclusionMarks) {
+        for (const EVExclusionMark &mark : m_wnd.m_model.lstExclusionMarks) {
             if (mark.iDetailIdx != d || mark.iAcqIdx != v.waveform || mark.iFrameIdx != v.frame)
                 continue;
             if (mark.iMeasIdx == -1)
@@ -413,9 +416,9 @@ void WfmSubWnd::OnEVReportContextMenuRequested(const QPoint &pos)
                 ++m;
         }
         menu.addSeparator();
-        markAll = menu.addAction(tr("Mark all (%1) measurements to exclude").arg(v.count, 0, 10));
+        markAll = menu.addAction(WfmSubWnd::tr("Mark all (%1) measurements to exclude").arg(v.count, 0, 10));
         markAll->setEnabled(!(whole || (v.count > 0 && m >= v.count)));
-        unmarkAll = menu.addAction(tr("Unmark all"));
+        unmarkAll = menu.addAction(WfmSubWnd::tr("Unmark all"));
         unmarkAll->setEnabled(whole || m > 0);
     }
     QAction *chosen = modalDialogs().execMenu(menu, table->viewport()->mapToGlobal(pos));
@@ -425,12 +428,12 @@ void WfmSubWnd::OnEVReportContextMenuRequested(const QPoint &pos)
         // A cancelled file dialog is no failure: only a table or a file that could not be
         // written is reported.
         if (!saveEvReportCsv(table) && !fCsvCancelled)
-            ShowJxMessageBox(tr("Save EV Report"), tr("Failed to save the report to CSV."), 2, tr("OK"), QString(), this);
+            ShowJxMessageBox(WfmSubWnd::tr("Save EV Report"), WfmSubWnd::tr("Failed to save the report to CSV."), 2, WfmSubWnd::tr("OK"), QString(), &m_wnd);
     } else if (chosen == markAll) {
         setDetailRowMarkState(d, r, 2);
-        emit sig_EVDetailBulkMarkChanged(d, r, v.waveform, v.frame, v.count, true);
+        emit m_wnd.sig_EVDetailBulkMarkChanged(d, r, v.waveform, v.frame, v.count, true);
     } else if (chosen == unmarkAll) {
         setDetailRowMarkState(d, r, 0);
-        emit sig_EVDetailBulkMarkChanged(d, r, v.waveform, v.frame, v.count, false);
+        emit m_wnd.sig_EVDetailBulkMarkChanged(d, r, v.waveform, v.frame, v.count, false);
     }
 }

@@ -2,7 +2,8 @@
 // vertical measurements), whose double click adds that measurement for the selected channel and
 // re-analyses the data the window holds, and the tool buttons drawn over the window that show
 // and hide the panel, scroll the lists and act on the rows of the "Measurement" report tab.
-#include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "apps/scopeapp/waveform/parts/WfmMeasPanel.h"
+#include "apps/scopeapp/waveform/parts/WfmReportTabs.h"
 
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/UserFont.h"
@@ -52,10 +53,12 @@ QPixmap Scaled(const char *path, int size)
 
 } // namespace
 
-QListView *WfmSubWnd::timeList() const { return ui->TimeMeasList; }
-QListView *WfmSubWnd::verticalList() const { return ui->VerticalMeasList; }
+WfmMeasPanel::WfmMeasPanel(WfmSubWnd &window) : WfmPart(window) {}
 
-QToolButton *WfmSubWnd::measButton(int which) const
+QListView *WfmMeasPanel::timeList() const { return m_wnd.ui->TimeMeasList; }
+QListView *WfmMeasPanel::verticalList() const { return m_wnd.ui->VerticalMeasList; }
+
+QToolButton *WfmMeasPanel::measButton(int which) const
 {
     switch (which) {
     case 0: return btnMeasClrStatic;
@@ -65,7 +68,7 @@ QToolButton *WfmSubWnd::measButton(int which) const
     }
 }
 
-QToolButton *WfmSubWnd::scrollButton(int which) const
+QToolButton *WfmMeasPanel::scrollButton(int which) const
 {
     switch (which) {
     case 0: return btnScrollTimeUp;
@@ -76,21 +79,21 @@ QToolButton *WfmSubWnd::scrollButton(int which) const
     }
 }
 
-void WfmSubWnd::buildMeasPanel()
+void WfmMeasPanel::buildMeasPanel()
 {
     InitPictures();
-    pTimeMeasModel = IconModel(TimeMeasureItems(), this);
-    pVerticalMeasModel = IconModel(VerticalMeasureItems(), this);
+    pTimeMeasModel = IconModel(TimeMeasureItems(), &m_wnd);
+    pVerticalMeasModel = IconModel(VerticalMeasureItems(), &m_wnd);
     for (QListView *list : {timeList(), verticalList()}) {
         list->setIconSize(QSize(90, 90));
         list->setFocusPolicy(Qt::NoFocus);
     }
     timeList()->setModel(pTimeMeasModel);
     verticalList()->setModel(pVerticalMeasModel);
-    ui->MeasTabWidget->setStyleSheet(QStringLiteral("QTabBar::tab {width: %1}").arg(30));
+    m_wnd.ui->MeasTabWidget->setStyleSheet(QStringLiteral("QTabBar::tab {width: %1}").arg(30));
 
     delete btnShowMeas;
-    btnShowMeas = new QToolButton(this);
+    btnShowMeas = new QToolButton(&m_wnd);
     btnShowMeas->setToolButtonStyle(Qt::ToolButtonIconOnly);
     btnShowMeas->setFocusPolicy(Qt::NoFocus);
     btnShowMeas->setFixedSize(kShowButtonSize, kShowButtonSize);
@@ -101,7 +104,7 @@ void WfmSubWnd::buildMeasPanel()
 
     const int w = timeList()->width();
     auto scroll = [this, w](const char *picture) {
-        auto *b = new QToolButton(this);
+        auto *b = new QToolButton(&m_wnd);
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setFixedSize(std::max(1, w - 4), 20);
         b->setIconSize(QSize(24, 24));
@@ -113,7 +116,7 @@ void WfmSubWnd::buildMeasPanel()
     btnScrollVerticalUp = scroll(":/Measure/res/ScrollUp.png");
     btnScrollVerticalDown = scroll(":/Measure/res/ScrollDown.png");
     auto report = [this](const char *picture, const QString &tip) {
-        auto *b = new QToolButton(this);
+        auto *b = new QToolButton(&m_wnd);
         b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setFocusPolicy(Qt::NoFocus);
         b->setFixedSize(kReportButtonSize, kReportButtonSize);
@@ -123,41 +126,41 @@ void WfmSubWnd::buildMeasPanel()
         b->hide();
         return b;
     };
-    btnMeasClrStatic = report(":/Pic/res/WZK_Refresh.png", tr("Reset statistics"));
-    btnMeasClrData = report(":/Pic/res/BusStop.png", tr("Delete"));
-    btnMeasEditData = report(":/Pic/res/Edit_Btn.png", tr("Edit"));
+    btnMeasClrStatic = report(":/Pic/res/WZK_Refresh.png", WfmSubWnd::tr("Reset statistics"));
+    btnMeasClrData = report(":/Pic/res/BusStop.png", WfmSubWnd::tr("Delete"));
+    btnMeasEditData = report(":/Pic/res/Edit_Btn.png", WfmSubWnd::tr("Edit"));
 
-    ui->MeasTabWidget->setCurrentIndex(0);
-    ui->ScreenLayout->setSpacing(2);
+    m_wnd.ui->MeasTabWidget->setCurrentIndex(0);
+    m_wnd.ui->ScreenLayout->setSpacing(2);
 
-    connect(ui->MeasTabWidget, &QTabWidget::currentChanged, this, &WfmSubWnd::on_MeasTabWidgetCurrentChanged);
-    connect(ui->MeasTabWidget, &QTabWidget::tabBarClicked, this, &WfmSubWnd::on_MeasTabWidgetClicked);
-    connect(btnShowMeas, &QToolButton::clicked, this, [this] { on_btnShowMeasClicked(); });
-    connect(btnScrollTimeUp, &QToolButton::clicked, this, [this] { on_btnScrollTimeUpClicked(); });
-    connect(btnScrollTimeDown, &QToolButton::clicked, this, [this] { on_btnScrollTimeDownClicked(); });
-    connect(btnScrollVerticalUp, &QToolButton::clicked, this, [this] { on_btnScrollVerticalUpClicked(); });
-    connect(btnScrollVerticalDown, &QToolButton::clicked, this, [this] { on_btnScrollVerticalDownClicked(); });
-    connect(btnMeasClrStatic, &QToolButton::clicked, this, &WfmSubWnd::on_btnMeasClrStaticClicked);
-    connect(btnMeasClrData, &QToolButton::clicked, this, &WfmSubWnd::on_btnMeasClrDataClicked);
-    connect(btnMeasEditData, &QToolButton::clicked, this, &WfmSubWnd::on_btnMeasEditDataClicked);
-    connect(this, &WfmSubWnd::sigResizeMeasUi, this, &WfmSubWnd::on_MeasUIResize, Qt::QueuedConnection);
-    connect(timeList()->verticalScrollBar(), &QScrollBar::valueChanged, this, &WfmSubWnd::on_TimelistScrollChange);
-    connect(verticalList()->verticalScrollBar(), &QScrollBar::valueChanged, this,
+    QObject::connect(m_wnd.ui->MeasTabWidget, &QTabWidget::currentChanged, &m_wnd, &WfmSubWnd::on_MeasTabWidgetCurrentChanged);
+    QObject::connect(m_wnd.ui->MeasTabWidget, &QTabWidget::tabBarClicked, &m_wnd, &WfmSubWnd::on_MeasTabWidgetClicked);
+    QObject::connect(btnShowMeas, &QToolButton::clicked, &m_wnd, [this] { on_btnShowMeasClicked(); });
+    QObject::connect(btnScrollTimeUp, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollTimeUpClicked(); });
+    QObject::connect(btnScrollTimeDown, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollTimeDownClicked(); });
+    QObject::connect(btnScrollVerticalUp, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollVerticalUpClicked(); });
+    QObject::connect(btnScrollVerticalDown, &QToolButton::clicked, &m_wnd, [this] { on_btnScrollVerticalDownClicked(); });
+    QObject::connect(btnMeasClrStatic, &QToolButton::clicked, &m_wnd, &WfmSubWnd::on_btnMeasClrStaticClicked);
+    QObject::connect(btnMeasClrData, &QToolButton::clicked, &m_wnd, &WfmSubWnd::on_btnMeasClrDataClicked);
+    QObject::connect(btnMeasEditData, &QToolButton::clicked, &m_wnd, &WfmSubWnd::on_btnMeasEditDataClicked);
+    QObject::connect(&m_wnd, &WfmSubWnd::sigResizeMeasUi, &m_wnd, &WfmSubWnd::on_MeasUIResize, Qt::QueuedConnection);
+    QObject::connect(timeList()->verticalScrollBar(), &QScrollBar::valueChanged, &m_wnd, &WfmSubWnd::on_TimelistScrollChange);
+    QObject::connect(verticalList()->verticalScrollBar(), &QScrollBar::valueChanged, &m_wnd,
             &WfmSubWnd::on_VerticallistScrollChange);
-    connect(timeList(), &QListView::doubleClicked, this, &WfmSubWnd::on_TimelistDoubleClicked);
-    connect(verticalList(), &QListView::doubleClicked, this, &WfmSubWnd::on_VerticallistDoubleClicked);
-    connect(m_reportTabs, &QTabWidget::currentChanged, this, &WfmSubWnd::on_ReportTabSelectChanged);
-    connect(m_reportSplit, &QSplitter::splitterMoved, this, &WfmSubWnd::on_splitterMoved);
+    QObject::connect(timeList(), &QListView::doubleClicked, &m_wnd, &WfmSubWnd::on_TimelistDoubleClicked);
+    QObject::connect(verticalList(), &QListView::doubleClicked, &m_wnd, &WfmSubWnd::on_VerticallistDoubleClicked);
+    QObject::connect(m_wnd.m_reportTabs, &QTabWidget::currentChanged, &m_wnd, &WfmSubWnd::on_ReportTabSelectChanged);
+    QObject::connect(m_wnd.m_reportSplit, &QSplitter::splitterMoved, &m_wnd, &WfmSubWnd::on_splitterMoved);
 
     for (QToolButton *b : {btnScrollTimeUp, btnScrollTimeDown, btnScrollVerticalUp, btnScrollVerticalDown})
         b->setStyleSheet(QLatin1String(kScrollStyle));
     btnScrollTimeUp->hide();
 }
 
-void WfmSubWnd::setMeasPanelVisible(int show)
+void WfmMeasPanel::setMeasPanelVisible(int show)
 {
     const bool visible = show == -1 ? timeList()->isHidden() : show != 0;
-    const bool standard = workMode() == kScopeMode;
+    const bool standard = m_wnd.workMode() == WfmSubWnd::kScopeMode;
     if (visible) {
         timeList()->setVisible(standard);
         verticalList()->setVisible(standard);
@@ -172,11 +175,11 @@ void WfmSubWnd::setMeasPanelVisible(int show)
     on_MeasUIResize();
 }
 
-bool WfmSubWnd::isMeasPanelVisible() const { return !m_measPanel->isHidden() && !timeList()->isHidden(); }
+bool WfmMeasPanel::isMeasPanelVisible() const { return !m_wnd.m_measPanel->isHidden() && !timeList()->isHidden(); }
 
-void WfmSubWnd::on_btnShowMeasClicked() { setMeasPanelVisible(-1); }
+void WfmMeasPanel::on_btnShowMeasClicked() { setMeasPanelVisible(-1); }
 
-void WfmSubWnd::on_MeasTabWidgetClicked(int tab)
+void WfmMeasPanel::on_MeasTabWidgetClicked(int tab)
 {
     Q_UNUSED(tab);
     // A tab of a collapsed panel opens it; on an open panel the click only switches tabs.
@@ -184,10 +187,10 @@ void WfmSubWnd::on_MeasTabWidgetClicked(int tab)
         setMeasPanelVisible(-1);
 }
 
-void WfmSubWnd::scrollButtonsFor(QListView *list, QToolButton *up, QToolButton *down)
+void WfmMeasPanel::scrollButtonsFor(QListView *list, QToolButton *up, QToolButton *down)
 {
     const QScrollBar *bar = list->verticalScrollBar();
-    const bool standard = workMode() == kScopeMode;
+    const bool standard = m_wnd.workMode() == WfmSubWnd::kScopeMode;
     if (bar->maximum() > 0) {
         down->setVisible(standard && bar->value() != bar->maximum());
         up->setVisible(standard && bar->value() != bar->minimum());
@@ -197,22 +200,22 @@ void WfmSubWnd::scrollButtonsFor(QListView *list, QToolButton *up, QToolButton *
     }
 }
 
-void WfmSubWnd::on_MeasUIResize()
+void WfmMeasPanel::on_MeasUIResize()
 {
     if (!btnShowMeas)
         return;
-    const QMargins m = layout()->contentsMargins();
-    const QList<int> sizes = m_reportSplit->sizes();
+    const QMargins m = m_wnd.layout()->contentsMargins();
+    const QList<int> sizes = m_wnd.m_reportSplit->sizes();
     const int s0 = sizes.value(0);
-    btnShowMeas->move(ui->MeasTabWidget->width() + m.left() - kShowButtonSize, s0 + m.top() - 30);
+    btnShowMeas->move(m_wnd.ui->MeasTabWidget->width() + m.left() - kShowButtonSize, s0 + m.top() - 30);
     const QPoint topLeft(m.left() + 4, m.top() + 4);
     btnScrollTimeUp->move(topLeft);
     btnScrollVerticalUp->move(topLeft);
-    const int bottom = ui->MeasTabWidget->mapTo(this, QPoint(0, ui->MeasTabWidget->height())).y();
+    const int bottom = m_wnd.ui->MeasTabWidget->mapTo(&m_wnd, QPoint(0, m_wnd.ui->MeasTabWidget->height())).y();
     btnScrollTimeDown->move(m.left() + 4, bottom - btnScrollTimeDown->height());
     btnScrollVerticalDown->move(m.left() + 4, bottom - btnScrollVerticalDown->height());
-    const bool standard = workMode() == kScopeMode;
-    const int tab = ui->MeasTabWidget->currentIndex();
+    const bool standard = m_wnd.workMode() == WfmSubWnd::kScopeMode;
+    const int tab = m_wnd.ui->MeasTabWidget->currentIndex();
     if (tab == 0) {
         btnScrollTimeUp->setVisible(standard);
         btnScrollTimeDown->setVisible(standard);
@@ -235,19 +238,19 @@ void WfmSubWnd::on_MeasUIResize()
         b->raise();
 }
 
-void WfmSubWnd::placeMeasButtons()
+void WfmMeasPanel::placeMeasButtons()
 {
-    const QMargins m = layout()->contentsMargins();
-    const int x = width() - m.right() - 46;
-    const int y = height() - m.bottom() - 30;
+    const QMargins m = m_wnd.layout()->contentsMargins();
+    const int x = m_wnd.width() - m.right() - 46;
+    const int y = m_wnd.height() - m.bottom() - 30;
     btnMeasClrStatic->move(x, y);
     btnMeasClrData->move(x - 26, y);
     btnMeasEditData->move(x - 52, y);
 }
 
-void WfmSubWnd::on_MeasTabWidgetCurrentChanged(int tab)
+void WfmMeasPanel::on_MeasTabWidgetCurrentChanged(int tab)
 {
-    const bool standard = workMode() == kScopeMode;
+    const bool standard = m_wnd.workMode() == WfmSubWnd::kScopeMode;
     if (tab == 0) {
         btnScrollTimeUp->setVisible(standard);
         btnScrollTimeDown->setVisible(standard);
@@ -262,19 +265,19 @@ void WfmSubWnd::on_MeasTabWidgetCurrentChanged(int tab)
     on_MeasUIResize();
 }
 
-void WfmSubWnd::on_TimelistScrollChange(int value)
+void WfmMeasPanel::on_TimelistScrollChange(int value)
 {
     Q_UNUSED(value);
     scrollButtonsFor(timeList(), btnScrollTimeUp, btnScrollTimeDown);
 }
 
-void WfmSubWnd::on_VerticallistScrollChange(int value)
+void WfmMeasPanel::on_VerticallistScrollChange(int value)
 {
     Q_UNUSED(value);
     scrollButtonsFor(verticalList(), btnScrollVerticalUp, btnScrollVerticalDown);
 }
 
-void WfmSubWnd::scrollList(QListView *list, bool down)
+void WfmMeasPanel::scrollList(QListView *list, bool down)
 {
     QScrollBar *bar = list->verticalScrollBar();
     const int v = bar->value();
@@ -287,109 +290,109 @@ void WfmSubWnd::scrollList(QListView *list, bool down)
     bar->setValue(to);
 }
 
-void WfmSubWnd::on_btnScrollTimeUpClicked() { scrollList(timeList(), false); }
-void WfmSubWnd::on_btnScrollTimeDownClicked() { scrollList(timeList(), true); }
-void WfmSubWnd::on_btnScrollVerticalUpClicked() { scrollList(verticalList(), false); }
-void WfmSubWnd::on_btnScrollVerticalDownClicked() { scrollList(verticalList(), true); }
+void WfmMeasPanel::on_btnScrollTimeUpClicked() { scrollList(timeList(), false); }
+void WfmMeasPanel::on_btnScrollTimeDownClicked() { scrollList(timeList(), true); }
+void WfmMeasPanel::on_btnScrollVerticalUpClicked() { scrollList(verticalList(), false); }
+void WfmMeasPanel::on_btnScrollVerticalDownClicked() { scrollList(verticalList(), true); }
 
-void WfmSubWnd::on_TimelistDoubleClicked(const QModelIndex &index)
+void WfmMeasPanel::on_TimelistDoubleClicked(const QModelIndex &index)
 {
-    const CtrlPanelParam s = ctrlParam();
-    const int channel = s.iCurChannel != -1 ? s.iCurChannel : lastSelectedChannel();
+    const CtrlPanelParam s = m_wnd.ctrlParam();
+    const int channel = s.iCurChannel != -1 ? s.iCurChannel : m_wnd.lastSelectedChannel();
     if (channel >= 0 && index.isValid() && index.row() < MeasureItemCount(TimeMeasureItems()))
         addMeasurement(channel, TimeMeasureItems()[index.row()].iType);
 }
 
-void WfmSubWnd::on_VerticallistDoubleClicked(const QModelIndex &index)
+void WfmMeasPanel::on_VerticallistDoubleClicked(const QModelIndex &index)
 {
-    const CtrlPanelParam s = ctrlParam();
-    const int channel = s.iCurChannel != -1 ? s.iCurChannel : lastSelectedChannel();
+    const CtrlPanelParam s = m_wnd.ctrlParam();
+    const int channel = s.iCurChannel != -1 ? s.iCurChannel : m_wnd.lastSelectedChannel();
     if (channel >= 0 && index.isValid() && index.row() < MeasureItemCount(VerticalMeasureItems()))
         addMeasurement(channel, VerticalMeasureItems()[index.row()].iType);
 }
 
-void WfmSubWnd::addMeasurement(int channel, int id)
+void WfmMeasPanel::addMeasurement(int channel, int id)
 {
     MeasItem item;
     item.source1 = channel;
     item.type = id;
     // The falling-edge and negative measurements look at falling edges.
     item.edge1 = (id == 12 || id == 14 || id == 16 || id == 18) ? 1 : 2;
-    CtrlPanelParam s = ctrlParam();
+    CtrlPanelParam s = m_wnd.ctrlParam();
     s.listMeasState.append(1);
     s.listMeasItem.append(item);
-    setCtrlParam(s, 0);
-    if (!pAnalysis)
+    m_wnd.setCtrlParam(s, 0);
+    if (!m_wnd.pAnalysis)
         return;
-    WfmLock::Holder hold(m_dataLock);
-    pAnalysis->Run_Single(ctrlParam(), m_wave.dataPresent ? &m_wave : nullptr, true, QByteArray(), false);
+    WfmLock::Holder hold(m_wnd.m_model.m_dataLock);
+    m_wnd.pAnalysis->Run_Single(m_wnd.ctrlParam(), m_wnd.m_model.m_wave.dataPresent ? &m_wnd.m_model.m_wave : nullptr, true, QByteArray(), false);
 }
 
-int WfmSubWnd::measurementTab() const
+int WfmMeasPanel::measurementTab() const
 {
-    for (int i = 0; i < m_reportTabs->count(); ++i)
-        if (m_reportTabs->tabText(i) == QLatin1String("Measurement"))
+    for (int i = 0; i < m_wnd.m_reportTabs->count(); ++i)
+        if (m_wnd.m_reportTabs->tabText(i) == QLatin1String("Measurement"))
             return i;
     return -1;
 }
 
-void WfmSubWnd::on_btnMeasClrDataClicked(bool)
+void WfmMeasPanel::on_btnMeasClrDataClicked(bool)
 {
     const int tab = measurementTab();
-    fMeasSelReset = true;
+    m_wnd.m_reports->fMeasSelReset = true;
     if (tab < 0)
         return;
-    auto *view = qobject_cast<JxRptTableView *>(m_reportTabs->widget(tab));
+    auto *view = qobject_cast<JxRptTableView *>(m_wnd.m_reportTabs->widget(tab));
     const bool haveRow = view && view->currentIndex().isValid();
-    const QString text = haveRow ? tr("Delete the selected measurement items") : tr("Delete all measurement items");
-    if (ShowJxMessageBox(tr("Warning"), text + QLatin1Char('.'), 2, tr("Yes"), tr("No"), this) != 1)
+    const QString text = haveRow ? WfmSubWnd::tr("Delete the selected measurement items") : WfmSubWnd::tr("Delete all measurement items");
+    if (ShowJxMessageBox(WfmSubWnd::tr("Warning"), text + QLatin1Char('.'), 2, WfmSubWnd::tr("Yes"), WfmSubWnd::tr("No"), &m_wnd) != 1)
         return;
-    CtrlPanelParam s = ctrlParam();
+    CtrlPanelParam s = m_wnd.ctrlParam();
     if (!haveRow) {
         for (int &state : s.listMeasState)
             state = 2;
-        setCtrlParam(s, 0);
+        m_wnd.setCtrlParam(s, 0);
         btnMeasClrData->hide();
         btnMeasEditData->hide();
         btnMeasClrStatic->hide();
-        if (pAnalysis)
-            pAnalysis->Run_Single(ctrlParam(), m_wave.dataPresent ? &m_wave : nullptr, true, QByteArray(), false);
-        removeReportTab(QStringLiteral("Measurement"));
+        if (m_wnd.pAnalysis)
+            m_wnd.pAnalysis->Run_Single(m_wnd.ctrlParam(), m_wnd.m_model.m_wave.dataPresent ? &m_wnd.m_model.m_wave : nullptr, true, QByteArray(), false);
+        m_wnd.removeReportTab(QStringLiteral("Measurement"));
         return;
     }
     const int row = view->currentIndex().row();
     if (row < s.listMeasState.size())
         s.listMeasState[row] = 2;
-    setCtrlParam(s, 0);
-    if (pAnalysis)
-        pAnalysis->Run_Single(ctrlParam(), m_wave.dataPresent ? &m_wave : nullptr, true, QByteArray(), false);
+    m_wnd.setCtrlParam(s, 0);
+    if (m_wnd.pAnalysis)
+        m_wnd.pAnalysis->Run_Single(m_wnd.ctrlParam(), m_wnd.m_model.m_wave.dataPresent ? &m_wnd.m_model.m_wave : nullptr, true, QByteArray(), false);
     if (s.listMeasState.size() == 1)
-        removeReportTab(QStringLiteral("Measurement"));
+        m_wnd.removeReportTab(QStringLiteral("Measurement"));
 }
 
-void WfmSubWnd::on_btnMeasClrStaticClicked(bool)
+void WfmMeasPanel::on_btnMeasClrStaticClicked(bool)
 {
-    CtrlPanelParam s = ctrlParam();
+    CtrlPanelParam s = m_wnd.ctrlParam();
     for (int &state : s.listMeasState)
         state = 5;
-    setCtrlParam(s, 0);
-    fMeasSelReset = true;
-    if (pAnalysis)
-        pAnalysis->Run_Single(ctrlParam(), m_wave.dataPresent ? &m_wave : nullptr, true, QByteArray(), false);
+    m_wnd.setCtrlParam(s, 0);
+    m_wnd.m_reports->fMeasSelReset = true;
+    if (m_wnd.pAnalysis)
+        m_wnd.pAnalysis->Run_Single(m_wnd.ctrlParam(), m_wnd.m_model.m_wave.dataPresent ? &m_wnd.m_model.m_wave : nullptr, true, QByteArray(), false);
 }
 
-void WfmSubWnd::on_btnMeasEditDataClicked(bool)
+void WfmMeasPanel::on_btnMeasEditDataClicked(bool)
 {
     const int tab = measurementTab();
     if (tab < 0)
         return;
-    auto *view = qobject_cast<JxRptTableView *>(m_reportTabs->widget(tab));
-    if (!view || !view->currentIndex().isValid() || !pAnalysis)
+    auto *view = qobject_cast<JxRptTableView *>(m_wnd.m_reportTabs->widget(tab));
+    if (!view || !view->currentIndex().isValid() || !m_wnd.pAnalysis)
         return;
-    pAnalysis->EditMeasUI(ctrlParam(), view->currentIndex().row(), UserFont(1));
+    m_wnd.pAnalysis->EditMeasUI(m_wnd.ctrlParam(), view->currentIndex().row(), UserFont(1));
 }
 
-void WfmSubWnd::on_MeasBtnShow(bool fShow)
+void WfmMeasPanel::on_MeasBtnShow(bool fShow)
 {
     if (!btnMeasClrData)
         return;
@@ -399,9 +402,9 @@ void WfmSubWnd::on_MeasBtnShow(bool fShow)
         btnMeasClrStatic->hide();
         return;
     }
-    if (m_reportSplit->sizes().value(1) <= 0)
+    if (m_wnd.m_reportSplit->sizes().value(1) <= 0)
         return;
-    const bool standard = workMode() == kScopeMode;
+    const bool standard = m_wnd.workMode() == WfmSubWnd::kScopeMode;
     placeMeasButtons();
     for (QToolButton *b : {btnMeasClrData, btnMeasEditData, btnMeasClrStatic}) {
         b->setVisible(standard);
@@ -409,11 +412,11 @@ void WfmSubWnd::on_MeasBtnShow(bool fShow)
     }
 }
 
-void WfmSubWnd::on_splitterMoved(int pos, int index)
+void WfmMeasPanel::on_splitterMoved(int pos, int index)
 {
     Q_UNUSED(pos);
     Q_UNUSED(index);
-    const QList<int> sizes = m_reportSplit->sizes();
+    const QList<int> sizes = m_wnd.m_reportSplit->sizes();
     if (sizes.value(0) == 0) {
         btnShowMeas->hide();
     } else if (sizes.value(1) == 0) {
@@ -421,6 +424,6 @@ void WfmSubWnd::on_splitterMoved(int pos, int index)
         btnMeasEditData->hide();
         btnMeasClrStatic->hide();
     } else {
-        btnShowMeas->setVisible(workMode() == kScopeMode);
+        btnShowMeas->setVisible(m_wnd.workMode() == WfmSubWnd::kScopeMode);
     }
 }
