@@ -97,6 +97,7 @@ TEST(EVDetailReport, RowsButtonsAndModes)
     EXPECT_EQ(dlg.lbPath->text(), dir.filePath("Det/"));
     dlg.edReportTitle->setText("Detail");
     dlg.cbHtmlType->setCurrentIndex(1);
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/ev_report_pages")));
     EXPECT_TRUE(dlg.grab().save(QStringLiteral(JX_BUILD_DIR "/ev_report_pages/ev_detail_dialog.png")));
     QTest::mouseClick(dlg.bnOKCancel->button(QDialogButtonBox::Ok), Qt::LeftButton);
     EXPECT_EQ(dlg.result(), QDialog::Accepted);

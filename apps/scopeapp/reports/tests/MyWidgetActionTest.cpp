@@ -6,6 +6,7 @@
 #include "common/pictures/Pictures.h"
 #include "testing/EventLoopWait.h"
 
+#include <QDir>
 #include <QLabel>
 #include <QMenu>
 #include <QSignalSpy>
@@ -46,6 +47,7 @@ TEST(MyWidgetAction, PictureEntriesTriggerByClickAndHighlightOnHover)
     first->style()->polish(first);
     const QImage hovered = first->grab().toImage();
     EXPECT_EQ(QColor(hovered.pixel(1, 1)), QColor(154, 182, 205));
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(JX_BUILD_DIR "/ev_report_pages")));
     EXPECT_TRUE(first->grab().save(QStringLiteral(JX_BUILD_DIR "/ev_report_pages/picture_menu_entry.png")));
 }
 
