@@ -12,8 +12,11 @@ using PAParamBlock::Get;
 using PAParamBlock::Put;
 
 namespace {
-const SMBusFamilyPages::FilterFields kFields = {F::kAddrOn,  F::kAddr,   F::kAddrNot, F::kValidPec, F::kInvalidPec,
-                                                F::kAcked,   F::kNacked, F::kWrite,   F::kRead};
+// The rows the SMBus family's filter pages share, at this block's offsets.
+const SMBusFamilyPages::FilterFields kFields = {
+    PMBusFilterBlock::kAddrOn, PMBusFilterBlock::kAddr, PMBusFilterBlock::kAddrNot, PMBusFilterBlock::kValidPec,
+    PMBusFilterBlock::kInvalidPec, PMBusFilterBlock::kAcked, PMBusFilterBlock::kNacked, PMBusFilterBlock::kWrite,
+    PMBusFilterBlock::kRead};
 } // namespace
 
 PMBusFilterWidget::PMBusFilterWidget(cPMBusFilter *filter, QWidget *parent)

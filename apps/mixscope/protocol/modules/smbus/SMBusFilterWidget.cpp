@@ -15,8 +15,11 @@ using PAParamBlock::Get;
 using PAParamBlock::Put;
 
 namespace {
-const SMBusFamilyPages::FilterFields kFields = {F::kAddrOn,  F::kAddr,   F::kAddrNot, F::kValidPec, F::kInvalidPec,
-                                                F::kAcked,   F::kNacked, F::kWrite,   F::kRead};
+// The rows the SMBus family's filter pages share, at this block's offsets.
+const SMBusFamilyPages::FilterFields kFields = {
+    SMBusFilterBlock::kAddrOn, SMBusFilterBlock::kAddr, SMBusFilterBlock::kAddrNot, SMBusFilterBlock::kValidPec,
+    SMBusFilterBlock::kInvalidPec, SMBusFilterBlock::kAcked, SMBusFilterBlock::kNacked, SMBusFilterBlock::kWrite,
+    SMBusFilterBlock::kRead};
 } // namespace
 
 SMBusFilterWidget::SMBusFilterWidget(cSMBusFilter *filter, QWidget *parent)
