@@ -37,7 +37,7 @@ QString Signed(double n, const QString &number)
 } // namespace
 
 ChannelSetting::ChannelSetting(const CtrlPanelParam &param, int channel, QWidget *parent)
-    : PopupPanel(parent),
+    : ChannelSettingBase("ChannelSetting", parent),
       m_param(std::make_unique<CtrlPanelParam>(param)), m_iChannel(qBound(0, channel, CtrlPanelParam::kChannels - 1))
 {
     BuildForm();
@@ -260,23 +260,6 @@ void ChannelSetting::Emit(uint32_t flags)
     emit sig_CtrlParamChanged(m_param.get(), int(flags));
 }
 
-void ChannelSetting::on_ForceClose()
-{
-    m_closeTimer.stop();
-    m_fForced = true;
-    close();
-    deleteLater();
-}
-
-void ChannelSetting::on_CloseTimer()
-{
-    if (m_fMouseInside || m_fModalInput)
-        return;
-    if (MouseOverAccessibleName(QStringLiteral("ChannelSetting")))
-        return;
-    CloseAndDelete();
-}
-
 void ChannelSetting::onLabelNameChanged()
 {
     char *field = m_param->szChannelName[m_iChannel];
@@ -285,16 +268,6 @@ void ChannelSetting::onLabelNameChanged()
         return;
     WriteUtf8Field(field, CtrlPanelParam::kNameSize, enLabelName->text());
     Emit(0x200);
-}
-
-void ChannelSetting::on_enLabelName_editingFinished()
-{
-    onLabelNameChanged();
-}
-
-void ChannelSetting::on_enLabelName_returnPressed()
-{
-    onLabelNameChanged();
 }
 
 void ChannelSetting::on_CouplingMenuTriggered(QAction *pAction)
@@ -385,35 +358,20 @@ void ChannelSetting::on_ckOnOff_clicked()
     Emit(m_param->SetChannelOn(m_iChannel, ckOnOff->isChecked()));
 }
 
-void ChannelSetting::on_bnVDivL_clicked()
+void ChannelSetting::StepVoltDiv(bool larger)
 {
-    const uint32_t flags = m_param->StepVoltDiv(+1, -1);
+    const uint32_t flags = m_param->StepVoltDiv(larger ? +1 : -1, -1);
     UpdateScaleMenus();
     UpdateUI();
     Emit(flags);
 }
 
-void ChannelSetting::on_bnVDivS_clicked()
+void ChannelSetting::SetDisplayPosition(uint32_t mask)
 {
-    const uint32_t flags = m_param->StepVoltDiv(-1, -1);
-    UpdateScaleMenus();
-    UpdateUI();
-    Emit(flags);
-}
-
-void ChannelSetting::SetDisplayPosition(int mask)
-{
-    m_param->iPanelMask[m_iChannel] = mask;
+    m_param->iPanelMask[m_iChannel] = int(mask);
     UpdateUI();
     Emit(0x100);
 }
-
-void ChannelSetting::on_bnDisplayPos1_clicked() { SetDisplayPosition(1); }
-void ChannelSetting::on_bnDisplayPos2_clicked() { SetDisplayPosition(2); }
-void ChannelSetting::on_bnDisplayPos3_clicked() { SetDisplayPosition(4); }
-void ChannelSetting::on_bnDisplayPos3_2_clicked() { SetDisplayPosition(4); }
-void ChannelSetting::on_bnDisplayPos4_clicked() { SetDisplayPosition(8); }
-void ChannelSetting::on_bnDisplayPos4_2_clicked() { SetDisplayPosition(8); }
 
 void ChannelSetting::on_UpdateCtrlParam(CtrlPanelParam *pCtrlParam)
 {
@@ -437,16 +395,7 @@ bool ChannelSetting::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ChannelSetting::paintEvent(QPaintEvent *event)
+QColor ChannelSetting::FrameColour() const
 {
-    QWidget::paintEvent(event);
-    QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(QColor(192, 192, 192));
-    painter.drawRect(r);
-    painter.setPen(dso::ChannelColor(m_iChannel));
-    for (int inset = 1; inset <= 3; ++inset)
-        painter.drawRect(r.adjusted(inset, inset, -inset, -inset));
-    painter.setPen(QColor(192, 192, 192));
-    painter.drawRect(r.adjusted(4, 4, -4, -4));
+    return dso::ChannelColor(m_iChannel);
 }

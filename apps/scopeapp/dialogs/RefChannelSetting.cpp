@@ -67,7 +67,7 @@ QList<QColor> RefChannelSetting::ColourList()
 }
 
 RefChannelSetting::RefChannelSetting(const REF_CH_INFO &info, int iRefIdx, int layout, QWidget *parent)
-    : PopupPanel(parent),
+    : ChannelSettingBase("RefChannelSetting", parent),
       m_info(std::make_unique<REF_CH_INFO>(info)), m_param(std::make_unique<CtrlPanelParam>()), m_iRefIdx(iRefIdx),
       m_iLayout(layout), m_colours(ColourList())
 {
@@ -315,39 +315,12 @@ void RefChannelSetting::SetCtrlParam(const CtrlPanelParam &param)
     *m_param = param;
 }
 
-void RefChannelSetting::on_ForceClose()
-{
-    m_closeTimer.stop();
-    m_fForced = true;
-    close();
-    deleteLater();
-}
-
-void RefChannelSetting::on_CloseTimer()
-{
-    if (m_fMouseInside || m_fModalInput)
-        return;
-    if (MouseOverAccessibleName(QStringLiteral("RefChannelSetting")))
-        return;
-    CloseAndDelete();
-}
-
 void RefChannelSetting::onLabelNameChanged()
 {
     if (enLabelName->text() == m_info->label)
         return;
     m_info->label = enLabelName->text();
     Emit();
-}
-
-void RefChannelSetting::on_enLabelName_editingFinished()
-{
-    onLabelNameChanged();
-}
-
-void RefChannelSetting::on_enLabelName_returnPressed()
-{
-    onLabelNameChanged();
 }
 
 void RefChannelSetting::on_SrcChMenuTriggered(QAction *pAction)
@@ -455,29 +428,12 @@ void RefChannelSetting::StepVoltDiv(bool larger)
     Emit();
 }
 
-void RefChannelSetting::on_bnVDivL_clicked()
-{
-    StepVoltDiv(true);
-}
-
-void RefChannelSetting::on_bnVDivS_clicked()
-{
-    StepVoltDiv(false);
-}
-
 void RefChannelSetting::SetDisplayPosition(uint32_t mask)
 {
     m_info->paneMask = mask;
     UpdateUI();
     Emit();
 }
-
-void RefChannelSetting::on_bnDisplayPos1_clicked() { SetDisplayPosition(1); }
-void RefChannelSetting::on_bnDisplayPos2_clicked() { SetDisplayPosition(2); }
-void RefChannelSetting::on_bnDisplayPos3_clicked() { SetDisplayPosition(4); }
-void RefChannelSetting::on_bnDisplayPos3_2_clicked() { SetDisplayPosition(4); }
-void RefChannelSetting::on_bnDisplayPos4_clicked() { SetDisplayPosition(8); }
-void RefChannelSetting::on_bnDisplayPos4_2_clicked() { SetDisplayPosition(8); }
 
 void RefChannelSetting::on_bnRemove_clicked()
 {
@@ -507,16 +463,7 @@ bool RefChannelSetting::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
-void RefChannelSetting::paintEvent(QPaintEvent *event)
+QColor RefChannelSetting::FrameColour() const
 {
-    QWidget::paintEvent(event);
-    QPainter painter(this);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    painter.setPen(QColor(192, 192, 192));
-    painter.drawRect(r);
-    painter.setPen(m_info->color.isValid() ? m_info->color : QColor(Qt::white));
-    for (int inset = 1; inset <= 3; ++inset)
-        painter.drawRect(r.adjusted(inset, inset, -inset, -inset));
-    painter.setPen(QColor(192, 192, 192));
-    painter.drawRect(r.adjusted(4, 4, -4, -4));
+    return m_info->color.isValid() ? m_info->color : QColor(Qt::white);
 }

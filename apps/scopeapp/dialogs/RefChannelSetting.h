@@ -5,7 +5,7 @@
 // the waveform window's references and hands the resulting entry back through SetRefChInfo. It
 // closes as the channel pop-up does.
 
-#include "apps/scopeapp/dialogs/PopupPanel.h"
+#include "apps/scopeapp/dialogs/ChannelSettingBase.h"
 #include "common/scope/RefChInfo.h"
 
 #include <QColor>
@@ -15,15 +15,12 @@
 #include <memory>
 
 class QAction;
-class QCheckBox;
-class QFrame;
 class QLabel;
-class QLineEdit;
 class QMenu;
 class QPushButton;
 class QToolButton;
 
-class RefChannelSetting : public PopupPanel
+class RefChannelSetting : public ChannelSettingBase
 {
     Q_OBJECT
 public:
@@ -35,65 +32,34 @@ public:
     void SetRefChInfo(const REF_CH_INFO &info);
     void SetCtrlParam(const CtrlPanelParam &param);
     const REF_CH_INFO &info() const { return *m_info; }
-    bool modalInputOpen() const { return m_fModalInput; }
     // The twenty colours of the colour menu.
     static QList<QColor> ColourList();
 
-    QLineEdit *enLabelName = nullptr;
-    QCheckBox *ckOnOff = nullptr;
     QToolButton *bnRemove = nullptr;
     QLabel *lbFileDir = nullptr;
     QPushButton *bnSrcCh = nullptr;
-    QLabel *lbLabelColor = nullptr;
-    QPushButton *bnLabelColor = nullptr;
-    QPushButton *bnVoltDiv = nullptr;
-    QToolButton *bnVDivS = nullptr;
-    QToolButton *bnVDivL = nullptr;
-    QPushButton *bnVoltOfs = nullptr;
-    QFrame *lineDisplayPos = nullptr;
-    QLabel *lbDisplayPos = nullptr;
-    QToolButton *bnDisplayPos1 = nullptr;
-    QToolButton *bnDisplayPos2 = nullptr;
-    QToolButton *bnDisplayPos3 = nullptr;
-    QToolButton *bnDisplayPos4 = nullptr;
-    QToolButton *bnDisplayPos3_2 = nullptr;
-    QToolButton *bnDisplayPos4_2 = nullptr;
     QPushButton *bnTimeOfs = nullptr;
     QMenu *srcChMenu = nullptr;
     QMenu *colorMenu = nullptr;
-    QMenu *voltDivMenu = nullptr;
-    QMenu *voltOfsMenu = nullptr;
     QMenu *timeOfsMenu = nullptr;
 
 signals:
     void sig_RefChInfoChanged(REF_CH_INFO cRefChInfo, int iRefIdx);
 
 public slots:
-    void on_ForceClose();
-    void on_CloseTimer() override;
-    void onLabelNameChanged();
-    void on_enLabelName_editingFinished();
-    void on_enLabelName_returnPressed();
+    void onLabelNameChanged() override;
     void on_SrcChMenuTriggered(QAction *pAction);
     void on_ColorMenuTriggered(QAction *pAction);
     void on_VoltDivMenuTriggered(QAction *pAction);
     void on_VoltOfsMenuTriggered(QAction *pAction);
     void on_TimeOfsMenuTriggered(QAction *pAction);
     void on_ckOnOff_clicked();
-    void on_bnVDivL_clicked();
-    void on_bnVDivS_clicked();
-    void on_bnDisplayPos1_clicked();
-    void on_bnDisplayPos2_clicked();
-    void on_bnDisplayPos3_clicked();
-    void on_bnDisplayPos3_2_clicked();
-    void on_bnDisplayPos4_clicked();
-    void on_bnDisplayPos4_2_clicked();
     void on_bnRemove_clicked();
 
 protected:
-    bool KeepsOpenOnFocusOut() const override { return m_fModalInput; }
-    bool RefusesClose() const override { return m_fModalInput && !m_fForced; }
-    void paintEvent(QPaintEvent *event) override;
+    QColor FrameColour() const override;
+    void StepVoltDiv(bool larger) override;
+    void SetDisplayPosition(uint32_t mask) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -106,14 +72,10 @@ private:
     bool Current() const;
     double ProbeFactor() const;
     QString Format(double value) const;
-    void SetDisplayPosition(uint32_t mask);
-    void StepVoltDiv(bool larger);
 
     std::unique_ptr<REF_CH_INFO> m_info;
     std::unique_ptr<CtrlPanelParam> m_param;
     int m_iRefIdx;
     int m_iLayout;
     QList<QColor> m_colours;
-    bool m_fModalInput = false;
-    bool m_fForced = false;
 };

@@ -45,6 +45,19 @@ struct SideControls
     QPushButton *bnOPMode, *bnOK, *bnCancel;
 };
 
+// The side controls with the left column's controls that both dialogs have: the digital channel
+// count, the two threshold rows and the analog quick setup.
+struct DialogControls : SideControls
+{
+    QVBoxLayout *verticalLayout_3 = nullptr;
+    QLabel *label_6, *label_4, *label_9, *label_10;
+    QComboBox *cbQuickThres, *cbQuickDSCh;
+    QProgressBar *pbLAChSel;
+    QSlider *slLAChSel, *slThresGrp1, *slThresGrp2;
+    QLabel *lbThresGrp1, *lbThresGrp2, *lbSyncDisableWarn;
+    QDoubleSpinBox *spThresGrp1, *spThresGrp2;
+};
+
 // Fills the right column and appends the bottom row to the dialog's outer layout. With
 // memoryContainer the storage block sits inside the widget wdMemory.
 void BuildSideControls(SideControls &f, QWidget *dialog, QVBoxLayout *column, QVBoxLayout *outer,

@@ -38,16 +38,10 @@ using namespace ConfigForm;
 
 bool Lp4wConfigDlg::fUpdateChInfo = true;
 
-struct Lp4wConfigForm : ConfigForm::SideControls
+struct Lp4wConfigForm : ConfigForm::DialogControls
 {
-    QVBoxLayout *verticalLayout_3 = nullptr;
-    QLabel *label_6, *label_4, *lbThresIcon, *label_9, *label_10, *lbAnalogCh;
-    QComboBox *cbQuickThres, *cbQuickDSCh;
+    QLabel *lbThresIcon, *lbAnalogCh;
     QPushButton *bnCh_2[kLp4wDsoChannels];
-    QProgressBar *pbLAChSel;
-    QSlider *slLAChSel, *slThresGrp1, *slThresGrp2;
-    QLabel *lbThresGrp1, *lbThresGrp2, *lbSyncDisableWarn;
-    QDoubleSpinBox *spThresGrp1, *spThresGrp2;
     QCheckBox *ckSchmitt;
 };
 
@@ -113,53 +107,23 @@ double SeriesCalcMemRatio(uint32_t laMask, uint32_t dsoMask, int64_t laRate, int
 // ---- Construction ----------------------------------------------------------------------------
 
 Lp4wConfigDlg::Lp4wConfigDlg(const LaCaptureConfig &config, int trigType, QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<Lp4wConfigForm>())
+    : CaptureConfigDlgBase(kContext, fUpdateChInfo, SeriesCalcMemRatio, 200000000, parent),
+      m_ui(std::make_unique<Lp4wConfigForm>())
 {
-    InitPictures();
-    BuildForm();
-    SetInfoToolTips();
-    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::MSWindowsFixedSizeDialogHint);
-
-    m_config = config;
     dsoChCfg = config.ZD5TChCfg;
-    fAnalogTrig = trigType == 41;
-    iTrigType = trigType;
-    iClkMode = m_config.i32ClockMode;
+    Open(*m_ui, config, trigType);
+    for (QPushButton *b : DsChannelButtons)
+        connect(b, &QAbstractButton::clicked, this, &Lp4wConfigDlg::on_DsChSelBtnClicked);
+}
+
+void Lp4wConfigDlg::NormalizeOnOpen()
+{
     if (m_config.i64SampleRate == 0)
         m_config.i64SampleRate = 200000000;
     if (m_config.i64DsoSampleRate == 0)
         m_config.i64DsoSampleRate = 200000000;
     m_config.iLASel &= lowBits(m_config.iLaChCnt);
     m_config.iDsoSel &= lowBits(std::min(m_config.iDsoChCnt, kLp4wDsoChannels));
-
-    reentryGuard = false;
-    fSyncState = false;
-    iMemoryMBEdit = m_config.iMemoryMB;
-    if (m_config.iLaChCnt > 16) {
-        for (uint32_t d = 0; d < m_config.iDevCnt && d < 8 && !fThresDiffer; ++d)
-            fThresDiffer = m_config.i64Threshold_uv[2 * d] != m_config.i64Threshold_uv[0] ||
-                           m_config.i64Threshold_uv[2 * d + 1] != m_config.i64Threshold_uv[1];
-    }
-    BuildControls();
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(m_ui->raStoreDevRam),
-                               static_cast<QAbstractButton *>(m_ui->raStreamPCRam),
-                               static_cast<QAbstractButton *>(m_ui->raStreamPCHDD),
-                               static_cast<QAbstractButton *>(m_ui->ckTrMode)})
-        connect(b, &QAbstractButton::clicked, this, &Lp4wConfigDlg::on_WorkModeChanged);
-    LoadControlsFromConfig();
-    on_ClkModeChanged(nullptr);
-    for (QPushButton *b : DsChannelButtons)
-        connect(b, &QAbstractButton::clicked, this, &Lp4wConfigDlg::on_DsChSelBtnClicked);
-    adjustSize();
-    UpdateMemoryInfo();
-    FillDiskFreeSpace();
-    connect(m_ui->cbExtClkUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &Lp4wConfigDlg::on_ExtClkUnitChanged);
-    connect(clockModeMenu, &QMenu::triggered, this, &Lp4wConfigDlg::on_ClkModeChanged);
-
-    bool update = fUpdateChInfo;
-    if (P::ReadUpdateChSelection(update))
-        m_ui->ckUpdateChInfo->setChecked(update);
 }
 
 Lp4wConfigDlg::~Lp4wConfigDlg() = default;
@@ -169,21 +133,8 @@ void Lp4wConfigDlg::BuildForm()
     Lp4wConfigForm &f = *m_ui;
     setObjectName(QStringLiteral("Lp4wConfigDlg"));
     resize(1214, 747);
-
-    f.verticalLayout_3 = namedLayout(new QVBoxLayout(this), "verticalLayout_3");
-    f.verticalLayout_3->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    auto *horizontalLayout_3 = namedLayout(new QHBoxLayout, "horizontalLayout_3");
-    horizontalLayout_3->setSizeConstraint(QLayout::SetFixedSize);
-    auto *verticalLayout_4 = namedLayout(new QVBoxLayout, "verticalLayout_4");
-    auto *verticalLayout_2 = namedLayout(new QVBoxLayout, "verticalLayout_2");
-    verticalLayout_2->setSpacing(5);
-    horizontalLayout_3->addLayout(verticalLayout_4, 1);
-    QFrame *line_7 = line(this, "line_7", true);
-    line_7->setMinimumHeight(600);
-    horizontalLayout_3->addWidget(line_7);
-    horizontalLayout_3->addLayout(verticalLayout_2, 1);
-    f.verticalLayout_3->addLayout(horizontalLayout_3);
-    f.verticalLayout_3->addWidget(line(this, "line_3"));
+    QVBoxLayout *verticalLayout_4, *verticalLayout_2;
+    BuildFrame(verticalLayout_4, verticalLayout_2, 600);
 
     // Digital channels: a count only.
     f.label_6 = picture(this, "label_6", ":/icon/res/WZK_LARpt.png");
@@ -208,29 +159,8 @@ void Lp4wConfigDlg::BuildForm()
     f.cbQuickThres = named(new QComboBox(this), "cbQuickThres");
     horizontalLayout_9->addWidget(f.cbQuickThres);
     verticalLayout_4->addLayout(horizontalLayout_9);
-    auto *gridLayout_5 = namedLayout(new QGridLayout, "gridLayout_5");
-    gridLayout_5->setContentsMargins(80, -1, -1, -1);
-    gridLayout_5->setVerticalSpacing(4);
-    f.lbThresGrp1 = named(new QLabel(this), "lbThresGrp1");
-    f.slThresGrp1 = named(new QSlider(Qt::Horizontal, this), "slThresGrp1");
-    f.slThresGrp1->setSingleStep(1);
-    f.slThresGrp1->setValue(0);
-    f.spThresGrp1 = named(new QDoubleSpinBox(this), "spThresGrp1");
-    f.lbThresGrp2 = named(new QLabel(this), "lbThresGrp2");
-    f.slThresGrp2 = named(new QSlider(Qt::Horizontal, this), "slThresGrp2");
-    f.spThresGrp2 = named(new QDoubleSpinBox(this), "spThresGrp2");
-    for (QDoubleSpinBox *sp : {f.spThresGrp1, f.spThresGrp2}) {
-        sp->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        sp->setSingleStep(0.01);
-        sp->setLocale(QLocale::c()); // typed numbers are read as the C library reads them
-    }
+    QGridLayout *gridLayout_5 = BuildThresholdRows(1);
     f.ckSchmitt = named(new QCheckBox(this), "ckSchmitt");
-    gridLayout_5->addWidget(f.lbThresGrp1, 0, 0);
-    gridLayout_5->addWidget(f.slThresGrp1, 0, 1);
-    gridLayout_5->addWidget(f.spThresGrp1, 0, 2);
-    gridLayout_5->addWidget(f.lbThresGrp2, 1, 0);
-    gridLayout_5->addWidget(f.slThresGrp2, 1, 1);
-    gridLayout_5->addWidget(f.spThresGrp2, 1, 2);
     gridLayout_5->addWidget(f.ckSchmitt, 2, 0, 1, 3);
     verticalLayout_4->addLayout(gridLayout_5);
     verticalLayout_4->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
@@ -264,37 +194,15 @@ void Lp4wConfigDlg::BuildForm()
     verticalLayout_4->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     BuildSideControls(f, this, verticalLayout_2, f.verticalLayout_3, true);
-
-    QList<QWidget *> widgets = findChildren<QWidget *>();
-    widgets << this;
-    for (QWidget *w : widgets) {
-        QFont wf = w->font();
-        wf.setFamily(QStringLiteral("Arial"));
-        w->setFont(wf);
-    }
-    m_thres = std::make_unique<P::ThresholdGroup>(reentryGuard, f.slThresGrp1, f.spThresGrp1, f.slThresGrp2,
-                                                  f.spThresGrp2, f.cbQuickThres);
-    RetranslateUi();
-    QMetaObject::connectSlotsByName(this);
+    FinishForm(true);
 }
 
 void Lp4wConfigDlg::RetranslateUi()
 {
     Lp4wConfigForm &f = *m_ui;
-    setWindowTitle(tr("Capture Parameter Settings"));
-    f.label_4->setText(tr("Digital Channel"));
-    f.label_9->setText(tr("Threshold"));
-    f.lbThresGrp2->setText(tr("CH 08 - 15"));
-    f.lbThresGrp1->setText(tr("CH 00 - 07"));
+    RetranslateShared();
     f.ckSchmitt->setText(tr("Enable Schmitt circuit"));
     f.lbAnalogCh->setText(tr("Analog Channel"));
-    f.lbSyncDisableWarn->setText(tr("Disabled in Sync. Mode"));
-    RetranslateSideControls(f, kContext);
-}
-
-void Lp4wConfigDlg::SetInfoToolTips()
-{
-    SetStreamInfoToolTips(*m_ui, kContext);
 }
 
 void Lp4wConfigDlg::BuildControls()
@@ -313,18 +221,7 @@ void Lp4wConfigDlg::BuildControls()
     f.cbQuickDSCh->addItem(tr("Analog") + QStringLiteral(" x 1"), 1);
     f.cbQuickDSCh->addItem(tr("Analog") + QStringLiteral(" x 2"), 3);
     f.cbQuickDSCh->addItem(tr("Analog") + QStringLiteral(" x 4"), 15);
-    f.pbLAChSel->setFormat(QStringLiteral("%v-") + tr("Channel"));
-
-    if (c.i64DevMemory != 0)
-        f.raStoreDevRam->setChecked(true);
-    else
-        f.raStreamPCRam->setChecked(true);
-    m_thres->SetUp(c.iThresMax_uv, c.iThresMin_uv, c.iThresStep_uv, c.iLaChCnt, f.lbThresGrp2, kContext);
-
-    clockModeMenu = FillSideLists(f, kContext);
-
-    if (c.iDevCnt > 1)
-        HideClockMode(f, this);
+    FinishControls();
 }
 
 void Lp4wConfigDlg::LoadControlsFromConfig()
@@ -385,31 +282,7 @@ void Lp4wConfigDlg::LoadControlsFromConfig()
         f.lbThresIcon->setPixmap(QPixmap(QStringLiteral(":/icon/res/WZK_Threshold.png")));
     }
 
-    int trigPos = f.cbTrigPos->count() - 1;
-    for (int i = 0; i < f.cbTrigPos->count(); ++i)
-        if (f.cbTrigPos->itemData(i).toInt() >= c.iTrigPos) {
-            trigPos = i;
-            break;
-        }
-    f.cbTrigPos->setCurrentIndex(trigPos);
-    f.lbLoggerDir->setText(c.strLoggerDir);
-    m_thres->ShowLevel(0, c.i64Threshold_uv[0]);
-    m_thres->ShowLevel(1, c.i64Threshold_uv[1]);
-    for (QAction *a : clockModeMenu->actions())
-        a->setChecked(a->data().toInt() == c.i32ClockMode);
-    f.cbExtClkUnit->setCurrentIndex(c.iExtClkUnit);
-    f.spExtClk->setValue(c.dbExtClk);
-    f.ckUpdateChInfo->setChecked(fUpdateChInfo);
-
-    reentryGuard = false;
-    UpdateStorageControls();
-    UpdateChannelAvailability();
-    P::ApplyExtClkUnit(f.spExtClk, f.cbExtClkUnit->currentIndex());
-}
-
-void Lp4wConfigDlg::FillDiskFreeSpace()
-{
-    P::FillDiskFreeSpace(m_ui->gbHDDInfo, m_ui->vboxDiskInfo, P::DiskVolumes());
+    LoadSharedControls();
 }
 
 LaCaptureConfig Lp4wConfigDlg::GetCaptureConfig() const
@@ -468,34 +341,14 @@ void Lp4wConfigDlg::SetDigitalChannelBarFormat(int count)
     m_ui->pbLAChSel->setFormat(count != 0 ? QStringLiteral("%v-") + tr("Channel") : tr("Disabled"));
 }
 
-void Lp4wConfigDlg::UpdateStorageControls()
+void Lp4wConfigDlg::UpdateControlStates()
 {
     Lp4wConfigForm &f = *m_ui;
     const bool sync = iClkMode >= 3 && m_config.iDevCnt <= 1;
     const bool analog = (sync ? 0u : m_config.iDsoSel) != 0;
     const bool noMemory = m_config.i64DevMemory == 0;
-    const bool forced = !noMemory && Streaming() && !analog;
-
-    if (analog) {
-        f.ckTrMode->setText(tr("Transitional Storage Disabled When Selected Analog Channel"));
-        f.ckTrMode->setEnabled(false);
-        f.ckTrMode->setChecked(false);
-    } else {
-        f.ckTrMode->setText(tr("Enable Transitional Storage (Long Time Recording)"));
-        if (forced) {
-            f.ckTrMode->setEnabled(false);
-            f.ckTrMode->setChecked(true);
-        } else {
-            f.ckTrMode->setEnabled(true);
-        }
-    }
-    f.raStoreDevRam->setEnabled(!noMemory);
+    ShowStorageOptions(analog, !noMemory && Streaming() && !analog);
     const QList<QWidget *> streamWidgets = {f.raStreamPCRam, f.raStreamPCHDD, f.bnStreamHDDInfo, f.bnStreamRAMInfo};
-    if (m_config.iDevCnt > 1) {
-        f.raStoreDevRam->setChecked(true);
-        for (QWidget *w : streamWidgets)
-            w->hide();
-    }
     if (analog)
         f.raStoreDevRam->setChecked(true);
     for (QWidget *w : streamWidgets)
@@ -505,22 +358,12 @@ void Lp4wConfigDlg::UpdateStorageControls()
     f.cbDS_SR->setEnabled(analog);
     f.lbAnalogTrigWarning->setVisible(fAnalogTrig && !analog && !f.raStreamPCHDD->isChecked());
     f.cbLA_SR->setEnabled(CountAtSlider() != 0);
-    f.bnOPMode->setIcon(QIcon(sync ? QStringLiteral(":/icon/res/WZK_CLK_EXT.png")
-                                   : QStringLiteral(":/icon/res/WZK_CLK_INT.png")));
-    f.wdExtClk->setVisible(sync);
-}
-
-bool Lp4wConfigDlg::Streaming() const
-{
-    return m_ui->raStreamPCRam->isChecked() || m_ui->raStreamPCHDD->isChecked();
+    ShowClockSource(sync);
 }
 
 int32_t Lp4wConfigDlg::CountAtSlider() const
 {
-    const int i = m_ui->slLAChSel->value();
-    if (activeChCounts.isEmpty())
-        return static_cast<int32_t>(m_config.iLaChCnt);
-    return i >= 0 && i < activeChCounts.size() ? activeChCounts[i] : activeChCounts.last();
+    return CountAt(activeChCounts, m_ui->slLAChSel->value());
 }
 
 // ---- Rules -----------------------------------------------------------------------------------
@@ -571,62 +414,29 @@ void Lp4wConfigDlg::FillSampleRateLists(bool forced)
 
 void Lp4wConfigDlg::UpdateChannelCountRange(bool fromControls)
 {
-    Lp4wConfigForm &f = *m_ui;
     int64_t rate;
     bool transitional, streaming;
     int32_t c;
-    if (fromControls) {
-        rate = currentValue(f.cbLA_SR, 0);
-        transitional = f.ckTrMode->isChecked();
-        streaming = Streaming();
-        c = f.pbLAChSel->value();
-    } else {
-        rate = m_config.i64SampleRate;
-        transitional = m_config.transitional();
-        streaming = m_config.iLaWorkMode != LA_WORK_DEVICE_RAM;
-        c = CountBits(m_config.iLASel & 0xFFFFu);
-    }
+    ChannelCountInputs(fromControls, rate, transitional, streaming, c);
     const int32_t n = static_cast<int32_t>(m_config.iLaChCnt);
     const uint32_t a = m_config.iDsoSel & lowBits(m_config.iDsoChCnt);
     mixedChCounts.clear();
-    normalChCounts.clear();
-    transChCounts.clear();
-    if (rate == 0)
+    if (!FillCountLists(rate, n, 16))
         return;
-    const bool wide = wideLimitAllowed(m_config.fExtChannel, iTrigType, rate);
-    const int32_t l0 = std::min(n, limitOf(rate, 0, 16)), l1 = std::min(n, limitOf(rate, 1, 16));
-    const int32_t l2 = std::min(n, limitOf(rate, 2, 16)), l3 = std::min(n, limitOf(rate, 3, 16));
-    mixedChCounts << 0 << l0;
-    normalChCounts << l0;
-    if (l2 != l0 && wide && l2 != 0)
-        normalChCounts << l2;
-    transChCounts << l1;
-    if (l3 != l1 && wide && l2 != 0)
-        transChCounts << l3;
+    mixedChCounts << 0 << std::min(n, limitOf(rate, 0, 16));
     activeChCounts = transitional || streaming ? transChCounts : a != 0 ? mixedChCounts : normalChCounts;
 
-    int i = activeChCounts.size() - 1;
-    for (int k = 0; k < activeChCounts.size(); ++k)
-        if (activeChCounts[k] >= c) {
-            i = k;
-            break;
-        }
     FlagGuard hold(reentryGuard);
-    f.slLAChSel->setRange(0, activeChCounts.size() - 1);
-    f.slLAChSel->setValue(i);
-    f.pbLAChSel->setRange(0, activeChCounts.last());
-    f.pbLAChSel->setValue(activeChCounts[i]);
+    const int i = ShowChannelCount(activeChCounts, c);
     SetDigitalChannelBarFormat(activeChCounts[i]);
 }
 
 void Lp4wConfigDlg::UpdateChannelAvailability()
 {
     Lp4wConfigForm &f = *m_ui;
-    if (f.cbLA_SR->count() == 0)
+    bool async;
+    if (!ShowRateRows(async))
         return;
-    const bool async = iClkMode < 3;
-    f.wdExtClkSR->setVisible(!async);
-    f.wdIntClkSR->setVisible(async);
     if (!fSyncState && !async)
         uSavedDsoSel = m_config.iDsoSel;
     if (!async)
@@ -641,42 +451,11 @@ void Lp4wConfigDlg::UpdateChannelAvailability()
     UpdateChannelCountRange(true);
 }
 
-void Lp4wConfigDlg::UpdateMemoryInfo()
+double Lp4wConfigDlg::MixedSlotBits(const LaCaptureConfig &r) const
 {
-    Lp4wConfigForm &f = *m_ui;
-    const LaCaptureConfig r = ConfigFromControls();
-    uint64_t b = iMemoryMBEdit;
-
-    b = ShowMemoryBar(f, r, b, reentryGuard);
-
-    bool tooFast = false;
-    if (r.iDsoSel != 0) {
-        if (r.i64SampleRate == 0 || r.i64DsoSampleRate == 0)
-            return;
-        const std::vector<int32_t> pattern = SeriesCaptureSplitter::WordPattern(
-            static_cast<uint16_t>(r.iLASel), r.iDsoSel, r.i64SampleRate, r.i64DsoSampleRate);
-        const double t = 32.0 * static_cast<double>(pattern.size());
-        const double base = r.iLASel != 0 ? static_cast<double>(CommonRateFactor(r.i64SampleRate, r.i64DsoSampleRate))
-                                          : static_cast<double>(r.i64DsoSampleRate);
-        const double m = SeriesCalcMemRatio(r.iLASel, r.iDsoSel, r.i64SampleRate, r.i64DsoSampleRate, r.iLaWorkMode,
-                                            r.transitional());
-        const double x = t * base / 8.0;
-        f.lbRecTime->setText(recordableTimeText(static_cast<double>(b) / m * 1048576.0 / x));
-        tooFast = x * m > 100000000.0;
-    } else if (r.transitional() || r.i32ClockMode > 2) {
-        f.lbRecTime->setText(QStringLiteral("---"));
-    } else {
-        int w = 16;
-        if (currentValue(f.cbLA_SR, 0) > 200000000)
-            w = CountBits(r.iLASel & 0xFFFFu);
-        if (w > 0 && r.i64SampleRate > 0)
-            f.lbRecTime->setText(recordableTimeText(static_cast<double>(b) * 1048576.0 * 8.0 / w /
-                                                    static_cast<double>(r.i64SampleRate)));
-    }
-    f.wdRAM->setVisible(r.iLaWorkMode != LA_WORK_PC_DISK);
-    f.wdHDD->setVisible(r.iLaWorkMode == LA_WORK_PC_DISK);
-    f.lbStreamSpeedWarning->setVisible(tooFast && r.iLaWorkMode != LA_WORK_DEVICE_RAM);
-    adjustSize();
+    return 32.0 * static_cast<double>(SeriesCaptureSplitter::WordPattern(static_cast<uint16_t>(r.iLASel), r.iDsoSel,
+                                                                         r.i64SampleRate, r.i64DsoSampleRate)
+                                          .size());
 }
 
 LaCaptureConfig Lp4wConfigDlg::ConfigFromControls()
@@ -704,45 +483,12 @@ LaCaptureConfig Lp4wConfigDlg::ConfigFromControls()
                            static_cast<uint64_t>(currentValue(f.cbLA_SR, 0))));
     r.i64DsoSampleRate = static_cast<int64_t>(
         NearestSeriesAnalogRate(static_cast<uint64_t>(currentValue(f.cbDS_SR, 0)), r.iDsoSel));
-    r.ui32CaptureFlags = f.ckTrMode->isChecked() ? kCaptureFlagTransitional : 0;
     r.ui32ZuvWorkMode = f.ckSchmitt->isChecked() ? kZuvSchmittLp4w : 0;
-    r.iTrigPos = f.cbTrigPos->currentIndex() < 0 ? 50 : f.cbTrigPos->currentData().toInt();
-    r.strLoggerDir = f.lbLoggerDir->text();
-    const int32_t a = m_thres->SliderMicrovolts(0), b = m_thres->SliderMicrovolts(1);
-    for (uint32_t d = 0; d < r.iDevCnt && d < 8; ++d) {
-        r.i64Threshold_uv[2 * d] = a;
-        r.i64Threshold_uv[2 * d + 1] = b;
-    }
-    r.iLaWorkMode = f.raStoreDevRam->isChecked() ? LA_WORK_DEVICE_RAM
-                    : f.raStreamPCRam->isChecked() ? LA_WORK_PC_RAM
-                                                   : LA_WORK_PC_DISK;
-    r.dbMemRatio = SeriesCalcMemRatio(r.iLASel, r.iDsoSel, r.i64SampleRate, r.i64DsoSampleRate, r.iLaWorkMode,
-                                      f.ckTrMode->isChecked());
-    r.i32ClockMode = iClkMode;
-    r.dbExtClk = f.spExtClk->value();
-    r.iExtClkUnit = f.cbExtClkUnit->currentIndex();
-    if (iClkMode >= 3)
-        r.i64SampleRate = 300000000;
-    fUpdateChInfo = f.ckUpdateChInfo->isChecked();
+    TakeSharedControls(r);
     return r;
 }
 
 // ---- Slots -----------------------------------------------------------------------------------
-
-void Lp4wConfigDlg::on_bnOK_clicked()
-{
-    if (fThresDiffer && !ConfirmThresholdOverwrite(this, kContext))
-        return;
-    m_config = ConfigFromControls();
-    TakeMemoryDepth(m_config, iMemoryMBEdit);
-    P::WriteUpdateChSelection(m_ui->ckUpdateChInfo->isChecked());
-    accept();
-}
-
-void Lp4wConfigDlg::on_bnCancel_clicked()
-{
-    reject();
-}
 
 void Lp4wConfigDlg::on_DsChSelBtnClicked()
 {
@@ -789,85 +535,8 @@ void Lp4wConfigDlg::on_ChSettingChanged(CtrlPanelParam *pCtrlParam, int)
     }
     m_config = ConfigFromControls();
     LoadControlsFromConfig();
-    UpdateStorageControls();
+    UpdateControlStates();
     UpdateMemoryInfo();
-}
-
-void Lp4wConfigDlg::on_slThresGrp1_valueChanged(int value)
-{
-    m_thres->SliderMoved(0, value);
-}
-
-void Lp4wConfigDlg::on_slThresGrp2_valueChanged(int value)
-{
-    m_thres->SliderMoved(1, value);
-}
-
-void Lp4wConfigDlg::on_spThresGrp1_valueChanged(double arg1)
-{
-    m_thres->SpinChanged(0, arg1);
-}
-
-void Lp4wConfigDlg::on_spThresGrp2_valueChanged(double arg1)
-{
-    m_thres->SpinChanged(1, arg1);
-}
-
-void Lp4wConfigDlg::on_cbQuickThres_currentIndexChanged(int index)
-{
-    m_thres->QuickChosen(index);
-}
-
-void Lp4wConfigDlg::on_slMemory_valueChanged(int value)
-{
-    if (reentryGuard)
-        return;
-    FlagGuard hold(reentryGuard);
-    iMemoryMBEdit = MemoryAtSlider(*m_ui, m_config, value);
-    UpdateMemoryInfo();
-}
-
-void Lp4wConfigDlg::on_cbLA_SR_currentIndexChanged(int)
-{
-    if (reentryGuard)
-        return;
-    FlagGuard hold(reentryGuard);
-    UpdateChannelAvailability();
-    UpdateStorageControls();
-    UpdateMemoryInfo();
-}
-
-void Lp4wConfigDlg::on_cbDS_SR_currentIndexChanged(int)
-{
-    if (reentryGuard)
-        return;
-    FlagGuard hold(reentryGuard);
-    UpdateStorageControls();
-    UpdateMemoryInfo();
-}
-
-void Lp4wConfigDlg::on_WorkModeChanged()
-{
-    if (reentryGuard)
-        return;
-    FlagGuard hold(reentryGuard);
-    UpdateStorageControls();
-    UpdateMemoryInfo();
-    UpdateChannelAvailability();
-    FillSampleRateLists(true);
-}
-
-void Lp4wConfigDlg::on_ClkModeChanged(QAction *pAction)
-{
-    ShowClockMode(*m_ui, clockModeMenu, pAction, iClkMode);
-    UpdateChannelAvailability();
-    UpdateMemoryInfo();
-    UpdateStorageControls();
-}
-
-void Lp4wConfigDlg::on_ExtClkUnitChanged(int)
-{
-    P::ApplyExtClkUnit(m_ui->spExtClk, m_ui->cbExtClkUnit->currentIndex());
 }
 
 void Lp4wConfigDlg::on_slLAChSel_valueChanged(int value)
@@ -879,34 +548,13 @@ void Lp4wConfigDlg::on_slLAChSel_valueChanged(int value)
         const QList<int32_t> &list = m_ui->ckTrMode->isChecked() || Streaming() ? transChCounts
                                      : m_config.iDsoSel != 0                  ? mixedChCounts
                                                                               : normalChCounts;
-        int32_t c;
-        if (list.isEmpty())
-            c = static_cast<int32_t>(m_config.iLaChCnt);
-        else if (value < 0 || value >= list.size())
-            c = list.last();
-        else
-            c = list[value];
+        const int32_t c = CountAt(list, value);
         SetDigitalChannelBarFormat(c);
         m_ui->pbLAChSel->setValue(c);
     }
     UpdateChannelAvailability();
-    UpdateStorageControls();
+    UpdateControlStates();
     UpdateMemoryInfo();
-}
-
-void Lp4wConfigDlg::on_bnBrowseLoggerDir_clicked()
-{
-    P::BrowseLoggerFolder(this, m_ui->lbLoggerDir, kContext);
-}
-
-void Lp4wConfigDlg::on_bnStreamRAMInfo_clicked()
-{
-    P::ShowInfoToolTip(m_ui->bnStreamRAMInfo);
-}
-
-void Lp4wConfigDlg::on_bnStreamHDDInfo_clicked()
-{
-    P::ShowInfoToolTip(m_ui->bnStreamHDDInfo);
 }
 
 void Lp4wConfigDlg::on_cbQuickDSCh_currentIndexChanged(int index)
@@ -925,7 +573,7 @@ void Lp4wConfigDlg::on_cbQuickDSCh_currentIndexChanged(int index)
         m_ui->cbQuickDSCh->setCurrentIndex(0);
     }
     LoadControlsFromConfig();
-    UpdateStorageControls();
+    UpdateControlStates();
     UpdateMemoryInfo();
 }
 
@@ -945,11 +593,6 @@ void Lp4wConfigDlg::on_ckSchmitt_clicked()
         m_config = ConfigFromControls();
     }
     LoadControlsFromConfig();
-}
-
-void Lp4wConfigDlg::keyPressEvent(QKeyEvent *event)
-{
-    P::HandleDialogKey(*this, event);
 }
 
 // ---- Registration ----------------------------------------------------------------------------

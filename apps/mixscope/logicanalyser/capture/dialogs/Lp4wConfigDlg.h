@@ -4,24 +4,19 @@
 // each channel's settings and open the analog channel popup, clock mode, sample rates and
 // storage. It edits its own copy of a LaCaptureConfig and its analog channel block.
 
+#include "apps/mixscope/logicanalyser/capture/dialogs/CaptureConfigDlgBase.h"
 #include "apps/mixscope/records/capture/LaCaptureConfig.h"
 
 #include <QColor>
-#include <QDialog>
 #include <QList>
 #include <QPixmap>
 
 #include <memory>
 
 class CtrlPanelParam;
-class QAction;
 class QComboBox;
-class QMenu;
 class QPushButton;
 
-namespace ConfigDlgParts {
-class ThresholdGroup;
-}
 struct Lp4wConfigForm;
 
 // Memory a series capture occupies against the raw data it streams.
@@ -35,7 +30,7 @@ void FillSeriesVoltDivLists(CtrlPanelParam &param);
 // Colour of analog channel k: the 16 channel colours repeat over the 32 channels.
 QColor SeriesChannelColor(int k);
 
-class Lp4wConfigDlg : public QDialog
+class Lp4wConfigDlg : public CaptureConfigDlgBase
 {
     Q_OBJECT
 public:
@@ -55,67 +50,35 @@ public:
                                          const QString &lower, bool bandwidthLimit, bool acCoupling, bool selected,
                                          bool enabled);
     void SetDigitalChannelBarFormat(int count);
-    void UpdateStorageControls();
 
 signals:
     void sig_CloseChSetting();
 
 public slots:
-    void on_bnOK_clicked();
-    void on_bnCancel_clicked();
     void on_DsChSelBtnClicked();
-    void on_slThresGrp1_valueChanged(int value);
-    void on_slThresGrp2_valueChanged(int value);
-    void on_spThresGrp1_valueChanged(double arg1);
-    void on_spThresGrp2_valueChanged(double arg1);
-    void on_slMemory_valueChanged(int value);
-    void on_cbQuickThres_currentIndexChanged(int index);
-    void on_cbLA_SR_currentIndexChanged(int index);
-    void on_cbDS_SR_currentIndexChanged(int index);
-    void on_WorkModeChanged();
-    void on_ClkModeChanged(QAction *pAction);
-    void on_ExtClkUnitChanged(int iIndex);
     void on_slLAChSel_valueChanged(int value);
-    void on_bnBrowseLoggerDir_clicked();
-    void on_bnStreamRAMInfo_clicked();
-    void on_bnStreamHDDInfo_clicked();
     void on_ChSettingChanged(CtrlPanelParam *pCtrlParam, int iChangeItem);
     void on_cbQuickDSCh_currentIndexChanged(int index);
     void on_ckSchmitt_clicked();
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
-    void BuildForm();
-    void RetranslateUi();
-    void SetInfoToolTips();
-    void BuildControls();
-    void LoadControlsFromConfig();
-    void FillDiskFreeSpace();
-    void FillSampleRateLists(bool forced);
+    void BuildForm() override;
+    void RetranslateUi() override;
+    void NormalizeOnOpen() override;
+    void BuildControls() override;
+    void LoadControlsFromConfig() override;
+    void FillSampleRateLists(bool forced) override;
+    void UpdateChannelAvailability() override;
+    void UpdateControlStates() override;
+    LaCaptureConfig ConfigFromControls() override;
+    double MixedSlotBits(const LaCaptureConfig &r) const override;
     void UpdateChannelCountRange(bool fromControls);
-    void UpdateChannelAvailability();
-    void UpdateMemoryInfo();
-    LaCaptureConfig ConfigFromControls();
-    bool Streaming() const;
     int32_t CountAtSlider() const;
 
     std::unique_ptr<Lp4wConfigForm> m_ui;
-    std::unique_ptr<ConfigDlgParts::ThresholdGroup> m_thres;
-    LaCaptureConfig m_config;
     LP4W_DSO_CH_CFG dsoChCfg = {};
-    bool reentryGuard = false;
-    int32_t iTrigType = 0;
-    bool fAnalogTrig = false;
-    int32_t iClkMode = 0;
-    uint32_t iMemoryMBEdit = 0;
-    bool fThresDiffer = false;
-    bool fSyncState = false;
     bool fNoAnalogAsync = false;
-    uint32_t uSavedDsoSel = 0;
-    QList<int32_t> mixedChCounts, normalChCounts, transChCounts, activeChCounts;
-    QMenu *clockModeMenu = nullptr;
+    QList<int32_t> mixedChCounts, activeChCounts;
     QList<QPushButton *> DsChannelButtons;
 };
 

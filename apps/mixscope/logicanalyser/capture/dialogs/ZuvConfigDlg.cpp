@@ -43,18 +43,13 @@ using namespace ConfigForm;
 bool ZuvConfigDlg::fUpdateChInfo = true;
 
 // The widgets of the dialog, named as the form names them.
-struct ZuvConfigForm : ConfigForm::SideControls
+struct ZuvConfigForm : ConfigForm::DialogControls
 {
-    QVBoxLayout *verticalLayout_3 = nullptr;
-    QLabel *label_6, *label_4, *label_12, *label_9, *label_10, *label_2;
-    QComboBox *cbQuickLACh, *cbQuickThres, *cbQuickDSCh;
+    QLabel *label_12, *label_2;
+    QComboBox *cbQuickLACh;
     QPushButton *bnCh[16], *bnCh_2[16];
-    QProgressBar *pbLAChSel;
-    QSlider *slLAChSel, *slThresGrp1, *slThresGrp2;
     QToolButton *bnAutoThres, *bnAutoThresAdv, *bnHystInfo, *bnSenseInfo;
-    QLabel *lbThresGrp1, *lbThresGrp2, *lbHysteresisIcon, *lbHysteresis, *lbSyncDisableWarn, *lbSRDisableWarn,
-        *lbADCSenseIcon, *lbADCSense, *lbSenseA, *lbSenseB;
-    QDoubleSpinBox *spThresGrp1, *spThresGrp2;
+    QLabel *lbHysteresisIcon, *lbHysteresis, *lbSRDisableWarn, *lbADCSenseIcon, *lbADCSense, *lbSenseA, *lbSenseB;
     QCheckBox *ckHysteresisA, *ckHysteresisB;
     QWidget *wdSensitivity, *widget_2, *widget_3;
     QRadioButton *raSenseOff_A, *raSenseOn_A, *raSenseOff_B, *raSenseOn_B;
@@ -95,48 +90,12 @@ void checkByMask(const QList<QPushButton *> &buttons, uint32_t mask)
 // ---- Construction ----------------------------------------------------------------------------
 
 ZuvConfigDlg::ZuvConfigDlg(const LaCaptureConfig &config, int trigType, QWidget *parent)
-    : QDialog(parent), m_ui(std::make_unique<ZuvConfigForm>())
+    : CaptureConfigDlgBase(kContext, fUpdateChInfo, CalcMemRatio, 250000000, parent),
+      m_ui(std::make_unique<ZuvConfigForm>())
 {
-    InitPictures();
-    BuildForm();
-    SetInfoToolTips();
-    setWindowFlags((windowFlags() & ~Qt::WindowContextHelpButtonHint) | Qt::MSWindowsFixedSizeDialogHint);
-
-    m_config = config;
-    fAnalogTrig = trigType == 41;
-    iTrigType = trigType;
-    iClkMode = m_config.i32ClockMode;
-    NormalizeOnOpen();
-
-    reentryGuard = false;
-    fSyncState = false;
-    iMemoryMBEdit = m_config.iMemoryMB;
-    fThresDiffer = false;
-    if (m_config.iLaChCnt > 16) {
-        for (uint32_t d = 0; d < m_config.iDevCnt && d < 8 && !fThresDiffer; ++d)
-            fThresDiffer = m_config.i64Threshold_uv[2 * d] != m_config.i64Threshold_uv[0] ||
-                           m_config.i64Threshold_uv[2 * d + 1] != m_config.i64Threshold_uv[1];
-    }
-    BuildControls();
-    for (QAbstractButton *b : {static_cast<QAbstractButton *>(m_ui->raStoreDevRam),
-                               static_cast<QAbstractButton *>(m_ui->raStreamPCRam),
-                               static_cast<QAbstractButton *>(m_ui->raStreamPCHDD),
-                               static_cast<QAbstractButton *>(m_ui->ckTrMode)})
-        connect(b, &QAbstractButton::clicked, this, &ZuvConfigDlg::on_WorkModeChanged);
-    LoadControlsFromConfig();
-    on_ClkModeChanged(nullptr);
+    Open(*m_ui, config, trigType);
     for (QPushButton *b : LaChannelButtons + DsChannelButtons)
         connect(b, &QAbstractButton::clicked, this, &ZuvConfigDlg::on_ChSelBtnClicked);
-    adjustSize();
-    UpdateMemoryInfo();
-    FillDiskFreeSpace();
-    connect(m_ui->cbExtClkUnit, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-            &ZuvConfigDlg::on_ExtClkUnitChanged);
-    connect(clockModeMenu, &QMenu::triggered, this, &ZuvConfigDlg::on_ClkModeChanged);
-
-    bool update = fUpdateChInfo;
-    if (P::ReadUpdateChSelection(update))
-        m_ui->ckUpdateChInfo->setChecked(update);
 }
 
 ZuvConfigDlg::~ZuvConfigDlg() = default;
@@ -149,19 +108,8 @@ void ZuvConfigDlg::BuildForm()
     QFont arial = font();
     arial.setFamily(QStringLiteral("Arial"));
     setFont(arial);
-
-    f.verticalLayout_3 = namedLayout(new QVBoxLayout(this), "verticalLayout_3");
-    f.verticalLayout_3->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    auto *horizontalLayout_3 = namedLayout(new QHBoxLayout, "horizontalLayout_3");
-    horizontalLayout_3->setSizeConstraint(QLayout::SetFixedSize);
-    auto *verticalLayout_4 = namedLayout(new QVBoxLayout, "verticalLayout_4");
-    auto *verticalLayout_2 = namedLayout(new QVBoxLayout, "verticalLayout_2");
-    verticalLayout_2->setSpacing(5);
-    horizontalLayout_3->addLayout(verticalLayout_4, 1);
-    horizontalLayout_3->addWidget(line(this, "line_7", true));
-    horizontalLayout_3->addLayout(verticalLayout_2, 1);
-    f.verticalLayout_3->addLayout(horizontalLayout_3);
-    f.verticalLayout_3->addWidget(line(this, "line_3"));
+    QVBoxLayout *verticalLayout_4, *verticalLayout_2;
+    BuildFrame(verticalLayout_4, verticalLayout_2, 0);
 
     // Digital channels.
     f.label_6 = picture(this, "label_6", ":/icon/res/WZK_LARpt.png");
@@ -202,28 +150,7 @@ void ZuvConfigDlg::BuildForm()
     horizontalLayout_9->addWidget(f.bnAutoThresAdv);
     horizontalLayout_9->addWidget(f.cbQuickThres);
     verticalLayout_4->addLayout(horizontalLayout_9);
-    auto *gridLayout_5 = namedLayout(new QGridLayout, "gridLayout_5");
-    gridLayout_5->setContentsMargins(80, -1, -1, -1);
-    gridLayout_5->setVerticalSpacing(4);
-    f.lbThresGrp1 = named(new QLabel(this), "lbThresGrp1");
-    f.slThresGrp1 = named(new QSlider(Qt::Horizontal, this), "slThresGrp1");
-    f.slThresGrp1->setSingleStep(0);
-    f.spThresGrp1 = named(new QDoubleSpinBox(this), "spThresGrp1");
-    f.lbThresGrp2 = named(new QLabel(this), "lbThresGrp2");
-    f.slThresGrp2 = named(new QSlider(Qt::Horizontal, this), "slThresGrp2");
-    f.spThresGrp2 = named(new QDoubleSpinBox(this), "spThresGrp2");
-    for (QDoubleSpinBox *sp : {f.spThresGrp1, f.spThresGrp2}) {
-        sp->setButtonSymbols(QAbstractSpinBox::NoButtons);
-        sp->setSingleStep(0.01);
-        sp->setLocale(QLocale::c()); // typed numbers are read as the C library reads them
-    }
-    gridLayout_5->addWidget(f.lbThresGrp1, 0, 0);
-    gridLayout_5->addWidget(f.slThresGrp1, 0, 1);
-    gridLayout_5->addWidget(f.spThresGrp1, 0, 2);
-    gridLayout_5->addWidget(f.lbThresGrp2, 1, 0);
-    gridLayout_5->addWidget(f.slThresGrp2, 1, 1);
-    gridLayout_5->addWidget(f.spThresGrp2, 1, 2);
-    verticalLayout_4->addLayout(gridLayout_5);
+    verticalLayout_4->addLayout(BuildThresholdRows(0));
     auto *horizontalLayout_13 = namedLayout(new QHBoxLayout, "horizontalLayout_13");
     horizontalLayout_13->setContentsMargins(80, -1, -1, -1);
     auto *hystIconColumn = new QVBoxLayout;
@@ -322,33 +249,19 @@ void ZuvConfigDlg::BuildForm()
     verticalLayout_4->addWidget(f.wdSensitivity);
 
     BuildSideControls(f, this, verticalLayout_2, f.verticalLayout_3, false);
-
-    for (QWidget *w : findChildren<QWidget *>()) {
-        QFont wf = w->font();
-        wf.setFamily(QStringLiteral("Arial"));
-        w->setFont(wf);
-    }
-    m_thres = std::make_unique<P::ThresholdGroup>(reentryGuard, f.slThresGrp1, f.spThresGrp1, f.slThresGrp2,
-                                                  f.spThresGrp2, f.cbQuickThres);
-    RetranslateUi();
-    QMetaObject::connectSlotsByName(this);
+    FinishForm(false);
+    SetInfoToolTips();
 }
 
 void ZuvConfigDlg::RetranslateUi()
 {
     ZuvConfigForm &f = *m_ui;
-    setWindowTitle(tr("Capture Parameter Settings"));
-    f.label_4->setText(tr("Digital Channel"));
-    f.label_9->setText(tr("Threshold"));
+    RetranslateShared();
     f.bnAutoThres->setText(tr("Auto"));
-    f.lbThresGrp1->setText(tr("CH 00 - 07"));
-    f.lbThresGrp2->setText(tr("CH 08 - 15"));
     f.lbHysteresis->setText(tr("Enable Extra Hysteresis"));
     f.label_2->setText(tr("Analog Channel"));
-    f.lbSyncDisableWarn->setText(tr("Disabled in Sync. Mode"));
     f.lbSRDisableWarn->setText(tr("Disabled when Sampling Rate > 200MHz"));
     f.lbADCSense->setText(tr("Input Sensitivity"));
-    RetranslateSideControls(f, kContext);
 }
 
 void ZuvConfigDlg::SetInfoToolTips()
@@ -357,7 +270,6 @@ void ZuvConfigDlg::SetInfoToolTips()
     f.bnSenseInfo->setToolTip(P::SensitivityToolTip(kContext));
     f.bnHystInfo->setToolTip(tr("Enable extra hysteresis on threshold to eliminate glitches on signal transitions, "
                                 "will also reduce the threshold sensitivity"));
-    SetStreamInfoToolTips(f, kContext);
 }
 
 void ZuvConfigDlg::NormalizeOnOpen()
@@ -417,18 +329,7 @@ void ZuvConfigDlg::BuildControls()
     f.cbQuickDSCh->addItem(tr("Analog") + QStringLiteral(" x 8"), 0x00FF);
     if (c.iDsoChCnt > 8)
         f.cbQuickDSCh->addItem(tr("Analog") + QStringLiteral(" x 16"), 0xFFFF);
-
-    f.pbLAChSel->setFormat(QStringLiteral("%v-") + tr("Channel"));
-    if (c.i64DevMemory != 0)
-        f.raStoreDevRam->setChecked(true);
-    else
-        f.raStreamPCRam->setChecked(true);
-    m_thres->SetUp(c.iThresMax_uv, c.iThresMin_uv, c.iThresStep_uv, c.iLaChCnt, f.lbThresGrp2, kContext);
-
-    clockModeMenu = FillSideLists(f, kContext);
-
-    if (c.iDevCnt > 1)
-        HideClockMode(f, this);
+    FinishControls();
 }
 
 void ZuvConfigDlg::LoadControlsFromConfig()
@@ -458,40 +359,13 @@ void ZuvConfigDlg::LoadControlsFromConfig()
     LoadStorageMode(f, c);
 
     f.ckTrMode->setChecked(c.transitional());
-    int trigPos = f.cbTrigPos->count() - 1;
-    for (int i = 0; i < f.cbTrigPos->count(); ++i)
-        if (f.cbTrigPos->itemData(i).toInt() >= c.iTrigPos) {
-            trigPos = i;
-            break;
-        }
-    f.cbTrigPos->setCurrentIndex(trigPos);
-    f.lbLoggerDir->setText(c.strLoggerDir);
-
-    m_thres->ShowLevel(0, c.i64Threshold_uv[0]);
-    m_thres->ShowLevel(1, c.i64Threshold_uv[1]);
-
     f.ckHysteresisA->setChecked(c.ui32ZuvWorkMode & kZuvHysteresisGroup1);
     f.ckHysteresisB->setChecked(c.ui32ZuvWorkMode & kZuvHysteresisGroup2);
     f.raSenseOn_A->setChecked(c.ui32ZuvWorkMode & kZuvSenseGroup1);
     f.raSenseOff_A->setChecked(!(c.ui32ZuvWorkMode & kZuvSenseGroup1));
     f.raSenseOn_B->setChecked(c.ui32ZuvWorkMode & kZuvSenseGroup2);
     f.raSenseOff_B->setChecked(!(c.ui32ZuvWorkMode & kZuvSenseGroup2));
-
-    for (QAction *a : clockModeMenu->actions())
-        a->setChecked(a->data().toInt() == c.i32ClockMode);
-    f.cbExtClkUnit->setCurrentIndex(c.iExtClkUnit);
-    f.spExtClk->setValue(c.dbExtClk);
-    f.ckUpdateChInfo->setChecked(fUpdateChInfo);
-
-    reentryGuard = false;
-    UpdateControlStates();
-    UpdateChannelAvailability();
-    P::ApplyExtClkUnit(f.spExtClk, f.cbExtClkUnit->currentIndex());
-}
-
-void ZuvConfigDlg::FillDiskFreeSpace()
-{
-    P::FillDiskFreeSpace(m_ui->gbHDDInfo, m_ui->vboxDiskInfo, P::DiskVolumes());
+    LoadSharedControls();
 }
 
 // ---- Helpers ---------------------------------------------------------------------------------
@@ -504,16 +378,6 @@ uint32_t ZuvConfigDlg::LogicButtonMask() const
 uint32_t ZuvConfigDlg::AnalogButtonMask() const
 {
     return maskOf(DsChannelButtons);
-}
-
-bool ZuvConfigDlg::Streaming() const
-{
-    return m_ui->raStreamPCRam->isChecked() || m_ui->raStreamPCHDD->isChecked();
-}
-
-qint64 ZuvConfigDlg::CurrentValue(const QComboBox *box, qint64 none)
-{
-    return box->currentIndex() < 0 ? none : box->currentData().toLongLong();
 }
 
 const QList<int32_t> &ZuvConfigDlg::ActiveChannelCounts(bool transitional, bool streaming) const
@@ -530,7 +394,7 @@ void ZuvConfigDlg::FillSampleRateLists(bool forced)
     FlagGuard hold(reentryGuard);
     ZuvConfigForm &f = *m_ui;
 
-    const int32_t p = static_cast<int32_t>(CurrentValue(f.cbDS_SR, 2000000000));
+    const int32_t p = static_cast<int32_t>(currentValue(f.cbDS_SR, 2000000000));
     f.cbDS_SR->clear();
     const uint32_t a = AnalogButtonMask();
     for (uint64_t rate : AnalogRateList(a))
@@ -539,7 +403,7 @@ void ZuvConfigDlg::FillSampleRateLists(bool forced)
     if (ds >= 0)
         f.cbDS_SR->setCurrentIndex(ds);
 
-    const qint64 q = CurrentValue(f.cbLA_SR, 2000000000);
+    const qint64 q = currentValue(f.cbLA_SR, 2000000000);
     f.cbLA_SR->clear();
     const bool streaming = Streaming();
     for (uint64_t rate : kLaSampleRateTable) {
@@ -556,48 +420,16 @@ void ZuvConfigDlg::FillSampleRateLists(bool forced)
 
 void ZuvConfigDlg::UpdateChannelCountRange(bool fromControls)
 {
-    ZuvConfigForm &f = *m_ui;
     int64_t rate;
     bool transitional, streaming;
     int32_t c;
-    if (fromControls) {
-        rate = CurrentValue(f.cbLA_SR, 0);
-        transitional = f.ckTrMode->isChecked();
-        streaming = Streaming();
-        c = f.pbLAChSel->value();
-    } else {
-        rate = m_config.i64SampleRate;
-        transitional = m_config.transitional();
-        streaming = m_config.iLaWorkMode != LA_WORK_DEVICE_RAM;
-        c = CountBits(m_config.iLASel & 0xFFFFu);
-    }
+    ChannelCountInputs(fromControls, rate, transitional, streaming, c);
     const int32_t n = static_cast<int32_t>(std::min<uint32_t>(m_config.iLaChCnt, 16));
-    normalChCounts.clear();
-    transChCounts.clear();
-    if (rate == 0)
+    if (!FillCountLists(rate, n, 0))
         return;
-    const bool wide = wideLimitAllowed(m_config.fExtChannel, iTrigType, rate);
-    const int32_t l0 = std::min(n, limitOf(rate, 0, 0)), l1 = std::min(n, limitOf(rate, 1, 0));
-    const int32_t l2 = std::min(n, limitOf(rate, 2, 0)), l3 = std::min(n, limitOf(rate, 3, 0));
-    normalChCounts << l0;
-    if (l2 != l0 && wide && l2 != 0)
-        normalChCounts << l2;
-    transChCounts << l1;
-    if (l3 != l1 && wide && l2 != 0)
-        transChCounts << l3;
-
     const QList<int32_t> &active = ActiveChannelCounts(transitional, streaming);
-    int i = active.size() - 1;
-    for (int k = 0; k < active.size(); ++k)
-        if (active[k] >= c) {
-            i = k;
-            break;
-        }
-    f.slLAChSel->setRange(0, active.size() - 1);
-    f.slLAChSel->setValue(i);
-    f.pbLAChSel->setRange(0, active.last());
-    f.pbLAChSel->setValue(active[i]);
-    f.pbLAChSel->setEnabled(active.size() > 1);
+    ShowChannelCount(active, c);
+    m_ui->pbLAChSel->setEnabled(active.size() > 1);
 }
 
 void ZuvConfigDlg::on_slLAChSel_valueChanged(int position)
@@ -606,15 +438,7 @@ void ZuvConfigDlg::on_slLAChSel_valueChanged(int position)
         return;
     {
         FlagGuard hold(reentryGuard);
-        const QList<int32_t> &active = ActiveChannelCounts(m_ui->ckTrMode->isChecked(), Streaming());
-        int32_t value;
-        if (active.isEmpty())
-            value = static_cast<int32_t>(m_config.iLaChCnt);
-        else if (position < 0 || position >= active.size())
-            value = active.last();
-        else
-            value = active[position];
-        m_ui->pbLAChSel->setValue(value);
+        m_ui->pbLAChSel->setValue(CountAt(ActiveChannelCounts(m_ui->ckTrMode->isChecked(), Streaming()), position));
     }
     UpdateChannelAvailability();
     UpdateControlStates();
@@ -624,12 +448,10 @@ void ZuvConfigDlg::on_slLAChSel_valueChanged(int position)
 void ZuvConfigDlg::UpdateChannelAvailability()
 {
     ZuvConfigForm &f = *m_ui;
-    if (f.cbLA_SR->count() == 0)
+    bool async;
+    if (!ShowRateRows(async))
         return;
-    const bool async = iClkMode < 3;
-    f.wdExtClkSR->setVisible(!async);
-    f.wdIntClkSR->setVisible(async);
-    const bool high = CurrentValue(f.cbLA_SR, 0) >= 250000000;
+    const bool high = currentValue(f.cbLA_SR, 0) >= 250000000;
     const bool entering = (!fHighRateState && high && async) || (!fSyncState && !async && !high);
     const bool leaving = (fHighRateState && !high && async) || (fSyncState && async && !high);
     if (entering)
@@ -658,7 +480,7 @@ void ZuvConfigDlg::UpdateChannelAvailability()
 void ZuvConfigDlg::UpdateControlStates()
 {
     ZuvConfigForm &f = *m_ui;
-    const qint64 rate = CurrentValue(f.cbLA_SR, 0);
+    const qint64 rate = currentValue(f.cbLA_SR, 0);
     const bool ext = iClkMode >= 3 && m_config.iDevCnt <= 1;
     uint32_t la, ds;
     if (NoAnalogSelected()) {
@@ -676,27 +498,7 @@ void ZuvConfigDlg::UpdateControlStates()
     for (QPushButton *b : LaChannelButtons)
         b->setVisible(pickOneByOne);
 
-    if (ds != 0) {
-        f.ckTrMode->setText(tr("Transitional Storage Disabled When Selected Analog Channel"));
-        f.ckTrMode->setEnabled(false);
-        f.ckTrMode->setChecked(false);
-    } else {
-        f.ckTrMode->setText(tr("Enable Transitional Storage (Long Time Recording)"));
-        if (Streaming() && m_config.i64DevMemory != 0) {
-            f.ckTrMode->setEnabled(false);
-            f.ckTrMode->setChecked(true);
-        } else {
-            f.ckTrMode->setEnabled(true);
-        }
-    }
-
-    f.raStoreDevRam->setEnabled(m_config.i64DevMemory != 0);
-    if (m_config.iDevCnt > 1) {
-        f.raStoreDevRam->setChecked(true);
-        for (QWidget *w : {static_cast<QWidget *>(f.raStreamPCRam), static_cast<QWidget *>(f.raStreamPCHDD),
-                           static_cast<QWidget *>(f.bnStreamHDDInfo), static_cast<QWidget *>(f.bnStreamRAMInfo)})
-            w->hide();
-    }
+    ShowStorageOptions(ds != 0, Streaming() && m_config.i64DevMemory != 0);
     if (m_config.i64DevMemory == 0)
         f.raStreamPCRam->setChecked(true);
 
@@ -722,52 +524,17 @@ void ZuvConfigDlg::UpdateControlStates()
     for (QCheckBox *ck : {f.ckHysteresisA, f.ckHysteresisB})
         ck->setIcon(QIcon(ck->isChecked() ? QStringLiteral(":/icon/res/ZUV_Hyst.png")
                                           : QStringLiteral(":/icon/res/ZUV_NoHyst.png")));
-    f.bnOPMode->setIcon(QIcon(ext ? QStringLiteral(":/icon/res/WZK_CLK_EXT.png")
-                                  : QStringLiteral(":/icon/res/WZK_CLK_INT.png")));
-    f.wdExtClk->setVisible(ext);
+    ShowClockSource(ext);
 }
 
-void ZuvConfigDlg::UpdateMemoryInfo()
+double ZuvConfigDlg::MixedSlotBits(const LaCaptureConfig &r) const
 {
-    ZuvConfigForm &f = *m_ui;
-    const LaCaptureConfig r = ConfigFromControls();
-    uint64_t b = iMemoryMBEdit;
-
-    b = ShowMemoryBar(f, r, b, reentryGuard);
-
-    bool tooFast = false;
-    if (r.iDsoSel != 0) {
-        if (r.i64SampleRate == 0 || r.i64DsoSampleRate == 0)
-            return;
-        const ZuvSlotLayout layout = BuildZuvSlotLayout(r.iLASel, r.iDsoSel, r.i64SampleRate, r.i64DsoSampleRate);
-        const double base = r.iLASel != 0 ? static_cast<double>(CommonRateFactor(r.i64SampleRate, r.i64DsoSampleRate))
-                                          : static_cast<double>(r.i64DsoSampleRate);
-        const int o = (CountBits(r.iLASel & 0xFFFFu) + 3) / 4 * 4;
-        int64_t t = 0;
-        for (int32_t slot : layout.slotList)
-            t += slot <= 0 ? o : 12;
-        const double m = CalcMemRatio(r.iLASel, r.iDsoSel, r.i64SampleRate, r.i64DsoSampleRate, r.iLaWorkMode,
-                                      r.transitional());
-        const double x = static_cast<double>(t) * base / 8.0;
-        const double seconds = static_cast<double>(b) / m * 1048576.0 / x;
-        f.lbRecTime->setText(recordableTimeText(seconds));
-        tooFast = x * m > 100000000.0;
-    } else if (r.transitional() || r.i32ClockMode > 2) {
-        f.lbRecTime->setText(QStringLiteral("---"));
-    } else {
-        int w = 16;
-        if (CurrentValue(f.cbLA_SR, 0) > 250000000)
-            w = CountBits(r.iLASel & 0xFFFFu);
-        if (w > 0 && r.i64SampleRate > 0) {
-            const double seconds = static_cast<double>(b) * 1048576.0 * 8.0 / w / static_cast<double>(r.i64SampleRate);
-            f.lbRecTime->setText(recordableTimeText(seconds));
-        }
-    }
-
-    f.wdRAM->setVisible(r.iLaWorkMode != LA_WORK_PC_DISK);
-    f.wdHDD->setVisible(r.iLaWorkMode == LA_WORK_PC_DISK);
-    f.lbStreamSpeedWarning->setVisible(tooFast && r.iLaWorkMode != LA_WORK_DEVICE_RAM);
-    adjustSize();
+    const ZuvSlotLayout layout = BuildZuvSlotLayout(r.iLASel, r.iDsoSel, r.i64SampleRate, r.i64DsoSampleRate);
+    const int o = (CountBits(r.iLASel & 0xFFFFu) + 3) / 4 * 4;
+    int64_t t = 0;
+    for (int32_t slot : layout.slotList)
+        t += slot <= 0 ? o : 12;
+    return static_cast<double>(t);
 }
 
 LaCaptureConfig ZuvConfigDlg::ConfigFromControls()
@@ -786,51 +553,18 @@ LaCaptureConfig ZuvConfigDlg::ConfigFromControls()
         r.iDsoSel = AnalogButtonMask();
     }
     const uint64_t cap = std::max<uint64_t>(m_config.i64MaxSampleRate, LaRateCap(r.iLASel, r.iDsoSel));
-    r.i64SampleRate = static_cast<int64_t>(std::min<uint64_t>(static_cast<uint64_t>(CurrentValue(f.cbLA_SR, 0)), cap));
+    r.i64SampleRate = static_cast<int64_t>(std::min<uint64_t>(static_cast<uint64_t>(currentValue(f.cbLA_SR, 0)), cap));
     r.i64DsoSampleRate =
-        static_cast<int64_t>(NearestAnalogRate(static_cast<uint64_t>(CurrentValue(f.cbDS_SR, 0)), r.iDsoSel));
-    r.ui32CaptureFlags = f.ckTrMode->isChecked() ? kCaptureFlagTransitional : 0;
-    r.iTrigPos = f.cbTrigPos->currentIndex() < 0 ? 50 : f.cbTrigPos->currentData().toInt();
-    r.strLoggerDir = f.lbLoggerDir->text();
-    const int32_t a = m_thres->SliderMicrovolts(0), b = m_thres->SliderMicrovolts(1);
-    for (uint32_t d = 0; d < r.iDevCnt && d < 8; ++d) {
-        r.i64Threshold_uv[2 * d] = a;
-        r.i64Threshold_uv[2 * d + 1] = b;
-    }
-    r.iLaWorkMode = f.raStoreDevRam->isChecked() ? LA_WORK_DEVICE_RAM
-                    : f.raStreamPCRam->isChecked() ? LA_WORK_PC_RAM
-                                                   : LA_WORK_PC_DISK;
-    r.dbMemRatio = CalcMemRatio(r.iLASel, r.iDsoSel, r.i64SampleRate, r.i64DsoSampleRate, r.iLaWorkMode,
-                                f.ckTrMode->isChecked());
+        static_cast<int64_t>(NearestAnalogRate(static_cast<uint64_t>(currentValue(f.cbDS_SR, 0)), r.iDsoSel));
+    TakeSharedControls(r);
     r.ui32ZuvWorkMode = (f.ckHysteresisA->isChecked() ? kZuvHysteresisGroup1 : 0) |
                         (f.ckHysteresisB->isChecked() ? kZuvHysteresisGroup2 : 0) |
                         (f.raSenseOn_A->isChecked() ? kZuvSenseGroup1 : 0) |
                         (f.raSenseOn_B->isChecked() ? kZuvSenseGroup2 : 0);
-    r.i32ClockMode = iClkMode;
-    r.dbExtClk = f.spExtClk->value();
-    r.iExtClkUnit = f.cbExtClkUnit->currentIndex();
-    if (iClkMode >= 3)
-        r.i64SampleRate = 300000000;
-    fUpdateChInfo = f.ckUpdateChInfo->isChecked();
     return r;
 }
 
 // ---- Slots -----------------------------------------------------------------------------------
-
-void ZuvConfigDlg::on_bnOK_clicked()
-{
-    if (fThresDiffer && !ConfirmThresholdOverwrite(this, kContext))
-        return;
-    m_config = ConfigFromControls();
-    TakeMemoryDepth(m_config, iMemoryMBEdit);
-    P::WriteUpdateChSelection(m_ui->ckUpdateChInfo->isChecked());
-    accept();
-}
-
-void ZuvConfigDlg::on_bnCancel_clicked()
-{
-    reject();
-}
 
 void ZuvConfigDlg::on_ChSelBtnClicked()
 {
@@ -840,31 +574,6 @@ void ZuvConfigDlg::on_ChSelBtnClicked()
     UpdateChannelAvailability();
     UpdateControlStates();
     UpdateMemoryInfo();
-}
-
-void ZuvConfigDlg::on_slThresGrp1_valueChanged(int position)
-{
-    m_thres->SliderMoved(0, position);
-}
-
-void ZuvConfigDlg::on_slThresGrp2_valueChanged(int position)
-{
-    m_thres->SliderMoved(1, position);
-}
-
-void ZuvConfigDlg::on_spThresGrp1_valueChanged(double volts)
-{
-    m_thres->SpinChanged(0, volts);
-}
-
-void ZuvConfigDlg::on_spThresGrp2_valueChanged(double volts)
-{
-    m_thres->SpinChanged(1, volts);
-}
-
-void ZuvConfigDlg::on_cbQuickThres_currentIndexChanged(int index)
-{
-    m_thres->QuickChosen(index);
 }
 
 void ZuvConfigDlg::on_cbQuickLACh_currentIndexChanged(int index)
@@ -896,58 +605,6 @@ void ZuvConfigDlg::on_cbQuickDSCh_currentIndexChanged(int index)
     FillSampleRateLists(true);
     UpdateControlStates();
     UpdateMemoryInfo();
-}
-
-void ZuvConfigDlg::on_slMemory_valueChanged(int position)
-{
-    if (reentryGuard)
-        return;
-    FlagGuard hold(reentryGuard);
-    iMemoryMBEdit = MemoryAtSlider(*m_ui, m_config, position);
-    UpdateMemoryInfo();
-}
-
-void ZuvConfigDlg::on_cbLA_SR_currentIndexChanged(int)
-{
-    if (reentryGuard)
-        return;
-    FlagGuard hold(reentryGuard);
-    UpdateChannelAvailability();
-    UpdateControlStates();
-    UpdateMemoryInfo();
-}
-
-void ZuvConfigDlg::on_cbDS_SR_currentIndexChanged(int)
-{
-    if (reentryGuard)
-        return;
-    FlagGuard hold(reentryGuard);
-    UpdateControlStates();
-    UpdateMemoryInfo();
-}
-
-void ZuvConfigDlg::on_WorkModeChanged()
-{
-    if (reentryGuard)
-        return;
-    FlagGuard hold(reentryGuard);
-    UpdateControlStates();
-    UpdateMemoryInfo();
-    UpdateChannelAvailability();
-    FillSampleRateLists(true);
-}
-
-void ZuvConfigDlg::on_ClkModeChanged(QAction *action)
-{
-    ShowClockMode(*m_ui, clockModeMenu, action, iClkMode);
-    UpdateChannelAvailability();
-    UpdateMemoryInfo();
-    UpdateControlStates();
-}
-
-void ZuvConfigDlg::on_ExtClkUnitChanged(int)
-{
-    P::ApplyExtClkUnit(m_ui->spExtClk, m_ui->cbExtClkUnit->currentIndex());
 }
 
 void ZuvConfigDlg::on_bnAutoThres_clicked()
@@ -1013,11 +670,6 @@ void ZuvConfigDlg::on_ckHysteresisB_clicked()
     UpdateControlStates();
 }
 
-void ZuvConfigDlg::on_bnBrowseLoggerDir_clicked()
-{
-    P::BrowseLoggerFolder(this, m_ui->lbLoggerDir, kContext);
-}
-
 void ZuvConfigDlg::on_bnSenseInfo_clicked()
 {
     P::ShowInfoToolTip(m_ui->bnSenseInfo);
@@ -1026,19 +678,4 @@ void ZuvConfigDlg::on_bnSenseInfo_clicked()
 void ZuvConfigDlg::on_bnHystInfo_clicked()
 {
     P::ShowInfoToolTip(m_ui->bnHystInfo);
-}
-
-void ZuvConfigDlg::on_bnStreamRAMInfo_clicked()
-{
-    P::ShowInfoToolTip(m_ui->bnStreamRAMInfo);
-}
-
-void ZuvConfigDlg::on_bnStreamHDDInfo_clicked()
-{
-    P::ShowInfoToolTip(m_ui->bnStreamHDDInfo);
-}
-
-void ZuvConfigDlg::keyPressEvent(QKeyEvent *event)
-{
-    P::HandleDialogKey(*this, event);
 }

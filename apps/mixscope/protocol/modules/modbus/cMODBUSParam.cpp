@@ -1,14 +1,21 @@
 #include "apps/mixscope/protocol/modules/modbus/cMODBUSParam.h"
 
+#include "apps/mixscope/protocol/modules/uart/UARTLines.h"
+
 #include "core/decode/DecodeHostRecords.h"
 
 #include <cstring>
 
 namespace B = PAParamBlock;
 namespace P = MODBUSParamBlock;
+namespace L = UARTLines;
 
 static_assert(P::kExponent == B::kHeaderLength && P::kInterface + 4 == P::kSize);
 static_assert(P::kFwSize == P::kWorkSize + 8 && P::kHwSize == int(sizeof(DecodeDataSetting)));
+static_assert(P::kPort == L::kPort && P::kThreshold == L::kThreshold && P::kPortWord == L::kPortWord &&
+              P::kHeaderFlags == L::kHeaderFlags && P::kCapabilities == L::kCapabilities &&
+              P::kExponent == L::kExponent && P::kBaudRate == L::kBaudRate && P::kTxChannel == L::kTxChannel &&
+              P::kRxChannel == L::kRxChannel);
 
 namespace {
 constexpr int kNameSlot = 32;   // the window's decoder-name slots
@@ -22,18 +29,7 @@ void cMODBUSParam::SetField(int offset, int32_t value) { B::Put<int32_t>(m_block
 void cMODBUSParam::SetDefaults()
 {
     ResetHeader(m_block, P::kSize, true);
-    m_block[P::kPort] = 0;
-    B::Put<uint16_t>(m_block, P::kThreshold, 1600);
-    m_block[B::kLaSideCapture] = 1;
-    B::Put<uint64_t>(m_block, B::kChannelMask, ~uint64_t(0));
-    B::Put<uint64_t>(m_block, B::kSecondMask, ~uint64_t(0));
-    m_block[P::kHeaderFlags] = uint8_t((m_block[P::kHeaderFlags] & ~0x0Eu) | 1u);
-    std::memset(m_block + P::kExponent, 0, size_t(P::kSize - P::kExponent));
-    SetField(P::kExponent, 5);
-    SetField(P::kBaudRate, int32_t(P::kDefaultBaud));
-    SetField(P::kDataBits, 4);
-    SetField(P::kTxChannel, 0);
-    SetField(P::kRxChannel, 1);
+    L::ResetLineFields(m_block, P::kSize, int32_t(P::kDefaultBaud), P::kDataBits);
     SetField(P::kTimeout, 1000);
     SetBitRate(P::kDefaultBaud);
     SetSampleRate(P::kDefaultRate);

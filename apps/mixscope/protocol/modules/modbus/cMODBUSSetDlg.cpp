@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/modules/modbus/cMODBUSSetDlg.h"
 
 #include "apps/mixscope/protocol/modules/modbus/cMODBUSParam.h"
+#include "apps/mixscope/protocol/modules/uart/UARTLines.h"
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "apps/mixscope/widgets/cThresWidget.h"
@@ -13,9 +14,6 @@ namespace B = PAParamBlock;
 namespace P = MODBUSParamBlock;
 
 namespace {
-
-const char *const kBaudPresets[] = {"110",   "300",   "600",    "1200",   "2400",   "4800",   "9600",
-                                    "19200", "38400", "57600", "115200", "230400", "460800", "921600"};
 
 void showIndex(QComboBox *box, int32_t index)
 {
@@ -33,12 +31,8 @@ cMODBUSSetDlg::cMODBUSSetDlg(cMODBUSParam *param, QWidget *parent)
     uint8_t *b = m_pParam->Block();
     const int mode = PAChannelWidgetMode(B::Get<uint32_t>(b, B::kProtocolId));
 
-    ui->m_ChannelGridLayout->addWidget(m_pChannel);
-    m_pChannel->DetectChannelCount = 22;
+    UARTLines::SetUpChannelPicker(m_pChannel, m_pThres, ui->m_ChannelGridLayout, mode, b, hasPort(), "cMODBUSSetDlg");
     if (hasPort()) {
-        m_pChannel->Init(mode, 2, 3, m_pThres, b[P::kPort] != 0, false);
-        m_pChannel->SetDetectButton(tr("RS485 Port"), false);
-        m_pChannel->SetLAPort(b[P::kPort] != 0);
         {
             const QSignalBlocker block(ui->cbInterface);
             ui->cbInterface->addItem(tr("Two-Wire"));
@@ -46,19 +40,10 @@ cMODBUSSetDlg::cMODBUSSetDlg(cMODBUSParam *param, QWidget *parent)
         }
         showIndex(ui->cbInterface, m_pParam->Field(P::kInterface));
     } else {
-        m_pChannel->Init(mode, 2, 6, m_pThres, false, false);
         ui->lbInterface->hide();
         ui->cbInterface->hide();
         ui->lbTimeout3->setText(tr("return to TX state. (when Channel TX = RX)"));
     }
-    m_pChannel->SetChannelLabel(0, tr("Tx"));
-    m_pChannel->SetChannelLabel(1, tr("Rx"));
-    m_pChannel->SetRowChannel(0, m_pParam->Field(P::kTxChannel));
-    m_pChannel->SetRowChannel(1, m_pParam->Field(P::kRxChannel));
-    m_pChannel->EnableBitRate(tr("Baud Rate:"), false, 0);
-    for (const char *text : kBaudPresets)
-        m_pChannel->SetBitRateText(QString::fromLatin1(text));
-    m_pChannel->SetBitRate(m_pParam->Field(P::kBaudRate));
 
     showIndex(ui->m_cb_Mode, m_pParam->Field(P::kMode));
     showIndex(ui->m_cb_Polarity, m_pParam->Field(P::kPolarity));
@@ -113,23 +98,8 @@ void cMODBUSSetDlg::SetTimeoutEnabled(bool on)
 
 void cMODBUSSetDlg::SettingOK()
 {
-    cChannelWidget::StopDataRateDetect();
+    const int rate = UARTLines::StoreChannelPicker(*m_pParam, m_pChannel, hasPort(), false);
     uint8_t *b = m_pParam->Block();
-    const bool port = hasPort() && m_pChannel->IsExtendedPort();
-    b[P::kPort] = port ? 1 : 0;
-    const int tx = m_pChannel->GetRowChannel(0), rx = m_pChannel->GetRowChannel(1);
-    m_pParam->SetField(P::kTxChannel, tx);
-    m_pParam->SetField(P::kRxChannel, rx);
-    if (port) {
-        B::Put<uint16_t>(b, P::kPortWord, 0xC000);
-    } else {
-        B::Put<uint64_t>(b, B::kChannelMask, uint64_t(uint32_t(1u << (rx & 31)) | uint32_t(1u << (tx & 31))));
-        B::Put<uint64_t>(b, B::kSecondMask, 0);
-    }
-    m_pParam->SetField(P::kExponent, 5);
-    const int rate = m_pChannel->GetBitRate();
-    m_pParam->SetBitRate(rate > 0 ? uint32_t(rate) : 0);
-    m_pParam->SetSampleRate(cProtocolParam::SampleRateForBitRate(rate > 0 ? uint32_t(rate) : 0));
     m_pParam->SetField(P::kBaudRate, rate);
     B::Put<uint16_t>(b, P::kThreshold, uint16_t(m_pThres->GetThreshold()));
     m_pParam->SetField(P::kMode, ui->m_cb_Mode->currentIndex());

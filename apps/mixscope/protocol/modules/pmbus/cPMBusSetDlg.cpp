@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusSetDlg.h"
 
 #include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
+#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyPages.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
@@ -49,20 +50,9 @@ cPMBusSetDlg::cPMBusSetDlg(cPMBusParam *param, QWidget *parent)
     uint8_t *b = m_pParam->Block();
     SetupBusChannels(ui->m_ChannelGridLayout, QStringLiteral("PMBus Rev. 1.3.1"));
 
-    // The form's own item texts are replaced by the two the page offers.
-    ui->m_CB_AddrMode->clear();
-    ui->m_CB_AddrMode->addItem(tr("7-bit addressing"));
-    ui->m_CB_AddrMode->addItem(tr("8-bit addressing (Include R/W in Address)"));
-    ui->m_CB_AddrMode->setCurrentIndex(std::clamp(B::Get<int32_t>(b, P::kAddrMode), 0, 1));
-    ui->m_CK_PEC->setChecked(B::Get<int32_t>(b, P::kPecOn) != 0);
-
+    SMBusFamilyPages::ShowAddressingAndPec(*ui, b, "cPMBusSetDlg");
     SetupBusThreshold(ui->m_ThresGridLayout);
-
-    const bool stretching = b[P::kClkStretchOn] != 0;
-    ui->ckClkStretching->setChecked(stretching);
-    ui->bnClkStretching->setEnabled(stretching);
-    if (!stretching)
-        ClearCheckBytes();
+    SMBusFamilyPages::ShowClockStretching(*ui, b);
     WatchChildWidgets(this);
 }
 

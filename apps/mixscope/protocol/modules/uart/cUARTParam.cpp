@@ -1,13 +1,20 @@
 #include "apps/mixscope/protocol/modules/uart/cUARTParam.h"
 
+#include "apps/mixscope/protocol/modules/uart/UARTLines.h"
+
 #include <algorithm>
 #include <cstring>
 
 namespace B = PAParamBlock;
 namespace P = UARTParamBlock;
+namespace L = UARTLines;
 
 static_assert(P::kExponent == B::kHeaderLength && P::kMarker + 4 == P::kSize);
 static_assert(P::kFwSize == P::kWorkSize + 8);
+static_assert(P::kPort == L::kPort && P::kThreshold == L::kThreshold && P::kPortWord == L::kPortWord &&
+              P::kHeaderFlags == L::kHeaderFlags && P::kCapabilities == L::kCapabilities &&
+              P::kExponent == L::kExponent && P::kBaudRate == L::kBaudRate && P::kTxChannel == L::kTxChannel &&
+              P::kRxChannel == L::kRxChannel);
 
 namespace {
 const char *const kProtocolName = "UART(RS232)";
@@ -26,18 +33,7 @@ int cUARTParam::DataIndex() const { return std::clamp(Field(P::kDataBits), 0, 12
 void cUARTParam::SetDefaults()
 {
     ResetHeader(m_block, P::kSize, true);
-    m_block[P::kPort] = 0;
-    B::Put<uint16_t>(m_block, P::kThreshold, 1600);
-    m_block[B::kLaSideCapture] = 1;
-    B::Put<uint64_t>(m_block, B::kChannelMask, ~uint64_t(0));
-    B::Put<uint64_t>(m_block, B::kSecondMask, ~uint64_t(0));
-    m_block[P::kHeaderFlags] = uint8_t((m_block[P::kHeaderFlags] & ~0x0Eu) | 1u);
-    std::memset(m_block + P::kExponent, 0, size_t(P::kSize - P::kExponent));
-    SetField(P::kExponent, 5);
-    SetField(P::kBaudRate, int32_t(P::kDefaultBaud));
-    SetField(P::kDataBits, 4);
-    SetField(P::kTxChannel, 0);
-    SetField(P::kRxChannel, 1);
+    L::ResetLineFields(m_block, P::kSize, int32_t(P::kDefaultBaud), P::kDataBits);
     m_block[P::kIdleOption] = 1;
     SetBitRate(P::kDefaultBaud);
     SetSampleRate(96000);

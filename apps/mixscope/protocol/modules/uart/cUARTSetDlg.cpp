@@ -1,5 +1,6 @@
 #include "apps/mixscope/protocol/modules/uart/cUARTSetDlg.h"
 
+#include "apps/mixscope/protocol/modules/uart/UARTLines.h"
 #include "apps/mixscope/protocol/modules/uart/cUARTParam.h"
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
@@ -15,9 +16,6 @@ namespace B = PAParamBlock;
 namespace P = UARTParamBlock;
 
 namespace {
-
-const char *const kUARTBaudRates[] = {"110",   "300",   "600",    "1200",   "2400",   "4800",   "9600",
-                                      "19200", "38400", "57600", "115200", "230400", "460800", "921600"};
 
 void showIndex(QComboBox *box, int32_t index) { box->setCurrentIndex(std::clamp(index, 0, box->count() - 1)); }
 
@@ -35,23 +33,7 @@ cUARTSetDlg::cUARTSetDlg(cUARTParam *param, QWidget *parent) : ui(std::make_uniq
     uint8_t *b = m_pParam->Block();
     const int mode = PAChannelWidgetMode(B::Get<uint32_t>(b, B::kProtocolId));
 
-    ui->m_ChannelGridLayout->addWidget(m_pChannel);
-    m_pChannel->DetectChannelCount = 22;
-    if (hasPort()) {
-        m_pChannel->Init(mode, 2, 3, m_pThres, b[P::kPort] != 0, false);
-        m_pChannel->SetDetectButton(tr("RS485 Port"), false);
-        m_pChannel->SetLAPort(b[P::kPort] != 0);
-    } else {
-        m_pChannel->Init(mode, 2, 6, m_pThres, false, false);
-    }
-    m_pChannel->SetChannelLabel(0, tr("Tx"));
-    m_pChannel->SetChannelLabel(1, tr("Rx"));
-    m_pChannel->SetRowChannel(0, m_pParam->Field(P::kTxChannel));
-    m_pChannel->SetRowChannel(1, m_pParam->Field(P::kRxChannel));
-    m_pChannel->EnableBitRate(tr("Baud Rate:"), false, 0);
-    for (const char *text : kUARTBaudRates)
-        m_pChannel->SetBitRateText(QString::fromLatin1(text));
-    m_pChannel->SetBitRate(m_pParam->Field(P::kBaudRate));
+    UARTLines::SetUpChannelPicker(m_pChannel, m_pThres, ui->m_ChannelGridLayout, mode, b, hasPort(), "cUARTSetDlg");
 
     for (int bits = 4; bits <= 16; ++bits)
         ui->m_cb_DBits->addItem(QString::number(bits));
@@ -132,24 +114,8 @@ void cUARTSetDlg::on_m_cb_DBits_Index_Checked(int index)
 
 void cUARTSetDlg::SettingOK()
 {
-    cChannelWidget::StopDataRateDetect();
+    const int rate = UARTLines::StoreChannelPicker(*m_pParam, m_pChannel, hasPort(), true);
     uint8_t *b = m_pParam->Block();
-    const bool port = hasPort() && m_pChannel->IsExtendedPort();
-    b[P::kPort] = port ? 1 : 0;
-    const int tx = m_pChannel->GetRowChannel(0), rx = m_pChannel->GetRowChannel(1);
-    m_pParam->SetField(P::kTxChannel, tx);
-    m_pParam->SetField(P::kRxChannel, rx);
-    if (port) {
-        B::Put<uint16_t>(b, P::kPortWord, 0xC000);
-    } else {
-        B::Put<uint64_t>(b, B::kChannelMask, (uint64_t(1) << (rx & 63)) | (uint64_t(1) << (tx & 63)));
-        B::Put<uint64_t>(b, B::kSecondMask, 0);
-    }
-    m_pParam->SetField(P::kExponent, 5);
-    const int rate = m_pChannel->GetBitRate();
-    const uint32_t bitRate = rate > 0 ? uint32_t(rate) : 0;
-    m_pParam->SetBitRate(bitRate);
-    m_pParam->SetSampleRate(cProtocolParam::SampleRateForBitRate(bitRate));
     m_pParam->SetField(P::kBaudRate, rate <= 0 ? int32_t(P::kDefaultBaud) : std::min(rate, int(P::kMaxBaud)));
     m_pParam->SetField(P::kDataBits, std::max(0, ui->m_cb_DBits->currentIndex()));
     m_pParam->SetField(P::kParity, std::max(0, ui->m_cb_Parity->currentIndex()));

@@ -5,7 +5,6 @@
 // the window's waveform area holds the channel levels the words carry, and "Convert to LA" is
 // offered.
 #include "apps/mixscope/protocol/bases/cProtocolFilter.h"
-#include "apps/mixscope/protocol/models/PAFilterModel.h"
 #include "apps/mixscope/protocol/pages/cCommonFilterDlg.h"
 #include "apps/mixscope/protocol/modules/i2c/I2CModule.h"
 #include "apps/mixscope/protocol/modules/i2c/cI2CFilter.h"
@@ -14,170 +13,54 @@
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
 #include "apps/mixscope/protocol/models/PADataModel.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
-#include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
-#include "apps/mixscope/protocol/session/PAProtocolTable.h"
-#include "apps/mixscope/protocol/capture/cPAFWData.h"
 #include "apps/mixscope/protocol/window/PASubWindow.h"
+#include "apps/mixscope/protocol/window/tests/SimProtocolCapture.h"
 #include "apps/mixscope/data/CaptureSummary.h"
 #include "apps/mixscope/subwindow/toolbar/LaToolBar.h"
 #include "apps/mixscope/waveform/view/WaveformArea.h"
 #include "common/triggers/RoundSampleRate.h"
 #include "core/data/CaptureLists.h"
-#include "apps/mixscope/services/binding/RuntimeLibraryLoader.h"
-#include "core/data/jXListRAM.h"
-#include "core/settings/tests/ShellFolderFixture.h"
-#include "testing/ScriptedModalDialogs.h"
-#include "testing/acqlink/AcqlinkLibrary.h"
-#include "testing/acqlink/SimBench.h"
-#include "testing/subwindow/TestSubWindowHost.h"
 #include "testing/EventLoopWait.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QTableView>
-#include <QPushButton>
 #include <QTextBrowser>
 #include <QApplication>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <memory>
 #include <vector>
 
 namespace pawindow_simi2c_test {
 namespace {
 
-namespace RL = RuntimeLibraryLoader;
+using pasimtest::ShownRecord;
+using Shown = ShownRecord;
 
-constexpr uint32_t kI2C = 2240;
-
-struct Folders : ShellFolderTest
-{
-    void TestBody() override {}
-    using ShellFolderTest::SetUp;
-    using ShellFolderTest::TearDown;
-    using ShellFolderTest::useDocumentFolder;
-};
-
-// A record as the table shows it: its time and cells.
-struct Shown
-{
-    uint64_t time;
-    QList<QVariant> cells;
-};
-
-void shownOf(const PAReportRecord &r, std::vector<Shown> &out)
-{
-    Shown s{r.m_u64Time, {}};
-    for (const QVariant &c : r.m_cells)
-        s.cells.append(c);
-    out.push_back(s);
-}
-
-// The decoded records and the marker rows of table 0, in order.
-void tableOf(PASubWindow &window, std::vector<Shown> &shown, QStringList &markers)
-{
-    PADataModel *model = window.DataModel(0);
-    QMutexLocker lock(model->TableLock());
-    for (uint64_t i = 0; i < model->Store()->GetCount(); ++i) {
-        const PAReportRecord &r = *model->Store()->GetAt(i);
-        if (r.m_u64Time == PAReportRecord::kNoTime)
-            markers << r.m_cells[0].toString();
-        else
-            shownOf(r, shown);
-    }
-}
+constexpr uint32_t kI2C = pasimtest::kI2CProtocol;
 
 // What the I2C module makes of the words when it decodes them in one go.
 std::vector<Shown> decodedAlone(const i2ctest::BusWords &bus)
 {
-    PAProtocolSession session;
-    EXPECT_EQ(session.Create(kI2C), 1);
-    QMutex lock;
-    jXListRAM<PAReportRecord> list;
-    session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    std::vector<uint8_t> bytes(bus.Data(), bus.Data() + bus.Length());
-    session.RunProtocolDecode(bytes.data(), int64_t(bytes.size()), 3);
-    session.RunProtocolDecode(nullptr, 0, 0);
-    std::vector<Shown> out;
-    for (uint64_t i = 0; i < list.GetCount(); ++i)
-        shownOf(*list.GetAt(i), out);
-    return out;
+    return pasimtest::DecodedAlone(kI2C, nullptr, bus.words);
 }
 
-class SimI2CCapture : public ::testing::Test
+class SimI2CCapture : public pasimtest::SimProtocolCapture
 {
 protected:
-    void SetUp() override
-    {
-        folders.SetUp();
-        folders.useDocumentFolder();
-        ASSERT_TRUE(lib.loaded()) << lib.unbound();
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-        RL::setLibraryFolder(QString::fromStdString(lib.folder()));
-        RL::setSystemSearch(false);
-        ASSERT_TRUE(RegisterI2CModule());
-    }
-    void TearDown() override
-    {
-        window.reset();
-        RL::unload();
-        RL::setLibraryFolder(QString());
-        RL::setSystemSearch(true);
-        std::memset(RL::DeviceSlotTable, 0, sizeof RL::DeviceSlotTable);
-        PAUnregisterProtocolModule(kI2C);
-        folders.TearDown();
-    }
+    SimI2CCapture() : SimProtocolCapture(kI2C, &RegisterI2CModule, "I2C") {}
 
-    Folders folders;
-    SimBench bench;
-    AcqlinkLibrary lib{AcqlinkLibrary::Store::StandIn};
-    TestSubWindowHost host;
-    ScriptedModalDialogs dialogs;
-    std::unique_ptr<PASubWindow> window;
+    // The analyser serving words and a window on it, connected as a real device (no demo
+    // capture) on USB 3.
+    void StartWindow(const std::vector<uint32_t> &words, bool silent = false)
+    {
+        ASSERT_NO_FATAL_FAILURE(OpenWindowOn(words, silent));
+        ActAsRealDevice();
+    }
 };
-
-// The program's protocol analyser (model 403) whose I2C engine delivers the words from each run
-// on, then an idle bus; silent, it passes nothing on to the PC at all.
-std::shared_ptr<sim::SimAnalyser> PlugI2CAnalyser(SimBench &bench, const std::vector<uint32_t> &words,
-                                                  bool silent = false)
-{
-    sim::SimAnalyser::Config c;
-    c.modelId = 403;
-    c.capture.family = 4;
-    c.serial = "SIM-0001";
-    auto dev = bench.plug(c);
-    auto lock = dev->captureLock();
-    dev->capture().setProtocolPattern([words](int64_t i) {
-        return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
-    });
-    dev->capture().setProtocolSilent(silent);
-    return dev;
-}
-
-// That analyser and a window on it, connected as a real device (no demo capture) on USB 3.
-void SimI2CCaptureStartWindow(SimBench &bench, std::unique_ptr<PASubWindow> &window,
-                              TestSubWindowHost &host, const std::vector<uint32_t> &words, bool silent = false)
-{
-    PlugI2CAnalyser(bench, words, silent);
-    ASSERT_TRUE(RL::load());
-    window = std::make_unique<PASubWindow>(&host);
-    ASSERT_TRUE(window->SetupProtocol(0, int(kI2C)));
-    window->SetModel();
-    window->resize(900, 700);
-    window->show();
-    int32_t slot = -1;
-    ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
-    window->SetDeviceSlot(0, slot);
-    window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
-    window->SetUsbGeneration(3);
-    window->Session()->GetParamData()[284] = 0;
-}
 
 TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
 {
@@ -188,43 +71,19 @@ TEST_F(SimI2CCapture, TheTableShowsTheRecordsTheWordsEncodeInOrder)
     const std::vector<Shown> expected = decodedAlone(bus);
     ASSERT_GE(expected.size(), 5u);
 
-    ASSERT_NO_FATAL_FAILURE(SimI2CCaptureStartWindow(bench, window, host, bus.words));
+    ASSERT_NO_FATAL_FAILURE(StartWindow(bus.words));
 
-    window->onCaptureStart();
-    ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
-    PADataModel *model = window->DataModel(0);
-    auto decodedCount = [&] {
-        QMutexLocker lock(model->TableLock());
-        uint64_t n = 0;
-        for (uint64_t i = 0; i < model->Store()->GetCount(); ++i)
-            n += model->Store()->GetAt(i)->m_u64Time != PAReportRecord::kNoTime;
-        return n;
-    };
     // The records come while the capture runs; the last one may wait for the end of the data.
-    ASSERT_TRUE(WaitUntil([&] { return decodedCount() + 1 >= expected.size(); }))
-        << decodedCount() << " records while capturing";
-    window->onCaptureStopCheck();
-    ASSERT_FALSE(window->IsCaptureRunning());
-    window->UpdateDataModelUI();
-
     std::vector<Shown> shown;
     QStringList markers;
-    tableOf(*window, shown, markers);
+    ASSERT_NO_FATAL_FAILURE(Capture(expected.size() - 1, shown, markers));
     EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < shown.size(); ++i) {
         EXPECT_EQ(shown[i].time, expected[i].time) << i;
         EXPECT_EQ(shown[i].cells, expected[i].cells) << i;
     }
-    EXPECT_GE(model->rowCount(), int(expected.size()));
-}
-
-uint64_t decodedRecords(PASubWindow &window)
-{
-    std::vector<Shown> shown;
-    QStringList markers;
-    tableOf(window, shown, markers);
-    return shown.size();
+    EXPECT_GE(window->DataModel(0)->rowCount(), int(expected.size()));
 }
 
 // The analyser is pulled out in the middle of a capture and plugged back: the window takes it
@@ -239,12 +98,12 @@ TEST_F(SimI2CCapture, AnAnalyserPluggedBackAfterALossDuringACaptureCapturesAgain
     const std::vector<Shown> expected = decodedAlone(bus);
     ASSERT_GE(expected.size(), 3u);
     ASSERT_TRUE(SetEnvSettingValue(10, 1));   // reconnect automatically
-    ASSERT_NO_FATAL_FAILURE(SimI2CCaptureStartWindow(bench, window, host, bus.words));
+    ASSERT_NO_FATAL_FAILURE(StartWindow(bus.words));
     window->StartStatusTimer();
 
     window->onCaptureStart();
     ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
-    ASSERT_TRUE(WaitUntil([&] { return decodedRecords(*window) >= 2; })) << decodedRecords(*window);
+    ASSERT_TRUE(WaitUntil([&] { return DecodedCount() >= 2; })) << DecodedCount();
     bench.registry.unplug("sim:01");
     ASSERT_TRUE(WaitUntil([&] {
         window->OnStatusTimer();
@@ -252,7 +111,7 @@ TEST_F(SimI2CCapture, AnAnalyserPluggedBackAfterALossDuringACaptureCapturesAgain
     }));
     EXPECT_FALSE(window->IsCaptureRunning()) << "the lost analyser's capture is stopped";
 
-    PlugI2CAnalyser(bench, bus.words);
+    PlugAnalyserServing(bus.words);
     ASSERT_TRUE(WaitUntil([&] {
         window->OnStatusTimer();
         return window->DeviceSlot(0) < PASubWindow::kNoDevice;
@@ -286,14 +145,14 @@ TEST_F(SimI2CCapture, AnAnalyserPluggedBackAfterALossDuringACaptureCapturesAgain
 
     window->onCaptureStart();
     ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
-    ASSERT_TRUE(WaitUntil([&] { return decodedRecords(*window) + 1 >= expected.size(); }))
-        << decodedRecords(*window) << " records while capturing";
+    ASSERT_TRUE(WaitUntil([&] { return DecodedCount() + 1 >= expected.size(); }))
+        << DecodedCount() << " records while capturing";
     window->onCaptureStopCheck();
     ASSERT_FALSE(window->IsCaptureRunning());
     window->UpdateDataModelUI();
     std::vector<Shown> shown;
     QStringList markers;
-    tableOf(*window, shown, markers);
+    TableRows(shown, markers);
     EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
     ASSERT_EQ(shown.size(), expected.size());
     for (size_t i = 0; i < shown.size(); ++i) {
@@ -308,7 +167,7 @@ TEST_F(SimI2CCapture, AnAnalyserPluggedBackAfterALossDuringACaptureCapturesAgain
 // with data, and the table holds the start and stop marks and no record of the bus.
 TEST_F(SimI2CCapture, AStopEndsACaptureThatNothingReached)
 {
-    ASSERT_NO_FATAL_FAILURE(SimI2CCaptureStartWindow(bench, window, host, {}, true));
+    ASSERT_NO_FATAL_FAILURE(StartWindow({}, true));
     window->onCaptureStart();
     ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
     window->onCaptureStopCheck();
@@ -316,7 +175,7 @@ TEST_F(SimI2CCapture, AStopEndsACaptureThatNothingReached)
     EXPECT_FALSE(window->HasCaptureWorker());
     std::vector<Shown> shown;
     QStringList markers;
-    tableOf(*window, shown, markers);
+    TableRows(shown, markers);
     EXPECT_EQ(markers, (QStringList{"*** Capture Started", "*** Capture Stopped"}));
     // What the module makes of no words at all.
     const std::vector<Shown> expected = decodedAlone(i2ctest::BusWords());
@@ -374,7 +233,7 @@ TEST_P(SimI2CWaveform, TheCaptureLeavesTheWordsLevelsInTheWaveformArea)
     if (periods > changes.back().first)
         changes.emplace_back(periods, changes.back().second);
 
-    ASSERT_NO_FATAL_FAILURE(SimI2CCaptureStartWindow(bench, window, host, words));
+    ASSERT_NO_FATAL_FAILURE(StartWindow(words));
     window->ToolBar()->SetWaveformMode(wc.mode, true, true);
     WaveformArea *area = window->Waveform();
     ASSERT_NE(area, nullptr);
@@ -386,16 +245,8 @@ TEST_P(SimI2CWaveform, TheCaptureLeavesTheWordsLevelsInTheWaveformArea)
     // While the decode worker writes the lists the area draws its frozen picture.
     EXPECT_TRUE(area->IsDataBusy());
     EXPECT_FALSE(convert->isEnabled());
-    PADataModel *model = window->DataModel(0);
-    auto records = [&] {
-        QMutexLocker lock(model->TableLock());
-        uint64_t n = 0;
-        for (uint64_t i = 0; i < model->Store()->GetCount(); ++i)
-            n += model->Store()->GetAt(i)->m_u64Time != PAReportRecord::kNoTime;
-        return n;
-    };
     // The legend and the first two frames; the last one may wait for the end of the data.
-    ASSERT_TRUE(WaitUntil([&] { return records() >= 3; })) << records();
+    ASSERT_TRUE(WaitUntil([&] { return DecodedCount() >= 3; })) << DecodedCount();
     window->onCaptureStopCheck();
     ASSERT_FALSE(window->IsCaptureRunning());
     QCoreApplication::processEvents();

@@ -38,7 +38,9 @@ std::vector<ShownRecord> DecodedAlone(uint32_t module, const uint8_t *param, con
 {
     PAProtocolSession session;
     EXPECT_EQ(session.Create(module), 1);
-    EXPECT_TRUE(session.SetParamBlock(param));
+    if (param) {
+        EXPECT_TRUE(session.SetParamBlock(param));
+    }
     QMutex lock;
     jXListRAM<PAReportRecord> list;
     session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
@@ -80,19 +82,23 @@ void SimProtocolCapture::TearDown()
     folders.TearDown();
 }
 
-void SimProtocolCapture::OpenWindowServing(const std::vector<uint32_t> &words)
+void SimProtocolCapture::PlugAnalyserServing(const std::vector<uint32_t> &words, bool silent)
 {
     sim::SimAnalyser::Config c;
     c.modelId = 403;
     c.capture.family = 4;
     c.serial = "SIM-0001";
     auto dev = bench.plug(c);
-    {
-        auto lock = dev->captureLock();
-        dev->capture().setProtocolPattern([words](int64_t i) {
-            return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
-        });
-    }
+    auto lock = dev->captureLock();
+    dev->capture().setProtocolPattern([words](int64_t i) {
+        return i >= 0 && i < int64_t(words.size()) ? words[size_t(i)] : 0x80000000u;
+    });
+    dev->capture().setProtocolSilent(silent);
+}
+
+void SimProtocolCapture::OpenWindowOn(const std::vector<uint32_t> &words, bool silent)
+{
+    PlugAnalyserServing(words, silent);
     ASSERT_TRUE(RL::load());
     window = std::make_unique<PASubWindow>(&host);
     ASSERT_TRUE(window->SetupProtocol(0, int(kI2CProtocol)));
@@ -102,6 +108,11 @@ void SimProtocolCapture::OpenWindowServing(const std::vector<uint32_t> &words)
     int32_t slot = -1;
     ASSERT_TRUE(RL::connectSlot(slot, 0, 0, RL::CurrentModelFamily));
     window->SetDeviceSlot(0, slot);
+}
+
+void SimProtocolCapture::OpenWindowServing(const std::vector<uint32_t> &words)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenWindowOn(words));
     window->BuildSettingsSet({{kI2CProtocol, "I2C"}, {m_module, m_name}});
 }
 
@@ -144,26 +155,39 @@ bool SimProtocolCapture::ChooseModuleWithPage(const std::function<bool(QDialog &
     return ::testing::AssertionSuccess();
 }
 
-void SimProtocolCapture::Capture(size_t count, std::vector<ShownRecord> &shown, QStringList &markers)
+void SimProtocolCapture::ActAsRealDevice()
 {
     window->SetSerialNumber(0, QStringLiteral("SIM-0001"));
     window->SetUsbGeneration(3);
     window->Session()->GetParamData()[284] = 0;
+}
+
+void SimProtocolCapture::Capture(size_t count, std::vector<ShownRecord> &shown, QStringList &markers)
+{
+    ActAsRealDevice();
     window->onCaptureStart();
     ASSERT_TRUE(WaitUntil([&] { return window->IsCaptureRunning(); }));
-    PADataModel *model = window->DataModel(0);
-    auto decodedCount = [&] {
-        QMutexLocker lock(model->TableLock());
-        uint64_t n = 0;
-        for (uint64_t i = 0; i < model->Store()->GetCount(); ++i)
-            n += model->Store()->GetAt(i)->m_u64Time != PAReportRecord::kNoTime;
-        return n;
-    };
-    ASSERT_TRUE(WaitUntil([&] { return decodedCount() >= count; }))
-        << decodedCount() << " records while capturing";
+    ASSERT_TRUE(WaitUntil([&] { return DecodedCount() >= count; }))
+        << DecodedCount() << " records while capturing";
     window->onCaptureStopCheck();
     ASSERT_FALSE(window->IsCaptureRunning());
     window->UpdateDataModelUI();
+    TableRows(shown, markers);
+}
+
+uint64_t SimProtocolCapture::DecodedCount()
+{
+    PADataModel *model = window->DataModel(0);
+    QMutexLocker lock(model->TableLock());
+    uint64_t n = 0;
+    for (uint64_t i = 0; i < model->Store()->GetCount(); ++i)
+        n += model->Store()->GetAt(i)->m_u64Time != PAReportRecord::kNoTime;
+    return n;
+}
+
+void SimProtocolCapture::TableRows(std::vector<ShownRecord> &shown, QStringList &markers)
+{
+    PADataModel *model = window->DataModel(0);
     QMutexLocker lock(model->TableLock());
     for (uint64_t i = 0; i < model->Store()->GetCount(); ++i) {
         const PAReportRecord &r = *model->Store()->GetAt(i);

@@ -40,7 +40,8 @@ struct ShownRecord
 };
 ShownRecord ShownOf(const PAReportRecord &r);
 
-// What the module makes of the words in one go, with the given parameter block.
+// What the module makes of the words in one go, with the given parameter block (null: the
+// module's own defaults).
 std::vector<ShownRecord> DecodedAlone(uint32_t module, const uint8_t *param, const std::vector<uint32_t> &words);
 
 class SimProtocolCapture : public ::testing::Test
@@ -52,8 +53,12 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Plugs the analyser serving words (gap words after their end) and opens the window on I2C,
-    // with I2C and the module offered in its protocol dialog.
+    // Plugs the program's protocol analyser (model 403) serving words (gap words after their
+    // end); silent, its engine passes nothing on to the PC at all.
+    void PlugAnalyserServing(const std::vector<uint32_t> &words, bool silent = false);
+    // Plugs that analyser and opens the window on it, on I2C.
+    void OpenWindowOn(const std::vector<uint32_t> &words, bool silent = false);
+    // The same, with I2C and the module offered in its protocol dialog.
     void OpenWindowServing(const std::vector<uint32_t> &words);
     // Picks the module in the protocol dialog; act gets the module's page, found by its object
     // name (null when it is not shown), before OK. True when the page was shown.
@@ -63,9 +68,15 @@ protected:
     // ChooseModule, then the window's session runs the module and its filter widget (by object
     // name) is in the filter panel; the failure says which of them is missing.
     ::testing::AssertionResult ModuleChosenWithItsPages(const char *pageName, const char *filterWidgetName);
-    // A real device (no demo capture) on USB 3, one run: started, waited for until `count`
-    // records are in, stopped. The records and the start/stop markers.
+    // The window's analyser taken as a real device (no demo capture) on USB 3.
+    void ActAsRealDevice();
+    // As a real device, one run: started, waited for until `count` records are in, stopped.
+    // The records and the start/stop markers.
     void Capture(size_t count, std::vector<ShownRecord> &shown, QStringList &markers);
+    // The decoded records in the window's first table.
+    uint64_t DecodedCount();
+    // The decoded records and the marker rows of the window's first table, in order.
+    void TableRows(std::vector<ShownRecord> &shown, QStringList &markers);
 
     struct Folders : ShellFolderTest
     {
