@@ -164,6 +164,13 @@ char *clockText(char *out, int64_t clock)
     return end;
 }
 
+// The pages of a mapping a finished report is copied into, made in one call rather than one
+// fault a page (a kernel without the call leaves them to the faults).
+void populateCopy(void *view, size_t size)
+{
+    (void)::madvise(view, size, MADV_POPULATE_WRITE);
+}
+
 uint64_t bit(int column)
 {
     return uint64_t(1) << column;
@@ -342,6 +349,9 @@ void ReportWriter::openTempFile()
     if (fd < 0)
         return; // no temporary file: the report stays in memory
     FILE *file = ::fdopen(fd, "w+b");
+    // Lines go out a megabyte at a time rather than in the stream's few kilobytes.
+    if (file)
+        std::setvbuf(file, nullptr, _IOFBF, size_t(1) << 20);
     if (!file || std::fwrite(m_tempText.data(), 1, m_tempText.size(), file) != m_tempText.size()) {
         if (file)
             std::fclose(file);
@@ -771,6 +781,7 @@ ReportHandle ReportWriter::Finish()
         if (fd >= 0) {
             void *view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             if (view != MAP_FAILED) {
+                populateCopy(view, size);
                 std::memcpy(view, m_tempText.data(), size - 1);
                 static_cast<uint8_t *>(view)[size - 1] = 0;
                 ::munmap(view, size);
@@ -790,6 +801,7 @@ ReportHandle ReportWriter::Finish()
         if (fd >= 0) {
             void *view = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             if (view != MAP_FAILED) {
+                populateCopy(view, size_t(size));
                 std::rewind(m_file);
                 const size_t got = std::fread(view, 1, size_t(size), m_file);
                 static_cast<uint8_t *>(view)[size - 1] = 0;

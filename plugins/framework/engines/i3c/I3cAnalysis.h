@@ -130,6 +130,12 @@ public:
     virtual ~ReportOut() = default;
     virtual void Clock(int64_t position) = 0;
     virtual void Column(int column, const char *text) = 0;
+    // Column for length bytes of text (NUL after them) that need no escaping.
+    virtual void ColumnPlain(int column, const char *text, int length)
+    {
+        (void)length;
+        Column(column, text);
+    }
     virtual void Flush() = 0;
 };
 
@@ -203,7 +209,8 @@ protected:
     // The report line writers shared with derived reports; all write through Out().
     ReportOut &Out() { return *m_out; }
     void Line(const char *text);                         // column 5 and a flush
-    void BitLine(const char *bits, const char *text);     // "%-8s%s" and a flush
+    // "%-8s%s" and a flush; plain: the caller vouches that neither text needs escaping.
+    void BitLine(const char *bits, const char *text, bool plain = false);
     void WriteDefiningByteLine(int byte, int code);
     void WriteBcrLines(int byte);
     void WriteDcrLine(int byte);

@@ -61,17 +61,18 @@ void cJxI3CAnalysis::WriteCccDataLines(int b, int i, int code, int db)
     switch (code) {
     case 0x00: case 0x80: case 0x01: case 0x81: {
         // "%s%d" of a name and one bit, without the formatter: every enable or disable writes three.
+        // Texts of the table's own, none of which needs escaping.
         const bool en = code == 0x00 || code == 0x80;
         const auto flag = [&](const char *range, const char *name, int bit) {
             const size_t n = std::strlen(name);
             std::memcpy(u, name, n);
             u[n] = char('0' + (bit & 1));
             u[n + 1] = 0;
-            bits(range, u);
+            BitLine(range, u, true);
         };
-        bits("[7:4]", "Reserved");
+        BitLine("[7:4]", "Reserved", true);
         flag("[3]", en ? "ENHJ = " : "DISHJ =", b >> 3);
-        bits("[2]", "Reserved");
+        BitLine("[2]", "Reserved", true);
         flag("[1]", en ? "ENCR = " : "DISCR =", b >> 1);
         flag("[0]", en ? "ENINT = " : "DISINT =", b);
         return;

@@ -20,6 +20,10 @@ class FwOut : public ReportOut
 public:
     void Clock(int64_t position) override { FwReportSetClock(position); }
     void Column(int column, const char *text) override { FwReportSetColumnText(column, text); }
+    void ColumnPlain(int column, const char *text, int length) override
+    {
+        FwReportSetColumnPlain(column, text, length);
+    }
     void Flush() override { FwReportFlushLine(); }
 };
 
@@ -53,7 +57,7 @@ void cJxI3CAnalysis::Line(const char *text)
     m_out->Flush();
 }
 
-void cJxI3CAnalysis::BitLine(const char *bits, const char *text)
+void cJxI3CAnalysis::BitLine(const char *bits, const char *text, bool plain)
 {
     // "%-8s%s" without the formatter: the bit range padded to eight characters.
     char t[512];
@@ -68,7 +72,12 @@ void cJxI3CAnalysis::BitLine(const char *bits, const char *text)
         k = sizeof t - 1 - n;
     std::memcpy(t + n, text, k);
     t[n + k] = 0;
-    Line(t);
+    if (!plain) {
+        Line(t);
+        return;
+    }
+    m_out->ColumnPlain(5, t, int(n + k));
+    m_out->Flush();
 }
 
 void cJxI3CAnalysis::WriteCccNameLine(int code, bool mipiDebug)
