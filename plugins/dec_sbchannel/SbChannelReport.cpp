@@ -32,6 +32,12 @@ struct Row {
         text[column] = t;
         pair[column] = p;
     }
+    // A text of the report's own: assigned in place, no string made for it first.
+    void set(int column, const char *t, int p)
+    {
+        text[column].assign(t);
+        pair[column] = p;
+    }
 };
 
 struct Writer {
@@ -77,9 +83,11 @@ struct Writer {
         if (!r.opened)
             return;
         w.SetClock(r.clock);
+        // A column left unset shows as an empty one does.
         for (int c = 0; c < kColumns; ++c) {
             w.SetColumnColor(c, r.pair[c]);
-            w.SetColumnText(c, r.text[c].c_str());
+            if (!r.text[c].empty())
+                w.SetColumnText(c, r.text[c].c_str());
         }
         w.FlushLine();
         for (int c = 0; c < kColumns; ++c) {
