@@ -150,7 +150,11 @@ void cJxMCTPAnalysis::AfterDecode(uint8_t *)
 {
     CodeStore &codes = Codes();
     PositionStore &positions = Positions();
-    const int64_t n = std::min(codes.Count(), positions.Count());
+    const int64_t codeCount = codes.Count(), positionCount = positions.Count();
+    // Most changes add no I3C record: nothing to read and nothing to empty.
+    if (codeCount == 0 && positionCount == 0)
+        return;
+    const int64_t n = std::min(codeCount, positionCount);
     // A CCC holds off MCTP decoding until the next repeated START or STOP, so its data bytes are
     // never read as MCTP bytes; the type of the record being read carries over between calls.
     static_assert(kType == 0x01000000u, "entry kinds");
