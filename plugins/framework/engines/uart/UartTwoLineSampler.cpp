@@ -31,6 +31,7 @@ struct Walk {
     int64_t quietForMeasure = 0; // 500 us of samples
     int64_t measureWindow = 0;   // 624 us of samples
     double r = 0;
+    double perBit = 0; // 1 / r
     int n = 8;
     bool idle = true;
     double quiet = 15;     // 1.5 frames, in bit times
@@ -51,6 +52,7 @@ struct Walk {
     void setBitTime(double bitTime)
     {
         r = bitTime;
+        perBit = 1.0 / r;
         longGap = 30.0 * r;
         belowQuiet = (quiet - 1.0) * r;
     }
@@ -79,11 +81,12 @@ struct Walk {
             // The bits whose middles the level held over, all of the level before p, then set
             // as one run: the first bit k from l.k on whose next middle, middle + (k + 1) x width,
             // is not before p. That middle grows with k, so a guess from one division is moved
-            // onto the first such bit by the same test, a step or two at most.
+            // onto the first such bit by the same test, a step or two at most (the guess needs
+            // no exact division: the test alone decides).
             const int from = l.k, bits = n;
             const double middle = double(l.middle), at = double(p), width = r;
             const auto before_p = [&](int bit) { return middle + double(bit + 1) * width < at; };
-            const double guess = (at - middle) / width;
+            const double guess = (at - middle) * perBit;
             int k = guess >= double(bits) ? bits : guess <= double(from) ? from : int(guess);
             while (k > from && !before_p(k - 1))
                 --k;
