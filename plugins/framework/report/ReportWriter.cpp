@@ -265,7 +265,7 @@ void ReportWriter::putText(int column, const char *text)
     // clearing.
     char *c = cell(column);
     const size_t n = strnlen(text, size_t(kCell - 1));
-    std::memcpy(c, text, n);
+    copyText(c, text, n);
     m_plain[column] = !quotedBytesIn(c, n);
     m_setColumns |= bit(column);
     m_runColumns &= ~bit(column);
@@ -516,7 +516,7 @@ int ReportWriter::setColumnPlainAside(int column, const char *text, int length)
     // As putText leaves a cell: the text, what a longer one left cleared, at most kCell - 1 bytes.
     const size_t n = std::min<size_t>(size_t(length), kCell - 1);
     char *c = cell(column);
-    std::memcpy(c, text, n);
+    copyText(c, text, n);
     if (size_t(m_extent[column]) > n)
         std::memset(c + n, 0, size_t(m_extent[column]) - n);
     m_extent[column] = int16_t(n);
