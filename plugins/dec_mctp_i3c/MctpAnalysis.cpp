@@ -26,7 +26,12 @@ bool acceptedType(uint32_t t) { return t <= 9 || t == 0x7E || t == 0x7F; }
 
 } // namespace
 
-cJxMCTPAnalysis::cJxMCTPAnalysis() { std::fill(std::begin(m_endpointTypes), std::end(m_endpointTypes), kNoEndpoint); }
+cJxMCTPAnalysis::cJxMCTPAnalysis()
+{
+    // The I3C records are taken over at every change of the walk.
+    m_afterEachChange = true;
+    std::fill(std::begin(m_endpointTypes), std::end(m_endpointTypes), kNoEndpoint);
+}
 
 cJxMCTPAnalysis::~cJxMCTPAnalysis() { ReleaseStores(); }
 

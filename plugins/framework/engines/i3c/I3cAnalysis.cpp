@@ -390,6 +390,7 @@ bool cJxI3CAnalysis::runEventLoop()
     CursorChange batch[kBatch];
     int sincePoll = 0;
     bool stopped = false;
+    const bool afterEach = m_afterEachChange;
     for (int n; !stopped && (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
         for (int i = 0; i < n; ++i) {
             const CursorChange &c = batch[i];
@@ -406,7 +407,8 @@ bool cJxI3CAnalysis::runEventLoop()
             const int dScl = nscl - scl, dSda = nsda - sda;
             if (dScl == 0 && dSda == 0)
                 continue;
-            AfterDecode(scratch);
+            if (afterEach)
+                AfterDecode(scratch);
             scl = nscl;
             sda = nsda;
 

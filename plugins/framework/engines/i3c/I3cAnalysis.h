@@ -172,7 +172,8 @@ public:
 
     // The virtual operations, in slot order.
     virtual void BuildReport();
-    // Called at every change of SCL or SDA and once after the walk with a 512-byte scratch area.
+    // Called once after the walk with a 512-byte scratch area, and at every change of SCL or SDA
+    // too for a layer that takes the records as they come (m_afterEachChange).
     virtual void AfterDecode(uint8_t *scratch);
     virtual void FormatOtherRecord(const PluginSettingsV2 &settings, const int32_t *record, char *text,
                                    int32_t size, int32_t *colour);
@@ -223,6 +224,8 @@ protected:
     void WriteCrcLines(uint32_t word, uint32_t expected);
 
     const PluginSettingsV2 *m_settings = nullptr;
+    // Set by a layer whose AfterDecode reads the records at every change.
+    bool m_afterEachChange = false;
 
 private:
     struct Walk;
