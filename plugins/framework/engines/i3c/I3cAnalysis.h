@@ -210,8 +210,7 @@ protected:
     // The report line writers shared with derived reports; all write through Out().
     ReportOut &Out() { return *m_out; }
     void Line(const char *text);                         // column 5 and a flush
-    // "%-8s%s" and a flush; plain: the caller vouches that neither text needs escaping.
-    void BitLine(const char *bits, const char *text, bool plain = false);
+    void BitLine(const char *bits, const char *text);     // "%-8s%s" and a flush
     void WriteDefiningByteLine(int byte, int code);
     void WriteBcrLines(int byte);
     void WriteDcrLine(int byte);

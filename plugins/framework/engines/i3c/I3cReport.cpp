@@ -57,7 +57,7 @@ void cJxI3CAnalysis::Line(const char *text)
     m_out->Flush();
 }
 
-void cJxI3CAnalysis::BitLine(const char *bits, const char *text, bool plain)
+void cJxI3CAnalysis::BitLine(const char *bits, const char *text)
 {
     // "%-8s%s" without the formatter: the bit range padded to eight characters.
     char t[512];
@@ -72,12 +72,7 @@ void cJxI3CAnalysis::BitLine(const char *bits, const char *text, bool plain)
         k = sizeof t - 1 - n;
     std::memcpy(t + n, text, k);
     t[n + k] = 0;
-    if (!plain) {
-        Line(t);
-        return;
-    }
-    m_out->ColumnPlain(5, t, int(n + k));
-    m_out->Flush();
+    Line(t);
 }
 
 void cJxI3CAnalysis::WriteCccNameLine(int code, bool mipiDebug)
