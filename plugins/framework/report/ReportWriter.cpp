@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 namespace {
@@ -169,6 +170,34 @@ char *clockText(char *out, int64_t clock)
 void populateCopy(void *view, size_t size)
 {
     (void)::madvise(view, size, MADV_POPULATE_WRITE);
+}
+
+// Copies size bytes of the file from its start into the mapping's memory object by the kernel,
+// page cache to page cache, without mapping either; false (what was copied is rewritten by the
+// caller) when the kernel cannot.
+bool copiedInKernel(int from, int to, size_t size)
+{
+    off_t at = 0;
+    while (size_t(at) < size) {
+        const ssize_t n = ::sendfile(to, from, &at, size - size_t(at));
+        if (n <= 0)
+            return false;
+    }
+    return true;
+}
+
+// Writes size bytes into the mapping's memory object from its start without mapping it; false
+// (what was written is rewritten by the caller) when the kernel cannot.
+bool writtenInKernel(int to, const char *bytes, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(to, bytes + done, size - done, off_t(done));
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
 }
 
 uint64_t bit(int column)
@@ -778,7 +807,9 @@ ReportHandle ReportWriter::Finish()
         // The report and its closing NUL, as the file's copy would leave them.
         const size_t size = m_tempText.size() + 1;
         int fd = name[0] ? ReportMapping::Create(name, size) : -1;
-        if (fd >= 0) {
+        if (fd >= 0 && writtenInKernel(fd, m_tempText.data(), size - 1)) {
+            // The memory object was made size bytes of zeros: its last one is the NUL.
+        } else if (fd >= 0) {
             void *view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             if (view != MAP_FAILED) {
                 populateCopy(view, size);
@@ -798,7 +829,9 @@ ReportHandle ReportWriter::Finish()
         std::fflush(m_file);
         const long size = std::ftell(m_file);
         int fd = size > 0 && name[0] ? ReportMapping::Create(name, size_t(size)) : -1;
-        if (fd >= 0) {
+        if (fd >= 0 && copiedInKernel(::fileno(m_file), fd, size_t(size))) {
+            // The file's bytes, its closing NUL included, went straight into the mapping.
+        } else if (fd >= 0) {
             void *view = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             if (view != MAP_FAILED) {
                 populateCopy(view, size_t(size));
