@@ -69,7 +69,7 @@ struct Walk {
     }
 
     // The line's level is `level` from p on (it was l.level up to p).
-    void change(Line &l, int64_t p, bool level)
+    [[gnu::always_inline]] void change(Line &l, int64_t p, bool level)
     {
         const bool before = l.level;
         if (l.stage == Stage::kStart && p >= l.middle) {
