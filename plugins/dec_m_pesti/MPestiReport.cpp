@@ -376,8 +376,10 @@ void MPestiDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     MPestiReportWalk walk(cfg, w);
     // 500 + i / q, counted on as i steps from 0 rather than divided out at every record.
     int64_t step = 0, stepEnd = q;
+    // Without the host's continuation word no record arrives during the walk: the count is read once.
+    const int64_t settled = cfg->u64Continue == 0 ? std::min(codes.Count(), positions.Count()) : -1;
     ReportWalk::ForEachRecord(
-        cfg, 1, [&] { return std::min(codes.Count(), positions.Count()); },
+        cfg, 1, [&] { return settled >= 0 ? settled : std::min(codes.Count(), positions.Count()); },
         [&](int64_t i) {
             while (i >= stepEnd) {
                 ++step;
