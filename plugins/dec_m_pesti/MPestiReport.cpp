@@ -5,11 +5,14 @@
 #include "plugins/dec_m_pesti/MPestiSettings.h"
 
 #include "plugins/framework/dialog/ColorPicker.h"
+#include "plugins/framework/report/PlainCellText.h"
 #include "plugins/framework/report/ReportWalk.h"
 #include "plugins/framework/report/ReportWriter.h"
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <deque>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,8 +35,10 @@ public:
     MPestiReportWalk(_PLUGINCFG *cfg, ReportWriter &w) : m_cfg(cfg), m_w(w), m_detail(MPesti::DetailReport(cfg))
     {
         // The radix and the flags hold for the whole report: each byte's text is formatted once.
-        for (uint32_t v = 0; v < 256; ++v)
+        for (uint32_t v = 0; v < 256; ++v) {
             m_byteTexts[v] = MPestiDecoder::ByteText(cfg, v);
+            m_bytePlain[v] = PlainCellText(m_byteTexts[v]);
+        }
     }
 
     void Record(uint32_t code, int64_t position);
@@ -43,21 +48,44 @@ private:
     void line(int pair, int64_t clock)
     {
         m_w.SetClock(clock);
+        colour(pair);
+    }
+    // The columns' pair for the next line; plain again after it (flush).
+    void colour(int pair)
+    {
         m_w.SetColumnsColor(0, 3, pair);
+        m_coloured = pair != kPlainPair;
+    }
+    void colour(int column, int pair)
+    {
+        m_w.SetColumnColor(column, pair);
+        m_coloured = true;
     }
     // A written line leaves its columns unset (the next line shows only what it sets), so the
     // columns need no clearing between lines; every setter marks the line pending.
     void flush()
     {
         m_w.FlushLine();
-        m_w.SetColumnsColor(0, 3, kPlainPair);
+        if (m_coloured)
+            colour(kPlainPair);
     }
-    void fixedLine(int pair, int64_t clock, const char *title, const std::string &value = std::string())
+    // A text that is kept plain (PlainCellText) goes in without its bytes being looked at.
+    void text(int column, const std::string &t, bool plain)
+    {
+        if (plain)
+            m_w.SetColumnPlain(column, t.data(), int(t.size()));
+        else
+            m_w.SetColumnText(column, t.c_str());
+    }
+    // One of the report's own titles, none of which needs escaping.
+    void title(int column, const char *t) { m_w.SetColumnPlain(column, t, int(std::strlen(t))); }
+    void byteText(int column, uint32_t value) { text(column, m_byteTexts[value & 0xFF], m_bytePlain[value & 0xFF]); }
+    void fixedLine(int pair, int64_t clock, const char *t, int value = -1)
     {
         line(pair, clock);
-        m_w.SetColumnText(kPayloadColumn, title);
-        if (!value.empty())
-            m_w.SetColumnText(kDataColumn, value.c_str());
+        title(kPayloadColumn, t);
+        if (value >= 0 && !m_byteTexts[value].empty())
+            byteText(kDataColumn, uint32_t(value));
         flush();
     }
     // Bytes a part holds, and the part a kind belongs to.
@@ -77,6 +105,7 @@ private:
     struct Description {
         bool ok = false;
         std::vector<std::string> lines;
+        std::vector<char> plain; // of each line: PlainCellText
     };
     const Description &description(Part p, int index, uint32_t value);
     void describe(Part p, int index, uint32_t value);
@@ -90,23 +119,34 @@ private:
     Part m_part = Part::kNone;
     int m_partIndex = 0;          // bytes of the open part so far
     std::string m_byteTexts[256];
-    // The collected bytes' texts, joined by spaces, and how many.
+    bool m_bytePlain[256];
+    // The collected bytes' texts, joined by spaces, how many, and whether all were plain.
     std::string m_collected;
     int m_collectedCount = 0;
+    bool m_collectedPlain = true;
     // Descriptions by part, index, value and the context they read: a payload repeats them.
     std::unordered_map<uint32_t, Description> m_descriptions;
+    // Those of an index below kSlotIndexes: a slot a key (the part, the index, the context's two
+    // bits and the byte) names the description's place in m_slotted, -1 not made yet.
+    static constexpr int kSlotIndexes = 12;
+    static constexpr size_t kSlots = size_t(6) * kSlotIndexes << 10;
+    std::vector<int32_t> m_slots;
+    std::deque<Description> m_slotted;
     int m_padding = 0;
     int64_t m_paddingClock = 0;
+    // A column's pair is other than the plain one (the walk starts with all plain).
+    bool m_coloured = false;
 };
 
 void MPestiReportWalk::writeCollected()
 {
     if (m_collectedCount == 0)
         return;
-    m_w.SetColumnText(kDataColumn, m_collected.c_str());
+    text(kDataColumn, m_collected, m_collectedPlain);
     flush();
     m_collected.clear();
     m_collectedCount = 0;
+    m_collectedPlain = true;
 }
 
 // Writes what the open part collected; a part that did not get all its bytes (cut short by
@@ -121,8 +161,8 @@ void MPestiReportWalk::closePart()
         static const char *const kOpen[] = {"", "Uncomplete Header", "Uncomplete Endpoint Descriptor",
                                             "Uncomplete Destination Wire Descriptor", "Uncomplete Virtual Wire Output",
                                             "Uncomplete Virtual Wire Input"};
-        m_w.SetColumnColor(kInformationColumn, kFailPair);
-        m_w.SetColumnText(kInformationColumn, kOpen[int(m_part)]);
+        colour(kInformationColumn, kFailPair);
+        title(kInformationColumn, kOpen[int(m_part)]);
         flush();
     }
     m_part = Part::kNone;
@@ -141,9 +181,19 @@ const MPestiReportWalk::Description &MPestiReportWalk::description(Part p, int i
         m_context.deviceClass = value;
     if (p == Part::kEndPoint && index == 2)
         m_context.laneWidth = value >> 5;
-    auto found = m_descriptions.find(key);
-    if (found != m_descriptions.end())
-        return found->second;
+    // The parts' described bytes have an index below 12: their keys go straight to a slot.
+    const bool slotted = (index & 0xFF) < kSlotIndexes;
+    const size_t slot = (size_t(p) * kSlotIndexes + size_t(index & 0xFF)) << 10 | (key & 0x3FF);
+    if (slotted) {
+        if (m_slots.empty())
+            m_slots.assign(kSlots, -1);
+        if (m_slots[slot] >= 0)
+            return m_slotted[size_t(m_slots[slot])];
+    } else {
+        auto found = m_descriptions.find(key);
+        if (found != m_descriptions.end())
+            return found->second;
+    }
     // The field texts are made from a copy of the context as it was before this byte.
     MPestiPacketContext context;
     context.deviceClass = (key >> 9 & 1) ? 1 : 0;
@@ -164,9 +214,15 @@ const MPestiReportWalk::Description &MPestiReportWalk::description(Part p, int i
     while (d.ok && from < text.size()) {
         const size_t end = text.find('\n', from);
         d.lines.push_back(text.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        d.plain.push_back(PlainCellText(d.lines.back()));
         if (end == std::string::npos)
             break;
         from = end + 1;
+    }
+    if (slotted) {
+        m_slots[slot] = int32_t(m_slotted.size());
+        m_slotted.push_back(std::move(d));
+        return m_slotted.back();
     }
     return m_descriptions.emplace(key, std::move(d)).first->second;
 }
@@ -174,13 +230,13 @@ const MPestiReportWalk::Description &MPestiReportWalk::description(Part p, int i
 void MPestiReportWalk::describe(Part p, int index, uint32_t value)
 {
     const Description &d = description(p, index, value);
-    m_w.SetColumnText(kDataColumn, m_byteTexts[value & 0xFF].c_str());
+    byteText(kDataColumn, value);
     if (!d.ok) {
         flush();
         return;
     }
-    for (const std::string &one : d.lines) {
-        m_w.SetColumnText(kInformationColumn, one.c_str());
+    for (size_t k = 0; k < d.lines.size(); ++k) {
+        text(kInformationColumn, d.lines[k], d.plain[k] != 0);
         flush();
     }
 }
@@ -201,7 +257,7 @@ void MPestiReportWalk::partByte(Part p, uint32_t value, int64_t position)
         m_part = p;
         m_partIndex = 0;
         line(pair, position);
-        m_w.SetColumnText(kPayloadColumn, kTitles[int(p)]);
+        title(kPayloadColumn, kTitles[int(p)]);
     }
     const int index = m_partIndex++;
     if (m_detail && (!vw || index == 0)) {
@@ -211,6 +267,7 @@ void MPestiReportWalk::partByte(Part p, uint32_t value, int64_t position)
         if (m_collectedCount++)
             m_collected += ' ';
         m_collected += m_byteTexts[value & 0xFF];
+        m_collectedPlain = m_collectedPlain && m_bytePlain[value & 0xFF];
         if (vw && m_collectedCount == 8)
             writeCollected();
     }
@@ -221,7 +278,7 @@ void MPestiReportWalk::partByte(Part p, uint32_t value, int64_t position)
 void MPestiReportWalk::Record(uint32_t code, int64_t position)
 {
     const uint32_t kind = KindOf(code);
-    const std::string &value = m_byteTexts[ValueOf(code) & 0xFF];
+    const int value = int(ValueOf(code) & 0xFF);
     Part p = Part::kNone;
     switch (kind) {
     case kHeader: p = Part::kHeader; break;
@@ -245,16 +302,16 @@ void MPestiReportWalk::Record(uint32_t code, int64_t position)
     case kVwCommand: fixedLine(MPesti::kInitiatorRow, position, "Virtual Wire Command", value); break;
     case kData:
         m_w.SetClock(position);
-        m_w.SetColumnColor(kDataColumn, kDataPair);
-        m_w.SetColumnText(kDataColumn, value.c_str());
+        colour(kDataColumn, kDataPair);
+        byteText(kDataColumn, uint32_t(value));
         flush();
         break;
     case kUnknown:
         m_w.SetClock(position);
-        m_w.SetColumnColor(kDataColumn, kFailPair);
-        m_w.SetColumnColor(kInformationColumn, kFailPair);
-        m_w.SetColumnText(kDataColumn, value.c_str());
-        m_w.SetColumnText(kInformationColumn, "Unknown Byte");
+        colour(kDataColumn, kFailPair);
+        colour(kInformationColumn, kFailPair);
+        byteText(kDataColumn, uint32_t(value));
+        title(kInformationColumn, "Unknown Byte");
         flush();
         break;
     case kPadding:
@@ -267,16 +324,16 @@ void MPestiReportWalk::Record(uint32_t code, int64_t position)
             char count[48];
             std::snprintf(count, sizeof count, "Padding (x%d)", m_padding);
             line(MPesti::kPaddingRow, m_paddingClock);
-            m_w.SetColumnText(kPayloadColumn, "Padding");
-            m_w.SetColumnText(kInformationColumn, count);
+            title(kPayloadColumn, "Padding");
+            title(kInformationColumn, count);
             flush();
             m_padding = 0;
         }
         const bool passed = kind == kChecksumPassed;
         line(passed ? kPassPair : kFailPair, position);
-        m_w.SetColumnText(kPayloadColumn, "Checksum");
-        m_w.SetColumnText(kDataColumn, value.c_str());
-        m_w.SetColumnText(kInformationColumn, passed ? "Pass" : "Fail");
+        title(kPayloadColumn, "Checksum");
+        byteText(kDataColumn, uint32_t(value));
+        title(kInformationColumn, passed ? "Pass" : "Fail");
         flush();
         break;
     }
@@ -319,8 +376,10 @@ void MPestiDecoder::writeReport(ReportWriter &w, _PLUGINCFG *cfg)
     MPestiReportWalk walk(cfg, w);
     // 500 + i / q, counted on as i steps from 0 rather than divided out at every record.
     int64_t step = 0, stepEnd = q;
+    // Without the host's continuation word no record arrives during the walk: the count is read once.
+    const int64_t settled = cfg->u64Continue == 0 ? std::min(codes.Count(), positions.Count()) : -1;
     ReportWalk::ForEachRecord(
-        cfg, 1, [&] { return std::min(codes.Count(), positions.Count()); },
+        cfg, 1, [&] { return settled >= 0 ? settled : std::min(codes.Count(), positions.Count()); },
         [&](int64_t i) {
             while (i >= stepEnd) {
                 ++step;

@@ -55,10 +55,13 @@ std::vector<int64_t> VoMPESTI::initiatorBreaks(_PLUGINCFG *cfg, int32_t channel,
             }
             if (lowStart < 0)
                 continue;
+            // Longer than a character first: a bit's low time is not divided out.
             const int64_t low = batch[i].position - lowStart;
-            const double us = double(low) * 1e6 / double(rate);
-            if (double(low) > character && us >= 40 && us <= 66)
-                breaks.push_back(lowStart);
+            if (double(low) > character) {
+                const double us = double(low) * 1e6 / double(rate);
+                if (us >= 40 && us <= 66)
+                    breaks.push_back(lowStart);
+            }
             lowStart = -1;
         }
     }

@@ -26,7 +26,12 @@ bool acceptedType(uint32_t t) { return t <= 9 || t == 0x7E || t == 0x7F; }
 
 } // namespace
 
-cJxMCTPAnalysis::cJxMCTPAnalysis() { std::fill(std::begin(m_endpointTypes), std::end(m_endpointTypes), kNoEndpoint); }
+cJxMCTPAnalysis::cJxMCTPAnalysis()
+{
+    // The I3C records are taken over at every change of the walk.
+    m_afterEachChange = true;
+    std::fill(std::begin(m_endpointTypes), std::end(m_endpointTypes), kNoEndpoint);
+}
 
 cJxMCTPAnalysis::~cJxMCTPAnalysis() { ReleaseStores(); }
 
@@ -150,7 +155,11 @@ void cJxMCTPAnalysis::AfterDecode(uint8_t *)
 {
     CodeStore &codes = Codes();
     PositionStore &positions = Positions();
-    const int64_t n = std::min(codes.Count(), positions.Count());
+    const int64_t codeCount = codes.Count(), positionCount = positions.Count();
+    // Most changes add no I3C record: nothing to read and nothing to empty.
+    if (codeCount == 0 && positionCount == 0)
+        return;
+    const int64_t n = std::min(codeCount, positionCount);
     // A CCC holds off MCTP decoding until the next repeated START or STOP, so its data bytes are
     // never read as MCTP bytes; the type of the record being read carries over between calls.
     static_assert(kType == 0x01000000u, "entry kinds");

@@ -32,6 +32,12 @@ struct Row {
         text[column] = t;
         pair[column] = p;
     }
+    // A text of the report's own: assigned in place, no string made for it first.
+    void set(int column, const char *t, int p)
+    {
+        text[column].assign(t);
+        pair[column] = p;
+    }
 };
 
 struct Writer {
@@ -77,9 +83,11 @@ struct Writer {
         if (!r.opened)
             return;
         w.SetClock(r.clock);
+        // A column left unset shows as an empty one does.
         for (int c = 0; c < kColumns; ++c) {
             w.SetColumnColor(c, r.pair[c]);
-            w.SetColumnText(c, r.text[c].c_str());
+            if (!r.text[c].empty())
+                w.SetColumnText(c, r.text[c].c_str());
         }
         w.FlushLine();
         for (int c = 0; c < kColumns; ++c) {
@@ -238,17 +246,24 @@ void VoSBChannel::writeReport(_PLUGINCFG *cfg, ReportWriter &w)
     for (int line = 0; line < 2; ++line)
         if (count[line] == 4)
             count[line] = 0;
-    int64_t at[2] = {0, 0};
+    // Each line's next record position is read once, when the line steps on to it.
+    CodeStore *const codes[2] = {&LineCodes(0), &LineCodes(1)};
+    PositionStore *const positions[2] = {&LinePositions(0), &LinePositions(1)};
+    int64_t at[2] = {0, 0}, next[2] = {0, 0};
+    for (int line = 0; line < 2; ++line)
+        if (count[line] > 0)
+            next[line] = positions[line]->Get(0);
     while (at[0] < count[0] || at[1] < count[1]) {
         if (PluginStopRequested(cfg))
             break;
         int line = 0;
         if (at[0] >= count[0])
             line = 1;
-        else if (at[1] < count[1] && LinePositions(1).Get(at[1]) < LinePositions(0).Get(at[0]))
+        else if (at[1] < count[1] && next[1] < next[0])
             line = 1;
-        out.take(line, LineCodes(line).Get(at[line]), LinePositions(line).Get(at[line]));
-        ++at[line];
+        out.take(line, codes[line]->Get(at[line]), next[line]);
+        if (++at[line] < count[line])
+            next[line] = positions[line]->Get(at[line]);
     }
     for (int line = 0; line < 2; ++line) {
         m_asymmetric[line][0] = out.flags[line].tx;

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <sys/mman.h>
+#include <sys/sendfile.h>
 #include <unistd.h>
 
 namespace {
@@ -164,6 +165,41 @@ char *clockText(char *out, int64_t clock)
     return end;
 }
 
+// The pages of a mapping a finished report is copied into, made in one call rather than one
+// fault a page (a kernel without the call leaves them to the faults).
+void populateCopy(void *view, size_t size)
+{
+    (void)::madvise(view, size, MADV_POPULATE_WRITE);
+}
+
+// Copies size bytes of the file from its start into the mapping's memory object by the kernel,
+// page cache to page cache, without mapping either; false (what was copied is rewritten by the
+// caller) when the kernel cannot.
+bool copiedInKernel(int from, int to, size_t size)
+{
+    off_t at = 0;
+    while (size_t(at) < size) {
+        const ssize_t n = ::sendfile(to, from, &at, size - size_t(at));
+        if (n <= 0)
+            return false;
+    }
+    return true;
+}
+
+// Writes size bytes into the mapping's memory object from its start without mapping it; false
+// (what was written is rewritten by the caller) when the kernel cannot.
+bool writtenInKernel(int to, const char *bytes, size_t size)
+{
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(to, bytes + done, size - done, off_t(done));
+        if (n <= 0)
+            return false;
+        done += size_t(n);
+    }
+    return true;
+}
+
 uint64_t bit(int column)
 {
     return uint64_t(1) << column;
@@ -258,7 +294,7 @@ void ReportWriter::putText(int column, const char *text)
     // clearing.
     char *c = cell(column);
     const size_t n = strnlen(text, size_t(kCell - 1));
-    std::memcpy(c, text, n);
+    copyText(c, text, n);
     m_plain[column] = !quotedBytesIn(c, n);
     m_setColumns |= bit(column);
     m_runColumns &= ~bit(column);
@@ -342,6 +378,9 @@ void ReportWriter::openTempFile()
     if (fd < 0)
         return; // no temporary file: the report stays in memory
     FILE *file = ::fdopen(fd, "w+b");
+    // Lines go out a megabyte at a time rather than in the stream's few kilobytes.
+    if (file)
+        std::setvbuf(file, nullptr, _IOFBF, size_t(1) << 20);
     if (!file || std::fwrite(m_tempText.data(), 1, m_tempText.size(), file) != m_tempText.size()) {
         if (file)
             std::fclose(file);
@@ -506,7 +545,7 @@ int ReportWriter::setColumnPlainAside(int column, const char *text, int length)
     // As putText leaves a cell: the text, what a longer one left cleared, at most kCell - 1 bytes.
     const size_t n = std::min<size_t>(size_t(length), kCell - 1);
     char *c = cell(column);
-    std::memcpy(c, text, n);
+    copyText(c, text, n);
     if (size_t(m_extent[column]) > n)
         std::memset(c + n, 0, size_t(m_extent[column]) - n);
     m_extent[column] = int16_t(n);
@@ -768,9 +807,12 @@ ReportHandle ReportWriter::Finish()
         // The report and its closing NUL, as the file's copy would leave them.
         const size_t size = m_tempText.size() + 1;
         int fd = name[0] ? ReportMapping::Create(name, size) : -1;
-        if (fd >= 0) {
+        if (fd >= 0 && writtenInKernel(fd, m_tempText.data(), size - 1)) {
+            // The memory object was made size bytes of zeros: its last one is the NUL.
+        } else if (fd >= 0) {
             void *view = ::mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             if (view != MAP_FAILED) {
+                populateCopy(view, size);
                 std::memcpy(view, m_tempText.data(), size - 1);
                 static_cast<uint8_t *>(view)[size - 1] = 0;
                 ::munmap(view, size);
@@ -787,9 +829,12 @@ ReportHandle ReportWriter::Finish()
         std::fflush(m_file);
         const long size = std::ftell(m_file);
         int fd = size > 0 && name[0] ? ReportMapping::Create(name, size_t(size)) : -1;
-        if (fd >= 0) {
+        if (fd >= 0 && copiedInKernel(::fileno(m_file), fd, size_t(size))) {
+            // The file's bytes, its closing NUL included, went straight into the mapping.
+        } else if (fd >= 0) {
             void *view = ::mmap(nullptr, size_t(size), PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
             if (view != MAP_FAILED) {
+                populateCopy(view, size_t(size));
                 std::rewind(m_file);
                 const size_t got = std::fread(view, 1, size_t(size), m_file);
                 static_cast<uint8_t *>(view)[size - 1] = 0;

@@ -193,6 +193,18 @@ private:
             to[n - 1] = from[n - 1];
         }
     }
+    // Copies a cell's text of up to kCell - 1 bytes in 16-byte steps, the last one ending at n:
+    // a call-free copy where a string move would pay its start-up on every short text.
+    [[gnu::always_inline]] static void copyText(char *to, const char *from, size_t n)
+    {
+        if (n <= 16) {
+            copyShort(to, from, n);
+            return;
+        }
+        for (size_t i = 0; i + 16 < n; i += 16)
+            std::memcpy(to + i, from + i, 16);
+        std::memcpy(to + n - 16, from + n - 16, 16);
+    }
     // After a line or the header: the cell reads empty.
     void emptied(int column);
     // The cells part of a line: each column quoted, those known empty as a blank cell.

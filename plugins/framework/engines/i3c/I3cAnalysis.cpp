@@ -362,10 +362,35 @@ bool cJxI3CAnalysis::runEventLoop()
     uint8_t scratch[512] = {};
     scratch[0] = 1;
     const ChangeBit sclBit(m_scl), sdaBit(m_sda);
+    // An SCL edge of an SDR transfer: a bit on the rise, nine a unit; the fall after a unit
+    // takes the mode it chose.
+    const auto sdrEdge = [&](int dScl, int sda, int64_t pos) {
+        if (dScl > 0) {
+            if (w.bits < 9) {
+                w.collected = (w.collected << 1) | uint64_t(sda);
+                ++w.bits;
+                if (w.bits == 1)
+                    w.pos1 = pos;
+                else if (w.bits == 2)
+                    w.pos2 = pos;
+                else if (w.bits == 8)
+                    w.pos8 = pos;
+                else if (w.bits == 9) {
+                    w.pos9 = pos;
+                    w.nextMode = onSdrUnit(w, uint32_t(w.collected & 0x1FF));
+                    w.unitDone = true;
+                }
+            }
+        } else if (dScl < 0 && w.unitDone) {
+            w.busMode = w.nextMode;
+            w.clearUnit();
+        }
+    };
     constexpr int kBatch = 256;
     CursorChange batch[kBatch];
     int sincePoll = 0;
     bool stopped = false;
+    const bool afterEach = m_afterEachChange;
     for (int n; !stopped && (n = FwCursorNextChanges(batch, kBatch)) > 0;) {
         for (int i = 0; i < n; ++i) {
             const CursorChange &c = batch[i];
@@ -382,9 +407,38 @@ bool cJxI3CAnalysis::runEventLoop()
             const int dScl = nscl - scl, dSda = nsda - sda;
             if (dScl == 0 && dSda == 0)
                 continue;
-            AfterDecode(scratch);
+            if (afterEach)
+                AfterDecode(scratch);
             scl = nscl;
             sda = nsda;
+
+            // The usual changes of an SDR transfer under way, as the steps below take them: an
+            // SCL edge that no START candidate or pattern waits on, and SDA moving while SCL is
+            // low, which only the pattern count sees.
+            if (w.busMode == kModeSdr && w.inFrame && !w.startCandidate && !w.suspended && !w.waitRestart) {
+                if (dSda == 0 && w.exitCount != 7 && w.exitCount != 14) {
+                    w.exitCount = 0;
+                    if (!w.stopCandidate) {
+                        if (dScl > 0 && sda == 0) {
+                            w.stopCandidate = true;
+                            w.stopPos = pos;
+                        }
+                    } else if (dScl < 0) {
+                        w.stopCandidate = false;
+                    }
+                    sdrEdge(dScl, sda, pos);
+                    continue;
+                }
+                if (dScl == 0 && scl == 0) {
+                    if (w.exitCount != 0)
+                        ++w.exitCount;
+                    else if (dSda < 0) {
+                        w.exitCount = 1;
+                        w.exitPos = pos;
+                    }
+                    continue;
+                }
+            }
 
             // START, repeated START and STOP (SDR and ENTDAA).
             if (w.busMode <= 1) {
@@ -550,26 +604,7 @@ bool cJxI3CAnalysis::runEventLoop()
             // Bits by bus mode.
             switch (w.busMode) {
             case kModeSdr:
-                if (dScl > 0) {
-                    if (w.bits < 9) {
-                        w.collected = (w.collected << 1) | uint64_t(sda);
-                        ++w.bits;
-                        if (w.bits == 1)
-                            w.pos1 = pos;
-                        else if (w.bits == 2)
-                            w.pos2 = pos;
-                        else if (w.bits == 8)
-                            w.pos8 = pos;
-                        else if (w.bits == 9) {
-                            w.pos9 = pos;
-                            w.nextMode = onSdrUnit(w, uint32_t(w.collected & 0x1FF));
-                            w.unitDone = true;
-                        }
-                    }
-                } else if (dScl < 0 && w.unitDone) {
-                    w.busMode = w.nextMode;
-                    w.clearUnit();
-                }
+                sdrEdge(dScl, sda, pos);
                 break;
             case kModeDaa:
                 if (dScl > 0) {

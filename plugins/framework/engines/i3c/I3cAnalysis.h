@@ -130,6 +130,12 @@ public:
     virtual ~ReportOut() = default;
     virtual void Clock(int64_t position) = 0;
     virtual void Column(int column, const char *text) = 0;
+    // Column for length bytes of text (NUL after them) that need no escaping.
+    virtual void ColumnPlain(int column, const char *text, int length)
+    {
+        (void)length;
+        Column(column, text);
+    }
     virtual void Flush() = 0;
 };
 
@@ -166,7 +172,8 @@ public:
 
     // The virtual operations, in slot order.
     virtual void BuildReport();
-    // Called at every change of SCL or SDA and once after the walk with a 512-byte scratch area.
+    // Called once after the walk with a 512-byte scratch area, and at every change of SCL or SDA
+    // too for a layer that takes the records as they come (m_afterEachChange).
     virtual void AfterDecode(uint8_t *scratch);
     virtual void FormatOtherRecord(const PluginSettingsV2 &settings, const int32_t *record, char *text,
                                    int32_t size, int32_t *colour);
@@ -216,6 +223,8 @@ protected:
     void WriteCrcLines(uint32_t word, uint32_t expected);
 
     const PluginSettingsV2 *m_settings = nullptr;
+    // Set by a layer whose AfterDecode reads the records at every change.
+    bool m_afterEachChange = false;
 
 private:
     struct Walk;

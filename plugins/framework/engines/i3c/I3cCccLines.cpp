@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 namespace i3c {
 
@@ -60,20 +61,27 @@ void cJxI3CAnalysis::WriteCccDataLines(int b, int i, int code, int db)
     };
     switch (code) {
     case 0x00: case 0x80: case 0x01: case 0x81: {
-        // "%s%d" of a name and one bit, without the formatter: every enable or disable writes three.
-        const bool en = code == 0x00 || code == 0x80;
-        const auto flag = [&](const char *range, const char *name, int bit) {
-            const size_t n = std::strlen(name);
-            std::memcpy(u, name, n);
-            u[n] = char('0' + (bit & 1));
-            u[n + 1] = 0;
-            bits(range, u);
+        // Whole lines of the report's own texts (none needs escaping), by enable or disable,
+        // field and bit: every enable or disable writes five.
+        using L = std::string_view;
+        static constexpr L kReserved74 = "[7:4]   Reserved", kReserved2 = "[2]     Reserved";
+        static constexpr L kFlags[2][3][2] = {
+            {{"[3]     DISHJ =0", "[3]     DISHJ =1"},
+             {"[1]     DISCR =0", "[1]     DISCR =1"},
+             {"[0]     DISINT =0", "[0]     DISINT =1"}},
+            {{"[3]     ENHJ = 0", "[3]     ENHJ = 1"},
+             {"[1]     ENCR = 0", "[1]     ENCR = 1"},
+             {"[0]     ENINT = 0", "[0]     ENINT = 1"}}};
+        const auto plain = [&](L text) {
+            Out().ColumnPlain(5, text.data(), int(text.size()));
+            Out().Flush();
         };
-        bits("[7:4]", "Reserved");
-        flag("[3]", en ? "ENHJ = " : "DISHJ =", b >> 3);
-        bits("[2]", "Reserved");
-        flag("[1]", en ? "ENCR = " : "DISCR =", b >> 1);
-        flag("[0]", en ? "ENINT = " : "DISINT =", b);
+        const int en = code == 0x00 || code == 0x80 ? 1 : 0;
+        plain(kReserved74);
+        plain(kFlags[en][0][(b >> 3) & 1]);
+        plain(kReserved2);
+        plain(kFlags[en][1][(b >> 1) & 1]);
+        plain(kFlags[en][2][b & 1]);
         return;
     }
     case 0x08: {

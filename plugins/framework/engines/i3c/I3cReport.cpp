@@ -20,6 +20,10 @@ class FwOut : public ReportOut
 public:
     void Clock(int64_t position) override { FwReportSetClock(position); }
     void Column(int column, const char *text) override { FwReportSetColumnText(column, text); }
+    void ColumnPlain(int column, const char *text, int length) override
+    {
+        FwReportSetColumnPlain(column, text, length);
+    }
     void Flush() override { FwReportFlushLine(); }
 };
 

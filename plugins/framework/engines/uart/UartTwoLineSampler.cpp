@@ -31,9 +31,13 @@ struct Walk {
     int64_t quietForMeasure = 0; // 500 us of samples
     int64_t measureWindow = 0;   // 624 us of samples
     double r = 0;
+    double perBit = 0; // 1 / r
     int n = 8;
     bool idle = true;
     double quiet = 15;     // 1.5 frames, in bit times
+    // Below this many samples since a line's last edge its bit count rounds to less than quiet
+    // (a bit time short of it), so the count is not divided out.
+    double belowQuiet = 0;
     double longGap = 0;    // 30 bit times, in samples
     double frameLength = 9.8;
     UartTwoLineSampler::Consumer *consumer = nullptr;
@@ -48,7 +52,9 @@ struct Walk {
     void setBitTime(double bitTime)
     {
         r = bitTime;
+        perBit = 1.0 / r;
         longGap = 30.0 * r;
+        belowQuiet = (quiet - 1.0) * r;
     }
 
     // The bit width of the line over [p, p + 624 us]; 0 when it cannot be measured.
@@ -63,9 +69,8 @@ struct Walk {
     }
 
     // The line's level is `level` from p on (it was l.level up to p).
-    void change(Line &l, int64_t p, bool level)
+    [[gnu::always_inline]] void change(Line &l, int64_t p, bool level)
     {
-        double b = std::nearbyint(double(p - l.lastEdge) / r);
         const bool before = l.level;
         if (l.stage == Stage::kStart && p >= l.middle) {
             l.stage = Stage::kData;
@@ -73,11 +78,24 @@ struct Walk {
             l.value = 0;
         }
         if (l.stage == Stage::kData) {
-            while (l.k < n && double(l.middle) + double(l.k + 1) * r < double(p)) {
-                l.value |= uint32_t(before == idle ? 1 : 0) << l.k;
-                ++l.k;
-            }
-            if (l.k >= n)
+            // The bits whose middles the level held over, all of the level before p, then set
+            // as one run: the first bit k from l.k on whose next middle, middle + (k + 1) x width,
+            // is not before p. That middle grows with k, so a guess from one division is moved
+            // onto the first such bit by the same test, a step or two at most (the guess needs
+            // no exact division: the test alone decides).
+            const int from = l.k, bits = n;
+            const double middle = double(l.middle), at = double(p), width = r;
+            const auto before_p = [&](int bit) { return middle + double(bit + 1) * width < at; };
+            const double guess = (at - middle) * perBit;
+            int k = guess >= double(bits) ? bits : guess <= double(from) ? from : int(guess);
+            while (k > from && !before_p(k - 1))
+                --k;
+            while (k < bits && before_p(k))
+                ++k;
+            if (before == idle && k > from)
+                l.value |= ((uint32_t(1) << (k - from)) - 1) << from;
+            l.k = k;
+            if (k >= bits)
                 l.stage = Stage::kStop;
         }
         if (l.stage == Stage::kStop && p >= l.frameEnd) {
@@ -86,13 +104,13 @@ struct Walk {
         }
         if (remeasure && p - l.lastEdge >= quietForMeasure) {
             const double width = measure(l, p);
-            if (width > 0 && std::isfinite(width)) {
+            if (width > 0 && std::isfinite(width))
                 setBitTime(VoUart::BitLength(cfg->u64SampleRate, double(cfg->u64SampleRate) / width));
-                b = std::nearbyint(double(p - l.lastEdge) / r);
-            }
             l.stage = Stage::kIdle;
         }
-        if (b >= quiet)
+        // The bits since the last edge, in the bit time of now (remeasured or not).
+        const double since = double(p - l.lastEdge);
+        if (since >= belowQuiet && std::nearbyint(since / r) >= quiet)
             l.stage = Stage::kIdle; // a frame whose bits stopped coming is dropped
         if (l.stage == Stage::kIdle && level != idle) {
             // The first start edge of the range follows no frame at all: a long gap.
@@ -123,11 +141,11 @@ bool UartTwoLineSampler::Run(_PLUGINCFG *cfg, SampleCursor &cursor, const Setup 
     const double nanoseconds = 1000000000.0 / double(cfg->u64SampleRate);
     w.quietForMeasure = std::max<int64_t>(1, int64_t(500000.0 / nanoseconds));
     w.measureWindow = int64_t(624000.0 / nanoseconds);
-    w.setBitTime(r);
     w.n = setup.dataBits;
     w.idle = setup.idleHigh;
     const double frame = double(setup.dataBits + 2);
     w.quiet = 1.5 * frame;
+    w.setBitTime(r);
     w.frameLength = frame - 0.2;
     w.consumer = &consumer;
 

@@ -152,7 +152,8 @@ TEST_P(UartTwoLineSamplerRates, CharactersOfBothLinesAgreeWithSigrok)
 }
 
 INSTANTIATE_TEST_SUITE_P(Rates, UartTwoLineSamplerRates,
-                         ::testing::Values(RateCase{10000000, 115200}, RateCase{50000000, 1000000}),
+                         ::testing::Values(RateCase{10000000, 115200}, RateCase{50000000, 1000000},
+                                           RateCase{4000000, 921600}),
                          [](const ::testing::TestParamInfo<RateCase> &info) {
                              return std::to_string(int(info.param.bitRate));
                          });
