@@ -74,6 +74,71 @@ int64_t ValueOf(const OperandSource &s, const uint8_t *word)
     return int64_t(v);
 }
 
+namespace {
+
+// The two digits of each number below 100.
+struct DigitPairs {
+    char of[200];
+    constexpr DigitPairs() : of()
+    {
+        for (int k = 0; k < 100; ++k) {
+            of[2 * k] = char('0' + k / 10);
+            of[2 * k + 1] = char('0' + k % 10);
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+
+// v as std::to_chars writes it, two digits a step: every result has a line of its own, and the
+// library's call cost more than the rest of the line's text.
+char *decimalChars(char *out, int64_t v)
+{
+    uint64_t u = uint64_t(v);
+    if (v < 0) {
+        *out++ = '-';
+        u = 0 - u;
+    }
+    if (u <= UINT32_MAX) {
+        // Most results: in 32 bits, whose divisions are the cheaper.
+        uint32_t w = uint32_t(u);
+        const int digits = w < 10000 ? (w < 100 ? (w < 10 ? 1 : 2) : (w < 1000 ? 3 : 4))
+                           : w < 1000000 ? (w < 100000 ? 5 : 6)
+                           : w < 100000000 ? (w < 10000000 ? 7 : 8)
+                           : w < 1000000000 ? 9 : 10;
+        char *const end = out + digits;
+        char *p = end;
+        while (w >= 100) {
+            const uint32_t rest = w / 100;
+            p -= 2;
+            std::memcpy(p, kDigitPairs.of + 2 * (w - 100 * rest), 2);
+            w = rest;
+        }
+        if (w >= 10)
+            std::memcpy(p - 2, kDigitPairs.of + 2 * w, 2);
+        else
+            p[-1] = char('0' + w);
+        return end;
+    }
+    int digits = 1;
+    for (uint64_t bound = 10; digits < 20 && u >= bound; bound *= 10)
+        ++digits;
+    char *const end = out + digits;
+    char *p = end;
+    while (u >= 100) {
+        const uint64_t rest = u / 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs.of + 2 * (u - 100 * rest), 2);
+        u = rest;
+    }
+    if (u >= 10)
+        std::memcpy(p - 2, kDigitPairs.of + 2 * u, 2);
+    else
+        p[-1] = char('0' + u);
+    return end;
+}
+
+} // namespace
+
 int ResultChars(char *text, uint64_t result, int width, int radix)
 {
     width = std::clamp(width, 0, 64);
@@ -92,7 +157,7 @@ int ResultChars(char *text, uint64_t result, int width, int radix)
         return int(at - text);
     }
     if (radix == 1) // results are signed: a negative one is shown with its sign
-        return int(std::to_chars(text, end, int64_t(result)).ptr - text);
+        return int(decimalChars(text, int64_t(result)) - text);
     char *at = text;
     for (int k = width - 1; k >= 0; --k)
         *at++ = result >> k & 1 ? '1' : '0';
@@ -179,7 +244,7 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
         w.values[k] = Value{ValueOf(w.sources[k], word), w.sources[k].width};
 
     int runWidth = 0;
-    auto append = [&](const Result &r, int64_t position) {
+    auto append = [&](const Result &r, int64_t position) __attribute__((always_inline)) {
         uint32_t codes[3];
         if (r.status == Status::Normal) {
             codes[0] = kNormal | (uint32_t(runWidth) & kWidthMask);
@@ -199,20 +264,33 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
     if (anyChannel) {
         CursorChange batch[kBatch];
         uint8_t changed[16];
+        // Only the slots that hold a name are read; a bus on channels in a row is one shift of
+        // the change's word.
+        int read[kOperands];
+        int reads = 0;
+        for (int k = 0; k < kOperands; ++k)
+            if (w.sources[k].width != 0)
+                read[reads++] = k;
         for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
             if (PluginStopRequested(cfg)) {
                 ResetStores();
                 return false;
             }
             for (int i = 0; i < n; ++i) {
-                std::memcpy(changed, &batch[i].low, 8);
-                std::memcpy(changed + 8, &batch[i].high, 8);
-                // Only the slots that hold a name are read.
+                const unsigned __int128 all = static_cast<unsigned __int128>(batch[i].high) << 64 | batch[i].low;
                 bool differs = false;
-                for (int k = 0; k < kOperands; ++k) {
-                    if (w.sources[k].width == 0)
-                        continue;
-                    const int64_t v = ValueOf(w.sources[k], changed);
+                for (int j = 0; j < reads; ++j) {
+                    const int k = read[j];
+                    const OperandSource &source = w.sources[k];
+                    int64_t v;
+                    if (source.shift >= 0) {
+                        const uint64_t mask = source.width >= 64 ? ~uint64_t(0) : (uint64_t(1) << source.width) - 1;
+                        v = int64_t(uint64_t(all >> source.shift) & mask);
+                    } else {
+                        std::memcpy(changed, &batch[i].low, 8);
+                        std::memcpy(changed + 8, &batch[i].high, 8);
+                        v = ValueOf(source, changed);
+                    }
                     differs = differs || v != w.values[k].value;
                     w.values[k].value = v;
                 }

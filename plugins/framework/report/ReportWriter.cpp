@@ -389,14 +389,6 @@ int ReportWriter::WriteHeader()
     return putLine(m_line.data(), m_line.size()) ? 1 : 0;
 }
 
-int ReportWriter::SetColumnColor(int column, int pair)
-{
-    if (column < 0 || column >= kColumns || pair < 0 || pair >= m_pairs)
-        return 0;
-    setPair(column, pair);
-    return 1;
-}
-
 int ReportWriter::SetColumnsColor(int first, int count, int pair)
 {
     if (pair < 0 || pair >= m_pairs)

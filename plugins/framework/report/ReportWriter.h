@@ -61,7 +61,13 @@ public:
         m_linePending = true;
         m_clock = clock;
     }
-    int SetColumnColor(int column, int pair);
+    int SetColumnColor(int column, int pair)
+    {
+        if (column < 0 || column >= kColumns || pair < 0 || pair >= m_pairs)
+            return 0;
+        setPair(column, pair);
+        return 1;
+    }
     // SetColumnPlain for count columns from first, each from its kept text; returns 1 when
     // every column was set.
     int SetColumnsPlain(int first, int count, const PlainCell *const *cells);
