@@ -89,43 +89,14 @@ struct DigitPairs {
 };
 constexpr DigitPairs kDigitPairs;
 
-// v as std::to_chars writes it, two digits a step: every result has a line of its own, and the
-// library's call cost more than the rest of the line's text.
-char *decimalChars(char *out, int64_t v)
+// The digits of u, of which there are `digits`, at out, two a step; returns their end.
+template <typename U>
+char *digitsAt(char *out, U u, int digits)
 {
-    uint64_t u = uint64_t(v);
-    if (v < 0) {
-        *out++ = '-';
-        u = 0 - u;
-    }
-    if (u <= UINT32_MAX) {
-        // Most results: in 32 bits, whose divisions are the cheaper.
-        uint32_t w = uint32_t(u);
-        const int digits = w < 10000 ? (w < 100 ? (w < 10 ? 1 : 2) : (w < 1000 ? 3 : 4))
-                           : w < 1000000 ? (w < 100000 ? 5 : 6)
-                           : w < 100000000 ? (w < 10000000 ? 7 : 8)
-                           : w < 1000000000 ? 9 : 10;
-        char *const end = out + digits;
-        char *p = end;
-        while (w >= 100) {
-            const uint32_t rest = w / 100;
-            p -= 2;
-            std::memcpy(p, kDigitPairs.of + 2 * (w - 100 * rest), 2);
-            w = rest;
-        }
-        if (w >= 10)
-            std::memcpy(p - 2, kDigitPairs.of + 2 * w, 2);
-        else
-            p[-1] = char('0' + w);
-        return end;
-    }
-    int digits = 1;
-    for (uint64_t bound = 10; digits < 20 && u >= bound; bound *= 10)
-        ++digits;
     char *const end = out + digits;
     char *p = end;
     while (u >= 100) {
-        const uint64_t rest = u / 100;
+        const U rest = u / 100;
         p -= 2;
         std::memcpy(p, kDigitPairs.of + 2 * (u - 100 * rest), 2);
         u = rest;
@@ -135,6 +106,30 @@ char *decimalChars(char *out, int64_t v)
     else
         p[-1] = char('0' + u);
     return end;
+}
+
+// v as std::to_chars writes it: every result has a line of its own, and the library's call cost
+// more than the rest of the line's text.
+char *decimalChars(char *out, int64_t v)
+{
+    uint64_t u = uint64_t(v);
+    if (v < 0) {
+        *out++ = '-';
+        u = 0 - u;
+    }
+    if (u <= UINT32_MAX) {
+        // Most results: in 32 bits, whose divisions are the cheaper.
+        const uint32_t w = uint32_t(u);
+        const int digits = w < 10000 ? (w < 100 ? (w < 10 ? 1 : 2) : (w < 1000 ? 3 : 4))
+                           : w < 1000000 ? (w < 100000 ? 5 : 6)
+                           : w < 100000000 ? (w < 10000000 ? 7 : 8)
+                           : w < 1000000000 ? 9 : 10;
+        return digitsAt(out, w, digits);
+    }
+    int digits = 1;
+    for (uint64_t bound = 10; digits < 20 && u >= bound; bound *= 10)
+        ++digits;
+    return digitsAt(out, u, digits);
 }
 
 } // namespace
