@@ -392,13 +392,19 @@ void CVoMath::BuildReport(_PLUGINCFG *cfg)
     const int64_t span = end - start;
     auto nextStepAt = [&] { return start + ((int64_t(progress) - 499) * span + 499) / 500; };
     int64_t stepAt = span > 0 ? nextStepAt() : 0;
+    // Records the views hold are read from them straight.
+    int64_t directCodes = 0, directPositions = 0;
+    const uint32_t *const codes = Codes().DirectView(&directCodes);
+    const int64_t *const positions = Positions().DirectView(&directPositions);
+    const int64_t direct = std::min(directCodes, directPositions);
     for (int64_t i = 0; i + 2 < n && end > start; i += 3) {
         if (PluginStopRequested(cfg))
             break;
-        const uint32_t status = Codes().Get(i);
+        const bool inView = i + 2 < direct;
+        const uint32_t status = inView ? codes[i] : Codes().Get(i);
         if (status & kEnd)
             break;
-        const int64_t position = Positions().Get(i);
+        const int64_t position = inView ? positions[i] : Positions().Get(i);
         if (__builtin_expect(position >= stepAt, 0)) {
             const int64_t step = std::clamp<int64_t>((position - start) * 500 / span + 500, 0, 1000);
             if (step > progress) {
@@ -407,7 +413,8 @@ void CVoMath::BuildReport(_PLUGINCFG *cfg)
             }
             stepAt = progress >= 1000 ? INT64_MAX : nextStepAt();
         }
-        const uint64_t result = uint64_t(Codes().Get(i + 1)) << 32 | Codes().Get(i + 2);
+        const uint64_t result = inView ? uint64_t(codes[i + 1]) << 32 | codes[i + 2]
+                                       : uint64_t(Codes().Get(i + 1)) << 32 | Codes().Get(i + 2);
         w.SetClock(position);
         if (status == kDivByZero) {
             w.SetColumnColor(0, 4);
