@@ -36,6 +36,10 @@ struct Walk {
     double quiet = 15;     // 1.5 frames, in bit times
     double longGap = 0;    // 30 bit times, in samples
     double frameLength = 9.8;
+    // The least time since a line's last edge, in samples, whose count of bit times rounds to
+    // quiet or more: the frame-drop test without a division and a rounding at every change,
+    // whose wait the walk spent most of its time on.
+    int64_t quietSpan = INT64_MAX;
     UartTwoLineSampler::Consumer *consumer = nullptr;
 
     void character(Line &l, int64_t position, bool before) const
@@ -49,6 +53,20 @@ struct Walk {
     {
         r = bitTime;
         longGap = 30.0 * r;
+        // The rounded count only grows with the span: the least span that reaches quiet decides,
+        // searched from a guess beside it.
+        const auto reaches = [this](int64_t d) { return std::nearbyint(double(d) / r) >= quiet; };
+        const double guess = (std::ceil(quiet) - 0.5) * r;
+        if (!(guess < 9.0e18)) {
+            quietSpan = INT64_MAX;
+            return;
+        }
+        int64_t d = guess > 0 ? int64_t(guess) : 0;
+        while (d > 0 && reaches(d - 1))
+            --d;
+        while (!reaches(d))
+            ++d;
+        quietSpan = d;
     }
 
     // The bit width of the line over [p, p + 624 us]; 0 when it cannot be measured.
@@ -65,7 +83,6 @@ struct Walk {
     // The line's level is `level` from p on (it was l.level up to p).
     void change(Line &l, int64_t p, bool level)
     {
-        double b = std::nearbyint(double(p - l.lastEdge) / r);
         const bool before = l.level;
         if (l.stage == Stage::kStart && p >= l.middle) {
             l.stage = Stage::kData;
@@ -86,13 +103,11 @@ struct Walk {
         }
         if (remeasure && p - l.lastEdge >= quietForMeasure) {
             const double width = measure(l, p);
-            if (width > 0 && std::isfinite(width)) {
+            if (width > 0 && std::isfinite(width))
                 setBitTime(VoUart::BitLength(cfg->u64SampleRate, double(cfg->u64SampleRate) / width));
-                b = std::nearbyint(double(p - l.lastEdge) / r);
-            }
             l.stage = Stage::kIdle;
         }
-        if (b >= quiet)
+        if (p - l.lastEdge >= quietSpan)
             l.stage = Stage::kIdle; // a frame whose bits stopped coming is dropped
         if (l.stage == Stage::kIdle && level != idle) {
             // The first start edge of the range follows no frame at all: a long gap.
@@ -123,12 +138,12 @@ bool UartTwoLineSampler::Run(_PLUGINCFG *cfg, SampleCursor &cursor, const Setup 
     const double nanoseconds = 1000000000.0 / double(cfg->u64SampleRate);
     w.quietForMeasure = std::max<int64_t>(1, int64_t(500000.0 / nanoseconds));
     w.measureWindow = int64_t(624000.0 / nanoseconds);
-    w.setBitTime(r);
     w.n = setup.dataBits;
     w.idle = setup.idleHigh;
     const double frame = double(setup.dataBits + 2);
     w.quiet = 1.5 * frame;
     w.frameLength = frame - 0.2;
+    w.setBitTime(r); // after quiet, which its span is worked out for
     w.consumer = &consumer;
 
     const int lines = setup.lines == 2 ? 2 : 1;
