@@ -261,11 +261,18 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
         uint8_t changed[16];
         // Only the slots that hold a name are read; a bus on channels in a row is one shift of
         // the change's word.
-        int read[kOperands];
+        struct Read {
+            int slot;
+            int shift;     // -1: the bus is read channel by channel
+            uint64_t mask; // the bus's width of low bits
+        };
+        Read read[kOperands];
         int reads = 0;
-        for (int k = 0; k < kOperands; ++k)
-            if (w.sources[k].width != 0)
-                read[reads++] = k;
+        for (int k = 0; k < kOperands; ++k) {
+            const OperandSource &source = w.sources[k];
+            if (source.width != 0)
+                read[reads++] = {k, source.shift, source.width >= 64 ? ~uint64_t(0) : (uint64_t(1) << source.width) - 1};
+        }
         for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
             if (PluginStopRequested(cfg)) {
                 ResetStores();
@@ -275,19 +282,17 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
                 const unsigned __int128 all = static_cast<unsigned __int128>(batch[i].high) << 64 | batch[i].low;
                 bool differs = false;
                 for (int j = 0; j < reads; ++j) {
-                    const int k = read[j];
-                    const OperandSource &source = w.sources[k];
+                    const Read &r = read[j];
                     int64_t v;
-                    if (source.shift >= 0) {
-                        const uint64_t mask = source.width >= 64 ? ~uint64_t(0) : (uint64_t(1) << source.width) - 1;
-                        v = int64_t(uint64_t(all >> source.shift) & mask);
+                    if (r.shift >= 0) {
+                        v = int64_t(uint64_t(all >> r.shift) & r.mask);
                     } else {
                         std::memcpy(changed, &batch[i].low, 8);
                         std::memcpy(changed + 8, &batch[i].high, 8);
-                        v = ValueOf(source, changed);
+                        v = ValueOf(w.sources[r.slot], changed);
                     }
-                    differs = differs || v != w.values[k].value;
-                    w.values[k].value = v;
+                    differs |= v != w.values[r.slot].value;
+                    w.values[r.slot].value = v;
                 }
                 if (differs)
                     append(MathEval::EvaluateValue(plan, w.values, mode), batch[i].position);
