@@ -110,7 +110,14 @@ void VoCan::buildReport(ReportWriter &w, _PLUGINCFG *cfg)
         else
             info += std::string("/") + kInfoTexts[i];
     };
-    const auto has = [&](int64_t j) { return j < Positions().Count() && j < Codes().Count(); };
+    // Both stores hold at least `held` records; their counts are asked again only past it.
+    int64_t held = 0;
+    const auto has = [&](int64_t j) {
+        if (j < held)
+            return true;
+        held = std::min(Positions().Count(), Codes().Count());
+        return j < held;
+    };
     const auto setAscii = [&] {
         QuoteText(ascii, reinterpret_cast<const char *>(raw), rawCount, false);
         w.SetColumnText(kAscii, ascii);

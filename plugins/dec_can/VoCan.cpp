@@ -415,7 +415,20 @@ void VoCan::ResetFrame()
     s.bitTime = s.nominalBitTime;
 }
 
-int VoCan::CollectField(int kind, int a, int64_t k, uint32_t w, int x, uint32_t &v, uint32_t &c)
+// Most runs end inside their field: those shift their bits in without a call.
+[[gnu::always_inline]] inline int VoCan::CollectField(int kind, int a, int64_t k, uint32_t w, int x, uint32_t &v,
+                                                      uint32_t &c)
+{
+    if (k > 0 && int64_t(c) + k < int64_t(w)) {
+        // Fewer than 32 bits (a field is at most 21 bits wide).
+        v = uint32_t(uint64_t(v) << k) | (a ? uint32_t((uint64_t(1) << k) - 1) : 0u);
+        c += uint32_t(k);
+        return kind;
+    }
+    return collectFieldEnd(kind, a, k, w, x, v, c);
+}
+
+int VoCan::collectFieldEnd(int kind, int a, int64_t k, uint32_t w, int x, uint32_t &v, uint32_t &c)
 {
     int64_t t;
     bool passOn;
@@ -825,7 +838,7 @@ int VoCan::onOverloadDel(int a, int64_t)
 
 // ---- stuffing, CRC, error and overload frames --------------------------------------------------
 
-int64_t VoCan::ApplyStuffRule(int a, int64_t n)
+[[gnu::always_inline]] inline int64_t VoCan::ApplyStuffRule(int a, int64_t n)
 {
     if (n >= 6) {
         // The run reaches past the stuffed part of the frame.
@@ -851,7 +864,7 @@ int64_t VoCan::ApplyStuffRule(int a, int64_t n)
     return n - 1;
 }
 
-int64_t VoCan::ApplyFdStuffRule(int a, int64_t n)
+[[gnu::always_inline]] inline int64_t VoCan::ApplyFdStuffRule(int a, int64_t n)
 {
     if (s.state != kStuffCount && s.state != kCrc17 && s.state != kCrc21)
         return ApplyStuffRule(a, n);
@@ -910,7 +923,7 @@ void VoCan::stuffMarker()
     }
 }
 
-void VoCan::AppendBits(int a, int64_t count, bool stuffedOnly)
+[[gnu::always_inline]] inline void VoCan::AppendBits(int a, int64_t count, bool stuffedOnly)
 {
     if (count <= 0)
         return;

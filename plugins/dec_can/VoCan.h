@@ -86,7 +86,7 @@ public:
         int index;
         void Clear();
         // Short runs (the usual case) inline: they fit the current byte.
-        void Append(int bit, int64_t count)
+        [[gnu::always_inline]] void Append(int bit, int64_t count)
         {
             const int c = counts[index];
             if (count > 0 && c + count < 8) {
@@ -167,6 +167,8 @@ private:
     int goOn(int next, int a, int64_t n) { return n <= 1 ? next : handle(next, a, n - 1); }
 
     int CollectField(int kind, int a, int64_t k, uint32_t w, int x, uint32_t &v, uint32_t &c);
+    // CollectField for a run that fills the field or goes past it.
+    int collectFieldEnd(int kind, int a, int64_t k, uint32_t w, int x, uint32_t &v, uint32_t &c);
     int handle(int kind, int a, int64_t n);
     int onUnknown(int a, int64_t n);
     int onIdle(int a, int64_t n);

@@ -74,6 +74,66 @@ int64_t ValueOf(const OperandSource &s, const uint8_t *word)
     return int64_t(v);
 }
 
+namespace {
+
+// The two digits of each number below 100.
+struct DigitPairs {
+    char of[200];
+    constexpr DigitPairs() : of()
+    {
+        for (int k = 0; k < 100; ++k) {
+            of[2 * k] = char('0' + k / 10);
+            of[2 * k + 1] = char('0' + k % 10);
+        }
+    }
+};
+constexpr DigitPairs kDigitPairs;
+
+// The digits of u, of which there are `digits`, at out, two a step; returns their end.
+template <typename U>
+char *digitsAt(char *out, U u, int digits)
+{
+    char *const end = out + digits;
+    char *p = end;
+    while (u >= 100) {
+        const U rest = u / 100;
+        p -= 2;
+        std::memcpy(p, kDigitPairs.of + 2 * (u - 100 * rest), 2);
+        u = rest;
+    }
+    if (u >= 10)
+        std::memcpy(p - 2, kDigitPairs.of + 2 * u, 2);
+    else
+        p[-1] = char('0' + u);
+    return end;
+}
+
+// v as std::to_chars writes it: every result has a line of its own, and the library's call cost
+// more than the rest of the line's text.
+char *decimalChars(char *out, int64_t v)
+{
+    uint64_t u = uint64_t(v);
+    if (v < 0) {
+        *out++ = '-';
+        u = 0 - u;
+    }
+    if (u <= UINT32_MAX) {
+        // Most results: in 32 bits, whose divisions are the cheaper.
+        const uint32_t w = uint32_t(u);
+        const int digits = w < 10000 ? (w < 100 ? (w < 10 ? 1 : 2) : (w < 1000 ? 3 : 4))
+                           : w < 1000000 ? (w < 100000 ? 5 : 6)
+                           : w < 100000000 ? (w < 10000000 ? 7 : 8)
+                           : w < 1000000000 ? 9 : 10;
+        return digitsAt(out, w, digits);
+    }
+    int digits = 1;
+    for (uint64_t bound = 10; digits < 20 && u >= bound; bound *= 10)
+        ++digits;
+    return digitsAt(out, u, digits);
+}
+
+} // namespace
+
 int ResultChars(char *text, uint64_t result, int width, int radix)
 {
     width = std::clamp(width, 0, 64);
@@ -92,7 +152,7 @@ int ResultChars(char *text, uint64_t result, int width, int radix)
         return int(at - text);
     }
     if (radix == 1) // results are signed: a negative one is shown with its sign
-        return int(std::to_chars(text, end, int64_t(result)).ptr - text);
+        return int(decimalChars(text, int64_t(result)) - text);
     char *at = text;
     for (int k = width - 1; k >= 0; --k)
         *at++ = result >> k & 1 ? '1' : '0';
@@ -179,7 +239,7 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
         w.values[k] = Value{ValueOf(w.sources[k], word), w.sources[k].width};
 
     int runWidth = 0;
-    auto append = [&](const Result &r, int64_t position) {
+    auto append = [&](const Result &r, int64_t position) __attribute__((always_inline)) {
         uint32_t codes[3];
         if (r.status == Status::Normal) {
             codes[0] = kNormal | (uint32_t(runWidth) & kWidthMask);
@@ -199,22 +259,40 @@ bool CVoMath::Evaluate(_PLUGINCFG *cfg, const std::string &item, const ChannelGr
     if (anyChannel) {
         CursorChange batch[kBatch];
         uint8_t changed[16];
+        // Only the slots that hold a name are read; a bus on channels in a row is one shift of
+        // the change's word.
+        struct Read {
+            int slot;
+            int shift;     // -1: the bus is read channel by channel
+            uint64_t mask; // the bus's width of low bits
+        };
+        Read read[kOperands];
+        int reads = 0;
+        for (int k = 0; k < kOperands; ++k) {
+            const OperandSource &source = w.sources[k];
+            if (source.width != 0)
+                read[reads++] = {k, source.shift, source.width >= 64 ? ~uint64_t(0) : (uint64_t(1) << source.width) - 1};
+        }
         for (int n; (n = cursor.NextChanges(batch, kBatch)) > 0;) {
             if (PluginStopRequested(cfg)) {
                 ResetStores();
                 return false;
             }
             for (int i = 0; i < n; ++i) {
-                std::memcpy(changed, &batch[i].low, 8);
-                std::memcpy(changed + 8, &batch[i].high, 8);
-                // Only the slots that hold a name are read.
+                const unsigned __int128 all = static_cast<unsigned __int128>(batch[i].high) << 64 | batch[i].low;
                 bool differs = false;
-                for (int k = 0; k < kOperands; ++k) {
-                    if (w.sources[k].width == 0)
-                        continue;
-                    const int64_t v = ValueOf(w.sources[k], changed);
-                    differs = differs || v != w.values[k].value;
-                    w.values[k].value = v;
+                for (int j = 0; j < reads; ++j) {
+                    const Read &r = read[j];
+                    int64_t v;
+                    if (r.shift >= 0) {
+                        v = int64_t(uint64_t(all >> r.shift) & r.mask);
+                    } else {
+                        std::memcpy(changed, &batch[i].low, 8);
+                        std::memcpy(changed + 8, &batch[i].high, 8);
+                        v = ValueOf(w.sources[r.slot], changed);
+                    }
+                    differs |= v != w.values[r.slot].value;
+                    w.values[r.slot].value = v;
                 }
                 if (differs)
                     append(MathEval::EvaluateValue(plan, w.values, mode), batch[i].position);
@@ -319,13 +397,19 @@ void CVoMath::BuildReport(_PLUGINCFG *cfg)
     const int64_t span = end - start;
     auto nextStepAt = [&] { return start + ((int64_t(progress) - 499) * span + 499) / 500; };
     int64_t stepAt = span > 0 ? nextStepAt() : 0;
+    // Records the views hold are read from them straight.
+    int64_t directCodes = 0, directPositions = 0;
+    const uint32_t *const codes = Codes().DirectView(&directCodes);
+    const int64_t *const positions = Positions().DirectView(&directPositions);
+    const int64_t direct = std::min(directCodes, directPositions);
     for (int64_t i = 0; i + 2 < n && end > start; i += 3) {
         if (PluginStopRequested(cfg))
             break;
-        const uint32_t status = Codes().Get(i);
+        const bool inView = i + 2 < direct;
+        const uint32_t status = inView ? codes[i] : Codes().Get(i);
         if (status & kEnd)
             break;
-        const int64_t position = Positions().Get(i);
+        const int64_t position = inView ? positions[i] : Positions().Get(i);
         if (__builtin_expect(position >= stepAt, 0)) {
             const int64_t step = std::clamp<int64_t>((position - start) * 500 / span + 500, 0, 1000);
             if (step > progress) {
@@ -334,7 +418,8 @@ void CVoMath::BuildReport(_PLUGINCFG *cfg)
             }
             stepAt = progress >= 1000 ? INT64_MAX : nextStepAt();
         }
-        const uint64_t result = uint64_t(Codes().Get(i + 1)) << 32 | Codes().Get(i + 2);
+        const uint64_t result = inView ? uint64_t(codes[i + 1]) << 32 | codes[i + 2]
+                                       : uint64_t(Codes().Get(i + 1)) << 32 | Codes().Get(i + 2);
         w.SetClock(position);
         if (status == kDivByZero) {
             w.SetColumnColor(0, 4);

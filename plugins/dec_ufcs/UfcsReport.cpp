@@ -79,6 +79,8 @@ struct LaneFrame {
 struct Builder {
     _PLUGINCFG *cfg;
     ReportWriter &w;
+    // The texts of a description line, kept between lines so that their room is made once.
+    std::string fieldText;
 
     void text(LaneFrame &f, int column, const char *t)
     {
@@ -100,7 +102,7 @@ struct Builder {
     // Header field i in column 1 beside the command text of line i in column 2.
     void headerLine(LaneFrame &f, int i)
     {
-        std::string t;
+        std::string &t = fieldText;
         if (HeaderFieldText(i, f.header, &t))
             text(f, kHeaderInfo, t);
         if (CommandText(f.kind, i, f.bytes, &t) && !t.empty())
@@ -129,9 +131,8 @@ struct Builder {
         const int at = f.count - f.unconsumed;
         if (at < 0 || at >= kFrameEntries)
             return;
-        std::string t;
-        if (DataObjectText(&f.lineCount, f.command, field, f.bytes + at, &f.unconsumed, &t))
-            text(f, kInformation, t);
+        if (DataObjectText(&f.lineCount, f.command, field, f.bytes + at, &f.unconsumed, &fieldText))
+            text(f, kInformation, fieldText);
     }
     // The description lines from the next header field on (the line count may grow as they go).
     void descriptionLines(LaneFrame &f)
@@ -330,7 +331,7 @@ void VoUFCS::writeReport(_PLUGINCFG *cfg, ReportWriter &w)
         lanes[i].name = LineName(cfg, i);
         lanes[i].pair = LineColour(cfg, i);
     }
-    Builder b{cfg, w};
+    Builder b{cfg, w, {}};
     int32_t next[2] = {0, 0};
     // The earliest clock a lane may still commit a line with: its open frame's SYNC, else its
     // next record's position. The lane whose horizon is the earlier goes on (lane 0 at equal

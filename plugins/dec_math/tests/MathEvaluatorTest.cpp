@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -224,6 +225,17 @@ TEST(MathEvaluator, ResultTexts)
     EXPECT_EQ(ResultText(uint64_t(-7), 9, 1), "-7");
     EXPECT_EQ(ResultText(5, 4, 2), "0101b");
     EXPECT_EQ(ResultText(uint64_t(-1), 64, 0), "0xFFFFFFFFFFFFFFFFh");
+    // Decimal results at every count of digits and both ends of the signed range, as the
+    // standard library writes them.
+    std::vector<int64_t> decimals = {INT64_MIN, INT64_MIN + 1, INT64_MAX, -1, 0};
+    for (int64_t power = 1; power <= INT64_MAX / 10; power *= 10)
+        for (int64_t v : {power - 1, power, 10 * power - 1})
+            decimals.insert(decimals.end(), {v, -v});
+    for (int64_t v : decimals) {
+        char expected[24];
+        const std::string want(expected, size_t(std::to_chars(expected, expected + sizeof expected, v).ptr - expected));
+        EXPECT_EQ(ResultText(uint64_t(v), 64, 1), want);
+    }
     EXPECT_EQ(LabelRadix(0x21), 2) << "no format bit: labels in binary";
     EXPECT_EQ(ReportRadix(0x21), 0) << "and report lines in hexadecimal";
 }

@@ -98,11 +98,8 @@ int ReportWriter::SetLaneColumnText(int column, const char *text)
     // As strncpy(cell, text, kCell - 1) leaves the cell: the text and zeros, of which only those
     // where a longer text stood are written.
     char *cell = s.cells[column];
-    size_t n = 0;
-    while (n < size_t(kCell - 1) && text[n]) {
-        cell[n] = text[n];
-        ++n;
-    }
+    const size_t n = strnlen(text, size_t(kCell - 1));
+    std::memcpy(cell, text, n);
     if (size_t(s.extent[column]) > n)
         std::memset(cell + n, 0, size_t(s.extent[column]) - n);
     s.extent[column] = int16_t(n);
@@ -121,12 +118,25 @@ void ReportWriter::writeLaneLine(int32_t laneIndex, bool zeroClockAsLast)
     SetClock(clock);
     // A cell never written holds no text: setting it empty changes nothing of the line unless
     // the column shows something else (a text set outside the lanes, a run, a byte count).
+    // A slot's cell holds its text's bytes up to its extent and zeros after: the extent is the
+    // text's length, which the line takes without measuring the cell again.
+    // What the loop reads, read once: the codes it writes are bytes, which could alias it all.
     const uint64_t shown = oldest.written | m_setColumns | m_runColumns | m_countColumns;
-    for (int c = 0; c < m_columns; ++c) {
-        if (oldest.pairs[c] >= 0 && oldest.pairs[c] < m_pairs)
-            setPair(c, oldest.pairs[c]);
-        if (shown >> c & 1)
+    const int columns = m_columns;
+    const uint32_t pairCount = uint32_t(m_pairs);
+    for (int c = 0; c < columns; ++c) {
+        const int32_t pair = oldest.pairs[c];
+        if (uint32_t(pair) < pairCount)
+            setPair(c, pair);
+    }
+    for (uint64_t left = shown & (columns == 64 ? ~uint64_t(0) : (uint64_t(1) << columns) - 1); left; left &= left - 1) {
+        const int c = __builtin_ctzll(left);
+        if (m_byteCount[c] > 0) {
             SetColumnText(c, oldest.cells[c]);
+        } else {
+            m_linePending = true;
+            putTextOfLength(c, oldest.cells[c], size_t(oldest.extent[c]));
+        }
     }
     FlushLine();
     m_lastAllowed = -1;

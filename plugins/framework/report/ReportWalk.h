@@ -18,10 +18,12 @@ bool WaitForRecords(const _PLUGINCFG *cfg);
 template <typename Count, typename Body>
 void ForEachRecord(const _PLUGINCFG *cfg, int64_t leftAtEnd, Count count, Body body)
 {
+    // A store's count only grows: it is asked again only once the walk reaches what it said.
+    int64_t known = count();
     for (int64_t i = 0;; ++i) {
         if (PluginStopRequested(cfg))
             return;
-        while (i >= count() - leftAtEnd) {
+        while (i >= known - leftAtEnd && i >= (known = count()) - leftAtEnd) {
             if (cfg->u64Continue == 0 || !cfg->pStopWord || !WaitForRecords(cfg))
                 return;
         }

@@ -292,8 +292,12 @@ void ReportWriter::putText(int column, const char *text)
     // The text's length and copy at once, its bytes tested a word at a time in the cell (a cell
     // has room for the word past its longest text); only the bytes a longer text left need
     // clearing.
+    putTextOfLength(column, text, strnlen(text, size_t(kCell - 1)));
+}
+
+void ReportWriter::putTextOfLength(int column, const char *text, size_t n)
+{
     char *c = cell(column);
-    const size_t n = strnlen(text, size_t(kCell - 1));
     copyText(c, text, n);
     m_plain[column] = !quotedBytesIn(c, n);
     m_setColumns |= bit(column);
@@ -421,14 +425,6 @@ int ReportWriter::WriteHeader()
     return putLine(m_line.data(), m_line.size()) ? 1 : 0;
 }
 
-int ReportWriter::SetColumnColor(int column, int pair)
-{
-    if (column < 0 || column >= kColumns || pair < 0 || pair >= m_pairs)
-        return 0;
-    setPair(column, pair);
-    return 1;
-}
-
 int ReportWriter::SetColumnsColor(int first, int count, int pair)
 {
     if (pair < 0 || pair >= m_pairs)
@@ -438,11 +434,6 @@ int ReportWriter::SetColumnsColor(int first, int count, int pair)
         return 0;
     std::memcpy(m_codes + 2 * from, kUniformCodes.of[pair] + 2 * from, 2 * size_t(to - from));
     return to - from;
-}
-
-void ReportWriter::setPair(int column, int pair)
-{
-    std::memcpy(&m_codes[2 * column], kPairCodes.of[pair], 2);
 }
 
 int ReportWriter::SetColumnText(int column, const char *text)

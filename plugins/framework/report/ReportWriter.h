@@ -61,7 +61,13 @@ public:
         m_linePending = true;
         m_clock = clock;
     }
-    int SetColumnColor(int column, int pair);
+    int SetColumnColor(int column, int pair)
+    {
+        if (column < 0 || column >= kColumns || pair < 0 || pair >= m_pairs)
+            return 0;
+        setPair(column, pair);
+        return 1;
+    }
     // SetColumnPlain for count columns from first, each from its kept text; returns 1 when
     // every column was set.
     int SetColumnsPlain(int first, int count, const PlainCell *const *cells);
@@ -174,6 +180,8 @@ private:
     char *quoted(char *out, int column) const;
     // A cell's text as strncpy(cell, text, kCell - 1) leaves it.
     void putText(int column, const char *text);
+    // putText of a text whose length (at most kCell - 1, no NUL among its bytes) is known.
+    void putTextOfLength(int column, const char *text, size_t n);
     // SetColumnsLineCells over columns set since the last line or with a byte count.
     int setColumnsLineCellsAside(int first, uint64_t run, const LineCell *const *cells);
     // SetColumnPlain for a long text, a byte-count column or a cell a longer text left behind.
@@ -213,7 +221,13 @@ private:
     // the cells or a byte count reads them).
     void keepRunInCells();
     // A column's pair: the two colour-code characters a line shows for it.
-    void setPair(int column, int pair);
+    void setPair(int column, int pair)
+    {
+        // Pair k shows as the colour codes 2k + 2 and 2k + 3, each one character 0-9 or A-Z.
+        const int a = 2 * pair + 2, b = a + 1;
+        m_codes[2 * column] = char(a < 10 ? '0' + a : 'A' + a - 10);
+        m_codes[2 * column + 1] = char(b < 10 ? '0' + b : 'A' + b - 10);
+    }
     void resetSlot(Lane &lane, int slot);
     void writeLaneLine(int32_t laneIndex, bool zeroClockAsLast);
     bool plainLanes() const { return m_laneCount <= 1; }

@@ -59,6 +59,14 @@ public:
             return m_view[index];
         return getSlow(index);
     }
+    // The finished view, of which Get reads elements [0, *count) straight (null and 0 when it
+    // reads none so): a report that walks every record reads them without Get's tests.
+    const T *DirectView(int64_t *count) const
+    {
+        const bool direct = !m_streams && m_view;
+        *count = direct ? (m_total < m_viewCount ? m_total : m_viewCount) : 0;
+        return direct ? m_view : nullptr;
+    }
     bool LoadWindow(int64_t index);
     void Set(int64_t index, T value);
     // The last element appended. Inline while the current half holds it, as a decoder asks at

@@ -35,11 +35,12 @@ struct Walk {
     int n = 8;
     bool idle = true;
     double quiet = 15;     // 1.5 frames, in bit times
-    // Below this many samples since a line's last edge its bit count rounds to less than quiet
-    // (a bit time short of it), so the count is not divided out.
-    double belowQuiet = 0;
     double longGap = 0;    // 30 bit times, in samples
     double frameLength = 9.8;
+    // The least time since a line's last edge, in samples, whose count of bit times rounds to
+    // quiet or more: the frame-drop test without a division and a rounding at every change,
+    // whose wait the walk spent most of its time on.
+    int64_t quietSpan = INT64_MAX;
     UartTwoLineSampler::Consumer *consumer = nullptr;
 
     void character(Line &l, int64_t position, bool before) const
@@ -54,7 +55,20 @@ struct Walk {
         r = bitTime;
         perBit = 1.0 / r;
         longGap = 30.0 * r;
-        belowQuiet = (quiet - 1.0) * r;
+        // The rounded count only grows with the span: the least span that reaches quiet decides,
+        // searched from a guess beside it.
+        const auto reaches = [this](int64_t d) { return std::nearbyint(double(d) / r) >= quiet; };
+        const double guess = (std::ceil(quiet) - 0.5) * r;
+        if (!(guess < 9.0e18)) {
+            quietSpan = INT64_MAX;
+            return;
+        }
+        int64_t d = guess > 0 ? int64_t(guess) : 0;
+        while (d > 0 && reaches(d - 1))
+            --d;
+        while (!reaches(d))
+            ++d;
+        quietSpan = d;
     }
 
     // The bit width of the line over [p, p + 624 us]; 0 when it cannot be measured.
@@ -108,9 +122,7 @@ struct Walk {
                 setBitTime(VoUart::BitLength(cfg->u64SampleRate, double(cfg->u64SampleRate) / width));
             l.stage = Stage::kIdle;
         }
-        // The bits since the last edge, in the bit time of now (remeasured or not).
-        const double since = double(p - l.lastEdge);
-        if (since >= belowQuiet && std::nearbyint(since / r) >= quiet)
+        if (p - l.lastEdge >= quietSpan)
             l.stage = Stage::kIdle; // a frame whose bits stopped coming is dropped
         if (l.stage == Stage::kIdle && level != idle) {
             // The first start edge of the range follows no frame at all: a long gap.
@@ -145,8 +157,8 @@ bool UartTwoLineSampler::Run(_PLUGINCFG *cfg, SampleCursor &cursor, const Setup 
     w.idle = setup.idleHigh;
     const double frame = double(setup.dataBits + 2);
     w.quiet = 1.5 * frame;
-    w.setBitTime(r);
     w.frameLength = frame - 0.2;
+    w.setBitTime(r); // after quiet, which its span is worked out for
     w.consumer = &consumer;
 
     const int lines = setup.lines == 2 ? 2 : 1;
