@@ -11,6 +11,7 @@
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "libs/scopeapi/ev/VirtualEV.h"
 #include "apps/scopeapp/remote/RemoteHost.h"
+#include "apps/scopeapp/shell/ev/EvValidation.h"
 #include "common/scope/AnalysisSettings.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/PaintSetting.h"
@@ -394,7 +395,7 @@ public:
     bool saveRemoteFile();
     bool openRemoteFile();
 
-    // ---- Validation runs, browse and files (MainWindowValidation*.cpp, MainWindowFiles*.cpp).
+    // ---- Validation runs, browse and files (the validation part in shell/ev, MainWindowFiles*.cpp).
     // True with a connected instrument; else the "Device Required" box and false.
     bool RequireEVDevice();
     // True unless the automation library answered that it has no test for the standard of the
@@ -410,45 +411,46 @@ public:
     // The ribbon and splitter for the validation side panel or the standard controls.
     void UpdateVaUtilLayout();
     bool HasFlags(uint32_t mask) const { return (flags() & mask) != 0; }
-    // The automation library's work folder (the document folder without one), and the report
-    // models the main window owns until the next validation acquisition.
+    // The automation library's work folder (the document folder without one).
     QString validationWorkFolder() const;
-    void clearOwnedReportModels();
-    void showOwnedReport(WfmSubWnd *sub, const QString &title, QAbstractItemModel *model, int type, int flag,
-                         const int *widths);
-    QList<QAbstractItemModel *> lstOwnedReportModels;
     // Replays an EV capture log through the EV decoder (GUI thread, behind a progress dialog).
     void EVReplay(const QString &path);
-    // ---- Exclusion marks (MainWindowValidationMarks.cpp): the current tab's list, in order.
-    QList<EVExclusionMark> lstExclusionMarks;
-    int iEVDetailItem = -1;               // the detail item last clicked
-    bool fExclusionMarksChanged = false;  // changed since the last re-analysis
-    bool fExclusionMarksLocked = false;   // a loaded modified report: no changes
-    bool evReanalysing = false;           // a re-analysis replays the log: the marks stay
+
+private:
+    // The validation part, made with the window so that the names below reach the state it owns
+    // from the start; buildParts() attaches it to the session.
+    std::unique_ptr<EvValidation> evPart{std::make_unique<EvValidation>()};
+
+public:
+    EvValidation &validation() const { return *evPart; }
+    // ---- Exclusion marks: the current tab's list, in order (the validation part's).
+    QList<EVExclusionMark> &lstExclusionMarks{evPart->lstExclusionMarks};
+    bool &fExclusionMarksChanged{evPart->fExclusionMarksChanged};  // changed since the last re-analysis
+    bool &fExclusionMarksLocked{evPart->fExclusionMarksLocked};    // a loaded modified report: no changes
     void RefreshExclusionVisual(int item, int acquisition, int frame);
     Q_INVOKABLE void PersistExclusionMarksToCurrentTab();
-    // The "Exclude List" of the side panel (MainWindowExclusionPanel.cpp), made on first use.
+    // The "Exclude List" of the side panel (the validation part's), made on first use.
     void EnsureExclusionPanel();
     void SetExclusionPanelVisible(bool show);
     bool isExclusionPanelVisible() const { return exclusionPanelVisible; }
-    JxEVMarkListPanel *exclusionPanel() const { return pExclusionPanel; }
-    QLabel *exclusionPanelTitle() const { return pExclusionPanelTitle; }
+    JxEVMarkListPanel *exclusionPanel() const { return evPart->pExclusionPanel; }
+    QLabel *exclusionPanelTitle() const { return evPart->pExclusionPanelTitle; }
     Q_INVOKABLE void RefreshExclusionPanel();
     Q_INVOKABLE void ReapplyAllExclusionVisuals();
     Q_INVOKABLE void RefreshExclusionMarkUiState();
-    // Re-analysis (MainWindowReanalysis.cpp): the modified reports from the originals and the marks.
+    // Re-analysis: the modified reports from the originals and the marks.
     Q_INVOKABLE void BuildModifiedReportsFromOriginal();
     Q_INVOKABLE void ApplyExclusionMarksToReport();
     Q_INVOKABLE void RefreshModifiedBanner();
     void ReanalyseEVResults();
-    // EV settings opened from a file into the active window (MainWindowEvSettingsOpen.cpp).
+    // EV settings opened from a file into the active window.
     void ApplyOpenedEvSettings(const EV_SETTINGS &settings);
     // The automation library's occurrences of parameter `row` in a packet of an acquisition.
     bool LoadEVAcquisition(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *records);
     // The HTML report exports (MainWindowReportExport.cpp).
     void ExportEVHtmlReport();
     void ExportPowerSeqHtmlReport();
-    // The power-sequence report tabs of acquisition k (-1 the last kept) (MainWindowPowerSeq.cpp).
+    // The power-sequence report tabs of acquisition k (-1 the last kept).
     void ShowPowerSeqReports(int k);
     // The report header's model text (each connected model once, each followed by "; ") and the
     // connected instruments' serial numbers joined by ",".
@@ -468,9 +470,9 @@ public:
     static constexpr int kMaxWaveWindows = 10;
 
     // Validation mode of the main window, and new validation settings waiting for the next
-    // acquisition to rebuild the report tabs.
-    bool bEVMode = false;
-    bool bEVSettingsChanged = false;
+    // acquisition to rebuild the report tabs (the validation part's).
+    bool &bEVMode{evPart->bEVMode};
+    bool &bEVSettingsChanged{evPart->bEVSettingsChanged};
 
     // ---- Read access for the program entry and tests.
     Ui_MainWindow *form() const { return ui; }
@@ -828,17 +830,12 @@ private:
     // Control-panel state.
     bool closingTab = false;         // a tab is being removed: current-tab notices are ignored
     bool inRemoteCommand = false;    // a remote command runs: no confirmation questions
-    bool reAnalysisMode = false;     // title part " - Re-Analysis Mode"
-    bool evReportModified = false;   // title part " [Modified - not original]"
-    QString evCaptureLogPath;        // the validation capture log being replayed
-    int exclusionMarkCount = 0;      // exclusion marks of the current tab
-    bool exclusionPanelVisible = false;
-    QWidget *pExclusionContainer = nullptr;
-    JxEVMarkListPanel *pExclusionPanel = nullptr;
-    QLabel *pExclusionPanelTitle = nullptr;
-    QList<QPair<QPointer<QWidget>, bool>> lstExclusionHiddenWidgets;  // with their visibility
-    QList<QPair<QSpacerItem *, QSize>> lstExclusionSpacers;           // with their size hints
-    QList<EVParamRecord> evDetailRecords;  // the detail dialog's rows, until the next click
+    // The validation part's title state, capture log and exclusion-list state.
+    bool &reAnalysisMode{evPart->reAnalysisMode};        // title part " - Re-Analysis Mode"
+    bool &evReportModified{evPart->evReportModified};    // title part " [Modified - not original]"
+    QString &evCaptureLogPath{evPart->evCaptureLogPath}; // the validation capture log being replayed
+    int &exclusionMarkCount{evPart->exclusionMarkCount}; // exclusion marks of the current tab
+    bool &exclusionPanelVisible{evPart->exclusionPanelVisible};
     QList<QToolButton *> refButtons; // the four reference buttons, made on first refresh
     QPointer<QWidget> visaMonitorDlg;
 

@@ -8,6 +8,8 @@
 #include "apps/scopeapp/dialogs/ChannelSetting.h"
 #include "apps/scopeapp/dialogs/DataGenSetting.h"
 #include "apps/scopeapp/dialogs/TrigAdvSetting.h"
+#include "apps/scopeapp/ev/JxEVDetailDialog.h"
+#include "apps/scopeapp/reports/JxEVMarkListPanel.h"
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
@@ -84,6 +86,46 @@ void MainWindow::buildParts()
     vertical = std::make_unique<VerticalPanel>(*session, std::move(vHooks));
     measurePanel = std::make_unique<MeasurePanel>(*session);
     acquisitionWatch = std::make_unique<AcquisitionWatch>(*session, kAcqFinished, [this] { return framesShown; });
+
+    EvValidation::WindowHooks eHooks;
+    eHooks.automation = [this] { return automationPort.get(); };
+    eHooks.flags = [this] { return flags(); };
+    eHooks.hasRealDevice = [this] { return hasRealDevice(); };
+    eHooks.hardwareChannelCount = [this] { return hardwareChannelCount(); };
+    eHooks.confirmExit = [this](const QString &title, bool unsaved) { return confirmExit(title, unsaved); };
+    eHooks.publishActiveWindow = [this] { publishActiveWindow(); };
+    eHooks.updateTitle = [this] { UpdateTitle(); };
+    eHooks.updateEvSidePanel = [this] { UpdateEvSidePanel(); };
+    eHooks.saveAs = [this] { on_bnSaveAs_clicked(); };
+    eHooks.single = [this] { on_bnSingle_clicked(); };
+    eHooks.openProject = [this](const QString &path) {
+        // The project goes through the file open; the queue entry is this call's to remove.
+        pendingOpenFiles.clear();
+        pendingOpenFiles << path;
+        openingPendingFile = true;
+        on_bnOpenFile_clicked();
+        if (!pendingOpenFiles.isEmpty())
+            pendingOpenFiles.removeFirst();
+        openingPendingFile = false;
+    };
+    eHooks.requestAnalysis = [this] { analysisRequest = 1; };
+    eHooks.wakeRedraw = [this] { requestRedraw(); };
+    eHooks.refreshWaveformArea = [this] { on_RefreshWaveformArea(); };
+    eHooks.windows = [this] { return waveWindows; };
+    eHooks.forcedIndex = [this] { return forcedWindowIndex; };
+    eHooks.attachDetailDialog = [this](JxEVDetailDialog *dialog) {
+        connect(dialog, &JxEVDetailDialog::sig_DetailReport_MarkChanged, this, &MainWindow::on_EVDetailMarkChanged,
+                Qt::UniqueConnection);
+        connect(dialog, &JxEVDetailDialog::sig_DetailReport_Locate_Waveform, this, &MainWindow::on_EVDetailDataClicked,
+                Qt::UniqueConnection);
+    };
+    eHooks.attachExclusionPanel = [this](JxEVMarkListPanel *panel) {
+        connect(panel, &JxEVMarkListPanel::sig_ClearRequested, this, &MainWindow::on_ExclusionPanelClearRequested);
+        connect(panel, &JxEVMarkListPanel::sig_NavigateRequested, this,
+                &MainWindow::on_ExclusionPanelNavigateRequested);
+    };
+    evPart->attach(*session, EvValidation::StateBits{kUnsaved, kRedraw, kMeasPending | kMathPending | kFFTPending | kDecodePending},
+                   std::move(eHooks));
 }
 
 // ---- Horizontal.
@@ -283,3 +325,78 @@ void MainWindow::onWatchDogTimer() { acquisitionWatch->onWatchDogTimer(); }
 void MainWindow::on_bnSelfTest_clicked() { acquisitionWatch->on_bnSelfTest_clicked(); }
 void MainWindow::onTimer_SelfTest() { acquisitionWatch->onTimer_SelfTest(); }
 int MainWindow::selfTestCounter() const { return acquisitionWatch->selfTestCounter(); }
+
+// ---- Validation.
+
+QString MainWindow::validationWorkFolder() const { return evPart->validationWorkFolder(); }
+QString MainWindow::evCaptureLogPathOfWorkFolder() const { return evPart->evCaptureLogPathOfWorkFolder(); }
+bool MainWindow::RequireEVDevice() { return evPart->RequireEVDevice(); }
+bool MainWindow::stopRefusedEVRun() { return evPart->stopRefusedEVRun(); }
+bool MainWindow::RequireEVStandard() { return evPart->RequireEVStandard(); }
+void MainWindow::onEVStandardRefused(uint32_t busType) { evPart->onEVStandardRefused(busType); }
+void MainWindow::WaitForVaUtilBackgroundStop() { evPart->WaitForVaUtilBackgroundStop(); }
+void MainWindow::UpdateVaUtilLayout() { evPart->UpdateVaUtilLayout(); }
+void MainWindow::on_bnRunStopEV_clicked() { evPart->on_bnRunStopEV_clicked(); }
+void MainWindow::on_bnFreeRunEV_clicked() { evPart->on_bnFreeRunEV_clicked(); }
+void MainWindow::on_bnSingleEV_clicked() { evPart->on_bnSingleEV_clicked(); }
+void MainWindow::on_bnStopEV_clicked() { evPart->on_bnStopEV_clicked(); }
+void MainWindow::on_bnEVClear_clicked() { evPart->on_bnEVClear_clicked(); }
+void MainWindow::on_bnExitEV_clicked() { evPart->on_bnExitEV_clicked(); }
+void MainWindow::on_btnEV_2_clicked() { on_btnEV_clicked(); }
+void MainWindow::on_btnEV_clicked() { evPart->on_btnEV_clicked(); }
+void MainWindow::takeValidationAcquisition(WfmSubWnd *sub) { evPart->takeValidationAcquisition(sub); }
+void MainWindow::on_ReloadEVBrowse(int iIndex, bool fAnalysis) { evPart->on_ReloadEVBrowse(iIndex, fAnalysis); }
+void MainWindow::on_bnEVBrowseFirst_clicked() { evPart->on_bnEVBrowseFirst_clicked(); }
+void MainWindow::on_bnEVBrowsePrev_clicked() { evPart->on_bnEVBrowsePrev_clicked(); }
+void MainWindow::on_bnEVBrowseNext_clicked() { evPart->on_bnEVBrowseNext_clicked(); }
+void MainWindow::on_bnEVBrowseLast_clicked() { evPart->on_bnEVBrowseLast_clicked(); }
+void MainWindow::on_spEVBrowse_editingFinished() { evPart->on_spEVBrowse_editingFinished(); }
+bool MainWindow::LoadEVAcquisition(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *records)
+{
+    return evPart->LoadEVAcquisition(acquisition, row, packet, records);
+}
+void MainWindow::on_EVDetailReportClicked(int iItemIdx, int iRowIdx, int iWavIdx, int iFrameIdx)
+{
+    evPart->on_EVDetailReportClicked(iItemIdx, iRowIdx, iWavIdx, iFrameIdx);
+}
+void MainWindow::on_EVDetailDataClicked(double dbPt_1, double dbPt_2) { evPart->on_EVDetailDataClicked(dbPt_1, dbPt_2); }
+void MainWindow::on_bnOpenMEVFile_clicked() { evPart->on_bnOpenMEVFile_clicked(); }
+void MainWindow::ApplyOpenedEvSettings(const EV_SETTINGS &settings) { evPart->ApplyOpenedEvSettings(settings); }
+void MainWindow::RefreshExclusionVisual(int item, int acquisition, int frame)
+{
+    evPart->RefreshExclusionVisual(item, acquisition, frame);
+}
+void MainWindow::PersistExclusionMarksToCurrentTab() { evPart->PersistExclusionMarksToCurrentTab(); }
+void MainWindow::on_EVDetailMarkChanged(int, int, int iAcqIdx, int iFrameIdx, int iSubIdx, bool fMark)
+{
+    evPart->on_EVDetailMarkChanged(iAcqIdx, iFrameIdx, iSubIdx, fMark);
+}
+void MainWindow::on_EVDetailBulkMarkChanged(int iDetailTabIdx, int, int iWavIdx, int iFrameIdx, int, bool fMark)
+{
+    evPart->on_EVDetailBulkMarkChanged(iDetailTabIdx, iWavIdx, iFrameIdx, fMark);
+}
+void MainWindow::EnsureExclusionPanel() { evPart->EnsureExclusionPanel(); }
+void MainWindow::SetExclusionPanelVisible(bool show) { evPart->SetExclusionPanelVisible(show); }
+void MainWindow::RefreshExclusionPanel() { evPart->RefreshExclusionPanel(); }
+void MainWindow::ReapplyAllExclusionVisuals() { evPart->ReapplyAllExclusionVisuals(); }
+void MainWindow::RefreshExclusionMarkUiState() { evPart->RefreshExclusionMarkUiState(); }
+void MainWindow::on_btnEVMarkList_clicked() { evPart->on_btnEVMarkList_clicked(); }
+void MainWindow::on_ExclusionPanelClearRequested(const QList<JxEVMarkListPanel::Entry> &selected)
+{
+    evPart->on_ExclusionPanelClearRequested(selected);
+}
+void MainWindow::on_ExclusionPanelNavigateRequested(const JxEVMarkListPanel::Entry &entry)
+{
+    evPart->on_ExclusionPanelNavigateRequested(entry);
+}
+void MainWindow::BuildModifiedReportsFromOriginal() { evPart->BuildModifiedReportsFromOriginal(); }
+void MainWindow::ApplyExclusionMarksToReport() { evPart->ApplyExclusionMarksToReport(); }
+void MainWindow::RefreshModifiedBanner() { evPart->RefreshModifiedBanner(); }
+void MainWindow::ReanalyseEVResults() { evPart->ReanalyseEVResults(); }
+void MainWindow::on_btnReplayEVCaptureLog_clicked() { evPart->on_btnReplayEVCaptureLog_clicked(); }
+void MainWindow::EVReplay(const QString &path) { evPart->EVReplay(path); }
+void MainWindow::on_bnTimingSeq_clicked() { evPart->on_bnTimingSeq_clicked(); }
+void MainWindow::on_bnImportPS_clicked() { evPart->on_bnImportPS_clicked(); }
+void MainWindow::ShowPowerSeqReports(int k) { evPart->ShowPowerSeqReports(k); }
+void MainWindow::on_PSTestOverviewReportClicked(int iWavIdx) { evPart->on_PSTestOverviewReportClicked(iWavIdx); }
+void MainWindow::on_PSDetailReportClicked(int iRowIdx, int iWavIdx) { evPart->on_PSDetailReportClicked(iRowIdx, iWavIdx); }
