@@ -19,6 +19,7 @@
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/vertical/VerticalPanel.h"
 #include "apps/scopeapp/shell/trigger/TriggerPanel.h"
+#include "apps/scopeapp/shell/files/FileReports.h"
 #include "apps/scopeapp/shell/selftest/AcquisitionWatch.h"
 #include "apps/scopeapp/shell/measure/MeasurePanel.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"

@@ -80,6 +80,7 @@ class VerticalPanel;
 class MeasurePanel;
 class TriggerPanel;
 class AcquisitionWatch;
+class FileReports;
 class ScopeSession;
 
 class MainWindow;
@@ -447,7 +448,7 @@ public:
     void ApplyOpenedEvSettings(const EV_SETTINGS &settings);
     // The automation library's occurrences of parameter `row` in a packet of an acquisition.
     bool LoadEVAcquisition(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *records);
-    // The HTML report exports (MainWindowReportExport.cpp).
+    // The HTML report exports (the files and reports part's).
     void ExportEVHtmlReport();
     void ExportPowerSeqHtmlReport();
     // The power-sequence report tabs of acquisition k (-1 the last kept).
@@ -798,6 +799,7 @@ private:
     std::unique_ptr<MeasurePanel> measurePanel;
     std::unique_ptr<TriggerPanel> trigger;
     std::unique_ptr<AcquisitionWatch> acquisitionWatch;
+    std::unique_ptr<FileReports> fileReports;
     void buildParts();
     // The dispatch's steps after the group builders.
     void afterChange(uint32_t mask);

@@ -12,6 +12,7 @@
 #include "apps/scopeapp/reports/JxEVMarkListPanel.h"
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
+#include "apps/scopeapp/shell/files/FileReports.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
 #include "apps/scopeapp/shell/measure/MeasurePanel.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
@@ -126,6 +127,12 @@ void MainWindow::buildParts()
     };
     evPart->attach(*session, EvValidation::StateBits{kUnsaved, kRedraw, kMeasPending | kMathPending | kFFTPending | kDecodePending},
                    std::move(eHooks));
+
+    FileReports::WindowHooks fHooks;
+    fHooks.automation = [this] { return automationPort.get(); };
+    fHooks.devices = [this] { return devices; };
+    fHooks.remoteFile = [this]() -> scopeapp::RemoteFileRequest & { return remoteFile; };
+    fileReports = std::make_unique<FileReports>(*session, *evPart, kRedraw, std::move(fHooks));
 }
 
 // ---- Horizontal.
@@ -400,3 +407,13 @@ void MainWindow::on_bnImportPS_clicked() { evPart->on_bnImportPS_clicked(); }
 void MainWindow::ShowPowerSeqReports(int k) { evPart->ShowPowerSeqReports(k); }
 void MainWindow::on_PSTestOverviewReportClicked(int iWavIdx) { evPart->on_PSTestOverviewReportClicked(iWavIdx); }
 void MainWindow::on_PSDetailReportClicked(int iRowIdx, int iWavIdx) { evPart->on_PSDetailReportClicked(iRowIdx, iWavIdx); }
+
+// ---- Files and reports.
+
+QString MainWindow::reportModelText() const { return fileReports->reportModelText(); }
+QString MainWindow::reportSerialText() const { return fileReports->reportSerialText(); }
+QString MainWindow::reportHeaderLine(uint32_t busType) const { return fileReports->reportHeaderLine(busType); }
+void MainWindow::on_btnSaveHtml_clicked() { fileReports->on_btnSaveHtml_clicked(); }
+void MainWindow::ExportEVHtmlReport() { fileReports->ExportEVHtmlReport(); }
+void MainWindow::ExportPowerSeqHtmlReport() { fileReports->ExportPowerSeqHtmlReport(); }
+void MainWindow::on_btnSaveHtml_Detail_clicked() { fileReports->on_btnSaveHtml_Detail_clicked(); }
