@@ -81,8 +81,8 @@ QString Text(const QAbstractItemModel *m, int row, int column)
 } // namespace
 
 // Each model once, in the order of the connected instruments; no instrument gives an empty text.
-FileReports::FileReports(ScopeSession &session, EvValidation &ev, uint32_t redrawBit, WindowHooks hooks)
-    : m_session(&session), ui(session.form()), m_ev(ev), m_redraw(redrawBit), m_hooks(std::move(hooks))
+FileReports::FileReports(ScopeSession &session, EvValidation &ev, StateBits bits, WindowHooks hooks)
+    : m_session(&session), ui(session.form()), m_ev(ev), m_bits(bits), m_hooks(std::move(hooks))
 {
 }
 
@@ -409,7 +409,7 @@ void FileReports::ExportPowerSeqHtmlReport()
                 }
                 if (m_session->analysis())
                     m_session->analysis()->Run_Single(p, &wave, false, QByteArray(), false);
-                m_session->setStateFlags(m_redraw, 0);
+                setFlags(m_bits.redraw, 0);
                 window()->update();
                 picture = w->GetPixmap(0x8000, false, p, 700, 400).toImage();
             }

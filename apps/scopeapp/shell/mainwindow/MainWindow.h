@@ -12,6 +12,7 @@
 #include "libs/scopeapi/ev/VirtualEV.h"
 #include "apps/scopeapp/remote/RemoteHost.h"
 #include "apps/scopeapp/shell/ev/EvValidation.h"
+#include "apps/scopeapp/shell/files/FileReports.h"
 #include "common/scope/AnalysisSettings.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/PaintSetting.h"
@@ -80,7 +81,6 @@ class VerticalPanel;
 class MeasurePanel;
 class TriggerPanel;
 class AcquisitionWatch;
-class FileReports;
 class ScopeSession;
 
 class MainWindow;
@@ -203,7 +203,7 @@ public:
     bool loadTranslation(const QString &file);
     void setLanguage(const QString &code);
 
-    // ---- Save as and auto save (GUI thread; MainWindowSaveAs.cpp).
+    // ---- Save as (the files part's) and auto save (GUI thread).
     // The save-as dialog for the current window, then the job of the chosen type under the wait
     // dialog; the saved file is shown in the desktop's file browser. False when nothing was saved.
     bool saveAsCurrentWindow();
@@ -468,7 +468,7 @@ public:
     // The status message of a failed open (none for 0).
     void reportOpenStatus(int status);
     // The largest number of waveform windows.
-    static constexpr int kMaxWaveWindows = 10;
+    static constexpr int kMaxWaveWindows = FileReports::kMaxWaveWindows;
 
     // Validation mode of the main window, and new validation settings waiting for the next
     // acquisition to rebuild the report tabs (the validation part's).

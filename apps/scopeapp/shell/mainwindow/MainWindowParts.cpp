@@ -13,6 +13,7 @@
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
 #include "apps/scopeapp/shell/files/FileReports.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
 #include "apps/scopeapp/shell/measure/MeasurePanel.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
@@ -132,7 +133,23 @@ void MainWindow::buildParts()
     fHooks.automation = [this] { return automationPort.get(); };
     fHooks.devices = [this] { return devices; };
     fHooks.remoteFile = [this]() -> scopeapp::RemoteFileRequest & { return remoteFile; };
-    fileReports = std::make_unique<FileReports>(*session, *evPart, kRedraw, std::move(fHooks));
+    fHooks.windows = [this] { return waveWindows; };
+    fHooks.forcedIndex = [this] { return forcedWindowIndex; };
+    fHooks.addWaveWindow = [this](const QString &path) { addWaveWindow(WaveTabText(path)); };
+    fHooks.closeTab = [this](int index) { on_tbWaveWnd_tabCloseRequested(index); };
+    fHooks.selectWindow = [this](int index, int previous, int closed) { SelectWaveWindow(index, previous, closed); };
+    fHooks.makeFileHost = [this]() -> std::unique_ptr<EVProjectHost> { return std::make_unique<MainWindowFileHost>(*this); };
+    fHooks.applyLoadedState = [](EVProjectHost &host) { static_cast<MainWindowFileHost &>(host).applyLoadedState(); };
+    fHooks.updateTitle = [this] { UpdateTitle(); };
+    fHooks.wakeRedraw = [this] { requestRedraw(); };
+    fHooks.attachProjectDetailDialog = [this](JxEVDetailDialog *dialog) {
+        connect(dialog, &JxEVDetailDialog::sig_DetailReport_Locate_Waveform, this, &MainWindow::on_EVDetailDataClicked);
+        connect(dialog, &JxEVDetailDialog::sig_DetailReport_MarkChanged, this, &MainWindow::on_EVDetailMarkChanged,
+                Qt::UniqueConnection);
+    };
+    fHooks.saveAsSetting = [this]() -> SAVEAS_SETTING & { return stSaveAsSetting; };
+    fileReports = std::make_unique<FileReports>(
+        *session, *evPart, FileReports::StateBits{kRedraw, kWaveform, kUnsaved, kAcqFinished}, std::move(fHooks));
 }
 
 // ---- Horizontal.
@@ -417,3 +434,12 @@ void MainWindow::on_btnSaveHtml_clicked() { fileReports->on_btnSaveHtml_clicked(
 void MainWindow::ExportEVHtmlReport() { fileReports->ExportEVHtmlReport(); }
 void MainWindow::ExportPowerSeqHtmlReport() { fileReports->ExportPowerSeqHtmlReport(); }
 void MainWindow::on_btnSaveHtml_Detail_clicked() { fileReports->on_btnSaveHtml_Detail_clicked(); }
+void MainWindow::reportOpenStatus(int status) { fileReports->reportOpenStatus(status); }
+int MainWindow::openFileIntoNewWindow(const QString &path, bool fromRemote)
+{
+    return fileReports->openFileIntoNewWindow(path, fromRemote);
+}
+void MainWindow::finishProjectOpen(bool ev) { fileReports->finishProjectOpen(ev); }
+bool MainWindow::saveAsCurrentWindow() { return fileReports->saveAsCurrentWindow(); }
+void MainWindow::showSaveFailure() { fileReports->showSaveFailure(); }
+bool MainWindow::saveValidationProject() { return fileReports->saveValidationProject(); }
