@@ -239,7 +239,7 @@ void EvValidation::RefreshExclusionMarkUiState()
 {
     exclusionMarkCount = lstExclusionMarks.size();
     // The side panel's states (the list button, settings, free run and stop) follow the marks.
-    m_hooks.updateEvSidePanel();
+    UpdateEvSidePanel();
     const bool marks = !lstExclusionMarks.isEmpty();
     if (reAnalysisMode || marks) {
         ui->bnRunStopEV->setText(QCoreApplication::translate("MainWindow", "Re-Analysis"));

@@ -12,6 +12,7 @@
 #include "apps/scopeapp/reports/JxEVMarkListPanel.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
+#include "apps/scopeapp/remote/RemoteHost.h"
 #include "common/scope/ev/EvSettings.h"
 #include "libs/scopeapi/ev/VirtualEV.h"
 
@@ -24,6 +25,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class AcqAutomation;
 class DsoAcquisition;
@@ -60,8 +62,7 @@ public:
         // The workers see the active window again (after a work-mode switch).
         std::function<void()> publishActiveWindow;
         std::function<void()> updateTitle;
-        std::function<void()> updateEvSidePanel;
-        std::function<void()> saveAs;
+            std::function<void()> saveAs;
         std::function<void()> single;
         // An EV project handed to the file open.
         std::function<void(const QString &path)> openProject;
@@ -138,6 +139,39 @@ public:
     // ---- Capture-log replay (EvReplay.cpp).
     void on_btnReplayEVCaptureLog_clicked();
     void EVReplay(const QString &path);
+
+    // ---- The remote commands' validation side and the side panel's states (EvRemote.cpp).
+    void evOperation(scopeapp::RemoteEvOperation operation);
+    void setEvControlChecked(scopeapp::RemoteEvControl control, bool checked);
+    void setEvControlValue(scopeapp::RemoteEvControl control, int value);
+    int evControlValue(scopeapp::RemoteEvControl control) const;
+    EV_SETTINGS evSettings() const;
+    bool setEvSettings(const EV_SETTINGS &settings);
+    void setWorkMode(int mode);
+    void clearEvResults();
+    bool loadEvSettingsFile(const QString &path, EV_SETTINGS &settings);
+    bool saveEvSettingsFile(const QString &path, const EV_SETTINGS &settings);
+    bool loadEvSettingsJsonFile(const QString &path, EV_SETTINGS &settings);
+    bool loadEvSettingsJson(const QByteArray &document, EV_SETTINGS &settings);
+    QByteArray saveEvSettingsJson(const EV_SETTINGS &settings, qint64 maximum);
+    CtrlPanelParam automationCtrlParam() const;
+    bool loadEvAcquisition(int acquisitionNumber, int page, int parameter, QList<scopeapp::RemoteEvRecord> *records);
+    void setDetailRecords(const QList<scopeapp::RemoteEvRecord> &records);
+    void zoomToTimeRange(double start, double end);
+    QAbstractItemModel *overviewModel() const;
+    std::unique_ptr<QAbstractItemModel> overviewPlainCopy() const;
+    int detailPageCount() const;
+    int currentDetailPage() const;
+    QAbstractItemModel *detailPageModel(int page) const;
+    std::unique_ptr<QAbstractItemModel> detailPagePlainCopy(int page) const;
+    void showDetailPage(int page);
+    scopeapp::RemoteRowKey detailRowKey(int page, int row) const;
+    QList<int> detailFailList(int page) const;
+    QList<int> detailPassList(int page) const;
+    QAbstractItemModel *decodeReportModel() const;
+    int decodePageCount() const;
+    void showDecodePage(int page);
+    void UpdateEvSidePanel();
 
     // ---- Power sequence (EvPowerSeq.cpp).
     void on_bnTimingSeq_clicked();

@@ -22,6 +22,7 @@
 #include "apps/scopeapp/shell/trigger/TriggerPanel.h"
 #include "apps/scopeapp/shell/vertical/VerticalPanel.h"
 
+#include <QAbstractItemModel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -97,7 +98,6 @@ void MainWindow::buildParts()
     eHooks.confirmExit = [this](const QString &title, bool unsaved) { return confirmExit(title, unsaved); };
     eHooks.publishActiveWindow = [this] { publishActiveWindow(); };
     eHooks.updateTitle = [this] { UpdateTitle(); };
-    eHooks.updateEvSidePanel = [this] { UpdateEvSidePanel(); };
     eHooks.saveAs = [this] { on_bnSaveAs_clicked(); };
     eHooks.single = [this] { on_bnSingle_clicked(); };
     eHooks.openProject = [this](const QString &path) {
@@ -424,6 +424,42 @@ void MainWindow::on_bnImportPS_clicked() { evPart->on_bnImportPS_clicked(); }
 void MainWindow::ShowPowerSeqReports(int k) { evPart->ShowPowerSeqReports(k); }
 void MainWindow::on_PSTestOverviewReportClicked(int iWavIdx) { evPart->on_PSTestOverviewReportClicked(iWavIdx); }
 void MainWindow::on_PSDetailReportClicked(int iRowIdx, int iWavIdx) { evPart->on_PSDetailReportClicked(iRowIdx, iWavIdx); }
+void MainWindow::UpdateEvSidePanel() { evPart->UpdateEvSidePanel(); }
+
+// The remote commands' validation side.
+void MainWindow::evOperation(scopeapp::RemoteEvOperation operation) { evPart->evOperation(operation); }
+void MainWindow::setEvControlChecked(scopeapp::RemoteEvControl control, bool checked) { evPart->setEvControlChecked(control, checked); }
+void MainWindow::setEvControlValue(scopeapp::RemoteEvControl control, int value) { evPart->setEvControlValue(control, value); }
+int MainWindow::evControlValue(scopeapp::RemoteEvControl control) const { return evPart->evControlValue(control); }
+EV_SETTINGS MainWindow::evSettings() const { return evPart->evSettings(); }
+bool MainWindow::setEvSettings(const EV_SETTINGS &settings) { return evPart->setEvSettings(settings); }
+void MainWindow::setWorkMode(int mode) { evPart->setWorkMode(mode); }
+void MainWindow::clearEvResults() { evPart->clearEvResults(); }
+bool MainWindow::loadEvSettingsFile(const QString &path, EV_SETTINGS &settings) { return evPart->loadEvSettingsFile(path, settings); }
+bool MainWindow::saveEvSettingsFile(const QString &path, const EV_SETTINGS &settings) { return evPart->saveEvSettingsFile(path, settings); }
+bool MainWindow::loadEvSettingsJsonFile(const QString &path, EV_SETTINGS &settings) { return evPart->loadEvSettingsJsonFile(path, settings); }
+bool MainWindow::loadEvSettingsJson(const QByteArray &document, EV_SETTINGS &settings) { return evPart->loadEvSettingsJson(document, settings); }
+QByteArray MainWindow::saveEvSettingsJson(const EV_SETTINGS &settings, qint64 maximum) { return evPart->saveEvSettingsJson(settings, maximum); }
+CtrlPanelParam MainWindow::automationCtrlParam() const { return evPart->automationCtrlParam(); }
+bool MainWindow::loadEvAcquisition(int acquisitionNumber, int page, int parameter, QList<scopeapp::RemoteEvRecord> *records)
+{
+    return evPart->loadEvAcquisition(acquisitionNumber, page, parameter, records);
+}
+void MainWindow::setDetailRecords(const QList<scopeapp::RemoteEvRecord> &records) { evPart->setDetailRecords(records); }
+void MainWindow::zoomToTimeRange(double start, double end) { evPart->zoomToTimeRange(start, end); }
+QAbstractItemModel *MainWindow::overviewModel() const { return evPart->overviewModel(); }
+std::unique_ptr<QAbstractItemModel> MainWindow::overviewPlainCopy() const { return evPart->overviewPlainCopy(); }
+int MainWindow::detailPageCount() const { return evPart->detailPageCount(); }
+int MainWindow::currentDetailPage() const { return evPart->currentDetailPage(); }
+QAbstractItemModel *MainWindow::detailPageModel(int page) const { return evPart->detailPageModel(page); }
+std::unique_ptr<QAbstractItemModel> MainWindow::detailPagePlainCopy(int page) const { return evPart->detailPagePlainCopy(page); }
+void MainWindow::showDetailPage(int page) { evPart->showDetailPage(page); }
+scopeapp::RemoteRowKey MainWindow::detailRowKey(int page, int row) const { return evPart->detailRowKey(page, row); }
+QList<int> MainWindow::detailFailList(int page) const { return evPart->detailFailList(page); }
+QList<int> MainWindow::detailPassList(int page) const { return evPart->detailPassList(page); }
+QAbstractItemModel *MainWindow::decodeReportModel() const { return evPart->decodeReportModel(); }
+int MainWindow::decodePageCount() const { return evPart->decodePageCount(); }
+void MainWindow::showDecodePage(int page) { evPart->showDecodePage(page); }
 
 // ---- Files and reports.
 

@@ -119,56 +119,6 @@ void MainWindow::UpdateRunStopButtons()
     ui->bnSingleEV->hide();
 }
 
-void MainWindow::UpdateEvSidePanel()
-{
-    WfmSubWnd *sub = activeSubWindow();
-    const CtrlPanelParam p = ctrlParam();
-    const bool have = sub != nullptr;
-    const bool vu = have && p.IsValidationMode();
-    const bool ev = vu && p.iValidationMode == 0;
-    const bool free = have && (p.uModeFlags & ModeFlag::kValidationFreeRun);
-    const bool paused = have && (p.uModeFlags & ModeFlag::kValidationPaused);
-    const bool stopped = have && p.iRunState == 0;
-    const int stored = have ? sub->waveBufferFileCount() : 0;
-    const uint64_t tests = have && acquisition ? acquisition->testCount() : 0;
-    const bool marks = have && exclusionMarkCount > 0;
-    const bool real = have && (!ev || hasRealDevice());
-    bool rows = false;
-    if (paused && sub->reportTabs())
-        if (auto *view = qobject_cast<QAbstractItemView *>(sub->reportTabs()->currentWidget()))
-            rows = view->model() && view->model()->rowCount() > 0;
-    const bool logged = have && !evCaptureLogPath.isEmpty();
-    const bool stopOrFree = stopped || free;
-
-    ui->btnEV_2->setVisible(ev);
-    ui->btnEV_2->setEnabled(stopOrFree);
-    ui->bnImportPS->setVisible(!ev);
-    ui->bnImportPS->setEnabled(stopOrFree);
-    ui->btnEVMarkList->setVisible(ev);
-    ui->btnEVMarkList->setEnabled(marks || exclusionPanelVisible);
-    ui->wdCtrlPanel->setCurrentIndex(vu ? 1 : 0);
-    ui->bnExitEV->setEnabled(stopOrFree);
-    ui->bnEVClear->setEnabled(stopOrFree);
-    ui->spEVBrowse->setEnabled(stopped);
-    for (QWidget *w : {static_cast<QWidget *>(ui->bnEVBrowseFirst), static_cast<QWidget *>(ui->bnEVBrowsePrev),
-                       static_cast<QWidget *>(ui->bnEVBrowseNext), static_cast<QWidget *>(ui->bnEVBrowseLast)})
-        w->setEnabled(stopped && stored >= 2);
-    ui->btnSaveEVPrj->setEnabled(stopped && tests != 0);
-    ui->btnSaveHtml->setEnabled(stopped && tests != 0);
-    ui->bnRunStopEV->setEnabled((stopOrFree && !paused && real) || (paused && ((logged && real) || rows)));
-    ui->bnRunStopEV->setVisible(stopOrFree);
-    ui->lbRunStopEV->setVisible(!stopOrFree);
-    ui->bnFreeRunEV->setEnabled(stopped && !paused && !marks && real);
-    ui->bnFreeRunEV->setVisible(!(free && !stopped));
-    ui->lbFreeRunEV->setVisible(free && !stopped);
-    ui->bnSingleEV->setEnabled(real);
-    ui->bnStopEV->setEnabled(!stopped && !paused && !marks);
-    for (QWidget *w : {static_cast<QWidget *>(ui->gbEVStopCond), static_cast<QWidget *>(ui->ckEVAcqStop),
-                       static_cast<QWidget *>(ui->spEVAcqStop), static_cast<QWidget *>(ui->ckEVFailStop),
-                       static_cast<QWidget *>(ui->spEVFailStopCount)})
-        w->setEnabled(stopOrFree && !paused);
-}
-
 void MainWindow::UpdateTitle()
 {
     if (QThread::currentThread() != thread()) {
