@@ -1,7 +1,7 @@
 // The open of a waveform file or an EV / power-sequence project into a new waveform window,
 // loaded on a pool thread behind the wait dialog with the renderer suspended and the worker
 // paused, and the load's status told in a message box; the save-as of the current window, and
-// the project an EV run or a power-sequence test is kept as.
+// the project an EV run or a power-sequence test is kept as; and the save a remote request names.
 
 #include "apps/scopeapp/shell/files/FileReports.h"
 
@@ -303,4 +303,106 @@ bool FileReports::saveValidationProject()
     else if (!cancelled)
         setFlags(0, m_bits.unsaved);
     return ok && !cancelled;
+}
+
+// The save of a remote request: the file, type, channels and picture options it names, the
+// other options as the user last chose them; no dialog is shown. A picture's channel choices
+// and size hold for that picture only.
+bool FileReports::saveRemoteFile()
+{
+    const scopeapp::RemoteFileRequest request = m_hooks.remoteFile();
+    m_hooks.remoteFile().bRemoteRequest = false;
+    m_hooks.remoteFile().strRemoteFile.clear();
+    NoteOperation("saveRemoteFile", request.iRemoteFileType, request.iRemoteChannel);
+    WfmSubWnd *sub = activeSubWindow();
+    if (!sub || request.strRemoteFile.isEmpty())
+        return false;
+    if (ctrlParam().IsValidationMode())
+        return saveRemoteProject(request.strRemoteFile);
+
+    SAVEAS_SETTING setting = m_hooks.saveAsSetting();
+    setting.strFilePath = request.strRemoteFile;
+    setting.iFileType = request.iRemoteFileType;
+    setting.fWaveformOnly = request.uiRemoteSaveFlags & 1;
+    const CtrlPanelParam before = ctrlParam();
+    const int channels = std::min(before.iChannelCount, 32);
+    if (request.iRemoteChannel >= 0 && request.iRemoteChannel < 32)
+        setting.uiChSel = 1u << request.iRemoteChannel;
+    else
+        setting.uiChSel = channels >= 32 ? 0xFFFFFFFFu : (1u << channels) - 1;
+
+    const bool picture = setting.iFileType == FILE_BMP || setting.iFileType == FILE_PNG || setting.iFileType == FILE_JPG;
+    const scopeapp::RemotePictureOptions &options = request.remotePictureOptions;
+    const QSize sizeBefore = m_hooks.pictureSize();
+    if (picture) {
+        // A grab of the display area has the window's size: a picture of a given size is the
+        // waveform drawn at that size.
+        if (options.iWidth > 0 || options.iHeight > 0) {
+            m_hooks.pictureSize() = QSize(options.iWidth > 0 ? options.iWidth : m_hooks.pictureSize().width(),
+                              options.iHeight > 0 ? options.iHeight : m_hooks.pictureSize().height());
+            setting.fWaveformOnly = true;
+        }
+        if (!options.channels.isEmpty()) {
+            CtrlPanelParam shown = before;
+            for (int c = 0; c < shown.iChannelCount && c < CtrlPanelParam::kChannels; ++c)
+                shown.i64ChannelWord[c] |= int64_t(CtrlPanelParam::kChannelOff);
+            for (int i = 0; i < options.channels.size(); ++i) {
+                const int c = options.channels.at(i);
+                if (c < 0 || c >= shown.iChannelCount || c >= CtrlPanelParam::kChannels)
+                    continue;
+                shown.i64ChannelWord[c] &= ~int64_t(CtrlPanelParam::kChannelOff);
+                if (i < options.voltDivs.size())
+                    shown.i64VoltDiv[c] = options.voltDivs.at(i);
+                if (i < options.positions.size())
+                    shown.dbPosition[c] = options.positions.at(i);
+            }
+            setCtrlParam(shown);
+        }
+    }
+
+    const std::unique_ptr<EVProjectHost> hostOwner = m_hooks.makeFileHost();
+    EVProjectHost &host = *hostOwner;
+    if (acquisition())
+        acquisition()->SetPause(true);
+    if (display())
+        display()->SetSuspend(true);
+    _FILE_SAVE_PROGRESS progress{};
+    FileJobCancel cancel{false};
+    const bool ok = RunSaveJob(host, setting, m_hooks.windows().indexOf(sub), progress, cancel, ExportJobTable());
+    if (display())
+        display()->SetSuspend(false);
+    if (acquisition())
+        acquisition()->SetPause(false);
+    if (picture) {
+        m_hooks.pictureSize() = sizeBefore;
+        if (!options.channels.isEmpty())
+            setCtrlParam(before);
+    }
+    if (ok)
+        setFlags(0, m_bits.unsaved);
+    return ok;
+}
+
+// In EV or power-sequence mode a remote save keeps the run as a project, whatever the type.
+bool FileReports::saveRemoteProject(const QString &path)
+{
+    m_ev.PersistExclusionMarksToCurrentTab();
+    const std::unique_ptr<EVProjectHost> hostOwner = m_hooks.makeFileHost();
+    EVProjectHost &host = *hostOwner;
+    if (acquisition())
+        acquisition()->SetPause(true);
+    if (display())
+        display()->SetSuspend(true);
+    _SAVEEVPRJ_SETTING setting;
+    setting.strFilePath = path;
+    _FILE_SAVE_PROGRESS progress{};
+    FileJobCancel cancel{false};
+    const bool ok = SaveToEVPrj(host, setting, progress, cancel);
+    if (display())
+        display()->SetSuspend(false);
+    if (acquisition())
+        acquisition()->SetPause(false);
+    if (ok)
+        setFlags(0, m_bits.unsaved);
+    return ok;
 }

@@ -11,6 +11,7 @@
 #include "libs/scopehw/core/DevInfo.h"
 
 #include <QList>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -56,6 +57,8 @@ public:
         std::function<void(JxEVDetailDialog *)> attachProjectDetailDialog;
         // The save-as record kept from one dialog to the next while the program runs.
         std::function<SAVEAS_SETTING &()> saveAsSetting;
+        // The configured size of exported pictures (0 in a dimension: its default).
+        std::function<QSize &()> pictureSize;
     };
     // The window's state bits the part sets and clears.
     struct StateBits
@@ -79,6 +82,10 @@ public:
     bool saveAsCurrentWindow();
     void showSaveFailure();
     bool saveValidationProject();
+    // The save of a remote request (the request is cleared first), and in EV or power-sequence
+    // mode the project it keeps.
+    bool saveRemoteFile();
+    bool saveRemoteProject(const QString &path);
 
     // ---- Report exports (FileReports.cpp).
 
@@ -94,6 +101,7 @@ public:
 
 private:
     CtrlPanelParam ctrlParam() const { return m_session->ctrlParam(); }
+    void setCtrlParam(const CtrlPanelParam &p) const { m_session->setCtrlParam(p); }
     WfmSubWnd *activeSubWindow() const { return m_session->activeWindow(); }
     void NoteOperation(const char *name, int a, int b) const { m_session->noteOperation(name, a, b); }
     QWidget *window() const { return m_session->window(); }

@@ -148,6 +148,7 @@ void MainWindow::buildParts()
                 Qt::UniqueConnection);
     };
     fHooks.saveAsSetting = [this]() -> SAVEAS_SETTING & { return stSaveAsSetting; };
+    fHooks.pictureSize = [this]() -> QSize & { return szPicture; };
     fileReports = std::make_unique<FileReports>(
         *session, *evPart, FileReports::StateBits{kRedraw, kWaveform, kUnsaved, kAcqFinished}, std::move(fHooks));
 }
@@ -479,3 +480,5 @@ void MainWindow::finishProjectOpen(bool ev) { fileReports->finishProjectOpen(ev)
 bool MainWindow::saveAsCurrentWindow() { return fileReports->saveAsCurrentWindow(); }
 void MainWindow::showSaveFailure() { fileReports->showSaveFailure(); }
 bool MainWindow::saveValidationProject() { return fileReports->saveValidationProject(); }
+bool MainWindow::saveRemoteFile() { return fileReports->saveRemoteFile(); }
+bool MainWindow::saveRemoteProject(const QString &path) { return fileReports->saveRemoteProject(path); }
