@@ -338,7 +338,7 @@ public:
     void wakeUp() override;
     void forceTrigger() override;
     void closeWindow() override;
-    // The rest of RemoteHost (MainWindowRemoteHost.cpp).
+    // The rest of RemoteHost (the validation side is the validation part's, the remote save the files part's).
     scopeapp::RemoteFileRequest &remoteFileRequest() override;
     void saveAs() override;
     void openFileQueued() override;
@@ -396,7 +396,7 @@ public:
     bool saveRemoteFile();
     bool openRemoteFile();
 
-    // ---- Validation runs, browse and files (the validation part in shell/ev, MainWindowFiles*.cpp).
+    // ---- Validation runs, browse and files (the validation part in shell/ev, the files part in shell/files).
     // True with a connected instrument; else the "Device Required" box and false.
     bool RequireEVDevice();
     // True unless the automation library answered that it has no test for the standard of the

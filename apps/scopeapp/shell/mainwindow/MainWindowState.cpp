@@ -1,33 +1,58 @@
 // The control-panel state of the main window: the change-mask dispatcher every control-panel
-// operation ends in, the run-state buttons, the title, the roll-mode enable rule, the EV side
-// panel, and the waveform tabs' life cycle.
+// operation ends in, the run-state buttons, the title, the roll-mode enable rule and the waveform
+// tabs' life cycle; the slots of later parts and the ribbon's small windows; the digital/decode
+// dialog and the calibration menu; the reference-channel buttons, the screen layouts and the
+// slots through which the settings pop-ups hand back a record.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
-#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "apps/scopeapp/dialogs/AdditionalChSetting.h"
+#include "apps/scopeapp/dialogs/DvmDlg.h"
+#include "apps/scopeapp/dialogs/EnvSettingDlg.h"
+#include "apps/scopeapp/dialogs/FontSettingDlg.h"
+#include "apps/scopeapp/dialogs/JxAbout.h"
+#include "apps/scopeapp/dialogs/JxMessageBox.h"
+#include "apps/scopeapp/dialogs/RefChannelSetting.h"
+#include "apps/scopeapp/dialogs/SPCSetupDlg.h"
+#include "apps/scopeapp/files/jobs/AutoSavePass.h"
+#include "apps/scopeapp/files/jobs/AutoSaveSettingDlg.h"
+#include "apps/scopeapp/files/jobs/OpenRefChDlg.h"
+#include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "common/format/ScopeFormat.h"
+#include "common/format/ScopeNames.h"
+#include "core/seams/ModalDialogs.h"
 #include "libs/scopecalc/DsoAnalysis.h"
 #include "libs/scopedraw/scopedraw.h"
+#include "libs/scopehw/core/DevInfo.h"
 #include "libs/scopehw/scopehw.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QThread>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -303,4 +328,426 @@ QAction *MainWindow::NextMenuAction(QMenu *menu, bool &passedChecked)
             passedChecked = true;
     }
     return nullptr;
+}
+
+// ---- The main window's slots whose operations come with later parts of the program (the form and
+// the construction connect them already; until then they are only recorded), and the small
+// windows of the ribbon: options, fonts, about and the voltmeter.
+
+// The FFT notice: "FFT 1" follows the first FFT entry's switch; the tabs with results are the
+// window's own (its FFT results fill them).
+void MainWindow::onFFTReportUpdate(QString title, QStandardItemModel *model, int v2, int v3, int *widths)
+{
+    WfmSubWnd *sub = activeSubWindow();
+    if (!sub)
+        return;
+    const QList<CtrlPanelSubItem> fft = ctrlParam().listFftItem;
+    if (!fft.isEmpty() && fft.first().bOn) {
+        if (model)
+            sub->showReport(title, model, v2, v3, widths);
+    } else {
+        sub->removeReportTab(title);
+    }
+}
+
+void MainWindow::onAutoSaveTimer()
+{
+    NoteOperation("onAutoSaveTimer", 0, 0);
+    WfmSubWnd *sub = activeSubWindow();
+    if ((flags() & kClosing) || !sub)
+        return;
+    runAutoSave(sub->autoSaveSetting(), sub->autoSaveTypes(), kAutoSaveOnTimer);
+}
+void MainWindow::on_bnAutoSave_clicked()
+{
+    NoteOperation("on_bnAutoSave_clicked", 0, 0);
+    WfmSubWnd *sub = activeSubWindow();
+    if (!sub)
+        return;
+    // Every press stops a running auto save, whatever the dialog's answer.
+    sub->stopAutoSave();
+    const CtrlPanelParam p = ctrlParam();
+    AutoSaveSettingDlg dialog(sub->autoSaveSetting(), sub, (p.IsRollMode() || p.IsStreamMode()) ? 1 : 0, this);
+    if (modalDialogs().execDialog(dialog) == QDialog::Accepted)
+        sub->setAutoSaveSetting(dialog.autoSaveSetting(), dialog.typeSettings());
+    const AUTOSAVE_SETTING now = sub->autoSaveSetting();
+    // An interval of at least a millisecond runs the timer; the pass decides what to save.
+    if (now.iSaveMode == 1 && now.ui64Interval / 1000000000ull > 0)
+        autoSaveTimer.start(100);
+    else
+        autoSaveTimer.stop();
+}
+void MainWindow::on_bnEnvSetting_clicked()
+{
+    NoteOperation("on_bnEnvSetting_clicked", 0, 0);
+    // A second request brings the open dialog to the front.
+    if (envSettingDlg) {
+        envSettingDlg->raise();
+        envSettingDlg->activateWindow();
+        return;
+    }
+    envSettingDlg = new EnvSettingDlg(this);
+    connect(envSettingDlg, &QDialog::accepted, this, &MainWindow::on_EnvSettingAccepted);
+    envSettingDlg->show();
+}
+void MainWindow::on_bnFontSetting_clicked()
+{
+    NoteOperation("on_bnFontSetting_clicked", 0, 0);
+    if (fontSettingDlg) {
+        fontSettingDlg->raise();
+        fontSettingDlg->activateWindow();
+        return;
+    }
+    fontSettingDlg = new FontSettingDlg(this);
+    connect(fontSettingDlg, &QDialog::accepted, this, &MainWindow::on_FontSettingAccepted);
+    fontSettingDlg->show();
+}
+void MainWindow::on_btnDVM_clicked()
+{
+    NoteOperation("on_btnDVM_clicked", 0, 0);
+    if (dvmDlg) {
+        dvmDlg->raise();
+        dvmDlg->activateWindow();
+        return;
+    }
+    dvmDlg = new DvmDlg(hwCtrl, this);
+    dvmDlg->show();
+}
+
+QString MainWindow::instrumentText()
+{
+    QString text;
+    if (!hwCtrl)
+        return text;
+    ScopeHwPort hw(hwCtrl);
+    const int count = hw.GetDeviceCount();
+    for (int i = 0; i < count; ++i) {
+        if (i > 0)
+            text += QStringLiteral("--------\r\n");
+        _DEV_INFO info;
+        if (hw.GetDeviceData(i, 0x1110, &info))
+            text += info.name + QStringLiteral("(") + ScopeHwPort::GetModelName(info.productId) + QStringLiteral(")\r\n");
+        QString pod;
+        if (hw.GetDeviceData(i, 0x1111, &pod) && !pod.isEmpty())
+            text += tr("Pod") + QStringLiteral(": ") + pod + QStringLiteral("\r\n");
+        int64_t extClock = 0;
+        hw.GetDeviceParam(i, 4101, &extClock);
+        text += tr("Ext Clock") + QStringLiteral(" = ") + (extClock != 0 ? tr("Yes") : tr("No")) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+void MainWindow::on_FileInformationMenuTriggered(QAction *action)
+{
+    const int entry = action ? action->data().toInt() : -1;
+    NoteOperation("on_FileInformationMenuTriggered", entry, 0);
+    if (entry >= 1 && entry <= 4) {
+        openHelpDocument(entry);
+        return;
+    }
+    if (entry != 0)
+        return;
+    if (aboutDlg) {
+        aboutDlg->raise();
+        aboutDlg->activateWindow();
+        return;
+    }
+    aboutDlg = new JxAbout(instrumentText(), this);
+    aboutDlg->show();
+}
+
+void MainWindow::on_btnApplyColor_clicked()
+{
+    NoteOperation("on_btnApplyColor_clicked", 0, 0);
+    // Without a window there is no result table to colour.
+    WfmSubWnd *sub = activeSubWindow();
+    JxRichTextTable *table = sub ? sub->evOverviewTable() : nullptr;
+    if (!table)
+        return;
+    table->ApplyRowColor(ui->spColor_R->value(), ui->spColor_G->value(), ui->spColor_B->value(),
+                         ui->cbPass->currentIndex() != 0, ui->cbEven->currentIndex() != 0);
+}
+// The EV side panel's project button saves as the ribbon's Save As does (a project in EV mode).
+void MainWindow::on_btnSaveEVPrj_clicked()
+{
+    NoteOperation("on_btnSaveEVPrj_clicked", 0, 0);
+    on_bnSaveAs_clicked();
+}
+
+// ---- The digital/decode dialog and the calibration menu of the main window. (The channel buttons,
+// thresholds and demo signals are the vertical panel part, shell/vertical.)
+
+// ---- Digital and decode channels.
+
+void MainWindow::OpenAdditionalChannelSettings(int page)
+{
+    WfmSubWnd *sub = activeSubWindow();
+    if (!sub)
+        return;
+    const CtrlPanelParam p = ctrlParam();
+    const bool roll = p.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
+    const bool decodeAllowed = decodeCapable && !roll;
+    const bool digitalAllowed = decodeAllowed && p.iAdcBits <= 12;
+    if (!addChSettingWnd)
+        addChSettingWnd = new AdditionalChSetting(p, analysis, page, digitalAllowed, decodeAllowed, this);
+    if (modalDialogs().execDialog(*addChSettingWnd) == QDialog::Accepted) {
+        const CtrlPanelParam edited = addChSettingWnd->GetCtrlParam();
+        sub->setCtrlParam(edited, 0);
+        if (hwCtrl)
+            ScopeHwPort(hwCtrl).ResetAverage();
+        if (!edited.listBus.isEmpty() && analysis) {
+            // One acquisition at a time for the analysis: the worker waits meanwhile.
+            const bool running = edited.iRunState != 0;
+            if (running && acquisition)
+                acquisition->SetPause(true);
+            WAVE_DATA wave = sub->waveData();
+            analysis->Run_Single(edited, &wave, true, QByteArray(), false);
+            if (running && acquisition)
+                acquisition->SetPause(false);
+        }
+        if (edited.bDigitalOn != p.bDigitalOn)
+            RefreshRecordLengthPanel(3);
+        ApplyChangeFlags(int(ChangeFlag::kRearm), -1);
+    }
+    delete addChSettingWnd;
+    addChSettingWnd = nullptr;
+    sub->relayout();
+}
+
+void MainWindow::on_bnDigital_clicked()
+{
+    NoteOperation("on_bnDigital_clicked", 0, 0);
+    OpenAdditionalChannelSettings(0);
+}
+
+void MainWindow::on_bnDecode_clicked()
+{
+    NoteOperation("on_bnDecode_clicked", 0, 0);
+    OpenAdditionalChannelSettings(1);
+}
+
+void MainWindow::on_btnDecode_clicked()
+{
+    NoteOperation("on_btnDecode_clicked", 0, 0);
+    OpenAdditionalChannelSettings(1);
+}
+
+// ---- Calibration.
+
+void MainWindow::on_CabMenuTriggered(QAction *action)
+{
+    bool ok = false;
+    const int entry = action ? action->data().toInt(&ok) : -1;
+    NoteOperation("on_CabMenuTriggered", entry, 0);
+    if (!ok)
+        return;
+    if (entry == 1 || entry == 3) {
+        if (acquisition && !acquisition->IsCalibrationIdle()) {
+            acquisition->StopCalibration(false);
+            return;
+        }
+        SPCSetupDlg setup(this);
+        if (modalDialogs().execDialog(setup) != QDialog::Accepted)
+            return;
+        WfmSubWnd *sub = activeSubWindow();
+        if (!sub || !acquisition)
+            return;
+        const QString text = (entry == 1 ? tr("Compensating Signal Path") : tr("Compensating ADC Fine Gain")) +
+                             QStringLiteral("...") + tr("Please wait") + QStringLiteral("...\n") +
+                             tr("Or press stop button to stop compensation.");
+        sub->setStatusText(text);
+        NoteOperation("StartCalibration", entry, 0);
+        acquisition->StartCalibration(uint32_t(entry));
+        QString dots;
+        QElapsedTimer since;
+        since.start();
+        // Run/Stop stays usable meanwhile: it aborts the compensation.
+        while (!acquisition->IsCalibrationIdle()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (since.elapsed() > 1000) {
+                sub->setStatusText(text + dots);
+                dots += QLatin1Char('.');
+                if (dots.size() > 5)
+                    dots.clear();
+                since.restart();
+            }
+        }
+        update();
+        sub->setStatusText(QString());
+        return;
+    }
+    if (entry != 2)
+        return;
+    if (ShowJxMessageBox(tr("Restore Factory Settings"),
+                         tr("Do you wish to discard all user calibration data and restore to factory settings") +
+                             QStringLiteral("?"),
+                         4, tr("Yes"), tr("No"), this) != 1)
+        return;
+    const bool restored =
+        hwCtrl && ScopeHwPort(hwCtrl).RestoreFactoryCalibration();
+    if (restored)
+        ShowJxMessageBox(tr("Factory settings"), tr("Factory settings restored successfully") + QStringLiteral("!"), 1,
+                         tr("OK"), QString(), this);
+    else
+        ShowJxMessageBox(tr("Factory settings Error"), tr("Unable to load factory settings from device") + QStringLiteral("!"),
+                         3, tr("OK"), QString(), this);
+}
+
+// ---- The reference-channel buttons, the screen layouts and the slots through
+// which the settings pop-ups hand back a record. (The Display and Cursor tabs are parts of their
+// own, shell/display and shell/cursors.)
+
+// ---- Reference channels.
+
+QPixmap MainWindow::RefChButtonIcon(int slot, const QColor &colour, bool shown, bool loaded)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const QRect square(QPoint(0, 0), QPoint(30, 30));
+    if (shown)
+        painter.fillRect(square, colour);
+    painter.drawRect(square);
+    painter.drawPixmap(2, 2, QPixmap(QStringLiteral(":/ChButton/res/ChBtn/Ref_CH_%1.png").arg(slot + 1)));
+    if (!loaded) {
+        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+        painter.fillRect(QRect(QPoint(1, 1), QPoint(30, 30)), QColor(50, 50, 50, 50));
+    }
+    return pixmap;
+}
+
+void MainWindow::RefreshRefChButtons()
+{
+    if (refButtons.isEmpty()) {
+        for (int i = 0; i < RefChInfoHelper::kRefCount; ++i) {
+            auto *b = new QToolButton(this);
+            b->setIconSize(QSize(32, 32));
+            b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
+            ui->hlRefLayout->addWidget(b);
+            connect(b, &QToolButton::clicked, this, &MainWindow::on_bnRefChClicked);
+            refButtons.append(b);
+        }
+    }
+    WfmSubWnd *sub = activeSubWindow();
+    const QList<REF_CH_INFO> refs = sub ? sub->refList() : QList<REF_CH_INFO>();
+    for (int i = 0; i < refButtons.size(); ++i) {
+        // Without a window the four slots show empty.
+        const REF_CH_INFO entry = i < refs.size() ? refs.at(i) : REF_CH_INFO();
+        const bool loaded = entry.flags & REF_CH_INFO::kLoaded;
+        refButtons[i]->setIcon(RefChButtonIcon(i, entry.color, entry.flags & REF_CH_INFO::kShown, loaded));
+        refButtons[i]->setEnabled(loaded);
+    }
+}
+
+void MainWindow::connectRefButtons()
+{
+    RefreshRefChButtons();
+}
+
+void MainWindow::on_bnRefChClicked()
+{
+    NoteOperation("on_bnRefChClicked", 0, 0);
+    auto *button = qobject_cast<QToolButton *>(sender());
+    const int index = refButtons.indexOf(button);
+    WfmSubWnd *sub = activeSubWindow();
+    if (index < 0 || !sub)
+        return;
+    const CtrlPanelParam p = ctrlParam();
+    auto *panel = new RefChannelSetting(sub->at(index), index, p.iDisplayLayout, this);
+    panel->move(button->mapToGlobal(QPoint(0, button->height())) + QPoint(0, 4));
+    connect(this, &MainWindow::sig_CloseChSetting, panel, &RefChannelSetting::on_ForceClose);
+    connect(panel, &RefChannelSetting::sig_RefChInfoChanged, this, &MainWindow::on_RefChInfoUpdated);
+    panel->SetCtrlParam(p);
+    panel->show();
+    panel->setFocus();
+}
+
+void MainWindow::on_RefChInfoUpdated(REF_CH_INFO cRefChInfo, int iRefIdx)
+{
+    WfmSubWnd *sub = activeSubWindow();
+    if (!sub || !sub->update(iRefIdx, cRefChInfo))
+        return;
+    auto *panel = qobject_cast<RefChannelSetting *>(sender());
+    if (panel) {
+        if (cRefChInfo.flags & REF_CH_INFO::kClear)
+            panel->close();
+        else
+            panel->SetRefChInfo(sub->at(iRefIdx));
+    }
+    sub->relayout();
+    RefreshRefChButtons();
+    setFlags(kRedraw, 0);
+    update();
+}
+
+void MainWindow::on_bnOpenREF_clicked()
+{
+    NoteOperation("on_bnOpenREF_clicked", 0, 0);
+    OpenRefChDlg dialog(this);
+    if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
+        return;
+    if (WfmSubWnd *sub = activeSubWindow())
+        sub->load(dialog.destinationRef(), dialog.sourceChannel(), dialog.filePath());
+    RefreshRefChButtons();
+    ApplyChangeFlags(int(ChangeFlag::kChannel), -1);
+    ui->tabWidget->setCurrentIndex(1);
+}
+
+// ---- Screen layouts and the pop-ups' records.
+
+namespace {
+
+struct ScreenLayout
+{
+    int code;
+    int panes;
+};
+
+} // namespace
+
+static void ApplyScreenLayout(MainWindow *w, DsoDisplay *display, ScreenLayout layout)
+{
+    if (display)
+        display->SetSuspend(true);
+    CtrlPanelParam p = w->ctrlParam();
+    p.iDisplayLayout = layout.code;
+    p.iPanelCount = layout.panes;
+    for (int i = 0; i < std::min(p.iChannelCount, int(CtrlPanelParam::kChannels)); ++i)
+        p.iPanelMask[i] = (p.i64ChannelWord[i] & int64_t(CtrlPanelParam::kChannelOff)) ? 0 : (1 << (i % layout.panes));
+    // Without a window the layout is not kept.
+    if (WfmSubWnd *sub = w->activeSubWindow()) {
+        sub->setCtrlParam(p, 0);
+        sub->relayout();
+    }
+    if (display) {
+        display->SetSuspend(false);
+        reinterpret_cast<DsoOrdinal::WakeDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kWakeDrawThread))(display);
+    }
+}
+
+void MainWindow::on_bnScrnType1x1_clicked() { ApplyScreenLayout(this, display, {0, 1}); }
+void MainWindow::on_bnScrnType2x1_clicked() { ApplyScreenLayout(this, display, {1, 2}); }
+void MainWindow::on_bnScrnType1x2_clicked() { ApplyScreenLayout(this, display, {2, 2}); }
+void MainWindow::on_bnScrnType2x2_clicked() { ApplyScreenLayout(this, display, {3, 4}); }
+void MainWindow::on_bnScrnType3x1_clicked() { ApplyScreenLayout(this, display, {4, 3}); }
+void MainWindow::on_bnScrnType1x3_clicked() { ApplyScreenLayout(this, display, {5, 3}); }
+void MainWindow::on_bnScrnType4x1_clicked() { ApplyScreenLayout(this, display, {6, 4}); }
+void MainWindow::on_bnScrnType1x4_clicked() { ApplyScreenLayout(this, display, {7, 4}); }
+
+void MainWindow::on_ChSettingChanged(CtrlPanelParam *pCtrlParam, int iChangeItem)
+{
+    if (pCtrlParam && activeSubWindow())
+        setCtrlParam(*pCtrlParam);
+    ApplyChangeFlags(iChangeItem, 3);
+    update();
+}
+
+void MainWindow::on_TrigAdvSettingChanged(CtrlPanelParam *pCtrlParam, int iChangeItem)
+{
+    on_ChSettingChanged(pCtrlParam, iChangeItem);
+}
+
+void MainWindow::on_DataGenSettingChanged(CtrlPanelParam *pCtrlParam, int iChangeItem)
+{
+    on_ChSettingChanged(pCtrlParam, iChangeItem);
 }
