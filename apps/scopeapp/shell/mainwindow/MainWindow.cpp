@@ -20,6 +20,7 @@
 #include "apps/scopeapp/shell/app/StartupOptions.h"
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
+#include "apps/scopeapp/shell/display/RefChannelButtons.h"
 #include "apps/scopeapp/shell/files/FileReports.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"

@@ -82,6 +82,7 @@ class MeasurePanel;
 class TriggerPanel;
 class AcquisitionWatch;
 class ScopeSession;
+class RefChannelButtons;
 
 class MainWindow;
 // The process's main window; null before construction and from the close sequence on.
@@ -319,7 +320,7 @@ public:
     // The automation library's calls; null before the library objects exist.
     AcqAutomation *automation() const { return automationPort.get(); }
     int selfTestCounter() const;
-    QList<QToolButton *> refChannelButtons() const { return refButtons; }
+    QList<QToolButton *> refChannelButtons() const;
 
     // The instrument file of the last user settings, and the older shared one.
     QString instrumentEnvFile() const;
@@ -794,6 +795,7 @@ private:
     std::unique_ptr<HorizontalPanel> horizontal;
     std::unique_ptr<RunControls> runControls;
     std::unique_ptr<DisplayPanel> displayPanel;
+    std::unique_ptr<RefChannelButtons> refChannels;
     std::unique_ptr<CursorPanel> cursorPanel;
     std::unique_ptr<VerticalPanel> vertical;
     std::unique_ptr<MeasurePanel> measurePanel;
@@ -838,7 +840,6 @@ private:
     QString &evCaptureLogPath{evPart->evCaptureLogPath}; // the validation capture log being replayed
     int &exclusionMarkCount{evPart->exclusionMarkCount}; // exclusion marks of the current tab
     bool &exclusionPanelVisible{evPart->exclusionPanelVisible};
-    QList<QToolButton *> refButtons; // the four reference buttons, made on first refresh
     QPointer<QWidget> visaMonitorDlg;
 
     friend class MainWindowTestAccess;

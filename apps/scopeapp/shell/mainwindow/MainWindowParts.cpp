@@ -7,11 +7,13 @@
 
 #include "apps/scopeapp/dialogs/ChannelSetting.h"
 #include "apps/scopeapp/dialogs/DataGenSetting.h"
+#include "apps/scopeapp/dialogs/RefChannelSetting.h"
 #include "apps/scopeapp/dialogs/TrigAdvSetting.h"
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/reports/JxEVMarkListPanel.h"
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
+#include "apps/scopeapp/shell/display/RefChannelButtons.h"
 #include "apps/scopeapp/shell/files/FileReports.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
@@ -66,6 +68,13 @@ void MainWindow::buildParts()
     runControls = std::make_unique<RunControls>(*session, RunControls::StateBits{kRedraw, kWaveform, kAcqFinished},
                                                 [this] { EnableControlsForRollMode(); });
     displayPanel = std::make_unique<DisplayPanel>(*session);
+    refChannels = std::make_unique<RefChannelButtons>(
+        *session, kRedraw,
+        [this](QToolButton *button) { connect(button, &QToolButton::clicked, this, &MainWindow::on_bnRefChClicked); },
+        [this](RefChannelSetting *panel) {
+            connect(this, &MainWindow::sig_CloseChSetting, panel, &RefChannelSetting::on_ForceClose);
+            connect(panel, &RefChannelSetting::sig_RefChInfoChanged, this, &MainWindow::on_RefChInfoUpdated);
+        });
     cursorPanel = std::make_unique<CursorPanel>(*session);
 
     VerticalPanel::WindowHooks vHooks;
@@ -204,6 +213,19 @@ QString MainWindow::DescribeHURChanges(const CtrlPanelParam &before, const CtrlP
 {
     return DisplayPanel::DescribeHURChanges(before, after);
 }
+QPixmap MainWindow::RefChButtonIcon(int slot, const QColor &colour, bool shown, bool loaded)
+{
+    return RefChannelButtons::RefChButtonIcon(slot, colour, shown, loaded);
+}
+void MainWindow::RefreshRefChButtons() { refChannels->RefreshRefChButtons(); }
+void MainWindow::connectRefButtons() { RefreshRefChButtons(); }
+QList<QToolButton *> MainWindow::refChannelButtons() const { return refChannels->buttons(); }
+void MainWindow::on_bnRefChClicked() { refChannels->on_bnRefChClicked(qobject_cast<QToolButton *>(sender())); }
+void MainWindow::on_RefChInfoUpdated(REF_CH_INFO cRefChInfo, int iRefIdx)
+{
+    refChannels->on_RefChInfoUpdated(qobject_cast<RefChannelSetting *>(sender()), cRefChInfo, iRefIdx);
+}
+void MainWindow::on_bnOpenREF_clicked() { refChannels->on_bnOpenREF_clicked(); }
 void MainWindow::RefreshCursorPanel(int iUpdateType) { cursorPanel->RefreshCursorPanel(iUpdateType); }
 void MainWindow::on_CursorIdxMenuTriggered(QAction *action) { cursorPanel->on_CursorIdxMenuTriggered(action); }
 void MainWindow::on_CursorMenuTriggered(QAction *action) { cursorPanel->on_CursorMenuTriggered(action); }

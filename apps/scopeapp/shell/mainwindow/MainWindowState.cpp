@@ -1,8 +1,8 @@
 // The control-panel state of the main window: the change-mask dispatcher every control-panel
 // operation ends in, the run-state buttons, the title, the roll-mode enable rule and the waveform
 // tabs' life cycle; the slots of later parts and the ribbon's small windows; the digital/decode
-// dialog and the calibration menu; the reference-channel buttons, the screen layouts and the
-// slots through which the settings pop-ups hand back a record.
+// dialog and the calibration menu; the screen layouts and the slots through which the settings
+// pop-ups hand back a record.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
@@ -593,105 +593,9 @@ void MainWindow::on_CabMenuTriggered(QAction *action)
                          3, tr("OK"), QString(), this);
 }
 
-// ---- The reference-channel buttons, the screen layouts and the slots through
-// which the settings pop-ups hand back a record. (The Display and Cursor tabs are parts of their
-// own, shell/display and shell/cursors.)
-
-// ---- Reference channels.
-
-QPixmap MainWindow::RefChButtonIcon(int slot, const QColor &colour, bool shown, bool loaded)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    const QRect square(QPoint(0, 0), QPoint(30, 30));
-    if (shown)
-        painter.fillRect(square, colour);
-    painter.drawRect(square);
-    painter.drawPixmap(2, 2, QPixmap(QStringLiteral(":/ChButton/res/ChBtn/Ref_CH_%1.png").arg(slot + 1)));
-    if (!loaded) {
-        painter.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        painter.fillRect(QRect(QPoint(1, 1), QPoint(30, 30)), QColor(50, 50, 50, 50));
-    }
-    return pixmap;
-}
-
-void MainWindow::RefreshRefChButtons()
-{
-    if (refButtons.isEmpty()) {
-        for (int i = 0; i < RefChInfoHelper::kRefCount; ++i) {
-            auto *b = new QToolButton(this);
-            b->setIconSize(QSize(32, 32));
-            b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
-            ui->hlRefLayout->addWidget(b);
-            connect(b, &QToolButton::clicked, this, &MainWindow::on_bnRefChClicked);
-            refButtons.append(b);
-        }
-    }
-    WfmSubWnd *sub = activeSubWindow();
-    const QList<REF_CH_INFO> refs = sub ? sub->refList() : QList<REF_CH_INFO>();
-    for (int i = 0; i < refButtons.size(); ++i) {
-        // Without a window the four slots show empty.
-        const REF_CH_INFO entry = i < refs.size() ? refs.at(i) : REF_CH_INFO();
-        const bool loaded = entry.flags & REF_CH_INFO::kLoaded;
-        refButtons[i]->setIcon(RefChButtonIcon(i, entry.color, entry.flags & REF_CH_INFO::kShown, loaded));
-        refButtons[i]->setEnabled(loaded);
-    }
-}
-
-void MainWindow::connectRefButtons()
-{
-    RefreshRefChButtons();
-}
-
-void MainWindow::on_bnRefChClicked()
-{
-    NoteOperation("on_bnRefChClicked", 0, 0);
-    auto *button = qobject_cast<QToolButton *>(sender());
-    const int index = refButtons.indexOf(button);
-    WfmSubWnd *sub = activeSubWindow();
-    if (index < 0 || !sub)
-        return;
-    const CtrlPanelParam p = ctrlParam();
-    auto *panel = new RefChannelSetting(sub->at(index), index, p.iDisplayLayout, this);
-    panel->move(button->mapToGlobal(QPoint(0, button->height())) + QPoint(0, 4));
-    connect(this, &MainWindow::sig_CloseChSetting, panel, &RefChannelSetting::on_ForceClose);
-    connect(panel, &RefChannelSetting::sig_RefChInfoChanged, this, &MainWindow::on_RefChInfoUpdated);
-    panel->SetCtrlParam(p);
-    panel->show();
-    panel->setFocus();
-}
-
-void MainWindow::on_RefChInfoUpdated(REF_CH_INFO cRefChInfo, int iRefIdx)
-{
-    WfmSubWnd *sub = activeSubWindow();
-    if (!sub || !sub->update(iRefIdx, cRefChInfo))
-        return;
-    auto *panel = qobject_cast<RefChannelSetting *>(sender());
-    if (panel) {
-        if (cRefChInfo.flags & REF_CH_INFO::kClear)
-            panel->close();
-        else
-            panel->SetRefChInfo(sub->at(iRefIdx));
-    }
-    sub->relayout();
-    RefreshRefChButtons();
-    setFlags(kRedraw, 0);
-    update();
-}
-
-void MainWindow::on_bnOpenREF_clicked()
-{
-    NoteOperation("on_bnOpenREF_clicked", 0, 0);
-    OpenRefChDlg dialog(this);
-    if (modalDialogs().execDialog(dialog) != QDialog::Accepted)
-        return;
-    if (WfmSubWnd *sub = activeSubWindow())
-        sub->load(dialog.destinationRef(), dialog.sourceChannel(), dialog.filePath());
-    RefreshRefChButtons();
-    ApplyChangeFlags(int(ChangeFlag::kChannel), -1);
-    ui->tabWidget->setCurrentIndex(1);
-}
+// ---- The screen layouts and the slots through which the settings pop-ups hand back a record.
+// (The Display and Cursor tabs and the reference-channel buttons are parts of their own,
+// shell/display and shell/cursors.)
 
 // ---- Screen layouts and the pop-ups' records.
 
