@@ -372,6 +372,7 @@ void MainWindow::onWatchDogTimer() { acquisitionWatch->onWatchDogTimer(); }
 void MainWindow::on_bnSelfTest_clicked() { acquisitionWatch->on_bnSelfTest_clicked(); }
 void MainWindow::onTimer_SelfTest() { acquisitionWatch->onTimer_SelfTest(); }
 int MainWindow::selfTestCounter() const { return acquisitionWatch->selfTestCounter(); }
+void MainWindow::on_CabMenuTriggered(QAction *action) { acquisitionWatch->on_CabMenuTriggered(action); }
 
 // ---- Validation.
 

@@ -1,8 +1,7 @@
 // The control-panel state of the main window: the change-mask dispatcher every control-panel
 // operation ends in, the run-state buttons, the title, the roll-mode enable rule and the waveform
 // tabs' life cycle; the slots of later parts and the ribbon's small windows; the digital/decode
-// dialog and the calibration menu; the screen layouts and the slots through which the settings
-// pop-ups hand back a record.
+// dialog; the screen layouts and the slots through which the settings pop-ups hand back a record.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
@@ -474,8 +473,8 @@ void MainWindow::on_btnSaveEVPrj_clicked()
     on_bnSaveAs_clicked();
 }
 
-// ---- The digital/decode dialog and the calibration menu of the main window. (The channel buttons,
-// thresholds and demo signals are the vertical panel part, shell/vertical.)
+// ---- The digital/decode dialog of the main window. (The channel buttons, thresholds and demo
+// signals are the vertical panel part, shell/vertical; the calibration menu the self-test part's.)
 
 // ---- Digital and decode channels.
 
@@ -530,67 +529,6 @@ void MainWindow::on_btnDecode_clicked()
 {
     NoteOperation("on_btnDecode_clicked", 0, 0);
     OpenAdditionalChannelSettings(1);
-}
-
-// ---- Calibration.
-
-void MainWindow::on_CabMenuTriggered(QAction *action)
-{
-    bool ok = false;
-    const int entry = action ? action->data().toInt(&ok) : -1;
-    NoteOperation("on_CabMenuTriggered", entry, 0);
-    if (!ok)
-        return;
-    if (entry == 1 || entry == 3) {
-        if (acquisition && !acquisition->IsCalibrationIdle()) {
-            acquisition->StopCalibration(false);
-            return;
-        }
-        SPCSetupDlg setup(this);
-        if (modalDialogs().execDialog(setup) != QDialog::Accepted)
-            return;
-        WfmSubWnd *sub = activeSubWindow();
-        if (!sub || !acquisition)
-            return;
-        const QString text = (entry == 1 ? tr("Compensating Signal Path") : tr("Compensating ADC Fine Gain")) +
-                             QStringLiteral("...") + tr("Please wait") + QStringLiteral("...\n") +
-                             tr("Or press stop button to stop compensation.");
-        sub->setStatusText(text);
-        NoteOperation("StartCalibration", entry, 0);
-        acquisition->StartCalibration(uint32_t(entry));
-        QString dots;
-        QElapsedTimer since;
-        since.start();
-        // Run/Stop stays usable meanwhile: it aborts the compensation.
-        while (!acquisition->IsCalibrationIdle()) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            if (since.elapsed() > 1000) {
-                sub->setStatusText(text + dots);
-                dots += QLatin1Char('.');
-                if (dots.size() > 5)
-                    dots.clear();
-                since.restart();
-            }
-        }
-        update();
-        sub->setStatusText(QString());
-        return;
-    }
-    if (entry != 2)
-        return;
-    if (ShowJxMessageBox(tr("Restore Factory Settings"),
-                         tr("Do you wish to discard all user calibration data and restore to factory settings") +
-                             QStringLiteral("?"),
-                         4, tr("Yes"), tr("No"), this) != 1)
-        return;
-    const bool restored =
-        hwCtrl && ScopeHwPort(hwCtrl).RestoreFactoryCalibration();
-    if (restored)
-        ShowJxMessageBox(tr("Factory settings"), tr("Factory settings restored successfully") + QStringLiteral("!"), 1,
-                         tr("OK"), QString(), this);
-    else
-        ShowJxMessageBox(tr("Factory settings Error"), tr("Unable to load factory settings from device") + QStringLiteral("!"),
-                         3, tr("OK"), QString(), this);
 }
 
 // ---- The screen layouts and the slots through which the settings pop-ups hand back a record.
