@@ -21,6 +21,7 @@
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
 #include "apps/scopeapp/shell/display/RefChannelButtons.h"
+#include "apps/scopeapp/shell/remotemonitor/RemoteMonitor.h"
 #include "apps/scopeapp/shell/files/FileReports.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
@@ -717,87 +718,9 @@ void MainWindow::applyUserFont()
     update();
 }
 
-// ---- Remote-control monitor.
-
-void MainWindow::on_btnVISAMonitor_clicked()
-{
-    NoteOperation("on_btnVISAMonitor_clicked", 0, 0);
-    if (visaMonitorDlg) {
-        visaMonitorDlg->raise();
-        visaMonitorDlg->activateWindow();
-        return;
-    }
-    auto *monitor = new JxVISAMonitorDlg(this);
-    visaMonitorDlg = monitor;
-    int host = 0;
-    QString address;
-    ushort port = 0;
-    LoadRemoteMonitorConfig(host, address, port);
-    monitor->setConfig(uint(host), address, port);
-    const QStringList templates = LoadRemoteCommandTemplates();
-    if (!templates.isEmpty())
-        monitor->appendCommands(templates);
-    connect(monitor, &JxVISAMonitorDlg::saveCommand, this, &MainWindow::on_VISAMonitorSaveCommand);
-    connect(monitor, &JxVISAMonitorDlg::saveConfig, this, &MainWindow::on_VISAMonitorSaveConfigSlot);
-    monitor->show();
-}
-
-bool MainWindow::LoadRemoteMonitorConfig(int &hostType, QString &address, ushort &port)
-{
-    QString host;
-    if (!LoadUserEnv(QStringLiteral("DSO_JXVISA_HOST"), host, QString()))
-        hostType = 4;
-    else if (host == QLatin1String("TCP"))
-        hostType = 4;
-    else if (host == QLatin1String("gRPC"))
-        hostType = 8;
-    if (!LoadUserEnv(QStringLiteral("DSO_JXVISA_IP"), address, QString()))
-        address = QStringLiteral("0.0.0.0");
-    int value = 0;
-    if (!LoadUserEnvInt(QStringLiteral("DSO_JXVISA_PORT"), value, 0))
-        value = 5025;
-    port = ushort(value & 0xFFFF);
-    return true;
-}
-
-QStringList MainWindow::LoadRemoteCommandTemplates()
-{
-    QStringList out;
-    int count = 0;
-    if (!LoadUserEnvInt(QStringLiteral("DSO_JXVISA_CMD_COUNT"), count, 0))
-        return out;
-    for (int n = 1; n <= count; ++n) {
-        QString text;
-        if (!LoadUserEnv(QStringLiteral("%1#%2").arg(QStringLiteral("DSO_JXVISA_CMD_ITEM")).arg(n), text, QString()))
-            break;
-        out << text;
-    }
-    return out;
-}
-
-void MainWindow::on_VISAMonitorSaveCommand(QStringList strCommands)
-{
-    if (!SaveUserEnvInt(QStringLiteral("DSO_JXVISA_CMD_COUNT"), strCommands.size()))
-        return;
-    for (int i = 0; i < strCommands.size(); ++i)
-        if (!SaveUserEnv(QStringLiteral("%1#%2").arg(QStringLiteral("DSO_JXVISA_CMD_ITEM")).arg(i + 1), strCommands.at(i)))
-            return;
-}
+// ---- Remote-control monitor (the remote-monitor part's but for the dialog's slot).
 
 void MainWindow::on_VISAMonitorSaveConfigSlot(uint uiHostType, QString strIP, ushort uiPort)
 {
     on_VISAMonitorSaveConfig(int(uiHostType), strIP, int(uiPort));
-}
-
-void MainWindow::on_VISAMonitorSaveConfig(int hostKind, const QString &address, int port)
-{
-    NoteOperation("on_VISAMonitorSaveConfig", hostKind, port);
-    const QString type = hostKind == 4 ? QStringLiteral("TCP") : hostKind == 8 ? QStringLiteral("gRPC") : QString();
-    if (type.isEmpty())
-        return;
-    if (!SaveUserEnv(QStringLiteral("DSO_JXVISA_HOST"), type))
-        return;
-    if (!SaveUserEnv(QStringLiteral("DSO_JXVISA_IP"), address))
-        return;
-    SaveUserEnvInt(QStringLiteral("DSO_JXVISA_PORT"), port & 0xFFFF);
 }

@@ -83,6 +83,7 @@ class TriggerPanel;
 class AcquisitionWatch;
 class ScopeSession;
 class RefChannelButtons;
+class RemoteMonitor;
 
 class MainWindow;
 // The process's main window; null before construction and from the close sequence on.
@@ -796,6 +797,7 @@ private:
     std::unique_ptr<RunControls> runControls;
     std::unique_ptr<DisplayPanel> displayPanel;
     std::unique_ptr<RefChannelButtons> refChannels;
+    std::unique_ptr<RemoteMonitor> remoteMonitor;
     std::unique_ptr<CursorPanel> cursorPanel;
     std::unique_ptr<VerticalPanel> vertical;
     std::unique_ptr<MeasurePanel> measurePanel;
@@ -840,7 +842,6 @@ private:
     QString &evCaptureLogPath{evPart->evCaptureLogPath}; // the validation capture log being replayed
     int &exclusionMarkCount{evPart->exclusionMarkCount}; // exclusion marks of the current tab
     bool &exclusionPanelVisible{evPart->exclusionPanelVisible};
-    QPointer<QWidget> visaMonitorDlg;
 
     friend class MainWindowTestAccess;
 };

@@ -9,6 +9,7 @@
 #include "apps/scopeapp/dialogs/DataGenSetting.h"
 #include "apps/scopeapp/dialogs/RefChannelSetting.h"
 #include "apps/scopeapp/dialogs/TrigAdvSetting.h"
+#include "core/remote/JxVISAMonitorDlg.h"
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "apps/scopeapp/reports/JxEVMarkListPanel.h"
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
@@ -18,6 +19,7 @@
 #include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
 #include "apps/scopeapp/shell/measure/MeasurePanel.h"
+#include "apps/scopeapp/shell/remotemonitor/RemoteMonitor.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
 #include "apps/scopeapp/shell/selftest/AcquisitionWatch.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
@@ -97,6 +99,10 @@ void MainWindow::buildParts()
     };
     vertical = std::make_unique<VerticalPanel>(*session, std::move(vHooks));
     measurePanel = std::make_unique<MeasurePanel>(*session);
+    remoteMonitor = std::make_unique<RemoteMonitor>(*session, [this](JxVISAMonitorDlg *monitor) {
+        connect(monitor, &JxVISAMonitorDlg::saveCommand, this, &MainWindow::on_VISAMonitorSaveCommand);
+        connect(monitor, &JxVISAMonitorDlg::saveConfig, this, &MainWindow::on_VISAMonitorSaveConfigSlot);
+    });
     acquisitionWatch = std::make_unique<AcquisitionWatch>(*session, kAcqFinished, [this] { return framesShown; });
 
     EvValidation::WindowHooks eHooks;
@@ -505,3 +511,17 @@ void MainWindow::showSaveFailure() { fileReports->showSaveFailure(); }
 bool MainWindow::saveValidationProject() { return fileReports->saveValidationProject(); }
 bool MainWindow::saveRemoteFile() { return fileReports->saveRemoteFile(); }
 bool MainWindow::saveRemoteProject(const QString &path) { return fileReports->saveRemoteProject(path); }
+
+// ---- Remote-control monitor.
+
+void MainWindow::on_btnVISAMonitor_clicked() { remoteMonitor->on_btnVISAMonitor_clicked(); }
+bool MainWindow::LoadRemoteMonitorConfig(int &hostType, QString &address, ushort &port)
+{
+    return remoteMonitor->LoadRemoteMonitorConfig(hostType, address, port);
+}
+QStringList MainWindow::LoadRemoteCommandTemplates() { return remoteMonitor->LoadRemoteCommandTemplates(); }
+void MainWindow::on_VISAMonitorSaveCommand(QStringList strCommands) { remoteMonitor->on_VISAMonitorSaveCommand(strCommands); }
+void MainWindow::on_VISAMonitorSaveConfig(int hostKind, const QString &address, int port)
+{
+    remoteMonitor->on_VISAMonitorSaveConfig(hostKind, address, port);
+}
