@@ -44,7 +44,6 @@
 #include <memory>
 #include <mutex>
 
-class AdditionalChSetting;
 class DsoAcquisition;
 class DsoAnalysis;
 class DsoDisplay;
@@ -786,7 +785,6 @@ private:
     QList<WfmSubWnd *> waveWindows;
     int untitledWindows = 0;   // windows without a file created in this run
     QMenu *trigTypeMenu = nullptr;
-    AdditionalChSetting *addChSettingWnd = nullptr;
     bool decodeCapable = false;
     bool evCapable = false;
     MEAS_SETTINGS *ownMeasSettings = nullptr;

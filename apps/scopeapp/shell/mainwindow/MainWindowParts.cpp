@@ -97,6 +97,8 @@ void MainWindow::buildParts()
         connect(editor, &DataGenSetting::sig_CtrlParamChanged, this, &MainWindow::on_DataGenSettingChanged);
         connect(this, &MainWindow::sig_UpdateCtrlParamToDataGenSetting, editor, &DataGenSetting::on_UpdateCtrlParam);
     };
+    vHooks.decodeCapable = [this] { return decodeCapable; };
+    vHooks.refreshRecordLength = [this](int iUpdateType) { RefreshRecordLengthPanel(iUpdateType); };
     vertical = std::make_unique<VerticalPanel>(*session, std::move(vHooks));
     measurePanel = std::make_unique<MeasurePanel>(*session);
     remoteMonitor = std::make_unique<RemoteMonitor>(*session, [this](JxVISAMonitorDlg *monitor) {
@@ -241,6 +243,11 @@ void MainWindow::on_CsrTrackMenuTriggered(QAction *action) { cursorPanel->on_Csr
 void MainWindow::on_CsrTargetMenuTriggered(QAction *action) { cursorPanel->on_CsrTargetMenuTriggered(action); }
 
 // ---- Vertical.
+
+void MainWindow::OpenAdditionalChannelSettings(int page) { vertical->OpenAdditionalChannelSettings(page); }
+void MainWindow::on_bnDigital_clicked() { vertical->on_bnDigital_clicked(); }
+void MainWindow::on_bnDecode_clicked() { vertical->on_bnDecode_clicked(); }
+void MainWindow::on_btnDecode_clicked() { vertical->on_btnDecode_clicked(); }
 
 QPixmap MainWindow::MakeChannelButtonIcon(int index, const QColor &colour, bool bandwidthLimited, bool acCoupled,
                                           bool on, bool enabled)

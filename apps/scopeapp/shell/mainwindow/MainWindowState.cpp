@@ -1,7 +1,7 @@
 // The control-panel state of the main window: the change-mask dispatcher every control-panel
 // operation ends in, the run-state buttons, the title, the roll-mode enable rule and the waveform
-// tabs' life cycle; the slots of later parts and the ribbon's small windows; the digital/decode
-// dialog; the screen layouts and the slots through which the settings pop-ups hand back a record.
+// tabs' life cycle; the slots of later parts and the ribbon's small windows; the screen layouts
+// and the slots through which the settings pop-ups hand back a record.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
@@ -471,64 +471,6 @@ void MainWindow::on_btnSaveEVPrj_clicked()
 {
     NoteOperation("on_btnSaveEVPrj_clicked", 0, 0);
     on_bnSaveAs_clicked();
-}
-
-// ---- The digital/decode dialog of the main window. (The channel buttons, thresholds and demo
-// signals are the vertical panel part, shell/vertical; the calibration menu the self-test part's.)
-
-// ---- Digital and decode channels.
-
-void MainWindow::OpenAdditionalChannelSettings(int page)
-{
-    WfmSubWnd *sub = activeSubWindow();
-    if (!sub)
-        return;
-    const CtrlPanelParam p = ctrlParam();
-    const bool roll = p.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
-    const bool decodeAllowed = decodeCapable && !roll;
-    const bool digitalAllowed = decodeAllowed && p.iAdcBits <= 12;
-    if (!addChSettingWnd)
-        addChSettingWnd = new AdditionalChSetting(p, analysis, page, digitalAllowed, decodeAllowed, this);
-    if (modalDialogs().execDialog(*addChSettingWnd) == QDialog::Accepted) {
-        const CtrlPanelParam edited = addChSettingWnd->GetCtrlParam();
-        sub->setCtrlParam(edited, 0);
-        if (hwCtrl)
-            ScopeHwPort(hwCtrl).ResetAverage();
-        if (!edited.listBus.isEmpty() && analysis) {
-            // One acquisition at a time for the analysis: the worker waits meanwhile.
-            const bool running = edited.iRunState != 0;
-            if (running && acquisition)
-                acquisition->SetPause(true);
-            WAVE_DATA wave = sub->waveData();
-            analysis->Run_Single(edited, &wave, true, QByteArray(), false);
-            if (running && acquisition)
-                acquisition->SetPause(false);
-        }
-        if (edited.bDigitalOn != p.bDigitalOn)
-            RefreshRecordLengthPanel(3);
-        ApplyChangeFlags(int(ChangeFlag::kRearm), -1);
-    }
-    delete addChSettingWnd;
-    addChSettingWnd = nullptr;
-    sub->relayout();
-}
-
-void MainWindow::on_bnDigital_clicked()
-{
-    NoteOperation("on_bnDigital_clicked", 0, 0);
-    OpenAdditionalChannelSettings(0);
-}
-
-void MainWindow::on_bnDecode_clicked()
-{
-    NoteOperation("on_bnDecode_clicked", 0, 0);
-    OpenAdditionalChannelSettings(1);
-}
-
-void MainWindow::on_btnDecode_clicked()
-{
-    NoteOperation("on_btnDecode_clicked", 0, 0);
-    OpenAdditionalChannelSettings(1);
 }
 
 // ---- The screen layouts and the slots through which the settings pop-ups hand back a record.
