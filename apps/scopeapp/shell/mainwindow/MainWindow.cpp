@@ -22,6 +22,7 @@
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
 #include "apps/scopeapp/shell/display/RefChannelButtons.h"
 #include "apps/scopeapp/shell/remotemonitor/RemoteMonitor.h"
+#include "apps/scopeapp/shell/ribbon/RibbonWindows.h"
 #include "apps/scopeapp/shell/files/FileReports.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"

@@ -83,6 +83,7 @@ class AcquisitionWatch;
 class ScopeSession;
 class RefChannelButtons;
 class RemoteMonitor;
+class RibbonWindows;
 
 class MainWindow;
 // The process's main window; null before construction and from the close sequence on.
@@ -698,15 +699,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The Options and Font Settings dialogs, modeless, at most one of each (they delete
-    // themselves when closed).
-    QPointer<EnvSettingDlg> envSettingDlg;
-    QPointer<FontSettingDlg> fontSettingDlg;
-    // The about box and the voltmeter, modeless, at most one of each.
-    QPointer<JxAbout> aboutDlg;
-    QPointer<DvmDlg> dvmDlg;
-    // The about box's paragraphs: one per open instrument.
-    QString instrumentText();
 
     // One of the four window locks the renderer takes in pairs. The window a thread's lock took
     // stays that thread's target until the matching unlock, whatever tab became current meanwhile.
@@ -796,6 +788,7 @@ private:
     std::unique_ptr<DisplayPanel> displayPanel;
     std::unique_ptr<RefChannelButtons> refChannels;
     std::unique_ptr<RemoteMonitor> remoteMonitor;
+    std::unique_ptr<RibbonWindows> ribbonWindows;
     std::unique_ptr<CursorPanel> cursorPanel;
     std::unique_ptr<VerticalPanel> vertical;
     std::unique_ptr<MeasurePanel> measurePanel;

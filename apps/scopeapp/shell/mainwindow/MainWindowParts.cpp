@@ -7,6 +7,8 @@
 
 #include "apps/scopeapp/dialogs/ChannelSetting.h"
 #include "apps/scopeapp/dialogs/DataGenSetting.h"
+#include "apps/scopeapp/dialogs/EnvSettingDlg.h"
+#include "apps/scopeapp/dialogs/FontSettingDlg.h"
 #include "apps/scopeapp/dialogs/RefChannelSetting.h"
 #include "apps/scopeapp/dialogs/TrigAdvSetting.h"
 #include "core/remote/JxVISAMonitorDlg.h"
@@ -20,6 +22,7 @@
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
 #include "apps/scopeapp/shell/measure/MeasurePanel.h"
 #include "apps/scopeapp/shell/remotemonitor/RemoteMonitor.h"
+#include "apps/scopeapp/shell/ribbon/RibbonWindows.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
 #include "apps/scopeapp/shell/selftest/AcquisitionWatch.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
@@ -101,6 +104,15 @@ void MainWindow::buildParts()
     vHooks.refreshRecordLength = [this](int iUpdateType) { RefreshRecordLengthPanel(iUpdateType); };
     vertical = std::make_unique<VerticalPanel>(*session, std::move(vHooks));
     measurePanel = std::make_unique<MeasurePanel>(*session);
+    RibbonWindows::WindowHooks rHooks;
+    rHooks.attachOptions = [this](EnvSettingDlg *dialog) {
+        connect(dialog, &QDialog::accepted, this, &MainWindow::on_EnvSettingAccepted);
+    };
+    rHooks.attachFontSettings = [this](FontSettingDlg *dialog) {
+        connect(dialog, &QDialog::accepted, this, &MainWindow::on_FontSettingAccepted);
+    };
+    rHooks.openHelpDocument = [this](int document) { openHelpDocument(document); };
+    ribbonWindows = std::make_unique<RibbonWindows>(*session, std::move(rHooks));
     remoteMonitor = std::make_unique<RemoteMonitor>(*session, [this](JxVISAMonitorDlg *monitor) {
         connect(monitor, &JxVISAMonitorDlg::saveCommand, this, &MainWindow::on_VISAMonitorSaveCommand);
         connect(monitor, &JxVISAMonitorDlg::saveConfig, this, &MainWindow::on_VISAMonitorSaveConfigSlot);
@@ -532,3 +544,10 @@ void MainWindow::on_VISAMonitorSaveConfig(int hostKind, const QString &address, 
 {
     remoteMonitor->on_VISAMonitorSaveConfig(hostKind, address, port);
 }
+
+// ---- The ribbon's small windows.
+
+void MainWindow::on_bnEnvSetting_clicked() { ribbonWindows->on_bnEnvSetting_clicked(); }
+void MainWindow::on_bnFontSetting_clicked() { ribbonWindows->on_bnFontSetting_clicked(); }
+void MainWindow::on_btnDVM_clicked() { ribbonWindows->on_btnDVM_clicked(); }
+void MainWindow::on_FileInformationMenuTriggered(QAction *action) { ribbonWindows->on_FileInformationMenuTriggered(action); }
