@@ -11,6 +11,7 @@
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
+#include "apps/scopeapp/files/SettingsFiles.h"
 #include "apps/scopeapp/files/WaveFileFormat.h"
 #include "apps/scopeapp/files/jobs/DataExportJobs.h"
 #include "apps/scopeapp/files/jobs/EVProjectFile.h"
