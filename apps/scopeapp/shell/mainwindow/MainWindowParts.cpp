@@ -71,7 +71,8 @@ void MainWindow::buildParts()
                 setCtrlParam(p);
         });
     runControls = std::make_unique<RunControls>(*session, RunControls::StateBits{kRedraw, kWaveform, kAcqFinished},
-                                                [this] { EnableControlsForRollMode(); });
+                                                RunControls::Capabilities{[this] { return decodeCapable; },
+                                                                          [this] { return evCapable; }});
     displayPanel = std::make_unique<DisplayPanel>(*session);
     refChannels = std::make_unique<RefChannelButtons>(
         *session, kRedraw,
@@ -212,6 +213,8 @@ void MainWindow::on_bnDefault_clicked() { runControls->on_bnDefault_clicked(); }
 void MainWindow::on_bnClear_clicked() { runControls->on_bnClear_clicked(); }
 void MainWindow::on_bnPersistenceClear_clicked() { runControls->on_bnPersistenceClear_clicked(); }
 void MainWindow::on_bnRollMode_clicked() { runControls->on_bnRollMode_clicked(); }
+void MainWindow::UpdateRunStopButtons() { runControls->UpdateRunStopButtons(); }
+void MainWindow::EnableControlsForRollMode() { runControls->EnableControlsForRollMode(); }
 
 // ---- Display and cursors.
 

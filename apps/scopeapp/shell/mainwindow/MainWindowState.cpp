@@ -116,33 +116,6 @@ bool MainWindow::hasRealDevice() const
     return hwCtrl && !ScopeHwPort(hwCtrl).IsDemoDevice();
 }
 
-void MainWindow::UpdateRunStopButtons()
-{
-    const CtrlPanelParam p = ctrlParam();
-    QString run = QStringLiteral(":/Pic/res/run_G.png");
-    QString single = QStringLiteral(":/Pic/res/Single.png");
-    if (p.iRunState == 1) {
-        run = QStringLiteral(":/Pic/res/run_Gray.png");
-        single = QStringLiteral(":/Pic/res/Single_G.png");
-    } else if (p.iRunState == 0) {
-        run = QStringLiteral(":/Pic/res/STOP.png");
-    }
-    ui->bnRunStop->setIcon(QIcon(run));
-    ui->bnRunStop->setProperty("iconPath", run);
-    ui->bnSingle->setIcon(QIcon(single));
-    ui->bnSingle->setProperty("iconPath", single);
-    ui->bnSingleEV->setIcon(QIcon(single));
-    ui->bnSingleEV->setProperty("iconPath", single);
-    const bool freeRun = p.uModeFlags & ModeFlag::kValidationFreeRun;
-    ui->bnFreeRunEV->setCheckable(true);
-    ui->bnRunStopEV->setCheckable(true);
-    ui->bnStopEV->setCheckable(true);
-    ui->bnFreeRunEV->setChecked(p.iRunState != 0 && freeRun);
-    ui->bnRunStopEV->setChecked(p.iRunState != 0 && !freeRun);
-    ui->bnStopEV->setChecked(p.iRunState == 0);
-    ui->bnSingleEV->hide();
-}
-
 void MainWindow::UpdateTitle()
 {
     if (QThread::currentThread() != thread()) {
@@ -158,24 +131,6 @@ void MainWindow::UpdateTitle()
     if (evReportModified)
         title += QStringLiteral(" [%1]").arg(tr("Modified - not original"));
     setWindowTitle(title);
-}
-
-void MainWindow::EnableControlsForRollMode()
-{
-    const CtrlPanelParam p = ctrlParam();
-    const bool roll = p.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
-    const QList<QWidget *> plain = {ui->gbTrigger,     ui->bnAutoset,     ui->bnForceTrig,   ui->bnSingle,
-                                    ui->bnFFT,         ui->bnMath,        ui->bnDecode,      ui->btnDecode,
-                                    ui->btnMath,       ui->btnFFT,        ui->lbAcquireMode, ui->bnAcquireMode,
-                                    ui->btnDVM,        ui->lbPersist,     ui->bnPersistenceClear,
-                                    ui->bnPersistence, ui->bnCalibration, ui->bnTimingSeq};
-    for (QWidget *w : plain)
-        w->setEnabled(!roll);
-    // Decoding needs capable hardware on top.
-    if (!decodeCapable)
-        ui->bnDecode->setEnabled(false);
-    ui->btnEV->setEnabled(!roll && evCapable);
-    ui->bnOpenMEVFile->setEnabled(!roll && evCapable);
 }
 
 // ---- Waveform tabs.
