@@ -11,6 +11,8 @@
 #include "apps/scopeapp/ev/JxEVDetailDialog.h"
 #include "libs/scopeapi/ev/VirtualEV.h"
 #include "apps/scopeapp/remote/RemoteHost.h"
+#include "apps/scopeapp/shell/ev/EvValidation.h"
+#include "apps/scopeapp/shell/files/FileReports.h"
 #include "common/scope/AnalysisSettings.h"
 #include "common/scope/CtrlPanelParam.h"
 #include "common/scope/PaintSetting.h"
@@ -42,7 +44,6 @@
 #include <memory>
 #include <mutex>
 
-class AdditionalChSetting;
 class DsoAcquisition;
 class DsoAnalysis;
 class DsoDisplay;
@@ -80,6 +81,9 @@ class MeasurePanel;
 class TriggerPanel;
 class AcquisitionWatch;
 class ScopeSession;
+class RefChannelButtons;
+class RemoteMonitor;
+class RibbonWindows;
 
 class MainWindow;
 // The process's main window; null before construction and from the close sequence on.
@@ -201,7 +205,7 @@ public:
     bool loadTranslation(const QString &file);
     void setLanguage(const QString &code);
 
-    // ---- Save as and auto save (GUI thread; MainWindowSaveAs.cpp).
+    // ---- Save as (the files part's) and auto save (GUI thread).
     // The save-as dialog for the current window, then the job of the chosen type under the wait
     // dialog; the saved file is shown in the desktop's file browser. False when nothing was saved.
     bool saveAsCurrentWindow();
@@ -317,7 +321,7 @@ public:
     // The automation library's calls; null before the library objects exist.
     AcqAutomation *automation() const { return automationPort.get(); }
     int selfTestCounter() const;
-    QList<QToolButton *> refChannelButtons() const { return refButtons; }
+    QList<QToolButton *> refChannelButtons() const;
 
     // The instrument file of the last user settings, and the older shared one.
     QString instrumentEnvFile() const;
@@ -336,7 +340,7 @@ public:
     void wakeUp() override;
     void forceTrigger() override;
     void closeWindow() override;
-    // The rest of RemoteHost (MainWindowRemoteHost.cpp).
+    // The rest of RemoteHost (the validation side is the validation part's, the remote save the files part's).
     scopeapp::RemoteFileRequest &remoteFileRequest() override;
     void saveAs() override;
     void openFileQueued() override;
@@ -394,7 +398,7 @@ public:
     bool saveRemoteFile();
     bool openRemoteFile();
 
-    // ---- Validation runs, browse and files (MainWindowValidation*.cpp, MainWindowFiles*.cpp).
+    // ---- Validation runs, browse and files (the validation part in shell/ev, the files part in shell/files).
     // True with a connected instrument; else the "Device Required" box and false.
     bool RequireEVDevice();
     // True unless the automation library answered that it has no test for the standard of the
@@ -410,45 +414,46 @@ public:
     // The ribbon and splitter for the validation side panel or the standard controls.
     void UpdateVaUtilLayout();
     bool HasFlags(uint32_t mask) const { return (flags() & mask) != 0; }
-    // The automation library's work folder (the document folder without one), and the report
-    // models the main window owns until the next validation acquisition.
+    // The automation library's work folder (the document folder without one).
     QString validationWorkFolder() const;
-    void clearOwnedReportModels();
-    void showOwnedReport(WfmSubWnd *sub, const QString &title, QAbstractItemModel *model, int type, int flag,
-                         const int *widths);
-    QList<QAbstractItemModel *> lstOwnedReportModels;
     // Replays an EV capture log through the EV decoder (GUI thread, behind a progress dialog).
     void EVReplay(const QString &path);
-    // ---- Exclusion marks (MainWindowValidationMarks.cpp): the current tab's list, in order.
-    QList<EVExclusionMark> lstExclusionMarks;
-    int iEVDetailItem = -1;               // the detail item last clicked
-    bool fExclusionMarksChanged = false;  // changed since the last re-analysis
-    bool fExclusionMarksLocked = false;   // a loaded modified report: no changes
-    bool evReanalysing = false;           // a re-analysis replays the log: the marks stay
+
+private:
+    // The validation part, made with the window so that the names below reach the state it owns
+    // from the start; buildParts() attaches it to the session.
+    std::unique_ptr<EvValidation> evPart{std::make_unique<EvValidation>()};
+
+public:
+    EvValidation &validation() const { return *evPart; }
+    // ---- Exclusion marks: the current tab's list, in order (the validation part's).
+    QList<EVExclusionMark> &lstExclusionMarks{evPart->lstExclusionMarks};
+    bool &fExclusionMarksChanged{evPart->fExclusionMarksChanged};  // changed since the last re-analysis
+    bool &fExclusionMarksLocked{evPart->fExclusionMarksLocked};    // a loaded modified report: no changes
     void RefreshExclusionVisual(int item, int acquisition, int frame);
     Q_INVOKABLE void PersistExclusionMarksToCurrentTab();
-    // The "Exclude List" of the side panel (MainWindowExclusionPanel.cpp), made on first use.
+    // The "Exclude List" of the side panel (the validation part's), made on first use.
     void EnsureExclusionPanel();
     void SetExclusionPanelVisible(bool show);
     bool isExclusionPanelVisible() const { return exclusionPanelVisible; }
-    JxEVMarkListPanel *exclusionPanel() const { return pExclusionPanel; }
-    QLabel *exclusionPanelTitle() const { return pExclusionPanelTitle; }
+    JxEVMarkListPanel *exclusionPanel() const { return evPart->pExclusionPanel; }
+    QLabel *exclusionPanelTitle() const { return evPart->pExclusionPanelTitle; }
     Q_INVOKABLE void RefreshExclusionPanel();
     Q_INVOKABLE void ReapplyAllExclusionVisuals();
     Q_INVOKABLE void RefreshExclusionMarkUiState();
-    // Re-analysis (MainWindowReanalysis.cpp): the modified reports from the originals and the marks.
+    // Re-analysis: the modified reports from the originals and the marks.
     Q_INVOKABLE void BuildModifiedReportsFromOriginal();
     Q_INVOKABLE void ApplyExclusionMarksToReport();
     Q_INVOKABLE void RefreshModifiedBanner();
     void ReanalyseEVResults();
-    // EV settings opened from a file into the active window (MainWindowEvSettingsOpen.cpp).
+    // EV settings opened from a file into the active window.
     void ApplyOpenedEvSettings(const EV_SETTINGS &settings);
     // The automation library's occurrences of parameter `row` in a packet of an acquisition.
     bool LoadEVAcquisition(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *records);
-    // The HTML report exports (MainWindowReportExport.cpp).
+    // The HTML report exports (the files and reports part's).
     void ExportEVHtmlReport();
     void ExportPowerSeqHtmlReport();
-    // The power-sequence report tabs of acquisition k (-1 the last kept) (MainWindowPowerSeq.cpp).
+    // The power-sequence report tabs of acquisition k (-1 the last kept).
     void ShowPowerSeqReports(int k);
     // The report header's model text (each connected model once, each followed by "; ") and the
     // connected instruments' serial numbers joined by ",".
@@ -465,12 +470,12 @@ public:
     // The status message of a failed open (none for 0).
     void reportOpenStatus(int status);
     // The largest number of waveform windows.
-    static constexpr int kMaxWaveWindows = 10;
+    static constexpr int kMaxWaveWindows = FileReports::kMaxWaveWindows;
 
     // Validation mode of the main window, and new validation settings waiting for the next
-    // acquisition to rebuild the report tabs.
-    bool bEVMode = false;
-    bool bEVSettingsChanged = false;
+    // acquisition to rebuild the report tabs (the validation part's).
+    bool &bEVMode{evPart->bEVMode};
+    bool &bEVSettingsChanged{evPart->bEVSettingsChanged};
 
     // ---- Read access for the program entry and tests.
     Ui_MainWindow *form() const { return ui; }
@@ -694,15 +699,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    // The Options and Font Settings dialogs, modeless, at most one of each (they delete
-    // themselves when closed).
-    QPointer<EnvSettingDlg> envSettingDlg;
-    QPointer<FontSettingDlg> fontSettingDlg;
-    // The about box and the voltmeter, modeless, at most one of each.
-    QPointer<JxAbout> aboutDlg;
-    QPointer<DvmDlg> dvmDlg;
-    // The about box's paragraphs: one per open instrument.
-    QString instrumentText();
 
     // One of the four window locks the renderer takes in pairs. The window a thread's lock took
     // stays that thread's target until the matching unlock, whatever tab became current meanwhile.
@@ -781,7 +777,6 @@ private:
     QList<WfmSubWnd *> waveWindows;
     int untitledWindows = 0;   // windows without a file created in this run
     QMenu *trigTypeMenu = nullptr;
-    AdditionalChSetting *addChSettingWnd = nullptr;
     bool decodeCapable = false;
     bool evCapable = false;
     MEAS_SETTINGS *ownMeasSettings = nullptr;
@@ -791,11 +786,15 @@ private:
     std::unique_ptr<HorizontalPanel> horizontal;
     std::unique_ptr<RunControls> runControls;
     std::unique_ptr<DisplayPanel> displayPanel;
+    std::unique_ptr<RefChannelButtons> refChannels;
+    std::unique_ptr<RemoteMonitor> remoteMonitor;
+    std::unique_ptr<RibbonWindows> ribbonWindows;
     std::unique_ptr<CursorPanel> cursorPanel;
     std::unique_ptr<VerticalPanel> vertical;
     std::unique_ptr<MeasurePanel> measurePanel;
     std::unique_ptr<TriggerPanel> trigger;
     std::unique_ptr<AcquisitionWatch> acquisitionWatch;
+    std::unique_ptr<FileReports> fileReports;
     void buildParts();
     // The dispatch's steps after the group builders.
     void afterChange(uint32_t mask);
@@ -828,19 +827,12 @@ private:
     // Control-panel state.
     bool closingTab = false;         // a tab is being removed: current-tab notices are ignored
     bool inRemoteCommand = false;    // a remote command runs: no confirmation questions
-    bool reAnalysisMode = false;     // title part " - Re-Analysis Mode"
-    bool evReportModified = false;   // title part " [Modified - not original]"
-    QString evCaptureLogPath;        // the validation capture log being replayed
-    int exclusionMarkCount = 0;      // exclusion marks of the current tab
-    bool exclusionPanelVisible = false;
-    QWidget *pExclusionContainer = nullptr;
-    JxEVMarkListPanel *pExclusionPanel = nullptr;
-    QLabel *pExclusionPanelTitle = nullptr;
-    QList<QPair<QPointer<QWidget>, bool>> lstExclusionHiddenWidgets;  // with their visibility
-    QList<QPair<QSpacerItem *, QSize>> lstExclusionSpacers;           // with their size hints
-    QList<EVParamRecord> evDetailRecords;  // the detail dialog's rows, until the next click
-    QList<QToolButton *> refButtons; // the four reference buttons, made on first refresh
-    QPointer<QWidget> visaMonitorDlg;
+    // The validation part's title state, capture log and exclusion-list state.
+    bool &reAnalysisMode{evPart->reAnalysisMode};        // title part " - Re-Analysis Mode"
+    bool &evReportModified{evPart->evReportModified};    // title part " [Modified - not original]"
+    QString &evCaptureLogPath{evPart->evCaptureLogPath}; // the validation capture log being replayed
+    int &exclusionMarkCount{evPart->exclusionMarkCount}; // exclusion marks of the current tab
+    bool &exclusionPanelVisible{evPart->exclusionPanelVisible};
 
     friend class MainWindowTestAccess;
 };

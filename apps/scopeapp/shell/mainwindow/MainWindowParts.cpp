@@ -7,17 +7,29 @@
 
 #include "apps/scopeapp/dialogs/ChannelSetting.h"
 #include "apps/scopeapp/dialogs/DataGenSetting.h"
+#include "apps/scopeapp/dialogs/EnvSettingDlg.h"
+#include "apps/scopeapp/dialogs/FontSettingDlg.h"
+#include "apps/scopeapp/dialogs/RefChannelSetting.h"
 #include "apps/scopeapp/dialogs/TrigAdvSetting.h"
+#include "core/remote/JxVISAMonitorDlg.h"
+#include "apps/scopeapp/ev/JxEVDetailDialog.h"
+#include "apps/scopeapp/reports/JxEVMarkListPanel.h"
 #include "apps/scopeapp/shell/cursors/CursorPanel.h"
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
+#include "apps/scopeapp/shell/display/RefChannelButtons.h"
+#include "apps/scopeapp/shell/files/FileReports.h"
+#include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
 #include "apps/scopeapp/shell/measure/MeasurePanel.h"
+#include "apps/scopeapp/shell/remotemonitor/RemoteMonitor.h"
+#include "apps/scopeapp/shell/ribbon/RibbonWindows.h"
 #include "apps/scopeapp/shell/runcontrols/RunControls.h"
 #include "apps/scopeapp/shell/selftest/AcquisitionWatch.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/shell/trigger/TriggerPanel.h"
 #include "apps/scopeapp/shell/vertical/VerticalPanel.h"
 
+#include <QAbstractItemModel>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -59,8 +71,16 @@ void MainWindow::buildParts()
                 setCtrlParam(p);
         });
     runControls = std::make_unique<RunControls>(*session, RunControls::StateBits{kRedraw, kWaveform, kAcqFinished},
-                                                [this] { EnableControlsForRollMode(); });
+                                                RunControls::Capabilities{[this] { return decodeCapable; },
+                                                                          [this] { return evCapable; }});
     displayPanel = std::make_unique<DisplayPanel>(*session);
+    refChannels = std::make_unique<RefChannelButtons>(
+        *session, kRedraw,
+        [this](QToolButton *button) { connect(button, &QToolButton::clicked, this, &MainWindow::on_bnRefChClicked); },
+        [this](RefChannelSetting *panel) {
+            connect(this, &MainWindow::sig_CloseChSetting, panel, &RefChannelSetting::on_ForceClose);
+            connect(panel, &RefChannelSetting::sig_RefChInfoChanged, this, &MainWindow::on_RefChInfoUpdated);
+        });
     cursorPanel = std::make_unique<CursorPanel>(*session);
 
     VerticalPanel::WindowHooks vHooks;
@@ -81,9 +101,86 @@ void MainWindow::buildParts()
         connect(editor, &DataGenSetting::sig_CtrlParamChanged, this, &MainWindow::on_DataGenSettingChanged);
         connect(this, &MainWindow::sig_UpdateCtrlParamToDataGenSetting, editor, &DataGenSetting::on_UpdateCtrlParam);
     };
+    vHooks.decodeCapable = [this] { return decodeCapable; };
+    vHooks.refreshRecordLength = [this](int iUpdateType) { RefreshRecordLengthPanel(iUpdateType); };
     vertical = std::make_unique<VerticalPanel>(*session, std::move(vHooks));
     measurePanel = std::make_unique<MeasurePanel>(*session);
+    RibbonWindows::WindowHooks rHooks;
+    rHooks.attachOptions = [this](EnvSettingDlg *dialog) {
+        connect(dialog, &QDialog::accepted, this, &MainWindow::on_EnvSettingAccepted);
+    };
+    rHooks.attachFontSettings = [this](FontSettingDlg *dialog) {
+        connect(dialog, &QDialog::accepted, this, &MainWindow::on_FontSettingAccepted);
+    };
+    rHooks.openHelpDocument = [this](int document) { openHelpDocument(document); };
+    ribbonWindows = std::make_unique<RibbonWindows>(*session, std::move(rHooks));
+    remoteMonitor = std::make_unique<RemoteMonitor>(*session, [this](JxVISAMonitorDlg *monitor) {
+        connect(monitor, &JxVISAMonitorDlg::saveCommand, this, &MainWindow::on_VISAMonitorSaveCommand);
+        connect(monitor, &JxVISAMonitorDlg::saveConfig, this, &MainWindow::on_VISAMonitorSaveConfigSlot);
+    });
     acquisitionWatch = std::make_unique<AcquisitionWatch>(*session, kAcqFinished, [this] { return framesShown; });
+
+    EvValidation::WindowHooks eHooks;
+    eHooks.automation = [this] { return automationPort.get(); };
+    eHooks.flags = [this] { return flags(); };
+    eHooks.hasRealDevice = [this] { return hasRealDevice(); };
+    eHooks.hardwareChannelCount = [this] { return hardwareChannelCount(); };
+    eHooks.confirmExit = [this](const QString &title, bool unsaved) { return confirmExit(title, unsaved); };
+    eHooks.publishActiveWindow = [this] { publishActiveWindow(); };
+    eHooks.updateTitle = [this] { UpdateTitle(); };
+    eHooks.saveAs = [this] { on_bnSaveAs_clicked(); };
+    eHooks.single = [this] { on_bnSingle_clicked(); };
+    eHooks.openProject = [this](const QString &path) {
+        // The project goes through the file open; the queue entry is this call's to remove.
+        pendingOpenFiles.clear();
+        pendingOpenFiles << path;
+        openingPendingFile = true;
+        on_bnOpenFile_clicked();
+        if (!pendingOpenFiles.isEmpty())
+            pendingOpenFiles.removeFirst();
+        openingPendingFile = false;
+    };
+    eHooks.requestAnalysis = [this] { analysisRequest = 1; };
+    eHooks.wakeRedraw = [this] { requestRedraw(); };
+    eHooks.refreshWaveformArea = [this] { on_RefreshWaveformArea(); };
+    eHooks.windows = [this] { return waveWindows; };
+    eHooks.forcedIndex = [this] { return forcedWindowIndex; };
+    eHooks.attachDetailDialog = [this](JxEVDetailDialog *dialog) {
+        connect(dialog, &JxEVDetailDialog::sig_DetailReport_MarkChanged, this, &MainWindow::on_EVDetailMarkChanged,
+                Qt::UniqueConnection);
+        connect(dialog, &JxEVDetailDialog::sig_DetailReport_Locate_Waveform, this, &MainWindow::on_EVDetailDataClicked,
+                Qt::UniqueConnection);
+    };
+    eHooks.attachExclusionPanel = [this](JxEVMarkListPanel *panel) {
+        connect(panel, &JxEVMarkListPanel::sig_ClearRequested, this, &MainWindow::on_ExclusionPanelClearRequested);
+        connect(panel, &JxEVMarkListPanel::sig_NavigateRequested, this,
+                &MainWindow::on_ExclusionPanelNavigateRequested);
+    };
+    evPart->attach(*session, EvValidation::StateBits{kUnsaved, kRedraw, kMeasPending | kMathPending | kFFTPending | kDecodePending},
+                   std::move(eHooks));
+
+    FileReports::WindowHooks fHooks;
+    fHooks.automation = [this] { return automationPort.get(); };
+    fHooks.devices = [this] { return devices; };
+    fHooks.remoteFile = [this]() -> scopeapp::RemoteFileRequest & { return remoteFile; };
+    fHooks.windows = [this] { return waveWindows; };
+    fHooks.forcedIndex = [this] { return forcedWindowIndex; };
+    fHooks.addWaveWindow = [this](const QString &path) { addWaveWindow(WaveTabText(path)); };
+    fHooks.closeTab = [this](int index) { on_tbWaveWnd_tabCloseRequested(index); };
+    fHooks.selectWindow = [this](int index, int previous, int closed) { SelectWaveWindow(index, previous, closed); };
+    fHooks.makeFileHost = [this]() -> std::unique_ptr<EVProjectHost> { return std::make_unique<MainWindowFileHost>(*this); };
+    fHooks.applyLoadedState = [](EVProjectHost &host) { static_cast<MainWindowFileHost &>(host).applyLoadedState(); };
+    fHooks.updateTitle = [this] { UpdateTitle(); };
+    fHooks.wakeRedraw = [this] { requestRedraw(); };
+    fHooks.attachProjectDetailDialog = [this](JxEVDetailDialog *dialog) {
+        connect(dialog, &JxEVDetailDialog::sig_DetailReport_Locate_Waveform, this, &MainWindow::on_EVDetailDataClicked);
+        connect(dialog, &JxEVDetailDialog::sig_DetailReport_MarkChanged, this, &MainWindow::on_EVDetailMarkChanged,
+                Qt::UniqueConnection);
+    };
+    fHooks.saveAsSetting = [this]() -> SAVEAS_SETTING & { return stSaveAsSetting; };
+    fHooks.pictureSize = [this]() -> QSize & { return szPicture; };
+    fileReports = std::make_unique<FileReports>(
+        *session, *evPart, FileReports::StateBits{kRedraw, kWaveform, kUnsaved, kAcqFinished}, std::move(fHooks));
 }
 
 // ---- Horizontal.
@@ -116,6 +213,8 @@ void MainWindow::on_bnDefault_clicked() { runControls->on_bnDefault_clicked(); }
 void MainWindow::on_bnClear_clicked() { runControls->on_bnClear_clicked(); }
 void MainWindow::on_bnPersistenceClear_clicked() { runControls->on_bnPersistenceClear_clicked(); }
 void MainWindow::on_bnRollMode_clicked() { runControls->on_bnRollMode_clicked(); }
+void MainWindow::UpdateRunStopButtons() { runControls->UpdateRunStopButtons(); }
+void MainWindow::EnableControlsForRollMode() { runControls->EnableControlsForRollMode(); }
 
 // ---- Display and cursors.
 
@@ -137,6 +236,19 @@ QString MainWindow::DescribeHURChanges(const CtrlPanelParam &before, const CtrlP
 {
     return DisplayPanel::DescribeHURChanges(before, after);
 }
+QPixmap MainWindow::RefChButtonIcon(int slot, const QColor &colour, bool shown, bool loaded)
+{
+    return RefChannelButtons::RefChButtonIcon(slot, colour, shown, loaded);
+}
+void MainWindow::RefreshRefChButtons() { refChannels->RefreshRefChButtons(); }
+void MainWindow::connectRefButtons() { RefreshRefChButtons(); }
+QList<QToolButton *> MainWindow::refChannelButtons() const { return refChannels->buttons(); }
+void MainWindow::on_bnRefChClicked() { refChannels->on_bnRefChClicked(qobject_cast<QToolButton *>(sender())); }
+void MainWindow::on_RefChInfoUpdated(REF_CH_INFO cRefChInfo, int iRefIdx)
+{
+    refChannels->on_RefChInfoUpdated(qobject_cast<RefChannelSetting *>(sender()), cRefChInfo, iRefIdx);
+}
+void MainWindow::on_bnOpenREF_clicked() { refChannels->on_bnOpenREF_clicked(); }
 void MainWindow::RefreshCursorPanel(int iUpdateType) { cursorPanel->RefreshCursorPanel(iUpdateType); }
 void MainWindow::on_CursorIdxMenuTriggered(QAction *action) { cursorPanel->on_CursorIdxMenuTriggered(action); }
 void MainWindow::on_CursorMenuTriggered(QAction *action) { cursorPanel->on_CursorMenuTriggered(action); }
@@ -146,6 +258,11 @@ void MainWindow::on_CsrTrackMenuTriggered(QAction *action) { cursorPanel->on_Csr
 void MainWindow::on_CsrTargetMenuTriggered(QAction *action) { cursorPanel->on_CsrTargetMenuTriggered(action); }
 
 // ---- Vertical.
+
+void MainWindow::OpenAdditionalChannelSettings(int page) { vertical->OpenAdditionalChannelSettings(page); }
+void MainWindow::on_bnDigital_clicked() { vertical->on_bnDigital_clicked(); }
+void MainWindow::on_bnDecode_clicked() { vertical->on_bnDecode_clicked(); }
+void MainWindow::on_btnDecode_clicked() { vertical->on_btnDecode_clicked(); }
 
 QPixmap MainWindow::MakeChannelButtonIcon(int index, const QColor &colour, bool bandwidthLimited, bool acCoupled,
                                           bool on, bool enabled)
@@ -283,3 +400,157 @@ void MainWindow::onWatchDogTimer() { acquisitionWatch->onWatchDogTimer(); }
 void MainWindow::on_bnSelfTest_clicked() { acquisitionWatch->on_bnSelfTest_clicked(); }
 void MainWindow::onTimer_SelfTest() { acquisitionWatch->onTimer_SelfTest(); }
 int MainWindow::selfTestCounter() const { return acquisitionWatch->selfTestCounter(); }
+void MainWindow::on_CabMenuTriggered(QAction *action) { acquisitionWatch->on_CabMenuTriggered(action); }
+
+// ---- Validation.
+
+QString MainWindow::validationWorkFolder() const { return evPart->validationWorkFolder(); }
+QString MainWindow::evCaptureLogPathOfWorkFolder() const { return evPart->evCaptureLogPathOfWorkFolder(); }
+bool MainWindow::RequireEVDevice() { return evPart->RequireEVDevice(); }
+bool MainWindow::stopRefusedEVRun() { return evPart->stopRefusedEVRun(); }
+bool MainWindow::RequireEVStandard() { return evPart->RequireEVStandard(); }
+void MainWindow::onEVStandardRefused(uint32_t busType) { evPart->onEVStandardRefused(busType); }
+void MainWindow::WaitForVaUtilBackgroundStop() { evPart->WaitForVaUtilBackgroundStop(); }
+void MainWindow::UpdateVaUtilLayout() { evPart->UpdateVaUtilLayout(); }
+void MainWindow::on_bnRunStopEV_clicked() { evPart->on_bnRunStopEV_clicked(); }
+void MainWindow::on_bnFreeRunEV_clicked() { evPart->on_bnFreeRunEV_clicked(); }
+void MainWindow::on_bnSingleEV_clicked() { evPart->on_bnSingleEV_clicked(); }
+void MainWindow::on_bnStopEV_clicked() { evPart->on_bnStopEV_clicked(); }
+void MainWindow::on_bnEVClear_clicked() { evPart->on_bnEVClear_clicked(); }
+void MainWindow::on_bnExitEV_clicked() { evPart->on_bnExitEV_clicked(); }
+void MainWindow::on_btnEV_2_clicked() { on_btnEV_clicked(); }
+void MainWindow::on_btnEV_clicked() { evPart->on_btnEV_clicked(); }
+void MainWindow::takeValidationAcquisition(WfmSubWnd *sub) { evPart->takeValidationAcquisition(sub); }
+void MainWindow::on_ReloadEVBrowse(int iIndex, bool fAnalysis) { evPart->on_ReloadEVBrowse(iIndex, fAnalysis); }
+void MainWindow::on_bnEVBrowseFirst_clicked() { evPart->on_bnEVBrowseFirst_clicked(); }
+void MainWindow::on_bnEVBrowsePrev_clicked() { evPart->on_bnEVBrowsePrev_clicked(); }
+void MainWindow::on_bnEVBrowseNext_clicked() { evPart->on_bnEVBrowseNext_clicked(); }
+void MainWindow::on_bnEVBrowseLast_clicked() { evPart->on_bnEVBrowseLast_clicked(); }
+void MainWindow::on_spEVBrowse_editingFinished() { evPart->on_spEVBrowse_editingFinished(); }
+bool MainWindow::LoadEVAcquisition(int acquisition, int row, int packet, QList<EV_PARAM_RECORD> *records)
+{
+    return evPart->LoadEVAcquisition(acquisition, row, packet, records);
+}
+void MainWindow::on_EVDetailReportClicked(int iItemIdx, int iRowIdx, int iWavIdx, int iFrameIdx)
+{
+    evPart->on_EVDetailReportClicked(iItemIdx, iRowIdx, iWavIdx, iFrameIdx);
+}
+void MainWindow::on_EVDetailDataClicked(double dbPt_1, double dbPt_2) { evPart->on_EVDetailDataClicked(dbPt_1, dbPt_2); }
+void MainWindow::on_bnOpenMEVFile_clicked() { evPart->on_bnOpenMEVFile_clicked(); }
+void MainWindow::ApplyOpenedEvSettings(const EV_SETTINGS &settings) { evPart->ApplyOpenedEvSettings(settings); }
+void MainWindow::RefreshExclusionVisual(int item, int acquisition, int frame)
+{
+    evPart->RefreshExclusionVisual(item, acquisition, frame);
+}
+void MainWindow::PersistExclusionMarksToCurrentTab() { evPart->PersistExclusionMarksToCurrentTab(); }
+void MainWindow::on_EVDetailMarkChanged(int, int, int iAcqIdx, int iFrameIdx, int iSubIdx, bool fMark)
+{
+    evPart->on_EVDetailMarkChanged(iAcqIdx, iFrameIdx, iSubIdx, fMark);
+}
+void MainWindow::on_EVDetailBulkMarkChanged(int iDetailTabIdx, int, int iWavIdx, int iFrameIdx, int, bool fMark)
+{
+    evPart->on_EVDetailBulkMarkChanged(iDetailTabIdx, iWavIdx, iFrameIdx, fMark);
+}
+void MainWindow::EnsureExclusionPanel() { evPart->EnsureExclusionPanel(); }
+void MainWindow::SetExclusionPanelVisible(bool show) { evPart->SetExclusionPanelVisible(show); }
+void MainWindow::RefreshExclusionPanel() { evPart->RefreshExclusionPanel(); }
+void MainWindow::ReapplyAllExclusionVisuals() { evPart->ReapplyAllExclusionVisuals(); }
+void MainWindow::RefreshExclusionMarkUiState() { evPart->RefreshExclusionMarkUiState(); }
+void MainWindow::on_btnEVMarkList_clicked() { evPart->on_btnEVMarkList_clicked(); }
+void MainWindow::on_ExclusionPanelClearRequested(const QList<JxEVMarkListPanel::Entry> &selected)
+{
+    evPart->on_ExclusionPanelClearRequested(selected);
+}
+void MainWindow::on_ExclusionPanelNavigateRequested(const JxEVMarkListPanel::Entry &entry)
+{
+    evPart->on_ExclusionPanelNavigateRequested(entry);
+}
+void MainWindow::BuildModifiedReportsFromOriginal() { evPart->BuildModifiedReportsFromOriginal(); }
+void MainWindow::ApplyExclusionMarksToReport() { evPart->ApplyExclusionMarksToReport(); }
+void MainWindow::RefreshModifiedBanner() { evPart->RefreshModifiedBanner(); }
+void MainWindow::ReanalyseEVResults() { evPart->ReanalyseEVResults(); }
+void MainWindow::on_btnReplayEVCaptureLog_clicked() { evPart->on_btnReplayEVCaptureLog_clicked(); }
+void MainWindow::EVReplay(const QString &path) { evPart->EVReplay(path); }
+void MainWindow::on_bnTimingSeq_clicked() { evPart->on_bnTimingSeq_clicked(); }
+void MainWindow::on_bnImportPS_clicked() { evPart->on_bnImportPS_clicked(); }
+void MainWindow::ShowPowerSeqReports(int k) { evPart->ShowPowerSeqReports(k); }
+void MainWindow::on_PSTestOverviewReportClicked(int iWavIdx) { evPart->on_PSTestOverviewReportClicked(iWavIdx); }
+void MainWindow::on_PSDetailReportClicked(int iRowIdx, int iWavIdx) { evPart->on_PSDetailReportClicked(iRowIdx, iWavIdx); }
+void MainWindow::UpdateEvSidePanel() { evPart->UpdateEvSidePanel(); }
+
+// The remote commands' validation side.
+void MainWindow::evOperation(scopeapp::RemoteEvOperation operation) { evPart->evOperation(operation); }
+void MainWindow::setEvControlChecked(scopeapp::RemoteEvControl control, bool checked) { evPart->setEvControlChecked(control, checked); }
+void MainWindow::setEvControlValue(scopeapp::RemoteEvControl control, int value) { evPart->setEvControlValue(control, value); }
+int MainWindow::evControlValue(scopeapp::RemoteEvControl control) const { return evPart->evControlValue(control); }
+EV_SETTINGS MainWindow::evSettings() const { return evPart->evSettings(); }
+bool MainWindow::setEvSettings(const EV_SETTINGS &settings) { return evPart->setEvSettings(settings); }
+void MainWindow::setWorkMode(int mode) { evPart->setWorkMode(mode); }
+void MainWindow::clearEvResults() { evPart->clearEvResults(); }
+bool MainWindow::loadEvSettingsFile(const QString &path, EV_SETTINGS &settings) { return evPart->loadEvSettingsFile(path, settings); }
+bool MainWindow::saveEvSettingsFile(const QString &path, const EV_SETTINGS &settings) { return evPart->saveEvSettingsFile(path, settings); }
+bool MainWindow::loadEvSettingsJsonFile(const QString &path, EV_SETTINGS &settings) { return evPart->loadEvSettingsJsonFile(path, settings); }
+bool MainWindow::loadEvSettingsJson(const QByteArray &document, EV_SETTINGS &settings) { return evPart->loadEvSettingsJson(document, settings); }
+QByteArray MainWindow::saveEvSettingsJson(const EV_SETTINGS &settings, qint64 maximum) { return evPart->saveEvSettingsJson(settings, maximum); }
+CtrlPanelParam MainWindow::automationCtrlParam() const { return evPart->automationCtrlParam(); }
+bool MainWindow::loadEvAcquisition(int acquisitionNumber, int page, int parameter, QList<scopeapp::RemoteEvRecord> *records)
+{
+    return evPart->loadEvAcquisition(acquisitionNumber, page, parameter, records);
+}
+void MainWindow::setDetailRecords(const QList<scopeapp::RemoteEvRecord> &records) { evPart->setDetailRecords(records); }
+void MainWindow::zoomToTimeRange(double start, double end) { evPart->zoomToTimeRange(start, end); }
+QAbstractItemModel *MainWindow::overviewModel() const { return evPart->overviewModel(); }
+std::unique_ptr<QAbstractItemModel> MainWindow::overviewPlainCopy() const { return evPart->overviewPlainCopy(); }
+int MainWindow::detailPageCount() const { return evPart->detailPageCount(); }
+int MainWindow::currentDetailPage() const { return evPart->currentDetailPage(); }
+QAbstractItemModel *MainWindow::detailPageModel(int page) const { return evPart->detailPageModel(page); }
+std::unique_ptr<QAbstractItemModel> MainWindow::detailPagePlainCopy(int page) const { return evPart->detailPagePlainCopy(page); }
+void MainWindow::showDetailPage(int page) { evPart->showDetailPage(page); }
+scopeapp::RemoteRowKey MainWindow::detailRowKey(int page, int row) const { return evPart->detailRowKey(page, row); }
+QList<int> MainWindow::detailFailList(int page) const { return evPart->detailFailList(page); }
+QList<int> MainWindow::detailPassList(int page) const { return evPart->detailPassList(page); }
+QAbstractItemModel *MainWindow::decodeReportModel() const { return evPart->decodeReportModel(); }
+int MainWindow::decodePageCount() const { return evPart->decodePageCount(); }
+void MainWindow::showDecodePage(int page) { evPart->showDecodePage(page); }
+
+// ---- Files and reports.
+
+QString MainWindow::reportModelText() const { return fileReports->reportModelText(); }
+QString MainWindow::reportSerialText() const { return fileReports->reportSerialText(); }
+QString MainWindow::reportHeaderLine(uint32_t busType) const { return fileReports->reportHeaderLine(busType); }
+void MainWindow::on_btnSaveHtml_clicked() { fileReports->on_btnSaveHtml_clicked(); }
+void MainWindow::ExportEVHtmlReport() { fileReports->ExportEVHtmlReport(); }
+void MainWindow::ExportPowerSeqHtmlReport() { fileReports->ExportPowerSeqHtmlReport(); }
+void MainWindow::on_btnSaveHtml_Detail_clicked() { fileReports->on_btnSaveHtml_Detail_clicked(); }
+void MainWindow::reportOpenStatus(int status) { fileReports->reportOpenStatus(status); }
+int MainWindow::openFileIntoNewWindow(const QString &path, bool fromRemote)
+{
+    return fileReports->openFileIntoNewWindow(path, fromRemote);
+}
+void MainWindow::finishProjectOpen(bool ev) { fileReports->finishProjectOpen(ev); }
+bool MainWindow::saveAsCurrentWindow() { return fileReports->saveAsCurrentWindow(); }
+void MainWindow::showSaveFailure() { fileReports->showSaveFailure(); }
+bool MainWindow::saveValidationProject() { return fileReports->saveValidationProject(); }
+bool MainWindow::saveRemoteFile() { return fileReports->saveRemoteFile(); }
+bool MainWindow::saveRemoteProject(const QString &path) { return fileReports->saveRemoteProject(path); }
+
+// ---- Remote-control monitor.
+
+void MainWindow::on_btnVISAMonitor_clicked() { remoteMonitor->on_btnVISAMonitor_clicked(); }
+bool MainWindow::LoadRemoteMonitorConfig(int &hostType, QString &address, ushort &port)
+{
+    return remoteMonitor->LoadRemoteMonitorConfig(hostType, address, port);
+}
+QStringList MainWindow::LoadRemoteCommandTemplates() { return remoteMonitor->LoadRemoteCommandTemplates(); }
+void MainWindow::on_VISAMonitorSaveCommand(QStringList strCommands) { remoteMonitor->on_VISAMonitorSaveCommand(strCommands); }
+void MainWindow::on_VISAMonitorSaveConfig(int hostKind, const QString &address, int port)
+{
+    remoteMonitor->on_VISAMonitorSaveConfig(hostKind, address, port);
+}
+
+// ---- The ribbon's small windows.
+
+void MainWindow::on_bnEnvSetting_clicked() { ribbonWindows->on_bnEnvSetting_clicked(); }
+void MainWindow::on_bnFontSetting_clicked() { ribbonWindows->on_bnFontSetting_clicked(); }
+void MainWindow::on_btnDVM_clicked() { ribbonWindows->on_btnDVM_clicked(); }
+void MainWindow::on_FileInformationMenuTriggered(QAction *action) { ribbonWindows->on_FileInformationMenuTriggered(action); }

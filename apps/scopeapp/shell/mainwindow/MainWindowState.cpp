@@ -1,33 +1,57 @@
 // The control-panel state of the main window: the change-mask dispatcher every control-panel
-// operation ends in, the run-state buttons, the title, the roll-mode enable rule, the EV side
-// panel, and the waveform tabs' life cycle.
+// operation ends in, the run-state buttons, the title, the roll-mode enable rule and the waveform
+// tabs' life cycle; the slots of later parts and the ribbon's small windows; the screen layouts
+// and the slots through which the settings pop-ups hand back a record.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
-#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "apps/scopeapp/dialogs/AdditionalChSetting.h"
+#include "apps/scopeapp/dialogs/DvmDlg.h"
+#include "apps/scopeapp/dialogs/EnvSettingDlg.h"
+#include "apps/scopeapp/dialogs/FontSettingDlg.h"
+#include "apps/scopeapp/dialogs/JxAbout.h"
+#include "apps/scopeapp/dialogs/JxMessageBox.h"
+#include "apps/scopeapp/dialogs/RefChannelSetting.h"
+#include "apps/scopeapp/dialogs/SPCSetupDlg.h"
+#include "apps/scopeapp/files/jobs/AutoSavePass.h"
+#include "apps/scopeapp/files/jobs/AutoSaveSettingDlg.h"
+#include "apps/scopeapp/files/jobs/OpenRefChDlg.h"
+#include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "common/format/ScopeFormat.h"
+#include "common/format/ScopeNames.h"
+#include "core/seams/ModalDialogs.h"
 #include "libs/scopecalc/DsoAnalysis.h"
 #include "libs/scopedraw/scopedraw.h"
+#include "libs/scopehw/core/DevInfo.h"
 #include "libs/scopehw/scopehw.h"
 
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QThread>
 #include <QToolButton>
+#include <cmath>
 
 namespace {
 
@@ -92,83 +116,6 @@ bool MainWindow::hasRealDevice() const
     return hwCtrl && !ScopeHwPort(hwCtrl).IsDemoDevice();
 }
 
-void MainWindow::UpdateRunStopButtons()
-{
-    const CtrlPanelParam p = ctrlParam();
-    QString run = QStringLiteral(":/Pic/res/run_G.png");
-    QString single = QStringLiteral(":/Pic/res/Single.png");
-    if (p.iRunState == 1) {
-        run = QStringLiteral(":/Pic/res/run_Gray.png");
-        single = QStringLiteral(":/Pic/res/Single_G.png");
-    } else if (p.iRunState == 0) {
-        run = QStringLiteral(":/Pic/res/STOP.png");
-    }
-    ui->bnRunStop->setIcon(QIcon(run));
-    ui->bnRunStop->setProperty("iconPath", run);
-    ui->bnSingle->setIcon(QIcon(single));
-    ui->bnSingle->setProperty("iconPath", single);
-    ui->bnSingleEV->setIcon(QIcon(single));
-    ui->bnSingleEV->setProperty("iconPath", single);
-    const bool freeRun = p.uModeFlags & ModeFlag::kValidationFreeRun;
-    ui->bnFreeRunEV->setCheckable(true);
-    ui->bnRunStopEV->setCheckable(true);
-    ui->bnStopEV->setCheckable(true);
-    ui->bnFreeRunEV->setChecked(p.iRunState != 0 && freeRun);
-    ui->bnRunStopEV->setChecked(p.iRunState != 0 && !freeRun);
-    ui->bnStopEV->setChecked(p.iRunState == 0);
-    ui->bnSingleEV->hide();
-}
-
-void MainWindow::UpdateEvSidePanel()
-{
-    WfmSubWnd *sub = activeSubWindow();
-    const CtrlPanelParam p = ctrlParam();
-    const bool have = sub != nullptr;
-    const bool vu = have && p.IsValidationMode();
-    const bool ev = vu && p.iValidationMode == 0;
-    const bool free = have && (p.uModeFlags & ModeFlag::kValidationFreeRun);
-    const bool paused = have && (p.uModeFlags & ModeFlag::kValidationPaused);
-    const bool stopped = have && p.iRunState == 0;
-    const int stored = have ? sub->waveBufferFileCount() : 0;
-    const uint64_t tests = have && acquisition ? acquisition->testCount() : 0;
-    const bool marks = have && exclusionMarkCount > 0;
-    const bool real = have && (!ev || hasRealDevice());
-    bool rows = false;
-    if (paused && sub->reportTabs())
-        if (auto *view = qobject_cast<QAbstractItemView *>(sub->reportTabs()->currentWidget()))
-            rows = view->model() && view->model()->rowCount() > 0;
-    const bool logged = have && !evCaptureLogPath.isEmpty();
-    const bool stopOrFree = stopped || free;
-
-    ui->btnEV_2->setVisible(ev);
-    ui->btnEV_2->setEnabled(stopOrFree);
-    ui->bnImportPS->setVisible(!ev);
-    ui->bnImportPS->setEnabled(stopOrFree);
-    ui->btnEVMarkList->setVisible(ev);
-    ui->btnEVMarkList->setEnabled(marks || exclusionPanelVisible);
-    ui->wdCtrlPanel->setCurrentIndex(vu ? 1 : 0);
-    ui->bnExitEV->setEnabled(stopOrFree);
-    ui->bnEVClear->setEnabled(stopOrFree);
-    ui->spEVBrowse->setEnabled(stopped);
-    for (QWidget *w : {static_cast<QWidget *>(ui->bnEVBrowseFirst), static_cast<QWidget *>(ui->bnEVBrowsePrev),
-                       static_cast<QWidget *>(ui->bnEVBrowseNext), static_cast<QWidget *>(ui->bnEVBrowseLast)})
-        w->setEnabled(stopped && stored >= 2);
-    ui->btnSaveEVPrj->setEnabled(stopped && tests != 0);
-    ui->btnSaveHtml->setEnabled(stopped && tests != 0);
-    ui->bnRunStopEV->setEnabled((stopOrFree && !paused && real) || (paused && ((logged && real) || rows)));
-    ui->bnRunStopEV->setVisible(stopOrFree);
-    ui->lbRunStopEV->setVisible(!stopOrFree);
-    ui->bnFreeRunEV->setEnabled(stopped && !paused && !marks && real);
-    ui->bnFreeRunEV->setVisible(!(free && !stopped));
-    ui->lbFreeRunEV->setVisible(free && !stopped);
-    ui->bnSingleEV->setEnabled(real);
-    ui->bnStopEV->setEnabled(!stopped && !paused && !marks);
-    for (QWidget *w : {static_cast<QWidget *>(ui->gbEVStopCond), static_cast<QWidget *>(ui->ckEVAcqStop),
-                       static_cast<QWidget *>(ui->spEVAcqStop), static_cast<QWidget *>(ui->ckEVFailStop),
-                       static_cast<QWidget *>(ui->spEVFailStopCount)})
-        w->setEnabled(stopOrFree && !paused);
-}
-
 void MainWindow::UpdateTitle()
 {
     if (QThread::currentThread() != thread()) {
@@ -184,24 +131,6 @@ void MainWindow::UpdateTitle()
     if (evReportModified)
         title += QStringLiteral(" [%1]").arg(tr("Modified - not original"));
     setWindowTitle(title);
-}
-
-void MainWindow::EnableControlsForRollMode()
-{
-    const CtrlPanelParam p = ctrlParam();
-    const bool roll = p.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
-    const QList<QWidget *> plain = {ui->gbTrigger,     ui->bnAutoset,     ui->bnForceTrig,   ui->bnSingle,
-                                    ui->bnFFT,         ui->bnMath,        ui->bnDecode,      ui->btnDecode,
-                                    ui->btnMath,       ui->btnFFT,        ui->lbAcquireMode, ui->bnAcquireMode,
-                                    ui->btnDVM,        ui->lbPersist,     ui->bnPersistenceClear,
-                                    ui->bnPersistence, ui->bnCalibration, ui->bnTimingSeq};
-    for (QWidget *w : plain)
-        w->setEnabled(!roll);
-    // Decoding needs capable hardware on top.
-    if (!decodeCapable)
-        ui->bnDecode->setEnabled(false);
-    ui->btnEV->setEnabled(!roll && evCapable);
-    ui->bnOpenMEVFile->setEnabled(!roll && evCapable);
 }
 
 // ---- Waveform tabs.
@@ -353,4 +282,132 @@ QAction *MainWindow::NextMenuAction(QMenu *menu, bool &passedChecked)
             passedChecked = true;
     }
     return nullptr;
+}
+
+// ---- The main window's slots whose operations come with later parts of the program (the form and
+// the construction connect them already; until then they are only recorded), and the small
+// windows of the ribbon: options, fonts, about and the voltmeter.
+
+// The FFT notice: "FFT 1" follows the first FFT entry's switch; the tabs with results are the
+// window's own (its FFT results fill them).
+void MainWindow::onFFTReportUpdate(QString title, QStandardItemModel *model, int v2, int v3, int *widths)
+{
+    WfmSubWnd *sub = activeSubWindow();
+    if (!sub)
+        return;
+    const QList<CtrlPanelSubItem> fft = ctrlParam().listFftItem;
+    if (!fft.isEmpty() && fft.first().bOn) {
+        if (model)
+            sub->showReport(title, model, v2, v3, widths);
+    } else {
+        sub->removeReportTab(title);
+    }
+}
+
+void MainWindow::onAutoSaveTimer()
+{
+    NoteOperation("onAutoSaveTimer", 0, 0);
+    WfmSubWnd *sub = activeSubWindow();
+    if ((flags() & kClosing) || !sub)
+        return;
+    runAutoSave(sub->autoSaveSetting(), sub->autoSaveTypes(), kAutoSaveOnTimer);
+}
+void MainWindow::on_bnAutoSave_clicked()
+{
+    NoteOperation("on_bnAutoSave_clicked", 0, 0);
+    WfmSubWnd *sub = activeSubWindow();
+    if (!sub)
+        return;
+    // Every press stops a running auto save, whatever the dialog's answer.
+    sub->stopAutoSave();
+    const CtrlPanelParam p = ctrlParam();
+    AutoSaveSettingDlg dialog(sub->autoSaveSetting(), sub, (p.IsRollMode() || p.IsStreamMode()) ? 1 : 0, this);
+    if (modalDialogs().execDialog(dialog) == QDialog::Accepted)
+        sub->setAutoSaveSetting(dialog.autoSaveSetting(), dialog.typeSettings());
+    const AUTOSAVE_SETTING now = sub->autoSaveSetting();
+    // An interval of at least a millisecond runs the timer; the pass decides what to save.
+    if (now.iSaveMode == 1 && now.ui64Interval / 1000000000ull > 0)
+        autoSaveTimer.start(100);
+    else
+        autoSaveTimer.stop();
+}
+void MainWindow::on_btnApplyColor_clicked()
+{
+    NoteOperation("on_btnApplyColor_clicked", 0, 0);
+    // Without a window there is no result table to colour.
+    WfmSubWnd *sub = activeSubWindow();
+    JxRichTextTable *table = sub ? sub->evOverviewTable() : nullptr;
+    if (!table)
+        return;
+    table->ApplyRowColor(ui->spColor_R->value(), ui->spColor_G->value(), ui->spColor_B->value(),
+                         ui->cbPass->currentIndex() != 0, ui->cbEven->currentIndex() != 0);
+}
+// The EV side panel's project button saves as the ribbon's Save As does (a project in EV mode).
+void MainWindow::on_btnSaveEVPrj_clicked()
+{
+    NoteOperation("on_btnSaveEVPrj_clicked", 0, 0);
+    on_bnSaveAs_clicked();
+}
+
+// ---- The screen layouts and the slots through which the settings pop-ups hand back a record.
+// (The Display and Cursor tabs and the reference-channel buttons are parts of their own,
+// shell/display and shell/cursors.)
+
+// ---- Screen layouts and the pop-ups' records.
+
+namespace {
+
+struct ScreenLayout
+{
+    int code;
+    int panes;
+};
+
+} // namespace
+
+static void ApplyScreenLayout(MainWindow *w, DsoDisplay *display, ScreenLayout layout)
+{
+    if (display)
+        display->SetSuspend(true);
+    CtrlPanelParam p = w->ctrlParam();
+    p.iDisplayLayout = layout.code;
+    p.iPanelCount = layout.panes;
+    for (int i = 0; i < std::min(p.iChannelCount, int(CtrlPanelParam::kChannels)); ++i)
+        p.iPanelMask[i] = (p.i64ChannelWord[i] & int64_t(CtrlPanelParam::kChannelOff)) ? 0 : (1 << (i % layout.panes));
+    // Without a window the layout is not kept.
+    if (WfmSubWnd *sub = w->activeSubWindow()) {
+        sub->setCtrlParam(p, 0);
+        sub->relayout();
+    }
+    if (display) {
+        display->SetSuspend(false);
+        reinterpret_cast<DsoOrdinal::WakeDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kWakeDrawThread))(display);
+    }
+}
+
+void MainWindow::on_bnScrnType1x1_clicked() { ApplyScreenLayout(this, display, {0, 1}); }
+void MainWindow::on_bnScrnType2x1_clicked() { ApplyScreenLayout(this, display, {1, 2}); }
+void MainWindow::on_bnScrnType1x2_clicked() { ApplyScreenLayout(this, display, {2, 2}); }
+void MainWindow::on_bnScrnType2x2_clicked() { ApplyScreenLayout(this, display, {3, 4}); }
+void MainWindow::on_bnScrnType3x1_clicked() { ApplyScreenLayout(this, display, {4, 3}); }
+void MainWindow::on_bnScrnType1x3_clicked() { ApplyScreenLayout(this, display, {5, 3}); }
+void MainWindow::on_bnScrnType4x1_clicked() { ApplyScreenLayout(this, display, {6, 4}); }
+void MainWindow::on_bnScrnType1x4_clicked() { ApplyScreenLayout(this, display, {7, 4}); }
+
+void MainWindow::on_ChSettingChanged(CtrlPanelParam *pCtrlParam, int iChangeItem)
+{
+    if (pCtrlParam && activeSubWindow())
+        setCtrlParam(*pCtrlParam);
+    ApplyChangeFlags(iChangeItem, 3);
+    update();
+}
+
+void MainWindow::on_TrigAdvSettingChanged(CtrlPanelParam *pCtrlParam, int iChangeItem)
+{
+    on_ChSettingChanged(pCtrlParam, iChangeItem);
+}
+
+void MainWindow::on_DataGenSettingChanged(CtrlPanelParam *pCtrlParam, int iChangeItem)
+{
+    on_ChSettingChanged(pCtrlParam, iChangeItem);
 }

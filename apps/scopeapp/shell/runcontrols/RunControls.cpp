@@ -7,11 +7,17 @@
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
+#include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/scope/TrigParamStandard.h"
 #include "libs/scopedraw/scopedraw.h"
 
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
 #include <QWidget>
 
 #include <utility>
@@ -31,9 +37,9 @@ bool IsRoll(const CtrlPanelParam &p)
 
 } // namespace
 
-RunControls::RunControls(ScopeSession &session, StateBits bits, std::function<void()> rollModeShown)
+RunControls::RunControls(ScopeSession &session, StateBits bits, Capabilities capable)
     : m_session(session), m_redraw(bits.redraw), m_waveform(bits.waveform), m_acqFinished(bits.acqFinished),
-      m_rollModeShown(std::move(rollModeShown))
+      m_capable(std::move(capable))
 {
 }
 
@@ -138,8 +144,7 @@ void RunControls::on_bnDefault_clicked()
     }
     m_session.window()->update();
     m_session.Apply(ChangeFlag::kAll, 3);
-    if (m_rollModeShown)
-        m_rollModeShown();
+    EnableControlsForRollMode();
 }
 
 void RunControls::on_bnClear_clicked()
@@ -183,6 +188,54 @@ void RunControls::on_bnRollMode_clicked()
         acquisition->WakeUp();
     }
     m_session.Apply(mask, 3);
-    if (m_rollModeShown)
-        m_rollModeShown();
+    EnableControlsForRollMode();
+}
+
+// ---- The run buttons' pictures and the controls the roll mode disables.
+
+void RunControls::UpdateRunStopButtons()
+{
+    Ui_MainWindow *ui = m_session.form();
+    const CtrlPanelParam p = m_session.ctrlParam();
+    QString run = QStringLiteral(":/Pic/res/run_G.png");
+    QString single = QStringLiteral(":/Pic/res/Single.png");
+    if (p.iRunState == 1) {
+        run = QStringLiteral(":/Pic/res/run_Gray.png");
+        single = QStringLiteral(":/Pic/res/Single_G.png");
+    } else if (p.iRunState == 0) {
+        run = QStringLiteral(":/Pic/res/STOP.png");
+    }
+    ui->bnRunStop->setIcon(QIcon(run));
+    ui->bnRunStop->setProperty("iconPath", run);
+    ui->bnSingle->setIcon(QIcon(single));
+    ui->bnSingle->setProperty("iconPath", single);
+    ui->bnSingleEV->setIcon(QIcon(single));
+    ui->bnSingleEV->setProperty("iconPath", single);
+    const bool freeRun = p.uModeFlags & ModeFlag::kValidationFreeRun;
+    ui->bnFreeRunEV->setCheckable(true);
+    ui->bnRunStopEV->setCheckable(true);
+    ui->bnStopEV->setCheckable(true);
+    ui->bnFreeRunEV->setChecked(p.iRunState != 0 && freeRun);
+    ui->bnRunStopEV->setChecked(p.iRunState != 0 && !freeRun);
+    ui->bnStopEV->setChecked(p.iRunState == 0);
+    ui->bnSingleEV->hide();
+}
+
+void RunControls::EnableControlsForRollMode()
+{
+    Ui_MainWindow *ui = m_session.form();
+    const CtrlPanelParam p = m_session.ctrlParam();
+    const bool roll = p.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
+    const QList<QWidget *> plain = {ui->gbTrigger,     ui->bnAutoset,     ui->bnForceTrig,   ui->bnSingle,
+                                    ui->bnFFT,         ui->bnMath,        ui->bnDecode,      ui->btnDecode,
+                                    ui->btnMath,       ui->btnFFT,        ui->lbAcquireMode, ui->bnAcquireMode,
+                                    ui->btnDVM,        ui->lbPersist,     ui->bnPersistenceClear,
+                                    ui->bnPersistence, ui->bnCalibration, ui->bnTimingSeq};
+    for (QWidget *w : plain)
+        w->setEnabled(!roll);
+    // Decoding needs capable hardware on top.
+    if (!m_capable.decode())
+        ui->bnDecode->setEnabled(false);
+    ui->btnEV->setEnabled(!roll && m_capable.ev());
+    ui->bnOpenMEVFile->setEnabled(!roll && m_capable.ev());
 }

@@ -1,5 +1,6 @@
 // The run controls part of the main window: run/stop, single shot, force trigger, autoset,
-// restore defaults, clear, roll mode and persistence clear. The run state lives in the active
+// restore defaults, clear, roll mode and persistence clear, the run buttons' pictures and the
+// controls the roll mode disables. The run state lives in the active
 // window's settings record (0 stopped, -1 running, 1 single shot armed); each control changes
 // it through the session, or asks the acquisition worker to act. The main window's slots of the
 // same names hand their work here.
@@ -21,8 +22,14 @@ public:
         uint32_t acqFinished;  // a finished acquisition waits to be taken
     };
 
-    // rollModeShown: the window enables its controls for the roll mode now in the record.
-    RunControls(ScopeSession &session, StateBits bits, std::function<void()> rollModeShown);
+    // What the instrument can do: decode, and electrical validation.
+    struct Capabilities
+    {
+        std::function<bool()> decode;
+        std::function<bool()> ev;
+    };
+
+    RunControls(ScopeSession &session, StateBits bits, Capabilities capable);
 
     void on_bnRunStop_clicked();
     void on_bnSingle_clicked();
@@ -33,11 +40,16 @@ public:
     void on_bnClear_clicked();
     void on_bnPersistenceClear_clicked();
     void on_bnRollMode_clicked();
+    // The run, single and EV run buttons' pictures and checks for the run state in the record.
+    void UpdateRunStopButtons();
+    // The controls the roll (or stream) mode in the record disables, the decode and EV ones also
+    // by what the instrument can do.
+    void EnableControlsForRollMode();
 
 private:
     ScopeSession &m_session;
     const uint32_t m_redraw;
     const uint32_t m_waveform;
     const uint32_t m_acqFinished;
-    std::function<void()> m_rollModeShown;
+    Capabilities m_capable;
 };

@@ -2,16 +2,21 @@
 
 #include "apps/scopeapp/shell/selftest/AcquisitionWatch.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
+#include "apps/scopeapp/dialogs/SPCSetupDlg.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
+#include "core/seams/ModalDialogs.h"
 #include "common/scope/TrigParamStandard.h"
 #include "common/scope/wave/WaveBase.h"
 #include "libs/scopedraw/scopedraw.h"
 #include "libs/scopehw/scopehw.h"
 
+#include <QAction>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QToolButton>
 
 #include <cmath>
@@ -147,4 +152,65 @@ void AcquisitionWatch::onTimer_SelfTest()
     }
     ++selfTestCount;
     selfTestTimer.start(50);
+}
+
+// The Calibration button's menu: signal-path or ADC fine-gain compensation (a second choice while
+// one runs stops it), or the factory calibration restored.
+void AcquisitionWatch::on_CabMenuTriggered(QAction *action)
+{
+    bool ok = false;
+    const int entry = action ? action->data().toInt(&ok) : -1;
+    m_session.noteOperation("on_CabMenuTriggered", entry, 0);
+    if (!ok)
+        return;
+    if (entry == 1 || entry == 3) {
+        if (m_session.acquisition() && !m_session.acquisition()->IsCalibrationIdle()) {
+            m_session.acquisition()->StopCalibration(false);
+            return;
+        }
+        SPCSetupDlg setup(m_session.window());
+        if (modalDialogs().execDialog(setup) != QDialog::Accepted)
+            return;
+        WfmSubWnd *sub = m_session.activeWindow();
+        if (!sub || !m_session.acquisition())
+            return;
+        const QString text = (entry == 1 ? QCoreApplication::translate("MainWindow", "Compensating Signal Path") : QCoreApplication::translate("MainWindow", "Compensating ADC Fine Gain")) +
+                             QStringLiteral("...") + QCoreApplication::translate("MainWindow", "Please wait") + QStringLiteral("...\n") +
+                             QCoreApplication::translate("MainWindow", "Or press stop button to stop compensation.");
+        sub->setStatusText(text);
+        m_session.noteOperation("StartCalibration", entry, 0);
+        m_session.acquisition()->StartCalibration(uint32_t(entry));
+        QString dots;
+        QElapsedTimer since;
+        since.start();
+        // Run/Stop stays usable meanwhile: it aborts the compensation.
+        while (!m_session.acquisition()->IsCalibrationIdle()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            if (since.elapsed() > 1000) {
+                sub->setStatusText(text + dots);
+                dots += QLatin1Char('.');
+                if (dots.size() > 5)
+                    dots.clear();
+                since.restart();
+            }
+        }
+        m_session.window()->update();
+        sub->setStatusText(QString());
+        return;
+    }
+    if (entry != 2)
+        return;
+    if (ShowJxMessageBox(QCoreApplication::translate("MainWindow", "Restore Factory Settings"),
+                         QCoreApplication::translate("MainWindow", "Do you wish to discard all user calibration data and restore to factory settings") +
+                             QStringLiteral("?"),
+                         4, QCoreApplication::translate("MainWindow", "Yes"), QCoreApplication::translate("MainWindow", "No"), m_session.window()) != 1)
+        return;
+    const bool restored =
+        m_session.hardware() && ScopeHwPort(m_session.hardware()).RestoreFactoryCalibration();
+    if (restored)
+        ShowJxMessageBox(QCoreApplication::translate("MainWindow", "Factory settings"), QCoreApplication::translate("MainWindow", "Factory settings restored successfully") + QStringLiteral("!"), 1,
+                         QCoreApplication::translate("MainWindow", "OK"), QString(), m_session.window());
+    else
+        ShowJxMessageBox(QCoreApplication::translate("MainWindow", "Factory settings Error"), QCoreApplication::translate("MainWindow", "Unable to load factory settings from device") + QStringLiteral("!"),
+                         3, QCoreApplication::translate("MainWindow", "OK"), QString(), m_session.window());
 }

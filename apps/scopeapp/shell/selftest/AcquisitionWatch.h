@@ -1,6 +1,7 @@
 // The timers beside acquisition: the watchdog, which reconnects an instrument that stopped
 // answering and re-arms a running acquisition, and the calibration self test, which steps the
-// channels' offsets and ranges and checks each shown acquisition's mean against the tolerance.
+// channels' offsets and ranges and checks each shown acquisition's mean against the tolerance;
+// and the Calibration button's compensations and factory restore.
 // Built on the session; the main window's timer slots of the same names hand their work here.
 #pragma once
 
@@ -10,6 +11,8 @@
 
 #include <cstdint>
 #include <functional>
+
+class QAction;
 
 class AcquisitionWatch
 {
@@ -21,6 +24,7 @@ public:
     void onWatchDogTimer();
     void on_bnSelfTest_clicked();
     void onTimer_SelfTest();
+    void on_CabMenuTriggered(QAction *action);
     // The self test's step: 0 off, odd values set up a step, even ones check it.
     int selfTestCounter() const { return selfTestCount; }
 

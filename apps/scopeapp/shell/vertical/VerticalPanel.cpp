@@ -5,6 +5,9 @@
 
 #include "apps/scopeapp/shell/vertical/VerticalPanel.h"
 
+#include "apps/scopeapp/acquisition/AcqPorts.h"
+#include "apps/scopeapp/acquisition/DsoAcquisition.h"
+#include "apps/scopeapp/dialogs/AdditionalChSetting.h"
 #include "apps/scopeapp/dialogs/ChannelSetting.h"
 #include "apps/scopeapp/dialogs/DataGenSetting.h"
 #include "apps/scopeapp/dialogs/JxClickLineEditor.h"
@@ -12,6 +15,8 @@
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
+#include "core/seams/ModalDialogs.h"
+#include "libs/scopecalc/DsoAnalysis.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -277,4 +282,60 @@ void VerticalPanel::on_ThresClickLineEditUpdated(int iCustData, QString strText)
     if (WfmSubWnd *sub = m_session.activeWindow())
         sub->relayout();
     m_session.window()->update();
+}
+
+// ---- Digital and decode channels.
+
+void VerticalPanel::OpenAdditionalChannelSettings(int page)
+{
+    WfmSubWnd *sub = m_session.activeWindow();
+    if (!sub)
+        return;
+    const CtrlPanelParam p = m_session.ctrlParam();
+    const bool roll = p.uModeFlags & (ModeFlag::kRoll | ModeFlag::kStream);
+    const bool decodeAllowed = m_hooks.decodeCapable() && !roll;
+    const bool digitalAllowed = decodeAllowed && p.iAdcBits <= 12;
+    if (!addChSettingWnd)
+        addChSettingWnd = new AdditionalChSetting(p, m_session.analysis(), page, digitalAllowed, decodeAllowed,
+                                                  m_session.window());
+    if (modalDialogs().execDialog(*addChSettingWnd) == QDialog::Accepted) {
+        const CtrlPanelParam edited = addChSettingWnd->GetCtrlParam();
+        sub->setCtrlParam(edited, 0);
+        if (m_session.hardware())
+            ScopeHwPort(m_session.hardware()).ResetAverage();
+        if (!edited.listBus.isEmpty() && m_session.analysis()) {
+            // One acquisition at a time for the analysis: the worker waits meanwhile.
+            const bool running = edited.iRunState != 0;
+            if (running && m_session.acquisition())
+                m_session.acquisition()->SetPause(true);
+            WAVE_DATA wave = sub->waveData();
+            m_session.analysis()->Run_Single(edited, &wave, true, QByteArray(), false);
+            if (running && m_session.acquisition())
+                m_session.acquisition()->SetPause(false);
+        }
+        if (edited.bDigitalOn != p.bDigitalOn)
+            m_hooks.refreshRecordLength(3);
+        m_session.Apply(ChangeFlag::kRearm, -1);
+    }
+    delete addChSettingWnd;
+    addChSettingWnd = nullptr;
+    sub->relayout();
+}
+
+void VerticalPanel::on_bnDigital_clicked()
+{
+    m_session.noteOperation("on_bnDigital_clicked", 0, 0);
+    OpenAdditionalChannelSettings(0);
+}
+
+void VerticalPanel::on_bnDecode_clicked()
+{
+    m_session.noteOperation("on_bnDecode_clicked", 0, 0);
+    OpenAdditionalChannelSettings(1);
+}
+
+void VerticalPanel::on_btnDecode_clicked()
+{
+    m_session.noteOperation("on_btnDecode_clicked", 0, 0);
+    OpenAdditionalChannelSettings(1);
 }

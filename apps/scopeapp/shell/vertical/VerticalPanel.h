@@ -1,8 +1,8 @@
 // The vertical panel part of the main window: the sixteen channel buttons with their icons and
 // pop-up, channel on/off and volt/div from the buttons' clicks, right clicks and wheels and from
-// the waveform window's channel labels, the trigger thresholds edited in place, and the
-// demo-signal menu with its editors. It fills the session's channel and demo groups; the main
-// window's slots of the same names hand their work here.
+// the waveform window's channel labels, the trigger thresholds edited in place, the demo-signal
+// menu with its editors, and the digital and decode channels' dialog. It fills the session's
+// channel and demo groups; the main window's slots of the same names hand their work here.
 #pragma once
 
 #include "apps/scopeapp/shell/session/ScopeSession.h"
@@ -16,6 +16,7 @@
 
 #include <functional>
 
+class AdditionalChSetting;
 class ChannelSetting;
 class DataGenSetting;
 class QMenu;
@@ -38,6 +39,9 @@ public:
         // A new channel pop-up or demo-signal editor, to be joined to the window's notices.
         std::function<void(ChannelSetting *)> attachChannelPopup;
         std::function<void(DataGenSetting *)> attachDemoEditor;
+        // The instrument decodes; the record-length group rebuilt with an update type.
+        std::function<bool()> decodeCapable;
+        std::function<void(int iUpdateType)> refreshRecordLength;
     };
 
     VerticalPanel(ScopeSession &session, WindowHooks hooks);
@@ -55,10 +59,18 @@ public:
     void on_ThresBtnClicked(QPushButton *button);
     void on_ThresClickLineEditUpdated(int iCustData, QString strText);
 
+    // The digital and decode channels' dialog on `page` (0 digital, 1 decode) over the active
+    // window's settings, and the buttons that open it.
+    void OpenAdditionalChannelSettings(int page);
+    void on_bnDigital_clicked();
+    void on_bnDecode_clicked();
+    void on_btnDecode_clicked();
+
 private:
     ScopeSession &m_session;
     Ui_MainWindow *ui;
     WindowHooks m_hooks;
+    AdditionalChSetting *addChSettingWnd = nullptr;  // the dialog while it is open
     QPointer<QWidget> m_channelPopup;
     QList<QMenu *> m_demoSubMenus;
 };

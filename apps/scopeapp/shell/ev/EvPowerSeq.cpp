@@ -2,8 +2,7 @@
 // its three report tabs follow each acquisition and each browse, and their clicks browse to an
 // acquisition and zoom to a checked edge.
 
-#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
-#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
+#include "apps/scopeapp/shell/ev/EvValidation.h"
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
@@ -36,19 +35,19 @@ QString ConfigurationName(const QString &path)
     return name;
 }
 
-bool WorkerStopped(DsoAcquisition *worker) { return worker && (worker->Status() >> 8) == 4; }
+bool WorkerIdle(DsoAcquisition *worker) { return worker && (worker->Status() >> 8) == 4; }
 
 } // namespace
 
-void MainWindow::on_bnTimingSeq_clicked()
+void EvValidation::on_bnTimingSeq_clicked()
 {
     NoteOperation("on_bnTimingSeq_clicked", 0, 0);
     const QString filter = QStringLiteral("%1;;%2;;%3")
-                               .arg(tr("Comma Separated Values Files") + QStringLiteral(" (*%1)").arg(QLatin1String(".csv")),
-                                    tr("Text Files") + QStringLiteral(" (*%1)").arg(QLatin1String(".txt")),
-                                    tr("JSON Files") + QStringLiteral(" (*%1)").arg(QLatin1String(".json")));
+                               .arg(QCoreApplication::translate("MainWindow", "Comma Separated Values Files") + QStringLiteral(" (*%1)").arg(QLatin1String(".csv")),
+                                    QCoreApplication::translate("MainWindow", "Text Files") + QStringLiteral(" (*%1)").arg(QLatin1String(".txt")),
+                                    QCoreApplication::translate("MainWindow", "JSON Files") + QStringLiteral(" (*%1)").arg(QLatin1String(".json")));
     const QString path =
-        modalDialogs().openFileName(this, tr("Select Timing Check Config File"),
+        modalDialogs().openFileName(window(), QCoreApplication::translate("MainWindow", "Select Timing Check Config File"),
                                     TimingConfigChooserFolder(dso::resolveDocumentFolder()), filter);
     if (path.isEmpty())
         return;
@@ -59,7 +58,7 @@ void MainWindow::on_bnTimingSeq_clicked()
     PowerSeqSettingsImport import;
     QList<PowerSeqSection> sections;
     const auto warn = [this, &import] {
-        QMessageBox box(QMessageBox::Warning, tr("Error"), import.message(), QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Error"), import.message(), QMessageBox::Ok, window());
         modalDialogs().execMessageBox(box);
     };
     if (!import.readFile(path, sections)) {
@@ -83,51 +82,51 @@ void MainWindow::on_bnTimingSeq_clicked()
         ui->tbWaveWnd->setTabToolTip(tab, name);
     }
     setCtrlParam(p);
-    publishActiveWindow();
+    m_hooks.publishActiveWindow();
     ApplyChangeFlags(int(ChangeFlag::kModeSwitch), 0);
     UpdateVaUtilLayout();
-    if (acquisition)
-        acquisition->ClearResults();
+    if (acquisition())
+        acquisition()->ClearResults();
     bEVSettingsChanged = true;
     on_bnFreeRunEV_clicked();
     w->removeReportTab(QStringLiteral("EV"));
 }
 
-void MainWindow::on_bnImportPS_clicked()
+void EvValidation::on_bnImportPS_clicked()
 {
     NoteOperation("on_bnImportPS_clicked", 0, 0);
     on_bnTimingSeq_clicked();
 }
 
-void MainWindow::ShowPowerSeqReports(int k)
+void EvValidation::ShowPowerSeqReports(int k)
 {
     WfmSubWnd *w = activeSubWindow();
-    if (!w || !automationPort)
+    if (!w || !automationPort())
         return;
     clearOwnedReportModels();
     static const int overviewWidths[] = {250, 150, 350, 0};
     static const int specWidths[] = {100, 100, 100, 0};
     static const int detailWidths[] = {100, 150, 120, 120, 190, 90, 90, 100, 80, 100, 100, 100, 100, 80, 0};
-    showOwnedReport(w, tr("Test Overview"), automationPort->ReportModel(0, 0), 6, 4, overviewWidths);
-    showOwnedReport(w, tr("Spec. Overview"), automationPort->ReportModel(0, 1), 7, 4, specWidths);
+    showOwnedReport(w, QCoreApplication::translate("MainWindow", "Test Overview"), automationPort()->ReportModel(0, 0), 6, 4, overviewWidths);
+    showOwnedReport(w, QCoreApplication::translate("MainWindow", "Spec. Overview"), automationPort()->ReportModel(0, 1), 7, 4, specWidths);
     const int n = w->waveBufferFileCount();
     if (n > 0 && k < n)
-        showOwnedReport(w, tr("Test Detail"), automationPort->ReportModel(1, k < 0 ? n - 1 : k), 8, 4, detailWidths);
+        showOwnedReport(w, QCoreApplication::translate("MainWindow", "Test Detail"), automationPort()->ReportModel(1, k < 0 ? n - 1 : k), 8, 4, detailWidths);
 }
 
-void MainWindow::on_PSTestOverviewReportClicked(int iWavIdx)
+void EvValidation::on_PSTestOverviewReportClicked(int iWavIdx)
 {
     NoteOperation("on_PSTestOverviewReportClicked", iWavIdx, 0);
-    if (!WorkerStopped(acquisition))
+    if (!WorkerIdle(acquisition()))
         return;
     ui->spEVBrowse->setValue(iWavIdx);
     on_ReloadEVBrowse(ui->spEVBrowse->value(), true);
 }
 
-void MainWindow::on_PSDetailReportClicked(int iRowIdx, int iWavIdx)
+void EvValidation::on_PSDetailReportClicked(int iRowIdx, int iWavIdx)
 {
     NoteOperation("on_PSDetailReportClicked", iRowIdx, iWavIdx);
-    if (!WorkerStopped(acquisition))
+    if (!WorkerIdle(acquisition()))
         return;
     ui->spEVBrowse->setValue(iWavIdx);
     on_ReloadEVBrowse(ui->spEVBrowse->value(), true);
@@ -138,7 +137,7 @@ void MainWindow::on_PSDetailReportClicked(int iRowIdx, int iWavIdx)
         if (!records.isEmpty())
             w->zoomToTimeRange(records.first().position1, records.first().position2, true);
     }
-    setFlags(kRedraw, 0);
-    requestRedraw();
-    update();
+    setFlags(m_bits.redraw, 0);
+    m_hooks.wakeRedraw();
+    window()->update();
 }

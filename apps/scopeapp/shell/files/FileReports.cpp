@@ -1,9 +1,11 @@
-// The EV side panel's HTML report: the overview table of the active window with, for each tested
-// parameter, its statistics, pictures of the acquisitions that gave the worst minimum and maximum
-// and a histogram of its values. The page itself is the report writer's.
+// The report exports of the EV side panel. The HTML report: the overview table of the active
+// window with, for each tested parameter, its statistics, pictures of the acquisitions that gave
+// the worst minimum and maximum and a histogram of its values; the detail report of chosen items;
+// the power-sequence report of chosen acquisitions. The pages themselves are the report writers'.
 
-#include "apps/scopeapp/shell/mainwindow/MainWindow.h"
-#include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
+#include "apps/scopeapp/shell/files/FileReports.h"
+
+#include "apps/scopeapp/shell/ev/EvValidation.h"
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
@@ -22,6 +24,7 @@
 #include "libs/scopedraw/scopedraw.h"
 
 #include <QAbstractItemModel>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -78,11 +81,16 @@ QString Text(const QAbstractItemModel *m, int row, int column)
 } // namespace
 
 // Each model once, in the order of the connected instruments; no instrument gives an empty text.
-QString MainWindow::reportModelText() const
+FileReports::FileReports(ScopeSession &session, EvValidation &ev, StateBits bits, WindowHooks hooks)
+    : m_session(&session), ui(session.form()), m_ev(ev), m_bits(bits), m_hooks(std::move(hooks))
+{
+}
+
+QString FileReports::reportModelText() const
 {
     QString text;
     QStringList seen;
-    for (const _DEV_INFO &d : devices) {
+    for (const _DEV_INFO &d : m_hooks.devices()) {
         QString name;
         switch (d.productId) {
         case 500:
@@ -100,26 +108,26 @@ QString MainWindow::reportModelText() const
     return text;
 }
 
-QString MainWindow::reportSerialText() const
+QString FileReports::reportSerialText() const
 {
     QStringList serials;
-    for (const _DEV_INFO &d : devices)
+    for (const _DEV_INFO &d : m_hooks.devices())
         serials << d.name;
     return serials.join(QLatin1Char(','));
 }
 
 // Ten cells: the instrument model text, the serial numbers, the date, the version, the protocol.
-QString MainWindow::reportHeaderLine(uint32_t busType) const
+QString FileReports::reportHeaderLine(uint32_t busType) const
 {
-    const QStringList header = {tr("Test Instrument Model"),
+    const QStringList header = {QCoreApplication::translate("MainWindow", "Test Instrument Model"),
                                 reportModelText(),
-                                tr("Test Instruments Serial Number"),
+                                QCoreApplication::translate("MainWindow", "Test Instruments Serial Number"),
                                 reportSerialText(),
-                                tr("Test Date"),
+                                QCoreApplication::translate("MainWindow", "Test Date"),
                                 QDateTime::currentDateTime().toString(QStringLiteral("MM-dd-yyyy hh:mm:ss")),
-                                tr("S/W Version"),
+                                QCoreApplication::translate("MainWindow", "S/W Version"),
                                 QString::fromLatin1(wavefile::kProgramVersion),
-                                tr("Protocol"),
+                                QCoreApplication::translate("MainWindow", "Protocol"),
                                 ProtocolName(busType)};
     QStringList cells;
     for (const QString &t : header)
@@ -127,30 +135,30 @@ QString MainWindow::reportHeaderLine(uint32_t busType) const
     return cells.join(QLatin1Char(','));
 }
 
-void MainWindow::on_btnSaveHtml_clicked()
+void FileReports::on_btnSaveHtml_clicked()
 {
     NoteOperation("on_btnSaveHtml_clicked", 0, 0);
-    if (display)
-        display->SetSuspend(true);
-    if (acquisition)
-        acquisition->SetPause(true);
+    if (display())
+        display()->SetSuspend(true);
+    if (acquisition())
+        acquisition()->SetPause(true);
     const CtrlPanelParam p = ctrlParam();
     if (p.iValidationMode == 0) {
         ExportEVHtmlReport();
     } else if (p.iValidationMode == 1) {
         ExportPowerSeqHtmlReport();
     } else {
-        QMessageBox box(QMessageBox::Critical, tr("Not Support"), tr("Report Type Not Support"), QMessageBox::Ok,
-                        this);
+        QMessageBox box(QMessageBox::Critical, QCoreApplication::translate("MainWindow", "Not Support"), QCoreApplication::translate("MainWindow", "Report Type Not Support"), QMessageBox::Ok,
+                        window());
         modalDialogs().execMessageBox(box);
     }
-    if (display)
-        display->SetSuspend(false);
-    if (acquisition)
-        acquisition->SetPause(false);
+    if (display())
+        display()->SetSuspend(false);
+    if (acquisition())
+        acquisition()->SetPause(false);
 }
 
-void MainWindow::ExportEVHtmlReport()
+void FileReports::ExportEVHtmlReport()
 {
     WfmSubWnd *w = activeSubWindow();
     if (!w)
@@ -158,8 +166,8 @@ void MainWindow::ExportEVHtmlReport()
     std::unique_ptr<QAbstractItemModel> original(w->overviewReportModel(true));
     JxEVHtmlReport dialog(original.get(), dso::ProductDocumentsFolder());
     dialog.setAdvancedSettings(w->evReportOptions());
-    dialog.setModifiedReportEnabled(evReportModified);
-    const bool remote = remoteFile.bRemoteRequest && !remoteFile.strRemoteFile.isEmpty();
+    dialog.setModifiedReportEnabled(m_ev.evReportModified);
+    const bool remote = m_hooks.remoteFile().bRemoteRequest && !m_hooks.remoteFile().strRemoteFile.isEmpty();
     if (!remote && modalDialogs().execDialog(dialog) != QDialog::Accepted)
         return;
     HtmlReportPaths options = dialog.options();
@@ -169,17 +177,17 @@ void MainWindow::ExportEVHtmlReport()
         options.fUserInfo = false;
         options.strUserText.clear();
         options.fUserLogo = false;
-        EVReportFileName(options, remoteFile.strRemoteFile);
+        EVReportFileName(options, m_hooks.remoteFile().strRemoteFile);
         MakeFolderPath(options.strReportFolder);
         dialog.setOptions(options);
-        remoteFile.bRemoteRequest = false;
-        remoteFile.strRemoteFile.clear();
+        m_hooks.remoteFile().bRemoteRequest = false;
+        m_hooks.remoteFile().strRemoteFile.clear();
     }
 
     EVHtmlSetting report;
     report.strTitle = options.strTitle;
-    if (evReportModified)
-        report.strTitle += QStringLiteral("  ") + tr("[Modified - not original]");
+    if (m_ev.evReportModified)
+        report.strTitle += QStringLiteral("  ") + QCoreApplication::translate("MainWindow", "[Modified - not original]");
     report.strInstrumentLine = reportHeaderLine(w->evSettings().iBusType);
     if (options.fUserInfo)
         report.strUserText = options.strUserText;
@@ -191,8 +199,8 @@ void MainWindow::ExportEVHtmlReport()
             t = modified;
     }
     if (!t || t->rowCount() == 0) {
-        QMessageBox box(QMessageBox::Warning, tr("Save EV Report"), tr("No EV report data to export."),
-                        QMessageBox::Ok, this);
+        QMessageBox box(QMessageBox::Warning, QCoreApplication::translate("MainWindow", "Save EV Report"), QCoreApplication::translate("MainWindow", "No EV report data to export."),
+                        QMessageBox::Ok, window());
         modalDialogs().execMessageBox(box);
         return;
     }
@@ -202,8 +210,8 @@ void MainWindow::ExportEVHtmlReport()
     for (int c = 0; c < t->columnCount(); ++c)
         titles << t->headerData(c, Qt::Horizontal).toString();
     const int inserted = std::max(0, int(titles.size()) - 1);
-    titles.insert(inserted, tr("Margin Max"));
-    titles.insert(inserted, tr("Margin Min"));
+    titles.insert(inserted, QCoreApplication::translate("MainWindow", "Margin Max"));
+    titles.insert(inserted, QCoreApplication::translate("MainWindow", "Margin Min"));
     QStringList titleCells;
     for (const QString &title : titles)
         titleCells << Cell(title);
@@ -256,17 +264,17 @@ void MainWindow::ExportEVHtmlReport()
             QImage picture;
             int location = -1, subIndex = -1;
             QList<EV_PARAM_RECORD> records;
-            if (automationPort && automationPort->ParamIndices(which, r, &a, &f, &s) &&
-                LoadEVAcquisition(a, r, f, &records) && a - 1 >= 0 && a - 1 < w->waveBufferFileCount() &&
+            if (automationPort() && automationPort()->ParamIndices(which, r, &a, &f, &s) &&
+                m_ev.LoadEVAcquisition(a, r, f, &records) && a - 1 >= 0 && a - 1 < w->waveBufferFileCount() &&
                 w->loadWaveBufferFile(a - 1) && s >= 0 && s < records.size()) {
                 w->setHighlights(EvHighlightRecords(records, s));
                 const EVReportItemOption o = rowOptions.value(r);
                 const QPair<double, double> range =
                     EvZoomedRange(records.at(s), which == 0 ? o.iMaxMagnification : o.iMinMagnification);
                 w->zoomToTimeRange(range.first, range.second, true);
-                if (analysis) {
+                if (m_session->analysis()) {
                     WAVE_DATA wave = w->waveData();
-                    analysis->Run_Single(settings, &wave, false, QByteArray(), false);
+                    m_session->analysis()->Run_Single(settings, &wave, false, QByteArray(), false);
                 }
                 picture = w->GetPixmap(0x8001, false, 700, 400).toImage();
                 location = w->findDetailRow(r, a, f);
@@ -284,8 +292,8 @@ void MainWindow::ExportEVHtmlReport()
         }
         EV_HISTOGRAM_INFO info;
         QImage histogram;
-        if (automationPort)
-            histogram = automationPort->Histogram(r, 600, 400, {Text(t, r, 6), Text(t, r, 4), Text(t, r, 3), Text(t, r, 2)},
+        if (automationPort())
+            histogram = automationPort()->Histogram(r, 600, 400, {Text(t, r, 6), Text(t, r, 4), Text(t, r, 3), Text(t, r, 2)},
                                                   &info).toImage();
         if (item.minPicture.isNull() || item.maxPicture.isNull())
             histogram = QImage();
@@ -314,8 +322,8 @@ void MainWindow::ExportEVHtmlReport()
         for (int c = 2; c <= 8; ++c)
             item.values << Text(t, r, c);
         item.values << marginMin << marginMax;
-        item.headers = QStringList{tr("Limit Min"), tr("Limit Max"), tr("Min"), tr("Mean"), tr("Max"),
-                                   tr("Standard Deviation"), tr("Count"), tr("Margin Min"), tr("Margin Max")};
+        item.headers = QStringList{QCoreApplication::translate("MainWindow", "Limit Min"), QCoreApplication::translate("MainWindow", "Limit Max"), QCoreApplication::translate("MainWindow", "Min"), QCoreApplication::translate("MainWindow", "Mean"), QCoreApplication::translate("MainWindow", "Max"),
+                                   QCoreApplication::translate("MainWindow", "Standard Deviation"), QCoreApplication::translate("MainWindow", "Count"), QCoreApplication::translate("MainWindow", "Margin Min"), QCoreApplication::translate("MainWindow", "Margin Max")};
         item.strDescription = Text(t, r, 1);
         report.items << item;
         if (r > 0)
@@ -325,24 +333,24 @@ void MainWindow::ExportEVHtmlReport()
     }
     const bool written = WriteEVHtmlReport(report, options);
     // The pictures replaced the browsed acquisition.
-    on_ReloadEVBrowse(ui->spEVBrowse->value(), true);
+    m_ev.on_ReloadEVBrowse(ui->spEVBrowse->value(), true);
     if (written)
         RevealInFileBrowser(options.strPagePath);
 }
 
-void MainWindow::ExportPowerSeqHtmlReport()
+void FileReports::ExportPowerSeqHtmlReport()
 {
     WfmSubWnd *w = activeSubWindow();
-    if (!w || !automationPort)
+    if (!w || !automationPort())
         return;
     const int n = w->waveBufferFileCount();
     if (n == 0)
         return;
-    std::unique_ptr<QAbstractItemModel> overview(automationPort->ReportModel(0, 0));
+    std::unique_ptr<QAbstractItemModel> overview(automationPort()->ReportModel(0, 0));
     std::vector<std::unique_ptr<QAbstractItemModel>> owned;
     QList<QAbstractItemModel *> details;
     for (int i = 0; i < n; ++i) {
-        owned.emplace_back(automationPort->ReportModel(1, i));
+        owned.emplace_back(automationPort()->ReportModel(1, i));
         details << owned.back().get();
     }
     JxPwrSeqHtmlReportDlg dialog(overview.get(), details, dso::ProductDocumentsFolder());
@@ -361,7 +369,7 @@ void MainWindow::ExportPowerSeqHtmlReport()
 
     QProgressDialog progress;
     progress.setRange(0, chosen.size());
-    progress.setWindowTitle(tr("Save as Html Report Process"));
+    progress.setWindowTitle(QCoreApplication::translate("MainWindow", "Save as Html Report Process"));
     progress.setWindowModality(Qt::WindowModal);
     progress.setFixedWidth(400);
     progress.setWindowFlags(progress.windowFlags() & ~Qt::WindowContextHelpButtonHint);
@@ -382,7 +390,7 @@ void MainWindow::ExportPowerSeqHtmlReport()
             record.iCount = 1;
             QImage picture;
             QList<EV_PARAM_RECORD> records;
-            if (LoadEVAcquisition(x, 0, l, &records) && x < w->waveBufferFileCount() && w->loadWaveBufferFile(x) &&
+            if (m_ev.LoadEVAcquisition(x, 0, l, &records) && x < w->waveBufferFileCount() && w->loadWaveBufferFile(x) &&
                 !records.isEmpty()) {
                 w->setHighlights(EvHighlightRecords(records, 0));
                 const QPair<double, double> range = EvZoomedRange(records.first(), rowOptions.value(l).iMagnification);
@@ -399,10 +407,10 @@ void MainWindow::ExportPowerSeqHtmlReport()
                     if (channel >= 0)
                         p.SetChannelOn(channel, true);
                 }
-                if (analysis)
-                    analysis->Run_Single(p, &wave, false, QByteArray(), false);
-                setFlags(kRedraw, 0);
-                update();
+                if (m_session->analysis())
+                    m_session->analysis()->Run_Single(p, &wave, false, QByteArray(), false);
+                setFlags(m_bits.redraw, 0);
+                window()->update();
                 picture = w->GetPixmap(0x8000, false, p, 700, 400).toImage();
             }
             record.pictures << picture;
@@ -434,7 +442,7 @@ QString HeaderCells(const QAbstractItemModel *m)
 
 } // namespace
 
-void MainWindow::on_btnSaveHtml_Detail_clicked()
+void FileReports::on_btnSaveHtml_Detail_clicked()
 {
     NoteOperation("on_btnSaveHtml_Detail_clicked", 0, 0);
     WfmSubWnd *w = activeSubWindow();
@@ -443,7 +451,7 @@ void MainWindow::on_btnSaveHtml_Detail_clicked()
     QStringList items;
     for (int r = 0; overview && r < overview->rowCount(); ++r)
         items << Text(overview.get(), r, 0);
-    dialog.setItems(items, acquisition ? int(acquisition->testCount()) : 0);
+    dialog.setItems(items, acquisition() ? int(acquisition()->testCount()) : 0);
     if (modalDialogs().execDialog(dialog) != QDialog::Accepted || !overview)
         return;
     EVDetailHtmlSetting setting;
