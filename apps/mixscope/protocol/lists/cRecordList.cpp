@@ -186,11 +186,11 @@ void cRecordList::SetColumnCount(int n)
         m_iColumnCount = count;
 }
 
-void cRecordList::SetShown(bool b)
+void cRecordList::SetShown(bool b, bool raiseIt)
 {
     setVisible(b);
     m_fSavedShown = b;
-    if (b)
+    if (b && raiseIt)
         raise();
 }
 

@@ -46,7 +46,8 @@ public:
     void RefreshRows();
     void SetColumn(int k, int id, const QString &title, int width);
     void SetColumnCount(int n);
-    void SetShown(bool b);
+    // Shown (and raised in its tab group, unless raiseIt is false) or hidden, and remembered so.
+    void SetShown(bool b, bool raiseIt = true);
     void ApplyShown();
     bool IsShown() const;
     void StoreState(jXDataStream &stream, bool save);

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -127,6 +129,20 @@ void PaSideListPart::ReleaseRebuilds()
             Qt::QueuedConnection);
 }
 
+// The panels the tables want, in the order they are made: one of each kind for the first table,
+// then the second table's own search and bookmark lists.
+std::vector<std::pair<int, int>> PaSideListPart::WantedPanels() const
+{
+    std::vector<std::pair<int, int>> wanted;
+    for (int kind = 0; kind < PASideLists::kKinds; ++kind)
+        wanted.emplace_back(kind, 0);
+    if (w.m_iTableCount == 2) {
+        wanted.emplace_back(0, 1);
+        wanted.emplace_back(3, 1);
+    }
+    return wanted;
+}
+
 void PaSideListPart::RebuildSideLists()
 {
     if (m_holds.load() > 0) {
@@ -139,16 +155,50 @@ void PaSideListPart::RebuildSideLists()
         const auto &panels = w.m_pSideLists->Panels(kind);
         shown[size_t(kind)] = !panels.empty() && panels.front()->SavedShown();
     }
-    RemoveSideLists();
+    // The panels the tables still want stay where the user put them, emptied as new ones start;
+    // only those of a table that came or went are made or removed. Panels made in another order
+    // are all made again.
+    const std::vector<std::pair<int, int>> wanted = WantedPanels();
+    size_t kept = 0;
+    while (kept < wanted.size() && kept < w.m_panels.size() &&
+           wanted[kept] == std::make_pair(w.m_panels[kept]->Kind(), w.m_panels[kept]->TableIndex()))
+        ++kept;
+    if (kept < w.m_panels.size() && kept < wanted.size())
+        kept = 0;
+    if (kept == 0) {
+        RemoveSideLists();
+    } else {
+        for (size_t i = kept; i < w.m_panels.size(); ++i) {
+            w.removeDockWidget(w.m_panels[i]);
+            delete w.m_panels[i];
+        }
+        w.m_panels.resize(kept);
+        w.m_pSideLists->ClearPanels();
+        for (cRecordList *panel : w.m_panels)
+            w.m_pSideLists->AddPanel(panel);
+    }
     QObject::connect(&w, &PASubWindow::sig_OnUpdateResultWinData, &w, &PASubWindow::OnUpdateResultWinData,
                      Qt::UniqueConnection);
     w.m_pSideLists->SetTables(w.m_iTableCount, uint32_t(w.ProtocolId()));
-    w.addDockWidget(Qt::BottomDockWidgetArea, w.m_pUi->waveWidget);
-    for (int kind = 0; kind < PASideLists::kKinds; ++kind)
-        CreateSideList(kind, nullptr)->SetShown(shown[size_t(kind)]);
-    if (w.m_iTableCount == 2) {
-        CreateSideList(0, w.m_pUi->tableView_2)->SetShown(shown[0]);
-        CreateSideList(3, w.m_pUi->tableView_2)->SetShown(shown[3]);
+    for (cRecordList *panel : w.m_panels)
+        panel->Reset(true);
+    if (kept == 0)
+        w.addDockWidget(Qt::BottomDockWidgetArea, w.m_pUi->waveWidget);
+    for (size_t i = kept; i < wanted.size(); ++i)
+        CreateSideList(wanted[i].first, wanted[i].second ? w.m_pUi->tableView_2 : nullptr);
+    // Each tab group shows the last of its panels shown, as raising them in turn would, without
+    // switching tabs on the way.
+    const std::vector<cRecordList *> &panels = w.m_panels;
+    for (cRecordList *panel : panels)
+        panel->SetShown(shown[size_t(panel->Kind())], false);
+    for (size_t i = 0; i < panels.size(); ++i) {
+        if (!shown[size_t(panels[i]->Kind())])
+            continue;
+        const QList<QDockWidget *> group = w.tabifiedDockWidgets(panels[i]);
+        if (std::none_of(panels.begin() + long(i) + 1, panels.end(), [&](cRecordList *later) {
+                return shown[size_t(later->Kind())] && group.contains(later);
+            }))
+            panels[i]->raise();
     }
     w.m_pSideLists->ApplySideListVisibility([this](int id, bool on) { w.m_pToolBar->SetMenuItemChecked(id, on); });
     w.m_pSideLists->UpdateRecordLists();

@@ -46,6 +46,10 @@ int PaTablesPart::DetailColumn(int table) const
 
 void PaTablesPart::SetModel()
 {
+    // One port's second table shows the first table's store, which the first empties.
+    win.ClearRecordStore(0);
+    if (!win.m_fSharedStore)
+        win.ClearRecordStore(1);
     for (PADataModel *m : win.m_pModel)
         m->ResetRows();
     if (win.m_fSharedStore)
@@ -298,9 +302,14 @@ void PaTablesPart::SelectRecordRow(const QModelIndex &index, bool fSearchFields)
 void PaTablesPart::ActivateTable()
 {
     win.m_pToolBar->SetSearchState(win.m_strSearch[size_t(win.m_iCurrentTable)], win.m_iSearchField[size_t(win.m_iCurrentTable)]);
-    win.Table(win.m_iCurrentTable)->horizontalHeader()->setStyleSheet(kCurrentHeaderStyle);
+    // A style sheet set again is parsed and applied again: only a change is set.
+    const auto setStyle = [](QHeaderView *header, const QString &style) {
+        if (header->styleSheet() != style)
+            header->setStyleSheet(style);
+    };
+    setStyle(win.Table(win.m_iCurrentTable)->horizontalHeader(), kCurrentHeaderStyle);
     if (win.m_iTableCount == 2)
-        win.Table(1 - win.m_iCurrentTable)->horizontalHeader()->setStyleSheet(QString());
+        setStyle(win.Table(1 - win.m_iCurrentTable)->horizontalHeader(), QString());
     win.m_fFollowLatest[size_t(win.m_iCurrentTable)] = false;
     win.SetPcapButton();
 }

@@ -21,7 +21,9 @@
 #include <QTableView>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace sidelists_window_test {
 
@@ -284,6 +286,61 @@ TEST_F(SideListsWindow, TwoTablesHaveTheirOwnSearchAndBookmarkLists)
     Panel(3, 1)->TableViewDoubleClicked(Panel(3, 1)->TableView()->model()->index(0, 1));
     EXPECT_EQ(window->CurrentTable(), 1);
     EXPECT_EQ(window->Table(1)->currentIndex().row(), 5);
+}
+
+// A search steps through the store without the table lock while records come in; emptying the
+// tables for a new capture frees the records, so it waits for the step under way to stop (an
+// overlap shows under AddressSanitizer), and the search still finds once records come again.
+TEST_F(SideListsWindow, EmptyingTheTablesDuringASearchStopsItsStepAndLaterSearchesFind)
+{
+    Open();
+    for (int i = 0; i < 40000; ++i)
+        Append(0, TextRecord(uint64_t(i + 1) * 1000, QStringLiteral("x")));
+    Refresh();
+    window->on_SearchChange(QStringLiteral("absent"), nullptr, 0);
+    window->SetModel();
+    EXPECT_EQ(window->DataModel(0)->Store()->GetCount(), 0u);
+
+    for (int i = 0; i < 20; ++i)
+        Append(0, TextRecord(uint64_t(i + 1) * 1000, i % 5 == 3 ? QStringLiteral("hit") : QStringLiteral("x")));
+    Refresh();
+    Search(QStringLiteral("hit"));
+    EXPECT_EQ(Panel(0)->Count(), 4);
+}
+
+// Loads and new captures make the side lists again: the panels a table still has stay where the
+// user put them (a floated one stays floating), emptied; a second table's lists come and go.
+TEST_F(SideListsWindow, PanelsStayWhileTheTablesWantThemAndFollowTheTableCount)
+{
+    Open();
+    const std::vector<cRecordList *> first = window->SideListPanels();
+    ASSERT_EQ(first.size(), 4u);
+    Fill(0, 6);
+    window->onBMKOper(0, 5, 2, 0);
+    ASSERT_EQ(Panel(3)->Count(), 1);
+    Panel(3)->setFloating(true);
+
+    window->RebuildSideLists();
+    EXPECT_EQ(window->SideListPanels(), first);
+    EXPECT_TRUE(Panel(3)->isFloating());
+    EXPECT_EQ(Panel(3)->Count(), 0);
+    EXPECT_EQ(Panel(3)->windowTitle(), QStringLiteral("Bookmark List"));
+
+    window->SetTableCount(2);
+    const std::vector<cRecordList *> two = window->SideListPanels();
+    ASSERT_EQ(two.size(), 6u);
+    EXPECT_TRUE(std::equal(first.begin(), first.end(), two.begin()));
+    ASSERT_NE(Panel(0, 1), nullptr);
+    ASSERT_NE(Panel(3, 1), nullptr);
+    EXPECT_EQ(Panel(3, 1)->windowTitle(), QStringLiteral("Bookmark List 2"));
+    EXPECT_EQ(window->SideLists()->Panels(3).size(), 2u);
+
+    window->SetTableCount(1);
+    EXPECT_EQ(window->SideListPanels(), first);
+    EXPECT_EQ(Panel(0, 1), nullptr);
+    EXPECT_EQ(window->SideLists()->Panels(0).size(), 1u);
+    EXPECT_EQ(Panel(3)->windowTitle(), QStringLiteral("Bookmark List"));
+    EXPECT_TRUE(Panel(3)->isFloating());
 }
 
 } // namespace sidelists_window_test
