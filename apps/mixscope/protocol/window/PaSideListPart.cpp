@@ -163,8 +163,10 @@ void PaSideListPart::RebuildSideLists()
     while (kept < wanted.size() && kept < w.m_panels.size() &&
            wanted[kept] == std::make_pair(w.m_panels[kept]->Kind(), w.m_panels[kept]->TableIndex()))
         ++kept;
-    if (kept < w.m_panels.size() && kept < wanted.size())
+    // The window's first rebuild lays out what BuildSideLists made, behind the waveform dock.
+    if ((kept < w.m_panels.size() && kept < wanted.size()) || !m_fLaidOut)
         kept = 0;
+    m_fLaidOut = true;
     if (kept == 0) {
         RemoveSideLists();
     } else {

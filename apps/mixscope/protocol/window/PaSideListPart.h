@@ -73,4 +73,5 @@ private:
     PASubWindow &w;
     std::atomic<int> m_holds{0};
     std::atomic<bool> m_rebuildPending{false};
+    bool m_fLaidOut = false; // a rebuild has laid the panels out
 };

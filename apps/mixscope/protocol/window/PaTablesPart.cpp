@@ -46,12 +46,8 @@ int PaTablesPart::DetailColumn(int table) const
 
 void PaTablesPart::SetModel()
 {
-    // One port's second table shows the first table's store, which the first empties.
-    win.ClearRecordStore(0);
-    if (!win.m_fSharedStore)
-        win.ClearRecordStore(1);
-    for (PADataModel *m : win.m_pModel)
-        m->ResetRows();
+    for (int t = 0; t < 2; ++t)
+        win.ResetTableRows(t);
     if (win.m_fSharedStore)
         win.m_pModel[1]->SetRecordStore(win.m_pModel[0]->Store());
     if (win.m_pWaveArea && !win.m_pWaveArea->IsDataBusy())

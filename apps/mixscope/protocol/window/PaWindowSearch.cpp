@@ -66,6 +66,16 @@ void PASubWindow::ClearRecordStore(int table)
     run();
 }
 
+void PASubWindow::ResetTableRows(int table)
+{
+    PADataModel *m = m_pModel[size_t(table & 1)];
+    if (!m)
+        return;
+    if (!((table & 1) && m_fSharedStore))
+        ClearRecordStore(table);
+    m->ResetRows();
+}
+
 void PASubWindow::on_SearchChange(const QString &Txt, QLabel *, int iFieldSelect)
 {
     if (m_fFillingSearchFields || m_iDisplayKind != 0 || (MainWindow() && MainWindow()->isMainBusy()))

@@ -294,10 +294,19 @@ TEST_F(SideListsWindow, TwoTablesHaveTheirOwnSearchAndBookmarkLists)
 TEST_F(SideListsWindow, EmptyingTheTablesDuringASearchStopsItsStepAndLaterSearchesFind)
 {
     Open();
-    for (int i = 0; i < 40000; ++i)
-        Append(0, TextRecord(uint64_t(i + 1) * 1000, QStringLiteral("x")));
+    // One hit first: once it is counted, the step after it scans the long rest for another.
+    Append(0, TextRecord(1000, QStringLiteral("needle")));
+    const QString hay(300, QLatin1Char('x'));
+    for (int i = 1; i < 40000; ++i)
+        Append(0, TextRecord(uint64_t(i + 1) * 1000, hay));
     Refresh();
-    window->on_SearchChange(QStringLiteral("absent"), nullptr, 0);
+    // The tables' reset puts the search text back into the box; its clear button would fade in
+    // through an animation that only an event loop deletes (see Search).
+    window->ToolBar()->Ui()->bnPaSearchEdit->setClearButtonEnabled(false);
+    PASearch *search = window->SideLists()->Table(0).search;
+    window->on_SearchChange(QStringLiteral("needle"), nullptr, 0);
+    ASSERT_TRUE(WaitUntil([&] { return search->FoundCount() >= 1; }))
+        << "waited for the first hit; saw " << search->FoundCount();
     window->SetModel();
     EXPECT_EQ(window->DataModel(0)->Store()->GetCount(), 0u);
 
