@@ -49,7 +49,8 @@ public:
         if (n <= this->m_i64Count)
             return;
         const uint64_t want = std::min((n + kChunkMask) >> kChunkShift, kChunkTableSize);
-        for (uint64_t k = 0; k < want; ++k) {
+        // Chunks are made in order and only the first grows: the look starts at the last one made.
+        for (uint64_t k = m_i64ChunkCount > 0 ? m_i64ChunkCount - 1 : 0; k < want; ++k) {
             const uint64_t last = k + 1 < want || n >= kCapacity ? kChunkMask : (n - 1) & kChunkMask;
             if (!EnsureRoom(k, last))
                 return;
