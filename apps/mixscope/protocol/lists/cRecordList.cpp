@@ -186,11 +186,11 @@ void cRecordList::SetColumnCount(int n)
         m_iColumnCount = count;
 }
 
-void cRecordList::SetShown(bool b, bool raiseIt)
+void cRecordList::SetShown(bool b)
 {
     setVisible(b);
     m_fSavedShown = b;
-    if (b && raiseIt)
+    if (b)
         raise();
 }
 

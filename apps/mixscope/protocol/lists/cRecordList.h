@@ -46,8 +46,7 @@ public:
     void RefreshRows();
     void SetColumn(int k, int id, const QString &title, int width);
     void SetColumnCount(int n);
-    // Shown (and raised in its tab group, unless raiseIt is false) or hidden, and remembered so.
-    void SetShown(bool b, bool raiseIt = true);
+    void SetShown(bool b);
     void ApplyShown();
     bool IsShown() const;
     void StoreState(jXDataStream &stream, bool save);
