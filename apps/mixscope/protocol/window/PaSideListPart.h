@@ -67,11 +67,11 @@ public:
 
 private:
     std::vector<std::pair<int, int>> WantedPanels() const;
+    void DockSideList(cRecordList *panel);
     int SideListColumn(int column, int table) const;
     int SideListRecord(const QModelIndex &index, int kind, int table) const;
 
     PASubWindow &w;
     std::atomic<int> m_holds{0};
     std::atomic<bool> m_rebuildPending{false};
-    bool m_fLaidOut = false; // a rebuild has laid the panels out
 };

@@ -317,39 +317,53 @@ TEST_F(SideListsWindow, EmptyingTheTablesDuringASearchStopsItsStepAndLaterSearch
     EXPECT_EQ(Panel(0)->Count(), 4);
 }
 
-// Loads and new captures make the side lists again: the panels a table still has stay where the
-// user put them (a floated one stays floating), emptied; a second table's lists come and go.
-TEST_F(SideListsWindow, PanelsStayWhileTheTablesWantThemAndFollowTheTableCount)
+// A load or a protocol change lays the side lists out afresh: a panel the user floated is docked
+// again behind the waveform dock with the others, each list emptied and titled for the tables; a
+// second table's lists come and go with it.
+TEST_F(SideListsWindow, ARebuildLaysTheListsOutAfreshForTheTables)
 {
     Open();
-    const std::vector<cRecordList *> first = window->SideListPanels();
-    ASSERT_EQ(first.size(), 4u);
+    // Docked at the bottom and tabbed with the first list (as every list is made).
+    const auto docked = [&](cRecordList *panel) {
+        cRecordList *first = window->SideListPanels().front();
+        return !panel->isFloating() && window->dockWidgetArea(panel) == Qt::BottomDockWidgetArea &&
+               (panel == first || window->tabifiedDockWidgets(panel).contains(first));
+    };
+    // Shown, so that they take part in the dock groups.
+    for (cRecordList *panel : window->SideListPanels())
+        panel->SetShown(true);
     Fill(0, 6);
     window->onBMKOper(0, 5, 2, 0);
     ASSERT_EQ(Panel(3)->Count(), 1);
     Panel(3)->setFloating(true);
+    ASSERT_FALSE(docked(Panel(3)));
 
     window->RebuildSideLists();
-    EXPECT_EQ(window->SideListPanels(), first);
-    EXPECT_TRUE(Panel(3)->isFloating());
+    ASSERT_EQ(window->SideListPanels().size(), 4u);
+    for (cRecordList *panel : window->SideListPanels())
+        EXPECT_TRUE(docked(panel)) << panel->windowTitle().toStdString() << " floating " << panel->isFloating()
+                                   << " area " << window->dockWidgetArea(panel) << " tabbed with "
+                                   << window->tabifiedDockWidgets(panel).size();
     EXPECT_EQ(Panel(3)->Count(), 0);
     EXPECT_EQ(Panel(3)->windowTitle(), QStringLiteral("Bookmark List"));
 
     window->SetTableCount(2);
-    const std::vector<cRecordList *> two = window->SideListPanels();
-    ASSERT_EQ(two.size(), 6u);
-    EXPECT_TRUE(std::equal(first.begin(), first.end(), two.begin()));
+    ASSERT_EQ(window->SideListPanels().size(), 6u);
     ASSERT_NE(Panel(0, 1), nullptr);
     ASSERT_NE(Panel(3, 1), nullptr);
+    EXPECT_EQ(Panel(3, 0)->windowTitle(), QStringLiteral("Bookmark List 1"));
     EXPECT_EQ(Panel(3, 1)->windowTitle(), QStringLiteral("Bookmark List 2"));
     EXPECT_EQ(window->SideLists()->Panels(3).size(), 2u);
+    for (cRecordList *panel : window->SideListPanels())
+        EXPECT_TRUE(docked(panel)) << panel->windowTitle().toStdString() << " floating " << panel->isFloating()
+                                   << " area " << window->dockWidgetArea(panel) << " tabbed with "
+                                   << window->tabifiedDockWidgets(panel).size();
 
     window->SetTableCount(1);
-    EXPECT_EQ(window->SideListPanels(), first);
+    EXPECT_EQ(window->SideListPanels().size(), 4u);
     EXPECT_EQ(Panel(0, 1), nullptr);
     EXPECT_EQ(window->SideLists()->Panels(0).size(), 1u);
     EXPECT_EQ(Panel(3)->windowTitle(), QStringLiteral("Bookmark List"));
-    EXPECT_TRUE(Panel(3)->isFloating());
 }
 
 } // namespace sidelists_window_test
