@@ -35,7 +35,7 @@ public:
     static constexpr size_t kReaderSlots = 8;
     static constexpr int64_t kReadAheadBytes = 256 * 1024; // one read of a thread that reads on
 
-    jXListFileExt() : m_writePage(new T[kPageRecords]), m_slots(kReaderSlots)
+    jXListFileExt() : m_slots(kReaderSlots)
     {
         // The temporary name is unique already; the file lives as long as the list.
         m_file.setFileName(jx::data::NextTempFileName());
@@ -76,6 +76,9 @@ public:
                 WritePage(m_currentPage);
             m_currentPage = page;
         }
+        // Made at the first append: many lists (a filter's copy of an empty table) never get one.
+        if (!m_writePage)
+            m_writePage.reset(new T[kPageRecords]);
         m_writePage[i % kPageRecords] = *p;
         this->m_i64Count.store(i + 1, std::memory_order_release);
     }
@@ -270,7 +273,7 @@ private:
     std::vector<int64_t> m_recordOffsets;    // file offset of each written record's image
     int64_t m_writtenEnd = 0;                // end of the last written image
     mutable std::vector<char> m_readBuffer;  // the images of one read
-    std::unique_ptr<T[]> m_writePage;        // receives the appends of the current page
+    std::unique_ptr<T[]> m_writePage;        // receives the appends of the current page (none before the first)
     int64_t m_currentPage = -1;              // none after construction or Clear
     mutable std::vector<Slot> m_slots;       // one page buffer per reading thread
     mutable std::unique_ptr<char[]> m_scratch;

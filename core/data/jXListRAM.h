@@ -1,6 +1,8 @@
 #pragma once
 // List in memory: chunks of 32,768 elements behind a fixed table of chunk pointers, so that an
 // append costs one allocation per 32,768 elements and GetAt is two shifts and two loads.
+// The first chunk starts small and doubles as it fills: most lists (a window's record tables, a
+// short capture) hold a few elements, and making 32,768 of them up front cost more than their use.
 
 #include "core/data/jXListBase.h"
 
@@ -8,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <vector>
 
 template <typename T>
 class jXListRAM : public jXListBase<T>
@@ -18,6 +21,7 @@ public:
     static constexpr uint64_t kChunkMask = kChunkElements - 1;
     static constexpr uint64_t kChunkTableSize = 1572864;
     static constexpr uint64_t kCapacity = kChunkTableSize * kChunkElements;
+    static constexpr uint64_t kFirstChunkStart = 64; // elements of the first chunk's first size
 
     jXListRAM()
     {
@@ -45,8 +49,10 @@ public:
         if (n <= this->m_i64Count)
             return;
         const uint64_t want = std::min((n + kChunkMask) >> kChunkShift, kChunkTableSize);
-        while (m_i64ChunkCount < want) {
-            if (!EnsureChunk(m_i64ChunkCount))
+        // Chunks are made in order and only the first grows: the look starts at the last one made.
+        for (uint64_t k = m_i64ChunkCount > 0 ? m_i64ChunkCount - 1 : 0; k < want; ++k) {
+            const uint64_t last = k + 1 < want || n >= kCapacity ? kChunkMask : (n - 1) & kChunkMask;
+            if (!EnsureRoom(k, last))
                 return;
         }
     }
@@ -57,7 +63,7 @@ public:
     void Append(const T *p) override
     {
         const uint64_t i = this->m_i64Count;
-        if (!EnsureChunk(i >> kChunkShift))
+        if (!EnsureRoom(i >> kChunkShift, i & kChunkMask))
             return;
         m_ppChunk[i >> kChunkShift][i & kChunkMask] = *p;
         this->m_i64Count.store(i + 1, std::memory_order_release);
@@ -68,10 +74,10 @@ public:
         uint64_t left = n > 0 ? uint64_t(n) : 0;
         while (left > 0) {
             const uint64_t i = this->m_i64Count;
-            if (!EnsureChunk(i >> kChunkShift))
-                return;
             const uint64_t pos = i & kChunkMask;
             const uint64_t run = std::min(left, kChunkElements - pos);
+            if (!EnsureRoom(i >> kChunkShift, pos + run - 1))
+                return;
             std::copy(p, p + run, m_ppChunk[i >> kChunkShift] + pos);
             p += run;
             left -= run;
@@ -79,7 +85,12 @@ public:
         }
     }
 
-    T *GetAt(uint64_t i) const override { return &m_ppChunk[i >> kChunkShift][i & kChunkMask]; }
+    // The chunk pointer is loaded atomically: a reader on another thread may meet the first chunk
+    // as it is replaced by a larger copy (both hold every element counted before the change).
+    T *GetAt(uint64_t i) const override
+    {
+        return &__atomic_load_n(&m_ppChunk[i >> kChunkShift], __ATOMIC_ACQUIRE)[i & kChunkMask];
+    }
     const T *GetCopyAt(uint64_t i) const override { return GetAt(i); }
     void ReleaseReader() override {}
     bool IsEmpty() const override { return GetCount() == 0; }
@@ -113,21 +124,23 @@ public:
         return -1;
     }
 
-    uint64_t m_i64ChunkCount = 0; // chunks allocated
+    uint64_t m_i64ChunkCount = 0; // chunks allocated (the first counts once, whatever its size)
 
 protected:
     // Allocates one chunk of constructed elements; null when memory is exhausted.
     virtual T *AllocateChunk() { return new (std::nothrow) T[kChunkElements]; }
 
 private:
-    // A failed allocation is recorded and the element dropped: the capture is reported as
-    // incomplete instead of ending the program.
-    bool EnsureChunk(uint64_t k)
+    // Makes room for element pos of chunk k. A failed allocation is recorded and the element
+    // dropped: the capture is reported as incomplete instead of ending the program.
+    bool EnsureRoom(uint64_t k, uint64_t pos)
     {
         if (!m_ppChunk || k >= kChunkTableSize) {
             this->m_fFailed = true;
             return false;
         }
+        if (k == 0)
+            return EnsureFirstChunk(pos);
         if (m_ppChunk[k])
             return true;
         T *chunk = AllocateChunk();
@@ -135,13 +148,45 @@ private:
             this->m_fFailed = true;
             return false;
         }
-        m_ppChunk[k] = chunk;
+        __atomic_store_n(&m_ppChunk[k], chunk, __ATOMIC_RELEASE);
         ++m_i64ChunkCount;
+        return true;
+    }
+
+    // The first chunk doubles (at least) until element pos fits, up to a whole chunk. The smaller
+    // copies it outgrows stay until Clear: a reader on another thread may still be in one, and
+    // together they hold fewer elements than one chunk.
+    bool EnsureFirstChunk(uint64_t pos)
+    {
+        if (pos < m_i64FirstCapacity)
+            return true;
+        uint64_t size = std::max(kFirstChunkStart, m_i64FirstCapacity * 2);
+        while (size <= pos)
+            size *= 2;
+        size = std::min(size, kChunkElements);
+        T *chunk = size == kChunkElements ? AllocateChunk() : new (std::nothrow) T[size];
+        if (!chunk) {
+            this->m_fFailed = true;
+            return false;
+        }
+        T *old = m_ppChunk[0];
+        if (old) {
+            std::copy(old, old + std::min(this->m_i64Count.load(), m_i64FirstCapacity), chunk);
+            m_outgrown.push_back(old);
+        } else {
+            ++m_i64ChunkCount;
+        }
+        __atomic_store_n(&m_ppChunk[0], chunk, __ATOMIC_RELEASE);
+        m_i64FirstCapacity = size;
         return true;
     }
 
     void FreeChunks()
     {
+        for (T *chunk : m_outgrown)
+            delete[] chunk;
+        m_outgrown.clear();
+        m_i64FirstCapacity = 0;
         if (!m_ppChunk)
             return;
         for (uint64_t k = 0; k < kChunkTableSize && m_i64ChunkCount > 0; ++k) {
@@ -155,4 +200,6 @@ private:
     }
 
     T **m_ppChunk = nullptr; // chunk k holds elements 32,768 k .. 32,768 k + 32,767
+    uint64_t m_i64FirstCapacity = 0; // elements the first chunk has room for
+    std::vector<T *> m_outgrown;     // the first chunk's smaller copies, freed by Clear
 };

@@ -11,6 +11,7 @@
 #include <memory>
 #include <numeric>
 #include <sys/resource.h>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -89,6 +90,103 @@ TEST_F(ElementLists, FailedChunkAllocationIsReportedNotACrash)
     EXPECT_EQ(list.GetCount(), 2u * 32768);
     list.Clear();
     EXPECT_FALSE(list.HasFailed());
+}
+
+// The first chunk starts small and grows as elements come: whatever the road (single appends,
+// runs, a reservation first), every element reads back, runs stay contiguous within a chunk (the
+// copy loops rely on it) and the chunk count is what a list of whole chunks would have.
+TEST_F(ElementLists, FirstChunkGrowsOnDemandAndKeepsEveryElement)
+{
+    struct Case {
+        const char *name;
+        uint64_t reserve;
+        std::vector<int32_t> runs; // AppendArray runs; 1 is a single Append
+        uint64_t chunks;
+    };
+    const Case cases[] = {
+        {"OneElement", 0, {1}, 1},
+        {"SingleAppendsPastTheFirstSizes", 0, std::vector<int32_t>(1000, 1), 1},
+        {"RunsAcrossEveryDoubling", 0, {1, 63, 1, 200, 3000, 29503}, 1},
+        {"WholeChunkThenOneMore", 0, {32768, 1}, 2},
+        {"RunCrossingTheFirstChunkEnd", 0, {100, 40000}, 2},
+        {"SmallReservationThenAppends", 10, {5, 5, 100}, 1},
+        {"ReservationOfTwoChunksThenAppends", 40000, {700, 1, 1}, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        jXListRAM<uint64_t> list;
+        list.Reserve(c.reserve);
+        uint64_t next = 0;
+        for (int32_t run : c.runs) {
+            std::vector<uint64_t> values(static_cast<size_t>(run));
+            for (size_t k = 0; k < values.size(); ++k)
+                values[k] = (next + k) * 3 + 1;
+            if (run == 1)
+                list.Append(values.data());
+            else
+                list.AppendArray(values.data(), run);
+            next += uint64_t(run);
+        }
+        ASSERT_EQ(list.GetCount(), next);
+        EXPECT_FALSE(list.HasFailed());
+        EXPECT_EQ(list.m_i64ChunkCount, c.chunks);
+        for (uint64_t i = 0; i < next; ++i) {
+            ASSERT_EQ(*list.GetAt(i), i * 3 + 1) << i;
+            if (i + 1 < next && (i + 1) % jXListRAM<uint64_t>::kChunkElements != 0) {
+                ASSERT_EQ(list.GetAt(i + 1), list.GetAt(i) + 1) << i;
+            }
+        }
+        list.Clear();
+        EXPECT_EQ(list.m_i64ChunkCount, 0u);
+        const uint64_t again = 9;
+        list.Append(&again);
+        EXPECT_EQ(*list.GetAt(0), 9u);
+    }
+}
+
+// Growing the first chunk needs a larger block; when none comes, the elements already stored stay
+// and the failure is recorded, as for any chunk.
+TEST_F(ElementLists, FailedFirstChunkGrowthKeepsTheStoredElements)
+{
+    StarvedList list;
+    list.left = 0; // no whole chunk
+    for (uint64_t i = 0; i < 20000; ++i)
+        list.Append(&i);
+    EXPECT_TRUE(list.HasFailed());
+    const uint64_t kept = list.GetCount();
+    ASSERT_GT(kept, 0u);
+    ASSERT_LT(kept, 20000u);
+    for (uint64_t i = 0; i < kept; ++i)
+        ASSERT_EQ(*list.GetAt(i), i) << i;
+}
+
+// A reader on another thread (a search, the table's model) reads below the count it loaded while
+// the capture appends: as the first chunk moves to larger copies, every element it reads is the
+// one appended there, in a block that is still alive (AddressSanitizer checks the latter).
+TEST_F(ElementLists, ReaderOnAnotherThreadReadsEveryCountedElementWhileTheFirstChunkGrows)
+{
+    constexpr uint64_t kTotal = 40000;
+    jXListRAM<uint64_t> list;
+    std::atomic<bool> reading{false};
+    uint64_t wrong = 0, reads = 0;
+    std::thread reader([&] {
+        reading = true;
+        for (uint64_t n = 0; n < kTotal; ++reads) {
+            n = list.GetCount();
+            for (uint64_t i : {n / 2, n - 1})
+                if (n > 0 && *list.GetAt(i) != i + 7)
+                    ++wrong;
+        }
+    });
+    while (!reading)
+        std::this_thread::yield();
+    for (uint64_t i = 0; i < kTotal; ++i) {
+        const uint64_t v = i + 7;
+        list.Append(&v);
+    }
+    reader.join();
+    EXPECT_EQ(wrong, 0u) << "in " << reads << " reads";
+    EXPECT_EQ(list.GetCount(), kTotal);
 }
 
 struct SearchCase {

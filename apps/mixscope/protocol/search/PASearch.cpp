@@ -310,6 +310,17 @@ void PASearch::Stop()
     m_wake.Wake();
 }
 
+void PASearch::RunExcluded(const std::function<void()> &fn)
+{
+    // The flag first: a step in progress holds the lock until it sees it.
+    const bool stopped = m_fStop.exchange(true);
+    {
+        QMutexLocker lock(&m_mainLock);
+        fn();
+    }
+    m_fStop = stopped;
+}
+
 bool PASearch::FoundAt(int k, int &position) const
 {
     QMutexLocker list(&m_listLock);

@@ -17,6 +17,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class PADataModel;
@@ -56,6 +57,9 @@ public:
     void ClearStop() { m_fStop = false; }
     void Wake(bool restart, bool searchAll);
     void Stop();
+    // Runs fn while no find step reads the records (a step under way stops at its next record
+    // and ends as an aborted one does), for what frees the records the search reads.
+    void RunExcluded(const std::function<void()> &fn);
     int CurrentCount() const;
 
     bool IsRunning() const { return m_fRunning.load(); }

@@ -665,7 +665,7 @@ void PASubWindow::ReleaseCaptureData()
         return;
     for (int kind = 0; kind < PASideLists::kKinds; ++kind)
         m_pSideLists->ResetRecordLists(kind);
-    m_pModel[1]->ResetRows();
+    ResetTableRows(1);
 }
 
 void PASubWindow::BreakBackgroundThread()

@@ -450,6 +450,12 @@ public:
     void ShowRecordLists(int kind, bool on) { ShowSideLists(kind, on); }
     void StartSearchWorkers(bool fReset);
     void StopSearchWorkers();
+    // Empties a table's record store while no search step reads it (the steps read without the
+    // table lock, as appends go on beside them, but a store's clearing frees its records).
+    void ClearRecordStore(int table);
+    // A table's rows reset for a new capture, its own store emptied as above (one port's second
+    // table shows the first table's store, which the first empties).
+    void ResetTableRows(int table);
     void BuildTableMenus();
     void FillSearchFields();
     // The table actions: 0 "Copy", 1 "Add Bookmark", 2 "Delete Bookmark", 3 "Delele All Bookmarks".

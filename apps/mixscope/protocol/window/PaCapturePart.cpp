@@ -297,8 +297,8 @@ void PaCapturePart::StartCapture()
     win.SetModel();
     win.ApplyWaveformMode();
     capture->SetRecordLimit(win.RecordLimit());
-    for (PADataModel *m : win.m_pModel)
-        m->ResetRows();
+    for (int t = 0; t < 2; ++t)
+        win.ResetTableRows(t);
     win.m_pSession->ResetDecode();
     win.m_pUi->detialEdit->clear();
     win.m_pUi->detailEdit2->clear();
@@ -567,7 +567,7 @@ bool PaCapturePart::PauseCaptureRunning()
     MainWindowDoor *main = dynamic_cast<MainWindowDoor *>(win.MainWindow());
     if (!(main && main->AutoSaveActiveWindow()))
         win.SetRepeatCounter(win.RepeatCounter() + 1);
-    win.m_pModel[1]->ResetRows();
+    win.ResetTableRows(1);
     win.m_pSession->ResetDecode();
     // The next run's samples start afresh; the decode worker is paused meanwhile.
     if (win.m_pWaveArea)

@@ -160,9 +160,8 @@ void PASubWindow::DoDir_PauseCaptureRunning(bool *pBusyFlag, bool fLastFile)
         // last part stays in the window, marked modified, for the user to keep.
         if (MainWindowDoor *main = dynamic_cast<MainWindowDoor *>(MainWindow()))
             main->AutoSaveActiveWindow();
-        for (PADataModel *model : m_pModel)
-            if (model)
-                model->ResetRows();
+        for (int t = 0; t < 2; ++t)
+            ResetTableRows(t);
         m_pSession->ResetDecode();
         ReapplyFilterState();
         RefreshTables();

@@ -608,9 +608,9 @@ bool PaSectionPart::SaveRecords(jXDataStream &s, bool fSave, int start, int end)
         const int carrier = SectionMarkerCarrier(kinds);
         PARecordStore *store = m->Store();
         cPAFWData *fw = win.m_pSession->GetFwData();
+        win.ClearRecordStore(t);
         {
             QMutexLocker lock(m->TableLock());
-            store->Clear();
             store->Reserve(uint64_t(std::min(n, kReserveCap)));
             for (qint64 i = 0; i < n && !win.fCancelLoad; ++i) {
                 PAReportRecord r;

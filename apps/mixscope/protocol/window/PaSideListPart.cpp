@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -76,7 +78,6 @@ cRecordList *PaSideListPart::CreateSideList(int kind, QTableView *view)
     panel->setFont(w.m_pUi->waveWidget->font());
     w.m_pSideLists->AddPanel(panel);
     w.m_panels.push_back(panel);
-    w.addDockWidget(Qt::BottomDockWidgetArea, panel);
 
     // The panel asks for every cell and bookmark mark while it paints: direct answers.
     w.Wire(panel, &cRecordList::sigQueryDisplayData, &w, &PASubWindow::onQueryDisplayData, Qt::DirectConnection);
@@ -85,7 +86,16 @@ cRecordList *PaSideListPart::CreateSideList(int kind, QTableView *view)
     w.Wire(panel, &cRecordList::sigIsBookmark, &w, &PASubWindow::onIsBookmark, Qt::DirectConnection);
     w.Wire(panel, &cRecordList::sigBMKOper, &w, &PASubWindow::onBMKOper, Qt::DirectConnection);
     w.Wire(panel, &cRecordList::sigSaveRptList, &w, &PASubWindow::on_SaveRptList);
+    DockSideList(panel);
+    return panel;
+}
 
+// In the bottom area, tabbed behind the last dock tabbed with the waveform dock.
+void PaSideListPart::DockSideList(cRecordList *panel)
+{
+    w.addDockWidget(Qt::BottomDockWidgetArea, panel);
+    if (panel->isFloating())
+        panel->setFloating(false);
     const QList<QDockWidget *> tabbed = w.tabifiedDockWidgets(w.m_pUi->waveWidget);
     QDockWidget *after = w.m_pUi->waveWidget;
     for (QDockWidget *d : tabbed)
@@ -93,13 +103,16 @@ cRecordList *PaSideListPart::CreateSideList(int kind, QTableView *view)
             after = d;
     w.tabifyDockWidget(after, panel);
 
-    // The dock tab bars (the toolbar's own pages keep their look).
+    // The dock tab bars (the toolbar's own pages keep their look); a style sheet set again is
+    // applied again, so only a change is set.
+    const auto style = [](QWidget *widget, const QString &sheet) {
+        if (widget->styleSheet() != sheet)
+            widget->setStyleSheet(sheet);
+    };
     for (QTabBar *bar : w.findChildren<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
-        bar->setStyleSheet(QStringLiteral("font-family: Arial;font-style: normal;font-size: 10pt"));
+        style(bar, QStringLiteral("font-family: Arial;font-style: normal;font-size: 10pt"));
     if (QWidget *label2 = w.m_statusFields.value(1))
-        label2->setStyleSheet(
-            QStringLiteral("border:1px solid grey; border-radius: 5px;background:rgb(204, 255, 204);"));
-    return panel;
+        style(label2, QStringLiteral("border:1px solid grey; border-radius: 5px;background:rgb(204, 255, 204);"));
 }
 
 void PaSideListPart::RemoveSideLists()
@@ -127,6 +140,20 @@ void PaSideListPart::ReleaseRebuilds()
             Qt::QueuedConnection);
 }
 
+// The panels the tables want, in the order they are made: one of each kind for the first table,
+// then the second table's own search and bookmark lists.
+std::vector<std::pair<int, int>> PaSideListPart::WantedPanels() const
+{
+    std::vector<std::pair<int, int>> wanted;
+    for (int kind = 0; kind < PASideLists::kKinds; ++kind)
+        wanted.emplace_back(kind, 0);
+    if (w.m_iTableCount == 2) {
+        wanted.emplace_back(0, 1);
+        wanted.emplace_back(3, 1);
+    }
+    return wanted;
+}
+
 void PaSideListPart::RebuildSideLists()
 {
     if (m_holds.load() > 0) {
@@ -139,17 +166,40 @@ void PaSideListPart::RebuildSideLists()
         const auto &panels = w.m_pSideLists->Panels(kind);
         shown[size_t(kind)] = !panels.empty() && panels.front()->SavedShown();
     }
-    RemoveSideLists();
+    // The lists are laid out afresh, as new ones would be; the panels the tables still want are
+    // used again (made with their tool bars, they cost more than all the rest), emptied as new
+    // ones start, and only those of a table that came or went are made or removed.
+    const std::vector<std::pair<int, int>> wanted = WantedPanels();
+    size_t kept = 0;
+    while (kept < wanted.size() && kept < w.m_panels.size() &&
+           wanted[kept] == std::make_pair(w.m_panels[kept]->Kind(), w.m_panels[kept]->TableIndex()))
+        ++kept;
+    // Panels made in another order are all made again.
+    if (kept < w.m_panels.size() && kept < wanted.size())
+        kept = 0;
+    std::vector<cRecordList *> reused(w.m_panels.begin(), w.m_panels.begin() + long(kept));
+    // The panels used again are moved, not taken out (a dock taken out is hidden, and shown
+    // again it would join its tab group last).
+    for (size_t i = kept; i < w.m_panels.size(); ++i) {
+        w.removeDockWidget(w.m_panels[i]);
+        delete w.m_panels[i];
+    }
+    w.m_panels.clear();
+    w.m_pSideLists->ClearPanels();
     QObject::connect(&w, &PASubWindow::sig_OnUpdateResultWinData, &w, &PASubWindow::OnUpdateResultWinData,
                      Qt::UniqueConnection);
     w.m_pSideLists->SetTables(w.m_iTableCount, uint32_t(w.ProtocolId()));
     w.addDockWidget(Qt::BottomDockWidgetArea, w.m_pUi->waveWidget);
-    for (int kind = 0; kind < PASideLists::kKinds; ++kind)
-        CreateSideList(kind, nullptr)->SetShown(shown[size_t(kind)]);
-    if (w.m_iTableCount == 2) {
-        CreateSideList(0, w.m_pUi->tableView_2)->SetShown(shown[0]);
-        CreateSideList(3, w.m_pUi->tableView_2)->SetShown(shown[3]);
+    for (cRecordList *panel : reused) {
+        panel->Reset(true);
+        w.m_pSideLists->AddPanel(panel);
+        w.m_panels.push_back(panel);
+        DockSideList(panel);
+        panel->SetShown(shown[size_t(panel->Kind())]);
     }
+    for (size_t i = kept; i < wanted.size(); ++i)
+        CreateSideList(wanted[i].first, wanted[i].second ? w.m_pUi->tableView_2 : nullptr)
+            ->SetShown(shown[size_t(wanted[i].first)]);
     w.m_pSideLists->ApplySideListVisibility([this](int id, bool on) { w.m_pToolBar->SetMenuItemChecked(id, on); });
     w.m_pSideLists->UpdateRecordLists();
     ResetRecordLists(-2);

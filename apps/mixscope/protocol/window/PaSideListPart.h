@@ -8,6 +8,8 @@
 #include <QVariant>
 
 #include <atomic>
+#include <utility>
+#include <vector>
 
 class PASubWindow;
 class QTableView;
@@ -64,6 +66,8 @@ public:
     void onRuntimeWidgetSettingChanged();
 
 private:
+    std::vector<std::pair<int, int>> WantedPanels() const;
+    void DockSideList(cRecordList *panel);
     int SideListColumn(int column, int table) const;
     int SideListRecord(const QModelIndex &index, int kind, int table) const;
 

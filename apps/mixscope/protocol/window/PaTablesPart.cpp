@@ -46,8 +46,8 @@ int PaTablesPart::DetailColumn(int table) const
 
 void PaTablesPart::SetModel()
 {
-    for (PADataModel *m : win.m_pModel)
-        m->ResetRows();
+    for (int t = 0; t < 2; ++t)
+        win.ResetTableRows(t);
     if (win.m_fSharedStore)
         win.m_pModel[1]->SetRecordStore(win.m_pModel[0]->Store());
     if (win.m_pWaveArea && !win.m_pWaveArea->IsDataBusy())
@@ -298,9 +298,14 @@ void PaTablesPart::SelectRecordRow(const QModelIndex &index, bool fSearchFields)
 void PaTablesPart::ActivateTable()
 {
     win.m_pToolBar->SetSearchState(win.m_strSearch[size_t(win.m_iCurrentTable)], win.m_iSearchField[size_t(win.m_iCurrentTable)]);
-    win.Table(win.m_iCurrentTable)->horizontalHeader()->setStyleSheet(kCurrentHeaderStyle);
+    // A style sheet set again is parsed and applied again: only a change is set.
+    const auto setStyle = [](QHeaderView *header, const QString &style) {
+        if (header->styleSheet() != style)
+            header->setStyleSheet(style);
+    };
+    setStyle(win.Table(win.m_iCurrentTable)->horizontalHeader(), kCurrentHeaderStyle);
     if (win.m_iTableCount == 2)
-        win.Table(1 - win.m_iCurrentTable)->horizontalHeader()->setStyleSheet(QString());
+        setStyle(win.Table(1 - win.m_iCurrentTable)->horizontalHeader(), QString());
     win.m_fFollowLatest[size_t(win.m_iCurrentTable)] = false;
     win.SetPcapButton();
 }

@@ -51,6 +51,31 @@ void PASubWindow::StopSearchWorkers()
     }
 }
 
+void PASubWindow::ClearRecordStore(int table)
+{
+    PADataModel *m = m_pModel[size_t(table & 1)];
+    if (!m)
+        return;
+    std::function<void()> run = [m] {
+        QMutexLocker lock(m->TableLock());
+        m->Store()->Clear();
+    };
+    for (auto &search : m_search)
+        if (search)
+            run = [s = search->Search(), run] { s->RunExcluded(run); };
+    run();
+}
+
+void PASubWindow::ResetTableRows(int table)
+{
+    PADataModel *m = m_pModel[size_t(table & 1)];
+    if (!m)
+        return;
+    if (!((table & 1) && m_fSharedStore))
+        ClearRecordStore(table);
+    m->ResetRows();
+}
+
 void PASubWindow::on_SearchChange(const QString &Txt, QLabel *, int iFieldSelect)
 {
     if (m_fFillingSearchFields || m_iDisplayKind != 0 || (MainWindow() && MainWindow()->isMainBusy()))

@@ -28,13 +28,14 @@ void cPAPtlWorkTh::Stop()
 {
     // A stop asked before the loop has begun holds: the loop then ends at once.
     m_stopRequested = true;
+    // Woken whatever the callback and whether or not the loop has begun: a loop that began as
+    // the stop came waits until it sees the request.
+    Wake();
     if (m_running.load()) {
         m_busy = false;
         m_running = false;
         m_mode = 0;
-        // Woken whatever the callback: a waiting worker must see that it is to end. Then the
-        // loop's end is awaited (bounded), so the owner's alive flag is clear on return.
-        Wake();
+        // The loop's end is awaited (bounded), so the owner's alive flag is clear on return.
         QMutexLocker lock(&m_wakeLock);
         QDeadlineTimer bound(kStopWaitMs);
         while (!m_ended && !bound.hasExpired() && QThread::currentThread() != thread())
@@ -65,9 +66,9 @@ void cPAPtlWorkTh::process()
             // Mode 0 waits for a wake-up; mode 1 waits a second unless woken (stop, new mode).
             QMutexLocker lock(&m_wakeLock);
             if (mode == 0) {
-                while (m_wakeups == seen && m_running.load())
+                while (m_wakeups == seen && m_running.load() && !m_stopRequested.load())
                     m_wake.wait(&m_wakeLock, 1000);
-            } else if (m_wakeups == seen && m_running.load()) {
+            } else if (m_wakeups == seen && m_running.load() && !m_stopRequested.load()) {
                 m_wake.wait(&m_wakeLock, 1000);
             }
             seen = m_wakeups;

@@ -48,7 +48,8 @@ bool WriteListSamples(jXDataStream &s, const CaptureDataWrite &w, uint64_t from,
 {
     const uint16_t W = w.lists.m_u16SampleBytes;
     const uint64_t per = kChunk / W;
-    std::vector<uint8_t> chunk(size_t(per) * W);
+    // No larger than the range: most saved captures are short, some empty.
+    std::vector<uint8_t> chunk(size_t(std::min(per, to > from ? to - from : 0)) * W);
     for (uint64_t i = from; i < to;) {
         const uint64_t n = std::min(per, to - i);
         CopyListSamples(w.lists, i, n, chunk.data());
@@ -108,7 +109,7 @@ bool WriteCaptureData(jXDataStream &s, const CaptureDataWrite &w)
     s << qint32(w.count) << qint32(W);
     const Progress p(w.progress, w.count);
     const uint64_t per = kChunk / 8, last = w.first + w.count - 1;
-    std::vector<uint64_t> chunk(static_cast<size_t>(per));
+    std::vector<uint64_t> chunk(static_cast<size_t>(std::min(per, w.count)));
     for (uint64_t i = w.first; w.count > 0 && i <= last;) {
         const uint64_t n = std::min(per, last + 1 - i);
         for (uint64_t k = 0; k < n; ++k)

@@ -21,7 +21,9 @@
 #include <QTableView>
 #include <QThread>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace sidelists_window_test {
 
@@ -284,6 +286,84 @@ TEST_F(SideListsWindow, TwoTablesHaveTheirOwnSearchAndBookmarkLists)
     Panel(3, 1)->TableViewDoubleClicked(Panel(3, 1)->TableView()->model()->index(0, 1));
     EXPECT_EQ(window->CurrentTable(), 1);
     EXPECT_EQ(window->Table(1)->currentIndex().row(), 5);
+}
+
+// A search steps through the store without the table lock while records come in; emptying the
+// tables for a new capture frees the records, so it waits for the step under way to stop (an
+// overlap shows under AddressSanitizer), and the search still finds once records come again.
+TEST_F(SideListsWindow, EmptyingTheTablesDuringASearchStopsItsStepAndLaterSearchesFind)
+{
+    Open();
+    // One hit first: once it is counted, the step after it scans the long rest for another.
+    Append(0, TextRecord(1000, QStringLiteral("needle")));
+    const QString hay(300, QLatin1Char('x'));
+    for (int i = 1; i < 40000; ++i)
+        Append(0, TextRecord(uint64_t(i + 1) * 1000, hay));
+    Refresh();
+    // The tables' reset puts the search text back into the box; its clear button would fade in
+    // through an animation that only an event loop deletes (see Search).
+    window->ToolBar()->Ui()->bnPaSearchEdit->setClearButtonEnabled(false);
+    PASearch *search = window->SideLists()->Table(0).search;
+    window->on_SearchChange(QStringLiteral("needle"), nullptr, 0);
+    ASSERT_TRUE(WaitUntil([&] { return search->FoundCount() >= 1; }))
+        << "waited for the first hit; saw " << search->FoundCount();
+    window->SetModel();
+    EXPECT_EQ(window->DataModel(0)->Store()->GetCount(), 0u);
+
+    for (int i = 0; i < 20; ++i)
+        Append(0, TextRecord(uint64_t(i + 1) * 1000, i % 5 == 3 ? QStringLiteral("hit") : QStringLiteral("x")));
+    Refresh();
+    Search(QStringLiteral("hit"));
+    EXPECT_EQ(Panel(0)->Count(), 4);
+}
+
+// A load or a protocol change lays the side lists out afresh: a panel the user floated is docked
+// again behind the waveform dock with the others, each list emptied and titled for the tables; a
+// second table's lists come and go with it.
+TEST_F(SideListsWindow, ARebuildLaysTheListsOutAfreshForTheTables)
+{
+    Open();
+    // Docked at the bottom and tabbed with the first list (as every list is made).
+    const auto docked = [&](cRecordList *panel) {
+        cRecordList *first = window->SideListPanels().front();
+        return !panel->isFloating() && window->dockWidgetArea(panel) == Qt::BottomDockWidgetArea &&
+               (panel == first || window->tabifiedDockWidgets(panel).contains(first));
+    };
+    // Shown, so that they take part in the dock groups.
+    for (cRecordList *panel : window->SideListPanels())
+        panel->SetShown(true);
+    Fill(0, 6);
+    window->onBMKOper(0, 5, 2, 0);
+    ASSERT_EQ(Panel(3)->Count(), 1);
+    Panel(3)->setFloating(true);
+    ASSERT_FALSE(docked(Panel(3)));
+
+    window->RebuildSideLists();
+    ASSERT_EQ(window->SideListPanels().size(), 4u);
+    for (cRecordList *panel : window->SideListPanels())
+        EXPECT_TRUE(docked(panel)) << panel->windowTitle().toStdString() << " floating " << panel->isFloating()
+                                   << " area " << window->dockWidgetArea(panel) << " tabbed with "
+                                   << window->tabifiedDockWidgets(panel).size();
+    EXPECT_EQ(Panel(3)->Count(), 0);
+    EXPECT_EQ(Panel(3)->windowTitle(), QStringLiteral("Bookmark List"));
+
+    window->SetTableCount(2);
+    ASSERT_EQ(window->SideListPanels().size(), 6u);
+    ASSERT_NE(Panel(0, 1), nullptr);
+    ASSERT_NE(Panel(3, 1), nullptr);
+    EXPECT_EQ(Panel(3, 0)->windowTitle(), QStringLiteral("Bookmark List 1"));
+    EXPECT_EQ(Panel(3, 1)->windowTitle(), QStringLiteral("Bookmark List 2"));
+    EXPECT_EQ(window->SideLists()->Panels(3).size(), 2u);
+    for (cRecordList *panel : window->SideListPanels())
+        EXPECT_TRUE(docked(panel)) << panel->windowTitle().toStdString() << " floating " << panel->isFloating()
+                                   << " area " << window->dockWidgetArea(panel) << " tabbed with "
+                                   << window->tabifiedDockWidgets(panel).size();
+
+    window->SetTableCount(1);
+    EXPECT_EQ(window->SideListPanels().size(), 4u);
+    EXPECT_EQ(Panel(0, 1), nullptr);
+    EXPECT_EQ(window->SideLists()->Panels(0).size(), 1u);
+    EXPECT_EQ(Panel(3)->windowTitle(), QStringLiteral("Bookmark List"));
 }
 
 } // namespace sidelists_window_test

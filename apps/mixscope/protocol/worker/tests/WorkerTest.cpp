@@ -85,6 +85,23 @@ TEST(WorkerAlone, AStopBeforeTheThreadRunsTheLoopEndsIt)
     EXPECT_FALSE(alive.load());
 }
 
+TEST(WorkerAlone, AStopAsTheLoopBeginsEndsIt)
+{
+    // The window replaces its worker on every load: a stop may come while the new thread is
+    // just beginning its loop, before it has marked itself running.
+    for (int k = 0; k < 200; ++k) {
+        cPAPtlWorkTh w(nullptr, &CountingHook);
+        QThread thread;
+        w.moveToThread(&thread);
+        QObject::connect(&thread, &QThread::started, &w, &cPAPtlWorkTh::process);
+        QObject::connect(&w, &cPAPtlWorkTh::finished, &thread, &QThread::quit);
+        thread.start();
+        w.Stop();
+        thread.quit();
+        ASSERT_TRUE(thread.wait(jx::test::HangBound())) << "the loop ran on after the stop in round " << k;
+    }
+}
+
 TEST_F(Worker, ModeZeroNeverWokenMakesNoCallAndStopClearsAlive)
 {
     Start(&CountingHook);
