@@ -9,7 +9,7 @@
 #include "apps/mixscope/protocol/modules/pmbus/cPAPMBus_FWData.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusFilter.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusStat.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyStat.h"
 #include "apps/mixscope/protocol/records/PACellText.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"

@@ -2,10 +2,10 @@
 // module's slots as the core's dialogs create them.
 #include "apps/mixscope/protocol/modules/pmbus/PMBusFilterWidget.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusFilter.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusSetDlg.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyClockStretchDoor.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"

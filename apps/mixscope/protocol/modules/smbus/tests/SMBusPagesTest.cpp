@@ -1,6 +1,6 @@
 // The SMBus settings page and filter widget under the offscreen platform, created through the
 // module's slots as the core's dialogs create them.
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyClockStretchDoor.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusFilterWidget.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusFilter.h"
