@@ -1,15 +1,9 @@
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
 
-#include "apps/mixscope/protocol/session/ClauseFwBlockHolder.h"
-
 namespace B = PAParamBlock;
 namespace P = PMBusParamBlock;
 
-cPMBusParam::cPMBusParam() : cI2CFamilyParam(m_block, P::kSize)
-{
-    SetFwBlockHolder(std::make_unique<ClauseFwBlockHolder>(P::kFwTrigType));
-    SetDefaults();
-}
+cPMBusParam::cPMBusParam() : cSMBusFamilyParam(P::kFwTrigType) { SetDefaults(); }
 
 cPMBusParam::~cPMBusParam() = default;
 
@@ -17,14 +11,13 @@ void cPMBusParam::SetDefaults()
 {
     SetBusDefaults();
     // PMBus starts on the instrument's own port (SCL and SDA on lines 14 and 15).
-    m_block[P::kExtPort] = 1;
-    B::Put<uint16_t>(m_block, P::kExtPortChMask, 0xC000);
-    B::Put<int32_t>(m_block, P::kScl, 14);
-    B::Put<int32_t>(m_block, P::kSda, 15);
-    B::Put<int32_t>(m_block, P::kPecOn, 0);
+    uint8_t *b = Block();
+    b[P::kExtPort] = 1;
+    B::Put<uint16_t>(b, P::kExtPortChMask, 0xC000);
+    B::Put<int32_t>(b, P::kScl, 14);
+    B::Put<int32_t>(b, P::kSda, 15);
+    B::Put<int32_t>(b, P::kPecOn, 0);
 }
-
-bool cPMBusParam::PecOn() const { return B::Get<int32_t>(m_block, P::kPecOn) != 0; }
 
 void cPMBusParam::PutHwConfigWords(uint8_t *buffer) const
 {

@@ -14,7 +14,7 @@ constexpr uint32_t kProtocolId = 2350;
 constexpr int kFwTrigType = 28;
 } // namespace PMBusParamBlock
 
-class cPMBusParam : public cI2CFamilyParam
+class cPMBusParam : public cSMBusFamilyParam
 {
 public:
     cPMBusParam();
@@ -22,15 +22,8 @@ public:
 
     void SetDefaults() override;
     int GetHwConfig(uint8_t *buffer, int size, char *tag, int extra) override;
-    int BuildFwConfig() { return BuildSMBusFamilyFwBlock(*this, m_fw); }
-    const uint8_t *FwBuffer() const { return m_fw; }
-    bool PecOn() const;
 
 protected:
     const char *HwConfigTag() const override { return "PMBus"; }
     void PutHwConfigWords(uint8_t *buffer) const override;
-
-private:
-    uint8_t m_block[PMBusParamBlock::kSize] = {};
-    uint8_t m_fw[PMBusParamBlock::kFwBufferSize] = {};
 };

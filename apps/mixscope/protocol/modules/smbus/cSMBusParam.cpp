@@ -39,11 +39,16 @@ int BuildSMBusFamilyFwBlock(cProtocolParam &param, uint8_t *fw)
                               (b[P::kRemapFlags] & 1) != 0);
 }
 
-cSMBusParam::cSMBusParam() : cI2CFamilyParam(m_block, P::kSize)
+cSMBusFamilyParam::cSMBusFamilyParam(int fwTrigType) : cI2CFamilyParam(m_block, P::kSize)
 {
-    SetFwBlockHolder(std::make_unique<ClauseFwBlockHolder>(P::kSMBusFwTrigType));
-    SetDefaults();
+    SetFwBlockHolder(std::make_unique<ClauseFwBlockHolder>(fwTrigType));
 }
+
+cSMBusFamilyParam::~cSMBusFamilyParam() = default;
+
+bool cSMBusFamilyParam::PecOn() const { return B::Get<int32_t>(Block(), P::kPecOn) != 0; }
+
+cSMBusParam::cSMBusParam() : cSMBusFamilyParam(P::kSMBusFwTrigType) { SetDefaults(); }
 
 cSMBusParam::~cSMBusParam() = default;
 
@@ -51,10 +56,8 @@ void cSMBusParam::SetDefaults()
 {
     // The logic-analyser channels 0 (SCL) and 1 (SDA), 7-bit addressing, PEC off.
     SetBusDefaults();
-    B::Put<int32_t>(m_block, P::kPecOn, 0);
+    B::Put<int32_t>(Block(), P::kPecOn, 0);
 }
-
-bool cSMBusParam::PecOn() const { return B::Get<int32_t>(m_block, P::kPecOn) != 0; }
 
 void cSMBusParam::PutHwConfigWords(uint8_t *buffer) const
 {

@@ -35,7 +35,28 @@ constexpr int kSMBusFwTrigType = 27;
 class cProtocolParam;
 int BuildSMBusFamilyFwBlock(cProtocolParam &param, uint8_t *fw);
 
-class cSMBusParam : public cI2CFamilyParam
+// What an SMBus-family parameter set holds: the block with the offsets above, PEC checking, the
+// firmware-block holder of the module's trigger type and the buffer the firmware block is built
+// in.
+class cSMBusFamilyParam : public cI2CFamilyParam
+{
+public:
+    ~cSMBusFamilyParam() override;
+
+    // The firmware block into the own buffer; its length.
+    int BuildFwConfig() { return BuildSMBusFamilyFwBlock(*this, m_fw); }
+    const uint8_t *FwBuffer() const { return m_fw; }
+    bool PecOn() const;
+
+protected:
+    explicit cSMBusFamilyParam(int fwTrigType);
+
+private:
+    uint8_t m_block[SMBusFamilyParamBlock::kSize] = {};
+    uint8_t m_fw[SMBusFamilyParamBlock::kFwBufferSize] = {};
+};
+
+class cSMBusParam : public cSMBusFamilyParam
 {
 public:
     cSMBusParam();
@@ -43,16 +64,8 @@ public:
 
     void SetDefaults() override;
     int GetHwConfig(uint8_t *buffer, int size, char *tag, int extra) override;
-    // The firmware block into the own buffer; its length.
-    int BuildFwConfig() { return BuildSMBusFamilyFwBlock(*this, m_fw); }
-    const uint8_t *FwBuffer() const { return m_fw; }
-    bool PecOn() const;
 
 protected:
     const char *HwConfigTag() const override { return "SMBus"; }
     void PutHwConfigWords(uint8_t *buffer) const override;
-
-private:
-    uint8_t m_block[SMBusFamilyParamBlock::kSize] = {};
-    uint8_t m_fw[SMBusFamilyParamBlock::kFwBufferSize] = {};
 };
