@@ -1,8 +1,8 @@
 #include "apps/mixscope/protocol/modules/pmbus/PMBusFilterWidget.h"
 
 #include "apps/mixscope/protocol/modules/common/ModuleFilters.h"
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyPages.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusFilter.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyPages.h"
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "ui_PMBusFilterWidget.h"

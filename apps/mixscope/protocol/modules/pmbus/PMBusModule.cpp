@@ -2,12 +2,12 @@
 
 #include "apps/mixscope/protocol/modules/pmbus/PMBusDetail.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusFilterWidget.h"
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPAPMBus_FWData.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusFilter.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusSetDlg.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusStat.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyModule.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyStat.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 
 namespace P = PMBusParamBlock;
@@ -30,7 +30,7 @@ struct PMBusTraits
 {
     using Reader = cPAPMBus_FWData;
     using Param = cPMBusParam;
-    using Stat = cPMBusStat;
+    using Stat = cSMBusFamilyStat;
     using Filter = cPMBusFilter;
     using SettingPage = cPMBusSetDlg;
     using FilterPage = PMBusFilterWidget;
@@ -48,12 +48,6 @@ const int32_t kPMBusColumnOrder[8] = {7, 0, 1, 2, 3, 4, 5, 6};
 const PAColumnDesc *PMBusColumnList(int32_t addressMode) { return addressMode == 1 ? k8 : k7; }
 
 void PMBusSelectColumns(PAProtocolSession *s, int32_t addressMode) { Module::SelectColumns(s, addressMode); }
-
-QString SMBusFamilyRecordTypeName(int type)
-{
-    static const char *const names[7] = {"Start", "Repeat Start", "Rd", "Wr", "S", "RS", "P"};
-    return type >= 0 && type < 7 ? QString::fromLatin1(names[type]) : QString();
-}
 
 QString PMBusRecordTypeName(int type) { return SMBusFamilyRecordTypeName(type); }
 

@@ -4,7 +4,7 @@
 #include "apps/mixscope/protocol/modules/pmbus/PMBusDetail.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusStat.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyStat.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "common/crc/Crc8.h"
@@ -55,9 +55,9 @@ cPMBusParam *cPAPMBus_FWData::Param() const
     return Session() ? static_cast<cPMBusParam *>(Session()->m_pParam.get()) : nullptr;
 }
 
-cPMBusStat *cPAPMBus_FWData::Stat() const
+cSMBusFamilyStat *cPAPMBus_FWData::Stat() const
 {
-    return Session() ? static_cast<cPMBusStat *>(Session()->m_pStat.get()) : nullptr;
+    return Session() ? static_cast<cSMBusFamilyStat *>(Session()->m_pStat.get()) : nullptr;
 }
 
 bool cPAPMBus_FWData::PecOn() const
@@ -76,7 +76,7 @@ bool cPAPMBus_FWData::CheckPec(const uint8_t *bytes, unsigned count)
 void cPAPMBus_FWData::StartCapture(int64_t length, bool waveform)
 {
     Prepare(length, waveform, 17, false);
-    cPMBusStat *stat = Stat();
+    cSMBusFamilyStat *stat = Stat();
     if (stat)
         stat->m_iRecordNumber = int32_t(RecordCount());
     const cPMBusParam *p = Param();
@@ -104,7 +104,7 @@ void cPAPMBus_FWData::CloseFrame(bool byStart, bool byRestart)
         if (m_fPecFailed && m_error.isEmpty())
             m_error = QStringLiteral("PEC");
     }
-    if (cPMBusStat *stat = Stat())
+    if (cSMBusFamilyStat *stat = Stat())
         stat->CountTransactionEnd();
     m_fClosedByStart = byStart;
     m_fClosedByRestart = byRestart;
@@ -150,7 +150,7 @@ bool cPAPMBus_FWData::ParseWord()
     const uint8_t byte = uint8_t(m_w.byte);
     const bool nak = m_w.ack != 0;
     m_naks[m_iCount] = nak ? 1 : 0;
-    if (cPMBusStat *stat = Stat()) {
+    if (cSMBusFamilyStat *stat = Stat()) {
         if (m_iCount == 0) {
             stat->CountAddress(byte, nak, true);
         } else {
@@ -240,7 +240,7 @@ void cPAPMBus_FWData::EmitRecord()
             else
                 MakeCommandDataCell(r, m_bytes + k, m_naks + k, count, m_iLastCommand);
         }
-        const cPMBusStat *stat = Stat();
+        const cSMBusFamilyStat *stat = Stat();
         if (stat) {
             QString ascii = QString::fromLatin1(stat->AsciiText());
             ascii.chop(P + R);
@@ -263,7 +263,7 @@ void cPAPMBus_FWData::EmitRecord()
 
     AddRecord(r);
     ++Counter();
-    if (cPMBusStat *stat = Stat())
+    if (cSMBusFamilyStat *stat = Stat())
         stat->m_iRecordNumber = int32_t(RecordCount());
 }
 
@@ -276,7 +276,7 @@ void cPAPMBus_FWData::FinishCapture()
     }
     m_transaction.clear();
     m_transaction.shrink_to_fit();
-    if (cPMBusStat *stat = Stat())
+    if (cSMBusFamilyStat *stat = Stat())
         stat->ResetCounters();
 }
 

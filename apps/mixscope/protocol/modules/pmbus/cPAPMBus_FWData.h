@@ -14,7 +14,7 @@
 #include <vector>
 
 class cPMBusParam;
-class cPMBusStat;
+class cSMBusFamilyStat;
 class PAProtocolSession;
 struct PAReportRecord;
 
@@ -46,7 +46,7 @@ public:
 
 private:
     cPMBusParam *Param() const;
-    cPMBusStat *Stat() const;
+    cSMBusFamilyStat *Stat() const;
     bool PecOn() const;
     void CloseFrame(bool byStart, bool byRestart);
     void ClearFrame();

@@ -1,49 +1,9 @@
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
 
-#include "apps/mixscope/protocol/session/ClauseFwBlockHolder.h"
-#include "common/triggers/I2CFamilyRecord.h"
-
-#include <cstring>
-
 namespace B = PAParamBlock;
 namespace P = PMBusParamBlock;
 
-int BuildSMBusFamilyFwBlock(cProtocolParam &param, uint8_t *fw)
-{
-    const uint8_t *b = param.Block();
-    std::memset(fw, 0, P::kFwBufferSize);
-    const bool ext = b[P::kExtPort] != 0;
-    const uint8_t channels[2] = {uint8_t(ext ? 14 : B::Get<int32_t>(b, P::kScl)),
-                                 uint8_t(ext ? 15 : B::Get<int32_t>(b, P::kSda))};
-    uint8_t params[26] = {};
-    const bool stretch = b[P::kStretchCheck] != 0;
-    const bool timeout = b[P::kTimeoutCheck] != 0;
-    const bool violation = b[P::kViolationCheck] != 0;
-    params[3] = uint8_t((stretch || violation ? 0x80 : 0) | (timeout ? 0x40 : 0) | (stretch ? 0x20 : 0) |
-                        (timeout ? 0x10 : 0) | (violation ? 0x08 : 0));
-    // The period word is written by the page; a block that never saw OK counts at 50 MHz.
-    int32_t period = B::Get<int32_t>(b, P::kPeriodNs);
-    if (period <= 0)
-        period = int32_t(jx::triggers::SamplePeriodNs(int64_t(param.SampleRate())));
-    if (period <= 0)
-        period = 20;
-    const int32_t samples = B::Get<int32_t>(b, P::kTimeoutNs) / period;
-    params[4] = uint8_t(samples);
-    params[5] = uint8_t(samples >> 8);
-    params[6] = uint8_t(samples >> 16);
-    const uint8_t conditions[18] = {};
-    ClauseFwBlockHolder *holder = param.FwBlockHolder();
-    if (!holder)
-        return 0;
-    return BuildClauseFwBlock(*holder, fw, P::kFwBufferSize, channels, 2, params, conditions, 0,
-                              (b[P::kRemapFlags] & 1) != 0);
-}
-
-cPMBusParam::cPMBusParam() : cI2CFamilyParam(m_block, P::kSize)
-{
-    SetFwBlockHolder(std::make_unique<ClauseFwBlockHolder>(P::kFwTrigType));
-    SetDefaults();
-}
+cPMBusParam::cPMBusParam() : cSMBusFamilyParam(P::kFwTrigType) { SetDefaults(); }
 
 cPMBusParam::~cPMBusParam() = default;
 
@@ -51,14 +11,13 @@ void cPMBusParam::SetDefaults()
 {
     SetBusDefaults();
     // PMBus starts on the instrument's own port (SCL and SDA on lines 14 and 15).
-    m_block[P::kExtPort] = 1;
-    B::Put<uint16_t>(m_block, P::kExtPortChMask, 0xC000);
-    B::Put<int32_t>(m_block, P::kScl, 14);
-    B::Put<int32_t>(m_block, P::kSda, 15);
-    B::Put<int32_t>(m_block, P::kPecOn, 0);
+    uint8_t *b = Block();
+    b[P::kExtPort] = 1;
+    B::Put<uint16_t>(b, P::kExtPortChMask, 0xC000);
+    B::Put<int32_t>(b, P::kScl, 14);
+    B::Put<int32_t>(b, P::kSda, 15);
+    B::Put<int32_t>(b, P::kPecOn, 0);
 }
-
-bool cPMBusParam::PecOn() const { return B::Get<int32_t>(m_block, P::kPecOn) != 0; }
 
 void cPMBusParam::PutHwConfigWords(uint8_t *buffer) const
 {

@@ -1,35 +1,20 @@
 #pragma once
-// The PMBus module's parameter set: its 448-byte parameter block (the common header, the I2C bus
-// part, PEC checking and the clock-stretching checks), the firmware-block holder of the
-// SMBus/PMBus trigger type and the buffer the firmware block is built in. The SMBus module's
-// parameter set keeps the same offsets and builds its firmware block through the same function.
+// The PMBus module's parameter set: the SMBus family's 448-byte parameter block (the common
+// header, the I2C bus part, PEC checking and the clock-stretching checks), the firmware-block
+// holder of the PMBus trigger type and the buffer the firmware block is built in. PMBus starts
+// on the instrument's own port.
 
-#include "apps/mixscope/protocol/modules/common/cI2CFamilyParam.h"
+#include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
 
 #include <cstdint>
 
 namespace PMBusParamBlock {
-constexpr int kSize = 448;
+using namespace SMBusFamilyParamBlock;
 constexpr uint32_t kProtocolId = 2350;
-using namespace I2CBusParamBlock;     // port, channels, address mode (8, 30, 408-420)
-constexpr int kRemapFlags = 56;       // byte: bit 0 the channel-remap flag of the firmware block
-constexpr int kPecOn = 424;           // i32
-constexpr int kClkStretchOn = 428;    // byte: the page's "Clock Stretching" box
-constexpr int kStretchCheck = 429;    // byte
-constexpr int kTimeoutCheck = 430;    // byte
-constexpr int kTimeoutNs = 432;       // i32, 0 to 67,108,860
-constexpr int kViolationCheck = 436;  // byte
-constexpr int kPeriodNs = 440;        // i32: sample period in ns, written on OK
-constexpr int kFwBufferSize = 556;
 constexpr int kFwTrigType = 28;
 } // namespace PMBusParamBlock
 
-// The firmware block of the SMBus-family modules over any parameter set with the offsets above:
-// built into fw (556 bytes); its length (307), or 0 when the holder has no block.
-class cProtocolParam;
-int BuildSMBusFamilyFwBlock(cProtocolParam &param, uint8_t *fw);
-
-class cPMBusParam : public cI2CFamilyParam
+class cPMBusParam : public cSMBusFamilyParam
 {
 public:
     cPMBusParam();
@@ -37,15 +22,8 @@ public:
 
     void SetDefaults() override;
     int GetHwConfig(uint8_t *buffer, int size, char *tag, int extra) override;
-    int BuildFwConfig() { return BuildSMBusFamilyFwBlock(*this, m_fw); }
-    const uint8_t *FwBuffer() const { return m_fw; }
-    bool PecOn() const;
 
 protected:
     const char *HwConfigTag() const override { return "PMBus"; }
     void PutHwConfigWords(uint8_t *buffer) const override;
-
-private:
-    uint8_t m_block[PMBusParamBlock::kSize] = {};
-    uint8_t m_fw[PMBusParamBlock::kFwBufferSize] = {};
 };

@@ -1,8 +1,8 @@
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusSetDlg.h"
 
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyPages.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyClockStretchDoor.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyPages.h"
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "apps/mixscope/widgets/cThresWidget.h"
@@ -12,32 +12,6 @@
 
 namespace B = PAParamBlock;
 namespace P = PMBusParamBlock;
-
-void ClearSMBusFamilyClockStretch(uint8_t *b)
-{
-    b[P::kStretchCheck] = 0;
-    b[P::kTimeoutCheck] = 0;
-    b[P::kViolationCheck] = 0;
-}
-
-bool EditSMBusFamilyClockStretch(uint8_t *b, int busKind, QWidget *parent)
-{
-    const SMBusFamilyClockStretchEditor &edit = SMBusFamilyClockStretchEditorInstalled();
-    if (!edit)
-        return false;
-    I2CClockStretchValues v;
-    v.stretchCheck = b[P::kStretchCheck] != 0;
-    v.timeoutCheck = b[P::kTimeoutCheck] != 0;
-    v.violationCheck = b[P::kViolationCheck] != 0;
-    v.timeoutNs = B::Get<uint32_t>(b, P::kTimeoutNs);
-    if (!edit(v, busKind, parent))
-        return false;
-    b[P::kStretchCheck] = v.stretchCheck ? 1 : 0;
-    b[P::kTimeoutCheck] = v.timeoutCheck ? 1 : 0;
-    b[P::kViolationCheck] = v.violationCheck ? 1 : 0;
-    B::Put<uint32_t>(b, P::kTimeoutNs, v.timeoutNs);
-    return true;
-}
 
 cPMBusSetDlg::cPMBusSetDlg(cPMBusParam *param, QWidget *parent)
     : cI2CFamilySetDlg(param), ui(std::make_unique<Ui::cPMBusSetDlg>()), m_pParam(param)

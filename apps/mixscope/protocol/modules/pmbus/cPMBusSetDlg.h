@@ -32,8 +32,3 @@ private:
     std::unique_ptr<Ui::cPMBusSetDlg> ui;
     cPMBusParam *m_pParam;
 };
-
-// Shared with the SMBus page: the three clock-stretching options of a block with the PMBus
-// offsets edited through the door for the bus kind; true when the dialog was accepted.
-bool EditSMBusFamilyClockStretch(uint8_t *block, int busKind, QWidget *parent);
-void ClearSMBusFamilyClockStretch(uint8_t *block);

@@ -2,7 +2,7 @@
 
 #include "apps/mixscope/protocol/modules/common/HexList.h"
 #include "apps/mixscope/protocol/modules/common/ModuleFilters.h"
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyPages.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyPages.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusFilter.h"
 #include "apps/mixscope/protocol/pages/PAPageHelpers.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"

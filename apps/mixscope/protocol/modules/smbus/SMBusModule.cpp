@@ -1,7 +1,7 @@
 #include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
 
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyModule.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusStat.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyModule.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyStat.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusFilterWidget.h"
 #include "apps/mixscope/protocol/modules/smbus/cPASMBus_FWData.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusFilter.h"
@@ -29,7 +29,7 @@ struct SMBusTraits
 {
     using Reader = cPASMBus_FWData;
     using Param = cSMBusParam;
-    using Stat = cPMBusStat;
+    using Stat = cSMBusFamilyStat;
     using Filter = cSMBusFilter;
     using SettingPage = cSMBusSetDlg;
     using FilterPage = SMBusFilterWidget;
@@ -47,6 +47,12 @@ const int32_t kSMBusColumnOrder[8] = {7, 0, 1, 2, 3, 4, 5, 6};
 const PAColumnDesc *SMBusColumnList(int32_t addressMode) { return addressMode == 1 ? k8 : k7; }
 
 void SMBusSelectColumns(PAProtocolSession *s, int32_t addressMode) { Module::SelectColumns(s, addressMode); }
+
+QString SMBusFamilyRecordTypeName(int type)
+{
+    static const char *const names[7] = {"Start", "Repeat Start", "Rd", "Wr", "S", "RS", "P"};
+    return type >= 0 && type < 7 ? QString::fromLatin1(names[type]) : QString();
+}
 
 QString SMBusRecordTypeName(int type) { return SMBusFamilyRecordTypeName(type); }
 

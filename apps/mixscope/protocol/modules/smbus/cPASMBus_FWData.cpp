@@ -1,7 +1,7 @@
 #include "apps/mixscope/protocol/modules/smbus/cPASMBus_FWData.h"
 
 #include "apps/mixscope/protocol/detail/PADetailText.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusStat.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyStat.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
@@ -82,9 +82,9 @@ cPASMBus_FWData::cPASMBus_FWData(PAProtocolSession *session, int columnCount)
 
 cPASMBus_FWData::~cPASMBus_FWData() = default;
 
-cPMBusStat *cPASMBus_FWData::Stat() const
+cSMBusFamilyStat *cPASMBus_FWData::Stat() const
 {
-    return Session() ? static_cast<cPMBusStat *>(Session()->m_pStat.get()) : nullptr;
+    return Session() ? static_cast<cSMBusFamilyStat *>(Session()->m_pStat.get()) : nullptr;
 }
 
 bool cPASMBus_FWData::PecOn() const
@@ -126,7 +126,7 @@ const char *cPASMBus_FWData::AddressClassName(int index)
 void cPASMBus_FWData::PrepareCapture(int64_t length, bool trace)
 {
     Prepare(length, trace, 17, false);
-    if (cPMBusStat *stat = Stat())
+    if (cSMBusFamilyStat *stat = Stat())
         stat->m_iRecordNumber = int32_t(RecordCount());
     SMBusSelectColumns(Session(), AddrMode());
     ClearFrame();
@@ -186,7 +186,7 @@ bool cPASMBus_FWData::ParseWord()
         const uint8_t byte = uint8_t(m_w.byte);
         const bool nak = m_w.ack != 0;
         m_naks[m_iCount] = nak ? 1 : 0;
-        cPMBusStat *stat = Stat();
+        cSMBusFamilyStat *stat = Stat();
         if (m_iCount > 0) {
             m_ascii += byte >= 0x20 && byte <= 0x7E ? char(byte) : '.';
             if (stat) {
@@ -213,7 +213,7 @@ bool cPASMBus_FWData::ParseWord()
             if (m_fPecError && m_condition.isEmpty())
                 m_condition = QStringLiteral("PEC");
         }
-        if (cPMBusStat *stat = Stat())
+        if (cSMBusFamilyStat *stat = Stat())
             stat->CountTransactionEnd();
         EmitRecord();
         ClearFrame();
@@ -227,7 +227,7 @@ void cPASMBus_FWData::Finish(PAReportRecord &r)
 {
     AddRecord(r);
     ++Counter();
-    if (cPMBusStat *stat = Stat())
+    if (cSMBusFamilyStat *stat = Stat())
         stat->m_iRecordNumber = int32_t(RecordCount());
 }
 
@@ -421,7 +421,7 @@ void cPASMBus_FWData::FinishCapture()
     Flush();
     m_transaction.clear();
     m_transaction.shrink_to_fit();
-    if (cPMBusStat *stat = Stat())
+    if (cSMBusFamilyStat *stat = Stat())
         stat->ResetCounters();
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-class cPMBusStat;
+class cSMBusFamilyStat;
 class PAProtocolSession;
 struct PAReportRecord;
 
@@ -51,7 +51,7 @@ public:
     int ColumnCount() const { return m_iColumns; }
 
 private:
-    cPMBusStat *Stat() const;
+    cSMBusFamilyStat *Stat() const;
     bool PecOn() const;
     int32_t AddrMode() const;
     void ClearFrame();

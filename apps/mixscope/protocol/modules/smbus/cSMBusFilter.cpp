@@ -1,7 +1,7 @@
 #include "apps/mixscope/protocol/modules/smbus/cSMBusFilter.h"
 
 #include "apps/mixscope/protocol/modules/common/ModuleFilters.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
+#include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 #include "apps/mixscope/protocol/params/cProtocolParam.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
@@ -50,7 +50,7 @@ bool cSMBusFilter::RecordPasses(const PAReportRecord *record, int)
     }
     if (b[F::kNotSpd]) {
         const cProtocolParam *param = m_pSession ? m_pSession->m_pParam.get() : nullptr;
-        const bool eightBit = param && Get<int32_t>(param->Block(), PMBusParamBlock::kAddrMode) == 1;
+        const bool eightBit = param && Get<int32_t>(param->Block(), SMBusFamilyParamBlock::kAddrMode) == 1;
         if ((((eightBit ? a >> 1 : a)) & 0x70) != 0x50)
             return false;
     }

@@ -1,8 +1,7 @@
 #include "apps/mixscope/protocol/modules/smbus/cSMBusSetDlg.h"
 
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyPages.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusSetDlg.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyClockStretchDoor.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyPages.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
 #include "apps/mixscope/widgets/cThresWidget.h"

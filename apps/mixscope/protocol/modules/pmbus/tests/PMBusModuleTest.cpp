@@ -3,13 +3,14 @@
 // texts of the value formats against a Python model, the statistics tree, the filter and the
 // blocks read back by a Python struct reader.
 #include "apps/mixscope/protocol/detail/PADetailText.h"
+#include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusDetail.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPAPMBus_FWData.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusFilter.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusStat.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyStat.h"
 #include "apps/mixscope/protocol/records/PACellText.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -110,17 +111,11 @@ uint8_t pec(std::initializer_list<uint8_t> bytes)
     return Crc8::SmbusPec(v.data(), v.size());
 }
 
-struct PMBusSession : ::testing::Test
-{
-    void SetUp() override
-    {
-        ASSERT_TRUE(RegisterPMBusModule());
-        ASSERT_EQ(session.Create(2350), 1);
-        session.GetFwData()->SetRecordLists(&lock, &lock, &list, &list);
-    }
-    void TearDown() override { PAUnregisterProtocolModule(2350); }
+using Fixture =
+    patest::ModuleSessionFixture<P::kProtocolId, &PMBusModuleOps, cPMBusParam, cPMBusFilter, cPAPMBus_FWData>;
 
-    uint8_t *block() { return session.GetParamData(); }
+struct PMBusSession : Fixture
+{
     void setPec(bool on) { B::Put<int32_t>(block(), P::kPecOn, on ? 1 : 0); }
     int decode(const BusWords &w)
     {
@@ -136,11 +131,6 @@ struct PMBusSession : ::testing::Test
             out.push_back(rowOf(*list.GetAt(i)));
         return out;
     }
-    cPMBusFilter &filter() { return *static_cast<cPMBusFilter *>(session.m_pFilter.get()); }
-
-    PAProtocolSession session;
-    QMutex lock;
-    jXListRAM<PAReportRecord> list;
 };
 
 struct FrameCase

@@ -2,10 +2,11 @@
 // module's slots as the core's dialogs create them.
 #include "apps/mixscope/protocol/modules/pmbus/PMBusFilterWidget.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusFilter.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusSetDlg.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyClockStretchDoor.h"
+#include "apps/mixscope/protocol/modules/smbus/tests/SMBusFamilyPagesFixture.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
@@ -27,31 +28,8 @@ namespace F = PMBusFilterBlock;
 
 namespace pmbuspagetest {
 
-struct PMBusPages : ::testing::Test
-{
-    void SetUp() override
-    {
-        ASSERT_TRUE(RegisterPMBusModule());
-        ASSERT_EQ(session.Create(2350), 1);
-    }
-    void TearDown() override
-    {
-        SetSMBusFamilyClockStretchEditor(nullptr);
-        PAUnregisterProtocolModule(2350);
-    }
-    uint8_t *block() { return session.GetParamData(); }
-    std::unique_ptr<cPMBusSetDlg> page()
-    {
-        return std::unique_ptr<cPMBusSetDlg>(static_cast<cPMBusSetDlg *>(session.CreateSettingWidget(0)));
-    }
-    std::unique_ptr<PMBusFilterWidget> filterPage()
-    {
-        return std::unique_ptr<PMBusFilterWidget>(static_cast<PMBusFilterWidget *>(session.CreateFilterWidget(0, 0)));
-    }
-    uint8_t *filterBlock() { return static_cast<cPMBusFilter *>(session.m_pFilter.get())->Block(); }
-
-    PAProtocolSession session;
-};
+using PMBusPages =
+    smbusfamilytest::SMBusFamilyPagesFixture<2350, &RegisterPMBusModule, cPMBusSetDlg, PMBusFilterWidget, cPMBusFilter>;
 
 TEST_F(PMBusPages, DefaultsShowTheOwnPortAndStoreLines14And15)
 {

@@ -5,11 +5,11 @@
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
+#include "apps/mixscope/protocol/modules/smbus/tests/SMBusFamilySigrok.h"
 #include "apps/mixscope/protocol/records/PACellText.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
-#include "common/crc/Crc8.h"
 #include "core/data/jXListRAM.h"
 #include "testing/RequireOrSkip.h"
 #include "testing/sigrok/SigrokCli.h"
@@ -18,7 +18,6 @@
 
 #include <QFile>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -30,25 +29,10 @@ namespace P = PMBusParamBlock;
 
 namespace pmbussigroktest {
 
-struct Frame
-{
-    uint32_t address = 0;
-    bool read = false;
-    bool addressNack = false;
-    std::vector<std::pair<uint8_t, bool>> data;   // byte, NACK
-    bool operator==(const Frame &o) const
-    {
-        return address == o.address && read == o.read && addressNack == o.addressNack && data == o.data;
-    }
-};
-
-std::ostream &operator<<(std::ostream &o, const Frame &f)
-{
-    o << std::hex << f.address << (f.read ? " R" : " W") << (f.addressNack ? "*" : "") << ":";
-    for (const auto &d : f.data)
-        o << " " << int(d.first) << (d.second ? "*" : "");
-    return o << std::dec;
-}
+using smbusfamilytest::Frame;
+using smbusfamilytest::pec;
+using smbusfamilytest::SigrokCase;
+using smbusfamilytest::sigrokFrames;
 
 std::vector<Frame> moduleFrames(const BusWords &w, bool pec)
 {
@@ -88,43 +72,6 @@ std::vector<Frame> moduleFrames(const BusWords &w, bool pec)
     }
     return frames;
 }
-
-std::vector<Frame> sigrokFrames(const SigrokResult &result)
-{
-    static const QRegularExpression address(QStringLiteral("^Address (read|write): ([0-9A-F]+)$"));
-    static const QRegularExpression data(QStringLiteral("^Data (read|write): ([0-9A-F]+)$"));
-    std::vector<Frame> frames;
-    bool *lastAck = nullptr;
-    for (const SigrokAnnotation &a : result.annotations) {
-        QRegularExpressionMatch m;
-        if ((m = address.match(a.text)).hasMatch()) {
-            frames.emplace_back();
-            frames.back().address = m.captured(2).toUInt(nullptr, 16);
-            frames.back().read = m.captured(1) == QLatin1String("read");
-            lastAck = &frames.back().addressNack;
-        } else if ((m = data.match(a.text)).hasMatch() && !frames.empty()) {
-            frames.back().data.emplace_back(uint8_t(m.captured(2).toUInt(nullptr, 16)), false);
-            lastAck = &frames.back().data.back().second;
-        } else if ((a.text == QLatin1String("NACK") || a.text == QLatin1String("ACK")) && lastAck) {
-            *lastAck = a.text == QLatin1String("NACK");
-            lastAck = nullptr;
-        }
-    }
-    return frames;
-}
-
-uint8_t pec(std::initializer_list<uint8_t> bytes)
-{
-    const std::vector<uint8_t> v(bytes);
-    return Crc8::SmbusPec(v.data(), v.size());
-}
-
-struct SigrokCase
-{
-    const char *name;
-    bool pec;
-    std::function<void(BusWords &)> bus;
-};
 
 const SigrokCase kCases[] = {
     {"WriteByteAndWord", false,

@@ -3,7 +3,7 @@
 // tree, the filter in list order and the blocks read back by a Python struct reader.
 #include "apps/mixscope/protocol/modules/common/testing/ModuleSessionFixture.h"
 #include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusStat.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyStat.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
 #include "apps/mixscope/protocol/modules/smbus/cPASMBus_FWData.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusFilter.h"

@@ -1,11 +1,12 @@
 // The SMBus settings page and filter widget under the offscreen platform, created through the
 // module's slots as the core's dialogs create them.
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyClockStretchDoor.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusFilterWidget.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusFilter.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusSetDlg.h"
+#include "apps/mixscope/protocol/modules/smbus/tests/SMBusFamilyPagesFixture.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
 #include "apps/mixscope/protocol/session/PAProtocolTable.h"
 #include "apps/mixscope/widgets/cChannelWidget.h"
@@ -26,31 +27,8 @@ namespace F = SMBusFilterBlock;
 
 namespace smbuspagetest {
 
-struct SMBusPages : ::testing::Test
-{
-    void SetUp() override
-    {
-        ASSERT_TRUE(RegisterSMBusModule());
-        ASSERT_EQ(session.Create(P::kSMBusProtocolId), 1);
-    }
-    void TearDown() override
-    {
-        SetSMBusFamilyClockStretchEditor(nullptr);
-        PAUnregisterProtocolModule(P::kSMBusProtocolId);
-    }
-    uint8_t *block() { return session.GetParamData(); }
-    std::unique_ptr<cSMBusSetDlg> page()
-    {
-        return std::unique_ptr<cSMBusSetDlg>(static_cast<cSMBusSetDlg *>(session.CreateSettingWidget(0)));
-    }
-    std::unique_ptr<SMBusFilterWidget> filterPage()
-    {
-        return std::unique_ptr<SMBusFilterWidget>(static_cast<SMBusFilterWidget *>(session.CreateFilterWidget(0, 0)));
-    }
-    uint8_t *filterBlock() { return static_cast<cSMBusFilter *>(session.m_pFilter.get())->Block(); }
-
-    PAProtocolSession session;
-};
+using SMBusPages = smbusfamilytest::SMBusFamilyPagesFixture<P::kSMBusProtocolId, &RegisterSMBusModule, cSMBusSetDlg,
+                                                              SMBusFilterWidget, cSMBusFilter>;
 
 TEST_F(SMBusPages, DefaultsShowTheAnalyserChannels)
 {

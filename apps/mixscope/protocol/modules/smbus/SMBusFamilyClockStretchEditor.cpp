@@ -1,6 +1,6 @@
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchEditor.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyClockStretchEditor.h"
 
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyClockStretchDoor.h"
 #include "common/triggers/ClauseTrigRecord.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/triggers/protocol/i2c/cSetClkStretchingDlg.h"

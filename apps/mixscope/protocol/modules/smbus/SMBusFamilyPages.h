@@ -6,8 +6,7 @@
 // calling page's context.
 
 #include "apps/mixscope/protocol/bases/cProtocolFilter.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusSetDlg.h"
+#include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
 #include "apps/mixscope/protocol/params/PAParamBlock.h"
 
 #include <QCoreApplication>
@@ -15,13 +14,20 @@
 #include <algorithm>
 #include <cstdint>
 
+class QWidget;
+
+// The three clock-stretching options of a family block edited through the door for the bus
+// kind; true when the dialog was accepted.
+bool EditSMBusFamilyClockStretch(uint8_t *block, int busKind, QWidget *parent);
+void ClearSMBusFamilyClockStretch(uint8_t *block);
+
 namespace SMBusFamilyPages {
 
 // The addressing choice (7-bit, or 8-bit with R/W) and the PEC box from the block.
 template <class Form>
 void ShowAddressingAndPec(const Form &ui, const uint8_t *b, const char *context)
 {
-    namespace P = PMBusParamBlock;
+    namespace P = SMBusFamilyParamBlock;
     // The form's own item texts are replaced by the two the page offers.
     ui.m_CB_AddrMode->clear();
     ui.m_CB_AddrMode->addItem(QCoreApplication::translate(context, "7-bit addressing"));
@@ -34,7 +40,7 @@ void ShowAddressingAndPec(const Form &ui, const uint8_t *b, const char *context)
 template <class Form>
 void ShowClockStretching(const Form &ui, uint8_t *b)
 {
-    const bool stretching = b[PMBusParamBlock::kClkStretchOn] != 0;
+    const bool stretching = b[SMBusFamilyParamBlock::kClkStretchOn] != 0;
     ui.ckClkStretching->setChecked(stretching);
     ui.bnClkStretching->setEnabled(stretching);
     if (!stretching)

@@ -1,4 +1,4 @@
-#include "apps/mixscope/protocol/modules/pmbus/SMBusFamilyClockStretchDoor.h"
+#include "apps/mixscope/protocol/modules/smbus/SMBusFamilyClockStretchDoor.h"
 
 namespace {
 SMBusFamilyClockStretchEditor &installed()

@@ -1,14 +1,14 @@
 #pragma once
-// The PMBus module's statistics: the I2C-family tree under "PMBus Bus", address nodes named
-// "7 bit Address: %02X" after the 7-bit address in either address mode. The SMBus module counts
-// its traffic with the same class under its own root.
+// The SMBus family's statistics: the I2C-family tree under the module's root ("SMBus Bus",
+// "PMBus Bus"), address nodes named "7 bit Address: %02X" after the 7-bit address in either
+// address mode.
 
 #include "apps/mixscope/protocol/modules/common/I2CFamilyStat.h"
 
-class cPMBusStat : public cI2CFamilyStat
+class cSMBusFamilyStat : public cI2CFamilyStat
 {
 public:
-    explicit cPMBusStat(PAProtocolSession *session, const char *rootName = "PMBus Bus")
+    cSMBusFamilyStat(PAProtocolSession *session, const char *rootName)
         : cI2CFamilyStat(session, rootName, kHidNaming)
     {
     }

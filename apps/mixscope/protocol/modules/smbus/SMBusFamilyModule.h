@@ -13,7 +13,7 @@
 //   };
 
 #include "apps/mixscope/protocol/modules/common/I2CFamilyModule.h"
-#include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
+#include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
 
 #include <QString>
 
@@ -49,8 +49,8 @@ struct SMBusFamilyModule
         if (!p || !block)
             return 0;
         const int length = p->BuildFwConfig();
-        auto *copy = new uint8_t[PMBusParamBlock::kFwBufferSize];
-        std::memcpy(copy, p->FwBuffer(), PMBusParamBlock::kFwBufferSize);
+        auto *copy = new uint8_t[SMBusFamilyParamBlock::kFwBufferSize];
+        std::memcpy(copy, p->FwBuffer(), SMBusFamilyParamBlock::kFwBufferSize);
         *block = copy;
         return -length;
     }
@@ -68,8 +68,8 @@ struct SMBusFamilyModule
             return false;
         // The address title follows the stored block's addressing, read only from a block that
         // holds it.
-        if (stored && PAParamBlock::Get<int32_t>(stored, PAParamBlock::kSize) >= PMBusParamBlock::kAddrMode + 4)
-            SelectColumns(s, PAParamBlock::Get<int32_t>(stored, PMBusParamBlock::kAddrMode));
+        if (stored && PAParamBlock::Get<int32_t>(stored, PAParamBlock::kSize) >= SMBusFamilyParamBlock::kAddrMode + 4)
+            SelectColumns(s, PAParamBlock::Get<int32_t>(stored, SMBusFamilyParamBlock::kAddrMode));
         return p->LoadParam(stored);
     }
 

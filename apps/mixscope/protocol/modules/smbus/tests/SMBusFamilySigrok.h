@@ -1,0 +1,78 @@
+#pragma once
+// What the SMBus family's sigrok comparisons (SMBus, and PMBus on top of it) share: a frame as
+// address, R/W and bytes with their acknowledgements, the frames sigrok-cli's i2c decoder
+// annotates, the PEC of a byte list and a case of the comparison table.
+
+#include "apps/mixscope/protocol/modules/i2c/tests/I2CBusWords.h"
+#include "common/crc/Crc8.h"
+#include "testing/sigrok/SigrokCli.h"
+
+#include <QRegularExpression>
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+namespace smbusfamilytest {
+
+struct Frame
+{
+    uint32_t address = 0;
+    bool read = false;
+    bool addressNack = false;
+    std::vector<std::pair<uint8_t, bool>> data;   // byte, NACK
+    bool operator==(const Frame &o) const
+    {
+        return address == o.address && read == o.read && addressNack == o.addressNack && data == o.data;
+    }
+};
+
+inline std::ostream &operator<<(std::ostream &o, const Frame &f)
+{
+    o << std::hex << f.address << (f.read ? " R" : " W") << (f.addressNack ? "*" : "") << ":";
+    for (const auto &d : f.data)
+        o << " " << int(d.first) << (d.second ? "*" : "");
+    return o << std::dec;
+}
+
+inline std::vector<Frame> sigrokFrames(const SigrokResult &result)
+{
+    static const QRegularExpression address(QStringLiteral("^Address (read|write): ([0-9A-F]+)$"));
+    static const QRegularExpression data(QStringLiteral("^Data (read|write): ([0-9A-F]+)$"));
+    std::vector<Frame> frames;
+    bool *lastAck = nullptr;
+    for (const SigrokAnnotation &a : result.annotations) {
+        QRegularExpressionMatch m;
+        if ((m = address.match(a.text)).hasMatch()) {
+            frames.emplace_back();
+            frames.back().address = m.captured(2).toUInt(nullptr, 16);
+            frames.back().read = m.captured(1) == QLatin1String("read");
+            lastAck = &frames.back().addressNack;
+        } else if ((m = data.match(a.text)).hasMatch() && !frames.empty()) {
+            frames.back().data.emplace_back(uint8_t(m.captured(2).toUInt(nullptr, 16)), false);
+            lastAck = &frames.back().data.back().second;
+        } else if ((a.text == QLatin1String("NACK") || a.text == QLatin1String("ACK")) && lastAck) {
+            *lastAck = a.text == QLatin1String("NACK");
+            lastAck = nullptr;
+        }
+    }
+    return frames;
+}
+
+inline uint8_t pec(std::initializer_list<uint8_t> bytes)
+{
+    const std::vector<uint8_t> v(bytes);
+    return Crc8::SmbusPec(v.data(), v.size());
+}
+
+struct SigrokCase
+{
+    const char *name;
+    bool pec;
+    std::function<void(i2ctest::BusWords &)> bus;
+};
+
+} // namespace smbusfamilytest
