@@ -180,9 +180,10 @@ void PaSideListPart::RebuildSideLists()
     std::vector<cRecordList *> reused(w.m_panels.begin(), w.m_panels.begin() + long(kept));
     // The panels used again are moved, not taken out (a dock taken out is hidden, and shown
     // again it would join its tab group last).
-    for (size_t i = kept; i < w.m_panels.size(); ++i) {
+    for (size_t i = 0; i < w.m_panels.size(); ++i) {
         w.removeDockWidget(w.m_panels[i]);
-        delete w.m_panels[i];
+        if (i >= kept)
+            delete w.m_panels[i];
     }
     w.m_panels.clear();
     w.m_pSideLists->ClearPanels();
