@@ -22,7 +22,10 @@
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
 #include "apps/scopeapp/shell/display/RefChannelButtons.h"
 #include "apps/scopeapp/shell/remotemonitor/RemoteMonitor.h"
+#include "apps/scopeapp/shell/keys/KeyControls.h"
 #include "apps/scopeapp/shell/ribbon/RibbonWindows.h"
+#include "apps/scopeapp/shell/session/PanelMenus.h"
+#include "apps/scopeapp/shell/windows/WaveWindows.h"
 #include "apps/scopeapp/shell/files/FileReports.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
@@ -37,7 +40,6 @@
 #include "core/remote/JsonSchemaTable.h"
 #include "core/remote/JxVISA.h"
 #include "core/remote/JxVISAMonitorDlg.h"
-#include "core/seams/Desktop.h"
 #include "core/seams/ModalDialogs.h"
 #include "core/settings/ScopePaths.h"
 #include "libs/scopecalc/DsoAnalysis.h"
@@ -59,7 +61,6 @@
 #include <QTabWidget>
 #include <QThreadPool>
 #include <QToolButton>
-#include <QUrl>
 #include <QWidgetAction>
 #include <algorithm>
 #include <cstdlib>
@@ -557,31 +558,13 @@ MainWindow::~MainWindow()
 
 namespace {
 
-// The button's own menu, connected once to `slot` (none for a null slot).
-template <typename Button> QMenu *OwnMenu(Button *button)
-{
-    if (!button)
-        return nullptr;
-    if (!button->menu()) {
-        auto *menu = new QMenu(button);
-        button->setMenu(menu);
-    }
-    return button->menu();
-}
+using panelmenus::OwnMenu;
 
+// The button's own menu, connected once to `slot`.
 template <typename Button, typename Slot> void MenuTo(Button *button, MainWindow *window, Slot slot)
 {
     if (QMenu *menu = OwnMenu(button))
         QObject::connect(menu, &QMenu::triggered, window, slot);
-}
-
-// The settings keys of the twelve online documents: document 1-4 by language set.
-QString DocumentKey(const QString &language, int document)
-{
-    const QString set = language.compare(QLatin1String("zh_tw"), Qt::CaseInsensitive) == 0   ? QStringLiteral("TW")
-                        : language.compare(QLatin1String("zh_cn"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CN")
-                                                                                              : QStringLiteral("EN");
-    return QStringLiteral("DSO_HELP_DOC_%1_%2").arg(set).arg(document);
 }
 
 } // namespace
@@ -633,40 +616,9 @@ void MainWindow::buildMenus()
     SetupButtonMenus();
 }
 
-void MainWindow::buildCalibrationMenu()
-{
-    QMenu *menu = OwnMenu(ui->bnCalibration);
-    menu->clear();
-    menu->addAction(tr("Signal path compensation (SPC)"))->setData(1);
-    menu->addAction(tr("ADC Fine Gain compensation"))->setData(3);
-    menu->addAction(tr("Restore to factory settings"))->setData(2);
-}
-
-void MainWindow::buildHelpMenu()
-{
-    QMenu *menu = OwnMenu(ui->bnHelp);
-    menu->clear();
-    menu->addAction(tr("About"))->setData(0);
-    menu->addSeparator();
-    const char *names[] = {"DSO User Manual", "Decode / Trigger Manual", "Electrical Validation Manual",
-                           "Power on Timing Sequence Manual"};
-    for (int d = 1; d <= 4; ++d) {
-        QAction *a = menu->addAction(tr(names[d - 1]));
-        a->setData(d);
-        // A document without an address kept in the settings cannot be opened.
-        QString address;
-        LoadEnvSetting(DocumentKey(language, d), address, QString());
-        a->setEnabled(!address.isEmpty());
-    }
-}
-
-void MainWindow::openHelpDocument(int document)
-{
-    QString address;
-    LoadEnvSetting(DocumentKey(language, document), address, QString());
-    if (!address.isEmpty())
-        desktop().openUrl(QUrl(address));
-}
+void MainWindow::buildCalibrationMenu() { acquisitionWatch->buildCalibrationMenu(); }
+void MainWindow::buildHelpMenu() { ribbonWindows->buildHelpMenu(); }
+void MainWindow::openHelpDocument(int document) { ribbonWindows->openHelpDocument(document); }
 
 void MainWindow::on_bnLangMenuTriggered(QAction *action)
 {

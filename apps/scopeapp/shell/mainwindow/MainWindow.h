@@ -84,6 +84,8 @@ class ScopeSession;
 class RefChannelButtons;
 class RemoteMonitor;
 class RibbonWindows;
+class KeyControls;
+class WaveWindows;
 
 class MainWindow;
 // The process's main window; null before construction and from the close sequence on.
@@ -795,6 +797,8 @@ private:
     std::unique_ptr<TriggerPanel> trigger;
     std::unique_ptr<AcquisitionWatch> acquisitionWatch;
     std::unique_ptr<FileReports> fileReports;
+    std::unique_ptr<KeyControls> keyControls;
+    std::unique_ptr<WaveWindows> waveWindowsPart;
     void buildParts();
     // The dispatch's steps after the group builders.
     void afterChange(uint32_t mask);

@@ -1,5 +1,5 @@
-// The main window's reaction to the window system, the keyboard and the mouse outside the form's
-// own slots, and the language switch; and what the remote commands reach of the window beyond
+// The main window's reaction to the window system (the keyboard and the mouse wheel are the keys
+// part's), and the language switch; and what the remote commands reach of the window beyond
 // its settings and instruments (the remote open, the window itself and its tray icon, the
 // measurement engines). The validation side and the remote save are their parts'.
 
@@ -19,7 +19,7 @@
 #include "apps/scopeapp/remote/RemoteInterpreter.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
-#include "apps/scopeapp/shell/mainwindow/WheelAccumulator.h"
+#include "apps/scopeapp/shell/keys/KeyControls.h"
 #include "apps/scopeapp/shell/support/EvParamRecords.h"
 #include "apps/scopeapp/shell/support/SupportRoutines.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
@@ -56,43 +56,10 @@
 
 namespace {
 
-// Event-only state of the process's one main window; GUI thread only.
-WheelAccumulator wheelSteps;
-bool spreadChannels = false;
-bool allChannelsOn = false;
-int32_t firmwareDebugValue = 0;
-
-constexpr uint32_t kFirmwareDebugParam = 0x62171009;
-constexpr int kPatternTrigType = 4;
-
 void noteTeardown(const char *step)
 {
     if (mainWindowHooks().teardownStep)
         mainWindowHooks().teardownStep(step);
-}
-
-int indexIn(const QList<QWidget *> &buttons, const QObject *watched)
-{
-    for (int i = 0; i < buttons.size(); ++i)
-        if (buttons[i] == watched)
-            return i;
-    return -1;
-}
-
-// Both splitters' sizes at 1 show the tool-tab area and the control panel; at 0 they hide them.
-void setPanelsShown(QSplitter *vertical, QSplitter *horizontal, bool shown)
-{
-    const int size = shown ? 1 : 0;
-    QList<int> sizes = vertical->sizes();
-    if (!sizes.isEmpty()) {
-        sizes[0] = size;
-        vertical->setSizes(sizes);
-    }
-    sizes = horizontal->sizes();
-    if (sizes.size() > 1) {
-        sizes[1] = size;
-        horizontal->setSizes(sizes);
-    }
 }
 
 } // namespace
@@ -176,177 +143,10 @@ bool MainWindow::event(QEvent *event)
 
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
-    const QList<QToolButton *> channels = channelButtons();
-    const auto channelIndex = [&] {
-        const auto at = std::find(channels.begin(), channels.end(), watched);
-        return at == channels.end() ? -1 : int(at - channels.begin());
-    };
-
-    if (event->type() == QEvent::Wheel) {
-        const int delta = wheelSteps.step(static_cast<QWheelEvent *>(event)->angleDelta().y(), programClock().elapsedMs());
-        if (delta == 0)
-            return true;
-
-        int at = indexIn(patternThresholdButtons, watched);
-        if (at >= 0) {
-            const TrigParam *trig = ctrlParam().GetTrigParam();
-            if (trig && trig->GetTypeId() == kPatternTrigType) {
-                on_ThresBtnMouseWheel(patternThresholdIndexes.value(at), delta);
-                return true;
-            }
-        }
-        at = indexIn(thresholdButtons, watched);
-        if (at >= 0) {
-            on_ThresBtnMouseWheel(thresholdButtonChannels.value(at), delta);
-            return true;
-        }
-        // These buttons also see the event themselves.
-        const struct
-        {
-            const QObject *button;
-            void (MainWindow::*handler)(int);
-        } passOn[] = {
-            {ui->bnSampleRate, &MainWindow::on_SampleRateMouseWheel},
-            {ui->bnTimeDiv, &MainWindow::on_TimeScaleMouseWheel},
-            {ui->bnTimeOfs, &MainWindow::on_TimeOfsMouseWheel},
-            {ui->bnTrigWidthValue, &MainWindow::on_WidthSettingMouseWheelPre},
-            {ui->bnPatternP1, &MainWindow::on_Pattern1WidthSettingMouseWheelPre},
-            {ui->bnPatternP2, &MainWindow::on_Pattern1WidthSettingMouseWheelPre},
-            {ui->bnPatternR1, &MainWindow::on_Pattern1WidthSettingMouseWheelPre},
-            {ui->bnPatternR2, &MainWindow::on_Pattern2WidthSettingMouseWheelPre},
-            {ui->bnTrigCount, &MainWindow::on_TrigCountSettingMouseWheelPre},
-            {ui->bnTrigWidthType, &MainWindow::on_bnTrigWidthTypeWheel},
-            {ui->bnTrigWidthType2, &MainWindow::on_bnTrigWidthTypeWheel2},
-        };
-        for (const auto &entry : passOn) {
-            if (entry.button == watched) {
-                (this->*entry.handler)(delta);
-                return QMainWindow::eventFilter(watched, event);
-            }
-        }
-        at = channelIndex();
-        if (at >= 0) {
-            on_ChBtnMouseWheel(at, delta);
-            return true;
-        }
-        return QMainWindow::eventFilter(watched, event);
-    }
-
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
-        const int at = channelIndex();
-        if (at >= 0 && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton) {
-            on_ChBtnMouseRClick(at);
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
+    return keyControls->eventFilter(watched, event) || QMainWindow::eventFilter(watched, event);
 }
 
-void MainWindow::keyPressEvent(QKeyEvent *event)
-{
-    const int key = event->key();
-    if (key == Qt::Key_unknown)
-        return;
-    const Qt::KeyboardModifiers held =
-        event->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    const QKeySequence pressed(key | int(held));
-    WfmSubWnd *window = activeSubWindow();
-
-    if (pressed == CurrentShortcut(0)) {
-        on_bnOpenFile_clicked();
-        event->accept();
-    } else if (pressed == CurrentShortcut(1)) {
-        on_bnSaveAs_clicked();
-        event->accept();
-    } else if (pressed == CurrentShortcut(2)) {
-        const QList<int> vertical = ui->splitterVert->sizes();
-        const QList<int> horizontal = ui->splitterHorz->sizes();
-        const bool hidden = vertical.value(0) == 0 && horizontal.value(1) == 0;
-        setPanelsShown(ui->splitterVert, ui->splitterHorz, hidden);
-        if (window) {
-            window->setMeasPanelVisible(hidden);
-            window->setReportAreaVisible(hidden);
-        }
-        event->accept();
-    } else if (key == Qt::Key_Escape) {
-        setPanelsShown(ui->splitterVert, ui->splitterHorz, true);
-        if (window) {
-            window->setMeasPanelVisible(true);
-            window->setReportAreaVisible(true);
-        }
-        event->accept();
-    } else if (pressed == CurrentShortcut(3)) {
-        on_bnRunStop_clicked();
-        event->accept();
-    }
-
-    const bool ctrl = held & Qt::ControlModifier;
-    const bool shift = held & Qt::ShiftModifier;
-    if (key == Qt::Key_F6 && ctrl) {
-        if (window) {
-            CtrlPanelParam settings = ctrlParam();
-            settings.uModeFlags ^= 0x1u;
-            window->setCtrlParam(settings, 0);
-        }
-        event->accept();
-    }
-    if (key == Qt::Key_D && shift) {
-        spreadChannels = !spreadChannels;
-        CtrlPanelParam settings = ctrlParam();
-        const int count = std::clamp(settings.iChannelCount, 0, CtrlPanelParam::kChannels);
-        const int group = settings.iPanelCount;
-        if (group != 0 && window) {
-            // The channels of each group share one position, the groups spread over the screen.
-            const double step = 8.0 / (count / group);
-            double sum = 0.0;
-            for (int i = 0; i < count; ++i) {
-                if (i != 0 && i % group == 0)
-                    sum += step;
-                settings.dbPosition[i] = spreadChannels ? sum - 4.0 : 0.0;
-            }
-            window->setCtrlParam(settings, 0);
-            refreshPanels(-1, 3);
-            repaint();
-        }
-    }
-    if (key == Qt::Key_S && shift) {
-        allChannelsOn = !allChannelsOn;
-        CtrlPanelParam settings = ctrlParam();
-        const int count = std::clamp(settings.iChannelCount, 0, CtrlPanelParam::kChannels);
-        for (int i = 0; i < count; ++i)
-            settings.SetChannelOn(i, allChannelsOn || i % 4 == 0);
-        if (window) {
-            window->setCtrlParam(settings, 0);
-            refreshPanels(-1, 3);
-            repaint();
-        }
-    }
-    if (key == Qt::Key_T && ctrl) {
-        QAction *action = currentTrigTypeAction(trigTypeMenu);
-        if (!action && trigTypeMenu && !trigTypeMenu->actions().isEmpty())
-            action = trigTypeMenu->actions().first();
-        if (action)
-            on_TrigTypeMenuTriggered(action);
-    } else if (key >= Qt::Key_1 && key <= Qt::Key_9 && ctrl) {
-        event->accept();
-    } else if (key == Qt::Key_0 && ctrl) {
-        QInputDialog dialog(this);
-        dialog.setWindowTitle(tr("Input F/W Debug"));
-        dialog.setLabelText(tr("Input 32bit value (Hex)"));
-        dialog.setInputMode(QInputDialog::IntInput);
-        dialog.setIntRange(-2147483647, 2147483647);
-        dialog.setIntValue(firmwareDebugValue);
-        dialog.setIntStep(1);
-        if (QSpinBox *box = dialog.findChild<QSpinBox *>())
-            box->setDisplayIntegerBase(16);
-        if (modalDialogs().execDialog(dialog) == QDialog::Accepted) {
-            firmwareDebugValue = dialog.intValue();
-            if (hwCtrl)
-                ScopeHwPort(hwCtrl).SetFirstDeviceParam(kFirmwareDebugParam, &firmwareDebugValue);
-        }
-        event->accept();
-    }
-}
+void MainWindow::keyPressEvent(QKeyEvent *event) { keyControls->keyPressEvent(event); }
 
 void MainWindow::changeEvent(QEvent *event)
 {

@@ -3,6 +3,7 @@
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
+#include "apps/scopeapp/shell/windows/WaveWindows.h"
 
 #include "apps/scopeapp/acquisition/AcqPorts.h"
 #include "apps/scopeapp/acquisition/DsoAcquisition.h"
@@ -149,47 +150,7 @@ PAINT_SETTING MainWindow::paintSetting() const
     return s;
 }
 
-WfmSubWnd *MainWindow::addWaveWindow(const QString &name)
-{
-    // At most ten waveform windows at a time.
-    if (waveWindows.size() >= WfmSubWnd::kMaxWindows)
-        return nullptr;
-    auto *sub = new WfmSubWnd(hardwareChannelCount(), hwCtrl, display, analysis, ui->tbWaveWnd);
-    sub->setEnvSource(&EnvValue);
-    sub->setDemo(inDemoMode);
-    sub->setScreenFont(font());
-    // The window's settings start as defaults laid out for the open instruments.
-    CtrlPanelParam p = sub->ctrlParam();
-    p.SetDefault();
-    p.SetChannelLayout(std::max(1, int(devices.size())), hardwareChannelCount());
-    sub->setCtrlParam(p, WfmSubWnd::kScopeMode);
-    // Windows without a file are numbered over the whole run of the program.
-    QString title;
-    if (name.isEmpty()) {
-        title = tr("untitled") + QString::number(++untitledWindows);
-        sub->setWindowName(title);
-    } else {
-        ++untitledWindows;
-        title = WaveTabText(name);
-        sub->setWindowName(name);
-    }
-    const int index = ui->tbWaveWnd->addTab(sub, title);
-    waveWindows.append(sub);
-    ui->tbWaveWnd->setTabText(ui->tbWaveWnd->count() - 1, title);
-    ui->tbWaveWnd->setTabToolTip(index, sub->windowName());
-    connect(sub, &WfmSubWnd::sigRepaintRequire, this, &MainWindow::onWfmSubNotifyRepaint);
-    connect(sub, &WfmSubWnd::sigUpdateData, this, &MainWindow::on_UpdateWfm);
-    connect(sub, &WfmSubWnd::sigVoltDivClicked, this, &MainWindow::on_WfmWndVoltDivClicked, Qt::QueuedConnection);
-    connect(sub, &WfmSubWnd::sigHorzInfoClicked, this, &MainWindow::on_WfmWndHorzInfoClicked, Qt::QueuedConnection);
-    connect(sub, &WfmSubWnd::sigTrigInfoClicked, this, &MainWindow::on_WfmWndTrigInfoClicked, Qt::QueuedConnection);
-    connect(sub, &WfmSubWnd::sig_EVDetailBulkMarkChanged, this, &MainWindow::on_EVDetailBulkMarkChanged);
-    connect(sub, &WfmSubWnd::sigEVDetailReportClicked, this, &MainWindow::on_EVDetailReportClicked);
-    connect(sub, &WfmSubWnd::sigPSTestOverviewReportClicked, this, &MainWindow::on_PSTestOverviewReportClicked);
-    connect(sub, &WfmSubWnd::sigPSDetailReportClicked, this, &MainWindow::on_PSDetailReportClicked);
-    ui->tbWaveWnd->setTabsClosable(ui->tbWaveWnd->count() > 1);
-    publishActiveWindow();
-    return sub;
-}
+WfmSubWnd *MainWindow::addWaveWindow(const QString &name) { return waveWindowsPart->addWaveWindow(name); }
 
 // A settings edit made in a waveform window.
 void MainWindow::on_UpdateWfm(int iUpdateItem)

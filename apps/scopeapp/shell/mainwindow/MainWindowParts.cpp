@@ -18,8 +18,10 @@
 #include "apps/scopeapp/shell/display/DisplayPanel.h"
 #include "apps/scopeapp/shell/display/RefChannelButtons.h"
 #include "apps/scopeapp/shell/files/FileReports.h"
+#include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowFileHost.h"
 #include "apps/scopeapp/shell/horizontal/HorizontalPanel.h"
+#include "apps/scopeapp/shell/keys/KeyControls.h"
 #include "apps/scopeapp/shell/measure/MeasurePanel.h"
 #include "apps/scopeapp/shell/remotemonitor/RemoteMonitor.h"
 #include "apps/scopeapp/shell/ribbon/RibbonWindows.h"
@@ -28,6 +30,8 @@
 #include "apps/scopeapp/shell/session/ScopeSession.h"
 #include "apps/scopeapp/shell/trigger/TriggerPanel.h"
 #include "apps/scopeapp/shell/vertical/VerticalPanel.h"
+#include "apps/scopeapp/shell/windows/WaveWindows.h"
+#include "apps/scopeapp/waveform/WfmSubWnd.h"
 
 #include <QAbstractItemModel>
 #include <QPushButton>
@@ -112,7 +116,7 @@ void MainWindow::buildParts()
     rHooks.attachFontSettings = [this](FontSettingDlg *dialog) {
         connect(dialog, &QDialog::accepted, this, &MainWindow::on_FontSettingAccepted);
     };
-    rHooks.openHelpDocument = [this](int document) { openHelpDocument(document); };
+    rHooks.language = [this] { return language; };
     ribbonWindows = std::make_unique<RibbonWindows>(*session, std::move(rHooks));
     remoteMonitor = std::make_unique<RemoteMonitor>(*session, [this](JxVISAMonitorDlg *monitor) {
         connect(monitor, &JxVISAMonitorDlg::saveCommand, this, &MainWindow::on_VISAMonitorSaveCommand);
@@ -181,6 +185,70 @@ void MainWindow::buildParts()
     fHooks.pictureSize = [this]() -> QSize & { return szPicture; };
     fileReports = std::make_unique<FileReports>(
         *session, *evPart, FileReports::StateBits{kRedraw, kWaveform, kUnsaved, kAcqFinished}, std::move(fHooks));
+
+    KeyControls::WindowHooks kHooks;
+    kHooks.channelButtons = [this] { return channelButtons(); };
+    kHooks.thresholdWheel = [this](int index, int delta) { on_ThresBtnMouseWheel(index, delta); };
+    kHooks.channelWheel = [this](int channel, int delta) { on_ChBtnMouseWheel(channel, delta); };
+    kHooks.channelRightClick = [this](int channel) { on_ChBtnMouseRClick(channel); };
+    const auto wheel = [this](void (MainWindow::*handler)(int)) {
+        return [this, handler](int delta) { (this->*handler)(delta); };
+    };
+    kHooks.passOnWheel = {
+        {ui->bnSampleRate, wheel(&MainWindow::on_SampleRateMouseWheel)},
+        {ui->bnTimeDiv, wheel(&MainWindow::on_TimeScaleMouseWheel)},
+        {ui->bnTimeOfs, wheel(&MainWindow::on_TimeOfsMouseWheel)},
+        {ui->bnTrigWidthValue, wheel(&MainWindow::on_WidthSettingMouseWheelPre)},
+        {ui->bnPatternP1, wheel(&MainWindow::on_Pattern1WidthSettingMouseWheelPre)},
+        {ui->bnPatternP2, wheel(&MainWindow::on_Pattern1WidthSettingMouseWheelPre)},
+        {ui->bnPatternR1, wheel(&MainWindow::on_Pattern1WidthSettingMouseWheelPre)},
+        {ui->bnPatternR2, wheel(&MainWindow::on_Pattern2WidthSettingMouseWheelPre)},
+        {ui->bnTrigCount, wheel(&MainWindow::on_TrigCountSettingMouseWheelPre)},
+        {ui->bnTrigWidthType, wheel(&MainWindow::on_bnTrigWidthTypeWheel)},
+        {ui->bnTrigWidthType2, wheel(&MainWindow::on_bnTrigWidthTypeWheel2)},
+    };
+    kHooks.openFile = [this] { on_bnOpenFile_clicked(); };
+    kHooks.saveAs = [this] { on_bnSaveAs_clicked(); };
+    kHooks.runStop = [this] { on_bnRunStop_clicked(); };
+    kHooks.refreshPanels = [this](int windowIndex, int mask) { refreshPanels(windowIndex, mask); };
+    kHooks.trigTypeMenu = [this] { return trigTypeMenu; };
+    kHooks.currentTrigTypeAction = [this](QMenu *menu) { return currentTrigTypeAction(menu); };
+    kHooks.trigTypeTriggered = [this](QAction *action) { on_TrigTypeMenuTriggered(action); };
+    WaveWindows::WindowHooks wHooks;
+    wHooks.closing = [this] { return (flags() & kClosing) != 0; };
+    wHooks.hardwareChannelCount = [this] { return hardwareChannelCount(); };
+    wHooks.deviceCount = [this] { return int(devices.size()); };
+    wHooks.demoMode = [this] { return inDemoMode; };
+    wHooks.tabText = WaveTabText;
+    wHooks.attachWindow = [this](WfmSubWnd *sub) {
+        connect(sub, &WfmSubWnd::sigRepaintRequire, this, &MainWindow::onWfmSubNotifyRepaint);
+        connect(sub, &WfmSubWnd::sigUpdateData, this, &MainWindow::on_UpdateWfm);
+        connect(sub, &WfmSubWnd::sigVoltDivClicked, this, &MainWindow::on_WfmWndVoltDivClicked, Qt::QueuedConnection);
+        connect(sub, &WfmSubWnd::sigHorzInfoClicked, this, &MainWindow::on_WfmWndHorzInfoClicked, Qt::QueuedConnection);
+        connect(sub, &WfmSubWnd::sigTrigInfoClicked, this, &MainWindow::on_WfmWndTrigInfoClicked, Qt::QueuedConnection);
+        connect(sub, &WfmSubWnd::sig_EVDetailBulkMarkChanged, this, &MainWindow::on_EVDetailBulkMarkChanged);
+        connect(sub, &WfmSubWnd::sigEVDetailReportClicked, this, &MainWindow::on_EVDetailReportClicked);
+        connect(sub, &WfmSubWnd::sigPSTestOverviewReportClicked, this, &MainWindow::on_PSTestOverviewReportClicked);
+        connect(sub, &WfmSubWnd::sigPSDetailReportClicked, this, &MainWindow::on_PSDetailReportClicked);
+    };
+    wHooks.setForcedWindowIndex = [this](int index) { setForcedWindowIndex(index); };
+    wHooks.publishActiveWindow = [this] { publishActiveWindow(); };
+    wHooks.requestRedraw = [this] { requestRedraw(); };
+    wHooks.afterSelect = [this] {
+        ApplyChangeFlags(-1, 3);
+        update();
+        EnableControlsForRollMode();
+    };
+    waveWindowsPart = std::make_unique<WaveWindows>(
+        *session,
+        WaveWindows::WindowList{waveWindows, windowsGuard, activeWindow, forcedWindowIndex, closingTab, untitledWindows,
+                                measSettingsLock, lastMeasSettings},
+        std::move(wHooks));
+    keyControls = std::make_unique<KeyControls>(
+        *session,
+        KeyControls::WatchedButtons{thresholdButtons, thresholdButtonChannels, patternThresholdButtons,
+                                    patternThresholdIndexes},
+        std::move(kHooks));
 }
 
 // ---- Horizontal.

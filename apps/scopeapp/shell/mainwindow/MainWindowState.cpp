@@ -1,7 +1,7 @@
 // The control-panel state of the main window: the change-mask dispatcher every control-panel
 // operation ends in, the run-state buttons, the title, the roll-mode enable rule and the waveform
-// tabs' life cycle; the slots of later parts and the ribbon's small windows; the screen layouts
-// and the slots through which the settings pop-ups hand back a record.
+// tabs' slots (the windows part's); the slots of later parts and the ribbon's small windows; the
+// screen layouts and the slots through which the settings pop-ups hand back a record.
 
 #include "apps/scopeapp/shell/mainwindow/MainWindow.h"
 #include "apps/scopeapp/shell/mainwindow/MainWindowNotes.h"
@@ -22,6 +22,7 @@
 #include "apps/scopeapp/reports/JxRichTextTable.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
 #include "apps/scopeapp/shell/session/ScopeSession.h"
+#include "apps/scopeapp/shell/windows/WaveWindows.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "common/format/ScopeFormat.h"
 #include "common/format/ScopeNames.h"
@@ -54,12 +55,6 @@
 #include <cmath>
 
 namespace {
-
-void WakeDrawLoop(DsoDisplay *display)
-{
-    if (display)
-        reinterpret_cast<DsoOrdinal::WakeDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kWakeDrawThread))(display);
-}
 
 
 constexpr const char *kVersionText = "1.9.76";
@@ -147,120 +142,10 @@ QString MainWindow::WaveTabText(const QString &fileName)
 
 void MainWindow::SelectWaveWindow(int index, int previousIndex, int closedIndex)
 {
-    if (ui->tbWaveWnd->count() <= 1) {
-        setForcedWindowIndex(index);
-        if (closedIndex < 0)
-            return;
-    }
-    if (flags() & kClosing)
-        return;
-    QByteArray results;
-    if (closedIndex == -1 && analysis)
-        results = analysis->GetMeasResultArray();
-    // The switch is made current at once; the tab widget reports it before this returns.
-    if (index >= 0 && index < ui->tbWaveWnd->count() && ui->tbWaveWnd->currentIndex() != index) {
-        const bool was = closingTab;
-        closingTab = true; // this selection is already handled here
-        ui->tbWaveWnd->setCurrentIndex(index);
-        closingTab = was;
-    }
-    setForcedWindowIndex(index);
-    WfmSubWnd *sub = activeSubWindow();
-    if (closedIndex == -1 && sub && previousIndex >= 0 && previousIndex < waveWindows.size() && previousIndex != index)
-        waveWindows.at(previousIndex)->setMeasResultArray(results);
-    if (sub) {
-        // The shared measurements first, then the window's own.
-        MEAS_SETTINGS shared;
-        {
-            QMutexLocker guard(&measSettingsLock);
-            shared = lastMeasSettings;
-        }
-        const MEAS_SETTINGS own = sub->measSettings();
-        MEAS_SETTINGS merged = shared;
-        merged.listMeasItem.clear();
-        merged.listMeasState.clear();
-        for (const auto &item : shared.listMeasItem) {
-            merged.listMeasItem.append(item);
-            merged.listMeasState.append(2);
-        }
-        for (int i = 0; i < own.listMeasItem.size(); ++i) {
-            if (i < own.listMeasState.size() && own.listMeasState.at(i) == 2)
-                continue; // a shared entry the window carried from the last switch
-            merged.listMeasItem.append(own.listMeasItem.at(i));
-            merged.listMeasState.append(4);
-        }
-        CtrlPanelParam p = sub->ctrlParam();
-        p.MeasSettings() = merged;
-        sub->setCtrlParam(p, 0);
-        if (analysis) {
-            WAVE_DATA wave = sub->waveData();
-            analysis->Run_Single(p, &wave, true, sub->measResult(), true);
-        }
-    }
-    ApplyChangeFlags(-1, 3);
-    update();
-    EnableControlsForRollMode();
+    waveWindowsPart->SelectWaveWindow(index, previousIndex, closedIndex);
 }
-
-void MainWindow::on_tbWaveWnd_currentChanged(int index)
-{
-    if (closingTab || (flags() & kClosing)) {
-        publishActiveWindow();
-        return;
-    }
-    if (display)
-        display->SetSuspend(true);
-    if (acquisition)
-        acquisition->SetPause(true);
-    SelectWaveWindow(index, forcedWindowIndex, -1);
-    if (display) {
-        display->SetSuspend(false);
-        WakeDrawLoop(display);
-    }
-    if (acquisition) {
-        acquisition->SetPause(false);
-        acquisition->WakeUp();
-    }
-    requestRedraw();
-}
-
-void MainWindow::on_tbWaveWnd_tabCloseRequested(int index)
-{
-    if (index < 0 || index >= waveWindows.size() || waveWindows.size() < 2 || (flags() & kClosing))
-        return;
-    const int forced = forcedWindowIndex;
-    // No draw pass or acquisition may hold the window while it goes.
-    if (display)
-        display->SetSuspend(true);
-    if (acquisition)
-        acquisition->SetPause(true);
-    closingTab = true;
-    WfmSubWnd *sub = nullptr;
-    {
-        // Every library thread's use of the window ends before it leaves the list.
-        QWriteLocker guard(&windowsGuard);
-        sub = waveWindows.takeAt(index);
-        forcedWindowIndex = -1;
-        activeWindow.store(nullptr);
-    }
-    ui->tbWaveWnd->removeTab(index);
-    publishActiveWindow();
-    const int next = forced >= index && forced != 0 ? forced - 1 : forced;
-    SelectWaveWindow(std::max(0, next), forced, index);
-    if (display) {
-        display->SetSuspend(false);
-        WakeDrawLoop(display);
-    }
-    if (acquisition) {
-        acquisition->SetPause(false);
-        acquisition->WakeUp();
-    }
-    ui->tbWaveWnd->setTabsClosable(waveWindows.size() > 1);
-    closingTab = false;
-    sub->close();
-    delete sub;
-    publishActiveWindow();
-}
+void MainWindow::on_tbWaveWnd_currentChanged(int index) { waveWindowsPart->on_tbWaveWnd_currentChanged(index); }
+void MainWindow::on_tbWaveWnd_tabCloseRequested(int index) { waveWindowsPart->on_tbWaveWnd_tabCloseRequested(index); }
 
 QAction *MainWindow::NextMenuAction(QMenu *menu, bool &passedChecked)
 {

@@ -9,10 +9,30 @@
 #include "apps/scopeapp/dialogs/EnvSettingDlg.h"
 #include "apps/scopeapp/dialogs/FontSettingDlg.h"
 #include "apps/scopeapp/dialogs/JxAbout.h"
+#include "apps/scopeapp/files/SettingsFiles.h"
+#include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/session/PanelMenus.h"
+#include "core/seams/Desktop.h"
 #include "libs/scopehw/core/DevInfo.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+// The settings keys of the twelve online documents: document 1-4 by language set.
+QString DocumentKey(const QString &language, int document)
+{
+    const QString set = language.compare(QLatin1String("zh_tw"), Qt::CaseInsensitive) == 0   ? QStringLiteral("TW")
+                        : language.compare(QLatin1String("zh_cn"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CN")
+                                                                                              : QStringLiteral("EN");
+    return QStringLiteral("DSO_HELP_DOC_%1_%2").arg(set).arg(document);
+}
+
+} // namespace
 
 RibbonWindows::RibbonWindows(ScopeSession &session, WindowHooks hooks) : m_session(session), m_hooks(std::move(hooks)) {}
 
@@ -83,7 +103,7 @@ void RibbonWindows::on_FileInformationMenuTriggered(QAction *action)
     const int entry = action ? action->data().toInt() : -1;
     m_session.noteOperation("on_FileInformationMenuTriggered", entry, 0);
     if (entry >= 1 && entry <= 4) {
-        m_hooks.openHelpDocument(entry);
+        openHelpDocument(entry);
         return;
     }
     if (entry != 0)
@@ -95,4 +115,30 @@ void RibbonWindows::on_FileInformationMenuTriggered(QAction *action)
     }
     aboutDlg = new JxAbout(instrumentText(), m_session.window());
     aboutDlg->show();
+}
+
+void RibbonWindows::buildHelpMenu()
+{
+    QMenu *menu = panelmenus::OwnMenu(m_session.form()->bnHelp);
+    menu->clear();
+    menu->addAction(QCoreApplication::translate("MainWindow", "About"))->setData(0);
+    menu->addSeparator();
+    const char *names[] = {"DSO User Manual", "Decode / Trigger Manual", "Electrical Validation Manual",
+                           "Power on Timing Sequence Manual"};
+    for (int d = 1; d <= 4; ++d) {
+        QAction *a = menu->addAction(QCoreApplication::translate("MainWindow", names[d - 1]));
+        a->setData(d);
+        // A document without an address kept in the settings cannot be opened.
+        QString address;
+        LoadEnvSetting(DocumentKey(m_hooks.language(), d), address, QString());
+        a->setEnabled(!address.isEmpty());
+    }
+}
+
+void RibbonWindows::openHelpDocument(int document)
+{
+    QString address;
+    LoadEnvSetting(DocumentKey(m_hooks.language(), document), address, QString());
+    if (!address.isEmpty())
+        desktop().openUrl(QUrl(address));
 }

@@ -20,12 +20,12 @@ class RibbonWindows
 {
 public:
     // What the part asks of the window: the accepted Options and Font Settings dialogs reach the
-    // window's slots; a Help menu document opens.
+    // window's slots; the language whose set of documents the Help menu opens.
     struct WindowHooks
     {
         std::function<void(EnvSettingDlg *)> attachOptions;
         std::function<void(FontSettingDlg *)> attachFontSettings;
-        std::function<void(int document)> openHelpDocument;
+        std::function<QString()> language;
     };
 
     RibbonWindows(ScopeSession &session, WindowHooks hooks);
@@ -36,6 +36,10 @@ public:
     void on_btnDVM_clicked();
     // The Help menu: the about box (entry 0) or online document 1-4.
     void on_FileInformationMenuTriggered(QAction *action);
+    // The Help menu's entries; a document without an address kept in the settings is disabled.
+    void buildHelpMenu();
+    // Opens online document 1-4 of the help menu in the current language's set.
+    void openHelpDocument(int document);
 
 private:
     // The about box's paragraphs: one per open instrument.

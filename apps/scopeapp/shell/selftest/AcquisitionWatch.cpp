@@ -7,6 +7,7 @@
 #include "apps/scopeapp/dialogs/JxMessageBox.h"
 #include "apps/scopeapp/dialogs/SPCSetupDlg.h"
 #include "apps/scopeapp/shell/form/Ui_MainWindow.h"
+#include "apps/scopeapp/shell/session/PanelMenus.h"
 #include "apps/scopeapp/waveform/WfmSubWnd.h"
 #include "core/seams/ModalDialogs.h"
 #include "common/scope/TrigParamStandard.h"
@@ -17,6 +18,7 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QToolButton>
 
 #include <cmath>
@@ -213,4 +215,13 @@ void AcquisitionWatch::on_CabMenuTriggered(QAction *action)
     else
         ShowJxMessageBox(QCoreApplication::translate("MainWindow", "Factory settings Error"), QCoreApplication::translate("MainWindow", "Unable to load factory settings from device") + QStringLiteral("!"),
                          3, QCoreApplication::translate("MainWindow", "OK"), QString(), m_session.window());
+}
+
+void AcquisitionWatch::buildCalibrationMenu()
+{
+    QMenu *menu = panelmenus::OwnMenu(m_session.form()->bnCalibration);
+    menu->clear();
+    menu->addAction(QCoreApplication::translate("MainWindow", "Signal path compensation (SPC)"))->setData(1);
+    menu->addAction(QCoreApplication::translate("MainWindow", "ADC Fine Gain compensation"))->setData(3);
+    menu->addAction(QCoreApplication::translate("MainWindow", "Restore to factory settings"))->setData(2);
 }

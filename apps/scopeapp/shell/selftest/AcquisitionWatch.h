@@ -25,6 +25,8 @@ public:
     void on_bnSelfTest_clicked();
     void onTimer_SelfTest();
     void on_CabMenuTriggered(QAction *action);
+    // The Calibration button's entries: the compensations and the factory restore.
+    void buildCalibrationMenu();
     // The self test's step: 0 off, odd values set up a step, even ones check it.
     int selfTestCounter() const { return selfTestCount; }
 

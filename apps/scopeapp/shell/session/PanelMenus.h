@@ -2,6 +2,7 @@
 // checkable entries of a menu keyed by their data.
 #pragma once
 
+#include <QMenu>
 #include <QtGlobal>
 
 #include <cstdint>
@@ -11,6 +12,18 @@ class QMenu;
 class QString;
 
 namespace panelmenus {
+
+// The button's own menu, made on first use.
+template <typename Button> QMenu *OwnMenu(Button *button)
+{
+    if (!button)
+        return nullptr;
+    if (!button->menu()) {
+        auto *menu = new QMenu(button);
+        button->setMenu(menu);
+    }
+    return button->menu();
+}
 
 template <typename Button> QMenu *MenuOf(Button *button)
 {

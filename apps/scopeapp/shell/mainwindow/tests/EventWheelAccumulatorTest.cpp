@@ -1,4 +1,4 @@
-#include "apps/scopeapp/shell/mainwindow/WheelAccumulator.h"
+#include "apps/scopeapp/shell/keys/WheelAccumulator.h"
 
 #include <gtest/gtest.h>
 
