@@ -12,6 +12,7 @@
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusFamilyStat.h"
 #include "apps/mixscope/protocol/modules/smbus/tests/SMBusFamilySession.h"
+#include "apps/mixscope/protocol/modules/smbus/tests/SMBusRows.h"
 #include "apps/mixscope/protocol/records/PACellText.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -63,12 +64,7 @@ Row rowOf(const PAReportRecord &r)
 {
     Row row;
     row.status = textOf(r.m_cells[0]);
-    if (r.m_cells[1].isValid()) {
-        const uint32_t a = r.m_cells[1].toUInt();
-        char t[16];
-        std::snprintf(t, sizeof t, "%02X%s", a & 0xFF, (a >> 24) & 1 ? "*" : "");
-        row.address = t;
-    }
+    row.address = smbustest::AddressText(r.m_cells[1]);
     row.rw = r.m_cells[2].isValid() ? PMBusRecordTypeName(r.m_cells[2].toInt()).toStdString() : "";
     row.ext = textOf(r.m_cells[3]);
     row.command = textOf(r.m_cells[4]);
@@ -77,12 +73,7 @@ Row rowOf(const PAReportRecord &r)
     if (split.valid) {
         if (split.layout == 3)
             row.header = hexOf(cell.mid(1, 4));
-        for (int i = 0; i < split.data.size(); ++i) {
-            char t[8];
-            std::snprintf(t, sizeof t, i ? " %02X%s" : "%02X%s", uint8_t(split.data.at(i)),
-                          i < split.marks.size() && split.marks.at(i) ? "*" : "");
-            row.data += t;
-        }
+        row.data = smbustest::MarkedBytes(split);
     }
     row.ascii = textOf(r.m_cells[6]);
     row.pec = textOf(r.m_cells[7]);
