@@ -153,7 +153,7 @@ TEST_F(SMBusSession, SegmentReaching1024BytesIsDropped)
 TEST_F(SMBusSession, ParseWordReportsTheOverflow)
 {
     cPASMBus_FWData &r = reader();
-    r.PrepareCapture(0, false);
+    r.StartCapture(0, false);
     const auto word = [&](uint32_t start, uint32_t valid, uint8_t byte) {
         r.m_w = I2CWordFields{};
         r.m_w.start = start;
