@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/modules/pmbus/cPAPMBus_FWData.h"
 
 #include "apps/mixscope/protocol/detail/PADetailText.h"
+#include "apps/mixscope/protocol/modules/common/I2CFamilyModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusDetail.h"
 #include "apps/mixscope/protocol/modules/pmbus/PMBusModule.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
@@ -282,19 +283,8 @@ void cPAPMBus_FWData::FinishCapture()
 
 int cPAPMBus_FWData::RunProtocolDecode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)
 {
-    auto *r = static_cast<cPAPMBus_FWData *>(s ? s->m_pFwData.get() : nullptr);
-    auto *p = static_cast<cPMBusParam *>(s ? s->m_pParam.get() : nullptr);
-    if (!r || !p)
+    if (!s)
         return 0;
-    if (phase == 3)
-        r->StartCapture(length, p->Block()[B::kLaSideCapture] != 0);
-    r->ClearBlockState();
-    if (phase == 0)
-        r->FinishCapture();
-    if (!r->SetSource(data, length))
-        return 0;
-    for (uint32_t code = r->NextWord(); code != PACaptureWord::kEnd; code = r->NextWord())
-        if (code == PACaptureWord::kData)
-            r->ParseWord();
-    return int(r->Counter());
+    return RunI2CFamilyDecode<cPAPMBus_FWData, cPMBusParam>(s, data, length, phase,
+                                                            [](cPAPMBus_FWData &r) { r.FinishCapture(); });
 }

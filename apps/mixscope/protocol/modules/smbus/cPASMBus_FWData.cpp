@@ -1,6 +1,7 @@
 #include "apps/mixscope/protocol/modules/smbus/cPASMBus_FWData.h"
 
 #include "apps/mixscope/protocol/detail/PADetailText.h"
+#include "apps/mixscope/protocol/modules/common/I2CFamilyModule.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusFamilyStat.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusModule.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
@@ -123,7 +124,7 @@ const char *cPASMBus_FWData::AddressClassName(int index)
     return index >= 0 && index < int(std::size(kClasses)) ? kClasses[index].name : " ";
 }
 
-void cPASMBus_FWData::PrepareCapture(int64_t length, bool trace)
+void cPASMBus_FWData::StartCapture(int64_t length, bool trace)
 {
     Prepare(length, trace, 17, false);
     if (cSMBusFamilyStat *stat = Stat())
@@ -427,19 +428,8 @@ void cPASMBus_FWData::FinishCapture()
 
 int cPASMBus_FWData::RunProtocolDecode(PAProtocolSession *s, const uint8_t *data, int64_t length, int phase)
 {
-    auto *r = static_cast<cPASMBus_FWData *>(s ? s->m_pFwData.get() : nullptr);
-    auto *p = static_cast<cSMBusParam *>(s ? s->m_pParam.get() : nullptr);
-    if (!r || !p)
+    if (!s)
         return 0;
-    if (phase == 3)
-        r->PrepareCapture(length, p->Block()[B::kLaSideCapture] != 0);
-    r->ClearBlockState();
-    if (phase == 0)
-        r->FinishCapture();
-    if (!r->SetSource(data, length))
-        return 0;
-    for (uint32_t code = r->NextWord(); code != PACaptureWord::kEnd; code = r->NextWord())
-        if (code == PACaptureWord::kData)
-            r->ParseWord();
-    return int(r->Counter());
+    return RunI2CFamilyDecode<cPASMBus_FWData, cSMBusParam>(s, data, length, phase,
+                                                            [](cPASMBus_FWData &r) { r.FinishCapture(); });
 }

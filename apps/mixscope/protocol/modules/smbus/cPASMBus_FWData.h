@@ -33,7 +33,7 @@ public:
     bool ParseWord() override;
     void EmitRecord() override;
 
-    void PrepareCapture(int64_t length, bool trace);
+    void StartCapture(int64_t length, bool trace);
     void FinishCapture();
 
     // The transaction's bytes end with their PEC: true when the CRC-8 of the others equals it

@@ -11,6 +11,8 @@
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusFilter.h"
 #include "apps/mixscope/protocol/modules/pmbus/cPMBusParam.h"
 #include "apps/mixscope/protocol/modules/smbus/SMBusFamilyStat.h"
+#include "apps/mixscope/protocol/modules/smbus/tests/SMBusFamilySession.h"
+#include "apps/mixscope/protocol/modules/smbus/tests/SMBusRows.h"
 #include "apps/mixscope/protocol/records/PACellText.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 #include "apps/mixscope/protocol/session/PAProtocolSession.h"
@@ -62,12 +64,7 @@ Row rowOf(const PAReportRecord &r)
 {
     Row row;
     row.status = textOf(r.m_cells[0]);
-    if (r.m_cells[1].isValid()) {
-        const uint32_t a = r.m_cells[1].toUInt();
-        char t[16];
-        std::snprintf(t, sizeof t, "%02X%s", a & 0xFF, (a >> 24) & 1 ? "*" : "");
-        row.address = t;
-    }
+    row.address = smbustest::AddressText(r.m_cells[1]);
     row.rw = r.m_cells[2].isValid() ? PMBusRecordTypeName(r.m_cells[2].toInt()).toStdString() : "";
     row.ext = textOf(r.m_cells[3]);
     row.command = textOf(r.m_cells[4]);
@@ -76,12 +73,7 @@ Row rowOf(const PAReportRecord &r)
     if (split.valid) {
         if (split.layout == 3)
             row.header = hexOf(cell.mid(1, 4));
-        for (int i = 0; i < split.data.size(); ++i) {
-            char t[8];
-            std::snprintf(t, sizeof t, i ? " %02X%s" : "%02X%s", uint8_t(split.data.at(i)),
-                          i < split.marks.size() && split.marks.at(i) ? "*" : "");
-            row.data += t;
-        }
+        row.data = smbustest::MarkedBytes(split);
     }
     row.ascii = textOf(r.m_cells[6]);
     row.pec = textOf(r.m_cells[7]);
@@ -114,9 +106,8 @@ uint8_t pec(std::initializer_list<uint8_t> bytes)
 using Fixture =
     patest::ModuleSessionFixture<P::kProtocolId, &PMBusModuleOps, cPMBusParam, cPMBusFilter, cPAPMBus_FWData>;
 
-struct PMBusSession : Fixture
+struct PMBusSession : smbusfamilytest::SMBusFamilySession<Fixture, Row, rowOf>
 {
-    void setPec(bool on) { B::Put<int32_t>(block(), P::kPecOn, on ? 1 : 0); }
     int decode(const BusWords &w)
     {
         session.m_pStat->ResetTree();
@@ -124,22 +115,9 @@ struct PMBusSession : Fixture
         session.RunProtocolDecode(nullptr, 0, 0);
         return n;
     }
-    std::vector<Row> rows()
-    {
-        std::vector<Row> out;
-        for (uint64_t i = 0; i < list.GetCount(); ++i)
-            out.push_back(rowOf(*list.GetAt(i)));
-        return out;
-    }
 };
 
-struct FrameCase
-{
-    const char *name;
-    bool pecOn;
-    std::function<void(BusWords &)> bus;
-    std::vector<Row> expected;
-};
+using FrameCase = smbusfamilytest::BusCase<Row>;
 
 // Address B4h (5Ah writes, B5h reads).
 const uint8_t kVoutPec = pec({0xB4, 0x21, 0x00, 0x0A});
@@ -182,22 +160,7 @@ const FrameCase kFrameCases[] = {
       {"0", "5A", "Wr", "", "VOUT_COMMAND (21)", "21 00 17 02", "00 0A", "!..", "", "", "", 3}}},
 };
 
-class PMBusFrames : public PMBusSession, public ::testing::WithParamInterface<FrameCase>
-{
-};
-
-TEST_P(PMBusFrames, Records)
-{
-    const FrameCase &c = GetParam();
-    setPec(c.pecOn);
-    BusWords w;
-    c.bus(w);
-    decode(w);
-    EXPECT_EQ(rows(), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, PMBusFrames, ::testing::ValuesIn(kFrameCases),
-                         [](const ::testing::TestParamInfo<FrameCase> &i) { return std::string(i.param.name); });
+SMBUS_FAMILY_BUS_CASES(PMBusFrames, PMBusSession, FrameCase, kFrameCases);
 
 TEST_F(PMBusSession, FrameOf1025BytesIsLost)
 {

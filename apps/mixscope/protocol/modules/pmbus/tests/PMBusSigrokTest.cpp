@@ -105,22 +105,7 @@ TEST_P(PMBusAgainstSigrok, FramesAgree)
     BusWords w;
     GetParam().bus(w);
     w.Start();   // the last frame closes at the next START
-    const std::vector<uint8_t> trace = w.LogicTrace();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("pmbus.raw"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(reinterpret_cast<const char *>(trace.data()), qint64(trace.size())), qint64(trace.size()));
-    }
-    const SigrokResult result =
-        RunSigrokDecoder(SigrokRawInput(path, 1000000), QStringLiteral("i2c:scl=0:sda=1"),
-                         QStringLiteral("i2c=ack:nack:address-read:address-write:data-read:data-write"));
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
-    const std::vector<Frame> theirs = sigrokFrames(result);
-    ASSERT_FALSE(theirs.empty());
-    EXPECT_EQ(moduleFrames(w, GetParam().pec), theirs);
+    smbusfamilytest::ExpectSigrokFramesAgree(w, "pmbus.raw", [&] { return moduleFrames(w, GetParam().pec); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PMBusAgainstSigrok, ::testing::ValuesIn(kCases),

@@ -7,7 +7,11 @@
 #include "common/crc/Crc8.h"
 #include "testing/sigrok/SigrokCli.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <functional>
@@ -66,6 +70,29 @@ inline uint8_t pec(std::initializer_list<uint8_t> bytes)
 {
     const std::vector<uint8_t> v(bytes);
     return Crc8::SmbusPec(v.data(), v.size());
+}
+
+// Writes the bus's logic trace (1 MHz samples) to the raw file rawName, decodes it with
+// sigrok-cli's i2c decoder and expects the frames it annotates to be the module's, ours().
+template <typename Ours>
+void ExpectSigrokFramesAgree(const i2ctest::BusWords &w, const char *rawName, Ours &&ours)
+{
+    const std::vector<uint8_t> trace = w.LogicTrace();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QString::fromLatin1(rawName));
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(reinterpret_cast<const char *>(trace.data()), qint64(trace.size())), qint64(trace.size()));
+    }
+    const SigrokResult result =
+        RunSigrokDecoder(SigrokRawInput(path, 1000000), QStringLiteral("i2c:scl=0:sda=1"),
+                         QStringLiteral("i2c=ack:nack:address-read:address-write:data-read:data-write"));
+    ASSERT_TRUE(result.ok) << result.error.toStdString();
+    const std::vector<Frame> theirs = sigrokFrames(result);
+    ASSERT_FALSE(theirs.empty());
+    EXPECT_EQ(ours(), theirs);
 }
 
 struct SigrokCase

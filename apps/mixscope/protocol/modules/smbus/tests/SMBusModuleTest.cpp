@@ -8,6 +8,7 @@
 #include "apps/mixscope/protocol/modules/smbus/cPASMBus_FWData.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusFilter.h"
 #include "apps/mixscope/protocol/modules/smbus/cSMBusParam.h"
+#include "apps/mixscope/protocol/modules/smbus/tests/SMBusFamilySession.h"
 #include "apps/mixscope/protocol/modules/smbus/tests/SMBusRows.h"
 #include "common/crc/Crc8.h"
 #include "testing/python/RunPython.h"
@@ -41,9 +42,8 @@ std::string hex2(uint8_t v)
 using Fixture = patest::ModuleSessionFixture<P::kSMBusProtocolId, &SMBusModuleOps, cSMBusParam, cSMBusFilter,
                                              cPASMBus_FWData>;
 
-struct SMBusSession : Fixture
+struct SMBusSession : smbusfamilytest::SMBusFamilySession<Fixture, Row, RowOf>
 {
-    void setPec(bool on) { B::Put<int32_t>(block(), P::kPecOn, on ? 1 : 0); }
     int decode(const BusWords &w)
     {
         list.Clear();
@@ -52,22 +52,9 @@ struct SMBusSession : Fixture
         session.RunProtocolDecode(nullptr, 0, 0);
         return n;
     }
-    std::vector<Row> rows()
-    {
-        std::vector<Row> out;
-        for (uint64_t i = 0; i < list.GetCount(); ++i)
-            out.push_back(RowOf(*list.GetAt(i)));
-        return out;
-    }
 };
 
-struct SegmentCase
-{
-    const char *name;
-    bool pecOn;
-    std::function<void(BusWords &)> bus;
-    std::vector<Row> expected;
-};
+using SegmentCase = smbusfamilytest::BusCase<Row>;
 
 const uint8_t kBadVoltagePec = uint8_t(pec({0x16, 0x09, 0x17, 0x34, 0x12}) ^ 0x01);
 const uint8_t kWordPec = pec({0x16, 0x09, 0x34, 0x12});
@@ -149,22 +136,7 @@ const SegmentCase kSegmentCases[] = {
       {"1", "0B", "Rd", "", "", "01 02", "..", "", "", " ", 2}}},
 };
 
-class SMBusSegments : public SMBusSession, public ::testing::WithParamInterface<SegmentCase>
-{
-};
-
-TEST_P(SMBusSegments, Records)
-{
-    const SegmentCase &c = GetParam();
-    setPec(c.pecOn);
-    BusWords w;
-    c.bus(w);
-    decode(w);
-    EXPECT_EQ(rows(), c.expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, SMBusSegments, ::testing::ValuesIn(kSegmentCases),
-                         [](const ::testing::TestParamInfo<SegmentCase> &i) { return std::string(i.param.name); });
+SMBUS_FAMILY_BUS_CASES(SMBusSegments, SMBusSession, SegmentCase, kSegmentCases);
 
 TEST_F(SMBusSession, SegmentReaching1024BytesIsDropped)
 {
@@ -181,7 +153,7 @@ TEST_F(SMBusSession, SegmentReaching1024BytesIsDropped)
 TEST_F(SMBusSession, ParseWordReportsTheOverflow)
 {
     cPASMBus_FWData &r = reader();
-    r.PrepareCapture(0, false);
+    r.StartCapture(0, false);
     const auto word = [&](uint32_t start, uint32_t valid, uint8_t byte) {
         r.m_w = I2CWordFields{};
         r.m_w.start = start;

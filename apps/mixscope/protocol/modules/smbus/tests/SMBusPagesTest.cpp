@@ -110,29 +110,7 @@ TEST_F(SMBusPages, UntickingClockStretchingClearsTheOptionsAtOnce)
 
 TEST_F(SMBusPages, ClockStretchingDialogCancelledOrAccepted)
 {
-    block()[P::kClkStretchOn] = 1;
-    block()[P::kStretchCheck] = 1;
-    B::Put<uint32_t>(block(), P::kTimeoutNs, 1234);
-    int kind = -1;
-    bool accept = false;
-    SetSMBusFamilyClockStretchEditor([&](I2CClockStretchValues &v, int busKind, QWidget *) {
-        kind = busKind;
-        v.stretchCheck = false;
-        v.timeoutCheck = v.violationCheck = true;
-        v.timeoutNs = 100000;
-        return accept;
-    });
-    auto p = page();
-    QTest::mouseClick(p->Form()->bnClkStretching, Qt::LeftButton);
-    EXPECT_EQ(kind, SMBusFamilyBus::kSMBus);
-    EXPECT_EQ(block()[P::kStretchCheck], 1);
-    EXPECT_EQ(B::Get<uint32_t>(block(), P::kTimeoutNs), 1234u);
-    accept = true;
-    QTest::mouseClick(p->Form()->bnClkStretching, Qt::LeftButton);
-    EXPECT_EQ(block()[P::kStretchCheck], 0);
-    EXPECT_EQ(block()[P::kTimeoutCheck], 1);
-    EXPECT_EQ(block()[P::kViolationCheck], 1);
-    EXPECT_EQ(B::Get<uint32_t>(block(), P::kTimeoutNs), 100000u);
+    checkClockStretchingDialogCancelledOrAccepted(SMBusFamilyBus::kSMBus);
 }
 
 TEST_F(SMBusPages, SettingDefault)

@@ -11,28 +11,39 @@ namespace {
 std::string textOf(const QVariant &v) { return v.isValid() ? v.toString().toStdString() : std::string(); }
 } // namespace
 
+std::string AddressText(const QVariant &cell)
+{
+    if (!cell.isValid())
+        return std::string();
+    const uint32_t a = cell.toUInt();
+    char t[16];
+    std::snprintf(t, sizeof t, "%02X%s", a & 0xFF, (a >> 24) & 1 ? "*" : "");
+    return t;
+}
+
+std::string MarkedBytes(const PACellBytes &split)
+{
+    std::string out;
+    for (int i = 0; i < split.data.size(); ++i) {
+        char t[8];
+        std::snprintf(t, sizeof t, i ? " %02X%s" : "%02X%s", uint8_t(split.data.at(i)),
+                      i < split.marks.size() && split.marks.at(i) ? "*" : "");
+        out += t;
+    }
+    return out;
+}
+
 Row RowOf(const PAReportRecord &r)
 {
     Row row;
     row.status = textOf(r.m_cells[0]);
-    if (r.m_cells[1].isValid()) {
-        const uint32_t a = r.m_cells[1].toUInt();
-        char t[16];
-        std::snprintf(t, sizeof t, "%02X%s", a & 0xFF, (a >> 24) & 1 ? "*" : "");
-        row.address = t;
-    }
+    row.address = AddressText(r.m_cells[1]);
     row.rw = r.m_cells[2].isValid() ? SMBusRecordTypeName(r.m_cells[2].toInt()).toStdString() : "";
     row.command = textOf(r.m_cells[3]);
     row.count = textOf(r.m_cells[4]);
     const PACellBytes split = PASplitCellBytes(r.m_cells[5].toByteArray());
-    if (split.valid) {
-        for (int i = 0; i < split.data.size(); ++i) {
-            char t[8];
-            std::snprintf(t, sizeof t, i ? " %02X%s" : "%02X%s", uint8_t(split.data.at(i)),
-                          i < split.marks.size() && split.marks.at(i) ? "*" : "");
-            row.data += t;
-        }
-    }
+    if (split.valid)
+        row.data = MarkedBytes(split);
     row.ascii = textOf(r.m_cells[6]);
     row.pec = textOf(r.m_cells[7]);
     row.error = textOf(r.m_cells[8]);

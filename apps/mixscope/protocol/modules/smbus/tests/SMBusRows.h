@@ -1,6 +1,7 @@
 #pragma once
 // One SMBus record as the table shows it, for the module's tests.
 
+#include "apps/mixscope/protocol/records/PACellText.h"
 #include "apps/mixscope/protocol/records/PAReportRecord.h"
 
 #include <ostream>
@@ -14,6 +15,11 @@ struct Row
     std::string status, address, rw, command, count, data, ascii, pec, error, info;
     int flags;
 };
+
+// The SMBus family's address cell ("5A", "*" for a NAK) and data bytes ("00 0A*"), as the table
+// shows them.
+std::string AddressText(const QVariant &cell);
+std::string MarkedBytes(const PACellBytes &split);
 
 Row RowOf(const PAReportRecord &r);
 bool operator==(const Row &a, const Row &b);

@@ -125,22 +125,7 @@ TEST_P(SMBusAgainstSigrok, SegmentsAgree)
     JX_REQUIRE_OR_SKIP(SigrokCliAvailable(), "sigrok-cli is not installed");
     BusWords w;
     GetParam().bus(w);
-    const std::vector<uint8_t> trace = w.LogicTrace();
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("smbus.raw"));
-    {
-        QFile f(path);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        ASSERT_EQ(f.write(reinterpret_cast<const char *>(trace.data()), qint64(trace.size())), qint64(trace.size()));
-    }
-    const SigrokResult result =
-        RunSigrokDecoder(SigrokRawInput(path, 1000000), QStringLiteral("i2c:scl=0:sda=1"),
-                         QStringLiteral("i2c=ack:nack:address-read:address-write:data-read:data-write"));
-    ASSERT_TRUE(result.ok) << result.error.toStdString();
-    const std::vector<Frame> theirs = sigrokFrames(result);
-    ASSERT_FALSE(theirs.empty());
-    EXPECT_EQ(moduleFrames(w, GetParam().pec), theirs);
+    smbusfamilytest::ExpectSigrokFramesAgree(w, "smbus.raw", [&] { return moduleFrames(w, GetParam().pec); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SMBusAgainstSigrok, ::testing::ValuesIn(kCases),
