@@ -220,6 +220,41 @@ constexpr uint32_t kChannelStride = 0x10000;
 constexpr uint32_t ForChannel(Id base, int channel) { return base + kChannelStride * uint32_t(channel); }
 } // namespace DsoHwParam
 
+// The numbered values an instrument answers to GetParam (DsoHwCtrl::GetDeviceParam) and the
+// records it fills for GetData (GetDeviceData). The two numberings are apart: 4096 and 4097 name
+// one thing in each.
+namespace DsoHwQuery {
+enum Param : uint32_t {
+    kReadBytes = 1,          // bytes a frame reads: 2 MiB in roll or segmented mode, else the memory's
+    kNoValue = 2,            // always 0
+    kAnalogChannels = 3,
+    kDigitalChannels = 4,
+    kAnalogDepth = 5,        // samples an analog channel holds
+    kDigitalDepth = 6,       // samples a digital channel holds
+    kFrameLayout = 7,
+    kConfigTop = 8,          // the top nibble of the acquisition configuration word
+    kDigitalMask = 9,        // 0xFFFF, 0xFF, 0xF or 0 for 16, 8, 4 or no digital channels
+    kSegmentBytes = 10,      // bytes a segment reads: 2 MiB in roll mode, else the memory's
+    kFrameSampleBits = 11,
+    kDieTemperature = 4096,  // 1/100 degree
+    kBoardTemperature = 4097,
+    kMemorySize = 4098,      // bytes
+    kCalibrationState = 4099,
+    kProductId = 4100,
+    kExternalClock = 4101,   // 0/1
+    kModelCode = 0x3060,
+    kProbeType = 0x3070,
+    kPendingCount = 0x99F9,
+};
+enum Data : uint32_t {
+    kStatistics = 0x1100,    // the statistics record; its channel at byte 4 on the way in
+    kDeviceInfo = 0x1110,    // _DEV_INFO
+    kProbeName = 0x1111,     // QString, empty until a probe is identified
+    kResolutionList = 4096,  // std::vector<ResolutionRecord>
+    kChannelScales = 4097,   // ChannelScaleRecord[4]
+};
+} // namespace DsoHwQuery
+
 extern "C" {
 // The entry of an ordinal (cast it to its DsoHwOrdinal type); null for a number not in the table.
 SCOPEHW_API void *DsoHwCtrlOrdinal(int32_t ordinal);

@@ -330,7 +330,7 @@ void DsoAPICore::refreshDeviceTables()
     p.listRecordLength = m_port->GetRecordLengthList(0);
     p.listVoltDiv = m_port->GetVoltDivList(0);
     int64_t memory = 0;
-    if (m_port->GetDeviceParam(0, 4098, &memory))
+    if (m_port->GetDeviceParam(0, DsoHwQuery::kMemorySize, &memory))
         p.i64MemorySize = memory;
     const QList<int64_t> ranges = m_port->GetOffsetRangeList(0);
     p.listOffsetMax.clear();

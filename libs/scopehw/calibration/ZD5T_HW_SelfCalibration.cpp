@@ -3,6 +3,7 @@
 // records: centre codes and steps of the offset DACs, gains at two temperatures, and the levels
 // of the eight interleaved sub-converters. Every wait goes through the USB clock seam.
 #include "libs/scopehw/core/ZD5T_HW.h"
+#include "libs/scopehw/scopehw.h"
 
 #include "common/scope/TrigParamStandard.h"
 #include "libs/scopehw/calibration/TekAFG.h"
@@ -190,7 +191,7 @@ bool ZD5T_HW::CaptureFrame(uint8_t *buffer, uint32_t &bytes, bool arm)
     while (GetStatus() != 4 && jxusb::nowMs() - start < 1000)
         jxusb::sleepMs(1);
     int64_t L = 0;
-    if (!GetParam(1, &L) || L <= 0)
+    if (!GetParam(DsoHwQuery::kReadBytes, &L) || L <= 0)
         return false;
     L = std::min<int64_t>(L, bytes);
     const cUSB3::Exchange exchange(*usb_);

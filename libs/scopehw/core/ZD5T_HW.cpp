@@ -516,12 +516,12 @@ bool ZD5T_HW::GetParam(uint32_t id, int64_t *value)
     };
     const int64_t depthBytes = static_cast<int64_t>((uint64_t(1) << 32) >> ((c >> 16) & 0x1Fu));
     switch (id) {
-    case 1: *value = roll || seg ? 0x200000 : memoryBytes(c); return true;
-    case 10: *value = roll ? 0x200000 : memoryBytes(c); return true;
-    case 2: *value = 0; return true;
-    case 3: *value = analog(); return true;
-    case 4: *value = digital(); return true;
-    case 5: {
+    case DsoHwQuery::kReadBytes: *value = roll || seg ? 0x200000 : memoryBytes(c); return true;
+    case DsoHwQuery::kSegmentBytes: *value = roll ? 0x200000 : memoryBytes(c); return true;
+    case DsoHwQuery::kNoValue: *value = 0; return true;
+    case DsoHwQuery::kAnalogChannels: *value = analog(); return true;
+    case DsoHwQuery::kDigitalChannels: *value = digital(); return true;
+    case DsoHwQuery::kAnalogDepth: {
         const int n = analog();
         int64_t v = n ? depthBytes / n : 0;
         if (digital())
@@ -531,7 +531,7 @@ bool ZD5T_HW::GetParam(uint32_t id, int64_t *value)
         *value = v;
         return true;
     }
-    case 6: {
+    case DsoHwQuery::kDigitalDepth: {
         const int n = digital();
         int64_t v = n ? depthBytes / n : 0;
         if (analog())
@@ -539,23 +539,23 @@ bool ZD5T_HW::GetParam(uint32_t id, int64_t *value)
         *value = v;
         return true;
     }
-    case 7: *value = FrameLayoutCode(sent_); return true;
-    case 8: *value = c >> 28; return true;
-    case 9: {
+    case DsoHwQuery::kFrameLayout: *value = FrameLayoutCode(sent_); return true;
+    case DsoHwQuery::kConfigTop: *value = c >> 28; return true;
+    case DsoHwQuery::kDigitalMask: {
         const int n = digital();
         *value = n == 16 ? 0xFFFF : n == 8 ? 0xFF : n == 4 ? 0xF : 0;
         return true;
     }
-    case 11: *value = FrameSampleBits(sent_); return true;
-    case 4096: *value = static_cast<int64_t>(dieTemp_ * 100); return true;
-    case 4097: *value = static_cast<int64_t>(boardTemp_ * 100); return true;
-    case 4098: *value = 4294967296LL; return true;
-    case 4099: *value = calibrationState_; return true;
-    case 4100: *value = productId_; return true;
-    case 4101: *value = externalClock_ ? 1 : 0; return true;
-    case 0x3060: *value = modelCode_; return true;
-    case 0x3070: *value = probeType_; return true;
-    case 0x99F9: *value = pendingCount_; return true;
+    case DsoHwQuery::kFrameSampleBits: *value = FrameSampleBits(sent_); return true;
+    case DsoHwQuery::kDieTemperature: *value = static_cast<int64_t>(dieTemp_ * 100); return true;
+    case DsoHwQuery::kBoardTemperature: *value = static_cast<int64_t>(boardTemp_ * 100); return true;
+    case DsoHwQuery::kMemorySize: *value = 4294967296LL; return true;
+    case DsoHwQuery::kCalibrationState: *value = calibrationState_; return true;
+    case DsoHwQuery::kProductId: *value = productId_; return true;
+    case DsoHwQuery::kExternalClock: *value = externalClock_ ? 1 : 0; return true;
+    case DsoHwQuery::kModelCode: *value = modelCode_; return true;
+    case DsoHwQuery::kProbeType: *value = probeType_; return true;
+    case DsoHwQuery::kPendingCount: *value = pendingCount_; return true;
     default: return false;
     }
 }
@@ -566,10 +566,10 @@ bool ZD5T_HW::GetData(uint32_t id, void *out)
         return false;
     const DeviceLock guard(usb_, stateMutex_);
     switch (id) {
-    case 0x1110: *static_cast<_DEV_INFO *>(out) = info_; return true;
+    case DsoHwQuery::kDeviceInfo: *static_cast<_DEV_INFO *>(out) = info_; return true;
     // The logic probe's identity text, empty until a probe is identified.
-    case 0x1111: *static_cast<QString *>(out) = probeName_; return true;
-    case 0x1100: {
+    case DsoHwQuery::kProbeName: *static_cast<QString *>(out) = probeName_; return true;
+    case DsoHwQuery::kStatistics: {
         int32_t channel;
         std::memcpy(&channel, static_cast<const uint8_t *>(out) + 4, 4);
         if (!selectStatistics(channel))
@@ -577,7 +577,7 @@ bool ZD5T_HW::GetData(uint32_t id, void *out)
         std::memcpy(out, &statistics_, sizeof statistics_);
         return true;
     }
-    case 4096: {
+    case DsoHwQuery::kResolutionList: {
         auto &list = *static_cast<std::vector<ResolutionRecord> *>(out);
         list.clear();
         const bool eightOnly = !usb_ || productId_ == 502 || productId_ == 503 || productId_ == 551 || productId_ == 552;
@@ -586,7 +586,7 @@ bool ZD5T_HW::GetData(uint32_t id, void *out)
                 list.push_back(r);
         return true;
     }
-    case 4097: {
+    case DsoHwQuery::kChannelScales: {
         auto *records = static_cast<ChannelScaleRecord *>(out);
         const double z = live_.resolutionCode() == 0 ? 128 : 32768;
         for (int ch = 0; ch < 4; ++ch) {

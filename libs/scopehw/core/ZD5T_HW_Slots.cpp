@@ -2,6 +2,7 @@
 // the enumeration. Without a binding the object is a demo device that is ready at every poll.
 #include "libs/scopehw/core/ZD5T_HW.h"
 #include "libs/scopehw/core/DeviceLock.h"
+#include "libs/scopehw/scopehw.h"
 
 #include "common/scope/wave/WaveRecords.h"
 #include "libs/scopehw/core/DemoSignalSource.h"
@@ -134,7 +135,7 @@ bool ZD5T_HW::Arm(bool)
     sent_ = built;
     if (sent_.roll()) {
         int64_t bits = 0;
-        if (GetParam(11, &bits))
+        if (GetParam(DsoHwQuery::kFrameSampleBits, &bits))
             frameBytes_ = bits / 8;
     }
     if (usb_ && !armed_)
@@ -288,7 +289,7 @@ void ZD5T_HW::countDemoStatistics()
     // The count needs no whole memory: a megabyte holds the twenty periods counted below.
     constexpr int64_t kMostBytes = 1 << 20;
     int64_t memory = 0;
-    if (!GetParam(1, &memory))
+    if (!GetParam(DsoHwQuery::kReadBytes, &memory))
         return;
     const int64_t size = std::min(std::max<int64_t>(memory, 64), kMostBytes);
     const int64_t frames = (size - 16) / int64_t(channels.size());
@@ -345,12 +346,12 @@ bool ZD5T_HW::ReadWaveform(WAVE_DATA *w, int position, std::atomic<double> *prog
         streamBytesPending_ -= size;
     } else if (seg) {
         int64_t segment = 0;
-        if (!GetParam(10, &segment) || segment <= 0)
+        if (!GetParam(DsoHwQuery::kSegmentBytes, &segment) || segment <= 0)
             return false;
         const int64_t fit = std::min(kStreamBlock / segment, segmentsPending_);
         size = segment * std::max<int64_t>(fit, 0);
         segmentsPending_ -= std::max<int64_t>(fit, 0);
-    } else if (!GetParam(1, &size)) {
+    } else if (!GetParam(DsoHwQuery::kReadBytes, &size)) {
         return false;
     }
     // History capture: a header of 1 KiB and 512 KiB of records per enabled channel.

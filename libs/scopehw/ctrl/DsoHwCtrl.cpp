@@ -37,7 +37,7 @@ bool segmentsOutdated(const CtrlPanelParam &s, const CtrlPanelParam &o)
 QString keptName(scopehw::AbstractDsoHW *d)
 {
     _DEV_INFO info;
-    return d->GetData(0x1110, &info) ? info.name : d->GetInfo().name;
+    return d->GetData(DsoHwQuery::kDeviceInfo, &info) ? info.name : d->GetInfo().name;
 }
 
 QString workFolder(const DsoHwCtrl::EnvCallback &env)
@@ -434,7 +434,7 @@ QList<scopehw::ResolutionRecord> DsoHwCtrl::GetResolutionList(int dev)
 {
     AbstractDsoHW *d = device(dev);
     std::vector<scopehw::ResolutionRecord> list;
-    if (!d || !d->GetData(4096, &list))
+    if (!d || !d->GetData(DsoHwQuery::kResolutionList, &list))
         return {};
     return QList<scopehw::ResolutionRecord>(list.begin(), list.end());
 }

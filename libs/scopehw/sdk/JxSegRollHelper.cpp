@@ -90,7 +90,7 @@ bool JxSegRollHelper::Prepare()
     const int devices = context_ ? context_->deviceCount : 0;
     for (int d = 0; d < devices; ++d) {
         int64_t bytes = 0;
-        if (!ctrl_->GetDeviceParam(d, 10, &bytes) || bytes <= 0)
+        if (!ctrl_->GetDeviceParam(d, DsoHwQuery::kSegmentBytes, &bytes) || bytes <= 0)
             return false;
         deviceBytes_.push_back(bytes);
         U_ += bytes;

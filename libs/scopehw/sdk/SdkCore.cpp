@@ -109,7 +109,7 @@ std::unique_ptr<SdkContext> MakeContext(DsoHwCtrl &ctrl, int devices)
         c->offsetLower << offsets[i + 2];
         c->offsetStep << offsets[i + 3];
     }
-    ctrl.GetDeviceParam(0, 4098, &c->memorySize);
+    ctrl.GetDeviceParam(0, DsoHwQuery::kMemorySize, &c->memorySize);
     return c;
 }
 
@@ -237,8 +237,8 @@ void SendContext(DsoHwCtrl &ctrl, const SdkContext &c, TrigParam *trigger)
             send(base + 7, int32_t(c.position[at]));
             send(base + 5, int64_t(c.offset[at]));
         }
-        ctrl.SetDeviceParam(i, 2000, trigger);
-        ctrl.SetDeviceParam(i, 1499, nullptr);
+        ctrl.SetDeviceParam(i, DsoHwParam::kTrigger, trigger);
+        ctrl.SetDeviceParam(i, DsoHwParam::kCommit, nullptr);
     }
 }
 

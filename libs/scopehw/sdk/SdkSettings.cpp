@@ -498,7 +498,7 @@ int32_t uDsoSDKGetHwInfo(int32_t device, int32_t kind, void *out)
             if (!IsWritableRange(out, 12 * sizeof(double)))
                 return Fail(1);
             double block[20] = {};
-            if (!s.ctrl->GetDeviceData(device, 4097, block))
+            if (!s.ctrl->GetDeviceData(device, DsoHwQuery::kChannelScales, block))
                 return false;
             auto *values = static_cast<double *>(out);
             for (int k = 0; k < 4; ++k) {
@@ -510,7 +510,7 @@ int32_t uDsoSDKGetHwInfo(int32_t device, int32_t kind, void *out)
         }
         case 9: {
             int64_t t = 0;
-            if (s.ctrl->GetDeviceParam(device, 4097, &t))
+            if (s.ctrl->GetDeviceParam(device, DsoHwQuery::kBoardTemperature, &t))
                 Put(static_cast<double *>(out), double(t) / 100.0);
             return false;
         }

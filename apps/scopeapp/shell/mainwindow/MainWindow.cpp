@@ -355,7 +355,7 @@ void MainWindow::checkCalibrationState()
     ScopeHwPort hw(hwCtrl);
     for (int i = 0; i < hw.GetDeviceCount(); ++i) {
         int64_t value = 0;
-        if (hw.GetDeviceParam(i, 4099, &value) && value == 4135) {
+        if (hw.GetDeviceParam(i, DsoHwQuery::kCalibrationState, &value) && value == 4135) {
             SplashAside aside(splash);
             ShowJxMessageBox(tr("Error"),
                              tr("Calibration data corrupted, please restore calibration data back to factory settings "
@@ -439,7 +439,7 @@ void MainWindow::wireForm()
 void MainWindow::readHardwareCapability()
 {
     int64_t version = -1;
-    const bool read = ScopeHwPort(hwCtrl).GetDeviceParam(0, 0x3060, &version);
+    const bool read = ScopeHwPort(hwCtrl).GetDeviceParam(0, DsoHwQuery::kModelCode, &version);
     decodeCapable = read && version > 16;
     evCapable = read && version > 18;
     if (!decodeCapable)

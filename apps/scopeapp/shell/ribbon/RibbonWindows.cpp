@@ -14,6 +14,7 @@
 #include "apps/scopeapp/shell/session/PanelMenus.h"
 #include "core/seams/Desktop.h"
 #include "libs/scopehw/core/DevInfo.h"
+#include "libs/scopehw/scopehw.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -86,13 +87,13 @@ QString RibbonWindows::instrumentText()
         if (i > 0)
             text += QStringLiteral("--------\r\n");
         _DEV_INFO info;
-        if (hw.GetDeviceData(i, 0x1110, &info))
+        if (hw.GetDeviceData(i, DsoHwQuery::kDeviceInfo, &info))
             text += info.name + QStringLiteral("(") + ScopeHwPort::GetModelName(info.productId) + QStringLiteral(")\r\n");
         QString pod;
-        if (hw.GetDeviceData(i, 0x1111, &pod) && !pod.isEmpty())
+        if (hw.GetDeviceData(i, DsoHwQuery::kProbeName, &pod) && !pod.isEmpty())
             text += QCoreApplication::translate("MainWindow", "Pod") + QStringLiteral(": ") + pod + QStringLiteral("\r\n");
         int64_t extClock = 0;
-        hw.GetDeviceParam(i, 4101, &extClock);
+        hw.GetDeviceParam(i, DsoHwQuery::kExternalClock, &extClock);
         text += QCoreApplication::translate("MainWindow", "Ext Clock") + QStringLiteral(" = ") + (extClock != 0 ? QCoreApplication::translate("MainWindow", "Yes") : QCoreApplication::translate("MainWindow", "No")) + QStringLiteral("\r\n");
     }
     return text;

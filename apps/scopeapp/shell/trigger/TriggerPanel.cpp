@@ -174,7 +174,7 @@ void TriggerPanel::RefreshTriggerTypePanel(int iUpdateType)
         return;
     ScopeHwPort hw(hwCtrl);
     int64_t scopeValue = 0, podValue = 0;
-    if (!hw.GetDeviceParam(0, 12384, &scopeValue) || !hw.GetDeviceParam(0, 12400, &podValue))
+    if (!hw.GetDeviceParam(0, DsoHwQuery::kModelCode, &scopeValue) || !hw.GetDeviceParam(0, DsoHwQuery::kProbeType, &podValue))
         return;
     if ((iUpdateType & 1) || !trig.menuBuilt || trig.lastScopeValue != int(scopeValue) ||
         trig.lastPodValue != int(podValue)) {
