@@ -90,8 +90,12 @@ void MainWindow::closeEvent(QCloseEvent *event)
     if (display)
         reinterpret_cast<DsoOrdinal::StopDrawThread>(DsoDisplayOrdinal(DsoOrdinal::kStopDrawThread))(display, true);
     noteTeardown("draw loop stopped");
-    if (acquisition)
+    if (acquisition) {
         acquisition->Stop(true);
+        // An Auto or a calibration still walking the instruments would read them after they close.
+        acquisition->StopAutoSet(true);
+        acquisition->StopCalibration(true);
+    }
     noteTeardown("worker stopped");
     if (analysis) {
         analysis->CloseMeasUI();

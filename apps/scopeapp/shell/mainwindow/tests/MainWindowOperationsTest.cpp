@@ -1227,6 +1227,26 @@ protected:
     }
 };
 
+TEST_F(MainWindowOnTwoScopesTest, ClosingTheWindowDuringAnAutosetEndsItBeforeTheInstrumentsClose)
+{
+    DsoAcquisition *worker = window->acquisitionWorker();
+    ASSERT_NE(worker, nullptr);
+    // Whether the autoset still walks the instruments when the window is about to close them.
+    int walkingAtClose = -1;
+    mainWindowHooks().teardownStep = [&](const char *step) {
+        if (!qstrcmp(step, "worker stopped"))
+            walkingAtClose = worker->IsAutoSetIdle() ? 0 : 1;
+    };
+    worker->StartAutoSet();
+    // The loop parks for the walk: from then on the autoset reads the instruments.
+    ASSERT_TRUE(waitFor([&] { return worker->isParked() || worker->IsAutoSetIdle(); }));
+    ASSERT_FALSE(worker->IsAutoSetIdle()) << "the autoset ended before its walk began";
+    dialogs.clickNext(QStringLiteral("Exit"));
+    window->close();
+    mainWindowHooks().teardownStep = nullptr;
+    EXPECT_EQ(walkingAtClose, 0) << "the autoset was still walking the instruments as they closed";
+}
+
 TEST_F(MainWindowOnTwoScopesTest, OperationsReachBothInstrumentsAndReadBack)
 {
     ASSERT_EQ(sims.size(), 2u);
