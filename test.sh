@@ -74,6 +74,25 @@ timed_build() {
 summary=()
 failed=0
 
+# The least free disk beside the trees and under /tmp, and the memory available, in MiB.
+free_disk_mib() { df -BM --output=avail "$ROOT_DIR" /tmp 2>/dev/null | tail -n +2 | tr -dc '0-9\n' | sort -n | head -1; }
+free_memory_mib() { awk '/MemAvailable/ { print int($2 / 1024) }' /proc/meminfo; }
+
+# watch_machine file: until ended, keeps in file the least free disk and memory seen: a pass that
+# fails for want of either shows it in the summary.
+watch_machine() {
+  local out="$1" disk mem low_disk=-1 low_mem=-1
+  set +e +o pipefail
+  while :; do
+    disk="$(free_disk_mib)"
+    mem="$(free_memory_mib)"
+    if [ -n "$disk" ] && { [ "$low_disk" -lt 0 ] || [ "$disk" -lt "$low_disk" ]; }; then low_disk="$disk"; fi
+    if [ -n "$mem" ] && { [ "$low_mem" -lt 0 ] || [ "$mem" -lt "$low_mem" ]; }; then low_mem="$mem"; fi
+    echo "least free: disk ${low_disk} MiB, memory ${low_mem} MiB" >"$out.new" && mv "$out.new" "$out"
+    sleep 5
+  done
+}
+
 # run_pass name args...: runs pass_<name>, notes its result, wall time and CPU time.
 run_pass() {
   local name="$1" status=0 start cpu
@@ -82,11 +101,26 @@ run_pass() {
   start="$(date +%s.%N)"
   cpu="$(children_cpu)"
   PASS_BUILD_CPU=0
+  # A disk too full for the watcher's file leaves the pass without its lows, never stops it.
+  local lows watcher=""
+  lows="$(mktemp 2>/dev/null)" || lows=""
+  if [ -n "$lows" ]; then
+    watch_machine "$lows" &
+    watcher=$!
+  fi
   "pass_$name" "$@" || status=$?
+  if [ -n "$watcher" ]; then
+    kill "$watcher" 2>/dev/null
+    wait "$watcher" 2>/dev/null || true
+  fi
   summary+=("$(awk -v n="$name" -v st="$status" -v t0="$start" -v t1="$(date +%s.%N)" -v c0="$cpu" -v c1="$(children_cpu)" \
     -v b="$PASS_BUILD_CPU" \
     'BEGIN { printf "%-6s %-7s wall %7.1f s  cpu %8.1f s", n, (st == 0 ? "passed" : "FAILED"), t1 - t0, c1 - c0;
              if (b > 0) printf "  (build %.1f s)", b }')")
+  if [ -n "$lows" ]; then
+    [ -s "$lows" ] && summary+=("       $(cat "$lows")")
+    rm -f "$lows" "$lows.new"
+  fi
   [ "$status" -eq 0 ] || { failed=1; note_failed_tests "$name"; }
   note_slow_tests "$name"
 }
@@ -112,26 +146,34 @@ note_slow_tests() {
 }
 
 # note_failed_tests pass: adds the cases CTest last saw fail in that pass's tree to the summary,
-# so that the end of a long log still says what broke.
+# each with its time and why, so that the end of a long log still says what broke.
 note_failed_tests() {
   local tree log
   tree="$(pass_tree "$1")"
   log="$tree/Testing/Temporary/LastTestsFailed.log"
   [ -n "$tree" ] && [ -f "$log" ] || return 0
-  while IFS= read -r line; do summary+=("       failed: ${line#*:}"); done <"$log"
+  local output="$tree/Testing/Temporary/LastTest.log"
+  [ -f "$output" ] || output=/dev/null
+  while IFS= read -r line; do summary+=("       failed: $line"); done < <(
+    awk -f "$ROOT_DIR/scripts/failed_reasons.awk" "$log" "$output")
 }
 
 install_missing_packages
 
+# machine_state: free disk beside the trees and memory available, for the summary: a pass that
+# fails for want of either shows it there.
+machine_state() { echo "$(($(free_disk_mib) / 1024))G disk free, $(($(free_memory_mib) / 1024))G memory available"; }
+
 if [ "${CI:-}" = true ]; then
   export JX_UNITY_BUILD="${JX_UNITY_BUILD:-ON}"
+  machine_at_start="$(machine_state)"
   run_pass plain "$@"
   run_pass asan "$@"
   run_pass tsan "$@"
   if [ -f "$ROOT_DIR/scripts/fuzz_smoke.sh" ]; then
     run_pass fuzz
   fi
-  echo "=== summary ($JOBS jobs)"
+  echo "=== summary ($JOBS jobs; at the start $machine_at_start; at the end $(machine_state))"
   printf '%s\n' "${summary[@]}"
   exit "$failed"
 fi

@@ -12,7 +12,7 @@ import time
 from j_mixscope_protocol_triggers import capture_to_end
 from j_mixscope_sim import add_la_window, logic_only, window_of
 from j_mixscope_stack_dso import stack
-from journeys import bound, check, journey, launch, socket_folder
+from journeys import bound, check, die_with_driver, journey, launch, socket_folder
 from png_pixels import pixel, read_png
 
 MAGIC = 0x05C74829
@@ -108,7 +108,7 @@ def start_scopeapp(args, root):
     check(os.path.isfile(binary), 'no oscilloscope program beside the analyser: %s' % binary)
     log = open(os.path.join(root, 'scopeapp.log'), 'wb')
     proc = subprocess.Popen([binary], cwd=os.path.dirname(binary), env=env, stdout=log, stderr=subprocess.STDOUT,
-                            start_new_session=True)
+                            start_new_session=True, preexec_fn=die_with_driver)
     return proc, os.path.join(tmp, 'Mirel_ZD5T')
 
 

@@ -15,6 +15,7 @@ program's output and the boxes it showed land in --out.
 """
 import argparse
 import atexit
+import ctypes
 import glob
 import importlib
 import json
@@ -32,6 +33,44 @@ import traceback
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', 'python'))
 from time_factor import bound  # noqa: E402
+
+
+# Looked up once here: the started program's side of the fork runs only the call (a journey may
+# have a thread of its own, and nothing between fork and exec may take the import lock).
+_PRCTL = ctypes.CDLL(None, use_errno=True).prctl
+_PR_SET_PDEATHSIG = 1
+
+
+def die_with_driver():
+    """Runs in a started program before it execs: the kernel kills the program when the driver
+    ends, so that a driver that CTest ends at its time-out leaves no instrumented program behind
+    (each one started in a session of its own, out of reach of CTest's kill)."""
+    _PRCTL(_PR_SET_PDEATHSIG, signal.SIGKILL, 0, 0, 0)
+
+
+def remove_leftover_registries():
+    """Removes the device registries (named after this driver) that programs ended by a signal
+    left under /dev/shm: no later run names them again."""
+    for path in glob.glob('/dev/shm/jx.journey%d_*' % os.getpid()):
+        try:
+            os.remove(path)
+        except OSError:
+            pass
+
+
+def remove_leftover_segments(pid):
+    """Removes the shared-memory segments a program ended by a signal made and left behind (its
+    instance marker): nobody holds them, and left on the machine they pile up run after run."""
+    try:
+        with open('/proc/sysvipc/shm') as f:
+            rows = [line.split() for line in f.readlines()[1:]]
+    except OSError:
+        return
+    for row in rows:
+        # key shmid perms size cpid lpid nattch ...
+        if len(row) > 6 and row[4] == str(pid) and row[6] == '0':
+            subprocess.run(['ipcrm', '-m', row[1]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
 
 # Time-outs are bounds, not expectations: CI runs the programs under AddressSanitizer with
 # fifteen tests at a time, so every wait is long and ends as soon as its condition holds. They are
@@ -185,7 +224,8 @@ class Program:
         self.stderr = open(self.stderr_path, 'wb')
         bin_dir = os.path.dirname(os.path.abspath(self.args.bin))
         self.proc = subprocess.Popen([os.path.abspath(self.args.bin)] + extra_args, cwd=bin_dir, env=env,
-                                     stdout=self.stdout, stderr=self.stderr, start_new_session=True)
+                                     stdout=self.stdout, stderr=self.stderr, start_new_session=True,
+                                     preexec_fn=die_with_driver)
         deadline = time.monotonic() + bound(START_TIMEOUT)
         while True:
             self._check_alive()
@@ -293,6 +333,7 @@ class Program:
                 self.proc.wait(30)
         self.stdout.close()
         self.stderr.close()
+        remove_leftover_segments(self.proc.pid)
         return self.proc.returncode
 
     # ---- requests ----
@@ -752,6 +793,7 @@ def main(argv=None):
         for app in RUNNING:
             if app.proc:
                 app.stop()
+        remove_leftover_registries()
     print('journey %s passed in %.1f s; screenshots in %s' % (args.name, time.monotonic() - started, args.out))
     return 0
 
